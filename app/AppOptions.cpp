@@ -1,0 +1,54 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+bool ParseInt(std::string_view text, int& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc{} && ptr == text.data() + text.size();
+}
+}  // namespace
+
+AppOptions AppOptions::Parse(int argc, char** argv) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        o.errors.push_back(std::string(arg) + " needs a value");
+        return;
+      }
+      into = argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--frames") {
+      std::string text;
+      value(text);
+      int n = 0;
+      if (!text.empty() && ParseInt(text, n) && n >= 0)
+        o.frames = n;
+      else if (!text.empty())
+        o.errors.push_back("--frames needs a whole number of frames, not '" + text + "'");
+    } else if (arg == "--scene") {
+      value(o.scene);
+    } else if (arg == "--screenshot") {
+      value(o.screenshot);
+    } else if (arg == "--data") {
+      value(o.dataDir);
+    } else {
+      o.errors.push_back("unknown option '" + std::string(arg) + "'");
+    }
+  }
+  return o;
+}
+
+const char* AppOptions::Usage() {
+  return "Usage: quendral [options]\n"
+         "  --help              show this help and exit\n"
+         "  --scene NAME        open the named scene instead of the start-up scene\n"
+         "  --frames N          run N frames, then quit\n"
+         "  --screenshot FILE   render offscreen and write the frame to FILE (PNG), then quit\n"
+         "  --data DIR          keep the app's data (settings, caches) in DIR\n";
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The command line of the desktop app.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  bool help = false;
+  std::optional<int> frames;      // run this many frames, then quit
+  std::string scene;              // open this scene instead of the start-up scene
+  std::string screenshot;         // render offscreen to this PNG and quit
+  std::string dataDir;            // the app's data folder (default: XDG data home)
+  std::vector<std::string> errors;
+
+  static AppOptions Parse(int argc, char** argv);
+  static const char* Usage();
+};

@@ -1,0 +1,365 @@
+#include "engine/core/Lifecycle.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+namespace {
+
+struct DelayedDestroy {
+  ObjectId id;
+  double due;
+};
+
+std::vector<ObjectId> destroyQueue;
+std::vector<DelayedDestroy> delayedDestroys;
+
+const bool registered = Statics::Register([] { Lifecycle::Clear(); });
+
+std::string TypeName(const Component& c) {
+  const char* raw = typeid(c).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+  return status == 0 && demangled ? demangled.get() : raw;
+}
+
+// An exception from app code is logged and the frame goes on, as the engine the app was written for does.
+template <class F>
+void Guarded(Component& c, const char* callback, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(TypeName(c), ".", callback, " on '", c.name(), "' threw: ", e.what());
+  }
+}
+
+}  // namespace
+
+Lifecycle::SlotList& Lifecycle::Updates() {
+  static SlotList list;
+  return list;
+}
+
+Lifecycle::SlotList& Lifecycle::Starts() {
+  static SlotList list;
+  return list;
+}
+
+// ------------------------------------------------------------------------------------------------ lists
+
+void Lifecycle::AddToUpdates(Component& c) {
+  if (c.updateSlot_ >= 0) return;
+  auto& list = Updates();
+  c.updateSlot_ = static_cast<int>(list.items.size());
+  list.items.push_back(&c);
+}
+
+void Lifecycle::RemoveFromUpdates(Component& c) {
+  if (c.updateSlot_ < 0) return;
+  auto& list = Updates();
+  list.items[static_cast<size_t>(c.updateSlot_)] = nullptr;
+  list.holes = true;
+  c.updateSlot_ = -1;
+  if (list.walking == 0) CompactUpdates();
+}
+
+void Lifecycle::CompactUpdates() {
+  auto& list = Updates();
+  if (!list.holes || list.walking) return;
+  size_t out = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    c->updateSlot_ = static_cast<int>(out);
+    list.items[out++] = c;
+  }
+  list.items.resize(out);
+  list.holes = false;
+}
+
+void Lifecycle::AddToStarts(Component& c) {
+  if (c.startSlot_ >= 0 || c.started_) return;
+  auto& list = Starts();
+  c.startSlot_ = static_cast<int>(list.items.size());
+  list.items.push_back(&c);
+}
+
+void Lifecycle::RemoveFromStarts(Component& c) {
+  if (c.startSlot_ < 0) return;
+  auto& list = Starts();
+  list.items[static_cast<size_t>(c.startSlot_)] = nullptr;
+  list.holes = true;
+  c.startSlot_ = -1;
+  if (list.walking == 0) CompactStarts();
+}
+
+void Lifecycle::CompactStarts() {
+  auto& list = Starts();
+  if (!list.holes || list.walking) return;
+  size_t out = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    c->startSlot_ = static_cast<int>(out);
+    list.items[out++] = c;
+  }
+  list.items.resize(out);
+  list.holes = false;
+}
+
+size_t Lifecycle::UpdateListSize() {
+  auto& list = Updates();
+  return static_cast<size_t>(std::count_if(list.items.begin(), list.items.end(), [](Component* c) { return c; }));
+}
+
+// ------------------------------------------------------------------------------------------------ activity
+
+bool Lifecycle::ShouldBeActive(const GameObject& go) {
+  if (!go.activeSelf_ || go.destroyQueued_ || !go.scene_ || !go.scene_->live_) return false;
+  return !go.parent_ || go.parent_->activeInHierarchy_;
+}
+
+void Lifecycle::RefreshActivity(GameObject& go) {
+  const bool active = ShouldBeActive(go);
+  if (active == go.activeInHierarchy_) return;
+  if (active)
+    Activate(go);
+  else
+    Deactivate(go);
+}
+
+void Lifecycle::Enable(Component& c) {
+  c.onEnableCalled_ = true;
+  AddToUpdates(c);
+  AddToStarts(c);
+  Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Lifecycle::Disable(Component& c) {
+  c.onEnableCalled_ = false;
+  RemoveFromUpdates(c);
+  RemoveFromStarts(c);
+  Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Lifecycle::Activate(GameObject& go) {
+  go.activeInHierarchy_ = true;
+  // Index loops: a callback may add components or children; those added to an active object wake on their own.
+  const size_t componentCount = go.components_.size();
+  for (size_t i = 0; i < componentCount && i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    if (c.destroyQueued_) continue;
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      Guarded(c, "Awake", [&] { c.Awake(); });
+      if (!go.activeInHierarchy_) return;  // Awake switched its own object off
+    }
+    if (c.enabled_ && !c.onEnableCalled_) {
+      Enable(c);
+      if (!go.activeInHierarchy_) return;
+    }
+  }
+  for (size_t i = 0; i < go.children_.size(); ++i) {
+    RefreshActivity(*go.children_[i]);
+    if (!go.activeInHierarchy_) return;
+  }
+}
+
+void Lifecycle::Deactivate(GameObject& go) {
+  go.activeInHierarchy_ = false;
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    if (c.onEnableCalled_) Disable(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) RoutineScheduler::StopAllOf(*b);
+  }
+  for (size_t i = 0; i < go.children_.size(); ++i) RefreshActivity(*go.children_[i]);
+}
+
+void Lifecycle::ComponentAttached(Component& c) {
+  GameObject& go = *c.gameObject_;
+  if (!go.activeInHierarchy_) return;
+  c.awoken_ = true;
+  Guarded(c, "Awake", [&] { c.Awake(); });
+  if (go.activeInHierarchy_ && c.enabled_ && !c.onEnableCalled_ && !c.destroyQueued_) Enable(c);
+}
+
+void Lifecycle::SetEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  GameObject* go = c.gameObject_;
+  if (!go || !go->activeInHierarchy_ || !c.awoken_) return;
+  if (enabled && !c.onEnableCalled_ && !c.destroyQueued_)
+    Enable(c);
+  else if (!enabled && c.onEnableCalled_)
+    Disable(c);
+}
+
+// ------------------------------------------------------------------------------------------------ frame walks
+
+void Lifecycle::RunStarts() {
+  auto& list = Starts();
+  ++list.walking;
+  const size_t n = list.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list.items[i];
+    if (!c) continue;
+    list.items[i] = nullptr;
+    list.holes = true;
+    c->startSlot_ = -1;
+    if (c->started_) continue;
+    c->started_ = true;
+    Guarded(*c, "Start", [&] { c->Start(); });
+  }
+  --list.walking;
+  CompactStarts();
+}
+
+void Lifecycle::RunUpdates() {
+  auto& list = Updates();
+  ++list.walking;
+  const size_t n = list.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list.items[i];
+    if (c && c->started_) Guarded(*c, "Update", [&] { c->Update(); });
+  }
+  --list.walking;
+  CompactUpdates();
+}
+
+void Lifecycle::RunLateUpdates() {
+  auto& list = Updates();
+  ++list.walking;
+  const size_t n = list.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list.items[i];
+    if (c && c->started_) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+  }
+  --list.walking;
+  CompactUpdates();
+}
+
+// ------------------------------------------------------------------------------------------------ destruction
+
+void Lifecycle::QueueDestroy(Object* object, float delay) {
+  if (!object) return;
+  if (delay > 0) {
+    delayedDestroys.push_back({object->id(), Time::timeAsDouble() + delay});
+    return;
+  }
+  destroyQueue.push_back(object->id());
+}
+
+void Lifecycle::StopOwnedWork(Component& c) {
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    RoutineScheduler::StopAllOf(*b);
+    RoutineScheduler::DropDelayedCallsOf(*b);
+  }
+}
+
+void Lifecycle::MarkDying(GameObject& go) {
+  go.destroyQueued_ = true;
+  for (auto& child : go.children_) MarkDying(*child);
+}
+
+void Lifecycle::CallOnDestroy(GameObject& go) {
+  for (size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    c.destroyQueued_ = true;
+    StopOwnedWork(c);
+    if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
+  for (size_t i = 0; i < go.children_.size(); ++i) CallOnDestroy(*go.children_[i]);
+}
+
+void Lifecycle::DestroyNow(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    MarkDying(*go);
+    RefreshActivity(*go);  // OnDisable over the subtree
+    CallOnDestroy(*go);
+    // Unlink: the owner's unique_ptr frees the subtree, and every Ref into it reads as empty from now on.
+    std::unique_ptr<GameObject> owned;
+    auto& siblings = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+      if (it->get() == go) {
+        owned = std::move(*it);
+        siblings.erase(it);
+        break;
+      }
+    }
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(object)) {
+    GameObject* go = c->gameObject_;
+    if (c->onEnableCalled_) Disable(*c);
+    c->destroyQueued_ = true;
+    StopOwnedWork(*c);
+    if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    if (!go) return;
+    auto& list = go->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (it->get() == c) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+        break;
+      }
+    }
+    return;
+  }
+  Log::Warning("Destroy: only game objects and components can be destroyed");
+}
+
+void Lifecycle::ProcessDestroyQueue() {
+  const double now = Time::timeAsDouble();
+  for (size_t i = 0; i < delayedDestroys.size();) {
+    if (delayedDestroys[i].due <= now + 1e-6) {
+      destroyQueue.push_back(delayedDestroys[i].id);
+      delayedDestroys.erase(delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy may destroy more; those go in this same pass.
+  for (size_t i = 0; i < destroyQueue.size(); ++i) DestroyNow(ObjectRegistry::Find(destroyQueue[i]));
+  destroyQueue.clear();
+}
+
+void Lifecycle::MoveRootToScene(GameObject& root, Scene& scene) {
+  if (root.parent_) root.SetParent(nullptr);
+  if (root.scene_ == &scene) return;
+  std::unique_ptr<GameObject> owned;
+  if (root.scene_) {
+    auto& roots = root.scene_->roots_;
+    for (auto it = roots.begin(); it != roots.end(); ++it) {
+      if (it->get() == &root) {
+        owned = std::move(*it);
+        roots.erase(it);
+        break;
+      }
+    }
+  }
+  if (!owned) return;
+  root.Walk([&](GameObject& go) { go.scene_ = &scene; });
+  scene.roots_.push_back(std::move(owned));
+  RefreshActivity(root);
+}
+
+void Lifecycle::Clear() {
+  Updates() = {};
+  Starts() = {};
+  destroyQueue.clear();
+  delayedDestroys.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+#include "engine/core/Statics.h"
+
+namespace Engine {
+
+namespace {
+LogLevel minimumLevel = LogLevel::Info;
+bool echoToStderr = true;
+LogCapture* activeCapture = nullptr;
+
+const bool registered = Statics::Register([] {
+  minimumLevel = LogLevel::Info;
+  echoToStderr = true;
+});
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+  if (level < minimumLevel) return;
+  bool echo = echoToStderr;
+  if (activeCapture) {
+    activeCapture->entries_.push_back({level, std::string(message)});
+    echo = echo && activeCapture->echo_;
+  }
+  if (echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+}
+
+void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
+LogLevel Log::MinimumLevel() { return minimumLevel; }
+void Log::SetEcho(bool echo) { echoToStderr = echo; }
+
+LogCapture::LogCapture(bool echo) : outer_(activeCapture), echo_(echo) { activeCapture = this; }
+LogCapture::~LogCapture() { activeCapture = outer_; }
+
+bool LogCapture::Contains(std::string_view text) const {
+  for (const auto& e : entries_)
+    if (e.message.find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+  for (const auto& e : entries_)
+    if (e.level == level && e.message.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+  int n = 0;
+  for (const auto& e : entries_) n += e.level == level;
+  return n;
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+// The engine log: three levels to stderr, filtered by a minimum level. Tests capture it with LogCapture.
+// Messages are plain English, often "Label: value"; Log::Info(a, b, c) joins its parts with Str.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Str.h"
+
+namespace Engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+struct LogEntry {
+  LogLevel level;
+  std::string message;
+};
+
+class Log {
+ public:
+  static void Write(LogLevel level, std::string_view message);
+
+  template <class... Parts>
+  static void Info(const Parts&... parts) { Write(LogLevel::Info, Str(parts...)); }
+  template <class... Parts>
+  static void Warning(const Parts&... parts) { Write(LogLevel::Warning, Str(parts...)); }
+  template <class... Parts>
+  static void Error(const Parts&... parts) { Write(LogLevel::Error, Str(parts...)); }
+
+  // Entries below the minimum level are dropped before they reach stderr or a capture.
+  static void SetMinimumLevel(LogLevel level);
+  static LogLevel MinimumLevel();
+  // Whether entries also go to stderr (tests that capture usually mute it).
+  static void SetEcho(bool echo);
+};
+
+// Collects every entry written while it lives (captures nest: the innermost one collects). Not thread-safe;
+// the log is written from the main thread.
+class LogCapture {
+ public:
+  explicit LogCapture(bool echo = false);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogEntry>& Entries() const { return entries_; }
+  // Whether some entry (of the given level, if any) contains the text.
+  bool Contains(std::string_view text) const;
+  bool Contains(LogLevel level, std::string_view text) const;
+  int Count(LogLevel level) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  friend class Log;
+  std::vector<LogEntry> entries_;
+  LogCapture* outer_;
+  bool echo_;
+};
+
+}  // namespace Engine
