@@ -86,19 +86,13 @@ AsyncOperationPtr Enqueue(PendingOperation op) {
 
 }  // namespace
 
-struct SceneLoadSteps {
-  static void MarkLive(Scene& scene) { SceneManager::MarkLive(scene); }
-};
-
-namespace {
-
-void Activate(PendingOperation& op) {
-  const Registration* reg = FindRegistration(op.name);
+void SceneManager::Activate(const std::string& name, LoadSceneMode mode, AsyncOperation& operation) {
+  const Registration* reg = FindRegistration(name);
   if (!reg) {
-    op.operation->Complete(false);
+    operation.Complete(false);
     return;
   }
-  if (op.mode == LoadSceneMode::Single) {
+  if (mode == LoadSceneMode::Single) {
     while (!W().loaded.empty()) RemoveLoaded(W().loaded.back().get());
   }
   auto scene = std::make_unique<Scene>(reg->name, reg->buildIndex);
@@ -107,16 +101,12 @@ void Activate(PendingOperation& op) {
   // Copy the builder: a builder may register further scenes.
   SceneBuilder builder = reg->builder;
   if (builder) builder(*raw);
-  SceneLoadSteps::MarkLive(*raw);
-  if (op.mode == LoadSceneMode::Single || !W().active) SceneManager::SetActiveScene(raw);
+  raw->live_ = true;
+  if (mode == LoadSceneMode::Single || !W().active) SetActiveScene(raw);
   for (GameObject* root : raw->GetRootGameObjects()) Lifecycle::RefreshActivity(*root);
-  W().sceneLoaded.Raise(raw, op.mode);
-  op.operation->Complete(true, raw);
+  W().sceneLoaded.Raise(raw, mode);
+  operation.Complete(true, raw);
 }
-
-}  // namespace
-
-void SceneManager::MarkLive(Scene& scene) { scene.live_ = true; }
 
 void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder) {
   for (auto& r : W().registry) {
@@ -281,7 +271,7 @@ void SceneManager::ProcessLoads() {
   // One activation per frame: take the operation off the queue first, since its callbacks may queue more.
   PendingOperation done = std::move(op);
   pending.pop_front();
-  Activate(done);
+  Activate(done.name, done.mode, *done.operation);
 }
 
 void SceneManager::Shutdown() {

@@ -67,8 +67,8 @@ class SceneManager {
   static void Shutdown();
 
  private:
-  friend struct SceneLoadSteps;
-  static void MarkLive(Scene& scene);
+  // Builds and wakes a scene whose load has finished (the last step of ProcessLoads).
+  static void Activate(const std::string& name, LoadSceneMode mode, AsyncOperation& operation);
 };
 
 }  // namespace Engine
