@@ -10,9 +10,10 @@
 //   owner and the same callable type, so the lambda written at one place in the code plays the part of a method.
 // A default-made callback is empty: it equals only another empty one and is never called.
 //
-// The listener receives the argument as const T& (a method may take T or const T&). A record that listeners must
-// change travels as a pointer type T. Calling a callback never allocates; copying one never allocates either (a
-// callable kept for an owner is shared between the copies).
+// The listener receives the argument as const T&: a method, function or lambda takes exactly T or const T& (a
+// listener of another parameter type does not compile, so no argument is converted on its way). A record that
+// listeners must change travels as a pointer type T. Calling a callback never allocates; copying one never
+// allocates either (a callable kept for an owner is shared between the copies).
 #include <concepts>
 #include <cstring>
 #include <functional>
@@ -25,6 +26,42 @@
 #include "foundation/TypeName.h"
 
 namespace Common::Core {
+
+namespace detail {
+
+// The parameter type of a one-parameter method, function or non-generic callable; known is false for a generic
+// lambda, which is then only asked to accept a const T&.
+template <class F>
+struct ListenerParameter {
+  static constexpr bool known = false;
+};
+template <class F>
+  requires requires { &F::operator(); }
+struct ListenerParameter<F> : ListenerParameter<decltype(&F::operator())> {};
+template <class R, class A>
+struct ListenerParameter<R (*)(A)> {
+  static constexpr bool known = true;
+  using type = A;
+};
+template <class R, class C, class A>
+struct ListenerParameter<R (C::*)(A)> : ListenerParameter<R (*)(A)> {};
+template <class R, class C, class A>
+struct ListenerParameter<R (C::*)(A) const> : ListenerParameter<R (*)(A)> {};
+template <class R, class C, class A>
+struct ListenerParameter<R (C::*)(A) noexcept> : ListenerParameter<R (*)(A)> {};
+template <class R, class C, class A>
+struct ListenerParameter<R (C::*)(A) const noexcept> : ListenerParameter<R (*)(A)> {};
+
+template <class F, class T>
+constexpr bool TakesExactly() {
+  if constexpr (ListenerParameter<F>::known) {
+    return std::is_same_v<std::remove_cvref_t<typename ListenerParameter<F>::type>, T>;
+  } else {
+    return true;
+  }
+}
+
+}  // namespace detail
 
 // The listener type of a bus entry, as the error texts name it ("Callback<int>"). One object per bus and T, so
 // listener types compare by address.
@@ -41,14 +78,14 @@ class BusCallback {
 
   template <class Target, class Method>
     requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Target*, const T&> &&
-             std::is_void_v<std::invoke_result_t<Method, Target*, const T&>>
+             std::is_void_v<std::invoke_result_t<Method, Target*, const T&>> && (detail::TakesExactly<Method, T>())
   BusCallback(Target* target, Method method) : target_(Erase(target)), kind_(&kMethodKind<Target, Method>) {
     static_assert(sizeof(Method) <= sizeof(Storage), "a method pointer fits the callback's storage");
     std::memcpy(storage_.bytes, &method, sizeof(Method));
   }
 
   template <class Arg>
-    requires std::is_same_v<std::remove_cvref_t<Arg>, T>
+    requires std::is_same_v<std::remove_cvref_t<Arg>, T> && std::is_invocable_v<void (*)(Arg), const T&>
   BusCallback(void (*function)(Arg)) : kind_(function != nullptr ? &kFunctionKind<Arg> : nullptr) {
     std::memcpy(storage_.bytes, &function, sizeof function);
   }
@@ -56,7 +93,8 @@ class BusCallback {
   template <class Owner, class Function>
     requires(!std::is_member_function_pointer_v<std::decay_t<Function>>) &&
             std::is_invocable_v<std::decay_t<Function>&, const T&> &&
-            std::is_void_v<std::invoke_result_t<std::decay_t<Function>&, const T&>>
+            std::is_void_v<std::invoke_result_t<std::decay_t<Function>&, const T&>> &&
+            (detail::TakesExactly<std::decay_t<Function>, T>())
   BusCallback(Owner* owner, Function&& function)
       : target_(Erase(owner)),
         kind_(&kCallableKind<std::decay_t<Function>>),

@@ -20,20 +20,22 @@ struct MessageInfo {
   MessageArgument argument;
 };
 
+// The row of a member, or N for a value that is not a member. (An index rather than a pointer: comparing
+// addresses is not a constant expression under the sanitizers.)
 template <class Key, size_t N>
-constexpr const MessageInfo<Key>* FindMessageInfo(const std::array<MessageInfo<Key>, N>& table, Key key) {
+constexpr size_t FindMessageRow(const std::array<MessageInfo<Key>, N>& table, Key key) {
   size_t low = 0;
   size_t high = N;
   while (low < high) {
     const size_t mid = (low + high) / 2;
-    if (table[mid].type == key) return &table[mid];
+    if (table[mid].type == key) return mid;
     if (table[mid].type < key) {
       low = mid + 1;
     } else {
       high = mid;
     }
   }
-  return nullptr;
+  return N;
 }
 
 template <class Key, size_t N>
@@ -47,15 +49,15 @@ constexpr bool IsSortedWithoutRepeats(const std::array<MessageInfo<Key>, N>& tab
 // The member's name, or its number for a value that is not a member (a cast from an integer).
 template <class Key, size_t N>
 std::string MessageNameOf(const std::array<MessageInfo<Key>, N>& table, Key key) {
-  const MessageInfo<Key>* info = FindMessageInfo(table, key);
-  if (info != nullptr) return std::string(info->name);
+  const size_t row = FindMessageRow(table, key);
+  if (row < N) return std::string(table[row].name);
   return Engine::Str(static_cast<std::underlying_type_t<Key>>(key));
 }
 
 template <class Key, size_t N>
 constexpr MessageArgument MessageArgumentOf(const std::array<MessageInfo<Key>, N>& table, Key key) {
-  const MessageInfo<Key>* info = FindMessageInfo(table, key);
-  return info != nullptr ? info->argument : MessageArgument::NotInUse;
+  const size_t row = FindMessageRow(table, key);
+  return row < N ? table[row].argument : MessageArgument::NotInUse;
 }
 
 }  // namespace Common::Core
