@@ -29,37 +29,46 @@ namespace Common::Core {
 
 namespace detail {
 
-// The parameter type of a one-parameter method, function or non-generic callable; known is false for a generic
-// lambda, which is then only asked to accept a const T&.
+// The one parameter of a listener and, for a method, the class that declares it. A generic lambda has no known
+// parameter and is only asked to accept a const T&.
 template <class F>
-struct ListenerParameter {
+struct ListenerSignature {
   static constexpr bool known = false;
 };
 template <class F>
   requires requires { &F::operator(); }
-struct ListenerParameter<F> : ListenerParameter<decltype(&F::operator())> {};
+struct ListenerSignature<F> : ListenerSignature<decltype(&F::operator())> {};
 template <class R, class A>
-struct ListenerParameter<R (*)(A)> {
+struct ListenerSignature<R (*)(A)> {
   static constexpr bool known = true;
-  using type = A;
+  using parameter = A;
+};
+template <class R, class A>
+struct ListenerSignature<R (*)(A) noexcept> : ListenerSignature<R (*)(A)> {};
+template <class R, class C, class A>
+struct ListenerSignature<R (C::*)(A)> : ListenerSignature<R (*)(A)> {
+  using owner = C;
 };
 template <class R, class C, class A>
-struct ListenerParameter<R (C::*)(A)> : ListenerParameter<R (*)(A)> {};
+struct ListenerSignature<R (C::*)(A) const> : ListenerSignature<R (C::*)(A)> {};
 template <class R, class C, class A>
-struct ListenerParameter<R (C::*)(A) const> : ListenerParameter<R (*)(A)> {};
+struct ListenerSignature<R (C::*)(A) noexcept> : ListenerSignature<R (C::*)(A)> {};
 template <class R, class C, class A>
-struct ListenerParameter<R (C::*)(A) noexcept> : ListenerParameter<R (*)(A)> {};
-template <class R, class C, class A>
-struct ListenerParameter<R (C::*)(A) const noexcept> : ListenerParameter<R (*)(A)> {};
+struct ListenerSignature<R (C::*)(A) const noexcept> : ListenerSignature<R (C::*)(A)> {};
 
 template <class F, class T>
 constexpr bool TakesExactly() {
-  if constexpr (ListenerParameter<F>::known) {
-    return std::is_same_v<std::remove_cvref_t<typename ListenerParameter<F>::type>, T>;
+  if constexpr (ListenerSignature<F>::known) {
+    return std::is_same_v<std::remove_cvref_t<typename ListenerSignature<F>::parameter>, T>;
   } else {
     return true;
   }
 }
+
+// A method's target is kept as a pointer to the class that declares the method, so that it reads the same
+// whether the listener was added through a derived or a base pointer.
+template <class Method>
+using MethodOwner = typename ListenerSignature<Method>::owner;
 
 }  // namespace detail
 
@@ -78,8 +87,10 @@ class BusCallback {
 
   template <class Target, class Method>
     requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Target*, const T&> &&
-             std::is_void_v<std::invoke_result_t<Method, Target*, const T&>> && (detail::TakesExactly<Method, T>())
-  BusCallback(Target* target, Method method) : target_(Erase(target)), kind_(&kMethodKind<Target, Method>) {
+             std::is_void_v<std::invoke_result_t<Method, Target*, const T&>> &&
+             requires { typename detail::MethodOwner<Method>; } && (detail::TakesExactly<Method, T>())
+  BusCallback(Target* target, Method method)
+      : target_(Erase(static_cast<const detail::MethodOwner<Method>*>(target))), kind_(&kMethodKind<Method>) {
     static_assert(sizeof(Method) <= sizeof(Storage), "a method pointer fits the callback's storage");
     std::memcpy(storage_.bytes, &method, sizeof(Method));
   }
@@ -137,10 +148,10 @@ class BusCallback {
     return pointer;
   }
 
-  template <class Target, class Method>
+  template <class Method>
   static constexpr Kind kMethodKind{
       [](const BusCallback& self, const T& argument) {
-        std::invoke(self.Stored<Method>(), static_cast<Target*>(self.target_), argument);
+        std::invoke(self.Stored<Method>(), static_cast<detail::MethodOwner<Method>*>(self.target_), argument);
       },
       [](const BusCallback& a, const BusCallback& b) { return a.Stored<Method>() == b.Stored<Method>(); }};
 

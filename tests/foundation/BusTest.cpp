@@ -30,6 +30,12 @@ struct Probe {
   void OnBool(bool value) { calls->push_back(name + ":" + (value ? "true" : "false")); }
 };
 
+// A listener whose work the test writes in place (it may name itself as {&action, &Action::On}).
+struct Action {
+  std::function<void(int)> run;
+  void On(int value) { run(value); }
+};
+
 template <class BusTraits>
 class BusTest : public ::testing::Test {
  protected:
@@ -169,20 +175,16 @@ TYPED_TEST(BusTest, TypeMismatchesRaiseTheirTextsAndLeaveTheTableAsItWas) {
 
 TYPED_TEST(BusTest, ListenersChangingTheListTakePartFromTheNextBroadcast) {
   using Ints = typename TestFixture::template On<int>;
-  using Handler = typename TestFixture::template Handler<int>;
   const auto type = TestFixture::kType;
   Probe b = this->Make("B");
   Probe c = this->Make("C");
-  int owner = 0;
-  std::function<void(int)> selfRemoving;
-  const Handler self(&owner, [&](int value) { selfRemoving(value); });
-  selfRemoving = [&](int value) {
+  Action a;
+  a.run = [&](int value) {
     this->calls.push_back("A:" + std::to_string(value));
-    Ints::RemoveListener(type, self);
+    Ints::RemoveListener(type, {&a, &Action::On});
     Ints::AddListener(type, {&c, &Probe::OnInt});
   };
-
-  Ints::AddListener(type, self);
+  Ints::AddListener(type, {&a, &Action::On});
   Ints::AddListener(type, {&b, &Probe::OnInt});
   Ints::Broadcast(type, 1);
   Ints::Broadcast(type, 2);
@@ -191,19 +193,17 @@ TYPED_TEST(BusTest, ListenersChangingTheListTakePartFromTheNextBroadcast) {
   // A listener that empties the entry: the table drops it, and the broadcast finishes on the list it looked up.
   this->calls.clear();
   const auto other = TestFixture::kOtherType;
-  int clearerOwner = 0;
-  std::function<void(int)> clearAll;
-  const Handler clearer(&clearerOwner, [&](int value) { clearAll(value); });
-  clearAll = [&](int) {
-    Ints::RemoveListener(other, clearer);
+  Action clearer;
+  clearer.run = [&](int) {
+    Ints::RemoveListener(other, {&clearer, &Action::On});
     Ints::RemoveListener(other, {&b, &Probe::OnInt});
   };
-  Ints::AddListener(other, clearer);
+  Ints::AddListener(other, {&clearer, &Action::On});
   Ints::AddListener(other, {&b, &Probe::OnInt});
   Ints::Broadcast(other, 3);
   Ints::Broadcast(other, 4);
   EXPECT_THAT(this->calls, ElementsAre("B:3"));
-  EXPECT_THROW(Ints::RemoveListener(other, clearer), typename TestFixture::ListenerException);
+  EXPECT_THROW(Ints::RemoveListener(other, {&clearer, &Action::On}), typename TestFixture::ListenerException);
 }
 
 TYPED_TEST(BusTest, AThrowingListenerStopsOnlyThatBroadcast) {
@@ -212,12 +212,13 @@ TYPED_TEST(BusTest, AThrowingListenerStopsOnlyThatBroadcast) {
   Probe a = this->Make("A");
   Probe b = this->Make("B");
   bool fail = true;
-  int owner = 0;
+  Action thrower;
+  thrower.run = [&](int) {
+    this->calls.push_back("T");
+    if (fail) throw std::runtime_error("listener failed");
+  };
   Ints::AddListener(type, {&a, &Probe::OnInt});
-  Ints::AddListener(type, {&owner, [&](int) {
-                             this->calls.push_back("T");
-                             if (fail) throw std::runtime_error("listener failed");
-                           }});
+  Ints::AddListener(type, {&thrower, &Action::On});
   Ints::AddListener(type, {&b, &Probe::OnInt});
 
   EXPECT_THROW(Ints::Broadcast(type, 1), std::runtime_error);
@@ -277,6 +278,16 @@ TEST(BusKeySpaceTest, TheSameNumberOnTheTwoBusesNamesUnrelatedMessages) {
                MessengerInternal::ListenerException);
 }
 
+// A component whose listener method sits in its second base, so a base pointer to it differs from its address.
+struct Counter {
+  int count = 0;
+  void OnInt(int) { ++count; }
+};
+struct Named {
+  std::string name;
+};
+struct CountingComponent : Named, Counter {};
+
 void FreeListener(int) {}
 void OtherFreeListener(const int&) {}
 
@@ -289,6 +300,7 @@ TEST(BusCallbackTest, CallbacksAreEqualWhenTheyNameTheSameMethodOnTheSameTarget)
   std::vector<std::string> calls;
   Probe a{&calls, "A"};
   Probe b{&calls, "B"};
+  CountingComponent component;
   struct Row {
     const char* what;
     Callback<int> left, right;
@@ -304,6 +316,8 @@ TEST(BusCallbackTest, CallbacksAreEqualWhenTheyNameTheSameMethodOnTheSameTarget)
       {"same callable, other owner", OwnedCallback(&a), OwnedCallback(&b), false},
       {"other callable, same owner", OwnedCallback(&a), Callback<int>(&a, [](int) {}), false},
       {"method and callable on one target", {&a, &Probe::OnInt}, OwnedCallback(&a), false},
+      {"same method through a derived and a base pointer", {&component, &Counter::OnInt},
+       {static_cast<Counter*>(&component), &Counter::OnInt}, true},
       {"two empty callbacks", {}, {}, true},
       {"empty and a method", {}, {&a, &Probe::OnInt}, false},
   };
@@ -317,6 +331,8 @@ TEST(BusCallbackTest, CallbacksAreEqualWhenTheyNameTheSameMethodOnTheSameTarget)
   const Callback<int> copy = method;
   copy(3);
   EXPECT_THAT(calls, ElementsAre("A/other:3"));
+  Callback<int>(&component, &Counter::OnInt)(1);
+  EXPECT_EQ(component.count, 1);
   EXPECT_FALSE(static_cast<bool>(Callback<int>()));
   Callback<int>()(4);  // an empty callback does nothing
 }

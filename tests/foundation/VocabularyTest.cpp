@@ -95,14 +95,26 @@ TEST(VocabularyTest, MembersValuesAndGaps) {
               ElementsAre(34, 90, 91));
 }
 
+template <class Key>
+struct Row {
+  Key type;
+  int value;
+  const char* name;
+  MessageArgument argument;
+};
+
+template <class Key, size_t N>
+void ExpectRows(const Row<Key> (&rows)[N]) {
+  for (const Row<Key>& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(static_cast<int>(row.type), row.value);
+    EXPECT_EQ(NameOf(row.type), row.name);
+    EXPECT_EQ(ArgumentOf(row.type), row.argument);
+  }
+}
+
 TEST(VocabularyTest, NamesAndArgumentKindsOfTheRoundFlow) {
-  struct InGameRow {
-    M type;
-    int value;
-    const char* name;
-    MessageArgument argument;
-  };
-  const InGameRow inGame[] = {
+  const Row<M> inGame[] = {
       {M::UpdateBetNumbers, 0, "UpdateBetNumbers", MessageArgument::Bool},
       {M::SetLoadingScreenScene, 8, "SetLoadingScreenScene", MessageArgument::NotInUse},
       {M::OnPaytableSet, 16, "OnPaytableSet", MessageArgument::Paytable},
@@ -118,20 +130,9 @@ TEST(VocabularyTest, NamesAndArgumentKindsOfTheRoundFlow) {
       {M::InternetAccessible, 105, "InternetAccessible", MessageArgument::Bool},
       {M::CloseCustomPays, 110, "CloseCustomPays", MessageArgument::Float},
   };
-  for (const InGameRow& row : inGame) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(static_cast<int>(row.type), row.value);
-    EXPECT_EQ(NameOf(row.type), row.name);
-    EXPECT_EQ(ArgumentOf(row.type), row.argument);
-  }
+  ExpectRows(inGame);
 
-  struct PublicRow {
-    P type;
-    int value;
-    const char* name;
-    MessageArgument argument;
-  };
-  const PublicRow appWide[] = {
+  const Row<P> appWide[] = {
       {P::AboutThisGame, 0, "AboutThisGame", MessageArgument::Bool},
       {P::GameStateBegins, 4, "GameStateBegins", MessageArgument::GameState},
       {P::FinalEvaluationReceived, 8, "FinalEvaluationReceived", MessageArgument::HandResultType},
@@ -146,12 +147,7 @@ TEST(VocabularyTest, NamesAndArgumentKindsOfTheRoundFlow) {
       {P::CropManagerStatusChanged, 145, "CropManagerStatusChanged", MessageArgument::NotInUse},
       {P::VornicWheelMultiplierWin, 146, "VornicWheelMultiplierWin", MessageArgument::Int},
   };
-  for (const PublicRow& row : appWide) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(static_cast<int>(row.type), row.value);
-    EXPECT_EQ(NameOf(row.type), row.name);
-    EXPECT_EQ(ArgumentOf(row.type), row.argument);
-  }
+  ExpectRows(appWide);
 
   // A value that is not a member is named by its number.
   EXPECT_EQ(NameOf(static_cast<M>(3)), "3");
