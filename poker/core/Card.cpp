@@ -6,8 +6,9 @@
 namespace Poker {
 
 namespace {
-constexpr std::array<std::string_view, 15> kValueNames = {"Ace", "Two",  "Three", "Four",  "Five",  "Six",   "Seven", "Eight",
-                                            "Nine", "Ten", "Jack",  "Queen", "King",  "Joker", "None"};
+constexpr std::array<std::string_view, 15> kValueNames = {"Ace",  "Two",   "Three", "Four",  "Five",
+                                                          "Six",  "Seven", "Eight", "Nine",  "Ten",
+                                                          "Jack", "Queen", "King",  "Joker", "None"};
 constexpr std::array<std::string_view, 4> kSuitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
 }  // namespace
 

@@ -43,9 +43,9 @@ class Card {
   static constexpr int DiamondBound = 39;
   static constexpr int JokerCode = 52;
   // Rank part to value.
-  static constexpr std::array<Value, 13> RankLookup = {Value::Two,  Value::Three, Value::Four,  Value::Five, Value::Six,
-                                                       Value::Seven, Value::Eight, Value::Nine, Value::Ten,  Value::Jack,
-                                                       Value::Queen, Value::King,  Value::Ace};
+  static constexpr std::array<Value, 13> RankLookup = {
+      Value::Two,  Value::Three, Value::Four, Value::Five,  Value::Six,  Value::Seven, Value::Eight,
+      Value::Nine, Value::Ten,   Value::Jack, Value::Queen, Value::King, Value::Ace};
 
   // The ace of clubs, not held, free to go back into a pack.
   constexpr Card() = default;
@@ -85,15 +85,15 @@ class Card {
   static void WarnInvalidCode(int code);
   static constexpr int RankPart(Value value) {
     const int v = static_cast<int>(value);
-    if (v == 0) return 12;                 // the ace
-    return v <= 12 ? v - 1 : 0;            // two..king; None (and anything else) counts as 0
+    if (v == 0) return 12;       // the ace
+    return v <= 12 ? v - 1 : 0;  // two..king; None (and anything else) counts as 0
   }
   static constexpr int SuitPart(Suit suit) {
     switch (suit) {
       case Suit::Clubs: return ClubBound;
       case Suit::Hearts: return HeartBound;
       case Suit::Diamonds: return DiamondBound;
-      default: return 0;                   // spades, and any other number
+      default: return 0;  // spades, and any other number
     }
   }
 };

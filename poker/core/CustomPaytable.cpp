@@ -9,8 +9,7 @@ const std::vector<PaytableValue>& CustomPaytable::GetValues(PaytableType ptType)
 }
 
 int CustomPaytable::CountPayCats(PaytableType paytableType) const {
-  return UsesCustomValues(paytableType) ? static_cast<int>(customValues.size())
-                                        : Paytable::CountPayCats(paytableType);
+  return UsesCustomValues(paytableType) ? static_cast<int>(customValues.size()) : Paytable::CountPayCats(paytableType);
 }
 
 bool CustomPaytable::ContainsCategory(HandResultType result, PaytableType paytableType) const {

@@ -16,8 +16,8 @@ int CustomPaytableWithInsertions::CalcWinnings(const std::vector<PaytableValue>&
   return PayRule(vals, stake, MaximumBetPerHand(), payMod, eval, /*strictMaxBet=*/true);
 }
 
-void CustomPaytableWithInsertions::AddPaytableInsertionsToPaytableValues(
-    PaytableRows& paytableVals, const std::vector<PaytableValue>& insertions) {
+void CustomPaytableWithInsertions::AddPaytableInsertionsToPaytableValues(PaytableRows& paytableVals,
+                                                                         const std::vector<PaytableValue>& insertions) {
   if (insertions.empty()) return;
   auto rows = std::make_shared<std::vector<PaytableValue>>(insertions);
   const std::vector<PaytableValue>& old = RowsOf(paytableVals);

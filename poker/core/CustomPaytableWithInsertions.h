@@ -20,8 +20,7 @@ class CustomPaytableWithInsertions : public CustomPaytable {
   // placed in front right after it was taken from the built-in table. A list whose family has no built-in rows
   // gets no insertions.
   void SetValues() override;
-  int CalcWinnings(const std::vector<PaytableValue>& vals, int stake, float payMod,
-                   HandResultType eval) const override;
+  int CalcWinnings(const std::vector<PaytableValue>& vals, int stake, float payMod, HandResultType eval) const override;
 
   // With insertions, the list becomes a new array of the insertions followed by the old rows; without, it stays.
   static void AddPaytableInsertionsToPaytableValues(PaytableRows& paytableVals,

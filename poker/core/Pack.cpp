@@ -46,9 +46,7 @@ void Pack::RemoveCard(const Card& c) {
   if (index >= 0) Cards.erase(Cards.begin() + index);
 }
 
-bool Pack::ContainsMatchingCard(Card::Value val, Card::Suit suit) const {
-  return GetCardIndex(Card(val, suit)) >= 0;
-}
+bool Pack::ContainsMatchingCard(Card::Value val, Card::Suit suit) const { return GetCardIndex(Card(val, suit)) >= 0; }
 
 Card Pack::FindMatchingCard(const Card& Other, bool doDebug) {
   const int index = GetCardIndex(Other);

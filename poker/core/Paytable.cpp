@@ -78,8 +78,7 @@ int Paytable::CalculateWinnings(HandResultType result, int stake, PaytableType p
   return CalcWinnings(RowsOf(*list), stake, payMod, result);
 }
 
-int Paytable::CalcWinnings(const std::vector<PaytableValue>& vals, int stake, float payMod,
-                           HandResultType eval) const {
+int Paytable::CalcWinnings(const std::vector<PaytableValue>& vals, int stake, float payMod, HandResultType eval) const {
   return PayRule(vals, stake, MaximumBetPerHand(), payMod, eval, applyMaxBetBonusFix);
 }
 

@@ -72,8 +72,7 @@ class Paytable : public Engine::Behaviour {
   virtual int CalculateWinnings(HandResultType result, int stake, PaytableType paytableType,
                                 bool throwErrorOnNotFound = true);
   // The pay rule on the given rows (see the top of this file).
-  virtual int CalcWinnings(const std::vector<PaytableValue>& vals, int stake, float payMod,
-                           HandResultType eval) const;
+  virtual int CalcWinnings(const std::vector<PaytableValue>& vals, int stake, float payMod, HandResultType eval) const;
 
   // The attached modifier's multiplier for the category at the stake, 1 without a modifier.
   float GetModifier(int bet, HandResultType eval) const;

@@ -9,7 +9,8 @@
 // Contents: the nineteen category orders; the pays of every family, grouped by game type; the build.
 //
 // Each family names its category order and lists its pays top row first: a plain number is the pay per credit,
-// Flat(p, f) a row paying p per credit that pays the flat amount f instead at the maximum bet. The comments name
+// Flat(p, f) a row paying p per credit that pays the flat amount f instead at the maximum bet, ColourRows the six
+// colour rows. The comments name
 // the machine tables the pays follow (full house / flush, for the double bonus tables full house / flush /
 // straight), from the full-pay table of a game type down to the tight ones.
 
@@ -22,77 +23,194 @@ using F = GameFamily;
 
 // ---------------------------------------------------------------- category orders, top row first
 
-constexpr H kJacksOrder[] = {H::RoyalFlush, H::StraightFlush, H::FourOfAKind,   H::FullHouse,    H::Flush,
-                             H::Straight,   H::ThreeOfAKind,  H::TwoPair,       H::JacksOrBetter};
-constexpr H kBonusOrder[] = {H::RoyalFlush,        H::StraightFlush, H::FourOfAKind_Aces, H::FourOfAKind_234,
-                             H::FourOfAKind_5ThruK, H::FullHouse,    H::Flush,            H::Straight,
-                             H::ThreeOfAKind,       H::TwoPair,      H::JacksOrBetter};
-constexpr H kDoubleDoubleOrder[] = {
-    H::RoyalFlush,      H::StraightFlush,      H::FourOfAKind_AceKicker, H::FourOfAKind_234Kicker, H::FourOfAKind_Aces,
-    H::FourOfAKind_234, H::FourOfAKind_5ThruK, H::FullHouse,             H::Flush,                 H::Straight,
-    H::ThreeOfAKind,    H::TwoPair,            H::JacksOrBetter};
-constexpr H kTripleDoubleOrder[] = {
-    H::RoyalFlush,         H::FourOfAKind_AceKicker, H::FourOfAKind_234Kicker, H::FourOfAKind_Aces, H::FourOfAKind_234,
-    H::FourOfAKind_5ThruK, H::StraightFlush,         H::FullHouse,             H::Flush,            H::Straight,
-    H::ThreeOfAKind,       H::TwoPair,               H::JacksOrBetter};
-constexpr H kJokerKingsOrder[] = {H::RoyalFlush_NoWild, H::FiveK,    H::RoyalFlush_Wild, H::StraightFlush,
-                                  H::FourOfAKind,       H::FullHouse, H::Flush,          H::Straight,
+constexpr H kJacksOrder[] = {H::RoyalFlush, H::StraightFlush, H::FourOfAKind, H::FullHouse,    H::Flush,
+                             H::Straight,   H::ThreeOfAKind,  H::TwoPair,     H::JacksOrBetter};
+constexpr H kBonusOrder[] = {
+    H::RoyalFlush, H::StraightFlush, H::FourOfAKind_Aces, H::FourOfAKind_234, H::FourOfAKind_5ThruK, H::FullHouse,
+    H::Flush,      H::Straight,      H::ThreeOfAKind,     H::TwoPair,         H::JacksOrBetter};
+constexpr H kDoubleDoubleOrder[] = {H::RoyalFlush,
+                                    H::StraightFlush,
+                                    H::FourOfAKind_AceKicker,
+                                    H::FourOfAKind_234Kicker,
+                                    H::FourOfAKind_Aces,
+                                    H::FourOfAKind_234,
+                                    H::FourOfAKind_5ThruK,
+                                    H::FullHouse,
+                                    H::Flush,
+                                    H::Straight,
+                                    H::ThreeOfAKind,
+                                    H::TwoPair,
+                                    H::JacksOrBetter};
+constexpr H kTripleDoubleOrder[] = {H::RoyalFlush,
+                                    H::FourOfAKind_AceKicker,
+                                    H::FourOfAKind_234Kicker,
+                                    H::FourOfAKind_Aces,
+                                    H::FourOfAKind_234,
+                                    H::FourOfAKind_5ThruK,
+                                    H::StraightFlush,
+                                    H::FullHouse,
+                                    H::Flush,
+                                    H::Straight,
+                                    H::ThreeOfAKind,
+                                    H::TwoPair,
+                                    H::JacksOrBetter};
+constexpr H kJokerKingsOrder[] = {H::RoyalFlush_NoWild, H::FiveK,     H::RoyalFlush_Wild, H::StraightFlush,
+                                  H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight,
                                   H::ThreeOfAKind,      H::TwoPair,   H::KingsOrBetter};
-constexpr H kJokerAcesOrder[] = {H::RoyalFlush_NoWild, H::FiveK,    H::RoyalFlush_Wild, H::StraightFlush,
-                                 H::FourOfAKind,       H::FullHouse, H::Flush,          H::Straight,
+constexpr H kJokerAcesOrder[] = {H::RoyalFlush_NoWild, H::FiveK,     H::RoyalFlush_Wild, H::StraightFlush,
+                                 H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight,
                                  H::ThreeOfAKind,      H::TwoPair,   H::AcesOrBetter};
-constexpr H kDeucesOrder[] = {H::RoyalFlush_NoWild, H::FourW,       H::RoyalFlush_Wild, H::FiveK, H::StraightFlush,
-                              H::FourOfAKind,       H::FullHouse,   H::Flush,           H::Straight,
-                              H::ThreeOfAKind};
-constexpr H kDeucesBonusOrder[] = {
-    H::RoyalFlush_NoWild,   H::FourTwoPlusAce, H::FourW,       H::RoyalFlush_Wild, H::FiveOfAKind_Aces,
-    H::FiveOfAKind_3Thru5,  H::FiveOfAKind_6ThruK, H::StraightFlush, H::FourOfAKind, H::FullHouse,
-    H::Flush,               H::Straight,       H::ThreeOfAKind};
+constexpr H kDeucesOrder[] = {H::RoyalFlush_NoWild, H::FourW,     H::RoyalFlush_Wild, H::FiveK,    H::StraightFlush,
+                              H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight, H::ThreeOfAKind};
+constexpr H kDeucesBonusOrder[] = {H::RoyalFlush_NoWild,
+                                   H::FourTwoPlusAce,
+                                   H::FourW,
+                                   H::RoyalFlush_Wild,
+                                   H::FiveOfAKind_Aces,
+                                   H::FiveOfAKind_3Thru5,
+                                   H::FiveOfAKind_6ThruK,
+                                   H::StraightFlush,
+                                   H::FourOfAKind,
+                                   H::FullHouse,
+                                   H::Flush,
+                                   H::Straight,
+                                   H::ThreeOfAKind};
 // The colour orders put the six colour rows right behind the royal flush: black and red royal flush, straight
 // flush and flush.
-constexpr H kColourJacksOrder[] = {
-    H::RoyalFlush,       H::Ombrisk_BlackRoyalFlush, H::Ombrisk_RedRoyalFlush, H::Ombrisk_BlackStraightFlush,
-    H::Ombrisk_RedStraightFlush, H::Ombrisk_BlackFlush, H::Ombrisk_RedFlush, H::StraightFlush,
-    H::FourOfAKind,      H::FullHouse,    H::Flush,        H::Straight,       H::ThreeOfAKind,
-    H::TwoPair,          H::JacksOrBetter};
-constexpr H kColourBonusOrder[] = {
-    H::RoyalFlush,       H::Ombrisk_BlackRoyalFlush, H::Ombrisk_RedRoyalFlush, H::Ombrisk_BlackStraightFlush,
-    H::Ombrisk_RedStraightFlush, H::Ombrisk_BlackFlush, H::Ombrisk_RedFlush, H::StraightFlush,
-    H::FourOfAKind_Aces, H::FourOfAKind_234, H::FourOfAKind_5ThruK, H::FullHouse, H::Flush,
-    H::Straight,         H::ThreeOfAKind, H::TwoPair, H::JacksOrBetter};
-constexpr H kColourDoubleDoubleOrder[] = {
-    H::RoyalFlush,       H::Ombrisk_BlackRoyalFlush, H::Ombrisk_RedRoyalFlush, H::Ombrisk_BlackStraightFlush,
-    H::Ombrisk_RedStraightFlush, H::Ombrisk_BlackFlush, H::Ombrisk_RedFlush, H::StraightFlush,
-    H::FourOfAKind_AceKicker, H::FourOfAKind_234Kicker, H::FourOfAKind_Aces, H::FourOfAKind_234,
-    H::FourOfAKind_5ThruK, H::FullHouse, H::Flush, H::Straight, H::ThreeOfAKind, H::TwoPair, H::JacksOrBetter};
-constexpr H kColourTripleDoubleOrder[] = {
-    H::RoyalFlush,       H::Ombrisk_BlackRoyalFlush, H::Ombrisk_RedRoyalFlush, H::Ombrisk_BlackStraightFlush,
-    H::Ombrisk_RedStraightFlush, H::Ombrisk_BlackFlush, H::Ombrisk_RedFlush, H::FourOfAKind_AceKicker,
-    H::FourOfAKind_234Kicker, H::FourOfAKind_Aces, H::FourOfAKind_234, H::FourOfAKind_5ThruK,
-    H::StraightFlush,    H::FullHouse, H::Flush, H::Straight, H::ThreeOfAKind, H::TwoPair, H::JacksOrBetter};
+constexpr H kColourJacksOrder[] = {H::RoyalFlush,
+                                   H::Ombrisk_BlackRoyalFlush,
+                                   H::Ombrisk_RedRoyalFlush,
+                                   H::Ombrisk_BlackStraightFlush,
+                                   H::Ombrisk_RedStraightFlush,
+                                   H::Ombrisk_BlackFlush,
+                                   H::Ombrisk_RedFlush,
+                                   H::StraightFlush,
+                                   H::FourOfAKind,
+                                   H::FullHouse,
+                                   H::Flush,
+                                   H::Straight,
+                                   H::ThreeOfAKind,
+                                   H::TwoPair,
+                                   H::JacksOrBetter};
+constexpr H kColourBonusOrder[] = {H::RoyalFlush,
+                                   H::Ombrisk_BlackRoyalFlush,
+                                   H::Ombrisk_RedRoyalFlush,
+                                   H::Ombrisk_BlackStraightFlush,
+                                   H::Ombrisk_RedStraightFlush,
+                                   H::Ombrisk_BlackFlush,
+                                   H::Ombrisk_RedFlush,
+                                   H::StraightFlush,
+                                   H::FourOfAKind_Aces,
+                                   H::FourOfAKind_234,
+                                   H::FourOfAKind_5ThruK,
+                                   H::FullHouse,
+                                   H::Flush,
+                                   H::Straight,
+                                   H::ThreeOfAKind,
+                                   H::TwoPair,
+                                   H::JacksOrBetter};
+constexpr H kColourDoubleDoubleOrder[] = {H::RoyalFlush,
+                                          H::Ombrisk_BlackRoyalFlush,
+                                          H::Ombrisk_RedRoyalFlush,
+                                          H::Ombrisk_BlackStraightFlush,
+                                          H::Ombrisk_RedStraightFlush,
+                                          H::Ombrisk_BlackFlush,
+                                          H::Ombrisk_RedFlush,
+                                          H::StraightFlush,
+                                          H::FourOfAKind_AceKicker,
+                                          H::FourOfAKind_234Kicker,
+                                          H::FourOfAKind_Aces,
+                                          H::FourOfAKind_234,
+                                          H::FourOfAKind_5ThruK,
+                                          H::FullHouse,
+                                          H::Flush,
+                                          H::Straight,
+                                          H::ThreeOfAKind,
+                                          H::TwoPair,
+                                          H::JacksOrBetter};
+constexpr H kColourTripleDoubleOrder[] = {H::RoyalFlush,
+                                          H::Ombrisk_BlackRoyalFlush,
+                                          H::Ombrisk_RedRoyalFlush,
+                                          H::Ombrisk_BlackStraightFlush,
+                                          H::Ombrisk_RedStraightFlush,
+                                          H::Ombrisk_BlackFlush,
+                                          H::Ombrisk_RedFlush,
+                                          H::FourOfAKind_AceKicker,
+                                          H::FourOfAKind_234Kicker,
+                                          H::FourOfAKind_Aces,
+                                          H::FourOfAKind_234,
+                                          H::FourOfAKind_5ThruK,
+                                          H::StraightFlush,
+                                          H::FullHouse,
+                                          H::Flush,
+                                          H::Straight,
+                                          H::ThreeOfAKind,
+                                          H::TwoPair,
+                                          H::JacksOrBetter};
 // Fours with a black jack (the jack of spades or clubs) as the fifth card.
-constexpr H kBlackJackBonusOrder[] = {
-    H::RoyalFlush,      H::FourOfAKind_Aces_BJ, H::FourOfAKind_234_BJ, H::FourOfAKind_BJ, H::FourOfAKind_Or_4Jacks,
-    H::FourOfAKind_234, H::StraightFlush,       H::FourOfAKind,        H::FullHouse,      H::Flush,
-    H::Straight,        H::ThreeOfAKind,        H::TwoPair,            H::JacksOrBetter};
+constexpr H kBlackJackBonusOrder[] = {H::RoyalFlush,
+                                      H::FourOfAKind_Aces_BJ,
+                                      H::FourOfAKind_234_BJ,
+                                      H::FourOfAKind_BJ,
+                                      H::FourOfAKind_Or_4Jacks,
+                                      H::FourOfAKind_234,
+                                      H::StraightFlush,
+                                      H::FourOfAKind,
+                                      H::FullHouse,
+                                      H::Flush,
+                                      H::Straight,
+                                      H::ThreeOfAKind,
+                                      H::TwoPair,
+                                      H::JacksOrBetter};
 // The side-check orders add a four of a kind made of a three of a kind whose other two cards add up to it.
-constexpr H kSideCheckJacksOrder[] = {H::RoyalFlush, H::StraightFlush, H::FourOfAKind,  H::FourOfAKind_Brondel,
-                                      H::FullHouse,  H::Flush,         H::Straight,     H::ThreeOfAKind,
+constexpr H kSideCheckJacksOrder[] = {H::RoyalFlush, H::StraightFlush, H::FourOfAKind, H::FourOfAKind_Brondel,
+                                      H::FullHouse,  H::Flush,         H::Straight,    H::ThreeOfAKind,
                                       H::TwoPair,    H::JacksOrBetter};
-constexpr H kSideCheckBonusOrder[] = {
-    H::RoyalFlush,  H::StraightFlush, H::FourOfAKind_Aces, H::FourOfAKind_234, H::FourOfAKind_5ThruK,
-    H::FourOfAKind_234Brondel, H::FourOfAKind_5ThruKBrondel, H::FullHouse, H::Flush, H::Straight,
-    H::ThreeOfAKind, H::TwoPair, H::JacksOrBetter};
-constexpr H kSideCheckDoubleDoubleOrder[] = {
-    H::RoyalFlush,  H::StraightFlush, H::FourOfAKind_AceKicker, H::FourOfAKind_234Kicker, H::FourOfAKind_Aces,
-    H::FourOfAKind_234, H::FourOfAKind_5ThruK, H::FourOfAKind_234Brondel, H::FourOfAKind_5ThruKBrondel,
-    H::FullHouse,   H::Flush, H::Straight, H::ThreeOfAKind, H::TwoPair, H::JacksOrBetter};
-constexpr H kSideCheckTripleDoubleOrder[] = {
-    H::RoyalFlush,  H::FourOfAKind_AceKicker, H::FourOfAKind_234Kicker, H::FourOfAKind_Aces, H::FourOfAKind_234,
-    H::FourOfAKind_5ThruK, H::FourOfAKind_234Brondel, H::FourOfAKind_5ThruKBrondel, H::StraightFlush,
-    H::FullHouse,   H::Flush, H::Straight, H::ThreeOfAKind, H::TwoPair, H::JacksOrBetter};
-constexpr H kQuadsFirstOrder[] = {H::RoyalFlush, H::FourOfAKind, H::StraightFlush, H::FullHouse,    H::Flush,
-                                  H::Straight,   H::ThreeOfAKind, H::TwoPair,      H::JacksOrBetter};
+constexpr H kSideCheckBonusOrder[] = {H::RoyalFlush,
+                                      H::StraightFlush,
+                                      H::FourOfAKind_Aces,
+                                      H::FourOfAKind_234,
+                                      H::FourOfAKind_5ThruK,
+                                      H::FourOfAKind_234Brondel,
+                                      H::FourOfAKind_5ThruKBrondel,
+                                      H::FullHouse,
+                                      H::Flush,
+                                      H::Straight,
+                                      H::ThreeOfAKind,
+                                      H::TwoPair,
+                                      H::JacksOrBetter};
+constexpr H kSideCheckDoubleDoubleOrder[] = {H::RoyalFlush,
+                                             H::StraightFlush,
+                                             H::FourOfAKind_AceKicker,
+                                             H::FourOfAKind_234Kicker,
+                                             H::FourOfAKind_Aces,
+                                             H::FourOfAKind_234,
+                                             H::FourOfAKind_5ThruK,
+                                             H::FourOfAKind_234Brondel,
+                                             H::FourOfAKind_5ThruKBrondel,
+                                             H::FullHouse,
+                                             H::Flush,
+                                             H::Straight,
+                                             H::ThreeOfAKind,
+                                             H::TwoPair,
+                                             H::JacksOrBetter};
+constexpr H kSideCheckTripleDoubleOrder[] = {H::RoyalFlush,
+                                             H::FourOfAKind_AceKicker,
+                                             H::FourOfAKind_234Kicker,
+                                             H::FourOfAKind_Aces,
+                                             H::FourOfAKind_234,
+                                             H::FourOfAKind_5ThruK,
+                                             H::FourOfAKind_234Brondel,
+                                             H::FourOfAKind_5ThruKBrondel,
+                                             H::StraightFlush,
+                                             H::FullHouse,
+                                             H::Flush,
+                                             H::Straight,
+                                             H::ThreeOfAKind,
+                                             H::TwoPair,
+                                             H::JacksOrBetter};
+constexpr H kQuadsFirstOrder[] = {H::RoyalFlush, H::FourOfAKind,  H::StraightFlush, H::FullHouse,    H::Flush,
+                                  H::Straight,   H::ThreeOfAKind, H::TwoPair,       H::JacksOrBetter};
 constexpr H kJokerTwoPairOrder[] = {H::RoyalFlush_NoWild, H::FiveK,     H::RoyalFlush_Wild, H::StraightFlush,
                                     H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight,
                                     H::ThreeOfAKind,      H::TwoPair};
@@ -111,305 +229,291 @@ struct Pay {
 };
 constexpr Pay Flat(int32_t perCredit, int32_t flat) { return {perCredit, flat}; }
 
+// The six colour rows: black and red royal flush (flat 2000), straight flush (flat straightFlush) and flush
+// (flat 20), each at perCredit (-1 or 0) below the maximum bet.
+struct ColourRows {
+  int32_t perCredit;
+  int32_t straightFlush;
+};
+
+using PayList = std::array<Pay, kMaxRows>;
+
+constexpr void Append(PayList& list, size_t& n, Pay pay) { list[n++] = pay; }
+constexpr void Append(PayList& list, size_t& n, ColourRows colour) {
+  for (int32_t flat : {2000, 2000, colour.straightFlush, colour.straightFlush, 20, 20})
+    Append(list, n, Flat(colour.perCredit, flat));
+}
+
+// A family's pays, top row first.
+template <class... Parts>
+constexpr PayList Pays(Parts... parts) {
+  PayList list{};
+  size_t n = 0;
+  (Append(list, n, parts), ...);
+  return list;
+}
+
 struct FamilyPays {
   GameFamily family;
   std::span<const H> order;
-  Pay pays[kMaxRows];
+  PayList pays;
 };
 
-// Rows that recur: the royal flush with its flat 4000 at maximum bet, the Triple Double Bonus top rows, and the
-// colour rows (per credit -1 or 0, flat 2000, 2000, straight flush s, s, 20, 20).
+// Rows that recur: the royal flush with its flat 4000 at maximum bet, and the Triple Double Bonus top rows.
 constexpr Pay kRoyal = Flat(250, 4000);
 constexpr Pay kTdbRoyal = Flat(400, 4000);
 constexpr Pay kTdbAceKicker = Flat(400, 4000);
 
 constexpr FamilyPays kFamilies[] = {
     // ---- Jacks or Better: 9/6, 9/5, 8/6, 8/5, 7/5, 6/5
-    {F::F0SF0, kJacksOrder, {kRoyal, 50, 25, 9, 6, 4, 3, 2, 1}},
-    {F::F0SF1, kJacksOrder, {kRoyal, 50, 25, 9, 5, 4, 3, 2, 1}},
-    {F::F0SF2, kJacksOrder, {kRoyal, 50, 25, 8, 6, 4, 3, 2, 1}},
-    {F::F0SF3, kJacksOrder, {kRoyal, 50, 25, 8, 5, 4, 3, 2, 1}},
-    {F::F0SF4, kJacksOrder, {kRoyal, 50, 25, 7, 5, 4, 3, 2, 1}},
-    {F::F0SF5, kJacksOrder, {kRoyal, 50, 25, 6, 5, 4, 3, 2, 1}},
-    {F::F0SF200, kJacksOrder, {kRoyal, 50, 25, 9, 6, 4, 3, 2, 1}},  // 9/6
-    {F::F0SF300, kJacksOrder, {kRoyal, 50, 25, 8, 5, 4, 3, 2, 1}},  // 8/5
-    {F::F0SF2A, kJacksOrder, {250, 50, 25, 8, 6, 4, 3, 2, 1}},      // 8/6, royal without the flat amount
+    {F::F0SF0, kJacksOrder, Pays(kRoyal, 50, 25, 9, 6, 4, 3, 2, 1)},
+    {F::F0SF1, kJacksOrder, Pays(kRoyal, 50, 25, 9, 5, 4, 3, 2, 1)},
+    {F::F0SF2, kJacksOrder, Pays(kRoyal, 50, 25, 8, 6, 4, 3, 2, 1)},
+    {F::F0SF3, kJacksOrder, Pays(kRoyal, 50, 25, 8, 5, 4, 3, 2, 1)},
+    {F::F0SF4, kJacksOrder, Pays(kRoyal, 50, 25, 7, 5, 4, 3, 2, 1)},
+    {F::F0SF5, kJacksOrder, Pays(kRoyal, 50, 25, 6, 5, 4, 3, 2, 1)},
+    {F::F0SF200, kJacksOrder, Pays(kRoyal, 50, 25, 9, 6, 4, 3, 2, 1)},  // 9/6
+    {F::F0SF300, kJacksOrder, Pays(kRoyal, 50, 25, 8, 5, 4, 3, 2, 1)},  // 8/5
+    {F::F0SF2A, kJacksOrder, Pays(250, 50, 25, 8, 6, 4, 3, 2, 1)},      // 8/6, royal without the flat amount
     // with the side-check four: 9/6, 8/5
-    {F::F170SF0, kSideCheckJacksOrder, {kRoyal, 50, 25, 25, 9, 6, 4, 3, 2, 1}},
-    {F::F170SF3, kSideCheckJacksOrder, {kRoyal, 50, 25, 25, 8, 5, 4, 3, 2, 1}},
+    {F::F170SF0, kSideCheckJacksOrder, Pays(kRoyal, 50, 25, 25, 9, 6, 4, 3, 2, 1)},
+    {F::F170SF3, kSideCheckJacksOrder, Pays(kRoyal, 50, 25, 25, 8, 5, 4, 3, 2, 1)},
     // with the colour rows: 9/5, 8/6, 8/5, 7/5
-    {F::F200SF1, kColourJacksOrder,
-     {kRoyal, Flat(-1, 2000), Flat(-1, 2000), Flat(-1, 300), Flat(-1, 300), Flat(-1, 20), Flat(-1, 20), 50, 25, 9, 5,
-      4, 3, 2, 1}},
-    {F::F200SF3, kColourJacksOrder,
-     {kRoyal, Flat(-1, 2000), Flat(-1, 2000), Flat(-1, 300), Flat(-1, 300), Flat(-1, 20), Flat(-1, 20), 50, 25, 8, 6,
-      4, 3, 2, 1}},
-    {F::F200SF4, kColourJacksOrder,
-     {kRoyal, Flat(-1, 2000), Flat(-1, 2000), Flat(-1, 300), Flat(-1, 300), Flat(-1, 20), Flat(-1, 20), 50, 25, 8, 5,
-      4, 3, 2, 1}},
-    {F::F200SF5, kColourJacksOrder,
-     {kRoyal, Flat(-1, 2000), Flat(-1, 2000), Flat(-1, 300), Flat(-1, 300), Flat(-1, 20), Flat(-1, 20), 50, 25, 7, 5,
-      4, 3, 2, 1}},
+    {F::F200SF1, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 9, 5, 4, 3, 2, 1)},
+    {F::F200SF3, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 8, 6, 4, 3, 2, 1)},
+    {F::F200SF4, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 8, 5, 4, 3, 2, 1)},
+    {F::F200SF5, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 7, 5, 4, 3, 2, 1)},
 
     // ---- Bonus Deluxe (every four 80, two pair 1): 9/6, 8/6, 8/5, 7/5, 6/5, 9/5
-    {F::F2SF0, kJacksOrder, {kRoyal, 50, 80, 9, 6, 4, 3, 1, 1}},
-    {F::F2SF1, kJacksOrder, {kRoyal, 50, 80, 8, 6, 4, 3, 1, 1}},
-    {F::F2SF2, kJacksOrder, {kRoyal, 50, 80, 8, 5, 4, 3, 1, 1}},
-    {F::F2SF3, kJacksOrder, {kRoyal, 50, 80, 7, 5, 4, 3, 1, 1}},
-    {F::F2SF4, kJacksOrder, {kRoyal, 50, 80, 6, 5, 4, 3, 1, 1}},
-    {F::F2SF5, kJacksOrder, {kRoyal, 50, 80, 9, 5, 4, 3, 1, 1}},
-    {F::F2SF200, kJacksOrder, {kRoyal, 50, 80, 9, 6, 4, 3, 1, 1}},  // 9/6
-    {F::F2SF300, kJacksOrder, {kRoyal, 50, 80, 8, 6, 4, 3, 1, 1}},  // 8/6
-    {F::F2SF400, kJacksOrder, {kRoyal, 50, 80, 7, 5, 4, 3, 1, 1}},  // 7/5
-    {F::F2SF4A, kQuadsFirstOrder, {250, 80, 50, 6, 6, 4, 3, 1, 1}},  // 6/6, four before straight flush, no flat
-    {F::F182SF1, kJacksOrder, {kRoyal, 50, 80, 8, 6, 4, 3, 1, 1}},
-    {F::F182SF2, kJacksOrder, {kRoyal, 50, 80, 8, 5, 4, 3, 1, 1}},
-    {F::F182SF3, kJacksOrder, {kRoyal, 50, 80, 7, 5, 4, 3, 1, 1}},
-    {F::F182SF4, kJacksOrder, {kRoyal, 50, 80, 6, 5, 4, 3, 1, 1}},
+    {F::F2SF0, kJacksOrder, Pays(kRoyal, 50, 80, 9, 6, 4, 3, 1, 1)},
+    {F::F2SF1, kJacksOrder, Pays(kRoyal, 50, 80, 8, 6, 4, 3, 1, 1)},
+    {F::F2SF2, kJacksOrder, Pays(kRoyal, 50, 80, 8, 5, 4, 3, 1, 1)},
+    {F::F2SF3, kJacksOrder, Pays(kRoyal, 50, 80, 7, 5, 4, 3, 1, 1)},
+    {F::F2SF4, kJacksOrder, Pays(kRoyal, 50, 80, 6, 5, 4, 3, 1, 1)},
+    {F::F2SF5, kJacksOrder, Pays(kRoyal, 50, 80, 9, 5, 4, 3, 1, 1)},
+    {F::F2SF200, kJacksOrder, Pays(kRoyal, 50, 80, 9, 6, 4, 3, 1, 1)},   // 9/6
+    {F::F2SF300, kJacksOrder, Pays(kRoyal, 50, 80, 8, 6, 4, 3, 1, 1)},   // 8/6
+    {F::F2SF400, kJacksOrder, Pays(kRoyal, 50, 80, 7, 5, 4, 3, 1, 1)},   // 7/5
+    {F::F2SF4A, kQuadsFirstOrder, Pays(250, 80, 50, 6, 6, 4, 3, 1, 1)},  // 6/6, four before straight flush, no flat
+    {F::F182SF1, kJacksOrder, Pays(kRoyal, 50, 80, 8, 6, 4, 3, 1, 1)},
+    {F::F182SF2, kJacksOrder, Pays(kRoyal, 50, 80, 8, 5, 4, 3, 1, 1)},
+    {F::F182SF3, kJacksOrder, Pays(kRoyal, 50, 80, 7, 5, 4, 3, 1, 1)},
+    {F::F182SF4, kJacksOrder, Pays(kRoyal, 50, 80, 6, 5, 4, 3, 1, 1)},
     // with the colour rows: 8/6, 7/5, 8/5
-    {F::F202SF1, kColourJacksOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 80, 8, 6, 4, 3,
-      1, 1}},
-    {F::F202SF2, kColourJacksOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 80, 7, 5, 4, 3,
-      1, 1}},
-    {F::F202SF3, kColourJacksOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 80, 8, 5, 4, 3,
-      1, 1}},
+    {F::F202SF1, kColourJacksOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 80, 8, 6, 4, 3, 1, 1)},
+    {F::F202SF2, kColourJacksOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 80, 7, 5, 4, 3, 1, 1)},
+    {F::F202SF3, kColourJacksOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 80, 8, 5, 4, 3, 1, 1)},
 
     // ---- Bonus Poker (aces 80, twos to fours 40, fives to kings 25): 8/5, 7/5, 6/5
-    {F::F1SF0, kBonusOrder, {kRoyal, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1}},
-    {F::F1SF1, kBonusOrder, {kRoyal, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1}},
-    {F::F1SF2, kBonusOrder, {kRoyal, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1}},
-    {F::F1SF4, kBonusOrder, {kRoyal, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1}},    // 8/5
-    {F::F1SF5, kBonusOrder, {kRoyal, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1}},    // 7/5
-    {F::F1SF200, kBonusOrder, {kRoyal, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1}},  // 6/5
-    {F::F1SF0A, kBonusOrder, {kRoyal, 50, 80, 40, 25, Flat(8, 50), Flat(5, 42), 4, 3, 2, 1}},
-    {F::F1SF2A, kBonusOrder, {250, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1}},  // 6/5, royal without the flat amount
+    {F::F1SF0, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1)},
+    {F::F1SF1, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1)},
+    {F::F1SF2, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
+    {F::F1SF4, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1)},    // 8/5
+    {F::F1SF5, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1)},    // 7/5
+    {F::F1SF200, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},  // 6/5
+    {F::F1SF0A, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, Flat(8, 50), Flat(5, 42), 4, 3, 2, 1)},
+    {F::F1SF2A, kBonusOrder, Pays(250, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},  // 6/5, royal without the flat amount
     // with the side-check fours: 8/5, 7/5
-    {F::F171SF0, kSideCheckBonusOrder, {kRoyal, 50, 80, 40, 25, 40, 25, 8, 5, 4, 3, 2, 1}},
-    {F::F171SF1, kSideCheckBonusOrder, {kRoyal, 50, 80, 40, 25, 40, 25, 7, 5, 4, 3, 2, 1}},
+    {F::F171SF0, kSideCheckBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 40, 25, 8, 5, 4, 3, 2, 1)},
+    {F::F171SF1, kSideCheckBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 40, 25, 7, 5, 4, 3, 2, 1)},
     // 8/5 with two pair 1, 7/5, 6/5
-    {F::F181SF0, kBonusOrder, {kRoyal, 50, 80, 40, 25, 8, 5, 4, 3, 1, 1}},
-    {F::F181SF1, kBonusOrder, {kRoyal, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1}},
-    {F::F181SF2, kBonusOrder, {kRoyal, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1}},
+    {F::F181SF0, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 8, 5, 4, 3, 1, 1)},
+    {F::F181SF1, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1)},
+    {F::F181SF2, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
     // with the colour rows: 7/5, 6/5, 6/5 with a colour straight flush of 285
-    {F::F201SF1, kColourBonusOrder,
-     {kRoyal, Flat(-1, 2000), Flat(-1, 2000), Flat(-1, 300), Flat(-1, 300), Flat(-1, 20), Flat(-1, 20), 50, 80, 40,
-      25, 7, 5, 4, 3, 2, 1}},
-    {F::F201SF2, kColourBonusOrder,
-     {kRoyal, Flat(-1, 2000), Flat(-1, 2000), Flat(-1, 300), Flat(-1, 300), Flat(-1, 20), Flat(-1, 20), 50, 80, 40,
-      25, 6, 5, 4, 3, 2, 1}},
-    {F::F201SF200, kColourBonusOrder,
-     {kRoyal, Flat(-1, 2000), Flat(-1, 2000), Flat(-1, 285), Flat(-1, 285), Flat(-1, 20), Flat(-1, 20), 50, 80, 40,
-      25, 6, 5, 4, 3, 2, 1}},
+    {F::F201SF1, kColourBonusOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1)},
+    {F::F201SF2, kColourBonusOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
+    {F::F201SF200, kColourBonusOrder, Pays(kRoyal, ColourRows{-1, 285}, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
     // fours with a black jack: 9/7, 9/6, 8/6, 8/5, 7/5
-    {F::F114SF0, kBlackJackBonusOrder, {kRoyal, 800, 400, 160, 160, 80, 50, 25, 9, 7, 4, 3, 1, 1}},
-    {F::F114SF1, kBlackJackBonusOrder, {kRoyal, 800, 400, 160, 160, 80, 50, 25, 9, 6, 4, 3, 1, 1}},
-    {F::F114SF2, kBlackJackBonusOrder, {kRoyal, 800, 400, 160, 160, 80, 50, 25, 8, 6, 4, 3, 1, 1}},
-    {F::F114SF3, kBlackJackBonusOrder, {kRoyal, 800, 400, 160, 160, 80, 50, 25, 8, 5, 4, 3, 1, 1}},
-    {F::F114SF4, kBlackJackBonusOrder, {kRoyal, 800, 400, 160, 160, 80, 50, 25, 7, 5, 4, 3, 1, 1}},
+    {F::F114SF0, kBlackJackBonusOrder, Pays(kRoyal, 800, 400, 160, 160, 80, 50, 25, 9, 7, 4, 3, 1, 1)},
+    {F::F114SF1, kBlackJackBonusOrder, Pays(kRoyal, 800, 400, 160, 160, 80, 50, 25, 9, 6, 4, 3, 1, 1)},
+    {F::F114SF2, kBlackJackBonusOrder, Pays(kRoyal, 800, 400, 160, 160, 80, 50, 25, 8, 6, 4, 3, 1, 1)},
+    {F::F114SF3, kBlackJackBonusOrder, Pays(kRoyal, 800, 400, 160, 160, 80, 50, 25, 8, 5, 4, 3, 1, 1)},
+    {F::F114SF4, kBlackJackBonusOrder, Pays(kRoyal, 800, 400, 160, 160, 80, 50, 25, 7, 5, 4, 3, 1, 1)},
 
     // ---- Double Bonus (aces 160, twos to fours 80, fives to kings 50, two pair 1): full house / flush / straight
-    {F::F3SF0, kBonusOrder, {kRoyal, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1}},  // 10/7/5
-    {F::F3SF1, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1}},   // 9/7/5
-    {F::F3SF2, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 6, 5, 3, 1, 1}},   // 9/6/5
-    {F::F3SF3, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1}},   // 9/6/4
-    {F::F3SF4, kBonusOrder, {kRoyal, 50, 160, 80, 50, 8, 5, 4, 3, 1, 1}},   // 8/5/4
-    {F::F3SF6, kBonusOrder, {kRoyal, 50, 160, 80, 50, 10, 6, 5, 3, 1, 1}},  // 10/6/5
-    {F::F3SF7, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 5, 4, 3, 1, 1}},   // 9/5/4
-    {F::F3SF8, kBonusOrder, {kRoyal, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1}},  // 10/7/5
-    {F::F3SF9, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1}},   // 9/7/5
-    {F::F3SF10, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 6, 5, 3, 1, 1}},  // 9/6/5
-    {F::F3SF11, kBonusOrder, {kRoyal, 50, 160, 80, 50, 8, 5, 4, 3, 1, 1}},  // 8/5/4
-    {F::F3SF200, kBonusOrder, {kRoyal, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1}},                // 10/7/5
-    {F::F3SF300, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1}},                 // 9/6/4
-    {F::F3SF700, kBonusOrder, {kRoyal, Flat(50, 1000), 160, 80, 50, 9, 5, 4, 3, 1, 1}},     // 9/5/4
+    {F::F3SF0, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1)},               // 10/7/5
+    {F::F3SF1, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},                // 9/7/5
+    {F::F3SF2, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 6, 5, 3, 1, 1)},                // 9/6/5
+    {F::F3SF3, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1)},                // 9/6/4
+    {F::F3SF4, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 8, 5, 4, 3, 1, 1)},                // 8/5/4
+    {F::F3SF6, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 10, 6, 5, 3, 1, 1)},               // 10/6/5
+    {F::F3SF7, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 5, 4, 3, 1, 1)},                // 9/5/4
+    {F::F3SF8, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1)},               // 10/7/5
+    {F::F3SF9, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},                // 9/7/5
+    {F::F3SF10, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 6, 5, 3, 1, 1)},               // 9/6/5
+    {F::F3SF11, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 8, 5, 4, 3, 1, 1)},               // 8/5/4
+    {F::F3SF200, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1)},             // 10/7/5
+    {F::F3SF300, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1)},              // 9/6/4
+    {F::F3SF700, kBonusOrder, Pays(kRoyal, Flat(50, 1000), 160, 80, 50, 9, 5, 4, 3, 1, 1)},  // 9/5/4
     // with the side-check fours: 9/7/5, 9/6/5
-    {F::F173SF1, kSideCheckBonusOrder, {kRoyal, 50, 160, 80, 50, 80, 50, 9, 7, 5, 3, 1, 1}},
-    {F::F173SF2, kSideCheckBonusOrder, {kRoyal, 50, 160, 80, 50, 80, 50, 9, 6, 5, 3, 1, 1}},
+    {F::F173SF1, kSideCheckBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 80, 50, 9, 7, 5, 3, 1, 1)},
+    {F::F173SF2, kSideCheckBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 80, 50, 9, 6, 5, 3, 1, 1)},
     // 9/7/5, 9/6/5, 9/6/4, 8/5/4
-    {F::F183SF1, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1}},
-    {F::F183SF2, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 6, 5, 3, 1, 1}},
-    {F::F183SF3, kBonusOrder, {kRoyal, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1}},
-    {F::F183SF4, kBonusOrder, {kRoyal, 50, 160, 80, 50, 8, 5, 4, 3, 1, 1}},
+    {F::F183SF1, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},
+    {F::F183SF2, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 6, 5, 3, 1, 1)},
+    {F::F183SF3, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
+    {F::F183SF4, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 8, 5, 4, 3, 1, 1)},
     // with the colour rows: 9/7/5, 9/6/4, 9/7/5 (colour straight flush 250), 9/5/4 (200)
-    {F::F203SF2, kColourBonusOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 160, 80, 50, 9,
-      7, 5, 3, 1, 1}},
-    {F::F203SF3, kColourBonusOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 160, 80, 50, 9,
-      6, 4, 3, 1, 1}},
-    {F::F203SF7, kColourBonusOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 250), Flat(0, 250), Flat(0, 20), Flat(0, 20), 50, 160, 80, 50, 9,
-      7, 5, 3, 1, 1}},
-    {F::F203SF700, kColourBonusOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 200), Flat(0, 200), Flat(0, 20), Flat(0, 20), 50, 160, 80, 50, 9,
-      5, 4, 3, 1, 1}},
+    {F::F203SF2, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},
+    {F::F203SF3, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
+    {F::F203SF7, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 250}, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},
+    {F::F203SF700, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 200}, 50, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
 
     // ---- Double Double Bonus (aces with a two to four 400, twos to fours with an ace to four 160, aces 160,
     // twos to fours 80, fives to kings 50): 10/6, 9/6, 9/5, 8/5, 7/5, 6/5
-    {F::F4SF0, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 10, 6, 4, 3, 1, 1}},
-    {F::F4SF1, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1}},
-    {F::F4SF2, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1}},
-    {F::F4SF3, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1}},
-    {F::F4SF4, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 7, 5, 4, 3, 1, 1}},
-    {F::F4SF5, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1}},
-    {F::F4SF200, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1}},   // 9/6
-    {F::F4SF222, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 10, 6, 4, 3, 1, 1}},  // 10/6
-    {F::F4SF300, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1}},   // 9/5
-    {F::F4SF400, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1}},   // 8/5
+    {F::F4SF0, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 10, 6, 4, 3, 1, 1)},
+    {F::F4SF1, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
+    {F::F4SF2, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
+    {F::F4SF3, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1)},
+    {F::F4SF4, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 7, 5, 4, 3, 1, 1)},
+    {F::F4SF5, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1)},
+    {F::F4SF200, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1)},   // 9/6
+    {F::F4SF222, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 10, 6, 4, 3, 1, 1)},  // 10/6
+    {F::F4SF300, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1)},   // 9/5
+    {F::F4SF400, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1)},   // 8/5
     {F::F4SF1A, kDoubleDoubleOrder,
-     {kRoyal, 50, 400, 160, 160, 80, 50, Flat(9, 50), Flat(6, 42), Flat(4, 25), 3, 1, 1}},  // 9/6
+     Pays(kRoyal, 50, 400, 160, 160, 80, 50, Flat(9, 50), Flat(6, 42), Flat(4, 25), 3, 1, 1)},  // 9/6
     // with the side-check fours (aces 200, twos to fours with a kicker 200): 9/6, 9/5
-    {F::F174SF1, kSideCheckDoubleDoubleOrder, {kRoyal, 50, 400, 200, 200, 80, 50, 80, 50, 9, 6, 4, 3, 1, 1}},
-    {F::F174SF2, kSideCheckDoubleDoubleOrder, {kRoyal, 50, 400, 200, 200, 80, 50, 80, 50, 9, 5, 4, 3, 1, 1}},
+    {F::F174SF1, kSideCheckDoubleDoubleOrder, Pays(kRoyal, 50, 400, 200, 200, 80, 50, 80, 50, 9, 6, 4, 3, 1, 1)},
+    {F::F174SF2, kSideCheckDoubleDoubleOrder, Pays(kRoyal, 50, 400, 200, 200, 80, 50, 80, 50, 9, 5, 4, 3, 1, 1)},
     // 9/6, 9/5, 8/5, 7/5, 6/5
-    {F::F184SF1, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1}},
-    {F::F184SF2, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1}},
-    {F::F184SF3, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1}},
-    {F::F184SF4, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 7, 5, 4, 3, 1, 1}},
-    {F::F184SF5, kDoubleDoubleOrder, {kRoyal, 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1}},
+    {F::F184SF1, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
+    {F::F184SF2, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
+    {F::F184SF3, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1)},
+    {F::F184SF4, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 7, 5, 4, 3, 1, 1)},
+    {F::F184SF5, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1)},
     // with the colour rows: 9/6, 8/5, 7/5 (colour straight flush 250), 6/5 (225), 9/5
     {F::F204SF2, kColourDoubleDoubleOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 400, 160, 160,
-      80, 50, 9, 6, 4, 3, 1, 1}},
+     Pays(kRoyal, ColourRows{0, 300}, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
     {F::F204SF3, kColourDoubleDoubleOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 400, 160, 160,
-      80, 50, 8, 5, 4, 3, 1, 1}},
+     Pays(kRoyal, ColourRows{0, 300}, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1)},
     {F::F204SF4, kColourDoubleDoubleOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 250), Flat(0, 250), Flat(0, 20), Flat(0, 20), 50, 400, 160, 160,
-      80, 50, 7, 5, 4, 3, 1, 1}},
+     Pays(kRoyal, ColourRows{0, 250}, 50, 400, 160, 160, 80, 50, 7, 5, 4, 3, 1, 1)},
     {F::F204SF5, kColourDoubleDoubleOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 225), Flat(0, 225), Flat(0, 20), Flat(0, 20), 50, 400, 160, 160,
-      80, 50, 6, 5, 4, 3, 1, 1}},
+     Pays(kRoyal, ColourRows{0, 225}, 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1)},
     {F::F204SF200, kColourDoubleDoubleOrder,
-     {kRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 50, 400, 160, 160,
-      80, 50, 9, 5, 4, 3, 1, 1}},
+     Pays(kRoyal, ColourRows{0, 300}, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
 
     // ---- Triple Double Bonus (aces with a two to four 400 / 4000 at maximum bet, twos to fours with an ace to
     // four 400, aces 160, twos to fours 80, fives to kings 50, three of a kind 2): 9/7, 9/6, 9/5, 8/5, 7/5, 8/6
-    {F::F7SF0, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1}},
-    {F::F7SF1, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1}},
-    {F::F7SF2, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1}},
-    {F::F7SF3, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1}},
-    {F::F7SF4, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1}},
-    {F::F7SF5, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 6, 4, 2, 1, 1}},
-    {F::F7SF7, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1}},   // 9/7
-    {F::F7SF8, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1}},   // 9/6
-    {F::F7SF10, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1}},  // 9/5
-    {F::F7SF11, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1}},  // 8/5
-    {F::F7SF12, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1}},  // 7/5
+    {F::F7SF0, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1)},
+    {F::F7SF1, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
+    {F::F7SF2, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},
+    {F::F7SF3, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},
+    {F::F7SF4, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},
+    {F::F7SF5, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 6, 4, 2, 1, 1)},
+    {F::F7SF7, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1)},   // 9/7
+    {F::F7SF8, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},   // 9/6
+    {F::F7SF10, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},  // 9/5
+    {F::F7SF11, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},  // 8/5
+    {F::F7SF12, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},  // 7/5
     // the aces with a kicker at 800 a credit at every bet, as their bases above
-    {F::F7SF0_400800, kTripleDoubleOrder, {kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1}},
-    {F::F7SF1_400800, kTripleDoubleOrder, {kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1}},
-    {F::F7SF2_400800, kTripleDoubleOrder, {kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1}},
-    {F::F7SF3_400800, kTripleDoubleOrder, {kTdbRoyal, 800, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1}},
-    {F::F7SF4_400800, kTripleDoubleOrder, {kTdbRoyal, 800, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1}},
-    {F::F7SF7_400800, kTripleDoubleOrder, {kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1}},
-    {F::F7SF8_400800, kTripleDoubleOrder, {kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1}},
+    {F::F7SF0_400800, kTripleDoubleOrder, Pays(kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1)},
+    {F::F7SF1_400800, kTripleDoubleOrder, Pays(kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
+    {F::F7SF2_400800, kTripleDoubleOrder, Pays(kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},
+    {F::F7SF3_400800, kTripleDoubleOrder, Pays(kTdbRoyal, 800, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},
+    {F::F7SF4_400800, kTripleDoubleOrder, Pays(kTdbRoyal, 800, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},
+    {F::F7SF7_400800, kTripleDoubleOrder, Pays(kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1)},
+    {F::F7SF8_400800, kTripleDoubleOrder, Pays(kTdbRoyal, 800, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
     // the aces with a kicker at 250 a credit and 4000 at maximum bet, as their bases above
-    {F::F7SF0_250800, kTripleDoubleOrder, {kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1}},
-    {F::F7SF1_250800, kTripleDoubleOrder, {kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1}},
-    {F::F7SF2_250800, kTripleDoubleOrder, {kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1}},
-    {F::F7SF3_250800, kTripleDoubleOrder, {kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1}},
-    {F::F7SF4_250800, kTripleDoubleOrder, {kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1}},
+    {F::F7SF0_250800, kTripleDoubleOrder, Pays(kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1)},
+    {F::F7SF1_250800, kTripleDoubleOrder, Pays(kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
+    {F::F7SF2_250800, kTripleDoubleOrder, Pays(kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},
+    {F::F7SF3_250800, kTripleDoubleOrder, Pays(kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},
+    {F::F7SF4_250800, kTripleDoubleOrder, Pays(kTdbRoyal, Flat(250, 4000), 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},
     // with the side-check fours (aces 200, three of a kind 3): 9/6, 9/5
     {F::F177SF1, kSideCheckTripleDoubleOrder,
-     {kTdbRoyal, kTdbAceKicker, 400, 200, 80, 50, 80, 50, 50, 9, 6, 4, 3, 1, 1}},
+     Pays(kTdbRoyal, kTdbAceKicker, 400, 200, 80, 50, 80, 50, 50, 9, 6, 4, 3, 1, 1)},
     {F::F177SF2, kSideCheckTripleDoubleOrder,
-     {kTdbRoyal, kTdbAceKicker, 400, 200, 80, 50, 80, 50, 50, 9, 5, 4, 3, 1, 1}},
+     Pays(kTdbRoyal, kTdbAceKicker, 400, 200, 80, 50, 80, 50, 50, 9, 5, 4, 3, 1, 1)},
     // 9/7, 9/6, 9/5, 8/5, 7/5
-    {F::F187SF0, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1}},
-    {F::F187SF1, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1}},
-    {F::F187SF2, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1}},
-    {F::F187SF3, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1}},
-    {F::F187SF4, kTripleDoubleOrder, {kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1}},
+    {F::F187SF0, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 7, 4, 2, 1, 1)},
+    {F::F187SF1, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
+    {F::F187SF2, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},
+    {F::F187SF3, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},
+    {F::F187SF4, kTripleDoubleOrder, Pays(kTdbRoyal, kTdbAceKicker, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},
     // with the colour rows, the aces with a kicker at 800 a credit: 9/6, 9/5, 8/5 (colour straight flush 200),
     // 7/5 (175)
     {F::F207SF1, kColourTripleDoubleOrder,
-     {kTdbRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 800, 400, 160,
-      80, 50, 50, 9, 6, 4, 2, 1, 1}},
+     Pays(kTdbRoyal, ColourRows{0, 300}, 800, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
     {F::F207SF2, kColourTripleDoubleOrder,
-     {kTdbRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 300), Flat(0, 300), Flat(0, 20), Flat(0, 20), 800, 400, 160,
-      80, 50, 50, 9, 5, 4, 2, 1, 1}},
+     Pays(kTdbRoyal, ColourRows{0, 300}, 800, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},
     {F::F207SF3, kColourTripleDoubleOrder,
-     {kTdbRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 200), Flat(0, 200), Flat(0, 20), Flat(0, 20), 800, 400, 160,
-      80, 50, 50, 8, 5, 4, 2, 1, 1}},
+     Pays(kTdbRoyal, ColourRows{0, 200}, 800, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},
     {F::F207SF4, kColourTripleDoubleOrder,
-     {kTdbRoyal, Flat(0, 2000), Flat(0, 2000), Flat(0, 175), Flat(0, 175), Flat(0, 20), Flat(0, 20), 800, 400, 160,
-      80, 50, 50, 7, 5, 4, 2, 1, 1}},
+     Pays(kTdbRoyal, ColourRows{0, 175}, 800, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},
 
     // ---- Triple Bonus Plus (straight flush 100, aces 240, twos to fours 120, fives to kings 50): 9/5, 8/5, 7/5
-    {F::F112SF0, kBonusOrder, {kRoyal, 100, 240, 120, 50, 9, 5, 4, 3, 1, 1}},
-    {F::F112SF1, kBonusOrder, {kRoyal, 100, 240, 120, 50, 8, 5, 4, 3, 1, 1}},
-    {F::F112SF2, kBonusOrder, {kRoyal, 100, 240, 120, 50, 7, 5, 4, 3, 1, 1}},
+    {F::F112SF0, kBonusOrder, Pays(kRoyal, 100, 240, 120, 50, 9, 5, 4, 3, 1, 1)},
+    {F::F112SF1, kBonusOrder, Pays(kRoyal, 100, 240, 120, 50, 8, 5, 4, 3, 1, 1)},
+    {F::F112SF2, kBonusOrder, Pays(kRoyal, 100, 240, 120, 50, 7, 5, 4, 3, 1, 1)},
     // with the side-check fours: 8/5, 7/5 with aces 200 and twos to fours 100, 6/5
-    {F::F17112SF1, kSideCheckBonusOrder, {kRoyal, 100, 240, 120, 50, 120, 50, 8, 5, 4, 3, 1, 1}},
-    {F::F17112SF2, kSideCheckBonusOrder, {kRoyal, 100, 200, 100, 50, 100, 50, 7, 5, 4, 3, 1, 1}},
-    {F::F17112SF3, kSideCheckBonusOrder, {kRoyal, 100, 240, 120, 50, 120, 50, 6, 5, 4, 3, 1, 1}},
+    {F::F17112SF1, kSideCheckBonusOrder, Pays(kRoyal, 100, 240, 120, 50, 120, 50, 8, 5, 4, 3, 1, 1)},
+    {F::F17112SF2, kSideCheckBonusOrder, Pays(kRoyal, 100, 200, 100, 50, 100, 50, 7, 5, 4, 3, 1, 1)},
+    {F::F17112SF3, kSideCheckBonusOrder, Pays(kRoyal, 100, 240, 120, 50, 120, 50, 6, 5, 4, 3, 1, 1)},
 
     // ---- Joker Poker, kings or better (five of a kind 200, royal with the joker 100, straight flush 50):
     // four of a kind / full house / flush
-    {F::F8SF0, kJokerKingsOrder, {Flat(400, 4000), 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}},   // 20/7/5
-    {F::F8SF1, kJokerKingsOrder, {Flat(400, 4700), 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}},   // 20/7/5, royal 4700
-    {F::F8SF2, kJokerKingsOrder, {Flat(400, 4700), 200, 100, 50, 18, 7, 5, 3, 2, 1, 1}},   // 18/7/5, royal 4700
-    {F::F8SF3, kJokerKingsOrder, {Flat(400, 4700), 200, 100, 50, 17, 7, 5, 3, 2, 1, 1}},   // 17/7/5, royal 4700
-    {F::F8SF4, kJokerKingsOrder, {Flat(400, 4700), 200, 100, 50, 15, 7, 5, 3, 2, 1, 1}},   // 15/7/5, royal 4700
-    {F::F8SF5, kJokerKingsOrder, {Flat(400, 4000), 200, 100, 50, 18, 7, 5, 3, 2, 1, 1}},   // 18/7/5
-    {F::F8SF6, kJokerKingsOrder, {Flat(400, 4000), 200, 100, 50, 17, 7, 5, 3, 2, 1, 1}},   // 17/7/5
-    {F::F8SF9, kJokerKingsOrder, {Flat(400, 4000), 200, 100, 50, 16, 7, 5, 3, 2, 1, 1}},   // 16/7/5
-    {F::F8SF10, kJokerKingsOrder, {Flat(400, 4000), 200, 100, 50, 15, 7, 5, 3, 2, 1, 1}},  // 15/7/5
-    {F::F8SF11, kJokerKingsOrder, {Flat(400, 4000), 200, 100, 50, 20, 6, 5, 3, 2, 1, 1}},  // 20/6/5
-    {F::F8SF13, kJokerKingsOrder, {Flat(400, 4000), 200, 100, 50, 17, 6, 5, 3, 2, 1, 1}},  // 17/6/5
+    {F::F8SF0, kJokerKingsOrder, Pays(Flat(400, 4000), 200, 100, 50, 20, 7, 5, 3, 2, 1, 1)},   // 20/7/5
+    {F::F8SF1, kJokerKingsOrder, Pays(Flat(400, 4700), 200, 100, 50, 20, 7, 5, 3, 2, 1, 1)},   // 20/7/5, royal 4700
+    {F::F8SF2, kJokerKingsOrder, Pays(Flat(400, 4700), 200, 100, 50, 18, 7, 5, 3, 2, 1, 1)},   // 18/7/5, royal 4700
+    {F::F8SF3, kJokerKingsOrder, Pays(Flat(400, 4700), 200, 100, 50, 17, 7, 5, 3, 2, 1, 1)},   // 17/7/5, royal 4700
+    {F::F8SF4, kJokerKingsOrder, Pays(Flat(400, 4700), 200, 100, 50, 15, 7, 5, 3, 2, 1, 1)},   // 15/7/5, royal 4700
+    {F::F8SF5, kJokerKingsOrder, Pays(Flat(400, 4000), 200, 100, 50, 18, 7, 5, 3, 2, 1, 1)},   // 18/7/5
+    {F::F8SF6, kJokerKingsOrder, Pays(Flat(400, 4000), 200, 100, 50, 17, 7, 5, 3, 2, 1, 1)},   // 17/7/5
+    {F::F8SF9, kJokerKingsOrder, Pays(Flat(400, 4000), 200, 100, 50, 16, 7, 5, 3, 2, 1, 1)},   // 16/7/5
+    {F::F8SF10, kJokerKingsOrder, Pays(Flat(400, 4000), 200, 100, 50, 15, 7, 5, 3, 2, 1, 1)},  // 15/7/5
+    {F::F8SF11, kJokerKingsOrder, Pays(Flat(400, 4000), 200, 100, 50, 20, 6, 5, 3, 2, 1, 1)},  // 20/6/5
+    {F::F8SF13, kJokerKingsOrder, Pays(Flat(400, 4000), 200, 100, 50, 17, 6, 5, 3, 2, 1, 1)},  // 17/6/5
     // aces or better: four of a kind / full house / flush / straight
-    {F::F8SF7, kJokerAcesOrder, {Flat(400, 4000), 200, 100, 50, 20, 10, 6, 5, 2, 1, 1}},   // 20/10/6/5
-    {F::F8SF8, kJokerAcesOrder, {Flat(400, 4000), 200, 100, 50, 20, 8, 6, 5, 2, 1, 1}},    // 20/8/6/5
-    {F::F8SF12, kJokerAcesOrder, {Flat(400, 4000), 200, 100, 50, 18, 8, 6, 5, 2, 1, 1}},   // 18/8/6/5
+    {F::F8SF7, kJokerAcesOrder, Pays(Flat(400, 4000), 200, 100, 50, 20, 10, 6, 5, 2, 1, 1)},  // 20/10/6/5
+    {F::F8SF8, kJokerAcesOrder, Pays(Flat(400, 4000), 200, 100, 50, 20, 8, 6, 5, 2, 1, 1)},   // 20/8/6/5
+    {F::F8SF12, kJokerAcesOrder, Pays(Flat(400, 4000), 200, 100, 50, 18, 8, 6, 5, 2, 1, 1)},  // 18/8/6/5
     // two pair or better, five of a kind the top award
-    {F::F108SF0, kJokerTwoPairOrder, {100, Flat(400, 4000), 100, 100, 16, 8, 5, 4, 2, 1}},
+    {F::F108SF0, kJokerTwoPairOrder, Pays(100, Flat(400, 4000), 100, 100, 16, 8, 5, 4, 2, 1)},
 
     // ---- Deuces Wild: royal with deuces / five of a kind / straight flush / four of a kind / full house / flush
-    {F::F9SF0, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 5, 3, 2, 2, 1}},   // 25/15/9/5/3/2, full pay
-    {F::F9SF1, kDeucesOrder, {kRoyal, 200, 25, 16, 10, 4, 4, 3, 2, 1}},  // 25/16/10/4/4/3
-    {F::F9SF2, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1}},   // 25/15/9/4/4/3
-    {F::F9SF3, kDeucesOrder, {kRoyal, 200, 20, 12, 10, 4, 4, 3, 2, 1}},  // 20/12/10/4/4/3
-    {F::F9SF4, kDeucesOrder, {kRoyal, 200, 20, 12, 9, 4, 4, 3, 2, 1}},   // 20/12/9/4/4/3
-    {F::F9SF5, kDeucesOrder, {kRoyal, 200, 25, 16, 13, 4, 3, 2, 2, 1}},  // 25/16/13/4/3/2
-    {F::F9SF6, kDeucesOrder, {kRoyal, 200, 20, 10, 8, 4, 4, 3, 2, 1}},   // 20/10/8/4/4/3
-    {F::F9SF7, kDeucesOrder, {kRoyal, 200, 25, 15, 10, 4, 3, 2, 2, 1}},  // 25/15/10/4/3/2
-    {F::F9SF8, kDeucesOrder, {kRoyal, 200, 25, 15, 11, 4, 4, 3, 2, 1}},  // 25/15/11/4/4/3
-    {F::F9SF9, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1}},   // 25/15/9/4/4/3
-    {F::F9SF9A, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1}},  // the same rows as F9SF9
-    {F::F9SF11, kDeucesOrder, {kRoyal, 200, 20, 11, 9, 4, 4, 3, 2, 1}},  // 20/11/9/4/4/3
-    {F::F9SF13, kDeucesOrder, {kRoyal, 400, 25, 16, 13, 4, 3, 2, 2, 1}},   // four deuces 400, 25/16/13/4/3/2
-    {F::F9SF14, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 4, 3, 2, 2, 1}},    // 25/15/9/4/3/2
-    {F::F9SF15, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1}},    // 25/15/9/4/4/3
-    {F::F9SF300, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 5, 3, 2, 2, 1}},   // full pay
-    {F::F9SF500, kDeucesOrder, {kRoyal, 500, 25, 15, 8, 4, 3, 2, 2, 1}},   // four deuces 500, 25/15/8/4/3/2
-    {F::F9SF16, kDeucesOrder, {250, 200, 25, 15, 9, 5, 3, 2, 2, 1}},       // full pay, royal without the flat
+    {F::F9SF0, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 5, 3, 2, 2, 1)},    // 25/15/9/5/3/2, full pay
+    {F::F9SF1, kDeucesOrder, Pays(kRoyal, 200, 25, 16, 10, 4, 4, 3, 2, 1)},   // 25/16/10/4/4/3
+    {F::F9SF2, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1)},    // 25/15/9/4/4/3
+    {F::F9SF3, kDeucesOrder, Pays(kRoyal, 200, 20, 12, 10, 4, 4, 3, 2, 1)},   // 20/12/10/4/4/3
+    {F::F9SF4, kDeucesOrder, Pays(kRoyal, 200, 20, 12, 9, 4, 4, 3, 2, 1)},    // 20/12/9/4/4/3
+    {F::F9SF5, kDeucesOrder, Pays(kRoyal, 200, 25, 16, 13, 4, 3, 2, 2, 1)},   // 25/16/13/4/3/2
+    {F::F9SF6, kDeucesOrder, Pays(kRoyal, 200, 20, 10, 8, 4, 4, 3, 2, 1)},    // 20/10/8/4/4/3
+    {F::F9SF7, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 10, 4, 3, 2, 2, 1)},   // 25/15/10/4/3/2
+    {F::F9SF8, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 11, 4, 4, 3, 2, 1)},   // 25/15/11/4/4/3
+    {F::F9SF9, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1)},    // 25/15/9/4/4/3
+    {F::F9SF9A, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1)},   // the same rows as F9SF9
+    {F::F9SF11, kDeucesOrder, Pays(kRoyal, 200, 20, 11, 9, 4, 4, 3, 2, 1)},   // 20/11/9/4/4/3
+    {F::F9SF13, kDeucesOrder, Pays(kRoyal, 400, 25, 16, 13, 4, 3, 2, 2, 1)},  // four deuces 400, 25/16/13/4/3/2
+    {F::F9SF14, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 4, 3, 2, 2, 1)},   // 25/15/9/4/3/2
+    {F::F9SF15, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1)},   // 25/15/9/4/4/3
+    {F::F9SF300, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 5, 3, 2, 2, 1)},  // full pay
+    {F::F9SF500, kDeucesOrder, Pays(kRoyal, 500, 25, 15, 8, 4, 3, 2, 2, 1)},  // four deuces 500, 25/15/8/4/3/2
+    {F::F9SF16, kDeucesOrder, Pays(250, 200, 25, 15, 9, 5, 3, 2, 2, 1)},      // full pay, royal without the flat
     // 25/16/10/4/4/3, 25/15/9/4/4/3, full pay, 20/12/10/4/4/3, 20/10/8/4/4/3
-    {F::F189SF1, kDeucesOrder, {kRoyal, 200, 25, 16, 10, 4, 4, 3, 2, 1}},
-    {F::F189SF2, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1}},
-    {F::F189SF3, kDeucesOrder, {kRoyal, 200, 25, 15, 9, 5, 3, 2, 2, 1}},
-    {F::F189SF4, kDeucesOrder, {kRoyal, 200, 20, 12, 10, 4, 4, 3, 2, 1}},
-    {F::F189SF7, kDeucesOrder, {kRoyal, 200, 20, 10, 8, 4, 4, 3, 2, 1}},
+    {F::F189SF1, kDeucesOrder, Pays(kRoyal, 200, 25, 16, 10, 4, 4, 3, 2, 1)},
+    {F::F189SF2, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 4, 4, 3, 2, 1)},
+    {F::F189SF3, kDeucesOrder, Pays(kRoyal, 200, 25, 15, 9, 5, 3, 2, 2, 1)},
+    {F::F189SF4, kDeucesOrder, Pays(kRoyal, 200, 20, 12, 10, 4, 4, 3, 2, 1)},
+    {F::F189SF7, kDeucesOrder, Pays(kRoyal, 200, 20, 10, 8, 4, 4, 3, 2, 1)},
 
     // ---- Deuces Wild Bonus (four deuces with an ace 400, four deuces 200, royal with deuces 25, five aces 80,
     // five threes to fives 40, five sixes to kings 20): straight flush / four of a kind / full house / flush
-    {F::F10SF0, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 4, 3, 1, 1}},     // 9/4/4/3
-    {F::F10SF1, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 13, 4, 3, 3, 1, 1}},    // 13/4/3/3
-    {F::F10SF2, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 3, 1, 1}},    // 10/4/3/3
-    {F::F10SF3, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 12, 4, 3, 2, 1, 1}},    // 12/4/3/2
-    {F::F10SF4, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 2, 1, 1}},    // 10/4/3/2
-    {F::F10SF5, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 3, 3, 1, 1}},     // 9/4/3/3
-    {F::F10SF200, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 4, 3, 1, 1}},   // 9/4/4/3
-    {F::F10SF300, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 8, 4, 3, 2, 1, 1}},   // 8/4/3/2
-    {F::F1810SF0, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 4, 3, 1, 1}},   // 9/4/4/3
-    {F::F1810SF1, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 13, 4, 3, 3, 1, 1}},  // 13/4/3/3
-    {F::F1810SF2, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 3, 1, 1}},  // 10/4/3/3
-    {F::F1810SF3, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 12, 4, 3, 2, 1, 1}},  // 12/4/3/2
-    {F::F1810SF4, kDeucesBonusOrder, {kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 2, 1, 1}},  // 10/4/3/2
+    {F::F10SF0, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 4, 3, 1, 1)},     // 9/4/4/3
+    {F::F10SF1, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 13, 4, 3, 3, 1, 1)},    // 13/4/3/3
+    {F::F10SF2, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 3, 1, 1)},    // 10/4/3/3
+    {F::F10SF3, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 12, 4, 3, 2, 1, 1)},    // 12/4/3/2
+    {F::F10SF4, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 2, 1, 1)},    // 10/4/3/2
+    {F::F10SF5, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 3, 3, 1, 1)},     // 9/4/3/3
+    {F::F10SF200, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 4, 3, 1, 1)},   // 9/4/4/3
+    {F::F10SF300, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 8, 4, 3, 2, 1, 1)},   // 8/4/3/2
+    {F::F1810SF0, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 9, 4, 4, 3, 1, 1)},   // 9/4/4/3
+    {F::F1810SF1, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 13, 4, 3, 3, 1, 1)},  // 13/4/3/3
+    {F::F1810SF2, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 3, 1, 1)},  // 10/4/3/3
+    {F::F1810SF3, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 12, 4, 3, 2, 1, 1)},  // 12/4/3/2
+    {F::F1810SF4, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 2, 1, 1)},  // 10/4/3/2
 };
 
 constexpr size_t RowCount(const FamilyPays& entry) {

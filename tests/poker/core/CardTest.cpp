@@ -62,9 +62,9 @@ TEST(CardTest, CompareRanksTheJokerThenTheAceHighest) {
     int expected;
   };
   const Case cases[] = {
-      {V::Ace, V::King, 12},     {V::King, V::Ace, -12}, {V::King, V::Queen, 1}, {V::Two, V::Three, -1},
-      {V::Ace, V::Ace, 0},       {V::Seven, V::Seven, 0}, {V::Joker, V::Joker, 1}, {V::Joker, V::Ace, 1},
-      {V::Ace, V::Joker, -1},    {V::Two, V::Joker, -1},  {V::Ace, V::Two, 1},     {V::Two, V::Ace, -1},
+      {V::Ace, V::King, 12},  {V::King, V::Ace, -12},  {V::King, V::Queen, 1},  {V::Two, V::Three, -1},
+      {V::Ace, V::Ace, 0},    {V::Seven, V::Seven, 0}, {V::Joker, V::Joker, 1}, {V::Joker, V::Ace, 1},
+      {V::Ace, V::Joker, -1}, {V::Two, V::Joker, -1},  {V::Ace, V::Two, 1},     {V::Two, V::Ace, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(Card(c.card, S::Clubs).Compare(c.against), c.expected);
 }

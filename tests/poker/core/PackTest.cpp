@@ -55,8 +55,7 @@ TEST(PackTest, ReturnedCardsGoToTheBottomUnlessTheyAreStandIns) {
   EXPECT_TRUE(found.Matches(aceOfSpades));
   EXPECT_TRUE(found.Replace);
   EXPECT_FALSE(pack.ContainsMatchingCard(V::Ace, S::Spades));
-  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Error,
-                                    "FOUND REPLACEMENT FOR Ace of Spades AT Ace of Spades"));
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Error, "FOUND REPLACEMENT FOR Ace of Spades AT Ace of Spades"));
 
   // A card that is not there any more becomes a stand-in that never enters a pack by ReplaceCard.
   const Card standIn = pack.FindMatchingCard(aceOfSpades, true);

@@ -80,10 +80,10 @@ TEST(PayRuleTest, CaseTable) {
       {H::Flush, 6, false, 1.f, 30},
       {H::Flush, 10, true, 1.f, 30},
       // the multiplier in single precision, halves to even; a flat amount is never multiplied
-      {H::Straight, 1, false, 1.5f, 4},   // 4.5
-      {H::Straight, 5, false, 1.5f, 22},  // 22.5
-      {H::TwoPair, 1, false, 1.5f, 8},    // 7.5
-      {H::TwoPair, 1, false, 0.5f, 2},    // 2.5
+      {H::Straight, 1, false, 1.5f, 4},      // 4.5
+      {H::Straight, 5, false, 1.5f, 22},     // 22.5
+      {H::TwoPair, 1, false, 1.5f, 8},       // 7.5
+      {H::TwoPair, 1, false, 0.5f, 2},       // 2.5
       {H::ThreeOfAKind, 1, false, 0.5f, 4},  // 3.5
       {H::Flush, 1, false, 0.1f, 1},         // 0.6
       {H::RoyalFlush, 5, false, 2.f, 4000},
@@ -111,9 +111,8 @@ TEST(PayRuleTest, CaseTable) {
 
 TEST(PaytableTest, TakesTheBuiltInRowsAndPaysAtTheBettingSystemsMaximum) {
   Engine::Testing::Harness engine;
-  Paytable* paytable = MakePaytable<Paytable>(engine, [](Paytable& p, Engine::GameObject&) {
-    p.family = GameFamily::F0SF0;
-  });
+  Paytable* paytable =
+      MakePaytable<Paytable>(engine, [](Paytable& p, Engine::GameObject&) { p.family = GameFamily::F0SF0; });
   EXPECT_EQ(paytable->GetValues(Type::Standard).size(), 9u);
   EXPECT_EQ(paytable->paytableValues, PaytableValues::GetPaytable(GameFamily::F0SF0));
   EXPECT_EQ(paytable->CalculateWinnings(H::RoyalFlush, 4, Type::Standard), 1000);
@@ -133,10 +132,10 @@ TEST(PaytableTest, ChoosesTheListByTypeAndUseFlags) {
   Engine::Testing::Harness engine;
   const PaytableRows sceneBonus = Rows({Row(H::FullHouse, 99, -1)});
   Paytable* paytable = MakePaytable<Paytable>(engine, [&](Paytable& p, Engine::GameObject&) {
-    p.family = GameFamily::F0SF0;        // full house 9
-    p.dealFamily = GameFamily::F2SF0;    // four of a kind 80
+    p.family = GameFamily::F0SF0;      // full house 9
+    p.dealFamily = GameFamily::F2SF0;  // four of a kind 80
     p.useDealFamily = true;
-    p.bonusFamily = GameFamily::F9SF0;   // not loaded: the flag is off
+    p.bonusFamily = GameFamily::F9SF0;  // not loaded: the flag is off
     p.bonusPaytableValues = sceneBonus;
   });
   EXPECT_EQ(paytable->dealPaytableValues, PaytableValues::GetPaytable(GameFamily::F2SF0));
@@ -232,8 +231,8 @@ TEST(CustomPaytableTest, CustomRowsReplaceOneListOnly) {
 
 TEST(CustomPaytableTest, InsertionsGoInFrontOfNewArraysAndWin) {
   Engine::Testing::Harness engine;
-  auto* paytable = MakePaytable<CustomPaytableWithInsertions>(
-      engine, [](CustomPaytableWithInsertions& p, Engine::GameObject&) {
+  auto* paytable =
+      MakePaytable<CustomPaytableWithInsertions>(engine, [](CustomPaytableWithInsertions& p, Engine::GameObject&) {
         p.family = GameFamily::F0SF0;
         p.standardPaytableInsertions = {Row(H::FourEights, 100, -1), Row(H::FullHouse, 12, 70, true)};
         p.dealFamily = GameFamily::F0SF3;

@@ -32,9 +32,7 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-bool IsColourRow(H category) {
-  return category >= H::Ombrisk_RedRoyalFlush && category <= H::Ombrisk_BlackFlush;
-}
+bool IsColourRow(H category) { return category >= H::Ombrisk_RedRoyalFlush && category <= H::Ombrisk_BlackFlush; }
 
 // The flat amount and, where the design fixes it, the pay per credit of a row; -2 leaves the pay open.
 struct FixedRow {
@@ -54,7 +52,7 @@ FixedRow ExpectedFixed(std::string_view family, int order, size_t index, H categ
     const int perCredit = StartsWith(family, "F200") || StartsWith(family, "F201") ? -1 : 0;
     if (category == H::Ombrisk_BlackRoyalFlush || category == H::Ombrisk_RedRoyalFlush) return {perCredit, 2000};
     if (category == H::Ombrisk_BlackFlush || category == H::Ombrisk_RedFlush) return {perCredit, 20};
-    const std::map<std::string_view, int> straightFlush = {{"F201SF200", 285}, {"F203SF7", 250}, {"F204SF4", 250},
+    const std::map<std::string_view, int> straightFlush = {{"F201SF200", 285}, {"F203SF7", 250},   {"F204SF4", 250},
                                                            {"F204SF5", 225},   {"F203SF700", 200}, {"F207SF3", 200},
                                                            {"F207SF4", 175}};
     const auto special = straightFlush.find(family);
@@ -111,9 +109,9 @@ TEST(PaytableValuesTest, EveryFamilyHasItsRowsInItsCategoryOrder) {
     const PaytableRows rows = PaytableValues::GetPaytable(static_cast<GameFamily>(fact.value));
     EXPECT_EQ(rows ? static_cast<int>(rows->size()) : 0, fact.rows) << fact.name;
   }
-  for (GameFamily none : {GameFamily::F1SF10, GameFamily::F1SF11, GameFamily::F4SF6, GameFamily::F209SF3,
-                          GameFamily::F209SF5, GameFamily::F209SF6, static_cast<GameFamily>(197),
-                          static_cast<GameFamily>(-1)})
+  for (GameFamily none :
+       {GameFamily::F1SF10, GameFamily::F1SF11, GameFamily::F4SF6, GameFamily::F209SF3, GameFamily::F209SF5,
+        GameFamily::F209SF6, static_cast<GameFamily>(197), static_cast<GameFamily>(-1)})
     EXPECT_FALSE(PaytableValues::GetPaytable(none));
 }
 
@@ -131,35 +129,116 @@ TEST(PaytableValuesTest, TheWrittenOutFamiliesPayAsWritten) {
       {GameFamily::F3SF0,
        {{250, 4000}, {50, -1}, {160, -1}, {80, -1}, {50, -1}, {10, -1}, {7, -1}, {5, -1}, {3, -1}, {1, -1}, {1, -1}}},
       {GameFamily::F4SF0,
-       {{250, 4000}, {50, -1}, {400, -1}, {160, -1}, {160, -1}, {80, -1}, {50, -1}, {10, -1}, {6, -1}, {4, -1},
-        {3, -1}, {1, -1}, {1, -1}}},
+       {{250, 4000},
+        {50, -1},
+        {400, -1},
+        {160, -1},
+        {160, -1},
+        {80, -1},
+        {50, -1},
+        {10, -1},
+        {6, -1},
+        {4, -1},
+        {3, -1},
+        {1, -1},
+        {1, -1}}},
       {GameFamily::F7SF0,
-       {{400, 4000}, {400, 4000}, {400, -1}, {160, -1}, {80, -1}, {50, -1}, {50, -1}, {9, -1}, {7, -1}, {4, -1},
-        {2, -1}, {1, -1}, {1, -1}}},
+       {{400, 4000},
+        {400, 4000},
+        {400, -1},
+        {160, -1},
+        {80, -1},
+        {50, -1},
+        {50, -1},
+        {9, -1},
+        {7, -1},
+        {4, -1},
+        {2, -1},
+        {1, -1},
+        {1, -1}}},
       {GameFamily::F9SF0,
        {{250, 4000}, {200, -1}, {25, -1}, {15, -1}, {9, -1}, {5, -1}, {3, -1}, {2, -1}, {2, -1}, {1, -1}}},
       {GameFamily::F10SF0,
-       {{250, 4000}, {400, -1}, {200, -1}, {25, -1}, {80, -1}, {40, -1}, {20, -1}, {9, -1}, {4, -1}, {4, -1},
-        {3, -1}, {1, -1}, {1, -1}}},
-      {GameFamily::F112SF0,
-       {{250, 4000}, {100, -1}, {240, -1}, {120, -1}, {50, -1}, {9, -1}, {5, -1}, {4, -1}, {3, -1}, {1, -1},
+       {{250, 4000},
+        {400, -1},
+        {200, -1},
+        {25, -1},
+        {80, -1},
+        {40, -1},
+        {20, -1},
+        {9, -1},
+        {4, -1},
+        {4, -1},
+        {3, -1},
+        {1, -1},
         {1, -1}}},
+      {GameFamily::F112SF0,
+       {{250, 4000}, {100, -1}, {240, -1}, {120, -1}, {50, -1}, {9, -1}, {5, -1}, {4, -1}, {3, -1}, {1, -1}, {1, -1}}},
       {GameFamily::F8SF0,
        {{400, 4000}, {200, -1}, {100, -1}, {50, -1}, {20, -1}, {7, -1}, {5, -1}, {3, -1}, {2, -1}, {1, -1}, {1, -1}}},
       {GameFamily::F200SF1,
-       {{250, 4000}, {-1, 2000}, {-1, 2000}, {-1, 300}, {-1, 300}, {-1, 20}, {-1, 20}, {50, -1}, {25, -1}, {9, -1},
-        {5, -1}, {4, -1}, {3, -1}, {2, -1}, {1, -1}}},
+       {{250, 4000},
+        {-1, 2000},
+        {-1, 2000},
+        {-1, 300},
+        {-1, 300},
+        {-1, 20},
+        {-1, 20},
+        {50, -1},
+        {25, -1},
+        {9, -1},
+        {5, -1},
+        {4, -1},
+        {3, -1},
+        {2, -1},
+        {1, -1}}},
       {GameFamily::F202SF1,
-       {{250, 4000}, {0, 2000}, {0, 2000}, {0, 300}, {0, 300}, {0, 20}, {0, 20}, {50, -1}, {80, -1}, {8, -1},
-        {6, -1}, {4, -1}, {3, -1}, {1, -1}, {1, -1}}},
+       {{250, 4000},
+        {0, 2000},
+        {0, 2000},
+        {0, 300},
+        {0, 300},
+        {0, 20},
+        {0, 20},
+        {50, -1},
+        {80, -1},
+        {8, -1},
+        {6, -1},
+        {4, -1},
+        {3, -1},
+        {1, -1},
+        {1, -1}}},
       {GameFamily::F114SF0,
-       {{250, 4000}, {800, -1}, {400, -1}, {160, -1}, {160, -1}, {80, -1}, {50, -1}, {25, -1}, {9, -1}, {7, -1},
-        {4, -1}, {3, -1}, {1, -1}, {1, -1}}},
+       {{250, 4000},
+        {800, -1},
+        {400, -1},
+        {160, -1},
+        {160, -1},
+        {80, -1},
+        {50, -1},
+        {25, -1},
+        {9, -1},
+        {7, -1},
+        {4, -1},
+        {3, -1},
+        {1, -1},
+        {1, -1}}},
       {GameFamily::F170SF0,
        {{250, 4000}, {50, -1}, {25, -1}, {25, -1}, {9, -1}, {6, -1}, {4, -1}, {3, -1}, {2, -1}, {1, -1}}},
       {GameFamily::F171SF0,
-       {{250, 4000}, {50, -1}, {80, -1}, {40, -1}, {25, -1}, {40, -1}, {25, -1}, {8, -1}, {5, -1}, {4, -1}, {3, -1},
-        {2, -1}, {1, -1}}},
+       {{250, 4000},
+        {50, -1},
+        {80, -1},
+        {40, -1},
+        {25, -1},
+        {40, -1},
+        {25, -1},
+        {8, -1},
+        {5, -1},
+        {4, -1},
+        {3, -1},
+        {2, -1},
+        {1, -1}}},
       {GameFamily::F108SF0,
        {{100, -1}, {400, 4000}, {100, -1}, {100, -1}, {16, -1}, {8, -1}, {5, -1}, {4, -1}, {2, -1}, {1, -1}}},
       {GameFamily::F2SF4A, {{250, -1}, {80, -1}, {50, -1}, {6, -1}, {6, -1}, {4, -1}, {3, -1}, {1, -1}, {1, -1}}},
@@ -217,9 +296,8 @@ TEST(PaytableValuesTest, EveryBuildMakesNewArraysAndLeavesOldOnesAlone) {
   EXPECT_EQ(*first, before);
 
   // A scene's PaytableInit builds the table again when it wakes.
-  engine.LoadScene("Paytables", [](Engine::Scene& scene) {
-    scene.CreateRoot("Init")->AddComponent<Poker::PaytableInit>();
-  });
+  engine.LoadScene("Paytables",
+                   [](Engine::Scene& scene) { scene.CreateRoot("Init")->AddComponent<Poker::PaytableInit>(); });
   EXPECT_NE(PaytableValues::GetPaytable(GameFamily::F0SF0), second);
 }
 

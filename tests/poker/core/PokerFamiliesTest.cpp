@@ -27,9 +27,9 @@ TEST(PokerFamiliesTest, EveryMemberHasItsValueNameAndGameType) {
     ++perType[fact.type];
   }
   const std::map<GameType, int> expected = {
-      {GameType::Jacks, 15},          {GameType::BonusDeluxe, 17},       {GameType::Bonus, 23},
-      {GameType::DoubleBonus, 24},    {GameType::DoubleDoubleBonus, 24}, {GameType::TripleDoubleBonus, 34},
-      {GameType::Deuces, 26},         {GameType::DeucesWildBonus, 13},   {GameType::TripleBonus, 6},
+      {GameType::Jacks, 15},       {GameType::BonusDeluxe, 17},       {GameType::Bonus, 23},
+      {GameType::DoubleBonus, 24}, {GameType::DoubleDoubleBonus, 24}, {GameType::TripleDoubleBonus, 34},
+      {GameType::Deuces, 26},      {GameType::DeucesWildBonus, 13},   {GameType::TripleBonus, 6},
       {GameType::JokerPoker, 15}};
   EXPECT_EQ(perType, expected);
   EXPECT_EQ(engine.log().Count(Engine::LogLevel::Error), 0);
