@@ -2,17 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "engine/core/Statics.h"
 
 // Contents: the nineteen category orders; the pays of every family, grouped by game type; the build.
 //
 // Each family names its category order and lists its pays top row first: a plain number is the pay per credit,
-// Flat(p, f) a row paying p per credit that pays the flat amount f instead at the maximum bet, ColourRows the six
-// colour rows. The comments name
-// the machine tables the pays follow (full house / flush, for the double bonus tables full house / flush /
-// straight), from the full-pay table of a game type down to the tight ones.
+// Flat(p, f) a row paying p per credit that pays the flat amount f instead at the maximum bet, ColourRows(p, s) the
+// six colour rows. The comments name the machine tables the pays follow (full house / flush, for the double bonus
+// tables full house / flush / straight), from the full-pay table of a game type down to the tight ones.
 
 namespace Poker {
 
@@ -21,241 +19,113 @@ namespace {
 using H = HandResultType;
 using F = GameFamily;
 
+constexpr size_t kMaxRows = 19;
+
+// A short list built from single entries and other lists, so that the orders and pays read as their parts.
+template <class T>
+struct RowList {
+  std::array<T, kMaxRows> items{};
+  size_t size = 0;
+
+  constexpr void Add(T item) { items[size++] = item; }
+  constexpr void Add(const RowList& more) {
+    for (size_t i = 0; i < more.size; ++i) Add(more.items[i]);
+  }
+};
+
+template <class T, class... Parts>
+constexpr RowList<T> List(Parts... parts) {
+  RowList<T> list;
+  (list.Add(parts), ...);
+  return list;
+}
+
 // ---------------------------------------------------------------- category orders, top row first
 
-constexpr H kJacksOrder[] = {H::RoyalFlush, H::StraightFlush, H::FourOfAKind, H::FullHouse,    H::Flush,
-                             H::Straight,   H::ThreeOfAKind,  H::TwoPair,     H::JacksOrBetter};
-constexpr H kBonusOrder[] = {
-    H::RoyalFlush, H::StraightFlush, H::FourOfAKind_Aces, H::FourOfAKind_234, H::FourOfAKind_5ThruK, H::FullHouse,
-    H::Flush,      H::Straight,      H::ThreeOfAKind,     H::TwoPair,         H::JacksOrBetter};
-constexpr H kDoubleDoubleOrder[] = {H::RoyalFlush,
-                                    H::StraightFlush,
-                                    H::FourOfAKind_AceKicker,
-                                    H::FourOfAKind_234Kicker,
-                                    H::FourOfAKind_Aces,
-                                    H::FourOfAKind_234,
-                                    H::FourOfAKind_5ThruK,
-                                    H::FullHouse,
-                                    H::Flush,
-                                    H::Straight,
-                                    H::ThreeOfAKind,
-                                    H::TwoPair,
-                                    H::JacksOrBetter};
-constexpr H kTripleDoubleOrder[] = {H::RoyalFlush,
-                                    H::FourOfAKind_AceKicker,
-                                    H::FourOfAKind_234Kicker,
-                                    H::FourOfAKind_Aces,
-                                    H::FourOfAKind_234,
-                                    H::FourOfAKind_5ThruK,
-                                    H::StraightFlush,
-                                    H::FullHouse,
-                                    H::Flush,
-                                    H::Straight,
-                                    H::ThreeOfAKind,
-                                    H::TwoPair,
-                                    H::JacksOrBetter};
-constexpr H kJokerKingsOrder[] = {H::RoyalFlush_NoWild, H::FiveK,     H::RoyalFlush_Wild, H::StraightFlush,
-                                  H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight,
-                                  H::ThreeOfAKind,      H::TwoPair,   H::KingsOrBetter};
-constexpr H kJokerAcesOrder[] = {H::RoyalFlush_NoWild, H::FiveK,     H::RoyalFlush_Wild, H::StraightFlush,
-                                 H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight,
-                                 H::ThreeOfAKind,      H::TwoPair,   H::AcesOrBetter};
-constexpr H kDeucesOrder[] = {H::RoyalFlush_NoWild, H::FourW,     H::RoyalFlush_Wild, H::FiveK,    H::StraightFlush,
-                              H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight, H::ThreeOfAKind};
-constexpr H kDeucesBonusOrder[] = {H::RoyalFlush_NoWild,
-                                   H::FourTwoPlusAce,
-                                   H::FourW,
-                                   H::RoyalFlush_Wild,
-                                   H::FiveOfAKind_Aces,
-                                   H::FiveOfAKind_3Thru5,
-                                   H::FiveOfAKind_6ThruK,
-                                   H::StraightFlush,
-                                   H::FourOfAKind,
-                                   H::FullHouse,
-                                   H::Flush,
-                                   H::Straight,
-                                   H::ThreeOfAKind};
-// The colour orders put the six colour rows right behind the royal flush: black and red royal flush, straight
-// flush and flush.
-constexpr H kColourJacksOrder[] = {H::RoyalFlush,
-                                   H::Ombrisk_BlackRoyalFlush,
-                                   H::Ombrisk_RedRoyalFlush,
-                                   H::Ombrisk_BlackStraightFlush,
-                                   H::Ombrisk_RedStraightFlush,
-                                   H::Ombrisk_BlackFlush,
-                                   H::Ombrisk_RedFlush,
-                                   H::StraightFlush,
-                                   H::FourOfAKind,
-                                   H::FullHouse,
-                                   H::Flush,
-                                   H::Straight,
-                                   H::ThreeOfAKind,
-                                   H::TwoPair,
-                                   H::JacksOrBetter};
-constexpr H kColourBonusOrder[] = {H::RoyalFlush,
-                                   H::Ombrisk_BlackRoyalFlush,
-                                   H::Ombrisk_RedRoyalFlush,
-                                   H::Ombrisk_BlackStraightFlush,
-                                   H::Ombrisk_RedStraightFlush,
-                                   H::Ombrisk_BlackFlush,
-                                   H::Ombrisk_RedFlush,
-                                   H::StraightFlush,
-                                   H::FourOfAKind_Aces,
-                                   H::FourOfAKind_234,
-                                   H::FourOfAKind_5ThruK,
-                                   H::FullHouse,
-                                   H::Flush,
-                                   H::Straight,
-                                   H::ThreeOfAKind,
-                                   H::TwoPair,
-                                   H::JacksOrBetter};
-constexpr H kColourDoubleDoubleOrder[] = {H::RoyalFlush,
-                                          H::Ombrisk_BlackRoyalFlush,
-                                          H::Ombrisk_RedRoyalFlush,
-                                          H::Ombrisk_BlackStraightFlush,
-                                          H::Ombrisk_RedStraightFlush,
-                                          H::Ombrisk_BlackFlush,
-                                          H::Ombrisk_RedFlush,
-                                          H::StraightFlush,
-                                          H::FourOfAKind_AceKicker,
-                                          H::FourOfAKind_234Kicker,
-                                          H::FourOfAKind_Aces,
-                                          H::FourOfAKind_234,
-                                          H::FourOfAKind_5ThruK,
-                                          H::FullHouse,
-                                          H::Flush,
-                                          H::Straight,
-                                          H::ThreeOfAKind,
-                                          H::TwoPair,
-                                          H::JacksOrBetter};
-constexpr H kColourTripleDoubleOrder[] = {H::RoyalFlush,
-                                          H::Ombrisk_BlackRoyalFlush,
-                                          H::Ombrisk_RedRoyalFlush,
-                                          H::Ombrisk_BlackStraightFlush,
-                                          H::Ombrisk_RedStraightFlush,
-                                          H::Ombrisk_BlackFlush,
-                                          H::Ombrisk_RedFlush,
-                                          H::FourOfAKind_AceKicker,
-                                          H::FourOfAKind_234Kicker,
-                                          H::FourOfAKind_Aces,
-                                          H::FourOfAKind_234,
-                                          H::FourOfAKind_5ThruK,
-                                          H::StraightFlush,
-                                          H::FullHouse,
-                                          H::Flush,
-                                          H::Straight,
-                                          H::ThreeOfAKind,
-                                          H::TwoPair,
-                                          H::JacksOrBetter};
+using CategoryOrder = RowList<H>;
+template <class... Parts>
+constexpr CategoryOrder Order(Parts... parts) {
+  return List<H>(parts...);
+}
+
+// The parts that recur: the paying hands below the fours, the bonus fours by rank, the fours with a kicker, the
+// side-check fours (a three of a kind whose other two cards add up to it), the colour rows that stand right behind
+// the royal flush (black and red royal flush, straight flush and flush), and the tops and ladders of the wild games.
+constexpr CategoryOrder kJacksLadder =
+    Order(H::FullHouse, H::Flush, H::Straight, H::ThreeOfAKind, H::TwoPair, H::JacksOrBetter);
+constexpr CategoryOrder kBonusFours = Order(H::FourOfAKind_Aces, H::FourOfAKind_234, H::FourOfAKind_5ThruK);
+constexpr CategoryOrder kKickerFours = Order(H::FourOfAKind_AceKicker, H::FourOfAKind_234Kicker, kBonusFours);
+constexpr CategoryOrder kSideCheckFours = Order(H::FourOfAKind_234Brondel, H::FourOfAKind_5ThruKBrondel);
+constexpr CategoryOrder kColourCategories =
+    Order(H::Ombrisk_BlackRoyalFlush, H::Ombrisk_RedRoyalFlush, H::Ombrisk_BlackStraightFlush,
+          H::Ombrisk_RedStraightFlush, H::Ombrisk_BlackFlush, H::Ombrisk_RedFlush);
+constexpr CategoryOrder kJokerTop =
+    Order(H::RoyalFlush_NoWild, H::FiveK, H::RoyalFlush_Wild, H::StraightFlush, H::FourOfAKind, H::FullHouse, H::Flush,
+          H::Straight, H::ThreeOfAKind, H::TwoPair);
+constexpr CategoryOrder kDeucesLadder =
+    Order(H::StraightFlush, H::FourOfAKind, H::FullHouse, H::Flush, H::Straight, H::ThreeOfAKind);
+
+constexpr CategoryOrder kJacksOrder = Order(H::RoyalFlush, H::StraightFlush, H::FourOfAKind, kJacksLadder);
+constexpr CategoryOrder kBonusOrder = Order(H::RoyalFlush, H::StraightFlush, kBonusFours, kJacksLadder);
+constexpr CategoryOrder kDoubleDoubleOrder = Order(H::RoyalFlush, H::StraightFlush, kKickerFours, kJacksLadder);
+constexpr CategoryOrder kTripleDoubleOrder = Order(H::RoyalFlush, kKickerFours, H::StraightFlush, kJacksLadder);
+constexpr CategoryOrder kJokerKingsOrder = Order(kJokerTop, H::KingsOrBetter);
+constexpr CategoryOrder kJokerAcesOrder = Order(kJokerTop, H::AcesOrBetter);
+constexpr CategoryOrder kJokerTwoPairOrder = kJokerTop;
+constexpr CategoryOrder kDeucesOrder =
+    Order(H::RoyalFlush_NoWild, H::FourW, H::RoyalFlush_Wild, H::FiveK, kDeucesLadder);
+constexpr CategoryOrder kDeucesBonusOrder =
+    Order(H::RoyalFlush_NoWild, H::FourTwoPlusAce, H::FourW, H::RoyalFlush_Wild, H::FiveOfAKind_Aces,
+          H::FiveOfAKind_3Thru5, H::FiveOfAKind_6ThruK, kDeucesLadder);
+constexpr CategoryOrder kColourJacksOrder =
+    Order(H::RoyalFlush, kColourCategories, H::StraightFlush, H::FourOfAKind, kJacksLadder);
+constexpr CategoryOrder kColourBonusOrder =
+    Order(H::RoyalFlush, kColourCategories, H::StraightFlush, kBonusFours, kJacksLadder);
+constexpr CategoryOrder kColourDoubleDoubleOrder =
+    Order(H::RoyalFlush, kColourCategories, H::StraightFlush, kKickerFours, kJacksLadder);
+constexpr CategoryOrder kColourTripleDoubleOrder =
+    Order(H::RoyalFlush, kColourCategories, kKickerFours, H::StraightFlush, kJacksLadder);
 // Fours with a black jack (the jack of spades or clubs) as the fifth card.
-constexpr H kBlackJackBonusOrder[] = {H::RoyalFlush,
-                                      H::FourOfAKind_Aces_BJ,
-                                      H::FourOfAKind_234_BJ,
-                                      H::FourOfAKind_BJ,
-                                      H::FourOfAKind_Or_4Jacks,
-                                      H::FourOfAKind_234,
-                                      H::StraightFlush,
-                                      H::FourOfAKind,
-                                      H::FullHouse,
-                                      H::Flush,
-                                      H::Straight,
-                                      H::ThreeOfAKind,
-                                      H::TwoPair,
-                                      H::JacksOrBetter};
-// The side-check orders add a four of a kind made of a three of a kind whose other two cards add up to it.
-constexpr H kSideCheckJacksOrder[] = {H::RoyalFlush, H::StraightFlush, H::FourOfAKind, H::FourOfAKind_Brondel,
-                                      H::FullHouse,  H::Flush,         H::Straight,    H::ThreeOfAKind,
-                                      H::TwoPair,    H::JacksOrBetter};
-constexpr H kSideCheckBonusOrder[] = {H::RoyalFlush,
-                                      H::StraightFlush,
-                                      H::FourOfAKind_Aces,
-                                      H::FourOfAKind_234,
-                                      H::FourOfAKind_5ThruK,
-                                      H::FourOfAKind_234Brondel,
-                                      H::FourOfAKind_5ThruKBrondel,
-                                      H::FullHouse,
-                                      H::Flush,
-                                      H::Straight,
-                                      H::ThreeOfAKind,
-                                      H::TwoPair,
-                                      H::JacksOrBetter};
-constexpr H kSideCheckDoubleDoubleOrder[] = {H::RoyalFlush,
-                                             H::StraightFlush,
-                                             H::FourOfAKind_AceKicker,
-                                             H::FourOfAKind_234Kicker,
-                                             H::FourOfAKind_Aces,
-                                             H::FourOfAKind_234,
-                                             H::FourOfAKind_5ThruK,
-                                             H::FourOfAKind_234Brondel,
-                                             H::FourOfAKind_5ThruKBrondel,
-                                             H::FullHouse,
-                                             H::Flush,
-                                             H::Straight,
-                                             H::ThreeOfAKind,
-                                             H::TwoPair,
-                                             H::JacksOrBetter};
-constexpr H kSideCheckTripleDoubleOrder[] = {H::RoyalFlush,
-                                             H::FourOfAKind_AceKicker,
-                                             H::FourOfAKind_234Kicker,
-                                             H::FourOfAKind_Aces,
-                                             H::FourOfAKind_234,
-                                             H::FourOfAKind_5ThruK,
-                                             H::FourOfAKind_234Brondel,
-                                             H::FourOfAKind_5ThruKBrondel,
-                                             H::StraightFlush,
-                                             H::FullHouse,
-                                             H::Flush,
-                                             H::Straight,
-                                             H::ThreeOfAKind,
-                                             H::TwoPair,
-                                             H::JacksOrBetter};
-constexpr H kQuadsFirstOrder[] = {H::RoyalFlush, H::FourOfAKind,  H::StraightFlush, H::FullHouse,    H::Flush,
-                                  H::Straight,   H::ThreeOfAKind, H::TwoPair,       H::JacksOrBetter};
-constexpr H kJokerTwoPairOrder[] = {H::RoyalFlush_NoWild, H::FiveK,     H::RoyalFlush_Wild, H::StraightFlush,
-                                    H::FourOfAKind,       H::FullHouse, H::Flush,           H::Straight,
-                                    H::ThreeOfAKind,      H::TwoPair};
+constexpr CategoryOrder kBlackJackBonusOrder =
+    Order(H::RoyalFlush, H::FourOfAKind_Aces_BJ, H::FourOfAKind_234_BJ, H::FourOfAKind_BJ, H::FourOfAKind_Or_4Jacks,
+          H::FourOfAKind_234, H::StraightFlush, H::FourOfAKind, kJacksLadder);
+constexpr CategoryOrder kSideCheckJacksOrder =
+    Order(H::RoyalFlush, H::StraightFlush, H::FourOfAKind, H::FourOfAKind_Brondel, kJacksLadder);
+constexpr CategoryOrder kSideCheckBonusOrder =
+    Order(H::RoyalFlush, H::StraightFlush, kBonusFours, kSideCheckFours, kJacksLadder);
+constexpr CategoryOrder kSideCheckDoubleDoubleOrder =
+    Order(H::RoyalFlush, H::StraightFlush, kKickerFours, kSideCheckFours, kJacksLadder);
+constexpr CategoryOrder kSideCheckTripleDoubleOrder =
+    Order(H::RoyalFlush, kKickerFours, kSideCheckFours, H::StraightFlush, kJacksLadder);
+constexpr CategoryOrder kQuadsFirstOrder = Order(H::RoyalFlush, H::FourOfAKind, H::StraightFlush, kJacksLadder);
 
 // ---------------------------------------------------------------- the families
 
-constexpr int kMaxRows = 19;
-
 struct Pay {
-  static constexpr int32_t kUnused = INT32_MIN;  // marks the slots behind a family's last row
   constexpr Pay() = default;
   constexpr Pay(int32_t perCredit) : betFactor(perCredit) {}  // implicit: a plain number in the table is a plain pay
   constexpr Pay(int32_t perCredit, int32_t flat) : betFactor(perCredit), maxBonus(flat) {}
-  int32_t betFactor = kUnused;
+  int32_t betFactor = 0;
   int32_t maxBonus = -1;
 };
 constexpr Pay Flat(int32_t perCredit, int32_t flat) { return {perCredit, flat}; }
 
-// The six colour rows: black and red royal flush (flat 2000), straight flush (flat straightFlush) and flush
-// (flat 20), each at perCredit (-1 or 0) below the maximum bet.
-struct ColourRows {
-  int32_t perCredit;
-  int32_t straightFlush;
-};
-
-using PayList = std::array<Pay, kMaxRows>;
-
-constexpr void Append(PayList& list, size_t& n, Pay pay) { list[n++] = pay; }
-constexpr void Append(PayList& list, size_t& n, ColourRows colour) {
-  for (int32_t flat : {2000, 2000, colour.straightFlush, colour.straightFlush, 20, 20})
-    Append(list, n, Flat(colour.perCredit, flat));
-}
-
-// A family's pays, top row first.
+using PayList = RowList<Pay>;
 template <class... Parts>
 constexpr PayList Pays(Parts... parts) {
-  PayList list{};
-  size_t n = 0;
-  (Append(list, n, parts), ...);
-  return list;
+  return List<Pay>(parts...);
+}
+
+// The six colour rows at perCredit (-1 or 0) below the maximum bet, with their flat amounts: 2000 for both royal
+// flushes, straightFlush for both straight flushes, 20 for both flushes.
+constexpr PayList ColourRows(int32_t perCredit, int32_t straightFlush) {
+  return Pays(Flat(perCredit, 2000), Flat(perCredit, 2000), Flat(perCredit, straightFlush),
+              Flat(perCredit, straightFlush), Flat(perCredit, 20), Flat(perCredit, 20));
 }
 
 struct FamilyPays {
   GameFamily family;
-  std::span<const H> order;
+  const CategoryOrder& order;
   PayList pays;
 };
 
@@ -279,10 +149,10 @@ constexpr FamilyPays kFamilies[] = {
     {F::F170SF0, kSideCheckJacksOrder, Pays(kRoyal, 50, 25, 25, 9, 6, 4, 3, 2, 1)},
     {F::F170SF3, kSideCheckJacksOrder, Pays(kRoyal, 50, 25, 25, 8, 5, 4, 3, 2, 1)},
     // with the colour rows: 9/5, 8/6, 8/5, 7/5
-    {F::F200SF1, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 9, 5, 4, 3, 2, 1)},
-    {F::F200SF3, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 8, 6, 4, 3, 2, 1)},
-    {F::F200SF4, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 8, 5, 4, 3, 2, 1)},
-    {F::F200SF5, kColourJacksOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 25, 7, 5, 4, 3, 2, 1)},
+    {F::F200SF1, kColourJacksOrder, Pays(kRoyal, ColourRows(-1, 300), 50, 25, 9, 5, 4, 3, 2, 1)},
+    {F::F200SF3, kColourJacksOrder, Pays(kRoyal, ColourRows(-1, 300), 50, 25, 8, 6, 4, 3, 2, 1)},
+    {F::F200SF4, kColourJacksOrder, Pays(kRoyal, ColourRows(-1, 300), 50, 25, 8, 5, 4, 3, 2, 1)},
+    {F::F200SF5, kColourJacksOrder, Pays(kRoyal, ColourRows(-1, 300), 50, 25, 7, 5, 4, 3, 2, 1)},
 
     // ---- Bonus Deluxe (every four 80, two pair 1): 9/6, 8/6, 8/5, 7/5, 6/5, 9/5
     {F::F2SF0, kJacksOrder, Pays(kRoyal, 50, 80, 9, 6, 4, 3, 1, 1)},
@@ -300,9 +170,9 @@ constexpr FamilyPays kFamilies[] = {
     {F::F182SF3, kJacksOrder, Pays(kRoyal, 50, 80, 7, 5, 4, 3, 1, 1)},
     {F::F182SF4, kJacksOrder, Pays(kRoyal, 50, 80, 6, 5, 4, 3, 1, 1)},
     // with the colour rows: 8/6, 7/5, 8/5
-    {F::F202SF1, kColourJacksOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 80, 8, 6, 4, 3, 1, 1)},
-    {F::F202SF2, kColourJacksOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 80, 7, 5, 4, 3, 1, 1)},
-    {F::F202SF3, kColourJacksOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 80, 8, 5, 4, 3, 1, 1)},
+    {F::F202SF1, kColourJacksOrder, Pays(kRoyal, ColourRows(0, 300), 50, 80, 8, 6, 4, 3, 1, 1)},
+    {F::F202SF2, kColourJacksOrder, Pays(kRoyal, ColourRows(0, 300), 50, 80, 7, 5, 4, 3, 1, 1)},
+    {F::F202SF3, kColourJacksOrder, Pays(kRoyal, ColourRows(0, 300), 50, 80, 8, 5, 4, 3, 1, 1)},
 
     // ---- Bonus Poker (aces 80, twos to fours 40, fives to kings 25): 8/5, 7/5, 6/5
     {F::F1SF0, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1)},
@@ -321,9 +191,9 @@ constexpr FamilyPays kFamilies[] = {
     {F::F181SF1, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1)},
     {F::F181SF2, kBonusOrder, Pays(kRoyal, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
     // with the colour rows: 7/5, 6/5, 6/5 with a colour straight flush of 285
-    {F::F201SF1, kColourBonusOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1)},
-    {F::F201SF2, kColourBonusOrder, Pays(kRoyal, ColourRows{-1, 300}, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
-    {F::F201SF200, kColourBonusOrder, Pays(kRoyal, ColourRows{-1, 285}, 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
+    {F::F201SF1, kColourBonusOrder, Pays(kRoyal, ColourRows(-1, 300), 50, 80, 40, 25, 7, 5, 4, 3, 2, 1)},
+    {F::F201SF2, kColourBonusOrder, Pays(kRoyal, ColourRows(-1, 300), 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
+    {F::F201SF200, kColourBonusOrder, Pays(kRoyal, ColourRows(-1, 285), 50, 80, 40, 25, 6, 5, 4, 3, 2, 1)},
     // fours with a black jack: 9/7, 9/6, 8/6, 8/5, 7/5
     {F::F114SF0, kBlackJackBonusOrder, Pays(kRoyal, 800, 400, 160, 160, 80, 50, 25, 9, 7, 4, 3, 1, 1)},
     {F::F114SF1, kBlackJackBonusOrder, Pays(kRoyal, 800, 400, 160, 160, 80, 50, 25, 9, 6, 4, 3, 1, 1)},
@@ -355,10 +225,10 @@ constexpr FamilyPays kFamilies[] = {
     {F::F183SF3, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
     {F::F183SF4, kBonusOrder, Pays(kRoyal, 50, 160, 80, 50, 8, 5, 4, 3, 1, 1)},
     // with the colour rows: 9/7/5, 9/6/4, 9/7/5 (colour straight flush 250), 9/5/4 (200)
-    {F::F203SF2, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},
-    {F::F203SF3, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 300}, 50, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
-    {F::F203SF7, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 250}, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},
-    {F::F203SF700, kColourBonusOrder, Pays(kRoyal, ColourRows{0, 200}, 50, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
+    {F::F203SF2, kColourBonusOrder, Pays(kRoyal, ColourRows(0, 300), 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},
+    {F::F203SF3, kColourBonusOrder, Pays(kRoyal, ColourRows(0, 300), 50, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
+    {F::F203SF7, kColourBonusOrder, Pays(kRoyal, ColourRows(0, 250), 50, 160, 80, 50, 9, 7, 5, 3, 1, 1)},
+    {F::F203SF700, kColourBonusOrder, Pays(kRoyal, ColourRows(0, 200), 50, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
 
     // ---- Double Double Bonus (aces with a two to four 400, twos to fours with an ace to four 160, aces 160,
     // twos to fours 80, fives to kings 50): 10/6, 9/6, 9/5, 8/5, 7/5, 6/5
@@ -385,15 +255,15 @@ constexpr FamilyPays kFamilies[] = {
     {F::F184SF5, kDoubleDoubleOrder, Pays(kRoyal, 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1)},
     // with the colour rows: 9/6, 8/5, 7/5 (colour straight flush 250), 6/5 (225), 9/5
     {F::F204SF2, kColourDoubleDoubleOrder,
-     Pays(kRoyal, ColourRows{0, 300}, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
+     Pays(kRoyal, ColourRows(0, 300), 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1)},
     {F::F204SF3, kColourDoubleDoubleOrder,
-     Pays(kRoyal, ColourRows{0, 300}, 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1)},
+     Pays(kRoyal, ColourRows(0, 300), 50, 400, 160, 160, 80, 50, 8, 5, 4, 3, 1, 1)},
     {F::F204SF4, kColourDoubleDoubleOrder,
-     Pays(kRoyal, ColourRows{0, 250}, 50, 400, 160, 160, 80, 50, 7, 5, 4, 3, 1, 1)},
+     Pays(kRoyal, ColourRows(0, 250), 50, 400, 160, 160, 80, 50, 7, 5, 4, 3, 1, 1)},
     {F::F204SF5, kColourDoubleDoubleOrder,
-     Pays(kRoyal, ColourRows{0, 225}, 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1)},
+     Pays(kRoyal, ColourRows(0, 225), 50, 400, 160, 160, 80, 50, 6, 5, 4, 3, 1, 1)},
     {F::F204SF200, kColourDoubleDoubleOrder,
-     Pays(kRoyal, ColourRows{0, 300}, 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
+     Pays(kRoyal, ColourRows(0, 300), 50, 400, 160, 160, 80, 50, 9, 5, 4, 3, 1, 1)},
 
     // ---- Triple Double Bonus (aces with a two to four 400 / 4000 at maximum bet, twos to fours with an ace to
     // four 400, aces 160, twos to fours 80, fives to kings 50, three of a kind 2): 9/7, 9/6, 9/5, 8/5, 7/5, 8/6
@@ -436,13 +306,13 @@ constexpr FamilyPays kFamilies[] = {
     // with the colour rows, the aces with a kicker at 800 a credit: 9/6, 9/5, 8/5 (colour straight flush 200),
     // 7/5 (175)
     {F::F207SF1, kColourTripleDoubleOrder,
-     Pays(kTdbRoyal, ColourRows{0, 300}, 800, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
+     Pays(kTdbRoyal, ColourRows(0, 300), 800, 400, 160, 80, 50, 50, 9, 6, 4, 2, 1, 1)},
     {F::F207SF2, kColourTripleDoubleOrder,
-     Pays(kTdbRoyal, ColourRows{0, 300}, 800, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},
+     Pays(kTdbRoyal, ColourRows(0, 300), 800, 400, 160, 80, 50, 50, 9, 5, 4, 2, 1, 1)},
     {F::F207SF3, kColourTripleDoubleOrder,
-     Pays(kTdbRoyal, ColourRows{0, 200}, 800, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},
+     Pays(kTdbRoyal, ColourRows(0, 200), 800, 400, 160, 80, 50, 50, 8, 5, 4, 2, 1, 1)},
     {F::F207SF4, kColourTripleDoubleOrder,
-     Pays(kTdbRoyal, ColourRows{0, 175}, 800, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},
+     Pays(kTdbRoyal, ColourRows(0, 175), 800, 400, 160, 80, 50, 50, 7, 5, 4, 2, 1, 1)},
 
     // ---- Triple Bonus Plus (straight flush 100, aces 240, twos to fours 120, fives to kings 50): 9/5, 8/5, 7/5
     {F::F112SF0, kBonusOrder, Pays(kRoyal, 100, 240, 120, 50, 9, 5, 4, 3, 1, 1)},
@@ -516,21 +386,15 @@ constexpr FamilyPays kFamilies[] = {
     {F::F1810SF4, kDeucesBonusOrder, Pays(kRoyal, 400, 200, 25, 80, 40, 20, 10, 4, 3, 2, 1, 1)},  // 10/4/3/2
 };
 
-constexpr size_t RowCount(const FamilyPays& entry) {
-  size_t n = 0;
-  while (n < kMaxRows && entry.pays[n].betFactor != Pay::kUnused) ++n;
-  return n;
-}
-
 // Every family lists exactly one pay per row of its order, appears once, and the table holds them all.
 constexpr bool TableIsWhole() {
   std::array<bool, kGameFamilyCount> seen{};
   size_t rows = 0;
   for (const FamilyPays& entry : kFamilies) {
     const auto index = static_cast<size_t>(entry.family);
-    if (index >= seen.size() || seen[index] || RowCount(entry) != entry.order.size()) return false;
+    if (index >= seen.size() || seen[index] || entry.pays.size != entry.order.size) return false;
     seen[index] = true;
-    rows += entry.order.size();
+    rows += entry.order.size;
   }
   return std::size(kFamilies) == 191 && rows == 2330;
 }
@@ -549,9 +413,9 @@ void PaytableValues::CreatePaytables() {
   auto built = std::make_unique<Table>();
   for (const FamilyPays& entry : kFamilies) {
     auto rows = std::make_shared<std::vector<PaytableValue>>();
-    rows->reserve(entry.order.size());
-    for (size_t i = 0; i < entry.order.size(); ++i)
-      rows->emplace_back(entry.order[i], entry.pays[i].betFactor, entry.pays[i].maxBonus);
+    rows->reserve(entry.order.size);
+    for (size_t i = 0; i < entry.order.size; ++i)
+      rows->emplace_back(entry.order.items[i], entry.pays.items[i].betFactor, entry.pays.items[i].maxBonus);
     (*built)[static_cast<size_t>(entry.family)] = std::move(rows);
   }
   table = std::move(built);
