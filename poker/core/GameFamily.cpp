@@ -42,11 +42,6 @@ constexpr std::array<std::string_view, kGameFamilyCount> kNames = {
 };
 }  // namespace
 
-bool IsGameFamily(GameFamily family) {
-  const auto value = static_cast<int>(family);
-  return value >= 0 && value < kGameFamilyCount;
-}
-
 std::string ToString(GameFamily family) { return NameOrNumber(kNames, static_cast<int>(family)); }
 
 }  // namespace Poker

@@ -213,7 +213,7 @@ enum class GameFamily : int32_t {
 // The values 0..196 are all members.
 inline constexpr int kGameFamilyCount = 197;
 
-bool IsGameFamily(GameFamily family);
+constexpr bool IsGameFamily(GameFamily family) { return static_cast<uint32_t>(family) < kGameFamilyCount; }
 // The member's own name ("F0SF1"), as stored keys and records write it; the number in decimal for any other value.
 std::string ToString(GameFamily family);
 

@@ -114,11 +114,6 @@ constexpr std::array<std::string_view, kHandResultTypeCount> kNames = {
 };
 }  // namespace
 
-bool IsHandResultType(HandResultType category) {
-  const auto value = static_cast<int>(category);
-  return value >= 0 && value < kHandResultTypeCount;
-}
-
 std::string ToString(HandResultType category) { return NameOrNumber(kNames, static_cast<int>(category)); }
 
 }  // namespace Poker

@@ -121,7 +121,9 @@ enum class HandResultType : int32_t {
 inline constexpr int kHandResultTypeCount = 102;
 
 // Whether the value is one of the members (0..101).
-bool IsHandResultType(HandResultType category);
+constexpr bool IsHandResultType(HandResultType category) {
+  return static_cast<uint32_t>(category) < kHandResultTypeCount;
+}
 // The member's own name ("RoyalFlush"), for logs and stored keys; the number in decimal for any other value.
 std::string ToString(HandResultType category);
 
