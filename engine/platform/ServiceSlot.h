@@ -1,0 +1,30 @@
+#pragma once
+// The one installed implementation of a platform service interface. The default implementation (a fake on this
+// machine, where no vendor SDK exists) is made on first use; a statics reset drops whatever is installed, so every
+// test starts with a fresh default.
+#include <memory>
+
+#include "engine/core/Statics.h"
+
+namespace Engine {
+
+template <class Interface, class Default>
+class ServiceSlot {
+ public:
+  static Interface& Current() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<Default>();
+    return *slot;
+  }
+  static void Install(std::unique_ptr<Interface> service) { Slot() = std::move(service); }
+
+ private:
+  static std::unique_ptr<Interface>& Slot() {
+    static std::unique_ptr<Interface> slot;
+    static const bool registered = Statics::Register([] { Slot().reset(); });
+    (void)registered;
+    return slot;
+  }
+};
+
+}  // namespace Engine
