@@ -29,8 +29,9 @@ struct Catalogue {
   bool initialized = false;
   std::unordered_map<std::string, Prefab> prefabs;
   std::unordered_map<std::string, AssetEntry> assets;
-  // Loaded assets, shared between handles while any holds them.
+  // Loaded assets, shared between handles while any holds them, and the loads under way with their waiters.
   std::map<std::pair<std::string, std::type_index>, std::weak_ptr<void>> loaded;
+  std::map<std::pair<std::string, std::type_index>, std::vector<std::function<void(std::shared_ptr<void>)>>> loading;
   std::vector<ObjectId> instances;
 };
 
@@ -52,6 +53,16 @@ std::optional<fs::path> AssetFile(std::string_view address) {
   auto path = Paths::Inside(Paths::AssetsFolder(), address);
   if (!path || !Files::Exists(*path)) return std::nullopt;
   return path;
+}
+
+// Ends a load under way: every handle that waits for it gets the asset (or the failure).
+void Settle(const std::pair<std::string, std::type_index>& key, const std::shared_ptr<void>& asset) {
+  auto it = C().loading.find(key);
+  if (it == C().loading.end()) return;
+  auto waiters = std::move(it->second);
+  C().loading.erase(it);
+  if (asset) C().loaded[key] = asset;
+  for (auto& waiter : waiters) waiter(asset);
 }
 
 template <class R>
@@ -111,12 +122,9 @@ void Addressables::LoadErased(std::string_view address, std::type_index type, De
                               const AsyncOperationPtr& operation,
                               std::function<void(std::shared_ptr<void>)> deliver) {
   const std::string addr(address);
-  auto key = std::make_pair(addr, type);
-  auto finish = [operation, deliver, key](std::shared_ptr<void> asset) {
-    if (asset) {
-      C().loaded[key] = asset;
-      deliver(asset);
-    }
+  const auto key = std::make_pair(addr, type);
+  auto finish = [operation, deliver](std::shared_ptr<void> asset) {
+    if (asset) deliver(asset);
     operation->Complete(asset != nullptr);
   };
   if (auto it = C().loaded.find(key); it != C().loaded.end()) {
@@ -125,32 +133,38 @@ void Addressables::LoadErased(std::string_view address, std::type_index type, De
       return;
     }
   }
-  if (auto it = C().assets.find(addr); it != C().assets.end()) {
-    if (it->second.type != type) {
-      Log::Error("Addressables: the asset at '", addr, "' is of another type");
-      FailLater(operation);
-      return;
-    }
-    Later([finish, make = it->second.make, addr] {
-      std::shared_ptr<void> asset = make ? make() : nullptr;
-      if (!asset) Log::Error("Addressables: the builder of '", addr, "' made nothing");
-      finish(asset);
-    });
+  if (auto it = C().loading.find(key); it != C().loading.end()) {
+    it->second.push_back(finish);
     return;
   }
-  const auto file = AssetFile(address);
-  if (!decoder || !file) {
+  const auto builder = C().assets.find(addr);
+  const auto file = builder == C().assets.end() && decoder ? AssetFile(address) : std::nullopt;
+  if (builder != C().assets.end() && builder->second.type != type) {
+    Log::Error("Addressables: the asset at '", addr, "' is of another type");
+    FailLater(operation);
+    return;
+  }
+  if (builder == C().assets.end() && !file) {
     Log::Error("Addressables: no asset of that type at '", addr, "'");
     FailLater(operation);
     return;
   }
+  C().loading[key].push_back(finish);
+  if (builder != C().assets.end()) {
+    Later([key, make = builder->second.make] {
+      std::shared_ptr<void> asset = make ? make() : nullptr;
+      if (!asset) Log::Error("Addressables: the builder of '", key.first, "' made nothing");
+      Settle(key, asset);
+    });
+    return;
+  }
   const uint64_t epoch = WorldEpoch::Current();
-  BackgroundQueue::Run([path = *file, addr, decoder, epoch, finish] {
+  BackgroundQueue::Run([path = *file, key, decoder, epoch] {
     auto bytes = Files::ReadAll(path);
-    std::shared_ptr<void> asset = bytes ? decoder(addr, std::move(*bytes)) : nullptr;
-    WorldEpoch::PostToMain(epoch, [asset, addr, finish] {
-      if (!asset) Log::Error("Addressables: the asset file of '", addr, "' could not be read");
-      finish(asset);
+    std::shared_ptr<void> asset = bytes ? decoder(key.first, std::move(*bytes)) : nullptr;
+    WorldEpoch::PostToMain(epoch, [asset, key] {
+      if (!asset) Log::Error("Addressables: the asset file of '", key.first, "' could not be read");
+      Settle(key, asset);
     });
   });
 }

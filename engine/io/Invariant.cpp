@@ -71,11 +71,17 @@ std::string Signed(double value, std::string body, std::string_view digits, std:
   return (negative ? "-" : "") + std::string(symbol) + body;
 }
 
+// Removes one leading "+"; false when what follows can't start a number (another sign, nothing).
+bool DropPlus(std::string_view& text) {
+  if (text.empty() || text.front() != '+') return !text.empty();
+  text.remove_prefix(1);
+  return !text.empty() && ((text.front() >= '0' && text.front() <= '9') || text.front() == '.');
+}
+
 template <class T>
 std::optional<T> ParseIntegral(std::string_view text) {
   text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
+  if (!DropPlus(text)) return std::nullopt;
   T value{};
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
@@ -85,8 +91,7 @@ std::optional<T> ParseIntegral(std::string_view text) {
 template <class T>
 std::optional<T> ParseFloating(std::string_view text) {
   text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
+  if (!DropPlus(text)) return std::nullopt;
   T value{};
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (ec != std::errc{} || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
