@@ -270,6 +270,8 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
+  // A store never touched has nothing to save; opening it here would make files nobody asked for.
+  if (!S().opened) return true;
   Store& s = Open();
   if (s.dirty.empty() && !s.cleared) return true;
   if (!s.db) return false;
@@ -284,6 +286,7 @@ bool Prefs::Save() {
 }
 
 bool Prefs::HasUnsavedChanges() {
+  if (!S().opened) return false;
   Store& s = Open();
   return !s.dirty.empty() || s.cleared;
 }

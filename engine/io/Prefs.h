@@ -29,7 +29,7 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // True when the changes are on the disk (or there were none).
+  // True when the changes are on the disk (or there were none; a store never used is not even opened).
   static bool Save();
   static bool HasUnsavedChanges();
 

@@ -11,12 +11,7 @@ using Slot = ServiceSlot<AdsService, FakeAdsService>;
 AdsService& AdsService::Current() { return Slot::Current(); }
 void AdsService::Install(std::unique_ptr<AdsService> service) { Slot::Install(std::move(service)); }
 
-FakeAdsService& FakeAdsService::Use() {
-  auto fake = std::make_unique<FakeAdsService>();
-  FakeAdsService& ref = *fake;
-  Slot::Install(std::move(fake));
-  return ref;
-}
+FakeAdsService& FakeAdsService::Use() { return Slot::InstallFresh(); }
 
 void FakeAdsService::Init(const std::string& appKey, const std::vector<AdUnit>& units) {
   initKey = appKey;

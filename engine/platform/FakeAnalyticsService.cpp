@@ -11,12 +11,7 @@ using Slot = ServiceSlot<AnalyticsService, FakeAnalyticsService>;
 AnalyticsService& AnalyticsService::Current() { return Slot::Current(); }
 void AnalyticsService::Install(std::unique_ptr<AnalyticsService> service) { Slot::Install(std::move(service)); }
 
-FakeAnalyticsService& FakeAnalyticsService::Use() {
-  auto fake = std::make_unique<FakeAnalyticsService>();
-  FakeAnalyticsService& ref = *fake;
-  Slot::Install(std::move(fake));
-  return ref;
-}
+FakeAnalyticsService& FakeAnalyticsService::Use() { return Slot::InstallFresh(); }
 
 void FakeAnalyticsService::SetCollectionEnabled(bool enabled) {
   collectionEnabled = enabled;

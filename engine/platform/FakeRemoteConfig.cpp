@@ -11,12 +11,7 @@ using Slot = ServiceSlot<RemoteConfig, FakeRemoteConfig>;
 RemoteConfig& RemoteConfig::Current() { return Slot::Current(); }
 void RemoteConfig::Install(std::unique_ptr<RemoteConfig> service) { Slot::Install(std::move(service)); }
 
-FakeRemoteConfig& FakeRemoteConfig::Use() {
-  auto fake = std::make_unique<FakeRemoteConfig>();
-  FakeRemoteConfig& ref = *fake;
-  Slot::Install(std::move(fake));
-  return ref;
-}
+FakeRemoteConfig& FakeRemoteConfig::Use() { return Slot::InstallFresh(); }
 
 void FakeRemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& values,
                                         std::function<void()> done) {

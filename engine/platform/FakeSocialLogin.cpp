@@ -11,12 +11,7 @@ using Slot = ServiceSlot<SocialLogin, FakeSocialLogin>;
 SocialLogin& SocialLogin::Current() { return Slot::Current(); }
 void SocialLogin::Install(std::unique_ptr<SocialLogin> service) { Slot::Install(std::move(service)); }
 
-FakeSocialLogin& FakeSocialLogin::Use() {
-  auto fake = std::make_unique<FakeSocialLogin>();
-  FakeSocialLogin& ref = *fake;
-  Slot::Install(std::move(fake));
-  return ref;
-}
+FakeSocialLogin& FakeSocialLogin::Use() { return Slot::InstallFresh(); }
 
 void FakeSocialLogin::Init(std::function<void()> done) {
   Later([this, done = std::move(done)] {

@@ -23,12 +23,7 @@ std::string_view NameOf(DependencyStatus status) {
 VendorDependencies& VendorDependencies::Current() { return Slot::Current(); }
 void VendorDependencies::Install(std::unique_ptr<VendorDependencies> service) { Slot::Install(std::move(service)); }
 
-FakeVendorDependencies& FakeVendorDependencies::Use() {
-  auto fake = std::make_unique<FakeVendorDependencies>();
-  FakeVendorDependencies& ref = *fake;
-  Slot::Install(std::move(fake));
-  return ref;
-}
+FakeVendorDependencies& FakeVendorDependencies::Use() { return Slot::InstallFresh(); }
 
 void FakeVendorDependencies::CheckAndFixDependenciesAsync(
     std::function<void(std::optional<DependencyStatus>)> done) {

@@ -17,6 +17,13 @@ class ServiceSlot {
     return *slot;
   }
   static void Install(std::unique_ptr<Interface> service) { Slot() = std::move(service); }
+  // Installs a fresh default (a fake a test then configures) and returns it.
+  static Default& InstallFresh() {
+    auto fresh = std::make_unique<Default>();
+    Default& ref = *fresh;
+    Slot() = std::move(fresh);
+    return ref;
+  }
 
  private:
   static std::unique_ptr<Interface>& Slot() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Statics.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -31,6 +32,7 @@ TEST_F(ApplicationTest, EventsAreRaisedOnlyWhenTheStateChanges) {
   Application::NotifyQuit();
   EXPECT_EQ(seen, (std::vector<std::string>{"focus", "pause", "resume", "blur", "quit"}));
   EXPECT_TRUE(Application::isQuitting());
+  EXPECT_FALSE(Files::Exists(Prefs::StoreFile()));  // nothing stored, so no store was made
 }
 
 TEST_F(ApplicationTest, PauseAndQuitSaveWhatTheirListenersStored) {
