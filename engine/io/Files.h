@@ -1,0 +1,48 @@
+#pragma once
+// The file operations the app uses on its data folder (Paths::DataFolder), as values instead of exceptions:
+// every call answers false / nullopt / an empty list on failure and never throws.
+//
+// - WriteAtomic writes a temporary file beside the target, flushes it to the disk and renames it over the target,
+//   so a reader sees the old bytes or the new ones, never a file cut short.
+// - ReadAsync / WriteAsync run on the background queue in submission order and call back on the main thread at
+//   the start of a later frame (not at all if the world was reset meanwhile).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Bytes.h"
+
+namespace Engine {
+
+class Files {
+ public:
+  static bool Exists(const std::filesystem::path& file);
+  static bool DirectoryExists(const std::filesystem::path& folder);
+  // Creates the folder and any missing parents; true when it exists afterwards.
+  static bool CreateDirectory(const std::filesystem::path& folder);
+  // True when the file was there and is gone; false for a missing file or a folder.
+  static bool Delete(const std::filesystem::path& file);
+  // Deletes an empty folder only, as the platform's plain folder delete does.
+  static bool DeleteEmptyDirectory(const std::filesystem::path& folder);
+  // Deletes a folder with everything in it.
+  static bool DeleteDirectoryTree(const std::filesystem::path& folder);
+  // The entries of a folder (files and folders), sorted by name; empty when it can't be read.
+  static std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+  static std::optional<uint64_t> Size(const std::filesystem::path& file);
+
+  static std::optional<Bytes> ReadAll(const std::filesystem::path& file);
+  static std::optional<std::string> ReadText(const std::filesystem::path& file);
+  // Creates the parent folder when missing.
+  static bool WriteAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+  static bool WriteAtomic(const std::filesystem::path& file, std::string_view text);
+
+  static void ReadAsync(const std::filesystem::path& file, std::function<void(std::optional<Bytes>)> done);
+  static void WriteAsync(const std::filesystem::path& file, Bytes bytes, std::function<void(bool)> done = {});
+};
+
+}  // namespace Engine

@@ -1,0 +1,298 @@
+#include "engine/io/Prefs.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <variant>
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Kinds as stored in the file's "kind" column; never renumber.
+enum class Kind : int { Int = 0, Float = 1, String = 2 };
+using Value = std::variant<int, float, std::string>;
+
+constexpr const char* kStoreName = "prefs.sqlite";
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+struct Store {
+  sqlite3* db = nullptr;
+  bool opened = false;            // tried to open for the current data folder
+  uint64_t folderGeneration = 0;  // the data folder the store belongs to
+  std::map<std::string, Value, std::less<>> values;
+  std::set<std::string, std::less<>> dirty;  // keys set or deleted since the last save
+  bool cleared = false;                      // DeleteAll since the last save
+  std::function<void(int)> saveObserver;
+
+  void Close() {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+    opened = false;
+    values.clear();
+    dirty.clear();
+    cleared = false;
+  }
+};
+
+Store& S() {
+  static Store store;
+  return store;
+}
+
+const bool registered = Statics::Register([] {
+  S().Close();
+  S().saveObserver = nullptr;
+});
+
+bool Exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    Log::Error("Prefs: ", sql, ": ", error ? error : sqlite3_errstr(rc));
+    sqlite3_free(error);
+    return false;
+  }
+  return true;
+}
+
+std::optional<Value> ReadValue(sqlite3_stmt* row) {
+  switch (static_cast<Kind>(sqlite3_column_int(row, 1))) {
+    case Kind::Int: return Value(static_cast<int>(sqlite3_column_int64(row, 2)));
+    case Kind::Float: return Value(static_cast<float>(sqlite3_column_double(row, 2)));
+    case Kind::String: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+      return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+    }
+  }
+  return std::nullopt;
+}
+
+// Closes the database after a failed open and answers the failure's result code.
+int Abandon(Store& s, int rc) {
+  if (s.db && rc == SQLITE_ERROR) rc = sqlite3_errcode(s.db);
+  sqlite3_close_v2(s.db);
+  s.db = nullptr;
+  s.values.clear();
+  return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+}
+
+// Opens the file and reads every row; SQLITE_OK, or the failure's code with the database closed.
+int OpenAndLoad(Store& s, const fs::path& file) {
+  if (int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      rc != SQLITE_OK) {
+    Log::Error("Prefs: can't open ", file.string(), ": ", sqlite3_errstr(rc));
+    return Abandon(s, rc);
+  }
+  sqlite3_busy_timeout(s.db, 2000);
+  // WAL with full sync: a commit is whole on the disk before Save returns, and a kill mid-save loses only the
+  // uncommitted transaction.
+  if (!Exec(s.db, "PRAGMA journal_mode=WAL") || !Exec(s.db, "PRAGMA synchronous=FULL") || !Exec(s.db, kSchema))
+    return Abandon(s, SQLITE_ERROR);
+  sqlite3_stmt* row = nullptr;
+  if (int rc = sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs", -1, &row, nullptr); rc != SQLITE_OK) {
+    Log::Error("Prefs: can't read ", file.string(), ": ", sqlite3_errmsg(s.db));
+    return Abandon(s, rc);
+  }
+  int rc;
+  while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    if (auto value = ReadValue(row); value && key)
+      s.values.emplace(std::string(key, static_cast<size_t>(sqlite3_column_bytes(row, 0))), std::move(*value));
+  }
+  sqlite3_finalize(row);
+  if (rc != SQLITE_DONE) {
+    Log::Error("Prefs: can't read ", file.string(), ": ", sqlite3_errstr(rc));
+    return Abandon(s, rc);
+  }
+  return SQLITE_OK;
+}
+
+bool IsDamaged(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+
+void MoveAside(const fs::path& file) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path from = file;
+    from += suffix;
+    if (!fs::exists(from, ec)) continue;
+    fs::path to = file;
+    to += ".corrupt";
+    to += suffix;
+    fs::rename(from, to, ec);
+  }
+}
+
+Store& Open() {
+  Store& s = S();
+  const uint64_t generation = Paths::DataFolderGeneration();
+  if (s.opened && s.folderGeneration == generation) return s;
+  if (s.opened) {
+    if (!s.dirty.empty() || s.cleared) Log::Warning("Prefs: the data folder changed; unsaved settings were dropped");
+    s.Close();
+  }
+  s.opened = true;
+  s.folderGeneration = generation;
+  const fs::path folder = Paths::DataFolder();
+  if (!Files::CreateDirectory(folder)) {
+    Log::Error("Prefs: can't create the data folder ", folder.string(), "; settings stay in memory only");
+    return s;
+  }
+  const fs::path file = folder / kStoreName;
+  const int rc = OpenAndLoad(s, file);
+  if (rc == SQLITE_OK) return s;
+  // Only a damaged file is moved aside: a busy or unwritable one is left as it is.
+  if (IsDamaged(rc)) {
+    Log::Error("Prefs: ", file.string(), " is damaged; moved aside to ", kStoreName, ".corrupt");
+    MoveAside(file);
+    if (OpenAndLoad(s, file) == SQLITE_OK) return s;
+  }
+  Log::Error("Prefs: settings stay in memory only");
+  return s;
+}
+
+void Set(std::string_view key, Value value) {
+  Store& s = Open();
+  auto it = s.values.find(key);
+  if (it == s.values.end())
+    s.values.emplace(std::string(key), std::move(value));
+  else
+    it->second = std::move(value);
+  s.dirty.emplace(key);
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+  Store& s = Open();
+  auto it = s.values.find(key);
+  return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+bool BindValue(sqlite3_stmt* statement, const Value& value) {
+  int rc = SQLITE_OK;
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) {
+          rc = sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Int));
+          if (rc == SQLITE_OK) rc = sqlite3_bind_int64(statement, 3, v);
+        } else if constexpr (std::is_same_v<T, float>) {
+          rc = sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Float));
+          if (rc == SQLITE_OK) rc = sqlite3_bind_double(statement, 3, v);
+        } else {
+          rc = sqlite3_bind_int(statement, 2, static_cast<int>(Kind::String));
+          if (rc == SQLITE_OK)
+            rc = sqlite3_bind_text64(statement, 3, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+      },
+      value);
+  return rc == SQLITE_OK;
+}
+
+// One statement run once with its key (and value); false on any failure.
+bool WriteRow(sqlite3_stmt* statement, std::string_view key, const Value* value) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK)
+    return false;
+  if (value && !BindValue(statement, *value)) return false;
+  return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool WriteChanges(Store& s) {
+  if (s.cleared && !Exec(s.db, "DELETE FROM prefs")) return false;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  bool ok = sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                               &upsert, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK;
+  int written = 0;
+  for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
+    auto found = s.values.find(*it);
+    ok = found == s.values.end() ? WriteRow(remove, *it, nullptr) : WriteRow(upsert, *it, &found->second);
+    if (ok && s.saveObserver) s.saveObserver(++written);
+  }
+  if (!ok) Log::Error("Prefs: save failed: ", sqlite3_errmsg(s.db));
+  sqlite3_finalize(upsert);
+  sqlite3_finalize(remove);
+  return ok;
+}
+
+}  // namespace
+
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+  const int* v = Find<int>(key);
+  return v ? *v : defaultValue;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+  const float* v = Find<float>(key);
+  return v ? *v : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  const std::string* v = Find<std::string>(key);
+  return v ? *v : std::string(defaultValue);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+  Store& s = Open();
+  return s.values.find(key) != s.values.end();
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  Store& s = Open();
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return;
+  s.values.erase(it);
+  s.dirty.emplace(key);
+}
+
+void Prefs::DeleteAll() {
+  Store& s = Open();
+  s.values.clear();
+  s.dirty.clear();
+  s.cleared = true;
+}
+
+bool Prefs::Save() {
+  // A store never touched has nothing to save; opening it here would make files nobody asked for.
+  if (!S().opened) return true;
+  Store& s = Open();
+  if (s.dirty.empty() && !s.cleared) return true;
+  if (!s.db) return false;
+  if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
+  if (!WriteChanges(s) || !Exec(s.db, "COMMIT")) {
+    Exec(s.db, "ROLLBACK");
+    return false;
+  }
+  s.dirty.clear();
+  s.cleared = false;
+  return true;
+}
+
+bool Prefs::HasUnsavedChanges() {
+  if (!S().opened) return false;
+  Store& s = Open();
+  return !s.dirty.empty() || s.cleared;
+}
+
+fs::path Prefs::StoreFile() { return Paths::DataFolder() / kStoreName; }
+
+void Prefs::SetSaveObserver(std::function<void(int)> observer) { S().saveObserver = std::move(observer); }
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/io/EncryptedPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Statics.h"
+#include "engine/io/Base64.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kPassword = "Qv7kR2mX9pLs";
+constexpr std::string_view kSalt = "h3Jd8KqZ2vN5xT7wP";
+
+class EncryptedPrefsTest : public ::testing::Test {
+ protected:
+  std::string Stored(std::string_view key) {
+    return Prefs::GetString(std::string(EncryptedPrefs::kKeyPrefix) + std::string(key));
+  }
+
+  Testing::Harness engine;
+  ScopedDataFolder folder;
+};
+
+TEST_F(EncryptedPrefsTest, ValuesRoundTripAcrossARestartAndAreNotStoredInTheClear) {
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  ASSERT_TRUE(EncryptedPrefs::SetString("logincredentials", "{\"password\":\"hunter2\"}"));
+  ASSERT_TRUE(EncryptedPrefs::SetString("vkey", ""));
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(Stored("logincredentials").find("hunter2"), std::string::npos);
+
+  Statics::ResetAll();
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  EXPECT_EQ(EncryptedPrefs::GetString("logincredentials"), "{\"password\":\"hunter2\"}");
+  EXPECT_TRUE(EncryptedPrefs::HasKey("vkey"));
+  EXPECT_EQ(EncryptedPrefs::GetString("vkey", "x"), "");
+  EXPECT_FALSE(EncryptedPrefs::HasKey("userdetails"));
+  EncryptedPrefs::DeleteKey("logincredentials");
+  EXPECT_FALSE(EncryptedPrefs::HasKey("logincredentials"));
+}
+
+TEST_F(EncryptedPrefsTest, AWrongPasswordReadsAsAbsentAndIsLogged) {
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  ASSERT_TRUE(EncryptedPrefs::SetString("userdetails", "{\"qvid\":7}"));
+  ASSERT_TRUE(EncryptedPrefs::Init("WrongPassw0rd", kSalt));
+  EXPECT_FALSE(EncryptedPrefs::HasKey("userdetails"));
+  EXPECT_EQ(EncryptedPrefs::GetString("userdetails"), std::nullopt);
+  EXPECT_EQ(EncryptedPrefs::GetString("userdetails", "none"), "none");
+  EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "does not decrypt"));
+  // The value stays stored: the right password still opens it.
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  EXPECT_EQ(EncryptedPrefs::GetString("userdetails"), "{\"qvid\":7}");
+}
+
+TEST_F(EncryptedPrefsTest, DamagedOrMovedValuesReadAsAbsent) {
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  ASSERT_TRUE(EncryptedPrefs::SetString("a", "secret a"));
+  const std::string sealed = Stored("a");
+
+  // One flipped byte of the ciphertext.
+  auto bytes = *Base64::Decode(sealed);
+  bytes[bytes.size() / 2] ^= 1;
+  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "flipped", Base64::Encode(bytes));
+  // A sealed value copied under another key.
+  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "moved", sealed);
+  // Text that is not Base64 at all, and a cut-off value.
+  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "junk", "not base64 !!");
+  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "short", "AQID");
+
+  for (const char* key : {"flipped", "moved", "junk", "short"}) EXPECT_FALSE(EncryptedPrefs::HasKey(key)) << key;
+  EXPECT_EQ(EncryptedPrefs::GetString("a"), "secret a");
+}
+
+TEST_F(EncryptedPrefsTest, WithoutInitNothingIsReadOrWritten) {
+  EXPECT_FALSE(EncryptedPrefs::SetString("k", "v"));
+  EXPECT_FALSE(Prefs::HasKey(std::string(EncryptedPrefs::kKeyPrefix) + "k"));
+  EXPECT_FALSE(EncryptedPrefs::Init("", kSalt));
+  EXPECT_FALSE(EncryptedPrefs::IsInitialised());
+  EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "before Init"));
+}
+
+TEST_F(EncryptedPrefsTest, EachWriteUsesAFreshNonce) {
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  ASSERT_TRUE(EncryptedPrefs::SetString("k", "same"));
+  const std::string first = Stored("k");
+  ASSERT_TRUE(EncryptedPrefs::SetString("k", "same"));
+  EXPECT_NE(Stored("k"), first);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,78 @@
+// TLS stays verified: an https server whose certificate no authority signed is refused.
+#include <thread>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Http.h"
+#include "tests/engine/io/LoopbackServer.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+#include "tests/engine/io/RealTime.h"
+
+namespace Engine {
+namespace {
+
+// Writes a fresh self-signed certificate for 127.0.0.1 and its key as PEM files.
+bool WriteSelfSignedCertificate(const std::string& certFile, const std::string& keyFile) {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  bool ok = key && cert;
+  if (ok) {
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                               -1, 0);
+    X509_set_issuer_name(cert, name);
+    ok = X509_sign(cert, key, EVP_sha256()) > 0;
+  }
+  FILE* c = ok ? std::fopen(certFile.c_str(), "w") : nullptr;
+  FILE* k = ok ? std::fopen(keyFile.c_str(), "w") : nullptr;
+  ok = ok && c && k && PEM_write_X509(c, cert) && PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+  if (c) std::fclose(c);
+  if (k) std::fclose(k);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return ok;
+}
+
+TEST(HttpTlsTest, AnUntrustedCertificateIsRefused) {
+  Testing::Harness engine;
+  ScopedDataFolder scratch;
+  const std::string certFile = (scratch.path() / "cert.pem").string();
+  const std::string keyFile = (scratch.path() / "key.pem").string();
+  ASSERT_TRUE(WriteSelfSignedCertificate(certFile, keyFile));
+
+  httplib::SSLServer server(certFile.c_str(), keyFile.c_str());
+  ASSERT_TRUE(server.is_valid());
+  bool served = false;
+  server.Get("/", [&](const httplib::Request&, httplib::Response& res) {
+    served = true;
+    res.set_content("should not be read", "text/plain");
+  });
+  server.set_keep_alive_max_count(1);
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  std::optional<HttpResponse> got;
+  Http::Send(HttpRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/").SetTimeout(5),
+             [&](const HttpResponse& r) { got = r; });
+  const bool finished = Testing::StepUntilReal(engine, [&] { return got.has_value(); });
+  server.stop();
+  thread.join();
+
+  ASSERT_TRUE(finished);
+  EXPECT_TRUE(got->networkError);
+  EXPECT_TRUE(got->body.empty());
+  EXPECT_FALSE(served);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+// A cpp-httplib server on 127.0.0.1 and a free port, serving on its own thread for the life of the object.
+// Register routes on server() before the first request; the socket listens from construction on.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+namespace Engine::Testing {
+
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    // One request per connection: no idle keep-alive connection holds stop() back.
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() is only heard once the accept loop runs.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~LoopbackServer() {
+    server_.stop();
+    thread_.join();
+  }
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  httplib::Server& server() { return server_; }
+  int port() const { return port_; }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace Engine::Testing
