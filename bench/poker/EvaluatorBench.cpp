@@ -17,7 +17,10 @@
 
 namespace {
 
-using P = PCatPollandy;
+using Poker::CompositeCodes;
+using Poker::HandCategoryTable;
+using Poker::PCatPollandy;
+using P = Poker::PCatPollandy;
 using Hand = std::array<int, 5>;
 
 struct Game {

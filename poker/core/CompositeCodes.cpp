@@ -1,5 +1,7 @@
 #include "poker/core/CompositeCodes.h"
 
+namespace Poker {
+
 namespace {
 
 struct Composite {
@@ -34,3 +36,5 @@ bool CompositeCodes::Evaluate(PCatPollandy& eval, std::span<const int> cards, st
   if (composite->withWilds != -1 && !eval.evaluate(cards, wilds, composite->withWilds)) return false;
   return eval.evaluate(cards, NullWildcards, composite->withoutWilds);
 }
+
+}  // namespace Poker

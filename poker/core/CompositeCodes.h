@@ -13,6 +13,8 @@
 
 #include "poker/core/PCatPollandy.h"
 
+namespace Poker {
+
 class CompositeCodes {
  public:
   // The wild list that makes no card wild.
@@ -22,3 +24,5 @@ class CompositeCodes {
   // Whether the hand qualifies for the code, composite or not. Allocates nothing.
   static bool Evaluate(PCatPollandy& eval, std::span<const int> cards, std::span<const int> wilds, int code);
 };
+
+}  // namespace Poker

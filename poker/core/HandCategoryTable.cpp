@@ -5,6 +5,8 @@
 #include "poker/core/CompositeCodes.h"
 #include "poker/core/PCatPollandy.h"
 
+namespace Poker {
+
 namespace {
 
 bool IsSideCheck(int code) {
@@ -91,3 +93,5 @@ std::array<int, 5> HandCategoryTable::CardsOfRank(uint32_t rank) {
   }
   return cards;
 }
+
+}  // namespace Poker

@@ -22,6 +22,8 @@
 #include <span>
 #include <vector>
 
+namespace Poker {
+
 class HandCategoryTable {
  public:
   static constexpr int NoRow = -1;
@@ -119,3 +121,5 @@ inline int HandCategoryTable::FirstRow(const int* codes) const {
     return FirstRowByEvaluator(codes);
   return static_cast<int>(entry) - 1;
 }
+
+}  // namespace Poker

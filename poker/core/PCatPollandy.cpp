@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace Poker {
+
 // Sections: rank sets; five-card views and natural matchers; the five-card forms (four, three, pair, full house,
 // five, flush, straight); the side check; the five-card codes; six-card views and forms; the six-card codes.
 
@@ -806,3 +808,5 @@ bool PCatPollandy::EvaluateSix(int evaltype) {
     default: return false;
   }
 }
+
+}  // namespace Poker

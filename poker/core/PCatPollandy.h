@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <span>
 
+namespace Poker {
+
 class PCatPollandy {
  public:
   // Suit and rank indices of an evaluation code.
@@ -220,3 +222,5 @@ class PCatPollandy {
   int preparedCount_ = 0;
   uint64_t preparedWilds_ = 0;
 };
+
+}  // namespace Poker

@@ -14,7 +14,10 @@
 
 namespace {
 
-using P = PCatPollandy;
+using Poker::CompositeCodes;
+using Poker::HandCategoryTable;
+using Poker::PCatPollandy;
+using P = Poker::PCatPollandy;
 using Hand = std::array<int, 5>;
 
 const std::vector<int> kJacksRows{P::PCAT_RF, P::PCAT_SF, P::PCAT_4K, P::PCAT_FH, P::PCAT_FL,

@@ -10,7 +10,9 @@
 
 namespace {
 
-using P = PCatPollandy;
+using Poker::CompositeCodes;
+using Poker::PCatPollandy;
+using P = Poker::PCatPollandy;
 using HandCodes::Codes;
 using HandCodes::kDeuces;
 using HandCodes::kJoker;
