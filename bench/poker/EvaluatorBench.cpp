@@ -14,32 +14,39 @@
 #include "poker/core/CompositeCodes.h"
 #include "poker/core/HandCategoryTable.h"
 #include "poker/core/PCatPollandy.h"
+#include "poker/core/PayCategories.h"
+#include "poker/core/PaytableValues.h"
 
 namespace {
 
 using Poker::CompositeCodes;
 using Poker::HandCategoryTable;
+using Poker::GameFamily;
+using Poker::PayCategories;
+using Poker::PaytableValue;
+using Poker::PaytableValues;
 using Poker::PCatPollandy;
-using P = Poker::PCatPollandy;
 using Hand = std::array<int, 5>;
 
 struct Game {
   const char* name;
-  std::vector<int> rowCodes;
+  GameFamily family;
   std::vector<int> wilds;
   bool joker;
+  std::vector<int> rowCodes;
 };
 
-// The category orders of a Jacks or Better, a Deuces Wild and a Joker Poker paytable, as evaluation codes.
-const Game kJacks{"JacksOrBetter", {P::PCAT_RF, P::PCAT_SF, P::PCAT_4K, P::PCAT_FH, P::PCAT_FL, P::PCAT_ST,
-                                    P::PCAT_3K, P::PCAT_2P, P::PCAT_JB},
-                  {-1}, false};
-const Game kDeuces{"DeucesWild", {P::PCAT_RF_NOWILD, P::PCAT_4W, P::PCAT_RF_WILD, P::PCAT_5K, P::PCAT_SF, P::PCAT_4K,
-                                  P::PCAT_FH, P::PCAT_FL, P::PCAT_ST, P::PCAT_3K},
-                   {0, 13, 26, 39}, false};
-const Game kJoker{"JokerPoker", {P::PCAT_RF_NOWILD, P::PCAT_5K, P::PCAT_RF_WILD, P::PCAT_SF, P::PCAT_4K, P::PCAT_FH,
-                                 P::PCAT_FL, P::PCAT_ST, P::PCAT_3K, P::PCAT_2P, P::PCAT_KB},
-                  {52}, true};
+// The rows of a built-in paytable family as evaluation codes.
+Game MakeGame(const char* name, GameFamily family, std::vector<int> wilds, bool joker) {
+  Game game{name, family, std::move(wilds), joker, {}};
+  for (const PaytableValue& row : *PaytableValues::GetPaytable(family))
+    game.rowCodes.push_back(PayCategories::Code(row.eval));
+  return game;
+}
+
+const Game kJacks = MakeGame("JacksOrBetter F0SF0", GameFamily::F0SF0, {-1}, false);
+const Game kDeuces = MakeGame("DeucesWild F9SF0", GameFamily::F9SF0, {0, 13, 26, 39}, false);
+const Game kJoker = MakeGame("JokerPoker F8SF0", GameFamily::F8SF0, {52}, true);
 
 // Every hand of the pack in colex order (the table's own order), or shuffled as a whole.
 std::vector<Hand> AllHands(int cards, bool shuffleHands) {
@@ -126,18 +133,18 @@ void TableBuild(benchmark::State& state, const Game& game) {
   state.SetLabel(game.name);
 }
 
-BENCHMARK_CAPTURE(TableLookup, JacksOrBetter_ColexOrder, kJacks, false);
-BENCHMARK_CAPTURE(TableLookup, DeucesWild_ColexOrder, kDeuces, false);
-BENCHMARK_CAPTURE(TableLookup, JokerPoker_ColexOrder, kJoker, false);
-BENCHMARK_CAPTURE(TableLookup, JacksOrBetter_ShuffledOrder, kJacks, true);
-BENCHMARK_CAPTURE(TableLookup, DeucesWild_ShuffledOrder, kDeuces, true);
-BENCHMARK_CAPTURE(TableLookup, JokerPoker_ShuffledOrder, kJoker, true);
-BENCHMARK_CAPTURE(TableBatch, JacksOrBetter_ColexOrder, kJacks, false);
-BENCHMARK_CAPTURE(TableBatch, DeucesWild_ColexOrder, kDeuces, false);
-BENCHMARK_CAPTURE(TableBatch, JokerPoker_ColexOrder, kJoker, false);
-BENCHMARK_CAPTURE(TableBatch, JacksOrBetter_ShuffledOrder, kJacks, true);
-BENCHMARK_CAPTURE(TableBatch, DeucesWild_ShuffledOrder, kDeuces, true);
-BENCHMARK_CAPTURE(TableBatch, JokerPoker_ShuffledOrder, kJoker, true);
+BENCHMARK_CAPTURE(TableLookup, JacksOrBetter_ColexOrder, kJacks, false)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableLookup, DeucesWild_ColexOrder, kDeuces, false)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableLookup, JokerPoker_ColexOrder, kJoker, false)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableLookup, JacksOrBetter_ShuffledOrder, kJacks, true)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableLookup, DeucesWild_ShuffledOrder, kDeuces, true)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableLookup, JokerPoker_ShuffledOrder, kJoker, true)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableBatch, JacksOrBetter_ColexOrder, kJacks, false)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableBatch, DeucesWild_ColexOrder, kDeuces, false)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableBatch, JokerPoker_ColexOrder, kJoker, false)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableBatch, JacksOrBetter_ShuffledOrder, kJacks, true)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableBatch, DeucesWild_ShuffledOrder, kDeuces, true)->MinWarmUpTime(0.3);
+BENCHMARK_CAPTURE(TableBatch, JokerPoker_ShuffledOrder, kJoker, true)->MinWarmUpTime(0.3);
 BENCHMARK_CAPTURE(EvaluatorRows, JacksOrBetter, kJacks)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(EvaluatorRows, DeucesWild, kDeuces)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(EvaluatorRows, JokerPoker, kJoker)->Unit(benchmark::kMillisecond)->Iterations(1);
