@@ -7,8 +7,9 @@
 
 namespace Poker {
 
-// Sections: rank sets; five-card views and natural matchers; the five-card forms (four, three, pair, full house,
-// five, flush, straight); the side check; the five-card codes; six-card views and forms; the six-card codes.
+// Sections: rank sets and tables; sorting the views; natural matchers; the five-card forms (four, three, pairs,
+// full house, five, flush, straight); preparing the views and the entry; the side check; the five-card codes; the
+// six-card forms and codes.
 
 namespace {
 
@@ -114,18 +115,9 @@ int Natural4Kind(const std::array<CardVal, 5>& v) {
   return kFail;
 }
 
-// The other two values, in sorted order, are the kickers.
-int Natural3Kind(const std::array<CardVal, 5>& v, int* kickers = nullptr) {
-  for (int from = 0; from <= 2; ++from) {
-    if (!Same(v, from, from + 2)) continue;
-    if (kickers) {
-      int k = 0;
-      for (int i = 0; i < 5; ++i)
-        if (i < from || i > from + 2) kickers[k++] = v[i].value;
-    }
-    return v[from].value;
-  }
-  if (kickers) kickers[0] = kickers[1] = -1;
+int Natural3Kind(const std::array<CardVal, 5>& v) {
+  for (int from = 0; from <= 2; ++from)
+    if (Same(v, from, from + 2)) return v[from].value;
   return kFail;
 }
 
@@ -158,11 +150,6 @@ int SecondHighestNatural(const Hand5& h) { return h.face[h.naturals - 2].value; 
 bool NaturalHas(const Hand5& h, int rank) {
   for (int i = 0; i < h.naturals; ++i)
     if (h.face[i].value == rank) return true;
-  return false;
-}
-bool HoldsJokerOrWild(const Hand5& h, const PCatPollandy& e) {
-  for (int code : h.codes)
-    if (PCatPollandy::isJoker(code) || e.isWildCard(code)) return true;
   return false;
 }
 
@@ -440,17 +427,58 @@ void PCatPollandy::SetWildcards(std::span<const int> wc) {
   wildcards = mask;
 }
 
+template <size_t N>
+bool PCatPollandy::Prepare(std::span<const int> c, HandViews<N>& h) {
+  if (preparedCount_ == static_cast<int>(N) && preparedWilds_ == wildcards &&
+      std::equal(c.begin(), c.begin() + N, h.codes.begin()))
+    return true;
+  for (size_t i = 0; i < N; ++i)
+    if (KindOf(c[i]) == CodeKind::Invalid) return false;
+  std::array<int, N> face, suit;
+  h.wilds = 0;
+  h.allPresent = true;
+  h.anyListedWild = false;
+  for (size_t i = 0; i < N; ++i) {
+    int code = c[i];
+    h.codes[i] = code;
+    int position = static_cast<int>(i);
+    if (isEmptySlot(code)) {
+      h.allPresent = false;
+      face[i] = Pack(-1, false);
+      suit[i] = Pack(0, false);
+    } else if (isWildCard(code)) {
+      face[i] = suit[i] = Pack(WILD_CARD + position, true);
+      h.anyListedWild = true;
+      ++h.wilds;
+    } else if (N == 5 && isJoker(code)) {
+      face[i] = Pack(JOKER, true);  // always wild on five cards
+      suit[i] = Pack(4, true);
+      ++h.wilds;
+    } else {
+      face[i] = Pack(kRankOf[code], false);  // on six cards an unlisted joker is a plain card of rank 52
+      suit[i] = Pack(kSuitOf[code], false);
+    }
+  }
+  h.naturals = static_cast<int>(N) - h.wilds;
+  if constexpr (N == 5) {
+    SortInto(face, kSortFive, h.face);
+    SortInto(suit, kSortFive, h.suit);
+  } else {
+    SortInto(face, kSortSix, h.face);
+    SortInto(suit, kSortSix, h.suit);
+  }
+  preparedCount_ = static_cast<int>(N);
+  preparedWilds_ = wildcards;
+  return true;
+}
+
 bool PCatPollandy::evaluate(std::span<const int> c, std::span<const int> wc, int evaltype) {
   if (c.size() < 5) throw std::invalid_argument("PCatPollandy::evaluate needs five or six card codes");
   SetWildcards(wc);
   isBrondel = false;
   if (evaltype < 0 || evaltype >= CodeCount) return false;
-  if (c.size() == 6) {
-    if (!PrepareSix(c)) return false;
-    return EvaluateSix(evaltype);
-  }
-  if (!PrepareFive(c)) return false;
-  return EvaluateFive(evaltype);
+  if (c.size() == 6) return Prepare(c, six_) && EvaluateSix(evaltype);
+  return Prepare(c, five_) && EvaluateFive(evaltype);
 }
 
 bool PCatPollandy::HasBlackJack(std::span<const int> codes) {
@@ -516,45 +544,9 @@ bool PCatPollandy::SideCompletion() {
 
 // --- Five-card codes ------------------------------------------------------------------------------------------------
 
-bool PCatPollandy::PrepareFive(std::span<const int> c) {
-  if (preparedCount_ == 5 && preparedWilds_ == wildcards && std::equal(c.begin(), c.begin() + 5, five_.codes.begin()))
-    return true;
-  for (int i = 0; i < 5; ++i)
-    if (KindOf(c[i]) == CodeKind::Invalid) return false;
-  Hand5& h = five_;
-  std::array<int, 5> face, suit;
-  h.wilds = 0;
-  h.fivePresent = true;
-  for (int i = 0; i < 5; ++i) {
-    int code = c[i];
-    h.codes[i] = code;
-    if (isEmptySlot(code)) {
-      h.fivePresent = false;
-      face[i] = Pack(-1, false);
-      suit[i] = Pack(0, false);
-    } else if (isWildCard(code)) {
-      face[i] = suit[i] = Pack(WILD_CARD + i, true);
-      ++h.wilds;
-    } else if (isJoker(code)) {
-      face[i] = Pack(JOKER, true);  // always wild on five cards
-      suit[i] = Pack(4, true);
-      ++h.wilds;
-    } else {
-      face[i] = Pack(kRankOf[code], false);
-      suit[i] = Pack(kSuitOf[code], false);
-    }
-  }
-  h.naturals = 5 - h.wilds;
-  SortInto(face, kSortFive, h.face);
-  SortInto(suit, kSortFive, h.suit);
-  preparedCount_ = 5;
-  preparedWilds_ = wildcards;
-  return true;
-}
-
 bool PCatPollandy::EvaluateFive(int evaltype) {
   const Hand5& h = five_;
-  if (kNeedsFiveCards[evaltype] && !h.fivePresent) return false;
+  if (kNeedsFiveCards[evaltype] && !h.allPresent) return false;
   const int* codes = h.codes.data();
   std::span<const int> hand(h.codes);
   switch (evaltype) {
@@ -582,7 +574,7 @@ bool PCatPollandy::EvaluateFive(int evaltype) {
     case PCAT_4K5thruKBrondel: return SideCheck(k5ToK, false, C_5, C_T);
     case PCAT_4W: return FourKindValue(h) == kWild;
     case PCAT_5K: return FiveKindValue(h) != kFail;
-    case PCAT_RF_NOWILD: return Royal(h) && !HoldsJokerOrWild(h, *this);
+    case PCAT_RF_NOWILD: return Royal(h) && h.wilds == 0;
     case PCAT_RF_WILD: return Royal(h);
     case PCAT_5KA: return FiveKindIn(h, kAces);
     case PCAT_5K3thru5: return FiveKindIn(h, k345);
@@ -633,7 +625,7 @@ bool PCatPollandy::EvaluateFive(int evaltype) {
     case PCAT_Wendrak_Five234s: return FiveKindIn(h, k234);
     case PCAT_Wendrak_Five5thruKs: return FiveKindIn(h, k5ToK);
     case PCAT_FourToNaturalRoyalFlush: return FourToNaturalRoyal(codes);
-    case PCAT_Wendrak_BabyRoyalFlushNoDeuces: return BabyRoyal(h) && !HoldsJokerOrWild(h, *this);
+    case PCAT_Wendrak_BabyRoyalFlushNoDeuces: return BabyRoyal(h) && h.wilds == 0;
     case PCAT_Noxabel_Four234wJQKA: return FourKindOf(h, k234, kJQKA);
     case PCAT_FourEights: return FourKindValue(h, C_8) == C_8;
     case PCAT_FullHouseWithThreeEights: return FullHouseThree(h, C_8, Ranks({C_8}));
@@ -658,7 +650,7 @@ using Hand6 = PCatPollandy::Hand6;
 using Pairs = PCatPollandy::resultByPairs;
 
 bool SixFlush(const Hand6& h) {
-  if (!h.allSix) return false;
+  if (!h.allPresent) return false;
   if (h.wilds >= 5) return true;
   for (int i = 1; i < h.naturals; ++i)
     if (h.suit[i].value != h.suit[0].value) return false;
@@ -756,40 +748,6 @@ bool SixKind(const Hand6& h) {
 
 // --- Six-card codes ----------------------------------------------------------------------------------------------
 
-bool PCatPollandy::PrepareSix(std::span<const int> c) {
-  if (preparedCount_ == 6 && preparedWilds_ == wildcards && std::equal(c.begin(), c.begin() + 6, six_.codes.begin()))
-    return true;
-  for (int i = 0; i < 6; ++i)
-    if (KindOf(c[i]) == CodeKind::Invalid) return false;
-  Hand6& h = six_;
-  std::array<int, 6> face, suit;
-  h.wilds = 0;
-  h.allSix = true;
-  h.anyListedWild = false;
-  for (int i = 0; i < 6; ++i) {
-    int code = c[i];
-    h.codes[i] = code;
-    if (isEmptySlot(code)) {
-      h.allSix = false;
-      face[i] = Pack(-1, false);
-      suit[i] = Pack(0, false);
-    } else if (isWildCard(code)) {
-      face[i] = suit[i] = Pack(WILD_CARD + i, true);
-      h.anyListedWild = true;
-      ++h.wilds;
-    } else {
-      face[i] = Pack(getRank(code), false);  // an unlisted joker is a plain card of rank 52 here
-      suit[i] = Pack(getSuit(code), false);
-    }
-  }
-  h.naturals = 6 - h.wilds;
-  SortInto(face, kSortSix, h.face);
-  SortInto(suit, kSortSix, h.suit);
-  preparedCount_ = 6;
-  preparedWilds_ = wildcards;
-  return true;
-}
-
 bool PCatPollandy::EvaluateSix(int evaltype) {
   const Hand6& h = six_;
   int low, high;
@@ -802,9 +760,9 @@ bool PCatPollandy::EvaluateSix(int evaltype) {
     case PCAT_6C_Flush: return SixFlush(h);
     case PCAT_6C_Straight: return SixStraight(h, low, high);
     case PCAT_6C_ThreePairs: return ByPairs(h) == Pairs::threePairs;
-    case PCAT_6C_StraightFlush: return h.allSix && SixFlush(h) && SixStraight(h, low, high);
-    case PCAT_6C_FourW_wPair: return h.allSix && h.wilds == 4 && ByPairs(h) == Pairs::fourOfAKindWithAPair;
-    case PCAT_6C_SixOfAKind: return h.allSix && SixKind(h);
+    case PCAT_6C_StraightFlush: return h.allPresent && SixFlush(h) && SixStraight(h, low, high);
+    case PCAT_6C_FourW_wPair: return h.allPresent && h.wilds == 4 && ByPairs(h) == Pairs::fourOfAKindWithAPair;
+    case PCAT_6C_SixOfAKind: return h.allPresent && SixKind(h);
     default: return false;
   }
 }

@@ -22,6 +22,7 @@
 //   side-check codes (16, 18, 26) runs, so they may still show an earlier check while isBrondel is false.
 // - One evaluator per caller, main thread: a call changes the wild list and the side-check record.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -156,23 +157,18 @@ class PCatPollandy {
 
   // The working views of a hand: the face view (ranks) and the suit view, sorted ascending, so the naturals come
   // first, then the joker (52, five cards only), then the listed wild cards (123 + position).
-  struct Hand5 {
-    std::array<int, 5> codes{};  // as given, in position order
-    std::array<CardVal, 5> face{};
-    std::array<CardVal, 5> suit{};
+  template <size_t N>
+  struct HandViews {
+    std::array<int, N> codes{};  // as given, in position order
+    std::array<CardVal, N> face{};
+    std::array<CardVal, N> suit{};
     int wilds = 0;
     int naturals = 0;
-    bool fivePresent = true;
+    bool allPresent = true;      // no empty slot
+    bool anyListedWild = false;  // some code is in the wild list
   };
-  struct Hand6 {
-    std::array<int, 6> codes{};
-    std::array<CardVal, 6> face{};
-    std::array<CardVal, 6> suit{};
-    int wilds = 0;
-    int naturals = 0;
-    bool allSix = true;
-    bool anyListedWild = false;
-  };
+  using Hand5 = HandViews<5>;
+  using Hand6 = HandViews<6>;
 
   PCatPollandy() = default;
 
@@ -203,8 +199,8 @@ class PCatPollandy {
   void SetWildcards(std::span<const int> wc);
   // The views are built once per hand and wild list: the evaluation manager asks one hand row after row. False
   // when some code is not a card, an empty slot or the joker.
-  bool PrepareFive(std::span<const int> c);
-  bool PrepareSix(std::span<const int> c);
+  template <size_t N>
+  bool Prepare(std::span<const int> c, HandViews<N>& h);
   bool EvaluateFive(int evaltype);
   bool EvaluateSix(int evaltype);
   bool SideCheck(RankSet fourRanks, bool anyFour, int lowest, int highest);
