@@ -84,21 +84,43 @@ CodeKind KindOf(int code) {
 // branches. The value and the flag travel packed in one integer.
 constexpr int Pack(int value, bool wild) { return value * 2 + (wild ? 1 : 0); }
 
-template <size_t N, size_t M>
-inline void SortInto(std::array<int, N> p, const std::array<std::pair<int, int>, M>& network,
-                     std::array<CardVal, N>& out) {
-  for (auto [a, b] : network) {
-    int lo = std::min(p[a], p[b]);
-    int hi = std::max(p[a], p[b]);
-    p[a] = lo;
-    p[b] = hi;
-  }
+inline void CompareSwap(int& a, int& b) {
+  int lo = a < b ? a : b;
+  b = a < b ? b : a;
+  a = lo;
+}
+// Written out so that the compiler keeps the values in registers.
+inline void SortNetwork(std::array<int, 5>& p) {
+  CompareSwap(p[0], p[1]);
+  CompareSwap(p[3], p[4]);
+  CompareSwap(p[2], p[4]);
+  CompareSwap(p[2], p[3]);
+  CompareSwap(p[1], p[4]);
+  CompareSwap(p[0], p[3]);
+  CompareSwap(p[0], p[2]);
+  CompareSwap(p[1], p[3]);
+  CompareSwap(p[1], p[2]);
+}
+inline void SortNetwork(std::array<int, 6>& p) {
+  CompareSwap(p[1], p[2]);
+  CompareSwap(p[4], p[5]);
+  CompareSwap(p[0], p[2]);
+  CompareSwap(p[3], p[5]);
+  CompareSwap(p[0], p[1]);
+  CompareSwap(p[3], p[4]);
+  CompareSwap(p[2], p[5]);
+  CompareSwap(p[0], p[3]);
+  CompareSwap(p[1], p[4]);
+  CompareSwap(p[2], p[4]);
+  CompareSwap(p[1], p[3]);
+  CompareSwap(p[2], p[3]);
+}
+
+template <size_t N>
+inline void SortInto(std::array<int, N> p, std::array<CardVal, N>& out) {
+  SortNetwork(p);
   for (size_t i = 0; i < N; ++i) out[i] = {p[i] >> 1, (p[i] & 1) != 0};
 }
-constexpr std::array<std::pair<int, int>, 9> kSortFive{
-    {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {1, 4}, {0, 3}, {0, 2}, {1, 3}, {1, 2}}};
-constexpr std::array<std::pair<int, int>, 12> kSortSix{
-    {{1, 2}, {4, 5}, {0, 2}, {3, 5}, {0, 1}, {3, 4}, {2, 5}, {0, 3}, {1, 4}, {2, 4}, {1, 3}, {2, 3}}};
 
 // --- Natural matchers on a sorted five-card view ---------------------------------------------------------------
 
@@ -460,13 +482,8 @@ bool PCatPollandy::Prepare(std::span<const int> c, HandViews<N>& h) {
     }
   }
   h.naturals = static_cast<int>(N) - h.wilds;
-  if constexpr (N == 5) {
-    SortInto(face, kSortFive, h.face);
-    SortInto(suit, kSortFive, h.suit);
-  } else {
-    SortInto(face, kSortSix, h.face);
-    SortInto(suit, kSortSix, h.suit);
-  }
+  SortInto(face, h.face);
+  SortInto(suit, h.suit);
   preparedCount_ = static_cast<int>(N);
   preparedWilds_ = wildcards;
   return true;
