@@ -68,8 +68,11 @@ int HandCategoryTable::FirstRowByEvaluator(const int* codes) const {
   return NoRow;
 }
 
-__attribute__((target_clones("default", "arch=x86-64-v3"))) void HandCategoryTable::FirstRows(
-    std::span<const std::array<int, 5>> hands, std::span<int> rows) const {
+// The loop is built twice on x86-64, and the program picks the build for its processor when it starts.
+#if defined(__x86_64__)
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+#endif
+void HandCategoryTable::FirstRows(std::span<const std::array<int, 5>> hands, std::span<int> rows) const {
   if (rows.size() != hands.size()) throw std::invalid_argument("HandCategoryTable::FirstRows: one row per hand");
   for (size_t i = 0; i < hands.size(); ++i) rows[i] = FirstRow(hands[i].data());
 }

@@ -15,7 +15,6 @@
 // pack (an empty slot, a code standing twice, the joker in a 52-card table) are evaluated as given too.
 //
 // Building costs about half a second for a 52-card table of ten rows. Lookups allocate nothing and never log.
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
