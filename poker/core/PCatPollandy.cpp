@@ -356,30 +356,34 @@ bool Flush(const Hand5& h) {
   }
 }
 
-// Straight: reports the lowest and the highest natural (not the completed straight); an ace-low straight reports
-// the ace as low and the second-highest natural as high.
-bool Straight(const Hand5& h, int& low, int& high) {
+// Straight of N cards: reports the lowest and the highest natural (not the completed straight); an ace-low
+// straight (the second-highest natural at most a five, on six cards a six) reports the ace as low and the
+// second-highest natural as high.
+template <size_t N>
+bool Straight(const PCatPollandy::HandViews<N>& h, int& low, int& high) {
+  constexpr int n = static_cast<int>(N);
   low = high = -1;
-  if (h.wilds >= 5) {
+  if (h.wilds >= n) {
     low = high = kWild;
     return true;
   }
-  if (h.wilds == 4) {
+  if (h.wilds == n - 1) {
     low = high = h.face[0].value;
     return true;
   }
   for (int i = 0; i + 1 < h.naturals; ++i)
     if (h.face[i].value == h.face[i + 1].value) return false;
   int lo = h.face[0].value;
-  int hi = HighestNatural(h);
-  if (hi - lo < 5) {
+  int hi = h.face[h.naturals - 1].value;
+  if (hi - lo < n) {
     low = lo;
     high = hi;
     return true;
   }
-  if (hi == PCatPollandy::C_A && SecondHighestNatural(h) <= PCatPollandy::C_5) {
+  int second = h.face[h.naturals - 2].value;
+  if (hi == PCatPollandy::C_A && second <= n - 2) {
     low = PCatPollandy::C_A;
-    high = SecondHighestNatural(h);
+    high = second;
     return true;
   }
   return false;
@@ -674,37 +678,9 @@ bool SixFlush(const Hand6& h) {
   return true;
 }
 
-bool SixStraight(const Hand6& h, int& low, int& high) {
-  low = high = -1;
-  if (h.wilds >= 6) {
-    low = high = kWild;
-    return true;
-  }
-  if (h.wilds == 5) {
-    low = high = h.face[0].value;
-    return true;
-  }
-  for (int i = 0; i + 1 < h.naturals; ++i)
-    if (h.face[i].value == h.face[i + 1].value) return false;
-  int lo = h.face[0].value;
-  int hi = h.face[h.naturals - 1].value;
-  if (hi - lo < 6) {
-    low = lo;
-    high = hi;
-    return true;
-  }
-  int second = h.face[h.naturals - 2].value;
-  if (hi == PCatPollandy::C_A && second <= PCatPollandy::C_6) {
-    low = PCatPollandy::C_A;
-    high = second;
-    return true;
-  }
-  return false;
-}
-
 bool SixRoyal(const Hand6& h) {
   int low, high;
-  return SixFlush(h) && SixStraight(h, low, high) && low > PCatPollandy::C_8 && high > PCatPollandy::C_8;
+  return SixFlush(h) && Straight(h, low, high) && low > PCatPollandy::C_8 && high > PCatPollandy::C_8;
 }
 
 // Pairs from the top of the sorted view: two neighbours pair when equal or both wild; a pair is taken out.
@@ -775,9 +751,9 @@ bool PCatPollandy::EvaluateSix(int evaltype) {
     case PCAT_6C_FourOfAKind_wPair: return ByPairs(h) == Pairs::fourOfAKindWithAPair;
     case PCAT_6C_TwoThreeOfAKinds: return NaturalDoubleThree(h);
     case PCAT_6C_Flush: return SixFlush(h);
-    case PCAT_6C_Straight: return SixStraight(h, low, high);
+    case PCAT_6C_Straight: return Straight(h, low, high);
     case PCAT_6C_ThreePairs: return ByPairs(h) == Pairs::threePairs;
-    case PCAT_6C_StraightFlush: return h.allPresent && SixFlush(h) && SixStraight(h, low, high);
+    case PCAT_6C_StraightFlush: return h.allPresent && SixFlush(h) && Straight(h, low, high);
     case PCAT_6C_FourW_wPair: return h.allPresent && h.wilds == 4 && ByPairs(h) == Pairs::fourOfAKindWithAPair;
     case PCAT_6C_SixOfAKind: return h.allPresent && SixKind(h);
     default: return false;
