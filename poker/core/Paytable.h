@@ -24,6 +24,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "foundation/MessageArgument.h"
 #include "poker/core/GameFamily.h"
 #include "poker/core/GameType.h"
 #include "poker/core/PaytableModifier.h"
@@ -100,3 +101,11 @@ class Paytable : public Engine::Behaviour {
 };
 
 }  // namespace Poker
+
+// OnPaytableSet carries the paytable component itself.
+namespace Common::Core {
+template <>
+struct MessageArgumentType<MessageArgument::Paytable> {
+  using type = Poker::Paytable*;
+};
+}  // namespace Common::Core
