@@ -1,0 +1,34 @@
+#include "poker/core/BettingSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Statics.h"
+
+namespace Poker {
+
+namespace {
+BettingSystem* Instance = nullptr;
+const bool registered = Engine::Statics::Register([] { Instance = nullptr; });
+}  // namespace
+
+BettingSystem* BettingSystem::GetInstance() { return Instance; }
+
+bool BettingSystem::IsBonusBetActive(int hand) {
+  return GetCurrentBetIncludingBonus(hand) == MaximumBetPerHand + BonusBetPerHand;
+}
+
+int BettingSystem::GetHandsToDealTo() { return std::max(GetDealHandsBet(), 1); }
+
+int BettingSystem::GetTotalBet() {
+  int total = 0;
+  for (int hand = 0; hand < NumberOfHandsAvailable; ++hand) total += GetCurrentBetIncludingBonus(hand);
+  return total;
+}
+
+void BettingSystem::Awake() { Instance = this; }
+
+void BettingSystem::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace Poker
