@@ -16,11 +16,13 @@ void CustomGameState::Begin() {
       GameStateManagerBehaviour::GetPendingStateType());
 }
 
+bool CustomGameState::IsRoundEnd() const {
+  return priorState == GameStateType::CollectWinnings &&
+         GameStateManagerBehaviour::GetPendingStateType() == GameStateType::WaitingForDeal;
+}
+
 void CustomGameState::BreakOut(const float&) {
-  if (GameStateManagerBehaviour::GetPendingStateType() == GameStateType::WaitingForDeal &&
-      priorState == GameStateType::CollectWinnings) {
-    Finish();
-  }
+  if (IsRoundEnd()) Finish();
   StopListening<MessengerMessageType::CustomGameStateEnds>();
   GameStateManagerBehaviour::FinishCustomState();
 }
@@ -28,6 +30,8 @@ void CustomGameState::BreakOut(const float&) {
 void CustomGameState::Finish() {
   // A replaced intercept must not hear the release meant for the one that replaces it.
   StopListening<MessengerMessageType::CustomGameStateEnds>();
+  // Replaced in the middle of a round, there is no finished round to post and Deal must stay off.
+  if (!IsRoundEnd()) return;
   SendDrawDetailsIfSessionValid();
   if (!APIInterface::AwaitingScoreResponse()) {
     MessengerMessage<MessengerMessageType::ActivateAllBetButtons>::Broadcast(0.0f);

@@ -5,8 +5,8 @@
 //
 // The end of a round is the intercept from CollectWinnings to WaitingForDeal: its release first finishes this
 // state, which posts the round when the posting conditions hold and, unless a score answer is now awaited,
-// enables the bet buttons and Deal. Any intercept that a new request replaces while it is held is finished the
-// same way.
+// enables the bet buttons and Deal. A held round end that a new request replaces is finished the same way; any
+// other replaced intercept only stops listening, since its round is still being played.
 #include "poker/core/GameState.h"
 
 namespace Poker {
@@ -23,6 +23,8 @@ class CustomGameState : public GameState {
   void Finish() override;
 
  protected:
+  // The intercept from CollectWinnings to a pending WaitingForDeal.
+  bool IsRoundEnd() const;
   // Listener of CustomGameStateEnds.
   virtual void BreakOut(const float& ignored);
   // Posts the finished round through APIInterface::SendRoundDetails when all of these hold, tested in this order:
