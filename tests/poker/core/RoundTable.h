@@ -210,7 +210,7 @@ class Table {
     recorder.FollowTheRound();
   }
 
-  // Builds the game scene and runs its start-up step. `follow` false leaves the recorder out of the start-up.
+  // Builds the game scene (replacing the one before) and runs its start-up step.
   void Open(const char* scene = "Table") {
     engine.LoadScene(scene, [this](Engine::Scene& s) {
       Engine::GameObject* root = s.CreateRoot("Game");
