@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Statics.h"
+#include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/Paytable.h"
 
 namespace Poker {
 
@@ -25,10 +27,18 @@ int BettingSystem::GetTotalBet() {
   return total;
 }
 
-void BettingSystem::Awake() { Instance = this; }
+void BettingSystem::Awake() {
+  Instance = this;
+  // The evaluator and the pay rule read the bet model through these while it lives.
+  EvalManagerBehaviour::SetBonusBetActiveSource([](int hand) { return Instance->IsBonusBetActive(hand); });
+  Paytable::SetMaximumBetPerHandSource([] { return Instance->MaximumBetPerHand; });
+}
 
 void BettingSystem::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  EvalManagerBehaviour::SetBonusBetActiveSource(nullptr);
+  Paytable::SetMaximumBetPerHandSource(nullptr);
 }
 
 }  // namespace Poker

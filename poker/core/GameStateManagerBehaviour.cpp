@@ -15,6 +15,7 @@
 #include "poker/core/DealingGameState.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/DrawingGameState.h"
+#include "poker/core/EvalManagerBehaviour.h"
 #include "poker/core/PauseGameState.h"
 #include "poker/core/RoundServices.h"
 #include "poker/core/WaitingForDealGameState.h"
@@ -449,6 +450,8 @@ int GameStateManagerBehaviour::CalculateWinnings(HandResultType result, int bet,
 void GameStateManagerBehaviour::Awake() {
   round.Instance = this;
   round.CurrentState.reset();
+  EvalManagerBehaviour::SetWinOnDealSource([] { return GetWinOnDeal(); });
+  EvalManagerBehaviour::SetActivePaytableSource([]() -> const Paytable* { return GetActivePaytable(); });
   scoreUpdateHandle_ = APIInterface::onScoreUpdateFinished.Add([] { FinishCustomState(); });
 }
 

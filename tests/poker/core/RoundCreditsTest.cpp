@@ -229,7 +229,8 @@ struct PayTable : Table {
       paytable->useDealFamily = true;
     }
     paytable->SetValues();
-    Manager::OnPaytableWillChange.Add([this](Poker::Paytable* p) { paytableEvents.push_back(p ? "will " + p->name() : "will none"); });
+    Manager::OnPaytableWillChange.Add(
+        [this](Poker::Paytable* p) { paytableEvents.push_back(p ? "will " + p->name() : "will none"); });
     Manager::OnPaytableChange.Add([this](Poker::Paytable* p) { paytableEvents.push_back("change " + p->name()); });
     Common::Core::MessengerMessage<T::OnPaytableSet>::AddListener(
         {this, [this](Poker::Paytable* const& p) { paytableEvents.push_back("OnPaytableSet " + p->name()); }});

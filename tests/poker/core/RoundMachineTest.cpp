@@ -15,9 +15,10 @@ using S = GameStateType;
 TEST(RoundMachineTest, StartUpEntersWaitingForDealAsAnObject) {
   Table table;
   table.Open();
-  EXPECT_EQ(table.Take(), (Log{"CreditsAreZero", "SetCash 10000", "ForceAnyBetButtonPressed", "CustomGameStateBegins WaitingForDeal",
-                               "CustomGameStateEnds", "GameStateBegins WaitingForDeal", "ResetAnyBetButtonPressed",
-                               "EnableMoreGamesButtons", "EnablePickButton", "TestBetButtons"}));
+  EXPECT_EQ(table.Take(), (Log{"CreditsAreZero", "SetCash 10000", "ForceAnyBetButtonPressed",
+                               "CustomGameStateBegins WaitingForDeal", "CustomGameStateEnds",
+                               "GameStateBegins WaitingForDeal", "ResetAnyBetButtonPressed", "EnableMoreGamesButtons",
+                               "EnablePickButton", "TestBetButtons"}));
   EXPECT_EQ(Manager::GetState(), S::WaitingForDeal);
   EXPECT_EQ(Manager::GetPendingStateType(), S::None);
 }

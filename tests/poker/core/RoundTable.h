@@ -181,7 +181,9 @@ class Recorder {
   static std::string Describe(std::string_view name, float) { return std::string(name); }
   static std::string Describe(std::string_view name, bool) { return std::string(name); }
   static std::string Describe(std::string_view name, int value) { return Engine::Str(name, " ", value); }
-  static std::string Describe(std::string_view name, GameStateType t) { return Engine::Str(name, " ", Poker::NameOf(t)); }
+  static std::string Describe(std::string_view name, GameStateType t) {
+    return Engine::Str(name, " ", Poker::NameOf(t));
+  }
   static std::string Describe(std::string_view name, Poker::GameState* s) {
     return Engine::Str(name, " ", Poker::NameOf(s->GetState()));
   }
