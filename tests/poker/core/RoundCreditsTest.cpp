@@ -4,6 +4,7 @@
 
 #include "RoundTable.h"
 #include "backend/UserAPI.h"
+#include "poker/core/EvalManagerBehaviour.h"
 
 namespace RoundTest {
 namespace {
@@ -245,6 +246,14 @@ TEST(RoundCreditsTest, ActivePaytableIsAnnouncedAroundTheChange) {
   PayTable table(true);
   EXPECT_EQ(Manager::GetActivePaytable(), table.paytable);
   EXPECT_EQ(table.paytableEvents, (Log{"will none", "change Paytable", "OnPaytableSet Paytable"}));
+
+  // The evaluator reads the round engine's paytable, win-on-deal flag and bonus bets.
+  EXPECT_EQ(Poker::EvalManagerBehaviour::ActivePaytable(), table.paytable);
+  table.manager->bWinOnDeal = true;
+  EXPECT_TRUE(Poker::EvalManagerBehaviour::GetWinOnDeal());
+  table.bets->bets = {5};
+  EXPECT_TRUE(Poker::EvalManagerBehaviour::IsBonusBetActive(0));
+  EXPECT_FALSE(Poker::EvalManagerBehaviour::IsBonusBetActive(1));
 }
 
 TEST(RoundCreditsTest, PaysGoThroughTheActivePaytable) {
