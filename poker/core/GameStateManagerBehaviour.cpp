@@ -40,8 +40,6 @@ Engine::Event<Paytable*> GameStateManagerBehaviour::OnPaytableChange;
 
 namespace {
 
-constexpr std::array<float, 3> kDefaultTimePerCard = {0.3f, 0.1f, 0.05f};
-
 struct ClassWide {
   GameStateManagerBehaviour* Instance = nullptr;
   std::shared_ptr<GameState> CurrentState;
@@ -64,11 +62,11 @@ struct ClassWide {
   int GameSpecificWinnings = 0;
 };
 
-ClassWide round;
+ClassWide classWide;
 
 const bool registered = Engine::Statics::Register([] {
   // Members first, then the events: a state released here may still remove its bus listeners.
-  round = ClassWide{};
+  classWide = ClassWide{};
   GameStateManagerBehaviour::onStateChanged.Clear();
   GameStateManagerBehaviour::OnPaytableWillChange.Clear();
   GameStateManagerBehaviour::OnPaytableChange.Clear();
@@ -82,23 +80,23 @@ int ClipToCreditLimit(int64_t credits) {
   return static_cast<int>(std::min<int64_t>(credits, GameStateManagerBehaviour::kCreditLimit));
 }
 
-int& ActiveBalance() { return round.usingOfflineCredits ? round.offlineCash : round.trackedCash; }
+int& ActiveBalance() { return classWide.usingOfflineCredits ? classWide.offlineCash : classWide.trackedCash; }
 
 void BroadcastCash(int credits) { MessengerMessage<M::SetCash>::Broadcast(credits); }
 
 // A tracked balance is kept on the device after every change; the offline one never is.
 void StoreIfTracked() {
-  if (!round.usingOfflineCredits) GameStateManagerBehaviour::SetGameSpecificCredits(round.trackedCash);
+  if (!classWide.usingOfflineCredits) GameStateManagerBehaviour::SetGameSpecificCredits(classWide.trackedCash);
 }
 
 // Without this a run of losing rounds could leave the offline balance below the total bet with Deal refused.
 void TopUpOfflineCreditsIfLow() {
-  if (!round.usingOfflineCredits) return;
-  if (round.offlineCash > GameStateManagerBehaviour::kOfflineTopUpThreshold && round.offlineCash >= round.TotalBet) {
+  if (!classWide.usingOfflineCredits) return;
+  if (classWide.offlineCash > GameStateManagerBehaviour::kOfflineTopUpThreshold && classWide.offlineCash >= classWide.TotalBet) {
     return;
   }
   Engine::Log::Info("Resetting offline credits");
-  round.offlineCash = ClipToCreditLimit(int64_t{round.offlineCash} + GameStateManagerBehaviour::kOfflineCredits);
+  classWide.offlineCash = ClipToCreditLimit(int64_t{classWide.offlineCash} + GameStateManagerBehaviour::kOfflineCredits);
   RoundServices::Get().ShowLowCreditsAlert();
 }
 
@@ -111,30 +109,30 @@ bool UserIsRegisteredAndConnected() {
 // ---------------------------------------------------------------- the machine
 
 void GameStateManagerBehaviour::SetState(GameStateType type) {
-  if (round.Instance == nullptr) {
+  if (classWide.Instance == nullptr) {
     Engine::Log::Warning("GameStateManagerBehaviour: no manager in the scene for the request ", NameOf(type));
     return;
   }
-  round.Instance->InternalSetState(type);
+  classWide.Instance->InternalSetState(type);
 }
 
 void GameStateManagerBehaviour::SetState(std::shared_ptr<GameState> state) {
-  if (round.Instance == nullptr) {
+  if (classWide.Instance == nullptr) {
     Engine::Log::Warning("GameStateManagerBehaviour: no manager in the scene to enter ", NameOf(TypeOf(state)));
     return;
   }
-  round.Instance->InternalSetState(std::move(state));
+  classWide.Instance->InternalSetState(std::move(state));
 }
 
-GameStateType GameStateManagerBehaviour::GetState() { return TypeOf(round.CurrentState); }
+GameStateType GameStateManagerBehaviour::GetState() { return TypeOf(classWide.CurrentState); }
 
-GameStateType GameStateManagerBehaviour::GetPendingStateType() { return TypeOf(round.PendingState); }
+GameStateType GameStateManagerBehaviour::GetPendingStateType() { return TypeOf(classWide.PendingState); }
 
-GameStateType GameStateManagerBehaviour::GetPriorStateType() { return round.PriorState; }
+GameStateType GameStateManagerBehaviour::GetPriorStateType() { return classWide.PriorState; }
 
-GameState* GameStateManagerBehaviour::GetCurrentState() { return round.CurrentState.get(); }
+GameState* GameStateManagerBehaviour::GetCurrentState() { return classWide.CurrentState.get(); }
 
-GameStateManagerBehaviour* GameStateManagerBehaviour::GetInstance() { return round.Instance; }
+GameStateManagerBehaviour* GameStateManagerBehaviour::GetInstance() { return classWide.Instance; }
 
 std::shared_ptr<GameState> GameStateManagerBehaviour::MakeState(GameStateType type) {
   switch (type) {
@@ -149,15 +147,15 @@ std::shared_ptr<GameState> GameStateManagerBehaviour::MakeState(GameStateType ty
 }
 
 void GameStateManagerBehaviour::InternalSetState(GameStateType type) {
-  if (type == round.PriorState) return;
+  if (type == classWide.PriorState) return;
   if (type == GameStateType::None) {
-    round.CurrentState.reset();
+    classWide.CurrentState.reset();
   } else if (std::shared_ptr<GameState> state = MakeState(type)) {
     InternalSetState(std::move(state));
   } else {
     Engine::Log::Warning("GameStateManagerBehaviour: no state of type ", NameOf(type), " can be requested");
   }
-  round.PriorState = type;
+  classWide.PriorState = type;
   onStateChanged.Raise(type);
 }
 
@@ -167,34 +165,34 @@ void GameStateManagerBehaviour::InternalSetState(std::shared_ptr<GameState> stat
     return;
   }
   // Held locally: a request made by the state's own Finish must not release it under its feet.
-  if (std::shared_ptr<GameState> leaving = round.CurrentState) leaving->Finish();
-  round.PendingState = std::move(state);
-  auto intercept = std::make_shared<CustomGameState>(round.PriorState);
-  round.CurrentState = intercept;
+  if (std::shared_ptr<GameState> leaving = classWide.CurrentState) leaving->Finish();
+  classWide.PendingState = std::move(state);
+  auto intercept = std::make_shared<CustomGameState>(classWide.PriorState);
+  classWide.CurrentState = intercept;
   intercept->begun_ = true;
   intercept->Begin();
 }
 
 void GameStateManagerBehaviour::FinishCustomState() {
-  std::shared_ptr<GameState> entering = round.PendingState;
+  std::shared_ptr<GameState> entering = classWide.PendingState;
   if (!entering) return;
   if (dynamic_cast<WaitingForDealGameState*>(entering.get()) != nullptr && APIInterface::AwaitingScoreResponse()) {
     return;
   }
-  round.CurrentState = entering;
+  classWide.CurrentState = entering;
   PublicMessengerMessage<P::GameStateBegins>::Broadcast(entering.get());
   // Read again: a GameStateBegins listener may have made a request that already began another state.
-  if (std::shared_ptr<GameState> current = round.CurrentState; current && !current->begun_) {
+  if (std::shared_ptr<GameState> current = classWide.CurrentState; current && !current->begun_) {
     current->begun_ = true;
     current->Begin();
   }
-  if (round.PendingState == entering) round.PendingState.reset();
+  if (classWide.PendingState == entering) classWide.PendingState.reset();
 }
 
 bool GameStateManagerBehaviour::CanWePlayWinSounds() {
   DealingSystem* dealer = DealingSystem::GetInstance();
   if (dealer == nullptr) return true;
-  GameState* current = round.CurrentState.get();
+  GameState* current = classWide.CurrentState.get();
   if (dynamic_cast<DealingGameState*>(current) != nullptr) return dealer->CanPlayWinSounds();
   if (dynamic_cast<DrawingGameState*>(current) != nullptr) return dealer->CanWePlayWinSounds();
   return true;
@@ -202,7 +200,7 @@ bool GameStateManagerBehaviour::CanWePlayWinSounds() {
 
 void GameStateManagerBehaviour::SkipNextDrawnCard() {
   if (GetState() != GameStateType::Drawing) return;
-  if (auto* drawing = dynamic_cast<DrawingGameState*>(round.CurrentState.get())) drawing->SkipNextDrawnCard();
+  if (auto* drawing = dynamic_cast<DrawingGameState*>(classWide.CurrentState.get())) drawing->SkipNextDrawnCard();
 }
 
 // ---------------------------------------------------------------- credits
@@ -224,8 +222,8 @@ void GameStateManagerBehaviour::SetCash(int credits) {
 }
 
 void GameStateManagerBehaviour::SetTrackedCash(int credits) {
-  round.trackedCash = credits;
-  if (round.usingOfflineCredits) return;
+  classWide.trackedCash = credits;
+  if (classWide.usingOfflineCredits) return;
   SetGameSpecificCredits(credits);
   BroadcastCash(credits);
   MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
@@ -253,8 +251,8 @@ int GameStateManagerBehaviour::GetGameSpecificCredits() { return 0; }
 void GameStateManagerBehaviour::SetGameSpecificCredits(int credits) { (void)credits; }
 
 void GameStateManagerBehaviour::ActivateOfflineCredits() {
-  round.usingOfflineCredits = true;
-  round.offlineCash = kOfflineCredits;
+  classWide.usingOfflineCredits = true;
+  classWide.offlineCash = kOfflineCredits;
   BroadcastCash(kOfflineCredits);
 }
 
@@ -263,28 +261,28 @@ void GameStateManagerBehaviour::DeactivateOfflineCredits() {
     ActivateOfflineCredits();
     return;
   }
-  round.usingOfflineCredits = false;
-  BroadcastCash(round.trackedCash);
+  classWide.usingOfflineCredits = false;
+  BroadcastCash(classWide.trackedCash);
 }
 
 void GameStateManagerBehaviour::OnLogin() {
   if (!APIInterface::GetUser().IsAnon()) DeactivateOfflineCredits();
 }
 
-bool GameStateManagerBehaviour::IsUsingOfflineCredits() { return round.usingOfflineCredits; }
+bool GameStateManagerBehaviour::IsUsingOfflineCredits() { return classWide.usingOfflineCredits; }
 
 void GameStateManagerBehaviour::SetUpCredits() {
-  round.isPaused = false;
+  classWide.isPaused = false;
   const int stored = GetGameSpecificCredits();
   if (stored < 1) {
-    round.trackedCash = kOfflineCredits;
+    classWide.trackedCash = kOfflineCredits;
   } else {
-    round.trackedCash = stored;
+    classWide.trackedCash = stored;
     MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
   }
   if (UserIsRegisteredAndConnected()) {
-    MessengerMessage<M::CreditsAreZero>::Broadcast(round.trackedCash == 0);
-    BroadcastCash(round.trackedCash);
+    MessengerMessage<M::CreditsAreZero>::Broadcast(classWide.trackedCash == 0);
+    BroadcastCash(classWide.trackedCash);
   } else {
     ActivateOfflineCredits();
   }
@@ -292,12 +290,12 @@ void GameStateManagerBehaviour::SetUpCredits() {
 
 // ---------------------------------------------------------------- bets and hands
 
-void GameStateManagerBehaviour::SetTotalBet(int bet) { round.TotalBet = bet; }
-int GameStateManagerBehaviour::GetTotalBet() { return round.TotalBet; }
-void GameStateManagerBehaviour::SetHandsBet(int hands) { round.HandsBet = hands; }
-int GameStateManagerBehaviour::GetHandsBet() { return round.HandsBet; }
-void GameStateManagerBehaviour::SetNumberOfHandsAvailable(int hands) { round.MaximumHandsAvailable = hands; }
-int GameStateManagerBehaviour::GetHandsAvailable() { return round.MaximumHandsAvailable; }
+void GameStateManagerBehaviour::SetTotalBet(int bet) { classWide.TotalBet = bet; }
+int GameStateManagerBehaviour::GetTotalBet() { return classWide.TotalBet; }
+void GameStateManagerBehaviour::SetHandsBet(int hands) { classWide.HandsBet = hands; }
+int GameStateManagerBehaviour::GetHandsBet() { return classWide.HandsBet; }
+void GameStateManagerBehaviour::SetNumberOfHandsAvailable(int hands) { classWide.MaximumHandsAvailable = hands; }
+int GameStateManagerBehaviour::GetHandsAvailable() { return classWide.MaximumHandsAvailable; }
 
 int GameStateManagerBehaviour::GetHandsToDealTo() {
   DealingSystem* dealer = DealingSystem::GetInstance();
@@ -316,7 +314,7 @@ int GameStateManagerBehaviour::GetHandsToDrawTo() {
 namespace {
 const std::array<float, 3>& CurrentTimePerCardSettings() {
   GameStateManagerBehaviour* manager = GameStateManagerBehaviour::GetInstance();
-  return manager != nullptr ? manager->TimePerCardSettings : kDefaultTimePerCard;
+  return manager != nullptr ? manager->TimePerCardSettings : GameStateManagerBehaviour::kDefaultTimePerCardSettings;
 }
 }  // namespace
 
@@ -325,36 +323,36 @@ void GameStateManagerBehaviour::SetGameSpeed(int speed) {
     Engine::Log::Error("GameStateManagerBehaviour: no game speed ", speed);
     return;
   }
-  round.bUseTurboTime = false;
-  round.bTurboEnabled = false;
+  classWide.bUseTurboTime = false;
+  classWide.bTurboEnabled = false;
   while (speed > 2) speed -= 3;
-  round.GameSpeed = speed;
+  classWide.GameSpeed = speed;
   if (CurrentTimePerCardSettings()[static_cast<size_t>(speed)] == 0) {
-    round.GameSpeedInSeconds = 0;
-    round.bUseTurboTime = true;
-    round.bTurboEnabled = true;
+    classWide.GameSpeedInSeconds = 0;
+    classWide.bUseTurboTime = true;
+    classWide.bTurboEnabled = true;
   }
 }
 
 void GameStateManagerBehaviour::SetGameSpeed(int turbo, float nonTurboTime) {
-  round.bUseTurboTime = true;
-  round.bTurboEnabled = turbo != 0;
-  round.GameSpeedInSeconds = turbo != 0 ? 0.0f : nonTurboTime;
+  classWide.bUseTurboTime = true;
+  classWide.bTurboEnabled = turbo != 0;
+  classWide.GameSpeedInSeconds = turbo != 0 ? 0.0f : nonTurboTime;
 }
 
-int GameStateManagerBehaviour::GetGameSpeed() { return round.GameSpeed; }
-bool GameStateManagerBehaviour::IsFastestSpeed() { return round.GameSpeed == 2; }
-bool GameStateManagerBehaviour::IsTurboSpeed() { return round.bTurboEnabled; }
-float GameStateManagerBehaviour::GetGameSpeedInSeconds() { return round.GameSpeedInSeconds; }
+int GameStateManagerBehaviour::GetGameSpeed() { return classWide.GameSpeed; }
+bool GameStateManagerBehaviour::IsFastestSpeed() { return classWide.GameSpeed == 2; }
+bool GameStateManagerBehaviour::IsTurboSpeed() { return classWide.bTurboEnabled; }
+float GameStateManagerBehaviour::GetGameSpeedInSeconds() { return classWide.GameSpeedInSeconds; }
 
 float GameStateManagerBehaviour::GetTimePerCard(bool overrideHeldCards) {
   if (!overrideHeldCards) {
     DealingSystem* dealer = DealingSystem::GetInstance();
     const Hand* hand0 = dealer != nullptr ? dealer->GetHand(0) : nullptr;
     if (hand0 != nullptr && hand0->AreAllCardsHeld()) return 0;
-    if (round.bUseTurboTime) return round.GameSpeedInSeconds;
+    if (classWide.bUseTurboTime) return classWide.GameSpeedInSeconds;
   }
-  const size_t index = round.GameSpeed == 2 ? 2 : round.GameSpeed == 1 ? 1 : 0;
+  const size_t index = classWide.GameSpeed == 2 ? 2 : classWide.GameSpeed == 1 ? 1 : 0;
   return CurrentTimePerCardSettings()[index];
 }
 
@@ -364,37 +362,37 @@ float GameStateManagerBehaviour::GetDealTimePerHand() { return 5 * GetTimePerCar
 
 void GameStateManagerBehaviour::Pause() {
   MessengerMessage<M::PauseMainScreen>::Broadcast(0.0f);
-  round.isPaused = true;
+  classWide.isPaused = true;
 }
 
 void GameStateManagerBehaviour::Unpause() {
-  if (!round.isPaused) return;
+  if (!classWide.isPaused) return;
   MessengerMessage<M::UnpauseMainScreen>::Broadcast(0.0f);
-  round.isPaused = false;
+  classWide.isPaused = false;
 }
 
-bool GameStateManagerBehaviour::IsPaused() { return round.isPaused; }
+bool GameStateManagerBehaviour::IsPaused() { return classWide.isPaused; }
 
 void GameStateManagerBehaviour::SetAudioVolume(int level) {
-  round.AudioVolume = level;
+  classWide.AudioVolume = level;
   RoundServices::Get().SetAudioVolume(level);
 }
 
-int GameStateManagerBehaviour::GetAudioVolume() { return round.AudioVolume; }
+int GameStateManagerBehaviour::GetAudioVolume() { return classWide.AudioVolume; }
 
 void GameStateManagerBehaviour::SetActivePaytable(Paytable* paytable) {
-  OnPaytableWillChange.Raise(round.activePaytable.Get());
-  round.activePaytable = paytable;
+  OnPaytableWillChange.Raise(classWide.activePaytable.Get());
+  classWide.activePaytable = paytable;
   OnPaytableChange.Raise(paytable);
   MessengerMessage<M::OnPaytableSet>::Broadcast(paytable);
 }
 
-Paytable* GameStateManagerBehaviour::GetActivePaytable() { return round.activePaytable.Get(); }
+Paytable* GameStateManagerBehaviour::GetActivePaytable() { return classWide.activePaytable.Get(); }
 
-bool GameStateManagerBehaviour::GetWinOnDeal() { return round.Instance != nullptr && round.Instance->bWinOnDeal; }
+bool GameStateManagerBehaviour::GetWinOnDeal() { return classWide.Instance != nullptr && classWide.Instance->bWinOnDeal; }
 
-void GameStateManagerBehaviour::SetGameSpecificWinnings(int winnings) { round.GameSpecificWinnings = winnings; }
-int GameStateManagerBehaviour::GetGameSpecificWinnings() { return round.GameSpecificWinnings; }
+void GameStateManagerBehaviour::SetGameSpecificWinnings(int winnings) { classWide.GameSpecificWinnings = winnings; }
+int GameStateManagerBehaviour::GetGameSpecificWinnings() { return classWide.GameSpecificWinnings; }
 
 // ---------------------------------------------------------------- pays
 
@@ -448,8 +446,8 @@ int GameStateManagerBehaviour::CalculateWinnings(HandResultType result, int bet,
 // ---------------------------------------------------------------- lifecycle
 
 void GameStateManagerBehaviour::Awake() {
-  round.Instance = this;
-  round.CurrentState.reset();
+  classWide.Instance = this;
+  classWide.CurrentState.reset();
   EvalManagerBehaviour::SetWinOnDealSource([] { return GetWinOnDeal(); });
   EvalManagerBehaviour::SetActivePaytableSource([]() -> const Paytable* { return GetActivePaytable(); });
   scoreUpdateHandle_ = APIInterface::onScoreUpdateFinished.Add([] { FinishCustomState(); });
@@ -459,7 +457,7 @@ void GameStateManagerBehaviour::Start() {
   SetUpCredits();
   MessengerMessage<M::ForceAnyBetButtonPressed>::Broadcast(0.0f);
   // The carried-over type of a scene left mid-round would make this scene ignore its first Deal.
-  round.PriorState = GameStateType::WaitingForDeal;
+  classWide.PriorState = GameStateType::WaitingForDeal;
   SetState(std::make_shared<WaitingForDealGameState>());
 }
 
@@ -474,14 +472,14 @@ void GameStateManagerBehaviour::OnDisable() {
 }
 
 void GameStateManagerBehaviour::Update() {
-  if (std::shared_ptr<GameState> current = round.CurrentState) current->Update();
+  if (std::shared_ptr<GameState> current = classWide.CurrentState) current->Update();
 }
 
 void GameStateManagerBehaviour::OnDestroy() {
-  round.CurrentState.reset();
-  round.PendingState.reset();
+  classWide.CurrentState.reset();
+  classWide.PendingState.reset();
   APIInterface::onScoreUpdateFinished.Remove(scoreUpdateHandle_);
-  if (round.Instance == this) round.Instance = nullptr;
+  if (classWide.Instance == this) classWide.Instance = nullptr;
 }
 
 void GameStateManagerBehaviour::OnNewTotalBet(const int& bet) { SetTotalBet(bet); }

@@ -42,10 +42,11 @@ class GameStateManagerBehaviour : public Engine::Behaviour {
   static constexpr int kOfflineCredits = 10'000;
   static constexpr int kOfflineTopUpThreshold = 699;
   static constexpr int kBonusBetStake = 5;  // the stake the bonus rows are priced at when overriding the bet
+  static constexpr std::array<float, 3> kDefaultTimePerCardSettings = {0.3f, 0.1f, 0.05f};
 
   // ---- set in the scene
   bool bWinOnDeal = false;  // dealt hands are paid from the paytable's deal values
-  std::array<float, 3> TimePerCardSettings = {0.3f, 0.1f, 0.05f};  // seconds per card for speeds 0, 1, 2
+  std::array<float, 3> TimePerCardSettings = kDefaultTimePerCardSettings;  // seconds per card for speeds 0, 1, 2
 
   // ================================================================ the machine
   // A request by type. None empties the current state; Custom and values outside the enumeration make no state
