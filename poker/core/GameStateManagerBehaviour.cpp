@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
+#include "engine/io/Prefs.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/BettingSystem.h"
 #include "poker/core/CollectWinningsGameState.h"
@@ -246,9 +247,14 @@ void GameStateManagerBehaviour::ClearCash() {
   BroadcastCash(0);
 }
 
-int GameStateManagerBehaviour::GetGameSpecificCredits() { return 0; }
+namespace {
+// Scenes without a game menu share the key of the game id -1.
+std::string CreditsKey() { return Engine::Str(RoundServices::Get().GetGameIdentifier(), "_credits"); }
+}  // namespace
 
-void GameStateManagerBehaviour::SetGameSpecificCredits(int credits) { (void)credits; }
+int GameStateManagerBehaviour::GetGameSpecificCredits() { return Engine::Prefs::GetInt(CreditsKey(), 0); }
+
+void GameStateManagerBehaviour::SetGameSpecificCredits(int credits) { Engine::Prefs::SetInt(CreditsKey(), credits); }
 
 void GameStateManagerBehaviour::ActivateOfflineCredits() {
   classWide.usingOfflineCredits = true;

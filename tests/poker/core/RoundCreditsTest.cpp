@@ -4,6 +4,7 @@
 
 #include "RoundTable.h"
 #include "backend/UserAPI.h"
+#include "engine/io/Prefs.h"
 #include "poker/core/EvalManagerBehaviour.h"
 
 namespace RoundTest {
@@ -35,12 +36,49 @@ TEST(RoundCreditsTest, StartUpChoosesTheBalance) {
   }
 }
 
+int Stored(const char* key) { return Engine::Prefs::GetInt(key, -7); }
+
+TEST(RoundCreditsTest, TrackedCreditsAreStoredPerGame) {
+  {
+    SCOPED_TRACE("a fresh game shows 10,000 and stores nothing until the first bet");
+    Table table;
+    table.Open();
+    EXPECT_EQ(table.log[1], "SetCash 10000");
+    EXPECT_FALSE(Engine::Prefs::HasKey("42_credits"));
+    Manager::CollectBet(5);
+    EXPECT_EQ(Stored("42_credits"), 9995);
+  }
+  {
+    SCOPED_TRACE("stored credits are read at start-up; a scene without a game menu uses the key of -1");
+    Table table;
+    Engine::Prefs::SetInt("42_credits", 2500);
+    Engine::Prefs::SetInt("-1_credits", 800);
+    table.services.gameId = -1;
+    table.Open();
+    EXPECT_EQ(Manager::GetCash(), 800);
+    EXPECT_EQ((Log(table.log.begin(), table.log.begin() + 3)),
+              (Log{"TestBetButtons", "CreditsAreZero", "SetCash 800"}));
+    Manager::SetTrackedCash(1200);
+    Manager::ClearCash();
+    EXPECT_EQ(Stored("-1_credits"), 0);
+    EXPECT_EQ(Stored("42_credits"), 2500);
+  }
+  {
+    SCOPED_TRACE("stored credits below 1 start the game at 10,000");
+    Table table;
+    Engine::Prefs::SetInt("42_credits", 0);
+    table.Open();
+    EXPECT_EQ(Manager::GetCash(), 10000);
+  }
+}
+
 TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   Table table;
   table.Open();
   Manager::SetTrackedCash(9'999'800);
   Manager::AddCash(500);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
+  EXPECT_EQ(Stored("42_credits"), 9'999'999);
   Manager::SetCash(12'000'000);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
   Manager::SetTrackedCash(12'000'000);  // the server's figure stands as it is
@@ -51,6 +89,7 @@ TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   Manager::ActivateOfflineCredits();
   Manager::AddCash(9'999'000);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
+  EXPECT_EQ(Stored("42_credits"), 9'999'999);  // the offline balance is never stored
 }
 
 TEST(RoundCreditsTest, OfflineCreditsAreToppedUpWhenLow) {
@@ -89,11 +128,14 @@ TEST(RoundCreditsTest, OfflineBetsLeaveTheTrackedCreditsAlone) {
   Table table;
   table.Open();
   Manager::SetTrackedCash(2500);
+  EXPECT_EQ(Stored("42_credits"), 2500);
   Manager::ActivateOfflineCredits();
   Manager::CollectBet(25);
   EXPECT_EQ(Manager::GetCash(), 9975);
+  EXPECT_EQ(Stored("42_credits"), 2500);
   Manager::SetTrackedCash(3000);  // a server figure while offline changes only the tracked balance
   EXPECT_EQ(Manager::GetCash(), 9975);
+  EXPECT_EQ(Stored("42_credits"), 2500);
   Manager::DeactivateOfflineCredits();
   EXPECT_FALSE(Manager::IsUsingOfflineCredits());
   EXPECT_EQ(Manager::GetCash(), 3000);

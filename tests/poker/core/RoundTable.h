@@ -9,6 +9,7 @@
 
 #include "backend/APIInterface.h"
 #include "engine/core/Str.h"
+#include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/BettingSystem.h"
@@ -195,6 +196,7 @@ class Recorder {
 class Table {
  public:
   Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder folder;
   Log log;
   StubBackend backend;
   StubServices services;
