@@ -1,0 +1,53 @@
+#include "poker/core/CustomGameState.h"
+
+#include "backend/APIInterface.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/RoundServices.h"
+
+namespace Poker {
+
+using Common::Core::MessengerMessage;
+using Common::Core::MessengerMessageType;
+using Common::Core::API::APIInterface;
+
+void CustomGameState::Begin() {
+  Listen<MessengerMessageType::CustomGameStateEnds>(&CustomGameState::BreakOut);
+  MessengerMessage<MessengerMessageType::CustomGameStateBegins>::Broadcast(
+      GameStateManagerBehaviour::GetPendingStateType());
+}
+
+bool CustomGameState::IsRoundEnd() const {
+  return priorState == GameStateType::CollectWinnings &&
+         GameStateManagerBehaviour::GetPendingStateType() == GameStateType::WaitingForDeal;
+}
+
+void CustomGameState::BreakOut(const float&) {
+  if (IsRoundEnd()) Finish();
+  StopListening<MessengerMessageType::CustomGameStateEnds>();
+  GameStateManagerBehaviour::FinishCustomState();
+}
+
+void CustomGameState::Finish() {
+  // A replaced intercept must not hear the release meant for the one that replaces it.
+  StopListening<MessengerMessageType::CustomGameStateEnds>();
+  // Replaced in the middle of a round, there is no finished round to post and Deal must stay off.
+  if (!IsRoundEnd()) return;
+  SendDrawDetailsIfSessionValid();
+  if (!APIInterface::AwaitingScoreResponse()) {
+    MessengerMessage<MessengerMessageType::ActivateAllBetButtons>::Broadcast(0.0f);
+    MessengerMessage<MessengerMessageType::EnableDealButton>::Broadcast(0.0f);
+  }
+}
+
+void CustomGameState::SendDrawDetailsIfSessionValid() {
+  RoundServices& shell = RoundServices::Get();
+  if (!shell.HasGameUIController()) return;
+  if (!shell.IsTrackingPlay()) return;
+  if (!shell.IsOnlineMode()) return;
+  if (!APIInterface::IsConnected()) return;
+  if (APIInterface::GetUser().IsAnon()) return;
+  if (!APIInterface::IsSessionValid()) return;
+  APIInterface::SendRoundDetails();
+}
+
+}  // namespace Poker
