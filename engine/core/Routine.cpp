@@ -76,14 +76,14 @@ detail::WaitAwaiter RealSeconds(float seconds) {
 
 detail::WaitAwaiter EndOfFrame() { return MakeWait(RoutineWait::Kind::EndOfFrame); }
 
-detail::WaitAwaiter Until(std::function<bool()> predicate) {
+detail::WaitAwaiter detail::UntilPredicate(std::function<bool()> predicate) {
   auto a = MakeWait(RoutineWait::Kind::Until);
   a.wait.predicate = std::move(predicate);
   return a;
 }
 
-detail::WaitAwaiter While(std::function<bool()> predicate) {
-  return Until([p = std::move(predicate)] { return !p(); });
+detail::WaitAwaiter detail::WhilePredicate(std::function<bool()> predicate) {
+  return UntilPredicate([p = std::move(predicate)] { return !p(); });
 }
 
 detail::WaitAwaiter operator co_await(RoutineHandle handle) {

@@ -18,9 +18,15 @@
 // A routine belongs to the Behaviour that started it and ends (its frame destroyed, destructors run) when that
 // Behaviour's object is deactivated or destroyed, or by StopRoutine / StopAllRoutines. An exception escaping a
 // routine is logged and ends the whole routine.
+//
+// Compiler note (GCC 12): a lambda temporary written inside a co_await expression is destroyed twice. Never pass
+// a lambda that captures a value with a destructor (shared_ptr, string, function...) straight into a co_await
+// expression; capture by reference or pointer, or name the lambda first. Until and While refuse such lambdas at
+// compile time.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -115,9 +121,35 @@ detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter Seconds(float seconds);
 detail::WaitAwaiter RealSeconds(float seconds);
 detail::WaitAwaiter EndOfFrame();
-detail::WaitAwaiter Until(std::function<bool()> predicate);
+namespace detail {
+WaitAwaiter UntilPredicate(std::function<bool()> predicate);
+WaitAwaiter WhilePredicate(std::function<bool()> predicate);
+
+// GCC 12 destroys a lambda temporary that stands inside a co_await expression twice, so a lambda that captures
+// something with a destructor (a shared_ptr, a string, a std::function) by value would free it early. Such a
+// predicate is refused here at compile time: capture by reference or pointer (the routine's frame outlives the
+// wait), or name the lambda before the co_await.
+template <class F>
+constexpr bool SafeInAwaitExpression() {
+  using D = std::decay_t<F>;
+  return std::is_same_v<D, std::function<bool()>> || std::is_trivially_destructible_v<D> ||
+         std::is_lvalue_reference_v<F>;
+}
+}  // namespace detail
+
+template <class F>
+detail::WaitAwaiter Until(F&& predicate) {
+  static_assert(detail::SafeInAwaitExpression<F>(),
+                "Until: capture by reference or pointer, or name the lambda first (see the note above)");
+  return detail::UntilPredicate(std::function<bool()>(std::forward<F>(predicate)));
+}
 // While pred() holds, keep waiting (the managed WaitWhile).
-detail::WaitAwaiter While(std::function<bool()> predicate);
+template <class F>
+detail::WaitAwaiter While(F&& predicate) {
+  static_assert(detail::SafeInAwaitExpression<F>(),
+                "While: capture by reference or pointer, or name the lambda first (see the note above)");
+  return detail::WhilePredicate(std::function<bool()>(std::forward<F>(predicate)));
+}
 detail::WaitAwaiter operator co_await(RoutineHandle handle);
 
 }  // namespace Engine
