@@ -18,7 +18,8 @@ constexpr size_t kServerThreads = 32;
 
 FakeBackend::FakeBackend(bool useAsBackend) : useAsBackend_(useAsBackend) {
   server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
-  server_.set_keep_alive_timeout(1);
+  // One request per connection: a kept-alive connection would hold the server's stop for its whole time-out.
+  server_.set_keep_alive_max_count(1);
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     Handle(request, response);
   };
@@ -28,6 +29,8 @@ FakeBackend::FakeBackend(bool useAsBackend) : useAsBackend_(useAsBackend) {
   server_.Delete(".*", handler);
   port_ = server_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_.listen_after_bind(); });
+  // A stop before the loop runs would be missed and leave it accepting for good.
+  while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::microseconds(50));
   if (useAsBackend_) BackendConfig::SetBaseServerUrl(BaseUrl());
 }
 
