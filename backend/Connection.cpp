@@ -83,10 +83,13 @@ Engine::RoutineHandle Connection::PollNetwork() {
 }
 
 Engine::Routine Connection::Poll() {
+  // Named awaitables: GCC 12 destroys temporaries of a co_await expression twice.
   if (isTestingConnection) {
-    co_await Engine::While([] { return isTestingConnection; });
+    auto checkEnded = Engine::While([] { return isTestingConnection; });
+    co_await checkEnded;
   } else {
-    co_await ServerPing::PingServer(false, &OnCheckSucceeded, &OnCheckFailed, kAttemptsPerCheck);
+    Engine::Routine check = ServerPing::PingServer(false, &OnCheckSucceeded, &OnCheckFailed, kAttemptsPerCheck);
+    co_await check;
   }
 }
 

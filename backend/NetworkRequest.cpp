@@ -10,6 +10,14 @@
 
 namespace Common::Core::API {
 
+namespace {
+// The wait is made before the co_await, as a named object: GCC 12 destroys temporaries of a co_await
+// expression twice, and a twice-destroyed capture would release the operation's last reference early.
+Engine::detail::WaitAwaiter Finished(const std::shared_ptr<Engine::HttpOperation>& operation) {
+  return Engine::Until([operation] { return operation->isDone(); });
+}
+}  // namespace
+
 void NetworkRequest::Awake() { instance_ = this; }
 
 void NetworkRequest::OnDestroy() {
@@ -44,7 +52,8 @@ void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callbac
 
 Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallback callback) {
   const std::shared_ptr<Engine::HttpOperation> operation = Engine::Http::Send(std::move(request));
-  co_await Engine::Until([operation] { return operation->isDone(); });
+  auto finished = Finished(operation);
+  co_await finished;
   const Engine::HttpResponse& response = operation->response();
   if (callback) callback(response.succeeded() ? response.text() : std::string(kFail));
 }
@@ -67,7 +76,8 @@ Engine::Routine NetworkRequest::SendTexture(std::string url, std::function<void(
                                             bool indexed) {
   const std::shared_ptr<Engine::HttpOperation> operation =
       Engine::Http::Send(Engine::HttpRequest::GetTexture(std::move(url)).SetTimeout(textureTimeoutSeconds));
-  co_await Engine::Until([operation] { return operation->isDone(); });
+  auto finished = Finished(operation);
+  co_await finished;
   const Engine::HttpResponse& response = operation->response();
   if (response.succeeded() && response.image) {
     if (deliver) deliver(response.image);
