@@ -72,7 +72,8 @@ TEST_F(AddressTest, EveryEndpointIsItsPathTheAppTypeAndWhereMarkedThePlatform) {
 }
 
 TEST_F(AddressTest, GetUrlPutsTheRootAndApiPathInFront) {
-  EXPECT_EQ(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate), "https://backend.example/qv_api/session/score/?qv_app=qvmobile");
+  EXPECT_EQ(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate),
+            "https://backend.example/qv_api/session/score/?qv_app=qvmobile");
   EXPECT_EQ(APIEndpoints::GetUrl(APIEndpoints::Login),
             "https://backend.example/qv_api/users/login/?qv_app=qvmobile&platform=android");
   EXPECT_EQ(APIEndpoints::GetUrl(Endpoint::Login), APIEndpoints::GetUrl(APIEndpoints::Login));
@@ -113,7 +114,8 @@ TEST_F(AddressTest, TheKenoAppChangesTheWebsitePrefixButNotTheApi) {
   EXPECT_EQ(PublicConstants::GetUrl(PublicConstants::URLType::Help),
             "https://backend.example/kenomobileapp/site/visit/?platform=android&dest=help");
   EXPECT_EQ(PublicConstants::GetUrl("x/"), "https://backend.example/kenomobileapp/x/");
-  EXPECT_EQ(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate), "https://backend.example/qv_api/session/score/?qv_app=qvmobile");
+  EXPECT_EQ(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate),
+            "https://backend.example/qv_api/session/score/?qv_app=qvmobile");
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ class TransportTest : public ::testing::Test {
     return replies.size() > before ? replies.back() : "<no callback>";
   }
   std::string UrlOf(Endpoint endpoint) { return APIEndpoints::GetUrl(endpoint); }
+  // The one request the backend has received, as it received it.
+  void ExpectSentOnce(const char* method, const char* target, const char* contentType, const char* body) {
+    const auto requests = world.backend.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, method);
+    EXPECT_EQ(requests[0].target, target);
+    EXPECT_EQ(requests[0].Header("Content-Type"), contentType);
+    EXPECT_EQ(requests[0].body, body);
+  }
 
   BackendWorld world;
   std::vector<std::string> replies;
@@ -69,14 +78,10 @@ class TransportTest : public ::testing::Test {
 
 TEST_F(TransportTest, AGetGoesToTheExactAddressAndHandsBackTheBody) {
   world.backend.Reply(Endpoint::GameSession, ScriptedReply::Json(R"({"sessionId":9})"));
-  const std::string url = APIEndpoints::GetUrl(APIEndpoints::GameSession, {{"qvid", 42}, {"token", "t/k=n"}, {"gameid", 7}});
+  const std::string url =
+      APIEndpoints::GetUrl(APIEndpoints::GameSession, {{"qvid", 42}, {"token", "t/k=n"}, {"gameid", 7}});
   EXPECT_EQ(Get(url), R"({"sessionId":9})");
-  const auto requests = world.backend.Requests();
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].method, "GET");
-  EXPECT_EQ(requests[0].target, "/qv_api/session/?qv_app=qvmobile&qvid=42&token=t%2fk%3dn&gameid=7");
-  EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
-  EXPECT_EQ(requests[0].body, "");
+  ExpectSentOnce("GET", "/qv_api/session/?qv_app=qvmobile&qvid=42&token=t%2fk%3dn&gameid=7", "application/json", "");
 }
 
 TEST_F(TransportTest, AFormPostSendsItsFieldsInOrderEncoded) {
@@ -88,12 +93,8 @@ TEST_F(TransportTest, AFormPostSendsItsFieldsInOrderEncoded) {
   NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate), post, Collect());
   ASSERT_TRUE(world.StepUntilReal([&] { return !replies.empty(); }));
   EXPECT_EQ(replies, std::vector<std::string>{R"({"success":true})"});
-  const auto requests = world.backend.RequestsTo(Endpoint::ScoreUpdate);
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].method, "POST");
-  EXPECT_EQ(requests[0].target, "/qv_api/session/score/?qv_app=qvmobile");
-  EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
-  EXPECT_EQ(requests[0].body, "qvid=5&token=abc%2b%2f%3d&day=2024-01-31&note=a%26b%3dc%20d%2b%c3%a9");
+  ExpectSentOnce("POST", "/qv_api/session/score/?qv_app=qvmobile", "application/x-www-form-urlencoded",
+                 "qvid=5&token=abc%2b%2f%3d&day=2024-01-31&note=a%26b%3dc%20d%2b%c3%a9");
 }
 
 TEST_F(TransportTest, AJsonRecordGoesAsItsPercentEncodedJsonText) {
@@ -103,10 +104,7 @@ TEST_F(TransportTest, AJsonRecordGoesAsItsPercentEncodedJsonText) {
   join.qvid = 3;
   NetworkRequest::SendPostRequest(world.backend.Url("chat/join/"), join, Collect());
   ASSERT_TRUE(world.StepUntilReal([&] { return !replies.empty(); }));
-  const auto requests = world.backend.Requests();
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
-  EXPECT_EQ(requests[0].body, "%7b%22qvid%22%3a3%2c%22room%22%3a%22lobby%201%22%7d");
+  ExpectSentOnce("POST", "/chat/join/", "application/json", "%7b%22qvid%22%3a3%2c%22room%22%3a%22lobby%201%22%7d");
 }
 
 TEST_F(TransportTest, EveryFailureReachesTheCallerAsFailAndReadsAsAFailedRequest) {
