@@ -2,7 +2,6 @@
 
 #include "backend/APIEndpoints.h"
 #include "backend/APIInterface.h"
-#include "backend/BackendHooks.h"
 #include "backend/ServerPing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -99,14 +98,14 @@ void Connection::OnCheckSucceeded(bool attemptLogin) {
     initialConnectionComplete = true;
     APIInterface::OnInitialConnectionSuccess();
   }
-  if (APIInterface::IsUserLoggedIn() && attemptLogin && !BackendHooks::IsActivelyLoggedIn())
-    BackendHooks::PostLoginFromStoredCredentials();
+  if (APIInterface::IsUserLoggedIn() && attemptLogin && !APIInterface::IsActivelyLoggedIn())
+    APIInterface::PostLoginFromStoredCredentials();
   BroadcastInternetAccessible(true);
   if (!_lastConnectionState) onNetworkStateChange.Raise(true);
   _lastConnectionState = true;
   isTestingConnection = false;
   if (connection) connection->ScheduleCheck(false, kNextCheckAfterSuccess);
-  BackendHooks::RetryStoredBigHitUpload();
+  APIInterface::RetryStoredBigHitUpload();
 }
 
 void Connection::OnCheckFailed() {

@@ -1,14 +1,20 @@
 #include "backend/PublicConstants.h"
 
 #include "backend/BackendConfig.h"
-#include "backend/BackendHooks.h"
+#include "engine/core/Statics.h"
 
 namespace Common::Core::API {
+
+std::function<bool()> PublicConstants::isKenoApp;
+
+namespace {
+const bool registered = Engine::Statics::Register([] { PublicConstants::isKenoApp = nullptr; });
+}  // namespace
 
 const std::string& PublicConstants::BaseServerUrl() { return BackendConfig::BaseServerUrl(); }
 
 std::string_view PublicConstants::AppTypeURLPrefix() {
-  return BackendHooks::IsKenoApp() ? "kenomobileapp/" : "qvmobileapp/";
+  return isKenoApp && isKenoApp() ? "kenomobileapp/" : "qvmobileapp/";
 }
 
 std::string PublicConstants::GetUrl(std::string_view suffix) {

@@ -41,6 +41,10 @@ class PublicConstants {
   static constexpr std::string_view UrlSuffix_VisitSite = "site/visit/?platform=android";
   static constexpr std::string_view ErrorPage = "error";
 
+  // Whether the app type is the keno app. The start-up fills it from the app type the build fixes; empty, the
+  // poker app (this build's type). A statics reset empties it.
+  static std::function<bool()> isKenoApp;
+
   static const std::string& BaseServerUrl();
   // "kenomobileapp/" in the keno app, else "qvmobileapp/".
   static std::string_view AppTypeURLPrefix();

@@ -7,7 +7,6 @@
 
 #include "backend/APIEndpoints.h"
 #include "backend/BackendConfig.h"
-#include "backend/BackendHooks.h"
 #include "backend/PublicConstants.h"
 #include "engine/testing/Harness.h"
 
@@ -110,7 +109,7 @@ TEST_F(AddressTest, WebsitePagesCarryThePageKey) {
 }
 
 TEST_F(AddressTest, TheKenoAppChangesTheWebsitePrefixButNotTheApi) {
-  BackendHooks::slots().isKenoApp = [] { return true; };
+  PublicConstants::isKenoApp = [] { return true; };
   EXPECT_EQ(PublicConstants::GetUrl(PublicConstants::URLType::Help),
             "https://backend.example/kenomobileapp/site/visit/?platform=android&dest=help");
   EXPECT_EQ(PublicConstants::GetUrl("x/"), "https://backend.example/kenomobileapp/x/");

@@ -10,7 +10,6 @@
 
 #include "backend/APIInterface.h"
 #include "backend/BackendConfig.h"
-#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/ServerPing.h"
 #include "engine/core/Time.h"
@@ -27,6 +26,28 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 const ScriptedReply kOnline = ScriptedReply::Json(R"({"success":true})");
 
+// The services behind the facade, as far as the connection check reaches them.
+struct ProbeBackend : APIInterface::Backend {
+  bool userStored = false;
+  bool activelyLoggedIn = false;
+  int versionChecks = 0;
+  int storedLogins = 0;
+  int bigHitRetries = 0;
+
+  UserDetailsResponse GetUser() override {
+    UserDetailsResponse user;
+    user.qvid = userStored ? 17 : 0;
+    return user;
+  }
+  bool IsSessionValid() override { return false; }
+  bool IsConnected() override { return Connection::IsConnected(); }
+  void PostDrawDetails() override {}
+  bool IsActivelyLoggedIn() override { return activelyLoggedIn; }
+  void PostLoginFromStoredCredentials() override { ++storedLogins; }
+  void RequestVersionDetails() override { ++versionChecks; }
+  void RetryStoredBigHitUpload() override { ++bigHitRetries; }
+};
+
 struct AccessProbe {
   std::vector<bool> seen;
   void On(bool accessible) { seen.push_back(accessible); }
@@ -37,12 +58,7 @@ class ConnectionCheckTest : public ::testing::Test {
   using InternetAccessible = MessengerMessage<MessengerMessageType::InternetAccessible>;
 
   void SetUp() override {
-    BackendHooks::Slots& hooks = BackendHooks::slots();
-    hooks.isUserStored = [this] { return userStored; };
-    hooks.isActivelyLoggedIn = [this] { return activelyLoggedIn; };
-    hooks.requestVersionDetails = [this] { ++versionChecks; };
-    hooks.postLoginFromStoredCredentials = [this] { ++storedLogins; };
-    hooks.retryStoredBigHitUpload = [this] { ++bigHitRetries; };
+    APIInterface::SetBackend(&services);
     InternetAccessible::AddListener({&accessible, &AccessProbe::On});
     Connection::onNetworkStateChange.Add([this](bool connected) { stateChanges.push_back(connected); });
   }
@@ -71,13 +87,14 @@ class ConnectionCheckTest : public ::testing::Test {
   }
 
   AccessProbe accessible;
+  ProbeBackend services;
   BackendWorld world;
   std::vector<bool> stateChanges;
-  bool userStored = false;
-  bool activelyLoggedIn = false;
-  int versionChecks = 0;
-  int storedLogins = 0;
-  int bigHitRetries = 0;
+  bool& userStored = services.userStored;
+  bool& activelyLoggedIn = services.activelyLoggedIn;
+  const int& versionChecks = services.versionChecks;
+  const int& storedLogins = services.storedLogins;
+  const int& bigHitRetries = services.bigHitRetries;
 };
 
 TEST_F(ConnectionCheckTest, TheFirstSuccessQueuesTheVersionCheckForTheHubAndLogsTheStoredUserInOnce) {
@@ -89,6 +106,9 @@ TEST_F(ConnectionCheckTest, TheFirstSuccessQueuesTheVersionCheckForTheHubAndLogs
 
   EXPECT_TRUE(Connection::IsConnected());
   EXPECT_TRUE(Connection::initialConnectionComplete);
+  APIInterface::SetBackend(nullptr);
+  EXPECT_TRUE(APIInterface::IsConnected()) << "without services the facade answers with the check's state";
+  APIInterface::SetBackend(&services);
   EXPECT_EQ(accessible.seen, std::vector<bool>{true});
   EXPECT_EQ(stateChanges, std::vector<bool>{true});
   EXPECT_EQ(storedLogins, 1);
