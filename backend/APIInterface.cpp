@@ -1,26 +1,57 @@
 #include "backend/APIInterface.h"
 
+#include "backend/Connection.h"
+#include "backend/NetworkRequest.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
 #include "foundation/Messenger.h"
 
 namespace Common::Core::API {
 
 Engine::Event<> APIInterface::onScoreUpdateFinished;
+std::vector<std::function<void()>> APIInterface::queuedActionsOnMotherLoad;
 
 namespace {
 
+APIInterface* instance = nullptr;
 APIInterface::Backend* backend = nullptr;
 bool awaitingScoreResponse = false;
 
 const bool registered = Engine::Statics::Register([] {
+  instance = nullptr;
   backend = nullptr;
   awaitingScoreResponse = false;
   APIInterface::onScoreUpdateFinished.Clear();
+  APIInterface::queuedActionsOnMotherLoad.clear();
 });
 
 }  // namespace
 
 void APIInterface::SetBackend(Backend* installed) { backend = installed; }
+
+APIInterface* APIInterface::Instance() { return instance; }
+
+void APIInterface::Awake() {
+  instance = this;
+  Engine::DontDestroyOnLoad(gameObject());
+}
+
+void APIInterface::OnEnable() {
+  sceneLoaded_ = Engine::SceneManager::sceneLoaded().Add(
+      [this](Engine::Scene* scene, Engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+}
+
+void APIInterface::OnDisable() { Engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
+
+void APIInterface::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void APIInterface::Initialise() {
+  NetworkRequest::Build();
+  Connection::Initialise();
+}
 
 UserDetailsResponse APIInterface::GetUser() { return backend != nullptr ? backend->GetUser() : UserDetailsResponse{}; }
 
@@ -28,7 +59,7 @@ bool APIInterface::IsUserLoggedIn() { return GetUser().qvid != 0; }
 
 bool APIInterface::IsSessionValid() { return backend != nullptr && backend->IsSessionValid(); }
 
-bool APIInterface::IsConnected() { return backend != nullptr && backend->IsConnected(); }
+bool APIInterface::IsConnected() { return backend != nullptr ? backend->IsConnected() : Connection::IsConnected(); }
 
 bool APIInterface::AwaitingScoreResponse() { return awaitingScoreResponse; }
 
@@ -43,6 +74,35 @@ void APIInterface::FinishDrawDetailsUpdate() {
   MessengerMessage<MessengerMessageType::EnableDealButton>::Broadcast(0.0f);
   MessengerMessage<MessengerMessageType::ActivateAllBetButtons>::Broadcast(0.0f);
   onScoreUpdateFinished.Raise();
+}
+
+void APIInterface::OnInitialConnectionSuccess() {
+  const auto requestVersionDetails = [] {
+    if (backend != nullptr) backend->RequestVersionDetails();
+  };
+  const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+  if (active != nullptr && active->buildIndex() >= kHubSceneIndex)
+    requestVersionDetails();
+  else
+    queuedActionsOnMotherLoad.push_back(requestVersionDetails);
+}
+
+bool APIInterface::IsActivelyLoggedIn() { return backend != nullptr && backend->IsActivelyLoggedIn(); }
+
+void APIInterface::PostLoginFromStoredCredentials() {
+  if (backend != nullptr) backend->PostLoginFromStoredCredentials();
+}
+
+void APIInterface::RetryStoredBigHitUpload() {
+  if (backend != nullptr) backend->RetryStoredBigHitUpload();
+}
+
+void APIInterface::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
+  if (scene == nullptr || scene->buildIndex() != kHubSceneIndex) return;
+  // Taken out first: an action may queue another for the next hub load.
+  std::vector<std::function<void()>> actions = std::move(queuedActionsOnMotherLoad);
+  queuedActionsOnMotherLoad.clear();
+  for (const auto& action : actions) action();
 }
 
 }  // namespace Common::Core::API

@@ -1,0 +1,130 @@
+#include "backend/BackendConfig.h"
+
+#include <cctype>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
+
+namespace Common::Core::API {
+
+namespace {
+
+struct Addresses {
+  std::string baseServerUrl;
+  std::string storeUrl = std::string(BackendConfig::kDefaultStoreUrl);
+};
+
+Addresses& Current() {
+  static Addresses addresses;
+  return addresses;
+}
+
+// The file's record: a key it lacks leaves that address as it is.
+struct BackendFile {
+  std::optional<std::string> baseServerUrl;
+  std::optional<std::string> storeUrl;
+};
+
+std::optional<BackendFile> ReadFile(const nlohmann::json& value) {
+  BackendFile file;
+  for (auto [key, slot] : {std::pair{"baseServerUrl", &file.baseServerUrl}, std::pair{"storeUrl", &file.storeUrl}}) {
+    const Engine::JsonValue* member = Engine::Json::Find(value, key);
+    if (!member || member->is_null()) continue;
+    if (!member->is_string()) return std::nullopt;
+    *slot = member->get<std::string>();
+  }
+  return file;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+void Note(std::vector<std::string>& problems, std::string problem) {
+  Engine::Log::Warning("Backend configuration: ", problem);
+  problems.push_back(std::move(problem));
+}
+
+}  // namespace
+
+BackendConfig::Checked BackendConfig::NormalizeBaseUrl(std::string_view url) {
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return {{}, "the backend address must not hold blanks or control characters"};
+  size_t schemeLength = 0;
+  if (StartsWithNoCase(url, "https://"))
+    schemeLength = 8;
+  else if (StartsWithNoCase(url, "http://"))
+    schemeLength = 7;
+  else
+    return {{}, "the backend address must begin with https:// (or http://)"};
+  if (url.find_first_of("?#") != std::string_view::npos)
+    return {{}, "the backend address must not hold a query or a fragment"};
+  const std::string_view rest = url.substr(schemeLength);
+  const std::string_view host = rest.substr(0, rest.find('/'));
+  if (host.empty()) return {{}, "the backend address has no host"};
+  if (host.find('@') != std::string_view::npos)
+    return {{}, "the backend address must not hold a user name or password"};
+  std::string normal(url);
+  if (normal.back() != '/') normal.push_back('/');
+  return {normal, {}};
+}
+
+std::optional<std::string> BackendConfig::SetBaseServerUrl(std::string_view url) {
+  if (url.empty()) {
+    Current().baseServerUrl.clear();
+    return std::nullopt;
+  }
+  Checked checked = NormalizeBaseUrl(url);
+  if (!checked.error.empty()) return checked.error;
+  Current().baseServerUrl = std::move(checked.url);
+  return std::nullopt;
+}
+
+const std::string& BackendConfig::BaseServerUrl() { return Current().baseServerUrl; }
+
+std::optional<std::string> BackendConfig::SetStoreUrl(std::string_view url) {
+  if (!StartsWithNoCase(url, "https://")) return "the store address must begin with https://";
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return "the store address must not hold blanks or control characters";
+  Current().storeUrl = std::string(url);
+  return std::nullopt;
+}
+
+const std::string& BackendConfig::StoreUrl() { return Current().storeUrl; }
+
+void BackendConfig::Reset() { Current() = {}; }
+
+std::vector<std::string> BackendConfig::Load(std::string_view commandLineBaseUrl) {
+  std::vector<std::string> problems;
+  const auto path = Engine::Paths::DataFolder() / kFileName;
+  if (Engine::Files::Exists(path)) {
+    const std::optional<std::string> text = Engine::Files::ReadText(path);
+    const std::optional<Engine::JsonValue> value = text ? Engine::Json::Parse(*text) : std::nullopt;
+    const std::optional<BackendFile> file =
+        value && value->is_object() ? ReadFile(*value) : std::optional<BackendFile>{};
+    if (!file) {
+      Note(problems, std::string(kFileName) + " is not a JSON object of address texts; it is ignored");
+    } else {
+      if (file->baseServerUrl)
+        if (auto error = SetBaseServerUrl(*file->baseServerUrl)) Note(problems, std::string(kFileName) + ": " + *error);
+      if (file->storeUrl)
+        if (auto error = SetStoreUrl(*file->storeUrl)) Note(problems, std::string(kFileName) + ": " + *error);
+    }
+  }
+  if (!commandLineBaseUrl.empty())
+    if (auto error = SetBaseServerUrl(commandLineBaseUrl)) Note(problems, "--backend: " + *error);
+
+  if (BaseServerUrl().empty())
+    Engine::Log::Info("No backend configured: the app runs offline.");
+  else
+    Engine::Log::Info("Backend: ", BaseServerUrl());
+  return problems;
+}
+
+}  // namespace Common::Core::API

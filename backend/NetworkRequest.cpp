@@ -1,0 +1,90 @@
+#include "backend/NetworkRequest.h"
+
+#include <memory>
+
+#include "backend/APIInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Http.h"
+#include "engine/io/UrlEncoding.h"
+
+namespace Common::Core::API {
+
+namespace {
+// The wait is made before the co_await, as a named object: GCC 12 destroys temporaries of a co_await
+// expression twice, and a twice-destroyed capture would release the operation's last reference early.
+Engine::detail::WaitAwaiter Finished(const std::shared_ptr<Engine::HttpOperation>& operation) {
+  return Engine::Until([operation] { return operation->isDone(); });
+}
+}  // namespace
+
+void NetworkRequest::Awake() { instance_ = this; }
+
+void NetworkRequest::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void NetworkRequest::Build() {
+  if (instance_) return;
+  APIInterface* facade = APIInterface::Instance();
+  if (!facade) {
+    Engine::Log::Error("API Interface not found.");
+    return;
+  }
+  facade->gameObject()->AddComponent<NetworkRequest>();
+}
+
+void NetworkRequest::SendGetRequest(std::string url, TextCallback callback) {
+  if (!instance_) return;
+  instance_->StartText(Engine::HttpRequest::Get(std::move(url)).SetHeader("Content-Type", "application/json"),
+                       std::move(callback));
+}
+
+Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view json) {
+  return Engine::HttpRequest::Post(std::move(url), Engine::ToBytes(Engine::UrlEncoding::Encode(json)),
+                                   "application/json");
+}
+
+void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback) {
+  request.SetTimeout(textTimeoutSeconds);
+  StartRoutine(SendText(std::move(request), std::move(callback)));
+}
+
+Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallback callback) {
+  const std::shared_ptr<Engine::HttpOperation> operation = Engine::Http::Send(std::move(request));
+  auto finished = Finished(operation);
+  co_await finished;
+  const Engine::HttpResponse& response = operation->response();
+  if (callback) callback(response.succeeded() ? response.text() : std::string(kFail));
+}
+
+void NetworkRequest::SendGetTextureRequest(std::string url, TextureCallback callback) {
+  if (!instance_) return;
+  instance_->StartRoutine(instance_->SendTexture(std::move(url), std::move(callback), false));
+}
+
+void NetworkRequest::SendGetTextureRequestWithCallbackIndex(std::string url, int index,
+                                                            IndexedTextureCallback callback) {
+  if (!instance_) return;
+  auto deliver = [index, callback = std::move(callback)](std::optional<Engine::Image> image) {
+    if (callback) callback(std::move(image), index);
+  };
+  instance_->StartRoutine(instance_->SendTexture(std::move(url), std::move(deliver), true));
+}
+
+Engine::Routine NetworkRequest::SendTexture(std::string url, std::function<void(std::optional<Engine::Image>)> deliver,
+                                            bool indexed) {
+  const std::shared_ptr<Engine::HttpOperation> operation =
+      Engine::Http::Send(Engine::HttpRequest::GetTexture(std::move(url)).SetTimeout(textureTimeoutSeconds));
+  auto finished = Finished(operation);
+  co_await finished;
+  const Engine::HttpResponse& response = operation->response();
+  if (response.succeeded() && response.image) {
+    if (deliver) deliver(response.image);
+    co_return;
+  }
+  if (!indexed) Engine::Log::Error("UWR ERROR ", response.error);
+  if (deliver) deliver(std::nullopt);
+}
+
+}  // namespace Common::Core::API

@@ -1,0 +1,78 @@
+#pragma once
+// The transport of every backend call and remote picture: a component on the backend facade's object, which
+// lives for the whole run. Each operation is a routine on it that ends in exactly one call of the caller's
+// callback, in a later frame: the reply body, or "FAIL" on any failure (no connection, refused, time-out, HTTP
+// status 400 or above, an address that isn't absolute); for pictures the decoded image or none. No retry, no
+// queue, no cancellation: the connection check is the one part that retries.
+//
+// - While no transport exists (before start-up has built it, or after it was destroyed) an operation does
+//   nothing and never calls back; a routine in flight when the component goes ends without its callback.
+// - Nothing here logs an address or a body: addresses carry session tokens. A failed picture download logs the
+//   client's error text only.
+// - The time-outs are real time, as the network's are: 5 seconds for a text request, 20 for a picture, whole
+//   request included. They are members so that tests can shorten them.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/APIRequest.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Statics.h"
+#include "engine/io/HttpRequest.h"
+#include "engine/io/Image.h"
+
+namespace Common::Core::API {
+
+class NetworkRequest : public Engine::Behaviour {
+ public:
+  static constexpr std::string_view kFail = "FAIL";
+
+  using TextCallback = std::function<void(const std::string& reply)>;
+  using TextureCallback = std::function<void(std::optional<Engine::Image> image)>;
+  using IndexedTextureCallback = std::function<void(std::optional<Engine::Image> image, int index)>;
+
+  double textTimeoutSeconds = 5;
+  double textureTimeoutSeconds = 20;
+
+  static NetworkRequest* Instance() { return instance_; }
+
+  // Adds the transport to the backend facade's object (once; "API Interface not found." without a facade).
+  static void Build();
+
+  // A GET with "Content-Type: application/json" (as the backend has always been sent it, with no body).
+  static void SendGetRequest(std::string url, TextCallback callback);
+
+  // A POST of the record: as an application/x-www-form-urlencoded form of ToForm's fields in their order when
+  // SendAsForm answers true, else as the record's JSON text, percent-encoded as form data is, under
+  // "Content-Type: application/json" (what the backend's JSON endpoints read).
+  template <class Record>
+  static void SendPostRequest(std::string url, const Record& data, TextCallback callback) {
+    static_assert(std::is_base_of_v<APIRequest, Record>, "a posted record derives from APIRequest");
+    if (!instance_) return;
+    if (data.SendAsForm())
+      instance_->StartText(Engine::HttpRequest::PostForm(std::move(url), data.ToForm()), std::move(callback));
+    else
+      instance_->StartText(JsonPost(std::move(url), APIRequest::SerializeToJSON(data)), std::move(callback));
+  }
+
+  static void SendGetTextureRequest(std::string url, TextureCallback callback);
+  // The same, handing the caller's index back so that one callback can serve a list of downloads.
+  static void SendGetTextureRequestWithCallbackIndex(std::string url, int index, IndexedTextureCallback callback);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static Engine::HttpRequest JsonPost(std::string url, std::string_view json);
+  void StartText(Engine::HttpRequest request, TextCallback callback);
+  Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback);
+  Engine::Routine SendTexture(std::string url, std::function<void(std::optional<Engine::Image>)> deliver,
+                              bool indexed);
+
+  static inline NetworkRequest* instance_ = nullptr;
+  static inline const bool registered_ = Engine::Statics::Register([] { instance_ = nullptr; });
+};
+
+}  // namespace Common::Core::API

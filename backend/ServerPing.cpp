@@ -1,0 +1,55 @@
+#include "backend/ServerPing.h"
+
+#include <memory>
+
+#include "backend/APIEndpoints.h"
+#include "backend/Connection.h"
+#include "backend/SuccessValidationResponse.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/Http.h"
+
+namespace Common::Core::API {
+
+namespace {
+void Fail(const std::function<void()>& failureCallback) {
+  ServerPing::lastPingState = false;
+  if (failureCallback) failureCallback();
+}
+}  // namespace
+
+Engine::Routine ServerPing::PingServer(bool attemptLogin, std::function<void(bool)> successCallback,
+                                       std::function<void()> failureCallback, int attempts) {
+  if (!APIEndpoints::HasBackend()) {
+    Fail(failureCallback);
+    co_return;
+  }
+  for (; attempts > 0; --attempts) {
+    const auto operation =
+        Engine::Http::Send(Engine::HttpRequest::Get(APIEndpoints::GetUrl(APIEndpoints::ConnectionTest)));
+    float elapsed = 0;
+    bool timedOut = false;
+    bool cutOff = false;
+    while (!operation->isDone() && !timedOut && !cutOff) {
+      if (!Connection::IsNetworkReachable()) cutOff = true;
+      elapsed += Engine::Time::deltaTime();
+      if (elapsed > pingTimeout) timedOut = true;
+      co_await Engine::NextFrame();
+    }
+    if (operation->isDone() && operation->response().succeeded() && !timedOut && !cutOff) {
+      const std::string body = operation->response().text();
+      if (APIResponse::Build<SuccessValidationResponse>(body).success) {
+        lastPingState = true;
+        if (successCallback) successCallback(attemptLogin);
+      } else {
+        Engine::Log::Error("Ping Server JSON error. No success field: ", body);
+        Fail(failureCallback);
+      }
+      co_return;
+    }
+    operation->Abort();
+  }
+  Fail(failureCallback);
+}
+
+}  // namespace Common::Core::API

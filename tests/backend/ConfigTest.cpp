@@ -1,0 +1,79 @@
+// The backend address setting: none by default (offline), the file in the data folder, the command-line flag
+// over it, and refused values that leave the earlier one in place.
+#include <gtest/gtest.h>
+
+#include "backend/APIEndpoints.h"
+#include "backend/BackendConfig.h"
+#include "backend/PublicConstants.h"
+#include "engine/io/Files.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+
+using namespace Common::Core::API;
+
+namespace {
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  void TearDown() override { BackendConfig::Reset(); }
+  void WriteFile(std::string_view text) {
+    ASSERT_TRUE(Engine::Files::WriteAtomic(data.path() / BackendConfig::kFileName, text));
+  }
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+};
+
+TEST_F(ConfigTest, WithoutFileOrFlagNoBackendIsConfiguredAndTheAppRunsOffline) {
+  EXPECT_TRUE(BackendConfig::Load().empty());
+  EXPECT_FALSE(APIEndpoints::HasBackend());
+  EXPECT_EQ(APIEndpoints::BaseServerUrl(), "");
+  EXPECT_EQ(PublicConstants::StoreURL(), BackendConfig::kDefaultStoreUrl);
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Info, "No backend configured: the app runs offline."));
+}
+
+TEST_F(ConfigTest, TheFileSetsTheAddressesAndTheFlagWinsOverIt) {
+  WriteFile(R"({"baseServerUrl": "https://files.example/root", "storeUrl": "https://store.example/app"})");
+  EXPECT_TRUE(BackendConfig::Load().empty());
+  EXPECT_EQ(APIEndpoints::BaseServerUrl(), "https://files.example/root/");
+  EXPECT_EQ(PublicConstants::StoreURL(), "https://store.example/app");
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Info, "Backend: https://files.example/root/"));
+
+  EXPECT_TRUE(BackendConfig::Load("http://127.0.0.1:8080").empty());
+  EXPECT_EQ(APIEndpoints::GetUrl(APIEndpoints::ConnectionTest),
+            "http://127.0.0.1:8080/qv_api/site/connectiontest/?qv_app=qvmobile");
+}
+
+TEST_F(ConfigTest, RefusedValuesAreReportedAndLeaveTheEarlierOneInPlace) {
+  ASSERT_EQ(BackendConfig::SetBaseServerUrl("https://good.example/"), std::nullopt);
+  const char* refused[] = {
+      "backend.example",         "ftp://backend.example/",  "https://",          "https:///path",
+      "https://a b.example/",    "https://x.example/?a=1",  "https://x.example/#f",
+      "https://user:pw@x.example/", "https://x.example/\n",
+  };
+  for (const char* url : refused) {
+    EXPECT_NE(BackendConfig::SetBaseServerUrl(url), std::nullopt) << url;
+    EXPECT_EQ(APIEndpoints::BaseServerUrl(), "https://good.example/") << url;
+  }
+  EXPECT_NE(BackendConfig::SetStoreUrl("http://store.example/"), std::nullopt);
+
+  const auto problems = BackendConfig::Load("ftp://nope/");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("--backend"), std::string::npos);
+  EXPECT_EQ(APIEndpoints::BaseServerUrl(), "https://good.example/");
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Warning, "Backend configuration: --backend"));
+}
+
+TEST_F(ConfigTest, AFileThatIsNoObjectOfTextsIsIgnoredWithAWarning) {
+  for (const char* text : {"not json", "[]", R"({"baseServerUrl": 5})", R"({"baseServerUrl": "nope"})"}) {
+    SCOPED_TRACE(text);
+    WriteFile(text);
+    EXPECT_EQ(BackendConfig::Load().size(), 1u);
+    EXPECT_FALSE(APIEndpoints::HasBackend());
+  }
+  // A key that is missing or null leaves that address alone.
+  WriteFile(R"({"baseServerUrl": null})");
+  EXPECT_TRUE(BackendConfig::Load().empty());
+  EXPECT_FALSE(APIEndpoints::HasBackend());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// A test world for the backend client: a fresh engine (harness), the fake backend as the app's backend address,
+// and the start-up scene (build index 0) holding the facade's object, as the app's first scene does. Nothing
+// is built on the facade yet: call NetworkRequest::Build for the transport alone, or APIInterface::Initialise
+// for the transport and the connection check.
+#include "backend/APIInterface.h"
+#include "engine/testing/Harness.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/RealTimeSteps.h"
+
+namespace Common::Core::API::Testing {
+
+class BackendWorld {
+ public:
+  static constexpr int kStartupScene = 0;
+  static constexpr int kHubScene = 1;
+  static constexpr int kMemoryFlushScene = 3;
+
+  BackendWorld();
+
+  // Loads an empty scene of that build index in single mode (the facade's object stays).
+  void LoadScene(const char* name, int buildIndex);
+  template <class Pred>
+  bool StepUntilReal(Pred pred, double wallSeconds = 5) {
+    return Testing::StepUntilReal(engine, pred, wallSeconds);
+  }
+
+  Engine::Testing::Harness engine;
+  FakeBackend backend;
+  APIInterface* facade = nullptr;
+};
+
+}  // namespace Common::Core::API::Testing
