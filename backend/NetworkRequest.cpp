@@ -1,5 +1,6 @@
 #include "backend/NetworkRequest.h"
 
+#include <functional>
 #include <memory>
 
 #include "backend/APIInterface.h"
@@ -14,7 +15,7 @@ namespace {
 // The wait is made before the co_await, as a named object: GCC 12 destroys temporaries of a co_await
 // expression twice, and a twice-destroyed capture would release the operation's last reference early.
 Engine::detail::WaitAwaiter Finished(const std::shared_ptr<Engine::HttpOperation>& operation) {
-  return Engine::Until([operation] { return operation->isDone(); });
+  return Engine::Until(std::function<bool()>([operation] { return operation->isDone(); }));
 }
 }  // namespace
 

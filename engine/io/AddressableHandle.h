@@ -6,7 +6,7 @@
 //
 //   auto h = Addressables::LoadAssetAsync<TextAsset>("Keno/Paytable.xml");
 //   h.OnCompleted([](const auto& done) { if (done.succeeded()) Use(*done.Result()); });
-//   co_await Engine::Until([h] { return h.isDone(); });
+//   co_await Engine::Until([&h] { return h.isDone(); });   // by reference: see the note in Routine.h
 #include <functional>
 #include <memory>
 
