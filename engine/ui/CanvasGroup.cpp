@@ -1,0 +1,43 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+namespace {
+// Visits the enabled groups from the object up, stopping after one that ignores its parents.
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+  for (const GameObject* go = &object; go; go = go->parent()) {
+    bool stop = false;
+    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      visit(*g);
+      stop = stop || g->ignoreParentGroups;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+float CanvasGroup::AlphaOf(const GameObject& object) {
+  float a = 1;
+  ForEachGroup(object, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha, 0.0f, 1.0f); });
+  return a;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  bool allowed = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { allowed = allowed && g.interactable; });
+  return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+  bool allowed = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { allowed = allowed && g.blocksRaycasts; });
+  return allowed;
+}
+
+}  // namespace Engine
