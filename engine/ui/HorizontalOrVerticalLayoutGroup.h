@@ -1,5 +1,5 @@
 #pragma once
-// A row (Horizontal) or column (Vertical) of children with spacing between them.
+// The base of HorizontalLayoutGroup and VerticalLayoutGroup: a row or column of children with spacing between them.
 // - childControlWidth/Height: the group sets the children's sizes (from their min/preferred/flexible sizes);
 //   otherwise children keep their own sizes and are only placed.
 // - childForceExpandWidth/Height: children share the space left over (counted as flexible).
@@ -28,16 +28,6 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   std::vector<RectTransform*> OrderedChildren() const;
   bool vertical_;
   LayoutSizes total_[2];
-};
-
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
- public:
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
- public:
-  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 }  // namespace Engine

@@ -126,8 +126,11 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (!isActiveAndEnabled() || !content) return;
+  // From where the finger went down, so the content stays under it once the drag threshold is passed.
+  PointerEventData pressed = data;
+  pressed.position = data.pressPosition;
   Vector2 local;
-  if (!LocalCursor(data, local)) return;
+  if (!LocalCursor(pressed, local)) return;
   pointerStartLocal_ = local;
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;

@@ -181,8 +181,10 @@ Toggle* NewToggle(GameObject* parent, std::string name, std::string label, const
   Image* check = NewImage(background->gameObject(), "Checkmark", "ui_check", Fill(4));
   check->color = Color::FromBytes(255, 214, 90);
   check->raycastTarget = false;
+  // The label is part of the control: pressing it toggles too.
   if (!label.empty())
-    NewText(go, "Label", std::move(label), Fill(box + 10, 0, 0, 0), {.size = 22, .align = TextAnchor::MiddleLeft});
+    NewText(go, "Label", std::move(label), Fill(box + 10, 0, 0, 0), {.size = 22, .align = TextAnchor::MiddleLeft})
+        ->raycastTarget = true;
   toggle->targetGraphic = Ref<Graphic>(background);
   toggle->graphic = Ref<Graphic>(check);
   toggle->SetIsOnWithoutNotify(isOn);
