@@ -121,6 +121,9 @@ void Sequence::AdvanceTo(double position, double previous) {
     local = 0;
   }
   if (isActive()) AdvanceLocal(local, std::min(d, position - loopNow * d));
+  const double total = d * std::max(1, loops);
+  if (!infinite && isActive() && position >= total - kEpsilon && previous < total - kEpsilon && onStepComplete)
+    onStepComplete();
 }
 
 }  // namespace Engine

@@ -60,8 +60,7 @@ void Tween::AdvanceTo(double position, double previous) {
   }
   if (d > 0) {
     const int crossed = static_cast<int>(std::floor((position + kEpsilon) / d)) - static_cast<int>(std::floor((previous + kEpsilon) / d));
-    const int boundaries = infinite ? crossed : std::min(crossed, loopCount - 1);
-    for (int i = 0; i < boundaries && onStepComplete; ++i) onStepComplete();
+    for (int i = 0; i < crossed && onStepComplete; ++i) onStepComplete();
   }
   float t = d > 0 ? static_cast<float>(local / d) : 1.0f;
   if (loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;

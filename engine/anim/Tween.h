@@ -7,7 +7,7 @@
 //   runs), so a sequence hands the rest of a frame to what follows and chains exactly.
 // - The delay runs first; the tween starts when it has passed: it reads its start value from the target then
 //   (a From tween applies its start value at once instead) and calls onStart.
-// - Each finished loop calls onStepComplete; the last one applies the end value exactly (the start value after an
+// - Each finished loop calls onStepComplete (the last one too); the last one applies the end value exactly (the start value after an
 //   even number of yoyo loops), calls onComplete and completes the tween. loops = -1 repeats for ever.
 // - A tween with a target ends quietly (no callbacks) once the target has been destroyed.
 // - Kill stops it where it is (onKill runs); Complete jumps to the end (with onComplete unless told otherwise).

@@ -88,7 +88,8 @@ std::vector<float> ToneSynth::Render(const AudioClip& clip, int sampleRate, floa
     }
     // Fade the very end so a clip never clicks when it stops.
     const float tail = std::min(1.0f, (seconds - t) / 0.005f);
-    out[i] = std::clamp(v * kPeak * tail, -1.0f, 1.0f);
+    // A soft limiter keeps overlapping notes under the peak without clipping.
+    out[i] = std::tanh(v) * kPeak * tail;
   }
   return out;
 }
