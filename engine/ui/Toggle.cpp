@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+ToggleGroup* Toggle::group() const { return group_.Get(); }
+
 void Toggle::OnEnable() {
   Selectable::OnEnable();
   if (ToggleGroup* g = group_.Get()) g->RegisterToggle(*this);

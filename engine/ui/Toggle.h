@@ -17,7 +17,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on) { Set(on, true); }
   void SetIsOnWithoutNotify(bool on) { Set(on, false); }
-  ToggleGroup* group() const { return group_.Get(); }
+  ToggleGroup* group() const;
   void SetGroup(ToggleGroup* group);
 
   void OnPointerClick(PointerEventData& data) override;
