@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentCast.h"
 
 namespace Engine {
 
@@ -12,8 +13,9 @@ template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
   for (const GameObject* go = &object; go; go = go->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (const auto& c : go->components()) {
+      const CanvasGroup* g = ComponentAs<CanvasGroup>(c.get());
+      if (!g || !g->enabled()) continue;
       visit(*g);
       stop = stop || g->ignoreParentGroups;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
@@ -38,7 +39,7 @@ template <class I>
 std::vector<I*> HandlersOn(GameObject& go) {
   std::vector<I*> out;
   for (const auto& c : go.components())
-    if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled()) out.push_back(h);
+    if (auto* h = ComponentAs<I>(c.get()); h && c->isActiveAndEnabled()) out.push_back(h);
   return out;
 }
 

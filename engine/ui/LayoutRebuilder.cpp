@@ -1,7 +1,10 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutUtility.h"
@@ -13,7 +16,7 @@ namespace {
 
 bool HasLayoutWork(const GameObject& go) {
   for (const auto& c : go.components())
-    if (dynamic_cast<const LayoutGroup*>(c.get()) || dynamic_cast<const ContentSizeFitter*>(c.get())) return true;
+    if (ComponentAs<LayoutGroup>(c.get()) || ComponentAs<ContentSizeFitter>(c.get())) return true;
   return false;
 }
 
@@ -27,30 +30,37 @@ void Fit(RectTransform& rt, int axis, LayoutContext& context) {
                                mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred);
 }
 
-// Places top-down; the measurements it reads were taken bottom-up through the context.
-void Place(GameObject& go, int axis, LayoutContext& context) {
+// The objects with layout work below root (itself included), parents before children: the order both passes
+// place in, top-down. The measurements they read are taken bottom-up through the context.
+void CollectWork(GameObject& go, std::vector<RectTransform*>& out) {
   if (!go.activeInHierarchy()) return;
-  if (RectTransform* rt = go.GetComponent<RectTransform>(); rt && HasLayoutWork(go)) {
-    Fit(*rt, axis, context);
-    for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
-      if (g->enabled()) g->SetLayout(axis, context);
-  }
+  if (HasLayoutWork(go))
+    if (RectTransform* rt = go.GetComponent<RectTransform>()) out.push_back(rt);
   const auto& children = go.children();
-  for (size_t i = 0; i < children.size(); ++i) Place(*children[i], axis, context);
+  for (size_t i = 0; i < children.size(); ++i) CollectWork(*children[i], out);
 }
 
 void Rebuild(GameObject& root) {
+  std::vector<RectTransform*> work;
+  CollectWork(root, work);
+  if (work.empty()) return;
   for (int axis = 0; axis < 2; ++axis) {
     LayoutContext context;
-    Place(root, axis, context);
+    for (RectTransform* rt : work) {
+      Fit(*rt, axis, context);
+      for (LayoutGroup* g : rt->GetComponents<LayoutGroup>())
+        if (g->enabled()) g->SetLayout(axis, context);
+    }
   }
 }
 
 void RebuildCanvases(GameObject& go) {
   if (!go.activeInHierarchy()) return;
-  if (Canvas* c = go.GetComponent<Canvas>(); c && c->enabled()) {
-    Rebuild(go);
-    return;
+  for (const auto& c : go.components()) {
+    if (Canvas* canvas = ComponentAs<Canvas>(c.get()); canvas && canvas->enabled()) {
+      Rebuild(go);
+      return;
+    }
   }
   for (const auto& child : go.children()) RebuildCanvases(*child);
 }

@@ -36,7 +36,7 @@ Vector2 RectTransform::AnchorReference(const Rect* parent) const {
   return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
 }
 
-Rect RectTransform::RectWith(const Rect* parent) const {
+Rect RectTransform::RectInParent(const Rect* parent) const {
   const Vector2 span = parent ? Vector2{parent->width * (anchorMax.x - anchorMin.x),
                                         parent->height * (anchorMax.y - anchorMin.y)}
                               : Vector2{};
@@ -49,9 +49,9 @@ Rect RectTransform::ParentRectSynced() const {
   if (!parent) return {};
   parent->Sync();
   const RectTransform* grand = parent->parentRect();
-  if (!grand) return parent->RectWith(nullptr);
+  if (!grand) return parent->RectInParent(nullptr);
   const Rect g = parent->ParentRectSynced();
-  return parent->RectWith(&g);
+  return parent->RectInParent(&g);
 }
 
 void RectTransform::Sync() const {
@@ -91,9 +91,9 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 Rect RectTransform::rect() const {
-  if (!parentRect()) return RectWith(nullptr);
+  if (!parentRect()) return RectInParent(nullptr);
   const Rect pr = ParentRectSynced();
-  return RectWith(&pr);
+  return RectInParent(&pr);
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta, pivot); }

@@ -69,11 +69,12 @@ class RectTransform : public Component {
   // parent's rect in hand; everything else calls Sync, which walks up first).
   void Sync() const;
   void SyncWith(const Rect* parentRect) const;
+  // The rect for a known parent rect (nullptr: no parent rect), without walking up.
+  Rect RectInParent(const Rect* parentRect) const;
 
  private:
   friend class Canvas;
   Vector2 AnchorReference(const Rect* parentRect) const;
-  Rect RectWith(const Rect* parentRect) const;
   Rect ParentRectSynced() const;
 
   Ref<Canvas> drivingCanvas_;   // set by a Canvas on this object when it wakes

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Image.h"
 
 namespace Engine {
@@ -35,7 +36,7 @@ void Selectable::OnCloned(const CloneMap& map) {
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(*gameObject()); }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.Get()); }
+Image* Selectable::image() const { return ComponentAs<Image>(targetGraphic.Get()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -58,7 +59,7 @@ void Selectable::ApplyTransition() {
     case SelectionState::Disabled: tint = colors.disabledColor; swap = spriteState.disabledSprite; break;
   }
   g->SetTint(transition == Transition::ColorTint ? Scaled(tint, colors.colorMultiplier) : Color::white());
-  if (Image* img = dynamic_cast<Image*>(g); img && transition == Transition::SpriteSwap) img->overrideSprite = swap;
+  if (Image* img = ComponentAs<Image>(g); img && transition == Transition::SpriteSwap) img->overrideSprite = swap;
 }
 
 std::vector<Selectable*> Selectable::allSelectables() {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
@@ -15,8 +16,8 @@ namespace Engine {
 namespace {
 
 Canvas* EnabledCanvas(const GameObject& go) {
-  for (Canvas* c : go.GetComponents<Canvas>())
-    if (c->enabled()) return c;
+  for (const auto& c : go.components())
+    if (Canvas* canvas = ComponentAs<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
   return nullptr;
 }
 
@@ -53,47 +54,64 @@ struct Walker {
   int sortingOrder;
   std::vector<DrawItem>& out;
 
-  void ApplyGroups(GameObject& go, WalkState& s) const {
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      const float a = std::clamp(g->alpha, 0.0f, 1.0f);
-      s.alpha = g->ignoreParentGroups ? a : s.alpha * a;
-      s.raycastsPass = g->ignoreParentGroups ? g->blocksRaycasts : s.raycastsPass && g->blocksRaycasts;
-    }
-  }
+  // What one object holds that the walk cares about, found in one pass over its components.
+  struct Parts {
+    const RectTransform* rect = nullptr;
+    const Mask* mask = nullptr;
+    const Canvas* canvas = nullptr;
+    const GraphicRaycaster* raycaster = nullptr;
+    Graphic* graphics[4] = {};
+    int graphicCount = 0;
+  };
 
-  void ApplyCanvas(GameObject& go, WalkState& s) const {
-    if (!EnabledCanvas(go)) return;
-    const auto* raycaster = go.GetComponent<GraphicRaycaster>();
-    s.raycaster = raycaster && raycaster->enabled();
-    s.ignoreReversed = raycaster ? raycaster->ignoreReversedGraphics : true;
+  static Parts PartsOf(GameObject& go, WalkState& s) {
+    Parts p;
+    for (const auto& c : go.components()) {
+      Component* comp = c.get();
+      if (auto* g = ComponentAs<Graphic>(comp)) {
+        if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
+      } else if (auto* rt = ComponentAs<RectTransform>(comp)) {
+        if (!p.rect) p.rect = rt;
+      } else if (auto* group = ComponentAs<CanvasGroup>(comp)) {
+        if (!group->enabled()) continue;
+        const float a = std::clamp(group->alpha, 0.0f, 1.0f);
+        s.alpha = group->ignoreParentGroups ? a : s.alpha * a;
+        s.raycastsPass = group->ignoreParentGroups ? group->blocksRaycasts : s.raycastsPass && group->blocksRaycasts;
+      } else if (auto* m = ComponentAs<Mask>(comp)) {
+        if (!p.mask && m->enabled()) p.mask = m;
+      } else if (auto* cv = ComponentAs<Canvas>(comp)) {
+        if (!p.canvas && cv->enabled()) p.canvas = cv;
+      } else if (auto* gr = ComponentAs<GraphicRaycaster>(comp)) {
+        if (!p.raycaster) p.raycaster = gr;
+      }
+    }
+    if (p.canvas) {
+      s.raycaster = p.raycaster && p.raycaster->enabled();
+      s.ignoreReversed = p.raycaster ? p.raycaster->ignoreReversedGraphics : true;
+    }
+    return p;
   }
 
   void Visit(GameObject& go, WalkState s, bool isEntry) {
     if (!go.activeInHierarchy()) return;
+    const Transform& t = go.transform;
+    const WalkState parent = s;
+    const Parts parts = PartsOf(go, s);
+    if (!isEntry && parts.canvas && parts.canvas->overrideSorting) return;   // drawn as its own entry
+    if (parts.rect) parts.rect->SyncWith(parent.hasRect ? &parent.rect : nullptr);
     if (!isEntry) {
-      if (Canvas* c = EnabledCanvas(go); c && c->overrideSorting) return;   // drawn as its own entry
-    }
-    const RectTransform* rt = go.GetComponent<RectTransform>();
-    if (rt) rt->SyncWith(s.hasRect ? &s.rect : nullptr);
-    if (!isEntry) {
-      const Transform& t = go.transform;
       const Vector2 local = Vector2::Scale(t.localPosition.xy(), s.scale);
       s.position = s.position + Affine2::Rotation(s.rotation).ApplyVector(local);
       s.rotation += t.localEulerAngles.z;
       s.scale = Vector2::Scale(s.scale, t.localScale.xy());
     }
-    ApplyGroups(go, s);
-    ApplyCanvas(go, s);
     const Affine2 toScreen = worldToScreen * Affine2::Placement(s.position, s.rotation, s.scale);
-    const Rect rect = rt ? rt->rect() : Rect{};
-    const Mask* mask = go.GetComponent<Mask>();
-    const bool masking = mask && mask->enabled();
+    const Rect rect = parts.rect ? parts.rect->RectInParent(parent.hasRect ? &parent.rect : nullptr) : Rect{};
+    const bool masking = parts.mask != nullptr;
 
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-      if (!g->enabled()) continue;
+    for (int i = 0; i < parts.graphicCount; ++i) {
       DrawItem item;
-      item.graphic = g;
+      item.graphic = parts.graphics[i];
       item.object = &go;
       item.canvas = entryCanvas;
       item.toScreen = toScreen;
@@ -101,7 +119,7 @@ struct Walker {
       item.clip = s.clip;
       item.clipped = s.clipped;
       item.alpha = s.alpha;
-      item.visible = !(masking && !mask->showMaskGraphic);
+      item.visible = !(masking && !parts.mask->showMaskGraphic);
       item.raycastable = s.raycaster && s.raycastsPass;
       item.ignoreReversed = s.ignoreReversed;
       item.sortingOrder = sortingOrder;
@@ -110,13 +128,12 @@ struct Walker {
 
     WalkState child = s;
     child.rect = rect;
-    child.hasRect = rt != nullptr;
+    child.hasRect = parts.rect != nullptr;
     if (masking) {
       const Rect bounds = ScreenBounds(toScreen, rect);
       child.clip = s.clipped ? Rect::Intersect(s.clip, bounds) : bounds;
       child.clipped = true;
     }
-    // Index loop: a child's callbacks never run here, but keep the walk safe against a changed list anyway.
     const auto& children = go.children();
     for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], child, false);
   }

@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
 
 namespace Engine {
 
 std::unique_ptr<Window> Window::Open(int width, int height, const std::string& title, std::string& error) {
+  // Without a display server to talk to, probing the video drivers only prints their complaints.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
