@@ -106,62 +106,38 @@ void Harness::PointerDown(Vector2 p) { Input::QueuePointerDown(kMouse, p); }
 void Harness::PointerMove(Vector2 p) { Input::QueuePointerMove(kMouse, p); }
 void Harness::PointerUp(Vector2 p) { Input::QueuePointerUp(kMouse, p); }
 
-bool Harness::Click(std::string_view path) {
-  Vector2 p;
-  GameObject* go = Aim(path, "Click", p);
-  if (!go) return false;
-  const Ref<GameObject> target(go);
-  PointerDown(p);
-  Step();
-  const bool landed = PressLanded(target.Get());
-  PointerUp(p);
-  Step();
-  return landed;
-}
-
-bool Harness::ClickAt(Vector2 p) {
-  PointerDown(p);
-  Step();
-  const bool hit = EventSystem::pointerData().pointerPressRaycast.isValid();
-  PointerUp(p);
-  Step();
-  return hit;
-}
-
-bool Harness::Drag(std::string_view path, Vector2 delta, int frames) {
-  Vector2 p;
-  GameObject* go = Aim(path, "Drag", p);
-  if (!go) return false;
-  const Ref<GameObject> target(go);
-  PointerDown(p);
-  Step();
-  const bool landed = PressLanded(target.Get());
-  frames = std::max(1, frames);
-  for (int i = 1; i <= frames; ++i) {
-    PointerMove(p + delta * (static_cast<float>(i) / static_cast<float>(frames)));
-    Step();
-  }
-  PointerUp(p + delta);
-  Step();
-  return landed;
-}
-
-bool Harness::Swipe(std::string_view fromPath, std::string_view toPath, int frames) {
-  Vector2 from, to;
-  GameObject* start = Aim(fromPath, "Swipe", from);
-  if (!start || !Aim(toPath, "Swipe", to)) return false;
-  const Ref<GameObject> target(start);
+bool Harness::Gesture(Vector2 from, Vector2 to, int moves, const GameObject* target) {
+  const Ref<GameObject> aimed(const_cast<GameObject*>(target));
   PointerDown(from);
   Step();
-  const bool landed = PressLanded(target.Get());
-  frames = std::max(1, frames);
-  for (int i = 1; i <= frames; ++i) {
-    PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+  const bool landed = target ? PressLanded(aimed.Get()) : EventSystem::pointerData().pointerPressRaycast.isValid();
+  for (int i = 1; i <= moves; ++i) {
+    PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)));
     Step();
   }
   PointerUp(to);
   Step();
   return landed;
+}
+
+bool Harness::Click(std::string_view path) {
+  Vector2 p;
+  GameObject* go = Aim(path, "Click", p);
+  return go && Gesture(p, p, 0, go);
+}
+
+bool Harness::ClickAt(Vector2 p) { return Gesture(p, p, 0, nullptr); }
+
+bool Harness::Drag(std::string_view path, Vector2 delta, int frames) {
+  Vector2 p;
+  GameObject* go = Aim(path, "Drag", p);
+  return go && Gesture(p, p + delta, std::max(1, frames), go);
+}
+
+bool Harness::Swipe(std::string_view fromPath, std::string_view toPath, int frames) {
+  Vector2 from, to;
+  GameObject* start = Aim(fromPath, "Swipe", from);
+  return start && Aim(toPath, "Swipe", to) && Gesture(from, to, std::max(1, frames), start);
 }
 
 Vector2 Harness::ScreenCenterOf(std::string_view path) const {
@@ -215,12 +191,7 @@ bool Harness::IsDrawn(std::string_view path) const {
   for (const DrawItem& item : UIDrawList::Collect()) {
     if (item.object != go || !item.visible) continue;
     if (item.graphic->DrawColor(item.alpha).a <= 0) continue;
-    const Affine2& m = item.toScreen;
-    Rect bounds = Rect::MinMax(m.Apply(item.localRect.min()).x, m.Apply(item.localRect.min()).y,
-                               m.Apply(item.localRect.max()).x, m.Apply(item.localRect.max()).y);
-    bounds = Rect::MinMax(std::min(bounds.x, bounds.xMax()), std::min(bounds.y, bounds.yMax()),
-                          std::max(bounds.x, bounds.xMax()), std::max(bounds.y, bounds.yMax()));
-    Rect visible = Rect::Intersect(bounds, screen);
+    Rect visible = Rect::Intersect(item.toScreen.MapBounds(item.localRect), screen);
     if (item.clipped) visible = Rect::Intersect(visible, item.clip);
     if (!visible.empty()) return true;
   }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/core/Vector.h"
+#include "engine/ui/Rect.h"
 
 namespace Engine {
 
@@ -48,6 +49,18 @@ struct Affine2 {
   float ScaleY() const { return std::sqrt(c * c + d * d); }
   float RotationDegrees() const { return std::atan2(b, a) * 180.0f / std::numbers::pi_v<float>; }
   bool IsAxisAligned() const { return b == 0 && c == 0; }
+  // The bounding box of a mapped rect (its four corners mapped).
+  Rect MapBounds(const Rect& r) const {
+    const Vector2 p[4] = {Apply(r.min()), Apply({r.xMin(), r.yMax()}), Apply(r.max()), Apply({r.xMax(), r.yMin()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vector2& q : p) {
+      x0 = q.x < x0 ? q.x : x0;
+      x1 = q.x > x1 ? q.x : x1;
+      y0 = q.y < y0 ? q.y : y0;
+      y1 = q.y > y1 ? q.y : y1;
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+  }
 };
 
 }  // namespace Engine

@@ -4,24 +4,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
 namespace Engine {
 
 namespace {
-
-size_t CodePointLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
-size_t CodePoints(std::string_view s) {
-  size_t n = 0;
-  for (size_t i = 0; i < s.size(); i += CodePointLength(static_cast<unsigned char>(s[i]))) ++n;
-  return n;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -80,7 +67,7 @@ void InputField::Set(std::string_view text, bool notify) {
   std::string next;
   size_t count = 0;
   for (size_t i = 0; i < text.size();) {
-    const size_t len = std::min(CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    const size_t len = std::min(Utf8::CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
     const std::string_view ch = text.substr(i, len);
     i += len;
     if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
@@ -115,7 +102,7 @@ void InputField::Submit() {
 
 std::string InputField::DisplayText() const {
   if (contentType == ContentType::Password || contentType == ContentType::Pin)
-    return std::string(CodePoints(text_), asteriskChar);
+    return std::string(Utf8::CodePoints(text_), asteriskChar);
   return text_;
 }
 

@@ -169,20 +169,7 @@ Affine2 RectTransform::LocalToScreen() const {
   return toScreen * LocalToWorld();
 }
 
-Rect RectTransform::ScreenRect() const {
-  const Affine2 m = LocalToScreen();
-  const Rect r = rect();
-  const Vector2 pts[4] = {m.Apply(r.min()), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max()),
-                          m.Apply({r.xMax(), r.yMin()})};
-  float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-  for (const Vector2& p : pts) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return Rect::MinMax(x0, y0, x1, y1);
-}
+Rect RectTransform::ScreenRect() const { return LocalToScreen().MapBounds(rect()); }
 
 Vector2 RectTransform::ScreenCenter() const { return LocalToScreen().Apply(rect().center()); }
 

@@ -41,17 +41,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 Rect BoundsIn(const RectTransform& space, const RectTransform& rt) {
-  const Affine2 m = space.LocalToScreen().Inverse() * rt.LocalToScreen();
-  const Rect r = rt.rect();
-  const Vector2 p[4] = {m.Apply(r.min()), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max()), m.Apply({r.xMax(), r.yMin()})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const Vector2& q : p) {
-    x0 = std::min(x0, q.x);
-    x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y);
-    y1 = std::max(y1, q.y);
-  }
-  return Rect::MinMax(x0, y0, x1, y1);
+  return (space.LocalToScreen().Inverse() * rt.LocalToScreen()).MapBounds(rt.rect());
 }
 
 }  // namespace

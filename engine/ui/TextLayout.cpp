@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/RichText.h"
+#include "engine/ui/Utf8.h"
 
 namespace Engine {
 
@@ -27,14 +28,6 @@ struct Token {
   enum class Kind { Word, Spaces, Break } kind;
   Word word;
 };
-
-size_t CodePointLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
 
 std::vector<RichSpan> SpansOf(std::string_view text, bool rich) {
   if (rich) return RichText::Parse(text);
@@ -108,7 +101,7 @@ void BreakLongWord(const Word& word, float maxWidth, std::vector<RawLine>& lines
     size_t i = 0;
     const std::string& t = piece.text;
     while (i < t.size()) {
-      const size_t len = std::min(CodePointLength(static_cast<unsigned char>(t[i])), t.size() - i);
+      const size_t len = std::min(Utf8::CodePointLength(static_cast<unsigned char>(t[i])), t.size() - i);
       Piece ch{t.substr(i, len), piece.font, piece.color, 0};
       ch.width = m.Advance(ch.text, ch.font);
       RawLine& line = lines.back();

@@ -130,24 +130,12 @@ struct Walker {
     child.rect = rect;
     child.hasRect = parts.rect != nullptr;
     if (masking) {
-      const Rect bounds = ScreenBounds(toScreen, rect);
+      const Rect bounds = toScreen.MapBounds(rect);
       child.clip = s.clipped ? Rect::Intersect(s.clip, bounds) : bounds;
       child.clipped = true;
     }
     const auto& children = go.children();
     for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], child, false);
-  }
-
-  static Rect ScreenBounds(const Affine2& m, const Rect& r) {
-    const Vector2 p[4] = {m.Apply(r.min()), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max()), m.Apply({r.xMax(), r.yMin()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vector2& q : p) {
-      x0 = std::min(x0, q.x);
-      x1 = std::max(x1, q.x);
-      y0 = std::min(y0, q.y);
-      y1 = std::max(y1, q.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
   }
 };
 
