@@ -28,10 +28,10 @@ void Build(Scene& scene) {
       UI::NewImage(canvas, name, name, UI::At(Anchor::TopLeft, 16 + kStepX * static_cast<float>(rank - 1), -12 - kStepY * static_cast<float>(row), kW, kH));
     }
   }
-  const char* specials[] = {"card_joker", "card_joker_wild", "card_2C_wild", "card_2H_wild", "card_back",
+  const char* extras[] = {"card_joker", "card_joker_wild", "card_2C_wild", "card_2H_wild", "card_back",
                             "card_back_red", "card_back_green", "card_back_black", "card_blank"};
   for (int i = 0; i < 9; ++i)
-    UI::NewImage(canvas, specials[i], specials[i], UI::At(Anchor::BottomLeft, 16 + kStepX * static_cast<float>(i), 40, kW, kH));
+    UI::NewImage(canvas, extras[i], extras[i], UI::At(Anchor::BottomLeft, 16 + kStepX * static_cast<float>(i), 40, kW, kH));
   const char* minis[] = {"mini_AS", "mini_10H", "mini_QC", "mini_7D", "mini_2S_wild", "mini_joker", "mini_joker_wild", "mini_back"};
   for (int i = 0; i < 8; ++i)
     UI::NewImage(canvas, minis[i], minis[i], UI::At(Anchor::BottomLeft, 880 + 50 * static_cast<float>(i), 40, 44, 62));

@@ -54,8 +54,8 @@ void Paytable(GameObject* canvas) {
   }
 }
 
-void Specials(GameObject* canvas) {
-  Image* panel = UI::NewImage(canvas, "Specials", "ui_panel", UI::At(Anchor::BottomLeft, 24, 116, 300, 202));
+void Extras(GameObject* canvas) {
+  Image* panel = UI::NewImage(canvas, "Extras", "ui_panel", UI::At(Anchor::BottomLeft, 24, 116, 300, 202));
   GameObject* p = panel->gameObject();
   UI::NewText(p, "Caption", "<b>JOKER</b> · <color=#FFD75A>WILD</color> · BACKS · <i>MINIS</i>",
               UI::At(Anchor::StretchTop, 0, -6, 0, 28), {.size = 15, .color = kCream});
@@ -130,7 +130,7 @@ void Build(Scene& scene) {
   UI::NewImage(canvas, "Table", "ui_felt", UI::Fill());
   TopBar(canvas);
   Paytable(canvas);
-  Specials(canvas);
+  Extras(canvas);
   Hand(canvas, *table);
   table->resultText = Ref<Text>(UI::NewText(canvas, "Result", "<b>ROYAL FLUSH</b>   <size=30>WIN <color=#FFFFFF>4,000</color></size>",
                                             UI::At(170, 222, 760, 60), {.size = 44, .color = kGold, .shadow = true}));

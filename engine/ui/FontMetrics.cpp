@@ -30,7 +30,7 @@ const FontMetrics& FontMetrics::Current() {
 
 void FontMetrics::Install(std::shared_ptr<const FontMetrics> metrics) { Installed() = std::move(metrics); }
 
-float ApproximateFontMetrics::Advance(std::string_view text, const FontSpec& font) const {
+float ApproximateFontMetrics::Advance(std::string_view text, const FontFace& font) const {
   float em = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -40,8 +40,8 @@ float ApproximateFontMetrics::Advance(std::string_view text, const FontSpec& fon
   return em * static_cast<float>(font.size) * (font.bold ? 1.1f : 1.0f);
 }
 
-float ApproximateFontMetrics::Ascent(const FontSpec& font) const { return 0.93f * static_cast<float>(font.size); }
+float ApproximateFontMetrics::Ascent(const FontFace& font) const { return 0.93f * static_cast<float>(font.size); }
 
-float ApproximateFontMetrics::LineHeight(const FontSpec& font) const { return 1.17f * static_cast<float>(font.size); }
+float ApproximateFontMetrics::LineHeight(const FontFace& font) const { return 1.17f * static_cast<float>(font.size); }
 
 }  // namespace Engine

@@ -8,22 +8,22 @@
 
 namespace Engine {
 
-struct FontSpec {
+struct FontFace {
   std::string family = "DejaVuSans";
   int size = 14;
   bool bold = false;
   bool italic = false;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontFace&) const = default;
 };
 
 class FontMetrics {
  public:
   virtual ~FontMetrics() = default;
   // Width of the UTF-8 text set in that font.
-  virtual float Advance(std::string_view text, const FontSpec& font) const = 0;
+  virtual float Advance(std::string_view text, const FontFace& font) const = 0;
   // Height above the baseline, and the distance between baselines of two lines.
-  virtual float Ascent(const FontSpec& font) const = 0;
-  virtual float LineHeight(const FontSpec& font) const = 0;
+  virtual float Ascent(const FontFace& font) const = 0;
+  virtual float LineHeight(const FontFace& font) const = 0;
 
   static const FontMetrics& Current();
   // nullptr puts the approximate metrics back.
@@ -34,9 +34,9 @@ class FontMetrics {
 // letters), ascent 0.93 em, line height 1.17 em; bold is 10% wider.
 class ApproximateFontMetrics final : public FontMetrics {
  public:
-  float Advance(std::string_view text, const FontSpec& font) const override;
-  float Ascent(const FontSpec& font) const override;
-  float LineHeight(const FontSpec& font) const override;
+  float Advance(std::string_view text, const FontFace& font) const override;
+  float Ascent(const FontFace& font) const override;
+  float LineHeight(const FontFace& font) const override;
 };
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ constexpr float kFitSlack = 0.5f;   // layouts within half a unit of the rect st
 
 struct Piece {
   std::string text;
-  FontSpec font;
+  FontFace font;
   Color color;
   float width = 0;
 };
@@ -37,8 +37,8 @@ std::vector<RichSpan> SpansOf(std::string_view text, bool rich) {
   return {span};
 }
 
-FontSpec SpecOf(const RichSpan& span, const TextSettings& s, int size) {
-  FontSpec f;
+FontFace SpecOf(const RichSpan& span, const TextSettings& s, int size) {
+  FontFace f;
   f.family = s.font;
   f.size = span.size ? std::max(1, static_cast<int>(*span.size + 0.5f)) : size;
   f.bold = span.bold || s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic;
@@ -49,7 +49,7 @@ FontSpec SpecOf(const RichSpan& span, const TextSettings& s, int size) {
 std::vector<Token> Tokenize(const std::vector<RichSpan>& spans, const TextSettings& s, int size,
                             const FontMetrics& m) {
   std::vector<Token> tokens;
-  auto push = [&](Token::Kind kind, std::string_view text, const FontSpec& font, Color color) {
+  auto push = [&](Token::Kind kind, std::string_view text, const FontFace& font, Color color) {
     if (kind == Token::Kind::Break) {
       tokens.push_back({kind, {}});
       return;
@@ -62,7 +62,7 @@ std::vector<Token> Tokenize(const std::vector<RichSpan>& spans, const TextSettin
     w.pieces.push_back(std::move(p));
   };
   for (const RichSpan& span : spans) {
-    const FontSpec font = SpecOf(span, s, size);
+    const FontFace font = SpecOf(span, s, size);
     // A tag colour replaces the text colour but keeps its alpha, so fading a label fades its tagged words too.
     const Color color = span.color ? span.color->WithAlpha(span.color->a * s.color.a) : s.color;
     const std::string& t = span.text;
@@ -143,7 +143,7 @@ std::vector<RawLine> BreakLines(const std::vector<Token>& tokens, bool wrap, flo
   return lines;
 }
 
-TextLine MakeLine(RawLine&& raw, const FontSpec& baseFont, float lineSpacing, const FontMetrics& m) {
+TextLine MakeLine(RawLine&& raw, const FontFace& baseFont, float lineSpacing, const FontMetrics& m) {
   TextLine line;
   float x = 0;
   for (Piece& p : raw.pieces) {
@@ -179,7 +179,7 @@ LaidOutText LayoutAtSize(std::string_view text, const TextSettings& s, int size,
   out.fontSize = size;
   const auto spans = SpansOf(text, s.richText);
   if (spans.empty()) return out;
-  FontSpec base;
+  FontFace base;
   base.family = s.font;
   base.size = size;
   const auto tokens = Tokenize(spans, s, size, m);

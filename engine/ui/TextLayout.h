@@ -31,7 +31,7 @@ struct TextSettings {
 
 struct GlyphRun {
   std::string text;
-  FontSpec font;
+  FontFace font;
   Color color;
   float x = 0;        // from the rect's left edge
   float width = 0;

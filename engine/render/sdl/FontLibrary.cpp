@@ -74,8 +74,8 @@ TTF_Font* FontLibrary::OpenNearest(const std::string& family, bool bold, bool it
   return nullptr;
 }
 
-TTF_Font* FontLibrary::Get(const FontSpec& spec, int pixelSize) {
-  return OpenNearest(spec.family, spec.bold, spec.italic, pixelSize);
+TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize) {
+  return OpenNearest(face.family, face.bold, face.italic, pixelSize);
 }
 
 TTF_Font* FontLibrary::Get(GlyphPainter::Face face, int pixelSize) {
@@ -89,23 +89,23 @@ TTF_Font* FontLibrary::Get(GlyphPainter::Face face, int pixelSize) {
   return nullptr;
 }
 
-float TtfFontMetrics::Advance(std::string_view text, const FontSpec& spec) const {
-  TTF_Font* font = fonts_.Get(spec, spec.size);
-  if (!font) return fallback_.Advance(text, spec);
+float TtfFontMetrics::Advance(std::string_view text, const FontFace& face) const {
+  TTF_Font* font = fonts_.Get(face, face.size);
+  if (!font) return fallback_.Advance(text, face);
   int w = 0, h = 0;
   const std::string s(text);
-  if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return fallback_.Advance(text, spec);
+  if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return fallback_.Advance(text, face);
   return static_cast<float>(w);
 }
 
-float TtfFontMetrics::Ascent(const FontSpec& spec) const {
-  TTF_Font* font = fonts_.Get(spec, spec.size);
-  return font ? static_cast<float>(TTF_FontAscent(font)) : fallback_.Ascent(spec);
+float TtfFontMetrics::Ascent(const FontFace& face) const {
+  TTF_Font* font = fonts_.Get(face, face.size);
+  return font ? static_cast<float>(TTF_FontAscent(font)) : fallback_.Ascent(face);
 }
 
-float TtfFontMetrics::LineHeight(const FontSpec& spec) const {
-  TTF_Font* font = fonts_.Get(spec, spec.size);
-  return font ? static_cast<float>(TTF_FontLineSkip(font)) : fallback_.LineHeight(spec);
+float TtfFontMetrics::LineHeight(const FontFace& face) const {
+  TTF_Font* font = fonts_.Get(face, face.size);
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : fallback_.LineHeight(face);
 }
 
 void TtfGlyphPainter::DrawText(PixelCanvas& canvas, std::string_view text, Vector2 center, float capHeight, Face face,

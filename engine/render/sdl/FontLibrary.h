@@ -23,7 +23,7 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   bool ready() const { return ready_; }
-  TTF_Font* Get(const FontSpec& spec, int pixelSize);
+  TTF_Font* Get(const FontFace& face, int pixelSize);
   TTF_Font* Get(GlyphPainter::Face face, int pixelSize);
 
  private:
@@ -40,9 +40,9 @@ class FontLibrary {
 class TtfFontMetrics final : public FontMetrics {
  public:
   explicit TtfFontMetrics(FontLibrary& fonts) : fonts_(fonts) {}
-  float Advance(std::string_view text, const FontSpec& font) const override;
-  float Ascent(const FontSpec& font) const override;
-  float LineHeight(const FontSpec& font) const override;
+  float Advance(std::string_view text, const FontFace& font) const override;
+  float Ascent(const FontFace& font) const override;
+  float LineHeight(const FontFace& font) const override;
 
  private:
   FontLibrary& fonts_;

@@ -97,7 +97,7 @@ const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, i
   return &(sprites_[SizeKey(name, w, h)] = Entry{Upload(*picture), frame_}).texture;
 }
 
-const TextureCache::Texture* TextureCache::Text(const std::string& text, const FontSpec& font, int pixelSize) {
+const TextureCache::Texture* TextureCache::Text(const std::string& text, const FontFace& font, int pixelSize) {
   if (text.empty()) return nullptr;
   const std::string key = font.family + (font.bold ? "B" : "") + (font.italic ? "I" : "") + std::to_string(pixelSize) + "|" + text;
   if (auto it = texts_.find(key); it != texts_.end()) {

@@ -35,7 +35,7 @@ class TextureCache {
   // nullptr for a name that is neither a file nor procedural (logged once).
   const Texture* Sprite(std::string_view name, int wantedWidth, int wantedHeight);
   // White text (colour-modulated when drawn); nullptr for empty text or no font.
-  const Texture* Text(const std::string& text, const FontSpec& font, int pixelSize);
+  const Texture* Text(const std::string& text, const FontFace& font, int pixelSize);
   // Frame bookkeeping: drops what has not been used for a while when over budget.
   void EndFrame();
 
