@@ -17,7 +17,7 @@
 #include "engine/render/sdl/UIRenderer.h"
 #include "engine/render/sdl/Window.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -67,7 +67,7 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
       if (options.frames && frame >= *options.frames) break;
       int w = 0, h = 0;
       window->PixelSize(w, h);
-      Engine::Screen::SetResolution(w, h);
+      Engine::Screen::SetSize(w, h);
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
@@ -92,7 +92,7 @@ int AppHost::RunScreenshot(const AppOptions& options) {
     std::fprintf(stderr, "quendral: cannot render offscreen: %s\n", SDL_GetError());
     return 1;
   }
-  Engine::Screen::SetResolution(kWidth, kHeight);
+  Engine::Screen::SetSize(kWidth, kHeight);
   {
     Presenter presenter(target.renderer());
     const int frames = std::max(1, options.frames.value_or(kScreenshotFrames));

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Str.h"
+#include "engine/io/Invariant.h"
 #include "engine/ui/CardSpriteName.h"
 
 using namespace Engine;
@@ -13,14 +14,6 @@ namespace {
 constexpr float kFlipSeconds = 0.09f;     // each half of a card's flip
 constexpr float kCardInterval = 0.07f;    // between the cards of a deal
 
-std::string Thousands(int n) {
-  std::string digits = std::to_string(n), out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
 }  // namespace
 
 void SampleTable::Sound(const char* clip) {
@@ -28,7 +21,7 @@ void SampleTable::Sound(const char* clip) {
 }
 
 void SampleTable::ShowMeters() {
-  if (Text* t = creditsText.Get()) t->text = Str("CREDITS <color=#FFD75A>", Thousands(credits), "</color>");
+  if (Text* t = creditsText.Get()) t->text = Str("CREDITS <color=#FFD75A>", Invariant::N0(credits), "</color>");
   if (Text* t = betText.Get()) t->text = Str("BET <color=#FFD75A>", bet, "</color>");
 }
 

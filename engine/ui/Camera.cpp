@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
-#include "engine/ui/Screen.h"
+#include "engine/platform/Screen.h"
 
 namespace Engine {
 

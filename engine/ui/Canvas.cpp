@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {

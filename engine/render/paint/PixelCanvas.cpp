@@ -10,37 +10,27 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, Color fill)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(static_cast<size_t>(width_) * height_ * 4) {
-  for (size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = Byte(fill.r);
-    pixels_[i + 1] = Byte(fill.g);
-    pixels_[i + 2] = Byte(fill.b);
-    pixels_[i + 3] = Byte(fill.a);
-  }
-}
+    : width_(std::max(1, width)), height_(std::max(1, height)), picture_(width_, height_, fill) {}
 
-Color PixelCanvas::Get(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-  const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-  return Color::FromBytes(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
-}
+Color PixelCanvas::Get(int x, int y) const { return picture_.GetPixel(x, y); }
 
 void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
+  std::vector<uint8_t>& px = picture_.pixels();
   const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-  const float da = pixels_[i + 3] / 255.0f;
+  const float da = px[i + 3] / 255.0f;
   const float oa = sa + da * (1 - sa);
   if (oa <= 0) return;
   auto channel = [&](size_t k, float s) {
-    const float d = pixels_[i + k] / 255.0f;
-    pixels_[i + k] = Byte((s * sa + d * da * (1 - sa)) / oa);
+    const float d = px[i + k] / 255.0f;
+    px[i + k] = Byte((s * sa + d * da * (1 - sa)) / oa);
   };
   channel(0, c.r);
   channel(1, c.g);
   channel(2, c.b);
-  pixels_[i + 3] = Byte(oa);
+  px[i + 3] = Byte(oa);
 }
 
 void PixelCanvas::Fill(const Shape& shape, Color color, Rect bounds) {

@@ -2,13 +2,15 @@
 // PixelCanvas: an RGBA picture (8 bits a channel, straight alpha, top row first) that the procedural sprites are
 // painted on. Shapes are signed-distance functions in pixels (negative inside); a pixel's coverage is how far its
 // centre lies inside, clamped to one pixel, so every edge is anti-aliased for free.
-// Painting coordinates: x right, y down, pixel (i, j) centred at (i + 0.5, j + 0.5).
+// Painting coordinates: x right, y down, pixel (i, j) centred at (i + 0.5, j + 0.5). The picture itself is a
+// Texture2D, so it encodes, uploads and compares like any other picture.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/io/Texture2D.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -22,8 +24,8 @@ class PixelCanvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
-  std::vector<uint8_t>& pixels() { return pixels_; }
+  const std::vector<uint8_t>& pixels() const { return picture_.pixels(); }
+  const Texture2D& picture() const { return picture_; }
   Color Get(int x, int y) const;
 
   // Source-over blending of a colour with a coverage in [0, 1]; outside the canvas nothing happens.
@@ -36,7 +38,7 @@ class PixelCanvas {
 
  private:
   int width_, height_;
-  std::vector<uint8_t> pixels_;
+  Texture2D picture_;
 };
 
 }  // namespace Engine

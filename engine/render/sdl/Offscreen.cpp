@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <vector>
+
 #include "engine/core/Log.h"
-#include "engine/render/paint/PngFile.h"
+#include "engine/io/Files.h"
+#include "engine/io/Texture2D.h"
 
 namespace Engine {
 
@@ -27,14 +31,22 @@ Offscreen::~Offscreen() {
 bool Offscreen::SavePng(const std::string& path) {
   if (!renderer_) return false;
   SDL_RenderFlush(renderer_);
+  Texture2D picture(surface_->w, surface_->h);
   SDL_LockSurface(surface_);
-  // The picture is opaque: the background was cleared first; keep any stray alpha out of the file.
-  auto* px = static_cast<uint8_t*>(surface_->pixels);
-  for (int y = 0; y < surface_->h; ++y)
-    for (int x = 0; x < surface_->w; ++x) px[y * surface_->pitch + x * 4 + 3] = 255;
-  const bool ok = PngFile::Write(path, surface_->w, surface_->h, px, surface_->pitch);
+  const auto* rows = static_cast<const uint8_t*>(surface_->pixels);
+  std::vector<uint8_t>& out = picture.pixels();
+  for (int y = 0; y < surface_->h; ++y) {
+    std::memcpy(&out[static_cast<size_t>(y) * surface_->w * 4], rows + static_cast<size_t>(y) * surface_->pitch,
+                static_cast<size_t>(surface_->w) * 4);
+  }
   SDL_UnlockSurface(surface_);
-  return ok;
+  // The background was cleared first: the picture is opaque, whatever alpha the blending left behind.
+  for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+  if (!Files::WriteAtomic(path, picture.EncodePng())) {
+    Log::Error("Offscreen: could not write ", path);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace Engine

@@ -8,7 +8,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/render/paint/PngFile.h"
+#include "engine/io/Files.h"
+#include "engine/io/Texture2D.h"
 #include "engine/render/paint/ProceduralSprites.h"
 #include "engine/ui/SpriteCatalog.h"
 
@@ -33,7 +34,7 @@ TextureCache::~TextureCache() {
       if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
 }
 
-TextureCache::Texture TextureCache::Upload(const PixelCanvas& picture) const {
+TextureCache::Texture TextureCache::Upload(const Texture2D& picture) const {
   Texture t;
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height());
   if (!tex) return t;
@@ -61,7 +62,10 @@ const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
       const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
       std::error_code ec;
       if (!std::filesystem::is_regular_file(path, ec)) continue;
-      if (auto picture = PngFile::Read(path.string())) {
+      const auto bytes = Files::ReadAll(path);
+      auto picture = bytes ? Texture2D::Decode(*bytes) : std::nullopt;
+      if (!picture) Log::Warning("Sprite file ", path.string(), " is not a picture");
+      if (picture) {
         Entry e{Upload(*picture), frame_};
         e.texture.fromFile = true;
         if (!SpriteCatalog::Find(name)) SpriteCatalog::Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
@@ -94,7 +98,7 @@ const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, i
   auto picture = ProceduralSprites::Paint(name, w, h, &glyphs_);
   if (!picture) return nullptr;
   painted.emplace_back(w, h);
-  return &(sprites_[SizeKey(name, w, h)] = Entry{Upload(*picture), frame_}).texture;
+  return &(sprites_[SizeKey(name, w, h)] = Entry{Upload(picture->picture()), frame_}).texture;
 }
 
 const TextureCache::Texture* TextureCache::Text(const std::string& text, const FontFace& font, int pixelSize) {

@@ -18,6 +18,8 @@ struct SDL_Texture;
 
 namespace Engine {
 
+class Texture2D;
+
 class TextureCache {
  public:
   struct Texture {
@@ -44,7 +46,7 @@ class TextureCache {
     Texture texture;
     uint64_t lastUsed = 0;
   };
-  Texture Upload(const class PixelCanvas& picture) const;
+  Texture Upload(const Texture2D& picture) const;
   const Texture* FileSprite(const std::string& name);
   void Trim(std::unordered_map<std::string, Entry>& map, size_t budget);
 

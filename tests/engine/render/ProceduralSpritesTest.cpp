@@ -1,11 +1,8 @@
 // The procedural pictures: every card and interface name paints, in the right colours, at any size.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-
 #include "engine/render/paint/CardPainter.h"
-#include "engine/render/paint/PngFile.h"
+#include "engine/io/Texture2D.h"
 #include "engine/render/paint/ProceduralSprites.h"
 #include "engine/render/paint/UiSpritePainter.h"
 #include "engine/testing/Harness.h"
@@ -105,20 +102,11 @@ TEST(ProceduralSprites, TinyAndOddSizesStillPaint) {
   }
 }
 
-TEST(PngFile, WritesAndReadsBack) {
+TEST(ProceduralSprites, PicturesEncodeAndDecodeAsTextures) {
   const PixelCanvas card = CardPainter::Paint(*CardSpriteName::Parse("card_QH"), 60, 84, nullptr);
-  const std::string path = (std::filesystem::temp_directory_path() / "quendral_png_test.png").string();
-  ASSERT_TRUE(PngFile::Write(path, card));
-  const auto back = PngFile::Read(path);
-  std::remove(path.c_str());
+  const auto back = Texture2D::Decode(card.picture().EncodePng());
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->width(), 60);
-  EXPECT_EQ(back->height(), 84);
-  EXPECT_EQ(back->pixels(), card.pixels());
-  Testing::Harness engine;
-  EXPECT_FALSE(PngFile::Read("/nonexistent/dir/x.png").has_value());
-  EXPECT_TRUE(engine.log().Contains(LogLevel::Warning, "could not read"));
-  EXPECT_FALSE(PngFile::Write("/nonexistent/dir/x.png", card));
+  EXPECT_EQ(*back, card.picture());
 }
 
 }  // namespace

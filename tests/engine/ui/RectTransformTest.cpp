@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Screen.h"
+#include "engine/platform/Screen.h"
 
 using namespace Engine;
 using EngineTests::UiScene;
@@ -89,11 +89,11 @@ TEST(RectTransform, OffsetsAndInsets) {
 TEST(RectTransform, CanvasScalesWithTheScreen) {
   UiScene ui;
   ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", UI::At(UI::Anchor::TopLeft, 10, -10, 100, 100)); });
-  Screen::SetResolution(1920, 1080);
+  Screen::SetSize(1920, 1080);
   RectTransform* rt = ui.engine.Find("Canvas/R")->GetComponent<RectTransform>();
   ExpectRect(rt->ScreenRect(), {15, 915, 150, 150});
   // A wider screen matched halfway between width and height (the default).
-  Screen::SetResolution(2560, 720);
+  Screen::SetSize(2560, 720);
   EXPECT_NEAR(ui.engine.Find("Canvas")->GetComponent<Canvas>()->EffectiveScaleFactor(), std::sqrt(2.0f), 1e-4f);
 }
 
