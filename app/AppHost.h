@@ -20,7 +20,7 @@ class AppHost {
   // Runs the window until it closes, stop() holds, the app asks to quit or --frames have run. Nothing when no
   // window can be opened, with the reason in `why`.
   static std::optional<int> RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why);
-  // Runs --frames (or kScreenshotFrames) offscreen and writes the last frame to options.screenshot.
+  // Runs --frames (or kScreenshotFrames; at least 2) offscreen and writes the last frame to options.screenshot.
   static int RunScreenshot(const AppOptions& options);
   // Runs that many frames with nothing drawn.
   static int RunHeadless(int frames, const std::function<bool()>& stop);

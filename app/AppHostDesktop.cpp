@@ -95,7 +95,8 @@ int AppHost::RunScreenshot(const AppOptions& options) {
   Engine::Screen::SetSize(kWidth, kHeight);
   {
     Presenter presenter(target.renderer());
-    const int frames = std::max(1, options.frames.value_or(kScreenshotFrames));
+    // The first scene finishes loading at the end of the first frame: the second is the first that shows it.
+    const int frames = std::max(2, options.frames.value_or(kScreenshotFrames));
     for (int i = 0; i < frames && !Engine::Runtime::QuitRequested(); ++i) Engine::Runtime::Step(kFixedStep);
   }
   if (!target.SavePng(options.screenshot)) {
