@@ -83,6 +83,8 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
     SDL_StopTextInput();
     Engine::AudioOutput::Install(nullptr);
   }
+  window.reset();
+  SDL_Quit();
   return 0;
 }
 
