@@ -48,7 +48,8 @@ const char* AppOptions::Usage() {
   return "Usage: quendral [options]\n"
          "  --help              show this help and exit\n"
          "  --scene NAME        open the named scene instead of the start-up scene\n"
-         "  --frames N          run N frames, then quit\n"
-         "  --screenshot FILE   render offscreen and write the frame to FILE (PNG), then quit\n"
+         "  --frames N          run N frames, then quit (without a display: N frames headless)\n"
+         "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE\n"
+         "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n";
 }

@@ -1,19 +1,37 @@
-// quendral: the desktop app. Runs the frame loop on real time from the start-up scene (or --scene) until the
-// window closes, a signal asks it to stop, or --frames have run.
-#include <chrono>
+// quendral: the desktop app. Opens the start-up scene (or --scene) in a 1280x720 window and runs it on real time
+// until the window closes, a signal asks it to stop, or --frames have run.
+// - --screenshot FILE renders --frames frames (5 by default) offscreen and writes the last one as a PNG; no
+//   display is needed.
+// - Without a display, --frames N runs that many frames headless; with neither, the app says so and exits with
+//   status 1.
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
+#include "app/AppHost.h"
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
+bool Stopped() { return stopSignal != 0; }
+
+int Run(const AppOptions& options) {
+  if (!options.screenshot.empty()) return AppHost::RunScreenshot(options);
+  std::string why;
+  if (const std::optional<int> code = AppHost::RunWindow(options, Stopped, why)) return *code;
+  if (options.frames) {
+    std::fprintf(stderr, "quendral: no display (%s); running %d frames headless\n", why.c_str(), *options.frames);
+    return AppHost::RunHeadless(*options.frames, Stopped);
+  }
+  std::fprintf(stderr,
+               "quendral: no display (%s).\n"
+               "  Use --screenshot FILE to render offscreen, or --frames N to run headless.\n",
+               why.c_str());
+  return 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,21 +50,12 @@ int main(int argc, char** argv) {
 
   SceneRegistry::RegisterAll();
   const std::string first = options.scene.empty() ? SceneRegistry::kStartupScene : options.scene;
-  if (!Engine::SceneManager::LoadScene(first)) {
+  if (!Engine::SceneManager::IsRegistered(first)) {
     std::fprintf(stderr, "quendral: no scene named '%s'\n", first.c_str());
     return 2;
   }
-
-  using Clock = std::chrono::steady_clock;
-  constexpr auto kFrame = std::chrono::microseconds(16667);
-  auto last = Clock::now();
-  for (int frame = 0; !stopSignal && !Engine::Runtime::QuitRequested(); ++frame) {
-    if (options.frames && frame >= *options.frames) break;
-    const auto now = Clock::now();
-    Engine::Runtime::Step(std::chrono::duration<double>(now - last).count());
-    last = now;
-    std::this_thread::sleep_until(now + kFrame);
-  }
+  Engine::SceneManager::LoadScene(first);
+  const int code = Run(options);
   Engine::Runtime::Shutdown();
-  return 0;
+  return code;
 }

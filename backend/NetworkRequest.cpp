@@ -67,13 +67,13 @@ void NetworkRequest::SendGetTextureRequest(std::string url, TextureCallback call
 void NetworkRequest::SendGetTextureRequestWithCallbackIndex(std::string url, int index,
                                                             IndexedTextureCallback callback) {
   if (!instance_) return;
-  auto deliver = [index, callback = std::move(callback)](std::optional<Engine::Image> image) {
+  auto deliver = [index, callback = std::move(callback)](std::optional<Engine::Texture2D> image) {
     if (callback) callback(std::move(image), index);
   };
   instance_->StartRoutine(instance_->SendTexture(std::move(url), std::move(deliver), true));
 }
 
-Engine::Routine NetworkRequest::SendTexture(std::string url, std::function<void(std::optional<Engine::Image>)> deliver,
+Engine::Routine NetworkRequest::SendTexture(std::string url, std::function<void(std::optional<Engine::Texture2D>)> deliver,
                                             bool indexed) {
   const std::shared_ptr<Engine::HttpOperation> operation =
       Engine::Http::Send(Engine::HttpRequest::GetTexture(std::move(url)).SetTimeout(textureTimeoutSeconds));

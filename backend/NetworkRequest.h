@@ -20,7 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Statics.h"
 #include "engine/io/HttpRequest.h"
-#include "engine/io/Image.h"
+#include "engine/io/Texture2D.h"
 
 namespace Common::Core::API {
 
@@ -29,8 +29,8 @@ class NetworkRequest : public Engine::Behaviour {
   static constexpr std::string_view kFail = "FAIL";
 
   using TextCallback = std::function<void(const std::string& reply)>;
-  using TextureCallback = std::function<void(std::optional<Engine::Image> image)>;
-  using IndexedTextureCallback = std::function<void(std::optional<Engine::Image> image, int index)>;
+  using TextureCallback = std::function<void(std::optional<Engine::Texture2D> image)>;
+  using IndexedTextureCallback = std::function<void(std::optional<Engine::Texture2D> image, int index)>;
 
   double textTimeoutSeconds = 5;
   double textureTimeoutSeconds = 20;
@@ -68,7 +68,7 @@ class NetworkRequest : public Engine::Behaviour {
   static Engine::HttpRequest JsonPost(std::string url, std::string_view json);
   void StartText(Engine::HttpRequest request, TextCallback callback);
   Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback);
-  Engine::Routine SendTexture(std::string url, std::function<void(std::optional<Engine::Image>)> deliver,
+  Engine::Routine SendTexture(std::string url, std::function<void(std::optional<Engine::Texture2D>)> deliver,
                               bool indexed);
 
   static inline NetworkRequest* instance_ = nullptr;

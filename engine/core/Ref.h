@@ -7,10 +7,10 @@
 
 namespace Engine {
 
+// T may be incomplete where a Ref<T> member is declared (components that link to each other); it must be
+// complete where the Ref is made from a pointer or read.
 template <class T>
 class Ref {
-  static_assert(std::is_base_of_v<Object, T> || std::is_same_v<Object, T>, "Ref<T> needs an engine Object");
-
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
@@ -19,7 +19,10 @@ class Ref {
     requires std::is_base_of_v<T, U>
   Ref(const Ref<U>& other) : id_(other.id()) {}
 
-  T* Get() const { return static_cast<T*>(ObjectRegistry::Find(id_)); }
+  T* Get() const {
+    static_assert(std::is_base_of_v<Object, T> || std::is_same_v<Object, T>, "Ref<T> needs an engine Object");
+    return static_cast<T*>(ObjectRegistry::Find(id_));
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

@@ -113,9 +113,9 @@ std::shared_ptr<void> Addressables::DecodeText(const std::string& address, Bytes
 }
 
 std::shared_ptr<void> Addressables::DecodeImage(const std::string&, Bytes bytes) {
-  auto image = Image::Decode(bytes);
+  auto image = Texture2D::Decode(bytes);
   if (!image) return nullptr;
-  return std::make_shared<Image>(std::move(*image));
+  return std::make_shared<Texture2D>(std::move(*image));
 }
 
 void Addressables::LoadErased(std::string_view address, std::type_index type, Decoder decoder,

@@ -5,7 +5,7 @@
 //   - a scene registered with SceneManager (RegisterScene registers one with build index -1);
 //   - a prefab registered with RegisterPrefab (for InstantiateAsync);
 //   - an asset registered with RegisterAsset<T> (made by its builder on first load, shared while held);
-//   - a file under the assets folder (Paths::AssetsFolder), read as a TextAsset or decoded as an Image. The
+//   - a file under the assets folder (Paths::AssetsFolder), read as a TextAsset or decoded as a Texture2D. The
 //     address is the path below that folder ("Keno/SideGame.xml"); one that leaves the folder is refused.
 // Everything is local, so download sizes are 0 and downloads succeed at once for known addresses; an unknown
 // address fails the query, so the caller treats it as not on the device.
@@ -25,7 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AddressableHandle.h"
-#include "engine/io/Image.h"
+#include "engine/io/Texture2D.h"
 #include "engine/io/TextAsset.h"
 
 namespace Engine {
@@ -82,7 +82,7 @@ class Addressables {
   template <class T>
   static Decoder FileDecoder() {
     if constexpr (std::is_same_v<T, TextAsset>) return DecodeText;
-    else if constexpr (std::is_same_v<T, Image>) return DecodeImage;
+    else if constexpr (std::is_same_v<T, Texture2D>) return DecodeImage;
     else return nullptr;
   }
 

@@ -156,7 +156,7 @@ void Conclude(Transfer& t, CURLcode result) {
     r.httpError = true;
     r.error = "HTTP/1.1 " + std::to_string(status);
   } else if (t.request.decodeImage) {
-    r.image = Image::Decode(r.body);
+    r.image = Texture2D::Decode(r.body);
     if (!r.image) r.error = "The downloaded picture could not be decoded";
   }
   if (r.networkError) r.body.clear();

@@ -13,7 +13,7 @@
 
 #include "engine/io/Bytes.h"
 #include "engine/io/HttpRequest.h"
-#include "engine/io/Image.h"
+#include "engine/io/Texture2D.h"
 
 namespace Engine {
 
@@ -25,7 +25,7 @@ struct HttpResponse {
   std::string error;
   Bytes body;
   std::vector<HttpHeader> headers;
-  std::optional<Image> image;  // decoded, for picture downloads that succeeded
+  std::optional<Texture2D> image;  // decoded, for picture downloads that succeeded
 
   bool succeeded() const { return !networkError && !httpError && error.empty(); }
   std::string text() const { return TextOf(body); }

@@ -1,18 +1,26 @@
 #pragma once
-// The test harness: a fresh engine world per test (statics reset, seeded random, muted and captured log), fixed
-// frame steps, scene loads from builders, and objects found by path.
+// The test harness: a fresh engine world per test (statics reset, seeded random, muted and captured log, a
+// 1280x720 screen), fixed frame steps, scene loads from builders, objects found by path, and the player's view:
+// clicks, drags and swipes through the same raycast the app uses, typing, and the texts and sprites on screen.
 //
 //   Engine::Testing::Harness engine;
 //   engine.LoadScene("Table", [](Engine::Scene& s) { ... });
 //   engine.Step(3);
+//   EXPECT_TRUE(engine.Click("Canvas/Deal"));       // the press landed on Deal (nothing covered it)
+//   EXPECT_EQ(engine.TextOf("Canvas/Credits"), "CREDITS 1,000");
 //   engine.Advance(1.5);
+//
+// Pointer gestures take frames: a click is a press in one frame and a release in the next.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/Input.h"
 
 namespace Engine::Testing {
 
@@ -40,10 +48,54 @@ class Harness {
 
   // An object by its path from a root of any live scene ("Root/Panel/Button"), active or not.
   GameObject* Find(std::string_view path) const;
+
+  // --- the pointer, through the app's raycast (objects are aimed at at the centre of their rect)
+  // Presses and releases at the object's centre; true when the press landed on it or inside it (false when
+  // something covers it, it is off screen, inactive or not found; the log says which).
+  bool Click(std::string_view path);
+  // A click at a screen point; true when it hit anything.
+  bool ClickAt(Vector2 screenPoint);
+  // Presses on the object, moves by `delta` over `frames` frames and releases; true when the press landed on it.
+  bool Drag(std::string_view path, Vector2 delta, int frames = 8);
+  // A finger from one object's centre to another's over `frames` frames, then lifted; true when the press landed
+  // on the first.
+  bool Swipe(std::string_view fromPath, std::string_view toPath, int frames = 8);
+  // Raw pointer events (no frame is stepped).
+  void PointerDown(Vector2 screenPoint);
+  void PointerMove(Vector2 screenPoint);
+  void PointerUp(Vector2 screenPoint);
+  // The screen point the gestures aim at; nullopt-like (-1, -1) when the object has no rect.
+  Vector2 ScreenCenterOf(std::string_view path) const;
+  // The frontmost raycast target at a screen point (nullptr: nothing).
+  GameObject* ObjectAt(Vector2 screenPoint) const;
+
+  // --- keyboard
+  // Types into the selected input field (click it first) over one frame.
+  void Type(std::string_view text);
+  void PressKey(KeyCode key);
+
+  // --- what a player sees
+  // The plain text (tags removed) of the Text on the object, or of the first Text below it; "" when none.
+  std::string TextOf(std::string_view path) const;
+  // The same with its rich-text tags.
+  std::string RichTextOf(std::string_view path) const;
+  // The sprite name the Image on the object shows (a swapped sprite included); "" when none.
+  std::string SpriteOf(std::string_view path) const;
+  // Whether something of the object is drawn: active, its graphic enabled, not transparent, on screen and not
+  // masked away.
+  bool IsDrawn(std::string_view path) const;
+  bool IsInteractable(std::string_view path) const;
+  // The plain texts drawn this frame, back to front (empty ones left out).
+  std::vector<std::string> VisibleTexts() const;
   LogCapture& log() { return log_; }
   double frameSeconds() const { return frameSeconds_; }
 
  private:
+  GameObject* Aim(std::string_view path, const char* gesture, Vector2& point) const;
+  bool PressLanded(const GameObject* target) const;
+  // Press at `from`, `moves` moves to `to` one per frame, release: whether the press landed on the target.
+  bool Gesture(Vector2 from, Vector2 to, int moves, const GameObject* target);
+
   double frameSeconds_;
   LogCapture log_;
 };

@@ -14,7 +14,7 @@
 #include "backend/NetworkRequest.h"
 #include "backend/SuccessValidationResponse.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Image.h"
+#include "engine/io/Texture2D.h"
 #include "tests/support/BackendWorld.h"
 
 using namespace Common::Core::API;
@@ -189,17 +189,17 @@ TEST_F(TransportTest, WithoutTheTransportNothingIsSentAndNoCallbackRuns) {
 class TextureTest : public TransportTest {
  protected:
   static std::string Png(int width, int height) {
-    const Engine::Bytes bytes = Engine::Image(width, height, Engine::Color::white()).EncodePng();
+    const Engine::Bytes bytes = Engine::Texture2D(width, height, Engine::Color::white()).EncodePng();
     return std::string(bytes.begin(), bytes.end());
   }
-  std::vector<std::optional<Engine::Image>> images;
+  std::vector<std::optional<Engine::Texture2D>> images;
   std::vector<int> indexes;
 };
 
 TEST_F(TextureTest, APictureArrivesDecodedAndAFailedOneAsNoneWithTheErrorLogged) {
   world.backend.ReplyAt("pics/ok.png", ScriptedReply::Content(Png(3, 2), "image/png"));
   world.backend.ReplyAt("pics/bad.png", ScriptedReply::Content("not a picture", "image/png"));
-  const auto collect = [&](std::optional<Engine::Image> image) { images.push_back(std::move(image)); };
+  const auto collect = [&](std::optional<Engine::Texture2D> image) { images.push_back(std::move(image)); };
   NetworkRequest::SendGetTextureRequest(world.backend.Url("pics/ok.png"), collect);
   ASSERT_TRUE(world.StepUntilReal([&] { return images.size() == 1; }));
   ASSERT_TRUE(images[0].has_value());
@@ -222,7 +222,7 @@ TEST_F(TextureTest, APictureArrivesDecodedAndAFailedOneAsNoneWithTheErrorLogged)
 TEST_F(TextureTest, IndexedDownloadsHandBackTheirOwnIndexInTheOrderTheyFinish) {
   world.backend.ReplyAt("pics/slow.png", ScriptedReply::Content(Png(1, 1), "image/png").After(0.3));
   world.backend.ReplyAt("pics/fast.png", ScriptedReply::Content(Png(2, 2), "image/png"));
-  const auto collect = [&](std::optional<Engine::Image> image, int index) {
+  const auto collect = [&](std::optional<Engine::Texture2D> image, int index) {
     images.push_back(std::move(image));
     indexes.push_back(index);
   };
@@ -241,7 +241,7 @@ TEST_F(TextureTest, APictureSlowerThanItsTimeOutGivesNone) {
   NetworkRequest::Instance()->textureTimeoutSeconds = 0.3;
   world.backend.ReplyAt("pics/ok.png", ScriptedReply::Content(Png(1, 1), "image/png").After(0.1));
   world.backend.ReplyAt("pics/late.png", ScriptedReply::Content(Png(1, 1), "image/png").After(2.0));
-  const auto collect = [&](std::optional<Engine::Image> image) { images.push_back(std::move(image)); };
+  const auto collect = [&](std::optional<Engine::Texture2D> image) { images.push_back(std::move(image)); };
   NetworkRequest::SendGetTextureRequest(world.backend.Url("pics/ok.png"), collect);
   NetworkRequest::SendGetTextureRequest(world.backend.Url("pics/late.png"), collect);
   ASSERT_TRUE(world.StepUntilReal([&] { return images.size() == 2; }));

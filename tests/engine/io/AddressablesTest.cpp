@@ -20,7 +20,7 @@ class AddressablesTest : public ::testing::Test {
   AddressablesTest() {
     Paths::SetAssetsFolder(assets.path());
     Files::WriteAtomic(assets.path() / "Keno" / "SideGame.xml", std::string("<paytable/>"));
-    Files::WriteAtomic(assets.path() / "cards.png", Image(4, 2, Color::blue()).EncodePng());
+    Files::WriteAtomic(assets.path() / "cards.png", Texture2D(4, 2, Color::blue()).EncodePng());
     Files::WriteAtomic(assets.path() / "broken.png", std::string("not a png"));
   }
   ~AddressablesTest() override { Paths::SetAssetsFolder({}); }
@@ -75,8 +75,8 @@ TEST_F(AddressablesTest, AnUnknownAddressFailsOnALaterFrame) {
 
 TEST_F(AddressablesTest, FileAssetsLoadAsTextOrPictures) {
   auto xml = Addressables::LoadAssetAsync<TextAsset>("Keno/SideGame.xml");
-  auto picture = Addressables::LoadAssetAsync<Image>("cards.png");
-  auto broken = Addressables::LoadAssetAsync<Image>("broken.png");
+  auto picture = Addressables::LoadAssetAsync<Texture2D>("cards.png");
+  auto broken = Addressables::LoadAssetAsync<Texture2D>("broken.png");
   ASSERT_TRUE(Testing::StepUntilReal(engine, [&] { return xml.isDone() && picture.isDone() && broken.isDone(); }));
   ASSERT_TRUE(xml.succeeded());
   EXPECT_EQ(xml.Result()->text(), "<paytable/>");

@@ -42,7 +42,7 @@ class HttpTest : public ::testing::Test {
       res.set_content(req.body, "application/octet-stream");
     });
     s.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
-      const Bytes png = Image(3, 2, Color::green()).EncodePng();
+      const Bytes png = Texture2D(3, 2, Color::green()).EncodePng();
       res.set_content(std::string(png.begin(), png.end()), "image/png");
     });
   }

@@ -13,20 +13,20 @@
 
 namespace Engine {
 
-class Image {
+class Texture2D {
  public:
   static constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
 
-  Image() = default;
+  Texture2D() = default;
   // A picture of the given size filled with one colour; sizes below 0 count as 0.
-  Image(int width, int height, Color fill = Color::clear());
+  Texture2D(int width, int height, Color fill = Color::clear());
 
-  static std::optional<Image> Decode(std::span<const uint8_t> encoded);
+  static std::optional<Texture2D> Decode(std::span<const uint8_t> encoded);
   Bytes EncodePng() const;
   // quality 1..100 (clamped); JPEG keeps no alpha.
   Bytes EncodeJpeg(int quality = 75) const;
   // Bilinear resampling to the new size (pixel centres aligned); an empty picture or size gives an empty one.
-  Image Resized(int width, int height) const;
+  Texture2D Resized(int width, int height) const;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -37,7 +37,7 @@ class Image {
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
 
-  bool operator==(const Image&) const = default;
+  bool operator==(const Texture2D&) const = default;
 
  private:
   int width_ = 0;

@@ -1,4 +1,4 @@
-#include "engine/io/Image.h"
+#include "engine/io/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ void AppendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill)
+Texture2D::Texture2D(int width, int height, Color fill)
     : width_(std::max(0, width)), height_(std::max(0, height)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
   const uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
@@ -30,7 +30,7 @@ Image::Image(int width, int height, Color fill)
   for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = rgba[i % 4];
 }
 
-std::optional<Image> Image::Decode(std::span<const uint8_t> encoded) {
+std::optional<Texture2D> Texture2D::Decode(std::span<const uint8_t> encoded) {
   if (encoded.empty() || encoded.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
   const int size = static_cast<int>(encoded.size());
   int w = 0, h = 0, channels = 0;
@@ -38,7 +38,7 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> encoded) {
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxPixels) return std::nullopt;
   stbi_uc* data = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
   if (!data) return std::nullopt;
-  Image image;
+  Texture2D image;
   image.width_ = w;
   image.height_ = h;
   image.pixels_.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
@@ -46,23 +46,23 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> encoded) {
   return image;
 }
 
-Bytes Image::EncodePng() const {
+Bytes Texture2D::EncodePng() const {
   Bytes out;
   if (empty()) return out;
   stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4);
   return out;
 }
 
-Bytes Image::EncodeJpeg(int quality) const {
+Bytes Texture2D::EncodeJpeg(int quality) const {
   Bytes out;
   if (empty()) return out;
   stbi_write_jpg_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), std::clamp(quality, 1, 100));
   return out;
 }
 
-Image Image::Resized(int width, int height) const {
-  if (empty() || width <= 0 || height <= 0) return Image();
-  Image out(width, height);
+Texture2D Texture2D::Resized(int width, int height) const {
+  if (empty() || width <= 0 || height <= 0) return Texture2D();
+  Texture2D out(width, height);
   const float sx = static_cast<float>(width_) / static_cast<float>(width);
   const float sy = static_cast<float>(height_) / static_cast<float>(height);
   for (int y = 0; y < height; ++y) {
@@ -89,13 +89,13 @@ Image Image::Resized(int width, int height) const {
   return out;
 }
 
-Color Image::GetPixel(int x, int y) const {
+Color Texture2D::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
   return Color::FromBytes(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
 }
 
-void Image::SetPixel(int x, int y, Color color) {
+void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
   pixels_[i] = ToByte(color.r);

@@ -1,0 +1,110 @@
+// The app's window and offscreen pictures, drawn with SDL (built when the desktop parts are).
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/AppHost.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/Offscreen.h"
+#include "engine/render/sdl/SdlAudioOutput.h"
+#include "engine/render/sdl/SdlInput.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/UIRenderer.h"
+#include "engine/render/sdl/Window.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UISystem.h"
+
+namespace {
+
+constexpr double kFixedStep = 1.0 / 60.0;
+constexpr auto kFrame = std::chrono::microseconds(16667);
+
+// The renderer hooked into the frame's render phase for as long as it lives.
+class Presenter {
+ public:
+  Presenter(SDL_Renderer* renderer)
+      : metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)),
+        textures_(renderer, fonts_, AppHost::AssetFolders("sprites")),
+        ui_(renderer, textures_) {
+    Engine::FontMetrics::Install(metrics_);
+    drawer_ = Engine::UISystem::AddDrawer([this] { ui_.Draw(); });
+  }
+  ~Presenter() {
+    Engine::UISystem::RemoveDrawer(drawer_);
+    Engine::FontMetrics::Install(nullptr);
+  }
+
+ private:
+  Engine::FontLibrary fonts_;
+  std::shared_ptr<Engine::TtfFontMetrics> metrics_;
+  Engine::TextureCache textures_;
+  Engine::UIRenderer ui_;
+  Engine::EventHandle drawer_;
+};
+
+}  // namespace
+
+bool AppHost::CanDraw() { return true; }
+
+std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why) {
+  auto window = Engine::Window::Open(kWidth, kHeight, "Quendral", why);
+  if (!window) return std::nullopt;
+  {
+    Presenter presenter(window->renderer());
+    if (auto audio = Engine::SdlAudioOutput::Open(AssetFolders("audio"))) Engine::AudioOutput::Install(std::move(audio));
+    SDL_StartTextInput();
+    Engine::SdlInput input;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    bool open = true;
+    for (int frame = 0; open && !stop() && !Engine::Runtime::QuitRequested(); ++frame) {
+      if (options.frames && frame >= *options.frames) break;
+      int w = 0, h = 0;
+      window->PixelSize(w, h);
+      Engine::Screen::SetSize(w, h);
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        else input.Handle(e, window->PixelsPerPoint(), w, h);
+      }
+      const auto now = Clock::now();
+      Engine::Runtime::Step(std::chrono::duration<double>(now - last).count());
+      last = now;
+      window->Present();
+      // Vsync usually paces the loop; without it (software rendering) do not spin faster than 60 Hz.
+      std::this_thread::sleep_until(now + kFrame / 2);
+    }
+    SDL_StopTextInput();
+    Engine::AudioOutput::Install(nullptr);
+  }
+  window.reset();
+  SDL_Quit();
+  return 0;
+}
+
+int AppHost::RunScreenshot(const AppOptions& options) {
+  Engine::Offscreen target(kWidth, kHeight);
+  if (!target.ready()) {
+    std::fprintf(stderr, "quendral: cannot render offscreen: %s\n", SDL_GetError());
+    return 1;
+  }
+  Engine::Screen::SetSize(kWidth, kHeight);
+  {
+    Presenter presenter(target.renderer());
+    // The first scene finishes loading at the end of the first frame: the second is the first that shows it.
+    const int frames = std::max(2, options.frames.value_or(kScreenshotFrames));
+    for (int i = 0; i < frames && !Engine::Runtime::QuitRequested(); ++i) Engine::Runtime::Step(kFixedStep);
+  }
+  if (!target.SavePng(options.screenshot)) {
+    std::fprintf(stderr, "quendral: could not write %s\n", options.screenshot.c_str());
+    return 1;
+  }
+  std::printf("quendral: wrote %s (%dx%d)\n", options.screenshot.c_str(), kWidth, kHeight);
+  return 0;
+}

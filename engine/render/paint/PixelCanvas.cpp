@@ -1,0 +1,66 @@
+#include "engine/render/paint/PixelCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height, Color fill)
+    : width_(std::max(1, width)), height_(std::max(1, height)), picture_(width_, height_, fill) {}
+
+Color PixelCanvas::Get(int x, int y) const { return picture_.GetPixel(x, y); }
+
+void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
+  if (sa <= 0) return;
+  std::vector<uint8_t>& px = picture_.pixels();
+  const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+  const float da = px[i + 3] / 255.0f;
+  const float oa = sa + da * (1 - sa);
+  if (oa <= 0) return;
+  auto channel = [&](size_t k, float s) {
+    const float d = px[i + k] / 255.0f;
+    px[i + k] = Byte((s * sa + d * da * (1 - sa)) / oa);
+  };
+  channel(0, c.r);
+  channel(1, c.g);
+  channel(2, c.b);
+  px[i + 3] = Byte(oa);
+}
+
+void PixelCanvas::Fill(const Shape& shape, Color color, Rect bounds) {
+  Fill(shape, [color](float, float) { return color; }, bounds);
+}
+
+void PixelCanvas::Fill(const Shape& shape, const Paint& paint, Rect bounds) {
+  if (bounds.empty()) bounds = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.xMax())) + 1);
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.yMax())) + 1);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      const float coverage = std::clamp(0.5f - shape(px, py), 0.0f, 1.0f);
+      if (coverage > 0) Blend(x, y, paint(px, py), coverage);
+    }
+  }
+}
+
+void PixelCanvas::Draw(const PixelCanvas& source, int x, int y, bool turned, float opacity) {
+  for (int sy = 0; sy < source.height_; ++sy) {
+    for (int sx = 0; sx < source.width_; ++sx) {
+      const int rx = turned ? source.width_ - 1 - sx : sx;
+      const int ry = turned ? source.height_ - 1 - sy : sy;
+      const Color c = source.Get(rx, ry);
+      if (c.a > 0) Blend(x + sx, y + sy, c, opacity);
+    }
+  }
+}
+
+}  // namespace Engine

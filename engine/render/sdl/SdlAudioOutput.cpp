@@ -1,0 +1,158 @@
+#include "engine/render/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/audio/ToneSynth.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+constexpr int kChannels = 32;
+
+bool PlainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::vector<std::string> soundFolders) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Info("Audio: no sound device (", SDL_GetError(), "); sounds are logged only");
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::Info("Audio: no sound device (", Mix_GetError(), "); sounds are logged only");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
+  out->folders_ = std::move(soundFolders);
+  int channels = 0;
+  Mix_QuerySpec(&out->frequency_, &out->format_, &channels);
+  out->channels_ = std::max(1, channels);
+  Mix_AllocateChannels(kChannels);
+  out->channelVoice_.assign(kChannels, 0);
+  // Sound files tell their clips how long they are.
+  for (const std::string& folder : out->folders_) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".ogg" && ext != ".wav") continue;
+      const std::string name = entry.path().stem().string();
+      if (Mix_Chunk* chunk = out->LoadFile(name)) {
+        const int bytesPerFrame = SDL_AUDIO_BITSIZE(out->format_) / 8 * out->channels_;
+        AudioClip::Register(name, static_cast<float>(chunk->alen) / static_cast<float>(out->frequency_ * bytesPerFrame));
+      }
+    }
+  }
+  return out;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  Mix_HaltChannel(-1);
+  for (auto& [name, sound] : sounds_)
+    if (sound->chunk) Mix_FreeChunk(sound->chunk);
+  sounds_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioOutput::LoadFile(const std::string& name) {
+  const std::string key = "file:" + name;
+  if (auto it = sounds_.find(key); it != sounds_.end()) return it->second->chunk;
+  Mix_Chunk* chunk = nullptr;
+  if (PlainName(name)) {
+    for (const std::string& folder : folders_) {
+      for (const char* ext : {".ogg", ".wav"}) {
+        const std::filesystem::path path = std::filesystem::path(folder) / (name + ext);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        chunk = Mix_LoadWAV(path.string().c_str());
+        if (!chunk) Log::Warning("Audio: could not read ", path.string(), ": ", Mix_GetError());
+        if (chunk) break;
+      }
+      if (chunk) break;
+    }
+  }
+  auto sound = std::make_unique<Sound>();
+  sound->chunk = chunk;
+  sounds_[key] = std::move(sound);
+  return chunk;
+}
+
+Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip, float pitch) {
+  if (Mix_Chunk* file = LoadFile(clip.name)) return file;
+  const int cents = static_cast<int>(std::lround(std::abs(pitch) * 100));
+  const std::string key = "tone:" + clip.name + ":" + std::to_string(clip.length) + ":" + std::to_string(cents);
+  if (auto it = sounds_.find(key); it != sounds_.end()) return it->second->chunk;
+  const std::vector<float> mono = ToneSynth::Render(clip, frequency_, pitch);
+  auto sound = std::make_unique<Sound>();
+  const size_t frames = mono.size();
+  if (format_ == AUDIO_F32SYS) {
+    sound->samples.resize(frames * static_cast<size_t>(channels_) * sizeof(float));
+    auto* out = reinterpret_cast<float*>(sound->samples.data());
+    for (size_t i = 0; i < frames; ++i)
+      for (int c = 0; c < channels_; ++c) out[i * static_cast<size_t>(channels_) + static_cast<size_t>(c)] = mono[i];
+  } else if (format_ == AUDIO_S16SYS) {
+    sound->samples.resize(frames * static_cast<size_t>(channels_) * sizeof(int16_t));
+    auto* out = reinterpret_cast<int16_t*>(sound->samples.data());
+    for (size_t i = 0; i < frames; ++i)
+      for (int c = 0; c < channels_; ++c)
+        out[i * static_cast<size_t>(channels_) + static_cast<size_t>(c)] = static_cast<int16_t>(std::lround(mono[i] * 32767.0f));
+  } else {
+    return nullptr;   // a device format we do not generate for: stay silent
+  }
+  sound->chunk = Mix_QuickLoad_RAW(sound->samples.data(), static_cast<Uint32>(sound->samples.size()));
+  Mix_Chunk* chunk = sound->chunk;
+  sounds_[key] = std::move(sound);
+  return chunk;
+}
+
+int SdlAudioOutput::ChannelOf(int voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return -1;
+  const int ch = it->second;
+  return ch >= 0 && ch < static_cast<int>(channelVoice_.size()) && channelVoice_[static_cast<size_t>(ch)] == voice ? ch : -1;
+}
+
+int SdlAudioOutput::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
+  Mix_Chunk* chunk = ChunkFor(clip, pitch);
+  if (!chunk) return 0;
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  const int voice = ++lastVoice_;
+  channelVoice_[static_cast<size_t>(channel)] = voice;
+  voices_[voice] = channel;
+  // Forget voices whose channels went to others, so the map stays small.
+  if (voices_.size() > 4 * kChannels) std::erase_if(voices_, [this](const auto& v) { return ChannelOf(v.first) < 0; });
+  return voice;
+}
+
+void SdlAudioOutput::Stop(int voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+  voices_.erase(voice);
+}
+
+void SdlAudioOutput::SetVolume(int voice, float volume) {
+  if (const int ch = ChannelOf(voice); ch >= 0)
+    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void SdlAudioOutput::SetPaused(int voice, bool paused) {
+  if (const int ch = ChannelOf(voice); ch >= 0) {
+    if (paused) Mix_Pause(ch);
+    else Mix_Resume(ch);
+  }
+}
+
+}  // namespace Engine

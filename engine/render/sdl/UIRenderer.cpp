@@ -1,0 +1,294 @@
+#include "engine/render/sdl/UIRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr Color kNoCameraBackground = Color::FromBytes(15, 23, 31);
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Where the rect draws a sprite of that aspect inside it, keeping the sprite's shape.
+Rect FitAspect(Rect r, Vector2 size) {
+  if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+  const float aspect = size.x / size.y;
+  if (r.width / r.height > aspect) {
+    const float w = r.height * aspect;
+    return {r.x + (r.width - w) / 2, r.y, w, r.height};
+  }
+  const float h = r.width / aspect;
+  return {r.x, r.y + (r.height - h) / 2, r.width, h};
+}
+
+}  // namespace
+
+UIRenderer::UIRenderer(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+
+void UIRenderer::Draw() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  height_ = h;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Camera* cam = Camera::main();
+  const Color bg = cam ? cam->backgroundColor : kNoCameraBackground;
+  if (!cam || cam->clearFlags == Camera::ClearFlags::SolidColor) {
+    const SDL_Color c = ToSdl(bg);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawItem& item : UIDrawList::Collect()) {
+    if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
+    Clip(item);
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(item, *image);
+    else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(item, *text);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.EndFrame();
+}
+
+void UIRenderer::Clip(const DrawItem& item) {
+  if (!item.clipped) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect c = item.clip;
+  SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(static_cast<float>(height_) - c.yMax())),
+             static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
+  if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// One textured quad: the local rect mapped to the screen, showing `source` of the texture.
+void UIRenderer::Copy(SDL_Texture* texture, int tw, int th, Rect source, Rect local, const Affine2& m, Color color) {
+  if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0) return;
+  const SDL_Color c = ToSdl(color);
+  const float H = static_cast<float>(height_);
+  if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
+    const Vector2 topLeft = m.Apply({local.xMin(), local.yMax()});
+    const SDL_FRect dst{topLeft.x, H - topLeft.y, local.width * m.a, local.height * m.d};
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                       std::max(1, static_cast<int>(std::lround(source.width))), std::max(1, static_cast<int>(std::lround(source.height)))};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
+  // Turned, flipped or sheared: two triangles with their texture coordinates.
+  const Vector2 corners[4] = {{local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}, {local.xMin(), local.yMin()}};
+  const float u0 = source.x / static_cast<float>(tw), u1 = source.xMax() / static_cast<float>(tw);
+  const float v0 = source.y / static_cast<float>(th), v1 = source.yMax() / static_cast<float>(th);
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 p = m.Apply(corners[i]);
+    v[i] = {{p.x, H - p.y}, c, uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
+  const SDL_Color c = ToSdl(color);
+  const float H = static_cast<float>(height_);
+  const Vector2 corners[4] = {{local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}, {local.xMin(), local.yMin()}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vector2 p = m.Apply(corners[i]);
+    v[i] = {{p.x, H - p.y}, c, {0, 0}};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
+  const Color color = item.graphic->DrawColor(item.alpha);
+  const Sprite& sprite = image.activeSprite();
+  Rect local = item.localRect;
+  if (image.preserveAspect && sprite && sprite.size.x > 0) local = FitAspect(local, sprite.size);
+  if (!sprite) {
+    // No sprite: a plain quad of the colour (filled images fill it partly).
+    if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Horizontal) local.width *= image.clampedFillAmount();
+    if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Vertical) local.height *= image.clampedFillAmount();
+    FillRect(local, item.toScreen, color);
+    return;
+  }
+  const float sx = item.toScreen.ScaleX(), sy = item.toScreen.ScaleY();
+  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(local.width * sx)),
+                                     static_cast<int>(std::lround(local.height * sy)));
+  if (!tex) {
+    // A picture nobody has: a muted box, so the layout still shows.
+    FillRect(local, item.toScreen, Times(color, {0.45f, 0.45f, 0.5f, 0.9f}));
+    return;
+  }
+  const Rect full(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
+  if (image.type == Image::Type::Filled && image.clampedFillAmount() < 1) {
+    const float fill = image.clampedFillAmount();
+    if (fill <= 0) return;
+    if (image.fillMethod == Image::FillMethod::Horizontal || image.fillMethod == Image::FillMethod::Vertical) {
+      Rect src = full, dst = local;
+      if (image.fillMethod == Image::FillMethod::Horizontal) {
+        src.width *= fill;
+        dst.width *= fill;
+        if (image.fillOrigin == 1) {
+          src.x = full.width - src.width;
+          dst.x = local.xMax() - dst.width;
+        }
+      } else {
+        src.height *= fill;
+        dst.height *= fill;
+        if (image.fillOrigin == 1) dst.y = local.yMax() - dst.height;   // from the top
+        else src.y = full.height - src.height;                          // from the bottom (texture rows run down)
+      }
+      Copy(tex->texture, tex->width, tex->height, src, dst, item.toScreen, color);
+      return;
+    }
+    DrawRadial(tex->texture, local, item.toScreen, color, image);
+    return;
+  }
+  if (image.type == Image::Type::Sliced && tex->fromFile && !sprite.border.empty()) {
+    DrawSliced(tex->texture, tex->width, tex->height, local, item.toScreen, color, image);
+    return;
+  }
+  Copy(tex->texture, tex->width, tex->height, full, local, item.toScreen, color);
+}
+
+void UIRenderer::DrawSliced(SDL_Texture* texture, int tw, int th, Rect local, const Affine2& m, Color color, const Image& image) {
+  const SpriteBorder b = image.activeSprite().border;
+  const float W = static_cast<float>(tw), H = static_cast<float>(th);
+  // Borders never take more than half the rect.
+  const float l = std::min(b.left, local.width / 2), r = std::min(b.right, local.width / 2);
+  const float bo = std::min(b.bottom, local.height / 2), t = std::min(b.top, local.height / 2);
+  const float sx[4] = {0, b.left, W - b.right, W}, sy[4] = {0, b.top, H - b.bottom, H};   // texture rows run down
+  const float dx[4] = {local.xMin(), local.xMin() + l, local.xMax() - r, local.xMax()};
+  const float dy[4] = {local.yMax(), local.yMax() - t, local.yMin() + bo, local.yMin()};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const Rect src = Rect::MinMax(sx[col], sy[row], sx[col + 1], sy[row + 1]);
+      const Rect dst = Rect::MinMax(dx[col], dy[row + 1], dx[col + 1], dy[row]);
+      Copy(texture, tw, th, src, dst, m, color);
+    }
+}
+
+void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, Color color, const Image& image) {
+  // The wedge from the fill's centre, swept by the fill amount, cut to the rect; drawn as a triangle fan.
+  const float pi = std::numbers::pi_v<float>;
+  Vector2 center = local.center();
+  float start = 0, sweep = 2 * pi;
+  const int origin = image.fillOrigin;
+  switch (image.fillMethod) {
+    case Image::FillMethod::Radial90: {
+      const Vector2 corners[4] = {local.min(), {local.xMin(), local.yMax()}, local.max(), {local.xMax(), local.yMin()}};
+      center = corners[origin & 3];
+      start = pi / 2 * static_cast<float>(origin & 3);
+      sweep = pi / 2;
+      break;
+    }
+    case Image::FillMethod::Radial180: {
+      const Vector2 mids[4] = {{local.center().x, local.yMin()}, {local.xMin(), local.center().y}, {local.center().x, local.yMax()}, {local.xMax(), local.center().y}};
+      center = mids[origin & 3];
+      start = pi / 2 * static_cast<float>(origin & 3);
+      sweep = pi;
+      break;
+    }
+    default: start = -pi / 2 + pi / 2 * static_cast<float>(origin & 3); break;
+  }
+  const float amount = sweep * image.clampedFillAmount();
+  const float dir = image.fillClockwise ? -1.0f : 1.0f;
+  if (image.fillMethod == Image::FillMethod::Radial90 || image.fillMethod == Image::FillMethod::Radial180) start = image.fillClockwise ? start + sweep : start;
+  const int steps = std::max(2, static_cast<int>(std::ceil(amount / (pi / 36))));
+  const float reach = local.width + local.height;
+  auto boundary = [&](float angle) {
+    const Vector2 d{std::cos(angle), std::sin(angle)};
+    float t = reach;
+    if (d.x > 1e-6f) t = std::min(t, (local.xMax() - center.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, (local.xMin() - center.x) / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (local.yMax() - center.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, (local.yMin() - center.y) / d.y);
+    return center + d * std::max(0.0f, t);
+  };
+  const SDL_Color c = ToSdl(color);
+  const float H = static_cast<float>(height_);
+  auto vertex = [&](Vector2 p) {
+    const Vector2 s = m.Apply(p);
+    return SDL_Vertex{{s.x, H - s.y}, c, {(p.x - local.xMin()) / local.width, (local.yMax() - p.y) / local.height}};
+  };
+  std::vector<SDL_Vertex> v{vertex(center)};
+  for (int i = 0; i <= steps; ++i) v.push_back(vertex(boundary(start + dir * amount * static_cast<float>(i) / static_cast<float>(steps))));
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
+  const LaidOutText laid = text.Layout();
+  const Affine2& m = item.toScreen;
+  const float scale = std::max(0.01f, m.ScaleY());
+  const Color tint = text.tint();
+  const float groupAlpha = item.alpha;
+  const Rect rect = item.localRect;
+  std::vector<const Shadow*> effects;
+  for (const Shadow* s : text.gameObject()->GetComponents<Shadow>())
+    if (s->enabled()) effects.push_back(s);
+
+  for (const TextLine& line : laid.lines) {
+    for (const GlyphRun& run : line.runs) {
+      const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(run.font.size) * scale)));
+      const auto* tex = textures_.Text(run.text, run.font, px);
+      if (!tex) continue;
+      const float w = static_cast<float>(tex->width) / scale, h = static_cast<float>(tex->height) / scale;
+      const float top = rect.yMax() - line.y - (line.ascent - run.ascent);
+      const Rect local(rect.xMin() + run.x, top - h, w, h);
+      const Rect src(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
+      const Color color = Times(run.color, tint).WithAlpha(run.color.a * tint.a * groupAlpha);
+      for (const Shadow* s : effects) {
+        Color ec = s->effectColor;
+        if (s->useGraphicAlpha) ec.a *= color.a;
+        const Vector2 d = s->effectDistance;
+        const Vector2 offsets[4] = {d, {-d.x, d.y}, {d.x, -d.y}, -d};
+        for (int k = 0; k < (s->isOutline() ? 4 : 1); ++k)
+          Copy(tex->texture, tex->width, tex->height, src, {local.x + offsets[k].x, local.y + offsets[k].y, w, h}, m, ec);
+      }
+      Copy(tex->texture, tex->width, tex->height, src, local, m, color);
+    }
+  }
+  DrawCaret(item, text);
+}
+
+void UIRenderer::DrawCaret(const DrawItem& item, const Text& text) {
+  const InputField* field = text.GetComponentInParent<InputField>();
+  if (!field || !field->isFocused() || field->textComponent.Get() != &text) return;
+  if (std::fmod(Time::unscaledTime(), 1.0f) >= 0.5f) return;   // blinks once a second
+  const LaidOutText laid = text.Layout();
+  const Rect rect = item.localRect;
+  const float height = static_cast<float>(text.fontSize) * 1.1f;
+  float x = rect.xMin(), top = rect.center().y + height / 2;
+  if (!laid.lines.empty()) {
+    const TextLine& last = laid.lines.back();
+    x = rect.xMin() + (last.runs.empty() ? 0 : last.runs.back().x + last.runs.back().width);
+    top = rect.yMax() - last.y;
+  }
+  FillRect({x + 1, top - height, 2, height}, item.toScreen, text.DrawColor(item.alpha));
+}
+
+}  // namespace Engine

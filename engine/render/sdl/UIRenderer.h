@@ -1,0 +1,41 @@
+#pragma once
+// Draws the frame's UI draw list (engine/ui/UIDrawList.h) with an SDL renderer: the camera's background, then
+// every image and text back to front, clipped by their masks, tinted by their colours and canvas groups,
+// turned and scaled as their transforms say. Texts are rendered at their on-screen pixel size so that scaled
+// canvases stay sharp; shadows and outlines are drawn under them and the focused input field shows its caret.
+#include "engine/core/Color.h"
+#include "engine/ui/UIDrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class FontLibrary;
+class Image;
+class Text;
+class TextureCache;
+
+class UIRenderer {
+ public:
+  UIRenderer(SDL_Renderer* renderer, TextureCache& textures);
+  // Clears to the background and draws every canvas; the caller presents.
+  void Draw();
+
+ private:
+  void Clip(const DrawItem& item);
+  void DrawImage(const DrawItem& item, const Image& image);
+  void DrawText(const DrawItem& item, const Text& text);
+  void DrawCaret(const DrawItem& item, const Text& text);
+  void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, Rect source, Rect local, const Affine2& toScreen,
+            Color color);
+  void FillRect(Rect local, const Affine2& toScreen, Color color);
+  void DrawRadial(SDL_Texture* texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
+  void DrawSliced(SDL_Texture* texture, int tw, int th, Rect local, const Affine2& toScreen, Color color, const Image& image);
+
+  SDL_Renderer* renderer_;
+  TextureCache& textures_;
+  int height_ = 0;
+};
+
+}  // namespace Engine

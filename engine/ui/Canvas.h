@@ -1,0 +1,51 @@
+#pragma once
+// Canvas: the root of a drawn UI tree.
+// - A root canvas in ScreenSpaceOverlay covers the screen: its rect is the screen size divided by the scale
+//   factor, so designers lay out against a reference resolution (CanvasScaler).
+// - ScreenSpaceCamera does the same through a camera (camera zoom then zooms the canvas); WorldSpace canvases
+//   keep their own rect and draw through the main camera (or worldCamera).
+// - Root canvases draw in ascending sortingOrder, ties in hierarchy order; a nested canvas draws in place unless
+//   overrideSorting makes it sort among the roots. Higher sorting draws on top and is hit first.
+// - Disabling the Canvas component hides its tree and takes it out of raycasts.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Affine2.h"
+#include "engine/ui/Camera.h"
+
+namespace Engine {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  bool overrideSorting = false;
+  Ref<Camera> worldCamera;
+  // Scale of a canvas without a CanvasScaler (constant pixel size).
+  float scaleFactor = 1;
+
+  // No enabled canvas above it.
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // The factor in force: the CanvasScaler's, else scaleFactor.
+  float EffectiveScaleFactor() const;
+  // The camera this canvas draws through (nullptr for overlay canvases).
+  Camera* DrawingCamera() const;
+  // World space to screen pixels for this canvas's tree (identity for overlay canvases).
+  Affine2 WorldToScreen() const;
+  // Whether the canvas drives its own rect from the screen (a root that is not world-space).
+  bool DrivesRect() const;
+  RectTransform* rectTransform() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  friend class RectTransform;
+  void DriveRect(RectTransform& rt) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ComponentCast.h"
+
+namespace Engine {
+
+namespace {
+// Visits the enabled groups from the object up, stopping after one that ignores its parents.
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+  for (const GameObject* go = &object; go; go = go->parent()) {
+    bool stop = false;
+    for (const auto& c : go->components()) {
+      const CanvasGroup* g = ComponentAs<CanvasGroup>(c.get());
+      if (!g || !g->enabled()) continue;
+      visit(*g);
+      stop = stop || g->ignoreParentGroups;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+float CanvasGroup::AlphaOf(const GameObject& object) {
+  float a = 1;
+  ForEachGroup(object, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha, 0.0f, 1.0f); });
+  return a;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  bool allowed = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { allowed = allowed && g.interactable; });
+  return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+  bool allowed = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { allowed = allowed && g.blocksRaycasts; });
+  return allowed;
+}
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+// CanvasGroup: alpha, interactivity and raycast blocking for a whole subtree. Groups multiply down the tree until
+// one sets ignoreParentGroups. A non-interactable group makes every control below it non-interactable; a group
+// that does not block raycasts lets clicks through its whole subtree to what lies behind.
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class GameObject;
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+
+  // The product of the enabled groups' alphas on the object and above it.
+  static float AlphaOf(const GameObject& object);
+  static bool AllowsInteraction(const GameObject& object);
+  static bool AllowsRaycasts(const GameObject& object);
+};
+
+}  // namespace Engine

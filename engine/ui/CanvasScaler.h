@@ -1,0 +1,22 @@
+#pragma once
+// CanvasScaler: picks the scale factor of a root canvas from the screen size, so a layout made for a reference
+// resolution fills any window. ScaleWithScreenSize blends the width and height ratios in log space by
+// matchWidthOrHeight (0 = match width, 1 = match height), as designers know it.
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+
+namespace Engine {
+
+class CanvasScaler : public Component {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  Vector2 referenceResolution{1280, 720};
+  float matchWidthOrHeight = 0.5f;
+  float scaleFactor = 1;          // ConstantPixelSize
+
+  float ComputeScaleFactor() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,258 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentCast.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kMultiClickSeconds = 0.3f;
+
+struct State {
+  PointerEventData data;
+  bool pressed = false;
+  std::vector<Ref<GameObject>> hovered;   // the hovered object and its ancestors
+  Ref<GameObject> selected;
+  bool overUI = false;
+  int dragThreshold = 10;
+  bool enabled = true;
+  Ref<GameObject> lastClicked;
+  float lastClickTime = -1;
+};
+State state;
+const bool registered = Statics::Register([] { state = State{}; });
+
+template <class I>
+std::vector<I*> HandlersOn(GameObject& go) {
+  std::vector<I*> out;
+  for (const auto& c : go.components())
+    if (auto* h = ComponentAs<I>(c.get()); h && c->isActiveAndEnabled()) out.push_back(h);
+  return out;
+}
+
+// The object itself or its nearest ancestor that has an enabled handler of that kind.
+template <class I>
+GameObject* HandlerObject(GameObject* go) {
+  for (; go; go = go->parent())
+    if (!HandlersOn<I>(*go).empty()) return go;
+  return nullptr;
+}
+
+template <class I, class Call>
+bool Execute(GameObject* target, Call&& call) {
+  if (!target) return false;
+  const auto handlers = HandlersOn<I>(*target);
+  for (I* h : handlers) {
+    try {
+      call(*h);
+    } catch (const std::exception& e) {
+      Log::Error("UI event handler on '", target->name(), "' threw: ", e.what());
+    }
+  }
+  return !handlers.empty();
+}
+
+Camera* CameraOf(const RaycastResult& hit) {
+  GameObject* go = hit.gameObject.Get();
+  if (!go) return nullptr;
+  for (GameObject* p = go; p; p = p->parent())
+    if (Canvas* c = p->GetComponent<Canvas>(); c && c->enabled()) return c->DrawingCamera();
+  return nullptr;
+}
+
+std::vector<Ref<GameObject>> ChainOf(GameObject* go) {
+  std::vector<Ref<GameObject>> chain;
+  for (; go; go = go->parent()) chain.emplace_back(go);
+  return chain;
+}
+
+bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
+  return std::any_of(chain.begin(), chain.end(), [go](const Ref<GameObject>& r) { return r.Get() == go; });
+}
+
+void UpdateHover(GameObject* over) {
+  auto next = ChainOf(over);
+  PointerEventData& d = state.data;
+  d.pointerEnter = Ref<GameObject>(over);
+  for (const Ref<GameObject>& old : state.hovered)
+    if (GameObject* go = old.Get(); go && !InChain(next, go))
+      Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+  for (const Ref<GameObject>& now : next)
+    if (GameObject* go = now.Get(); go && !InChain(state.hovered, go))
+      Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+  state.hovered = std::move(next);
+}
+
+void Press(GameObject* over) {
+  PointerEventData& d = state.data;
+  d.eligibleForClick = true;
+  d.delta = {};
+  d.dragging = false;
+  d.useDragThreshold = true;
+  d.pressPosition = d.position;
+  d.pointerPressRaycast = d.pointerCurrentRaycast;
+  d.pressEventCamera = CameraOf(d.pointerCurrentRaycast);
+
+  GameObject* selectTarget = HandlerObject<ISelectHandler>(over);
+  if (selectTarget != state.selected.Get()) EventSystem::SetSelectedGameObject(selectTarget);
+
+  GameObject* pressTarget = HandlerObject<IPointerDownHandler>(over);
+  if (pressTarget) Execute<IPointerDownHandler>(pressTarget, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+  else pressTarget = HandlerObject<IPointerClickHandler>(over);
+
+  const float now = Time::unscaledTime();
+  if (pressTarget && state.lastClicked.Get() == pressTarget && now - state.lastClickTime < kMultiClickSeconds) ++d.clickCount;
+  else d.clickCount = 1;
+  d.clickTime = now;
+
+  d.pointerPress = Ref<GameObject>(pressTarget);
+  d.rawPointerPress = Ref<GameObject>(over);
+  GameObject* dragTarget = HandlerObject<IDragHandler>(over);
+  d.pointerDrag = Ref<GameObject>(dragTarget);
+  if (dragTarget)
+    Execute<IInitializePotentialDragHandler>(dragTarget,
+                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+  state.pressed = true;
+}
+
+void Drag() {
+  PointerEventData& d = state.data;
+  GameObject* dragTarget = d.pointerDrag.Get();
+  if (!dragTarget) return;
+  if (!d.dragging) {
+    const Vector2 moved = d.position - d.pressPosition;
+    const float threshold = static_cast<float>(state.dragThreshold);
+    if (d.useDragThreshold && moved.x * moved.x + moved.y * moved.y < threshold * threshold) return;
+    Execute<IBeginDragHandler>(dragTarget, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+    d.dragging = true;
+    // A press that turned into a drag of something else (a button inside a scroll view) is no click any more.
+    if (GameObject* press = d.pointerPress.Get(); press && press != dragTarget) {
+      Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+      d.eligibleForClick = false;
+      d.pointerPress.Reset();
+      d.rawPointerPress.Reset();
+    }
+  }
+  if (d.delta != Vector2{}) Execute<IDragHandler>(dragTarget, [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void Release(GameObject* over, bool canceled) {
+  PointerEventData& d = state.data;
+  GameObject* press = d.pointerPress.Get();
+  if (press) Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+  GameObject* clickTarget = HandlerObject<IPointerClickHandler>(over);
+  if (!canceled && press && press == clickTarget && d.eligibleForClick) {
+    state.lastClicked = Ref<GameObject>(press);
+    state.lastClickTime = d.clickTime;
+    Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+  } else if (!canceled && d.dragging && over) {
+    Execute<IDropHandler>(HandlerObject<IDropHandler>(over), [&](IDropHandler& h) { h.OnDrop(d); });
+  }
+  if (d.dragging)
+    if (GameObject* drag = d.pointerDrag.Get())
+      Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+  d.eligibleForClick = false;
+  d.dragging = false;
+  d.pointerPress.Reset();
+  d.rawPointerPress.Reset();
+  d.pointerDrag.Reset();
+  state.pressed = false;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+  std::vector<RaycastResult> hits;
+  const std::vector<DrawItem> items = UIDrawList::Collect();
+  for (size_t i = items.size(); i-- > 0;) {
+    const DrawItem& item = items[i];
+    if (!item.raycastable || !item.graphic->raycastTarget || !item.Contains(screenPoint)) continue;
+    RaycastResult r;
+    r.gameObject = Ref<GameObject>(item.object);
+    r.screenPosition = screenPoint;
+    r.sortingOrder = item.sortingOrder;
+    r.depth = static_cast<int>(i);
+    r.index = static_cast<int>(hits.size());
+    hits.push_back(r);
+  }
+  return hits;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) {
+  results = RaycastAll(data.position);
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
+  auto hits = RaycastAll(screenPoint);
+  return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+bool EventSystem::IsPointerOverGameObject() { return state.overUI; }
+GameObject* EventSystem::currentSelectedGameObject() { return state.selected.Get(); }
+const PointerEventData& EventSystem::pointerData() { return state.data; }
+int EventSystem::pixelDragThreshold() { return state.dragThreshold; }
+void EventSystem::SetPixelDragThreshold(int pixels) { state.dragThreshold = std::max(0, pixels); }
+bool EventSystem::enabled() { return state.enabled; }
+
+void EventSystem::SetEnabled(bool enabled) {
+  if (!enabled && state.pressed) Release(nullptr, true);
+  if (!enabled) UpdateHover(nullptr);
+  state.enabled = enabled;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+  GameObject* old = state.selected.Get();
+  if (old == object) return;
+  state.selected = Ref<GameObject>(object);
+  if (old) Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+  if (object) Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::Process() {
+  if (!state.enabled) return;
+  const Input::PrimaryPointer& p = Input::primary();
+  PointerEventData& d = state.data;
+  d.pointerId = p.pointerId;
+  d.delta = p.position - d.position;
+  d.position = p.position;
+  d.scrollDelta = Input::mouseScrollDelta();
+
+  const RaycastResult hit = Raycast(p.position);
+  GameObject* over = hit.gameObject.Get();
+  d.pointerCurrentRaycast = hit;
+  d.enterEventCamera = CameraOf(hit);
+  state.overUI = over != nullptr;
+
+  if (p.pressedThisFrame) Press(over);
+  // Fingers hover only while they touch; the mouse always does.
+  const bool hovering = p.pointerId == 0 || p.pressed || p.releasedThisFrame;
+  UpdateHover(hovering ? over : nullptr);
+  if (state.pressed) Drag();
+  if (state.pressed && p.releasedThisFrame) {
+    Release(over, p.canceled);
+    if (p.pointerId != 0) UpdateHover(nullptr);
+  }
+
+  if (d.scrollDelta != Vector2{} && over)
+    Execute<IScrollHandler>(HandlerObject<IScrollHandler>(over), [&](IScrollHandler& h) { h.OnScroll(d); });
+
+  if (GameObject* selected = state.selected.Get()) {
+    if (!selected->activeInHierarchy()) SetSelectedGameObject(nullptr);
+    else Execute<IUpdateSelectedHandler>(selected, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+  }
+}
+
+}  // namespace Engine

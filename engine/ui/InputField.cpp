@@ -1,0 +1,149 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace Engine {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(std::string_view ch) { return ch.size() > 1 || IsAsciiLetter(ch[0]); }   // any non-ASCII letter counts
+
+constexpr std::string_view kEmailSpecials = "!#$%&'*+-/=?^_`{|}~.";
+
+}  // namespace
+
+void InputField::OnEnable() {
+  Selectable::OnEnable();
+  Refresh();
+}
+
+void InputField::OnDisable() {
+  if (focused_) DeactivateInputField();
+  Selectable::OnDisable();
+}
+
+void InputField::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  map.Remap(textComponent);
+  map.Remap(placeholder);
+  focused_ = false;
+}
+
+bool InputField::Accepts(std::string_view current, std::string_view ch) const {
+  if (ch.empty()) return false;
+  const char c = ch[0];
+  if (c == '\n' || c == '\r') return multiLine() && lineType == LineType::MultiLineNewline;
+  if (static_cast<unsigned char>(c) < 0x20) return false;
+  switch (contentType) {
+    case ContentType::Standard:
+    case ContentType::Autocorrected:
+    case ContentType::Password: return true;
+    case ContentType::Pin: return ch.size() == 1 && IsDigit(c);
+    case ContentType::IntegerNumber: return ch.size() == 1 && (IsDigit(c) || (c == '-' && current.empty()));
+    case ContentType::DecimalNumber:
+      return ch.size() == 1 && (IsDigit(c) || (c == '-' && current.empty()) ||
+                                (c == '.' && current.find('.') == std::string_view::npos));
+    case ContentType::Alphanumeric: return ch.size() == 1 && (IsDigit(c) || IsAsciiLetter(c));
+    case ContentType::Name:
+      if (c == ' ') return !current.empty() && current.back() != ' ';
+      if (c == '\'' || c == '-') return !current.empty() && current.back() != c;
+      return IsLetter(ch);
+    case ContentType::EmailAddress:
+      if (ch.size() > 1) return false;
+      if (c == '@') return !current.empty() && current.find('@') == std::string_view::npos;
+      if (c == '.') return !current.empty() && current.back() != '.' && current.back() != '@';
+      return IsDigit(c) || IsAsciiLetter(c) || kEmailSpecials.find(c) != std::string_view::npos;
+  }
+  return false;
+}
+
+void InputField::Set(std::string_view text, bool notify) {
+  std::string next;
+  size_t count = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t len = std::min(Utf8::CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    const std::string_view ch = text.substr(i, len);
+    i += len;
+    if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
+    if (!Accepts(next, ch)) continue;
+    next += ch;
+    ++count;
+  }
+  if (next == text_) return;
+  text_ = std::move(next);
+  Refresh();
+  if (notify) onValueChanged.Invoke(text_);
+}
+
+void InputField::Type(std::string_view utf8) {
+  if (readOnly || utf8.empty()) return;
+  Set(text_ + std::string(utf8), true);
+}
+
+void InputField::Backspace() {
+  if (readOnly || text_.empty()) return;
+  size_t cut = text_.size() - 1;
+  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+  Set(std::string_view(text_).substr(0, cut), true);
+}
+
+void InputField::Submit() {
+  onEndEdit.Invoke(text_);
+  onSubmit.Invoke(text_);
+  if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
+  focused_ = false;
+}
+
+std::string InputField::DisplayText() const {
+  if (contentType == ContentType::Password || contentType == ContentType::Pin)
+    return std::string(Utf8::CodePoints(text_), asteriskChar);
+  return text_;
+}
+
+void InputField::Refresh() {
+  if (Text* t = textComponent.Get()) {
+    t->supportRichText = false;   // what the player types is shown as typed
+    t->text = DisplayText();
+  }
+  if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+}
+
+void InputField::ActivateInputField() {
+  if (!IsActive() || !IsInteractable()) return;
+  if (EventSystem::currentSelectedGameObject() != gameObject()) EventSystem::SetSelectedGameObject(gameObject());
+  focused_ = true;
+}
+
+void InputField::DeactivateInputField() {
+  if (!focused_) return;
+  focused_ = false;
+  onEndEdit.Invoke(text_);
+  if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
+}
+
+void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
+void InputField::OnSelect() {
+  if (IsActive() && IsInteractable()) focused_ = true;
+}
+
+void InputField::OnDeselect() { DeactivateInputField(); }
+
+void InputField::OnUpdateSelected() {
+  if (!focused_) return;
+  if (!Input::inputString().empty()) Type(Input::inputString());
+  if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+  if (Input::GetKeyDown(KeyCode::Return)) {
+    if (lineType == LineType::MultiLineNewline) Type("\n");
+    else Submit();
+  }
+  if (Input::GetKeyDown(KeyCode::Escape)) DeactivateInputField();
+}
+
+}  // namespace Engine

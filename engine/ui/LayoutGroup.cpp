@@ -1,0 +1,44 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+  std::vector<RectTransform*> out;
+  for (const auto& child : gameObject()->children()) {
+    RectTransform* rt = child->GetComponent<RectTransform>();
+    if (rt && LayoutUtility::TakesPartInLayout(*rt)) out.push_back(rt);
+  }
+  return out;
+}
+
+RectTransform& LayoutGroup::rect() const {
+  RectTransform* rt = GetComponent<RectTransform>();
+  return rt ? *rt : *gameObject()->AddComponent<RectTransform>();
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  const int a = static_cast<int>(childAlignment);
+  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+  const float required = requiredSpaceWithoutPadding + Padding(axis);
+  const Vector2 size = rect().rect().size();
+  const float available = axis == 0 ? size.x : size.y;
+  const float surplus = available - required;
+  return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
+  const float size = axis == 0 ? child.sizeDelta.x : child.sizeDelta.y;
+  SetChildAlongAxis(child, axis, pos, size);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+  child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+}  // namespace Engine

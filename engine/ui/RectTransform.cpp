@@ -1,0 +1,176 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+namespace {
+float WorldRotationOf(const GameObject* go) {
+  float z = 0;
+  for (; go; go = go->parent()) z += go->transform.localEulerAngles.z;
+  return z;
+}
+float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+  GameObject* parent = gameObject()->parent();
+  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const {
+  for (GameObject* go = gameObject(); go; go = go->parent())
+    for (Canvas* c : go->GetComponents<Canvas>())
+      if (c->enabled()) return c;
+  return nullptr;
+}
+
+Vector2 RectTransform::AnchorReference(const Rect* parent) const {
+  if (!parent) return {};
+  const Vector2 lo{parent->x + parent->width * anchorMin.x, parent->y + parent->height * anchorMin.y};
+  const Vector2 hi{parent->x + parent->width * anchorMax.x, parent->y + parent->height * anchorMax.y};
+  return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+}
+
+Rect RectTransform::RectInParent(const Rect* parent) const {
+  const Vector2 span = parent ? Vector2{parent->width * (anchorMax.x - anchorMin.x),
+                                        parent->height * (anchorMax.y - anchorMin.y)}
+                              : Vector2{};
+  const Vector2 size = span + sizeDelta;
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ParentRectSynced() const {
+  const RectTransform* parent = parentRect();
+  if (!parent) return {};
+  parent->Sync();
+  const RectTransform* grand = parent->parentRect();
+  if (!grand) return parent->RectInParent(nullptr);
+  const Rect g = parent->ParentRectSynced();
+  return parent->RectInParent(&g);
+}
+
+void RectTransform::Sync() const {
+  if (parentRect()) {
+    const Rect pr = ParentRectSynced();
+    SyncWith(&pr);
+  } else {
+    SyncWith(nullptr);
+  }
+}
+
+void RectTransform::SyncWith(const Rect* parent) const {
+  if (Canvas* c = drivingCanvas_.Get(); c && c->enabled() && c->gameObject() == gameObject() && c->DrivesRect()) {
+    c->DriveRect(const_cast<RectTransform&>(*this));
+    anchored_ = gameObject()->transform.localPosition.xy();
+    lastLocal_ = anchored_;
+    return;
+  }
+  const Vector2 ref = AnchorReference(parent);
+  Vector3& local = gameObject()->transform.localPosition;
+  if (local.xy() != lastLocal_) anchored_ = local.xy() - ref;
+  local.x = ref.x + anchored_.x;
+  local.y = ref.y + anchored_.y;
+  lastLocal_ = local.xy();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  Sync();
+  return anchored_;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+  Sync();
+  anchored_ = position;
+  lastLocal_ = gameObject()->transform.localPosition.xy();
+  Sync();
+}
+
+Rect RectTransform::rect() const {
+  if (!parentRect()) return RectInParent(nullptr);
+  const Rect pr = ParentRectSynced();
+  return RectInParent(&pr);
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta, pivot); }
+
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition() + Vector2::Scale(sizeDelta, Vector2::one() - pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+  const Vector2 change = offset - offsetMin();
+  sizeDelta -= change;
+  SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, Vector2::one() - pivot));
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+  const Vector2 change = offset - offsetMax();
+  sizeDelta += change;
+  SetAnchoredPosition(anchoredPosition() + Vector2::Scale(change, pivot));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  const int a = static_cast<int>(axis);
+  const Rect pr = parentRect() ? ParentRectSynced() : Rect{};
+  const float parentSize = a == 0 ? pr.width : pr.height;
+  SetAxis(sizeDelta, a, size - parentSize * (AxisOf(anchorMax, a) - AxisOf(anchorMin, a)));
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  const int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  const bool end = edge == Edge::Top || edge == Edge::Right;
+  const float anchor = end ? 1.0f : 0.0f;
+  SetAxis(anchorMin, a, anchor);
+  SetAxis(anchorMax, a, anchor);
+  SetAxis(sizeDelta, a, size);
+  Vector2 pos = anchoredPosition();
+  SetAxis(pos, a, end ? -inset - size * (1 - AxisOf(pivot, a)) : inset + size * AxisOf(pivot, a));
+  SetAnchoredPosition(pos);
+}
+
+void RectTransform::Stretch(float inset) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  sizeDelta = {-2 * inset, -2 * inset};
+  // The rect's lower-left corner sits at the parent's plus anchored + 2·inset·pivot; this puts it at inset.
+  SetAnchoredPosition({inset * (1 - 2 * pivot.x), inset * (1 - 2 * pivot.y)});
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+  const Rect r = rect();
+  return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+          Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+Affine2 RectTransform::LocalToWorld() const {
+  Sync();
+  const GameObject* go = gameObject();
+  return Affine2::Placement(go->position().xy(), WorldRotationOf(go), go->lossyScale().xy());
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  const Affine2 m = LocalToWorld();
+  auto corners = GetLocalCorners();
+  for (auto& c : corners) {
+    const Vector2 p = m.Apply(c.xy());
+    c = {p.x, p.y, gameObject()->position().z};
+  }
+  return corners;
+}
+
+Affine2 RectTransform::LocalToScreen() const {
+  const Canvas* c = canvas();
+  const Affine2 toScreen = c ? c->WorldToScreen() : Affine2::Identity();
+  return toScreen * LocalToWorld();
+}
+
+Rect RectTransform::ScreenRect() const { return LocalToScreen().MapBounds(rect()); }
+
+Vector2 RectTransform::ScreenCenter() const { return LocalToScreen().Apply(rect().center()); }
+
+}  // namespace Engine

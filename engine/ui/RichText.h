@@ -1,0 +1,33 @@
+#pragma once
+// The rich-text tags of UI texts: <b>..</b>, <i>..</i>, <color=#RRGGBB[AA] or name>..</color> and
+// <size=N>..</size>. Tags nest. A tag without its partner (or with a value that does not parse) is no tag: it
+// shows as written, as the app's engine shows it. Colour names: aqua, black, blue, brown, cyan, darkblue,
+// fuchsia, green, grey/gray, lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal,
+// white, yellow.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace Engine {
+
+struct RichSpan {
+  std::string text;
+  std::optional<Color> color;
+  std::optional<float> size;
+  bool bold = false;
+  bool italic = false;
+};
+
+class RichText {
+ public:
+  // Spans of uniform style in text order; adjacent spans always differ in style. Empty text gives no span.
+  static std::vector<RichSpan> Parse(std::string_view text);
+  // The text a player reads: the tags removed.
+  static std::string Strip(std::string_view text);
+  static std::optional<Color> ParseColor(std::string_view value);
+};
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/ui/SpriteCatalog.h"
+
+namespace Engine {
+
+Sprite Sprite::Named(std::string_view name) {
+  if (auto found = SpriteCatalog::Find(name)) return *found;
+  return Sprite{std::string(name), {}, {}};
+}
+
+}  // namespace Engine

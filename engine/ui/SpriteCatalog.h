@@ -1,0 +1,25 @@
+#pragma once
+// What the app knows about sprites by name without loading a picture: sizes and borders registered by the asset
+// layer (or the renderer when it loads a picture file) and aliases, so that an atlas may call a picture by its
+// own name ("AceSpades") and have the procedural one ("card_AS") drawn for it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+
+class SpriteCatalog {
+ public:
+  static void Register(std::string name, Vector2 size, SpriteBorder border = {});
+  // Draws `target` wherever `alias` is asked for. An alias of an alias is followed (a cycle stops the walk).
+  static void Alias(std::string alias, std::string target);
+  // The picture name drawn for a sprite name (aliases followed).
+  static std::string Resolve(std::string_view name);
+  // A registered sprite, or the procedural one of that name; nothing for an unknown name.
+  static std::optional<Sprite> Find(std::string_view name);
+  static bool IsKnown(std::string_view name) { return Find(name).has_value(); }
+};
+
+}  // namespace Engine

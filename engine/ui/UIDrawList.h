@@ -1,0 +1,43 @@
+#pragma once
+// The frame's list of UI graphics in drawing order (back to front). The renderer draws it and the raycast walks
+// it from the front, so what a player sees on top is what a click hits.
+//
+// Order: canvases by sortingOrder (ties in hierarchy order; nested canvases inline unless overrideSorting), and
+// within a canvas parent before children, children in sibling order. Each item carries its map to the screen,
+// its clip rect (the masks above it), the alpha of its canvas groups and whether raycasts may hit it (an enabled
+// GraphicRaycaster on its canvas and no canvas group above it that lets raycasts through).
+#include <vector>
+
+#include "engine/ui/Affine2.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine {
+
+class Graphic;
+class GameObject;
+class Canvas;
+
+struct DrawItem {
+  Graphic* graphic = nullptr;
+  GameObject* object = nullptr;
+  const Canvas* canvas = nullptr;     // the canvas whose order it draws in
+  Affine2 toScreen;                   // the graphic's local space to screen pixels
+  Rect localRect;                     // the graphic's rect in its local space
+  Rect clip;                          // screen-space clip, when clipped
+  bool clipped = false;
+  float alpha = 1;                    // canvas-group alpha
+  bool visible = true;                // false for a mask's hidden graphic (still hit by raycasts)
+  bool raycastable = false;
+  bool ignoreReversed = true;
+  int sortingOrder = 0;
+
+  // Whether a screen point hits this item (clip, rect and the graphic's own test; not raycastTarget).
+  bool Contains(Vector2 screenPoint) const;
+};
+
+class UIDrawList {
+ public:
+  static std::vector<DrawItem> Collect();
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+// UTF-8 code points, as text layout and input fields count and cut them (never inside a character).
+#include <cstddef>
+#include <string_view>
+
+namespace Engine {
+
+class Utf8 {
+ public:
+  // Bytes of the code point that starts with this byte (1 for a stray continuation byte).
+  static constexpr size_t CodePointLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+  }
+  static constexpr size_t CodePoints(std::string_view s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); i += CodePointLength(static_cast<unsigned char>(s[i]))) ++n;
+    return n;
+  }
+};
+
+}  // namespace Engine

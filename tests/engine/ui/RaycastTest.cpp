@@ -1,0 +1,156 @@
+// What a click can reach: the raycast runs over the drawn UI front to back and honours covers, interactivity,
+// canvas groups, masks, sorting and raycasters.
+#include <gtest/gtest.h>
+
+#include "UiScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace Engine;
+using EngineTests::UiScene;
+
+namespace {
+
+struct Clicks {
+  int deal = 0, behind = 0;
+};
+
+// A "Behind" button under a "Deal" button, both centred at (0, 0) on the canvas.
+void Table(GameObject* canvas, Clicks& clicks) {
+  UI::NewButton(canvas, "Behind", "ui_button_gray", "BEHIND", UI::At(0, 0, 400, 200), [&] { ++clicks.behind; });
+  UI::NewButton(canvas, "Deal", "ui_button_green", "DEAL", UI::At(0, 0, 200, 80), [&] { ++clicks.deal; });
+}
+
+TEST(Raycast, AClickReachesTheFrontmostButtonOnly) {
+  UiScene ui;
+  Clicks clicks;
+  ui.Load([&](Scene&, GameObject* canvas) { Table(canvas, clicks); });
+  EXPECT_TRUE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks.deal, 1);
+  EXPECT_EQ(clicks.behind, 0);
+}
+
+TEST(Raycast, ACoveredButtonCannotBeClicked) {
+  UiScene ui;
+  Clicks clicks;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    Table(canvas, clicks);
+    UI::NewImage(canvas, "Cover", "ui_panel", UI::At(0, 0, 600, 300));
+  });
+  EXPECT_FALSE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks.deal, 0);
+  EXPECT_EQ(ui.engine.ObjectAt(ui.engine.ScreenCenterOf("Canvas/Deal"))->name(), "Cover");
+  // A cover that is no raycast target (a decoration) lets the click through.
+  ui.engine.Find("Canvas/Cover")->GetComponent<Image>()->raycastTarget = false;
+  EXPECT_TRUE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks.deal, 1);
+}
+
+TEST(Raycast, ANonInteractableButtonIsHitButDoesNothing) {
+  UiScene ui;
+  Clicks clicks;
+  ui.Load([&](Scene&, GameObject* canvas) { Table(canvas, clicks); });
+  ui.engine.Find("Canvas/Deal")->GetComponent<Button>()->interactable = false;
+  EXPECT_TRUE(ui.engine.Click("Canvas/Deal"));   // the press lands on it...
+  EXPECT_EQ(clicks.deal, 0);                     // ...and it ignores it
+  EXPECT_EQ(clicks.behind, 0);                   // nor does it pass the click on
+  EXPECT_FALSE(ui.engine.IsInteractable("Canvas/Deal"));
+}
+
+TEST(Raycast, CanvasGroups) {
+  UiScene ui;
+  Clicks clicks;
+  ui.Load([&](Scene&, GameObject* canvas) { Table(canvas, clicks); });
+  auto* group = ui.engine.Find("Canvas/Deal")->AddComponent<CanvasGroup>();
+
+  // Not blocking raycasts: the click goes through Deal to the button behind it.
+  group->blocksRaycasts = false;
+  EXPECT_FALSE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks.deal, 0);
+  EXPECT_EQ(clicks.behind, 1);
+
+  // Not interactable: Deal is hit but ignores it.
+  group->blocksRaycasts = true;
+  group->interactable = false;
+  EXPECT_TRUE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks.deal, 0);
+  EXPECT_EQ(clicks.behind, 1);
+
+  // A group on the parent covers the whole tree; a child group that ignores its parents escapes it.
+  group->interactable = true;
+  auto* outer = ui.engine.Find("Canvas")->AddComponent<CanvasGroup>();
+  outer->blocksRaycasts = false;
+  EXPECT_FALSE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks.deal + clicks.behind, 1);
+  group->ignoreParentGroups = true;
+  EXPECT_TRUE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks.deal, 1);
+}
+
+TEST(Raycast, AClickThroughAGroupThatBlocksNothingDoesNothingWhenNothingIsBehind) {
+  UiScene ui;
+  int clicks = 0;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    UI::NewButton(canvas, "Deal", "ui_button_green", "DEAL", UI::At(0, 0, 200, 80), [&] { ++clicks; })
+        ->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+  });
+  EXPECT_FALSE(ui.engine.Click("Canvas/Deal"));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST(Raycast, MasksClipHits) {
+  UiScene ui;
+  int clicks = 0;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    Image* window = UI::NewImage(canvas, "Window", "ui_white", UI::At(0, 0, 200, 200));
+    window->gameObject()->AddComponent<Mask>();
+    // Half inside the window, half outside it.
+    UI::NewButton(window->gameObject(), "Wide", "ui_button", "", UI::At(150, 0, 200, 50), [&] { ++clicks; });
+  });
+  const Vector2 center = ui.engine.ScreenCenterOf("Canvas/Window");
+  EXPECT_EQ(ui.engine.ObjectAt(center + Vector2{80, 0})->name(), "Wide");     // inside the mask
+  EXPECT_EQ(ui.engine.ObjectAt(center + Vector2{180, 0}), nullptr);          // masked away
+  EXPECT_TRUE(ui.engine.ClickAt(center + Vector2{80, 0}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(ui.engine.ClickAt(center + Vector2{180, 0}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(Raycast, RaycastAllListsHitsFrontToBackAcrossCanvasOrder) {
+  UiScene ui;
+  ui.Load([&](Scene& scene, GameObject* canvas) {
+    UI::NewImage(canvas, "Table", "ui_felt", UI::Fill());
+    UI::NewImage(canvas, "Card", "card_AS", UI::At(0, 0, 150, 210));
+    GameObject* popup = UI::NewCanvas(scene, "Popup", 10);
+    UI::NewImage(popup, "Panel", "ui_panel", UI::At(0, 0, 300, 300));
+    GameObject* hud = UI::NewCanvas(scene, "Hud", -5);
+    UI::NewImage(hud, "Backdrop", "ui_white", UI::Fill());
+    // A canvas without a raycaster is seen but never hit.
+    GameObject* decor = UI::NewCanvas(scene, "Decor", 20);
+    decor->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    UI::NewImage(decor, "Sparkle", "ui_glow", UI::Fill());
+  });
+  std::vector<std::string> names;
+  for (const RaycastResult& hit : EventSystem::RaycastAll({640, 360})) names.push_back(hit.gameObject->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Card", "Table", "Backdrop"}));
+}
+
+TEST(Raycast, ObjectsAddedToAnActiveCanvasAreHitOnTheNextFrame) {
+  UiScene ui;
+  int clicks = 0;
+  ui.Load([&](Scene&, GameObject*) {});
+  UI::NewButton(ui.canvas, "Late", "ui_button", "LATE", UI::At(0, 0, 100, 100), [&] { ++clicks; });
+  EXPECT_TRUE(ui.engine.Click("Canvas/Late"));
+  EXPECT_EQ(clicks, 1);
+  ui.engine.Find("Canvas/Late")->SetActive(false);
+  EXPECT_FALSE(ui.engine.Click("Canvas/Late"));
+  EXPECT_TRUE(ui.engine.log().Contains("not active"));
+}
+
+}  // namespace

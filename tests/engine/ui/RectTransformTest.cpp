@@ -1,0 +1,136 @@
+// Rect layout: anchors, pivots, sizes and scale as designers place objects, and agreement with the core
+// transform when other code moves an object.
+#include <gtest/gtest.h>
+
+#include "UiScene.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/platform/Screen.h"
+
+using namespace Engine;
+using EngineTests::UiScene;
+
+namespace {
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 0.01f);
+  EXPECT_NEAR(actual.y, expected.y, 0.01f);
+  EXPECT_NEAR(actual.width, expected.width, 0.01f);
+  EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
+
+TEST(RectTransform, AnchorPresetsPlaceRectsOnTheScreen) {
+  struct Case {
+    UI::Place place;
+    Rect screen;
+  };
+  const Case cases[] = {
+      {UI::At(0, 0, 200, 100), {540, 310, 200, 100}},
+      {UI::At(UI::Anchor::TopLeft, 10, -20, 100, 50), {10, 650, 100, 50}},
+      {UI::At(UI::Anchor::BottomRight, -40, 40, 220, 80), {1020, 40, 220, 80}},
+      {UI::At(UI::Anchor::StretchTop, 0, 0, 0, 80), {0, 640, 1280, 80}},
+      {UI::Fill(10), {10, 10, 1260, 700}},
+      {UI::Fill(100, 20, 0, 0), {100, 20, 1180, 700}},
+  };
+  for (const Case& c : cases) {
+    UiScene ui;
+    ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", c.place); });
+    ExpectRect(ui.engine.Find("Canvas/R")->GetComponent<RectTransform>()->ScreenRect(), c.screen);
+  }
+}
+
+TEST(RectTransform, ChildrenFollowTheirParentsRectAndScale) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    RectTransform* panel = UI::NewRect(canvas, "Panel", UI::At(100, 0, 400, 200));
+    UI::NewRect(panel->gameObject(), "Corner", UI::At(UI::Anchor::TopRight, 0, 0, 50, 50));
+  });
+  GameObject* panel = ui.engine.Find("Canvas/Panel");
+  RectTransform* corner = ui.engine.Find("Canvas/Panel/Corner")->GetComponent<RectTransform>();
+  ExpectRect(corner->ScreenRect(), {890, 410, 50, 50});
+  // The parent grows: the corner keeps hanging from its top-right corner.
+  panel->GetComponent<RectTransform>()->sizeDelta = {600, 300};
+  ExpectRect(corner->ScreenRect(), {990, 460, 50, 50});
+  // The parent scales about its pivot.
+  panel->transform.localScale = {2, 2, 1};
+  ExpectRect(corner->ScreenRect(), {1240, 560, 100, 100});
+}
+
+TEST(RectTransform, LocalPositionWrittenElsewhereIsAdopted) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", UI::At(UI::Anchor::BottomLeft, 0, 0, 10, 10)); });
+  GameObject* go = ui.engine.Find("Canvas/R");
+  RectTransform* rt = go->GetComponent<RectTransform>();
+  // Anchored at the canvas's lower-left corner: the canvas origin (its pivot) is the screen centre.
+  EXPECT_EQ(go->transform.localPosition, (Vector3{-640, -360, 0}));
+  go->transform.localPosition = {-600, -300, 0};
+  EXPECT_EQ(rt->anchoredPosition(), (Vector2{40, 60}));
+  go->SetPosition({100, 100, 0});
+  EXPECT_EQ(rt->anchoredPosition(), (Vector2{100, 100}));
+  rt->SetAnchoredPosition({5, 5});
+  EXPECT_EQ(go->position(), (Vector3{5, 5, 0}));
+}
+
+TEST(RectTransform, OffsetsAndInsets) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", UI::Fill()); });
+  RectTransform* rt = ui.engine.Find("Canvas/R")->GetComponent<RectTransform>();
+  rt->SetOffsetMin({20, 30});
+  rt->SetOffsetMax({-40, -50});
+  ExpectRect(rt->ScreenRect(), {20, 30, 1220, 640});
+  rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 10, 100);
+  ExpectRect(rt->ScreenRect(), {20, 610, 1220, 100});
+  rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
+  EXPECT_NEAR(rt->rect().width, 300, 0.01f);
+}
+
+TEST(RectTransform, CanvasScalesWithTheScreen) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", UI::At(UI::Anchor::TopLeft, 10, -10, 100, 100)); });
+  Screen::SetSize(1920, 1080);
+  RectTransform* rt = ui.engine.Find("Canvas/R")->GetComponent<RectTransform>();
+  ExpectRect(rt->ScreenRect(), {15, 915, 150, 150});
+  // A wider screen matched halfway between width and height (the default).
+  Screen::SetSize(2560, 720);
+  EXPECT_NEAR(ui.engine.Find("Canvas")->GetComponent<Canvas>()->EffectiveScaleFactor(), std::sqrt(2.0f), 1e-4f);
+}
+
+TEST(RectTransform, RotatedRectsMapPointsBothWays) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", UI::At(0, 0, 200, 100)); });
+  GameObject* go = ui.engine.Find("Canvas/R");
+  go->transform.localEulerAngles = {0, 0, 90};
+  RectTransform* rt = go->GetComponent<RectTransform>();
+  ExpectRect(rt->ScreenRect(), {590, 260, 100, 200});
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, {640, 350}, nullptr, local));
+  EXPECT_NEAR(local.x, -10, 1e-3f);
+  EXPECT_NEAR(local.y, 0, 1e-3f);
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {640, 450}));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {730, 360}));
+}
+
+TEST(Camera, OrthographicViewAndCameraSpaceCanvases) {
+  UiScene ui;
+  Camera* cam = nullptr;
+  ui.Load([&](Scene& scene, GameObject* canvas) {
+    cam = UI::NewCamera(scene);
+    canvas->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->GetComponent<Canvas>()->worldCamera = Ref<Camera>(cam);
+    UI::NewRect(canvas, "R", UI::At(100, 0, 100, 100));
+  });
+  ASSERT_EQ(Camera::main(), cam);
+  EXPECT_EQ(cam->WorldToScreenPoint({0, 0, 0}), (Vector3{640, 360, 0}));
+  EXPECT_EQ(cam->WorldToScreenPoint({100, -50, 3}), (Vector3{740, 310, 3}));
+  RectTransform* rt = ui.engine.Find("Canvas/R")->GetComponent<RectTransform>();
+  ExpectRect(rt->ScreenRect(), {690, 310, 100, 100});
+  // Zooming the camera in (half the view) doubles what a camera-space canvas shows... and the canvas follows
+  // the view, so it still fills the screen.
+  cam->orthographicSize = 180;
+  ExpectRect(rt->ScreenRect(), {690, 310, 100, 100});
+  EXPECT_NEAR(cam->ScreenToWorldPoint({740, 360, 0}).x, 50, 1e-3f);
+}
+
+}  // namespace
