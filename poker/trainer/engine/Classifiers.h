@@ -52,43 +52,106 @@ constexpr std::array<int, 13> SumQuads(int twosToFours, int fivesToTens) {
   return ranks;
 }
 
-inline constexpr NaturalLayout kF0{.numCats = 10, .quadByRank = ByRank(7, 7, 7), .quadLowKickerByRank = None(),
-                                   .sumQuadByRank = None(), .straightFlush = 8, .royalFlush = 9};
-inline constexpr NaturalLayout kF170{.numCats = 10, .quadByRank = ByRank(7, 7, 7), .quadLowKickerByRank = None(),
-                                     .sumQuadByRank = SumQuads(7, 7), .straightFlush = 8, .royalFlush = 9};
-inline constexpr NaturalLayout kF1{.numCats = 12, .quadByRank = ByRank(8, 7, 9), .quadLowKickerByRank = None(),
-                                   .sumQuadByRank = None(), .straightFlush = 10, .royalFlush = 11};
-inline constexpr NaturalLayout kF171{.numCats = 12, .quadByRank = ByRank(8, 7, 9), .quadLowKickerByRank = None(),
-                                     .sumQuadByRank = SumQuads(8, 7), .straightFlush = 10, .royalFlush = 11};
-inline constexpr NaturalLayout kF4{.numCats = 14, .quadByRank = ByRank(8, 7, 9),
-                                   .quadLowKickerByRank = ByRank(10, -1, 11), .sumQuadByRank = None(),
-                                   .straightFlush = 12, .royalFlush = 13};
-inline constexpr NaturalLayout kF174{.numCats = 14, .quadByRank = ByRank(8, 7, 9),
-                                     .quadLowKickerByRank = ByRank(10, -1, 11), .sumQuadByRank = SumQuads(8, 7),
-                                     .straightFlush = 12, .royalFlush = 13};
-inline constexpr NaturalLayout kF200{.numCats = 13, .quadByRank = ByRank(7, 7, 7), .quadLowKickerByRank = None(),
-                                     .sumQuadByRank = None(), .straightFlush = 8, .royalFlush = 12,
-                                     .oneColour = 9, .oneColourStraight = 10, .oneColourRoyal = 11};
-inline constexpr NaturalLayout kF201{.numCats = 15, .quadByRank = ByRank(8, 7, 9), .quadLowKickerByRank = None(),
-                                     .sumQuadByRank = None(), .straightFlush = 10, .royalFlush = 14,
-                                     .oneColour = 11, .oneColourStraight = 12, .oneColourRoyal = 13};
-inline constexpr NaturalLayout kF204{.numCats = 17, .quadByRank = ByRank(8, 7, 9),
-                                     .quadLowKickerByRank = ByRank(10, -1, 11), .sumQuadByRank = None(),
-                                     .straightFlush = 12, .royalFlush = 16,
-                                     .oneColour = 13, .oneColourStraight = 14, .oneColourRoyal = 15};
+inline constexpr NaturalLayout kF0{.numCats = 10,
+                                   .quadByRank = ByRank(7, 7, 7),
+                                   .quadLowKickerByRank = None(),
+                                   .sumQuadByRank = None(),
+                                   .straightFlush = 8,
+                                   .royalFlush = 9};
+inline constexpr NaturalLayout kF170{.numCats = 10,
+                                     .quadByRank = ByRank(7, 7, 7),
+                                     .quadLowKickerByRank = None(),
+                                     .sumQuadByRank = SumQuads(7, 7),
+                                     .straightFlush = 8,
+                                     .royalFlush = 9};
+inline constexpr NaturalLayout kF1{.numCats = 12,
+                                   .quadByRank = ByRank(8, 7, 9),
+                                   .quadLowKickerByRank = None(),
+                                   .sumQuadByRank = None(),
+                                   .straightFlush = 10,
+                                   .royalFlush = 11};
+inline constexpr NaturalLayout kF171{.numCats = 12,
+                                     .quadByRank = ByRank(8, 7, 9),
+                                     .quadLowKickerByRank = None(),
+                                     .sumQuadByRank = SumQuads(8, 7),
+                                     .straightFlush = 10,
+                                     .royalFlush = 11};
+inline constexpr NaturalLayout kF4{.numCats = 14,
+                                   .quadByRank = ByRank(8, 7, 9),
+                                   .quadLowKickerByRank = ByRank(10, -1, 11),
+                                   .sumQuadByRank = None(),
+                                   .straightFlush = 12,
+                                   .royalFlush = 13};
+inline constexpr NaturalLayout kF174{.numCats = 14,
+                                     .quadByRank = ByRank(8, 7, 9),
+                                     .quadLowKickerByRank = ByRank(10, -1, 11),
+                                     .sumQuadByRank = SumQuads(8, 7),
+                                     .straightFlush = 12,
+                                     .royalFlush = 13};
+inline constexpr NaturalLayout kF200{.numCats = 13,
+                                     .quadByRank = ByRank(7, 7, 7),
+                                     .quadLowKickerByRank = None(),
+                                     .sumQuadByRank = None(),
+                                     .straightFlush = 8,
+                                     .royalFlush = 12,
+                                     .oneColour = 9,
+                                     .oneColourStraight = 10,
+                                     .oneColourRoyal = 11};
+inline constexpr NaturalLayout kF201{.numCats = 15,
+                                     .quadByRank = ByRank(8, 7, 9),
+                                     .quadLowKickerByRank = None(),
+                                     .sumQuadByRank = None(),
+                                     .straightFlush = 10,
+                                     .royalFlush = 14,
+                                     .oneColour = 11,
+                                     .oneColourStraight = 12,
+                                     .oneColourRoyal = 13};
+inline constexpr NaturalLayout kF204{.numCats = 17,
+                                     .quadByRank = ByRank(8, 7, 9),
+                                     .quadLowKickerByRank = ByRank(10, -1, 11),
+                                     .sumQuadByRank = None(),
+                                     .straightFlush = 12,
+                                     .royalFlush = 16,
+                                     .oneColour = 13,
+                                     .oneColourStraight = 14,
+                                     .oneColourRoyal = 15};
 
-inline constexpr DeucesLayout kF9{.numCats = 11, .quadWithDeuces = 5, .quadNatural = 5, .straightFlush = 6,
-                                  .fiveOfAKind = {{{7, 7}, {7, 7}, {7, 7}}}, .royalWithDeuces = 8,
-                                  .fourDeuces = 9, .fourDeucesWithAce = 9, .naturalRoyal = 10};
-inline constexpr DeucesLayout kF10{.numCats = 14, .quadWithDeuces = 5, .quadNatural = 5, .straightFlush = 6,
-                                   .fiveOfAKind = {{{8, 8}, {7, 7}, {9, 9}}}, .royalWithDeuces = 10,
-                                   .fourDeuces = 11, .fourDeucesWithAce = 12, .naturalRoyal = 13};
-inline constexpr DeucesLayout kF1810{.numCats = 18, .quadWithDeuces = 5, .quadNatural = 6, .straightFlush = 7,
-                                     .fiveOfAKind = {{{11, 10}, {9, 8}, {13, 12}}}, .royalWithDeuces = 14,
-                                     .fourDeuces = 15, .fourDeucesWithAce = 16, .naturalRoyal = 17};
-inline constexpr DeucesLayout kF189{.numCats = 18, .quadWithDeuces = 5, .quadNatural = 6, .straightFlush = 7,
-                                    .fiveOfAKind = {{{11, 10}, {9, 8}, {13, 8}}}, .royalWithDeuces = 14,
-                                    .fourDeuces = 15, .fourDeucesWithAce = 16, .naturalRoyal = 17};
+inline constexpr DeucesLayout kF9{.numCats = 11,
+                                  .quadWithDeuces = 5,
+                                  .quadNatural = 5,
+                                  .straightFlush = 6,
+                                  .fiveOfAKind = {{{7, 7}, {7, 7}, {7, 7}}},
+                                  .royalWithDeuces = 8,
+                                  .fourDeuces = 9,
+                                  .fourDeucesWithAce = 9,
+                                  .naturalRoyal = 10};
+inline constexpr DeucesLayout kF10{.numCats = 14,
+                                   .quadWithDeuces = 5,
+                                   .quadNatural = 5,
+                                   .straightFlush = 6,
+                                   .fiveOfAKind = {{{8, 8}, {7, 7}, {9, 9}}},
+                                   .royalWithDeuces = 10,
+                                   .fourDeuces = 11,
+                                   .fourDeucesWithAce = 12,
+                                   .naturalRoyal = 13};
+inline constexpr DeucesLayout kF1810{.numCats = 18,
+                                     .quadWithDeuces = 5,
+                                     .quadNatural = 6,
+                                     .straightFlush = 7,
+                                     .fiveOfAKind = {{{11, 10}, {9, 8}, {13, 12}}},
+                                     .royalWithDeuces = 14,
+                                     .fourDeuces = 15,
+                                     .fourDeucesWithAce = 16,
+                                     .naturalRoyal = 17};
+inline constexpr DeucesLayout kF189{.numCats = 18,
+                                    .quadWithDeuces = 5,
+                                    .quadNatural = 6,
+                                    .straightFlush = 7,
+                                    .fiveOfAKind = {{{11, 10}, {9, 8}, {13, 8}}},
+                                    .royalWithDeuces = 14,
+                                    .fourDeuces = 15,
+                                    .fourDeucesWithAce = 16,
+                                    .naturalRoyal = 17};
 
 }  // namespace Layouts
 

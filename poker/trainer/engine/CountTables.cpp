@@ -17,9 +17,7 @@ CountTables::CountTables(Classify classify, int numCats, int packSize)
   if (packSize < 5 || packSize > Colex::kMaxCode) throw std::logic_error("CountTables: pack size out of range");
   // Only the triples are counted hand by hand; every hand that holds a pair holds it in three of its triples, a
   // card in six, and each hand has ten, so the smaller sets follow by summing.
-  const auto row = [numCats](std::int64_t index) {
-    return static_cast<size_t>(index) * static_cast<size_t>(numCats);
-  };
+  const auto row = [numCats](std::int64_t index) { return static_cast<size_t>(index) * static_cast<size_t>(numCats); };
   int c[5];
   for (c[4] = 4; c[4] < packSize; ++c[4])
     for (c[3] = 3; c[3] < c[4]; ++c[3])
@@ -57,8 +55,7 @@ CountTables::CountTables(Classify classify, int numCats, int packSize)
 }
 
 std::span<const double> CountTables::single(int code) const {
-  return std::span<const double>(singles_).subspan(static_cast<size_t>(code * numCats_),
-                                                   static_cast<size_t>(numCats_));
+  return std::span<const double>(singles_).subspan(static_cast<size_t>(code * numCats_), static_cast<size_t>(numCats_));
 }
 
 std::span<const std::uint32_t> CountTables::pair(int a, int b) const {

@@ -54,8 +54,10 @@ class DeucesClassifier : public Stoplight {
       const int rank = code % 13;
       if (rank == WildRank) continue;
       naturals[count++] = rank;
-      if (suit < 0) suit = code / 13;
-      else if (code / 13 != suit) oneSuit = false;
+      if (suit < 0)
+        suit = code / 13;
+      else if (code / 13 != suit)
+        oneSuit = false;
     }
     const int deuces = 5 - count;
     if (deuces == 4) return naturals[0] == 12 ? L.fourDeucesWithAce : L.fourDeuces;
@@ -77,8 +79,9 @@ class DeucesClassifier : public Stoplight {
     const bool royal = distinct && oneSuit && low >= 8;
     if (royal) return deuces == 0 ? L.naturalRoyal : L.royalWithDeuces;
     if (longest == count) {
-      const int group = high == 12 ? DeucesLayout::kAces : high >= 4 ? DeucesLayout::kSixesToKings
-                                                                    : DeucesLayout::kThreesToFives;
+      const int group = high == 12  ? DeucesLayout::kAces
+                        : high >= 4 ? DeucesLayout::kSixesToKings
+                                    : DeucesLayout::kThreesToFives;
       return L.fiveOfAKind[static_cast<size_t>(group)][deuces == 1 ? 0 : 1];
     }
     // Ace-low: an ace with nothing above a five (threes to fives; the deuces stand in for the rest).
@@ -101,7 +104,7 @@ class DeucesClassifier : public Stoplight {
   }
 
  protected:
-  DeucesClassifier() : Stoplight(52) {}
+  DeucesClassifier() : Stoplight(52, kNumCats) {}
   const CountTables& countTables() const override { return Tables(); }
 };
 

@@ -15,9 +15,12 @@ constexpr std::array<int, 13> AllRanks(int category) {
   ranks.fill(category);
   return ranks;
 }
-constexpr NaturalLayout kWithoutJoker{.numCats = F8::kNumCats, .lowestPayingPair = 11,
-                                      .quadByRank = AllRanks(kFourOfAKind), .quadLowKickerByRank = AllRanks(-1),
-                                      .sumQuadByRank = AllRanks(-1), .straightFlush = kStraightFlush,
+constexpr NaturalLayout kWithoutJoker{.numCats = F8::kNumCats,
+                                      .lowestPayingPair = 11,
+                                      .quadByRank = AllRanks(kFourOfAKind),
+                                      .quadLowKickerByRank = AllRanks(-1),
+                                      .sumQuadByRank = AllRanks(-1),
+                                      .straightFlush = kStraightFlush,
                                       .royalFlush = 11};
 using Natural = NaturalClassifier<kWithoutJoker>;
 

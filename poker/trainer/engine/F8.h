@@ -20,7 +20,7 @@ class F8 : public Stoplight {
   static const CountTables& Tables();
 
  protected:
-  F8() : Stoplight(53) {}
+  F8() : Stoplight(53, kNumCats) {}
   const CountTables& countTables() const override { return Tables(); }
 
  private:

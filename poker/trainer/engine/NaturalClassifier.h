@@ -62,9 +62,12 @@ class NaturalClassifier : public Stoplight {
     if (r[1] == r[4]) return Quad(r[1], r[0]);
 
     int trips = -1, side1 = 0, side2 = 0;
-    if (r[0] == r[2]) trips = r[0], side1 = r[3], side2 = r[4];
-    else if (r[1] == r[3]) trips = r[1], side1 = r[0], side2 = r[4];
-    else if (r[2] == r[4]) trips = r[2], side1 = r[0], side2 = r[1];
+    if (r[0] == r[2])
+      trips = r[0], side1 = r[3], side2 = r[4];
+    else if (r[1] == r[3])
+      trips = r[1], side1 = r[0], side2 = r[4];
+    else if (r[2] == r[4])
+      trips = r[2], side1 = r[0], side2 = r[1];
     if (trips >= 0) {
       const int sumQuad = L.sumQuadByRank[static_cast<size_t>(trips)];
       if (sumQuad >= 0 && Value(side1) + Value(side2) == Value(trips)) return sumQuad;
@@ -94,7 +97,7 @@ class NaturalClassifier : public Stoplight {
   }
 
  protected:
-  NaturalClassifier() : Stoplight(52) {}
+  NaturalClassifier() : Stoplight(52, kNumCats) {}
   const CountTables& countTables() const override { return Tables(); }
 
  private:

@@ -11,7 +11,7 @@ namespace {
 constexpr int Bit(int position) { return 16 >> position; }
 }  // namespace
 
-Stoplight::Stoplight(int packSize) : packSize_(packSize) { FullPack(); }
+Stoplight::Stoplight(int packSize, int numCats) : packSize_(packSize), numCats_(numCats) { FullPack(); }
 
 void Stoplight::FullPack() {
   for (int code = 0; code < packSize_; ++code) deck_[static_cast<size_t>(code)] = code;
@@ -29,7 +29,9 @@ void Stoplight::ResetValues() {
   FullPack();
 }
 
-std::span<const int> Stoplight::deck() const { return std::span<const int>(deck_.data(), static_cast<size_t>(deckSize_)); }
+std::span<const int> Stoplight::deck() const {
+  return std::span<const int>(deck_.data(), static_cast<size_t>(deckSize_));
+}
 
 std::span<const double> Stoplight::cell(int pattern) const {
   if (!analysed_ || pattern < 0 || pattern >= kPatterns) return {};
@@ -38,7 +40,7 @@ std::span<const double> Stoplight::cell(int pattern) const {
 
 std::span<const double> Stoplight::localCell0() const { return countTables().all(); }
 
-int Stoplight::numCats() const { return countTables().numCats(); }
+int Stoplight::numCats() const { return numCats_; }
 
 std::span<const double> Stoplight::draw4Counts(int rankRow) const {
   // Any card of a rank has the same counts (the classifiers treat the suits alike), so the spade stands for
@@ -77,8 +79,8 @@ const std::array<int, Stoplight::kPatterns>& Stoplight::holdArray(int a, int b, 
 
   analysed_ = IsFiveCardsOfThePack();
   if (!analysed_) {
-    Engine::Log::Error("Stoplight: the dealt hand is not five different cards of the pack: ", a, ", ", b, ", ", c,
-                       ", ", d, ", ", e);
+    Engine::Log::Error("Stoplight: the dealt hand is not five different cards of the pack: ", a, ", ", b, ", ", c, ", ",
+                       d, ", ", e);
     return cellHold_;
   }
   cell32();
@@ -118,8 +120,8 @@ void Stoplight::draw2() {
     for (int j = i + 1; j < kHandSize; ++j)
       for (int k = j + 1; k < kHandSize; ++k) {
         const int pattern = Bit(i) + Bit(j) + Bit(k);
-        const auto counts = tables.triple(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)],
-                                          hand_[static_cast<size_t>(k)]);
+        const auto counts =
+            tables.triple(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)], hand_[static_cast<size_t>(k)]);
         auto& row = cell_[static_cast<size_t>(pattern)];
         for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
         KeepOwnDraws(pattern, categories);
@@ -185,8 +187,10 @@ double Stoplight::getEV() {
     if (value < best && value > second) second = value;
   for (int p = 0; p < kPatterns; ++p) {
     const double value = EV_[static_cast<size_t>(p)];
-    if (value > second) cellHold_[static_cast<size_t>(p)] = 1;
-    else if (value == second) cellHold_[static_cast<size_t>(p)] = 2;
+    if (value > second)
+      cellHold_[static_cast<size_t>(p)] = 1;
+    else if (value == second)
+      cellHold_[static_cast<size_t>(p)] = 2;
   }
   return best;
 }

@@ -76,7 +76,7 @@ class Stoplight {
   static constexpr int RankRow(int code) { return code == 52 ? 13 : code % 13; }
 
  protected:
-  explicit Stoplight(int packSize);
+  Stoplight(int packSize, int numCats);
   // The classifier's count tables (built once per classifier, shared by all its objects).
   virtual const CountTables& countTables() const = 0;
 
@@ -101,6 +101,7 @@ class Stoplight {
   double lastEV_ = 0;
   bool analysed_ = false;
   int packSize_;
+  int numCats_;
   std::array<int, kMaxPackSize> deck_{};
   int deckSize_ = 0;
 };

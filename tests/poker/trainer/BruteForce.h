@@ -10,7 +10,7 @@ namespace TrainerTests {
 struct BruteForceHold {
   std::vector<double> counts;  // draws by category
   double draws = 0;
-  double value = 0;            // total value of the draws
+  double value = 0;  // total value of the draws
 };
 
 // For each of the 32 patterns of the dealt hand: the draws from the rest of the family's pack, by category.

@@ -32,7 +32,7 @@ constexpr double kF9SF0[] = {0, 5, 10, 10, 15, 25, 45, 75, 125, 1000, 4000};
 constexpr double kF8SF0[] = {0, 5, 5, 10, 15, 25, 35, 100, 250, 500, 1000, 4000};
 constexpr double kF204SF2[] = {0, 5, 5, 15, 20, 30, 45, 250, 400, 800, 800, 2000, 1000, 20, 300, 2000, 4000};
 constexpr double kF174SF0[] = {0, 5, 5, 15, 20, 30, 45, 260, 400, 1000, 1000, 2000, 250, 4000};
-constexpr double kF1810SF0[] = {0,       5,   5,       15,  20,      20,  447.922, 45,   100,
+constexpr double kF1810SF0[] = {0,       5,   5,       15,  20,      20,  447.922,  45,       100,
                                 527.922, 200, 627.922, 400, 827.922, 125, 1427.922, 2427.922, 4000};
 
 template <class Classifier, size_t N>
@@ -152,24 +152,29 @@ TEST_P(StoplightBruteForceTest, EveryHoldCountsEveryDrawOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hands, StoplightBruteForceTest,
-    ::testing::Values(
-        BruteForceCase{"JacksFourToAFlush", [] { return Make<F0>(kF0SF0); },
-                       {S(kTen), S(kJack), S(kFour), H(kQueen), S(kNine)}},
-        BruteForceCase{"DeucesTwoDeucesAndASuitedTen", [] { return Make<F9>(kF9SF0); },
-                       {S(kTwo), D(kTwo), C(kTen), C(kSix), H(kAce)}},
-        BruteForceCase{"JokerWithTheJoker", [] { return Make<F8>(kF8SF0); },
-                       {kJoker, H(kKing), H(kQueen), C(kFive), D(kFive)}},
-        BruteForceCase{"JokerWithoutTheJoker", [] { return Make<F8>(kF8SF0); },
-                       {S(kAce), D(kSeven), C(kEight), S(kNine), H(kThree)}},
-        BruteForceCase{"ColoursRedCards", [] { return Make<F204>(kF204SF2); },
-                       {H(kTen), D(kJack), H(kQueen), D(kFour), H(kTwo)}},
-        BruteForceCase{"SumQuadsThreeSixes", [] { return Make<F174>(kF174SF0); },
-                       {S(kSix), C(kSix), H(kSix), D(kAce), S(kThree)}},
-        BruteForceCase{"DeucesBonusNaturalsAndDeuce", [] { return Make<F1810>(kF1810SF0); },
-                       {C(kTwo), S(kEight), H(kEight), D(kEight), S(kAce)}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Hands, StoplightBruteForceTest,
+                         ::testing::Values(BruteForceCase{"JacksFourToAFlush",
+                                                          [] { return Make<F0>(kF0SF0); },
+                                                          {S(kTen), S(kJack), S(kFour), H(kQueen), S(kNine)}},
+                                           BruteForceCase{"DeucesTwoDeucesAndASuitedTen",
+                                                          [] { return Make<F9>(kF9SF0); },
+                                                          {S(kTwo), D(kTwo), C(kTen), C(kSix), H(kAce)}},
+                                           BruteForceCase{"JokerWithTheJoker",
+                                                          [] { return Make<F8>(kF8SF0); },
+                                                          {kJoker, H(kKing), H(kQueen), C(kFive), D(kFive)}},
+                                           BruteForceCase{"JokerWithoutTheJoker",
+                                                          [] { return Make<F8>(kF8SF0); },
+                                                          {S(kAce), D(kSeven), C(kEight), S(kNine), H(kThree)}},
+                                           BruteForceCase{"ColoursRedCards",
+                                                          [] { return Make<F204>(kF204SF2); },
+                                                          {H(kTen), D(kJack), H(kQueen), D(kFour), H(kTwo)}},
+                                           BruteForceCase{"SumQuadsThreeSixes",
+                                                          [] { return Make<F174>(kF174SF0); },
+                                                          {S(kSix), C(kSix), H(kSix), D(kAce), S(kThree)}},
+                                           BruteForceCase{"DeucesBonusNaturalsAndDeuce",
+                                                          [] { return Make<F1810>(kF1810SF0); },
+                                                          {C(kTwo), S(kEight), H(kEight), D(kEight), S(kAce)}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(StoplightTest, JokerFamilyDrawsFromFiftyThreeCards) {
   auto table = Table<F8>("F8SF0", kF8SF0);

@@ -1,0 +1,49 @@
+// The trainer's costs: one 32-hold analysis of a dealt hand (what a Draw press in training play waits for).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "poker/trainer/engine/StoplightTables.h"
+
+namespace {
+
+using Common::Stoplight::StoplightTables;
+
+// Dealt hands drawn once from a fixed seed, so every run times the same work.
+std::vector<std::array<int, 5>> DealtHands(int packSize, int count) {
+  std::mt19937 generator(20240601);
+  std::vector<int> pack(static_cast<size_t>(packSize));
+  std::iota(pack.begin(), pack.end(), 0);
+  std::vector<std::array<int, 5>> hands;
+  for (int i = 0; i < count; ++i) {
+    std::shuffle(pack.begin(), pack.end(), generator);
+    hands.push_back({pack[0], pack[1], pack[2], pack[3], pack[4]});
+  }
+  return hands;
+}
+
+void BM_HoldAnalysis(benchmark::State& state, const char* family) {
+  const auto& row = *StoplightTables::Find(family);
+  auto table = StoplightTables::Make(row);
+  const auto hands = DealtHands(static_cast<int>(table->deck().size()), 1024);
+  table->holdArray(hands[0][0], hands[0][1], hands[0][2], hands[0][3], hands[0][4]);  // the classifier's tables
+  size_t next = 0;
+  for (auto _ : state) {
+    const auto& h = hands[next++ % hands.size()];
+    table->ResetValues();
+    benchmark::DoNotOptimize(table->holdArray(h[0], h[1], h[2], h[3], h[4]).data());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("analyses");
+}
+BENCHMARK_CAPTURE(BM_HoldAnalysis, JacksOrBetter, "F0SF0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, JokerPoker, "F8SF0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWild, "F9SF0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, ColourDoubleDoubleBonus, "F204SF2")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWildBonus1810, "F1810SF0")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
