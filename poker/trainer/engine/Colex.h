@@ -36,6 +36,10 @@ class Colex {
     if (a > b) Swap(a, b);
     return static_cast<int>(kTable[c][3] + kTable[b][2] + a);
   }
+  // Rank of four codes already sorted ascending.
+  static constexpr int Quad(int a, int b, int c, int d) {
+    return static_cast<int>(a + kTable[b][2] + kTable[c][3] + kTable[d][4]);
+  }
   // Rank of five codes already sorted ascending.
   static constexpr int SortedFive(const int* c) {
     return static_cast<int>(c[0] + kTable[c[1]][2] + kTable[c[2]][3] + kTable[c[3]][4] + kTable[c[4]][5]);
