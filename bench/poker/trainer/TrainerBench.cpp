@@ -26,7 +26,7 @@ std::vector<std::array<int, 5>> DealtHands(int packSize, int count) {
   return hands;
 }
 
-void BM_HoldAnalysis(benchmark::State& state, const char* family) {
+void BM_HoldAnalysis(benchmark::State& state, Poker::GameFamily family) {
   const auto& row = *StoplightTables::Find(family);
   auto table = StoplightTables::Make(row);
   const auto hands = DealtHands(static_cast<int>(table->deck().size()), 1024);
@@ -40,10 +40,10 @@ void BM_HoldAnalysis(benchmark::State& state, const char* family) {
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("analyses");
 }
-BENCHMARK_CAPTURE(BM_HoldAnalysis, JacksOrBetter, "F0SF0")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HoldAnalysis, JokerPoker, "F8SF0")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWild, "F9SF0")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HoldAnalysis, ColourDoubleDoubleBonus, "F204SF2")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWildBonus1810, "F1810SF0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, JacksOrBetter, Poker::GameFamily::F0SF0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, JokerPoker, Poker::GameFamily::F8SF0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWild, Poker::GameFamily::F9SF0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, ColourDoubleDoubleBonus, Poker::GameFamily::F204SF2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWildBonus1810, Poker::GameFamily::F1810SF0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

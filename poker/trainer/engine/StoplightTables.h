@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "poker/core/GameFamily.h"
 #include "poker/trainer/engine/Stoplight.h"
 
 namespace Common::Stoplight {
@@ -30,15 +31,15 @@ class StoplightTables {
   };
 
   struct Row {
-    std::string_view family;
+    Poker::GameFamily family;
     std::string_view table;
     Classifier classifier;
     PayScale payScale;
   };
 
   static std::span<const Row> Rows();
-  // The row of a family by its name (F0SF0), or nullptr when the family has no table.
-  static const Row* Find(std::string_view family);
+  // The row of a family, or nullptr when the family (or a value that is no family) has no table.
+  static const Row* Find(Poker::GameFamily family);
   // A fresh table object of the row: full pack, zeroed results.
   static std::unique_ptr<Stoplight> Make(const Row& row);
 

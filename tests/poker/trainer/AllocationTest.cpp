@@ -26,7 +26,9 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 namespace {
 
 TEST(AllocationTest, AHoldAnalysisAllocatesNothing) {
-  for (const char* family : {"F0SF0", "F8SF0", "F9SF0", "F204SF2", "F1810SF1"}) {
+  using Poker::GameFamily;
+  for (GameFamily family :
+       {GameFamily::F0SF0, GameFamily::F8SF0, GameFamily::F9SF0, GameFamily::F204SF2, GameFamily::F1810SF1}) {
     auto table = Common::Stoplight::StoplightTables::Make(*Common::Stoplight::StoplightTables::Find(family));
     table->holdArray(11, 37, 15, 44, 7);  // builds the classifier's tables
     table->ResetValues();
@@ -36,8 +38,8 @@ TEST(AllocationTest, AHoldAnalysisAllocatesNothing) {
     table->ResetValues();
     table->holdArray(12, 11, 10, 9, 8);
     counting = false;
-    EXPECT_EQ(allocations.load(), 0) << family;
-    EXPECT_TRUE(table->analysed()) << family;
+    EXPECT_EQ(allocations.load(), 0) << Poker::ToString(family);
+    EXPECT_TRUE(table->analysed()) << Poker::ToString(family);
   }
 }
 

@@ -9,9 +9,9 @@
 
 #include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/Colex.h"
-#include "poker/trainer/engine/SubsetSums.h"
 #include "poker/trainer/engine/F8.h"
 #include "poker/trainer/engine/StoplightTables.h"
+#include "poker/trainer/engine/SubsetSums.h"
 #include "poker/trainer/returns/DealtHandClasses.h"
 #include "poker/trainer/returns/OptimalReturn.h"
 
@@ -19,13 +19,13 @@ using namespace Common::Stoplight;
 
 namespace {
 
-std::vector<double> TableValues(const char* family) {
+std::vector<double> TableValues(Poker::GameFamily family) {
   const auto view = StoplightTables::Find(family)->payScale.view();
   return {view.begin(), view.end()};
 }
 
 template <class Classifier>
-HoldValues TrainerValues(const char* family) {
+HoldValues TrainerValues(Poker::GameFamily family) {
   const int packSize = static_cast<int>(StoplightTables::Make(*StoplightTables::Find(family))->deck().size());
   return HoldValues(packSize, HoldValues::Categorise(packSize, &Classifier::Classify), TableValues(family));
 }
@@ -33,7 +33,7 @@ HoldValues TrainerValues(const char* family) {
 double Percent4(double fraction) { return std::round(fraction * 1e6) / 1e4; }
 
 template <class Classifier>
-void ExpectEngineValues(const char* family, int hands) {
+void ExpectEngineValues(Poker::GameFamily family, int hands) {
   const HoldValues values = TrainerValues<Classifier>(family);
   auto table = StoplightTables::Make(*StoplightTables::Find(family));
   std::mt19937 generator(7);
@@ -44,16 +44,16 @@ void ExpectEngineValues(const char* family, int hands) {
     const std::array<int, 5> dealt = {pack[0], pack[1], pack[2], pack[3], pack[4]};
     table->ResetValues();
     table->holdArray(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]);
-    EXPECT_EQ(values.Holds(dealt), table->EV()) << family << " hand " << n;
-    EXPECT_EQ(values.Best(dealt), table->lastEV()) << family << " hand " << n;
+    EXPECT_EQ(values.Holds(dealt), table->EV()) << Poker::ToString(family) << " hand " << n;
+    EXPECT_EQ(values.Best(dealt), table->lastEV()) << Poker::ToString(family) << " hand " << n;
   }
 }
 
 TEST(OptimalReturnTest, HoldValuesEqualTheEngineOnTheSameTable) {
-  ExpectEngineValues<F0>("F0SF0", 300);
-  ExpectEngineValues<F8>("F8SF0", 300);
-  ExpectEngineValues<F9>("F9SF0", 300);
-  ExpectEngineValues<F204>("F204SF2", 300);
+  ExpectEngineValues<F0>(Poker::GameFamily::F0SF0, 300);
+  ExpectEngineValues<F8>(Poker::GameFamily::F8SF0, 300);
+  ExpectEngineValues<F9>(Poker::GameFamily::F9SF0, 300);
+  ExpectEngineValues<F204>(Poker::GameFamily::F204SF2, 300);
 }
 
 TEST(OptimalReturnTest, SuitClassesCoverEveryDealtHandOnce) {
@@ -71,8 +71,8 @@ TEST(OptimalReturnTest, SuitClassesCoverEveryDealtHandOnce) {
 }
 
 TEST(OptimalReturnTest, ValuesPickTheLargestSuitGroupTheyKeep) {
-  EXPECT_EQ(SuitSymmetry::LargestGroupKeeping(TrainerValues<F0>("F0SF0")).size(), 24u);
-  EXPECT_EQ(SuitSymmetry::LargestGroupKeeping(TrainerValues<F204>("F204SF2")).size(), 8u);
+  EXPECT_EQ(SuitSymmetry::LargestGroupKeeping(TrainerValues<F0>(Poker::GameFamily::F0SF0)).size(), 24u);
+  EXPECT_EQ(SuitSymmetry::LargestGroupKeeping(TrainerValues<F204>(Poker::GameFamily::F204SF2)).size(), 8u);
   // Black and red one-colour hands paid apart: only the swaps within a colour keep the values.
   std::vector<std::uint8_t> categories = HoldValues::Categorise(52, &F200::Classify);
   std::vector<std::uint8_t> split(categories.size());
@@ -81,15 +81,15 @@ TEST(OptimalReturnTest, ValuesPickTheLargestSuitGroupTheyKeep) {
     split[rank] = categories[rank] == 9 && c[0] < 26 ? 13 : categories[rank];
     ++rank;
   });
-  std::vector<double> values = TableValues("F200SF1");
+  std::vector<double> values = TableValues(Poker::GameFamily::F200SF1);
   values.push_back(35);
   EXPECT_EQ(SuitSymmetry::LargestGroupKeeping(HoldValues(52, split, values)).size(), 4u);
 }
 
 TEST(OptimalReturnTest, FullPayTablesReturnTheirKnownPercentages) {
   OptimalReturn returns;
-  EXPECT_EQ(Percent4(returns.Of(TrainerValues<F0>("F0SF0"), 5)), 99.5439);   // 9/6 jacks or better
-  EXPECT_EQ(Percent4(returns.Of(TrainerValues<F9>("F9SF0"), 5)), 100.7620);  // full-pay deuces wild
+  EXPECT_EQ(Percent4(returns.Of(TrainerValues<F0>(Poker::GameFamily::F0SF0), 5)), 99.5439);   // 9/6 jacks or better
+  EXPECT_EQ(Percent4(returns.Of(TrainerValues<F9>(Poker::GameFamily::F9SF0), 5)), 100.7620);  // full-pay deuces wild
 }
 
 }  // namespace
