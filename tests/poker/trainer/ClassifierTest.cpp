@@ -8,18 +8,12 @@
 #include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/F8.h"
 #include "poker/trainer/engine/SortingNetwork.h"
+#include "tests/poker/trainer/TestCards.h"
 
 using namespace Common::Stoplight;
+using namespace TrainerTests;
 
 namespace {
-
-constexpr int S(int rank) { return rank; }
-constexpr int C(int rank) { return 13 + rank; }
-constexpr int H(int rank) { return 26 + rank; }
-constexpr int D(int rank) { return 39 + rank; }
-constexpr int kTwo = 0, kThree = 1, kFour = 2, kFive = 3, kSix = 4, kSeven = 5, kEight = 6, kNine = 7, kTen = 8,
-              kJack = 9, kQueen = 10, kKing = 11, kAce = 12;
-constexpr int kJoker = 52;
 
 struct HandCase {
   const char* what;

@@ -12,20 +12,12 @@
 #include "poker/trainer/engine/F8.h"
 #include "poker/trainer/engine/StoplightTable.h"
 #include "tests/poker/trainer/BruteForce.h"
+#include "tests/poker/trainer/TestCards.h"
 
 using namespace Common::Stoplight;
-using TrainerTests::BruteForce;
+using namespace TrainerTests;
 
 namespace {
-
-// Codes: rank index (0 two .. 12 ace) + 0 spades, 13 clubs, 26 hearts, 39 diamonds.
-constexpr int S(int rank) { return rank; }
-constexpr int C(int rank) { return 13 + rank; }
-constexpr int H(int rank) { return 26 + rank; }
-constexpr int D(int rank) { return 39 + rank; }
-constexpr int kTwo = 0, kThree = 1, kFour = 2, kFive = 3, kSix = 4, kSeven = 5, kEight = 6, kNine = 7, kTen = 8,
-              kJack = 9, kQueen = 10, kKing = 11, kAce = 12;
-constexpr int kJoker = 52;
 
 constexpr double kF0SF0[] = {0, 5, 10, 15, 20, 30, 45, 125, 250, 4000};
 constexpr double kF9SF0[] = {0, 5, 10, 10, 15, 25, 45, 75, 125, 1000, 4000};
