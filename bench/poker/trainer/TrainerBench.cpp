@@ -1,5 +1,8 @@
-// The trainer's costs: one 32-hold analysis of a dealt hand (what a Draw press in training play waits for).
+// The trainer's costs: the exact return of one paytable family over all dealt hands (what quendral-returns does
+// for each family: category table, hold totals, suit classes, the best hold of every class), with the process's
+// peak memory; and one 32-hold analysis of a dealt hand (what a Draw press in training play waits for).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -7,11 +10,27 @@
 #include <random>
 #include <vector>
 
+#include "poker/core/PaytableValues.h"
 #include "poker/trainer/engine/StoplightTables.h"
+#include "poker/trainer/returns/PaytableReturn.h"
 
 namespace {
 
+using Common::Stoplight::PaytableReturn;
 using Common::Stoplight::StoplightTables;
+
+// Each iteration works one family from nothing, as the first family of a run does (no classes kept).
+void BM_FamilyReturn(benchmark::State& state, Poker::GameFamily family) {
+  Poker::PaytableValues::CreatePaytables();
+  for (auto _ : state) benchmark::DoNotOptimize(PaytableReturn::Of(family));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  state.SetLabel("one family, one core");
+}
+BENCHMARK_CAPTURE(BM_FamilyReturn, JacksOrBetter, Poker::GameFamily::F0SF0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FamilyReturn, JokerPoker, Poker::GameFamily::F8SF0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FamilyReturn, ColourDoubleDoubleBonus, Poker::GameFamily::F204SF2)->Unit(benchmark::kMillisecond);
 
 // Dealt hands drawn once from a fixed seed, so every run times the same work.
 std::vector<std::array<int, 5>> DealtHands(int packSize, int count) {
