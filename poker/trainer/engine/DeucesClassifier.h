@@ -6,9 +6,8 @@
 // where each kind of hand goes, and how the families that split five of a kind and four deuces split them.
 #include <array>
 
-#include "poker/trainer/engine/CountTables.h"
+#include "poker/trainer/engine/ClassifierBase.h"
 #include "poker/trainer/engine/SortingNetwork.h"
-#include "poker/trainer/engine/Stoplight.h"
 
 namespace Common::Stoplight {
 
@@ -38,9 +37,8 @@ struct DeucesLayout {
 };
 
 template <DeucesLayout L>
-class DeucesClassifier : public Stoplight {
+class DeucesClassifier : public ClassifierBase<DeucesClassifier<L>, L.numCats, 52> {
  public:
-  static constexpr int kNumCats = L.numCats;
   // The rank index of the wild cards: the deuce.
   static constexpr int WildRank = 0;
 
@@ -95,17 +93,6 @@ class DeucesClassifier : public Stoplight {
     if (longest + deuces >= 3) return DeucesLayout::kThreeOfAKind;
     return DeucesLayout::kNothing;
   }
-
-  int HandVal(int c1, int c2, int c3, int c4, int c5) const override { return Classify(c1, c2, c3, c4, c5); }
-
-  static const CountTables& Tables() {
-    static const CountTables tables(&Classify, kNumCats, 52);
-    return tables;
-  }
-
- protected:
-  DeucesClassifier() : Stoplight(52, kNumCats) {}
-  const CountTables& countTables() const override { return Tables(); }
 };
 
 }  // namespace Common::Stoplight

@@ -26,11 +26,6 @@ using Natural = NaturalClassifier<kWithoutJoker>;
 
 }  // namespace
 
-const CountTables& F8::Tables() {
-  static const CountTables tables(&Classify, kNumCats, 53);
-  return tables;
-}
-
 int F8::Classify(int c1, int c2, int c3, int c4, int c5) {
   const int codes[5] = {c1, c2, c3, c4, c5};
   int others[4] = {};

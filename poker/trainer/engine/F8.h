@@ -5,23 +5,15 @@
 //
 //   0 nothing, 1 pair of kings or aces, 2 two pair, 3 three of a kind, 4 straight, 5 flush, 6 full house,
 //   7 four of a kind, 8 straight flush, 9 royal with the joker, 10 five of a kind, 11 royal without the joker
-#include "poker/trainer/engine/CountTables.h"
-#include "poker/trainer/engine/Stoplight.h"
+#include "poker/trainer/engine/ClassifierBase.h"
 
 namespace Common::Stoplight {
 
-class F8 : public Stoplight {
+class F8 : public ClassifierBase<F8, 12, 53> {
  public:
-  static constexpr int kNumCats = 12;
   static constexpr int kJoker = 52;
 
   static int Classify(int c1, int c2, int c3, int c4, int c5);
-  int HandVal(int c1, int c2, int c3, int c4, int c5) const override { return Classify(c1, c2, c3, c4, c5); }
-  static const CountTables& Tables();
-
- protected:
-  F8() : Stoplight(53, kNumCats) {}
-  const CountTables& countTables() const override { return Tables(); }
 
  private:
   // The four cards beside the joker.

@@ -13,9 +13,8 @@
 // number, a pair counts twice) counts as a four of a kind of that rank.
 #include <array>
 
-#include "poker/trainer/engine/CountTables.h"
+#include "poker/trainer/engine/ClassifierBase.h"
 #include "poker/trainer/engine/SortingNetwork.h"
-#include "poker/trainer/engine/Stoplight.h"
 
 namespace Common::Stoplight {
 
@@ -46,10 +45,8 @@ struct NaturalLayout {
 };
 
 template <NaturalLayout L>
-class NaturalClassifier : public Stoplight {
+class NaturalClassifier : public ClassifierBase<NaturalClassifier<L>, L.numCats, 52> {
  public:
-  static constexpr int kNumCats = L.numCats;
-
   static constexpr int Classify(int c1, int c2, int c3, int c4, int c5) {
     const int s1 = c1 / 13, s2 = c2 / 13, s3 = c3 / 13, s4 = c4 / 13, s5 = c5 / 13;
     int r[5] = {c1 % 13, c2 % 13, c3 % 13, c4 % 13, c5 % 13};
@@ -88,17 +85,6 @@ class NaturalClassifier : public Stoplight {
     }
     return NaturalLayout::kNothing;
   }
-
-  int HandVal(int c1, int c2, int c3, int c4, int c5) const override { return Classify(c1, c2, c3, c4, c5); }
-
-  static const CountTables& Tables() {
-    static const CountTables tables(&Classify, kNumCats, 52);
-    return tables;
-  }
-
- protected:
-  NaturalClassifier() : Stoplight(52, kNumCats) {}
-  const CountTables& countTables() const override { return Tables(); }
 
  private:
   // The face value of a side card in a sum quad: ace 1, two to ten their number (jacks and up never fit).
