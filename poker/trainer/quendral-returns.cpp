@@ -146,8 +146,9 @@ bool WriteTable(const std::string& path, const std::vector<GameFamily>& families
          "using Poker::GameFamily;\n\n"
          "constexpr PaytableReturns::Entry kTable[] = {\n";
   for (size_t i = 0; i < families.size(); ++i)
-    out << "    {GameFamily::" << Poker::ToString(families[i]) << ", " << ShortestText(results[i]) << "},  // "
-        << Common::Stoplight::PaytableReturns::PercentageText(results[i]) << "\n";
+    out << "    {GameFamily::" << Poker::ToString(families[i]) << ", " << ShortestText(results[i]) << ", "
+        << Common::Stoplight::PaytableReturns::RowsFingerprint(*Poker::PaytableValues::GetPaytable(families[i]))
+        << "ull},  // " << Common::Stoplight::PaytableReturns::PercentageText(results[i]) << "\n";
   out << "};\n\n"
          "}  // namespace\n\n"
          "std::span<const PaytableReturns::Entry> PaytableReturns::Table() { return kTable; }\n\n"

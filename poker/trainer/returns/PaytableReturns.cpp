@@ -15,6 +15,23 @@ std::string PaytableReturns::PercentageText(Poker::GameFamily family) {
   return percentage ? PercentageText(*percentage) : std::string();
 }
 
+std::uint64_t PaytableReturns::RowsFingerprint(const std::vector<Poker::PaytableValue>& rows) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&hash](std::int64_t value) {
+    for (int byte = 0; byte < 8; ++byte) {
+      hash ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xff;
+      hash *= 1099511628211ull;
+    }
+  };
+  for (const Poker::PaytableValue& row : rows) {
+    add(static_cast<std::int64_t>(row.eval));
+    add(row.betFactor);
+    add(row.maxBonus);
+    add(row.maxBonusOnBonusBetOnly);
+  }
+  return hash;
+}
+
 std::string PaytableReturns::PercentageText(double percentage) {
   // Ten-thousandths, rounded half to even, then written out by hand so that no formatting rounds twice.
   const long long units = static_cast<long long>(std::nearbyint(percentage * 10000));

@@ -6,13 +6,17 @@
 //
 //   paytable.percentage = Common::Stoplight::PaytableReturns::PercentageText(paytable.family);
 //
-// The table (PaytableReturnsTable.cpp) is the command's own output (quendral-returns --write-table FILE); when a
-// family's built-in rows change, run the command again. PaytableReturn computes any family afresh.
+// The table (PaytableReturnsTable.cpp) is the command's own output (quendral-returns --write-table FILE); each
+// entry keeps a fingerprint of the rows it was computed from, so that a test finds a table gone stale after a
+// family's rows changed (run the command again then). PaytableReturn computes any family afresh.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "poker/core/GameFamily.h"
+#include "poker/core/PaytableValue.h"
 
 namespace Common::Stoplight {
 
@@ -20,7 +24,8 @@ class PaytableReturns {
  public:
   struct Entry {
     Poker::GameFamily family;
-    double percentage;  // 99.5439... for 99.5439 %
+    double percentage;   // 99.5439... for 99.5439 %
+    std::uint64_t rows;  // RowsFingerprint of the rows it was computed from
   };
 
   // Every family with built-in rows, in the order the command lists them.
@@ -30,6 +35,8 @@ class PaytableReturns {
   // The return in percent with four decimals ("99.5439"); empty text for a family without rows.
   static std::string PercentageText(Poker::GameFamily family);
   static std::string PercentageText(double percentage);
+  // A fingerprint of a family's rows: every field of every row, in order (FNV-1a).
+  static std::uint64_t RowsFingerprint(const std::vector<Poker::PaytableValue>& rows);
 };
 
 }  // namespace Common::Stoplight

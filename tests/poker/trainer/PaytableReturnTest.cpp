@@ -78,9 +78,16 @@ TEST(PaytableReturnTest, TheStoredTableIsWhatTheComputationGives) {
   EXPECT_EQ(PaytableReturns::PercentageText(GameFamily::F0SF0), "99.5439");   // 9/6 jacks or better
   EXPECT_EQ(PaytableReturns::PercentageText(GameFamily::F9SF0), "100.7620");  // full-pay deuces wild
 
-  // Every family with built-in rows once, and no other.
+  // Every family with built-in rows once, and no other, from the rows it has now.
   std::set<GameFamily> listed;
-  for (const auto& entry : PaytableReturns::Table()) EXPECT_TRUE(listed.insert(entry.family).second);
+  for (const auto& entry : PaytableReturns::Table()) {
+    EXPECT_TRUE(listed.insert(entry.family).second);
+    const auto rows = Poker::PaytableValues::GetPaytable(entry.family);
+    ASSERT_TRUE(rows) << Poker::ToString(entry.family);
+    EXPECT_EQ(PaytableReturns::RowsFingerprint(*rows), entry.rows)
+        << Poker::ToString(entry.family) << "'s rows have changed since the table was written: run "
+        << "quendral-returns --write-table poker/trainer/returns/PaytableReturnsTable.cpp";
+  }
   for (int value = 0; value < Poker::kGameFamilyCount; ++value) {
     const auto family = static_cast<GameFamily>(value);
     EXPECT_EQ(listed.count(family) == 1, Poker::PaytableValues::GetPaytable(family) != nullptr)
@@ -95,6 +102,23 @@ TEST(PaytableReturnTest, FamiliesWithoutRowsHaveNoReturn) {
   EXPECT_FALSE(PaytableReturns::Percentage(GameFamily::F4SF6));
   EXPECT_EQ(PaytableReturns::PercentageText(GameFamily::F4SF6), "");
   EXPECT_FALSE(PaytableReturns::Percentage(static_cast<GameFamily>(197)));
+}
+
+TEST(PaytableReturnTest, RowFingerprintsTellEveryFieldApart) {
+  using Poker::HandResultType;
+  const std::vector<Poker::PaytableValue> rows = {{HandResultType::RoyalFlush, 250, 4000},
+                                                  {HandResultType::JacksOrBetter, 1, -1}};
+  const auto fingerprint = PaytableReturns::RowsFingerprint(rows);
+  for (int field = 0; field < 4; ++field) {
+    auto changed = rows;
+    Poker::PaytableValue& row = changed[1];
+    if (field == 0) row.eval = HandResultType::TwoPair;
+    if (field == 1) row.betFactor = 2;
+    if (field == 2) row.maxBonus = 5;
+    if (field == 3) row.maxBonusOnBonusBetOnly = true;
+    EXPECT_NE(PaytableReturns::RowsFingerprint(changed), fingerprint) << "field " << field;
+  }
+  EXPECT_NE(PaytableReturns::RowsFingerprint({rows[1], rows[0]}), fingerprint);
 }
 
 TEST(PaytableReturnTest, PaysAtTheMaximumBetAndTheirTexts) {
