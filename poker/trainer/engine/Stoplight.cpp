@@ -1,0 +1,198 @@
+#include "poker/trainer/engine/Stoplight.h"
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "poker/trainer/engine/CountTables.h"
+
+namespace Common::Stoplight {
+
+namespace {
+constexpr int Bit(int position) { return 16 >> position; }
+}  // namespace
+
+Stoplight::Stoplight(int packSize, int numCats) : packSize_(packSize), numCats_(numCats) { FullPack(); }
+
+void Stoplight::FullPack() {
+  for (int code = 0; code < packSize_; ++code) deck_[static_cast<size_t>(code)] = code;
+  deckSize_ = packSize_;
+}
+
+void Stoplight::ResetValues() {
+  EV_.fill(0);
+  sum_.fill(0);
+  cellHold_.fill(0);
+  hand_.fill(0);
+  for (auto& row : cell_) row.fill(0);
+  lastEV_ = 0;
+  analysed_ = false;
+  FullPack();
+}
+
+std::span<const int> Stoplight::deck() const {
+  return std::span<const int>(deck_.data(), static_cast<size_t>(deckSize_));
+}
+
+std::span<const double> Stoplight::cell(int pattern) const {
+  if (!analysed_ || pattern < 0 || pattern >= kPatterns) return {};
+  return std::span<const double>(cell_[static_cast<size_t>(pattern)].data(), static_cast<size_t>(numCats()));
+}
+
+std::span<const double> Stoplight::localCell0() const { return countTables().all(); }
+
+int Stoplight::numCats() const { return numCats_; }
+
+std::span<const double> Stoplight::draw4Counts(int rankRow) const {
+  // Any card of a rank has the same counts (the classifiers treat the suits alike), so the spade stands for
+  // the rank; the joker is its own row.
+  if (rankRow >= 0 && rankRow < 13) return countTables().single(rankRow);
+  if (rankRow == 13 && packSize_ > 52) return countTables().single(52);
+  return {};
+}
+
+int Stoplight::HandVal(int, int, int, int, int) const { return 0; }
+
+bool Stoplight::IsFiveCardsOfThePack() const {
+  for (int i = 0; i < kHandSize; ++i) {
+    if (!InPack(hand_[static_cast<size_t>(i)])) return false;
+    for (int j = 0; j < i; ++j)
+      if (hand_[static_cast<size_t>(i)] == hand_[static_cast<size_t>(j)]) return false;
+  }
+  return true;
+}
+
+const std::array<int, Stoplight::kPatterns>& Stoplight::holdArray(int a, int b, int c, int d, int e) {
+  lastEV_ = 0;
+  EV_.fill(0);
+  sum_.fill(0);
+  cellHold_.fill(0);
+  for (auto& row : cell_) row.fill(0);
+  hand_ = {a, b, c, d, e};
+
+  FullPack();
+  int kept = 0;
+  for (int i = 0; i < deckSize_; ++i) {
+    const int code = deck_[static_cast<size_t>(i)];
+    if (code != a && code != b && code != c && code != d && code != e) deck_[static_cast<size_t>(kept++)] = code;
+  }
+  deckSize_ = kept;
+
+  analysed_ = IsFiveCardsOfThePack();
+  if (!analysed_) {
+    Engine::Log::Error("Stoplight: the dealt hand is not five different cards of the pack: ", a, ", ", b, ", ", c, ", ",
+                       d, ", ", e);
+    return cellHold_;
+  }
+  cell32();
+  lastEV_ = getEV();
+  return cellHold_;
+}
+
+void Stoplight::cell32() {
+  cell_[31][static_cast<size_t>(HandVal(hand_[0], hand_[1], hand_[2], hand_[3], hand_[4]))] = 1;
+  draw1();
+  draw2();
+  draw3();
+  draw4();
+  const int categories = numCats();
+  const std::span<const double> whole = localCell0();
+  for (int j = 0; j < categories; ++j) cell_[0][static_cast<size_t>(j)] = whole[static_cast<size_t>(j)];
+  KeepOwnDraws(0, categories);
+}
+
+// Four held, one drawn: every card left in the pack in place of each dealt card.
+void Stoplight::draw1() {
+  for (int i = 0; i < kHandSize; ++i) {
+    auto& row = cell_[static_cast<size_t>(31 - Bit(i))];
+    std::array<int, kHandSize> cards = hand_;
+    for (int u = 0; u < deckSize_; ++u) {
+      cards[static_cast<size_t>(i)] = deck_[static_cast<size_t>(u)];
+      ++row[static_cast<size_t>(HandVal(cards[0], cards[1], cards[2], cards[3], cards[4]))];
+    }
+  }
+}
+
+// Three held, two drawn.
+void Stoplight::draw2() {
+  const CountTables& tables = countTables();
+  const int categories = numCats();
+  for (int i = 0; i < kHandSize; ++i)
+    for (int j = i + 1; j < kHandSize; ++j)
+      for (int k = j + 1; k < kHandSize; ++k) {
+        const int pattern = Bit(i) + Bit(j) + Bit(k);
+        const auto counts =
+            tables.triple(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)], hand_[static_cast<size_t>(k)]);
+        auto& row = cell_[static_cast<size_t>(pattern)];
+        for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
+        KeepOwnDraws(pattern, categories);
+      }
+}
+
+// Two held, three drawn.
+void Stoplight::draw3() {
+  const CountTables& tables = countTables();
+  const int categories = numCats();
+  for (int i = 0; i < kHandSize; ++i)
+    for (int j = i + 1; j < kHandSize; ++j) {
+      const int pattern = Bit(i) + Bit(j);
+      const auto counts = tables.pair(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)]);
+      auto& row = cell_[static_cast<size_t>(pattern)];
+      for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
+      KeepOwnDraws(pattern, categories);
+    }
+}
+
+// One held, four drawn.
+void Stoplight::draw4() {
+  const int categories = numCats();
+  for (int i = 0; i < kHandSize; ++i) {
+    const int pattern = Bit(i);
+    const auto counts = draw4Counts(RankRow(hand_[static_cast<size_t>(i)]));
+    auto& row = cell_[static_cast<size_t>(pattern)];
+    for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
+    KeepOwnDraws(pattern, categories);
+  }
+}
+
+void Stoplight::KeepOwnDraws(int pattern, int categories) {
+  auto& row = cell_[static_cast<size_t>(pattern)];
+  for (int larger = (pattern + 1) | pattern; larger < kPatterns; larger = (larger + 1) | pattern) {
+    const auto& other = cell_[static_cast<size_t>(larger)];
+    for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] -= other[static_cast<size_t>(m)];
+  }
+}
+
+double Stoplight::getEV() {
+  const int categories = numCats();
+  const std::span<const double> values = payScale();
+  for (int p = 0; p < kPatterns; ++p) {
+    const auto& row = cell_[static_cast<size_t>(p)];
+    double total = 0;
+    double count = 0;
+    for (int j = 0; j < categories; ++j) {
+      total += row[static_cast<size_t>(j)] * values[static_cast<size_t>(j)];
+      count += row[static_cast<size_t>(j)];
+    }
+    sum_[static_cast<size_t>(p)] = count;
+    EV_[static_cast<size_t>(p)] = total / count;
+    cellHold_[static_cast<size_t>(p)] = 3;
+  }
+  double best = EV_[0];
+  for (double value : EV_)
+    if (value > best) best = value;
+  // Every copy of the best is set aside before the second is looked for. When all 32 values are equal there is
+  // no second value and every pattern is best.
+  double second = -std::numeric_limits<double>::infinity();
+  for (double value : EV_)
+    if (value < best && value > second) second = value;
+  for (int p = 0; p < kPatterns; ++p) {
+    const double value = EV_[static_cast<size_t>(p)];
+    if (value > second)
+      cellHold_[static_cast<size_t>(p)] = 1;
+    else if (value == second)
+      cellHold_[static_cast<size_t>(p)] = 2;
+  }
+  return best;
+}
+
+}  // namespace Common::Stoplight

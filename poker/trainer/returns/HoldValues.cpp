@@ -1,0 +1,144 @@
+#include "poker/trainer/returns/HoldValues.h"
+
+#include <stdexcept>
+
+#include "poker/trainer/engine/Colex.h"
+#include "poker/trainer/engine/SortingNetwork.h"
+#include "poker/trainer/engine/SubsetSums.h"
+
+namespace Common::Stoplight {
+
+HoldValues::HoldValues(int packSize, std::vector<std::uint8_t> categories, std::vector<double> values)
+    : packSize_(packSize),
+      categories_(std::move(categories)),
+      values_(std::move(values)),
+      singles_(static_cast<size_t>(packSize), 0),
+      pairs_(static_cast<size_t>(Colex::Binomial(packSize, 2)), 0),
+      triples_(static_cast<size_t>(Colex::Binomial(packSize, 3)), 0),
+      quads_(static_cast<size_t>(Colex::Binomial(packSize, 4)), 0) {
+  if (packSize < 10 || packSize > Colex::kMaxCode) throw std::logic_error("HoldValues: pack size out of range");
+  if (static_cast<std::int64_t>(categories_.size()) != Colex::Binomial(packSize, 5))
+    throw std::logic_error("HoldValues: one category per five-card hand is needed");
+  for (std::uint8_t category : categories_)
+    if (category >= values_.size()) throw std::logic_error("HoldValues: a category without a value");
+
+  // The hands in colex order, the lowest card innermost: the four-card sets that keep the lowest card are then
+  // consecutive, and the one without it is the same for the whole inner walk.
+  const auto b = [](int n, int k) { return static_cast<size_t>(Colex::Binomial(n, k)); };
+  size_t rank = 0;
+  for (int c4 = 4; c4 < packSize; ++c4)
+    for (int c3 = 3; c3 < c4; ++c3)
+      for (int c2 = 2; c2 < c3; ++c2)
+        for (int c1 = 1; c1 < c2; ++c1) {
+          const size_t without1 = b(c2, 2) + b(c3, 3) + b(c4, 4), without2 = b(c1, 2) + b(c3, 3) + b(c4, 4),
+                       without3 = b(c1, 2) + b(c2, 3) + b(c4, 4), without4 = b(c1, 2) + b(c2, 3) + b(c3, 4);
+          double withoutLowest = 0;
+          for (size_t c0 = 0; c0 < static_cast<size_t>(c1); ++c0) {
+            const double value = values_[categories_[rank++]];
+            quads_[without1 + c0] += value;
+            quads_[without2 + c0] += value;
+            quads_[without3 + c0] += value;
+            quads_[without4 + c0] += value;
+            withoutLowest += value;
+          }
+          quads_[static_cast<size_t>(c1) + without1] += withoutLowest;
+        }
+  std::vector<double> all(1, 0);
+  SubsetSums::Spread<double, double>(packSize, 4, 1, quads_, triples_);
+  for (double& total : triples_) total /= SubsetSums::Divisor(4);
+  SubsetSums::Spread<double, double>(packSize, 3, 1, triples_, pairs_);
+  for (double& total : pairs_) total /= SubsetSums::Divisor(3);
+  SubsetSums::Spread<double, double>(packSize, 2, 1, pairs_, singles_);
+  for (double& total : singles_) total /= SubsetSums::Divisor(2);
+  SubsetSums::Spread<double, double>(packSize, 1, 1, singles_, all);
+  all_ = all[0] / SubsetSums::Divisor(1);
+}
+
+std::vector<std::uint8_t> HoldValues::Categorise(int packSize, int (*classify)(int, int, int, int, int)) {
+  std::vector<std::uint8_t> categories;
+  categories.reserve(static_cast<size_t>(Colex::Binomial(packSize, 5)));
+  SubsetSums::ForEachHand(packSize, [&](const int* c) {
+    categories.push_back(static_cast<std::uint8_t>(classify(c[0], c[1], c[2], c[3], c[4])));
+  });
+  return categories;
+}
+
+double HoldValues::HandValue(int c1, int c2, int c3, int c4, int c5) const {
+  int c[5] = {c1, c2, c3, c4, c5};
+  SortingNetwork::SortFive(c);
+  return HandValueAt(Colex::SortedFive(c));
+}
+
+std::array<double, HoldValues::kPatterns> HoldValues::Holds(const std::array<int, 5>& dealt) const {
+  // The draws of each pattern, added up. The hands of the pack that hold the pattern's cards hold exactly
+  // one set of the other dealt cards beside them, so the pattern's own draws are all those hands less the draws of
+  // every larger pattern; a larger pattern has the larger index, so walking down finds them done.
+  // Sorted once, every set of the dealt cards comes out ascending; bitOf maps a sorted position back to the bit
+  // of the card's dealt position.
+  std::array<int, 5> sorted = dealt;
+  SortingNetwork::SortFive(sorted.data());
+  for (int s = 0; s < 5; ++s)
+    if (sorted[static_cast<size_t>(s)] < 0 || sorted[static_cast<size_t>(s)] >= packSize_ ||
+        (s > 0 && sorted[static_cast<size_t>(s)] == sorted[static_cast<size_t>(s - 1)]))
+      throw std::logic_error("HoldValues: a dealt hand is five different cards of the pack");
+  std::array<int, 5> bitOf{};
+  for (int s = 0; s < 5; ++s)
+    for (int i = 0; i < 5; ++i)
+      if (dealt[static_cast<size_t>(i)] == sorted[static_cast<size_t>(s)]) bitOf[static_cast<size_t>(s)] = 16 >> i;
+
+  std::array<double, kPatterns> bySorted{};
+  for (int q = kPatterns - 1; q >= 0; --q) {
+    int held[5];
+    int count = 0;
+    for (int s = 0; s < 5; ++s)
+      if (q & (16 >> s)) held[count++] = sorted[static_cast<size_t>(s)];
+    double hands = 0;
+    switch (count) {
+      case 5:
+        hands = HandValueAt(Colex::SortedFive(held));
+        break;
+      case 4:
+        hands = quads_[static_cast<size_t>(Colex::Quad(held[0], held[1], held[2], held[3]))];
+        break;
+      case 3:
+        hands = triples_[static_cast<size_t>(Colex::Triple(held[0], held[1], held[2]))];
+        break;
+      case 2:
+        hands = pairs_[static_cast<size_t>(Colex::Pair(held[0], held[1]))];
+        break;
+      case 1:
+        hands = singles_[static_cast<size_t>(held[0])];
+        break;
+      default:
+        hands = all_;
+        break;
+    }
+    for (int larger = (q + 1) | q; larger < kPatterns; larger = (larger + 1) | q)
+      hands -= bySorted[static_cast<size_t>(larger)];
+    bySorted[static_cast<size_t>(q)] = hands;
+  }
+  std::array<double, kPatterns> total{};
+  for (int q = 0; q < kPatterns; ++q) {
+    int p = 0;
+    for (int s = 0; s < 5; ++s)
+      if (q & (16 >> s)) p |= bitOf[static_cast<size_t>(s)];
+    total[static_cast<size_t>(p)] = bySorted[static_cast<size_t>(q)];
+  }
+  const int left = packSize_ - 5;
+  std::array<double, kPatterns> ev{};
+  for (int p = 0; p < kPatterns; ++p) {
+    const int drawn = 5 - __builtin_popcount(static_cast<unsigned>(p));
+    ev[static_cast<size_t>(p)] = total[static_cast<size_t>(p)] / static_cast<double>(Colex::Binomial(left, drawn));
+  }
+  return ev;
+}
+
+double HoldValues::Best(const std::array<int, 5>& dealt) const {
+  const auto ev = Holds(dealt);
+  double best = ev[0];
+  for (double value : ev)
+    if (value > best) best = value;
+  return best;
+}
+
+}  // namespace Common::Stoplight

@@ -1,0 +1,53 @@
+#pragma once
+// HoldValues: what optimal play needs of one pack and one set of pays: the value of every five-card hand and, for
+// every set of up to four cards, the total value of the hands of the pack that hold it. From these the 32 holds
+// of any dealt hand are valued exactly with 32 lookups and some subtractions (the same inclusion-exclusion as the
+// trainer's engine, Stoplight, on one total per set instead of one count per category), which is what lets the
+// return of a paytable over all dealt hands take a fraction of a second.
+//
+// Values are in credits for the stake the pays are given for (five credits at maximum bet). Hands are ranked in
+// colex order (Colex.h), so the category table is one byte per hand: 2.6 MB for a 52-card pack; the totals take
+// another 2.4 MB.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Common::Stoplight {
+
+class HoldValues {
+ public:
+  static constexpr int kPatterns = 32;
+
+  // categories: the category of every five-card hand of the pack of codes 0 .. packSize - 1, by colex rank;
+  // values: the value of each category. A category without a value is a programming error (std::logic_error).
+  HoldValues(int packSize, std::vector<std::uint8_t> categories, std::vector<double> values);
+
+  // The category of every five-card hand of the pack by a classifier (one of the trainer's, HandVal-shaped).
+  static std::vector<std::uint8_t> Categorise(int packSize, int (*classify)(int, int, int, int, int));
+
+  int packSize() const { return packSize_; }
+  // The value of five different codes of the pack, in any order.
+  double HandValue(int c1, int c2, int c3, int c4, int c5) const;
+  // The value of the hand of this colex rank.
+  double HandValueAt(int rank) const { return values_[categories_[static_cast<size_t>(rank)]]; }
+  int CategoryAt(int rank) const { return categories_[static_cast<size_t>(rank)]; }
+
+  // The expected value of each hold pattern of the dealt hand (five different codes of the pack in dealt order;
+  // bit 2^(4 - i) holds card i); anything else is a programming error (std::logic_error).
+  std::array<double, kPatterns> Holds(const std::array<int, 5>& dealt) const;
+  // The best of them.
+  double Best(const std::array<int, 5>& dealt) const;
+
+ private:
+  int packSize_;
+  std::vector<std::uint8_t> categories_;
+  std::vector<double> values_;
+  double all_ = 0;
+  std::vector<double> singles_;
+  std::vector<double> pairs_;
+  std::vector<double> triples_;
+  std::vector<double> quads_;
+};
+
+}  // namespace Common::Stoplight

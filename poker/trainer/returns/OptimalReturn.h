@@ -1,0 +1,26 @@
+#pragma once
+// OptimalReturn: the exact return of optimal play: for every dealt hand the value of its best hold, averaged over
+// all dealt hands of the pack, as a fraction of the stake (1.0 returns the stake). The dealt hands are taken one
+// suit class at a time (DealtHandClasses under the largest suit group the values keep). The object keeps the
+// classes it has built, so that working through many paytables builds each kind once.
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "poker/trainer/returns/DealtHandClasses.h"
+#include "poker/trainer/returns/HoldValues.h"
+
+namespace Common::Stoplight {
+
+class OptimalReturn {
+ public:
+  // stake: the credits the values are paid for (five at maximum bet).
+  double Of(const HoldValues& values, double stake);
+
+  const DealtHandClasses& ClassesFor(int packSize, std::span<const SuitSymmetry::SuitMap> group);
+
+ private:
+  std::map<std::pair<int, const SuitSymmetry::SuitMap*>, std::unique_ptr<DealtHandClasses>> classes_;
+};
+
+}  // namespace Common::Stoplight

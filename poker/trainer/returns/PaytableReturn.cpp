@@ -1,0 +1,65 @@
+#include "poker/trainer/returns/PaytableReturn.h"
+
+#include <array>
+#include <vector>
+
+#include "poker/core/Card.h"
+#include "poker/core/HandCategoryTable.h"
+#include "poker/core/PayCategories.h"
+#include "poker/core/PaytableValues.h"
+#include "poker/core/PokerFamilies.h"
+
+namespace Common::Stoplight {
+
+namespace {
+
+// The wild lists a hand evaluates with: the deuces in deuces games, else the joker (wild wherever a pack has it).
+constexpr std::array<int, 4> kDeuces = {0, 13, 26, 39};
+constexpr std::array<int, 1> kJoker = {Poker::Card::JokerCode};
+
+}  // namespace
+
+int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) {
+  return row.maxBonus != -1 ? row.maxBonus : row.betFactor * kMaximumBet;
+}
+
+std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
+  const Poker::PaytableRows rows = Poker::PaytableValues::GetPaytable(family);
+  if (!rows) return std::nullopt;
+  const bool joker = Poker::PokerFamilies::GetGameType(family) == Poker::GameType::JokerPoker;
+  const bool deuces = Poker::PokerFamilies::IsDeucesGame(family);
+
+  std::vector<int> codes;
+  // Category 0 is no row; row i is category i + 1 and pays what the pay rule pays for its category, which is the
+  // first row of that category.
+  std::vector<double> values = {0};
+  for (const Poker::PaytableValue& row : *rows) {
+    codes.push_back(Poker::PayCategories::Code(row.eval));
+    const Poker::PaytableValue* first = &row;
+    for (const Poker::PaytableValue& earlier : *rows)
+      if (earlier.eval == row.eval) {
+        first = &earlier;
+        break;
+      }
+    values.push_back(MaximumBetPay(*first));
+  }
+  const Poker::HandCategoryTable table(codes, deuces ? std::span<const int>(kDeuces) : std::span<const int>(kJoker),
+                                       joker);
+  std::vector<std::uint8_t> categories(table.HandCount());
+  for (uint32_t rank = 0; rank < table.HandCount(); ++rank)
+    categories[rank] = static_cast<std::uint8_t>(table.FirstRowOfRank(rank) + 1);
+  return HoldValues(table.CardCount(), std::move(categories), std::move(values));
+}
+
+std::optional<double> PaytableReturn::Of(Poker::GameFamily family, OptimalReturn& returns) {
+  const std::optional<HoldValues> values = ValuesOf(family);
+  if (!values) return std::nullopt;
+  return returns.Of(*values, kMaximumBet) * 100;
+}
+
+std::optional<double> PaytableReturn::Of(Poker::GameFamily family) {
+  OptimalReturn returns;
+  return Of(family, returns);
+}
+
+}  // namespace Common::Stoplight

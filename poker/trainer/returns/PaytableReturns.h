@@ -1,0 +1,42 @@
+#pragma once
+// PaytableReturns: the exact return of optimal play at the maximum bet of every paytable family with built-in rows,
+// as the quendral-returns command computed it from those rows: the percentage of the stake that a player who
+// always holds the best of the 32 holds gets back, over all dealt hands. The paytables of the game scenes take
+// their return text from here:
+//
+//   paytable.percentage = Common::Stoplight::PaytableReturns::PercentageText(paytable.family);
+//
+// The table (PaytableReturnsTable.cpp) is the command's own output (quendral-returns --write-table FILE); each
+// entry keeps a fingerprint of the rows it was computed from, so that a test finds a table gone stale after a
+// family's rows changed (run the command again then). PaytableReturn computes any family afresh.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "poker/core/GameFamily.h"
+#include "poker/core/PaytableValue.h"
+
+namespace Common::Stoplight {
+
+class PaytableReturns {
+ public:
+  struct Entry {
+    Poker::GameFamily family;
+    double percentage;   // 99.5439... for 99.5439 %
+    std::uint64_t rows;  // RowsFingerprint of the rows it was computed from
+  };
+
+  // Every family with built-in rows, in the order the command lists them.
+  static std::span<const Entry> Table();
+  // The family's return in percent, or nothing for a family without rows (and any value that is no family).
+  static std::optional<double> Percentage(Poker::GameFamily family);
+  // The return in percent with four decimals ("99.5439"); empty text for a family without rows.
+  static std::string PercentageText(Poker::GameFamily family);
+  static std::string PercentageText(double percentage);
+  // A fingerprint of a family's rows: every field of every row, in order (FNV-1a).
+  static std::uint64_t RowsFingerprint(const std::vector<Poker::PaytableValue>& rows);
+};
+
+}  // namespace Common::Stoplight

@@ -1,0 +1,137 @@
+// The returns of the paytable families: where a strategy table values every hand as the family's rows pay it at
+// the maximum bet, the return computation and the engine value every hold alike; the stored table is what the
+// computation gives; and the texts read as the game scenes show them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+#include <set>
+
+#include "poker/core/PaytableValues.h"
+#include "poker/trainer/engine/Classifiers.h"
+#include "poker/trainer/engine/Colex.h"
+#include "poker/trainer/engine/F8.h"
+#include "poker/trainer/engine/StoplightTables.h"
+#include "poker/trainer/returns/PaytableReturn.h"
+#include "poker/trainer/returns/PaytableReturns.h"
+
+using namespace Common::Stoplight;
+using Poker::GameFamily;
+
+namespace {
+
+struct AgreeingFamily {
+  GameFamily family;
+  CountTables::Classify classify;
+};
+std::ostream& operator<<(std::ostream& out, const AgreeingFamily& f) { return out << Poker::ToString(f.family); }
+
+class PaytableReturnEngineTest : public ::testing::TestWithParam<AgreeingFamily> {};
+
+TEST_P(PaytableReturnEngineTest, HoldValuesEqualTheEngineGrades) {
+  const GameFamily family = GetParam().family;
+  const std::optional<HoldValues> rows = PaytableReturn::ValuesOf(family);
+  ASSERT_TRUE(rows);
+  const StoplightTables::Row& row = *StoplightTables::Find(family);
+  const auto scale = row.payScale.view();
+  const HoldValues table(rows->packSize(), HoldValues::Categorise(rows->packSize(), GetParam().classify),
+                         {scale.begin(), scale.end()});
+  // Both apply: every final hand has the same value under the rows and under the strategy table.
+  for (int rank = 0; rank < static_cast<int>(Colex::Binomial(rows->packSize(), 5)); ++rank)
+    ASSERT_EQ(rows->HandValueAt(rank), table.HandValueAt(rank)) << "hand " << rank;
+
+  auto engine = StoplightTables::Make(row);
+  std::mt19937 generator(static_cast<unsigned>(family));
+  std::vector<int> pack(static_cast<size_t>(rows->packSize()));
+  std::iota(pack.begin(), pack.end(), 0);
+  for (int n = 0; n < 100; ++n) {
+    std::shuffle(pack.begin(), pack.end(), generator);
+    const std::array<int, 5> dealt = {pack[0], pack[1], pack[2], pack[3], pack[4]};
+    const auto& grades = engine->holdArray(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]);
+    const auto holds = rows->Holds(dealt);
+    EXPECT_EQ(holds, engine->EV()) << "hand " << n;
+    const double best = rows->Best(dealt);
+    EXPECT_EQ(best, engine->lastEV());
+    for (int p = 0; p < 32; ++p) EXPECT_EQ(grades[static_cast<size_t>(p)] == 1, holds[static_cast<size_t>(p)] == best);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, PaytableReturnEngineTest,
+                         ::testing::Values(AgreeingFamily{GameFamily::F0SF0, &F0::Classify},
+                                           AgreeingFamily{GameFamily::F1SF0, &F1::Classify},
+                                           AgreeingFamily{GameFamily::F4SF0, &F4::Classify},
+                                           AgreeingFamily{GameFamily::F7SF0, &F4::Classify},
+                                           AgreeingFamily{GameFamily::F174SF2, &F174::Classify},
+                                           AgreeingFamily{GameFamily::F8SF0, &F8::Classify},
+                                           AgreeingFamily{GameFamily::F9SF0, &F9::Classify},
+                                           AgreeingFamily{GameFamily::F10SF0, &F10::Classify}),
+                         [](const auto& info) { return Poker::ToString(info.param.family); });
+
+TEST(PaytableReturnTest, TheStoredTableIsWhatTheComputationGives) {
+  OptimalReturn returns;
+  for (GameFamily family : {GameFamily::F0SF0, GameFamily::F9SF0, GameFamily::F8SF0}) {
+    const std::optional<double> computed = PaytableReturn::Of(family, returns);
+    ASSERT_TRUE(computed);
+    EXPECT_EQ(PaytableReturns::Percentage(family), computed) << Poker::ToString(family);
+  }
+  EXPECT_EQ(PaytableReturns::PercentageText(GameFamily::F0SF0), "99.5439");   // 9/6 jacks or better
+  EXPECT_EQ(PaytableReturns::PercentageText(GameFamily::F9SF0), "100.7620");  // full-pay deuces wild
+
+  // Every family with built-in rows once, and no other, from the rows it has now.
+  std::set<GameFamily> listed;
+  for (const auto& entry : PaytableReturns::Table()) {
+    EXPECT_TRUE(listed.insert(entry.family).second);
+    const auto rows = Poker::PaytableValues::GetPaytable(entry.family);
+    ASSERT_TRUE(rows) << Poker::ToString(entry.family);
+    EXPECT_EQ(PaytableReturns::RowsFingerprint(*rows), entry.rows)
+        << Poker::ToString(entry.family) << "'s rows have changed since the table was written: run "
+        << "quendral-returns --write-table poker/trainer/returns/PaytableReturnsTable.cpp";
+  }
+  for (int value = 0; value < Poker::kGameFamilyCount; ++value) {
+    const auto family = static_cast<GameFamily>(value);
+    EXPECT_EQ(listed.count(family) == 1, Poker::PaytableValues::GetPaytable(family) != nullptr)
+        << Poker::ToString(family);
+  }
+  EXPECT_EQ(listed.size(), 191u);
+}
+
+TEST(PaytableReturnTest, FamiliesWithoutRowsHaveNoReturn) {
+  EXPECT_FALSE(PaytableReturn::ValuesOf(GameFamily::F1SF10));
+  EXPECT_FALSE(PaytableReturn::Of(GameFamily::F209SF3));
+  EXPECT_FALSE(PaytableReturns::Percentage(GameFamily::F4SF6));
+  EXPECT_EQ(PaytableReturns::PercentageText(GameFamily::F4SF6), "");
+  EXPECT_FALSE(PaytableReturns::Percentage(static_cast<GameFamily>(197)));
+}
+
+TEST(PaytableReturnTest, RowFingerprintsTellEveryFieldApart) {
+  using Poker::HandResultType;
+  const std::vector<Poker::PaytableValue> rows = {{HandResultType::RoyalFlush, 250, 4000},
+                                                  {HandResultType::JacksOrBetter, 1, -1}};
+  const auto fingerprint = PaytableReturns::RowsFingerprint(rows);
+  for (int field = 0; field < 4; ++field) {
+    auto changed = rows;
+    Poker::PaytableValue& row = changed[1];
+    if (field == 0) row.eval = HandResultType::TwoPair;
+    if (field == 1) row.betFactor = 2;
+    if (field == 2) row.maxBonus = 5;
+    if (field == 3) row.maxBonusOnBonusBetOnly = true;
+    EXPECT_NE(PaytableReturns::RowsFingerprint(changed), fingerprint) << "field " << field;
+  }
+  EXPECT_NE(PaytableReturns::RowsFingerprint({rows[1], rows[0]}), fingerprint);
+}
+
+TEST(PaytableReturnTest, PaysAtTheMaximumBetAndTheirTexts) {
+  using Poker::HandResultType;
+  EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::RoyalFlush, 250, 4000}), 4000);
+  EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::Ombrisk_BlackFlush, -1, 20}), 20);
+  EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::FullHouse, 9, -1}), 45);
+
+  EXPECT_EQ(PaytableReturns::PercentageText(99.54390436951225), "99.5439");
+  EXPECT_EQ(PaytableReturns::PercentageText(100.762), "100.7620");
+  EXPECT_EQ(PaytableReturns::PercentageText(97.00005), "97.0000");  // halfway (as near as a double gets) rounds down
+  EXPECT_EQ(PaytableReturns::PercentageText(0.00004), "0.0000");
+  EXPECT_EQ(PaytableReturns::PercentageText(192.56214), "192.5621");
+}
+
+}  // namespace
