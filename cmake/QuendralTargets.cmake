@@ -1,18 +1,25 @@
 # Helpers that keep each area's CMakeLists.txt to a few lines. Sources are globbed (with CONFIGURE_DEPENDS) so a
 # class added as a header/source pair joins its library without a build-file edit.
 
-# quendral_library(<target> [DIRS <dir>...] [DEPS <target>...] [PRIVATE_DEPS <target>...])
-# A static library of every .cpp under the given folders (default: the current one, recursively).
-function(quendral_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
-  if(NOT ARG_DIRS)
-    set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+# Every .cpp under the given folders (default: the current one, recursively), into <out>.
+function(quendral_sources out)
+  set(dirs ${ARGN})
+  if(NOT dirs)
+    set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   set(sources)
-  foreach(dir IN LISTS ARG_DIRS)
+  foreach(dir IN LISTS dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quendral_library(<target> [DIRS <dir>...] [DEPS <target>...] [PRIVATE_DEPS <target>...])
+# A static library of every .cpp under the given folders.
+function(quendral_library target)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  quendral_sources(sources ${ARG_DIRS})
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -23,14 +30,7 @@ endfunction()
 # that ctest -j spreads them over the cores.
 function(quendral_test target)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-  if(NOT ARG_DIRS)
-    set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
-  set(sources)
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  quendral_sources(sources ${ARG_DIRS})
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} engine_testing GTest::gtest GTest::gmock GTest::gtest_main)

@@ -128,7 +128,9 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) {
   return {};
 }
 
-AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+namespace {
+// A load that finishes after the given number of frames (0: at the end of the current frame).
+AsyncOperationPtr EnqueueLoad(std::string_view name, LoadSceneMode mode, int frames) {
   if (!FindRegistration(name)) {
     Log::Error("Scene '", name, "' couldn't be loaded because it has not been added to the build settings");
     return nullptr;
@@ -137,39 +139,34 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneM
   op.kind = PendingOperation::Kind::Load;
   op.name = std::string(name);
   op.mode = mode;
-  op.framesNeeded = W().loadFrames;
+  op.framesNeeded = frames;
   return Enqueue(std::move(op));
+}
+
+std::string NameForLoad(int buildIndex) {
+  std::string name = SceneManager::NameOfBuildIndex(buildIndex);
+  if (name.empty())
+    Log::Error("Scene with build index ", buildIndex, " couldn't be loaded because it is not in the build settings");
+  return name;
+}
+}  // namespace
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  return EnqueueLoad(name, mode, W().loadFrames);
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-  const std::string name = NameOfBuildIndex(buildIndex);
-  if (name.empty()) {
-    Log::Error("Scene with build index ", buildIndex, " couldn't be loaded because it is not in the build settings");
-    return nullptr;
-  }
-  return LoadSceneAsync(name, mode);
+  const std::string name = NameForLoad(buildIndex);
+  return name.empty() ? nullptr : EnqueueLoad(name, mode, W().loadFrames);
 }
 
 AsyncOperationPtr SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  if (!FindRegistration(name)) {
-    Log::Error("Scene '", name, "' couldn't be loaded because it has not been added to the build settings");
-    return nullptr;
-  }
-  PendingOperation op;
-  op.kind = PendingOperation::Kind::Load;
-  op.name = std::string(name);
-  op.mode = mode;
-  op.framesNeeded = 0;
-  return Enqueue(std::move(op));
+  return EnqueueLoad(name, mode, 0);
 }
 
 AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-  const std::string name = NameOfBuildIndex(buildIndex);
-  if (name.empty()) {
-    Log::Error("Scene with build index ", buildIndex, " couldn't be loaded because it is not in the build settings");
-    return nullptr;
-  }
-  return LoadScene(name, mode);
+  const std::string name = NameForLoad(buildIndex);
+  return name.empty() ? nullptr : EnqueueLoad(name, mode, 0);
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
