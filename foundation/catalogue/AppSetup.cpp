@@ -1,0 +1,88 @@
+#include "foundation/catalogue/AppSetup.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/Statics.h"
+#include "foundation/AppHooks.h"
+#include "foundation/catalogue/GameData.h"
+
+namespace Common::Core {
+
+namespace {
+AppSetup*& TheInstance() {
+  static AppSetup* instance = nullptr;
+  static const bool registered = Engine::Statics::Register([] { instance = nullptr; });
+  (void)registered;
+  return instance;
+}
+}  // namespace
+
+AppSetup* AppSetup::Instance() { return TheInstance(); }
+
+void AppSetup::Awake() { TheInstance() = this; }
+
+void AppSetup::OnDestroy() {
+  if (TheInstance() == this) TheInstance() = nullptr;
+}
+
+void AppSetup::SetBundles() {
+  for (GameInfo& entry : gameInfos) entry.bundleName = GameData::GetAssetBundleName(entry.game);
+}
+
+void AppSetup::DuplicateSelf() {
+  gameInfoCopies.clear();
+  for (const GameInfo& entry : gameInfos) gameInfoCopies.push_back(entry.GetCopy());
+}
+
+std::vector<GameInfo*> AppSetup::GetAllGames() {
+  std::vector<GameInfo*> all;
+  for (GameInfo& entry : gameInfos) all.push_back(&entry);
+  return all;
+}
+
+GameInfo* AppSetup::GetGame(Game game) {
+  for (GameInfo& entry : gameInfos)
+    if (entry.game == game) return &entry;
+  return nullptr;
+}
+
+void AppSetup::CheckCacheForGame(Game game, std::function<void(bool)> done) {
+  GameInfo* entry = GetGame(game);
+  if (!entry) return;
+  auto keep = [self = Engine::Ref<AppSetup>(this), game, done = std::move(done)](bool cached) {
+    if (self) {
+      if (GameInfo* found = self->GetGame(game)) found->isCached = cached;
+    }
+    if (done) done(cached);
+  };
+  if (!AppHooks::hub.IsGameFullyCached) {
+    keep(false);
+    return;
+  }
+  AppHooks::hub.IsGameFullyCached(entry->rootSceneName, std::move(keep));
+}
+
+void AppSetup::UpdateAvailabilityForGame(Game game, GameInfo::Availability availability, bool cached) {
+  for (GameInfo& entry : gameInfos) {
+    if (entry.game != game) continue;
+    entry.availability = availability;
+    entry.isCached = cached;
+  }
+}
+
+void AppSetup::ResetToDefaults() { gameInfos = gameInfoCopies; }
+
+void AppSetup::SetAvailabilityAsStandard(Game game) {
+  GameInfo* entry = GetGame(game);
+  if (entry && entry->availability != GameInfo::Availability::Free)
+    entry->UpdateAvailability(GameInfo::Availability::Standard);
+}
+
+void AppSetup::UpdateAvailabilityOnDuplicate(Game game, GameInfo::Availability availability) {
+  for (GameInfo& copy : gameInfoCopies) {
+    if (copy.game != game) continue;
+    copy.availability = availability;
+    return;
+  }
+}
+
+}  // namespace Common::Core

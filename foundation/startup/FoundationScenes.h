@@ -1,0 +1,20 @@
+#pragma once
+// The scenes of the foundation: the start-up scene (build index 0), which holds the start-up and the loader with
+// its loading screen and the pop-up loader, and the empty memory-flush scene "MemoryUnload" (build index 3).
+namespace Engine {
+class Scene;
+}
+
+namespace Common::Core {
+
+class FoundationScenes {
+ public:
+  static constexpr const char* kStartupSceneName = "Init_Universal";
+
+  // Registers both scenes with the scene manager by name and build index.
+  static void Register();
+  static void BuildStartupScene(Engine::Scene& scene);
+  static void BuildMemoryFlushScene(Engine::Scene& scene);
+};
+
+}  // namespace Common::Core
