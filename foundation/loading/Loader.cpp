@@ -16,6 +16,9 @@
 
 namespace Common::Core::Loading::New {
 
+// GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
+// something (a shared handle) is named before it is awaited.
+
 using Common::Streaming::StreamingSceneController;
 
 Engine::Event<> Loader::OnLoadingStart;
@@ -178,12 +181,17 @@ Engine::Routine Loader::LoadSceneByName(std::string targetScene, bool bypassMemo
   if (!bypassMemoryFlush) {
     // Replacing every scene with the empty one frees what they held before the next scene is built. Assets held
     // by addressable handles are freed when their handles are released, so nothing else needs collecting.
-    if (Engine::AsyncOperationPtr flush = Engine::SceneManager::LoadScene(MemoryFlushSceneName()))
-      co_await Engine::Until([flush] { return flush->isDone(); });
+    if (Engine::AsyncOperationPtr flush = Engine::SceneManager::LoadScene(MemoryFlushSceneName())) {
+      auto flushed = [flush] { return flush->isDone(); };
+      co_await Engine::Until(flushed);
+    }
   }
 
   Engine::AsyncOperationPtr load = Engine::SceneManager::LoadSceneAsync(targetScene, Engine::LoadSceneMode::Single);
-  if (load) co_await Engine::Until([load] { return load->isDone(); });
+  if (load) {
+    auto loaded = [load] { return load->isDone(); };
+    co_await Engine::Until(loaded);
+  }
   if (!load || !load->succeeded()) {
     Engine::Log::Error("Scene failed to load: ", targetScene);
     ShowLoadingScreen(false);
@@ -281,7 +289,8 @@ Engine::Routine Loader::LoadCardAtlases(const GameConfig& gameInfo) {
       --*pending;
     }
   }
-  if (*pending > 0) co_await Engine::Until([pending] { return *pending <= 0; });
+  auto allLoaded = [pending] { return *pending <= 0; };
+  if (!allLoaded()) co_await Engine::Until(allLoaded);
 }
 
 // ---------------------------------------------------------------- additive loads

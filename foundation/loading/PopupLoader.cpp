@@ -8,6 +8,9 @@
 
 namespace Common::Core::Loading::New {
 
+// GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
+// something (a shared handle) is named before it is awaited.
+
 namespace {
 
 PopupLoader*& TheInstance() {
@@ -47,7 +50,8 @@ Engine::Routine PopupLoader::LoadPopup(AdditiveSceneType type) {
     co_return;
   }
   Engine::InstanceHandle handle = Engine::Addressables::InstantiateAsync(*reference);
-  co_await Engine::Until([handle] { return handle.isDone(); });
+  auto placed = [handle] { return handle.isDone(); };
+  co_await Engine::Until(placed);
   Engine::GameObject* popup = handle.succeeded() ? handle.Result().Get() : nullptr;
   if (popup && Instance()) {
     Instance()->PlacePopupInScene(popup);

@@ -12,6 +12,9 @@
 
 namespace Common::Streaming {
 
+// GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
+// something (a shared handle) is named before it is awaited.
+
 namespace {
 
 using T = StreamingSceneController::AdditiveSceneType;
@@ -86,7 +89,8 @@ Engine::Routine StreamingSceneController::LoadAdditiveScene(AdditiveSceneType ty
   // A type without a scene name has been reported already; there is nothing to load.
   if (!loaded && !name.empty()) {
     if (Engine::AsyncOperationPtr load = Engine::SceneManager::LoadSceneAsync(name, Engine::LoadSceneMode::Additive)) {
-      co_await Engine::Until([load] { return load->isDone(); });
+      auto loaded = [load] { return load->isDone(); };
+      co_await Engine::Until(loaded);
       if (load->succeeded()) {
         if (Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name)) Active().emplace_back(scene);
       }
@@ -103,8 +107,10 @@ Engine::Routine StreamingSceneController::UnloadAdditiveScene(AdditiveSceneType 
     if (HasName(scene, name)) removed.push_back(scene);
   for (const auto& scene : removed) {
     if (!scene) continue;
-    if (Engine::AsyncOperationPtr unload = Engine::SceneManager::UnloadSceneAsync(scene.Get()))
-      co_await Engine::Until([unload] { return unload->isDone(); });
+    if (Engine::AsyncOperationPtr unload = Engine::SceneManager::UnloadSceneAsync(scene.Get())) {
+      auto unloaded = [unload] { return unload->isDone(); };
+      co_await Engine::Until(unloaded);
+    }
   }
   auto& active = Active();
   std::erase_if(active, [&](const auto& scene) {

@@ -13,6 +13,9 @@
 
 namespace Common::Streaming {
 
+// GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
+// something (a shared handle) is named before it is awaited.
+
 using Common::Core::AppHooks;
 
 void AppStartup::Awake() {
@@ -47,7 +50,8 @@ Engine::Routine AppStartup::StartupRoutine() {
 Engine::Routine AppStartup::InitialiseAddressables() {
   // Every location keeps its own identifier, so there is no identifier transform to install.
   const Engine::AddressableHandle<bool> initialisation = Engine::Addressables::InitializeAsync();
-  co_await Engine::Until([initialisation] { return initialisation.isDone(); });
+  auto initialised = [initialisation] { return initialisation.isDone(); };
+  co_await Engine::Until(initialised);
 }
 
 }  // namespace Common::Streaming

@@ -33,6 +33,15 @@ void FoundationScenes::BuildStartupScene(Engine::Scene& scene) {
   startup->AddComponent<AppOrientation>();
   startup->AddComponent<Android::PermissionManager>();
 
+  BuildLoader(scene);
+
+  Engine::GameObject* popups = scene.CreateRoot("PopupLoader");
+  auto* popupLoader = popups->AddComponent<PopupLoader>();
+  popupLoader->contentParent = popups->CreateChild("Content");
+  popupLoader->raycastBlocker = popups->CreateChild("RaycastBlocker");
+}
+
+Engine::GameObject* FoundationScenes::BuildLoader(Engine::Scene& scene) {
   Engine::GameObject* loaderObject = scene.CreateRoot("Loader");
   loaderObject->AddComponent<Loader>();
   auto* screen = loaderObject->AddComponent<LoaderInterface>();
@@ -42,11 +51,7 @@ void FoundationScenes::BuildStartupScene(Engine::Scene& scene) {
   screen->progressBarObj = panel->CreateChild("ProgressBar");
   screen->progressBarObj->SetActive(false);
   panel->SetActive(false);
-
-  Engine::GameObject* popups = scene.CreateRoot("PopupLoader");
-  auto* popupLoader = popups->AddComponent<PopupLoader>();
-  popupLoader->contentParent = popups->CreateChild("Content");
-  popupLoader->raycastBlocker = popups->CreateChild("RaycastBlocker");
+  return loaderObject;
 }
 
 void FoundationScenes::BuildMemoryFlushScene(Engine::Scene&) {}
