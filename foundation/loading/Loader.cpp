@@ -134,9 +134,12 @@ Engine::Scene* Loader::ActiveScene() { return Engine::SceneManager::GetActiveSce
 // ---------------------------------------------------------------- whole-scene loads
 
 void Loader::LoadMotherScene(App::Scenes scene, bool bypassMemoryFlush) {
+  LoadScene(App::GetScene(scene), bypassMemoryFlush);
+}
+
+void Loader::LoadScene(std::string target, bool bypassMemoryFlush) {
   Loader* loader = RequireInstance("load a whole scene");
   if (!loader || loader->RefuseWhileLoading()) return;
-  const std::string target = App::GetScene(scene);
   if (IsActiveScene(target)) {
     if (Engine::Application::isDebugBuild()) Engine::Log::Info("Already in this scene ", target);
     return;
@@ -209,11 +212,13 @@ Engine::Routine Loader::LoadSceneByName(std::string targetScene, bool bypassMemo
 
 // ---------------------------------------------------------------- game loads
 
-void Loader::LoadGame(const GameConfig& gameInfo) {
+void Loader::LoadGame(const GameConfig& gameInfo) { LoadGame(gameInfo, gameInfo.RootSceneName()); }
+
+void Loader::LoadGame(const GameConfig& gameInfo, std::string targetScene) {
   Loader* loader = RequireInstance("load a game");
   if (!loader || loader->RefuseWhileLoading()) return;
   const Engine::RoutineHandle load =
-      loader->StartRoutine(loader->LoadGameRoutine(gameInfo, gameInfo.RootSceneName(), true));
+      loader->StartRoutine(loader->LoadGameRoutine(gameInfo, std::move(targetScene), true));
   if (loader->IsRoutineRunning(load)) loader->loadRoutine_ = load;
 }
 

@@ -58,9 +58,13 @@ class Loader : public Engine::Behaviour {
   // The first load of a game: its root scene (the configuration's RootSceneName) by address, the card atlases of
   // its record, the in-game shell, the history and the interstitial check.
   static void LoadGame(const GameConfig& gameInfo);
+  // A first load of a game that opens another of its scenes (a hand-count or family scene) in place of the root.
+  static void LoadGame(const GameConfig& gameInfo, std::string targetScene);
   // A follow-up load of another scene of the active game (a hand-count or family scene): no atlases, no shell.
   static void LoadGameFamily(std::string targetScene);
   static void LoadMotherScene(App::Scenes scene, bool bypassMemoryFlush);
+  // The same for a whole scene by name.
+  static void LoadScene(std::string sceneName, bool bypassMemoryFlush);
   // The same without the memory-flush scene, then the callback (at once when the scene is already active; never
   // when the load is refused).
   static void LoadMotherSceneWithCallback(App::Scenes scene, std::function<void()> completionCallback);
