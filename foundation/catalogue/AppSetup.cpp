@@ -1,28 +1,17 @@
 #include "foundation/catalogue/AppSetup.h"
 
 #include "engine/core/Ref.h"
-#include "engine/core/Statics.h"
+#include "foundation/InstanceSlot.h"
 #include "foundation/AppHooks.h"
 #include "foundation/catalogue/GameData.h"
 
 namespace Common::Core {
 
-namespace {
-AppSetup*& TheInstance() {
-  static AppSetup* instance = nullptr;
-  static const bool registered = Engine::Statics::Register([] { instance = nullptr; });
-  (void)registered;
-  return instance;
-}
-}  // namespace
+AppSetup* AppSetup::Instance() { return InstanceSlot<AppSetup>::Get(); }
 
-AppSetup* AppSetup::Instance() { return TheInstance(); }
+void AppSetup::Awake() { InstanceSlot<AppSetup>::Set(this); }
 
-void AppSetup::Awake() { TheInstance() = this; }
-
-void AppSetup::OnDestroy() {
-  if (TheInstance() == this) TheInstance() = nullptr;
-}
+void AppSetup::OnDestroy() { InstanceSlot<AppSetup>::Release(this); }
 
 void AppSetup::SetBundles() {
   for (GameInfo& entry : gameInfos) entry.bundleName = GameData::GetAssetBundleName(entry.game);

@@ -170,6 +170,13 @@ GameConfig* FindConfig(Game game) {
   return AppHooks::Call(AppHooks::hub.FindGame, static_cast<GameConfig*>(nullptr), game);
 }
 
+// A field of the game's record; the fallback for a game without one.
+template <class T>
+T FieldOf(Game game, T GameInformation::*field, T fallback = T()) {
+  const GameInformation* record = GameData::Find(game);
+  return record ? record->*field : fallback;
+}
+
 }  // namespace
 
 std::vector<GameInformation>& GameData::GameInfo() { return TheCatalogue().records; }
@@ -181,10 +188,7 @@ GameInformation* GameData::Find(Game game) {
   return index < 0 ? nullptr : &catalogue.records[static_cast<size_t>(index)];
 }
 
-int GameData::GetGameId(Game game) {
-  const GameInformation* record = Find(game);
-  return record ? record->id : -1;
-}
+int GameData::GetGameId(Game game) { return FieldOf(game, &GameInformation::id, -1); }
 
 Game GameData::GetGameFromId(int id) {
   for (const CatalogueRow& row : kRows)
@@ -192,32 +196,19 @@ Game GameData::GetGameFromId(int id) {
   return Game::Null;
 }
 
-std::string GameData::GetFormattedGameName(Game game) {
-  const GameInformation* record = Find(game);
-  return record ? record->formattedName : std::string();
-}
+std::string GameData::GetFormattedGameName(Game game) { return FieldOf(game, &GameInformation::formattedName); }
 
 std::string GameData::GetFormattedGameName(int id) { return GetFormattedGameName(GetGameFromId(id)); }
 
-std::string GameData::GetAssetBundleName(Game game) {
-  const GameInformation* record = Find(game);
-  return record ? record->assetBundleName : std::string();
-}
+std::string GameData::GetAssetBundleName(Game game) { return FieldOf(game, &GameInformation::assetBundleName); }
 
 std::vector<std::string> GameData::GetAssetBundleDependencies(Game game) {
-  const GameInformation* record = Find(game);
-  return record ? record->dependencyBundleNames : std::vector<std::string>();
+  return FieldOf(game, &GameInformation::dependencyBundleNames);
 }
 
-std::string GameData::GetSceneNamePrefix(Game game) {
-  const GameInformation* record = Find(game);
-  return record ? record->sceneNamePrefix : std::string();
-}
+std::string GameData::GetSceneNamePrefix(Game game) { return FieldOf(game, &GameInformation::sceneNamePrefix); }
 
-std::string GameData::GetRootSceneName(Game game) {
-  const GameInformation* record = Find(game);
-  return record ? record->rootSceneName : std::string();
-}
+std::string GameData::GetRootSceneName(Game game) { return FieldOf(game, &GameInformation::rootSceneName); }
 
 Game GameData::GetGameFromScenePrefix(std::string_view prefix) {
   for (const CatalogueRow& row : kRows)

@@ -10,6 +10,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/platform/Application.h"
 #include "foundation/AppHooks.h"
+#include "foundation/InstanceSlot.h"
 #include "foundation/catalogue/GameInformation.h"
 #include "foundation/loading/LoaderInterface.h"
 #include "foundation/loading/PopupLoader.h"
@@ -32,18 +33,10 @@ Engine::Event<Loader::SceneType> Loader::OnSceneTypeUpdated;
 
 namespace {
 
-struct LoaderStatics {
-  Loader* instance = nullptr;
-  Loader::SceneType currentSceneType = Loader::SceneType::Init;
-};
-
-LoaderStatics& S() {
-  static LoaderStatics statics;
-  return statics;
-}
+Loader::SceneType currentSceneType = Loader::SceneType::Init;
 
 const bool registered = Engine::Statics::Register([] {
-  S() = {};
+  currentSceneType = Loader::SceneType::Init;
   Loader::OnLoadingStart.Clear();
   Loader::OnLoadingComplete.Clear();
   Loader::OnPollNetworkStart.Clear();
@@ -87,8 +80,8 @@ std::string NameOf(Loader::SceneType type) {
 
 // ---------------------------------------------------------------- lifecycle
 
-Loader* Loader::Instance() { return S().instance; }
-Loader::SceneType Loader::CurrentSceneType() { return S().currentSceneType; }
+Loader* Loader::Instance() { return InstanceSlot<Loader>::Get(); }
+Loader::SceneType Loader::CurrentSceneType() { return currentSceneType; }
 
 void Loader::Awake() {
   Engine::DontDestroyOnLoad(gameObject());
@@ -96,7 +89,7 @@ void Loader::Awake() {
 }
 
 void Loader::OnEnable() {
-  S().instance = this;
+  InstanceSlot<Loader>::Set(this);
   sceneLoadedListener_ = Engine::SceneManager::sceneLoaded().Add(
       [this](Engine::Scene* scene, Engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
@@ -104,7 +97,7 @@ void Loader::OnEnable() {
 void Loader::Start() { lInterface_ = GetComponent<LoaderInterface>(); }
 
 void Loader::OnDisable() {
-  if (S().instance == this) S().instance = nullptr;
+  InstanceSlot<Loader>::Release(this);
   Engine::SceneManager::sceneLoaded().Remove(sceneLoadedListener_);
 }
 
@@ -341,7 +334,7 @@ void Loader::SetSceneType(const Engine::Scene& scene) {
   } else if (name == App::kMemoryFlushSceneName) {
     type = SceneType::MemoryFlush;
   }
-  S().currentSceneType = type;
+  currentSceneType = type;
   OnSceneTypeUpdated.Raise(type);
 }
 

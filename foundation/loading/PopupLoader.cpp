@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
+#include "foundation/InstanceSlot.h"
 #include "engine/io/Addressables.h"
 
 namespace Common::Core::Loading::New {
@@ -11,18 +11,7 @@ namespace Common::Core::Loading::New {
 // GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
 // something (a shared handle) is named before it is awaited.
 
-namespace {
-
-PopupLoader*& TheInstance() {
-  static PopupLoader* instance = nullptr;
-  static const bool registered = Engine::Statics::Register([] { instance = nullptr; });
-  (void)registered;
-  return instance;
-}
-
-}  // namespace
-
-PopupLoader* PopupLoader::Instance() { return TheInstance(); }
+PopupLoader* PopupLoader::Instance() { return InstanceSlot<PopupLoader>::Get(); }
 
 bool PopupLoader::IsPopup(AdditiveSceneType type) {
   const int value = static_cast<int>(type);
@@ -32,14 +21,12 @@ bool PopupLoader::IsPopup(AdditiveSceneType type) {
 }
 
 void PopupLoader::Awake() {
-  TheInstance() = this;
+  InstanceSlot<PopupLoader>::Set(this);
   Engine::DontDestroyOnLoad(gameObject());
   UpdatePopupCanvasState();
 }
 
-void PopupLoader::OnDestroy() {
-  if (TheInstance() == this) TheInstance() = nullptr;
-}
+void PopupLoader::OnDestroy() { InstanceSlot<PopupLoader>::Release(this); }
 
 Engine::Routine PopupLoader::LoadPopup(AdditiveSceneType type) {
   PopupLoader* loader = Instance();

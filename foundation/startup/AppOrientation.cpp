@@ -2,29 +2,18 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Statics.h"
+#include "foundation/InstanceSlot.h"
 #include "engine/platform/Screen.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 
 namespace Common::Core {
 
-namespace {
-AppOrientation*& TheInstance() {
-  static AppOrientation* instance = nullptr;
-  static const bool registered = Engine::Statics::Register([] { instance = nullptr; });
-  (void)registered;
-  return instance;
-}
-}  // namespace
+AppOrientation* AppOrientation::Instance() { return InstanceSlot<AppOrientation>::Get(); }
 
-AppOrientation* AppOrientation::Instance() { return TheInstance(); }
+void AppOrientation::Awake() { InstanceSlot<AppOrientation>::Set(this); }
 
-void AppOrientation::Awake() { TheInstance() = this; }
-
-void AppOrientation::OnDestroy() {
-  if (TheInstance() == this) TheInstance() = nullptr;
-}
+void AppOrientation::OnDestroy() { InstanceSlot<AppOrientation>::Release(this); }
 
 void AppOrientation::OnEnable() {
   sceneLoadedListener_ = Engine::SceneManager::sceneLoaded().Add([this](Engine::Scene* scene, Engine::LoadSceneMode) {

@@ -1,28 +1,19 @@
 #include "foundation/startup/FullGameResponder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
+#include "foundation/InstanceSlot.h"
 
 namespace Common::Init {
 
-namespace {
-FullGameResponder*& TheInstance() {
-  static FullGameResponder* instance = nullptr;
-  static const bool registered = Engine::Statics::Register([] { instance = nullptr; });
-  (void)registered;
-  return instance;
-}
-}  // namespace
+using Common::Core::InstanceSlot;
 
-FullGameResponder* FullGameResponder::instance() { return TheInstance(); }
+FullGameResponder* FullGameResponder::instance() { return InstanceSlot<FullGameResponder>::Get(); }
 
 void FullGameResponder::Awake() {
-  TheInstance() = this;
+  InstanceSlot<FullGameResponder>::Set(this);
   Engine::DontDestroyOnLoad(gameObject());
 }
 
-void FullGameResponder::OnDestroy() {
-  if (TheInstance() == this) TheInstance() = nullptr;
-}
+void FullGameResponder::OnDestroy() { InstanceSlot<FullGameResponder>::Release(this); }
 
 }  // namespace Common::Init

@@ -1,26 +1,17 @@
 #include "foundation/startup/PermissionManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
+#include "foundation/InstanceSlot.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Permissions.h"
 #include "foundation/alerts/UserAlert.h"
 
 namespace Common::Core::Android {
 
-namespace {
-PermissionManager*& TheInstance() {
-  static PermissionManager* instance = nullptr;
-  static const bool registered = Engine::Statics::Register([] { instance = nullptr; });
-  (void)registered;
-  return instance;
-}
-}  // namespace
-
-PermissionManager* PermissionManager::Instance() { return TheInstance(); }
+PermissionManager* PermissionManager::Instance() { return InstanceSlot<PermissionManager>::Get(); }
 
 void PermissionManager::Awake() {
-  TheInstance() = this;
+  InstanceSlot<PermissionManager>::Set(this);
   Engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -30,9 +21,7 @@ void PermissionManager::OnEnable() {
 
 void PermissionManager::OnDisable() { Engine::Application::pauseChanged().Remove(pauseListener_); }
 
-void PermissionManager::OnDestroy() {
-  if (TheInstance() == this) TheInstance() = nullptr;
-}
+void PermissionManager::OnDestroy() { InstanceSlot<PermissionManager>::Release(this); }
 
 void PermissionManager::RequestPermissions(const std::vector<std::string>& permissionNames,
                                            std::function<void()> methodCallback) {
