@@ -294,7 +294,8 @@ Engine::Routine Loader::LoadCardAtlases(const GameConfig& gameInfo) {
 // ---------------------------------------------------------------- additive loads
 
 void Loader::LoadAdditiveScene(AdditiveSceneType type, bool unloadImmediate, std::function<void()> callback) {
-  if (Loader* loader = Instance()) loader->StartRoutine(loader->LoadAdditiveType(type, unloadImmediate, std::move(callback)));
+  Loader* loader = Instance();
+  if (loader) loader->StartRoutine(loader->LoadAdditiveType(type, unloadImmediate, std::move(callback)));
 }
 
 void Loader::UnloadAdditiveScene(AdditiveSceneType type) {

@@ -26,10 +26,12 @@ std::string RandomHex() { return Engine::Hash::Sha256Hex(Engine::Guid::NewV4() +
 std::optional<AppSettingsFile::Cipher> Read(const std::filesystem::path& path, const std::string& text) {
   const std::optional<Engine::JsonValue> json = Engine::Json::Parse(text);
   if (!json || !json->is_object()) {
-    Engine::Log::Error("The settings file ", path.string(), " is not a JSON object; the enciphered settings stay closed");
+    Engine::Log::Error("The settings file ", path.string(),
+                       " is not a JSON object; the enciphered settings stay closed");
     return std::nullopt;
   }
-  AppSettingsFile::Cipher cipher{Engine::Json::GetString(*json, kPasswordKey), Engine::Json::GetString(*json, kSaltKey)};
+  AppSettingsFile::Cipher cipher{Engine::Json::GetString(*json, kPasswordKey),
+                                 Engine::Json::GetString(*json, kSaltKey)};
   if (!AppSettingsFile::IsLettersAndDigits(cipher.password, AppSettingsFile::kPasswordLength) ||
       !AppSettingsFile::IsLettersAndDigits(cipher.salt, AppSettingsFile::kSaltLength)) {
     Engine::Log::Error("The settings file ", path.string(), " needs ", kPasswordKey, " of ",

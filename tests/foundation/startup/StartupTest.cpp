@@ -75,7 +75,8 @@ TEST_F(StartupTest, TheAppBootsStepByStepToTheHubThroughTheFlushScene) {
 
   EXPECT_THAT(Plain(), ElementsAre("loaded Init_Universal", "type Game", "scene Init_Universal",
                                    "backend initialised", "ads initialised", "loading start", "hub asked",
-                                   "screen opened", "atlases unloaded", "loaded MemoryUnload", "type MemoryFlush", "scene MemoryUnload",
+                                   "screen opened", "atlases unloaded", "loaded MemoryUnload", "type MemoryFlush",
+                                   "scene MemoryUnload",
                                    "loaded Mother_Universal", "type Mother", "scene Mother_Universal",
                                    "analytics Mother_Universal", "screen closed", "loading complete"));
   // One step a frame: the backend at the first frame, the ads at the next, then the asset system, two frames,
@@ -201,8 +202,9 @@ TEST_F(StartupTest, TheMemoryCheckWarnsBelow512Megabytes) {
   for (int megabytes : {512, 4096, 511}) {
     Engine::Device::SetSystemMemorySize(megabytes);
     UserAlert::ForceClose();
-    engine.LoadScene(Engine::Str("Check", megabytes),
-                     [](Engine::Scene& scene) { scene.CreateRoot("Check")->AddComponent<Common::Init::MemoryCheck>(); });
+    engine.LoadScene(Engine::Str("Check", megabytes), [](Engine::Scene& scene) {
+      scene.CreateRoot("Check")->AddComponent<Common::Init::MemoryCheck>();
+    });
     engine.Step();
     EXPECT_EQ(UserAlert::IsOpen(), megabytes < 512) << megabytes;
   }
