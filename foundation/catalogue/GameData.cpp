@@ -179,7 +179,7 @@ T FieldOf(Game game, T GameInformation::*field, T fallback = T()) {
 
 }  // namespace
 
-std::vector<GameInformation>& GameData::GameInfo() { return TheCatalogue().records; }
+std::span<GameInformation> GameData::GameInfo() { return TheCatalogue().records; }
 
 GameInformation* GameData::Find(Game game) {
   if (!IsGameMember(game)) return nullptr;

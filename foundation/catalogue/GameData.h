@@ -8,6 +8,7 @@
 //
 // Stored settings: "gamemanagementinfo_" + the member's name (an availability code, written only when the code
 // changes) and "game_description_" + server id (see GameInformation).
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ class GameData {
   static constexpr std::string_view kAvailabilityKeyPrefix = "gamemanagementinfo_";
 
   // The records in table order; their addresses stay fixed for the whole run.
-  static std::vector<GameInformation>& GameInfo();
+  static std::span<GameInformation> GameInfo();
   // The game's record, or nullptr for a game without one.
   static GameInformation* Find(Game game);
 
