@@ -17,9 +17,6 @@
 
 namespace Common::Core::Loading::New {
 
-// GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
-// something (a shared handle) is named before it is awaited.
-
 using Common::Streaming::StreamingSceneController;
 
 Engine::Event<> Loader::OnLoadingStart;

@@ -12,9 +12,6 @@
 
 namespace Common::Streaming {
 
-// GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
-// something (a shared handle) is named before it is awaited.
-
 namespace {
 
 using T = StreamingSceneController::AdditiveSceneType;

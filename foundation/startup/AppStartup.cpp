@@ -16,9 +16,6 @@
 
 namespace Common::Streaming {
 
-// GCC 12 destroys a lambda that is a temporary of a co_await expression twice, so a wait condition that owns
-// something (a shared handle) is named before it is awaited.
-
 using Common::Core::AppHooks;
 using Common::Core::Loading::New::Loader;
 
