@@ -216,16 +216,6 @@ Game GameData::GetGameFromScenePrefix(std::string_view prefix) {
   return Game::Null;
 }
 
-Game GameData::GetGameFromSceneName(std::string_view sceneName) {
-  for (const CatalogueRow& row : kRows) {
-    const std::string_view prefix = row.sceneNamePrefix;
-    if (sceneName.size() > prefix.size() && sceneName.substr(0, prefix.size()) == prefix &&
-        sceneName[prefix.size()] == '_')
-      return row.game;
-  }
-  return Game::Null;
-}
-
 GameSize GameData::GetGameSize(Game game) {
   if (const GameInformation* record = Find(game)) return record->gameSize;
   Engine::Log::Error("game ", NameOf(game), " not found. Defaulting to standard");

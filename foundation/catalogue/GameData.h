@@ -42,9 +42,6 @@ class GameData {
   // Exact, case-sensitive match; NULL when none.
   static Game GetGameFromScenePrefix(std::string_view prefix);
   static GameSize GetGameSize(Game game);
-  // The game a scene belongs to: the record whose prefix, followed by "_", begins the name ("Halvory100_ROOT"
-  // is Halvory100's, "HalvoryWheel_3H" HalvoryWheel's); NULL when none.
-  static Game GetGameFromSceneName(std::string_view sceneName);
 
   // "_" + handCount + "H" for a single scene, + "H_" for a family scene (which the game type's suffix follows).
   static std::string GetSceneNameHandCount(int handCount, bool singleScene);

@@ -202,13 +202,11 @@ Engine::Routine Loader::LoadSceneByName(std::string targetScene, bool bypassMemo
 
 // ---------------------------------------------------------------- game loads
 
-void Loader::LoadGame(const GameConfig& gameInfo) { LoadGame(gameInfo, gameInfo.RootSceneName()); }
-
-void Loader::LoadGame(const GameConfig& gameInfo, std::string targetScene) {
+void Loader::LoadGame(const GameConfig& gameInfo) {
   Loader* loader = RequireInstance("load a game");
   if (!loader || loader->RefuseWhileLoading()) return;
   const Engine::RoutineHandle load =
-      loader->StartRoutine(loader->LoadGameRoutine(gameInfo, std::move(targetScene), true));
+      loader->StartRoutine(loader->LoadGameRoutine(gameInfo, gameInfo.RootSceneName(), true));
   if (loader->IsRoutineRunning(load)) loader->loadRoutine_ = load;
 }
 

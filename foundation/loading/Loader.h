@@ -58,8 +58,6 @@ class Loader : public Engine::Behaviour {
   // The first load of a game: its root scene (the configuration's RootSceneName) by address, the card atlases of
   // its record, the in-game shell, the history and the interstitial check.
   static void LoadGame(const GameConfig& gameInfo);
-  // A first load of a game that opens another of its scenes (a hand-count or family scene) in place of the root.
-  static void LoadGame(const GameConfig& gameInfo, std::string targetScene);
   // A follow-up load of another scene of the active game (a hand-count or family scene): no atlases, no shell.
   static void LoadGameFamily(std::string targetScene);
   static void LoadMotherScene(App::Scenes scene, bool bypassMemoryFlush);

@@ -1,13 +1,10 @@
 #include "foundation/startup/AppStartup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/io/Addressables.h"
 #include "engine/io/EncryptedPrefs.h"
 #include "foundation/AppHooks.h"
 #include "foundation/alerts/UserAlert.h"
-#include "foundation/catalogue/GameConfig.h"
-#include "foundation/catalogue/GameData.h"
 #include "foundation/deeplinks/DeepLinkManager.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
@@ -18,18 +15,6 @@ namespace Common::Streaming {
 
 using Common::Core::AppHooks;
 using Common::Core::Loading::New::Loader;
-
-namespace {
-std::string& TheFirstScene() {
-  static std::string scene;
-  static const bool registered = Engine::Statics::Register([] { scene.clear(); });
-  (void)registered;
-  return scene;
-}
-}  // namespace
-
-void AppStartup::SetFirstScene(std::string sceneName) { TheFirstScene() = std::move(sceneName); }
-const std::string& AppStartup::FirstScene() { return TheFirstScene(); }
 
 void AppStartup::Awake() {
   Engine::DontDestroyOnLoad(gameObject());
@@ -57,29 +42,7 @@ Engine::Routine AppStartup::StartupRoutine() {
   co_await Engine::NextFrame();
   co_await Engine::NextFrame();
 
-  OpenFirstScene();
-}
-
-void AppStartup::OpenFirstScene() {
-  using Common::Core::GameData;
-  using Common::Mother::Redesign::App::GameConfig;
-  const std::string& scene = FirstScene();
-  if (scene.empty()) {
-    Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
-    return;
-  }
-  const Common::Core::Game game = GameData::GetGameFromSceneName(scene);
-  Common::Core::GameInformation* record = GameData::Find(game);
-  if (!record) {
-    Loader::LoadScene(scene, false);
-    return;
-  }
-  // The hub's configuration of the game when there is one, else one made from the catalogue record.
-  GameConfig own;
-  own.game = game;
-  own.SetGameInformation(record);
-  const GameConfig* config = AppHooks::Call(AppHooks::hub.FindGame, static_cast<GameConfig*>(nullptr), game);
-  Loader::LoadGame(config ? *config : own, scene);
+  Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
 }
 
 Engine::Routine AppStartup::InitialiseAddressables() {

@@ -8,11 +8,7 @@
 //   2. the ads SDK; one frame;
 //   3. the addressable-asset system, waited for (its outcome is not examined);
 //   4. two frames;
-//   5. the hub, through the loader and the memory-flush scene, or the first scene asked for in its place: a
-//      scene of a catalogue game opens as that game's first load (card atlases, shell), any other scene as a
-//      whole scene.
-#include <string>
-
+//   5. the hub, through the loader and the memory-flush scene.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
@@ -22,17 +18,12 @@ class AppStartup : public Engine::Behaviour {
  public:
   static Engine::Routine InitialiseAddressables();
 
-  // The scene that start-up opens in place of the hub (the app's --scene); empty for the hub.
-  static void SetFirstScene(std::string sceneName);
-  static const std::string& FirstScene();
-
  protected:
   void Awake() override;
   void Start() override;
 
  private:
   Engine::Routine StartupRoutine();
-  static void OpenFirstScene();
 };
 
 }  // namespace Common::Streaming

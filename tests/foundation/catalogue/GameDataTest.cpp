@@ -162,12 +162,6 @@ TEST_F(GameDataTest, LookupsOfAGameWithARecord) {
   EXPECT_EQ(GameData::GetFormattedGameName(69), "Vornic Poker");
   EXPECT_EQ(GameData::GetGameFromScenePrefix("Halvory"), Game::Halvory3510);
   EXPECT_EQ(GameData::GetGameFromScenePrefix("Halvory100"), Game::Halvory100);
-  EXPECT_EQ(GameData::GetGameFromSceneName("Halvory_ROOT"), Game::Halvory3510);
-  EXPECT_EQ(GameData::GetGameFromSceneName("Halvory100_ROOT"), Game::Halvory100);
-  EXPECT_EQ(GameData::GetGameFromSceneName("HalvoryWheel_3H"), Game::HalvoryWheel);
-  EXPECT_EQ(GameData::GetGameFromSceneName("Glendor_10H_DDB"), Game::QVGlendorDraw);
-  EXPECT_EQ(GameData::GetGameFromSceneName("Halvory"), Game::Null);
-  EXPECT_EQ(GameData::GetGameFromSceneName("Mother_Universal"), Game::Null);
   EXPECT_EQ(GameData::GetGameSize(Game::Fendrix), GameSize::Wide);
   EXPECT_EQ(GameData::GetGameSize(Game::Fennoch), GameSize::Wide);
   EXPECT_EQ(GameData::GetGameSize(Game::Yorrel), GameSize::Standard);

@@ -25,7 +25,6 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/AppOrientation.h"
 #include "foundation/startup/AppSettingsFile.h"
-#include "foundation/startup/AppStartup.h"
 #include "foundation/startup/DoNotDestroy.h"
 #include "foundation/startup/FoundationScenes.h"
 #include "foundation/startup/FullGameResponder.h"
@@ -99,29 +98,6 @@ TEST_F(StartupTest, TheAppBootsStepByStepToTheHubThroughTheFlushScene) {
   engine.Step(30);
   EXPECT_EQ(Entries("loaded Mother_Universal").size(), 1u);
   EXPECT_FALSE(engine.log().Contains("Already loading"));
-}
-
-TEST_F(StartupTest, StartUpCanOpenAnotherSceneInPlaceOfTheHub) {
-  // A scene of a catalogue game opens as that game's first load.
-  RegisterRootScene("Halvory_3H");
-  atlasFrames = 0;
-  Common::Streaming::AppStartup::SetFirstScene("Halvory_3H");
-  Boot();
-  ASSERT_TRUE(StepUntilJournal("loading complete", 60));
-  EXPECT_FALSE(Has("loaded Mother_Universal"));
-  EXPECT_FALSE(Has("loaded MemoryUnload"));
-  EXPECT_THAT(Entries("atlas "), ElementsAre("atlas main", "atlas mini"));
-  EXPECT_TRUE(Has("loaded GameUI_Poker additive"));
-  EXPECT_TRUE(Has("history Halvory3510"));
-  EXPECT_EQ(Loader::ActiveScene()->name(), "Halvory_3H");
-  EXPECT_EQ(Loader::Instance()->ActiveGameConfig()->RootSceneName(), "Halvory_ROOT");
-
-  // Any other scene opens as a whole scene, through the flush scene.
-  journal.clear();
-  Engine::SceneManager::Register("Lobby", -1, [](Engine::Scene&) {});
-  Loader::LoadScene("Lobby", false);
-  ASSERT_TRUE(StepUntilJournal("loading complete", 60));
-  EXPECT_LT(IndexOf("loaded MemoryUnload"), IndexOf("loaded Lobby"));
 }
 
 TEST_F(StartupTest, ALaunchLinkForThePhotoPickerStartsTheHubInTheFirstStep) {
