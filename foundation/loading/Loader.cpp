@@ -52,6 +52,11 @@ Loader* RequireInstance(std::string_view request) {
   return loader;
 }
 
+// The in-game frame of the loaded game (the shell's GameUIController), or nullptr.
+Engine::Component* GameFrame() {
+  return AppHooks::Call(AppHooks::shell.GameUIController, static_cast<Engine::Component*>(nullptr));
+}
+
 bool IsActiveScene(const std::string& name) {
   const Engine::Scene* active = Loader::ActiveScene();
   return active && active->name() == name;
@@ -169,8 +174,7 @@ Engine::Routine Loader::LoadSceneByName(std::string targetScene, bool bypassMemo
 
   PostPlayerPoints();
   AppHooks::Call(AppHooks::cardAtlases.UnloadCards);
-  if (Engine::Component* frame = AppHooks::Call(AppHooks::shell.GameUIController, (Engine::Component*)nullptr))
-    Engine::Destroy(frame->gameObject());
+  if (Engine::Component* frame = GameFrame()) Engine::Destroy(frame->gameObject());
   if (!bypassMemoryFlush) {
     // Replacing every scene with the empty one frees what they held before the next scene is built. Assets held
     // by addressable handles are freed when their handles are released, so nothing else needs collecting.
@@ -364,7 +368,7 @@ void Loader::ShowLoadingScreen(bool show) {
 }
 
 void Loader::PostPlayerPoints() {
-  if (!AppHooks::Call(AppHooks::shell.GameUIController, (Engine::Component*)nullptr)) return;
+  if (!GameFrame()) return;
   if (AppHooks::Call(AppHooks::backend.GetPointsSinceLastPost, 0) <= 0) return;
   const bool posted = AppHooks::Call(AppHooks::backend.PostStats, false);
   if (Engine::Application::isDebugBuild()) Engine::Log::Info("Posted PlayerPoints update: ", posted);

@@ -163,8 +163,15 @@ TEST_F(LoaderTest, AFailedRootSceneRaisesNoCompletionAndFreesTheSlot) {
   EXPECT_EQ(loader().ActiveGameConfig()->RootSceneName(), "Missing_ROOT");
   EXPECT_FALSE(engine.Find("Loader/LoadingPanel")->activeSelf());
   // The next request is taken.
-  journal.clear();
   LoadGameToTheEnd(MakeConfig("Halvory_ROOT"));
+
+  // A whole scene that can't be loaded ends the same way: reported, no completion, the slot free.
+  journal.clear();
+  Loader::LoadScene("Nowhere", true);
+  ASSERT_TRUE(engine.StepUntil([&] { return !loader().IsLoadSlotTaken(); }, 100));
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Error, "Scene failed to load: Nowhere"));
+  EXPECT_TRUE(Has("screen closed"));
+  EXPECT_FALSE(Has("loading complete"));
 }
 
 TEST_F(LoaderTest, TheHubLoadsThroughTheFlushSceneAndDropsTheGamesFrameAndAtlases) {
