@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Addressables.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Camera.h"
 #include "foundation/AppHooks.h"
 #include "foundation/InstanceSlot.h"
 #include "foundation/catalogue/GameInformation.h"
@@ -319,6 +320,12 @@ Engine::Routine Loader::LoadAdditiveType(AdditiveSceneType type, bool unloadImme
 
 void Loader::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   if (!scene) return;
+  // The loading screen sits in front of whatever the main camera looks at.
+  if (const Engine::Camera* camera = Engine::Camera::main()) {
+    const Engine::Vector3 view = camera->gameObject()->position();
+    const Engine::Vector3 own = gameObject()->position();
+    gameObject()->SetPosition({view.x, view.y, own.z});
+  }
   SetSceneType(*scene);
   OnSceneRequested.Raise(scene);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/io/EncryptedPrefs.h"
+#include "engine/ui/Input.h"
 #include "foundation/AppHooks.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/deeplinks/DeepLinkManager.h"
@@ -18,7 +19,7 @@ using Common::Core::Loading::New::Loader;
 
 void AppStartup::Awake() {
   Engine::DontDestroyOnLoad(gameObject());
-  // One pointer is all the app reads: the engine's input already delivers the first touch only.
+  Engine::Input::SetMultiTouchEnabled(false);
   if (const auto cipher = Common::Core::AppSettingsFile::LoadOrCreate())
     Engine::EncryptedPrefs::Init(cipher->password, cipher->salt);
 }

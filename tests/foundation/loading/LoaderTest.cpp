@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Addressables.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Camera.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
@@ -232,6 +233,23 @@ TEST_F(LoaderTest, LoadsWaitWhileTheNewSceneSetsItselfUp) {
   AppHooks::shell.GameMenuIsInitialising = [] { return std::optional<bool>(false); };
   EXPECT_FALSE(loader().LoadedSceneIsSettingUp());
   EXPECT_TRUE(StepUntilJournal("loading complete", 5));
+}
+
+TEST_F(LoaderTest, TheLoadingScreenMovesInFrontOfTheMainCamera) {
+  Engine::GameObject* loaderObject = engine.Find("Loader");
+  loaderObject->SetPosition({0, 0, 5});
+  Engine::SceneManager::Register("Table", -1, [](Engine::Scene& scene) {
+    Engine::GameObject* camera = scene.CreateRoot("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->SetPosition({640, 360, -10});
+    camera->AddComponent<Engine::Camera>();
+  });
+  Loader::LoadScene("Table", true);
+  ASSERT_TRUE(StepUntilJournal("loading complete"));
+  const Engine::Vector3 position = loaderObject->position();
+  EXPECT_EQ(position.x, 640);
+  EXPECT_EQ(position.y, 360);
+  EXPECT_EQ(position.z, 5);
 }
 
 TEST_F(LoaderTest, ScenesAreClassifiedByName) {

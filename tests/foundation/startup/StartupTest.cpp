@@ -20,6 +20,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Input.h"
 #include "foundation/AppHooks.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/loading/Loader.h"
@@ -70,6 +71,7 @@ TEST_F(StartupTest, TheAppBootsStepByStepToTheHubThroughTheFlushScene) {
   Boot();
   EXPECT_TRUE(Engine::EncryptedPrefs::IsInitialised());
   EXPECT_TRUE(Engine::Files::Exists(AppSettingsFile::Path()));
+  EXPECT_FALSE(Engine::Input::multiTouchEnabled());
   ASSERT_TRUE(StepUntilJournal("loading complete", 60));
 
   EXPECT_THAT(Plain(), ElementsAre("loaded Init_Universal", "type Game", "scene Init_Universal",
