@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "foundation/startup/App.h"
 
@@ -25,7 +26,15 @@ class HubStandIn : public Engine::Behaviour {
   void Start() override { Engine::Log::Info("At the hub: ", App::MotherScene()); }
 };
 
-void BuildHubStandIn(Engine::Scene& scene) { scene.CreateRoot("Mother")->AddComponent<HubStandIn>(); }
+void BuildHubStandIn(Engine::Scene& scene) {
+  Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Mother");
+  canvas->AddComponent<HubStandIn>();
+  Engine::UI::NewImage(canvas, "Background", "ui_felt", Engine::UI::Fill());
+  Engine::UI::NewText(canvas, "Title", "<b>QUENDRAL</b>", Engine::UI::At(0, 60, 900, 100),
+                      {.size = 64, .color = Engine::Color::FromBytes(255, 215, 90), .shadow = true});
+  Engine::UI::NewText(canvas, "Note", "The hub: its game lists open here.", Engine::UI::At(0, -30, 900, 50),
+                      {.size = 26});
+}
 
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
 // connection check.

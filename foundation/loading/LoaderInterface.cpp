@@ -22,6 +22,9 @@ void LoaderInterface::ShowProgressBar() {
   SetActive(goldSpanBar, false);
 }
 
-void LoaderInterface::UpdateProgress(float progress) { fillAmount_ = progress; }
+void LoaderInterface::UpdateProgress(float progress) {
+  progress_ = progress;
+  if (progressFill) progressFill->fillAmount = progress;
+}
 
 }  // namespace Common::Core::Loading::New

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace Common::Core::Loading::New {
 
@@ -12,6 +13,7 @@ class LoaderInterface : public Engine::Behaviour {
  public:
   Engine::Ref<Engine::GameObject> trackedPanel;
   Engine::Ref<Engine::GameObject> progressBarObj;
+  Engine::Ref<Engine::Image> progressFill;  // a filled image: its fill amount is the progress
   Engine::Ref<Engine::GameObject> goldSpanBar;
 
   // Panel and decorative bar on, progress bar off.
@@ -22,10 +24,10 @@ class LoaderInterface : public Engine::Behaviour {
   // The fill, from 0 (empty) to 1 (full).
   void UpdateProgress(float progress);
   void ResetProgress() { UpdateProgress(0); }
-  float Progress() const { return fillAmount_; }
+  float Progress() const { return progress_; }
 
  private:
-  float fillAmount_ = 0;
+  float progress_ = 0;
 };
 
 }  // namespace Common::Core::Loading::New

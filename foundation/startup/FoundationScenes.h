@@ -11,6 +11,8 @@ namespace Common::Core {
 class FoundationScenes {
  public:
   static constexpr const char* kStartupSceneName = "Init_Universal";
+  // Above every scene's canvases.
+  static constexpr int kLoadingScreenSortingOrder = 1000;
 
   // Registers both scenes with the scene manager by name and build index.
   static void Register();

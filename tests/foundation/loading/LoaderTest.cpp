@@ -11,6 +11,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
@@ -73,6 +74,7 @@ TEST_F(LoaderTest, AGameLoadLoadsItsAtlasesAndRootSceneAddsTheShellOnceAndComple
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; }));
   EXPECT_EQ(loader().Interface()->Progress(), 1.0f);
+  EXPECT_EQ(engine.Find("Loader/LoadingPanel/ProgressBar/Fill")->GetComponent<Engine::Image>()->fillAmount, 1.0f);
 
   EXPECT_FALSE(loader().IsLoading());
   EXPECT_FALSE(loader().IsLoadSlotTaken());
