@@ -12,6 +12,7 @@
 #include "app/SceneRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Paths.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  if (!options.dataDir.empty()) Engine::Paths::SetDataFolder(options.dataDir);
   SceneRegistry::RegisterAll();
   const std::string first = options.scene.empty() ? SceneRegistry::kStartupScene : options.scene;
   if (!Engine::SceneManager::IsRegistered(first)) {

@@ -1,0 +1,96 @@
+#pragma once
+// AppHooks: the calls that the start-up, the loader and the catalogue make into the areas built on top of the
+// foundation (backend client, card atlases, in-game shell, hub, adverts). Those areas depend on the foundation,
+// so the foundation cannot call them by name; each fills its hooks when the app is wired (app/), and tests fill
+// them with stand-ins. Every hook names the operation that fills it.
+//
+// An empty hook is a service that is not there: it does nothing and answers the neutral value (0, false, no
+// object), and a load hook that is empty counts as done at once, so a bare start-up scene still boots and loads.
+// The hooks are cleared by a statics reset.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "foundation/catalogue/Game.h"
+
+namespace Engine {
+class Component;
+}
+namespace Common::Mother::Redesign::App {
+class GameConfig;
+}
+
+namespace Common::Core {
+
+class AppHooks {
+ public:
+  struct Backend {
+    // APIInterface::Initialise: builds the request transport and starts the connection check.
+    std::function<void()> Initialise;
+    // Connection::PollNetwork: starts (or joins) a connection check and hands back its routine to wait for.
+    std::function<Engine::RoutineHandle()> PollNetwork;
+    // PlayerPointsAPI::GetPointsSinceLastPost and PlayerPointsAPI::PostStats (true when a post was started).
+    std::function<int()> GetPointsSinceLastPost;
+    std::function<bool()> PostStats;
+    // Persistence::GameHistory.PushGame: the game goes to the front of the stored game history.
+    std::function<void(Game)> PushGame;
+    // FirebaseListener::SetActiveScene: the scene name for analytics.
+    std::function<void(const std::string&)> SetActiveScene;
+  };
+
+  struct Ads {
+    std::function<void()> Initialise;                 // AdManager::Initialise
+    std::function<void()> LoadInterstitialAdIfReady;  // AdManager::LoadInterstitialAdIfReady
+  };
+
+  // CardSpriteAtlasBinding: each load runs its callback once its atlas is loaded (at once when it already is).
+  struct CardAtlases {
+    using Load = std::function<void(std::function<void()> done)>;
+    Load LoadSpinCards;
+    Load LoadMainCards;
+    Load LoadMiniCards;
+    Load LoadWildsCards;
+    std::function<void()> UnloadCards;
+  };
+
+  struct Shell {
+    // GameUIController::Instance: the in-game frame of the loaded game, or nullptr.
+    std::function<Engine::Component*()> GameUIController;
+    // GameUIController::CurrentPlayMode is Training.
+    std::function<bool()> IsTrainingMode;
+    // GameMenu::GetInstance()->IsInitialising; nullopt when no in-game menu exists.
+    std::function<std::optional<bool>()> GameMenuIsInitialising;
+  };
+
+  struct Hub {
+    // AppConfig::FindGame: the hub's configuration of the game, or nullptr (also without a hub configuration).
+    std::function<Mother::Redesign::App::GameConfig*(Game)> FindGame;
+    // The universal hub root (Mother::Instance) is still building its game items; nullopt when no root exists.
+    std::function<std::optional<bool>()> MotherIsSettingUp;
+    // GameLoader::IsGameFullyCached: whether nothing of the scene address remains to download.
+    std::function<void(const std::string& address, std::function<void(bool)> answer)> IsGameFullyCached;
+    // The rewritten hub root's OpenLoginInterface(SignUp), when that root exists.
+    std::function<void()> OpenSignUpForm;
+    // ProfilePhotoPicker::Instance->Open(), when a picker exists.
+    std::function<void()> OpenProfilePhotoPicker;
+  };
+
+  static Backend backend;
+  static Ads ads;
+  static CardAtlases cardAtlases;
+  static Shell shell;
+  static Hub hub;
+
+  // Runs a hook when it is filled; answers fallback otherwise.
+  template <class R, class... Params, class... Args>
+  static R Call(const std::function<R(Params...)>& hook, R fallback, Args&&... args) {
+    return hook ? hook(std::forward<Args>(args)...) : fallback;
+  }
+  template <class... Params, class... Args>
+  static void Call(const std::function<void(Params...)>& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
+  }
+};
+
+}  // namespace Common::Core

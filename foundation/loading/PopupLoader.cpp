@@ -1,0 +1,75 @@
+#include "foundation/loading/PopupLoader.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "foundation/InstanceSlot.h"
+#include "engine/io/Addressables.h"
+
+namespace Common::Core::Loading::New {
+
+PopupLoader* PopupLoader::Instance() { return InstanceSlot<PopupLoader>::Get(); }
+
+bool PopupLoader::IsPopup(AdditiveSceneType type) {
+  const int value = static_cast<int>(type);
+  return type == AdditiveSceneType::Settings ||
+         (value >= static_cast<int>(AdditiveSceneType::WatchRewardedAdPrompt) &&
+          value <= static_cast<int>(AdditiveSceneType::PlayersClub));
+}
+
+void PopupLoader::Awake() {
+  InstanceSlot<PopupLoader>::Set(this);
+  Engine::DontDestroyOnLoad(gameObject());
+  UpdatePopupCanvasState();
+}
+
+void PopupLoader::OnDestroy() { InstanceSlot<PopupLoader>::Release(this); }
+
+Engine::Routine PopupLoader::LoadPopup(AdditiveSceneType type) {
+  PopupLoader* loader = Instance();
+  std::optional<std::string> reference = loader ? loader->GetAssetReferenceForPopup(type) : std::nullopt;
+  if (!reference) {
+    Engine::Log::Error("Reference not found for type ", Common::Streaming::NameOf(type),
+                       ". Add the entry to popupRefs.");
+    co_return;
+  }
+  Engine::InstanceHandle handle = Engine::Addressables::InstantiateAsync(*reference);
+  auto placed = [handle] { return handle.isDone(); };
+  co_await Engine::Until(placed);
+  Engine::GameObject* popup = handle.succeeded() ? handle.Result().Get() : nullptr;
+  if (popup && Instance()) {
+    Instance()->PlacePopupInScene(popup);
+  } else {
+    Engine::Log::Error("Loading popup failed for ", Common::Streaming::NameOf(type));
+  }
+}
+
+void PopupLoader::PlacePopupInScene(Engine::GameObject* popup) {
+  popup->SetParent(contentParent.Get());
+  popup->transform.localScale = {1, 1, 1};
+  popup->transform.localPosition = {};
+  activePopups_.emplace_back(popup);
+  UpdatePopupCanvasState();
+}
+
+void PopupLoader::OnClosePopup(Engine::GameObject* popup) {
+  PopupLoader* loader = Instance();
+  if (!loader) return;
+  auto& open = loader->activePopups_;
+  auto it = std::find(open.begin(), open.end(), Engine::Ref<Engine::GameObject>(popup));
+  if (it == open.end()) return;
+  open.erase(it);
+  loader->UpdatePopupCanvasState();
+}
+
+void PopupLoader::UpdatePopupCanvasState() {
+  if (raycastBlocker) raycastBlocker->SetActive(!activePopups_.empty());
+}
+
+std::optional<std::string> PopupLoader::GetAssetReferenceForPopup(AdditiveSceneType type) const {
+  for (const PopupAssetReference& entry : popupRefs)
+    if (entry.type == type) return entry.reference;
+  return std::nullopt;
+}
+
+}  // namespace Common::Core::Loading::New

@@ -1,0 +1,25 @@
+#pragma once
+// The scenes of the foundation: the start-up scene (build index 0), which holds the start-up and the loader with
+// its loading screen and the pop-up loader, and the empty memory-flush scene "MemoryUnload" (build index 3).
+namespace Engine {
+class GameObject;
+class Scene;
+}
+
+namespace Common::Core {
+
+class FoundationScenes {
+ public:
+  static constexpr const char* kStartupSceneName = "Init_Universal";
+  // Above every scene's canvases.
+  static constexpr int kLoadingScreenSortingOrder = 1000;
+
+  // Registers both scenes with the scene manager by name and build index.
+  static void Register();
+  static void BuildStartupScene(Engine::Scene& scene);
+  // The loader's object with its loading screen (panel, decorative bar, progress bar; hidden).
+  static Engine::GameObject* BuildLoader(Engine::Scene& scene);
+  static void BuildMemoryFlushScene(Engine::Scene& scene);
+};
+
+}  // namespace Common::Core
