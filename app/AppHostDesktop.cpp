@@ -9,6 +9,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
 #include "engine/render/sdl/FontLibrary.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/SdlAudioOutput.h"
@@ -48,6 +49,17 @@ class Presenter {
   Engine::EventHandle drawer_;
 };
 
+// The window's focus and minimising are the desktop's app focus and pause.
+void NotifyWindowEvent(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Application::NotifyFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Application::NotifyFocus(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: Engine::Application::NotifyPause(true); break;
+    case SDL_WINDOWEVENT_RESTORED: Engine::Application::NotifyPause(false); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 bool AppHost::CanDraw() { return true; }
@@ -71,11 +83,13 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
+        else if (e.type == SDL_WINDOWEVENT) NotifyWindowEvent(e.window.event);
         else input.Handle(e, window->PixelsPerPoint(), w, h);
       }
       const auto now = Clock::now();
       Engine::Runtime::Step(std::chrono::duration<double>(now - last).count());
       last = now;
+      if (frame == 0) Engine::Application::NotifyFocus(true);
       window->Present();
       // Vsync usually paces the loop; without it (software rendering) do not spin faster than 60 Hz.
       std::this_thread::sleep_until(now + kFrame / 2);

@@ -37,6 +37,10 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       value(o.screenshot);
     } else if (arg == "--data") {
       value(o.dataDir);
+    } else if (arg == "--backend") {
+      value(o.backendUrl);
+    } else if (arg == "--link") {
+      value(o.link);
     } else {
       o.errors.push_back("unknown option '" + std::string(arg) + "'");
     }
@@ -51,5 +55,7 @@ const char* AppOptions::Usage() {
          "  --frames N          run N frames, then quit (without a display: N frames headless)\n"
          "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE\n"
          "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
-         "  --data DIR          keep the app's data (settings, caches) in DIR\n";
+         "  --data DIR          keep the app's data (settings, caches) in DIR\n"
+         "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"
+         "  --link URL          start as if opened through this deep link\n";
 }

@@ -10,6 +10,8 @@ struct AppOptions {
   std::string scene;              // open this scene instead of the start-up scene
   std::string screenshot;         // render offscreen to this PNG and quit
   std::string dataDir;            // the app's data folder (default: XDG data home)
+  std::string backendUrl;         // the backend's website root (else backend.json in the data folder; none: offline)
+  std::string link;               // the deep link the app is launched with
   std::vector<std::string> errors;
 
   static AppOptions Parse(int argc, char** argv);

@@ -10,9 +10,14 @@
 #include "app/AppHost.h"
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
+#include "backend/BackendConfig.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Http.h"
 #include "engine/io/Paths.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeepLinks.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
@@ -50,6 +55,20 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   if (!options.dataDir.empty()) Engine::Paths::SetDataFolder(options.dataDir);
+  using Common::Core::API::BackendConfig;
+  if (!options.backendUrl.empty()) {
+    if (const auto checked = BackendConfig::NormalizeBaseUrl(options.backendUrl); !checked.error.empty()) {
+      std::fprintf(stderr, "quendral: --backend: %s\n", checked.error.c_str());
+      return 2;
+    }
+  }
+  BackendConfig::Load(options.backendUrl);
+  if (!options.link.empty() && !Engine::DeepLinks::SetLaunchAddress(options.link)) {
+    std::fprintf(stderr, "quendral: --link needs an address with a scheme, not '%s'\n", options.link.c_str());
+    return 2;
+  }
+  // Only the desktop app hands addresses to the system's browser; tests record them.
+  Engine::UrlOpener::SetSystemOpenEnabled(true);
   SceneRegistry::RegisterAll();
   const std::string first = options.scene.empty() ? SceneRegistry::kStartupScene : options.scene;
   if (!Engine::SceneManager::IsRegistered(first)) {
@@ -58,6 +77,9 @@ int main(int argc, char** argv) {
   }
   Engine::SceneManager::LoadScene(first);
   const int code = Run(options);
+  // Quitting saves the settings; HTTP work still in flight is abandoned after that.
+  Engine::Application::NotifyQuit();
   Engine::Runtime::Shutdown();
+  Engine::Http::Shutdown();
   return code;
 }
