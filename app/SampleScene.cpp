@@ -7,6 +7,7 @@
 #include "app/SampleTable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/startup/App.h"
 
 using namespace Engine;
 using UI::Anchor;
@@ -102,6 +105,13 @@ void TopBar(GameObject* canvas) {
   UI::NewText(b, "VolumeLabel", "VOL", UI::At(Anchor::Right, -246, 0, 60, 36), {.size = 18, .color = kCream});
   Slider* volume = UI::NewSlider(b, "Volume", UI::At(Anchor::Right, -28, 0, 210, 26), 0, 3, 2);
   volume->wholeNumbers = true;
+  UI::NewButton(b, "Lobby", "ui_button_gray", "LOBBY", UI::At(Anchor::Right, -500, 0, 130, 46), [] {
+    // Back through the loader when the app came here from the hub; opened on its own, start the app.
+    if (Common::Core::Loading::New::Loader::Enabled())
+      Common::Core::Loading::New::Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
+    else
+      Engine::SceneManager::LoadScene(static_cast<int>(Common::Core::App::Scenes::Init));
+  }, {.size = 20, .style = FontStyle::Bold});
 }
 
 void BottomBar(GameObject* canvas, SampleTable& table) {

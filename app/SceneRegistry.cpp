@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
+#include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 
 namespace SceneRegistry {
@@ -32,8 +33,12 @@ void BuildHubStandIn(Engine::Scene& scene) {
   Engine::UI::NewImage(canvas, "Background", "ui_felt", Engine::UI::Fill());
   Engine::UI::NewText(canvas, "Title", "<b>QUENDRAL</b>", Engine::UI::At(0, 60, 900, 100),
                       {.size = 64, .color = Engine::Color::FromBytes(255, 215, 90), .shadow = true});
-  Engine::UI::NewText(canvas, "Note", "The hub: its game lists open here.", Engine::UI::At(0, -30, 900, 50),
+  Engine::UI::NewText(canvas, "Note", "The game lists of the hub open here.", Engine::UI::At(0, -30, 900, 50),
                       {.size = 26});
+  Engine::UI::NewButton(canvas, "PlaySample", "ui_button_green", "PLAY THE DEMO TABLE",
+                        Engine::UI::At(0, -140, 420, 80),
+                        [] { Common::Core::Loading::New::Loader::LoadScene(SampleScene::kName, false); },
+                        {.size = 26, .style = Engine::FontStyle::Bold, .shadow = true});
 }
 
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
