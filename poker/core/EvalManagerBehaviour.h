@@ -33,7 +33,7 @@
 #include "poker/core/HandResultType.h"
 #include "poker/core/PCatPollandy.h"
 #include "poker/core/Paytable.h"
-#include "poker/core/SpecificEvaluationHand.h"
+#include "poker/core/EvaluationHand.h"
 
 namespace Poker {
 

@@ -5,6 +5,9 @@
 //
 // Cards: five (or six) card evaluation codes in hand order. Wildcards: the codes that count as wild, the list
 // holding only -1 for none.
+//
+// SpecificEvaluationHand, below, is the request to test one pay category only (EvaluateSpecificPaycat): the
+// answer is Paycat when the cards make it, Nothing otherwise; nothing is broadcast.
 #include <functional>
 #include <span>
 #include <vector>
@@ -42,11 +45,27 @@ class EvaluationHand {
   ResultCallback Callback;
 };
 
+class SpecificEvaluationHand : public EvaluationHand {
+ public:
+  SpecificEvaluationHand() = default;
+  SpecificEvaluationHand(std::span<const int> C, std::span<const int> W, ResultCallback CB, int iHand,
+                         HandResultType PayToCheck)
+      : EvaluationHand(C, W, std::move(CB), iHand), Paycat(PayToCheck) {}
+
+  HandResultType GetPaycat() const { return Paycat; }
+
+  HandResultType Paycat = HandResultType::Nothing;
+};
+
 }  // namespace Poker
 
 namespace Common::Core {
 template <>
 struct MessageArgumentType<MessageArgument::EvaluationHand> {
   using type = Poker::EvaluationHand;
+};
+template <>
+struct MessageArgumentType<MessageArgument::SpecificEvaluationHand> {
+  using type = Poker::SpecificEvaluationHand;
 };
 }  // namespace Common::Core
