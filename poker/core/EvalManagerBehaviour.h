@@ -33,7 +33,6 @@
 #include "poker/core/HandResultType.h"
 #include "poker/core/PCatPollandy.h"
 #include "poker/core/Paytable.h"
-#include "poker/core/EvaluationHand.h"
 
 namespace Poker {
 
