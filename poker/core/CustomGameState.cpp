@@ -32,6 +32,10 @@ void CustomGameState::Finish() {
   StopListening<MessengerMessageType::CustomGameStateEnds>();
   // Replaced in the middle of a round, there is no finished round to post and Deal must stay off.
   if (!IsRoundEnd()) return;
+  // A round end released while its score answer is awaited stays current; a request replacing it then finishes
+  // it again, and the round must not reach the backend twice.
+  if (roundEndFinished_) return;
+  roundEndFinished_ = true;
   SendDrawDetailsIfSessionValid();
   if (!APIInterface::AwaitingScoreResponse()) {
     MessengerMessage<MessengerMessageType::ActivateAllBetButtons>::Broadcast(0.0f);

@@ -6,7 +6,8 @@
 // The end of a round is the intercept from CollectWinnings to WaitingForDeal: its release first finishes this
 // state, which posts the round when the posting conditions hold and, unless a score answer is now awaited,
 // enables the bet buttons and Deal. A held round end that a new request replaces is finished the same way; any
-// other replaced intercept only stops listening, since its round is still being played.
+// other replaced intercept only stops listening, since its round is still being played. A round end is finished
+// once, so a round is posted once, even when a request replaces it while its score answer is awaited.
 #include "poker/core/GameState.h"
 
 namespace Poker {
@@ -31,6 +32,9 @@ class CustomGameState : public GameState {
   // the hub game frame GameUIController exists, its play mode is Tracking, it is online, the connection is up, the
   // user is registered (not anonymous), and the game session is valid.
   void SendDrawDetailsIfSessionValid();
+
+ private:
+  bool roundEndFinished_ = false;  // the round has been posted (when it could be) and the buttons handled
 };
 
 }  // namespace Poker

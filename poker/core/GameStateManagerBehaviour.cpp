@@ -462,8 +462,10 @@ void GameStateManagerBehaviour::Awake() {
 void GameStateManagerBehaviour::Start() {
   SetUpCredits();
   MessengerMessage<M::ForceAnyBetButtonPressed>::Broadcast(0.0f);
-  // The carried-over type of a scene left mid-round would make this scene ignore its first Deal.
-  classWide.PriorState = GameStateType::WaitingForDeal;
+  // Every game starts as the first game of the run does. The type a scene left mid-round carries over would make
+  // this scene ignore its first Deal (or post a stale round from the start-up intercept), and controllers tell
+  // the game's first entry into waiting-for-deal by a prior type of None.
+  classWide.PriorState = GameStateType::None;
   SetState(std::make_shared<WaitingForDealGameState>());
 }
 

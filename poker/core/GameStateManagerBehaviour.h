@@ -159,8 +159,8 @@ class GameStateManagerBehaviour : public Engine::Behaviour {
 
  protected:
   void Awake() override;
-  // The start-up step: credits set up, ForceAnyBetButtonPressed, then the first waiting-for-deal state entered as
-  // an object. Variants that replace it call the base.
+  // The start-up step: credits set up, ForceAnyBetButtonPressed, PriorState back to None (whatever the scene before
+  // left), then the first waiting-for-deal state entered as an object. Variants that replace it call the base.
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "poker/core/RoundServices.h"
 
 #include "engine/core/Statics.h"
+#include "foundation/alerts/UserAlert.h"
 
 namespace Poker {
 
@@ -9,6 +10,11 @@ RoundServices defaults;
 RoundServices* installed = nullptr;
 const bool registered = Engine::Statics::Register([] { installed = nullptr; });
 }  // namespace
+
+void RoundServices::ShowLowCreditsAlert() {
+  using Common::Core::AppUI::Universal::UserAlert;
+  UserAlert::Show(UserAlert::AlertType::GameLowCredits);
+}
 
 void RoundServices::Install(RoundServices* services) { installed = services; }
 

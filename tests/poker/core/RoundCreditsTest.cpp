@@ -5,6 +5,7 @@
 #include "RoundTable.h"
 #include "backend/UserAPI.h"
 #include "engine/io/Prefs.h"
+#include "foundation/alerts/UserAlert.h"
 #include "poker/core/EvalManagerBehaviour.h"
 
 namespace RoundTest {
@@ -72,6 +73,33 @@ TEST(RoundCreditsTest, TrackedCreditsAreStoredPerGame) {
   }
 }
 
+TEST(RoundCreditsTest, EveryCreditChangeIsAnnounced) {
+  struct Step {
+    const char* name;
+    void (*change)();
+    Log sent;
+  };
+  // One game, step after step from a fresh tracked balance of 10,000.
+  const Step steps[] = {
+      {"AddCash", [] { Manager::AddCash(5); }, {"SetCash 10005"}},
+      {"SetCash", [] { Manager::SetCash(800); }, {"SetCash 800", "TestBetButtons"}},
+      {"SetTrackedCash", [] { Manager::SetTrackedCash(900); }, {"SetCash 900", "TestBetButtons"}},
+      {"CollectBet", [] { Manager::CollectBet(25); }, {"SetCash 875"}},
+      {"ClearCash", [] { Manager::ClearCash(); }, {"SetCash 0"}},
+      {"ActivateOfflineCredits", [] { Manager::ActivateOfflineCredits(); }, {"SetCash 10000"}},
+      {"SetTrackedCash while offline", [] { Manager::SetTrackedCash(300); }, {}},
+      {"DeactivateOfflineCredits", [] { Manager::DeactivateOfflineCredits(); }, {"SetCash 300"}},
+  };
+  Table table;
+  table.Open();
+  table.Take();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(table.Take(), step.sent);
+  }
+}
+
 TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   Table table;
   table.Open();
@@ -122,6 +150,15 @@ TEST(RoundCreditsTest, OfflineCreditsAreToppedUpWhenLow) {
   Manager::CollectBet(1000);
   EXPECT_EQ(Manager::GetCash(), 10'800);
   EXPECT_GE(Manager::GetCash(), Manager::GetTotalBet());
+
+  // Without a shell installed the app-wide alert tells the player.
+  Poker::RoundServices::Install(nullptr);
+  Manager::SetCash(100);
+  EXPECT_EQ(Manager::GetCash(), 10'100);
+  using Common::Core::AppUI::Universal::UserAlert;
+  ASSERT_TRUE(UserAlert::IsOpen());
+  EXPECT_EQ(UserAlert::Current()->message,
+            UserAlert::GetAlertDataForType(UserAlert::AlertType::GameLowCredits)->message);
 }
 
 TEST(RoundCreditsTest, OfflineBetsLeaveTheTrackedCreditsAlone) {

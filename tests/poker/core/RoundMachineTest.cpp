@@ -150,6 +150,22 @@ TEST(RoundMachineTest, RoundEndWaitsForTheScoreAnswer) {
   EXPECT_EQ(table.backend.posts, 1);
 }
 
+TEST(RoundMachineTest, RoundEndIsPostedOnceWhenReplacedWhileTheAnswerIsAwaited) {
+  Table table;
+  table.Open();
+  table.PlayToCollect();
+  table.engine.Step();
+  ASSERT_TRUE(APIInterface::AwaitingScoreResponse());
+  ASSERT_EQ(Manager::GetPendingStateType(), S::WaitingForDeal);
+  table.Take();
+  // A variant's request while the round end waits for the score answer finishes that intercept a second time.
+  Manager::SetState(S::CollectWinnings);
+  EXPECT_EQ(table.backend.posts, 1);
+  const Log log = table.Take();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "EnableDealButton"), 0);
+  EXPECT_EQ(Manager::GetState(), S::CollectWinnings);
+}
+
 TEST(RoundMachineTest, RoundEndHeldByTheControllerPostsWhenReleased) {
   Table table;
   table.Open();
@@ -314,6 +330,8 @@ TEST(RoundMachineTest, NextSceneAcceptsItsFirstDealAfterLeavingMidRound) {
   ASSERT_EQ(Manager::GetPriorStateType(), S::Dealing);
   table.Open("Second");
   EXPECT_EQ(Manager::GetState(), S::WaitingForDeal);
+  // As in the first game of the run: controllers tell the game's first waiting-for-deal by a prior type of None.
+  EXPECT_EQ(Manager::GetPriorStateType(), S::None);
   Manager::SetState(S::Dealing);
   EXPECT_EQ(Manager::GetState(), S::Dealing);
 }
@@ -324,6 +342,9 @@ TEST(RoundMachineTest, LeavingTheSceneMidCollectLeavesNoListener) {
   Manager::SetState(S::Dealing);
   Manager::SetState(S::CollectWinnings);
   table.Open("Second");
+  // The second scene's start-up is no end of the first scene's round: nothing is posted and the game is open.
+  EXPECT_EQ(table.backend.posts, 0);
+  EXPECT_FALSE(APIInterface::AwaitingScoreResponse());
   table.Take();
   // Would reach the released collect state of the first scene if it still listened.
   MessengerMessage<T::RollUpFinished>::Broadcast(0.0f);
