@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 
@@ -46,6 +47,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// The host of an authority without its port: "127.0.0.1:8080" gives "127.0.0.1", "[::1]:80" gives "[::1]".
+std::string_view HostName(std::string_view authority) {
+  if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
+  return authority.substr(0, authority.find(':'));
+}
+
 void Note(std::vector<std::string>& problems, std::string problem) {
   Engine::Log::Warning("Backend configuration: ", problem);
   problems.push_back(std::move(problem));
@@ -70,6 +77,9 @@ BackendConfig::Checked BackendConfig::NormalizeBaseUrl(std::string_view url) {
   if (host.empty()) return {{}, "the backend address has no host"};
   if (host.find('@') != std::string_view::npos)
     return {{}, "the backend address must not hold a user name or password"};
+  // The transport refuses plain http to any other host, so such an address could never be reached.
+  if (schemeLength == 7 && !Engine::Http::PlainHttpAllowed() && !Engine::Http::IsLoopbackHost(HostName(host)))
+    return {{}, "the backend address must begin with https:// (plain http only for a loopback host)"};
   std::string normal(url);
   if (normal.back() != '/') normal.push_back('/');
   return {normal, {}};

@@ -38,8 +38,9 @@ class BackendConfig {
   // Back to the defaults: no backend, the default store page.
   static void Reset();
 
-  // An absolute http(s) address with a host, without user name, password, query, fragment, blanks or control
-  // characters; a missing final "/" is added. The text of the error otherwise.
+  // An absolute https address with a host (plain http only to a loopback host, as the transport allows), without
+  // user name, password, query, fragment, blanks or control characters; a missing final "/" is added. The text of
+  // the error otherwise.
   struct Checked {
     std::string url;
     std::string error;

@@ -17,11 +17,6 @@ namespace {
 
 // ------------------------------------------------------------------ address policy
 
-bool IsLoopbackHost(std::string_view host) {
-  if (host == "localhost" || host == "::1" || host == "[::1]") return true;
-  return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
-}
-
 std::atomic<bool> plainHttpAllowed{false};
 
 // Empty when the address may be fetched, else why not.
@@ -36,7 +31,7 @@ std::string RefusalOf(const HttpRequest& request) {
     why = "Malformed address";
   } else if (std::string_view(scheme) != "https" && std::string_view(scheme) != "http") {
     why = "Unsupported protocol";
-  } else if (std::string_view(scheme) == "http" && !plainHttpAllowed && !IsLoopbackHost(host)) {
+  } else if (std::string_view(scheme) == "http" && !plainHttpAllowed && !Http::IsLoopbackHost(host)) {
     why = "Plain http is refused; use https";
   }
   curl_free(scheme);
@@ -348,5 +343,10 @@ size_t Http::InFlight() {
 
 void Http::SetPlainHttpAllowed(bool allowed) { plainHttpAllowed = allowed; }
 bool Http::PlainHttpAllowed() { return plainHttpAllowed; }
+
+bool Http::IsLoopbackHost(std::string_view host) {
+  if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+  return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
+}
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/io/HttpOperation.h"
 #include "engine/io/HttpRequest.h"
@@ -36,6 +37,8 @@ class Http {
 
   static void SetPlainHttpAllowed(bool allowed);
   static bool PlainHttpAllowed();
+  // The hosts to which plain http is always allowed: "localhost", "::1" (bracketed or not) and 127.x.y.z.
+  static bool IsLoopbackHost(std::string_view host);
 };
 
 }  // namespace Engine

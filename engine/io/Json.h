@@ -10,6 +10,9 @@
 //   - text that is not JSON, not an object, or a value of the wrong type for its field gives nullopt.
 // Writing with ToText never throws: text that is not valid UTF-8 is written with U+FFFD in place of bad bytes.
 //
+// Text nested deeper than kMaxDepth arrays and objects is refused (nullopt) before it is parsed: copying and
+// walking a value recurses once per level, and a reply of a few hundred kilobytes of "[" would exhaust the stack.
+//
 // Untyped payloads: Parse gives the value or nullopt, and the Get helpers read one member of an object with a
 // fallback when it is missing or of another type.
 #include <optional>
@@ -24,6 +27,9 @@ using JsonValue = nlohmann::json;
 
 class Json {
  public:
+  // Far deeper than any record or payload of the app.
+  static constexpr int kMaxDepth = 256;
+
   static std::optional<JsonValue> Parse(std::string_view text);
   static std::string Write(const JsonValue& value);
 

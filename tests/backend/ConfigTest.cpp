@@ -49,12 +49,19 @@ TEST_F(ConfigTest, RefusedValuesAreReportedAndLeaveTheEarlierOneInPlace) {
       "backend.example",         "ftp://backend.example/",  "https://",          "https:///path",
       "https://a b.example/",    "https://x.example/?a=1",  "https://x.example/#f",
       "https://user:pw@x.example/", "https://x.example/\n",
+      // plain http, which the transport would refuse to any host but a loopback one
+      "http://backend.example/", "http://127.0.0.1.evil.example/", "http://localhost.example:80/",
   };
   for (const char* url : refused) {
     EXPECT_NE(BackendConfig::SetBaseServerUrl(url), std::nullopt) << url;
     EXPECT_EQ(APIEndpoints::BaseServerUrl(), "https://good.example/") << url;
   }
   EXPECT_NE(BackendConfig::SetStoreUrl("http://store.example/"), std::nullopt);
+  for (const char* url : {"http://127.0.0.1:8080", "http://localhost/", "http://[::1]:9/"}) {
+    EXPECT_EQ(BackendConfig::SetBaseServerUrl(url), std::nullopt) << url;
+    EXPECT_TRUE(APIEndpoints::BaseServerUrl().starts_with(url)) << url;
+  }
+  ASSERT_EQ(BackendConfig::SetBaseServerUrl("https://good.example/"), std::nullopt);
 
   const auto problems = BackendConfig::Load("ftp://nope/");
   ASSERT_EQ(problems.size(), 1u);

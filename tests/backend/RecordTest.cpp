@@ -68,6 +68,18 @@ TEST(RecordTest, RepliesThatAreNoJsonObjectReadAsAFailedRequestWithInitialFields
   }
 }
 
+TEST(RecordTest, AReplyNestedBeyondAnyRecordReadsAsFailedRatherThanExhaustingTheStack) {
+  constexpr int kDepth = 200000;
+  const std::string deep = "{\"entries\":" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+  const auto reply = APIResponse::Build<ScoresResponse>(deep);
+  EXPECT_TRUE(reply.requestFailed);
+  ExpectInitial(reply);
+  // Brackets inside texts are no nesting.
+  const auto quoted = APIResponse::Build<ScoresResponse>("{\"msg\":\"" + std::string(kDepth, '[') + "\\\"{\"}");
+  EXPECT_FALSE(quoted.requestFailed);
+  EXPECT_EQ(quoted.msg.size(), static_cast<size_t>(kDepth) + 2);
+}
+
 TEST(RecordTest, AnEmptyObjectIsARequestThatWorkedWithEveryFieldInitial) {
   const auto reply = APIResponse::Build<ScoresResponse>("{}");
   EXPECT_FALSE(reply.requestFailed);

@@ -82,5 +82,12 @@ TEST(JsonTest, UntypedReadersFallBackOnMissingOrMistypedMembers) {
   EXPECT_EQ(Json::Parse("{not json"), std::nullopt);
 }
 
+TEST(JsonTest, NestingIsTakenUpToTheLimitAndRefusedBeyondIt) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth)));
+  EXPECT_EQ(Json::Parse(nested(Json::kMaxDepth + 1)), std::nullopt);
+  EXPECT_EQ(Json::Parse("{\"a\":" + nested(100000) + "}"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Engine
