@@ -28,6 +28,12 @@ void PermissionManager::RequestPermissions(const std::vector<std::string>& permi
   Engine::Permissions::RequestUserPermissions(permissionNames);
   permissionsRequested = true;
   if (methodCallback) permissionCallback = std::move(methodCallback);
+  // The runtime-permission service knows a permission only by its full Android name ("CAMERA" is
+  // "android.permission.CAMERA"). This platform has one permission service, which takes both requests.
+  std::vector<std::string> runtimeNames;
+  runtimeNames.reserve(permissionNames.size());
+  for (const std::string& name : permissionNames) runtimeNames.push_back(kRuntimePermissionPrefix + name);
+  Engine::Permissions::RequestUserPermissions(runtimeNames);
 }
 
 bool PermissionManager::PermissionGranted(const std::string& permissionName) const {

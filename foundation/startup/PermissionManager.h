@@ -15,7 +15,11 @@ class PermissionManager : public Engine::Behaviour {
  public:
   static PermissionManager* Instance();
 
-  // An empty callback leaves the stored one in place, so it runs again on the next resume.
+  static constexpr const char* kRuntimePermissionPrefix = "android.permission.";
+
+  // Asks the engine's permission service for the names as given, then the runtime-permission service for the
+  // same names with kRuntimePermissionPrefix. An empty callback leaves the stored one in place, so it runs
+  // again on the next resume.
   void RequestPermissions(const std::vector<std::string>& permissionNames, std::function<void()> methodCallback);
   // The name goes to the platform unchanged ("CAMERA").
   bool PermissionGranted(const std::string& permissionName) const;

@@ -243,7 +243,7 @@ TEST_F(StartupTest, APermissionRequestsCallbackRunsOnTheNextResume) {
   ASSERT_NE(permissions, nullptr);
   int calls = 0;
   permissions->RequestPermissions({"CAMERA"}, [&] { ++calls; });
-  EXPECT_THAT(Engine::Permissions::Requested(), ElementsAre("CAMERA"));
+  EXPECT_THAT(Engine::Permissions::Requested(), ElementsAre("CAMERA", "android.permission.CAMERA"));
   EXPECT_EQ(calls, 0);
   auto pauseAndResume = [] {
     Engine::Application::NotifyPause(true);
