@@ -94,8 +94,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     } else if (arg == "--write-table" && hasValue) {
       options.tableFile = argv[++i];
     } else {
-      std::cerr << "quendral-returns: " << (hasValue || arg.rfind("--", 0) != 0 ? "unknown argument " : "no value for ")
-                << arg << "\n"
+      const bool takesValue = arg == "--family" || arg == "--jobs" || arg == "--write-table";
+      std::cerr << "quendral-returns: " << (takesValue ? "no value for " : "unknown argument ") << arg << "\n"
                 << kUsage;
       return std::nullopt;
     }

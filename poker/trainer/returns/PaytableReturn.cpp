@@ -6,6 +6,7 @@
 #include "poker/core/Card.h"
 #include "poker/core/HandCategoryTable.h"
 #include "poker/core/PayCategories.h"
+#include "poker/core/Paytable.h"
 #include "poker/core/PaytableValues.h"
 #include "poker/core/PokerFamilies.h"
 
@@ -20,7 +21,7 @@ constexpr std::array<int, 1> kJoker = {Poker::Card::JokerCode};
 }  // namespace
 
 int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) {
-  return row.maxBonus != -1 ? row.maxBonus : row.betFactor * kMaximumBet;
+  return Poker::Paytable::PayRule({row}, kMaximumBet, kMaximumBet, 1.f, row.eval, false);
 }
 
 std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
@@ -30,18 +31,12 @@ std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
   const bool deuces = Poker::PokerFamilies::IsDeucesGame(family);
 
   std::vector<int> codes;
-  // Category 0 is no row; row i is category i + 1 and pays what the pay rule pays for its category, which is the
-  // first row of that category.
+  // Category 0 is no row; row i is category i + 1 and pays what the pay rule pays for its category (the rule reads
+  // the first row of a category).
   std::vector<double> values = {0};
   for (const Poker::PaytableValue& row : *rows) {
     codes.push_back(Poker::PayCategories::Code(row.eval));
-    const Poker::PaytableValue* first = &row;
-    for (const Poker::PaytableValue& earlier : *rows)
-      if (earlier.eval == row.eval) {
-        first = &earlier;
-        break;
-      }
-    values.push_back(MaximumBetPay(*first));
+    values.push_back(Poker::Paytable::PayRule(*rows, kMaximumBet, kMaximumBet, 1.f, row.eval, false));
   }
   const Poker::HandCategoryTable table(codes, deuces ? std::span<const int>(kDeuces) : std::span<const int>(kJoker),
                                        joker);

@@ -126,6 +126,8 @@ TEST(PaytableReturnTest, PaysAtTheMaximumBetAndTheirTexts) {
   EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::RoyalFlush, 250, 4000}), 4000);
   EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::Ombrisk_BlackFlush, -1, 20}), 20);
   EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::FullHouse, 9, -1}), 45);
+  // A row that pays only a flat amount, and has none, pays nothing (never a negative pay).
+  EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::Ombrisk_RedFlush, -1, -1}), 0);
 
   EXPECT_EQ(PaytableReturns::PercentageText(99.54390436951225), "99.5439");
   EXPECT_EQ(PaytableReturns::PercentageText(100.762), "100.7620");

@@ -54,7 +54,10 @@ TEST(StoplightBindingTest, CheckHandReusesTheCachedFamilyAndReplacesItForAnother
 TEST(StoplightBindingTest, GetEVMakesANewObjectAndGivesTheBestValue) {
   Engine::Testing::Harness engine;
   StoplightBinding::CheckHand(GameFamily::F0SF0, kRoyal[0], kRoyal[1], kRoyal[2], kRoyal[3], kRoyal[4]);
+  const Stoplight* checked = StoplightBinding::activeStoplight()->stoplight.get();
   const double ev = StoplightBinding::GetEV(GameFamily::F0SF0, kKings[0], kKings[1], kKings[2], kKings[3], kKings[4]);
+  // Even for the cached family: the new object is made while the old one still exists, so the two differ.
+  EXPECT_NE(StoplightBinding::activeStoplight()->stoplight.get(), checked);
   EXPECT_EQ(std::round(ev * 10000) / 10000, 7.6827);
   EXPECT_EQ(StoplightBinding::activeStoplight()->stoplight->lastEV(), ev);
   EXPECT_EQ(StoplightBinding::GetEV(GameFamily::F0SF0, kRoyal[0], kRoyal[1], kRoyal[2], kRoyal[3], kRoyal[4]), 4000);
