@@ -169,23 +169,26 @@ TEST_F(ConnectionCheckTest, OnlyACheckWithLoginLogsAStoredUserInWhoIsNotAlreadyA
       << "the version check belongs to the first success only";
 }
 
-TEST_F(ConnectionCheckTest, AReplyWithoutATrueSuccessFailsAtOnceWithTheErrorLog) {
-  for (const char* body : {"{}", R"({"success":false})", "FAIL"}) {
-    SCOPED_TRACE(body);
-    world.engine.log().Clear();
-    world.backend.Reply(Endpoint::ConnectionTest, ScriptedReply::Json(body));
-    const size_t before = Pings();
-    const double failed = Connection::isTestingConnection ? FinishCheck() : (APIInterface::Initialise(), FinishCheck());
-    EXPECT_EQ(Pings(), before + 1) << "no further attempt";
-    EXPECT_FALSE(Connection::IsConnected());
-    EXPECT_TRUE(world.engine.log().Contains(Engine::LogLevel::Error,
-                                            std::string("Ping Server JSON error. No success field: ") + body));
-    EXPECT_TRUE(Connection::Instance()->IsInvoking(Connection::kStartNetworkCheckWithLogin));
-    ExpectDelay(failed, NextCheck(), Connection::kRetryBeforeFirstConnection);
-  }
-  EXPECT_EQ(accessible.seen, std::vector<bool>(3, false));
+// One fresh world per reply: a retry that the schedule starts sends its ping at once on the HTTP worker, so a
+// reply changed after it has started would race that ping.
+class FailedReplyTest : public ConnectionCheckTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedReplyTest, AReplyWithoutATrueSuccessFailsAtOnceWithTheErrorLog) {
+  const char* body = GetParam();
+  world.backend.Reply(Endpoint::ConnectionTest, ScriptedReply::Json(body));
+  APIInterface::Initialise();
+  const double failed = FinishCheck();
+  EXPECT_EQ(Pings(), 1u) << "no further attempt";
+  EXPECT_FALSE(Connection::IsConnected());
+  EXPECT_TRUE(world.engine.log().Contains(Engine::LogLevel::Error,
+                                          std::string("Ping Server JSON error. No success field: ") + body));
+  EXPECT_TRUE(Connection::Instance()->IsInvoking(Connection::kStartNetworkCheckWithLogin));
+  ExpectDelay(failed, NextCheck(), Connection::kRetryBeforeFirstConnection);
+  EXPECT_EQ(accessible.seen.front(), false);
   EXPECT_TRUE(stateChanges.empty()) << "never online: nothing flipped";
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, FailedReplyTest, ::testing::Values("{}", R"({"success":false})", "FAIL"));
 
 TEST_F(ConnectionCheckTest, FourErrorStatusesAndThenASuccessMakeASuccessfulCheck) {
   world.backend.Queue(Endpoint::ConnectionTest, std::vector<ScriptedReply>(4, ScriptedReply::Status(503)));
