@@ -11,8 +11,10 @@
 //   engine.Advance(1.5);
 //
 // Pointer gestures take frames: a click is a press in one frame and a release in the next.
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +46,21 @@ class Harness {
       Step();
     }
     return pred();
+  }
+
+  // Steps frames until pred() holds or wallSeconds of real time pass, pausing a little real time after each
+  // frame: for work that finishes on another thread (a socket answer, the HTTP worker, a file read), which fixed
+  // frame steps alone would outrun. Game time still moves by the fixed step per frame.
+  template <class Pred>
+  bool StepUntilReal(Pred pred, double wallSeconds = 10,
+                     std::chrono::microseconds pause = std::chrono::milliseconds(1)) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Step();
+      std::this_thread::sleep_for(pause);
+    }
+    return true;
   }
 
   // An object by its path from a root of any live scene ("Root/Panel/Button"), active or not.

@@ -69,7 +69,7 @@ class ConnectionCheckTest : public ::testing::Test {
 
   // Steps until the running check has ended (its answer comes over a real socket); the time of that frame.
   double FinishCheck(std::chrono::microseconds pause = std::chrono::microseconds(500)) {
-    EXPECT_TRUE(Testing::StepUntilReal(world.engine, [] { return !Connection::isTestingConnection; }, 10, pause));
+    EXPECT_TRUE(world.engine.StepUntilReal([] { return !Connection::isTestingConnection; }, 10, pause));
     return Now();
   }
   // Steps fixed frames until the next check starts (or, failing at once, has finished); the time of that frame.
@@ -320,7 +320,7 @@ TEST_F(ConnectionCheckTest, APollWaitsForTheStateAndItsFollowUpReplacesThePendin
   world.engine.Advance(5);
   const Engine::RoutineHandle poll = Connection::PollNetwork();
   EXPECT_FALSE(Connection::isTestingConnection) << "a poll's own check does not raise the flag";
-  ASSERT_TRUE(Testing::StepUntilReal(world.engine, [&] { return !Connection::Instance()->IsRoutineRunning(poll); }));
+  ASSERT_TRUE(world.engine.StepUntilReal([&] { return !Connection::Instance()->IsRoutineRunning(poll); }));
   const double polled = Now();
   EXPECT_EQ(Pings(), 2u);
   EXPECT_TRUE(Connection::IsConnected());

@@ -6,7 +6,6 @@
 #include "backend/APIInterface.h"
 #include "engine/testing/Harness.h"
 #include "tests/support/FakeBackend.h"
-#include "tests/support/RealTimeSteps.h"
 
 namespace Common::Core::API::Testing {
 
@@ -22,7 +21,7 @@ class BackendWorld {
   void LoadScene(const char* name, int buildIndex);
   template <class Pred>
   bool StepUntilReal(Pred pred, double wallSeconds = 5) {
-    return Testing::StepUntilReal(engine, pred, wallSeconds);
+    return engine.StepUntilReal(pred, wallSeconds);
   }
 
   Engine::Testing::Harness engine;

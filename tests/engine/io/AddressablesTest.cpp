@@ -6,7 +6,6 @@
 #include "engine/io/Paths.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/io/RealTime.h"
 
 namespace Engine {
 namespace {
@@ -77,7 +76,7 @@ TEST_F(AddressablesTest, FileAssetsLoadAsTextOrPictures) {
   auto xml = Addressables::LoadAssetAsync<TextAsset>("Keno/SideGame.xml");
   auto picture = Addressables::LoadAssetAsync<Texture2D>("cards.png");
   auto broken = Addressables::LoadAssetAsync<Texture2D>("broken.png");
-  ASSERT_TRUE(Testing::StepUntilReal(engine, [&] { return xml.isDone() && picture.isDone() && broken.isDone(); }));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return xml.isDone() && picture.isDone() && broken.isDone(); }));
   ASSERT_TRUE(xml.succeeded());
   EXPECT_EQ(xml.Result()->text(), "<paytable/>");
   EXPECT_EQ(xml.Result()->address, "Keno/SideGame.xml");

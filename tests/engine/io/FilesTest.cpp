@@ -7,7 +7,6 @@
 #include "engine/io/Paths.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/io/RealTime.h"
 
 namespace Engine {
 namespace {
@@ -65,7 +64,7 @@ TEST_F(FilesTest, AsyncReadsAndWritesCompleteOnTheMainThreadInOrder) {
   });
   Files::ReadAsync(Data("missing"), [&](std::optional<Bytes> bytes) { missingDone = !bytes.has_value(); });
   EXPECT_TRUE(order.empty());  // never inside the call
-  ASSERT_TRUE(Testing::StepUntilReal(engine, [&] { return missingDone; }));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return missingDone; }));
   EXPECT_EQ(order, (std::vector<std::string>{"written", "read"}));
   EXPECT_EQ(read, (Bytes{1, 2, 3}));
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Statics.h"
 #include "engine/testing/Harness.h"
 #include "tests/engine/io/LoopbackServer.h"
-#include "tests/engine/io/RealTime.h"
 
 namespace Engine {
 namespace {
@@ -51,7 +50,7 @@ class HttpTest : public ::testing::Test {
   HttpResponse Fetch(HttpRequest request) {
     std::optional<HttpResponse> got;
     Http::Send(std::move(request), [&](const HttpResponse& r) { got = r; });
-    EXPECT_TRUE(Testing::StepUntilReal(engine, [&] { return got.has_value(); }));
+    EXPECT_TRUE(engine.StepUntilReal([&] { return got.has_value(); }));
     return got.value_or(HttpResponse{});
   }
 
@@ -80,7 +79,7 @@ TEST_F(HttpTest, AGetCompletesOnTheMainThreadOnALaterFrameWithBodyAndHeaders) {
                        });
   EXPECT_FALSE(op->isDone());
   EXPECT_FALSE(got);
-  ASSERT_TRUE(Testing::StepUntilReal(engine, [&] { return op->isDone(); }));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return op->isDone(); }));
   ASSERT_TRUE(got);
   EXPECT_TRUE(got->succeeded());
   EXPECT_EQ(got->status, 200);
@@ -189,7 +188,7 @@ TEST_F(HttpTest, AbortEndsARequestWithAnError) {
   auto op = Http::Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse& r) { got = r; });
   engine.Step();
   op->Abort();
-  ASSERT_TRUE(Testing::StepUntilReal(engine, [&] { return got.has_value(); }));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return got.has_value(); }));
   EXPECT_TRUE(got->networkError);
   EXPECT_EQ(got->error, "Request aborted");
 }
@@ -212,7 +211,7 @@ TEST_F(HttpTest, ManyRequestsRunAtOnce) {
   for (int i = 0; i < 8; ++i)
     Http::Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse& r) { done += r.succeeded(); });
   EXPECT_EQ(Http::InFlight(), 8u);
-  ASSERT_TRUE(Testing::StepUntilReal(engine, [&] { return done == 8; }));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return done == 8; }));
   EXPECT_EQ(Http::InFlight(), 0u);
 }
 

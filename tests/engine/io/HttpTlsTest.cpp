@@ -11,7 +11,6 @@
 #include "tests/engine/io/LoopbackServer.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/io/RealTime.h"
 
 namespace Engine {
 namespace {
@@ -64,7 +63,7 @@ TEST(HttpTlsTest, AnUntrustedCertificateIsRefused) {
   std::optional<HttpResponse> got;
   Http::Send(HttpRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/").SetTimeout(5),
              [&](const HttpResponse& r) { got = r; });
-  const bool finished = Testing::StepUntilReal(engine, [&] { return got.has_value(); });
+  const bool finished = engine.StepUntilReal([&] { return got.has_value(); });
   server.stop();
   thread.join();
 
