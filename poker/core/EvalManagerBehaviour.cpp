@@ -1,5 +1,7 @@
 #include "poker/core/EvalManagerBehaviour.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "foundation/Messenger.h"
@@ -174,6 +176,15 @@ HandCategoryTable EvalManagerBehaviour::CreateCategoryTable(const std::vector<Pa
 
 std::string_view EvalManagerBehaviour::GetHandName(HandResultType category, const Paytable* paytable) {
   return PayCategories::GetHandName(category, IsJokerFamily(paytable));
+}
+
+std::vector<int> EvalManagerBehaviour::GetVals(HandResultType category, Paytable* paytable) {
+  if (paytable == nullptr) {
+    Engine::Log::Info("Null PT");
+    return {};
+  }
+  const std::array<int, 5> pays = paytable->GetValsForResult(category);
+  return {pays.begin(), pays.end()};
 }
 
 bool EvalManagerBehaviour::IsJokerFamily(const Paytable* paytable) {

@@ -80,6 +80,9 @@ class EvalManagerBehaviour : public Engine::Behaviour {
   // Whether the paytable's standard family is a Joker Poker game; without a paytable the active one is asked, and
   // without an active one the answer is false.
   static bool IsJokerFamily(const Paytable* paytable = nullptr);
+  // The pays of one to five credits for the category (Paytable::GetValsForResult); without a paytable it logs
+  // "Null PT" and gives an empty list.
+  static std::vector<int> GetVals(HandResultType category, Paytable* paytable);
 
   // The round engine's readers (see the top of this file).
   static void SetWinOnDealSource(std::function<bool()> source);

@@ -222,6 +222,14 @@ TEST_F(EvalManagerTest, DisabledManagerAnswersNothingAndUnsetPaytableGivesNothin
   EXPECT_EQ(Ask("5S 5C 5H 9D 9S"), H::FullHouse);
 }
 
+TEST_F(EvalManagerTest, ValsArePaysOfOneToFiveCredits) {
+  Build();
+  EXPECT_EQ(EvalManagerBehaviour::GetVals(H::FullHouse, paytable), (std::vector<int>{9, 18, 27, 36, 45}));
+  EXPECT_EQ(EvalManagerBehaviour::GetVals(H::Nothing, paytable), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_TRUE(EvalManagerBehaviour::GetVals(H::FullHouse, nullptr).empty());
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Info, "Null PT"));
+}
+
 TEST_F(EvalManagerTest, TablesKeepPaytableOrder) {
   Build();
   AnnouncePaytable();

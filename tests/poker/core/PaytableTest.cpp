@@ -5,6 +5,8 @@
 
 #include "engine/testing/Harness.h"
 #include "poker/core/CustomPaytableWithInsertions.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/PaytableNumHandBasedPercentageSetter.h"
 #include "poker/core/PaytableModifier.h"
 
 using Poker::CustomPaytable;
@@ -13,6 +15,7 @@ using Poker::GameFamily;
 using Poker::GameType;
 using Poker::Paytable;
 using Poker::PaytableModifier;
+using Poker::PaytableNumHandBasedPercentageSetter;
 using Poker::PaytableRows;
 using Poker::PaytableValue;
 using Poker::PaytableValues;
@@ -200,6 +203,38 @@ TEST(PaytableTest, TheModifierOnTheSameObjectMultipliesComputedPays) {
   EXPECT_EQ(paytable->CalculateWinnings(H::FullHouse, 3, Type::Standard), 54);
   EXPECT_EQ(paytable->CalculateWinnings(H::RoyalFlush, 5, Type::Standard), 4000);  // flat: never multiplied
   EXPECT_EQ(paytable->CalculateWinnings(H::RoyalFlush, 4, Type::Standard), 2000);
+}
+
+// The return shown follows the number of hands the scene deals, once the setter has started.
+TEST(PaytableTest, HandCountOverridesSetThePercentageWhenTheSetterStarts) {
+  struct Case {
+    int hands;  // -1: no dealing system in the scene
+    std::vector<PaytableNumHandBasedPercentageSetter::Entry> overrides;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {3, {{1, "99.54"}, {3, "98.10"}, {3, "90.00"}}, "98.10"},  // the first entry of that count
+      {5, {{1, "99.54"}, {3, "98.10"}}, "97.30"},                // no entry of that count
+      {3, {}, "97.30"},
+      {-1, {{0, "98.10"}}, "97.30"},
+  };
+  for (const Case& c : cases) {
+    Engine::Testing::Harness engine;
+    Paytable* paytable = nullptr;
+    engine.LoadScene("Table", [&](Engine::Scene& scene) {
+      if (c.hands >= 0) {
+        auto* dealing = scene.CreateRoot("Dealing")->AddComponent<Poker::DealingSystem>();
+        dealing->Hands.resize(static_cast<size_t>(c.hands));
+      }
+      Engine::GameObject* object = scene.CreateRoot("Paytable");
+      paytable = object->AddComponent<Paytable>();
+      paytable->percentage = "97.30";
+      object->AddComponent<PaytableNumHandBasedPercentageSetter>()->Overrides = c.overrides;
+    });
+    EXPECT_EQ(paytable->percentage, "97.30");  // not before it starts
+    engine.Step();
+    EXPECT_EQ(paytable->percentage, c.expected) << c.hands << " hands";
+  }
 }
 
 TEST(CustomPaytableTest, CustomRowsReplaceOneListOnly) {
