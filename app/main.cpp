@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/UrlOpener.h"
@@ -77,9 +78,11 @@ int main(int argc, char** argv) {
   }
   Engine::SceneManager::LoadScene(first);
   const int code = Run(options);
-  // Quitting saves the settings; HTTP work still in flight is abandoned after that.
+  // Quitting saves the settings; the world's tear-down (OnDisable, OnDestroy) may still store some, so they are
+  // saved once more after it. HTTP work still in flight is abandoned after that.
   Engine::Application::NotifyQuit();
   Engine::Runtime::Shutdown();
+  Engine::Prefs::Save();
   Engine::Http::Shutdown();
   return code;
 }

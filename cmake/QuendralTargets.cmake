@@ -27,14 +27,16 @@ endfunction()
 
 # quendral_test(<target> [DIRS <dir>...] DEPS <target>...)
 # One GoogleTest executable of every .cpp under the given folders; each test case becomes its own ctest entry so
-# that ctest -j spreads them over the cores.
+# that ctest -j spreads them over the cores. Tests keep their data in a ScopedDataFolder; one that forgets it
+# writes under the build tree (XDG_DATA_HOME), never into the user's own data folder.
 function(quendral_test target)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   quendral_sources(sources ${ARG_DIRS})
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} engine_testing GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/xdg")
 endfunction()
 
 # quendral_bench(<target> SOURCES <file>... DEPS <target>...)

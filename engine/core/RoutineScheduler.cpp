@@ -115,14 +115,18 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAllOf(Behaviour& owner) {
   if (owner.routineCount_ <= 0) return;
   const ObjectId id = owner.id();
-  std::vector<RoutineState*> mine;
+  // By id, not by pointer: ending one routine runs its destructors, which may stop (and free) another of the list.
+  std::vector<uint64_t> mine;
   for (auto& slot : tables.routines)
-    if (slot && slot->owner == id && !slot->done) mine.push_back(slot.get());
-  for (RoutineState* state : mine) {
-    if (state->running)
-      state->stopRequested = true;
-    else if (tables.byId.count(state->id))
-      Finish(*state);
+    if (slot && slot->owner == id && !slot->done) mine.push_back(slot->id);
+  for (uint64_t routine : mine) {
+    auto it = tables.byId.find(routine);
+    if (it == tables.byId.end()) continue;
+    RoutineState& state = *it->second;
+    if (state.running)
+      state.stopRequested = true;
+    else
+      Finish(state);
   }
   CompactIfIdle();
 }

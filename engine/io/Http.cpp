@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Statics.h"
 #include "engine/io/WorldEpoch.h"
 
@@ -276,7 +277,13 @@ class Worker {
     curl_multi_remove_handle(multi_, easy);
     Conclude(*t, result);
     --inFlight_;
-    if (deliver) Deliver(std::move(t));
+    if (deliver) {
+      Deliver(std::move(t));
+    } else if (t->done) {
+      // A dropped request's callback is not run, but what it captured belongs to the main thread, which goes on
+      // meanwhile: it is freed there, not here.
+      Dispatcher::Post([done = std::move(t->done)] {});
+    }
   }
 
   CURLM* multi_ = nullptr;

@@ -31,6 +31,9 @@ struct State {
   bool enabled = true;
   Ref<GameObject> lastClicked;
   float lastClickTime = -1;
+  // The press camera outlives the step that found it, so it is held by Ref and handed to handlers afresh every
+  // step: a camera destroyed in the middle of a gesture reads as none instead of dangling.
+  Ref<Camera> pressCamera;
 };
 State state;
 const bool registered = Statics::Register([] { state = State{}; });
@@ -104,7 +107,8 @@ void Press(GameObject* over) {
   d.useDragThreshold = true;
   d.pressPosition = d.position;
   d.pointerPressRaycast = d.pointerCurrentRaycast;
-  d.pressEventCamera = CameraOf(d.pointerCurrentRaycast);
+  state.pressCamera = Ref<Camera>(CameraOf(d.pointerCurrentRaycast));
+  d.pressEventCamera = state.pressCamera.Get();
 
   GameObject* selectTarget = HandlerObject<ISelectHandler>(over);
   if (selectTarget != state.selected.Get()) EventSystem::SetSelectedGameObject(selectTarget);
@@ -234,6 +238,7 @@ void EventSystem::Process() {
   GameObject* over = hit.gameObject.Get();
   d.pointerCurrentRaycast = hit;
   d.enterEventCamera = CameraOf(hit);
+  d.pressEventCamera = state.pressCamera.Get();
   state.overUI = over != nullptr;
 
   if (p.pressedThisFrame) Press(over);

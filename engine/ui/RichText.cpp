@@ -1,6 +1,8 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <utility>
 
@@ -50,8 +52,8 @@ std::optional<float> ParseSize(std::string_view v) {
   if (v.ends_with("px")) v.remove_suffix(2);
   float size = 0;
   auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), size);
-  if (ec != std::errc{} || ptr != v.data() + v.size() || size <= 0) return std::nullopt;
-  return size;
+  if (ec != std::errc{} || ptr != v.data() + v.size() || !std::isfinite(size) || size <= 0) return std::nullopt;
+  return std::min(size, RichText::kMaxSize);
 }
 
 // Reads a tag at text[0] == '<'; nothing when it is not one of ours.

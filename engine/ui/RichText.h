@@ -4,6 +4,8 @@
 // shows as written, as the app's engine shows it. Colour names: aqua, black, blue, brown, cyan, darkblue,
 // fuchsia, green, grey/gray, lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal,
 // white, yellow.
+// A size is a positive finite number (an optional "px" suffix); sizes above kMaxSize draw at kMaxSize, so a
+// text from outside can't ask for a font of a billion pixels.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,8 @@ struct RichSpan {
 
 class RichText {
  public:
+  static constexpr float kMaxSize = 512;
+
   // Spans of uniform style in text order; adjacent spans always differ in style. Empty text gives no span.
   static std::vector<RichSpan> Parse(std::string_view text);
   // The text a player reads: the tags removed.

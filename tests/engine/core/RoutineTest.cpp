@@ -195,6 +195,27 @@ TEST_F(RoutineTest, DeactivatingTheObjectStopsRoutinesAndRunsTheirCleanupButDisa
   EXPECT_TRUE(engine.log().Contains(LogLevel::Warning, "inactive"));
 }
 
+TEST_F(RoutineTest, CleanupThatStopsAnotherRoutineOfTheSameComponentEndsBothOnDeactivation) {
+  struct Local {
+    static Routine StopsOtherOnCleanup(Runner* r, RoutineHandle* other) {
+      struct Guard {
+        Runner* r;
+        RoutineHandle* other;
+        ~Guard() { r->StopRoutine(*other); }
+      } guard{r, other};
+      while (true) co_await NextFrame();
+    }
+  };
+  int ticks = 0;
+  RoutineHandle other;
+  runner->StartRoutine(Local::StopsOtherOnCleanup(runner, &other));
+  other = runner->StartRoutine(runner->Forever(&ticks));
+  engine.Step();
+  runner->gameObject()->SetActive(false);
+  EXPECT_THAT(runner->steps, ElementsAre("cleanup"));
+  EXPECT_EQ(RoutineScheduler::RoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, StopByHandleStopAllAndDestroy) {
   int a = 0, b = 0;
   RoutineHandle ha = runner->StartRoutine(runner->Forever(&a));

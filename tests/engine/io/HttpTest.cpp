@@ -1,5 +1,6 @@
 #include "engine/io/Http.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -193,9 +194,19 @@ TEST_F(HttpTest, AbortEndsARequestWithAnError) {
   EXPECT_EQ(got->error, "Request aborted");
 }
 
-TEST_F(HttpTest, AWorldResetDropsTheCompletionsOfEarlierRequests) {
+TEST_F(HttpTest, AWorldResetDropsTheCompletionsOfEarlierRequestsAndFreesThemOnTheMainThread) {
   bool called = false;
-  Http::Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { called = true; });
+  std::atomic<bool> freed = false;
+  std::thread::id freedOn;
+  {
+    // Stands for whatever a callback captures: app objects that only the main thread may touch.
+    std::shared_ptr<int> captured(new int(0), [&](int* p) {
+      delete p;
+      freedOn = std::this_thread::get_id();
+      freed = true;
+    });
+    Http::Send(HttpRequest::Get(server.Url("/slow")), [&, captured](const HttpResponse&) { called = true; });
+  }
   Statics::ResetAll();
   const auto until = std::chrono::steady_clock::now() + 1200ms;
   while (std::chrono::steady_clock::now() < until) {
@@ -204,6 +215,8 @@ TEST_F(HttpTest, AWorldResetDropsTheCompletionsOfEarlierRequests) {
   }
   EXPECT_FALSE(called);
   EXPECT_EQ(Http::InFlight(), 0u);
+  ASSERT_TRUE(freed);
+  EXPECT_EQ(freedOn, std::this_thread::get_id());
 }
 
 TEST_F(HttpTest, ManyRequestsRunAtOnce) {

@@ -4,6 +4,8 @@
 
 #include "UiScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -151,6 +153,28 @@ TEST(Raycast, ObjectsAddedToAnActiveCanvasAreHitOnTheNextFrame) {
   ui.engine.Find("Canvas/Late")->SetActive(false);
   EXPECT_FALSE(ui.engine.Click("Canvas/Late"));
   EXPECT_TRUE(ui.engine.log().Contains("not active"));
+}
+
+TEST(Raycast, ACameraDestroyedInTheMiddleOfADragReadsAsNone) {
+  UiScene ui;
+  Camera* camera = nullptr;
+  ui.Load([&](Scene& scene, GameObject* canvas) {
+    camera = UI::NewCamera(scene);
+    auto* c = canvas->GetComponent<Canvas>();
+    c->renderMode = RenderMode::ScreenSpaceCamera;
+    c->worldCamera = camera;
+    UI::NewSlider(canvas, "Volume", UI::At(0, 0, 400, 40));
+  });
+  const Vector2 at = ui.engine.ScreenCenterOf("Canvas/Volume");
+  ui.engine.PointerDown(at);
+  ui.engine.Step();
+  EXPECT_EQ(EventSystem::pointerData().pressEventCamera, camera);
+  DestroyImmediate(camera->gameObject());
+  ui.engine.PointerMove(at + Vector2{60, 0});
+  ui.engine.Step();
+  EXPECT_EQ(EventSystem::pointerData().pressEventCamera, nullptr);
+  ui.engine.PointerUp(at + Vector2{60, 0});
+  ui.engine.Step();
 }
 
 }  // namespace

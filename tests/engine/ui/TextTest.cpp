@@ -22,6 +22,8 @@ TEST(RichText, StripShowsWhatAPlayerReads) {
       {"stray </i> close", "stray </i> close"},
       {"<color=nocolor>x</color>", "<color=nocolor>x</color>"},   // a value that does not parse is no tag
       {"<size=abc>x</size>", "<size=abc>x</size>"},
+      {"<size=nan>x</size>", "<size=nan>x</size>"},
+      {"<size=inf>x</size>", "<size=inf>x</size>"},
       {"a < b > c", "a < b > c"},
       {"<b><i>both</i></b>", "both"},
       {"", ""},
@@ -40,6 +42,7 @@ TEST(RichText, SpansCarryTheirStyle) {
   EXPECT_EQ(spans[2].text, ", ");
   EXPECT_FALSE(spans[2].bold);
   EXPECT_EQ(spans[3].size, 30.0f);
+  EXPECT_EQ(RichText::Parse("<size=1e30>huge</size>")[0].size, RichText::kMaxSize);
 }
 
 TEST(RichText, Colours) {
