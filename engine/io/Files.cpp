@@ -129,12 +129,19 @@ std::optional<std::string> Files::ReadText(const fs::path& file) {
   return TextOf(*bytes);
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes) {
+bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes, Access access) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   if (!CreateDirectory(folder)) return false;
   const fs::path temporary = TemporaryBeside(file);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) return false;
+  // The creation mode is narrowed by the umask only; an owner-only file must not be wider than 0600 either way.
+  if (access == Access::OwnerOnly && ::fchmod(fd, 0600) != 0) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  }
   const bool written = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -145,8 +152,8 @@ bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes) {
   return true;
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::string_view text) {
-  return WriteAtomic(file, BytesOf(text));
+bool Files::WriteAtomic(const fs::path& file, std::string_view text, Access access) {
+  return WriteAtomic(file, BytesOf(text), access);
 }
 
 void Files::ReadAsync(const fs::path& file, std::function<void(std::optional<Bytes>)> done) {

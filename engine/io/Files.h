@@ -38,8 +38,12 @@ class Files {
   static std::optional<Bytes> ReadAll(const std::filesystem::path& file);
   static std::optional<std::string> ReadText(const std::filesystem::path& file);
   // Creates the parent folder when missing.
-  static bool WriteAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes);
-  static bool WriteAtomic(const std::filesystem::path& file, std::string_view text);
+  // Who may read the written file: everyone (0644), or its owner only (0600, for files that hold secrets; the
+  // file never exists with wider rights, not even for a moment).
+  enum class Access { Shared, OwnerOnly };
+  static bool WriteAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                          Access access = Access::Shared);
+  static bool WriteAtomic(const std::filesystem::path& file, std::string_view text, Access access = Access::Shared);
 
   static void ReadAsync(const std::filesystem::path& file, std::function<void(std::optional<Bytes>)> done);
   static void WriteAsync(const std::filesystem::path& file, Bytes bytes, std::function<void(bool)> done = {});

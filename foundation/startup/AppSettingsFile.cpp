@@ -48,13 +48,10 @@ std::optional<AppSettingsFile::Cipher> Create(const std::filesystem::path& path)
   Engine::JsonValue json = Engine::JsonValue::object();
   json[std::string(kPasswordKey)] = cipher.password;
   json[std::string(kSaltKey)] = cipher.salt;
-  if (!Engine::Files::WriteAtomic(path, Engine::Json::Write(json))) {
+  if (!Engine::Files::WriteAtomic(path, Engine::Json::Write(json), Engine::Files::Access::OwnerOnly)) {
     Engine::Log::Error("The settings file ", path.string(), " can't be written; the enciphered settings stay closed");
     return std::nullopt;
   }
-  std::error_code ignored;
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ignored);
   return cipher;
 }
 

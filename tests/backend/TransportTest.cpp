@@ -238,9 +238,10 @@ TEST_F(TextureTest, IndexedDownloadsHandBackTheirOwnIndexInTheOrderTheyFinish) {
 }
 
 TEST_F(TextureTest, APictureSlowerThanItsTimeOutGivesNone) {
-  NetworkRequest::Instance()->textureTimeoutSeconds = 0.3;
-  world.backend.ReplyAt("pics/ok.png", ScriptedReply::Content(Png(1, 1), "image/png").After(0.1));
-  world.backend.ReplyAt("pics/late.png", ScriptedReply::Content(Png(1, 1), "image/png").After(2.0));
+  // Wide margins on both sides of the time-out: a loaded machine must not turn either answer around.
+  NetworkRequest::Instance()->textureTimeoutSeconds = 1.0;
+  world.backend.ReplyAt("pics/ok.png", ScriptedReply::Content(Png(1, 1), "image/png"));
+  world.backend.ReplyAt("pics/late.png", ScriptedReply::Content(Png(1, 1), "image/png").After(4.0));
   const auto collect = [&](std::optional<Engine::Texture2D> image) { images.push_back(std::move(image)); };
   NetworkRequest::SendGetTextureRequest(world.backend.Url("pics/ok.png"), collect);
   NetworkRequest::SendGetTextureRequest(world.backend.Url("pics/late.png"), collect);

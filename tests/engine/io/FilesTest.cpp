@@ -1,5 +1,7 @@
 #include "engine/io/Files.h"
 
+#include <sys/stat.h>
+
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,15 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   EXPECT_EQ(Files::ReadText(file), "short");
   EXPECT_EQ(Files::List(file.parent_path()), std::vector<fs::path>{file});
   EXPECT_FALSE(Files::WriteAtomic(Data("nested/profile.json/inside"), std::string("x")));
+}
+
+TEST_F(FilesTest, AnOwnerOnlyWriteNeverHasWiderRightsWhateverTheUmask) {
+  const fs::path file = Data("secret.json");
+  const mode_t previous = ::umask(0);  // the widest umask: only the write's own mode can keep others out
+  const bool written = Files::WriteAtomic(file, std::string("{}"), Files::Access::OwnerOnly);
+  ::umask(previous);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FilesTest, AsyncReadsAndWritesCompleteOnTheMainThreadInOrder) {
