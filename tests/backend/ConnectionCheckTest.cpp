@@ -68,7 +68,9 @@ class ConnectionCheckTest : public ::testing::Test {
   size_t Pings() const { return world.backend.RequestsTo(Endpoint::ConnectionTest).size(); }
 
   // Steps until the running check has ended (its answer comes over a real socket); the time of that frame.
-  double FinishCheck(std::chrono::microseconds pause = std::chrono::microseconds(500)) {
+  // Each frame waits 4 ms of real time, so the 10 s attempts of game time last at least 2.5 s of real time: a
+  // loaded machine still answers a loopback ping well within one attempt.
+  double FinishCheck(std::chrono::microseconds pause = std::chrono::microseconds(4000)) {
     EXPECT_TRUE(world.engine.StepUntilReal([] { return !Connection::isTestingConnection; }, 10, pause));
     return Now();
   }
