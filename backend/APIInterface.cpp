@@ -2,6 +2,7 @@
 
 #include "backend/Connection.h"
 #include "backend/NetworkRequest.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
@@ -14,12 +15,10 @@ std::vector<std::function<void()>> APIInterface::queuedActionsOnMotherLoad;
 
 namespace {
 
-APIInterface* instance = nullptr;
 APIInterface::Backend* backend = nullptr;
 bool awaitingScoreResponse = false;
 
 const bool registered = Engine::Statics::Register([] {
-  instance = nullptr;
   backend = nullptr;
   awaitingScoreResponse = false;
   APIInterface::onScoreUpdateFinished.Clear();
@@ -30,10 +29,10 @@ const bool registered = Engine::Statics::Register([] {
 
 void APIInterface::SetBackend(Backend* installed) { backend = installed; }
 
-APIInterface* APIInterface::Instance() { return instance; }
+APIInterface* APIInterface::Instance() { return Engine::InstanceSlot<APIInterface>::Get(); }
 
 void APIInterface::Awake() {
-  instance = this;
+  Engine::InstanceSlot<APIInterface>::Set(this);
   Engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -44,9 +43,7 @@ void APIInterface::OnEnable() {
 
 void APIInterface::OnDisable() { Engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
 
-void APIInterface::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void APIInterface::OnDestroy() { Engine::InstanceSlot<APIInterface>::Release(this); }
 
 void APIInterface::Initialise() {
   NetworkRequest::Build();

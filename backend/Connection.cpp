@@ -3,6 +3,7 @@
 #include "backend/APIEndpoints.h"
 #include "backend/APIInterface.h"
 #include "backend/ServerPing.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,7 +21,7 @@ void BroadcastInternetAccessible(bool accessible) {
 }
 }  // namespace
 
-void Connection::Awake() { instance_ = this; }
+void Connection::Awake() { Engine::InstanceSlot<Connection>::Set(this); }
 
 void Connection::OnEnable() {
   sceneLoaded_ = Engine::SceneManager::sceneLoaded().Add(
@@ -29,12 +30,10 @@ void Connection::OnEnable() {
 
 void Connection::OnDisable() { Engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
 
-void Connection::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
+void Connection::OnDestroy() { Engine::InstanceSlot<Connection>::Release(this); }
 
 Connection* Connection::Ensure() {
-  if (instance_) return instance_;
+  if (Connection* existing = Instance()) return existing;
   APIInterface* facade = APIInterface::Instance();
   if (!facade) {
     Engine::Log::Error("API Interface not found.");

@@ -19,6 +19,7 @@
 // the new scene's listeners: onNetworkStateChange and InternetAccessible with (device network and IsConnected).
 #include <string_view>
 
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -43,7 +44,7 @@ class Connection : public Engine::Behaviour {
   static inline bool initialConnectionComplete = false;
   static inline bool _lastConnectionState = false;
 
-  static Connection* Instance() { return instance_; }
+  static Connection* Instance() { return Engine::InstanceSlot<Connection>::Get(); }
 
   // Makes the component and starts a check that may log in. Called once by APIInterface::Initialise.
   static void Initialise();
@@ -79,9 +80,7 @@ class Connection : public Engine::Behaviour {
 
   Engine::EventHandle sceneLoaded_;
 
-  static inline Connection* instance_ = nullptr;
   static inline const bool registered_ = Engine::Statics::Register([] {
-    instance_ = nullptr;
     onNetworkStateChange.Clear();
     isTestingConnection = false;
     initialConnectionComplete = false;

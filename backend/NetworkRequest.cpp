@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backend/APIInterface.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Http.h"
@@ -19,14 +20,12 @@ Engine::detail::WaitAwaiter Finished(const std::shared_ptr<Engine::HttpOperation
 }
 }  // namespace
 
-void NetworkRequest::Awake() { instance_ = this; }
+void NetworkRequest::Awake() { Engine::InstanceSlot<NetworkRequest>::Set(this); }
 
-void NetworkRequest::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
+void NetworkRequest::OnDestroy() { Engine::InstanceSlot<NetworkRequest>::Release(this); }
 
 void NetworkRequest::Build() {
-  if (instance_) return;
+  if (Instance()) return;
   APIInterface* facade = APIInterface::Instance();
   if (!facade) {
     Engine::Log::Error("API Interface not found.");
@@ -36,8 +35,9 @@ void NetworkRequest::Build() {
 }
 
 void NetworkRequest::SendGetRequest(std::string url, TextCallback callback) {
-  if (!instance_) return;
-  instance_->StartText(Engine::HttpRequest::Get(std::move(url)).SetHeader("Content-Type", "application/json"),
+  NetworkRequest* instance = Instance();
+  if (!instance) return;
+  instance->StartText(Engine::HttpRequest::Get(std::move(url)).SetHeader("Content-Type", "application/json"),
                        std::move(callback));
 }
 
@@ -60,17 +60,19 @@ Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallba
 }
 
 void NetworkRequest::SendGetTextureRequest(std::string url, TextureCallback callback) {
-  if (!instance_) return;
-  instance_->StartRoutine(instance_->SendTexture(std::move(url), std::move(callback), false));
+  NetworkRequest* instance = Instance();
+  if (!instance) return;
+  instance->StartRoutine(instance->SendTexture(std::move(url), std::move(callback), false));
 }
 
 void NetworkRequest::SendGetTextureRequestWithCallbackIndex(std::string url, int index,
                                                             IndexedTextureCallback callback) {
-  if (!instance_) return;
+  NetworkRequest* instance = Instance();
+  if (!instance) return;
   auto deliver = [index, callback = std::move(callback)](std::optional<Engine::Texture2D> image) {
     if (callback) callback(std::move(image), index);
   };
-  instance_->StartRoutine(instance_->SendTexture(std::move(url), std::move(deliver), true));
+  instance->StartRoutine(instance->SendTexture(std::move(url), std::move(deliver), true));
 }
 
 Engine::Routine NetworkRequest::SendTexture(std::string url, std::function<void(std::optional<Engine::Texture2D>)> deliver,

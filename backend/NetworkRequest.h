@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "backend/APIRequest.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Statics.h"
 #include "engine/io/HttpRequest.h"
 #include "engine/io/Texture2D.h"
 
@@ -35,7 +35,7 @@ class NetworkRequest : public Engine::Behaviour {
   double textTimeoutSeconds = 5;
   double textureTimeoutSeconds = 20;
 
-  static NetworkRequest* Instance() { return instance_; }
+  static NetworkRequest* Instance() { return Engine::InstanceSlot<NetworkRequest>::Get(); }
 
   // Adds the transport to the backend facade's object (once; "API Interface not found." without a facade).
   static void Build();
@@ -49,11 +49,12 @@ class NetworkRequest : public Engine::Behaviour {
   template <class Record>
   static void SendPostRequest(std::string url, const Record& data, TextCallback callback) {
     static_assert(std::is_base_of_v<APIRequest, Record>, "a posted record derives from APIRequest");
-    if (!instance_) return;
+    NetworkRequest* instance = Instance();
+    if (!instance) return;
     if (data.SendAsForm())
-      instance_->StartText(Engine::HttpRequest::PostForm(std::move(url), data.ToForm()), std::move(callback));
+      instance->StartText(Engine::HttpRequest::PostForm(std::move(url), data.ToForm()), std::move(callback));
     else
-      instance_->StartText(JsonPost(std::move(url), APIRequest::SerializeToJSON(data)), std::move(callback));
+      instance->StartText(JsonPost(std::move(url), APIRequest::SerializeToJSON(data)), std::move(callback));
   }
 
   static void SendGetTextureRequest(std::string url, TextureCallback callback);
@@ -71,8 +72,6 @@ class NetworkRequest : public Engine::Behaviour {
   Engine::Routine SendTexture(std::string url, std::function<void(std::optional<Engine::Texture2D>)> deliver,
                               bool indexed);
 
-  static inline NetworkRequest* instance_ = nullptr;
-  static inline const bool registered_ = Engine::Statics::Register([] { instance_ = nullptr; });
 };
 
 }  // namespace Common::Core::API

@@ -1,17 +1,17 @@
 #include "foundation/catalogue/AppSetup.h"
 
 #include "engine/core/Ref.h"
-#include "foundation/InstanceSlot.h"
+#include "engine/core/InstanceSlot.h"
 #include "foundation/AppHooks.h"
 #include "foundation/catalogue/GameData.h"
 
 namespace Common::Core {
 
-AppSetup* AppSetup::Instance() { return InstanceSlot<AppSetup>::Get(); }
+AppSetup* AppSetup::Instance() { return Engine::InstanceSlot<AppSetup>::Get(); }
 
-void AppSetup::Awake() { InstanceSlot<AppSetup>::Set(this); }
+void AppSetup::Awake() { Engine::InstanceSlot<AppSetup>::Set(this); }
 
-void AppSetup::OnDestroy() { InstanceSlot<AppSetup>::Release(this); }
+void AppSetup::OnDestroy() { Engine::InstanceSlot<AppSetup>::Release(this); }
 
 void AppSetup::SetBundles() {
   for (GameInfo& entry : gameInfos) entry.bundleName = GameData::GetAssetBundleName(entry.game);

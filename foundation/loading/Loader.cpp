@@ -11,7 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Camera.h"
 #include "foundation/AppHooks.h"
-#include "foundation/InstanceSlot.h"
+#include "engine/core/InstanceSlot.h"
 #include "foundation/catalogue/GameInformation.h"
 #include "foundation/loading/LoaderInterface.h"
 #include "foundation/loading/PopupLoader.h"
@@ -83,7 +83,7 @@ std::string NameOf(Loader::SceneType type) {
 
 // ---------------------------------------------------------------- lifecycle
 
-Loader* Loader::Instance() { return InstanceSlot<Loader>::Get(); }
+Loader* Loader::Instance() { return Engine::InstanceSlot<Loader>::Get(); }
 Loader::SceneType Loader::CurrentSceneType() { return currentSceneType; }
 
 void Loader::Awake() {
@@ -92,7 +92,7 @@ void Loader::Awake() {
 }
 
 void Loader::OnEnable() {
-  InstanceSlot<Loader>::Set(this);
+  Engine::InstanceSlot<Loader>::Set(this);
   sceneLoadedListener_ = Engine::SceneManager::sceneLoaded().Add(
       [this](Engine::Scene* scene, Engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
@@ -100,7 +100,7 @@ void Loader::OnEnable() {
 void Loader::Start() { lInterface_ = GetComponent<LoaderInterface>(); }
 
 void Loader::OnDisable() {
-  InstanceSlot<Loader>::Release(this);
+  Engine::InstanceSlot<Loader>::Release(this);
   Engine::SceneManager::sceneLoaded().Remove(sceneLoadedListener_);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/InstanceSlot.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/io/Addressables.h"
 
 namespace Common::Core::Loading::New {
 
-PopupLoader* PopupLoader::Instance() { return InstanceSlot<PopupLoader>::Get(); }
+PopupLoader* PopupLoader::Instance() { return Engine::InstanceSlot<PopupLoader>::Get(); }
 
 bool PopupLoader::IsPopup(AdditiveSceneType type) {
   const int value = static_cast<int>(type);
@@ -18,12 +18,12 @@ bool PopupLoader::IsPopup(AdditiveSceneType type) {
 }
 
 void PopupLoader::Awake() {
-  InstanceSlot<PopupLoader>::Set(this);
+  Engine::InstanceSlot<PopupLoader>::Set(this);
   Engine::DontDestroyOnLoad(gameObject());
   UpdatePopupCanvasState();
 }
 
-void PopupLoader::OnDestroy() { InstanceSlot<PopupLoader>::Release(this); }
+void PopupLoader::OnDestroy() { Engine::InstanceSlot<PopupLoader>::Release(this); }
 
 Engine::Routine PopupLoader::LoadPopup(AdditiveSceneType type) {
   PopupLoader* loader = Instance();

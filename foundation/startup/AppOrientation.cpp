@@ -2,18 +2,18 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "foundation/InstanceSlot.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/platform/Screen.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 
 namespace Common::Core {
 
-AppOrientation* AppOrientation::Instance() { return InstanceSlot<AppOrientation>::Get(); }
+AppOrientation* AppOrientation::Instance() { return Engine::InstanceSlot<AppOrientation>::Get(); }
 
-void AppOrientation::Awake() { InstanceSlot<AppOrientation>::Set(this); }
+void AppOrientation::Awake() { Engine::InstanceSlot<AppOrientation>::Set(this); }
 
-void AppOrientation::OnDestroy() { InstanceSlot<AppOrientation>::Release(this); }
+void AppOrientation::OnDestroy() { Engine::InstanceSlot<AppOrientation>::Release(this); }
 
 void AppOrientation::OnEnable() {
   sceneLoadedListener_ = Engine::SceneManager::sceneLoaded().Add([this](Engine::Scene* scene, Engine::LoadSceneMode) {

@@ -1,19 +1,18 @@
 #include "foundation/startup/FullGameResponder.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/InstanceSlot.h"
+#include "engine/core/InstanceSlot.h"
 
 namespace Common::Init {
 
-using Common::Core::InstanceSlot;
 
-FullGameResponder* FullGameResponder::instance() { return InstanceSlot<FullGameResponder>::Get(); }
+FullGameResponder* FullGameResponder::instance() { return Engine::InstanceSlot<FullGameResponder>::Get(); }
 
 void FullGameResponder::Awake() {
-  InstanceSlot<FullGameResponder>::Set(this);
+  Engine::InstanceSlot<FullGameResponder>::Set(this);
   Engine::DontDestroyOnLoad(gameObject());
 }
 
-void FullGameResponder::OnDestroy() { InstanceSlot<FullGameResponder>::Release(this); }
+void FullGameResponder::OnDestroy() { Engine::InstanceSlot<FullGameResponder>::Release(this); }
 
 }  // namespace Common::Init

@@ -1,17 +1,17 @@
 #include "foundation/startup/PermissionManager.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/InstanceSlot.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Permissions.h"
 #include "foundation/alerts/UserAlert.h"
 
 namespace Common::Core::Android {
 
-PermissionManager* PermissionManager::Instance() { return InstanceSlot<PermissionManager>::Get(); }
+PermissionManager* PermissionManager::Instance() { return Engine::InstanceSlot<PermissionManager>::Get(); }
 
 void PermissionManager::Awake() {
-  InstanceSlot<PermissionManager>::Set(this);
+  Engine::InstanceSlot<PermissionManager>::Set(this);
   Engine::DontDestroyOnLoad(gameObject());
 }
 
@@ -21,7 +21,7 @@ void PermissionManager::OnEnable() {
 
 void PermissionManager::OnDisable() { Engine::Application::pauseChanged().Remove(pauseListener_); }
 
-void PermissionManager::OnDestroy() { InstanceSlot<PermissionManager>::Release(this); }
+void PermissionManager::OnDestroy() { Engine::InstanceSlot<PermissionManager>::Release(this); }
 
 void PermissionManager::RequestPermissions(const std::vector<std::string>& permissionNames,
                                            std::function<void()> methodCallback) {

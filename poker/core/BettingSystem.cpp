@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Statics.h"
+#include "engine/core/InstanceSlot.h"
 #include "poker/core/EvalManagerBehaviour.h"
 #include "poker/core/Paytable.h"
 
 namespace Poker {
 
-namespace {
-BettingSystem* Instance = nullptr;
-const bool registered = Engine::Statics::Register([] { Instance = nullptr; });
-}  // namespace
-
-BettingSystem* BettingSystem::GetInstance() { return Instance; }
+BettingSystem* BettingSystem::GetInstance() { return Engine::InstanceSlot<BettingSystem>::Get(); }
 
 bool BettingSystem::IsBonusBetActive(int hand) {
   return GetCurrentBetIncludingBonus(hand) == MaximumBetPerHand + BonusBetPerHand;
@@ -28,15 +23,15 @@ int BettingSystem::GetTotalBet() {
 }
 
 void BettingSystem::Awake() {
-  Instance = this;
+  Engine::InstanceSlot<BettingSystem>::Set(this);
   // The evaluator and the pay rule read the bet model through these while it lives.
-  EvalManagerBehaviour::SetBonusBetActiveSource([](int hand) { return Instance->IsBonusBetActive(hand); });
-  Paytable::SetMaximumBetPerHandSource([] { return Instance->MaximumBetPerHand; });
+  EvalManagerBehaviour::SetBonusBetActiveSource([](int hand) { return GetInstance()->IsBonusBetActive(hand); });
+  Paytable::SetMaximumBetPerHandSource([] { return GetInstance()->MaximumBetPerHand; });
 }
 
 void BettingSystem::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
+  if (GetInstance() != this) return;
+  Engine::InstanceSlot<BettingSystem>::Release(this);
   EvalManagerBehaviour::SetBonusBetActiveSource(nullptr);
   Paytable::SetMaximumBetPerHandSource(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "poker/core/GameStateController.h"
 
-#include "engine/core/Statics.h"
+#include "engine/core/InstanceSlot.h"
 #include "foundation/Messenger.h"
 
 namespace Poker {
@@ -8,12 +8,7 @@ namespace Poker {
 using Common::Core::MessengerMessage;
 using M = Common::Core::MessengerMessageType;
 
-namespace {
-GameStateController* instance = nullptr;
-const bool registered = Engine::Statics::Register([] { instance = nullptr; });
-}  // namespace
-
-GameStateController* GameStateController::GetInstance() { return instance; }
+GameStateController* GameStateController::GetInstance() { return Engine::InstanceSlot<GameStateController>::Get(); }
 
 bool GameStateController::InterceptGameState(GameStateType) { return false; }
 bool GameStateController::CanChangeGameMode() { return true; }
@@ -27,7 +22,7 @@ void GameStateController::Continue() { Continue(false); }
 void GameStateController::ContinueImmediately() { Continue(false); }
 void GameStateController::Continue(bool) { MessengerMessage<M::CustomGameStateEnds>::Broadcast(0.0f); }
 
-void GameStateController::Awake() { instance = this; }
+void GameStateController::Awake() { Engine::InstanceSlot<GameStateController>::Set(this); }
 
 void GameStateController::OnEnable() {
   MessengerMessage<M::CustomGameStateBegins>::AddListener({this, &GameStateController::Intercept});
@@ -37,8 +32,6 @@ void GameStateController::OnDisable() {
   MessengerMessage<M::CustomGameStateBegins>::RemoveListener({this, &GameStateController::Intercept});
 }
 
-void GameStateController::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void GameStateController::OnDestroy() { Engine::InstanceSlot<GameStateController>::Release(this); }
 
 }  // namespace Poker

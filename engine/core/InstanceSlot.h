@@ -1,9 +1,13 @@
 #pragma once
 // InstanceSlot<T>: the class-wide Instance of a component, the one that woke (or was enabled) last. It is cleared
 // when that component goes (not when an older one does) and at a statics reset.
+//
+//   void Awake() override { InstanceSlot<Loader>::Set(this); }
+//   void OnDestroy() override { InstanceSlot<Loader>::Release(this); }
+//   static Loader* Instance() { return InstanceSlot<Loader>::Get(); }
 #include "engine/core/Statics.h"
 
-namespace Common::Core {
+namespace Engine {
 
 template <class T>
 class InstanceSlot {
@@ -24,4 +28,4 @@ class InstanceSlot {
   }
 };
 
-}  // namespace Common::Core
+}  // namespace Engine
