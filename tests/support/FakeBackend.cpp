@@ -16,21 +16,18 @@ namespace {
 constexpr size_t kServerThreads = 32;
 }  // namespace
 
-FakeBackend::FakeBackend(bool useAsBackend) : useAsBackend_(useAsBackend) {
-  server_.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
-  // One request per connection: a kept-alive connection would hold the server's stop for its whole time-out.
-  server_.set_keep_alive_max_count(1);
+FakeBackend::FakeBackend(bool useAsBackend)
+    : server_([](httplib::Server& server) {
+        server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+      }),
+      useAsBackend_(useAsBackend) {
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     Handle(request, response);
   };
-  server_.Get(".*", handler);
-  server_.Post(".*", handler);
-  server_.Put(".*", handler);
-  server_.Delete(".*", handler);
-  port_ = server_.bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { server_.listen_after_bind(); });
-  // A stop before the loop runs would be missed and leave it accepting for good.
-  while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::microseconds(50));
+  server_.server().Get(".*", handler);
+  server_.server().Post(".*", handler);
+  server_.server().Put(".*", handler);
+  server_.server().Delete(".*", handler);
   if (useAsBackend_) BackendConfig::SetBaseServerUrl(BaseUrl());
 }
 
@@ -40,12 +37,12 @@ FakeBackend::~FakeBackend() {
     stopping_ = true;
   }
   changed_.notify_all();
-  server_.stop();
-  thread_.join();
+  // Held replies wake on stopping_; the serving threads end before the tables they read go.
+  server_.Stop();
   if (useAsBackend_) BackendConfig::SetBaseServerUrl({});
 }
 
-std::string FakeBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string FakeBackend::BaseUrl() const { return server_.Url("/"); }
 
 std::string FakeBackend::PathOf(Endpoint endpoint) {
   return std::string(APIEndpoints::ApiPath) + std::string(APIEndpoints::RouteOf(endpoint).path);

@@ -20,12 +20,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include <httplib.h>
-
 #include "backend/APIEndpoints.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/RecordedRequest.h"
 #include "tests/support/ScriptedReply.h"
 
@@ -72,9 +70,7 @@ class FakeBackend {
   // Waits out a hold; false when the reply must be dropped instead.
   bool Hold(const ScriptedReply& reply);
 
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
+  Engine::Testing::LoopbackServer server_;
   bool useAsBackend_;
 
   mutable std::mutex mutex_;

@@ -9,7 +9,7 @@
 
 #include "engine/core/Statics.h"
 #include "engine/testing/Harness.h"
-#include "tests/engine/io/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Http.h"
-#include "tests/engine/io/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 

@@ -1,7 +1,9 @@
 #pragma once
-// A cpp-httplib server on 127.0.0.1 and a free port, serving on its own thread for the life of the object.
-// Register routes on server() before the first request; the socket listens from construction on.
+// A cpp-httplib server on 127.0.0.1 and a free port, serving on its own thread for the life of the object (or
+// until Stop). Register routes on server() before the first request; the socket listens from construction on.
+// Settings that must be in place before the accept loop starts (the worker pool) go in the configure step.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -11,15 +13,19 @@ namespace Engine::Testing {
 
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  explicit LoopbackServer(const std::function<void(httplib::Server&)>& configure = {}) {
     // One request per connection: no idle keep-alive connection holds stop() back.
     server_.set_keep_alive_max_count(1);
+    if (configure) configure(server_);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // stop() is only heard once the accept loop runs.
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  ~LoopbackServer() {
+  ~LoopbackServer() { Stop(); }
+  // Stops accepting and waits for the serving thread; later calls do nothing.
+  void Stop() {
+    if (!thread_.joinable()) return;
     server_.stop();
     thread_.join();
   }
