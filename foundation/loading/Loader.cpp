@@ -187,15 +187,13 @@ Engine::Routine Loader::LoadSceneByName(std::string targetScene, bool bypassMemo
     // Replacing every scene with the empty one frees what they held before the next scene is built. Assets held
     // by addressable handles are freed when their handles are released, so nothing else needs collecting.
     if (Engine::AsyncOperationPtr flush = Engine::SceneManager::LoadScene(MemoryFlushSceneName())) {
-      auto flushed = [flush] { return flush->isDone(); };
-      co_await Engine::Until(flushed);
+      co_await Engine::Until([&flush] { return flush->isDone(); });
     }
   }
 
   Engine::AsyncOperationPtr load = Engine::SceneManager::LoadSceneAsync(targetScene, Engine::LoadSceneMode::Single);
   if (load) {
-    auto loaded = [load] { return load->isDone(); };
-    co_await Engine::Until(loaded);
+    co_await Engine::Until([&load] { return load->isDone(); });
   }
   if (!load || !load->succeeded()) {
     Engine::Log::Error("Scene failed to load: ", targetScene);
