@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
@@ -11,8 +12,6 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Camera.h"
 #include "foundation/AppHooks.h"
-#include "engine/core/InstanceSlot.h"
-#include "foundation/catalogue/GameInformation.h"
 #include "foundation/loading/LoaderInterface.h"
 #include "foundation/loading/PopupLoader.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
 #include "engine/io/Addressables.h"
 
 namespace Common::Core::Loading::New {
