@@ -81,10 +81,6 @@ constexpr std::array<Row, 28> kRows = {{
      "Dismiss", ""},
 }};
 
-// The label a hidden button keeps (never displayed).
-constexpr std::string_view kHiddenConfirmLabel = "Confirm";
-constexpr std::string_view kHiddenCancelLabel = "Cancel";
-
 std::optional<UserAlert::Shown>& Open() {
   static std::optional<UserAlert::Shown> open;
   static const bool registered = Engine::Statics::Register([] { open.reset(); });
@@ -120,8 +116,9 @@ std::optional<UserAlert::AlertData> UserAlert::GetAlertDataForType(AlertType ale
     data.message = row.message;
     data.showConfirm = !row.confirmLabel.empty();
     data.showCancel = !row.cancelLabel.empty();
-    data.confirmLabel = data.showConfirm ? row.confirmLabel : kHiddenConfirmLabel;
-    data.cancelLabel = data.showCancel ? row.cancelLabel : kHiddenCancelLabel;
+    // A hidden button keeps the record's default label.
+    if (data.showConfirm) data.confirmLabel = row.confirmLabel;
+    if (data.showCancel) data.cancelLabel = row.cancelLabel;
     return data;
   }
   return std::nullopt;

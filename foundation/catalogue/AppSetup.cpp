@@ -1,7 +1,7 @@
 #include "foundation/catalogue/AppSetup.h"
 
-#include "engine/core/Ref.h"
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Ref.h"
 #include "foundation/AppHooks.h"
 #include "foundation/catalogue/GameData.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
@@ -11,8 +12,6 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Camera.h"
 #include "foundation/AppHooks.h"
-#include "engine/core/InstanceSlot.h"
-#include "foundation/catalogue/GameInformation.h"
 #include "foundation/loading/LoaderInterface.h"
 #include "foundation/loading/PopupLoader.h"
 
@@ -47,11 +46,6 @@ const bool registered = Engine::Statics::Register([] {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-Loader* RequireInstance(std::string_view request) {
-  Loader* loader = Loader::Instance();
-  if (!loader) Engine::Log::Error("No loader to ", request);
-  return loader;
-}
 
 // The in-game frame of the loaded game (the shell's GameUIController), or nullptr.
 Engine::Component* GameFrame() {
@@ -61,6 +55,13 @@ Engine::Component* GameFrame() {
 bool IsActiveScene(const std::string& name) {
   const Engine::Scene* active = Loader::ActiveScene();
   return active && active->name() == name;
+}
+
+// A whole-scene request for the scene already showing loads nothing; debug builds say so.
+bool AlreadyIn(const std::string& target) {
+  if (!IsActiveScene(target)) return false;
+  if (Engine::Application::isDebugBuild()) Engine::Log::Info("Already in this scene ", target);
+  return true;
 }
 
 }  // namespace
@@ -117,10 +118,24 @@ bool Loader::IsActive() {
   return screen && screen->progressBarObj && screen->progressBarObj->activeInHierarchy();
 }
 
-bool Loader::RefuseWhileLoading() const {
-  if (!loadRoutine_) return false;
-  Engine::Log::Info("Already loading");
-  return true;
+Loader* Loader::FreeLoader(std::string_view request) {
+  Loader* loader = Instance();
+  if (!loader) {
+    Engine::Log::Error("No loader to ", request);
+    return nullptr;
+  }
+  if (loader->loadRoutine_) {
+    Engine::Log::Info("Already loading");
+    return nullptr;
+  }
+  return loader;
+}
+
+Engine::RoutineHandle Loader::StartInLoadSlot(Engine::Routine load) {
+  const Engine::RoutineHandle handle = StartRoutine(std::move(load));
+  // A load that ended within its first step has nothing left to hold the slot for.
+  if (IsRoutineRunning(handle)) loadRoutine_ = handle;
+  return handle;
 }
 
 void Loader::EndLoad() { loadRoutine_ = {}; }
@@ -134,23 +149,17 @@ void Loader::LoadMotherScene(App::Scenes scene, bool bypassMemoryFlush) {
 }
 
 void Loader::LoadScene(std::string target, bool bypassMemoryFlush) {
-  Loader* loader = RequireInstance("load a whole scene");
-  if (!loader || loader->RefuseWhileLoading()) return;
-  if (IsActiveScene(target)) {
-    if (Engine::Application::isDebugBuild()) Engine::Log::Info("Already in this scene ", target);
-    return;
-  }
+  Loader* loader = FreeLoader("load a whole scene");
+  if (!loader || AlreadyIn(target)) return;
   loader->activeGameConfig_.reset();
-  const Engine::RoutineHandle load = loader->StartRoutine(loader->LoadSceneByName(target, bypassMemoryFlush));
-  if (loader->IsRoutineRunning(load)) loader->loadRoutine_ = load;
+  loader->StartInLoadSlot(loader->LoadSceneByName(target, bypassMemoryFlush));
 }
 
 void Loader::LoadMotherSceneWithCallback(App::Scenes scene, std::function<void()> completionCallback) {
-  Loader* loader = RequireInstance("load a whole scene");
-  if (!loader || loader->RefuseWhileLoading()) return;
+  Loader* loader = FreeLoader("load a whole scene");
+  if (!loader) return;
   const std::string target = App::GetScene(scene);
-  if (IsActiveScene(target)) {
-    if (Engine::Application::isDebugBuild()) Engine::Log::Info("Already in this scene ", target);
+  if (AlreadyIn(target)) {
     if (completionCallback) completionCallback();
     return;
   }
@@ -159,11 +168,8 @@ void Loader::LoadMotherSceneWithCallback(App::Scenes scene, std::function<void()
 
 Engine::Routine Loader::LoadMotherSceneThenCall(std::string targetScene, std::function<void()> completionCallback) {
   activeGameConfig_.reset();
-  const Engine::RoutineHandle load = StartRoutine(LoadSceneByName(targetScene, true));
-  if (IsRoutineRunning(load)) {
-    loadRoutine_ = load;
-    co_await load;
-  }
+  const Engine::RoutineHandle load = StartInLoadSlot(LoadSceneByName(targetScene, true));
+  if (IsRoutineRunning(load)) co_await load;
   // A load that failed has left another scene active; its caller hears nothing, as after a failed game load.
   if (completionCallback && IsActiveScene(targetScene)) completionCallback();
 }
@@ -180,15 +186,13 @@ Engine::Routine Loader::LoadSceneByName(std::string targetScene, bool bypassMemo
     // Replacing every scene with the empty one frees what they held before the next scene is built. Assets held
     // by addressable handles are freed when their handles are released, so nothing else needs collecting.
     if (Engine::AsyncOperationPtr flush = Engine::SceneManager::LoadScene(MemoryFlushSceneName())) {
-      auto flushed = [flush] { return flush->isDone(); };
-      co_await Engine::Until(flushed);
+      co_await Engine::Until([&flush] { return flush->isDone(); });
     }
   }
 
   Engine::AsyncOperationPtr load = Engine::SceneManager::LoadSceneAsync(targetScene, Engine::LoadSceneMode::Single);
   if (load) {
-    auto loaded = [load] { return load->isDone(); };
-    co_await Engine::Until(loaded);
+    co_await Engine::Until([&load] { return load->isDone(); });
   }
   if (!load || !load->succeeded()) {
     Engine::Log::Error("Scene failed to load: ", targetScene);
@@ -208,24 +212,20 @@ Engine::Routine Loader::LoadSceneByName(std::string targetScene, bool bypassMemo
 // ---------------------------------------------------------------- game loads
 
 void Loader::LoadGame(const GameConfig& gameInfo) {
-  Loader* loader = RequireInstance("load a game");
-  if (!loader || loader->RefuseWhileLoading()) return;
-  const Engine::RoutineHandle load =
-      loader->StartRoutine(loader->LoadGameRoutine(gameInfo, gameInfo.RootSceneName(), true));
-  if (loader->IsRoutineRunning(load)) loader->loadRoutine_ = load;
+  Loader* loader = FreeLoader("load a game");
+  if (!loader) return;
+  loader->StartInLoadSlot(loader->LoadGameRoutine(gameInfo, gameInfo.RootSceneName(), true));
 }
 
 void Loader::LoadGameFamily(std::string targetScene) {
-  Loader* loader = RequireInstance("load a game scene");
-  if (!loader || loader->RefuseWhileLoading()) return;
+  Loader* loader = FreeLoader("load a game scene");
+  if (!loader) return;
   // A follow-up scene belongs to the game loaded before it; without one there is no game to record or to show.
   if (!loader->activeGameConfig_) {
     Engine::Log::Error("No game is loaded to open ", targetScene, " of");
     return;
   }
-  const Engine::RoutineHandle load =
-      loader->StartRoutine(loader->LoadGameRoutine(*loader->activeGameConfig_, std::move(targetScene), false));
-  if (loader->IsRoutineRunning(load)) loader->loadRoutine_ = load;
+  loader->StartInLoadSlot(loader->LoadGameRoutine(*loader->activeGameConfig_, std::move(targetScene), false));
 }
 
 Engine::Routine Loader::LoadGameRoutine(GameConfig gameInfo, std::string targetScene, bool isInitialGameLoad) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -98,8 +99,11 @@ class Loader : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // A refused request logs this and does nothing else.
-  bool RefuseWhileLoading() const;
+  // The loader that takes a whole-scene or game request; nullptr (with the reason in the log: no loader, or
+  // "Already loading") when the request is refused.
+  static Loader* FreeLoader(std::string_view request);
+  // Starts the load in the one load slot, which it holds while it runs.
+  Engine::RoutineHandle StartInLoadSlot(Engine::Routine load);
   Engine::Routine LoadSceneByName(std::string targetScene, bool bypassMemoryFlush);
   Engine::Routine LoadMotherSceneThenCall(std::string targetScene, std::function<void()> completionCallback);
   Engine::Routine LoadGameRoutine(GameConfig gameInfo, std::string targetScene, bool isInitialGameLoad);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
 #include "engine/io/Addressables.h"
 
 namespace Common::Core::Loading::New {
@@ -34,8 +34,7 @@ Engine::Routine PopupLoader::LoadPopup(AdditiveSceneType type) {
     co_return;
   }
   Engine::InstanceHandle handle = Engine::Addressables::InstantiateAsync(*reference);
-  auto placed = [handle] { return handle.isDone(); };
-  co_await Engine::Until(placed);
+  co_await Engine::Until([&handle] { return handle.isDone(); });
   Engine::GameObject* popup = handle.succeeded() ? handle.Result().Get() : nullptr;
   if (popup && Instance()) {
     Instance()->PlacePopupInScene(popup);

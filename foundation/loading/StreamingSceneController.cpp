@@ -82,14 +82,14 @@ Engine::Routine StreamingSceneController::LoadAdditiveScene(AdditiveSceneType ty
                                                             std::function<void()> completionCallback) {
   const std::string name = GetSceneName(type);
   auto& active = Active();
-  const bool loaded = std::any_of(active.begin(), active.end(), [&](const auto& s) { return HasName(s, name); });
+  const bool alreadyLoaded =
+      std::any_of(active.begin(), active.end(), [&](const auto& s) { return HasName(s, name); });
   // A type without a scene name has been reported already; there is nothing to load.
-  if (!loaded && !name.empty()) {
+  if (!alreadyLoaded && !name.empty()) {
     if (Engine::AsyncOperationPtr load = Engine::SceneManager::LoadSceneAsync(name, Engine::LoadSceneMode::Additive)) {
-      auto loaded = [load] { return load->isDone(); };
-      co_await Engine::Until(loaded);
+      co_await Engine::Until([&load] { return load->isDone(); });
       if (load->succeeded()) {
-        if (Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name)) Active().emplace_back(scene);
+        if (Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name)) active.emplace_back(scene);
       }
     }
   }
@@ -105,12 +105,10 @@ Engine::Routine StreamingSceneController::UnloadAdditiveScene(AdditiveSceneType 
   for (const auto& scene : removed) {
     if (!scene) continue;
     if (Engine::AsyncOperationPtr unload = Engine::SceneManager::UnloadSceneAsync(scene.Get())) {
-      auto unloaded = [unload] { return unload->isDone(); };
-      co_await Engine::Until(unloaded);
+      co_await Engine::Until([&unload] { return unload->isDone(); });
     }
   }
-  auto& active = Active();
-  std::erase_if(active, [&](const auto& scene) {
+  std::erase_if(Active(), [&](const auto& scene) {
     return !scene || std::find(removed.begin(), removed.end(), scene) != removed.end();
   });
   if (completionCallback) completionCallback();

@@ -1,8 +1,8 @@
 #include "foundation/startup/AppOrientation.h"
 
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/platform/Screen.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"

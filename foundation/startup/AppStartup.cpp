@@ -49,8 +49,7 @@ Engine::Routine AppStartup::StartupRoutine() {
 Engine::Routine AppStartup::InitialiseAddressables() {
   // Every location keeps its own identifier, so there is no identifier transform to install.
   const Engine::AddressableHandle<bool> initialisation = Engine::Addressables::InitializeAsync();
-  auto initialised = [initialisation] { return initialisation.isDone(); };
-  co_await Engine::Until(initialised);
+  co_await Engine::Until([&initialisation] { return initialisation.isDone(); });
 }
 
 }  // namespace Common::Streaming

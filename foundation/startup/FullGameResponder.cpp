@@ -5,7 +5,6 @@
 
 namespace Common::Init {
 
-
 FullGameResponder* FullGameResponder::instance() { return Engine::InstanceSlot<FullGameResponder>::Get(); }
 
 void FullGameResponder::Awake() {

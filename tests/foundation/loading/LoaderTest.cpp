@@ -103,7 +103,6 @@ TEST_F(LoaderTest, TheAtlasesFollowTheRecordsCardFlagsAndTheSpinFlagWins) {
       {true, true, {"atlas spin", "atlas main", "atlas mini"}},
   };
   for (const Case& c : cases) {
-    journal.clear();
     LoadGameToTheEnd(MakeConfig("Halvory_ROOT", c.spin, c.wilds));
     EXPECT_EQ(Entries("atlas "), c.atlases) << c.spin << c.wilds;
     EXPECT_EQ(Entries("loaded GameUI_Poker").size(), 1u);
@@ -150,7 +149,6 @@ TEST_F(LoaderTest, ASecondLoadWhileOneRunsIsRefused) {
   EXPECT_EQ(Entries("loading start").size(), 1u);
   EXPECT_FALSE(Has("loaded Mother_Universal"));
   // The slot is free again.
-  journal.clear();
   LoadHubToTheEnd();
   EXPECT_EQ(Loader::ActiveScene()->name(), "Mother_Universal");
 }
@@ -179,7 +177,6 @@ TEST_F(LoaderTest, AFailedRootSceneRaisesNoCompletionAndFreesTheSlot) {
 
 TEST_F(LoaderTest, TheHubLoadsThroughTheFlushSceneAndDropsTheGamesFrameAndAtlases) {
   LoadGameToTheEnd(MakeConfig("Halvory_ROOT"));
-  journal.clear();
   LoadHubToTheEnd();
   EXPECT_THAT(Plain(), ElementsAre("loading start", "screen opened", "atlases unloaded", "loaded MemoryUnload",
                                    "type MemoryFlush", "scene MemoryUnload", "loaded Mother_Universal", "type Mother",
@@ -227,7 +224,6 @@ TEST_F(LoaderTest, LoadsWaitWhileTheNewSceneSetsItselfUp) {
 
   // An in-game menu answers first: one that is set up hides a hub that still builds its items.
   hubSetUpFrames = 100;
-  journal.clear();
   LoadGameToTheEnd(MakeConfig("Halvory_ROOT"));
   Loader::LoadMotherScene(App::Scenes::Mother, false);
   ASSERT_TRUE(StepUntilJournal("loaded Mother_Universal"));
@@ -329,7 +325,6 @@ TEST_F(LoaderTest, PointsArePostedOnlyFromAGameWithPointsToPost) {
   LoadGameToTheEnd(MakeConfig("Halvory_ROOT"));
   EXPECT_EQ(posts, 0);  // the game's frame came with the load
   // Leaving the game posts what it earned.
-  journal.clear();
   LoadHubToTheEnd();
   EXPECT_EQ(posts, 1);
   EXPECT_TRUE(engine.log().Contains("Posted PlayerPoints update: True"));

@@ -154,10 +154,6 @@ std::vector<std::string> AppWorld::Entries(const std::string& prefix) const {
   return out;
 }
 
-}  // namespace FoundationTesting
-
-namespace FoundationTesting {
-
 std::vector<std::string> AppWorld::Plain() const {
   std::vector<std::string> out;
   for (const std::string& entry : journal) out.push_back(entry.substr(0, entry.find(" @")));
