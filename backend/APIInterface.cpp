@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
 #include "foundation/Messenger.h"
+#include "foundation/startup/App.h"
 
 namespace Common::Core::API {
 
@@ -17,6 +18,7 @@ namespace {
 
 APIInterface::Backend* backend = nullptr;
 bool awaitingScoreResponse = false;
+constexpr int kHubSceneIndex = static_cast<int>(App::Scenes::Mother);
 
 const bool registered = Engine::Statics::Register([] {
   backend = nullptr;

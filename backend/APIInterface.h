@@ -25,8 +25,6 @@ namespace Common::Core::API {
 
 class APIInterface : public Engine::Behaviour {
  public:
-  static constexpr int kHubSceneIndex = 1;
-
   // The services behind the facade. The backend client installs its own; tests install a stand-in.
   class Backend {
    public:

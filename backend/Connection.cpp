@@ -9,12 +9,13 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "foundation/Messenger.h"
+#include "foundation/startup/App.h"
 
 namespace Common::Core::API {
 
 namespace {
-constexpr int kStartupSceneIndex = 0;
-constexpr int kMemoryFlushSceneIndex = 3;
+constexpr int kStartupSceneIndex = static_cast<int>(App::Scenes::Init);
+constexpr int kMemoryFlushSceneIndex = static_cast<int>(App::Scenes::MemoryFlush);
 
 void BroadcastInternetAccessible(bool accessible) {
   MessengerMessage<MessengerMessageType::InternetAccessible>::Broadcast(accessible);
