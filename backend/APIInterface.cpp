@@ -4,6 +4,7 @@
 #include "backend/NetworkRequest.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
 #include "foundation/Messenger.h"
@@ -32,6 +33,12 @@ const bool registered = Engine::Statics::Register([] {
 void APIInterface::SetBackend(Backend* installed) { backend = installed; }
 
 APIInterface* APIInterface::Instance() { return Engine::InstanceSlot<APIInterface>::Get(); }
+
+Engine::GameObject* APIInterface::FacadeObject() {
+  if (APIInterface* facade = Instance()) return facade->gameObject();
+  Engine::Log::Error("API Interface not found.");
+  return nullptr;
+}
 
 void APIInterface::Awake() {
   Engine::InstanceSlot<APIInterface>::Set(this);

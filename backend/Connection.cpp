@@ -5,7 +5,6 @@
 #include "backend/ServerPing.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "foundation/Messenger.h"
@@ -35,12 +34,8 @@ void Connection::OnDestroy() { Engine::InstanceSlot<Connection>::Release(this); 
 
 Connection* Connection::Ensure() {
   if (Connection* existing = Instance()) return existing;
-  APIInterface* facade = APIInterface::Instance();
-  if (!facade) {
-    Engine::Log::Error("API Interface not found.");
-    return nullptr;
-  }
-  return facade->gameObject()->AddComponent<Connection>();
+  Engine::GameObject* facade = APIInterface::FacadeObject();
+  return facade ? facade->AddComponent<Connection>() : nullptr;
 }
 
 void Connection::Initialise() {

@@ -26,12 +26,7 @@ void NetworkRequest::OnDestroy() { Engine::InstanceSlot<NetworkRequest>::Release
 
 void NetworkRequest::Build() {
   if (Instance()) return;
-  APIInterface* facade = APIInterface::Instance();
-  if (!facade) {
-    Engine::Log::Error("API Interface not found.");
-    return;
-  }
-  facade->gameObject()->AddComponent<NetworkRequest>();
+  if (Engine::GameObject* facade = APIInterface::FacadeObject()) facade->AddComponent<NetworkRequest>();
 }
 
 void NetworkRequest::SendGetRequest(std::string url, TextCallback callback) {
