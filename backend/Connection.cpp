@@ -66,8 +66,9 @@ void Connection::CheckNetwork(bool attemptLoginOnSuccess) {
   isTestingConnection = true;
   const Engine::RoutineHandle check = connection->StartRoutine(
       ServerPing::PingServer(attemptLoginOnSuccess, &OnCheckSucceeded, &OnCheckFailed, kAttemptsPerCheck));
-  // A routine the engine refused to start would hold the flag for good and block every later check.
-  if (!check && !connection->gameObject()->activeInHierarchy()) isTestingConnection = false;
+  // A routine the engine refused to start (an inactive object) would hold the flag for good and block every
+  // later check.
+  if (!check) isTestingConnection = false;
 }
 
 Engine::RoutineHandle Connection::PollNetwork() {
@@ -126,7 +127,7 @@ void Connection::ScheduleCheck(bool withLogin, float delay) {
 
 void Connection::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   if (!scene || scene->buildIndex() == kStartupSceneIndex || scene->buildIndex() == kMemoryFlushSceneIndex) return;
-  const bool connected = IsNetworkReachable() && IsConnected();
+  const bool connected = IsConnected();  // false without device network, whatever the last check said
   onNetworkStateChange.Raise(connected);
   BroadcastInternetAccessible(connected);
 }
