@@ -1,9 +1,11 @@
 #include "backend/APIInterface.h"
 
+#include <utility>
+
 #include "backend/Connection.h"
 #include "backend/NetworkRequest.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
@@ -106,8 +108,7 @@ void APIInterface::RetryStoredBigHitUpload() {
 void APIInterface::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   if (scene == nullptr || scene->buildIndex() != kHubSceneIndex) return;
   // Taken out first: an action may queue another for the next hub load.
-  std::vector<std::function<void()>> actions = std::move(queuedActionsOnMotherLoad);
-  queuedActionsOnMotherLoad.clear();
+  const std::vector<std::function<void()>> actions = std::exchange(queuedActionsOnMotherLoad, {});
   for (const auto& action : actions) action();
 }
 

@@ -3,7 +3,6 @@
 #include "backend/APIEndpoints.h"
 #include "backend/APIInterface.h"
 #include "backend/ServerPing.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"

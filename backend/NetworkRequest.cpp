@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "backend/APIInterface.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Http.h"
