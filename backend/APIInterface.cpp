@@ -1,12 +1,16 @@
 #include "backend/APIInterface.h"
 
+#include <utility>
+
 #include "backend/Connection.h"
 #include "backend/NetworkRequest.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Statics.h"
 #include "foundation/Messenger.h"
+#include "foundation/startup/App.h"
 
 namespace Common::Core::API {
 
@@ -17,6 +21,7 @@ namespace {
 
 APIInterface::Backend* backend = nullptr;
 bool awaitingScoreResponse = false;
+constexpr int kHubSceneIndex = static_cast<int>(App::Scenes::Mother);
 
 const bool registered = Engine::Statics::Register([] {
   backend = nullptr;
@@ -30,6 +35,12 @@ const bool registered = Engine::Statics::Register([] {
 void APIInterface::SetBackend(Backend* installed) { backend = installed; }
 
 APIInterface* APIInterface::Instance() { return Engine::InstanceSlot<APIInterface>::Get(); }
+
+Engine::GameObject* APIInterface::FacadeObject() {
+  if (APIInterface* facade = Instance()) return facade->gameObject();
+  Engine::Log::Error("API Interface not found.");
+  return nullptr;
+}
 
 void APIInterface::Awake() {
   Engine::InstanceSlot<APIInterface>::Set(this);
@@ -97,8 +108,7 @@ void APIInterface::RetryStoredBigHitUpload() {
 void APIInterface::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   if (scene == nullptr || scene->buildIndex() != kHubSceneIndex) return;
   // Taken out first: an action may queue another for the next hub load.
-  std::vector<std::function<void()>> actions = std::move(queuedActionsOnMotherLoad);
-  queuedActionsOnMotherLoad.clear();
+  const std::vector<std::function<void()>> actions = std::exchange(queuedActionsOnMotherLoad, {});
   for (const auto& action : actions) action();
 }
 

@@ -25,8 +25,6 @@ namespace Common::Core::API {
 
 class APIInterface : public Engine::Behaviour {
  public:
-  static constexpr int kHubSceneIndex = 1;
-
   // The services behind the facade. The backend client installs its own; tests install a stand-in.
   class Backend {
    public:
@@ -55,6 +53,9 @@ class APIInterface : public Engine::Behaviour {
 
   // The live component, set when it wakes.
   static APIInterface* Instance();
+  // The live component's object, which carries the transport and the connection check; nullptr (with the error
+  // "API Interface not found.") when there is no facade.
+  static Engine::GameObject* FacadeObject();
   // Builds the transport, then starts the connection check (whose first success may log in). Called once by the
   // start-up sequence after the facade has woken.
   static void Initialise();

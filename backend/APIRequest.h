@@ -8,6 +8,7 @@
 // reference, so a derived record can't be written as "{}" by mistake.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 

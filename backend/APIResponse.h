@@ -6,9 +6,11 @@
 //
 // requestFailed is the client's verdict on the transport, not a field of the server's: it is neither read from
 // nor written to JSON.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 

@@ -47,6 +47,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+bool HoldsBlankOrControl(std::string_view text) {
+  for (unsigned char c : text)
+    if (c <= 0x20 || c == 0x7f) return true;
+  return false;
+}
+
 // The host of an authority without its port: "127.0.0.1:8080" gives "127.0.0.1", "[::1]:80" gives "[::1]".
 std::string_view HostName(std::string_view authority) {
   if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
@@ -61,8 +67,7 @@ void Note(std::vector<std::string>& problems, std::string problem) {
 }  // namespace
 
 BackendConfig::Checked BackendConfig::NormalizeBaseUrl(std::string_view url) {
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7f) return {{}, "the backend address must not hold blanks or control characters"};
+  if (HoldsBlankOrControl(url)) return {{}, "the backend address must not hold blanks or control characters"};
   size_t schemeLength = 0;
   if (StartsWithNoCase(url, "https://"))
     schemeLength = 8;
@@ -100,8 +105,7 @@ const std::string& BackendConfig::BaseServerUrl() { return Current().baseServerU
 
 std::optional<std::string> BackendConfig::SetStoreUrl(std::string_view url) {
   if (!StartsWithNoCase(url, "https://")) return "the store address must begin with https://";
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7f) return "the store address must not hold blanks or control characters";
+  if (HoldsBlankOrControl(url)) return "the store address must not hold blanks or control characters";
   Current().storeUrl = std::string(url);
   return std::nullopt;
 }

@@ -3,18 +3,17 @@
 #include "backend/APIEndpoints.h"
 #include "backend/APIInterface.h"
 #include "backend/ServerPing.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "foundation/Messenger.h"
+#include "foundation/startup/App.h"
 
 namespace Common::Core::API {
 
 namespace {
-constexpr int kStartupSceneIndex = 0;
-constexpr int kMemoryFlushSceneIndex = 3;
+constexpr int kStartupSceneIndex = static_cast<int>(App::Scenes::Init);
+constexpr int kMemoryFlushSceneIndex = static_cast<int>(App::Scenes::MemoryFlush);
 
 void BroadcastInternetAccessible(bool accessible) {
   MessengerMessage<MessengerMessageType::InternetAccessible>::Broadcast(accessible);
@@ -34,12 +33,8 @@ void Connection::OnDestroy() { Engine::InstanceSlot<Connection>::Release(this); 
 
 Connection* Connection::Ensure() {
   if (Connection* existing = Instance()) return existing;
-  APIInterface* facade = APIInterface::Instance();
-  if (!facade) {
-    Engine::Log::Error("API Interface not found.");
-    return nullptr;
-  }
-  return facade->gameObject()->AddComponent<Connection>();
+  Engine::GameObject* facade = APIInterface::FacadeObject();
+  return facade ? facade->AddComponent<Connection>() : nullptr;
 }
 
 void Connection::Initialise() {
@@ -70,8 +65,9 @@ void Connection::CheckNetwork(bool attemptLoginOnSuccess) {
   isTestingConnection = true;
   const Engine::RoutineHandle check = connection->StartRoutine(
       ServerPing::PingServer(attemptLoginOnSuccess, &OnCheckSucceeded, &OnCheckFailed, kAttemptsPerCheck));
-  // A routine the engine refused to start would hold the flag for good and block every later check.
-  if (!check && !connection->gameObject()->activeInHierarchy()) isTestingConnection = false;
+  // A routine the engine refused to start (an inactive object) would hold the flag for good and block every
+  // later check.
+  if (!check) isTestingConnection = false;
 }
 
 Engine::RoutineHandle Connection::PollNetwork() {
@@ -130,7 +126,7 @@ void Connection::ScheduleCheck(bool withLogin, float delay) {
 
 void Connection::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   if (!scene || scene->buildIndex() == kStartupSceneIndex || scene->buildIndex() == kMemoryFlushSceneIndex) return;
-  const bool connected = IsNetworkReachable() && IsConnected();
+  const bool connected = IsConnected();  // false without device network, whatever the last check said
   onNetworkStateChange.Raise(connected);
   BroadcastInternetAccessible(connected);
 }

@@ -19,8 +19,8 @@
 // the new scene's listeners: onNetworkStateChange and InternetAccessible with (device network and IsConnected).
 #include <string_view>
 
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "backend/APIInterface.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Http.h"
@@ -26,12 +25,7 @@ void NetworkRequest::OnDestroy() { Engine::InstanceSlot<NetworkRequest>::Release
 
 void NetworkRequest::Build() {
   if (Instance()) return;
-  APIInterface* facade = APIInterface::Instance();
-  if (!facade) {
-    Engine::Log::Error("API Interface not found.");
-    return;
-  }
-  facade->gameObject()->AddComponent<NetworkRequest>();
+  if (Engine::GameObject* facade = APIInterface::FacadeObject()) facade->AddComponent<NetworkRequest>();
 }
 
 void NetworkRequest::SendGetRequest(std::string url, TextCallback callback) {

@@ -15,10 +15,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "backend/APIRequest.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/io/HttpRequest.h"
 #include "engine/io/Texture2D.h"
 
@@ -71,7 +72,6 @@ class NetworkRequest : public Engine::Behaviour {
   Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback);
   Engine::Routine SendTexture(std::string url, std::function<void(std::optional<Engine::Texture2D>)> deliver,
                               bool indexed);
-
 };
 
 }  // namespace Common::Core::API

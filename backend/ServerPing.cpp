@@ -28,15 +28,14 @@ Engine::Routine ServerPing::PingServer(bool attemptLogin, std::function<void(boo
     const auto operation =
         Engine::Http::Send(Engine::HttpRequest::Get(APIEndpoints::GetUrl(APIEndpoints::ConnectionTest)));
     float elapsed = 0;
-    bool timedOut = false;
-    bool cutOff = false;
-    while (!operation->isDone() && !timedOut && !cutOff) {
-      if (!Connection::IsNetworkReachable()) cutOff = true;
+    // Timed out or cut off by the device losing its network; an answer in the frame after that doesn't count.
+    bool givenUp = false;
+    while (!operation->isDone() && !givenUp) {
       elapsed += Engine::Time::deltaTime();
-      if (elapsed > pingTimeout) timedOut = true;
+      givenUp = !Connection::IsNetworkReachable() || elapsed > pingTimeout;
       co_await Engine::NextFrame();
     }
-    if (operation->isDone() && operation->response().succeeded() && !timedOut && !cutOff) {
+    if (!givenUp && operation->response().succeeded()) {
       const std::string body = operation->response().text();
       if (APIResponse::Build<SuccessValidationResponse>(body).success) {
         lastPingState = true;

@@ -348,6 +348,21 @@ TEST_F(ConnectionCheckTest, WithNoBackendConfiguredTheAppIsOfflineWithoutAReques
   EXPECT_EQ(world.backend.RequestCount(), 0u);
 }
 
+TEST_F(ConnectionCheckTest, ACheckRefusedOnAnInactiveFacadeDoesNotBlockTheNextOne) {
+  world.backend.Reply(Endpoint::ConnectionTest, kOnline);
+  const Engine::RoutineHandle poll = Connection::PollNetwork();  // makes the component, then one check
+  ASSERT_TRUE(world.engine.StepUntilReal([&] { return !Connection::Instance()->IsRoutineRunning(poll); }));
+  Connection::Instance()->CancelInvoke();  // the poll's follow-up
+  world.facade->gameObject()->SetActive(false);
+  Connection::CheckNetwork(false);
+  EXPECT_FALSE(Connection::isTestingConnection);
+  world.facade->gameObject()->SetActive(true);
+  Connection::CheckNetwork(false);
+  EXPECT_TRUE(Connection::isTestingConnection);
+  FinishCheck();
+  EXPECT_EQ(Pings(), 2u);
+}
+
 TEST_F(ConnectionCheckTest, WithoutTheFacadeNothingCanBeMade) {
   Engine::DestroyImmediate(world.facade->gameObject());
   Connection::CheckNetwork(true);

@@ -50,7 +50,9 @@ void ExpectInitial(const ScoresResponse& r) {
   EXPECT_EQ(r.msg, "");
   EXPECT_EQ(r.bankroll, -1);
   EXPECT_FALSE(r.pro);
+  EXPECT_EQ(r.rate, 0);
   EXPECT_EQ(r.top.name, "");
+  EXPECT_EQ(r.top.score, 0);
   EXPECT_TRUE(r.entries.empty());
 }
 

@@ -5,15 +5,16 @@
 // for the transport and the connection check.
 #include "backend/APIInterface.h"
 #include "engine/testing/Harness.h"
+#include "foundation/startup/App.h"
 #include "tests/support/FakeBackend.h"
 
 namespace Common::Core::API::Testing {
 
 class BackendWorld {
  public:
-  static constexpr int kStartupScene = 0;
-  static constexpr int kHubScene = 1;
-  static constexpr int kMemoryFlushScene = 3;
+  static constexpr int kStartupScene = static_cast<int>(App::Scenes::Init);
+  static constexpr int kHubScene = static_cast<int>(App::Scenes::Mother);
+  static constexpr int kMemoryFlushScene = static_cast<int>(App::Scenes::MemoryFlush);
 
   BackendWorld();
 
