@@ -23,6 +23,8 @@
 
 namespace Poker {
 
+class PCatPollandy;
+
 class HandCategoryTable {
  public:
   static constexpr int NoRow = -1;
@@ -72,6 +74,8 @@ class HandCategoryTable {
   void Build();
   // The colex rank of five distinct cards of this pack; false for any other five codes.
   bool RankInTable(const int* codes, uint32_t& rank) const;
+  // The first row the hand meets, asking the evaluator row by row in table order.
+  int FirstRowByEvaluator(PCatPollandy& eval, std::span<const int> hand) const;
   int FirstRowByEvaluator(const int* codes) const;
 
   std::vector<int> rowCodes_;
