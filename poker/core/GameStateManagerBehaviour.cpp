@@ -5,6 +5,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/UserAPI.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
@@ -42,7 +43,6 @@ Engine::Event<Paytable*> GameStateManagerBehaviour::OnPaytableChange;
 namespace {
 
 struct ClassWide {
-  GameStateManagerBehaviour* Instance = nullptr;
   std::shared_ptr<GameState> CurrentState;
   std::shared_ptr<GameState> PendingState;
   GameStateType PriorState = GameStateType::None;
@@ -110,19 +110,21 @@ bool UserIsRegisteredAndConnected() {
 // ---------------------------------------------------------------- the machine
 
 void GameStateManagerBehaviour::SetState(GameStateType type) {
-  if (classWide.Instance == nullptr) {
+  GameStateManagerBehaviour* manager = GetInstance();
+  if (manager == nullptr) {
     Engine::Log::Warning("GameStateManagerBehaviour: no manager in the scene for the request ", NameOf(type));
     return;
   }
-  classWide.Instance->InternalSetState(type);
+  manager->InternalSetState(type);
 }
 
 void GameStateManagerBehaviour::SetState(std::shared_ptr<GameState> state) {
-  if (classWide.Instance == nullptr) {
+  GameStateManagerBehaviour* manager = GetInstance();
+  if (manager == nullptr) {
     Engine::Log::Warning("GameStateManagerBehaviour: no manager in the scene to enter ", NameOf(TypeOf(state)));
     return;
   }
-  classWide.Instance->InternalSetState(std::move(state));
+  manager->InternalSetState(std::move(state));
 }
 
 GameStateType GameStateManagerBehaviour::GetState() { return TypeOf(classWide.CurrentState); }
@@ -133,7 +135,9 @@ GameStateType GameStateManagerBehaviour::GetPriorStateType() { return classWide.
 
 GameState* GameStateManagerBehaviour::GetCurrentState() { return classWide.CurrentState.get(); }
 
-GameStateManagerBehaviour* GameStateManagerBehaviour::GetInstance() { return classWide.Instance; }
+GameStateManagerBehaviour* GameStateManagerBehaviour::GetInstance() {
+  return Engine::InstanceSlot<GameStateManagerBehaviour>::Get();
+}
 
 std::shared_ptr<GameState> GameStateManagerBehaviour::MakeState(GameStateType type) {
   switch (type) {
@@ -395,7 +399,10 @@ void GameStateManagerBehaviour::SetActivePaytable(Paytable* paytable) {
 
 Paytable* GameStateManagerBehaviour::GetActivePaytable() { return classWide.activePaytable.Get(); }
 
-bool GameStateManagerBehaviour::GetWinOnDeal() { return classWide.Instance != nullptr && classWide.Instance->bWinOnDeal; }
+bool GameStateManagerBehaviour::GetWinOnDeal() {
+  const GameStateManagerBehaviour* manager = GetInstance();
+  return manager != nullptr && manager->bWinOnDeal;
+}
 
 void GameStateManagerBehaviour::SetGameSpecificWinnings(int winnings) { classWide.GameSpecificWinnings = winnings; }
 int GameStateManagerBehaviour::GetGameSpecificWinnings() { return classWide.GameSpecificWinnings; }
@@ -452,7 +459,7 @@ int GameStateManagerBehaviour::CalculateWinnings(HandResultType result, int bet,
 // ---------------------------------------------------------------- lifecycle
 
 void GameStateManagerBehaviour::Awake() {
-  classWide.Instance = this;
+  Engine::InstanceSlot<GameStateManagerBehaviour>::Set(this);
   classWide.CurrentState.reset();
   EvalManagerBehaviour::SetWinOnDealSource([] { return GetWinOnDeal(); });
   EvalManagerBehaviour::SetActivePaytableSource([]() -> const Paytable* { return GetActivePaytable(); });
@@ -487,7 +494,7 @@ void GameStateManagerBehaviour::OnDestroy() {
   classWide.CurrentState.reset();
   classWide.PendingState.reset();
   APIInterface::onScoreUpdateFinished.Remove(scoreUpdateHandle_);
-  if (classWide.Instance == this) classWide.Instance = nullptr;
+  Engine::InstanceSlot<GameStateManagerBehaviour>::Release(this);
 }
 
 void GameStateManagerBehaviour::OnNewTotalBet(const int& bet) { SetTotalBet(bet); }
