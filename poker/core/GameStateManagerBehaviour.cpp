@@ -415,6 +415,13 @@ Paytable* PayingPaytable() {
   if (paytable == nullptr) Engine::Log::Error("GameStateManagerBehaviour: no active paytable to pay from");
   return paytable;
 }
+
+// The bonus rows, priced at the bonus stake when overriding the bet, or the standard rows at the bet.
+int PayFromRows(Paytable& paytable, HandResultType result, int bet, bool bonusRows, bool overrideBetOnBonus) {
+  if (!bonusRows) return paytable.CalculateWinnings(result, bet, Paytable::PaytableType::Standard, true);
+  const int stake = overrideBetOnBonus ? GameStateManagerBehaviour::kBonusBetStake : bet;
+  return paytable.CalculateWinnings(result, stake, Paytable::PaytableType::Bonus, true);
+}
 }  // namespace
 
 int GameStateManagerBehaviour::CollectWinnings(HandResultType result, int bet, int hand, bool pretend,
@@ -422,13 +429,8 @@ int GameStateManagerBehaviour::CollectWinnings(HandResultType result, int bet, i
   Paytable* paytable = PayingPaytable();
   if (paytable == nullptr) return 0;
   BettingSystem* bets = BettingSystem::GetInstance();
-  int pay = 0;
-  if (bets != nullptr && bets->IsBonusBetActive(hand) && paytable->useBonusFamily) {
-    pay = paytable->CalculateWinnings(result, overrideBetOnBonus ? kBonusBetStake : bet, Paytable::PaytableType::Bonus,
-                                      true);
-  } else {
-    pay = paytable->CalculateWinnings(result, bet, Paytable::PaytableType::Standard, true);
-  }
+  const bool bonusRows = bets != nullptr && bets->IsBonusBetActive(hand) && paytable->useBonusFamily;
+  const int pay = PayFromRows(*paytable, result, bet, bonusRows, overrideBetOnBonus);
   if (!pretend) AddCash(pay);
   return pay;
 }
@@ -449,11 +451,7 @@ int GameStateManagerBehaviour::CollectDealWinnings(HandResultType result, int be
 int GameStateManagerBehaviour::CalculateWinnings(HandResultType result, int bet, bool overrideBetOnBonus) {
   Paytable* paytable = PayingPaytable();
   if (paytable == nullptr) return 0;
-  if (bet > kBonusBetStake && paytable->useBonusFamily) {
-    return paytable->CalculateWinnings(result, overrideBetOnBonus ? kBonusBetStake : bet,
-                                       Paytable::PaytableType::Bonus, true);
-  }
-  return paytable->CalculateWinnings(result, bet, Paytable::PaytableType::Standard, true);
+  return PayFromRows(*paytable, result, bet, bet > kBonusBetStake && paytable->useBonusFamily, overrideBetOnBonus);
 }
 
 // ---------------------------------------------------------------- lifecycle
