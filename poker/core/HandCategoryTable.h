@@ -51,7 +51,6 @@ class HandCategoryTable {
   // The number of hands in the table: C(52, 5) or C(53, 5).
   uint32_t HandCount() const { return static_cast<uint32_t>(rows_.size()); }
   int CardCount() const { return cardCount_; }
-  std::span<const int> RowCodes() const { return rowCodes_; }
 
   // The colex rank of a set of exactly five card codes, one bit per code.
   static uint32_t RankOfCardSet(uint64_t cards);
