@@ -7,6 +7,7 @@
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
