@@ -34,11 +34,12 @@ struct Game {
   std::vector<int> wilds;
   bool joker;
   std::vector<int> rowCodes;
+  mutable std::unique_ptr<HandCategoryTable> table;  // built on first use, outside the timed loops
 };
 
 // The rows of a built-in paytable family as evaluation codes.
 Game MakeGame(const char* name, GameFamily family, std::vector<int> wilds, bool joker) {
-  Game game{name, family, std::move(wilds), joker, {}};
+  Game game{name, family, std::move(wilds), joker, {}, nullptr};
   for (const PaytableValue& row : *PaytableValues::GetPaytable(family))
     game.rowCodes.push_back(PayCategories::Code(row.eval));
   return game;
@@ -74,10 +75,8 @@ const std::vector<Hand>& Hands(bool joker, bool shuffled) {
 }
 
 const HandCategoryTable& TableOf(const Game& game) {
-  static std::unique_ptr<HandCategoryTable> jacks, deuces, joker;
-  auto& slot = &game == &kJacks ? jacks : &game == &kDeuces ? deuces : joker;
-  if (!slot) slot = std::make_unique<HandCategoryTable>(game.rowCodes, game.wilds, game.joker);
-  return *slot;
+  if (!game.table) game.table = std::make_unique<HandCategoryTable>(game.rowCodes, game.wilds, game.joker);
+  return *game.table;
 }
 
 void TableLookup(benchmark::State& state, const Game& game, bool shuffled) {

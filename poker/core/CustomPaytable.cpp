@@ -1,7 +1,5 @@
 #include "poker/core/CustomPaytable.h"
 
-#include <algorithm>
-
 namespace Poker {
 
 const std::vector<PaytableValue>& CustomPaytable::GetValues(PaytableType ptType) const {
@@ -13,8 +11,8 @@ int CustomPaytable::CountPayCats(PaytableType paytableType) const {
 }
 
 bool CustomPaytable::ContainsCategory(HandResultType result, PaytableType paytableType) const {
-  if (!UsesCustomValues(paytableType)) return Paytable::ContainsCategory(result, paytableType);
-  return std::ranges::any_of(customValues, [result](const PaytableValue& row) { return row.eval == result; });
+  return UsesCustomValues(paytableType) ? HasRowFor(customValues, result)
+                                        : Paytable::ContainsCategory(result, paytableType);
 }
 
 int CustomPaytable::CalculateWinnings(HandResultType result, int stake, PaytableType paytableType,

@@ -12,8 +12,8 @@
 //   sends after every Evaluate and EvaluateDeal, in this order: the request's callback, BrondelEvaluationComplete
 //                    (app-wide, the evaluator's side-check record, or false/-1/-1 without a match), then
 //                    UnbeatableHandDealt or BeatableHandDealt (in-game, true).
-// All of it runs inside the sender's broadcast, on the main thread. Answering a request allocates nothing and
-// logs nothing.
+// All of it runs inside the sender's broadcast, on the main thread. Answering a request allocates nothing; it logs
+// only a request whose table is empty (before any paytable was announced, or a list without rows): it gets Nothing.
 //
 // The round engine answers two questions for the manager (whether the game pays on the deal, whether a hand's
 // bonus bet is active) and names the active paytable; the round state machine and the betting system install

@@ -28,9 +28,6 @@ class GameState : public std::enable_shared_from_this<GameState> {
   virtual void Update() {}
   virtual void Finish() {}
 
-  // Whether the manager has run this state's Begin (it never runs it twice).
-  bool HasBegun() const { return begun_; }
-
  protected:
   // Listens for message M with one of this state's methods until StopListening<M> or the state's end. The state
   // must be owned by a shared pointer when it listens (the manager's states are).
@@ -48,7 +45,7 @@ class GameState : public std::enable_shared_from_this<GameState> {
   void Unsubscribe(Common::Core::MessengerMessageType type);
 
   std::vector<Subscription> subscriptions_;
-  bool begun_ = false;
+  bool begun_ = false;  // the manager has run Begin, which it never runs twice
 };
 
 template <Common::Core::MessengerMessageType M, class Self>

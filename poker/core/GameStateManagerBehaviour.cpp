@@ -5,7 +5,9 @@
 
 #include "backend/APIInterface.h"
 #include "backend/UserAPI.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
@@ -42,7 +44,6 @@ Engine::Event<Paytable*> GameStateManagerBehaviour::OnPaytableChange;
 namespace {
 
 struct ClassWide {
-  GameStateManagerBehaviour* Instance = nullptr;
   std::shared_ptr<GameState> CurrentState;
   std::shared_ptr<GameState> PendingState;
   GameStateType PriorState = GameStateType::None;
@@ -110,19 +111,21 @@ bool UserIsRegisteredAndConnected() {
 // ---------------------------------------------------------------- the machine
 
 void GameStateManagerBehaviour::SetState(GameStateType type) {
-  if (classWide.Instance == nullptr) {
+  GameStateManagerBehaviour* manager = GetInstance();
+  if (manager == nullptr) {
     Engine::Log::Warning("GameStateManagerBehaviour: no manager in the scene for the request ", NameOf(type));
     return;
   }
-  classWide.Instance->InternalSetState(type);
+  manager->InternalSetState(type);
 }
 
 void GameStateManagerBehaviour::SetState(std::shared_ptr<GameState> state) {
-  if (classWide.Instance == nullptr) {
+  GameStateManagerBehaviour* manager = GetInstance();
+  if (manager == nullptr) {
     Engine::Log::Warning("GameStateManagerBehaviour: no manager in the scene to enter ", NameOf(TypeOf(state)));
     return;
   }
-  classWide.Instance->InternalSetState(std::move(state));
+  manager->InternalSetState(std::move(state));
 }
 
 GameStateType GameStateManagerBehaviour::GetState() { return TypeOf(classWide.CurrentState); }
@@ -133,7 +136,9 @@ GameStateType GameStateManagerBehaviour::GetPriorStateType() { return classWide.
 
 GameState* GameStateManagerBehaviour::GetCurrentState() { return classWide.CurrentState.get(); }
 
-GameStateManagerBehaviour* GameStateManagerBehaviour::GetInstance() { return classWide.Instance; }
+GameStateManagerBehaviour* GameStateManagerBehaviour::GetInstance() {
+  return Engine::InstanceSlot<GameStateManagerBehaviour>::Get();
+}
 
 std::shared_ptr<GameState> GameStateManagerBehaviour::MakeState(GameStateType type) {
   switch (type) {
@@ -395,7 +400,10 @@ void GameStateManagerBehaviour::SetActivePaytable(Paytable* paytable) {
 
 Paytable* GameStateManagerBehaviour::GetActivePaytable() { return classWide.activePaytable.Get(); }
 
-bool GameStateManagerBehaviour::GetWinOnDeal() { return classWide.Instance != nullptr && classWide.Instance->bWinOnDeal; }
+bool GameStateManagerBehaviour::GetWinOnDeal() {
+  const GameStateManagerBehaviour* manager = GetInstance();
+  return manager != nullptr && manager->bWinOnDeal;
+}
 
 void GameStateManagerBehaviour::SetGameSpecificWinnings(int winnings) { classWide.GameSpecificWinnings = winnings; }
 int GameStateManagerBehaviour::GetGameSpecificWinnings() { return classWide.GameSpecificWinnings; }
@@ -408,6 +416,13 @@ Paytable* PayingPaytable() {
   if (paytable == nullptr) Engine::Log::Error("GameStateManagerBehaviour: no active paytable to pay from");
   return paytable;
 }
+
+// The bonus rows, priced at the bonus stake when overriding the bet, or the standard rows at the bet.
+int PayFromRows(Paytable& paytable, HandResultType result, int bet, bool bonusRows, bool overrideBetOnBonus) {
+  if (!bonusRows) return paytable.CalculateWinnings(result, bet, Paytable::PaytableType::Standard, true);
+  const int stake = overrideBetOnBonus ? GameStateManagerBehaviour::kBonusBetStake : bet;
+  return paytable.CalculateWinnings(result, stake, Paytable::PaytableType::Bonus, true);
+}
 }  // namespace
 
 int GameStateManagerBehaviour::CollectWinnings(HandResultType result, int bet, int hand, bool pretend,
@@ -415,13 +430,8 @@ int GameStateManagerBehaviour::CollectWinnings(HandResultType result, int bet, i
   Paytable* paytable = PayingPaytable();
   if (paytable == nullptr) return 0;
   BettingSystem* bets = BettingSystem::GetInstance();
-  int pay = 0;
-  if (bets != nullptr && bets->IsBonusBetActive(hand) && paytable->useBonusFamily) {
-    pay = paytable->CalculateWinnings(result, overrideBetOnBonus ? kBonusBetStake : bet, Paytable::PaytableType::Bonus,
-                                      true);
-  } else {
-    pay = paytable->CalculateWinnings(result, bet, Paytable::PaytableType::Standard, true);
-  }
+  const bool bonusRows = bets != nullptr && bets->IsBonusBetActive(hand) && paytable->useBonusFamily;
+  const int pay = PayFromRows(*paytable, result, bet, bonusRows, overrideBetOnBonus);
   if (!pretend) AddCash(pay);
   return pay;
 }
@@ -442,17 +452,13 @@ int GameStateManagerBehaviour::CollectDealWinnings(HandResultType result, int be
 int GameStateManagerBehaviour::CalculateWinnings(HandResultType result, int bet, bool overrideBetOnBonus) {
   Paytable* paytable = PayingPaytable();
   if (paytable == nullptr) return 0;
-  if (bet > kBonusBetStake && paytable->useBonusFamily) {
-    return paytable->CalculateWinnings(result, overrideBetOnBonus ? kBonusBetStake : bet,
-                                       Paytable::PaytableType::Bonus, true);
-  }
-  return paytable->CalculateWinnings(result, bet, Paytable::PaytableType::Standard, true);
+  return PayFromRows(*paytable, result, bet, bet > kBonusBetStake && paytable->useBonusFamily, overrideBetOnBonus);
 }
 
 // ---------------------------------------------------------------- lifecycle
 
 void GameStateManagerBehaviour::Awake() {
-  classWide.Instance = this;
+  Engine::InstanceSlot<GameStateManagerBehaviour>::Set(this);
   classWide.CurrentState.reset();
   EvalManagerBehaviour::SetWinOnDealSource([] { return GetWinOnDeal(); });
   EvalManagerBehaviour::SetActivePaytableSource([]() -> const Paytable* { return GetActivePaytable(); });
@@ -487,7 +493,7 @@ void GameStateManagerBehaviour::OnDestroy() {
   classWide.CurrentState.reset();
   classWide.PendingState.reset();
   APIInterface::onScoreUpdateFinished.Remove(scoreUpdateHandle_);
-  if (classWide.Instance == this) classWide.Instance = nullptr;
+  Engine::InstanceSlot<GameStateManagerBehaviour>::Release(this);
 }
 
 void GameStateManagerBehaviour::OnNewTotalBet(const int& bet) { SetTotalBet(bet); }

@@ -29,7 +29,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "poker/core/GameState.h"
 #include "poker/core/HandResultType.h"
 #include "poker/core/Paytable.h"

@@ -75,7 +75,7 @@ HandAnalyzer::Mask HandAnalyzer::GetCardResultMask(std::span<const Card> Cards, 
     if (category == Result) return UseAllCardsMask();
   if (Result == R::TwoPair) return FindTwoPair(Cards, Wilds);
   if (Result == R::JacksOrBetterOr2Pair) {
-    if (TwoPairExists(Cards, Wilds)) return FindTwoPair(Cards, Wilds);
+    if (const Mask twoPair = FindTwoPair(Cards, Wilds); twoPair != UseNoCardsMask()) return twoPair;
     Result = R::JacksOrBetter;
   }
   for (const Group& group : kGroups)

@@ -49,23 +49,19 @@ void HandCategoryTable::Build() {
               rows_[rank] = kAskEvaluator;
               continue;
             }
-            uint8_t entry = 0;
-            for (size_t row = 0; row < rowCodes_.size(); ++row) {
-              if (CompositeCodes::Evaluate(eval, hand, wilds_, rowCodes_[row])) {
-                entry = static_cast<uint8_t>(row + 1);
-                break;
-              }
-            }
-            rows_[rank] = entry;
+            rows_[rank] = static_cast<uint8_t>(FirstRowByEvaluator(eval, hand) + 1);
           }
+}
+
+int HandCategoryTable::FirstRowByEvaluator(PCatPollandy& eval, std::span<const int> hand) const {
+  for (size_t row = 0; row < rowCodes_.size(); ++row)
+    if (CompositeCodes::Evaluate(eval, hand, wilds_, rowCodes_[row])) return static_cast<int>(row);
+  return NoRow;
 }
 
 int HandCategoryTable::FirstRowByEvaluator(const int* codes) const {
   PCatPollandy eval;
-  std::span<const int> hand(codes, 5);
-  for (size_t row = 0; row < rowCodes_.size(); ++row)
-    if (CompositeCodes::Evaluate(eval, hand, wilds_, rowCodes_[row])) return static_cast<int>(row);
-  return NoRow;
+  return FirstRowByEvaluator(eval, std::span<const int>(codes, 5));
 }
 
 // The loop is built twice on x86-64, and the program picks the build for its processor when it starts.

@@ -23,6 +23,8 @@
 
 namespace Poker {
 
+class PCatPollandy;
+
 class HandCategoryTable {
  public:
   static constexpr int NoRow = -1;
@@ -49,7 +51,6 @@ class HandCategoryTable {
   // The number of hands in the table: C(52, 5) or C(53, 5).
   uint32_t HandCount() const { return static_cast<uint32_t>(rows_.size()); }
   int CardCount() const { return cardCount_; }
-  std::span<const int> RowCodes() const { return rowCodes_; }
 
   // The colex rank of a set of exactly five card codes, one bit per code.
   static uint32_t RankOfCardSet(uint64_t cards);
@@ -72,6 +73,8 @@ class HandCategoryTable {
   void Build();
   // The colex rank of five distinct cards of this pack; false for any other five codes.
   bool RankInTable(const int* codes, uint32_t& rank) const;
+  // The first row the hand meets, asking the evaluator row by row in table order.
+  int FirstRowByEvaluator(PCatPollandy& eval, std::span<const int> hand) const;
   int FirstRowByEvaluator(const int* codes) const;
 
   std::vector<int> rowCodes_;

@@ -160,10 +160,6 @@ int NaturalPairs(const std::array<CardVal, 5>& v, int& first, int& second) {
   return pairs;
 }
 
-}  // namespace
-
-namespace {
-
 using Hand5 = PCatPollandy::Hand5;
 
 // Naturals sit at the bottom of the sorted views.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "poker/core/EnumText.h"
+
 namespace Poker {
 
 namespace {
@@ -119,11 +121,7 @@ constexpr std::array<CategoryInfo, kHandResultTypeCount> kCategories = {{
     {99, false, "5 5's thru 10's"},
 }};
 
-const CategoryInfo* Find(HandResultType category) {
-  const auto index = static_cast<int>(category);
-  if (index < 0 || index >= kHandResultTypeCount) return nullptr;
-  return &kCategories[static_cast<size_t>(index)];
-}
+const CategoryInfo* Find(HandResultType category) { return EntryAt(kCategories, static_cast<int>(category)); }
 
 }  // namespace
 

@@ -38,6 +38,10 @@ bool Paytable::TakeBuiltInRows(GameFamily rowsFamily, PaytableRows& list) {
 
 const std::vector<PaytableValue>& Paytable::RowsOf(const PaytableRows& list) { return list ? *list : kNoRows; }
 
+bool Paytable::HasRowFor(const std::vector<PaytableValue>& rows, HandResultType category) {
+  return std::ranges::find(rows, category, &PaytableValue::eval) != rows.end();
+}
+
 void Paytable::SetValues() {
   TakeBuiltInRows(family, paytableValues);
   if (useDealFamily) TakeBuiltInRows(dealFamily, dealPaytableValues);
@@ -63,8 +67,7 @@ int Paytable::CountPayCats(PaytableType paytableType) const {
 
 bool Paytable::ContainsCategory(HandResultType result, PaytableType paytableType) const {
   const bool standardOrDeal = paytableType == PaytableType::Standard || paytableType == PaytableType::Deal;
-  const auto& rows = GetValues(standardOrDeal ? paytableType : PaytableType::Bonus);
-  return std::ranges::any_of(rows, [result](const PaytableValue& row) { return row.eval == result; });
+  return HasRowFor(GetValues(standardOrDeal ? paytableType : PaytableType::Bonus), result);
 }
 
 int Paytable::CalculateWinnings(HandResultType result, int stake, PaytableType paytableType, bool) {

@@ -98,6 +98,7 @@ class Paytable : public Engine::Behaviour {
   // Replaces the list with the family's built-in rows; false (the list untouched) when the family has none.
   static bool TakeBuiltInRows(GameFamily rowsFamily, PaytableRows& list);
   static const std::vector<PaytableValue>& RowsOf(const PaytableRows& list);
+  static bool HasRowFor(const std::vector<PaytableValue>& rows, HandResultType category);
 };
 
 }  // namespace Poker

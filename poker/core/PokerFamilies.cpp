@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/core/Log.h"
+#include "poker/core/EnumText.h"
 
 namespace Poker {
 
@@ -83,11 +84,7 @@ constexpr std::array<TypeText, 10> kTypeTexts = {{
     {"Joker Poker", "JP"},
 }};
 
-const TypeText* FindText(GameType type) {
-  const auto index = static_cast<int>(type);
-  if (index < 0 || index >= static_cast<int>(kTypeTexts.size())) return nullptr;
-  return &kTypeTexts[static_cast<size_t>(index)];
-}
+const TypeText* FindText(GameType type) { return EntryAt(kTypeTexts, static_cast<int>(type)); }
 
 }  // namespace
 

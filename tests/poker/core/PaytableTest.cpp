@@ -179,9 +179,9 @@ TEST(PaytableTest, AFamilyWithoutRowsLeavesTheScenesListSilently) {
   EXPECT_EQ(paytable->CalculateWinnings(H::Flush, 2, Type::Standard), 8);
   EXPECT_EQ(engine.log().Entries().size(), 0u);
 
-  // A list nobody set reads as empty and pays nothing.
+  // A list nobody set reads as empty; without a deal family the deal pay comes from the standard list.
   EXPECT_EQ(paytable->GetValues(Type::Deal).size(), 0u);
-  EXPECT_EQ(paytable->CalculateWinnings(H::Flush, 2, Type::Deal), 8);  // no deal family: the standard list
+  EXPECT_EQ(paytable->CalculateWinnings(H::Flush, 2, Type::Deal), 8);
 }
 
 TEST(PaytableTest, TheModifierOnTheSameObjectMultipliesComputedPays) {

@@ -384,10 +384,14 @@ TEST(RoundCreditsTest, BetsHandsAndDealHands) {
   MessengerMessage<T::NewTotalBet>::Broadcast(25);
   EXPECT_EQ(Manager::GetTotalBet(), 25);
   table.bets->SetHands({5, 5, 5});
-  EXPECT_EQ(Manager::GetHandsToDealTo(), 1);
+  table.bets->dealHands = 3;
+  EXPECT_EQ(Manager::GetHandsToDealTo(), 1);  // only hand 0 is dealt its own cards
   table.dealer->bDealToAllHands = true;
+  EXPECT_EQ(Manager::GetHandsToDealTo(), 3);
+  table.bets->dealHands = 0;
   EXPECT_EQ(Manager::GetHandsToDealTo(), 1);  // the betting system's deal hands, at least 1
-  EXPECT_EQ(table.manager->GetHandsToDrawTo(), 0);
+  table.bets->handsBet = 3;
+  EXPECT_EQ(table.manager->GetHandsToDrawTo(), 3);
   EXPECT_FALSE(Manager::GetWinOnDeal());
   table.manager->bWinOnDeal = true;
   EXPECT_TRUE(Manager::GetWinOnDeal());

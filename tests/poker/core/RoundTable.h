@@ -111,14 +111,18 @@ class ScriptedDealer : public Poker::DealingSystem {
   }
 };
 
-// One bet per hand, bonus included.
+// One bet per hand, bonus included, and the hands bet and dealt to as the test sets them.
 class FixedBets : public Poker::BettingSystem {
  public:
   std::vector<int> bets = {5};
+  int handsBet = 0;
+  int dealHands = 1;
 
   int GetCurrentBetIncludingBonus(int hand) override {
     return hand >= 0 && hand < static_cast<int>(bets.size()) ? bets[static_cast<size_t>(hand)] : 0;
   }
+  int GetHandsBet() override { return handsBet; }
+  int GetDealHandsBet() override { return dealHands; }
   void SetHands(std::vector<int> perHand) {
     bets = std::move(perHand);
     NumberOfHandsAvailable = static_cast<int>(bets.size());
