@@ -49,69 +49,39 @@ void Guarded(Component& c, const char* callback, F&& call) {
 }  // namespace
 
 Lifecycle::SlotList& Lifecycle::Updates() {
-  static SlotList list;
+  static SlotList list(&Component::updateSlot_);
   return list;
 }
 
 Lifecycle::SlotList& Lifecycle::Starts() {
-  static SlotList list;
+  static SlotList list(&Component::startSlot_);
   return list;
 }
 
 // ------------------------------------------------------------------------------------------------ lists
 
-void Lifecycle::AddToUpdates(Component& c) {
-  if (c.updateSlot_ >= 0) return;
-  auto& list = Updates();
-  c.updateSlot_ = static_cast<int>(list.items.size());
+void Lifecycle::AddTo(SlotList& list, Component& c) {
+  int& slot = c.*list.slot;
+  if (slot >= 0) return;
+  slot = static_cast<int>(list.items.size());
   list.items.push_back(&c);
 }
 
-void Lifecycle::RemoveFromUpdates(Component& c) {
-  if (c.updateSlot_ < 0) return;
-  auto& list = Updates();
-  list.items[static_cast<size_t>(c.updateSlot_)] = nullptr;
+void Lifecycle::RemoveFrom(SlotList& list, Component& c) {
+  int& slot = c.*list.slot;
+  if (slot < 0) return;
+  list.items[static_cast<size_t>(slot)] = nullptr;
   list.holes = true;
-  c.updateSlot_ = -1;
-  if (list.walking == 0) CompactUpdates();
+  slot = -1;
+  Compact(list);
 }
 
-void Lifecycle::CompactUpdates() {
-  auto& list = Updates();
+void Lifecycle::Compact(SlotList& list) {
   if (!list.holes || list.walking) return;
   size_t out = 0;
   for (Component* c : list.items) {
     if (!c) continue;
-    c->updateSlot_ = static_cast<int>(out);
-    list.items[out++] = c;
-  }
-  list.items.resize(out);
-  list.holes = false;
-}
-
-void Lifecycle::AddToStarts(Component& c) {
-  if (c.startSlot_ >= 0 || c.started_) return;
-  auto& list = Starts();
-  c.startSlot_ = static_cast<int>(list.items.size());
-  list.items.push_back(&c);
-}
-
-void Lifecycle::RemoveFromStarts(Component& c) {
-  if (c.startSlot_ < 0) return;
-  auto& list = Starts();
-  list.items[static_cast<size_t>(c.startSlot_)] = nullptr;
-  list.holes = true;
-  c.startSlot_ = -1;
-  if (list.walking == 0) CompactStarts();
-}
-
-void Lifecycle::CompactStarts() {
-  auto& list = Starts();
-  if (!list.holes || list.walking) return;
-  size_t out = 0;
-  for (Component* c : list.items) {
-    if (!c) continue;
-    c->startSlot_ = static_cast<int>(out);
+    c->*list.slot = static_cast<int>(out);
     list.items[out++] = c;
   }
   list.items.resize(out);
@@ -141,15 +111,15 @@ void Lifecycle::RefreshActivity(GameObject& go) {
 
 void Lifecycle::Enable(Component& c) {
   c.onEnableCalled_ = true;
-  AddToUpdates(c);
-  AddToStarts(c);
+  AddTo(Updates(), c);
+  if (!c.started_) AddTo(Starts(), c);
   Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& c) {
   c.onEnableCalled_ = false;
-  RemoveFromUpdates(c);
-  RemoveFromStarts(c);
+  RemoveFrom(Updates(), c);
+  RemoveFrom(Starts(), c);
   Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -214,40 +184,29 @@ void Lifecycle::RunStarts() {
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
     if (!c) continue;
-    list.items[i] = nullptr;
-    list.holes = true;
-    c->startSlot_ = -1;
+    RemoveFrom(list, *c);
     if (c->started_) continue;
     c->started_ = true;
     Guarded(*c, "Start", [&] { c->Start(); });
   }
   --list.walking;
-  CompactStarts();
+  Compact(list);
 }
 
-void Lifecycle::RunUpdates() {
+void Lifecycle::RunUpdatePass(const char* callbackName, void (Component::*callback)()) {
   auto& list = Updates();
   ++list.walking;
   const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
-    if (c && c->started_) Guarded(*c, "Update", [&] { c->Update(); });
+    if (c && c->started_) Guarded(*c, callbackName, [&] { (c->*callback)(); });
   }
   --list.walking;
-  CompactUpdates();
+  Compact(list);
 }
 
-void Lifecycle::RunLateUpdates() {
-  auto& list = Updates();
-  ++list.walking;
-  const size_t n = list.items.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list.items[i];
-    if (c && c->started_) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
-  }
-  --list.walking;
-  CompactUpdates();
-}
+void Lifecycle::RunUpdates() { RunUpdatePass("Update", &Component::Update); }
+void Lifecycle::RunLateUpdates() { RunUpdatePass("LateUpdate", &Component::LateUpdate); }
 
 // ------------------------------------------------------------------------------------------------ destruction
 
@@ -356,8 +315,7 @@ void Lifecycle::MoveRootToScene(GameObject& root, Scene& scene) {
 }
 
 void Lifecycle::Clear() {
-  Updates() = {};
-  Starts() = {};
+  for (SlotList* list : {&Updates(), &Starts()}) *list = SlotList(list->slot);
   destroyQueue.clear();
   delayedDestroys.clear();
 }
