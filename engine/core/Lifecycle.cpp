@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -86,11 +85,6 @@ void Lifecycle::Compact(SlotList& list) {
   }
   list.items.resize(out);
   list.holes = false;
-}
-
-size_t Lifecycle::UpdateListSize() {
-  auto& list = Updates();
-  return static_cast<size_t>(std::count_if(list.items.begin(), list.items.end(), [](Component* c) { return c; }));
 }
 
 // ------------------------------------------------------------------------------------------------ activity
@@ -222,7 +216,7 @@ void Lifecycle::QueueDestroy(Object* object, float delay) {
 void Lifecycle::StopOwnedWork(Component& c) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     RoutineScheduler::StopAllOf(*b);
-    RoutineScheduler::DropDelayedCallsOf(*b);
+    RoutineScheduler::CancelDelayedCalls(*b, nullptr);
   }
 }
 

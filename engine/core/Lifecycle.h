@@ -30,7 +30,6 @@ class Lifecycle {
   static void RunLateUpdates();
   static void ProcessDestroyQueue();
 
-  static size_t UpdateListSize();
   static void Clear();
 
  private:

@@ -236,8 +236,6 @@ bool RoutineScheduler::HasDelayedCall(const Behaviour& owner, const std::string*
   return false;
 }
 
-void RoutineScheduler::DropDelayedCallsOf(const Behaviour& owner) { CancelDelayedCalls(owner, nullptr); }
-
 void RoutineScheduler::Clear() {
   // Destroying a frame may run destructors that touch the tables, so empty them first.
   auto routines = std::move(tables.routines);

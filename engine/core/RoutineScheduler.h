@@ -38,7 +38,6 @@ class RoutineScheduler {
                              float rate);
   static void CancelDelayedCalls(const Behaviour& owner, const std::string* name);
   static bool HasDelayedCall(const Behaviour& owner, const std::string* name);
-  static void DropDelayedCallsOf(const Behaviour& owner);
 
   // Resumes routines whose waits are over (game, real, frame and predicate waits), then runs due delayed calls.
   static void RunDue();
