@@ -241,16 +241,8 @@ void Lifecycle::DestroyNow(Object* object) {
     MarkDying(*go);
     RefreshActivity(*go);  // OnDisable over the subtree
     CallOnDestroy(*go);
-    // Unlink: the owner's unique_ptr frees the subtree, and every Ref into it reads as empty from now on.
-    std::unique_ptr<GameObject> owned;
-    auto& siblings = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-      if (it->get() == go) {
-        owned = std::move(*it);
-        siblings.erase(it);
-        break;
-      }
-    }
+    // Unlinked and freed here with its subtree: every Ref into it reads as empty from now on.
+    const std::unique_ptr<GameObject> freed = go->TakeFromOwner();
     return;
   }
   if (auto* c = dynamic_cast<Component*>(object)) {
@@ -291,17 +283,7 @@ void Lifecycle::ProcessDestroyQueue() {
 void Lifecycle::MoveRootToScene(GameObject& root, Scene& scene) {
   if (root.parent_) root.SetParent(nullptr);
   if (root.scene_ == &scene) return;
-  std::unique_ptr<GameObject> owned;
-  if (root.scene_) {
-    auto& roots = root.scene_->roots_;
-    for (auto it = roots.begin(); it != roots.end(); ++it) {
-      if (it->get() == &root) {
-        owned = std::move(*it);
-        roots.erase(it);
-        break;
-      }
-    }
-  }
+  std::unique_ptr<GameObject> owned = root.TakeFromOwner();
   if (!owned) return;
   root.Walk([&](GameObject& go) { go.scene_ = &scene; });
   scene.roots_.push_back(std::move(owned));
