@@ -48,6 +48,10 @@ class RoutineScheduler {
 
  private:
   static void Resume(RoutineState& state);
+  // Frees a routine that has run to its end or was stopped while it ran.
+  static void FinishIfOver(RoutineState& state);
+  // Stops a routine: at once, or as soon as the resume it is in returns.
+  static void End(RoutineState& state);
   static void Finish(RoutineState& state);
   static bool Ready(const RoutineWait& wait);
 };
