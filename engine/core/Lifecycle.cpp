@@ -117,23 +117,23 @@ void Lifecycle::Disable(Component& c) {
   Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
+bool Lifecycle::WakeAndEnable(Component& c) {
+  const GameObject& go = *c.gameObject_;
+  if (!c.awoken_ && !c.destroyQueued_) {
+    c.awoken_ = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+    if (!go.activeInHierarchy_) return false;
+  }
+  if (c.enabled_ && !c.onEnableCalled_ && !c.destroyQueued_) Enable(c);
+  return go.activeInHierarchy_;
+}
+
 void Lifecycle::Activate(GameObject& go) {
   go.activeInHierarchy_ = true;
   // Index loops: a callback may add components or children; those added to an active object wake on their own.
   const size_t componentCount = go.components_.size();
-  for (size_t i = 0; i < componentCount && i < go.components_.size(); ++i) {
-    Component& c = *go.components_[i];
-    if (c.destroyQueued_) continue;
-    if (!c.awoken_) {
-      c.awoken_ = true;
-      Guarded(c, "Awake", [&] { c.Awake(); });
-      if (!go.activeInHierarchy_) return;  // Awake switched its own object off
-    }
-    if (c.enabled_ && !c.onEnableCalled_) {
-      Enable(c);
-      if (!go.activeInHierarchy_) return;
-    }
-  }
+  for (size_t i = 0; i < componentCount && i < go.components_.size(); ++i)
+    if (!WakeAndEnable(*go.components_[i])) return;
   for (size_t i = 0; i < go.children_.size(); ++i) {
     RefreshActivity(*go.children_[i]);
     if (!go.activeInHierarchy_) return;
@@ -151,11 +151,7 @@ void Lifecycle::Deactivate(GameObject& go) {
 }
 
 void Lifecycle::ComponentAttached(Component& c) {
-  GameObject& go = *c.gameObject_;
-  if (!go.activeInHierarchy_) return;
-  c.awoken_ = true;
-  Guarded(c, "Awake", [&] { c.Awake(); });
-  if (go.activeInHierarchy_ && c.enabled_ && !c.onEnableCalled_ && !c.destroyQueued_) Enable(c);
+  if (c.gameObject_->activeInHierarchy_) WakeAndEnable(c);
 }
 
 void Lifecycle::SetEnabled(Component& c, bool enabled) {

@@ -44,6 +44,9 @@ class Lifecycle {
   };
   static SlotList& Updates();
   static SlotList& Starts();
+  // Awake (once in its life) and OnEnable (when enabled) of a component whose object is active; false when one
+  // of them switched the object off, which ends the activation walk.
+  static bool WakeAndEnable(Component& c);
   static void Enable(Component& c);
   static void Disable(Component& c);
   static void Activate(GameObject& go);
