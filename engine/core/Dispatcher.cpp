@@ -37,9 +37,4 @@ void Dispatcher::RunPending() {
   }
 }
 
-bool Dispatcher::HasPending() {
-  std::lock_guard lock(mutex);
-  return !queue.empty();
-}
-
 }  // namespace Engine

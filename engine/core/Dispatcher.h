@@ -11,7 +11,6 @@ class Dispatcher {
   static void Post(std::function<void()> step);
   // Runs the steps posted before this call; steps they post run on the next call.
   static void RunPending();
-  static bool HasPending();
 };
 
 }  // namespace Engine

@@ -25,6 +25,18 @@ float WorldRotation(const GameObject* go) {
   return z;
 }
 
+// Per axis; a zero divisor gives 0 rather than infinity, so a flattened parent can't poison its children.
+Vector3 DividedOrZero(Vector3 a, Vector3 b) {
+  auto divided = [](float x, float y) { return y == 0 ? 0.0f : x / y; };
+  return {divided(a.x, b.x), divided(a.y, b.y), divided(a.z, b.z)};
+}
+
+// Where an object made without a parent goes: the active scene, or a new one before any scene exists.
+Scene& ActiveOrNewScene() {
+  Scene* scene = SceneManager::GetActiveScene();
+  return scene ? *scene : *SceneManager::CreateScene("Untitled");
+}
+
 std::vector<std::string_view> SplitPath(std::string_view path) {
   std::vector<std::string_view> parts;
   size_t start = 0;
@@ -47,11 +59,7 @@ Scene& StagingScene() {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name) {
-  Scene* scene = SceneManager::GetActiveScene();
-  if (!scene) scene = SceneManager::CreateScene("Untitled");
-  return scene->CreateRoot(std::move(name));
-}
+GameObject* GameObject::Create(std::string name) { return ActiveOrNewScene().CreateRoot(std::move(name)); }
 
 GameObject* GameObject::CreateChild(std::string name) {
   auto child = std::make_unique<GameObject>(std::move(name));
@@ -90,43 +98,46 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
   const float worldRotation = WorldRotation(this);
 
-  auto& oldSiblings = parent_ ? parent_->children_ : scene_->roots_;
-  std::unique_ptr<GameObject> owned;
-  for (auto it = oldSiblings.begin(); it != oldSiblings.end(); ++it) {
-    if (it->get() == this) {
-      owned = std::move(*it);
-      oldSiblings.erase(it);
-      break;
-    }
-  }
+  std::unique_ptr<GameObject> owned = TakeFromOwner();
   if (!owned) return;
 
   parent_ = newParent;
   Scene* newScene = newParent ? newParent->scene_ : scene_;
   if (newScene != scene_) Walk([&](GameObject& go) { go.scene_ = newScene; });
-  (newParent ? newParent->children_ : newScene->roots_).push_back(std::move(owned));
+  Siblings().push_back(std::move(owned));
 
   if (worldPositionStays) {
     const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
-    const float parentRotation = WorldRotation(newParent);
-    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    transform.localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                            safeDiv(worldScale.z, parentScale.z)};
-    transform.localEulerAngles.z = worldRotation - parentRotation;
+    transform.localScale = DividedOrZero(worldScale, parentScale);
+    transform.localEulerAngles.z = worldRotation - WorldRotation(newParent);
     SetPosition(worldPosition);
   }
   Lifecycle::RefreshActivity(*this);
 }
 
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+  return parent_ ? parent_->children_ : scene_->roots_;
+}
+
+std::unique_ptr<GameObject> GameObject::TakeFromOwner() {
+  if (!parent_ && !scene_) return nullptr;
+  auto& siblings = Siblings();
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+  if (it == siblings.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  return owned;
+}
+
 int GameObject::GetSiblingIndex() const {
-  const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  const auto& siblings = Siblings();
   for (size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return static_cast<int>(i);
   return -1;
 }
 
 void GameObject::SetSiblingIndex(int index) {
-  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  auto& siblings = Siblings();
   const int from = GetSiblingIndex();
   if (from < 0) return;
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
@@ -136,10 +147,7 @@ void GameObject::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + to, std::move(owned));
 }
 
-void GameObject::SetAsLastSibling() {
-  const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-  SetSiblingIndex(static_cast<int>(siblings.size()) - 1);
-}
+void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
 
 GameObject* GameObject::Find(std::string_view path) const {
   const GameObject* current = this;
@@ -173,9 +181,7 @@ void GameObject::SetPosition(Vector3 world) {
     return;
   }
   const Vector3 offset = Rotate(world - parent_->position(), -WorldRotation(parent_));
-  const Vector3 s = parent_->lossyScale();
-  auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-  transform.localPosition = {safeDiv(offset.x, s.x), safeDiv(offset.y, s.y), safeDiv(offset.z, s.z)};
+  transform.localPosition = DividedOrZero(offset, parent_->lossyScale());
 }
 
 Vector3 GameObject::lossyScale() const {
@@ -279,13 +285,10 @@ GameObject* CloneInto(const GameObject& source, GameObject* parent, Scene& scene
 }
 
 GameObject* Attach(GameObject& root, GameObject* parent) {
-  if (parent) {
+  if (parent)
     root.SetParent(parent, false);
-  } else {
-    Scene* scene = SceneManager::GetActiveScene();
-    if (!scene) scene = SceneManager::CreateScene("Untitled");
-    Lifecycle::MoveRootToScene(root, *scene);
-  }
+  else
+    Lifecycle::MoveRootToScene(root, ActiveOrNewScene());
   return &root;
 }
 }  // namespace

@@ -98,6 +98,10 @@ class GameObject final : public Object {
   friend class Scene;
   friend class SceneManager;
   Component* AttachComponent(std::unique_ptr<Component> component, Component::Cloner cloner);
+  // The list that owns this object: its parent's children, or its scene's roots.
+  std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  // Takes this object out of the list that owns it and hands over its ownership (empty when no list holds it).
+  std::unique_ptr<GameObject> TakeFromOwner();
 
   std::string name_;
   std::string tag_ = "Untagged";

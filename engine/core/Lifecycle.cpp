@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -49,78 +48,43 @@ void Guarded(Component& c, const char* callback, F&& call) {
 }  // namespace
 
 Lifecycle::SlotList& Lifecycle::Updates() {
-  static SlotList list;
+  static SlotList list(&Component::updateSlot_);
   return list;
 }
 
 Lifecycle::SlotList& Lifecycle::Starts() {
-  static SlotList list;
+  static SlotList list(&Component::startSlot_);
   return list;
 }
 
 // ------------------------------------------------------------------------------------------------ lists
 
-void Lifecycle::AddToUpdates(Component& c) {
-  if (c.updateSlot_ >= 0) return;
-  auto& list = Updates();
-  c.updateSlot_ = static_cast<int>(list.items.size());
+void Lifecycle::AddTo(SlotList& list, Component& c) {
+  int& slot = c.*list.slot;
+  if (slot >= 0) return;
+  slot = static_cast<int>(list.items.size());
   list.items.push_back(&c);
 }
 
-void Lifecycle::RemoveFromUpdates(Component& c) {
-  if (c.updateSlot_ < 0) return;
-  auto& list = Updates();
-  list.items[static_cast<size_t>(c.updateSlot_)] = nullptr;
+void Lifecycle::RemoveFrom(SlotList& list, Component& c) {
+  int& slot = c.*list.slot;
+  if (slot < 0) return;
+  list.items[static_cast<size_t>(slot)] = nullptr;
   list.holes = true;
-  c.updateSlot_ = -1;
-  if (list.walking == 0) CompactUpdates();
+  slot = -1;
+  Compact(list);
 }
 
-void Lifecycle::CompactUpdates() {
-  auto& list = Updates();
+void Lifecycle::Compact(SlotList& list) {
   if (!list.holes || list.walking) return;
   size_t out = 0;
   for (Component* c : list.items) {
     if (!c) continue;
-    c->updateSlot_ = static_cast<int>(out);
+    c->*list.slot = static_cast<int>(out);
     list.items[out++] = c;
   }
   list.items.resize(out);
   list.holes = false;
-}
-
-void Lifecycle::AddToStarts(Component& c) {
-  if (c.startSlot_ >= 0 || c.started_) return;
-  auto& list = Starts();
-  c.startSlot_ = static_cast<int>(list.items.size());
-  list.items.push_back(&c);
-}
-
-void Lifecycle::RemoveFromStarts(Component& c) {
-  if (c.startSlot_ < 0) return;
-  auto& list = Starts();
-  list.items[static_cast<size_t>(c.startSlot_)] = nullptr;
-  list.holes = true;
-  c.startSlot_ = -1;
-  if (list.walking == 0) CompactStarts();
-}
-
-void Lifecycle::CompactStarts() {
-  auto& list = Starts();
-  if (!list.holes || list.walking) return;
-  size_t out = 0;
-  for (Component* c : list.items) {
-    if (!c) continue;
-    c->startSlot_ = static_cast<int>(out);
-    list.items[out++] = c;
-  }
-  list.items.resize(out);
-  list.holes = false;
-}
-
-size_t Lifecycle::UpdateListSize() {
-  auto& list = Updates();
-  return static_cast<size_t>(std::count_if(list.items.begin(), list.items.end(), [](Component* c) { return c; }));
 }
 
 // ------------------------------------------------------------------------------------------------ activity
@@ -141,35 +105,35 @@ void Lifecycle::RefreshActivity(GameObject& go) {
 
 void Lifecycle::Enable(Component& c) {
   c.onEnableCalled_ = true;
-  AddToUpdates(c);
-  AddToStarts(c);
+  AddTo(Updates(), c);
+  if (!c.started_) AddTo(Starts(), c);
   Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& c) {
   c.onEnableCalled_ = false;
-  RemoveFromUpdates(c);
-  RemoveFromStarts(c);
+  RemoveFrom(Updates(), c);
+  RemoveFrom(Starts(), c);
   Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+bool Lifecycle::WakeAndEnable(Component& c) {
+  const GameObject& go = *c.gameObject_;
+  if (!c.awoken_ && !c.destroyQueued_) {
+    c.awoken_ = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+    if (!go.activeInHierarchy_) return false;
+  }
+  if (c.enabled_ && !c.onEnableCalled_ && !c.destroyQueued_) Enable(c);
+  return go.activeInHierarchy_;
 }
 
 void Lifecycle::Activate(GameObject& go) {
   go.activeInHierarchy_ = true;
   // Index loops: a callback may add components or children; those added to an active object wake on their own.
   const size_t componentCount = go.components_.size();
-  for (size_t i = 0; i < componentCount && i < go.components_.size(); ++i) {
-    Component& c = *go.components_[i];
-    if (c.destroyQueued_) continue;
-    if (!c.awoken_) {
-      c.awoken_ = true;
-      Guarded(c, "Awake", [&] { c.Awake(); });
-      if (!go.activeInHierarchy_) return;  // Awake switched its own object off
-    }
-    if (c.enabled_ && !c.onEnableCalled_) {
-      Enable(c);
-      if (!go.activeInHierarchy_) return;
-    }
-  }
+  for (size_t i = 0; i < componentCount && i < go.components_.size(); ++i)
+    if (!WakeAndEnable(*go.components_[i])) return;
   for (size_t i = 0; i < go.children_.size(); ++i) {
     RefreshActivity(*go.children_[i]);
     if (!go.activeInHierarchy_) return;
@@ -187,11 +151,7 @@ void Lifecycle::Deactivate(GameObject& go) {
 }
 
 void Lifecycle::ComponentAttached(Component& c) {
-  GameObject& go = *c.gameObject_;
-  if (!go.activeInHierarchy_) return;
-  c.awoken_ = true;
-  Guarded(c, "Awake", [&] { c.Awake(); });
-  if (go.activeInHierarchy_ && c.enabled_ && !c.onEnableCalled_ && !c.destroyQueued_) Enable(c);
+  if (c.gameObject_->activeInHierarchy_) WakeAndEnable(c);
 }
 
 void Lifecycle::SetEnabled(Component& c, bool enabled) {
@@ -214,40 +174,29 @@ void Lifecycle::RunStarts() {
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
     if (!c) continue;
-    list.items[i] = nullptr;
-    list.holes = true;
-    c->startSlot_ = -1;
+    RemoveFrom(list, *c);
     if (c->started_) continue;
     c->started_ = true;
     Guarded(*c, "Start", [&] { c->Start(); });
   }
   --list.walking;
-  CompactStarts();
+  Compact(list);
 }
 
-void Lifecycle::RunUpdates() {
+void Lifecycle::RunUpdatePass(const char* callbackName, void (Component::*callback)()) {
   auto& list = Updates();
   ++list.walking;
   const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
-    if (c && c->started_) Guarded(*c, "Update", [&] { c->Update(); });
+    if (c && c->started_) Guarded(*c, callbackName, [&] { (c->*callback)(); });
   }
   --list.walking;
-  CompactUpdates();
+  Compact(list);
 }
 
-void Lifecycle::RunLateUpdates() {
-  auto& list = Updates();
-  ++list.walking;
-  const size_t n = list.items.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list.items[i];
-    if (c && c->started_) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
-  }
-  --list.walking;
-  CompactUpdates();
-}
+void Lifecycle::RunUpdates() { RunUpdatePass("Update", &Component::Update); }
+void Lifecycle::RunLateUpdates() { RunUpdatePass("LateUpdate", &Component::LateUpdate); }
 
 // ------------------------------------------------------------------------------------------------ destruction
 
@@ -263,7 +212,7 @@ void Lifecycle::QueueDestroy(Object* object, float delay) {
 void Lifecycle::StopOwnedWork(Component& c) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     RoutineScheduler::StopAllOf(*b);
-    RoutineScheduler::DropDelayedCallsOf(*b);
+    RoutineScheduler::CancelDelayedCalls(*b, nullptr);
   }
 }
 
@@ -288,16 +237,8 @@ void Lifecycle::DestroyNow(Object* object) {
     MarkDying(*go);
     RefreshActivity(*go);  // OnDisable over the subtree
     CallOnDestroy(*go);
-    // Unlink: the owner's unique_ptr frees the subtree, and every Ref into it reads as empty from now on.
-    std::unique_ptr<GameObject> owned;
-    auto& siblings = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-      if (it->get() == go) {
-        owned = std::move(*it);
-        siblings.erase(it);
-        break;
-      }
-    }
+    // Unlinked and freed here with its subtree: every Ref into it reads as empty from now on.
+    const std::unique_ptr<GameObject> freed = go->TakeFromOwner();
     return;
   }
   if (auto* c = dynamic_cast<Component*>(object)) {
@@ -338,17 +279,7 @@ void Lifecycle::ProcessDestroyQueue() {
 void Lifecycle::MoveRootToScene(GameObject& root, Scene& scene) {
   if (root.parent_) root.SetParent(nullptr);
   if (root.scene_ == &scene) return;
-  std::unique_ptr<GameObject> owned;
-  if (root.scene_) {
-    auto& roots = root.scene_->roots_;
-    for (auto it = roots.begin(); it != roots.end(); ++it) {
-      if (it->get() == &root) {
-        owned = std::move(*it);
-        roots.erase(it);
-        break;
-      }
-    }
-  }
+  std::unique_ptr<GameObject> owned = root.TakeFromOwner();
   if (!owned) return;
   root.Walk([&](GameObject& go) { go.scene_ = &scene; });
   scene.roots_.push_back(std::move(owned));
@@ -356,8 +287,7 @@ void Lifecycle::MoveRootToScene(GameObject& root, Scene& scene) {
 }
 
 void Lifecycle::Clear() {
-  Updates() = {};
-  Starts() = {};
+  for (SlotList* list : {&Updates(), &Starts()}) *list = SlotList(list->slot);
   destroyQueue.clear();
   delayedDestroys.clear();
 }

@@ -30,17 +30,23 @@ class Lifecycle {
   static void RunLateUpdates();
   static void ProcessDestroyQueue();
 
-  static size_t UpdateListSize();
   static void Clear();
 
  private:
+  // The update list and the start list: each component keeps its index in the list in its own member (`slot`),
+  // so removal is one store, and emptied slots are squeezed out once no walk is under way.
   struct SlotList {
+    explicit SlotList(int Component::*slot_) : slot(slot_) {}
+    int Component::*slot;
     std::vector<Component*> items;
     int walking = 0;
     bool holes = false;
   };
   static SlotList& Updates();
   static SlotList& Starts();
+  // Awake (once in its life) and OnEnable (when enabled) of a component whose object is active; false when one
+  // of them switched the object off, which ends the activation walk.
+  static bool WakeAndEnable(Component& c);
   static void Enable(Component& c);
   static void Disable(Component& c);
   static void Activate(GameObject& go);
@@ -48,12 +54,11 @@ class Lifecycle {
   static void MarkDying(GameObject& go);
   static void CallOnDestroy(GameObject& go);
   static void StopOwnedWork(Component& c);
-  static void AddToUpdates(Component& c);
-  static void RemoveFromUpdates(Component& c);
-  static void AddToStarts(Component& c);
-  static void RemoveFromStarts(Component& c);
-  static void CompactUpdates();
-  static void CompactStarts();
+  static void AddTo(SlotList& list, Component& c);
+  static void RemoveFrom(SlotList& list, Component& c);
+  static void Compact(SlotList& list);
+  // One walk of the update list (Update or LateUpdate) over the components that have started.
+  static void RunUpdatePass(const char* callbackName, void (Component::*callback)());
   static bool ShouldBeActive(const GameObject& go);
 };
 

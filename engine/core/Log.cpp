@@ -8,13 +8,9 @@ namespace Engine {
 
 namespace {
 LogLevel minimumLevel = LogLevel::Info;
-bool echoToStderr = true;
 LogCapture* activeCapture = nullptr;
 
-const bool registered = Statics::Register([] {
-  minimumLevel = LogLevel::Info;
-  echoToStderr = true;
-});
+const bool registered = Statics::Register([] { minimumLevel = LogLevel::Info; });
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -28,17 +24,16 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (level < minimumLevel) return;
-  bool echo = echoToStderr;
+  bool echo = true;
   if (activeCapture) {
     activeCapture->entries_.push_back({level, std::string(message)});
-    echo = echo && activeCapture->echo_;
+    echo = activeCapture->echo_;
   }
   if (echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
 void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
 LogLevel Log::MinimumLevel() { return minimumLevel; }
-void Log::SetEcho(bool echo) { echoToStderr = echo; }
 
 LogCapture::LogCapture(bool echo) : outer_(activeCapture), echo_(echo) { activeCapture = this; }
 LogCapture::~LogCapture() { activeCapture = outer_; }

@@ -1,5 +1,6 @@
 #pragma once
-// The engine log: three levels to stderr, filtered by a minimum level. Tests capture it with LogCapture.
+// The engine log: three levels to stderr, filtered by a minimum level. Tests capture it with LogCapture, which
+// mutes stderr unless it is made to echo.
 // Messages are plain English, often "Label: value"; Log::Info(a, b, c) joins its parts with Str.
 #include <string>
 #include <string_view>
@@ -30,8 +31,6 @@ class Log {
   // Entries below the minimum level are dropped before they reach stderr or a capture.
   static void SetMinimumLevel(LogLevel level);
   static LogLevel MinimumLevel();
-  // Whether entries also go to stderr (tests that capture usually mute it).
-  static void SetEcho(bool echo);
 };
 
 // Collects every entry written while it lives (captures nest: the innermost one collects). Not thread-safe;

@@ -18,7 +18,6 @@ std::vector<uint32_t>& FreeSlots() {
   static std::vector<uint32_t> free;
   return free;
 }
-size_t liveCount = 0;
 }  // namespace
 
 Object::Object() : id_(ObjectRegistry::Add(this)) {}
@@ -37,7 +36,6 @@ ObjectId ObjectRegistry::Add(Object* object) {
     slots.emplace_back();
   }
   slots[index].object = object;
-  ++liveCount;
   return {index, slots[index].generation};
 }
 
@@ -47,7 +45,6 @@ void ObjectRegistry::Remove(ObjectId id) {
   slots[id.index].object = nullptr;
   ++slots[id.index].generation;
   FreeSlots().push_back(id.index);
-  --liveCount;
 }
 
 Object* ObjectRegistry::Find(ObjectId id) {
@@ -56,7 +53,5 @@ Object* ObjectRegistry::Find(ObjectId id) {
   const Slot& slot = slots[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
 }
-
-size_t ObjectRegistry::LiveCount() { return liveCount; }
 
 }  // namespace Engine

@@ -71,7 +71,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   const RoutineHandle handle{raw->id};
   ++tables.walkDepth;
   Resume(*raw);
-  if (raw->done || raw->stopRequested) Finish(*raw);
+  FinishIfOver(*raw);
   --tables.walkDepth;
   CompactIfIdle();
   return handle;
@@ -81,6 +81,17 @@ void RoutineScheduler::Resume(RoutineState& state) {
   state.running = true;
   state.leaf.resume();
   state.running = false;
+}
+
+void RoutineScheduler::FinishIfOver(RoutineState& state) {
+  if (state.done || state.stopRequested) Finish(state);
+}
+
+void RoutineScheduler::End(RoutineState& state) {
+  if (state.running)
+    state.stopRequested = true;
+  else
+    Finish(state);
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
@@ -103,12 +114,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
 void RoutineScheduler::Stop(RoutineHandle handle) {
   auto it = tables.byId.find(handle.id);
   if (it == tables.byId.end()) return;
-  RoutineState& state = *it->second;
-  if (state.running) {
-    state.stopRequested = true;
-    return;
-  }
-  Finish(state);
+  End(*it->second);
   CompactIfIdle();
 }
 
@@ -119,15 +125,8 @@ void RoutineScheduler::StopAllOf(Behaviour& owner) {
   std::vector<uint64_t> mine;
   for (auto& slot : tables.routines)
     if (slot && slot->owner == id && !slot->done) mine.push_back(slot->id);
-  for (uint64_t routine : mine) {
-    auto it = tables.byId.find(routine);
-    if (it == tables.byId.end()) continue;
-    RoutineState& state = *it->second;
-    if (state.running)
-      state.stopRequested = true;
-    else
-      Finish(state);
-  }
+  for (uint64_t routine : mine)
+    if (auto it = tables.byId.find(routine); it != tables.byId.end()) End(*it->second);
   CompactIfIdle();
 }
 
@@ -164,7 +163,7 @@ void RoutineScheduler::RunDue() {
       ready = false;
     }
     if (ready) Resume(*state);
-    if (state->done || state->stopRequested) Finish(*state);
+    FinishIfOver(*state);
   }
 
   const double now = Time::timeAsDouble();
@@ -206,7 +205,7 @@ void RoutineScheduler::RunEndOfFrame() {
     if (state->wait.kind != RoutineWait::Kind::EndOfFrame || state->wait.issuedEpoch >= tables.endOfFrameEpoch)
       continue;
     Resume(*state);
-    if (state->done || state->stopRequested) Finish(*state);
+    FinishIfOver(*state);
   }
   --tables.walkDepth;
   CompactIfIdle();
@@ -235,8 +234,6 @@ bool RoutineScheduler::HasDelayedCall(const Behaviour& owner, const std::string*
     if (!call->finished && call->owner == owner.id() && (!name || call->name == *name)) return true;
   return false;
 }
-
-void RoutineScheduler::DropDelayedCallsOf(const Behaviour& owner) { CancelDelayedCalls(owner, nullptr); }
 
 void RoutineScheduler::Clear() {
   // Destroying a frame may run destructors that touch the tables, so empty them first.

@@ -38,7 +38,6 @@ class RoutineScheduler {
                              float rate);
   static void CancelDelayedCalls(const Behaviour& owner, const std::string* name);
   static bool HasDelayedCall(const Behaviour& owner, const std::string* name);
-  static void DropDelayedCallsOf(const Behaviour& owner);
 
   // Resumes routines whose waits are over (game, real, frame and predicate waits), then runs due delayed calls.
   static void RunDue();
@@ -49,6 +48,10 @@ class RoutineScheduler {
 
  private:
   static void Resume(RoutineState& state);
+  // Frees a routine that has run to its end or was stopped while it ran.
+  static void FinishIfOver(RoutineState& state);
+  // Stops a routine: at once, or as soon as the resume it is in returns.
+  static void End(RoutineState& state);
   static void Finish(RoutineState& state);
   static bool Ready(const RoutineWait& wait);
 };

@@ -25,18 +25,15 @@ Systems& S() {
   static Systems systems;
   return systems;
 }
-bool inFrame = false;
 bool quitRequested = false;
 
 const bool registered = Statics::Register([] {
   S() = Systems{};
-  inFrame = false;
   quitRequested = false;
 });
 }  // namespace
 
 void Runtime::Step(double realDeltaSeconds) {
-  inFrame = true;
   Time::BeginFrame(realDeltaSeconds);
   Dispatcher::RunPending();
   S().input.Raise();
@@ -49,7 +46,6 @@ void Runtime::Step(double realDeltaSeconds) {
   RoutineScheduler::RunEndOfFrame();
   Lifecycle::ProcessDestroyQueue();
   SceneManager::ProcessLoads();
-  inFrame = false;
 }
 
 EventHandle Runtime::AddSystem(FramePhase phase, std::function<void()> system) {
@@ -58,7 +54,6 @@ EventHandle Runtime::AddSystem(FramePhase phase, std::function<void()> system) {
 
 void Runtime::RemoveSystem(FramePhase phase, EventHandle handle) { S().Of(phase).Remove(handle); }
 
-bool Runtime::InFrame() { return inFrame; }
 void Runtime::RequestQuit() { quitRequested = true; }
 bool Runtime::QuitRequested() { return quitRequested; }
 

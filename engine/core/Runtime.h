@@ -26,7 +26,6 @@ class Runtime {
   static EventHandle AddSystem(FramePhase phase, std::function<void()> system);
   static void RemoveSystem(FramePhase phase, EventHandle handle);
 
-  static bool InFrame();
   static void RequestQuit();
   static bool QuitRequested();
   // Destroys every scene and object with their callbacks, and ends every routine (before a reset or at exit).

@@ -143,11 +143,13 @@ AsyncOperationPtr EnqueueLoad(std::string_view name, LoadSceneMode mode, int fra
   return Enqueue(std::move(op));
 }
 
-std::string NameForLoad(int buildIndex) {
-  std::string name = SceneManager::NameOfBuildIndex(buildIndex);
-  if (name.empty())
+AsyncOperationPtr EnqueueLoad(int buildIndex, LoadSceneMode mode, int frames) {
+  const std::string name = SceneManager::NameOfBuildIndex(buildIndex);
+  if (name.empty()) {
     Log::Error("Scene with build index ", buildIndex, " couldn't be loaded because it is not in the build settings");
-  return name;
+    return nullptr;
+  }
+  return EnqueueLoad(name, mode, frames);
 }
 }  // namespace
 
@@ -156,8 +158,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneM
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-  const std::string name = NameForLoad(buildIndex);
-  return name.empty() ? nullptr : EnqueueLoad(name, mode, W().loadFrames);
+  return EnqueueLoad(buildIndex, mode, W().loadFrames);
 }
 
 AsyncOperationPtr SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -165,8 +166,7 @@ AsyncOperationPtr SceneManager::LoadScene(std::string_view name, LoadSceneMode m
 }
 
 AsyncOperationPtr SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-  const std::string name = NameForLoad(buildIndex);
-  return name.empty() ? nullptr : EnqueueLoad(name, mode, 0);
+  return EnqueueLoad(buildIndex, mode, 0);
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {

@@ -201,9 +201,9 @@ InstanceHandle Addressables::InstantiateAsync(std::string_view address, GameObje
     return InstanceHandle(state);
   }
   state->onRelease = [](InstanceHandle::State& s) { ReleaseInstance(s.result.Get()); };
-  Later([state, prefab = it->second, parentRef = Ref<GameObject>(parent), hadParent = parent != nullptr,
-         addr = std::string(address)] {
-    if (state->released || (hadParent && !parentRef)) {
+  Later([state, prefab = it->second, parentRef = Ref<GameObject>(parent), addr = std::string(address)] {
+    const bool parentGone = parentRef.id() && !parentRef;
+    if (state->released || parentGone) {
       if (!state->released) Log::Error("Addressables: the parent for '", addr, "' was destroyed before it loaded");
       state->operation->Complete(false);
       return;

@@ -1,6 +1,7 @@
 #include "engine/io/Http.h"
 
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -252,9 +253,7 @@ class Worker {
       case Command::Kind::Abort:
         for (auto& [easy, t] : active_) {
           if (t->op->id() != c.id) continue;
-          t->errorBuffer[0] = '\0';
-          snprintf(t->errorBuffer, sizeof t->errorBuffer, "Request aborted");
-          Finish(easy, CURLE_ABORTED_BY_CALLBACK, true);
+          FinishAborted(easy, *t, /*deliver=*/true);
           return;
         }
         return;
@@ -262,11 +261,15 @@ class Worker {
       case Command::Kind::DropAll:
         while (!active_.empty()) {
           auto& [easy, t] = *active_.begin();
-          snprintf(t->errorBuffer, sizeof t->errorBuffer, "Request aborted");
-          Finish(easy, CURLE_ABORTED_BY_CALLBACK, c.kind == Command::Kind::AbortAll);
+          FinishAborted(easy, *t, /*deliver=*/c.kind == Command::Kind::AbortAll);
         }
         return;
     }
+  }
+
+  void FinishAborted(CURL* easy, Transfer& t, bool deliver) {
+    snprintf(t.errorBuffer, sizeof t.errorBuffer, "Request aborted");
+    Finish(easy, CURLE_ABORTED_BY_CALLBACK, deliver);
   }
 
   void Finish(CURL* easy, CURLcode result, bool deliver) {

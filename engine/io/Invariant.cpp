@@ -66,9 +66,14 @@ std::optional<std::string> NonFinite(double value) {
   return std::nullopt;
 }
 
-std::string Signed(double value, std::string body, std::string_view digits, std::string_view symbol = {}) {
+enum class Groups { Thousands, None };
+
+// The sign (only when something non-zero is left after rounding), the symbol, then the rounded digits.
+std::string Formatted(double value, int decimals, Groups groups, std::string_view symbol = {}) {
+  if (auto text = NonFinite(value)) return *text;
+  const std::string digits = RoundedMagnitude(value, std::clamp(decimals, 0, kMaxDecimals));
   const bool negative = value < 0 && !IsZero(digits);
-  return (negative ? "-" : "") + std::string(symbol) + body;
+  return (negative ? "-" : "") + std::string(symbol) + (groups == Groups::Thousands ? Grouped(digits) : digits);
 }
 
 // Removes one leading "+"; false when what follows can't start a number (another sign, nothing).
@@ -88,6 +93,14 @@ std::optional<T> ParseIntegral(std::string_view text) {
   return value;
 }
 
+// The argument number inside a placeholder's braces: digits only, no blanks or sign.
+std::optional<size_t> PlaceholderIndex(std::string_view inside) {
+  size_t index = 0;
+  auto [ptr, ec] = std::from_chars(inside.data(), inside.data() + inside.size(), index);
+  if (ec != std::errc{} || ptr != inside.data() + inside.size()) return std::nullopt;
+  return index;
+}
+
 template <class T>
 std::optional<T> ParseFloating(std::string_view text) {
   text = Trim(text);
@@ -100,11 +113,7 @@ std::optional<T> ParseFloating(std::string_view text) {
 
 }  // namespace
 
-std::string Invariant::Number(double value, int decimals) {
-  if (auto text = NonFinite(value)) return *text;
-  const std::string digits = RoundedMagnitude(value, std::clamp(decimals, 0, kMaxDecimals));
-  return Signed(value, Grouped(digits), digits);
-}
+std::string Invariant::Number(double value, int decimals) { return Formatted(value, decimals, Groups::Thousands); }
 
 std::string Invariant::Number(int64_t value) {
   // Through the unsigned magnitude: the most negative value has no positive twin.
@@ -113,16 +122,10 @@ std::string Invariant::Number(int64_t value) {
 }
 
 std::string Invariant::Currency(double value, int decimals) {
-  if (auto text = NonFinite(value)) return *text;
-  const std::string digits = RoundedMagnitude(value, std::clamp(decimals, 0, kMaxDecimals));
-  return Signed(value, Grouped(digits), digits, "$");
+  return Formatted(value, decimals, Groups::Thousands, "$");
 }
 
-std::string Invariant::Fixed(double value, int decimals) {
-  if (auto text = NonFinite(value)) return *text;
-  const std::string digits = RoundedMagnitude(value, std::clamp(decimals, 0, kMaxDecimals));
-  return Signed(value, digits, digits);
-}
+std::string Invariant::Fixed(double value, int decimals) { return Formatted(value, decimals, Groups::None); }
 
 std::optional<int> Invariant::ParseInt(std::string_view text) { return ParseIntegral<int>(text); }
 std::optional<int64_t> Invariant::ParseLong(std::string_view text) { return ParseIntegral<int64_t>(text); }
@@ -142,10 +145,8 @@ std::string Invariant::FormatTexts(std::string_view pattern, const std::vector<s
     if (c == '{') {
       const size_t close = pattern.find('}', i);
       if (close != std::string_view::npos) {
-        if (auto index = ParseIntegral<int>(pattern.substr(i + 1, close - i - 1));
-            index && *index >= 0 && static_cast<size_t>(*index) < texts.size() &&
-            pattern.substr(i + 1, close - i - 1).find_first_not_of("0123456789") == std::string_view::npos) {
-          out.append(texts[static_cast<size_t>(*index)]);
+        if (auto index = PlaceholderIndex(pattern.substr(i + 1, close - i - 1)); index && *index < texts.size()) {
+          out.append(texts[*index]);
           i = close;
           continue;
         }

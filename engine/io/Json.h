@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +38,7 @@ class Json {
   static std::optional<T> FromText(std::string_view text) {
     auto value = Parse(text);
     if (!value || !value->is_object()) return std::nullopt;
-    return FromValue<T>(*value);
+    return FromValue<T>(std::move(*value));
   }
 
   template <class T>

@@ -30,7 +30,7 @@ void FakeRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<v
         status_ = RemoteFetchStatus::Success;
         fetched_ = serverValues;
         break;
-      case FetchOutcome::Failure: status_ = RemoteFetchStatus::Failure; break;
+      case FetchOutcome::Failure:
       case FetchOutcome::TaskFails: status_ = RemoteFetchStatus::Failure; break;
     }
     if (done) done(fetchOutcome != FetchOutcome::TaskFails);

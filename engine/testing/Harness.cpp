@@ -106,8 +106,8 @@ void Harness::PointerDown(Vector2 p) { Input::QueuePointerDown(kMouse, p); }
 void Harness::PointerMove(Vector2 p) { Input::QueuePointerMove(kMouse, p); }
 void Harness::PointerUp(Vector2 p) { Input::QueuePointerUp(kMouse, p); }
 
-bool Harness::Gesture(Vector2 from, Vector2 to, int moves, const GameObject* target) {
-  const Ref<GameObject> aimed(const_cast<GameObject*>(target));
+bool Harness::Gesture(Vector2 from, Vector2 to, int moves, GameObject* target) {
+  const Ref<GameObject> aimed(target);
   PointerDown(from);
   Step();
   const bool landed = target ? PressLanded(aimed.Get()) : EventSystem::pointerData().pointerPressRaycast.isValid();

@@ -111,7 +111,7 @@ class Harness {
   GameObject* Aim(std::string_view path, const char* gesture, Vector2& point) const;
   bool PressLanded(const GameObject* target) const;
   // Press at `from`, `moves` moves to `to` one per frame, release: whether the press landed on the target.
-  bool Gesture(Vector2 from, Vector2 to, int moves, const GameObject* target);
+  bool Gesture(Vector2 from, Vector2 to, int moves, GameObject* target);
 
   double frameSeconds_;
   LogCapture log_;

@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "engine/core/Ref.h"
-#include "engine/core/Runtime.h"
 #include <utility>
 
-#include "engine/core/Time.h"
+#include "engine/core/Ref.h"
 #include "engine/testing/Harness.h"
 #include "Recorder.h"
 
@@ -318,10 +316,13 @@ TEST_F(LifecycleTest, WeakReferenceEmptiesOnlyWhenTheObjectIsFreed) {
   EXPECT_FALSE(go);
   EXPECT_FALSE(component);
   EXPECT_FALSE(base);
-  // A new object that reuses the slot is not reached through the old reference.
-  GameObject* other = GameObject::Create("Other");
+  // A new object that reuses the freed slot is not reached through the old reference.
+  GameObject* reuser = nullptr;
+  for (int i = 0; i < 8 && !reuser; ++i)
+    if (GameObject* made = GameObject::Create("Other"); made->id().index == go.id().index) reuser = made;
+  ASSERT_NE(reuser, nullptr);
   EXPECT_EQ(go.Get(), nullptr);
-  EXPECT_NE(Ref<GameObject>(other).id(), go.id());
+  EXPECT_NE(Ref<GameObject>(reuser).id(), go.id());
 }
 
 }  // namespace

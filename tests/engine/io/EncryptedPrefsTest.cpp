@@ -16,9 +16,12 @@ constexpr std::string_view kSalt = "h3Jd8KqZ2vN5xT7wP";
 
 class EncryptedPrefsTest : public ::testing::Test {
  protected:
-  std::string Stored(std::string_view key) {
-    return Prefs::GetString(std::string(EncryptedPrefs::kKeyPrefix) + std::string(key));
+  // The plain setting behind an enciphered key, as a reader of the store file sees it.
+  static std::string StoredKey(std::string_view key) {
+    return std::string(EncryptedPrefs::kKeyPrefix) + std::string(key);
   }
+  static std::string Stored(std::string_view key) { return Prefs::GetString(StoredKey(key)); }
+  static void Store(std::string_view key, std::string_view text) { Prefs::SetString(StoredKey(key), text); }
 
   Testing::Harness engine;
   ScopedDataFolder folder;
@@ -62,12 +65,12 @@ TEST_F(EncryptedPrefsTest, DamagedOrMovedValuesReadAsAbsent) {
   // One flipped byte of the ciphertext.
   auto bytes = *Base64::Decode(sealed);
   bytes[bytes.size() / 2] ^= 1;
-  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "flipped", Base64::Encode(bytes));
+  Store("flipped", Base64::Encode(bytes));
   // A sealed value copied under another key.
-  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "moved", sealed);
+  Store("moved", sealed);
   // Text that is not Base64 at all, and a cut-off value.
-  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "junk", "not base64 !!");
-  Prefs::SetString(std::string(EncryptedPrefs::kKeyPrefix) + "short", "AQID");
+  Store("junk", "not base64 !!");
+  Store("short", "AQID");
 
   for (const char* key : {"flipped", "moved", "junk", "short"}) EXPECT_FALSE(EncryptedPrefs::HasKey(key)) << key;
   EXPECT_EQ(EncryptedPrefs::GetString("a"), "secret a");
@@ -75,7 +78,7 @@ TEST_F(EncryptedPrefsTest, DamagedOrMovedValuesReadAsAbsent) {
 
 TEST_F(EncryptedPrefsTest, WithoutInitNothingIsReadOrWritten) {
   EXPECT_FALSE(EncryptedPrefs::SetString("k", "v"));
-  EXPECT_FALSE(Prefs::HasKey(std::string(EncryptedPrefs::kKeyPrefix) + "k"));
+  EXPECT_FALSE(Prefs::HasKey(StoredKey("k")));
   EXPECT_FALSE(EncryptedPrefs::Init("", kSalt));
   EXPECT_FALSE(EncryptedPrefs::IsInitialised());
   EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "before Init"));

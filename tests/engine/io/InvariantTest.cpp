@@ -54,6 +54,7 @@ TEST(InvariantTest, FormatFillsNumberedPlaceholders) {
   EXPECT_EQ(Invariant::Format("Create {0} notifications", 3), "Create 3 notifications");
   EXPECT_EQ(Invariant::Format("{1}-{0}-{1}", "a", "b"), "b-a-b");
   EXPECT_EQ(Invariant::Format("{{0}} {2} {x} {", 1), "{0} {2} {x} {");
+  EXPECT_EQ(Invariant::Format("{+0} { 0} {0 } {-1}", 1), "{+0} { 0} {0 } {-1}");  // digits only make a placeholder
   EXPECT_EQ(Invariant::Format("Data available? {0}", false), "Data available? False");
 }
 
