@@ -1,5 +1,4 @@
 // TLS stays verified: an https server whose certificate no authority signed is refused.
-#include <thread>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -7,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/io/Http.h"
-#include "tests/support/LoopbackServer.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Engine {
 namespace {
@@ -48,24 +49,19 @@ TEST(HttpTlsTest, AnUntrustedCertificateIsRefused) {
   const std::string keyFile = (scratch.path() / "key.pem").string();
   ASSERT_TRUE(WriteSelfSignedCertificate(certFile, keyFile));
 
-  httplib::SSLServer server(certFile.c_str(), keyFile.c_str());
-  ASSERT_TRUE(server.is_valid());
+  auto tls = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+  ASSERT_TRUE(tls->is_valid());
   bool served = false;
-  server.Get("/", [&](const httplib::Request&, httplib::Response& res) {
+  tls->Get("/", [&](const httplib::Request&, httplib::Response& res) {
     served = true;
     res.set_content("should not be read", "text/plain");
   });
-  server.set_keep_alive_max_count(1);
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Testing::LoopbackServer server(std::move(tls), "https");
 
   std::optional<HttpResponse> got;
-  Http::Send(HttpRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/").SetTimeout(5),
-             [&](const HttpResponse& r) { got = r; });
+  Http::Send(HttpRequest::Get(server.Url("/")).SetTimeout(5), [&](const HttpResponse& r) { got = r; });
   const bool finished = engine.StepUntilReal([&] { return got.has_value(); });
-  server.stop();
-  thread.join();
+  server.Stop();
 
   ASSERT_TRUE(finished);
   EXPECT_TRUE(got->networkError);
