@@ -94,10 +94,11 @@ void InputField::Backspace() {
 }
 
 void InputField::Submit() {
+  // Unfocused first: the deselect below must not end the edit a second time.
+  focused_ = false;
   onEndEdit.Invoke(text_);
   onSubmit.Invoke(text_);
   if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
-  focused_ = false;
 }
 
 std::string InputField::DisplayText() const {
