@@ -44,24 +44,24 @@ Rect RectTransform::RectInParent(const Rect* parent) const {
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Rect RectTransform::ParentRectSynced() const {
+// One walk from the root down: each rect above is synced once with its own parent's rect in hand.
+Rect RectTransform::SyncedRect() const {
   const RectTransform* parent = parentRect();
-  if (!parent) return {};
-  parent->Sync();
-  const RectTransform* grand = parent->parentRect();
-  if (!grand) return parent->RectInParent(nullptr);
-  const Rect g = parent->ParentRectSynced();
-  return parent->RectInParent(&g);
+  if (!parent) {
+    SyncWith(nullptr);
+    return RectInParent(nullptr);
+  }
+  const Rect pr = parent->SyncedRect();
+  SyncWith(&pr);
+  return RectInParent(&pr);
 }
 
-void RectTransform::Sync() const {
-  if (parentRect()) {
-    const Rect pr = ParentRectSynced();
-    SyncWith(&pr);
-  } else {
-    SyncWith(nullptr);
-  }
+Rect RectTransform::ParentRectSynced() const {
+  const RectTransform* parent = parentRect();
+  return parent ? parent->SyncedRect() : Rect{};
 }
+
+void RectTransform::Sync() const { SyncedRect(); }
 
 void RectTransform::SyncWith(const Rect* parent) const {
   if (Canvas* c = drivingCanvas_.Get(); c && c->enabled() && c->gameObject() == gameObject() && c->DrivesRect()) {
@@ -116,7 +116,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int a = static_cast<int>(axis);
-  const Rect pr = parentRect() ? ParentRectSynced() : Rect{};
+  const Rect pr = ParentRectSynced();
   const float parentSize = a == 0 ? pr.width : pr.height;
   SetAxis(sizeDelta, a, size - parentSize * (AxisOf(anchorMax, a) - AxisOf(anchorMin, a)));
 }

@@ -75,6 +75,8 @@ class RectTransform : public Component {
  private:
   friend class Canvas;
   Vector2 AnchorReference(const Rect* parentRect) const;
+  // Syncs this rect and every rect above it; returns this one's rect.
+  Rect SyncedRect() const;
   Rect ParentRectSynced() const;
 
   Ref<Canvas> drivingCanvas_;   // set by a Canvas on this object when it wakes
