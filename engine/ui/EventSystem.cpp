@@ -69,11 +69,8 @@ bool Execute(GameObject* target, Call&& call) {
 }
 
 Camera* CameraOf(const RaycastResult& hit) {
-  GameObject* go = hit.gameObject.Get();
-  if (!go) return nullptr;
-  for (GameObject* p = go; p; p = p->parent())
-    if (Canvas* c = p->GetComponent<Canvas>(); c && c->enabled()) return c->DrawingCamera();
-  return nullptr;
+  const Canvas* canvas = Canvas::NearestTo(hit.gameObject.Get());
+  return canvas ? canvas->DrawingCamera() : nullptr;
 }
 
 std::vector<Ref<GameObject>> ChainOf(GameObject* go) {

@@ -22,12 +22,7 @@ RectTransform* RectTransform::parentRect() const {
   return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::canvas() const {
-  for (GameObject* go = gameObject(); go; go = go->parent())
-    for (Canvas* c : go->GetComponents<Canvas>())
-      if (c->enabled()) return c;
-  return nullptr;
-}
+Canvas* RectTransform::canvas() const { return Canvas::NearestTo(gameObject()); }
 
 Vector2 RectTransform::AnchorReference(const Rect* parent) const {
   if (!parent) return {};
