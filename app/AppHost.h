@@ -15,8 +15,6 @@ class AppHost {
   static constexpr int kHeight = 720;
   static constexpr int kScreenshotFrames = 5;   // enough for a scene to load, start and lay itself out
 
-  // Whether this build can draw (it was built with SDL).
-  static bool CanDraw();
   // Runs the window until it closes, stop() holds, the app asks to quit or --frames have run. Nothing when no
   // window can be opened, with the reason in `why`.
   static std::optional<int> RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why);

@@ -62,8 +62,6 @@ void NotifyWindowEvent(Uint8 event) {
 
 }  // namespace
 
-bool AppHost::CanDraw() { return true; }
-
 std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why) {
   auto window = Engine::Window::Open(kWidth, kHeight, "Quendral", why);
   if (!window) return std::nullopt;

@@ -47,7 +47,6 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis, LayoutCon
     total.preferred -= spacing;
   }
   total.preferred = std::max(total.min, total.preferred);
-  total_[axis] = total;
   return total;
 }
 

@@ -178,7 +178,6 @@ void BuildTouches() {
 
 void UpdatePrimary() {
   Input::PrimaryPointer& pp = state.primary;
-  const Vector2 before = pp.position;
   // Keep following the captured pointer through its release frame; otherwise take the first new press.
   if (state.captured) {
     const Pointer* p = FindPointer(*state.captured);
@@ -205,7 +204,6 @@ void UpdatePrimary() {
     pp.position = state.hover;
     pp.pressed = pp.pressedThisFrame = pp.releasedThisFrame = pp.canceled = false;
   }
-  pp.delta = pp.position - before;
 }
 
 // The pointer the mouse API reads: the mouse, or the first finger while the mouse is up.

@@ -46,7 +46,6 @@ LayoutSizes Measure(const RectTransform& rt, int axis, LayoutContext& context) {
 }  // namespace
 
 LayoutSizes LayoutContext::SizesOf(const RectTransform& rect, int axis) {
-  // One memo per axis pass: the pass that uses the context forgets it before the other axis.
   if (auto it = memo_.find(&rect); it != memo_.end()) return it->second;
   const LayoutSizes s = Measure(rect, axis, *this);
   memo_[&rect] = s;
