@@ -7,17 +7,14 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 
 namespace {
 constexpr double kEpsilon = 1e-6;
-std::vector<Ref<AudioSource>> enabledSources;
-const bool registered = Statics::Register([] { enabledSources.clear(); });
 }  // namespace
 
 float AudioSource::EffectiveVolume(float scale) const {
@@ -38,14 +35,14 @@ void AudioSource::Log(int kind, const Voice& v) const {
 }
 
 void AudioSource::OnEnable() {
-  enabledSources.push_back(Ref<AudioSource>(this));
+  EnabledComponents<AudioSource>::Add(this);
   AudioSystem::EnsureInstalled();
   if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
   Stop();
-  std::erase_if(enabledSources, [this](const Ref<AudioSource>& r) { return !r || r.Get() == this; });
+  EnabledComponents<AudioSource>::Remove(this);
 }
 
 void AudioSource::Start(Voice& v, bool oneShot) {
@@ -164,18 +161,13 @@ void AudioSource::Step(double dt) {
 }
 
 void AudioSource::StepAll(double dt) {
-  std::vector<AudioSource*> live;
-  for (const auto& r : enabledSources)
-    if (AudioSource* s = r.Get()) live.push_back(s);
-  for (AudioSource* s : live) s->Step(dt);
+  for (AudioSource* s : EnabledComponents<AudioSource>::Live()) s->Step(dt);
 }
 
 void AudioSource::RefreshAllVoices() {
   AudioOutput* out = AudioOutput::Current();
   if (!out) return;
-  for (const auto& r : enabledSources) {
-    AudioSource* s = r.Get();
-    if (!s) continue;
+  for (AudioSource* s : EnabledComponents<AudioSource>::Live()) {
     auto refresh = [&](const Voice& v, bool paused) {
       if (!v.outputVoice) return;
       out->SetVolume(v.outputVoice, s->EffectiveVolume(v.volumeScale));
