@@ -22,9 +22,9 @@ float AudioSource::EffectiveVolume(float scale) const {
   return std::clamp(volume * scale, 0.0f, 1.0f) * AudioListener::volume();
 }
 
-void AudioSource::Log(int kind, const Voice& v) const {
+void AudioSource::Log(AudioLogKind kind, const Voice& v) const {
   AudioLogEntry e;
-  e.kind = static_cast<AudioLogKind>(kind);
+  e.kind = kind;
   e.clip = v.clip.name;
   e.source = gameObject() ? gameObject()->Path() : std::string();
   e.time = Time::timeAsDouble();
@@ -49,7 +49,7 @@ void AudioSource::Start(Voice& v, bool oneShot) {
   v.started = true;
   v.elapsed = 0;
   v.startedFrame = Time::frameCount();
-  Log(static_cast<int>(oneShot ? AudioLogKind::OneShot : AudioLogKind::Play), v);
+  Log(oneShot ? AudioLogKind::OneShot : AudioLogKind::Play, v);
   if (AudioOutput* out = AudioOutput::Current()) {
     v.outputVoice = out->Play(v.clip, EffectiveVolume(v.volumeScale), pitch, v.loop);
     if (v.outputVoice && AudioListener::pause()) out->SetPaused(v.outputVoice, true);
@@ -62,23 +62,7 @@ void AudioSource::End(Voice& v) {
   v.outputVoice = 0;
 }
 
-void AudioSource::Play() {
-  if (!clip) return;
-  if (mainPlaying_) End(main_);
-  main_ = Voice{};
-  main_.clip = clip;
-  main_.loop = loop;
-  mainPlaying_ = true;
-  paused_ = false;
-  Start(main_, false);
-}
-
-void AudioSource::PlayDelayed(float delay) {
-  if (!clip) return;
-  if (delay <= 0) {
-    Play();
-    return;
-  }
+void AudioSource::ResetMain(double delay) {
   if (mainPlaying_) End(main_);
   main_ = Voice{};
   main_.clip = clip;
@@ -87,6 +71,20 @@ void AudioSource::PlayDelayed(float delay) {
   main_.startedFrame = Time::frameCount();
   mainPlaying_ = true;
   paused_ = false;
+}
+
+void AudioSource::Play() {
+  if (!clip) return;
+  ResetMain(0);
+  Start(main_, false);
+}
+
+void AudioSource::PlayDelayed(float delay) {
+  if (delay <= 0) {
+    Play();
+    return;
+  }
+  if (clip) ResetMain(delay);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
@@ -102,7 +100,7 @@ void AudioSource::Stop() {
   const bool any = mainPlaying_ || !oneShots_.empty();
   if (mainPlaying_) End(main_);
   for (Voice& v : oneShots_) End(v);
-  if (any) Log(static_cast<int>(AudioLogKind::Stop), mainPlaying_ ? main_ : oneShots_.front());
+  if (any) Log(AudioLogKind::Stop, mainPlaying_ ? main_ : oneShots_.front());
   mainPlaying_ = false;
   paused_ = false;
   oneShots_.clear();
