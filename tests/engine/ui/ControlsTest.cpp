@@ -159,6 +159,19 @@ TEST(InputField, TypingFollowsTheContentTypeAndLimit) {
   EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
 }
 
+TEST(InputField, BackspaceTakesAWholeCharacterAndTheLimitCountsCharacters) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    UI::NewInputField(canvas, "Name", UI::At(0, 0, 400, 50), "Name")->characterLimit = 3;
+  });
+  auto* field = ui.engine.Find("Canvas/Name")->GetComponent<InputField>();
+  ui.engine.Click("Canvas/Name");
+  ui.engine.Type("Zoë€x");
+  EXPECT_EQ(field->text(), "Zoë");
+  ui.engine.PressKey(KeyCode::Backspace);
+  EXPECT_EQ(field->text(), "Zo");
+}
+
 TEST(ScrollRect, DragScrollsAListAndItStaysInItsBounds) {
   UiScene ui;
   ui.Load([&](Scene&, GameObject* canvas) {
