@@ -29,7 +29,7 @@ LayoutSizes Measure(const RectTransform& rt, int axis, LayoutContext& context) {
   }
   for (Image* img : go.GetComponents<Image>()) {
     if (!img->enabled() || !img->activeSprite()) continue;
-    s.preferred = std::max(s.preferred, axis == 0 ? img->activeSprite().size.x : img->activeSprite().size.y);
+    s.preferred = std::max(s.preferred, OnAxis(img->activeSprite().size, axis));
   }
   if (const LayoutElement* e = go.GetComponent<LayoutElement>(); e && e->enabled()) {
     const float mn = axis == 0 ? e->minWidth : e->minHeight;

@@ -13,8 +13,6 @@ float WorldRotationOf(const GameObject* go) {
   for (; go; go = go->parent()) z += go->transform.localEulerAngles.z;
   return z;
 }
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
@@ -112,19 +110,18 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int a = static_cast<int>(axis);
   const Rect pr = ParentRectSynced();
-  const float parentSize = a == 0 ? pr.width : pr.height;
-  SetAxis(sizeDelta, a, size - parentSize * (AxisOf(anchorMax, a) - AxisOf(anchorMin, a)));
+  OnAxis(sizeDelta, a) = size - OnAxis(pr.size(), a) * (OnAxis(anchorMax, a) - OnAxis(anchorMin, a));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
   const int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   const bool end = edge == Edge::Top || edge == Edge::Right;
   const float anchor = end ? 1.0f : 0.0f;
-  SetAxis(anchorMin, a, anchor);
-  SetAxis(anchorMax, a, anchor);
-  SetAxis(sizeDelta, a, size);
+  OnAxis(anchorMin, a) = anchor;
+  OnAxis(anchorMax, a) = anchor;
+  OnAxis(sizeDelta, a) = size;
   Vector2 pos = anchoredPosition();
-  SetAxis(pos, a, end ? -inset - size * (1 - AxisOf(pivot, a)) : inset + size * AxisOf(pivot, a));
+  OnAxis(pos, a) = end ? -inset - size * (1 - OnAxis(pivot, a)) : inset + size * OnAxis(pivot, a);
   SetAnchoredPosition(pos);
 }
 
