@@ -65,8 +65,8 @@ Pointer& PointerOf(int id) {
   return *it;
 }
 
-const Pointer* FindPointer(int id) {
-  for (const Pointer& p : state.pointers)
+Pointer* FindPointer(int id) {
+  for (Pointer& p : state.pointers)
     if (p.id == id) return &p;
   return nullptr;
 }
@@ -134,7 +134,7 @@ void ApplyEvent(const RawEvent& e) {
     }
     case RawEvent::Kind::Hover:
       state.hover = e.position;
-      if (Pointer* p = const_cast<Pointer*>(FindPointer(kMouse)); p && !p->held) p->position = e.position;
+      if (Pointer* p = FindPointer(kMouse); p && !p->held) p->position = e.position;
       break;
     case RawEvent::Kind::Scroll: state.scroll += e.position; break;
     case RawEvent::Kind::Key: {
