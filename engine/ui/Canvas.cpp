@@ -10,9 +10,7 @@
 namespace Engine {
 
 void Canvas::Awake() {
-  RectTransform* rt = GetComponent<RectTransform>();
-  if (!rt) rt = gameObject()->AddComponent<RectTransform>();
-  rt->drivingCanvas_ = Ref<Canvas>(this);
+  RectTransform::On(*gameObject()).drivingCanvas_ = Ref<Canvas>(this);
   UISystem::EnsureInstalled();
 }
 

@@ -14,10 +14,7 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
   return out;
 }
 
-RectTransform& LayoutGroup::rect() const {
-  RectTransform* rt = GetComponent<RectTransform>();
-  return rt ? *rt : *gameObject()->AddComponent<RectTransform>();
-}
+RectTransform& LayoutGroup::rect() const { return RectTransform::On(*gameObject()); }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
   const int a = static_cast<int>(childAlignment);

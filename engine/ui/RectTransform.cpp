@@ -15,6 +15,11 @@ float WorldRotationOf(const GameObject* go) {
 }
 }  // namespace
 
+RectTransform& RectTransform::On(GameObject& object) {
+  RectTransform* rt = object.GetComponent<RectTransform>();
+  return rt ? *rt : *object.AddComponent<RectTransform>();
+}
+
 RectTransform* RectTransform::parentRect() const {
   GameObject* parent = gameObject()->parent();
   return parent ? parent->GetComponent<RectTransform>() : nullptr;

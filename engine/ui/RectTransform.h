@@ -61,6 +61,9 @@ class RectTransform : public Component {
   // The screen point of the rect's centre.
   Vector2 ScreenCenter() const;
 
+  // The object's rect transform, added when it has none (graphics, layout groups and canvases need one).
+  static RectTransform& On(GameObject& object);
+
   RectTransform* parentRect() const;
   // The nearest enabled Canvas on this object or above it; nullptr outside any canvas.
   Canvas* canvas() const;
