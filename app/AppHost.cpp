@@ -5,10 +5,6 @@
 
 #include "engine/core/Runtime.h"
 
-namespace {
-constexpr double kFixedStep = 1.0 / 60.0;
-}
-
 int AppHost::RunHeadless(int frames, const std::function<bool()>& stop) {
   for (int i = 0; i < frames && !stop() && !Engine::Runtime::QuitRequested(); ++i) Engine::Runtime::Step(kFixedStep);
   return 0;

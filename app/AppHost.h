@@ -14,9 +14,8 @@ class AppHost {
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
   static constexpr int kScreenshotFrames = 5;   // enough for a scene to load, start and lay itself out
+  static constexpr double kFixedStep = 1.0 / 60.0;   // the frame of runs off real time (headless, screenshots)
 
-  // Whether this build can draw (it was built with SDL).
-  static bool CanDraw();
   // Runs the window until it closes, stop() holds, the app asks to quit or --frames have run. Nothing when no
   // window can be opened, with the reason in `why`.
   static std::optional<int> RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why);

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double kFixedStep = 1.0 / 60.0;
 constexpr auto kFrame = std::chrono::microseconds(16667);
 
 // The renderer hooked into the frame's render phase for as long as it lives.
@@ -61,8 +60,6 @@ void NotifyWindowEvent(Uint8 event) {
 }
 
 }  // namespace
-
-bool AppHost::CanDraw() { return true; }
 
 std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why) {
   auto window = Engine::Window::Open(kWidth, kHeight, "Quendral", why);
@@ -112,8 +109,7 @@ int AppHost::RunScreenshot(const AppOptions& options) {
   {
     Presenter presenter(target.renderer());
     // The first scene finishes loading at the end of the first frame: the second is the first that shows it.
-    const int frames = std::max(2, options.frames.value_or(kScreenshotFrames));
-    for (int i = 0; i < frames && !Engine::Runtime::QuitRequested(); ++i) Engine::Runtime::Step(kFixedStep);
+    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; });
   }
   if (!target.SavePng(options.screenshot)) {
     std::fprintf(stderr, "quendral: could not write %s\n", options.screenshot.c_str());

@@ -3,8 +3,6 @@
 
 #include "app/AppHost.h"
 
-bool AppHost::CanDraw() { return false; }
-
 std::optional<int> AppHost::RunWindow(const AppOptions&, const std::function<bool()>&, std::string& why) {
   why = "this build has no window (built without SDL)";
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CardSpriteName.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -36,7 +37,7 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kPays = {{
     {"Flush", "30"}, {"Straight", "20"}, {"Three of a Kind", "15"}, {"Two Pair", "10"}, {"Jacks or Better", "5"},
 }};
 constexpr std::array<const char*, 5> kHand = {"card_AS", "card_KS", "card_QS", "card_JS", "card_10S"};
-constexpr float kCardWidth = 150, kCardHeight = 210, kCardStep = 168;
+constexpr float kCardWidth = CardSpriteName::kCardSize.x, kCardHeight = CardSpriteName::kCardSize.y, kCardStep = 168;
 
 void Paytable(GameObject* canvas) {
   Image* panel = UI::NewImage(canvas, "Paytable", "ui_panel", UI::At(Anchor::TopLeft, 24, -88, 300, 318));

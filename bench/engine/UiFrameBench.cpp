@@ -50,4 +50,20 @@ void BM_DrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawList)->Unit(benchmark::kMicrosecond);
 
+// A rect nested as deep as a list row in a scroll view in a pop-up: what a layout group or a tween pays to ask it
+// where it is.
+void BM_DeepRectQuery(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  Engine::RectTransform* leaf = nullptr;
+  engine.LoadScene("Deep", [&](Engine::Scene& s) {
+    Engine::GameObject* parent = Engine::UI::NewCanvas(s, "Canvas");
+    for (int depth = 0; depth < state.range(0); ++depth) {
+      leaf = Engine::UI::NewRect(parent, "Level" + std::to_string(depth), Engine::UI::Fill(2));
+      parent = leaf->gameObject();
+    }
+  });
+  for (auto _ : state) benchmark::DoNotOptimize(leaf->anchoredPosition());
+}
+BENCHMARK(BM_DeepRectQuery)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -17,9 +16,6 @@ namespace Engine {
 namespace {
 constexpr double kEpsilon = 1e-6;
 constexpr int kMaxTransitionsPerStep = 16;   // a ring of instant transitions must not hang the frame
-
-std::vector<Ref<Animator>> enabledAnimators;
-const bool registered = Statics::Register([] { enabledAnimators.clear(); });
 }  // namespace
 
 void Animator::Warn(std::string_view what, std::string_view name) const {
@@ -31,13 +27,13 @@ void Animator::Warn(std::string_view what, std::string_view name) const {
 void Animator::Awake() { EnsureInitialized(); }
 
 void Animator::OnEnable() {
-  enabledAnimators.push_back(Ref<Animator>(this));
+  EnabledComponents<Animator>::Add(this);
   AnimationSystem::EnsureInstalled();
   EnsureInitialized();
 }
 
 void Animator::OnDisable() {
-  std::erase_if(enabledAnimators, [this](const Ref<Animator>& r) { return !r || r.Get() == this; });
+  EnabledComponents<Animator>::Remove(this);
   if (!keepStateOnDisable) {
     initialized_ = false;
     params_.clear();
@@ -281,13 +277,9 @@ void Animator::Step(double dt) {
 }
 
 void Animator::StepAll(double gameDelta, double realDelta) {
-  std::vector<Animator*> live;
-  for (const auto& r : enabledAnimators)
-    if (Animator* a = r.Get()) live.push_back(a);
-  for (Animator* a : live) {
+  for (Animator* a : EnabledComponents<Animator>::Live()) {
     // Each is looked up again: an earlier one's listener may have disabled or destroyed it.
-    if (std::none_of(enabledAnimators.begin(), enabledAnimators.end(), [a](const Ref<Animator>& r) { return r.Get() == a; }))
-      continue;
+    if (!EnabledComponents<Animator>::Contains(a)) continue;
     a->Step(a->unscaledTime ? realDelta : gameDelta);
   }
 }

@@ -21,26 +21,26 @@ void Sequence::Place(double at, std::unique_ptr<Tween> tween) {
   at = std::max(0.0, at);
   lastStart_ = at;
   Child child{at, std::move(tween)};
-  end_ = std::max(end_, child.end());
+  SetEnd(std::max(end_, child.end()));
   children_.push_back(std::move(child));
-  duration = static_cast<float>(end_);
 }
 
 void Sequence::Append(std::unique_ptr<Tween> tween) { Place(end_, std::move(tween)); }
 void Sequence::Join(std::unique_ptr<Tween> tween) { Place(lastStart_, std::move(tween)); }
 void Sequence::Insert(double at, std::unique_ptr<Tween> tween) { Place(at, std::move(tween)); }
 
-void Sequence::AppendInterval(double seconds) {
-  end_ += std::max(0.0, seconds);
-  duration = static_cast<float>(end_);
+void Sequence::AppendInterval(double seconds) { SetEnd(end_ + std::max(0.0, seconds)); }
+
+void Sequence::SetEnd(double end) {
+  end_ = end;
+  duration = static_cast<float>(end);   // the base's timing runs over the whole timeline
 }
 
 void Sequence::Shift(double seconds) {
   for (Child& c : children_) c.start += seconds;
   for (Callback& cb : callbacks_) cb.at += seconds;
   lastStart_ += seconds;
-  end_ += seconds;
-  duration = static_cast<float>(end_);
+  SetEnd(end_ + seconds);
 }
 
 void Sequence::PrependInterval(double seconds) { Shift(std::max(0.0, seconds)); }
@@ -51,8 +51,7 @@ void Sequence::JoinCallback(std::function<void()> callback) { InsertCallback(las
 void Sequence::InsertCallback(double at, std::function<void()> callback) {
   at = std::max(0.0, at);
   callbacks_.push_back({at, std::move(callback)});
-  end_ = std::max(end_, at);
-  duration = static_cast<float>(end_);
+  SetEnd(std::max(end_, at));
 }
 
 void Sequence::AdvanceLocal(double from, double to) {

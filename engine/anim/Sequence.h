@@ -48,6 +48,7 @@ class Sequence : public Tween {
     bool fired = false;
   };
   void Place(double at, std::unique_ptr<Tween> tween);
+  void SetEnd(double end);
   void AdvanceLocal(double from, double to);
   void RewindChildren();
   void Shift(double seconds);

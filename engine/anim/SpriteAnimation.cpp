@@ -4,27 +4,22 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 
-namespace {
-std::vector<Ref<SpriteAnimation>> enabledAnimations;
-const bool registered = Statics::Register([] { enabledAnimations.clear(); });
-}  // namespace
-
 void SpriteAnimation::OnCloned(const CloneMap& map) { map.Remap(image); }
 
 void SpriteAnimation::OnEnable() {
-  enabledAnimations.push_back(Ref<SpriteAnimation>(this));
+  EnabledComponents<SpriteAnimation>::Add(this);
   AnimationSystem::EnsureInstalled();
   if (playOnEnable) Play();
 }
 
 void SpriteAnimation::OnDisable() {
-  std::erase_if(enabledAnimations, [this](const Ref<SpriteAnimation>& r) { return !r || r.Get() == this; });
+  EnabledComponents<SpriteAnimation>::Remove(this);
   playing_ = false;
 }
 
@@ -66,10 +61,7 @@ void SpriteAnimation::Step(double dt) {
 }
 
 void SpriteAnimation::StepAll(double gameDelta, double realDelta) {
-  std::vector<SpriteAnimation*> live;
-  for (const auto& r : enabledAnimations)
-    if (SpriteAnimation* a = r.Get()) live.push_back(a);
-  for (SpriteAnimation* a : live) a->Step(a->unscaledTime ? realDelta : gameDelta);
+  for (SpriteAnimation* a : EnabledComponents<SpriteAnimation>::Live()) a->Step(a->unscaledTime ? realDelta : gameDelta);
 }
 
 }  // namespace Engine

@@ -44,6 +44,13 @@ void Tween::EnsureStarted() {
 
 void Tween::FinishQuietly() { killed_ = true; }
 
+void Tween::AdvanceQuietly(double position, double previous) {
+  auto stepComplete = std::move(onStepComplete);
+  onStepComplete = nullptr;
+  AdvanceTo(position, previous);
+  onStepComplete = std::move(stepComplete);
+}
+
 void Tween::AdvanceTo(double position, double previous) {
   const double d = std::max(0.0f, duration);
   const bool infinite = loops < 0;
@@ -130,11 +137,10 @@ void Tween::Complete(bool withCallbacks) {
     float t = 1;
     if (loopType == LoopType::Yoyo && loop % 2 == 1) t = 0;
     Apply(Eased(t), loopType == LoopType::Incremental ? loop : 0);
-  } else {
-    auto stepComplete = std::move(onStepComplete);
-    if (withCallbacks) onStepComplete = stepComplete;
+  } else if (withCallbacks) {
     AdvanceTo(end, previous);
-    onStepComplete = std::move(stepComplete);
+  } else {
+    AdvanceQuietly(end, previous);
   }
   complete_ = true;
   if (withCallbacks && onComplete) onComplete();
@@ -144,11 +150,7 @@ void Tween::Rewind() {
   delayElapsed_ = 0;
   position_ = 0;
   complete_ = false;
-  if (started_ && !TargetGone()) {
-    auto stepComplete = std::move(onStepComplete);
-    AdvanceTo(0, 0);
-    onStepComplete = std::move(stepComplete);
-  }
+  if (started_ && !TargetGone()) AdvanceQuietly(0, 0);
 }
 
 void Tween::Restart() {

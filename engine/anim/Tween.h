@@ -90,6 +90,8 @@ class Tween {
 
  private:
   void FinishQuietly();
+  // AdvanceTo without onStepComplete (a jump, not play).
+  void AdvanceQuietly(double position, double previous);
 
   uint64_t id_;
   Ref<Object> target_;

@@ -44,12 +44,22 @@ void Compact() {
   std::erase_if(r, [](const std::unique_ptr<Tween>& t) { return !t || !t->isActive(); });
 }
 
+// Ended tweens leave the list at once, unless the step is walking it (it drops them at its end).
+void CompactUnlessStepping() {
+  if (!S().stepping) Compact();
+}
+
 template <class Match>
 std::vector<Tween*> Matching(Match&& match) {
   std::vector<Tween*> out;
   for (auto& t : S().running)
     if (t && t->isActive() && match(*t)) out.push_back(t.get());
   return out;
+}
+
+std::vector<Tween*> TargetingObject(const Object& target) {
+  const ObjectId id = target.id();
+  return Matching([id](const Tween& t) { return t.hasTarget() && t.targetId() == id; });
 }
 
 }  // namespace
@@ -86,7 +96,7 @@ std::unique_ptr<Tween> TweenManager::Adopt(uint64_t id) {
     if (t && t->id() == id) {
       std::unique_ptr<Tween> out = std::move(t);
       out->nested = true;
-      if (!S().stepping) Compact();
+      CompactUnlessStepping();
       return out;
     }
   }
@@ -114,38 +124,36 @@ void TweenManager::Step(double gameDelta, double realDelta) {
 
 int TweenManager::Kill(const Object* target, bool complete) {
   if (!target) return 0;
-  const ObjectId id = target->id();
-  auto found = Matching([&](const Tween& t) { return t.hasTarget() && t.targetId() == id; });
+  const auto found = TargetingObject(*target);
   for (Tween* t : found) t->Kill(complete);
-  if (!S().stepping) Compact();
+  CompactUnlessStepping();
   return static_cast<int>(found.size());
 }
 
 int TweenManager::Kill(std::string_view stringId, bool complete) {
-  auto found = Matching([&](const Tween& t) { return t.stringId == stringId; });
+  const auto found = Matching([&](const Tween& t) { return t.stringId == stringId; });
   for (Tween* t : found) t->Kill(complete);
-  if (!S().stepping) Compact();
+  CompactUnlessStepping();
   return static_cast<int>(found.size());
 }
 
 void TweenManager::KillAll(bool complete) {
   for (Tween* t : Matching([](const Tween&) { return true; })) t->Kill(complete);
-  if (!S().stepping) Compact();
+  CompactUnlessStepping();
 }
 
 int TweenManager::Complete(const Object* target, bool withCallbacks) {
   if (!target) return 0;
-  const ObjectId id = target->id();
-  auto found = Matching([&](const Tween& t) { return t.hasTarget() && t.targetId() == id; });
+  const auto found = TargetingObject(*target);
   for (Tween* t : found) t->Complete(withCallbacks);
-  if (!S().stepping) Compact();
+  CompactUnlessStepping();
   return static_cast<int>(found.size());
 }
 
 bool TweenManager::IsTweening(const Object* target) {
   if (!target) return false;
-  const ObjectId id = target->id();
-  return !Matching([&](const Tween& t) { return t.hasTarget() && t.targetId() == id && t.isPlaying(); }).empty();
+  const auto found = TargetingObject(*target);
+  return std::any_of(found.begin(), found.end(), [](const Tween* t) { return t->isPlaying(); });
 }
 
 int TweenManager::PlayingCount() {

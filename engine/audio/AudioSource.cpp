@@ -7,17 +7,14 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 
 namespace {
 constexpr double kEpsilon = 1e-6;
-std::vector<Ref<AudioSource>> enabledSources;
-const bool registered = Statics::Register([] { enabledSources.clear(); });
 }  // namespace
 
 float AudioSource::EffectiveVolume(float scale) const {
@@ -25,9 +22,9 @@ float AudioSource::EffectiveVolume(float scale) const {
   return std::clamp(volume * scale, 0.0f, 1.0f) * AudioListener::volume();
 }
 
-void AudioSource::Log(int kind, const Voice& v) const {
+void AudioSource::Log(AudioLogKind kind, const Voice& v) const {
   AudioLogEntry e;
-  e.kind = static_cast<AudioLogKind>(kind);
+  e.kind = kind;
   e.clip = v.clip.name;
   e.source = gameObject() ? gameObject()->Path() : std::string();
   e.time = Time::timeAsDouble();
@@ -38,21 +35,21 @@ void AudioSource::Log(int kind, const Voice& v) const {
 }
 
 void AudioSource::OnEnable() {
-  enabledSources.push_back(Ref<AudioSource>(this));
+  EnabledComponents<AudioSource>::Add(this);
   AudioSystem::EnsureInstalled();
   if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
   Stop();
-  std::erase_if(enabledSources, [this](const Ref<AudioSource>& r) { return !r || r.Get() == this; });
+  EnabledComponents<AudioSource>::Remove(this);
 }
 
 void AudioSource::Start(Voice& v, bool oneShot) {
   v.started = true;
   v.elapsed = 0;
   v.startedFrame = Time::frameCount();
-  Log(static_cast<int>(oneShot ? AudioLogKind::OneShot : AudioLogKind::Play), v);
+  Log(oneShot ? AudioLogKind::OneShot : AudioLogKind::Play, v);
   if (AudioOutput* out = AudioOutput::Current()) {
     v.outputVoice = out->Play(v.clip, EffectiveVolume(v.volumeScale), pitch, v.loop);
     if (v.outputVoice && AudioListener::pause()) out->SetPaused(v.outputVoice, true);
@@ -65,23 +62,7 @@ void AudioSource::End(Voice& v) {
   v.outputVoice = 0;
 }
 
-void AudioSource::Play() {
-  if (!clip) return;
-  if (mainPlaying_) End(main_);
-  main_ = Voice{};
-  main_.clip = clip;
-  main_.loop = loop;
-  mainPlaying_ = true;
-  paused_ = false;
-  Start(main_, false);
-}
-
-void AudioSource::PlayDelayed(float delay) {
-  if (!clip) return;
-  if (delay <= 0) {
-    Play();
-    return;
-  }
+void AudioSource::ResetMain(double delay) {
   if (mainPlaying_) End(main_);
   main_ = Voice{};
   main_.clip = clip;
@@ -90,6 +71,20 @@ void AudioSource::PlayDelayed(float delay) {
   main_.startedFrame = Time::frameCount();
   mainPlaying_ = true;
   paused_ = false;
+}
+
+void AudioSource::Play() {
+  if (!clip) return;
+  ResetMain(0);
+  Start(main_, false);
+}
+
+void AudioSource::PlayDelayed(float delay) {
+  if (delay <= 0) {
+    Play();
+    return;
+  }
+  if (clip) ResetMain(delay);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
@@ -105,7 +100,7 @@ void AudioSource::Stop() {
   const bool any = mainPlaying_ || !oneShots_.empty();
   if (mainPlaying_) End(main_);
   for (Voice& v : oneShots_) End(v);
-  if (any) Log(static_cast<int>(AudioLogKind::Stop), mainPlaying_ ? main_ : oneShots_.front());
+  if (any) Log(AudioLogKind::Stop, mainPlaying_ ? main_ : oneShots_.front());
   mainPlaying_ = false;
   paused_ = false;
   oneShots_.clear();
@@ -164,18 +159,13 @@ void AudioSource::Step(double dt) {
 }
 
 void AudioSource::StepAll(double dt) {
-  std::vector<AudioSource*> live;
-  for (const auto& r : enabledSources)
-    if (AudioSource* s = r.Get()) live.push_back(s);
-  for (AudioSource* s : live) s->Step(dt);
+  for (AudioSource* s : EnabledComponents<AudioSource>::Live()) s->Step(dt);
 }
 
 void AudioSource::RefreshAllVoices() {
   AudioOutput* out = AudioOutput::Current();
   if (!out) return;
-  for (const auto& r : enabledSources) {
-    AudioSource* s = r.Get();
-    if (!s) continue;
+  for (AudioSource* s : EnabledComponents<AudioSource>::Live()) {
     auto refresh = [&](const Voice& v, bool paused) {
       if (!v.outputVoice) return;
       out->SetVolume(v.outputVoice, s->EffectiveVolume(v.volumeScale));

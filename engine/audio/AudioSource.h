@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+enum class AudioLogKind;
+
 class AudioSource : public Component {
  public:
   AudioClip clip;
@@ -56,11 +58,13 @@ class AudioSource : public Component {
     bool loop = false;
     bool started = false;     // past its delay
   };
+  // Replaces what the source played by `clip`, starting after `delay` seconds (not yet started).
+  void ResetMain(double delay);
   void Start(Voice& v, bool oneShot);
   void End(Voice& v);
   bool Advance(Voice& v, double dt);   // false once it has finished
   float EffectiveVolume(float scale) const;
-  void Log(int kind, const Voice& v) const;
+  void Log(AudioLogKind kind, const Voice& v) const;
 
   Voice main_;
   bool mainPlaying_ = false;

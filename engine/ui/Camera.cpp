@@ -2,39 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Statics.h"
 #include "engine/platform/Screen.h"
 
 namespace Engine {
 
-namespace {
-std::vector<Ref<Camera>> enabledCameras;
-const bool registered = Statics::Register([] { enabledCameras.clear(); });
+void Camera::OnEnable() { EnabledComponents<Camera>::Add(this); }
 
-std::vector<Camera*> Live() {
-  std::vector<Camera*> out;
-  for (auto& ref : enabledCameras)
-    if (Camera* c = ref.Get()) out.push_back(c);
-  return out;
-}
-}  // namespace
-
-void Camera::OnEnable() { enabledCameras.push_back(Ref<Camera>(this)); }
-
-void Camera::OnDisable() {
-  std::erase_if(enabledCameras, [this](const Ref<Camera>& r) { return r.Get() == this || !r; });
-}
+void Camera::OnDisable() { EnabledComponents<Camera>::Remove(this); }
 
 Camera* Camera::main() {
-  for (Camera* c : Live())
+  for (Camera* c : EnabledComponents<Camera>::Live())
     if (c->gameObject()->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  auto cams = Live();
+  auto cams = EnabledComponents<Camera>::Live();
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cams;
 }

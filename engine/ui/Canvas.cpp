@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"
@@ -9,27 +10,30 @@
 namespace Engine {
 
 void Canvas::Awake() {
-  RectTransform* rt = GetComponent<RectTransform>();
-  if (!rt) rt = gameObject()->AddComponent<RectTransform>();
-  rt->drivingCanvas_ = Ref<Canvas>(this);
+  RectTransform::On(*gameObject()).drivingCanvas_ = Ref<Canvas>(this);
   UISystem::EnsureInstalled();
 }
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
 
-bool Canvas::isRootCanvas() const {
-  for (GameObject* go = gameObject()->parent(); go; go = go->parent())
-    for (Canvas* c : go->GetComponents<Canvas>())
-      if (c->enabled()) return false;
-  return true;
+Canvas* Canvas::EnabledOn(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (Canvas* canvas = ComponentAs<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
+  return nullptr;
 }
 
+Canvas* Canvas::NearestTo(const GameObject* object) {
+  for (; object; object = object->parent())
+    if (Canvas* canvas = EnabledOn(*object)) return canvas;
+  return nullptr;
+}
+
+bool Canvas::isRootCanvas() const { return !NearestTo(gameObject()->parent()); }
+
 Canvas* Canvas::rootCanvas() const {
-  const Canvas* root = this;
-  for (GameObject* go = gameObject()->parent(); go; go = go->parent())
-    for (Canvas* c : go->GetComponents<Canvas>())
-      if (c->enabled()) root = c;
-  return const_cast<Canvas*>(root);
+  Canvas* root = const_cast<Canvas*>(this);
+  while (Canvas* above = NearestTo(root->gameObject()->parent())) root = above;
+  return root;
 }
 
 float Canvas::EffectiveScaleFactor() const {

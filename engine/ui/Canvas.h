@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+class GameObject;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -26,6 +27,11 @@ class Canvas : public Component {
   Ref<Camera> worldCamera;
   // Scale of a canvas without a CanvasScaler (constant pixel size).
   float scaleFactor = 1;
+
+  // The first enabled Canvas component of the object; nullptr when it has none.
+  static Canvas* EnabledOn(const GameObject& object);
+  // The nearest enabled Canvas on the object or above it; nullptr outside any canvas (or for no object).
+  static Canvas* NearestTo(const GameObject* object);
 
   // No enabled canvas above it.
   bool isRootCanvas() const;

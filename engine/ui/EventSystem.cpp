@@ -46,11 +46,18 @@ std::vector<I*> HandlersOn(GameObject& go) {
   return out;
 }
 
+template <class I>
+bool HasHandler(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (ComponentAs<I>(c.get()) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
 // The object itself or its nearest ancestor that has an enabled handler of that kind.
 template <class I>
 GameObject* HandlerObject(GameObject* go) {
   for (; go; go = go->parent())
-    if (!HandlersOn<I>(*go).empty()) return go;
+    if (HasHandler<I>(*go)) return go;
   return nullptr;
 }
 
@@ -69,11 +76,8 @@ bool Execute(GameObject* target, Call&& call) {
 }
 
 Camera* CameraOf(const RaycastResult& hit) {
-  GameObject* go = hit.gameObject.Get();
-  if (!go) return nullptr;
-  for (GameObject* p = go; p; p = p->parent())
-    if (Canvas* c = p->GetComponent<Canvas>(); c && c->enabled()) return c->DrawingCamera();
-  return nullptr;
+  const Canvas* canvas = Canvas::NearestTo(hit.gameObject.Get());
+  return canvas ? canvas->DrawingCamera() : nullptr;
 }
 
 std::vector<Ref<GameObject>> ChainOf(GameObject* go) {

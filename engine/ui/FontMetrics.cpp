@@ -1,6 +1,7 @@
 #include "engine/ui/FontMetrics.h"
 
 #include "engine/core/Statics.h"
+#include "engine/ui/Utf8.h"
 
 namespace Engine {
 
@@ -34,7 +35,7 @@ float ApproximateFontMetrics::Advance(std::string_view text, const FontFace& fon
   float em = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if ((c & 0xC0) == 0x80) continue;   // continuation bytes of one code point
+    if (Utf8::IsContinuation(c)) continue;   // one code point, one advance
     em += c < 0x80 ? EmWidth(c) : 0.65f;
   }
   return em * static_cast<float>(font.size) * (font.bold ? 1.1f : 1.0f);

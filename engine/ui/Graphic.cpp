@@ -5,10 +5,7 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const {
-  RectTransform* rt = GetComponent<RectTransform>();
-  return rt ? rt : gameObject()->AddComponent<RectTransform>();
-}
+RectTransform* Graphic::rectTransform() const { return &RectTransform::On(*gameObject()); }
 
 Canvas* Graphic::canvas() const { return rectTransform()->canvas(); }
 

@@ -17,7 +17,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, in
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   LayoutSizes s;
   if (!control) {
-    s.min = s.preferred = axis == 0 ? child.sizeDelta.x : child.sizeDelta.y;
+    s.min = s.preferred = OnAxis(child.sizeDelta, axis);
   } else {
     s = context.SizesOf(child, axis);
   }
@@ -47,14 +47,12 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis, LayoutCon
     total.preferred -= spacing;
   }
   total.preferred = std::max(total.min, total.preferred);
-  total_[axis] = total;
   return total;
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutContext& context) {
   const LayoutSizes total = CalculateLayout(axis, context);
-  const Vector2 rectSize = rect().rect().size();
-  const float size = axis == 0 ? rectSize.x : rectSize.y;
+  const float size = OnAxis(rect().rect().size(), axis);
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const float alignment = GetAlignmentOnAxis(axis);
   const bool alongOtherAxis = vertical_ ^ (axis == 1);
@@ -69,7 +67,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutContext& context
       if (control) {
         SetChildAlongAxis(*child, axis, start, required);
       } else {
-        const float own = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
+        const float own = OnAxis(child->sizeDelta, axis);
         SetChildAlongAxis(*child, axis, start + (required - own) * alignment);
       }
     }
@@ -91,7 +89,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutContext& context
     if (control) {
       SetChildAlongAxis(*child, axis, pos, childSize);
     } else {
-      const float own = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
+      const float own = OnAxis(child->sizeDelta, axis);
       SetChildAlongAxis(*child, axis, pos + (childSize - own) * alignment);
     }
     pos += childSize + spacing;

@@ -27,7 +27,6 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   LayoutSizes ChildSizes(RectTransform& child, int axis, LayoutContext& context) const;
   std::vector<RectTransform*> OrderedChildren() const;
   bool vertical_;
-  LayoutSizes total_[2];
 };
 
 }  // namespace Engine

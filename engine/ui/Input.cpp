@@ -65,8 +65,8 @@ Pointer& PointerOf(int id) {
   return *it;
 }
 
-const Pointer* FindPointer(int id) {
-  for (const Pointer& p : state.pointers)
+Pointer* FindPointer(int id) {
+  for (Pointer& p : state.pointers)
     if (p.id == id) return &p;
   return nullptr;
 }
@@ -134,7 +134,7 @@ void ApplyEvent(const RawEvent& e) {
     }
     case RawEvent::Kind::Hover:
       state.hover = e.position;
-      if (Pointer* p = const_cast<Pointer*>(FindPointer(kMouse)); p && !p->held) p->position = e.position;
+      if (Pointer* p = FindPointer(kMouse); p && !p->held) p->position = e.position;
       break;
     case RawEvent::Kind::Scroll: state.scroll += e.position; break;
     case RawEvent::Kind::Key: {
@@ -178,7 +178,6 @@ void BuildTouches() {
 
 void UpdatePrimary() {
   Input::PrimaryPointer& pp = state.primary;
-  const Vector2 before = pp.position;
   // Keep following the captured pointer through its release frame; otherwise take the first new press.
   if (state.captured) {
     const Pointer* p = FindPointer(*state.captured);
@@ -205,7 +204,6 @@ void UpdatePrimary() {
     pp.position = state.hover;
     pp.pressed = pp.pressedThisFrame = pp.releasedThisFrame = pp.canceled = false;
   }
-  pp.delta = pp.position - before;
 }
 
 // The pointer the mouse API reads: the mouse, or the first finger while the mouse is up.

@@ -81,7 +81,6 @@ class Input {
   struct PrimaryPointer {
     int pointerId = 0;
     Vector2 position;
-    Vector2 delta;
     bool pressed = false;      // held at the end of the step
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;

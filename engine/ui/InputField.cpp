@@ -89,15 +89,16 @@ void InputField::Type(std::string_view utf8) {
 void InputField::Backspace() {
   if (readOnly || text_.empty()) return;
   size_t cut = text_.size() - 1;
-  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+  while (cut > 0 && Utf8::IsContinuation(static_cast<unsigned char>(text_[cut]))) --cut;
   Set(std::string_view(text_).substr(0, cut), true);
 }
 
 void InputField::Submit() {
+  // Unfocused first: the deselect below must not end the edit a second time.
+  focused_ = false;
   onEndEdit.Invoke(text_);
   onSubmit.Invoke(text_);
   if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
-  focused_ = false;
 }
 
 std::string InputField::DisplayText() const {

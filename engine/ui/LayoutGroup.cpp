@@ -14,10 +14,7 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
   return out;
 }
 
-RectTransform& LayoutGroup::rect() const {
-  RectTransform* rt = GetComponent<RectTransform>();
-  return rt ? *rt : *gameObject()->AddComponent<RectTransform>();
-}
+RectTransform& LayoutGroup::rect() const { return RectTransform::On(*gameObject()); }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
   const int a = static_cast<int>(childAlignment);
@@ -26,15 +23,13 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
   const float required = requiredSpaceWithoutPadding + Padding(axis);
-  const Vector2 size = rect().rect().size();
-  const float available = axis == 0 ? size.x : size.y;
+  const float available = OnAxis(rect().rect().size(), axis);
   const float surplus = available - required;
   return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
-  const float size = axis == 0 ? child.sizeDelta.x : child.sizeDelta.y;
-  SetChildAlongAxis(child, axis, pos, size);
+  SetChildAlongAxis(child, axis, pos, OnAxis(child.sizeDelta, axis));
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {

@@ -56,11 +56,9 @@ void Rebuild(GameObject& root) {
 
 void RebuildCanvases(GameObject& go) {
   if (!go.activeInHierarchy()) return;
-  for (const auto& c : go.components()) {
-    if (Canvas* canvas = ComponentAs<Canvas>(c.get()); canvas && canvas->enabled()) {
-      Rebuild(go);
-      return;
-    }
+  if (Canvas::EnabledOn(go)) {
+    Rebuild(go);
+    return;
   }
   for (const auto& child : go.children()) RebuildCanvases(*child);
 }

@@ -29,7 +29,7 @@ LayoutSizes Measure(const RectTransform& rt, int axis, LayoutContext& context) {
   }
   for (Image* img : go.GetComponents<Image>()) {
     if (!img->enabled() || !img->activeSprite()) continue;
-    s.preferred = std::max(s.preferred, axis == 0 ? img->activeSprite().size.x : img->activeSprite().size.y);
+    s.preferred = std::max(s.preferred, OnAxis(img->activeSprite().size, axis));
   }
   if (const LayoutElement* e = go.GetComponent<LayoutElement>(); e && e->enabled()) {
     const float mn = axis == 0 ? e->minWidth : e->minHeight;
@@ -46,7 +46,6 @@ LayoutSizes Measure(const RectTransform& rt, int axis, LayoutContext& context) {
 }  // namespace
 
 LayoutSizes LayoutContext::SizesOf(const RectTransform& rect, int axis) {
-  // One memo per axis pass: the pass that uses the context forgets it before the other axis.
   if (auto it = memo_.find(&rect); it != memo_.end()) return it->second;
   const LayoutSizes s = Measure(rect, axis, *this);
   memo_[&rect] = s;

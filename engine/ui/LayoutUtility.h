@@ -1,7 +1,7 @@
 #pragma once
 // The sizes a layout reads from an object along one axis (0 horizontal, 1 vertical): the largest that its layout
 // group, text and image ask for, overridden by a LayoutElement where it sets a value. A LayoutContext remembers
-// the answers within one layout pass so that nested groups are measured once.
+// the answers within one pass along one axis (it keys by rect alone), so that nested groups are measured once.
 #include <unordered_map>
 
 namespace Engine {
@@ -15,7 +15,6 @@ struct LayoutSizes {
 class LayoutContext {
  public:
   LayoutSizes SizesOf(const RectTransform& rect, int axis);
-  void Forget() { memo_.clear(); }
 
  private:
   std::unordered_map<const RectTransform*, LayoutSizes> memo_;

@@ -40,6 +40,11 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// One component of a vector by axis (0 horizontal, 1 vertical): layouts, sliders and scroll views work one axis
+// at a time.
+constexpr float& OnAxis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+constexpr float OnAxis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
 // Inner margins in whole pixels (left, right, top, bottom), as layout groups take them.
 struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;

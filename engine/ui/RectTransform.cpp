@@ -13,21 +13,19 @@ float WorldRotationOf(const GameObject* go) {
   for (; go; go = go->parent()) z += go->transform.localEulerAngles.z;
   return z;
 }
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 }  // namespace
+
+RectTransform& RectTransform::On(GameObject& object) {
+  RectTransform* rt = object.GetComponent<RectTransform>();
+  return rt ? *rt : *object.AddComponent<RectTransform>();
+}
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* parent = gameObject()->parent();
   return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::canvas() const {
-  for (GameObject* go = gameObject(); go; go = go->parent())
-    for (Canvas* c : go->GetComponents<Canvas>())
-      if (c->enabled()) return c;
-  return nullptr;
-}
+Canvas* RectTransform::canvas() const { return Canvas::NearestTo(gameObject()); }
 
 Vector2 RectTransform::AnchorReference(const Rect* parent) const {
   if (!parent) return {};
@@ -44,24 +42,24 @@ Rect RectTransform::RectInParent(const Rect* parent) const {
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Rect RectTransform::ParentRectSynced() const {
+// One walk from the root down: each rect above is synced once with its own parent's rect in hand.
+Rect RectTransform::SyncedRect() const {
   const RectTransform* parent = parentRect();
-  if (!parent) return {};
-  parent->Sync();
-  const RectTransform* grand = parent->parentRect();
-  if (!grand) return parent->RectInParent(nullptr);
-  const Rect g = parent->ParentRectSynced();
-  return parent->RectInParent(&g);
+  if (!parent) {
+    SyncWith(nullptr);
+    return RectInParent(nullptr);
+  }
+  const Rect pr = parent->SyncedRect();
+  SyncWith(&pr);
+  return RectInParent(&pr);
 }
 
-void RectTransform::Sync() const {
-  if (parentRect()) {
-    const Rect pr = ParentRectSynced();
-    SyncWith(&pr);
-  } else {
-    SyncWith(nullptr);
-  }
+Rect RectTransform::ParentRectSynced() const {
+  const RectTransform* parent = parentRect();
+  return parent ? parent->SyncedRect() : Rect{};
 }
+
+void RectTransform::Sync() const { SyncedRect(); }
 
 void RectTransform::SyncWith(const Rect* parent) const {
   if (Canvas* c = drivingCanvas_.Get(); c && c->enabled() && c->gameObject() == gameObject() && c->DrivesRect()) {
@@ -116,20 +114,19 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int a = static_cast<int>(axis);
-  const Rect pr = parentRect() ? ParentRectSynced() : Rect{};
-  const float parentSize = a == 0 ? pr.width : pr.height;
-  SetAxis(sizeDelta, a, size - parentSize * (AxisOf(anchorMax, a) - AxisOf(anchorMin, a)));
+  const Rect pr = ParentRectSynced();
+  OnAxis(sizeDelta, a) = size - OnAxis(pr.size(), a) * (OnAxis(anchorMax, a) - OnAxis(anchorMin, a));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
   const int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   const bool end = edge == Edge::Top || edge == Edge::Right;
   const float anchor = end ? 1.0f : 0.0f;
-  SetAxis(anchorMin, a, anchor);
-  SetAxis(anchorMax, a, anchor);
-  SetAxis(sizeDelta, a, size);
+  OnAxis(anchorMin, a) = anchor;
+  OnAxis(anchorMax, a) = anchor;
+  OnAxis(sizeDelta, a) = size;
   Vector2 pos = anchoredPosition();
-  SetAxis(pos, a, end ? -inset - size * (1 - AxisOf(pivot, a)) : inset + size * AxisOf(pivot, a));
+  OnAxis(pos, a) = end ? -inset - size * (1 - OnAxis(pivot, a)) : inset + size * OnAxis(pivot, a);
   SetAnchoredPosition(pos);
 }
 

@@ -61,6 +61,9 @@ class RectTransform : public Component {
   // The screen point of the rect's centre.
   Vector2 ScreenCenter() const;
 
+  // The object's rect transform, added when it has none (graphics, layout groups and canvases need one).
+  static RectTransform& On(GameObject& object);
+
   RectTransform* parentRect() const;
   // The nearest enabled Canvas on this object or above it; nullptr outside any canvas.
   Canvas* canvas() const;
@@ -75,6 +78,8 @@ class RectTransform : public Component {
  private:
   friend class Canvas;
   Vector2 AnchorReference(const Rect* parentRect) const;
+  // Syncs this rect and every rect above it; returns this one's rect.
+  Rect SyncedRect() const;
   Rect ParentRectSynced() const;
 
   Ref<Canvas> drivingCanvas_;   // set by a Canvas on this object when it wakes

@@ -79,8 +79,9 @@ std::optional<Token> ReadTag(std::string_view text) {
   else if (name == "size") t.kind = TagKind::Size;
   else return std::nullopt;
   const bool takesValue = t.kind == TagKind::Color || t.kind == TagKind::Size;
-  if (t.closing) return value.empty() && body.find('=') == std::string_view::npos ? std::optional(t) : std::nullopt;
-  if (!takesValue) return value.empty() && body.find('=') == std::string_view::npos ? std::optional(t) : std::nullopt;
+  // Closing tags and <b>, <i> carry no value, not even an empty one.
+  const bool hasValue = body.find('=') != std::string_view::npos;
+  if (t.closing || !takesValue) return hasValue ? std::nullopt : std::optional(t);
   if (t.kind == TagKind::Color) {
     t.color = RichText::ParseColor(value);
     if (!t.color) return std::nullopt;

@@ -13,9 +13,6 @@ namespace Engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
 // How far past the bounds a drag may pull the content: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
@@ -72,12 +69,12 @@ ScrollRect::Bounds ScrollRect::ComputeBounds() const {
   // Content smaller than the view behaves as if it were as big, placed by its pivot.
   const Vector2 pivot = c->pivot;
   for (int axis = 0; axis < 2; ++axis) {
-    const float viewSize = axis == 0 ? b.view.width : b.view.height;
+    const float viewSize = OnAxis(b.view.size(), axis);
     float& pos = axis == 0 ? b.content.x : b.content.y;
     float& size = axis == 0 ? b.content.width : b.content.height;
     const float excess = viewSize - size;
     if (excess > 0) {
-      pos -= excess * At(pivot, axis);
+      pos -= excess * OnAxis(pivot, axis);
       size = viewSize;
     }
   }
@@ -90,10 +87,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   const Bounds b = ComputeBounds();
   for (int axis = 0; axis < 2; ++axis) {
     if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
-    const float lo = At(b.content.min(), axis) + At(delta, axis);
-    const float hi = At(b.content.max(), axis) + At(delta, axis);
-    if (lo > At(b.view.min(), axis)) At(offset, axis) = At(b.view.min(), axis) - lo;
-    else if (hi < At(b.view.max(), axis)) At(offset, axis) = At(b.view.max(), axis) - hi;
+    const float lo = OnAxis(b.content.min(), axis) + OnAxis(delta, axis);
+    const float hi = OnAxis(b.content.max(), axis) + OnAxis(delta, axis);
+    if (lo > OnAxis(b.view.min(), axis)) OnAxis(offset, axis) = OnAxis(b.view.min(), axis) - lo;
+    else if (hi < OnAxis(b.view.max(), axis)) OnAxis(offset, axis) = OnAxis(b.view.max(), axis) - hi;
   }
   return offset;
 }
@@ -136,8 +133,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
   if (movementType == MovementType::Elastic) {
     const Bounds b = ComputeBounds();
     for (int axis = 0; axis < 2; ++axis)
-      if (At(offset, axis) != 0)
-        At(position, axis) -= RubberDelta(At(offset, axis), axis == 0 ? b.view.width : b.view.height);
+      if (OnAxis(offset, axis) != 0)
+        OnAxis(position, axis) -= RubberDelta(OnAxis(offset, axis), OnAxis(b.view.size(), axis));
   }
   SetContentAnchoredPosition(position);
 }
@@ -176,18 +173,18 @@ void ScrollRect::LateUpdate() {
   if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
     Vector2 position = c->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
-      if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
-        float speed = At(velocity_, axis);
-        const float target = At(position, axis) + At(offset, axis);
-        At(position, axis) = SmoothDamp(At(position, axis), target, speed, elasticity, dt);
+      if (movementType == MovementType::Elastic && OnAxis(offset, axis) != 0) {
+        float speed = OnAxis(velocity_, axis);
+        const float target = OnAxis(position, axis) + OnAxis(offset, axis);
+        OnAxis(position, axis) = SmoothDamp(OnAxis(position, axis), target, speed, elasticity, dt);
         if (std::abs(speed) < 1) speed = 0;
-        At(velocity_, axis) = speed;
+        OnAxis(velocity_, axis) = speed;
       } else if (inertia) {
-        At(velocity_, axis) *= std::pow(decelerationRate, dt);
-        if (std::abs(At(velocity_, axis)) < 1) At(velocity_, axis) = 0;
-        At(position, axis) += At(velocity_, axis) * dt;
+        OnAxis(velocity_, axis) *= std::pow(decelerationRate, dt);
+        if (std::abs(OnAxis(velocity_, axis)) < 1) OnAxis(velocity_, axis) = 0;
+        OnAxis(position, axis) += OnAxis(velocity_, axis) * dt;
       } else {
-        At(velocity_, axis) = 0;
+        OnAxis(velocity_, axis) = 0;
       }
     }
     if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
@@ -207,8 +204,8 @@ void ScrollRect::LateUpdate() {
 
 float ScrollRect::NormalizedOnAxis(int axis) const {
   const Bounds b = ComputeBounds();
-  const float contentSize = At(b.content.size(), axis), viewSize = At(b.view.size(), axis);
-  const float contentMin = At(b.content.min(), axis), viewMin = At(b.view.min(), axis);
+  const float contentSize = OnAxis(b.content.size(), axis), viewSize = OnAxis(b.view.size(), axis);
+  const float contentMin = OnAxis(b.content.min(), axis), viewMin = OnAxis(b.view.min(), axis);
   if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
   return (viewMin - contentMin) / (contentSize - viewSize);
 }
@@ -226,12 +223,12 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
   if (!c) return;
   LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
   const Bounds b = ComputeBounds();
-  const float hidden = At(b.content.size(), axis) - At(b.view.size(), axis);
-  const float wantedMin = At(b.view.min(), axis) - std::clamp(value, 0.0f, 1.0f) * hidden;
-  const float move = wantedMin - At(b.content.min(), axis);
+  const float hidden = OnAxis(b.content.size(), axis) - OnAxis(b.view.size(), axis);
+  const float wantedMin = OnAxis(b.view.min(), axis) - std::clamp(value, 0.0f, 1.0f) * hidden;
+  const float move = wantedMin - OnAxis(b.content.min(), axis);
   if (std::abs(move) <= 0.01f) return;
   Vector2 position = c->anchoredPosition();
-  At(position, axis) += move;
+  OnAxis(position, axis) += move;
   c->SetAnchoredPosition(position);
   velocity_ = {};
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentCast.h"
 #include "engine/ui/Image.h"
@@ -11,9 +11,6 @@
 namespace Engine {
 
 namespace {
-std::vector<Ref<Selectable>> enabledSelectables;
-const bool registered = Statics::Register([] { enabledSelectables.clear(); });
-
 Color Scaled(Color c, float m) { return {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)}; }
 }  // namespace
 
@@ -21,10 +18,10 @@ void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
 }
 
-void Selectable::OnEnable() { enabledSelectables.push_back(Ref<Selectable>(this)); }
+void Selectable::OnEnable() { EnabledComponents<Selectable>::Add(this); }
 
 void Selectable::OnDisable() {
-  std::erase_if(enabledSelectables, [this](const Ref<Selectable>& r) { return !r || r.Get() == this; });
+  EnabledComponents<Selectable>::Remove(this);
   pointerInside_ = pointerDown_ = false;
   ApplyTransition();
 }
@@ -62,12 +59,7 @@ void Selectable::ApplyTransition() {
   if (Image* img = ComponentAs<Image>(g); img && transition == Transition::SpriteSwap) img->overrideSprite = swap;
 }
 
-std::vector<Selectable*> Selectable::allSelectables() {
-  std::vector<Selectable*> out;
-  for (const auto& r : enabledSelectables)
-    if (Selectable* s = r.Get()) out.push_back(s);
-  return out;
-}
+std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents<Selectable>::Live(); }
 
 void Selectable::ApplyAllTransitions() {
   for (Selectable* s : allSelectables()) s->ApplyTransition();

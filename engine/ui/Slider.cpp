@@ -48,26 +48,14 @@ void Slider::OnCloned(const CloneMap& map) {
 void Slider::UpdateVisuals() {
   const float n = normalizedValue();
   const int a = axis();
-  auto set = [a](Vector2& v, float value) { (a == 0 ? v.x : v.y) = value; };
   if (RectTransform* fill = fillRect.Get()) {
-    Vector2 lo = fill->anchorMin, hi = fill->anchorMax;
-    if (reversed()) {
-      set(lo, 1 - n);
-      set(hi, 1);
-    } else {
-      set(lo, 0);
-      set(hi, n);
-    }
-    fill->anchorMin = lo;
-    fill->anchorMax = hi;
+    OnAxis(fill->anchorMin, a) = reversed() ? 1 - n : 0;
+    OnAxis(fill->anchorMax, a) = reversed() ? 1 : n;
   }
   if (RectTransform* handle = handleRect.Get()) {
-    Vector2 lo = handle->anchorMin, hi = handle->anchorMax;
     const float at = reversed() ? 1 - n : n;
-    set(lo, at);
-    set(hi, at);
-    handle->anchorMin = lo;
-    handle->anchorMax = hi;
+    OnAxis(handle->anchorMin, a) = at;
+    OnAxis(handle->anchorMax, a) = at;
   }
 }
 

@@ -236,14 +236,16 @@ LaidOutText TextLayout::Layout(std::string_view text, const TextSettings& s, Vec
 
 Vector2 TextLayout::PreferredSize(std::string_view text, const TextSettings& s, float wrapWidth,
                                   const FontMetrics& m) {
+  const int size = std::max(1, s.fontSize);
   TextSettings unwrapped = s;
   unwrapped.wrap = false;
   unwrapped.bestFit = false;
-  const float width = LayoutAtSize(text, unwrapped, std::max(1, s.fontSize), {0, 0}, false, m).width;
+  const LaidOutText line = LayoutAtSize(text, unwrapped, size, {0, 0}, false, m);
+  // Without wrapping, the unwrapped layout gives the height too.
+  if (!s.wrap || wrapWidth <= 0) return {line.width, line.height};
   TextSettings wrapped = unwrapped;
-  wrapped.wrap = s.wrap && wrapWidth > 0;
-  const float height = LayoutAtSize(text, wrapped, std::max(1, s.fontSize), {wrapWidth, 0}, false, m).height;
-  return {width, height};
+  wrapped.wrap = true;
+  return {line.width, LayoutAtSize(text, wrapped, size, {wrapWidth, 0}, false, m).height};
 }
 
 }  // namespace Engine

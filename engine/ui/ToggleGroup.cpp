@@ -23,11 +23,8 @@ std::vector<Toggle*> ToggleGroup::toggles() const {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
-  for (Toggle* t : toggles()) {
-    if (t == &toggle) continue;
-    if (sendCallback) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
-  }
+  for (Toggle* t : toggles())
+    if (t != &toggle) t->Set(false, sendCallback);
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
@@ -51,10 +48,7 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
   const bool oldAllow = allowSwitchOff;
   allowSwitchOff = true;
-  for (Toggle* t : toggles()) {
-    if (sendCallback) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
-  }
+  for (Toggle* t : toggles()) t->Set(false, sendCallback);
   allowSwitchOff = oldAllow;
 }
 

@@ -46,10 +46,9 @@ AnchorPoint PointOf(Anchor a) {
 GameObject* Child(GameObject* parent, std::string name) { return parent->CreateChild(std::move(name)); }
 
 RectTransform* RectOn(GameObject* go, const Place& place) {
-  RectTransform* rt = go->GetComponent<RectTransform>();
-  if (!rt) rt = go->AddComponent<RectTransform>();
-  place.ApplyTo(*rt);
-  return rt;
+  RectTransform& rt = RectTransform::On(*go);
+  place.ApplyTo(rt);
+  return &rt;
 }
 
 void Style(Text& t, const TextStyle& s) {

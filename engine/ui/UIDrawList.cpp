@@ -15,21 +15,12 @@ namespace Engine {
 
 namespace {
 
-Canvas* EnabledCanvas(const GameObject& go) {
-  for (const auto& c : go.components())
-    if (Canvas* canvas = ComponentAs<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
-  return nullptr;
-}
-
-struct Entry {
-  Canvas* canvas;
-  size_t hierarchyOrder;
-};
-
-void FindCanvases(GameObject& go, bool insideCanvas, std::vector<Entry>& out) {
+// The canvases that draw as entries of their own, in hierarchy order: root canvases and nested ones that
+// override sorting.
+void FindCanvases(GameObject& go, bool insideCanvas, std::vector<Canvas*>& out) {
   if (!go.activeInHierarchy()) return;
-  Canvas* c = EnabledCanvas(go);
-  if (c && (!insideCanvas || c->overrideSorting)) out.push_back({c, out.size()});
+  Canvas* c = Canvas::EnabledOn(go);
+  if (c && (!insideCanvas || c->overrideSorting)) out.push_back(c);
   for (const auto& child : go.children()) FindCanvases(*child, insideCanvas || c, out);
 }
 
@@ -177,14 +168,15 @@ bool DrawItem::Contains(Vector2 screenPoint) const {
 }
 
 std::vector<DrawItem> UIDrawList::Collect() {
-  std::vector<Entry> canvases;
+  std::vector<Canvas*> canvases;
   for (GameObject* root : GameObject::LiveRoots()) FindCanvases(*root, false, canvases);
+  // Stable: canvases of one sorting order draw in hierarchy order.
   std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Entry& a, const Entry& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<DrawItem> items;
-  for (const Entry& e : canvases) {
-    Walker walker{e.canvas, e.canvas->WorldToScreen(), e.canvas->sortingOrder, items};
-    walker.Visit(*e.canvas->gameObject(), EntryState(*e.canvas), true);
+  for (Canvas* canvas : canvases) {
+    Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items};
+    walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
   }
   return items;
 }

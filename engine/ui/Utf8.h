@@ -7,6 +7,8 @@ namespace Engine {
 
 class Utf8 {
  public:
+  // A byte inside a code point (10xxxxxx), never the start of one.
+  static constexpr bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
   // Bytes of the code point that starts with this byte (1 for a stray continuation byte).
   static constexpr size_t CodePointLength(unsigned char lead) {
     if (lead < 0x80) return 1;

@@ -228,13 +228,7 @@ void Back(Painter& p, std::string_view color) {
 void Glow(PixelCanvas& canvas) {
   const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
   const float blur = std::min(w, h) * 0.12f;
-  auto core = Sdf::RoundedBox(w / 2, h / 2, w / 2 - blur, h / 2 - blur, blur);
-  for (int y = 0; y < canvas.height(); ++y)
-    for (int x = 0; x < canvas.width(); ++x) {
-      const float d = core(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-      const float a = d <= 0 ? 1.0f : std::max(0.0f, 1 - d / blur);
-      if (a > 0) canvas.Blend(x, y, Color::FromBytes(255, 221, 64), a * a);
-    }
+  canvas.FillSoft(Sdf::RoundedBox(w / 2, h / 2, w / 2 - blur, h / 2 - blur, blur), Color::FromBytes(255, 221, 64), blur);
 }
 
 void Mini(Painter& p, const CardSpriteName& c) {

@@ -52,6 +52,16 @@ void PixelCanvas::Fill(const Shape& shape, const Paint& paint, Rect bounds) {
   }
 }
 
+void PixelCanvas::FillSoft(const Shape& shape, Color color, float falloff) {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const float d = shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      const float a = d <= 0 ? 1.0f : falloff > 0 ? std::max(0.0f, 1 - d / falloff) : 0.0f;
+      // Squared: the fade eases out rather than ending in a visible rim.
+      if (a > 0) Blend(x, y, color, a * a);
+    }
+}
+
 void PixelCanvas::Draw(const PixelCanvas& source, int x, int y, bool turned, float opacity) {
   for (int sy = 0; sy < source.height_; ++sy) {
     for (int sx = 0; sx < source.width_; ++sx) {

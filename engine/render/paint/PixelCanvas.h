@@ -33,6 +33,8 @@ class PixelCanvas {
   // Fills where the shape is, within bounds (x, y, w, h in pixels; the whole canvas when empty).
   void Fill(const Shape& shape, Color color, Rect bounds = {});
   void Fill(const Shape& shape, const Paint& paint, Rect bounds = {});
+  // Fills the shape with a soft edge (glows, shadows): solid inside, fading out over `falloff` pixels outside it.
+  void FillSoft(const Shape& shape, Color color, float falloff);
   // Blends another canvas with its top-left corner at (x, y); turned, it is rotated half a turn about its centre.
   void Draw(const PixelCanvas& source, int x, int y, bool turned = false, float opacity = 1);
 

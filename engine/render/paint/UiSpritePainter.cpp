@@ -89,13 +89,7 @@ void Radial(PixelCanvas& c, Box b, Color color, float power) {
 
 void SoftBox(PixelCanvas& c, Box b, Color color) {
   const float blur = std::min(b.w, b.h) * 0.2f;
-  auto core = b.Rounded(blur, blur);
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) {
-      const float d = core(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-      const float a = d <= 0 ? 1.0f : std::max(0.0f, 1 - d / blur);
-      if (a > 0) c.Blend(x, y, color, a * a);
-    }
+  c.FillSoft(b.Rounded(blur, blur), color, blur);
 }
 
 void Arrow(PixelCanvas& c, Box b, float angle) {

@@ -10,16 +10,14 @@
 
 #include "engine/audio/ToneSynth.h"
 #include "engine/core/Log.h"
+#include "engine/render/sdl/NamedFiles.h"
 
 namespace Engine {
 
 namespace {
 constexpr int kChannels = 32;
 
-bool PlainName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::vector<std::string> soundFolders) {
@@ -70,18 +68,10 @@ Mix_Chunk* SdlAudioOutput::LoadFile(const std::string& name) {
   const std::string key = "file:" + name;
   if (auto it = sounds_.find(key); it != sounds_.end()) return it->second->chunk;
   Mix_Chunk* chunk = nullptr;
-  if (PlainName(name)) {
-    for (const std::string& folder : folders_) {
-      for (const char* ext : {".ogg", ".wav"}) {
-        const std::filesystem::path path = std::filesystem::path(folder) / (name + ext);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) continue;
-        chunk = Mix_LoadWAV(path.string().c_str());
-        if (!chunk) Log::Warning("Audio: could not read ", path.string(), ": ", Mix_GetError());
-        if (chunk) break;
-      }
-      if (chunk) break;
-    }
+  for (const std::filesystem::path& path : NamedFiles::Existing(folders_, name, {".ogg", ".wav"})) {
+    chunk = Mix_LoadWAV(path.string().c_str());
+    if (chunk) break;
+    Log::Warning("Audio: could not read ", path.string(), ": ", Mix_GetError());
   }
   auto sound = std::make_unique<Sound>();
   sound->chunk = chunk;
@@ -129,7 +119,7 @@ int SdlAudioOutput::Play(const AudioClip& clip, float volume, float pitch, bool 
   if (!chunk) return 0;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, MixVolume(volume));
   const int voice = ++lastVoice_;
   channelVoice_[static_cast<size_t>(channel)] = voice;
   voices_[voice] = channel;
@@ -144,8 +134,7 @@ void SdlAudioOutput::Stop(int voice) {
 }
 
 void SdlAudioOutput::SetVolume(int voice, float volume) {
-  if (const int ch = ChannelOf(voice); ch >= 0)
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 void SdlAudioOutput::SetPaused(int voice, bool paused) {

@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Texture2D.h"
 #include "engine/render/paint/ProceduralSprites.h"
+#include "engine/render/sdl/NamedFiles.h"
 #include "engine/ui/SpriteCatalog.h"
 
 namespace Engine {
@@ -54,24 +55,17 @@ const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
     return &it->second.texture;
   }
   if (missingFiles_.contains(name)) return nullptr;
-  // Names come from scenes and data: only plain file names are looked up, never paths.
-  const bool plain = !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-                     name.find("..") == std::string::npos;
-  if (plain) {
-    for (const std::string& folder : folders_) {
-      const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
-      std::error_code ec;
-      if (!std::filesystem::is_regular_file(path, ec)) continue;
-      const auto bytes = Files::ReadAll(path);
-      auto picture = bytes ? Texture2D::Decode(*bytes) : std::nullopt;
-      if (!picture) Log::Warning("Sprite file ", path.string(), " is not a picture");
-      if (picture) {
-        Entry e{Upload(*picture), frame_};
-        e.texture.fromFile = true;
-        if (!SpriteCatalog::Find(name)) SpriteCatalog::Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
-        return &(sprites_[key] = e).texture;
-      }
+  for (const std::filesystem::path& path : NamedFiles::Existing(folders_, name, {".png"})) {
+    const auto bytes = Files::ReadAll(path);
+    auto picture = bytes ? Texture2D::Decode(*bytes) : std::nullopt;
+    if (!picture) {
+      Log::Warning("Sprite file ", path.string(), " is not a picture");
+      continue;
     }
+    Entry e{Upload(*picture), frame_};
+    e.texture.fromFile = true;
+    if (!SpriteCatalog::Find(name)) SpriteCatalog::Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+    return &(sprites_[key] = e).texture;
   }
   missingFiles_.insert(name);
   return nullptr;

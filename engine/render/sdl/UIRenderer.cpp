@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Shadow.h"
@@ -40,6 +42,20 @@ Rect FitAspect(Rect r, Vector2 size) {
   return {r.x, r.y + (r.height - h) / 2, r.width, h};
 }
 
+// The local rect mapped to the screen (screenHeight pixels high, y down) as two triangles, with the texture
+// coordinates of its top-left, top-right, bottom-right and bottom-left corners.
+void Quad(SDL_Renderer* renderer, float screenHeight, SDL_Texture* texture, Rect local, const Affine2& m, SDL_Color color,
+          const std::array<SDL_FPoint, 4>& uv) {
+  const Vector2 corners[4] = {{local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}, {local.xMin(), local.yMin()}};
+  SDL_Vertex v[4];
+  for (size_t i = 0; i < 4; ++i) {
+    const Vector2 p = m.Apply(corners[i]);
+    v[i] = {{p.x, screenHeight - p.y}, color, uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+}
+
 }  // namespace
 
 UIRenderer::UIRenderer(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
@@ -60,8 +76,8 @@ void UIRenderer::Draw() {
   for (const DrawItem& item : UIDrawList::Collect()) {
     if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
     Clip(item);
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(item, *image);
-    else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(item, *text);
+    if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);
+    else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
@@ -95,30 +111,14 @@ void UIRenderer::Copy(SDL_Texture* texture, int tw, int th, Rect source, Rect lo
     return;
   }
   // Turned, flipped or sheared: two triangles with their texture coordinates.
-  const Vector2 corners[4] = {{local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}, {local.xMin(), local.yMin()}};
   const float u0 = source.x / static_cast<float>(tw), u1 = source.xMax() / static_cast<float>(tw);
   const float v0 = source.y / static_cast<float>(th), v1 = source.yMax() / static_cast<float>(th);
-  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vector2 p = m.Apply(corners[i]);
-    v[i] = {{p.x, H - p.y}, c, uv[i]};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  const std::array<SDL_FPoint, 4> uv = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+  Quad(renderer_, H, texture, local, m, c, uv);
 }
 
 void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
-  const SDL_Color c = ToSdl(color);
-  const float H = static_cast<float>(height_);
-  const Vector2 corners[4] = {{local.xMin(), local.yMax()}, {local.xMax(), local.yMax()}, {local.xMax(), local.yMin()}, {local.xMin(), local.yMin()}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vector2 p = m.Apply(corners[i]);
-    v[i] = {{p.x, H - p.y}, c, {0, 0}};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+  Quad(renderer_, static_cast<float>(height_), nullptr, local, m, ToSdl(color), {});
 }
 
 void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
@@ -272,14 +272,13 @@ void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
       Copy(tex->texture, tex->width, tex->height, src, local, m, color);
     }
   }
-  DrawCaret(item, text);
+  DrawCaret(item, text, laid);
 }
 
-void UIRenderer::DrawCaret(const DrawItem& item, const Text& text) {
+void UIRenderer::DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid) {
   const InputField* field = text.GetComponentInParent<InputField>();
   if (!field || !field->isFocused() || field->textComponent.Get() != &text) return;
   if (std::fmod(Time::unscaledTime(), 1.0f) >= 0.5f) return;   // blinks once a second
-  const LaidOutText laid = text.Layout();
   const Rect rect = item.localRect;
   const float height = static_cast<float>(text.fontSize) * 1.1f;
   float x = rect.xMin(), top = rect.center().y + height / 2;

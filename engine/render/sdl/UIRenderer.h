@@ -13,6 +13,7 @@ namespace Engine {
 
 class FontLibrary;
 class Image;
+struct LaidOutText;
 class Text;
 class TextureCache;
 
@@ -26,7 +27,7 @@ class UIRenderer {
   void Clip(const DrawItem& item);
   void DrawImage(const DrawItem& item, const Image& image);
   void DrawText(const DrawItem& item, const Text& text);
-  void DrawCaret(const DrawItem& item, const Text& text);
+  void DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid);
   void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, Rect source, Rect local, const Affine2& toScreen,
             Color color);
   void FillRect(Rect local, const Affine2& toScreen, Color color);

@@ -1,6 +1,8 @@
 // The procedural pictures: every card and interface name paints, in the right colours, at any size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/paint/CardPainter.h"
 #include "engine/io/Texture2D.h"
 #include "engine/render/paint/ProceduralSprites.h"
@@ -97,8 +99,13 @@ TEST(ProceduralSprites, InterfaceSprites) {
 TEST(ProceduralSprites, TinyAndOddSizesStillPaint) {
   Testing::Harness engine;
   for (auto [w, h] : {std::pair{1, 1}, {3, 200}, {400, 2}, {0, -5}}) {
-    EXPECT_TRUE(ProceduralSprites::Paint("card_KD", w, h).has_value());
-    EXPECT_TRUE(ProceduralSprites::Paint("ui_button", w, h).has_value());
+    for (const char* name : {"card_KD", "mini_joker_wild", "card_glow", "ui_button", "ui_shadow"}) {
+      const auto picture = ProceduralSprites::Paint(name, w, h);
+      ASSERT_TRUE(picture.has_value()) << name;
+      // A degenerate size paints one pixel wide or high, never an empty picture.
+      EXPECT_EQ(picture->width(), std::max(1, w)) << name;
+      EXPECT_EQ(picture->height(), std::max(1, h)) << name;
+    }
   }
 }
 

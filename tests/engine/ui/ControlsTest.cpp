@@ -126,9 +126,12 @@ TEST(Slider, PressingAndDraggingSetTheValue) {
 TEST(InputField, TypingFollowsTheContentTypeAndLimit) {
   UiScene ui;
   std::string submitted;
+  std::vector<std::string> ended;
   ui.Load([&](Scene&, GameObject* canvas) {
-    UI::NewInputField(canvas, "Email", UI::At(0, 100, 400, 50), "E-mail", InputField::ContentType::EmailAddress)
-        ->onSubmit.AddListener([&](const std::string& text) { submitted = text; });
+    InputField* field =
+        UI::NewInputField(canvas, "Email", UI::At(0, 100, 400, 50), "E-mail", InputField::ContentType::EmailAddress);
+    field->onSubmit.AddListener([&](const std::string& text) { submitted = text; });
+    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
     UI::NewInputField(canvas, "Pin", UI::At(0, 0, 400, 50), "PIN", InputField::ContentType::Pin)->characterLimit = 4;
   });
   EXPECT_TRUE(ui.engine.IsDrawn("Canvas/Email/Placeholder"));
@@ -142,6 +145,7 @@ TEST(InputField, TypingFollowsTheContentTypeAndLimit) {
   EXPECT_EQ(ui.engine.TextOf("Canvas/Email/Text"), "ann.@xy.co");
   ui.engine.PressKey(KeyCode::Return);
   EXPECT_EQ(submitted, "ann.@xy.co");
+  EXPECT_EQ(ended, (std::vector<std::string>{"ann.@xy.co"}));   // a submit ends the edit once
   EXPECT_FALSE(email->isFocused());
 
   ui.engine.Click("Canvas/Pin");
@@ -153,6 +157,19 @@ TEST(InputField, TypingFollowsTheContentTypeAndLimit) {
   ui.engine.ClickAt({10, 10});
   EXPECT_FALSE(pin->isFocused());
   EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+}
+
+TEST(InputField, BackspaceTakesAWholeCharacterAndTheLimitCountsCharacters) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    UI::NewInputField(canvas, "Name", UI::At(0, 0, 400, 50), "Name")->characterLimit = 3;
+  });
+  auto* field = ui.engine.Find("Canvas/Name")->GetComponent<InputField>();
+  ui.engine.Click("Canvas/Name");
+  ui.engine.Type("Zoë€x");
+  EXPECT_EQ(field->text(), "Zoë");
+  ui.engine.PressKey(KeyCode::Backspace);
+  EXPECT_EQ(field->text(), "Zo");
 }
 
 TEST(ScrollRect, DragScrollsAListAndItStaysInItsBounds) {

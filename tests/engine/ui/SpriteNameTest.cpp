@@ -64,9 +64,13 @@ TEST(SpriteCatalog, SizesComeFromRegistrationsOrTheNamingScheme) {
   SpriteCatalog::Alias("TenWildHearts", "card_10H_wild");
   EXPECT_EQ(SpriteCatalog::Resolve("TenWildHearts"), "card_10H_wild");
   EXPECT_EQ(Sprite::Named("TenWildHearts").name, "TenWildHearts");
+  SpriteCatalog::Alias("HeartsTen", "TenWildHearts");   // an alias of an alias is followed
+  EXPECT_EQ(SpriteCatalog::Resolve("HeartsTen"), "card_10H_wild");
+  EXPECT_EQ(Sprite::Named("HeartsTen").size, (Vector2{150, 210}));
   SpriteCatalog::Alias("a", "b");
   SpriteCatalog::Alias("b", "a");
-  EXPECT_FALSE(SpriteCatalog::Resolve("a").empty());   // a cycle ends the walk
+  const std::string inCycle = SpriteCatalog::Resolve("a");   // a cycle ends the walk on one of its names
+  EXPECT_TRUE(inCycle == "a" || inCycle == "b") << inCycle;
   EXPECT_TRUE(UiSpriteName::Parse("ui_button").has_value());
   EXPECT_EQ(UiSpriteName::Parse("ui_button")->color, "blue");
   EXPECT_FALSE(UiSpriteName::Parse("ui_nothing").has_value());
