@@ -28,11 +28,8 @@ CountTables::CountTables(Classify classify, int numCats, int packSize)
   });
   std::vector<std::int64_t> pairs(pairs_.size(), 0), singles(singles_.size(), 0), all(all_.size(), 0);
   SubsetSums::Spread<std::uint32_t, std::int64_t>(packSize, 3, numCats, triples_, pairs);
-  for (auto& count : pairs) count /= SubsetSums::Divisor(3);
   SubsetSums::Spread<std::int64_t, std::int64_t>(packSize, 2, numCats, pairs, singles);
-  for (auto& count : singles) count /= SubsetSums::Divisor(2);
   SubsetSums::Spread<std::int64_t, std::int64_t>(packSize, 1, numCats, singles, all);
-  for (auto& count : all) count /= SubsetSums::Divisor(1);
   for (size_t i = 0; i < pairs_.size(); ++i) pairs_[i] = static_cast<std::uint32_t>(pairs[i]);
   for (size_t i = 0; i < singles_.size(); ++i) singles_[i] = static_cast<double>(singles[i]);
   for (size_t i = 0; i < all_.size(); ++i) all_[i] = static_cast<double>(all[i]);

@@ -45,13 +45,10 @@ HoldValues::HoldValues(int packSize, std::vector<std::uint8_t> categories, std::
         }
   std::vector<double> all(1, 0);
   SubsetSums::Spread<double, double>(packSize, 4, 1, quads_, triples_);
-  for (double& total : triples_) total /= SubsetSums::Divisor(4);
   SubsetSums::Spread<double, double>(packSize, 3, 1, triples_, pairs_);
-  for (double& total : pairs_) total /= SubsetSums::Divisor(3);
   SubsetSums::Spread<double, double>(packSize, 2, 1, pairs_, singles_);
-  for (double& total : singles_) total /= SubsetSums::Divisor(2);
   SubsetSums::Spread<double, double>(packSize, 1, 1, singles_, all);
-  all_ = all[0] / SubsetSums::Divisor(1);
+  all_ = all[0];
 }
 
 std::vector<std::uint8_t> HoldValues::Categorise(int packSize, int (*classify)(int, int, int, int, int)) {
