@@ -4,6 +4,7 @@
 // gaps whatever n is (a 52-card rank stays valid in the 53-card pack), so tables indexed by it stay dense.
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace Common::Stoplight {
 
@@ -27,13 +28,13 @@ class Colex {
   static constexpr std::int64_t Binomial(int n, int k) { return kTable[n][k]; }
 
   static constexpr int Pair(int a, int b) {
-    if (a > b) Swap(a, b);
+    if (a > b) std::swap(a, b);
     return static_cast<int>(kTable[b][2] + a);
   }
   static constexpr int Triple(int a, int b, int c) {
-    if (a > b) Swap(a, b);
-    if (b > c) Swap(b, c);
-    if (a > b) Swap(a, b);
+    if (a > b) std::swap(a, b);
+    if (b > c) std::swap(b, c);
+    if (a > b) std::swap(a, b);
     return static_cast<int>(kTable[c][3] + kTable[b][2] + a);
   }
   // Rank of four codes already sorted ascending.
@@ -46,11 +47,6 @@ class Colex {
   }
 
  private:
-  static constexpr void Swap(int& x, int& y) {
-    const int t = x;
-    x = y;
-    y = t;
-  }
   static constexpr std::array<std::array<std::int64_t, 6>, kMaxCode + 1> kTable = ColexDetail::MakeBinomials();
 };
 

@@ -1,5 +1,6 @@
 #include "poker/trainer/engine/Stoplight.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -163,9 +164,7 @@ double Stoplight::getEV() {
     EV_[static_cast<size_t>(p)] = total / count;
     cellHold_[static_cast<size_t>(p)] = 3;
   }
-  double best = EV_[0];
-  for (double value : EV_)
-    if (value > best) best = value;
+  const double best = std::ranges::max(EV_);
   // Every copy of the best is set aside before the second is looked for. When all 32 values are equal there is
   // no second value and every pattern is best.
   double second = -std::numeric_limits<double>::infinity();

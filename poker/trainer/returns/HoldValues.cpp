@@ -1,6 +1,9 @@
 #include "poker/trainer/returns/HoldValues.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "poker/trainer/engine/Colex.h"
 #include "poker/trainer/engine/SortingNetwork.h"
@@ -124,18 +127,14 @@ std::array<double, HoldValues::kPatterns> HoldValues::Holds(const std::array<int
   const int left = packSize_ - 5;
   std::array<double, kPatterns> ev{};
   for (int p = 0; p < kPatterns; ++p) {
-    const int drawn = 5 - __builtin_popcount(static_cast<unsigned>(p));
+    const int drawn = 5 - std::popcount(static_cast<unsigned>(p));
     ev[static_cast<size_t>(p)] = total[static_cast<size_t>(p)] / static_cast<double>(Colex::Binomial(left, drawn));
   }
   return ev;
 }
 
 double HoldValues::Best(const std::array<int, 5>& dealt) const {
-  const auto ev = Holds(dealt);
-  double best = ev[0];
-  for (double value : ev)
-    if (value > best) best = value;
-  return best;
+  return std::ranges::max(Holds(dealt));
 }
 
 }  // namespace Common::Stoplight
