@@ -1,6 +1,5 @@
 // The return computation: its hold values equal the trainer engine's on the same classifier and values, its suit
 // classes cover every dealt hand once, and known full-pay returns come out to their published digits.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

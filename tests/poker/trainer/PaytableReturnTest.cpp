@@ -1,7 +1,6 @@
 // The returns of the paytable families: where a strategy table values every hand as the family's rows pay it at
 // the maximum bet, the return computation and the engine value every hold alike; the stored table is what the
 // computation gives; and the texts read as the game scenes show them.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
