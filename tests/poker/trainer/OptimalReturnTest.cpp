@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
-#include <random>
 
 #include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/Colex.h"
@@ -13,6 +11,7 @@
 #include "poker/trainer/engine/SubsetSums.h"
 #include "poker/trainer/returns/DealtHandClasses.h"
 #include "poker/trainer/returns/OptimalReturn.h"
+#include "tests/poker/trainer/TestCards.h"
 
 using namespace Common::Stoplight;
 
@@ -35,12 +34,9 @@ template <class Classifier>
 void ExpectEngineValues(Poker::GameFamily family, int hands) {
   const HoldValues values = TrainerValues<Classifier>(family);
   auto table = StoplightTables::Make(*StoplightTables::Find(family));
-  std::mt19937 generator(7);
-  std::vector<int> pack(table->deck().size());
-  std::iota(pack.begin(), pack.end(), 0);
-  for (int n = 0; n < hands; ++n) {
-    std::shuffle(pack.begin(), pack.end(), generator);
-    const std::array<int, 5> dealt = {pack[0], pack[1], pack[2], pack[3], pack[4]};
+  const auto dealtHands = TrainerTests::RandomHands(static_cast<int>(table->deck().size()), hands, 7);
+  for (size_t n = 0; n < dealtHands.size(); ++n) {
+    const std::array<int, 5>& dealt = dealtHands[n];
     table->ResetValues();
     table->holdArray(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]);
     EXPECT_EQ(values.Holds(dealt), table->EV()) << Poker::ToString(family) << " hand " << n;
