@@ -8,14 +8,23 @@
 
 namespace Common::Stoplight {
 
+namespace {
+
+// Checked where packSize_ is set, which is before any table is sized by it.
+int CheckedPackSize(int packSize) {
+  if (packSize < 5 || packSize > Colex::kMaxCode) throw std::logic_error("CountTables: pack size out of range");
+  return packSize;
+}
+
+}  // namespace
+
 CountTables::CountTables(Classify classify, int numCats, int packSize)
     : numCats_(numCats),
-      packSize_(packSize),
+      packSize_(CheckedPackSize(packSize)),
       all_(static_cast<size_t>(numCats), 0.0),
       singles_(static_cast<size_t>(packSize * numCats), 0.0),
       pairs_(static_cast<size_t>(Colex::Binomial(packSize, 2) * numCats), 0),
       triples_(static_cast<size_t>(Colex::Binomial(packSize, 3) * numCats), 0) {
-  if (packSize < 5 || packSize > Colex::kMaxCode) throw std::logic_error("CountTables: pack size out of range");
   const auto row = [numCats](std::int64_t index) { return static_cast<size_t>(index) * static_cast<size_t>(numCats); };
   SubsetSums::ForEachHand(packSize, [&](const int* c) {
     const int category = classify(c[0], c[1], c[2], c[3], c[4]);

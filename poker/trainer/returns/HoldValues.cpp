@@ -11,15 +11,24 @@
 
 namespace Common::Stoplight {
 
+namespace {
+
+// Checked where packSize_ is set, which is before any table is sized by it.
+int CheckedPackSize(int packSize) {
+  if (packSize < 10 || packSize > Colex::kMaxCode) throw std::logic_error("HoldValues: pack size out of range");
+  return packSize;
+}
+
+}  // namespace
+
 HoldValues::HoldValues(int packSize, std::vector<std::uint8_t> categories, std::vector<double> values)
-    : packSize_(packSize),
+    : packSize_(CheckedPackSize(packSize)),
       categories_(std::move(categories)),
       values_(std::move(values)),
       singles_(static_cast<size_t>(packSize), 0),
       pairs_(static_cast<size_t>(Colex::Binomial(packSize, 2)), 0),
       triples_(static_cast<size_t>(Colex::Binomial(packSize, 3)), 0),
       quads_(static_cast<size_t>(Colex::Binomial(packSize, 4)), 0) {
-  if (packSize < 10 || packSize > Colex::kMaxCode) throw std::logic_error("HoldValues: pack size out of range");
   if (static_cast<std::int64_t>(categories_.size()) != Colex::Binomial(packSize, 5))
     throw std::logic_error("HoldValues: one category per five-card hand is needed");
   for (std::uint8_t category : categories_)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/Colex.h"
@@ -85,6 +86,11 @@ TEST(OptimalReturnTest, FullPayTablesReturnTheirKnownPercentages) {
   OptimalReturn returns;
   EXPECT_EQ(Percent4(returns.Of(TrainerValues<F0>(Poker::GameFamily::F0SF0), 5)), 99.5439);   // 9/6 jacks or better
   EXPECT_EQ(Percent4(returns.Of(TrainerValues<F9>(Poker::GameFamily::F9SF0), 5)), 100.7620);  // full-pay deuces wild
+}
+
+// Refused before a table is sized by it.
+TEST(OptimalReturnTest, APackSizeOutsideTheTablesIsAProgrammingError) {
+  for (int packSize : {9, 64, 1000}) EXPECT_THROW(HoldValues(packSize, {}, {0}), std::logic_error);
 }
 
 }  // namespace
