@@ -4,15 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <array>
-#include <numeric>
-#include <random>
-#include <vector>
-
 #include "poker/core/PaytableValues.h"
 #include "poker/trainer/engine/StoplightTables.h"
 #include "poker/trainer/returns/PaytableReturn.h"
+#include "tests/poker/trainer/TestCards.h"
 
 namespace {
 
@@ -32,23 +27,11 @@ BENCHMARK_CAPTURE(BM_FamilyReturn, JacksOrBetter, Poker::GameFamily::F0SF0)->Uni
 BENCHMARK_CAPTURE(BM_FamilyReturn, JokerPoker, Poker::GameFamily::F8SF0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FamilyReturn, ColourDoubleDoubleBonus, Poker::GameFamily::F204SF2)->Unit(benchmark::kMillisecond);
 
-// Dealt hands drawn once from a fixed seed, so every run times the same work.
-std::vector<std::array<int, 5>> DealtHands(int packSize, int count) {
-  std::mt19937 generator(20240601);
-  std::vector<int> pack(static_cast<size_t>(packSize));
-  std::iota(pack.begin(), pack.end(), 0);
-  std::vector<std::array<int, 5>> hands;
-  for (int i = 0; i < count; ++i) {
-    std::shuffle(pack.begin(), pack.end(), generator);
-    hands.push_back({pack[0], pack[1], pack[2], pack[3], pack[4]});
-  }
-  return hands;
-}
-
 void BM_HoldAnalysis(benchmark::State& state, Poker::GameFamily family) {
   const auto& row = *StoplightTables::Find(family);
   auto table = StoplightTables::Make(row);
-  const auto hands = DealtHands(static_cast<int>(table->deck().size()), 1024);
+  // Dealt hands drawn once from a fixed seed, so every run times the same work.
+  const auto hands = TrainerTests::RandomHands(static_cast<int>(table->deck().size()), 1024, 20240601);
   table->holdArray(hands[0][0], hands[0][1], hands[0][2], hands[0][3], hands[0][4]);  // the classifier's tables
   size_t next = 0;
   for (auto _ : state) {

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>

@@ -8,14 +8,23 @@
 
 namespace Common::Stoplight {
 
+namespace {
+
+// Checked where packSize_ is set, which is before any table is sized by it.
+int CheckedPackSize(int packSize) {
+  if (packSize < 5 || packSize > Colex::kMaxCode) throw std::logic_error("CountTables: pack size out of range");
+  return packSize;
+}
+
+}  // namespace
+
 CountTables::CountTables(Classify classify, int numCats, int packSize)
     : numCats_(numCats),
-      packSize_(packSize),
+      packSize_(CheckedPackSize(packSize)),
       all_(static_cast<size_t>(numCats), 0.0),
       singles_(static_cast<size_t>(packSize * numCats), 0.0),
       pairs_(static_cast<size_t>(Colex::Binomial(packSize, 2) * numCats), 0),
       triples_(static_cast<size_t>(Colex::Binomial(packSize, 3) * numCats), 0) {
-  if (packSize < 5 || packSize > Colex::kMaxCode) throw std::logic_error("CountTables: pack size out of range");
   const auto row = [numCats](std::int64_t index) { return static_cast<size_t>(index) * static_cast<size_t>(numCats); };
   SubsetSums::ForEachHand(packSize, [&](const int* c) {
     const int category = classify(c[0], c[1], c[2], c[3], c[4]);
@@ -28,11 +37,8 @@ CountTables::CountTables(Classify classify, int numCats, int packSize)
   });
   std::vector<std::int64_t> pairs(pairs_.size(), 0), singles(singles_.size(), 0), all(all_.size(), 0);
   SubsetSums::Spread<std::uint32_t, std::int64_t>(packSize, 3, numCats, triples_, pairs);
-  for (auto& count : pairs) count /= SubsetSums::Divisor(3);
   SubsetSums::Spread<std::int64_t, std::int64_t>(packSize, 2, numCats, pairs, singles);
-  for (auto& count : singles) count /= SubsetSums::Divisor(2);
   SubsetSums::Spread<std::int64_t, std::int64_t>(packSize, 1, numCats, singles, all);
-  for (auto& count : all) count /= SubsetSums::Divisor(1);
   for (size_t i = 0; i < pairs_.size(); ++i) pairs_[i] = static_cast<std::uint32_t>(pairs[i]);
   for (size_t i = 0; i < singles_.size(); ++i) singles_[i] = static_cast<double>(singles[i]);
   for (size_t i = 0; i < all_.size(); ++i) all_[i] = static_cast<double>(all[i]);

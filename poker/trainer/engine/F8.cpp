@@ -1,6 +1,6 @@
 #include "poker/trainer/engine/F8.h"
 
-#include "poker/trainer/engine/NaturalClassifier.h"
+#include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/SortingNetwork.h"
 
 namespace Common::Stoplight {
@@ -10,16 +10,11 @@ namespace {
 constexpr int kNothing = 0, kKingsOrBetter = 1, kThreeOfAKind = 3, kStraight = 4, kFlush = 5, kFullHouse = 6,
               kFourOfAKind = 7, kStraightFlush = 8, kRoyalWithJoker = 9, kFiveOfAKind = 10;
 
-constexpr std::array<int, 13> AllRanks(int category) {
-  std::array<int, 13> ranks{};
-  ranks.fill(category);
-  return ranks;
-}
 constexpr NaturalLayout kWithoutJoker{.numCats = F8::kNumCats,
                                       .lowestPayingPair = 11,
-                                      .quadByRank = AllRanks(kFourOfAKind),
-                                      .quadLowKickerByRank = AllRanks(-1),
-                                      .sumQuadByRank = AllRanks(-1),
+                                      .quadByRank = Layouts::ByRank(kFourOfAKind, kFourOfAKind, kFourOfAKind),
+                                      .quadLowKickerByRank = Layouts::None(),
+                                      .sumQuadByRank = Layouts::None(),
                                       .straightFlush = kStraightFlush,
                                       .royalFlush = 11};
 using Natural = NaturalClassifier<kWithoutJoker>;

@@ -1,6 +1,8 @@
 #pragma once
 // SortingNetwork: fixed compare-exchange sequences for the few ranks of a hand; branch-light and allocation-free,
 // which is what a classifier run millions of times wants.
+#include <utility>
+
 namespace Common::Stoplight {
 
 class SortingNetwork {
@@ -31,11 +33,7 @@ class SortingNetwork {
 
  private:
   static constexpr void Exchange(int& low, int& high) {
-    if (high < low) {
-      const int t = low;
-      low = high;
-      high = t;
-    }
+    if (high < low) std::swap(low, high);
   }
 };
 

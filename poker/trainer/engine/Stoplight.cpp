@@ -1,5 +1,6 @@
 #include "poker/trainer/engine/Stoplight.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -19,10 +20,14 @@ void Stoplight::FullPack() {
 }
 
 void Stoplight::ResetValues() {
+  hand_.fill(0);
+  ClearResults();
+}
+
+void Stoplight::ClearResults() {
   EV_.fill(0);
   sum_.fill(0);
   cellHold_.fill(0);
-  hand_.fill(0);
   for (auto& row : cell_) row.fill(0);
   lastEV_ = 0;
   analysed_ = false;
@@ -62,14 +67,9 @@ bool Stoplight::IsFiveCardsOfThePack() const {
 }
 
 const std::array<int, Stoplight::kPatterns>& Stoplight::holdArray(int a, int b, int c, int d, int e) {
-  lastEV_ = 0;
-  EV_.fill(0);
-  sum_.fill(0);
-  cellHold_.fill(0);
-  for (auto& row : cell_) row.fill(0);
+  ClearResults();
   hand_ = {a, b, c, d, e};
 
-  FullPack();
   int kept = 0;
   for (int i = 0; i < deckSize_; ++i) {
     const int code = deck_[static_cast<size_t>(i)];
@@ -94,10 +94,7 @@ void Stoplight::cell32() {
   draw2();
   draw3();
   draw4();
-  const int categories = numCats();
-  const std::span<const double> whole = localCell0();
-  for (int j = 0; j < categories; ++j) cell_[0][static_cast<size_t>(j)] = whole[static_cast<size_t>(j)];
-  KeepOwnDraws(0, categories);
+  RowFromTable(0, localCell0(), numCats());
 }
 
 // Four held, one drawn: every card left in the pack in place of each dealt card.
@@ -119,12 +116,9 @@ void Stoplight::draw2() {
   for (int i = 0; i < kHandSize; ++i)
     for (int j = i + 1; j < kHandSize; ++j)
       for (int k = j + 1; k < kHandSize; ++k) {
-        const int pattern = Bit(i) + Bit(j) + Bit(k);
         const auto counts =
             tables.triple(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)], hand_[static_cast<size_t>(k)]);
-        auto& row = cell_[static_cast<size_t>(pattern)];
-        for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
-        KeepOwnDraws(pattern, categories);
+        RowFromTable(Bit(i) + Bit(j) + Bit(k), counts, categories);
       }
 }
 
@@ -133,29 +127,22 @@ void Stoplight::draw3() {
   const CountTables& tables = countTables();
   const int categories = numCats();
   for (int i = 0; i < kHandSize; ++i)
-    for (int j = i + 1; j < kHandSize; ++j) {
-      const int pattern = Bit(i) + Bit(j);
-      const auto counts = tables.pair(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)]);
-      auto& row = cell_[static_cast<size_t>(pattern)];
-      for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
-      KeepOwnDraws(pattern, categories);
-    }
+    for (int j = i + 1; j < kHandSize; ++j)
+      RowFromTable(Bit(i) + Bit(j), tables.pair(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)]),
+                   categories);
 }
 
 // One held, four drawn.
 void Stoplight::draw4() {
   const int categories = numCats();
-  for (int i = 0; i < kHandSize; ++i) {
-    const int pattern = Bit(i);
-    const auto counts = draw4Counts(RankRow(hand_[static_cast<size_t>(i)]));
-    auto& row = cell_[static_cast<size_t>(pattern)];
-    for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
-    KeepOwnDraws(pattern, categories);
-  }
+  for (int i = 0; i < kHandSize; ++i)
+    RowFromTable(Bit(i), draw4Counts(RankRow(hand_[static_cast<size_t>(i)])), categories);
 }
 
-void Stoplight::KeepOwnDraws(int pattern, int categories) {
+template <class Count>
+void Stoplight::RowFromTable(int pattern, std::span<const Count> counts, int categories) {
   auto& row = cell_[static_cast<size_t>(pattern)];
+  for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
   for (int larger = (pattern + 1) | pattern; larger < kPatterns; larger = (larger + 1) | pattern) {
     const auto& other = cell_[static_cast<size_t>(larger)];
     for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] -= other[static_cast<size_t>(m)];
@@ -177,9 +164,7 @@ double Stoplight::getEV() {
     EV_[static_cast<size_t>(p)] = total / count;
     cellHold_[static_cast<size_t>(p)] = 3;
   }
-  double best = EV_[0];
-  for (double value : EV_)
-    if (value > best) best = value;
+  const double best = std::ranges::max(EV_);
   // Every copy of the best is set aside before the second is looked for. When all 32 values are equal there is
   // no second value and every pattern is best.
   double second = -std::numeric_limits<double>::infinity();

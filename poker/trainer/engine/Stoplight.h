@@ -81,6 +81,8 @@ class Stoplight {
   virtual const CountTables& countTables() const = 0;
 
  private:
+  // Every result zeroed and the full pack back; the dealt hand stays.
+  void ClearResults();
   bool IsFiveCardsOfThePack() const;
   void cell32();
   void draw1();
@@ -88,9 +90,11 @@ class Stoplight {
   void draw3();
   void draw4();
   double getEV();
-  // Takes from a pattern's row the draws of every pattern that holds more of the dealt cards: a hand of the full
-  // pack that holds the pattern's cards holds exactly one set of the other dealt cards with them.
-  void KeepOwnDraws(int pattern, int categories);
+  // Fills a pattern's row from a count table (the hands of the full pack that hold the pattern's cards) and takes
+  // from it the draws of every pattern that holds more of the dealt cards, which must be final by then: a hand of
+  // the full pack that holds the pattern's cards holds exactly one set of the other dealt cards with them.
+  template <class Count>
+  void RowFromTable(int pattern, std::span<const Count> counts, int categories);
   void FullPack();
 
   std::array<double, kPatterns> EV_{};

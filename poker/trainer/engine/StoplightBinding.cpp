@@ -1,5 +1,8 @@
 #include "poker/trainer/engine/StoplightBinding.h"
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "poker/trainer/engine/StoplightTables.h"

@@ -10,8 +10,6 @@
 // A family without a table gives no advice: CheckHand answers five zeros (not 32 grades, so a caller that walks
 // the answer by its size finds no pattern), GetEV answers -1, and both log a warning naming the family;
 // HasStoplightFile is the quiet way to ask.
-#include <array>
-#include <optional>
 #include <span>
 
 #include "poker/core/GameFamily.h"

@@ -52,8 +52,8 @@ class SubsetSums {
     return static_cast<int>(rank);
   }
 
-  // From the rows (of `width` entries) of every set of k cards, adds the undivided totals of every set of k - 1
-  // cards to `smaller` (see above for the divisor 6 - k).
+  // From the rows (of `width` entries) of every set of k cards, the totals of every set of k - 1 cards, into
+  // `smaller`, which starts at zero.
   template <class T, class Sum>
   static void Spread(int packSize, int k, int width, std::span<const T> larger, std::span<Sum> smaller) {
     const size_t w = static_cast<size_t>(width);
@@ -65,8 +65,10 @@ class SubsetSums {
       }
       from += w;
     });
+    for (Sum& total : smaller) total /= Divisor(k);
   }
 
+ private:
   // How many sets of k cards of a hand hold one set of k - 1.
   static constexpr int Divisor(int k) { return 6 - k; }
 };

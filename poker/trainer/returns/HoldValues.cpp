@@ -1,6 +1,9 @@
 #include "poker/trainer/returns/HoldValues.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "poker/trainer/engine/Colex.h"
 #include "poker/trainer/engine/SortingNetwork.h"
@@ -8,15 +11,24 @@
 
 namespace Common::Stoplight {
 
+namespace {
+
+// Checked where packSize_ is set, which is before any table is sized by it.
+int CheckedPackSize(int packSize) {
+  if (packSize < 10 || packSize > Colex::kMaxCode) throw std::logic_error("HoldValues: pack size out of range");
+  return packSize;
+}
+
+}  // namespace
+
 HoldValues::HoldValues(int packSize, std::vector<std::uint8_t> categories, std::vector<double> values)
-    : packSize_(packSize),
+    : packSize_(CheckedPackSize(packSize)),
       categories_(std::move(categories)),
       values_(std::move(values)),
       singles_(static_cast<size_t>(packSize), 0),
       pairs_(static_cast<size_t>(Colex::Binomial(packSize, 2)), 0),
       triples_(static_cast<size_t>(Colex::Binomial(packSize, 3)), 0),
       quads_(static_cast<size_t>(Colex::Binomial(packSize, 4)), 0) {
-  if (packSize < 10 || packSize > Colex::kMaxCode) throw std::logic_error("HoldValues: pack size out of range");
   if (static_cast<std::int64_t>(categories_.size()) != Colex::Binomial(packSize, 5))
     throw std::logic_error("HoldValues: one category per five-card hand is needed");
   for (std::uint8_t category : categories_)
@@ -45,13 +57,10 @@ HoldValues::HoldValues(int packSize, std::vector<std::uint8_t> categories, std::
         }
   std::vector<double> all(1, 0);
   SubsetSums::Spread<double, double>(packSize, 4, 1, quads_, triples_);
-  for (double& total : triples_) total /= SubsetSums::Divisor(4);
   SubsetSums::Spread<double, double>(packSize, 3, 1, triples_, pairs_);
-  for (double& total : pairs_) total /= SubsetSums::Divisor(3);
   SubsetSums::Spread<double, double>(packSize, 2, 1, pairs_, singles_);
-  for (double& total : singles_) total /= SubsetSums::Divisor(2);
   SubsetSums::Spread<double, double>(packSize, 1, 1, singles_, all);
-  all_ = all[0] / SubsetSums::Divisor(1);
+  all_ = all[0];
 }
 
 std::vector<std::uint8_t> HoldValues::Categorise(int packSize, int (*classify)(int, int, int, int, int)) {
@@ -127,18 +136,14 @@ std::array<double, HoldValues::kPatterns> HoldValues::Holds(const std::array<int
   const int left = packSize_ - 5;
   std::array<double, kPatterns> ev{};
   for (int p = 0; p < kPatterns; ++p) {
-    const int drawn = 5 - __builtin_popcount(static_cast<unsigned>(p));
+    const int drawn = 5 - std::popcount(static_cast<unsigned>(p));
     ev[static_cast<size_t>(p)] = total[static_cast<size_t>(p)] / static_cast<double>(Colex::Binomial(left, drawn));
   }
   return ev;
 }
 
 double HoldValues::Best(const std::array<int, 5>& dealt) const {
-  const auto ev = Holds(dealt);
-  double best = ev[0];
-  for (double value : ev)
-    if (value > best) best = value;
-  return best;
+  return std::ranges::max(Holds(dealt));
 }
 
 }  // namespace Common::Stoplight

@@ -18,11 +18,15 @@ namespace {
 constexpr std::array<int, 4> kDeuces = {0, 13, 26, 39};
 constexpr std::array<int, 1> kJoker = {Poker::Card::JokerCode};
 
+// What the pay rule pays for the category at the maximum bet, from the first of the rows that has it.
+int PayAtMaximumBet(const std::vector<Poker::PaytableValue>& rows, Poker::HandResultType category) {
+  return Poker::Paytable::PayRule(rows, PaytableReturn::kMaximumBet, PaytableReturn::kMaximumBet, 1.f, category,
+                                  false);
+}
+
 }  // namespace
 
-int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) {
-  return Poker::Paytable::PayRule({row}, kMaximumBet, kMaximumBet, 1.f, row.eval, false);
-}
+int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) { return PayAtMaximumBet({row}, row.eval); }
 
 std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
   const Poker::PaytableRows rows = Poker::PaytableValues::GetPaytable(family);
@@ -31,12 +35,11 @@ std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
   const bool deuces = Poker::PokerFamilies::IsDeucesGame(family);
 
   std::vector<int> codes;
-  // Category 0 is no row; row i is category i + 1 and pays what the pay rule pays for its category (the rule reads
-  // the first row of a category).
+  // Category 0 is no row; row i is category i + 1.
   std::vector<double> values = {0};
   for (const Poker::PaytableValue& row : *rows) {
     codes.push_back(Poker::PayCategories::Code(row.eval));
-    values.push_back(Poker::Paytable::PayRule(*rows, kMaximumBet, kMaximumBet, 1.f, row.eval, false));
+    values.push_back(PayAtMaximumBet(*rows, row.eval));
   }
   const Poker::HandCategoryTable table(codes, deuces ? std::span<const int>(kDeuces) : std::span<const int>(kJoker),
                                        joker);

@@ -2,6 +2,7 @@
 // and their count tables against the same enumeration.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,11 @@ TEST(ClassifierCountsTest, TellingRowsOfTheOneCardCounts) {
   EXPECT_EQ(Row(F0::Tables().single(12)), (V{173235, 58080, 11880, 5280, 510, 493, 360, 60, 1, 1}));
   EXPECT_EQ(Row(F8::Tables().single(52)), (V{75852, 93996, 0, 82368, 10332, 2696, 2808, 2496, 144, 20, 13, 0}));
   EXPECT_EQ(Row(F9::Tables().single(0)), (V{116172, 93060, 18468, 3824, 2376, 14292, 1028, 372, 260, 48, 0}));
+}
+
+// Refused before a table is sized by it.
+TEST(ClassifierCountsTest, APackSizeOutsideTheTablesIsAProgrammingError) {
+  for (int packSize : {4, 64, 1000}) EXPECT_THROW(CountTables(&F0::Classify, F0::kNumCats, packSize), std::logic_error);
 }
 
 }  // namespace

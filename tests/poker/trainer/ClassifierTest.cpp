@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/F8.h"

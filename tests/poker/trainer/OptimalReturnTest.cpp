@@ -1,11 +1,9 @@
 // The return computation: its hold values equal the trainer engine's on the same classifier and values, its suit
 // classes cover every dealt hand once, and known full-pay returns come out to their published digits.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
-#include <random>
+#include <stdexcept>
 
 #include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/Colex.h"
@@ -14,6 +12,7 @@
 #include "poker/trainer/engine/SubsetSums.h"
 #include "poker/trainer/returns/DealtHandClasses.h"
 #include "poker/trainer/returns/OptimalReturn.h"
+#include "tests/poker/trainer/TestCards.h"
 
 using namespace Common::Stoplight;
 
@@ -36,12 +35,9 @@ template <class Classifier>
 void ExpectEngineValues(Poker::GameFamily family, int hands) {
   const HoldValues values = TrainerValues<Classifier>(family);
   auto table = StoplightTables::Make(*StoplightTables::Find(family));
-  std::mt19937 generator(7);
-  std::vector<int> pack(table->deck().size());
-  std::iota(pack.begin(), pack.end(), 0);
-  for (int n = 0; n < hands; ++n) {
-    std::shuffle(pack.begin(), pack.end(), generator);
-    const std::array<int, 5> dealt = {pack[0], pack[1], pack[2], pack[3], pack[4]};
+  const auto dealtHands = TrainerTests::RandomHands(static_cast<int>(table->deck().size()), hands, 7);
+  for (size_t n = 0; n < dealtHands.size(); ++n) {
+    const std::array<int, 5>& dealt = dealtHands[n];
     table->ResetValues();
     table->holdArray(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]);
     EXPECT_EQ(values.Holds(dealt), table->EV()) << Poker::ToString(family) << " hand " << n;
@@ -90,6 +86,11 @@ TEST(OptimalReturnTest, FullPayTablesReturnTheirKnownPercentages) {
   OptimalReturn returns;
   EXPECT_EQ(Percent4(returns.Of(TrainerValues<F0>(Poker::GameFamily::F0SF0), 5)), 99.5439);   // 9/6 jacks or better
   EXPECT_EQ(Percent4(returns.Of(TrainerValues<F9>(Poker::GameFamily::F9SF0), 5)), 100.7620);  // full-pay deuces wild
+}
+
+// Refused before a table is sized by it.
+TEST(OptimalReturnTest, APackSizeOutsideTheTablesIsAProgrammingError) {
+  for (int packSize : {9, 64, 1000}) EXPECT_THROW(HoldValues(packSize, {}, {0}), std::logic_error);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // The returns of the paytable families: where a strategy table values every hand as the family's rows pay it at
 // the maximum bet, the return computation and the engine value every hold alike; the stored table is what the
 // computation gives; and the texts read as the game scenes show them.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <numeric>
-#include <random>
 #include <set>
 
 #include "poker/core/PaytableValues.h"
@@ -15,6 +12,7 @@
 #include "poker/trainer/engine/StoplightTables.h"
 #include "poker/trainer/returns/PaytableReturn.h"
 #include "poker/trainer/returns/PaytableReturns.h"
+#include "tests/poker/trainer/TestCards.h"
 
 using namespace Common::Stoplight;
 using Poker::GameFamily;
@@ -42,12 +40,9 @@ TEST_P(PaytableReturnEngineTest, HoldValuesEqualTheEngineGrades) {
     ASSERT_EQ(rows->HandValueAt(rank), table.HandValueAt(rank)) << "hand " << rank;
 
   auto engine = StoplightTables::Make(row);
-  std::mt19937 generator(static_cast<unsigned>(family));
-  std::vector<int> pack(static_cast<size_t>(rows->packSize()));
-  std::iota(pack.begin(), pack.end(), 0);
-  for (int n = 0; n < 100; ++n) {
-    std::shuffle(pack.begin(), pack.end(), generator);
-    const std::array<int, 5> dealt = {pack[0], pack[1], pack[2], pack[3], pack[4]};
+  const auto dealtHands = TrainerTests::RandomHands(rows->packSize(), 100, static_cast<unsigned>(family));
+  for (size_t n = 0; n < dealtHands.size(); ++n) {
+    const std::array<int, 5>& dealt = dealtHands[n];
     const auto& grades = engine->holdArray(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]);
     const auto holds = rows->Holds(dealt);
     EXPECT_EQ(holds, engine->EV()) << "hand " << n;

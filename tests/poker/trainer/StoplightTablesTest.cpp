@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "poker/trainer/engine/StoplightTable.h"
 #include "poker/trainer/engine/StoplightTables.h"
 
 using namespace Common::Stoplight;

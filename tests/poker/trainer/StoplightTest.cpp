@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,7 +66,7 @@ TEST(StoplightTest, DrawCountsAndPackAfterAnAnalysis) {
   // With 47 cards left: 1, 47, 1,081, 16,215, 178,365 and 1,533,939 draws for five down to zero held.
   const double draws[] = {1533939, 178365, 16215, 1081, 47, 1};
   for (int p = 0; p < 32; ++p) {
-    const int held = __builtin_popcount(static_cast<unsigned>(p));
+    const int held = std::popcount(static_cast<unsigned>(p));
     EXPECT_EQ(table.sum()[static_cast<size_t>(p)], draws[held]) << "pattern " << p;
     double total = 0;
     for (double count : table.cell(p)) total += count;
