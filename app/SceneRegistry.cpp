@@ -13,6 +13,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "poker/core/RoundAppHooks.h"
 
 namespace SceneRegistry {
 
@@ -64,6 +65,8 @@ void RegisterAll() {
   Engine::SceneManager::Register(SampleScene::kName, -1, SampleScene::Build);
   Engine::SceneManager::Register(CardGalleryScene::kName, -1, CardGalleryScene::Build);
   WireBackend();
+  // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
+  Poker::RoundAppHooks::Install();
 }
 
 }  // namespace SceneRegistry

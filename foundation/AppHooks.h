@@ -11,11 +11,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "foundation/catalogue/Game.h"
 
 namespace Engine {
 class Component;
+}
+namespace Poker {
+class GameState;
 }
 namespace Common::Mother::Redesign::App {
 class GameConfig;
@@ -76,7 +80,35 @@ class AppHooks {
     std::function<void()> OpenProfilePhotoPicker;
   };
 
+  // The poker round engine (GameStateManagerBehaviour and its states).
+  struct Round {
+    // GameStateManagerBehaviour::GetInstance exists.
+    std::function<bool()> HasGameStateManager;
+    // The state is a WaitingForDealGameState or of a class derived from it.
+    std::function<bool(Poker::GameState*)> IsWaitingForDeal;
+    // GameStateManagerBehaviour::Pause and Unpause (Unpause does nothing unless the game is paused).
+    std::function<void()> Pause;
+    std::function<void()> Unpause;
+    // GameStateManagerBehaviour::IsFastestSpeed: the turbo dealing is on.
+    std::function<bool()> IsTurboDealing;
+  };
+
+  // The keno engine's KenoGameStateManager, for the editions other than the poker app.
+  struct Keno {
+    struct StateBegins {
+      bool machineExists = false;  // a keno game-state machine exists
+      bool isPick = false;
+      bool playingAdditionalRounds = false;
+      bool playingBonusRound = false;
+    };
+    // KenoGameStateManager::OnGameStateBegins: adds a listener and hands back its handle, and removes it.
+    std::function<Engine::EventHandle(std::function<void(const StateBegins&)>)> AddGameStateListener;
+    std::function<void(Engine::EventHandle)> RemoveGameStateListener;
+  };
+
   static Backend backend;
+  static Round round;
+  static Keno keno;
   static Ads ads;
   static CardAtlases cardAtlases;
   static Shell shell;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/alerts/UserAlert.h"
+#include "foundation/loading/IdleManager.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/LoaderInterface.h"
 #include "foundation/loading/PopupLoader.h"
@@ -47,6 +48,7 @@ void FoundationScenes::BuildStartupScene(Engine::Scene& scene) {
   startup->AddComponent<Android::PermissionManager>();
 
   BuildLoader(scene);
+  scene.CreateRoot("IdleManager")->AddComponent<Loading::IdleManager>();
 
   BuildPopupLoader(scene);
 }

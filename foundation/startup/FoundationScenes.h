@@ -1,6 +1,6 @@
 #pragma once
-// The scenes of the foundation: the start-up scene (build index 0), which holds the start-up and the loader with
-// its loading screen and the pop-up loader, and the empty memory-flush scene "MemoryUnload" (build index 3).
+// The scenes of the foundation: the start-up scene (build index 0), which holds the start-up, the loader with
+// its loading screen, the pop-up loader and the idle time-out, and the empty memory-flush scene "MemoryUnload" (build index 3).
 // Register also enters the foundation's pop-up prefabs (the alert) by address.
 namespace Engine {
 class GameObject;
