@@ -5,6 +5,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
+#include "backend/UserAPI.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -53,6 +54,8 @@ void BuildStartupScene(Engine::Scene& scene) {
 void WireBackend() {
   AppHooks::backend.Initialise = &Common::Core::API::APIInterface::Initialise;
   AppHooks::backend.PollNetwork = &Common::Core::API::Connection::PollNetwork;
+  AppHooks::backend.OnLoginEvent = [] { return &Common::Core::API::UserAPI::onLogin; };
+  AppHooks::backend.OnLogoutEvent = [] { return &Common::Core::API::UserAPI::onLogout; };
 }
 
 }  // namespace

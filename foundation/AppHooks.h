@@ -41,6 +41,17 @@ class AppHooks {
     std::function<void(Game)> PushGame;
     // FirebaseListener::SetActiveScene: the scene name for analytics.
     std::function<void(const std::string&)> SetActiveScene;
+    // UserAPI::onLogin and UserAPI::onLogout: the backend's login-state events, for listeners below it.
+    std::function<Engine::Event<>*()> OnLoginEvent;
+    std::function<Engine::Event<>*()> OnLogoutEvent;
+    // UserAPI::PostUserDetailsRequest: asks for a fresh user record.
+    std::function<void()> PostUserDetailsRequest;
+    // UserAPI::LogOut.
+    std::function<void()> LogOut;
+    // UserDetailsResponse::UserConfirmedEmail of APIInterface::GetUser.
+    std::function<bool()> UserConfirmedEmail;
+    // UserAPI::GetVkey: the device key.
+    std::function<std::string()> GetVkey;
   };
 
   struct Ads {
@@ -65,6 +76,8 @@ class AppHooks {
     std::function<bool()> IsTrainingMode;
     // GameMenu::GetInstance()->IsInitialising; nullopt when no in-game menu exists.
     std::function<std::optional<bool>()> GameMenuIsInitialising;
+    // The play camera's CameraZoom::isZoomed.
+    std::function<bool()> IsCameraZoomed;
   };
 
   struct Hub {
@@ -78,6 +91,11 @@ class AppHooks {
     std::function<void()> OpenSignUpForm;
     // ProfilePhotoPicker::Instance->Open(), when a picker exists.
     std::function<void()> OpenProfilePhotoPicker;
+    // The rewritten hub root's OpenLoginInterface(Login) and OpenLoginInterface(UpdateEmail), when it exists.
+    std::function<void()> OpenLoginForm;
+    std::function<void()> OpenUpdateEmailForm;
+    // The rewritten hub root's OpenSignInSelection, when it exists.
+    std::function<void()> OpenSignInSelection;
   };
 
   // The poker round engine (GameStateManagerBehaviour and its states).
