@@ -109,6 +109,9 @@ class AppHooks {
     std::function<void()> Unpause;
     // GameStateManagerBehaviour::IsFastestSpeed: the turbo dealing is on.
     std::function<bool()> IsTurboDealing;
+    // The three-hand bonus game's state: hand i earned a draw bonus; the deal earned the bonus.
+    std::function<bool(int)> HandHasDrawBonus;
+    std::function<bool()> DealEarnedBonus;
   };
 
   // The keno engine's KenoGameStateManager, for the editions other than the poker app.
