@@ -4,7 +4,11 @@
 #include "app/SampleScene.h"
 
 #include "backend/APIInterface.h"
+#include "backend/AppleLoginSystem.h"
 #include "backend/Connection.h"
+#include "backend/FacebookLoginSystem.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -44,18 +48,29 @@ void BuildHubStandIn(Engine::Scene& scene) {
 }
 
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
-// connection check.
+// connection check, and the two social logins, which stay for the run.
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
-  scene.CreateRoot("APIInterface")->AddComponent<Common::Core::API::APIInterface>();
+  Engine::GameObject* facade = scene.CreateRoot("APIInterface");
+  facade->AddComponent<Common::Core::API::APIInterface>();
+  facade->AddComponent<Common::Core::API::FacebookLoginSystem>();
+  facade->AddComponent<Common::Core::API::Apple::AppleLoginSystem>();
 }
 
 // The start-up and the loader reach the backend client through their hooks.
 void WireBackend() {
-  AppHooks::backend.Initialise = &Common::Core::API::APIInterface::Initialise;
-  AppHooks::backend.PollNetwork = &Common::Core::API::Connection::PollNetwork;
-  AppHooks::backend.OnLoginEvent = [] { return &Common::Core::API::UserAPI::onLogin; };
-  AppHooks::backend.OnLogoutEvent = [] { return &Common::Core::API::UserAPI::onLogout; };
+  using namespace Common::Core::API;
+  AppHooks::backend.Initialise = &APIInterface::Initialise;
+  AppHooks::backend.PollNetwork = &Connection::PollNetwork;
+  AppHooks::backend.GetPointsSinceLastPost = &PlayerPointsAPI::GetPointsSinceLastPost;
+  AppHooks::backend.PostStats = &PlayerPointsAPI::PostStats;
+  AppHooks::backend.PushGame = [](Common::Core::Game game) { Persistence::GameHistory().PushGame(game); };
+  AppHooks::backend.OnLoginEvent = [] { return &UserAPI::onLogin; };
+  AppHooks::backend.OnLogoutEvent = [] { return &UserAPI::onLogout; };
+  AppHooks::backend.PostUserDetailsRequest = &UserAPI::PostUserDetailsRequest;
+  AppHooks::backend.LogOut = &UserAPI::LogOut;
+  AppHooks::backend.UserConfirmedEmail = [] { return APIInterface::GetUser().UserConfirmedEmail(); };
+  AppHooks::backend.GetVkey = &UserAPI::GetVkey;
 }
 
 }  // namespace
