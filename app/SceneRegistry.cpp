@@ -5,6 +5,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/AppleLoginSystem.h"
+#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/FacebookLoginSystem.h"
 #include "backend/Persistence.h"
@@ -17,6 +18,8 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/GameStateManagerBehaviour.h"
 
 namespace SceneRegistry {
 
@@ -63,6 +66,19 @@ void WireBackend() {
   AppHooks::backend.GetPointsSinceLastPost = &PlayerPointsAPI::GetPointsSinceLastPost;
   AppHooks::backend.PostStats = &PlayerPointsAPI::PostStats;
   AppHooks::backend.PushGame = [](Common::Core::Game game) { Persistence::GameHistory().PushGame(game); };
+
+  // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
+  using Manager = Poker::GameStateManagerBehaviour;
+  BackendHooks::round.GetGameWinnings = [] {
+    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+    return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
+  };
+  BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
+  BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
+  BackendHooks::round.IsWaitingForDealPending = [] {
+    return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
+  };
+  BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
 }
 
 }  // namespace
