@@ -5,6 +5,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/AppleLoginSystem.h"
+#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/FacebookLoginSystem.h"
 #include "backend/Persistence.h"
@@ -19,6 +20,8 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "poker/core/RoundAppHooks.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/GameStateManagerBehaviour.h"
 
 namespace SceneRegistry {
 
@@ -71,6 +74,19 @@ void WireBackend() {
   AppHooks::backend.LogOut = &UserAPI::LogOut;
   AppHooks::backend.UserConfirmedEmail = [] { return APIInterface::GetUser().UserConfirmedEmail(); };
   AppHooks::backend.GetVkey = &UserAPI::GetVkey;
+
+  // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
+  using Manager = Poker::GameStateManagerBehaviour;
+  BackendHooks::round.GetGameWinnings = [] {
+    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+    return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
+  };
+  BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
+  BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
+  BackendHooks::round.IsWaitingForDealPending = [] {
+    return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
+  };
+  BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
 }
 
 }  // namespace
