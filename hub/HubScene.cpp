@@ -132,16 +132,23 @@ void AddDevBadge(GameObject* parent, Item& item) {
   badge->gameObject()->SetActive(false);
 }
 
-// The grid tile (also the your-games row's): artwork above, the name below.
-void BuildGridItem(GameObject& root) {
-  Engine::RectTransform::On(root).sizeDelta = kGridCell;
+// A tile's frame: the rounded face that takes the press for the item on it.
+template <class ItemType>
+ItemType* AddTile(GameObject& root, Engine::Vector2 size) {
+  Engine::RectTransform::On(root).sizeDelta = size;
   Engine::Image* frame = root.AddComponent<Engine::Image>();
   frame->SetSprite("ui_round");
   frame->color = kTile;
   auto* button = root.AddComponent<Engine::Button>();
   button->targetGraphic = frame;
-  auto* item = root.AddComponent<Item>();
+  auto* item = root.AddComponent<ItemType>();
   item->button = button;
+  return item;
+}
+
+// The grid tile (also the your-games row's): artwork above, the name below.
+void BuildGridItem(GameObject& root) {
+  auto* item = AddTile<Item>(root, kGridCell);
   AddGlass(&root, Fill(8, 50, 8, 8), 84, kGridCell.x - 16, *item);
   item->gameNameLabel = Label(&root, "Name", "", At(Anchor::StretchBottom, 0, 4, 0, 42), 20, Color::white(),
                               Engine::TextAnchor::MiddleCenter, Engine::FontStyle::Bold);
@@ -151,14 +158,7 @@ void BuildGridItem(GameObject& root) {
 
 // The list row: artwork at the left, name and description, and the button that says what a press does.
 void BuildListItem(GameObject& root) {
-  Engine::RectTransform::On(root).sizeDelta = {kListWidth, kListRowHeight - 10};
-  Engine::Image* frame = root.AddComponent<Engine::Image>();
-  frame->SetSprite("ui_round");
-  frame->color = kTile;
-  auto* button = root.AddComponent<Engine::Button>();
-  button->targetGraphic = frame;
-  auto* item = root.AddComponent<DescriptiveItem>();
-  item->button = button;
+  auto* item = AddTile<DescriptiveItem>(root, {kListWidth, kListRowHeight - 10});
   AddGlass(&root, At(Anchor::Left, 8, 0, 170, 86), 60, 170, *item);
   item->gameNameLabel = Label(&root, "Name", "", At(Anchor::TopLeft, 196, -8, 560, 34), 24, Color::white(),
                               Engine::TextAnchor::MiddleLeft, Engine::FontStyle::Bold);
@@ -179,7 +179,7 @@ void BuildListItem(GameObject& root) {
 // A group of the all-games view: its title, its grid and its list.
 template <class Group>
 Group* BuildGroup(GameObject* content, std::string name) {
-  GameObject* groupObject = NewRect(content, std::move(name), At(Anchor::StretchTop, 0, 0, 0, 0))->gameObject();
+  GameObject* groupObject = NewRect(content, std::move(name), At(0, 0, kListWidth, 0))->gameObject();
   auto* layout = groupObject->AddComponent<Engine::VerticalLayoutGroup>();
   layout->spacing = 8;
   layout->childAlignment = Engine::TextAnchor::UpperCenter;
@@ -295,7 +295,8 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
   root.gamesContent = view;
 
   auto* search = view->AddComponent<Redesign::App::MotherGameSearch>();
-  GameObject* bar = NewRect(view, "SearchBar", At(Anchor::StretchTop, 0, -8, -40, 60))->gameObject();
+  Engine::UI::Place band{{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-40, 56}};  // full width less 20 a side
+  GameObject* bar = NewRect(view, "SearchBar", band)->gameObject();
   auto* searchBar = bar->AddComponent<Redesign::App::SearchBar>();
   searchBar->searchField = Engine::UI::NewInputField(bar, "SearchField", At(Anchor::Left, 0, 0, 560, 52), "Search games");
   search->searchBar = searchBar;
@@ -311,7 +312,8 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
   GameObject* content = scroll->content->gameObject();
   auto* stack = content->AddComponent<Engine::VerticalLayoutGroup>();
   stack->spacing = 24;
-  stack->padding = {.left = 22, .right = 0, .top = 12, .bottom = 24};
+  stack->padding = {.left = 0, .right = 0, .top = 12, .bottom = 24};
+  stack->childAlignment = Engine::TextAnchor::UpperCenter;
   content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
   setup.library = BuildGroup<Rewrite::LibraryGameGroup>(content, "Library");
   setup.allGames = BuildGroup<Rewrite::AllGamesGameGroup>(content, "MoreGames");

@@ -37,7 +37,13 @@ void MotherGameSetup::SetPreferredView(ViewType view) {
 
 void MotherGameSetup::Awake() { Engine::InstanceSlot<MotherGameSetup>::Set(this); }
 
-void MotherGameSetup::OnDestroy() { Engine::InstanceSlot<MotherGameSetup>::Release(this); }
+void MotherGameSetup::OnDestroy() {
+  Engine::InstanceSlot<MotherGameSetup>::Release(this);
+  // Items that never woke get no destroy hook of their own; the builder goes before its items do.
+  for (const std::shared_ptr<Data>& data : AllGameDatas)
+    for (const Engine::Ref<Item>& item : {data->GridItem, data->ListItem, data->YourGamesItem})
+      if (item) item->ReleaseGlass();
+}
 
 void MotherGameSetup::OnEnable() {
   onLogin_ = UserAPI::onLogin.Add([this] { OnLoginChange(); });

@@ -30,7 +30,7 @@ void MotherGameData::EachItem(const std::function<void(Item&)>& apply) const {
 // ---------------------------------------------------------------- availability and items
 
 void MotherGameData::UpdateAvailability(Availability availability, bool isDevUser) {
-  availability = availability;
+  availability_ = availability;
   const bool hidden = availability == Availability::Hidden;
   if (!isDevUser) {
     if (hidden) {

@@ -28,7 +28,6 @@ class MotherGameData : public std::enable_shared_from_this<MotherGameData> {
 
   Engine::Event<bool> onCacheStateChanged;
   bool IsCached = false;
-  Availability availability = Availability::Available;  // the availability last applied
   GameConfig* Config;
   Engine::Ref<Item> GridItem;
   Engine::Ref<Item> ListItem;
@@ -36,7 +35,8 @@ class MotherGameData : public std::enable_shared_from_this<MotherGameData> {
 
   std::string GameName() const { return Config ? Config->FormattedName() : std::string(); }
   Common::Core::Game Game() const { return Config ? Config->game : Common::Core::Game::Null; }
-  Availability GetAvailability() const { return availability; }
+  // The availability last applied.
+  Availability GetAvailability() const { return availability_; }
 
   void UpdateAvailability(Availability availability, bool isDevUser);
   // Gives the game the row item of column index (0..2), made from the grid template when it has none.
@@ -63,6 +63,8 @@ class MotherGameData : public std::enable_shared_from_this<MotherGameData> {
   void ApplyCacheState(bool cached, bool notifyGameSetupOnChange);
   void EachItem(const std::function<void(Item&)>& apply) const;
   void OnDownloadFinished(bool succeeded);
+
+  Availability availability_ = Availability::Available;
 };
 
 }  // namespace Common::Mother::Universal::App::Game

@@ -43,7 +43,9 @@ void MotherGameItem::OnDisable() {
   pressed_ = {};
 }
 
-void MotherGameItem::OnDestroy() {
+void MotherGameItem::OnDestroy() { ReleaseGlass(); }
+
+void MotherGameItem::ReleaseGlass() {
   AddressableLoader::UnloadSpriteInstance(glass_);
   glass_ = {};
 }

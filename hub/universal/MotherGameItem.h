@@ -5,7 +5,8 @@
 // matches against it.
 //
 // Virtual operations in slot order: the enable hook (binds the button), Initialise, OnLoadStart. Destroying the
-// item releases the artwork sprite it received. Items are made from the scene's templates by the list builder.
+// item releases the artwork sprite it received; an item that never woke (in a closed view) gets no destroy
+// hook, so the list builder releases the artwork of its items when it goes.
 #include <memory>
 #include <string>
 
@@ -54,6 +55,8 @@ class MotherGameItem : public Engine::Behaviour {
   void ShowDevBadge(bool show);
   void SetGlassVisible(bool visible);
   void DestroyItem();
+  // Gives back the artwork this item received (once; nothing when it has none).
+  void ReleaseGlass();
 
  protected:
   void OnEnable() override;

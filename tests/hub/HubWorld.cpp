@@ -8,6 +8,7 @@
 #include "engine/core/Str.h"
 #include "engine/io/Addressables.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/InputField.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/FoundationScenes.h"
 #include "hub/HubScene.h"
@@ -32,7 +33,6 @@ HubWorld::HubWorld() {
   });
   Common::Mother::HubScene::Register();
   Common::Mother::HubScene::InstallHooks();
-  Engine::Addressables::RegisterScene("Glendor_ROOT", [](Engine::Scene& scene) { scene.CreateRoot("GlendorTable"); });
   Engine::SceneManager::Register("GameUI_Poker", -1, [](Engine::Scene& scene) { scene.CreateRoot("GameFrame"); });
 
   HubServices::UserConfirmedEmail = [this] { return emailConfirmed; };
@@ -40,7 +40,7 @@ HubWorld::HubWorld() {
   HubServices::GameHistory = [this] { return history; };
   HubServices::StoredLoginName = [] { return std::string("ann@example.com"); };
   HubServices::RequestGameInfo = [this](int id) { journal.push_back(Engine::Str("game info ", id)); };
-  HubServices::InitialiseSignUpPrompt = [this](bool maxHands) { journal.push_back(Engine::Str("sign-up prompt ", maxHands)); };
+  HubServices::InitialiseSignUpPrompt = [this](bool maxHands) { journal.push_back(std::string("sign-up prompt ") + (maxHands ? "true" : "false")); };
   SetConnected(true);
 }
 
@@ -61,6 +61,8 @@ bool HubWorld::HubReady() const {
 }
 
 void HubWorld::Boot() {
+  if (glendorBuilt && !Engine::Addressables::Contains("Glendor_ROOT"))
+    Engine::Addressables::RegisterScene("Glendor_ROOT", [](Engine::Scene& scene) { scene.CreateRoot("GlendorTable"); });
   Engine::SceneManager::LoadScene(0);
   engine.StepUntil([this] { return HubReady(); }, 400);
   engine.Step(3);  // the your-games row and the cache tests settle
@@ -112,6 +114,14 @@ std::string HubWorld::ActiveScene() {
 
 bool HubWorld::Has(const std::string& entry) const {
   return std::find(journal.begin(), journal.end(), entry) != journal.end();
+}
+
+void HubWorld::Search(const std::string& text) {
+  const std::string field = std::string(kGamesView) + "/SearchBar/SearchField";
+  engine.Click(field);
+  engine.Find(field)->GetComponent<Engine::InputField>()->SetText("");
+  engine.Type(text);
+  engine.Step(2);
 }
 
 void HubWorld::OpenAllGames() {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "backend/APIInterface.h"
+#include "backend/Connection.h"
+#include "engine/io/Addressables.h"
+#include "foundation/alerts/UserAlert.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -43,6 +46,7 @@ class HubWorld {
   std::vector<std::string> journal;   // what the hub asked of its services, in order
   std::vector<Common::Core::Game> history;  // most recently played first
   bool emailConfirmed = true;
+  bool glendorBuilt = true;  // whether Boot registers the root scene "Glendor_ROOT"
 
   // Boots from the start-up scene until the hub has built its lists and the loader is idle.
   void Boot();
@@ -68,6 +72,8 @@ class HubWorld {
   bool Has(const std::string& entry) const;
   // Opens the all-games view for the signed-in user through the button, and waits for it.
   void OpenAllGames();
+  // Types into the all-games view's search field (the player's way to bring a tile into view).
+  void Search(const std::string& text);
 };
 
 }  // namespace HubTesting
