@@ -4,12 +4,14 @@
 #include "backend/Connection.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
+#include "engine/io/Addressables.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
 #include "hub/loading/AddressableLoader.h"
+#include "hub/universal/MotherGameData.h"
 
 namespace Common::Mother::Rewrite {
 
@@ -74,10 +76,23 @@ void GameLoader::OnPollConnectionComplete(bool success) {
   activeGameInfo = nullptr;
   if (!config) return;
   if (success && Common::Core::API::Connection::IsConnected()) {
-    Loader::LoadGame(*config);
+    StartLoad(*config);
     return;
   }
   StartOffline(*config);
+}
+
+void GameLoader::StartLoad(const GameConfig& config) {
+  // A game whose content this build does not carry cannot be fetched either: the player hears so, as after a
+  // failed download, instead of a loading screen that backs out without a word.
+  if (!Engine::Addressables::Contains(config.RootSceneName())) {
+    Engine::Log::Warning("GameLoader: no content for ", config.FormattedName(), " at ", config.RootSceneName());
+    UserAlert::Show(UserAlert::LabelType::Default,
+                    Universal::App::Game::MotherGameData::DownloadFailedMessage(config.FormattedName()), true, false,
+                    {}, {}, "OK");
+    return;
+  }
+  Loader::LoadGame(config);
 }
 
 void GameLoader::StartOffline(const GameConfig& config) {

@@ -7,6 +7,8 @@
 // only the two free games (any other opens the sign-up prompt); a registered account needs a confirmed address.
 // No connection is needed for the rules.
 //
+// A game whose root scene this build does not carry ends, when started, in the text of a failed download.
+//
 // Virtual operations in slot order: LoadGame (Game), OnPollConnectionComplete. Lives in the hub scene.
 #include <functional>
 #include <string>
@@ -40,6 +42,7 @@ class GameLoader : public Engine::Behaviour {
 
  private:
   void StartOffline(const GameConfig& config);
+  void StartLoad(const GameConfig& config);
 };
 
 }  // namespace Common::Mother::Rewrite

@@ -167,6 +167,16 @@ TEST_F(LaunchTest, AGameWhoseContentCannotBeFetchedEndsInTheDownloadFailureText)
   EXPECT_EQ(ActiveScene(), HubScene::kName);
 }
 
+TEST_F(LaunchTest, StartingAGameWhoseContentIsNotInThisBuildEndsInTheDownloadFailureText) {
+  Boot();  // the free game counts as downloaded, but its root scene is not built here
+  ASSERT_TRUE(engine.Click("Mother/GamesPanel/AnonContent/FreeGame/PlayFreeBtn"));
+  ASSERT_TRUE(engine.StepUntil([] { return UserAlert::Current() != nullptr; }, 60));
+  EXPECT_EQ(AlertMessage(), "There was a problem adding\nHalvory Poker to your library.");
+  engine.Step(5);
+  EXPECT_EQ(ActiveScene(), HubScene::kName);
+  EXPECT_FALSE(Loader::Instance()->IsLoadSlotTaken());
+}
+
 TEST_F(LaunchTest, TheFreeGameCountsAsDownloadedAndItsButtonsStartOneLaunchPerPress) {
   Engine::Addressables::RegisterScene("Halvory_ROOT", [](Engine::Scene& scene) { scene.CreateRoot("HalvoryTable"); });
   glendorBuilt = false;
