@@ -2,11 +2,13 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
+#include "backend/UserAPI.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "poker/core/RoundAppHooks.h"
 
 namespace SceneRegistry {
 
@@ -27,6 +29,8 @@ void BuildStartupScene(Engine::Scene& scene) {
 void WireBackend() {
   AppHooks::backend.Initialise = &Common::Core::API::APIInterface::Initialise;
   AppHooks::backend.PollNetwork = &Common::Core::API::Connection::PollNetwork;
+  AppHooks::backend.OnLoginEvent = [] { return &Common::Core::API::UserAPI::onLogin; };
+  AppHooks::backend.OnLogoutEvent = [] { return &Common::Core::API::UserAPI::onLogout; };
 }
 
 }  // namespace
@@ -38,6 +42,8 @@ void RegisterAll() {
   Common::Mother::HubScene::Register();
   WireBackend();
   Common::Mother::HubScene::InstallHooks();
+  // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
+  Poker::RoundAppHooks::Install();
 }
 
 }  // namespace SceneRegistry

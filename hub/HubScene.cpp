@@ -229,6 +229,13 @@ void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App
   root.tabletHeader = tablet;
 }
 
+// Opens one account form on the rewrite root, when the hub has one.
+std::function<void()> OpenForm(Rewrite::Mother::LoginInterfaceType type) {
+  return [type] {
+    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenLoginInterface(type);
+  };
+}
+
 void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
   GameObject* anon = NewRect(panel, "AnonContent", Fill())->gameObject();
   root.anonContent = anon;
@@ -268,15 +275,10 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
     Label(tile->gameObject(), "Name", Common::Core::GameData::GetFormattedGameName(game),
           At(Anchor::StretchBottom, 0, 2, 0, 42), 14, Color::white());
   }
-  auto openForm = [](Rewrite::Mother::LoginInterfaceType type) {
-    return [type] {
-      if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenLoginInterface(type);
-    };
-  };
   NewButton(join, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -130, 40, 240, 72),
-            openForm(Rewrite::Mother::LoginInterfaceType::Login));
+            OpenForm(Rewrite::Mother::LoginInterfaceType::Login));
   NewButton(join, "JoinBtn", "ui_button_gold", "JOIN FREE", At(Anchor::Bottom, 130, 40, 240, 72),
-            openForm(Rewrite::Mother::LoginInterfaceType::SignUp));
+            OpenForm(Rewrite::Mother::LoginInterfaceType::SignUp));
 }
 
 void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::MotherGameSetup& setup) {
@@ -425,8 +427,11 @@ void HubScene::InstallHooks() {
     return !root->InitialisedGameItems;
   };
   AppHooks::hub.IsGameFullyCached = &Rewrite::GameLoader::IsGameFullyCached;
-  AppHooks::hub.OpenSignUpForm = [] {
-    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenLoginInterface(Rewrite::Mother::LoginInterfaceType::SignUp);
+  AppHooks::hub.OpenSignUpForm = OpenForm(Rewrite::Mother::LoginInterfaceType::SignUp);
+  AppHooks::hub.OpenLoginForm = OpenForm(Rewrite::Mother::LoginInterfaceType::Login);
+  AppHooks::hub.OpenUpdateEmailForm = OpenForm(Rewrite::Mother::LoginInterfaceType::UpdateEmail);
+  AppHooks::hub.OpenSignInSelection = [] {
+    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenSignInSelection();
   };
 }
 

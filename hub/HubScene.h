@@ -23,7 +23,7 @@ class HubScene {
   // The hub's catalogue component (AppConfig with every entry), for the object of the start-up scene that
   // survives the run.
   static void AddCatalogue(Engine::GameObject& object);
-  // Fills AppHooks::hub: FindGame, MotherIsSettingUp, IsGameFullyCached and OpenSignUpForm.
+  // Fills AppHooks::hub: FindGame, MotherIsSettingUp, IsGameFullyCached and the form and sign-in openers.
   static void InstallHooks();
 };
 

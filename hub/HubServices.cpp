@@ -1,13 +1,12 @@
 #include "hub/HubServices.h"
 
 #include "engine/core/Statics.h"
+#include "foundation/AppHooks.h"
 
 namespace Common::Mother {
 
 namespace {
 const bool registered = Engine::Statics::Register([] {
-  HubServices::UserConfirmedEmail = {};
-  HubServices::PostUserDetailsRequest = {};
   HubServices::GameHistory = {};
   HubServices::StoredLoginName = {};
   HubServices::RequestGameInfo = {};
@@ -17,5 +16,11 @@ const bool registered = Engine::Statics::Register([] {
   HubServices::SetDefaultGameType = {};
 });
 }  // namespace
+
+bool HubServices::Confirmed() {
+  return Common::Core::AppHooks::Call(Common::Core::AppHooks::backend.UserConfirmedEmail, true);
+}
+
+void HubServices::RequestUserDetails() { Common::Core::AppHooks::Call(Common::Core::AppHooks::backend.PostUserDetailsRequest); }
 
 }  // namespace Common::Mother

@@ -1,6 +1,6 @@
 #pragma once
 // HubServices: what the hub needs of the backend client and the account screens that those areas do not offer
-// yet. Each slot names the operation that fills it; app/ wires them once the operation exists. An empty slot is
+// yet (the e-mail confirmation and the user-record request go through the foundation's AppHooks::backend). Each slot names the operation that fills it; app/ wires them once the operation exists. An empty slot is
 // a service that is not there: it does nothing and answers the value written beside it, chosen so that the hub
 // still lists and launches games (no history, every address confirmed, no stored login name).
 // The slots are cleared by a statics reset.
@@ -14,10 +14,6 @@ namespace Common::Mother {
 
 class HubServices {
  public:
-  // UserDetailsResponse::UserConfirmedEmail of the current user record (emailConfirmed == 1). Empty: true.
-  static inline std::function<bool()> UserConfirmedEmail;
-  // UserAPI::PostUserDetailsRequest: asks the server for a fresh user record. Empty: nothing.
-  static inline std::function<void()> PostUserDetailsRequest;
   // Persistence::GameHistory.GetHistory: the recently played games, most recently played first. Empty: none.
   static inline std::function<std::vector<Common::Core::Game>()> GameHistory;
   // Persistence::LoginCredentials.username: the e-mail address in use. Empty: "".
@@ -34,12 +30,13 @@ class HubServices {
   // SingleSceneBehaviour::SetDefaultGameType: the active and previous poker game types become none. Empty: nothing.
   static inline std::function<void()> SetDefaultGameType;
 
-  static bool Confirmed() { return UserConfirmedEmail ? UserConfirmedEmail() : true; }
+  // UserDetailsResponse::UserConfirmedEmail through the foundation's backend hook; until the backend fills it,
+  // every address counts as confirmed.
+  static bool Confirmed();
+  // UserAPI::PostUserDetailsRequest through the foundation's backend hook.
+  static void RequestUserDetails();
   static std::vector<Common::Core::Game> History() { return GameHistory ? GameHistory() : std::vector<Common::Core::Game>{}; }
   static std::string LoginName() { return StoredLoginName ? StoredLoginName() : std::string(); }
-  static void RequestUserDetails() {
-    if (PostUserDetailsRequest) PostUserDetailsRequest();
-  }
   static void AfterCloudStore(std::function<void()> then) {
     if (WaitForCloudStore) {
       WaitForCloudStore(std::move(then));

@@ -5,6 +5,7 @@
 namespace Common::Core::AppUI {
 
 void AdditiveSceneController::OnEnable() {
+  AdditiveBase::OnEnable();
   if (closeBtn) closeListener_ = closeBtn->onClick.AddListener([this] { Close(); });
   if (container) container->SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/alerts/AlertPanel.h"
 #include "hub/HubServices.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
@@ -117,10 +118,15 @@ void Mother::OpenSignInSelection() {
 
 void Mother::LoginWithFacebook() {
   if (!Common::Core::API::Connection::IsConnected()) {
-    // The game alert panel exists only in game scenes; in the hub its message has nowhere to show.
-    Engine::Log::Info("Mother: ", UserNetworkErrorString);
+    // The game alert panel lives in game scenes; in the hub there is none and the message is only logged.
+    if (Common::Core::AppUI::AlertPanel* panel = Common::Core::AppUI::AlertPanel::Instance()) {
+      panel->OpenAlert(std::string(UserNetworkErrorString), false, false);
+    } else {
+      Engine::Log::Info("Mother: ", UserNetworkErrorString);
+    }
     return;
   }
+  // The Facebook sign-in component is not part of this build, and without one there is nothing to start.
 }
 
 void Mother::ShowRedeemables() { ChangeMenuTab(MenuTab::Club); }

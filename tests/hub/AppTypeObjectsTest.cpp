@@ -22,7 +22,7 @@
 #include "hub/panels/AppSpecificObject.h"
 #include "hub/panels/AppSpecificText.h"
 #include "hub/panels/CloseButtonDestroy.h"
-#include "hub/panels/PopupClose.h"
+#include "foundation/loading/PopupClose.h"
 #include "hub/panels/SharedAppImage.h"
 #include "hub/panels/SharedAppSpriteManager.h"
 #include "hub/panels/UtilityInstance.h"
@@ -155,7 +155,7 @@ TEST_F(AppTypeObjectsTest, PopUpsReportTheirDestructionAndCloseButtonsDestroyThe
     loader->contentParent = Engine::UI::NewRect(loaderObject, "Content", Engine::UI::Fill())->gameObject();
     Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
     Engine::GameObject* popup = Engine::UI::NewImage(canvas, "Popup", "ui_panel", Engine::UI::Fill())->gameObject();
-    popup->AddComponent<PopupClose>();
+    popup->AddComponent<Common::Core::Loading::New::PopupClose>();
     Engine::Button* close = Engine::UI::NewButton(popup, "Close", "ui_button", "X", Engine::UI::At(0, 0, 80, 80));
     close->gameObject()->AddComponent<CloseButtonDestroy>()->target = popup;
   });

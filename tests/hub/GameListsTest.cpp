@@ -173,7 +173,7 @@ TEST_F(GameListsTest, ListRowsShowTheirDescriptionAndTheirActionForTheCacheState
   MotherGameSetup::OnGameInfoReceived(GameData::GetGameId(Game::QVQuistelDraw), "Five hands.");
   EXPECT_EQ(quistel->descriptionLabel->text, "Five hands.");
   quistel->OpenDescription();
-  ASSERT_NE(Common::Core::AppUI::Universal::UserAlert::Current(), nullptr);
+  ASSERT_NE(Alert(), nullptr);
   EXPECT_EQ(Common::Core::AppUI::Universal::UserAlert::Current()->heading, "Quistel Draw Poker");
   EXPECT_EQ(Common::Core::AppUI::Universal::UserAlert::Current()->message, "Five hands.");
   EXPECT_EQ(Common::Core::AppUI::Universal::UserAlert::Current()->confirmLabel, "Close");

@@ -9,6 +9,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/InputField.h"
+#include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/FoundationScenes.h"
 #include "hub/HubScene.h"
@@ -35,8 +36,8 @@ HubWorld::HubWorld() {
   Common::Mother::HubScene::InstallHooks();
   Engine::SceneManager::Register("GameUI_Poker", -1, [](Engine::Scene& scene) { scene.CreateRoot("GameFrame"); });
 
-  HubServices::UserConfirmedEmail = [this] { return emailConfirmed; };
-  HubServices::PostUserDetailsRequest = [this] { journal.push_back("user details"); };
+  Common::Core::AppHooks::backend.UserConfirmedEmail = [this] { return emailConfirmed; };
+  Common::Core::AppHooks::backend.PostUserDetailsRequest = [this] { journal.push_back("user details"); };
   HubServices::GameHistory = [this] { return history; };
   HubServices::StoredLoginName = [] { return std::string("ann@example.com"); };
   HubServices::RequestGameInfo = [this](int id) { journal.push_back(Engine::Str("game info ", id)); };
@@ -114,6 +115,12 @@ std::string HubWorld::ActiveScene() {
 
 bool HubWorld::Has(const std::string& entry) const {
   return std::find(journal.begin(), journal.end(), entry) != journal.end();
+}
+
+const Common::Core::AppUI::Universal::UserAlert::Shown* HubWorld::Alert() {
+  using Common::Core::AppUI::Universal::UserAlert;
+  engine.StepUntil([] { return UserAlert::Current() && !UserAlert::Current()->message.empty(); }, 60);
+  return UserAlert::Current();
 }
 
 void HubWorld::Search(const std::string& text) {

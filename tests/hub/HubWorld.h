@@ -72,6 +72,9 @@ class HubWorld {
   bool Has(const std::string& entry) const;
   // Opens the all-games view for the signed-in user through the button, and waits for it.
   void OpenAllGames();
+  // Steps until the app-wide alert shows a message (it is a pop-up placed over a few frames); what it shows, or
+  // nullptr when none came.
+  const Common::Core::AppUI::Universal::UserAlert::Shown* Alert();
   // Types into the all-games view's search field (the player's way to bring a tile into view).
   void Search(const std::string& text);
 };

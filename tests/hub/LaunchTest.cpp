@@ -42,7 +42,12 @@ class LaunchTest : public ::testing::Test, public HubWorld {
   bool Opens(const std::string& scene) {
     return engine.StepUntil([&] { return ActiveScene() == scene; }, 200);
   }
-  static std::string AlertMessage() { return UserAlert::Current() ? UserAlert::Current()->message : std::string(); }
+  std::string AlertMessage() { return Alert() ? Alert()->message : std::string(); }
+  // Closes the open alert and waits until it is gone.
+  void CloseAlert() {
+    UserAlert::ForceClose();
+    engine.StepUntil([] { return UserAlert::Current() == nullptr; }, 10);
+  }
   int polls = 0;
 };
 
@@ -69,7 +74,6 @@ TEST_F(LaunchTest, WithoutAConnectionAGameNotOnTheDeviceAsksForOne) {
   SignIn();
   SetConnected(false);
   GameLoader::Instance()->LoadGame(Game::Halvory3510);  // the free game's root scene is not built here
-  EXPECT_TRUE(engine.StepUntil([] { return UserAlert::Current() != nullptr; }, 60));
   EXPECT_EQ(AlertMessage(), "Please connect to the internet to download new games.");
   EXPECT_EQ(ActiveScene(), HubScene::kName);
 }
@@ -105,11 +109,10 @@ TEST_F(LaunchTest, ARegisteredAccountWithAnUnconfirmedAddressIsAskedToConfirmIt)
   BootSignedIn();
   journal.clear();
   for (Game game : {Game::QVGlendorDraw, Game::QVQuistelDraw}) {  // on the device or not
-    UserAlert::ForceClose();
+    CloseAlert();
     Search(Common::Core::GameData::GetFormattedGameName(game));
     ASSERT_TRUE(engine.Click(TilePath(game)));
-    engine.Step(2);
-    ASSERT_NE(UserAlert::Current(), nullptr);
+    ASSERT_NE(Alert(), nullptr);
     EXPECT_EQ(UserAlert::Current()->heading, "Please confirm your email");
     EXPECT_EQ(AlertMessage(),
               "An email has been sent to ann@example.com. Please click the confirmation link contained in that "
@@ -153,9 +156,9 @@ TEST_F(LaunchTest, AGameWhoseContentCannotBeFetchedEndsInTheDownloadFailureText)
   Search("dravik");
   for (bool connected : {true, false}) {
     SetConnected(connected);
-    UserAlert::ForceClose();
+    CloseAlert();
     ASSERT_TRUE(engine.Click(TilePath(Game::QVDravikDraw)));
-    ASSERT_TRUE(engine.StepUntil([] { return UserAlert::Current() != nullptr; }, 30));
+    ASSERT_NE(Alert(), nullptr);
     EXPECT_EQ(UserAlert::Current()->heading, "Alert");
     EXPECT_EQ(AlertMessage(), "There was a problem adding\nDravik Draw Poker to your library.");
     EXPECT_EQ(UserAlert::Current()->confirmLabel, "OK");
@@ -170,7 +173,6 @@ TEST_F(LaunchTest, AGameWhoseContentCannotBeFetchedEndsInTheDownloadFailureText)
 TEST_F(LaunchTest, StartingAGameWhoseContentIsNotInThisBuildEndsInTheDownloadFailureText) {
   Boot();  // the free game counts as downloaded, but its root scene is not built here
   ASSERT_TRUE(engine.Click("Mother/GamesPanel/AnonContent/FreeGame/PlayFreeBtn"));
-  ASSERT_TRUE(engine.StepUntil([] { return UserAlert::Current() != nullptr; }, 60));
   EXPECT_EQ(AlertMessage(), "There was a problem adding\nHalvory Poker to your library.");
   engine.Step(5);
   EXPECT_EQ(ActiveScene(), HubScene::kName);
