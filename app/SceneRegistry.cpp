@@ -1,8 +1,5 @@
 #include "app/SceneRegistry.h"
 
-#include "app/CardGalleryScene.h"
-#include "app/SampleScene.h"
-
 #include "backend/APIInterface.h"
 #include "backend/AppleLoginSystem.h"
 #include "backend/BackendHooks.h"
@@ -11,14 +8,11 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
-#include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "hub/HubScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
@@ -30,34 +24,15 @@ namespace {
 using Common::Core::App;
 using Common::Core::AppHooks;
 
-// Stands in for the hub until the hub app has its own scene: it shows that start-up has arrived at the hub.
-class HubStandIn : public Engine::Behaviour {
- protected:
-  void Start() override { Engine::Log::Info("At the hub: ", App::MotherScene()); }
-};
-
-void BuildHubStandIn(Engine::Scene& scene) {
-  Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Mother");
-  canvas->AddComponent<HubStandIn>();
-  Engine::UI::NewImage(canvas, "Background", "ui_felt", Engine::UI::Fill());
-  Engine::UI::NewText(canvas, "Title", "<b>QUENDRAL</b>", Engine::UI::At(0, 60, 900, 100),
-                      {.size = 64, .color = Engine::Color::FromBytes(255, 215, 90), .shadow = true});
-  Engine::UI::NewText(canvas, "Note", "The game lists of the hub open here.", Engine::UI::At(0, -30, 900, 50),
-                      {.size = 26});
-  Engine::UI::NewButton(canvas, "PlaySample", "ui_button_green", "PLAY THE DEMO TABLE",
-                        Engine::UI::At(0, -140, 420, 80),
-                        [] { Common::Core::Loading::New::Loader::LoadScene(SampleScene::kName, false); },
-                        {.size = 26, .style = Engine::FontStyle::Bold, .shadow = true});
-}
-
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
-// connection check, and the two social logins, which stay for the run.
+// connection check and the two social logins, and the hub's game catalogue; all of them live for the whole run.
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
   Engine::GameObject* facade = scene.CreateRoot("APIInterface");
   facade->AddComponent<Common::Core::API::APIInterface>();
   facade->AddComponent<Common::Core::API::FacebookLoginSystem>();
   facade->AddComponent<Common::Core::API::Apple::AppleLoginSystem>();
+  Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
 }
 
 // The start-up and the loader reach the backend client through their hooks.
@@ -95,10 +70,9 @@ void RegisterAll() {
   // Build index 0 is the scene the app opens with (it loads the hub, 1, through the memory-flush scene, 3).
   Common::Core::FoundationScenes::Register();
   Engine::SceneManager::Register(kStartupScene, static_cast<int>(App::Scenes::Init), BuildStartupScene);
-  Engine::SceneManager::Register(App::kMotherSceneName, App::GetSceneIndex(App::Scenes::Mother), BuildHubStandIn);
-  Engine::SceneManager::Register(SampleScene::kName, -1, SampleScene::Build);
-  Engine::SceneManager::Register(CardGalleryScene::kName, -1, CardGalleryScene::Build);
+  Common::Mother::HubScene::Register();
   WireBackend();
+  Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
 }
