@@ -5,6 +5,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
+#include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -63,6 +64,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(App::kMotherSceneName, App::GetSceneIndex(App::Scenes::Mother), BuildHubStandIn);
   Engine::SceneManager::Register(SampleScene::kName, -1, SampleScene::Build);
   Engine::SceneManager::Register(CardGalleryScene::kName, -1, CardGalleryScene::Build);
+  // The community's pop-ups on a backdrop of their own, to look at them alone.
+  namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
+  Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   WireBackend();
 }
 

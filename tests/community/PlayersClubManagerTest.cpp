@@ -174,6 +174,8 @@ TEST_F(PlayersClubManagerTest, EveryPointsChangeAsksForTheUserDataAloneEvenWhile
   CommunityHooks::onPointsUpdated.Raise(1);
   CommunityHooks::onPointsUpdated.Raise(2);
   FinishFetch();
+  // The transport may hold a request back while others to the same host run.
+  ASSERT_TRUE(club.StepUntilRequests(7));
   EXPECT_EQ(RequestsPerMember(), (std::vector<size_t>{3, 1, 1, 1, 1}));
   EXPECT_TRUE(club.world.engine.log().Contains("Points updated. Update PlayersClubUserData"));
 
