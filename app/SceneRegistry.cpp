@@ -5,6 +5,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
+#include "community/legacyclub/PlayersClubPanel.h"
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -67,6 +68,7 @@ void RegisterAll() {
   // The community's pop-ups on a backdrop of their own, to look at them alone.
   namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
+  Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
   WireBackend();
 }
 
