@@ -8,6 +8,8 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
+#include "community/legacyclub/PlayersClubPanel.h"
+#include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
@@ -71,6 +73,10 @@ void RegisterAll() {
   Common::Core::FoundationScenes::Register();
   Engine::SceneManager::Register(kStartupScene, static_cast<int>(App::Scenes::Init), BuildStartupScene);
   Common::Mother::HubScene::Register();
+  // The community's pop-ups on a backdrop of their own, to look at them alone.
+  namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
+  Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
+  Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
   WireBackend();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
