@@ -13,6 +13,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "keno/games/classic/KenoClassicScene.h"
 
 namespace SceneRegistry {
 
@@ -63,6 +64,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(App::kMotherSceneName, App::GetSceneIndex(App::Scenes::Mother), BuildHubStandIn);
   Engine::SceneManager::Register(SampleScene::kName, -1, SampleScene::Build);
   Engine::SceneManager::Register(CardGalleryScene::kName, -1, CardGalleryScene::Build);
+  Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   WireBackend();
 }
 
