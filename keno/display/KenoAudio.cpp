@@ -32,21 +32,21 @@ void KenoAudio::ButtonPress() {
 
 Engine::AudioSource* KenoAudio::GetSource() { return AudioSourcePool::GetAvailableSource(); }
 
-Engine::AudioSource* KenoAudio::PlaySoundOnce(const Engine::AudioClip& clip) {
-  Engine::AudioSource* source = GetSource();
-  source->loop = false;
+namespace {
+
+Engine::AudioSource* PlayOnPool(const Engine::AudioClip& clip, bool loop) {
+  Engine::AudioSource* source = KenoAudio::GetSource();
+  source->loop = loop;
   source->clip = clip;
   source->Play();
   return source;
 }
 
-Engine::AudioSource* KenoAudio::PlaySoundLoop(const Engine::AudioClip& clip) {
-  Engine::AudioSource* source = GetSource();
-  source->loop = true;
-  source->clip = clip;
-  source->Play();
-  return source;
-}
+}  // namespace
+
+Engine::AudioSource* KenoAudio::PlaySoundOnce(const Engine::AudioClip& clip) { return PlayOnPool(clip, false); }
+
+Engine::AudioSource* KenoAudio::PlaySoundLoop(const Engine::AudioClip& clip) { return PlayOnPool(clip, true); }
 
 Engine::AudioClip KenoAudio::GetRandomClipFromArray(const std::vector<Engine::AudioClip>& clips) {
   if (clips.empty()) return {};
