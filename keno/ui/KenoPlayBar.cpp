@@ -162,6 +162,9 @@ void KenoPlayBar::QuickPickButtonPressed() {
   DisableQuickPickButtons();
   DisableEraseButton();
   DisableStartButton();
+  // Announced before the routine starts: its first mark comes at once, and listeners that wait out a quick pick
+  // must not take that mark for one made by hand.
+  OnQuickpickBegan.Raise();
   if (KenoBoard* board = KenoBoard::instance()) {
     const Engine::Ref<KenoPlayBar> self(this);
     board->StartRoutine(board->QuickPick([self] {
@@ -169,7 +172,6 @@ void KenoPlayBar::QuickPickButtonPressed() {
     }));
   }
   OnButtonPressed();
-  OnQuickpickBegan.Raise();
 }
 
 void KenoPlayBar::OnQuickPickComplete() {

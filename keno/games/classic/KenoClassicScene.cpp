@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Str.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,15 +17,18 @@
 #include "keno/core/KenoGameStateIntercept.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/display/KenoAudio.h"
+#include "keno/display/KenoBetNag.h"
 #include "keno/display/KenoBoard.h"
 #include "keno/display/KenoChosenValue.h"
 #include "keno/display/KenoDrawAnimation.h"
 #include "keno/display/KenoPaytableBoard.h"
+#include "keno/ui/KenoGameInfo.h"
 #include "keno/ui/KenoPickScreen.h"
 #include "keno/ui/KenoPickScreenValue.h"
 #include "keno/ui/KenoPlayBar.h"
 
-// Index: designer values; the pay column; the board; the draw; the play bar; the pick screen; the scene.
+// Index: designer values; the pay column; the board and its prompt; the draw; the play bar; the pick screen; the
+// help panel; the scene.
 
 namespace Keno::Classic::KenoClassicScene {
 
@@ -48,6 +52,15 @@ constexpr int kRows = 8;
 constexpr float kCellStepX = 60, kCellStepY = 54, kCellWidth = 56, kCellHeight = 50;
 constexpr float kBallSize = 54, kBallStep = 62;
 constexpr float kFlashRate = 0.5f;
+constexpr float kPromptFlashRate = 1.2f;
+constexpr const char* kHelpText =
+    "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "
+    "by hand or with QUICK PICK.\n\n"
+    "Press START: 20 balls are drawn from 80. Every drawn number lights on the board, and a drawn number that "
+    "you marked is a catch.\n\n"
+    "Your win is the pay for the number of spots you marked and the number you caught, times your bet: see the "
+    "pays on the other page. Your marks stay on the board for the next game; START plays them again at the same "
+    "bet.";
 
 constexpr Color kNavy = Color::FromBytes(10, 22, 58);
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
@@ -96,12 +109,35 @@ void PayColumn(GameObject* canvas) {
                                  {.size = 26, .color = kGold, .align = TextAnchor::MiddleRight, .style = FontStyle::Bold});
 }
 
-// ---------------------------------------------------------------- the board
+// ---------------------------------------------------------------- the board and its prompt
+
+void Prompt(GameObject* boardPanel) {
+  Image* banner = UI::NewImage(boardPanel, "Banner", "ui_pill", UI::At(Anchor::Top, 0, -6, 420, 32), kGold);
+  banner->raycastTarget = false;
+  Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
+  Text* text = Label(boardPanel, "Prompt", "", UI::At(Anchor::Top, 0, -8, 600, 30), 20, kGold);
+  auto* nag = text->gameObject()->AddComponent<KenoBetNag>();
+  nag->alternatingBetNag = banner->gameObject();
+  nag->preBetText = "PLACE YOUR BET";
+  nag->preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BET";
+  nag->betText = "MARK 2 TO 10 SPOTS";
+  nag->appendBetText = true;
+  nag->betTextRD = "MARK YOUR SPOTS OR PRESS START";
+  nag->appendBetTextRD = true;
+  nag->pickText = "PRESS START";
+  nag->appendPickText = true;
+  nag->pickMinSpotsReachedText = "MARK AT LEAST 2 SPOTS";
+  nag->pickMaxSpotsReachedText = "10 SPOTS MARKED - PRESS START";
+  nag->gameText = "GOOD LUCK!";
+  nag->appendText = " OR RAISE YOUR BET";
+  nag->disableBannerOnMaxBet = true;
+  nag->flashRate = kPromptFlashRate;
+}
 
 void Board(GameObject* canvas) {
   GameObject* panel = UI::NewImage(canvas, "Board", "ui_panel", UI::At(Anchor::TopLeft, 264, -80, 632, 490))->gameObject();
   auto* board = panel->AddComponent<KenoBoard>();
-  Label(panel, "Caption", "MARK 2 TO 10 SPOTS", UI::At(Anchor::Top, 0, -8, 600, 30), 20, kGold);
+  Prompt(panel);
   for (int n = 1; n <= kColumns * kRows; ++n) {
     const int column = (n - 1) % kColumns, row = (n - 1) / kColumns;
     const float x = 16 + kCellStepX * static_cast<float>(column), y = -42 - kCellStepY * static_cast<float>(row);
@@ -217,7 +253,7 @@ void BottomBar(GameObject* canvas, KenoPlayBar& playBar) {
 void PickScreen(GameObject* canvas) {
   GameObject* layer = UI::NewSortingCanvas(canvas, "PickScreen", 20);
   auto* screen = layer->AddComponent<KenoPickScreen>();
-  GameObject* container = UI::NewImage(layer, "Container", "ui_white", UI::Fill(), Color(0, 0, 0, 0.6f))->gameObject();
+  GameObject* container = UI::NewImage(layer, "Container", "ui_white", UI::Fill(), Color(0.02f, 0.05f, 0.14f, 0.88f))->gameObject();
   GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 700, 560))->gameObject();
   Label(panel, "Title", "FORCE THE NEXT DRAW", UI::At(Anchor::Top, 0, -12, 640, 36), 26, kGold);
   Label(panel, "Note", "Mark the numbers in the order they are to be drawn.", UI::At(Anchor::Top, 0, -46, 640, 26), 18, kCream, TextAnchor::MiddleCenter, FontStyle::Normal);
@@ -238,6 +274,52 @@ void PickScreen(GameObject* canvas) {
   screen->container = container;
 }
 
+// ---------------------------------------------------------------- the help panel
+
+void SeePaysPage(GameObject* page, KenoGameInfo& info) {
+  constexpr float kColumnWidth = 78, kRowHeight = 32, kLeft = 40, kTop = -10;
+  const Color header = Color::FromBytes(170, 184, 214);
+  Label(page, "Spots", "SPOTS MARKED", UI::At(Anchor::TopLeft, kLeft + kColumnWidth, kTop, 10 * kColumnWidth, 26), 16, header);
+  Label(page, "Catch", "CATCH", UI::At(Anchor::TopLeft, kLeft - 10, kTop - 28, kColumnWidth, kRowHeight), 16, header);
+  for (int spots = 1; spots <= 10; ++spots) {
+    const float x = kLeft + kColumnWidth * static_cast<float>(spots);
+    Label(page, Engine::Str("Spots", spots), std::to_string(spots), UI::At(Anchor::TopLeft, x, kTop - 28, kColumnWidth, kRowHeight), 20, kGold);
+    KenoSeePaysColumn column;
+    column.markedTexts.assign(10, {});
+    for (int caught = 1; caught <= spots; ++caught) {
+      const float y = kTop - 28 - kRowHeight * static_cast<float>(caught);
+      column.markedTexts[static_cast<size_t>(caught - 1)] =
+          Label(page, Engine::Str("Pay", spots, "_", caught), "", UI::At(Anchor::TopLeft, x, y, kColumnWidth, kRowHeight), 17, kCream);
+    }
+    info.columns.push_back(std::move(column));
+  }
+  for (int caught = 1; caught <= 10; ++caught) {
+    const float y = kTop - 28 - kRowHeight * static_cast<float>(caught);
+    Label(page, Engine::Str("Caught", caught), std::to_string(caught), UI::At(Anchor::TopLeft, kLeft - 10, y, kColumnWidth, kRowHeight), 20, kGold);
+  }
+}
+
+void HelpPanel(GameObject* canvas) {
+  GameObject* layer = UI::NewSortingCanvas(canvas, "GameInfo", 10);
+  auto* info = layer->AddComponent<KenoGameInfo>();
+  GameObject* container = UI::NewImage(layer, "Container", "ui_white", UI::Fill(), Color(0.02f, 0.05f, 0.14f, 0.88f))->gameObject();
+  GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 1000, 600))->gameObject();
+  Label(panel, "Title", "<b>CLASSIC</b> <color=#FFD75A>KENO</color>", UI::At(Anchor::TopLeft, 30, -16, 400, 44), 30, Color::white(), TextAnchor::MiddleLeft);
+  info->seePaysButton = BarButton(panel, "SeePays", "ui_button_blue", "SEE PAYS", UI::At(Anchor::Top, -90, -16, 160, 48), 20);
+  info->helpButton = BarButton(panel, "Help", "ui_button_blue", "HELP", UI::At(Anchor::Top, 90, -16, 160, 48), 20);
+  info->closeButton = BarButton(panel, "Close", "ui_button_green", "BACK", UI::At(Anchor::TopRight, -24, -16, 140, 48), 20);
+  GameObject* pays = UI::NewRect(panel, "SeePaysPage", UI::Fill(0, 80, 0, 80))->gameObject();
+  SeePaysPage(pays, *info);
+  GameObject* help = UI::NewRect(panel, "HelpPage", UI::Fill(60, 40, 60, 90))->gameObject();
+  UI::NewText(help, "Rules", kHelpText, UI::Fill(), {.size = 22, .color = kCream, .align = TextAnchor::UpperLeft});
+  info->betDownButton = BarButton(panel, "BetDown", "ui_button_gray", "BET -", UI::At(Anchor::Bottom, -170, 18, 130, 52), 20);
+  info->betLabel = Label(panel, "Bet", "", UI::At(Anchor::Bottom, 0, 18, 180, 52), 28, kGold);
+  info->betUpButton = BarButton(panel, "BetUp", "ui_button_gray", "BET +", UI::At(Anchor::Bottom, 170, 18, 130, 52), 20);
+  info->container = container;
+  info->seePaysContainer = pays;
+  info->helpContainer = help;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the scene
@@ -255,6 +337,7 @@ void Build(Scene& scene) {
   Board(canvas);
   Draw(canvas, *playBar);
   BottomBar(canvas, *playBar);
+  HelpPanel(canvas);
   PickScreen(canvas);
 
   // The rules after the canvas: the game starts the first round once the board has restored its marks, and the
