@@ -27,7 +27,12 @@ using Keno::GameState;
 
 // What the backend answers; by default a registered user, connected, with a valid session.
 struct StubBackend : APIInterface::Backend {
-  Common::Core::API::UserDetailsResponse user{.qvid = 7, .accountLevel = "b", .dev = false};
+  StubBackend() {
+    user.qvid = 7;
+    user.accountLevel = "b";
+  }
+
+  Common::Core::API::UserDetailsResponse user;
   bool session = true;
   bool connected = true;
   int posts = 0;
