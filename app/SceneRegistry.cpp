@@ -15,6 +15,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
@@ -77,6 +78,7 @@ void RegisterAll() {
   namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   WireBackend();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
