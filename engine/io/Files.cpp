@@ -59,9 +59,18 @@ bool Files::DirectoryExists(const fs::path& folder) {
   return fs::is_directory(folder, ec);
 }
 
-bool Files::CreateDirectory(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
+bool Files::CreateDirectory(const fs::path& folder, Access access) {
+  if (DirectoryExists(folder)) return true;
+  const mode_t mode = access == Access::OwnerOnly ? 0700 : 0755;
+  // Parent first, one level at a time, so that every folder made gets the mode (create_directories can't).
+  fs::path made;
+  for (const fs::path& part : folder.lexically_normal()) {
+    made /= part;
+    if (DirectoryExists(made)) continue;
+    if (::mkdir(made.c_str(), mode) != 0 && errno != EEXIST) return false;
+    // mkdir's mode is narrowed by the umask only; an owner-only folder must not be wider either way.
+    if (access == Access::OwnerOnly) ::chmod(made.c_str(), mode);
+  }
   return DirectoryExists(folder);
 }
 
@@ -131,7 +140,7 @@ std::optional<std::string> Files::ReadText(const fs::path& file) {
 
 bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes, Access access) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  if (!CreateDirectory(folder)) return false;
+  if (!CreateDirectory(folder, access)) return false;
   const fs::path temporary = TemporaryBeside(file);
   const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -169,7 +178,7 @@ void Files::ReadAsync(const fs::path& file, std::function<void(std::optional<Byt
 void Files::WriteAsync(const fs::path& file, Bytes bytes, std::function<void(bool)> done) {
   const uint64_t epoch = WorldEpoch::Current();
   BackgroundQueue::Run([file, epoch, bytes = std::move(bytes), done = std::move(done)]() mutable {
-    const bool ok = WriteAtomic(file, bytes);
+    const bool ok = WriteAtomic(file, bytes, Access::OwnerOnly);
     WorldEpoch::PostToMain(epoch, [done = std::move(done), ok] {
       if (done) done(ok);
     });
