@@ -47,6 +47,12 @@ class Files {
                           Access access = Access::Shared);
   static bool WriteAtomic(const std::filesystem::path& file, std::string_view text, Access access = Access::Shared);
 
+  // Writes the file only if nothing of that name exists yet, whole or not at all (a temporary beside it, flushed,
+  // then linked to the name, which fails when the name is taken). Of many processes writing at once exactly one
+  // writes; the others get Exists and read what it wrote.
+  enum class NewFile { Written, Exists, Failed };
+  static NewFile WriteNew(const std::filesystem::path& file, std::string_view text, Access access = Access::Shared);
+
   static void ReadAsync(const std::filesystem::path& file, std::function<void(std::optional<Bytes>)> done);
   // Writes owner-only: what the app keeps in its data folder is the player's own.
   static void WriteAsync(const std::filesystem::path& file, Bytes bytes, std::function<void(bool)> done = {});

@@ -335,6 +335,12 @@ bool Prefs::HasKey(std::string_view key) {
   return s.values.find(key) != s.values.end();
 }
 
+bool Prefs::HasKeyWithPrefix(std::string_view prefix) {
+  Store& s = Open();
+  const auto it = s.values.lower_bound(prefix);
+  return it != s.values.end() && std::string_view(it->first).starts_with(prefix);
+}
+
 void Prefs::DeleteKey(std::string_view key) {
   Store& s = Open();
   auto it = s.values.find(key);

@@ -30,6 +30,8 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static bool HasKey(std::string_view key);
+  // Whether some key begins with the prefix (the empty prefix: whether there is any key).
+  static bool HasKeyWithPrefix(std::string_view prefix);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // True when the changes are on the disk (or there were none; a store never used is not even opened).
