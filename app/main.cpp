@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   SceneRegistry::RegisterAll();
   const std::string first = options.scene.empty() ? SceneRegistry::kStartupScene : options.scene;
   if (!Engine::SceneManager::IsRegistered(first)) {
-    std::fprintf(stderr, "quendral: %s\n", AppOptions::UnknownScene(first, Engine::SceneManager::RegisteredNames()).c_str());
+    const std::string error = AppOptions::UnknownScene(first, Engine::SceneManager::RegisteredNames());
+    std::fprintf(stderr, "quendral: %s\n", error.c_str());
     return 2;
   }
   Engine::SceneManager::LoadScene(first);

@@ -154,7 +154,8 @@ fs::path FreeCorruptName(const fs::path& file) {
   for (int n = 1;; ++n) {
     const fs::path name = WithSuffix(file, n == 1 ? ".corrupt" : ".corrupt-" + std::to_string(n));
     bool taken = false;
-    for (const char* suffix : {"", "-wal", "-shm"}) taken = taken || fs::symlink_status(WithSuffix(name, suffix), ec).type() != fs::file_type::not_found;
+    for (const char* suffix : {"", "-wal", "-shm"})
+      taken = taken || fs::symlink_status(WithSuffix(name, suffix), ec).type() != fs::file_type::not_found;
     if (!taken) return name;
   }
 }

@@ -24,7 +24,8 @@ constexpr std::array kSideBetRows = {HandResultType::FourOfAKind_Brondel, HandRe
 
 template <size_t N>
 bool HasAny(const std::vector<PaytableValue>& rows, const std::array<HandResultType, N>& categories) {
-  return std::ranges::any_of(rows, [&](const PaytableValue& row) { return std::ranges::count(categories, row.eval) > 0; });
+  return std::ranges::any_of(rows,
+                             [&](const PaytableValue& row) { return std::ranges::count(categories, row.eval) > 0; });
 }
 
 // The position of the last row of one of the categories, or -1.

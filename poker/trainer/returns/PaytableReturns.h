@@ -1,8 +1,8 @@
 #pragma once
 // PaytableReturns: the exact return of optimal play at the top bet of every paytable family with built-in rows that
 // can be priced, as the quendral-returns command computed it from those rows: the percentage of the game's stake
-// (GameStake) that a player who always holds the best of the 32 holds gets back, over all dealt hands. The paytables of the game scenes take
-// their return text from here:
+// (GameStake) that a player who always holds the best of the 32 holds gets back, over all dealt hands. The
+// paytables of the game scenes take their return text from here:
 //
 //   paytable.percentage = Common::Stoplight::PaytableReturns::PercentageText(paytable.family);
 //
