@@ -16,6 +16,8 @@ void RoundServices::ShowLowCreditsAlert() {
   UserAlert::Show(UserAlert::AlertType::GameLowCredits);
 }
 
+bool RoundServices::IgnoreRaycasts() { return Common::Core::AppUI::Universal::UserAlert::IsOpen(); }
+
 void RoundServices::Install(RoundServices* services) { installed = services; }
 
 RoundServices& RoundServices::Get() { return installed != nullptr ? *installed : defaults; }
