@@ -197,6 +197,13 @@ void Hand::Click(int slot) {
   if (view != nullptr) {
     view->HideHandIndicator();
     held = view->ToggleHold(slot, *card);
+  } else if (DealingSystem* dealer = DealingSystem::GetInstance(); dealer != nullptr && HandIndex == 0) {
+    // A hand without a view still carries its hold to the other bet hands, as the view would.
+    if (held) {
+      dealer->ShowOtherHands(slot, *card);
+    } else {
+      dealer->HideOtherHands(slot);
+    }
   }
   if (held) {
     card->Hold();

@@ -38,15 +38,6 @@ void Click() { RoundServices::Get().PlayButtonClick(); }
 
 }  // namespace
 
-// ---- CoreButtonState -------------------------------------------------------------------------------------------
-
-void CoreButtonState::SetState(int state) {
-  state_ = state;
-  Engine::Button* target = button ? button.Get() : gameObject()->GetComponent<Engine::Button>();
-  if (target == nullptr || state < 0 || state >= static_cast<int>(stateSprites.size())) return;
-  if (Engine::Image* image = target->image()) image->SetSprite(stateSprites[static_cast<size_t>(state)]);
-}
-
 // ---- lifecycle -------------------------------------------------------------------------------------------------
 
 PlayScreenInterfaceBehaviour* PlayScreenInterfaceBehaviour::GetInstance() {
@@ -141,9 +132,7 @@ void PlayScreenInterfaceBehaviour::SetupButtons() {
   if (buttonHelp) buttonHelp->onClick.AddListener([this] { Help(); });
   if (buttonBigMoreGames) buttonBigMoreGames->onClick.AddListener([this] { BigMoreGames(); });
   if (buttonTurbo) {
-    Engine::Button* turbo = buttonTurbo->button ? buttonTurbo->button.Get()
-                                                : buttonTurbo->gameObject()->GetComponent<Engine::Button>();
-    if (turbo != nullptr) turbo->onClick.AddListener([this] { ToggleTurbo(); });
+    if (Engine::Button* turbo = buttonTurbo->GetButton()) turbo->onClick.AddListener([this] { ToggleTurbo(); });
   }
   if (!buttonJam && buttonDraw) {
     // Jam is an invisible pad over Draw, so the same spot stops a count-up.

@@ -20,25 +20,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "poker/core/CoreButtonState.h"
 #include "poker/core/GameStateBehaviour.h"
 #include "poker/core/WinningsInfo.h"
 
 namespace Poker {
 
 class Paytable;
-
-// A button that shows one sprite per integer state (turbo off 0, on 1).
-class CoreButtonState : public Engine::Behaviour {
- public:
-  std::vector<std::string> stateSprites;  // set in the scene
-  Engine::Ref<Engine::Button> button;
-
-  int GetState() const { return state_; }
-  void SetState(int state);
-
- private:
-  int state_ = 0;
-};
 
 class PlayScreenInterfaceBehaviour : public Engine::Behaviour {
  public:

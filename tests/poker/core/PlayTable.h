@@ -54,9 +54,10 @@ class PlayTable {
   Poker::Paytable* paytable = nullptr;
   std::vector<Poker::Hand*> hands;
 
-  // The scene with n hands; `extra` adds more components to the game object before it wakes.
+  // The scene with n hands; `extra` adds more components to the game object before it wakes. Without
+  // activatePaytable the scene's own paytable choice decides.
   explicit PlayTable(int n, Poker::GameFamily family = Poker::GameFamily::F0SF0,
-                     std::function<void(Engine::GameObject&)> extra = {}) {
+                     std::function<void(Engine::GameObject&)> extra = {}, bool activatePaytable = true) {
     backend.session = false;  // rounds are not posted
     Common::Core::API::APIInterface::SetBackend(&backend);
     Poker::RoundServices::Install(&services);
@@ -80,7 +81,7 @@ class PlayTable {
     });
     // As in a game scene, the paytable comes after the start-up, which sizes the bets.
     engine.Step();
-    Manager::SetActivePaytable(paytable);
+    if (activatePaytable) Manager::SetActivePaytable(paytable);
     engine.Step();
     // The player's own credits, so a test can leave them low (offline credits top themselves up).
     Manager::DeactivateOfflineCredits();
