@@ -1,7 +1,6 @@
 #include "app/SceneRegistry.h"
 
 #include "app/CardGalleryScene.h"
-#include "app/SampleScene.h"
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
@@ -13,6 +12,8 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "poker/core/CardSpriteAtlasBinding.h"
+#include "poker/games/draw/DrawPokerScenes.h"
 
 namespace SceneRegistry {
 
@@ -35,9 +36,9 @@ void BuildHubStandIn(Engine::Scene& scene) {
                       {.size = 64, .color = Engine::Color::FromBytes(255, 215, 90), .shadow = true});
   Engine::UI::NewText(canvas, "Note", "The game lists of the hub open here.", Engine::UI::At(0, -30, 900, 50),
                       {.size = 26});
-  Engine::UI::NewButton(canvas, "PlaySample", "ui_button_green", "PLAY THE DEMO TABLE",
-                        Engine::UI::At(0, -140, 420, 80),
-                        [] { Common::Core::Loading::New::Loader::LoadScene(SampleScene::kName, false); },
+  Engine::UI::NewButton(canvas, "PlayGlendor", "ui_button_green", "PLAY GLENDOR DRAW POKER",
+                        Engine::UI::At(0, -140, 460, 80),
+                        [] { Common::Core::Loading::New::Loader::LoadScene(Poker::Draw::kGlendorRoot, false); },
                         {.size = 26, .style = Engine::FontStyle::Bold, .shadow = true});
 }
 
@@ -54,6 +55,23 @@ void WireBackend() {
   AppHooks::backend.PollNetwork = &Common::Core::API::Connection::PollNetwork;
 }
 
+// The loader asks the card keeper for the atlases a game needs; the keeper is made on the first request.
+void WireCardAtlases() {
+  using Poker::CardSpriteAtlasBinding;
+  Poker::CardSpriteAtlasBinding::RegisterAtlases();
+  auto load = [](void (*how)(std::function<void()>)) {
+    return [how](std::function<void()> done) {
+      if (CardSpriteAtlasBinding::Instance() == nullptr) CardSpriteAtlasBinding::CreateInstance();
+      how(std::move(done));
+    };
+  };
+  AppHooks::cardAtlases.LoadSpinCards = load(&CardSpriteAtlasBinding::LoadYorrelCards);
+  AppHooks::cardAtlases.LoadMainCards = load(&CardSpriteAtlasBinding::LoadMainCards);
+  AppHooks::cardAtlases.LoadMiniCards = load(&CardSpriteAtlasBinding::LoadMiniCards);
+  AppHooks::cardAtlases.LoadWildsCards = load(&CardSpriteAtlasBinding::LoadWildsCards);
+  AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -61,9 +79,10 @@ void RegisterAll() {
   Common::Core::FoundationScenes::Register();
   Engine::SceneManager::Register(kStartupScene, static_cast<int>(App::Scenes::Init), BuildStartupScene);
   Engine::SceneManager::Register(App::kMotherSceneName, App::GetSceneIndex(App::Scenes::Mother), BuildHubStandIn);
-  Engine::SceneManager::Register(SampleScene::kName, -1, SampleScene::Build);
   Engine::SceneManager::Register(CardGalleryScene::kName, -1, CardGalleryScene::Build);
+  Poker::Draw::RegisterScenes();
   WireBackend();
+  WireCardAtlases();
 }
 
 }  // namespace SceneRegistry

@@ -92,6 +92,8 @@ Engine::Routine BettingSystem::InitialBet() {
   while (!bInitialized) co_await Engine::NextFrame();
   SetInitialBet();
   MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
+  // The bet previews (the total bet and its label) would otherwise wait for the first bet press.
+  MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
   bInitialized = true;
 }
 
