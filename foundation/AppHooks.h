@@ -21,6 +21,9 @@ class Component;
 namespace Poker {
 class GameState;
 }
+namespace Common::Theme {
+struct Theme;
+}
 namespace Common::Mother::Redesign::App {
 class GameConfig;
 }
@@ -96,6 +99,8 @@ class AppHooks {
     std::function<void()> OpenUpdateEmailForm;
     // The rewritten hub root's OpenSignInSelection, when it exists.
     std::function<void()> OpenSignInSelection;
+    // ThemeInterface::OnThemeApplied: the theme chooser's applied-theme event.
+    std::function<Engine::Event<const Common::Theme::Theme&>*()> OnThemeAppliedEvent;
   };
 
   // The poker round engine (GameStateManagerBehaviour and its states).
