@@ -24,6 +24,12 @@ class GameState;
 namespace Common::Theme {
 struct Theme;
 }
+namespace Common::UI {
+struct BigWinInfo;
+}
+namespace Engine {
+class Texture2D;
+}
 namespace Common::Mother::Redesign::App {
 class GameConfig;
 }
@@ -55,6 +61,13 @@ class AppHooks {
     std::function<bool()> UserConfirmedEmail;
     // UserAPI::GetVkey: the device key.
     std::function<std::string()> GetVkey;
+    // Persistence::BigHitValidation: the held answer of the last successful big-hit upload, if any.
+    struct BigHitShare {
+      bool success = false;
+      std::string shareUrl;
+      std::string url;
+    };
+    std::function<std::optional<BigHitShare>()> BigHitValidation;
   };
 
   struct Ads {
@@ -81,6 +94,19 @@ class AppHooks {
     std::function<std::optional<bool>()> GameMenuIsInitialising;
     // The play camera's CameraZoom::isZoomed.
     std::function<bool()> IsCameraZoomed;
+    // CaptureScreenshot::instance: captures the play area at the end of the frame and then calls back with the
+    // picture and its Base64 JPEG text. Empty: the scene has no capturer.
+    std::function<void(std::function<void(const Engine::Texture2D& picture, const std::string& base64)>)>
+        CaptureScreen;
+    // GameUIController::Instance->PostBigHit: posts the big hit to the backend.
+    std::function<void(const Common::UI::BigWinInfo&)> PostBigHit;
+  };
+
+  // The community area (subsystem of the players club, social sharing, adverts).
+  struct Community {
+    // SocialManager::ShareFacebook: shares the hit and calls back with any result.
+    std::function<void(const std::string& shareURL, const std::string& imageURL, std::function<void()> onResult)>
+        ShareFacebook;
   };
 
   struct Hub {
@@ -134,6 +160,7 @@ class AppHooks {
 
   static Backend backend;
   static Round round;
+  static Community community;
   static Keno keno;
   static Ads ads;
   static CardAtlases cardAtlases;
