@@ -68,6 +68,17 @@ class AppHooks {
       std::string url;
     };
     std::function<std::optional<BigHitShare>()> BigHitValidation;
+    // APIInterface: IsUserLoggedIn, GetUser().formattedName, GetPlayerPoints, GetDailyScore (of the current
+    // game), AttemptLogout.
+    std::function<bool()> IsUserLoggedIn;
+    std::function<std::string()> UserFormattedName;
+    std::function<int()> GetPlayerPoints;
+    std::function<int()> GetDailyScore;
+    std::function<void()> AttemptLogout;
+    // Connection::CheckNetwork without a login on success.
+    std::function<void()> CheckNetwork;
+    // PublicConstants::GetUrl(URLType::Stats): the players-club statistics page.
+    std::function<std::string()> StatsUrl;
   };
 
   struct Ads {
@@ -100,6 +111,15 @@ class AppHooks {
         CaptureScreen;
     // GameUIController::Instance->PostBigHit: posts the big hit to the backend.
     std::function<void(const Common::UI::BigWinInfo&)> PostBigHit;
+    // UIManagerState::OnGameLoaded: raised once a game scene has finished loading.
+    std::function<Engine::Event<>*()> OnGameLoadedEvent;
+    // InGameUIManager::instance: UpdateLoginLevel(force), DisableUIButtons, EnableUIButtons, CanChangeGameMode
+    // (nullopt without a manager) and ShowFinishHandPrompt.
+    std::function<void(bool forceUpdate)> UpdateLoginLevel;
+    std::function<void()> DisableUIButtons;
+    std::function<void()> EnableUIButtons;
+    std::function<std::optional<bool>()> CanChangeGameMode;
+    std::function<void()> ShowFinishHandPrompt;
   };
 
   // The community area (subsystem of the players club, social sharing, adverts).
@@ -107,6 +127,8 @@ class AppHooks {
     // SocialManager::ShareFacebook: shares the hit and calls back with any result.
     std::function<void(const std::string& shareURL, const std::string& imageURL, std::function<void()> onResult)>
         ShareFacebook;
+    // OpenURLHandler::AttemptOpenURL: opens a page (of the app's own website when ownSite), asking first.
+    std::function<void(const std::string& url, bool ownSite)> AttemptOpenURL;
   };
 
   struct Hub {
