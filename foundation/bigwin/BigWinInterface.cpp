@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
@@ -80,13 +79,10 @@ void BigWinInterface::Show(float delay, const Engine::Texture2D* picture) {
     tweenSequence.Kill();
     Hide();
   }
-  if (picture && previewImage) {
-    // The picture becomes a sprite of its own size; the image keeps its shape inside the frame.
+  if (picture) {
+    // The renderer draws sprites from files and procedural names only, so the picture is kept here and the
+    // preview frame shows a plain panel until run-time pictures can be drawn.
     preview_ = *picture;
-    const std::string name = Engine::Str("bigwin_screenshot_", ++previewCount_);
-    Engine::SpriteCatalog::Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
-    previewImage->SetSprite(name);
-    previewImage->preserveAspect = true;
   }
   SetButtonsClickable(true);
   canInteract = false;
@@ -168,7 +164,7 @@ BigWinInterface* BigWinInterface::Build(Engine::Scene& scene) {
   NewImage(root, "Backdrop", "ui_white", Fill(), Engine::Color{0, 0, 0, 0.6f});
   Engine::GameObject* frame = NewImage(root, "Preview", "ui_frame", At(0, 40, 1280, 720))->gameObject();
   screen->previewTransform = frame;
-  screen->previewImage = NewImage(frame, "Picture", "ui_white", Fill(12));
+  screen->previewImage = NewImage(frame, "Picture", "ui_panel_light", Fill(12));
   Engine::GameObject* banner = NewImage(root, "Banner", "ui_star", At(0, 60, 900, 900),
                                         Engine::Color::FromBytes(255, 200, 40))->gameObject();
   NewText(banner, "Title", "<b>BIG WIN!</b>", At(0, 0, 800, 200),

@@ -77,7 +77,6 @@ class BigWinInterface : public Engine::Behaviour {
   void SetButtonsClickable(bool clickable);
 
   Engine::Texture2D preview_;
-  int previewCount_ = 0;
 };
 
 }  // namespace Common::UI

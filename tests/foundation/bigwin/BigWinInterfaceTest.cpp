@@ -62,6 +62,7 @@ TEST_F(BigWinInterfaceTest, TheEntranceIgnoresACancelAndThePostFollowsTheCapture
 
   engine.Advance(1.4);
   EXPECT_TRUE(screen->canInteract);
+  EXPECT_TRUE(engine.IsDrawn("BigWin/Backdrop"));
   EXPECT_EQ(screen->previewTransform->transform.localScale.x, 0.5f);
   EXPECT_EQ(screen->bigWinTransform->transform.localScale.x, 0.0f);
   ASSERT_TRUE(engine.Click("BigWin/Cancel"));
