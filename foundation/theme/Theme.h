@@ -1,7 +1,7 @@
 #pragma once
 // Theme: a player's colour theme as the cloud profile stores it (background index, preset index or -1, and a
 // colour of three channels). The cloud profile store and the hub's theme chooser use this record.
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/core/Color.h"
 
