@@ -4,6 +4,7 @@
 #include "app/SampleScene.h"
 
 #include "backend/APIInterface.h"
+#include "community/chat/LobbyChatScene.h"
 #include "backend/Connection.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(App::kMotherSceneName, App::GetSceneIndex(App::Scenes::Mother), BuildHubStandIn);
   Engine::SceneManager::Register(SampleScene::kName, -1, SampleScene::Build);
   Engine::SceneManager::Register(CardGalleryScene::kName, -1, CardGalleryScene::Build);
+  using Common::Mother::Universal::Game::Chat::LobbyChatScene;
+  Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
+  Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   WireBackend();
 }
 

@@ -9,8 +9,8 @@ struct UserDetailsResponse {
   int qvid = 0;              // user id; 0 means no user
   std::string accountLevel;  // account level code: "b", "s" and "g" are registered accounts
   bool dev = false;          // a developer account
-  std::string formattedName; // the display name
-  std::string avatarURL;     // the address of the player's picture
+  std::string formattedName{};  // the display name
+  std::string avatarURL{};      // the address of the player's picture
 
   // An anonymous device account, or no account at all: every level other than the registered ones (so an empty
   // record is anonymous).

@@ -161,31 +161,31 @@ class SocketIOClient::Session {
     heartbeat_ = transport_->After(seconds, [this] { Lost("ping timeout"); });
   }
 
-  // The connection ended (or is given up): reported, and with reconnection a new attempt is scheduled.
+  // The connection ended (or is given up): reported, and with reconnection a new attempt is scheduled. The
+  // report says first whether another attempt follows, so onClose's listeners can ask IsActive.
   void Lost(const std::string& reason, bool mayReconnect = true) {
     if (phase_ == Phase::Ended || phase_ == Phase::Waiting) return;
     const bool wasConnected = phase_ == Phase::Connected;
     for (uint64_t timer : {heartbeat_, pinger_, connectTimer_}) transport_->Cancel(timer);
     transport_->Drop();
-    ToMain([reason, wasConnected](MainSide& main) {
+    const bool attemptsLeft =
+        settings_.reconnectionAttempts < 0 || backoff_.attempts() < settings_.reconnectionAttempts;
+    const bool retry = mayReconnect && settings_.reconnection && attemptsLeft;
+    phase_ = retry ? Phase::Waiting : Phase::Ended;
+    const int attempt = retry ? backoff_.attempts() + 1 : 0;
+    ToMain([reason, wasConnected, retry, attempt](MainSide& main) {
+      main.connected = false;
+      main.ended = !retry;
       if (wasConnected) {
-        main.connected = false;
         Log::Info("SocketIOClient: connection lost (", reason, ")");
         main.owner->onClose.Raise(reason);
       } else {
         main.owner->onError.Raise(reason);
       }
+      if (retry && main.live) main.owner->onReconnecting.Raise(attempt);
     });
-    const bool attemptsLeft =
-        settings_.reconnectionAttempts < 0 || backoff_.attempts() < settings_.reconnectionAttempts;
-    if (!mayReconnect || !settings_.reconnection || !attemptsLeft) {
-      phase_ = Phase::Ended;
-      return ToMain([](MainSide& main) { main.ended = true; });
-    }
-    phase_ = Phase::Waiting;
+    if (!retry) return;
     const double delay = backoff_.Next(std::uniform_real_distribution<double>(0, 1)(random_));
-    const int attempt = backoff_.attempts();
-    ToMain([attempt](MainSide& main) { main.owner->onReconnecting.Raise(attempt); });
     transport_->After(delay, [this] { Attempt(); });
   }
 

@@ -16,7 +16,9 @@
 //   Connect      -> active; attempts start (one at once)                       IsActive
 //   confirmed    -> onOpen, IsConnected, Emit sends                            (first time and after reconnects)
 //   lost         -> onClose(reason), then with reconnection on: onReconnecting(attempt) and a new attempt after
-//                   the back-off delay (ReconnectBackoff), until one succeeds or the attempts run out (onError)
+//                   the back-off delay (ReconnectBackoff), until one succeeds or the attempts run out; an
+//                   attempt that fails before it connects raises onError(reason). During onClose, IsActive
+//                   already tells whether another attempt follows.
 //   Close        -> inactive; nothing more is raised, not even for steps already queued
 // Reasons: "transport close", "transport error: ...", "ping timeout", "io server disconnect" (the server ended
 // the session: no reconnection, as a kicked client must not knock again at once).

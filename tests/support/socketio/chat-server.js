@@ -5,8 +5,13 @@
 //   "joinRoom"(id)                          -> "sendRoomID" {id} and "history" [name:message ...] of that room
 //   "send"(stamp, message)                  -> "chat"(stamp, {name}, message) to the room, kept in its history
 //   leaving                                 -> "remove-person" {name} to the others
-// Command {"history": {"<room id>": [...]}} replaces the rooms' histories.
+// Names and messages go out backslash-escaped (quotes and backslashes), as the chat server stores them.
+// Command {"history": {"<room id>": [...]}} replaces the rooms' histories (lines as sent, already escaped).
+// With --hold-rooms the server never confirms a room (a session stuck before its room).
 const { start } = require('./harness');
+
+const holdRooms = process.argv.includes('--hold-rooms');
+const escape = (text) => String(text).replace(/[\\"']/g, (c) => '\\' + c);
 
 let history = { 0: [], 1: [] };
 const people = new Map();  // socket id -> person
@@ -30,6 +35,7 @@ start((io, report) => {
     socket.on('joinRoom', (id) => {
       for (const room of socket.rooms) if (room !== socket.id) socket.leave(room);
       socket.join(id);
+      if (holdRooms) return;
       socket.emit('sendRoomID', { id });
       socket.emit('history', history[id] || []);
     });
@@ -37,8 +43,8 @@ start((io, report) => {
       const person = people.get(socket.id);
       const room = [...socket.rooms].find((r) => r !== socket.id);
       if (!person || room === undefined) return;
-      (history[room] = history[room] || []).push(`${person.name}:${message}`);
-      io.to(room).emit('chat', stamp, { name: person.name }, message);
+      (history[room] = history[room] || []).push(`${escape(person.name)}:${escape(message)}`);
+      io.to(room).emit('chat', stamp, { name: escape(person.name) }, escape(message));
     });
     socket.on('disconnect', (reason) => {
       report({ disconnected: '/', reason });
