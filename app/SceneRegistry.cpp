@@ -4,8 +4,13 @@
 #include "app/SampleScene.h"
 
 #include "backend/APIInterface.h"
-#include "community/chat/LobbyChatScene.h"
+#include "backend/AppleLoginSystem.h"
 #include "backend/Connection.h"
+#include "backend/FacebookLoginSystem.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
+#include "backend/UserAPI.h"
+#include "community/chat/LobbyChatScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -14,6 +19,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "poker/core/RoundAppHooks.h"
 
 namespace SceneRegistry {
 
@@ -43,16 +49,29 @@ void BuildHubStandIn(Engine::Scene& scene) {
 }
 
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
-// connection check.
+// connection check, and the two social logins, which stay for the run.
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
-  scene.CreateRoot("APIInterface")->AddComponent<Common::Core::API::APIInterface>();
+  Engine::GameObject* facade = scene.CreateRoot("APIInterface");
+  facade->AddComponent<Common::Core::API::APIInterface>();
+  facade->AddComponent<Common::Core::API::FacebookLoginSystem>();
+  facade->AddComponent<Common::Core::API::Apple::AppleLoginSystem>();
 }
 
 // The start-up and the loader reach the backend client through their hooks.
 void WireBackend() {
-  AppHooks::backend.Initialise = &Common::Core::API::APIInterface::Initialise;
-  AppHooks::backend.PollNetwork = &Common::Core::API::Connection::PollNetwork;
+  using namespace Common::Core::API;
+  AppHooks::backend.Initialise = &APIInterface::Initialise;
+  AppHooks::backend.PollNetwork = &Connection::PollNetwork;
+  AppHooks::backend.GetPointsSinceLastPost = &PlayerPointsAPI::GetPointsSinceLastPost;
+  AppHooks::backend.PostStats = &PlayerPointsAPI::PostStats;
+  AppHooks::backend.PushGame = [](Common::Core::Game game) { Persistence::GameHistory().PushGame(game); };
+  AppHooks::backend.OnLoginEvent = [] { return &UserAPI::onLogin; };
+  AppHooks::backend.OnLogoutEvent = [] { return &UserAPI::onLogout; };
+  AppHooks::backend.PostUserDetailsRequest = &UserAPI::PostUserDetailsRequest;
+  AppHooks::backend.LogOut = &UserAPI::LogOut;
+  AppHooks::backend.UserConfirmedEmail = [] { return APIInterface::GetUser().UserConfirmedEmail(); };
+  AppHooks::backend.GetVkey = &UserAPI::GetVkey;
 }
 
 }  // namespace
@@ -68,6 +87,8 @@ void RegisterAll() {
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   WireBackend();
+  // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
+  Poker::RoundAppHooks::Install();
 }
 
 }  // namespace SceneRegistry

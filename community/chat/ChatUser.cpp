@@ -5,15 +5,13 @@
 #include "backend/APIEndpoints.h"
 #include "backend/APIInterface.h"
 #include "backend/NetworkRequest.h"
+#include "backend/Persistence.h"
 #include "community/chat/ChatMessage.h"
-#include "engine/core/Statics.h"
 #include "engine/ui/SpriteCatalog.h"
 
 namespace UpdatedChat {
 
 namespace {
-const bool registered = Engine::Statics::Register([] { ChatUser::storedUserImage = {}; });
-
 std::string TextOf(const Engine::JsonValue& object, const char* key) {
   const Engine::JsonValue* value = Engine::Json::Find(object, key);
   return value && value->is_string() ? value->get<std::string>() : std::string();
@@ -48,8 +46,8 @@ void ChatUser::AddMessage(ChatMessage* view) {
 }
 
 void ChatUser::FetchUserImage(const std::string& url) {
-  if (storedUserImage && username == Common::Core::API::APIInterface::GetUser().formattedName) {
-    if (auto own = storedUserImage()) return UserImageDownloaded(std::move(own));
+  if (username == Common::Core::API::APIInterface::GetUser().formattedName) {
+    if (auto own = Common::Core::API::Persistence::UserImage()) return UserImageDownloaded(std::move(own));
   }
   fetching = true;
   Common::Core::API::NetworkRequest::SendGetTextureRequest(

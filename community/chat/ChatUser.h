@@ -9,7 +9,6 @@
 //
 // The downloaded picture is kept as `picture` and named by `userImg` (a sprite registered at its size); the
 // views are given that sprite.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,10 +42,6 @@ class ChatUser : public std::enable_shared_from_this<ChatUser> {
   void FetchUserImage(const std::string& url);
   void UserImageDownloaded(std::optional<Engine::Texture2D> texture);
   void SetUserImageForExistingMessages();
-
-  // The player's stored picture (the backend's stored user image), filled when the app is wired; empty, or
-  // answering nothing, means none is stored.
-  static inline std::function<std::optional<Engine::Texture2D>()> storedUserImage;
 };
 
 }  // namespace UpdatedChat

@@ -3,6 +3,7 @@
 
 #include "backend/BackendConfig.h"
 #include "backend/NetworkRequest.h"
+#include "backend/Persistence.h"
 #include "community/chat/ChatMessage.h"
 #include "community/chat/ChatText.h"
 #include "community/chat/ChatUser.h"
@@ -141,7 +142,7 @@ TEST(ChatUserRecord, FetchesItsPictureOnceForEveryView) {
   EXPECT_EQ(bobs->userImage->sprite.name, "ui_circle");
 
   // The player's own stored picture is used without a download.
-  ChatUser::storedUserImage = [] { return std::optional(Engine::Texture2D(3, 3, Engine::Color::white())); };
+  Common::Core::API::Persistence::SetUserImage(Engine::Texture2D(3, 3, Engine::Color::white()));
   auto self = ChatUser::FromPerson(JsonValue::parse(R"({"name": "", "customParams": {"pic": "/pics/self.png"}})"));
   self->AddMessage(NewView(list, "Self"));  // the empty record's name is ""
   EXPECT_TRUE(self->userImg);

@@ -35,7 +35,7 @@ TEST(ChatSession, WalksFromSocketToRoomAndShowsTheRoomsHistory) {
   // Registered as the player, with the picture address and the user id as a number.
   const auto joins = world.server.EventsNamed("joinserver");
   ASSERT_EQ(joins.size(), 1u);
-  EXPECT_EQ(joins[0], JsonValue::parse(R"(["Ann", "mobile", {"uid": 42, "pic": "https://pics.example/ann.png"}])"));
+  EXPECT_EQ(joins[0], JsonValue::parse(R"(["Ann", "mobile", {"uid": 42, "pic": "/pics/ann.png"}])"));
   EXPECT_EQ(world.server.EventsNamed("joinRoom"), std::vector<JsonValue>{JsonValue::array({"0"})});
   EXPECT_EQ(ChatWrapper::CurrentRoom(), Room::Chat);
   EXPECT_TRUE(ChatWrapper::ChatReady());

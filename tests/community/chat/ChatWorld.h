@@ -35,7 +35,7 @@ class PlayerBackend : public APIInterface::Backend {
     user.qvid = 42;
     user.accountLevel = "g";
     user.formattedName = "Ann";
-    user.avatarURL = "https://pics.example/ann.png";
+    user.avatarURL = "/pics/ann.png";
   }
   UserDetailsResponse GetUser() override { return user; }
   bool IsSessionValid() override { return false; }
