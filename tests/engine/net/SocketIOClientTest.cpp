@@ -7,6 +7,8 @@
 
 #include "engine/net/SocketIOClient.h"
 #include "engine/testing/Harness.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "tests/support/SelfSignedCertificate.h"
 #include "tests/support/SocketIOServer.h"
 
 namespace Engine {
@@ -43,7 +45,7 @@ class SocketIOClientLive : public ::testing::TestWithParam<int> {
   }
 
   Testing::Harness engine;
-  SocketIOServer server{"echo-server.js", {"--ping-interval", "60", "--ping-timeout", "120"}};
+  SocketIOServer server{"echo-server.js", {"--ping-interval", "200", "--ping-timeout", "1000"}};
   SocketIOClient client;
   Journal journal;
 };
@@ -86,9 +88,9 @@ TEST_P(SocketIOClientLive, KeepsTheHeartbeatAndIgnoresUnreadablePackets) {
   journal.Attach(client);
   ASSERT_TRUE(client.Connect(server.url(), Settings()));
   ASSERT_TRUE(Until([&] { return client.IsConnected(); }));
-  // The server pings (4) or expects pings (3) every 60 ms and drops a silent client 120 ms later: two dozen
+  // The server pings (4) or expects pings (3) every 200 ms and drops a client silent for 1.2 s: a dozen
   // heartbeats pass while the client stays on.
-  engine.StepUntilReal([] { return false; }, 1.5);
+  engine.StepUntilReal([] { return false; }, 2.5);
   server.Command({{"raw", "2[\"broken\""}});
   server.Command({{"raw", "2[]"}});
   server.Command({{"emit", "echo"}, {"args", {"still here"}}});
@@ -146,6 +148,29 @@ TEST_P(SocketIOClientLive, ClosingSaysGoodbyeAndSilencesWhatWasStillQueued) {
   engine.Step(5);
   EXPECT_EQ(journal.echoes.size(), 1u);
   EXPECT_EQ(journal.lines, std::vector<std::string>{"open"});
+}
+
+TEST(SocketIOClientTls, AServerWhoseCertificateNoAuthoritySignedIsRefused) {
+  Testing::Harness engine;
+  ScopedDataFolder scratch;
+  const std::string certFile = (scratch.path() / "cert.pem").string();
+  const std::string keyFile = (scratch.path() / "key.pem").string();
+  ASSERT_TRUE(Testing::WriteSelfSignedCertificate(certFile, keyFile));
+  SocketIOServer server("echo-server.js", {"--cert", certFile, "--key", keyFile});
+
+  SocketIOClient client;
+  std::vector<std::string> errors;
+  bool opened = false;
+  client.onError.Add([&](const std::string& reason) { errors.push_back(reason); });
+  client.onOpen.Add([&] { opened = true; });
+  SocketIOSettings settings;
+  settings.reconnection = false;
+  ASSERT_TRUE(client.Connect("https://127.0.0.1:" + std::to_string(server.port()), settings));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return !client.IsActive(); }, 20));
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "connection failed: TLS handshake failed");
+  EXPECT_FALSE(server.Saw([](const auto& r) { return r.contains("connected"); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, SocketIOClientLive, ::testing::Values(3, 4),

@@ -3,7 +3,9 @@
 //   {"emit": name, "args": [...], "nsp": "/"}   the event to every client of the namespace
 //   {"raw": text}                               a Socket.IO packet exactly as written, to every client of "/"
 // A server exits when standard input closes, so it never outlives its test.
+const fs = require('fs');
 const http = require('http');
+const https = require('https');
 const readline = require('readline');
 const { Server } = require('socket.io');
 
@@ -19,7 +21,11 @@ const report = (record) => process.stdout.write(JSON.stringify(record) + '\n');
 // Makes the server, lets `serve(io, report)` wire it, then listens; `command(io, record)` may take commands of
 // its own (it answers true for those it took).
 function start(serve, command = () => false) {
-  const httpServer = http.createServer();
+  // With --cert and --key (PEM files) the server speaks TLS.
+  const cert = option('--cert');
+  const httpServer = cert
+    ? https.createServer({ cert: fs.readFileSync(cert), key: fs.readFileSync(option('--key')) })
+    : http.createServer();
   const io = new Server(httpServer, {
     allowEIO3: true,
     pingInterval: Number(option('--ping-interval', 25000)),
