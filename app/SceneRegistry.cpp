@@ -8,6 +8,7 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
+#include "community/chat/LobbyChatScene.h"
 #include "community/legacyclub/PlayersClubPanel.h"
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
@@ -97,6 +98,9 @@ void RegisterAll() {
   namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  using Common::Mother::Universal::Game::Chat::LobbyChatScene;
+  Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
+  Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
