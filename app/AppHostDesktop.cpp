@@ -113,7 +113,7 @@ int AppHost::RunScreenshot(const AppOptions& options) {
   {
     Presenter presenter(target.renderer());
     // The first scene finishes loading at the end of the first frame: the second is the first that shows it.
-    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; });
+    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; }, options.clicks);
   }
   if (!target.SavePng(options.screenshot)) {
     std::fprintf(stderr, "quendral: could not write %s\n", options.screenshot.c_str());

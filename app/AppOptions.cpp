@@ -64,6 +64,10 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       value(o.backendUrl);
     } else if (arg == "--link") {
       value(o.link);
+    } else if (arg == "--click") {
+      std::string path;
+      value(path);
+      if (!path.empty()) o.clicks.push_back(path);
     } else {
       o.errors.push_back("unknown option " + Quoted(arg));
     }
@@ -99,5 +103,7 @@ const char* AppOptions::Usage() {
          "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"
-         "  --link URL          start as if opened through this deep link\n";
+         "  --link URL          start as if opened through this deep link\n"
+         "  --click PATH        press the object at PATH (Canvas/PlayBar/Start); repeated, one a second from\n"
+         "                      frame 5 on, in the order given (headless and screenshot runs)\n";
 }

@@ -12,6 +12,7 @@ struct AppOptions {
   std::string dataDir;            // the app's data folder (default: XDG data home)
   std::string backendUrl;         // the backend's website root (else backend.json in the data folder; none: offline)
   std::string link;               // the deep link the app is launched with
+  std::vector<std::string> clicks;  // objects to press by path, in order, one a second (screenshots of play)
   std::vector<std::string> errors;
 
   static AppOptions Parse(int argc, char** argv);

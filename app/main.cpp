@@ -31,7 +31,7 @@ int Run(const AppOptions& options) {
   if (const std::optional<int> code = AppHost::RunWindow(options, Stopped, why)) return *code;
   if (options.frames) {
     std::fprintf(stderr, "quendral: no display (%s); running %d frames headless\n", why.c_str(), *options.frames);
-    return AppHost::RunHeadless(*options.frames, Stopped);
+    return AppHost::RunHeadless(*options.frames, Stopped, options.clicks);
   }
   std::fprintf(stderr,
                "quendral: no display (%s).\n"
