@@ -11,9 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "community/club/ImageCache.h"
+#include "engine/io/Json.h"
 
 namespace Common::Mother::Gamification::ClubRecords {
 
