@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "community/club/ImageCache.h"
 #include "engine/io/Json.h"
+
+#include "community/club/ImageCache.h"
 
 namespace Common::Mother::Gamification::ClubRecords {
 
