@@ -1,10 +1,18 @@
 #include "app/SceneRegistry.h"
 
 #include "backend/APIInterface.h"
+#include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
 #include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/FacebookLoginSystem.h"
+#include "backend/FirebaseConfig.h"
+#include "backend/FirebaseDatabase.h"
+#include "backend/FirebaseListener.h"
+#include "backend/FirebaseLogger.h"
+#include "backend/FirebaseManager.h"
+#include "backend/NotificationManager.h"
+#include "backend/NotificationScheduler.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
@@ -31,13 +39,23 @@ using Common::Core::App;
 using Common::Core::AppHooks;
 
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
-// connection check and the two social logins, and the hub's game catalogue; all of them live for the whole run.
+// connection check, the hub's game catalogue, and the services that stay for the run: the social logins, the
+// come-back notifications, the analytics channels, the remote configuration and the cloud profile. The logger and
+// the remote configuration come before the manager, so both hear its ready signal.
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
   Engine::GameObject* facade = scene.CreateRoot("APIInterface");
   facade->AddComponent<Common::Core::API::APIInterface>();
   facade->AddComponent<Common::Core::API::FacebookLoginSystem>();
   facade->AddComponent<Common::Core::API::Apple::AppleLoginSystem>();
+  facade->AddComponent<Common::Core::Notifications::NotificationManager>();
+  facade->AddComponent<Common::Core::Notifications::NotificationScheduler>();
+  facade->AddComponent<Common::Firebase::FirebaseLogger>();
+  facade->AddComponent<Common::Firebase::FirebaseConfig>();
+  facade->AddComponent<Common::Firebase::FirebaseListener>();
+  facade->AddComponent<Common::Firebase::FirebaseDatabase>();
+  facade->AddComponent<Common::Firebase::FirebaseManager>();
+  facade->AddComponent<Common::Init::AnalyticsSender>();
   Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
 }
 
@@ -55,6 +73,7 @@ void WireBackend() {
   AppHooks::backend.LogOut = &UserAPI::LogOut;
   AppHooks::backend.UserConfirmedEmail = [] { return APIInterface::GetUser().UserConfirmedEmail(); };
   AppHooks::backend.GetVkey = &UserAPI::GetVkey;
+  AppHooks::backend.SetActiveScene = &Common::Firebase::FirebaseListener::SetActiveScene;
 
   // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
   using Manager = Poker::GameStateManagerBehaviour;
