@@ -18,6 +18,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "keno/core/KenoAppHooks.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
 
@@ -87,6 +88,7 @@ void RegisterAll() {
   WireBackend();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
+  Keno::KenoAppHooks::Install();
 }
 
 }  // namespace SceneRegistry

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Prefs.h"
+#include "foundation/AppHooks.h"
+#include "keno/core/KenoAppHooks.h"
 #include "keno/core/KenoGameStateIntercept.h"
 #include "tests/keno/KenoTable.h"
 
@@ -243,6 +245,22 @@ TEST(KenoRoundTest, TheMultiplierIsAWholeNumberInTheRoundRecord) {
   table.game().SetMultiplier(2.5f);
   EXPECT_EQ(table.game().Record()->Multiplier, 2);
   EXPECT_EQ(raised, (std::vector<float>{1.5f, 2.5f}));
+}
+
+TEST(KenoRoundTest, TheAppWideServicesFollowTheRoundThroughTheirHook) {
+  Table table;
+  Keno::KenoAppHooks::Install();
+  using Common::Core::AppHooks;
+  std::vector<std::string> seen;
+  const Engine::EventHandle handle = AppHooks::keno.AddGameStateListener([&seen](const AppHooks::Keno::StateBegins& s) {
+    seen.push_back(Engine::Str(s.machineExists, s.isPick, s.playingAdditionalRounds, s.playingBonusRound));
+  });
+  table.manager().PlayBonusRound(true);
+  table.manager().SetState(GameState::Bonus);
+  table.manager().SetState(GameState::Pick);
+  AppHooks::keno.RemoveGameStateListener(handle);
+  table.manager().SetState(GameState::Bonus);
+  EXPECT_EQ(seen, (std::vector<std::string>{"TrueFalseFalseTrue", "TrueTrueFalseTrue"}));
 }
 
 }  // namespace
