@@ -196,6 +196,14 @@ TEST(KenoRoundTest, UntrackedOfflineOrSessionlessRoundsAreNotPosted) {
   }
 }
 
+TEST(KenoRoundTest, AReportWhoseStateEndedBeforeTheEndOfTheFrameIsDropped) {
+  Table table;
+  table.manager().SetState(GameState::ServerConnection);
+  table.manager().SetState(GameState::Bonus);  // a variant takes over within the frame
+  table.engine.Step(3);
+  EXPECT_EQ(table.state(), GameState::Bonus);
+}
+
 TEST(KenoRoundTest, ForcedNumbersActOnlyInTrainingPlayAndNeverReachAPostedRound) {
   Table table;
   table.engine.Click(kBetOne);
