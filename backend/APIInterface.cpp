@@ -5,6 +5,8 @@
 #include "backend/BackendHooks.h"
 #include "foundation/AppHooks.h"
 #include "backend/Connection.h"
+#include "backend/GameAPI.h"
+#include "backend/MotherAPI.h"
 #include "backend/NetworkRequest.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
@@ -37,13 +39,11 @@ using Loader = Common::Core::Loading::New::Loader;
 
 APIInterface::Backend services;
 APIInterface::Backend* backend = &services;
-bool awaitingScoreResponse = false;
 Engine::EventHandle logoutPointsHandle;
 constexpr int kHubSceneIndex = static_cast<int>(App::Scenes::Mother);
 
 const bool registered = Engine::Statics::Register([] {
   backend = &services;
-  awaitingScoreResponse = false;
   logoutPointsHandle = {};
   APIInterface::onScoreUpdateFinished.Clear();
   APIInterface::onContestImageDownloaded.Clear();
@@ -56,13 +56,15 @@ const bool registered = Engine::Statics::Register([] {
 // ---- the services behind the facade
 
 UserDetailsResponse APIInterface::Backend::GetUser() { return Persistence::UserDetails(); }
-bool APIInterface::Backend::IsSessionValid() { return Persistence::Session().sessionValid; }
+bool APIInterface::Backend::IsSessionValid() { return GameAPI::IsSessionValid(); }
 bool APIInterface::Backend::IsConnected() { return Connection::IsConnected(); }
-void APIInterface::Backend::PostDrawDetails() {}
+void APIInterface::Backend::PostDrawDetails() {
+  GameAPI::PostDrawDetails(AppHooks::Call(BackendHooks::round.GetGameWinnings, 0));
+}
 bool APIInterface::Backend::IsActivelyLoggedIn() { return UserAPI::IsActivelyLoggedIn(); }
 void APIInterface::Backend::PostLoginFromStoredCredentials() { UserAPI::PostLoginFromStoredCredentials(); }
-void APIInterface::Backend::RequestVersionDetails() {}
-void APIInterface::Backend::RetryStoredBigHitUpload() {}
+void APIInterface::Backend::RequestVersionDetails() { MotherAPI::RequestVersionDetails(); }
+void APIInterface::Backend::RetryStoredBigHitUpload() { GameAPI::AttemptReuploadOfStoredBigHit(); }
 
 void APIInterface::SetBackend(Backend* installed) { backend = installed != nullptr ? installed : &services; }
 
@@ -100,7 +102,7 @@ void APIInterface::Initialise() {
 }
 
 void APIInterface::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
-  Persistence::SetSession(std::nullopt);
+  GameAPI::ClearSession();
   if (scene == nullptr || scene->buildIndex() != kHubSceneIndex) return;
   // Taken out first: an action may queue another for the next hub load.
   const std::vector<std::function<void()>> actions = std::exchange(queuedActionsOnMotherLoad, {});
@@ -174,16 +176,31 @@ bool APIInterface::IsSessionValid() { return backend->IsSessionValid(); }
 
 bool APIInterface::IsConnected() { return backend->IsConnected(); }
 
-bool APIInterface::AwaitingScoreResponse() { return awaitingScoreResponse; }
+bool APIInterface::AwaitingScoreResponse() { return GameAPI::PostingDrawDetails(); }
 
 void APIInterface::SendRoundDetails() {
   if (!IsSessionValid()) return;
-  awaitingScoreResponse = true;
+  // One round at a time: the waiting reply's handling releases the round, and a second post of it would count
+  // it twice.
+  if (AwaitingScoreResponse()) {
+    Engine::Log::Warning("APIInterface: a round is posted while the last one waits for its answer; not sent");
+    return;
+  }
+  GameAPI::SetPostingDrawDetails(true);
   backend->PostDrawDetails();
 }
 
+int APIInterface::GetScreenTotal() { return Persistence::Session().screenTotal; }
+
+int APIInterface::GetScreenHand() { return Persistence::Session().screenHand; }
+
+void APIInterface::PostBigHitScreenshot(const std::string& base64Jpeg, int gameId, bool widescreen, int win,
+                                        bool debug) {
+  GameAPI::PostBigHitScreenshot(base64Jpeg, widescreen, win, gameId, debug);
+}
+
 void APIInterface::FinishDrawDetailsUpdate() {
-  awaitingScoreResponse = false;
+  GameAPI::SetPostingDrawDetails(false);
   MessengerMessage<MessengerMessageType::EnableDealButton>::Broadcast(0.0f);
   MessengerMessage<MessengerMessageType::ActivateAllBetButtons>::Broadcast(0.0f);
   onScoreUpdateFinished.Raise();
@@ -262,6 +279,8 @@ void APIInterface::OnInitialConnectionSuccess() {
   else
     queuedActionsOnMotherLoad.push_back(requestVersionDetails);
 }
+
+void APIInterface::CheckCriticalVersion() { MotherAPI::CheckIfCurrentVersionCritical(); }
 
 bool APIInterface::IsActivelyLoggedIn() { return backend->IsActivelyLoggedIn(); }
 

@@ -90,8 +90,13 @@ class APIInterface : public Engine::Behaviour {
   static bool IsConnected();
   // True from the posting of a round until its answer, success or failure, has been handled.
   static bool AwaitingScoreResponse();
-  // With a valid session: posts the finished round with its win. Without one: nothing.
+  // With a valid session: posts the finished round with its win. Without one, or while the last round's answer
+  // is awaited: nothing.
   static void SendRoundDetails();
+  // The session's big-hit thresholds (0 or less: never).
+  static int GetScreenTotal();
+  static int GetScreenHand();
+  static void PostBigHitScreenshot(const std::string& base64Jpeg, int gameId, bool widescreen, int win, bool debug);
   // The score answer has been handled: the wait ends, EnableDealButton and ActivateAllBetButtons are broadcast on
   // the in-game bus, then onScoreUpdateFinished is raised.
   static void FinishDrawDetailsUpdate();
@@ -128,6 +133,8 @@ class APIInterface : public Engine::Behaviour {
   // The first successful connection check of the run: the version details are asked for now when a scene past
   // the start-up scene is active, else queued for the hub's load.
   static void OnInitialConnectionSuccess();
+  // Re-checks the stored version details (MotherAPI::CheckIfCurrentVersionCritical).
+  static void CheckCriticalVersion();
   static bool IsActivelyLoggedIn();
   static void PostLoginFromStoredCredentials();
   static void RetryStoredBigHitUpload();

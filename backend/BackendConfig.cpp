@@ -16,22 +16,40 @@ namespace {
 struct Addresses {
   std::string baseServerUrl;
   std::string storeUrl = std::string(BackendConfig::kDefaultStoreUrl);
+  std::string digestFirst;
+  std::string digestSecond;
+  std::string geoDataUrl;
+  std::string cloudProfileUrl;
+  std::string cloudProfileToken;
 };
+
+constexpr size_t kDigestFirstLength = 7;
+constexpr size_t kDigestSecondLength = 3;
 
 Addresses& Current() {
   static Addresses addresses;
   return addresses;
 }
 
-// The file's record: a key it lacks leaves that address as it is.
+// The file's record: a key it lacks leaves that value as it is.
 struct BackendFile {
   std::optional<std::string> baseServerUrl;
   std::optional<std::string> storeUrl;
+  std::optional<std::string> digestFirst;
+  std::optional<std::string> digestSecond;
+  std::optional<std::string> geoDataUrl;
+  std::optional<std::string> cloudProfileUrl;
+  std::optional<std::string> cloudProfileToken;
 };
 
 std::optional<BackendFile> ReadFile(const nlohmann::json& value) {
   BackendFile file;
-  for (auto [key, slot] : {std::pair{"baseServerUrl", &file.baseServerUrl}, std::pair{"storeUrl", &file.storeUrl}}) {
+  for (auto [key, slot] : {std::pair{"baseServerUrl", &file.baseServerUrl}, std::pair{"storeUrl", &file.storeUrl},
+                           std::pair{"scoreDigestFirstText", &file.digestFirst},
+                           std::pair{"scoreDigestSecondText", &file.digestSecond},
+                           std::pair{"geoDataUrl", &file.geoDataUrl},
+                           std::pair{"cloudProfileUrl", &file.cloudProfileUrl},
+                           std::pair{"cloudProfileToken", &file.cloudProfileToken}}) {
     const Engine::JsonValue* member = Engine::Json::Find(value, key);
     if (!member || member->is_null()) continue;
     if (!member->is_string()) return std::nullopt;
@@ -112,6 +130,52 @@ std::optional<std::string> BackendConfig::SetStoreUrl(std::string_view url) {
 
 const std::string& BackendConfig::StoreUrl() { return Current().storeUrl; }
 
+std::optional<std::string> BackendConfig::SetScoreDigestTexts(std::string_view first, std::string_view second) {
+  if (first.empty() && second.empty()) {
+    Current().digestFirst.clear();
+    Current().digestSecond.clear();
+    return std::nullopt;
+  }
+  if (first.size() != kDigestFirstLength || second.size() != kDigestSecondLength)
+    return "the score digest texts must be of 7 and 3 characters";
+  if (HoldsBlankOrControl(first) || HoldsBlankOrControl(second))
+    return "the score digest texts must not hold blanks or control characters";
+  Current().digestFirst = std::string(first);
+  Current().digestSecond = std::string(second);
+  return std::nullopt;
+}
+
+bool BackendConfig::HasScoreDigestTexts() { return !Current().digestFirst.empty() && !Current().digestSecond.empty(); }
+const std::string& BackendConfig::ScoreDigestFirstText() { return Current().digestFirst; }
+const std::string& BackendConfig::ScoreDigestSecondText() { return Current().digestSecond; }
+
+namespace {
+// An https address (plain http only to a loopback host), or empty to switch the service off.
+std::optional<std::string> SetServiceUrl(std::string& slot, std::string_view url, bool folder) {
+  if (url.empty()) {
+    slot.clear();
+    return std::nullopt;
+  }
+  BackendConfig::Checked checked = BackendConfig::NormalizeBaseUrl(url);
+  if (!checked.error.empty()) return checked.error;
+  if (!folder && url.back() != '/') checked.url.pop_back();  // a service address is taken as written
+  slot = std::move(checked.url);
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> BackendConfig::SetGeoDataUrl(std::string_view url) {
+  return SetServiceUrl(Current().geoDataUrl, url, false);
+}
+const std::string& BackendConfig::GeoDataUrl() { return Current().geoDataUrl; }
+
+std::optional<std::string> BackendConfig::SetCloudProfileUrl(std::string_view url) {
+  return SetServiceUrl(Current().cloudProfileUrl, url, true);
+}
+const std::string& BackendConfig::CloudProfileUrl() { return Current().cloudProfileUrl; }
+void BackendConfig::SetCloudProfileToken(std::string_view token) { Current().cloudProfileToken = std::string(token); }
+const std::string& BackendConfig::CloudProfileToken() { return Current().cloudProfileToken; }
+
 void BackendConfig::Reset() { Current() = {}; }
 
 std::vector<std::string> BackendConfig::Load(std::string_view commandLineBaseUrl) {
@@ -129,6 +193,15 @@ std::vector<std::string> BackendConfig::Load(std::string_view commandLineBaseUrl
         if (auto error = SetBaseServerUrl(*file->baseServerUrl)) Note(problems, std::string(kFileName) + ": " + *error);
       if (file->storeUrl)
         if (auto error = SetStoreUrl(*file->storeUrl)) Note(problems, std::string(kFileName) + ": " + *error);
+      if (file->digestFirst || file->digestSecond)
+        if (auto error = SetScoreDigestTexts(file->digestFirst.value_or(""), file->digestSecond.value_or("")))
+          Note(problems, std::string(kFileName) + ": " + *error);
+      if (file->geoDataUrl)
+        if (auto error = SetGeoDataUrl(*file->geoDataUrl)) Note(problems, std::string(kFileName) + ": " + *error);
+      if (file->cloudProfileUrl)
+        if (auto error = SetCloudProfileUrl(*file->cloudProfileUrl))
+          Note(problems, std::string(kFileName) + ": " + *error);
+      if (file->cloudProfileToken) SetCloudProfileToken(*file->cloudProfileToken);
     }
   }
   if (!commandLineBaseUrl.empty())

@@ -45,12 +45,17 @@ class PlayersClubEarnData : public SuccessValidationResponse {
   int videoMax = 0;
   int day7points = 0;
   int day14points = 0;
+  // The reward pictures of the redeemable gold packs.
+  std::string goldImg2;
+  std::string goldImg5;
+  std::string goldImg30;
+  std::string goldImg70;
 
   bool HasReviewed() const { return feedback == 1; }
 
   NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PlayersClubEarnData, success, photo, photoImg, referral, referralImg,
                                               feedback, feedbackImg, rewardedVideo, rewardedVideoImg, videoMax,
-                                              day7points, day14points)
+                                              day7points, day14points, goldImg2, goldImg5, goldImg30, goldImg70)
 };
 
 struct RedeemItem {
@@ -70,7 +75,9 @@ class PlayersClubRedeemablesList : public SuccessValidationResponse {
 
 class PlayersClubRedeemProductResponse : public SuccessValidationResponse {
  public:
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PlayersClubRedeemProductResponse, success)
+  std::string goldStr;  // the reward text of the redeemed product
+
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PlayersClubRedeemProductResponse, success, goldStr)
 };
 
 struct AchievementItem {

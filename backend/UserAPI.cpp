@@ -7,6 +7,7 @@
 #include "backend/DeleteAccountRequest.h"
 #include "backend/FacebookLoginRequest.h"
 #include "backend/FacebookLoginSystem.h"
+#include "backend/MotherAPI.h"
 #include "backend/NetworkRequest.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
@@ -261,6 +262,7 @@ void UserAPI::OnUserDetailsResponse(const std::string& response) {
   onLogin.Raise();
   PlayerPointsAPI::SetServerPoints(record.playersClubTotal);
   PlayerPointsAPI::PostPlayerPointsUpdate();
+  MotherAPI::RequestSettings();
   PublicMessenger<float>::Broadcast(PublicMessengerMessageType::SollarinCheckLogin, 0.0f);
   if (record.emailConfirmed != 1) EmailConfirmationRequired();
 }

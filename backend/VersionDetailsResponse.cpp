@@ -10,24 +10,10 @@
 
 namespace Common::Core::API {
 
-namespace {
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return pieces;
-}
-}  // namespace
-
 std::vector<int> VersionDetailsResponse::HiddenGameIds() const {
   std::vector<int> ids;
   if (hidden.empty()) return ids;
-  for (const std::string& piece : Split(hidden, '|')) ids.push_back(ParseIntOr(piece));
+  for (const std::string& piece : SplitAt(hidden, '|')) ids.push_back(ParseIntOr(piece));
   return ids;
 }
 
@@ -42,7 +28,7 @@ std::string VersionDetailsResponse::InstalledAppVersion() { return AppConstants:
 
 std::vector<int> VersionDetailsResponse::VersionComponents(const std::string& version) {
   std::vector<int> components;
-  for (const std::string& piece : Split(version, '.')) components.push_back(ParseIntOr(piece));
+  for (const std::string& piece : SplitAt(version, '.')) components.push_back(ParseIntOr(piece));
   return components;
 }
 
