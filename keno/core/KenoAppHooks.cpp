@@ -1,6 +1,8 @@
 #include "keno/core/KenoAppHooks.h"
 
+#include "backend/BackendHooks.h"
 #include "foundation/AppHooks.h"
+#include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateManager.h"
 
 namespace Keno {
@@ -18,6 +20,27 @@ void KenoAppHooks::Install() {
   };
   AppHooks::keno.RemoveGameStateListener = [](Engine::EventHandle handle) {
     KenoGameStateManager::OnGameStateBegins.Remove(handle);
+  };
+
+  using Common::Core::API::BackendHooks;
+  BackendHooks::round.GetGameWinnings = [other = BackendHooks::round.GetGameWinnings] {
+    if (KenoGameStateManager::Instance() == nullptr) return AppHooks::Call(other, 0);
+    const KenoGame* game = KenoGame::Instance();
+    return game != nullptr ? game->Winnings() : 0;
+  };
+  BackendHooks::round.SetTrackedCash = [other = BackendHooks::round.SetTrackedCash](int credits) {
+    if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) {
+      manager->SetTrackedCredits(credits);
+    } else {
+      AppHooks::Call(other, credits);
+    }
+  };
+  BackendHooks::round.ActivateOfflineCredits = [other = BackendHooks::round.ActivateOfflineCredits] {
+    if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) {
+      manager->ActivateOfflineCredits();
+    } else {
+      AppHooks::Call(other);
+    }
   };
 }
 
