@@ -17,4 +17,11 @@ struct AppOptions {
 
   static AppOptions Parse(int argc, char** argv);
   static const char* Usage();
+
+  // The values that parsed but can't be used, each with why: a screenshot path that is not a regular file or
+  // lies in a folder that does not exist, a backend address of the wrong form, a refused link. Outside text in
+  // these messages is quoted safely for a terminal.
+  std::vector<std::string> Check() const;
+  // The error for a --scene that names no scene, with the names the app knows.
+  static std::string UnknownScene(const std::string& name, const std::vector<std::string>& known);
 };

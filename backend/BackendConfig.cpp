@@ -1,6 +1,8 @@
 #include "backend/BackendConfig.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -77,6 +79,45 @@ std::string_view HostName(std::string_view authority) {
   return authority.substr(0, authority.find(':'));
 }
 
+bool IsHostCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_'; }
+
+// Empty when the authority is a host name, an IPv4 address or a bracketed IPv6 address, with at most a port of
+// 1 to 65535 after it; else what is wrong with it. curl would take some such addresses apart differently (or not
+// at all) and the app would only find out at its first request, in silence.
+std::string AuthorityProblem(std::string_view authority) {
+  std::string_view host = authority, port;
+  bool hasPort = false;
+  if (authority.starts_with('[')) {
+    const size_t close = authority.find(']');
+    if (close == std::string_view::npos) return "the backend address has a malformed host";
+    host = authority.substr(1, close - 1);
+    const std::string_view after = authority.substr(close + 1);
+    if (host.empty() || host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos ||
+        host.find(':') == std::string_view::npos || (!after.empty() && !after.starts_with(':')))
+      return "the backend address has a malformed host";
+    hasPort = !after.empty();
+    port = hasPort ? after.substr(1) : std::string_view();
+  } else {
+    const size_t colon = authority.find(':');
+    if (colon != std::string_view::npos) {
+      host = authority.substr(0, colon);
+      port = authority.substr(colon + 1);
+      hasPort = true;
+    }
+    if (host.empty() || host.front() == '.' || host.front() == '-' || host.find("..") != std::string_view::npos ||
+        !std::all_of(host.begin(), host.end(), IsHostCharacter))
+      return "the backend address has a malformed host";
+  }
+  if (hasPort) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (port.empty() || error != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535 ||
+        port.front() == '+')
+      return "the backend address has a port that is not a number from 1 to 65535";
+  }
+  return {};
+}
+
 void Note(std::vector<std::string>& problems, std::string problem) {
   Engine::Log::Warning("Backend configuration: ", problem);
   problems.push_back(std::move(problem));
@@ -100,6 +141,7 @@ BackendConfig::Checked BackendConfig::NormalizeBaseUrl(std::string_view url) {
   if (host.empty()) return {{}, "the backend address has no host"};
   if (host.find('@') != std::string_view::npos)
     return {{}, "the backend address must not hold a user name or password"};
+  if (std::string problem = AuthorityProblem(host); !problem.empty()) return {{}, std::move(problem)};
   // The transport refuses plain http to any other host, so such an address could never be reached.
   if (schemeLength == 7 && !Engine::Http::PlainHttpAllowed() && !Engine::Http::IsLoopbackHost(HostName(host)))
     return {{}, "the backend address must begin with https:// (plain http only for a loopback host)"};

@@ -51,7 +51,7 @@ Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view j
 }
 
 void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback) {
-  request.SetTimeout(textTimeoutSeconds);
+  request.SetTimeout(textTimeoutSeconds).SetMaxBodyBytes(kMaxTextReplyBytes);
   StartRoutine(SendText(std::move(request), std::move(callback)));
 }
 

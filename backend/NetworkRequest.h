@@ -29,6 +29,9 @@ namespace Common::Core::API {
 class NetworkRequest : public Engine::Behaviour {
  public:
   static constexpr std::string_view kFail = "FAIL";
+  // The longest text reply taken: the largest record of the backend (a leaderboard, a contest list) is far below
+  // it, and a longer reply fails as "FAIL" before its text reaches the main thread, let alone the JSON parser.
+  static constexpr size_t kMaxTextReplyBytes = 4u << 20;
 
   using TextCallback = std::function<void(const std::string& reply)>;
   using TextureCallback = std::function<void(std::optional<Engine::Texture2D> image)>;

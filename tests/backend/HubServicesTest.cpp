@@ -101,6 +101,7 @@ TEST_F(HubServicesTest, TheCriticalReCheckWarnsWhileOlderAndForgetsOnceUpToDate)
   EXPECT_EQ(AlertMessage(), "Update required: You are using v2.7.1. You need to update to v2.8. ");
   EXPECT_EQ(UserAlert::Current()->confirmLabel, "Go to Google Play Store");
   UserAlert::ForceClose();
+  world.engine.Step();  // the closed alert goes at the end of the frame
   details.latestVersion = 2.7f;
   Persistence::SetVersionDetails(details);
   APIInterface::CheckCriticalVersion();

@@ -14,6 +14,7 @@
 #include "community/privacy/DataPrivacyInterface.h"
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/io/Addressables.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/alerts/UserAlert.h"
@@ -62,6 +63,7 @@ class DataConsentTest : public ::testing::Test {
     CommunityHooks::backend.PostPrivacyOptionUpdate = [this](bool allowed) { posts.push_back(allowed); };
     CommunityHooks::backend.OnUserUpdatedDataPrivacySetting = [this] { ++analyticsApplied; };
     DataPrivacyPopup::RegisterPrefab();
+    Engine::Addressables::RegisterPrefab(UserAlert::kPrefabAddress, UserAlert::Prefab());
   }
   void TearDown() override { APIInterface::SetBackend(nullptr); }
 
@@ -74,7 +76,8 @@ class DataConsentTest : public ::testing::Test {
           Engine::GameObject* popups = Engine::UI::NewCanvas(scene, "PopupLoader", 500);
           auto* loader = popups->AddComponent<PopupLoader>();
           loader->contentParent = popups;
-          loader->popupRefs = {{PopupLoader::AdditiveSceneType::DataPrivacy, DataPrivacyPopup::kAddress}};
+          loader->popupRefs = {{PopupLoader::AdditiveSceneType::DataPrivacy, DataPrivacyPopup::kAddress},
+                               {PopupLoader::AdditiveSceneType::Alert, UserAlert::kPrefabAddress}};
           Engine::GameObject* controller = scene.CreateRoot("DataPrivacyController");
           Engine::DontDestroyOnLoad(controller);
           controller->AddComponent<DataPrivacyController>();
@@ -185,6 +188,9 @@ TEST_F(DataConsentTest, ConfirmingWithoutChangingTheAdvertisingRowPostsNothingBu
   EXPECT_FALSE(DataPrivacyInterface::AnalyticsAllowed());
 }
 
+// The alert is a pop-up placed by the pop-up loader: it opens a frame or two after it is asked for.
+static bool AlertFilled() { return UserAlert::Current() && !UserAlert::Current()->message.empty(); }
+
 TEST_F(DataConsentTest, PrivacyPagesOpenOnlyAfterTheRedirectAlertIsConfirmed) {
   ASSERT_FALSE(Common::Core::API::BackendConfig::SetBaseServerUrl("https://quendral.example/").has_value());
   DataPrivacyController::PrivacyURL = "https://analytics.example/mydata";
@@ -205,16 +211,18 @@ TEST_F(DataConsentTest, PrivacyPagesOpenOnlyAfterTheRedirectAlertIsConfirmed) {
     SCOPED_TRACE(c.button);
     // Cancelled first: nothing opens.
     ASSERT_TRUE(engine.Click(std::string(kPanel) + "/" + c.button));
-    ASSERT_NE(UserAlert::Current(), nullptr);
+    ASSERT_TRUE(engine.StepUntil(AlertFilled, 10));
     EXPECT_EQ(UserAlert::Current()->message, UserAlert::GetAlertDataForType(c.alert)->message);
     if (UserAlert::Current()->onCancel) UserAlert::Current()->onCancel();
     UserAlert::ForceClose();
+    engine.Step();
     EXPECT_EQ(Engine::UrlOpener::Requests().size(), opened);
     // Then confirmed.
     ASSERT_TRUE(engine.Click(std::string(kPanel) + "/" + c.button));
-    ASSERT_NE(UserAlert::Current(), nullptr);
+    ASSERT_TRUE(engine.StepUntil(AlertFilled, 10));
     UserAlert::Current()->onConfirm();
     UserAlert::ForceClose();
+    engine.Step();
     ASSERT_EQ(Engine::UrlOpener::Requests().size(), ++opened);
     EXPECT_EQ(Engine::UrlOpener::Requests().back(), c.page);
   }
