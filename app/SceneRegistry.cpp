@@ -24,6 +24,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "keno/core/KenoAppHooks.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
@@ -127,6 +128,7 @@ void RegisterAll() {
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
+  Keno::KenoAppHooks::Install();
 }
 
 }  // namespace SceneRegistry
