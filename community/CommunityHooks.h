@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "backend/DataSharingSettings.h"
@@ -107,17 +106,8 @@ class CommunityHooks {
   // Forwarded from AdManager's rewarded-video availability event.
   static Engine::Event<bool> onRewardedAdAvailabilityChanged;
 
-  // Runs a hook when it is filled; answers fallback otherwise.
-  template <class R, class... Params, class... Args>
-  static R Call(const std::function<R(Params...)>& hook, R fallback, Args&&... args) {
-    return hook ? hook(std::forward<Args>(args)...) : fallback;
-  }
-  template <class... Params, class... Args>
-  static void Call(const std::function<void(Params...)>& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-  }
-
-  static Login GetLogin() { return Call(backend.GetLogin, Login{}); }
+  // The login, or none without the hook. Other hooks are run through AppHooks::Call (a fallback when empty).
+  static Login GetLogin() { return backend.GetLogin ? backend.GetLogin() : Login{}; }
 };
 
 }  // namespace Common::Community

@@ -7,6 +7,7 @@
 #include "backend/Connection.h"
 #include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
+#include "foundation/AppHooks.h"
 #include "community/club/PlayersClubAPI_New.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@
 namespace Common::PlayersClub::Universal {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Common::Core::API::APIInterface;
 using Common::Core::API::Connection;
 using Common::Core::API::UserAPI;
@@ -46,7 +48,7 @@ PlayersClubData& PlayersClubManager::Data() {
 }
 
 void PlayersClubManager::StoreClubData() {
-  CommunityHooks::Call(CommunityHooks::backend.SetClubData, std::optional<std::string>(Data().ToJson()));
+  AppHooks::Call(CommunityHooks::backend.SetClubData, std::optional<std::string>(Data().ToJson()));
 }
 
 // ---- lifecycle
@@ -86,7 +88,7 @@ void PlayersClubManager::FetchMember(Request request, Place place) {
 void PlayersClubManager::FetchPlayersClubData() {
   if (FetchingData || !CommunityHooks::GetLogin().Valid() || !APIInterface::IsConnected() || !CanFetchData) return;
   if (!ClubData) {
-    const std::string stored = CommunityHooks::Call(CommunityHooks::backend.GetClubData, std::string());
+    const std::string stored = AppHooks::Call(CommunityHooks::backend.GetClubData, std::string());
     ClubData = PlayersClubData::FromJson(stored).value_or(PlayersClubData{});
   }
   const PlayersClubData& data = *ClubData;
@@ -158,7 +160,7 @@ void PlayersClubManager::LoginStateChanged() {
     FetchPlayersClubData();
     return;
   }
-  CommunityHooks::Call(CommunityHooks::backend.SetClubData, std::optional<std::string>());
+  AppHooks::Call(CommunityHooks::backend.SetClubData, std::optional<std::string>());
   ClubData = PlayersClubData{};
 }
 

@@ -7,6 +7,7 @@
 #include "backend/APIInterface.h"
 #include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
+#include "foundation/AppHooks.h"
 #include "community/legacyclub/EarnPointsInterface.h"
 #include "community/legacyclub/PlayersClubAPI.h"
 #include "community/legacyclub/RedeemPointsInterface.h"
@@ -24,6 +25,7 @@
 namespace Common::Mother::Gamification {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Common::Core::API::APIInterface;
 using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
@@ -215,7 +217,7 @@ Engine::Routine PlayersClubManager::WaitForEndOfFrame() {
 // ---- credits
 
 void PlayersClubManager::ShowReward(const std::string& reward, const std::string& reason, const std::string& image) {
-  CommunityHooks::Call(CommunityHooks::popups.ShowReward, false, reward, reason, image);
+  AppHooks::Call(CommunityHooks::popups.ShowReward, false, reward, reason, image);
 }
 
 void PlayersClubManager::OnUserImageUploaded(bool success) {
@@ -309,7 +311,7 @@ void PlayersClubManager::OnRewardedVideoFailed() {
   Engine::Dispatcher::Post([self = Engine::Ref<PlayersClubManager>(this)] {
     PlayersClubManager* manager = self.Get();
     if (!manager) return;
-    CommunityHooks::Call(CommunityHooks::foundation.ShowGameAlert,
+    AppHooks::Call(CommunityHooks::foundation.ShowGameAlert,
                          std::string("Rewarded Ad could not be loaded, please try again later."));
     manager->watchingAd = false;
   });
@@ -320,7 +322,7 @@ void PlayersClubManager::OnRewardedVideoFailed() {
 void PlayersClubManager::OnRequestProductRedeem(int productId, const std::string& name, int cost) {
   if (!clubData || cost > clubData->GetUserData().GetActiveBalance()) return;
   const Engine::Ref<PlayersClubManager> self(this);
-  CommunityHooks::Call(
+  AppHooks::Call(
       CommunityHooks::popups.ShowRedeem, false, name, cost,
       std::function<void()>([self, productId, name, cost] {
         if (PlayersClubManager* manager = self.Get()) manager->Redeem(productId, name, cost);
@@ -345,7 +347,7 @@ void PlayersClubManager::Redeem(int productId, const std::string& name, int cost
         ShowReward(name, response.goldStr, RewardImageForProduct(manager->clubData->GetEarnData(), productId));
         manager->Announce();
         onProductRedeemed.Raise(name);
-        CommunityHooks::Call(CommunityHooks::backend.PostUserDetailsRequest);
+        AppHooks::Call(CommunityHooks::backend.PostUserDetailsRequest);
       });
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "community/CommunityHooks.h"
+#include "foundation/AppHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@
 namespace Common::Core::Privacy::GDPR {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Common::Core::API::DataSharingSettings;
 using Common::Core::API::GeoDataResponse;
 using Common::Core::Loading::New::Loader;
@@ -36,7 +38,7 @@ std::string_view NameOf(Setting setting) {
 // ---- queries
 
 DataSharingSettings DataPrivacyController::DataConsent() {
-  return CommunityHooks::Call(CommunityHooks::backend.GetDataConsent, DataSharingSettings{});
+  return AppHooks::Call(CommunityHooks::backend.GetDataConsent, DataSharingSettings{});
 }
 
 bool DataPrivacyController::RequireConsent() {
@@ -60,7 +62,7 @@ void DataPrivacyController::Awake() {
 }
 
 void DataPrivacyController::Start() {
-  CommunityHooks::Call(CommunityHooks::platform.FetchPrivacyUrl,
+  AppHooks::Call(CommunityHooks::platform.FetchPrivacyUrl,
                        [](std::optional<std::string> url, std::string error) {
                          if (url)
                            PrivacyURL = std::move(*url);
@@ -83,12 +85,12 @@ void DataPrivacyController::StopListening() {
 void DataPrivacyController::OnSceneLoaded(Engine::Scene* scene) {
   if (!scene || scene->name() != App::kMotherSceneName) return;
   StopListening();
-  const GeoDataResponse stored = CommunityHooks::Call(CommunityHooks::backend.GetGeoData, GeoDataResponse{});
+  const GeoDataResponse stored = AppHooks::Call(CommunityHooks::backend.GetGeoData, GeoDataResponse{});
   if (stored.Ready()) {
     if (!stored.IsUS()) OpenDataPrivacyPopup();
     return;
   }
-  CommunityHooks::Call(CommunityHooks::backend.RequestGeoData, [](GeoDataResponse answer) {
+  AppHooks::Call(CommunityHooks::backend.RequestGeoData, [](GeoDataResponse answer) {
     if (answer.Ready() && !answer.IsUS() && RequireConsent()) OpenDataPrivacyPopup();
   });
 }

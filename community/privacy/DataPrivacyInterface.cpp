@@ -5,6 +5,7 @@
 #include "backend/APIEndpoints.h"
 #include "backend/APIInterface.h"
 #include "community/CommunityHooks.h"
+#include "foundation/AppHooks.h"
 #include "community/privacy/DataPrivacyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
@@ -14,6 +15,7 @@
 namespace Common::Core::Privacy::GDPR {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Common::Core::API::APIEndpoints;
 using Common::Core::API::APIInterface;
 using Common::Core::AppUI::Universal::UserAlert;
@@ -59,7 +61,7 @@ Engine::Routine DataPrivacyInterface::ShowUserRecordChoice() {
       if (GDPROption* row = ref.Get(); row && !row->IsLoaded()) return false;
     return true;
   });
-  const bool allowed = CommunityHooks::Call(CommunityHooks::backend.UserAllowsPersonalisedAds, true);
+  const bool allowed = AppHooks::Call(CommunityHooks::backend.UserAllowsPersonalisedAds, true);
   for (const auto& ref : options)
     if (GDPROption* row = ref.Get(); row && row->option == OptionType::PersonalisedAds)
       row->UpdateState(allowed ? GDPROption::Consent::Accepted : GDPROption::Consent::Rejected);
@@ -80,7 +82,7 @@ void DataPrivacyInterface::OnUserConsent(OptionType option, bool consentGiven) {
   } else {
     consent.analytics = setting;
   }
-  CommunityHooks::Call(CommunityHooks::backend.SetDataConsent, std::optional<API::DataSharingSettings>(consent));
+  AppHooks::Call(CommunityHooks::backend.SetDataConsent, std::optional<API::DataSharingSettings>(consent));
   ConsentUpdated();
 }
 
@@ -90,8 +92,8 @@ void DataPrivacyInterface::ConsentUpdated() {
 
 void DataPrivacyInterface::Confirm() {
   if (personalisedAdsConsentChanged)
-    CommunityHooks::Call(CommunityHooks::backend.PostPrivacyOptionUpdate, PersonalisedAdsAllowed());
-  CommunityHooks::Call(CommunityHooks::backend.OnUserUpdatedDataPrivacySetting);
+    AppHooks::Call(CommunityHooks::backend.PostPrivacyOptionUpdate, PersonalisedAdsAllowed());
+  AppHooks::Call(CommunityHooks::backend.OnUserUpdatedDataPrivacySetting);
   // The pop-up loader hears the object go and drops the pop-up.
   Engine::Destroy(gameObject());
 }
