@@ -9,6 +9,8 @@ AppHooks::Ads AppHooks::ads;
 AppHooks::CardAtlases AppHooks::cardAtlases;
 AppHooks::Shell AppHooks::shell;
 AppHooks::Hub AppHooks::hub;
+AppHooks::Round AppHooks::round;
+AppHooks::Keno AppHooks::keno;
 
 namespace {
 const bool registered = Engine::Statics::Register([] {
@@ -17,6 +19,8 @@ const bool registered = Engine::Statics::Register([] {
   AppHooks::cardAtlases = {};
   AppHooks::shell = {};
   AppHooks::hub = {};
+  AppHooks::round = {};
+  AppHooks::keno = {};
 });
 }  // namespace
 

@@ -11,11 +11,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "foundation/catalogue/Game.h"
 
 namespace Engine {
 class Component;
+}
+namespace Poker {
+class GameState;
 }
 namespace Common::Mother::Redesign::App {
 class GameConfig;
@@ -37,6 +41,17 @@ class AppHooks {
     std::function<void(Game)> PushGame;
     // FirebaseListener::SetActiveScene: the scene name for analytics.
     std::function<void(const std::string&)> SetActiveScene;
+    // UserAPI::onLogin and UserAPI::onLogout: the backend's login-state events, for listeners below it.
+    std::function<Engine::Event<>*()> OnLoginEvent;
+    std::function<Engine::Event<>*()> OnLogoutEvent;
+    // UserAPI::PostUserDetailsRequest: asks for a fresh user record.
+    std::function<void()> PostUserDetailsRequest;
+    // UserAPI::LogOut.
+    std::function<void()> LogOut;
+    // UserDetailsResponse::UserConfirmedEmail of APIInterface::GetUser.
+    std::function<bool()> UserConfirmedEmail;
+    // UserAPI::GetVkey: the device key.
+    std::function<std::string()> GetVkey;
   };
 
   struct Ads {
@@ -61,6 +76,8 @@ class AppHooks {
     std::function<bool()> IsTrainingMode;
     // GameMenu::GetInstance()->IsInitialising; nullopt when no in-game menu exists.
     std::function<std::optional<bool>()> GameMenuIsInitialising;
+    // The play camera's CameraZoom::isZoomed.
+    std::function<bool()> IsCameraZoomed;
   };
 
   struct Hub {
@@ -74,9 +91,45 @@ class AppHooks {
     std::function<void()> OpenSignUpForm;
     // ProfilePhotoPicker::Instance->Open(), when a picker exists.
     std::function<void()> OpenProfilePhotoPicker;
+    // The rewritten hub root's OpenLoginInterface(Login) and OpenLoginInterface(UpdateEmail), when it exists.
+    std::function<void()> OpenLoginForm;
+    std::function<void()> OpenUpdateEmailForm;
+    // The rewritten hub root's OpenSignInSelection, when it exists.
+    std::function<void()> OpenSignInSelection;
+  };
+
+  // The poker round engine (GameStateManagerBehaviour and its states).
+  struct Round {
+    // GameStateManagerBehaviour::GetInstance exists.
+    std::function<bool()> HasGameStateManager;
+    // The state is a WaitingForDealGameState or of a class derived from it.
+    std::function<bool(Poker::GameState*)> IsWaitingForDeal;
+    // GameStateManagerBehaviour::Pause and Unpause (Unpause does nothing unless the game is paused).
+    std::function<void()> Pause;
+    std::function<void()> Unpause;
+    // GameStateManagerBehaviour::IsFastestSpeed: the turbo dealing is on.
+    std::function<bool()> IsTurboDealing;
+    // The three-hand bonus game's state: hand i earned a draw bonus; the deal earned the bonus.
+    std::function<bool(int)> HandHasDrawBonus;
+    std::function<bool()> DealEarnedBonus;
+  };
+
+  // The keno engine's KenoGameStateManager, for the editions other than the poker app.
+  struct Keno {
+    struct StateBegins {
+      bool machineExists = false;  // a keno game-state machine exists
+      bool isPick = false;
+      bool playingAdditionalRounds = false;
+      bool playingBonusRound = false;
+    };
+    // KenoGameStateManager::OnGameStateBegins: adds a listener and hands back its handle, and removes it.
+    std::function<Engine::EventHandle(std::function<void(const StateBegins&)>)> AddGameStateListener;
+    std::function<void(Engine::EventHandle)> RemoveGameStateListener;
   };
 
   static Backend backend;
+  static Round round;
+  static Keno keno;
   static Ads ads;
   static CardAtlases cardAtlases;
   static Shell shell;

@@ -1,12 +1,11 @@
 #pragma once
 // RoundServices: what the round engine asks of the areas around it that it cannot reach itself: the in-game
-// shell's game frame and game menu and the developer tools' last-hand record are built on the poker core, and the
-// game's sound manager is not in the foundation yet. The app installs an implementation that forwards to them;
-// tests install a stand-in.
+// shell's game frame and game menu and the developer tools' last-hand record are built on the poker core. The app
+// installs an implementation that forwards to them; tests install a stand-in.
 //
 // Every operation has the answer of a game scene without any of them: no hub game frame (so rounds are never
-// posted), no game menu (game identifier -1), and no sound or record. The low-credits alert is the foundation's
-// own UserAlert.
+// posted), no game menu (game identifier -1), and no record. The low-credits alert and the volume go to the
+// foundation's own UserAlert and AudioManagerBehaviour.
 #include <array>
 
 #include "poker/core/Hand.h"
@@ -33,7 +32,7 @@ class RoundServices {
   // UserAlert::Show with GameLowCredits (10,000 credits were added; one dismiss button).
   virtual void ShowLowCreditsAlert();
   // AudioManagerBehaviour::SetVolume with the level 0 to 3.
-  virtual void SetAudioVolume(int level) { (void)level; }
+  virtual void SetAudioVolume(int level);
 
   // --- the last-hand test record UserGameData, filled for developer accounts only
   virtual void OnDeal(int creditsBeforeDeal) { (void)creditsBeforeDeal; }
