@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/APIInterface.h"
+#include "backend/Persistence.h"
 #include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
 #include "foundation/AppHooks.h"
@@ -20,6 +21,7 @@
 #include "engine/io/Invariant.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
+#include "foundation/alerts/AlertPanel.h"
 #include "foundation/loading/Loader.h"
 
 namespace Common::Mother::Gamification {
@@ -27,6 +29,9 @@ namespace Common::Mother::Gamification {
 using Common::Community::CommunityHooks;
 using Common::Core::AppHooks;
 using Common::Core::API::APIInterface;
+using Common::Core::API::LoginResponse;
+using Common::Core::API::Persistence;
+using Common::Core::AppUI::AlertPanel;
 using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
 
@@ -104,7 +109,7 @@ void PlayersClubManager::OnDestroy() { Engine::InstanceSlot<PlayersClubManager>:
 void PlayersClubManager::OnEnable() {
   login_ = UserAPI::onLogin.Add([this] { OnUserLoggedIn(); });
   logout_ = UserAPI::onLogout.Add([this] { OnUserLoggedOut(); });
-  imageUploaded_ = CommunityHooks::onUserImageUploaded.Add([this](bool success) { OnUserImageUploaded(success); });
+  imageUploaded_ = UserAPI::onUserImageUploaded.Add([this](bool success) { OnUserImageUploaded(success); });
   // The side bar's and the in-game frame's review events are never raised; the earn page's is the one.
   feedback_ = EarnPointsInterface::OnUserFeedbackSubmitted.Add(
       [this](int stars, const std::string& comment) { OnUserFeedbackSubmitted(stars, comment); });
@@ -118,7 +123,7 @@ void PlayersClubManager::OnEnable() {
 void PlayersClubManager::OnDisable() {
   UserAPI::onLogin.Remove(login_);
   UserAPI::onLogout.Remove(logout_);
-  CommunityHooks::onUserImageUploaded.Remove(imageUploaded_);
+  UserAPI::onUserImageUploaded.Remove(imageUploaded_);
   EarnPointsInterface::OnUserFeedbackSubmitted.Remove(feedback_);
   EarnPointsInterface::OnRewardedVideoRequested.Remove(videoRequested_);
   RedeemPointsInterface::OnRequestProductRedeem.Remove(redeemRequested_);
@@ -153,10 +158,11 @@ void PlayersClubManager::SaveClubData(int qvid) {
 
 void PlayersClubManager::RequestClubData_Internal() {
   LoadClubData(APIInterface::GetUser().qvid);
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
+  const LoginResponse& login = Persistence::Login();
+  const bool valid = APIInterface::UserValid();
   const bool connected = APIInterface::IsConnected();
-  if (!login.Valid() || !connected || watchingAd || appWasPaused) {
-    Engine::Log::Warning("Players Club data could not be requested. User Valid? ", TrueFalse(login.Valid()),
+  if (!valid || !connected || watchingAd || appWasPaused) {
+    Engine::Log::Warning("Players Club data could not be requested. User Valid? ", TrueFalse(valid),
                          "  Connected? ", TrueFalse(connected), " Watching Ad ? ", TrueFalse(watchingAd),
                          " App Paused? ", TrueFalse(appWasPaused));
     return;
@@ -238,9 +244,9 @@ void PlayersClubManager::OnUserFeedbackSubmitted(int stars, const std::string& c
     onUserFeedbackSubmitted.Raise(stars);
     return;
   }
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
+  const LoginResponse& login = Persistence::Login();
   // Without a record there is nothing to credit the review to.
-  if (!clubData || clubData->GetUserData().feedback == 1 || !login.Valid()) return;
+  if (!clubData || clubData->GetUserData().feedback == 1 || !APIInterface::UserValid()) return;
   PlayersClubAPI::RecordFeedback(
       login.qvid, login.token, stars, comment,
       [self = Engine::Ref<PlayersClubManager>(this), generation = loginGeneration_, stars](
@@ -276,9 +282,9 @@ void PlayersClubManager::SendRewardedAdRecord() {
     watchingAd = false;
     return;
   }
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
+  const LoginResponse& login = Persistence::Login();
   // No request, no answer: the video has ended all the same.
-  if (!login.Valid()) {
+  if (!APIInterface::UserValid()) {
     watchingAd = false;
     return;
   }
@@ -311,8 +317,7 @@ void PlayersClubManager::OnRewardedVideoFailed() {
   Engine::Dispatcher::Post([self = Engine::Ref<PlayersClubManager>(this)] {
     PlayersClubManager* manager = self.Get();
     if (!manager) return;
-    AppHooks::Call(CommunityHooks::foundation.ShowGameAlert,
-                         std::string("Rewarded Ad could not be loaded, please try again later."));
+    AlertPanel::ShowAlert("Rewarded Ad could not be loaded, please try again later.", false, false);
     manager->watchingAd = false;
   });
 }
@@ -333,8 +338,8 @@ void PlayersClubManager::OnRequestProductRedeem(int productId, const std::string
 }
 
 void PlayersClubManager::Redeem(int productId, const std::string& name, int cost) {
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
-  if (!login.Valid()) return;
+  const LoginResponse& login = Persistence::Login();
+  if (!APIInterface::UserValid()) return;
   PlayersClubAPI::RedeemProduct(
       login.qvid, login.token, productId,
       [self = Engine::Ref<PlayersClubManager>(this), generation = loginGeneration_, productId, name,
@@ -347,7 +352,7 @@ void PlayersClubManager::Redeem(int productId, const std::string& name, int cost
         ShowReward(name, response.goldStr, RewardImageForProduct(manager->clubData->GetEarnData(), productId));
         manager->Announce();
         onProductRedeemed.Raise(name);
-        AppHooks::Call(CommunityHooks::backend.PostUserDetailsRequest);
+        UserAPI::PostUserDetailsRequest();
       });
 }
 

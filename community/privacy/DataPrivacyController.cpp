@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "backend/MotherAPI.h"
+#include "backend/Persistence.h"
 #include "community/CommunityHooks.h"
 #include "foundation/AppHooks.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,8 @@ using Common::Community::CommunityHooks;
 using Common::Core::AppHooks;
 using Common::Core::API::DataSharingSettings;
 using Common::Core::API::GeoDataResponse;
+using Common::Core::API::MotherAPI;
+using Common::Core::API::Persistence;
 using Common::Core::Loading::New::Loader;
 
 std::string DataPrivacyController::PrivacyURL;
@@ -38,7 +42,7 @@ std::string_view NameOf(Setting setting) {
 // ---- queries
 
 DataSharingSettings DataPrivacyController::DataConsent() {
-  return AppHooks::Call(CommunityHooks::backend.GetDataConsent, DataSharingSettings{});
+  return Persistence::DataConsent();
 }
 
 bool DataPrivacyController::RequireConsent() {
@@ -85,12 +89,12 @@ void DataPrivacyController::StopListening() {
 void DataPrivacyController::OnSceneLoaded(Engine::Scene* scene) {
   if (!scene || scene->name() != App::kMotherSceneName) return;
   StopListening();
-  const GeoDataResponse stored = AppHooks::Call(CommunityHooks::backend.GetGeoData, GeoDataResponse{});
+  const GeoDataResponse stored = Persistence::GeoData();
   if (stored.Ready()) {
     if (!stored.IsUS()) OpenDataPrivacyPopup();
     return;
   }
-  AppHooks::Call(CommunityHooks::backend.RequestGeoData, [](GeoDataResponse answer) {
+  MotherAPI::RequestGeoData([](const GeoDataResponse& answer) {
     if (answer.Ready() && !answer.IsUS() && RequireConsent()) OpenDataPrivacyPopup();
   });
 }
