@@ -231,6 +231,8 @@ class PreviewRecord : public Behaviour {
 }  // namespace
 
 PlayersClubInterface* Build(GameObject* parent) {
+  // The panel sprite is translucent: a second one under it keeps the hub from showing through.
+  UI::NewImage(parent, "PlayersClubBacking", "ui_panel", UI::At(0, 0, 1000, 640));
   GameObject* panel = UI::NewImage(parent, "PlayersClub", "ui_panel", UI::At(0, 0, 1000, 640))->gameObject();
   UI::NewText(panel, "Heading", "<b>PLAYERS CLUB</b>", UI::At(Anchor::StretchTop, 0, -16, 0, 48),
               {.size = 34, .color = kGold, .shadow = true});
