@@ -141,13 +141,16 @@ TEST_F(LegacyClubPagesTest, TheBalanceEnablesTheProductsItCoversAndARowAsksForIt
   Announce(R"({"userData":{"success":true,"pointsPlay":10000},
     "redeemData":{"success":true,"items":[{"productID":"1","name":"2 Gold Coins","points":"5000"},
       {"productID":"2","name":"5 Gold Coins","points":"10000"},{"productID":"x","name":"Broken","points":"1"},
+      {"productID":"9","name":"<color=red>Free</color>","points":"1"},
       {"productID":"4","name":"30 Gold Coins","points":"10001"}]}})");
+  EXPECT_FALSE(engine.IsInteractable(Page("RedeemPoints/Row4/Redeem"))) << "one point more than the balance";
   EXPECT_EQ(engine.TextOf(Page("RedeemPoints/Row0/Name")), "2 Gold Coins");
   EXPECT_EQ(engine.TextOf(Page("RedeemPoints/Row1/Cost")), "10000 points");
   EXPECT_TRUE(engine.IsInteractable(Page("RedeemPoints/Row0/Redeem")));
   EXPECT_TRUE(engine.IsInteractable(Page("RedeemPoints/Row1/Redeem"))) << "a cost equal to the balance";
   EXPECT_FALSE(engine.IsDrawn(Page("RedeemPoints/Row2/Name"))) << "an id that is not a number names no row";
-  EXPECT_FALSE(engine.IsInteractable(Page("RedeemPoints/Row3/Redeem"))) << "one point more than the balance";
+  EXPECT_EQ(engine.TextOf(Page("RedeemPoints/Row3/Name")), "<color=red>Free</color>")
+      << "a server's name is drawn as written, tags included";
   ASSERT_TRUE(RedeemPointsInterface::NextRedeemable.has_value());
   EXPECT_EQ(RedeemPointsInterface::NextRedeemable->id, 4);
 
