@@ -17,11 +17,14 @@
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "community/chat/LobbyChatScene.h"
+#include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
+#include "community/privacy/DataPrivacyController.h"
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
+#include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
 #include "keno/core/KenoAppHooks.h"
@@ -58,6 +61,16 @@ void BuildStartupScene(Engine::Scene& scene) {
   facade->AddComponent<Common::Firebase::FirebaseManager>();
   facade->AddComponent<Common::Init::AnalyticsSender>();
   Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
+
+  // The players club's data and the consent's first-time opening follow the hub and the login for the whole run.
+  Engine::GameObject* community = scene.CreateRoot("Community");
+  Engine::DontDestroyOnLoad(community);
+  community->AddComponent<Common::PlayersClub::Universal::PlayersClubManager>();
+  community->AddComponent<Common::Core::Privacy::GDPR::DataPrivacyController>();
+  if (Engine::GameObject* popups = scene.Find("PopupLoader"))
+    popups->GetComponent<Common::Core::Loading::New::PopupLoader>()->popupRefs.push_back(
+        {Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
+         Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
 }
 
 // The start-up and the loader reach the backend client through their hooks.
@@ -116,6 +129,7 @@ void RegisterAll() {
   Common::Mother::HubScene::Register();
   // The community's pop-ups on a backdrop of their own, to look at them alone.
   namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
+  Privacy::RegisterPrefab();
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
