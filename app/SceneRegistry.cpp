@@ -22,7 +22,7 @@ using Common::Core::AppHooks;
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
   scene.CreateRoot("APIInterface")->AddComponent<Common::Core::API::APIInterface>();
-  Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
+  Common::Mother::HubScene::AddToStartupScene(scene);
 }
 
 // The start-up and the loader reach the backend client through their hooks.

@@ -20,7 +20,11 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/App.h"
 #include "hub/HubCatalogue.h"
+#include "engine/io/Addressables.h"
+#include "foundation/loading/PopupLoader.h"
 #include "hub/HubServices.h"
+#include "hub/accounts/AccountFormsLayout.h"
+#include "hub/accounts/SignUpPrompt.h"
 #include "hub/app/AppConfig.h"
 #include "hub/app/MotherGameSearch.h"
 #include "hub/app/SearchBar.h"
@@ -331,61 +335,21 @@ void BuildClubPanel(GameObject* canvas, Rewrite::MobileMother& tabs) {
   tabs.playersClubPanel = club;
 }
 
-// An account form: a card with its title, its fields and its buttons; the close button hides every form.
-GameObject* BuildForm(GameObject* canvas, std::string name, std::string title,
-                      const std::vector<std::pair<std::string, Engine::InputField::ContentType>>& fields,
-                      std::string submitLabel, std::function<void(GameObject&)> onSubmit) {
-  GameObject* form = NewImage(canvas, std::move(name), "ui_white", Fill(), kShade)->gameObject();
-  GameObject* card = NewImage(form, "Card", "ui_panel", At(0, 0, 560, 180 + 76 * static_cast<float>(fields.size())))->gameObject();
-  Label(card, "Title", "<b>" + title + "</b>", At(Anchor::Top, 0, -24, 480, 50), 34, kGold);
-  float y = -90;
-  for (const auto& [placeholder, type] : fields) {
-    Engine::UI::NewInputField(card, placeholder, At(Anchor::Top, 0, y, 460, 56), placeholder, type);
-    y -= 76;
-  }
-  GameObject* formRef = form;
-  NewButton(card, "SubmitBtn", "ui_button_green", std::move(submitLabel), At(Anchor::Bottom, -120, 30, 210, 64),
-            [formRef, onSubmit] {
-              if (onSubmit) onSubmit(*formRef);
-            });
-  NewButton(card, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 120, 30, 210, 64), [] {
-    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->CloseLoginInterfaces();
-    if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->CloseLoginInterfaces();
-  });
-  form->SetActive(false);
-  return form;
-}
-
-std::string FieldText(GameObject& form, std::string_view path) {
-  GameObject* field = form.Find(path);
-  const auto* input = field ? field->GetComponent<Engine::InputField>() : nullptr;
-  return input ? input->text() : std::string();
-}
-
 void BuildForms(GameObject* canvas, Universal::App::Mother& root, Rewrite::MobileMother& tabs) {
-  using Type = Engine::InputField::ContentType;
-  GameObject* login = BuildForm(canvas, "LoginInterface", "SIGN IN", {{"E-mail", Type::EmailAddress}, {"Password", Type::Password}},
-                                "SIGN IN", [](GameObject& form) {
-                                  if (HubServices::PostNewLogin)
-                                    HubServices::PostNewLogin(FieldText(form, "Card/E-mail"), FieldText(form, "Card/Password"));
-                                });
-  GameObject* signUp = BuildForm(canvas, "SignUpInterface", "CREATE ACCOUNT",
-                                 {{"First name", Type::Standard}, {"E-mail", Type::EmailAddress},
-                                  {"Nickname", Type::Standard}, {"Password", Type::Password}},
-                                 "JOIN", {});
-  GameObject* email = BuildForm(canvas, "UpdateEmailInterface", "UPDATE E-MAIL", {{"New e-mail", Type::EmailAddress}},
-                                "UPDATE", {});
-  root.loginInterface = login;
-  root.signUpInterface = signUp;
-  tabs.loginInterface = login;
-  tabs.signUpInterface = signUp;
-  tabs.updateEmailInterface = email;
+  const Rewrite::Login::AccountForms forms = Rewrite::Login::BuildAccountForms(canvas);
+  root.loginInterface = forms.login;
+  root.signUpInterface = forms.signUp;
+  tabs.loginInterface = forms.login;
+  tabs.signUpInterface = forms.signUp;
+  tabs.updateEmailInterface = forms.updateEmail;
 }
 
 }  // namespace
 
 void HubScene::Register() {
   HubCatalogue::RegisterGlass();
+  if (!Engine::Addressables::Contains(SignUpPrompt::kPrefabAddress))
+    Engine::Addressables::RegisterPrefab(SignUpPrompt::kPrefabAddress, SignUpPrompt::Prefab());
   Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
 }
 
@@ -414,8 +378,14 @@ void HubScene::Build(Engine::Scene& scene) {
   tabs->raycastBlockPanel = blocker;
 }
 
-void HubScene::AddCatalogue(Engine::GameObject& object) {
-  object.AddComponent<Redesign::App::AppConfig>()->gameConfigs = HubCatalogue::Entries();
+void HubScene::AddToStartupScene(Engine::Scene& scene) {
+  scene.CreateRoot("AppConfig")->AddComponent<Redesign::App::AppConfig>()->gameConfigs = HubCatalogue::Entries();
+  // The hub's pop-ups join the pop-up loader's list.
+  using Common::Core::Loading::New::PopupLoader;
+  for (GameObject* root : scene.GetRootGameObjects()) {
+    if (auto* popups = root->GetComponent<PopupLoader>())
+      popups->popupRefs.push_back({PopupLoader::AdditiveSceneType::SignUpPrompt, SignUpPrompt::kPrefabAddress});
+  }
 }
 
 void HubScene::InstallHooks() {

@@ -20,9 +20,10 @@ class HubScene {
   // Registers the hub scene under its build index and the catalogue's artwork.
   static void Register();
   static void Build(Engine::Scene& scene);
-  // The hub's catalogue component (AppConfig with every entry), for the object of the start-up scene that
-  // survives the run.
-  static void AddCatalogue(Engine::GameObject& object);
+  // What the hub puts into the start-up scene (built after the foundation's part): the catalogue component
+  // (AppConfig with every entry) on its own object, which survives the run, and the hub's pop-ups in the pop-up
+  // loader's list.
+  static void AddToStartupScene(Engine::Scene& scene);
   // Fills AppHooks::hub: FindGame, MotherIsSettingUp, IsGameFullyCached and the form and sign-in openers.
   static void InstallHooks();
 };
