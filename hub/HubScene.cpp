@@ -24,6 +24,7 @@
 #include "foundation/loading/PopupLoader.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/AccountFormsLayout.h"
+#include "hub/accounts/AccountsLayout.h"
 #include "hub/accounts/SignUpPrompt.h"
 #include "hub/app/AppConfig.h"
 #include "hub/app/MotherGameSearch.h"
@@ -214,14 +215,17 @@ void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App
   GameObject* header =
       NewImage(canvas, "MobileHeader", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
   NewImage(header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold);
-  Label(header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, 8, 320, 52), 40, kGold, Engine::TextAnchor::MiddleLeft);
+  Engine::Text* logo =
+      Label(header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, 8, 320, 52), 40, kGold, Engine::TextAnchor::MiddleLeft);
+  logo->raycastTarget = true;  // the logo is the header's home button
   Label(header, "Tagline", "FREE VIDEO POKER", At(Anchor::Left, 30, -26, 320, 22), 14, kSoft,
         Engine::TextAnchor::MiddleLeft);
   tabs.gamesBtn = NewButton(header, "GamesBtn", "ui_button_blue", "GAMES", At(-112, 0, 210, 56));
   tabs.playersClubBtn = NewButton(header, "PlayersClubBtn", "ui_button_purple", "PLAYERS CLUB", At(112, 0, 210, 56));
   StyleTab(*tabs.gamesBtn);
   StyleTab(*tabs.playersClubBtn);
-  Engine::Text* version = Label(header, "Version", "", At(Anchor::Right, -26, -26, 260, 22), 14, kSoft,
+  Redesign::BuildHeaderAccount(header, logo->gameObject());
+  Engine::Text* version = Label(canvas, "Version", "", At(Anchor::BottomRight, -14, 4, 260, 20), 13, kSoft,
                                 Engine::TextAnchor::MiddleRight);
   version->gameObject()->AddComponent<Common::Core::AppUI::VersionLabelTMP>();
   root.mobileHeader = header;
@@ -279,10 +283,11 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
     Label(tile->gameObject(), "Name", Common::Core::GameData::GetFormattedGameName(game),
           At(Anchor::StretchBottom, 0, 2, 0, 42), 14, Color::white());
   }
-  NewButton(join, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -130, 40, 240, 72),
-            OpenForm(Rewrite::Mother::LoginInterfaceType::Login));
+  Engine::Button* signIn = NewButton(join, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -130, 40, 240, 72));
   NewButton(join, "JoinBtn", "ui_button_gold", "JOIN FREE", At(Anchor::Bottom, 130, 40, 240, 72),
             OpenForm(Rewrite::Mother::LoginInterfaceType::SignUp));
+  Engine::Text* count = Label(join, "FreeGames", "", At(Anchor::Bottom, 0, 126, 520, 30), 20, kGold);
+  Redesign::BuildSignInChoice(join, signIn->gameObject(), count->gameObject());
 }
 
 void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::MotherGameSetup& setup) {
@@ -292,6 +297,7 @@ void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::M
   Label(member, "Note", "Your last played games, ready to play anywhere, even offline.", At(Anchor::Top, 0, -62, 1100, 28),
         18, kSoft);
   setup.yourGamesParent = NewRect(member, "YourGames", At(0, 10, 1180, 300))->gameObject();
+  Redesign::BuildPlayerPanel(member);
   root.allGamesBtn = NewButton(member, "AllGamesBtn", "ui_button_gold", "ALL GAMES", At(Anchor::Bottom, 0, 40, 360, 84),
                                {}, {.size = 32, .style = Engine::FontStyle::Bold, .shadow = true});
 }
@@ -371,6 +377,7 @@ void HubScene::Build(Engine::Scene& scene) {
   BuildMemberArea(games, *root, *setup);
   BuildAllGamesView(games, *root, *setup);
   BuildClubPanel(canvas, *tabs);
+  Redesign::BuildBurgerMenu(canvas);
   BuildForms(canvas, *root, *tabs);
   GameObject* blocker = NewImage(canvas, "RaycastBlockPanel", "ui_white", Fill(), kShade)->gameObject();
   blocker->SetActive(false);

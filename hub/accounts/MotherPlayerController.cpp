@@ -1,0 +1,58 @@
+#include "hub/accounts/MotherPlayerController.h"
+
+#include <string>
+
+#include "backend/APIInterface.h"
+#include "backend/UserAPI.h"
+#include "engine/io/Invariant.h"
+#include "foundation/loading/Loader.h"
+#include "hub/accounts/AccountServices.h"
+#include "hub/accounts/RichTextEscape.h"
+
+namespace Common::Mother::Universal::App {
+
+using Common::Core::API::APIInterface;
+using Common::Core::API::UserAPI;
+using Common::Core::Loading::New::Loader;
+
+void MotherPlayerController::OnEnable() {
+  onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
+  onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
+  onPoints_ = AccountServices::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
+  if (uploadProfileBtn) upload_ = uploadProfileBtn->onClick.AddListener([this] { UploadPhotoPressed(); });
+  UpdateUser();
+  StartRoutine(Layout());
+}
+
+void MotherPlayerController::OnDisable() {
+  UserAPI::onLogin.Remove(onLogin_);
+  UserAPI::onLogout.Remove(onLogout_);
+  AccountServices::onPointsUpdated.Remove(onPoints_);
+  if (uploadProfileBtn) uploadProfileBtn->onClick.RemoveListener(upload_);
+}
+
+void MotherPlayerController::UpdateUser() {
+  if (!APIInterface::IsUserLoggedIn()) return;
+  if (usernameTxt) usernameTxt->text = EscapeRichText(AccountServices::Name());
+  OnPlayerPointsUpdated(AccountServices::Points());
+  if (achievementsTxt) achievementsTxt->text = std::to_string(AccountServices::Achievements());
+  if (starsController) starsController->SetStars(AccountServices::Stars());
+  if (gameObject()->activeInHierarchy()) StartRoutine(Layout());
+}
+
+void MotherPlayerController::OnPlayerPointsUpdated(int points) {
+  if (playersClubTxt) playersClubTxt->text = Engine::Invariant::N0(points);
+}
+
+void MotherPlayerController::UploadPhotoPressed() {
+  Loader::LoadAdditiveScene(Loader::AdditiveSceneType::ProfilePicture, false, {});
+}
+
+Engine::Routine MotherPlayerController::Layout() {
+  if (rewardedAdRectTransform) rewardedAdRectTransform->gameObject()->SetActive(false);
+  co_await Engine::EndOfFrame();
+  if (rewardedAdRectTransform && profileInfoRectTransform)
+    rewardedAdRectTransform->gameObject()->SetActive(profileInfoRectTransform->size().y >= kRewardedAdMinHeight);
+}
+
+}  // namespace Common::Mother::Universal::App
