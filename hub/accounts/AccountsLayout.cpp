@@ -79,7 +79,8 @@ void BuildBurgerMenu(GameObject* canvas) {
     *slot = NewButton(rows, label, "ui_button_blue", label, At(0, 0, 420, kMenuRowHeight), {}, RowStyle());
   Engine::Button* deletion = NewButton(rows, "DELETE ACCOUNT", "ui_button_red", "DELETE ACCOUNT", At(0, 0, 420, kMenuRowHeight),
                                        {}, RowStyle());
-  deletion->gameObject()->AddComponent<Universal::App::RequestAccountDeletionButton>()->btn = deletion;
+  // On the column, not the button: the button's own object is switched off for visitors.
+  rows->AddComponent<Universal::App::RequestAccountDeletionButton>()->btn = deletion;
 }
 
 void BuildPlayerPanel(GameObject* memberArea) {

@@ -36,7 +36,8 @@ void MotherPlayerController::UpdateUser() {
   if (usernameTxt) usernameTxt->text = EscapeRichText(AccountServices::Name());
   OnPlayerPointsUpdated(AccountServices::Points());
   if (achievementsTxt) achievementsTxt->text = std::to_string(AccountServices::Achievements());
-  if (starsController) starsController->SetStars(AccountServices::Stars());
+  stars_ = AccountServices::Stars();
+  if (starsController) starsController->SetStars(*stars_);
   if (gameObject()->activeInHierarchy()) StartRoutine(Layout());
 }
 
@@ -51,6 +52,9 @@ void MotherPlayerController::UploadPhotoPressed() {
 Engine::Routine MotherPlayerController::Layout() {
   if (rewardedAdRectTransform) rewardedAdRectTransform->gameObject()->SetActive(false);
   co_await Engine::EndOfFrame();
+  // Enabled with this panel, the star row's own enable hook (which lights one star) runs after this panel's
+  // refresh; the player's stars go back on at the end of that frame.
+  if (starsController && stars_) starsController->SetStars(*stars_);
   if (rewardedAdRectTransform && profileInfoRectTransform)
     rewardedAdRectTransform->gameObject()->SetActive(profileInfoRectTransform->size().y >= kRewardedAdMinHeight);
 }

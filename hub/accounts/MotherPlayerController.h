@@ -3,6 +3,8 @@
 // row, and a button to the profile-picture pop-up. It refreshes when enabled and on every login and logout, but
 // only for a logged-in player (after a logout it keeps its last texts until the hub hides it). After each refresh
 // the rewarded-video panel shows only when the profile area is at least kRewardedAdMinHeight tall.
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -35,6 +37,7 @@ class MotherPlayerController : public Engine::Behaviour {
  private:
   Engine::Routine Layout();
   Engine::EventHandle onLogin_, onLogout_, onPoints_, upload_;
+  std::optional<int> stars_;  // the stars of the last refresh
 };
 
 }  // namespace Common::Mother::Universal::App
