@@ -110,12 +110,19 @@ void BuildSignInChoice(GameObject* card, GameObject* signInButton, GameObject* g
   auto* anon = card->AddComponent<Universal::App::MotherPlayerAnonController>();
   anon->openSignInBtn = signInButton->GetComponent<Engine::Button>();
   anon->numGamesLabel = gamesLabel->GetComponent<Engine::Text>();
-  GameObject* modal = NewImage(card, "SignInChoice", "ui_panel", Fill(16))->gameObject();
+  // An opaque backing: the card's own texts must not show through the choice.
+  GameObject* modal = NewImage(card, "SignInChoice", "ui_round", Fill(6), Color::FromBytes(20, 32, 60))->gameObject();
+  NewImage(modal, "Frame", "ui_panel", Fill())->raycastTarget = false;
   NewText(modal, "Heading", "<b>SIGN IN</b>", At(Anchor::Top, 0, -30, 480, 50), {.size = 32, .color = kGold});
-  anon->qvLoginBtn = NewButton(modal, "EmailBtn", "ui_button_blue", "SIGN IN WITH E-MAIL", At(0, 110, 420, 62));
-  anon->fbLoginBtn = NewButton(modal, "FacebookBtn", "ui_button_blue", "SIGN IN WITH FACEBOOK", At(0, 36, 420, 62));
-  anon->appleLoginBtn = NewButton(modal, "AppleBtn", "ui_button_gray", "SIGN IN WITH APPLE", At(0, -38, 420, 62));
-  anon->registerQvBtn = NewButton(modal, "RegisterBtn", "ui_button_gold", "CREATE ACCOUNT", At(0, -112, 420, 62));
+  // The choices stack, so one the platform lacks (Apple) leaves no gap.
+  GameObject* column = Engine::UI::NewRect(modal, "Choices", At(Anchor::Top, 0, -100, 420, 290))->gameObject();
+  auto* stack = column->AddComponent<Engine::VerticalLayoutGroup>();
+  stack->spacing = 14;
+  stack->childAlignment = Engine::TextAnchor::UpperCenter;
+  anon->qvLoginBtn = NewButton(column, "EmailBtn", "ui_button_blue", "SIGN IN WITH E-MAIL", At(0, 0, 420, 62));
+  anon->fbLoginBtn = NewButton(column, "FacebookBtn", "ui_button_blue", "SIGN IN WITH FACEBOOK", At(0, 0, 420, 62));
+  anon->appleLoginBtn = NewButton(column, "AppleBtn", "ui_button_gray", "SIGN IN WITH APPLE", At(0, 0, 420, 62));
+  anon->registerQvBtn = NewButton(column, "RegisterBtn", "ui_button_gold", "CREATE ACCOUNT", At(0, 0, 420, 62));
   anon->continueAsGuestBtn = NewButton(modal, "GuestBtn", "ui_button_gray", "CONTINUE AS GUEST", At(Anchor::Bottom, -110, 30, 200, 54),
                                        {}, {.size = 16, .style = Engine::FontStyle::Bold});
   anon->closeSignInBtn = NewButton(modal, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 110, 30, 200, 54), {},

@@ -123,8 +123,8 @@ TEST_F(PanelsTest, TheVisitorsSignInChoiceOpensTheFormsAndHidesApple) {
   EXPECT_FALSE(engine.Find(choice)->activeSelf());
   ASSERT_TRUE(engine.Click("Mother/GamesPanel/AnonContent/Join/SignInBtn"));
   EXPECT_TRUE(engine.IsDrawn(choice));
-  EXPECT_FALSE(engine.Find(choice + "/AppleBtn")->activeSelf());  // this platform has no Sign in with Apple
-  ASSERT_TRUE(engine.Click(choice + "/EmailBtn"));
+  EXPECT_FALSE(engine.Find(choice + "/Choices/AppleBtn")->activeSelf());  // this platform has no Sign in with Apple
+  ASSERT_TRUE(engine.Click(choice + "/Choices/EmailBtn"));
   engine.Step();
   EXPECT_TRUE(engine.IsDrawn("Mother/LoginInterface"));
   Rewrite::Mother::Instance()->CloseLoginInterfaces();
