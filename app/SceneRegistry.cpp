@@ -1,14 +1,24 @@
 #include "app/SceneRegistry.h"
 
 #include "backend/APIInterface.h"
+#include "backend/AppleLoginSystem.h"
+#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
+#include "backend/FacebookLoginSystem.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
+#include "community/legacyclub/PlayersClubPanel.h"
+#include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/GameStateManagerBehaviour.h"
 
 namespace SceneRegistry {
 
@@ -18,19 +28,43 @@ using Common::Core::App;
 using Common::Core::AppHooks;
 
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
-// connection check, and the hub's game catalogue, which lives for the whole run.
+// connection check and the two social logins, and the hub's game catalogue; all of them live for the whole run.
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
-  scene.CreateRoot("APIInterface")->AddComponent<Common::Core::API::APIInterface>();
+  Engine::GameObject* facade = scene.CreateRoot("APIInterface");
+  facade->AddComponent<Common::Core::API::APIInterface>();
+  facade->AddComponent<Common::Core::API::FacebookLoginSystem>();
+  facade->AddComponent<Common::Core::API::Apple::AppleLoginSystem>();
   Common::Mother::HubScene::AddToStartupScene(scene);
 }
 
 // The start-up and the loader reach the backend client through their hooks.
 void WireBackend() {
-  AppHooks::backend.Initialise = &Common::Core::API::APIInterface::Initialise;
-  AppHooks::backend.PollNetwork = &Common::Core::API::Connection::PollNetwork;
-  AppHooks::backend.OnLoginEvent = [] { return &Common::Core::API::UserAPI::onLogin; };
-  AppHooks::backend.OnLogoutEvent = [] { return &Common::Core::API::UserAPI::onLogout; };
+  using namespace Common::Core::API;
+  AppHooks::backend.Initialise = &APIInterface::Initialise;
+  AppHooks::backend.PollNetwork = &Connection::PollNetwork;
+  AppHooks::backend.GetPointsSinceLastPost = &PlayerPointsAPI::GetPointsSinceLastPost;
+  AppHooks::backend.PostStats = &PlayerPointsAPI::PostStats;
+  AppHooks::backend.PushGame = [](Common::Core::Game game) { Persistence::GameHistory().PushGame(game); };
+  AppHooks::backend.OnLoginEvent = [] { return &UserAPI::onLogin; };
+  AppHooks::backend.OnLogoutEvent = [] { return &UserAPI::onLogout; };
+  AppHooks::backend.PostUserDetailsRequest = &UserAPI::PostUserDetailsRequest;
+  AppHooks::backend.LogOut = &UserAPI::LogOut;
+  AppHooks::backend.UserConfirmedEmail = [] { return APIInterface::GetUser().UserConfirmedEmail(); };
+  AppHooks::backend.GetVkey = &UserAPI::GetVkey;
+
+  // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
+  using Manager = Poker::GameStateManagerBehaviour;
+  BackendHooks::round.GetGameWinnings = [] {
+    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+    return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
+  };
+  BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
+  BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
+  BackendHooks::round.IsWaitingForDealPending = [] {
+    return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
+  };
+  BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
 }
 
 }  // namespace
@@ -40,6 +74,11 @@ void RegisterAll() {
   Common::Core::FoundationScenes::Register();
   Engine::SceneManager::Register(kStartupScene, static_cast<int>(App::Scenes::Init), BuildStartupScene);
   Common::Mother::HubScene::Register();
+  // The community's pop-ups on a backdrop of their own, to look at them alone.
+  namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
+  Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
+  Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   WireBackend();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.

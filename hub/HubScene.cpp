@@ -5,6 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "backend/APIInterface.h"
+#include "backend/AppleLoginSystem.h"
+#include "backend/BackendHooks.h"
+#include "backend/GameAPI.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
+#include "backend/UserAPI.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,6 +31,8 @@
 #include "foundation/loading/PopupLoader.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/AccountFormsLayout.h"
+#include "hub/accounts/AccountServices.h"
+#include "hub/accounts/MotherUserInfoHeading.h"
 #include "hub/accounts/AccountsLayout.h"
 #include "hub/accounts/SignUpPrompt.h"
 #include "hub/app/AppConfig.h"
@@ -410,6 +419,37 @@ void HubScene::InstallHooks() {
   AppHooks::hub.OpenSignInSelection = [] {
     if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenSignInSelection();
   };
+
+  // What the backend client asks of the hub.
+  using Common::Core::API::BackendHooks;
+  BackendHooks::hub.SetHiddenGames = [](const std::vector<int>& ids) { Redesign::App::AppConfig::SetHiddenGames(ids); };
+  BackendHooks::hub.OnGameInfoReceived = &Rewrite::MotherGameSetup::OnGameInfoReceived;
+  BackendHooks::hub.LogoutMenuReset = [] {
+    if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->LogoutMenuReset();
+  };
+  BackendHooks::hub.OpenFacebookRegistration = [](const Common::Core::API::FacebookUser& user) {
+    if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->RegisterFacebookAccount(user);
+  };
+  BackendHooks::hub.UpdateUserInfo = &Redesign::MotherUserInfoHeading::CallUpdateUserInfo;
+
+  // What the hub asks of the backend client.
+  using namespace Common::Core::API;
+  HubServices::GameHistory = [] { return Persistence::GameHistory().GetHistory(); };
+  HubServices::StoredLoginName = [] { return Persistence::LoginCredentials().username; };
+  HubServices::RequestGameInfo = &GameAPI::RequestGameInfo;
+  HubServices::PostNewLogin = &UserAPI::PostNewLogin;
+  AccountServices::PostRegistrationRequest = &UserAPI::PostRegistrationRequest;
+  AccountServices::UpdateUserEmail = &UserAPI::UpdateUserEmail;
+  AccountServices::StoreLoginUserName = [](const std::string& name) {
+    LoginRequest credentials = Persistence::LoginCredentials();
+    credentials.username = name;
+    Persistence::SetLoginCredentials(credentials);
+  };
+  AccountServices::InitiateAccountDeletion = &UserAPI::InitiateAccountDeletion;
+  AccountServices::LogOut = &UserAPI::LogOut;
+  AccountServices::AttemptLogout = &APIInterface::AttemptLogout;
+  AccountServices::GetPlayerPoints = &PlayerPointsAPI::GetPlayerPoints;
+  AccountServices::AppleSignInSupported = &Apple::AppleLoginSystem::Supported;
 }
 
 }  // namespace Common::Mother

@@ -24,7 +24,8 @@ class HubScene {
   // (AppConfig with every entry) on its own object, which survives the run, and the hub's pop-ups in the pop-up
   // loader's list.
   static void AddToStartupScene(Engine::Scene& scene);
-  // Fills AppHooks::hub: FindGame, MotherIsSettingUp, IsGameFullyCached and the form and sign-in openers.
+  // Fills AppHooks::hub (FindGame, MotherIsSettingUp, IsGameFullyCached, the form and sign-in openers) and the
+  // backend's hub hooks, and points the hub's service slots (HubServices, AccountServices) at the backend client.
   static void InstallHooks();
 };
 

@@ -13,17 +13,8 @@ const bool registered = Engine::Statics::Register([] {
   AccountServices::LogOut = {};
   AccountServices::AttemptLogout = {};
   AccountServices::GetPlayerPoints = {};
-  AccountServices::FormattedName = {};
-  AccountServices::NumberOfAchievements = {};
-  AccountServices::NumberOfStars = {};
   AccountServices::OpenWebsitePage = {};
   AccountServices::AppleSignInSupported = {};
-  AccountServices::onLoginFailed.Clear();
-  AccountServices::onRegistrationSuccess.Clear();
-  AccountServices::onRegistrationFailed.Clear();
-  AccountServices::onEmailChanged.Clear();
-  AccountServices::onPointsUpdated.Clear();
-  AccountServices::dailyScoreUpdated.Clear();
 });
 }  // namespace
 

@@ -1,14 +1,12 @@
 #pragma once
-// AccountServices: the backend client's account operations and events that the hub's account screens use, as
-// slots and relays until the backend client's UserAPI, PlayerPointsAPI and Persistence are wired to them in
-// app/. Each slot names the operation that fills it; an empty slot does nothing and answers the value written
-// beside it. Each relay event is raised by the wiring when the backend's own event is raised (the screens
-// subscribe here, so they need not include the backend client).
-// Slots and relays are cleared by a statics reset.
+// AccountServices: the backend client's account operations that the hub's account screens start, as one named
+// seam: HubScene::InstallHooks fills every slot with the backend's own operation (named beside it), and tests
+// put recorders in their place to see what a screen sent without a server. An empty slot does nothing and
+// answers the value written beside it. The screens listen to the backend's events (UserAPI, PlayerPointsAPI,
+// GameAPI) directly. The slots are cleared by a statics reset.
 #include <functional>
 #include <string>
 
-#include "engine/core/Event.h"
 
 namespace Common::Mother {
 
@@ -31,30 +29,13 @@ class AccountServices {
   static inline std::function<void()> AttemptLogout;
   // PlayerPointsAPI::GetPlayerPoints. Empty: 0.
   static inline std::function<int()> GetPlayerPoints;
-  // UserDetailsResponse fields the screens show that the record does not carry yet: formattedName,
-  // numberOfAchievements, numberOfStars. Empty: "", 0, 0.
-  static inline std::function<std::string()> FormattedName;
-  static inline std::function<int()> NumberOfAchievements;
-  static inline std::function<int()> NumberOfStars;
-  // OpenURLHandler::AttemptOpenURL with PublicConstants::GetUrl of the page (pause, external, no-suffix false).
-  // Empty: nothing.
+  // OpenURLHandler::AttemptOpenURL with PublicConstants::GetUrl of the page (pause, external, no-suffix false);
+  // the players club's URL handler fills it when it exists. Empty: nothing.
   static inline std::function<void(const std::string& page)> OpenWebsitePage;
-  // AppleLoginSystem: whether the platform supports Sign in with Apple. Empty: false.
+  // AppleLoginSystem::Supported: whether the platform has Sign in with Apple. Empty: false.
   static inline std::function<bool()> AppleSignInSupported;
 
-  // Relays of UserAPI's events.
-  static inline Engine::Event<std::string> onLoginFailed;
-  static inline Engine::Event<> onRegistrationSuccess;
-  static inline Engine::Event<std::string> onRegistrationFailed;
-  static inline Engine::Event<bool> onEmailChanged;
-  // PlayerPointsAPI::onPointsUpdated and GameAPI::dailyScoreUpdated.
-  static inline Engine::Event<int> onPointsUpdated;
-  static inline Engine::Event<int> dailyScoreUpdated;
-
   static int Points() { return GetPlayerPoints ? GetPlayerPoints() : 0; }
-  static std::string Name() { return FormattedName ? FormattedName() : std::string(); }
-  static int Achievements() { return NumberOfAchievements ? NumberOfAchievements() : 0; }
-  static int Stars() { return NumberOfStars ? NumberOfStars() : 0; }
   static bool AppleSupported() { return AppleSignInSupported ? AppleSignInSupported() : false; }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/APIInterface.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/io/Invariant.h"
 #include "foundation/loading/Loader.h"
@@ -18,7 +19,7 @@ using Common::Core::Loading::New::Loader;
 void MotherPlayerController::OnEnable() {
   onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
   onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
-  onPoints_ = AccountServices::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
+  onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
   if (uploadProfileBtn) upload_ = uploadProfileBtn->onClick.AddListener([this] { UploadPhotoPressed(); });
   UpdateUser();
   StartRoutine(Layout());
@@ -27,16 +28,17 @@ void MotherPlayerController::OnEnable() {
 void MotherPlayerController::OnDisable() {
   UserAPI::onLogin.Remove(onLogin_);
   UserAPI::onLogout.Remove(onLogout_);
-  AccountServices::onPointsUpdated.Remove(onPoints_);
+  Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   if (uploadProfileBtn) uploadProfileBtn->onClick.RemoveListener(upload_);
 }
 
 void MotherPlayerController::UpdateUser() {
   if (!APIInterface::IsUserLoggedIn()) return;
-  if (usernameTxt) usernameTxt->text = EscapeRichText(AccountServices::Name());
+  const Common::Core::API::UserDetailsResponse user = APIInterface::GetUser();
+  if (usernameTxt) usernameTxt->text = EscapeRichText(user.formattedName);
   OnPlayerPointsUpdated(AccountServices::Points());
-  if (achievementsTxt) achievementsTxt->text = std::to_string(AccountServices::Achievements());
-  stars_ = AccountServices::Stars();
+  if (achievementsTxt) achievementsTxt->text = std::to_string(user.numberOfAchievements);
+  stars_ = user.numberOfStars;
   if (starsController) starsController->SetStars(*stars_);
   if (gameObject()->activeInHierarchy()) StartRoutine(Layout());
 }

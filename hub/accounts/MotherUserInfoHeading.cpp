@@ -1,6 +1,8 @@
 #include "hub/accounts/MotherUserInfoHeading.h"
 
 #include "backend/APIInterface.h"
+#include "backend/GameAPI.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/io/Invariant.h"
@@ -32,8 +34,8 @@ void MotherUserInfoHeading::OnEnable() {
   _sceneType = Loader::CurrentSceneType();
   onLogin_ = UserAPI::onLogin.Add([this] { UpdateUserInfo(); });
   onLogout_ = UserAPI::onLogout.Add([this] { UpdateUserInfo(); });
-  onPoints_ = AccountServices::onPointsUpdated.Add([this](int points) { PlayerPointsUpdated(points); });
-  onScore_ = AccountServices::dailyScoreUpdated.Add([this](int score) { OnDailyScoreUpdated(score); });
+  onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { PlayerPointsUpdated(points); });
+  onScore_ = Common::Core::API::GameAPI::dailyScoreUpdated.Add([this](int score) { OnDailyScoreUpdated(score); });
   onScene_ = Loader::OnSceneTypeUpdated.Add([this](SceneType type) { OnSceneTypeUpdated(type); });
   UpdateUserInfo();
 }
@@ -42,8 +44,8 @@ void MotherUserInfoHeading::OnDisable() {
   Engine::InstanceSlot<MotherUserInfoHeading>::Release(this);
   UserAPI::onLogin.Remove(onLogin_);
   UserAPI::onLogout.Remove(onLogout_);
-  AccountServices::onPointsUpdated.Remove(onPoints_);
-  AccountServices::dailyScoreUpdated.Remove(onScore_);
+  Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
+  Common::Core::API::GameAPI::dailyScoreUpdated.Remove(onScore_);
   Loader::OnSceneTypeUpdated.Remove(onScene_);
 }
 
@@ -63,7 +65,7 @@ void MotherUserInfoHeading::UpdateUserInfo() {
   if (loggedIn) {
     SetDailyScoreEnabled();
     if (label) {
-      _username = AccountServices::Name();
+      _username = APIInterface::GetUser().formattedName;
       const int points = AccountServices::Points();
       if (points >= 1) {
         PlayerPointsUpdated(points);

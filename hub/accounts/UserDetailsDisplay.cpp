@@ -1,6 +1,7 @@
 #include "hub/accounts/UserDetailsDisplay.h"
 
 #include "backend/APIInterface.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/io/Invariant.h"
 #include "foundation/AppHooks.h"
@@ -14,7 +15,7 @@ using Common::Core::API::UserAPI;
 void UserDetailsDisplay::OnEnable() {
   onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
   onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
-  onPoints_ = AccountServices::onPointsUpdated.Add([this](int points) { OnPointsUpdated(points); });
+  onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPointsUpdated(points); });
   if (uploadImageBtn) upload_ = uploadImageBtn->onClick.AddListener([this] { UploadUserImage(); });
   ClearUser();
   Invoke("UpdateUser", [this] { UpdateUser(); }, kFillDelay);
@@ -23,7 +24,7 @@ void UserDetailsDisplay::OnEnable() {
 void UserDetailsDisplay::OnDisable() {
   UserAPI::onLogin.Remove(onLogin_);
   UserAPI::onLogout.Remove(onLogout_);
-  AccountServices::onPointsUpdated.Remove(onPoints_);
+  Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   if (uploadImageBtn) uploadImageBtn->onClick.RemoveListener(upload_);
 }
 
@@ -36,9 +37,10 @@ void UserDetailsDisplay::UpdateUser() {
 }
 
 void UserDetailsDisplay::HandleLoggedInUser() {
-  SetUsername(AccountServices::Name());
+  const Common::Core::API::UserDetailsResponse user = Common::Core::API::APIInterface::GetUser();
+  SetUsername(user.formattedName);
   SetPlayersClub(AccountServices::Points());
-  SetAchievements(AccountServices::Achievements());
+  SetAchievements(user.numberOfAchievements);
 }
 
 void UserDetailsDisplay::ClearUser() {

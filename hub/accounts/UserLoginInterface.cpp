@@ -3,7 +3,6 @@
 #include "backend/UserAPI.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
-#include "hub/accounts/AccountServices.h"
 #include "hub/accounts/HubForms.h"
 #include "hub/accounts/LoginInterface.h"
 
@@ -50,7 +49,7 @@ void UserLoginInterface::ShowMessage(const std::string& text) {
 
 void UserLoginInterface::StopListening() {
   UserAPI::onLogin.Remove(onLogin_);
-  AccountServices::onLoginFailed.Remove(onLoginFailed_);
+  UserAPI::onLoginFailed.Remove(onLoginFailed_);
   onLogin_ = onLoginFailed_ = {};
   CancelInvoke(kTimeoutCall);
 }
@@ -60,7 +59,7 @@ void UserLoginInterface::Login() {
   ShowMessage("Attempting to log in...");
   StopListening();
   onLogin_ = UserAPI::onLogin.Add([this] { LoginSuccess(); });
-  onLoginFailed_ = AccountServices::onLoginFailed.Add([this](const std::string& error) { LoginAttemptFailed(error); });
+  onLoginFailed_ = UserAPI::onLoginFailed.Add([this](const std::string& error) { LoginAttemptFailed(error); });
   Invoke(kTimeoutCall, [this] { LoginAttemptFailed(""); }, kOutcomeTimeout);
   SetFormInteractable(false);
   Redesign::App::LoginInterface::Login(emailField ? emailField->text() : std::string(),

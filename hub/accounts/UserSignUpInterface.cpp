@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "backend/UserAPI.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/AccountServices.h"
@@ -10,6 +11,7 @@
 
 namespace Common::Mother::Rewrite::Login {
 
+using Common::Core::API::UserAPI;
 using Common::Core::AppUI::Universal::UserAlert;
 
 int UserSignUpInterface::ReferralOf(const std::string& text) {
@@ -52,15 +54,15 @@ void UserSignUpInterface::OnDisable() {
 }
 
 void UserSignUpInterface::StopListening() {
-  AccountServices::onRegistrationSuccess.Remove(onSuccess_);
-  AccountServices::onRegistrationFailed.Remove(onFailed_);
+  UserAPI::onRegistrationSuccess.Remove(onSuccess_);
+  UserAPI::onRegistrationFailed.Remove(onFailed_);
   onSuccess_ = onFailed_ = {};
 }
 
 void UserSignUpInterface::SignUp() {
   StopListening();
-  onSuccess_ = AccountServices::onRegistrationSuccess.Add([this] { RegistrationSuccess(); });
-  onFailed_ = AccountServices::onRegistrationFailed.Add([this](const std::string& error) { SignUpFailed(error); });
+  onSuccess_ = UserAPI::onRegistrationSuccess.Add([this] { RegistrationSuccess(); });
+  onFailed_ = UserAPI::onRegistrationFailed.Add([this](const std::string& error) { SignUpFailed(error); });
   ShowMessage("Registering with Quendral...");
   const int referral = ReferralOf(TextOf(referralField));
   SetFormInteractable(false);

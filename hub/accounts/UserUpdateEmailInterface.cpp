@@ -1,5 +1,6 @@
 #include "hub/accounts/UserUpdateEmailInterface.h"
 
+#include "backend/UserAPI.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/HubServices.h"
@@ -33,7 +34,7 @@ void UserUpdateEmailInterface::OnEnable() {
 void UserUpdateEmailInterface::OnDisable() {
   if (confirmBtn) confirmBtn->onClick.RemoveListener(confirmPressed_);
   if (cancelBtn) cancelBtn->onClick.RemoveListener(cancelPressed_);
-  AccountServices::onEmailChanged.Remove(onChanged_);
+  Common::Core::API::UserAPI::onEmailChanged.Remove(onChanged_);
   onChanged_ = {};
 }
 
@@ -48,14 +49,14 @@ void UserUpdateEmailInterface::ConfirmPressed() {
     return;
   }
   SetButtons(false);
-  AccountServices::onEmailChanged.Remove(onChanged_);
-  onChanged_ = AccountServices::onEmailChanged.Add([this](bool success) { OnEmailChanged(success); });
+  Common::Core::API::UserAPI::onEmailChanged.Remove(onChanged_);
+  onChanged_ = Common::Core::API::UserAPI::onEmailChanged.Add([this](bool success) { OnEmailChanged(success); });
   if (AccountServices::UpdateUserEmail) AccountServices::UpdateUserEmail(address);
   SetStatus("Communicating with Quendral...");
 }
 
 void UserUpdateEmailInterface::OnEmailChanged(bool success) {
-  AccountServices::onEmailChanged.Remove(onChanged_);
+  Common::Core::API::UserAPI::onEmailChanged.Remove(onChanged_);
   onChanged_ = {};
   SetStatus("");
   if (success) {

@@ -20,13 +20,15 @@
 #include <array>
 #include <span>
 
+#include "poker/trainer/engine/HoldPattern.h"
+
 namespace Common::Stoplight {
 
 class CountTables;
 
 class Stoplight {
  public:
-  static constexpr int kPatterns = 32;
+  static constexpr int kPatterns = HoldPattern::kPatterns;
   static constexpr int kMaxCategories = 18;
   static constexpr int kMaxPackSize = 53;
   static constexpr int kHandSize = 5;

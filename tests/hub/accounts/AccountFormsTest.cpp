@@ -91,7 +91,7 @@ TEST_F(AccountFormsTest, ARefusedOrLostSignInTellsWhyAndGivesTheFormBack) {
     TypeInto(std::string(kLogin) + "Password", "pw");
     ASSERT_TRUE(engine.Click(std::string(kLogin) + "LoginBtn"));
     if (c.why) {
-      AccountServices::onLoginFailed.Raise(c.why);
+      Common::Core::API::UserAPI::onLoginFailed.Raise(c.why);
     } else {
       engine.Advance(UserLoginInterface::kOutcomeTimeout + 0.5);
     }
@@ -102,7 +102,7 @@ TEST_F(AccountFormsTest, ARefusedOrLostSignInTellsWhyAndGivesTheFormBack) {
     Rewrite::Mother::Instance()->CloseLoginInterfaces();
   }
   // A later login elsewhere no longer touches the form.
-  AccountServices::onLoginFailed.Raise("late");
+  Common::Core::API::UserAPI::onLoginFailed.Raise("late");
   Open(Rewrite::Mother::LoginInterfaceType::Login);
   EXPECT_EQ(Status("LoginInterface"), "");
   EXPECT_EQ(engine.TextOf(std::string(kLogin) + "E-mail/Text"), "");  // a failed login left no address
@@ -138,12 +138,12 @@ TEST_F(AccountFormsTest, ARegistrationIsSentAndItsDuplicatesAreNamed) {
     ASSERT_TRUE(engine.Click(std::string(kSignUp) + "SignUpBtn"));
     EXPECT_EQ(Status("SignUpInterface"), "Registering with Quendral...");
     EXPECT_EQ(journal, std::vector<std::string>{"register Ann Lee ann@example.com annie pw 31"});
-    AccountServices::onRegistrationFailed.Raise(c.dup);
+    Common::Core::API::UserAPI::onRegistrationFailed.Raise(c.dup);
     EXPECT_EQ(Status("SignUpInterface"), c.shown);
     EXPECT_TRUE(Usable("SignUpInterface", "SignUpBtn"));
   }
   ASSERT_TRUE(engine.Click(std::string(kSignUp) + "SignUpBtn"));
-  AccountServices::onRegistrationSuccess.Raise();
+  Common::Core::API::UserAPI::onRegistrationSuccess.Raise();
   EXPECT_EQ(Status("SignUpInterface"), "Fetching profile data...");
   EXPECT_EQ(Rewrite::Login::UserSignUpInterface::ReferralOf(""), 0);
   EXPECT_EQ(Rewrite::Login::UserSignUpInterface::ReferralOf("12x"), 0);
@@ -174,7 +174,7 @@ TEST_F(AccountFormsTest, TheEmailChangeSendsOnlyANewValidAddress) {
   }
   EXPECT_EQ(journal, std::vector<std::string>{"update ANN@example.com"});
   EXPECT_FALSE(engine.IsInteractable(form + "ConfirmBtn"));
-  AccountServices::onEmailChanged.Raise(true);
+  Common::Core::API::UserAPI::onEmailChanged.Raise(true);
   EXPECT_EQ(journal.back(), "stored ANN@example.com");
   EXPECT_EQ(UserLoginInterface::LastLoginUsername(), "ANN@example.com");
   ASSERT_NE(Alert(), nullptr);
@@ -190,7 +190,7 @@ TEST_F(AccountFormsTest, TheEmailChangeSendsOnlyANewValidAddress) {
   Open(Rewrite::Mother::LoginInterfaceType::UpdateEmail);
   engine.Find(form + "New e-mail")->GetComponent<Engine::InputField>()->SetTextWithoutNotify("bo@example.com");
   ASSERT_TRUE(engine.Click(form + "ConfirmBtn"));
-  AccountServices::onEmailChanged.Raise(false);
+  Common::Core::API::UserAPI::onEmailChanged.Raise(false);
   ASSERT_NE(Alert(), nullptr);
   EXPECT_EQ(Alert()->confirmLabel, "Sign In");
   EXPECT_FALSE(engine.Find("Mother/UpdateEmailInterface")->activeSelf());

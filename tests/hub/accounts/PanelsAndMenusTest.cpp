@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/GameAPI.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
@@ -81,13 +83,17 @@ TEST(StarsTest, NLightsNPlusOneStars) {
 class PanelsTest : public ::testing::Test, public HubWorld {
  protected:
   void SetUp() override {
-    AccountServices::FormattedName = [] { return std::string("Ann"); };
+    Record();
     AccountServices::GetPlayerPoints = [this] { return points; };
-    AccountServices::NumberOfStars = [] { return 2; };
-    AccountServices::NumberOfAchievements = [] { return 7; };
     AccountServices::AttemptLogout = [this] { journal.push_back("attempt logout"); };
     AccountServices::InitiateAccountDeletion = [this] { journal.push_back("delete account"); };
     Boot();
+  }
+  // The record the stand-in backend answers once somebody signs in.
+  void Record() {
+    backend.user.formattedName = "Ann";
+    backend.user.numberOfStars = 2;
+    backend.user.numberOfAchievements = 7;
   }
   std::string Greeting() const { return engine.RichTextOf("Mother/MobileHeader/Greeting"); }
   int points = 0;
@@ -97,10 +103,10 @@ TEST_F(PanelsTest, TheGreetingFollowsTheAccountAndItsPoints) {
   EXPECT_EQ(Greeting(), "Hello Guest. Sign in to gain full access.");
   SignIn();
   EXPECT_EQ(Greeting(), "Hello <color=yellow>Ann</color>");  // no points read: no points sentence
-  AccountServices::onPointsUpdated.Raise(12345);
+  Common::Core::API::PlayerPointsAPI::onPointsUpdated.Raise(12345);
   EXPECT_EQ(Greeting(), "Hello <color=yellow>Ann</color>,\nyou have 12,345 players club points.");
   // The hub never shows the daily score, even when one arrives.
-  AccountServices::dailyScoreUpdated.Raise(400);
+  Common::Core::API::GameAPI::dailyScoreUpdated.Raise(400);
   EXPECT_EQ(Greeting(), "Hello <color=yellow>Ann</color>,\nyou have 12,345 players club points.");
   points = 1;
   SignIn();  // a refresh that reads points
@@ -109,6 +115,7 @@ TEST_F(PanelsTest, TheGreetingFollowsTheAccountAndItsPoints) {
   EXPECT_EQ(Greeting(), "Hello Guest. Sign in to gain full access.");
   // The player's panel in the member area.
   points = 12345;
+  Record();
   SignIn();
   EXPECT_EQ(engine.TextOf("Mother/GamesPanel/MemberContent/PlayerPanel/Name"), "Ann");
   EXPECT_EQ(engine.TextOf("Mother/GamesPanel/MemberContent/PlayerPanel/Points"), "12,345");
