@@ -104,13 +104,16 @@ Engine::Prefab SignUpPrompt::Prefab() {
             root.AddComponent<Common::Core::Loading::New::PopupClose>();
             auto* prompt = root.AddComponent<SignUpPrompt>();
             Engine::Image* shade = NewImage(&root, "Backdrop", "ui_white", Fill(), {0, 0, 0, 0.6f});
-            Engine::GameObject* panel = NewImage(shade->gameObject(), "Panel", "ui_panel", At(0, 0, 700, 420))->gameObject();
+            // An opaque backing under the framed panel: the hub must not show through the prompt's text.
+            Engine::GameObject* panel = NewImage(shade->gameObject(), "Panel", "ui_round", At(0, 0, 700, 420),
+                                                 Engine::Color::FromBytes(20, 32, 60))->gameObject();
+            NewImage(panel, "Frame", "ui_panel", Fill())->raycastTarget = false;
             prompt->headingLabel = NewText(panel, "Heading", "", At(Anchor::Top, 0, -30, 620, 56),
                                            {.size = 36, .color = Engine::Color::FromBytes(255, 215, 90),
                                             .style = Engine::FontStyle::Bold, .bestFit = true});
             prompt->messageLabel = NewText(panel, "Message", "", At(0, 20, 620, 170), {.size = 22, .bestFit = true});
-            prompt->signInBtn = NewButton(panel, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -160, 36, 200, 70));
-            prompt->signUpBtn = NewButton(panel, "SignUpBtn", "ui_button_gold", "SIGN UP", At(Anchor::Bottom, 60, 36, 200, 70));
-            prompt->closeBtn = NewButton(panel, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 250, 36, 150, 70));
+            prompt->signInBtn = NewButton(panel, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -220, 36, 200, 70));
+            prompt->signUpBtn = NewButton(panel, "SignUpBtn", "ui_button_gold", "SIGN UP", At(Anchor::Bottom, 0, 36, 200, 70));
+            prompt->closeBtn = NewButton(panel, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 220, 36, 200, 70));
           }};
 }
