@@ -60,7 +60,7 @@ void BuildStartupScene(Engine::Scene& scene) {
   facade->AddComponent<Common::Firebase::FirebaseDatabase>();
   facade->AddComponent<Common::Firebase::FirebaseManager>();
   facade->AddComponent<Common::Init::AnalyticsSender>();
-  Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
+  Common::Mother::HubScene::AddToStartupScene(scene);
 
   // The players club's data and the consent's first-time opening follow the hub and the login for the whole run.
   Engine::GameObject* community = scene.CreateRoot("Community");
