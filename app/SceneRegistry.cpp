@@ -15,6 +15,7 @@
 #include "backend/NotificationScheduler.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
+#include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
 #include "community/chat/LobbyChatScene.h"
 #include "community/club/PlayersClubManager.h"
@@ -28,6 +29,7 @@
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
 #include "keno/core/KenoAppHooks.h"
+#include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
@@ -101,6 +103,36 @@ void WireBackend() {
     return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
   };
   BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
+
+  // The player panel and the big-win screen read the backend facade through the foundation's hooks.
+  AppHooks::backend.IsUserLoggedIn = &APIInterface::IsUserLoggedIn;
+  AppHooks::backend.UserFormattedName = [] { return APIInterface::GetUser().formattedName; };
+  AppHooks::backend.GetPlayerPoints = &APIInterface::GetPlayerPoints;
+  AppHooks::backend.GetDailyScore = &APIInterface::GetDailyScore;
+  AppHooks::backend.AttemptLogout = &APIInterface::AttemptLogout;
+  AppHooks::backend.CheckNetwork = [] { Connection::CheckNetwork(false); };
+  AppHooks::backend.StatsUrl = [] { return PublicConstants::GetUrl(PublicConstants::URLType::Stats); };
+  AppHooks::backend.BigHitValidation = []() -> std::optional<AppHooks::Backend::BigHitShare> {
+    const auto& reply = Persistence::BigHitValidation();
+    if (!reply) return std::nullopt;
+    return AppHooks::Backend::BigHitShare{reply->success, reply->shareUrl, reply->url};
+  };
+}
+
+// The idle time-out of the keno editions hears the keno machine's state changes.
+void WireKeno() {
+  AppHooks::keno.AddGameStateListener = [](std::function<void(const AppHooks::Keno::StateBegins&)> listener) {
+    return Keno::KenoGameStateManager::OnGameStateBegins.Add([listener](Keno::GameState state) {
+      const Keno::KenoGameStateManager* machine = Keno::KenoGameStateManager::Instance();
+      listener({.machineExists = machine != nullptr,
+                .isPick = state == Keno::GameState::Pick,
+                .playingAdditionalRounds = machine && machine->IsPlayingAdditionalRounds(),
+                .playingBonusRound = machine && machine->IsPlayingBonusRound()});
+    });
+  };
+  AppHooks::keno.RemoveGameStateListener = [](Engine::EventHandle handle) {
+    Keno::KenoGameStateManager::OnGameStateBegins.Remove(handle);
+  };
 }
 
 // The loader asks the card keeper for the atlases a game needs; the keeper is made on the first request.
@@ -138,6 +170,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
+  WireKeno();
   WireCardAtlases();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
