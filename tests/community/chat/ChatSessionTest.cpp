@@ -33,6 +33,7 @@ TEST(ChatSession, WalksFromSocketToRoomAndShowsTheRoomsHistory) {
   ASSERT_TRUE(world.UntilState(State::Connected));
 
   // Registered as the player, with the picture address and the user id as a number.
+  ASSERT_TRUE(world.UntilServerGot("joinRoom"));  // the server's reports come on their own pipe
   const auto joins = world.server.EventsNamed("joinserver");
   ASSERT_EQ(joins.size(), 1u);
   EXPECT_EQ(joins[0], JsonValue::parse(R"(["Ann", "mobile", {"uid": 42, "pic": "/pics/ann.png"}])"));
@@ -69,6 +70,7 @@ TEST(ChatSession, WalksFromSocketToRoomAndShowsTheRoomsHistory) {
   ASSERT_TRUE(world.engine.Click(std::string(kWindow) + "/Rooms/OpenTopics"));
   world.server.Command({{"emit", "chat"}, {"args", {1, {{"name", "Zed"}}, "marker"}}});
   ASSERT_TRUE(world.Until([&] { return world.Lines().size() == 2; }));
+  ASSERT_TRUE(world.UntilServerGot("joinRoom", 2));
   EXPECT_EQ(world.server.EventsNamed("joinRoom").size(), 2u);
 }
 
@@ -168,7 +170,7 @@ TEST(ChatSession, PauseClosesTheSessionAndResumeOpensItAgain) {
 
   Engine::Application::NotifyPause(false);
   ASSERT_TRUE(world.UntilState(State::Connected));
-  EXPECT_EQ(world.server.EventsNamed("joinserver").size(), 2u);
+  EXPECT_TRUE(world.UntilServerGot("joinserver", 2));
   EXPECT_EQ(world.Info(), "");
 }
 
@@ -183,7 +185,7 @@ TEST(ChatSession, SignedInElsewhereEndsTheSessionUntilTheNextLogin) {
 
   Common::Core::API::UserAPI::onLogin.Raise();
   ASSERT_TRUE(world.UntilState(State::Connected));
-  EXPECT_EQ(world.server.EventsNamed("joinserver").size(), 2u);
+  EXPECT_TRUE(world.UntilServerGot("joinserver", 2));
 }
 
 TEST(ChatSession, ReportsALostServerAndRejoinsItsRoomWhenItReturns) {
