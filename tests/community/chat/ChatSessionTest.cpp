@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/community/chat/ChatWorld.h"
 
 namespace Common::Mother::Universal::Game::Chat::Testing {
@@ -129,6 +130,14 @@ TEST(ChatSession, ShowsOthersAndIgnoresMalformedEvents) {
   ASSERT_EQ(world.controller->users.size(), 2u);
   EXPECT_EQ(world.controller->GetUser("Zed")->uid, "7");
   EXPECT_EQ(ChatWrapper::CurrentRoom(), Room::Chat);
+
+  // A busy room: the list follows the newest line while the player reads at the bottom.
+  for (int i = 0; i < 12; ++i) emit("chat", JsonValue::array({1, {{"name", "Zed"}}, "line " + std::to_string(i)}));
+  ASSERT_TRUE(world.Until([&] { return world.Lines().size() == 15; }));
+  world.engine.Step();
+  auto* list = world.engine.Find(std::string(kWindow) + "/Messages")->GetComponent<Engine::ScrollRect>();
+  ASSERT_GT(list->content->rect().height, list->viewport->rect().height);  // more lines than the view holds
+  EXPECT_LE(list->verticalNormalizedPosition(), 0.01f);                    // showing the bottom
 
   emit("remove-person", JsonValue::parse(R"([{"name": "Zed"}])"));
   ASSERT_TRUE(world.Until([&] { return world.controller->users.size() == 1; }));
