@@ -20,6 +20,8 @@
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/CardSpriteAtlasBinding.h"
+#include "poker/games/draw/DrawPokerScenes.h"
 
 namespace SceneRegistry {
 
@@ -68,6 +70,23 @@ void WireBackend() {
   BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
 }
 
+// The loader asks the card keeper for the atlases a game needs; the keeper is made on the first request.
+void WireCardAtlases() {
+  using Poker::CardSpriteAtlasBinding;
+  Poker::CardSpriteAtlasBinding::RegisterAtlases();
+  auto load = [](void (*how)(std::function<void()>)) {
+    return [how](std::function<void()> done) {
+      if (CardSpriteAtlasBinding::Instance() == nullptr) CardSpriteAtlasBinding::CreateInstance();
+      how(std::move(done));
+    };
+  };
+  AppHooks::cardAtlases.LoadSpinCards = load(&CardSpriteAtlasBinding::LoadYorrelCards);
+  AppHooks::cardAtlases.LoadMainCards = load(&CardSpriteAtlasBinding::LoadMainCards);
+  AppHooks::cardAtlases.LoadMiniCards = load(&CardSpriteAtlasBinding::LoadMiniCards);
+  AppHooks::cardAtlases.LoadWildsCards = load(&CardSpriteAtlasBinding::LoadWildsCards);
+  AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -83,7 +102,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
+  Poker::Draw::RegisterScenes();
   WireBackend();
+  WireCardAtlases();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
