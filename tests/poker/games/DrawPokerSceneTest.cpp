@@ -115,6 +115,26 @@ TEST(DrawPokerSceneTest, ARoundByMouseHoldsByTapAndSwipeAndCommitsTheWin) {
   EXPECT_TRUE(game.engine.IsDrawn("Table/GameOver"));
 }
 
+TEST(DrawPokerSceneTest, DealDealsHandZeroCardByCardAndHidesTheCopies) {
+  Game game(Poker::Draw::kQuistelRoot, Poker::Draw::BuildQuistelRoot);
+  Poker::Hand* hand0 = Poker::DealingSystem::GetInstance()->GetHand(0);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  EXPECT_EQ(Manager::GetState(), GameStateType::Dealing);
+  EXPECT_EQ(game.engine.TextOf("Table/Bar/Credits"), "995");  // five hands at one credit
+  // At the default 0.1 s per card the slots fill one at a time.
+  std::vector<int> filled;
+  game.engine.StepUntil([&] {
+    int n = 0;
+    for (const auto& card : hand0->Cards) n += card ? 1 : 0;
+    if (filled.empty() || filled.back() != n) filled.push_back(n);
+    return Manager::GetState() == GameStateType::WaitingForDraw;
+  });
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  // The copies hold hand 0's cards with their faces hidden: their backs show.
+  EXPECT_TRUE(game.engine.IsDrawn(game.Hand(3, "Card2")));
+  EXPECT_TRUE(Poker::DealingSystem::GetInstance()->GetHand(3)->Cards[2]->Matches(*hand0->Cards[2]));
+}
+
 TEST(DrawPokerSceneTest, JamCommitsTheWholeWinAtOnce) {
   Game game(Poker::Draw::kDravikRoot, Poker::Draw::BuildDravikRoot);
   Game::DealJacks();
