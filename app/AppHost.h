@@ -21,8 +21,9 @@ class AppHost {
   static std::optional<int> RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why);
   // Runs --frames (or kScreenshotFrames; at least 2) offscreen and writes the last frame to options.screenshot.
   static int RunScreenshot(const AppOptions& options);
-  // Runs that many frames with nothing drawn.
-  static int RunHeadless(int frames, const std::function<bool()>& stop);
+  // Runs that many frames with nothing drawn, pressing the objects at `clicks` (paths from a scene root) one a
+  // second from frame 5 on; a path that finds nothing is logged and skipped.
+  static int RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks = {});
   // Folders that may hold the app's pictures ("sprites") or sounds ("audio"), most specific first.
   static std::vector<std::string> AssetFolders(std::string_view kind);
 };

@@ -64,6 +64,8 @@ void NotifyWindowEvent(Uint8 event) {
 std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why) {
   auto window = Engine::Window::Open(kWidth, kHeight, "Quendral", why);
   if (!window) return std::nullopt;
+  // The window does not turn: the screen is always its size, whatever orientation the app asks for.
+  Engine::Screen::SetTurnsWithOrientation(false);
   {
     Presenter presenter(window->renderer());
     if (auto audio = Engine::SdlAudioOutput::Open(AssetFolders("audio"))) Engine::AudioOutput::Install(std::move(audio));
@@ -106,10 +108,12 @@ int AppHost::RunScreenshot(const AppOptions& options) {
     return 1;
   }
   Engine::Screen::SetSize(kWidth, kHeight);
+  // Nor does the picture: an orientation the app asks for must not lay a frame out for a shape it isn't drawn in.
+  Engine::Screen::SetTurnsWithOrientation(false);
   {
     Presenter presenter(target.renderer());
     // The first scene finishes loading at the end of the first frame: the second is the first that shows it.
-    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; });
+    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; }, options.clicks);
   }
   if (!target.SavePng(options.screenshot)) {
     std::fprintf(stderr, "quendral: could not write %s\n", options.screenshot.c_str());

@@ -1,9 +1,32 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+
+#include "backend/BackendConfig.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DeepLinks.h"
 
 namespace {
+
+std::string Quoted(std::string_view text) { return "'" + Engine::Log::Quote(text) + "'"; }
+
+// The picture is written beside the file and renamed over it: a device or folder of that name would be
+// replaced, and a missing folder would be made, so both are refused before anything is drawn.
+std::string ScreenshotProblem(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file(path);
+  const fs::file_status status = fs::status(file, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status))
+    return "--screenshot: " + Quoted(path) + " exists and is not a regular file";
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!fs::is_directory(folder, ec)) return "--screenshot: the folder " + Quoted(folder.string()) + " does not exist";
+  return {};
+}
+
 bool ParseInt(std::string_view text, int& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc{} && ptr == text.data() + text.size();
@@ -30,7 +53,7 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       if (!text.empty() && ParseInt(text, n) && n >= 0)
         o.frames = n;
       else if (!text.empty())
-        o.errors.push_back("--frames needs a whole number of frames, not '" + text + "'");
+        o.errors.push_back("--frames needs a whole number of frames, not " + Quoted(text));
     } else if (arg == "--scene") {
       value(o.scene);
     } else if (arg == "--screenshot") {
@@ -41,11 +64,34 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       value(o.backendUrl);
     } else if (arg == "--link") {
       value(o.link);
+    } else if (arg == "--click") {
+      std::string path;
+      value(path);
+      if (!path.empty()) o.clicks.push_back(path);
     } else {
-      o.errors.push_back("unknown option '" + std::string(arg) + "'");
+      o.errors.push_back("unknown option " + Quoted(arg));
     }
   }
   return o;
+}
+
+std::vector<std::string> AppOptions::Check() const {
+  std::vector<std::string> problems;
+  if (!screenshot.empty())
+    if (std::string problem = ScreenshotProblem(screenshot); !problem.empty()) problems.push_back(std::move(problem));
+  if (!backendUrl.empty())
+    if (const auto checked = Common::Core::API::BackendConfig::NormalizeBaseUrl(backendUrl); !checked.error.empty())
+      problems.push_back("--backend " + Quoted(backendUrl) + ": " + checked.error);
+  if (!link.empty())
+    if (const std::string why = Engine::DeepLinks::RefusalOf(link); !why.empty())
+      problems.push_back("--link " + Quoted(link) + " is refused: " + why);
+  return problems;
+}
+
+std::string AppOptions::UnknownScene(const std::string& name, const std::vector<std::string>& known) {
+  std::string text = "no scene named " + Quoted(name) + "; the scenes are:";
+  for (const std::string& scene : known) text += " " + scene;
+  return text;
 }
 
 const char* AppOptions::Usage() {
@@ -57,5 +103,7 @@ const char* AppOptions::Usage() {
          "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"
-         "  --link URL          start as if opened through this deep link\n";
+         "  --link URL          start as if opened through this deep link\n"
+         "  --click PATH        press the object at PATH (Canvas/PlayBar/Start); repeated, one a second from\n"
+         "                      frame 5 on, in the order given (headless and screenshot runs)\n";
 }

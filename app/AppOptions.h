@@ -12,8 +12,16 @@ struct AppOptions {
   std::string dataDir;            // the app's data folder (default: XDG data home)
   std::string backendUrl;         // the backend's website root (else backend.json in the data folder; none: offline)
   std::string link;               // the deep link the app is launched with
+  std::vector<std::string> clicks;  // objects to press by path, in order, one a second (screenshots of play)
   std::vector<std::string> errors;
 
   static AppOptions Parse(int argc, char** argv);
   static const char* Usage();
+
+  // The values that parsed but can't be used, each with why: a screenshot path that is not a regular file or
+  // lies in a folder that does not exist, a backend address of the wrong form, a refused link. Outside text in
+  // these messages is quoted safely for a terminal.
+  std::vector<std::string> Check() const;
+  // The error for a --scene that names no scene, with the names the app knows.
+  static std::string UnknownScene(const std::string& name, const std::vector<std::string>& known);
 };

@@ -1,17 +1,25 @@
 #include "app/SceneRegistry.h"
 
-#include "app/CardGalleryScene.h"
-
 #include "backend/APIInterface.h"
+#include "backend/AppleLoginSystem.h"
+#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Log.h"
+#include "backend/FacebookLoginSystem.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
+#include "backend/UserAPI.h"
+#include "community/chat/LobbyChatScene.h"
+#include "community/legacyclub/PlayersClubPanel.h"
+#include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
-#include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
+#include "hub/HubScene.h"
+#include "keno/games/classic/KenoClassicScene.h"
+#include "poker/core/RoundAppHooks.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 
@@ -22,37 +30,44 @@ namespace {
 using Common::Core::App;
 using Common::Core::AppHooks;
 
-// Stands in for the hub until the hub app has its own scene: it shows that start-up has arrived at the hub.
-class HubStandIn : public Engine::Behaviour {
- protected:
-  void Start() override { Engine::Log::Info("At the hub: ", App::MotherScene()); }
-};
-
-void BuildHubStandIn(Engine::Scene& scene) {
-  Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Mother");
-  canvas->AddComponent<HubStandIn>();
-  Engine::UI::NewImage(canvas, "Background", "ui_felt", Engine::UI::Fill());
-  Engine::UI::NewText(canvas, "Title", "<b>QUENDRAL</b>", Engine::UI::At(0, 60, 900, 100),
-                      {.size = 64, .color = Engine::Color::FromBytes(255, 215, 90), .shadow = true});
-  Engine::UI::NewText(canvas, "Note", "The game lists of the hub open here.", Engine::UI::At(0, -30, 900, 50),
-                      {.size = 26});
-  Engine::UI::NewButton(canvas, "PlayGlendor", "ui_button_green", "PLAY GLENDOR DRAW POKER",
-                        Engine::UI::At(0, -140, 460, 80),
-                        [] { Common::Core::Loading::New::Loader::LoadScene(Poker::Draw::kGlendorRoot, false); },
-                        {.size = 26, .style = Engine::FontStyle::Bold, .shadow = true});
-}
-
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
-// connection check.
+// connection check and the two social logins, and the hub's game catalogue; all of them live for the whole run.
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
-  scene.CreateRoot("APIInterface")->AddComponent<Common::Core::API::APIInterface>();
+  Engine::GameObject* facade = scene.CreateRoot("APIInterface");
+  facade->AddComponent<Common::Core::API::APIInterface>();
+  facade->AddComponent<Common::Core::API::FacebookLoginSystem>();
+  facade->AddComponent<Common::Core::API::Apple::AppleLoginSystem>();
+  Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
 }
 
 // The start-up and the loader reach the backend client through their hooks.
 void WireBackend() {
-  AppHooks::backend.Initialise = &Common::Core::API::APIInterface::Initialise;
-  AppHooks::backend.PollNetwork = &Common::Core::API::Connection::PollNetwork;
+  using namespace Common::Core::API;
+  AppHooks::backend.Initialise = &APIInterface::Initialise;
+  AppHooks::backend.PollNetwork = &Connection::PollNetwork;
+  AppHooks::backend.GetPointsSinceLastPost = &PlayerPointsAPI::GetPointsSinceLastPost;
+  AppHooks::backend.PostStats = &PlayerPointsAPI::PostStats;
+  AppHooks::backend.PushGame = [](Common::Core::Game game) { Persistence::GameHistory().PushGame(game); };
+  AppHooks::backend.OnLoginEvent = [] { return &UserAPI::onLogin; };
+  AppHooks::backend.OnLogoutEvent = [] { return &UserAPI::onLogout; };
+  AppHooks::backend.PostUserDetailsRequest = &UserAPI::PostUserDetailsRequest;
+  AppHooks::backend.LogOut = &UserAPI::LogOut;
+  AppHooks::backend.UserConfirmedEmail = [] { return APIInterface::GetUser().UserConfirmedEmail(); };
+  AppHooks::backend.GetVkey = &UserAPI::GetVkey;
+
+  // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
+  using Manager = Poker::GameStateManagerBehaviour;
+  BackendHooks::round.GetGameWinnings = [] {
+    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+    return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
+  };
+  BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
+  BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
+  BackendHooks::round.IsWaitingForDealPending = [] {
+    return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
+  };
+  BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
 }
 
 // The loader asks the card keeper for the atlases a game needs; the keeper is made on the first request.
@@ -78,11 +93,21 @@ void RegisterAll() {
   // Build index 0 is the scene the app opens with (it loads the hub, 1, through the memory-flush scene, 3).
   Common::Core::FoundationScenes::Register();
   Engine::SceneManager::Register(kStartupScene, static_cast<int>(App::Scenes::Init), BuildStartupScene);
-  Engine::SceneManager::Register(App::kMotherSceneName, App::GetSceneIndex(App::Scenes::Mother), BuildHubStandIn);
-  Engine::SceneManager::Register(CardGalleryScene::kName, -1, CardGalleryScene::Build);
+  Common::Mother::HubScene::Register();
+  // The community's pop-ups on a backdrop of their own, to look at them alone.
+  namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
+  Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
+  Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  using Common::Mother::Universal::Game::Chat::LobbyChatScene;
+  Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
+  Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
+  Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
   WireCardAtlases();
+  Common::Mother::HubScene::InstallHooks();
+  // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
+  Poker::RoundAppHooks::Install();
 }
 
 }  // namespace SceneRegistry

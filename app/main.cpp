@@ -31,7 +31,7 @@ int Run(const AppOptions& options) {
   if (const std::optional<int> code = AppHost::RunWindow(options, Stopped, why)) return *code;
   if (options.frames) {
     std::fprintf(stderr, "quendral: no display (%s); running %d frames headless\n", why.c_str(), *options.frames);
-    return AppHost::RunHeadless(*options.frames, Stopped);
+    return AppHost::RunHeadless(*options.frames, Stopped, options.clicks);
   }
   std::fprintf(stderr,
                "quendral: no display (%s).\n"
@@ -52,28 +52,23 @@ int main(int argc, char** argv) {
     std::fputs(AppOptions::Usage(), stderr);
     return 2;
   }
+  if (const std::vector<std::string> problems = options.Check(); !problems.empty()) {
+    for (const auto& p : problems) std::fprintf(stderr, "quendral: %s\n", p.c_str());
+    return 2;
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
   if (!options.dataDir.empty()) Engine::Paths::SetDataFolder(options.dataDir);
-  using Common::Core::API::BackendConfig;
-  if (!options.backendUrl.empty()) {
-    if (const auto checked = BackendConfig::NormalizeBaseUrl(options.backendUrl); !checked.error.empty()) {
-      std::fprintf(stderr, "quendral: --backend: %s\n", checked.error.c_str());
-      return 2;
-    }
-  }
-  BackendConfig::Load(options.backendUrl);
-  if (!options.link.empty() && !Engine::DeepLinks::SetLaunchAddress(options.link)) {
-    std::fprintf(stderr, "quendral: --link needs an address with a scheme, not '%s'\n", options.link.c_str());
-    return 2;
-  }
+  Common::Core::API::BackendConfig::Load(options.backendUrl);
+  if (!options.link.empty()) Engine::DeepLinks::SetLaunchAddress(options.link);
   // Only the desktop app hands addresses to the system's browser; tests record them.
   Engine::UrlOpener::SetSystemOpenEnabled(true);
   SceneRegistry::RegisterAll();
   const std::string first = options.scene.empty() ? SceneRegistry::kStartupScene : options.scene;
   if (!Engine::SceneManager::IsRegistered(first)) {
-    std::fprintf(stderr, "quendral: no scene named '%s'\n", first.c_str());
+    const std::string error = AppOptions::UnknownScene(first, Engine::SceneManager::RegisteredNames());
+    std::fprintf(stderr, "quendral: %s\n", error.c_str());
     return 2;
   }
   Engine::SceneManager::LoadScene(first);

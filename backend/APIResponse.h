@@ -12,8 +12,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/io/Json.h"
 
 namespace Common::Core::API {
@@ -38,6 +36,16 @@ class APIResponse {
     }
     read->requestFailed = false;
     return std::move(*read);
+  }
+
+  // Whether the reply text is a JSON object with that key at its top level. Handlers that must tell a missing key
+  // from one holding the initial value ask this of the parsed reply, never of the raw text: a message that
+  // merely mentions "bankroll" must not count as a bankroll.
+  static bool HasTopLevelKey(std::string_view text, std::string_view key) {
+    const std::optional<Engine::JsonValue> value = Engine::Json::Parse(text);
+    if (!value || !value->is_object()) return false;
+    const Engine::JsonValue* member = Engine::Json::Find(*value, key);
+    return member != nullptr && !member->is_null();
   }
 
   // The record as JSON text of its own type's fields (stored replies are kept this way).

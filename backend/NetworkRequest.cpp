@@ -19,6 +19,16 @@ Engine::detail::WaitAwaiter Finished(const std::shared_ptr<Engine::HttpOperation
 }
 }  // namespace
 
+// Counts a routine's request from its start to its end (callback run, or the routine dropped with its object).
+struct NetworkRequest::PendingCount {
+  PendingCount() { ++pending_; }
+  ~PendingCount() {
+    if (pending_ > 0) --pending_;  // a statics reset may have zeroed the count while this routine lived
+  }
+  PendingCount(const PendingCount&) = delete;
+  PendingCount& operator=(const PendingCount&) = delete;
+};
+
 void NetworkRequest::Awake() { Engine::InstanceSlot<NetworkRequest>::Set(this); }
 
 void NetworkRequest::OnDestroy() { Engine::InstanceSlot<NetworkRequest>::Release(this); }
@@ -41,12 +51,13 @@ Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view j
 }
 
 void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback) {
-  request.SetTimeout(textTimeoutSeconds);
+  request.SetTimeout(textTimeoutSeconds).SetMaxBodyBytes(kMaxTextReplyBytes);
   StartRoutine(SendText(std::move(request), std::move(callback)));
 }
 
 Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallback callback) {
   const std::shared_ptr<Engine::HttpOperation> operation = Engine::Http::Send(std::move(request));
+  const PendingCount counted;
   auto finished = Finished(operation);
   co_await finished;
   const Engine::HttpResponse& response = operation->response();
@@ -73,6 +84,7 @@ Engine::Routine NetworkRequest::SendTexture(std::string url, std::function<void(
                                             bool indexed) {
   const std::shared_ptr<Engine::HttpOperation> operation =
       Engine::Http::Send(Engine::HttpRequest::GetTexture(std::move(url)).SetTimeout(textureTimeoutSeconds));
+  const PendingCount counted;
   auto finished = Finished(operation);
   co_await finished;
   const Engine::HttpResponse& response = operation->response();

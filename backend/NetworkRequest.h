@@ -20,6 +20,7 @@
 #include "backend/APIRequest.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Statics.h"
 #include "engine/io/HttpRequest.h"
 #include "engine/io/Texture2D.h"
 
@@ -28,6 +29,9 @@ namespace Common::Core::API {
 class NetworkRequest : public Engine::Behaviour {
  public:
   static constexpr std::string_view kFail = "FAIL";
+  // The longest text reply taken: the largest record of the backend (a leaderboard, a contest list) is far below
+  // it, and a longer reply fails as "FAIL" before its text reaches the main thread, let alone the JSON parser.
+  static constexpr size_t kMaxTextReplyBytes = 4u << 20;
 
   using TextCallback = std::function<void(const std::string& reply)>;
   using TextureCallback = std::function<void(std::optional<Engine::Texture2D> image)>;
@@ -59,6 +63,9 @@ class NetworkRequest : public Engine::Behaviour {
   }
 
   static void SendGetTextureRequest(std::string url, TextureCallback callback);
+  // Requests sent and not yet called back (text and pictures): a caller that must know the backend has gone
+  // quiet (a test, a wait at shutdown) asks this.
+  static int PendingRequests() { return pending_; }
   // The same, handing the caller's index back so that one callback can serve a list of downloads.
   static void SendGetTextureRequestWithCallbackIndex(std::string url, int index, IndexedTextureCallback callback);
 
@@ -70,6 +77,9 @@ class NetworkRequest : public Engine::Behaviour {
   static Engine::HttpRequest JsonPost(std::string url, std::string_view json);
   void StartText(Engine::HttpRequest request, TextCallback callback);
   Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback);
+  struct PendingCount;
+  static inline int pending_ = 0;
+  static inline const bool registered_ = Engine::Statics::Register([] { pending_ = 0; });
   Engine::Routine SendTexture(std::string url, std::function<void(std::optional<Engine::Texture2D>)> deliver,
                               bool indexed);
 };

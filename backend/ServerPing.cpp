@@ -41,7 +41,8 @@ Engine::Routine ServerPing::PingServer(bool attemptLogin, std::function<void(boo
         lastPingState = true;
         if (successCallback) successCallback(attemptLogin);
       } else {
-        Engine::Log::Error("Ping Server JSON error. No success field: ", body);
+        // Never the body itself: it is outside text of any size and may hold terminal escapes.
+        Engine::Log::Error("Ping Server JSON error. No success field (a reply of ", body.size(), " bytes)");
         Fail(failureCallback);
       }
       co_return;

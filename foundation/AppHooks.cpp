@@ -9,6 +9,9 @@ AppHooks::Ads AppHooks::ads;
 AppHooks::CardAtlases AppHooks::cardAtlases;
 AppHooks::Shell AppHooks::shell;
 AppHooks::Hub AppHooks::hub;
+AppHooks::Round AppHooks::round;
+AppHooks::Keno AppHooks::keno;
+AppHooks::Community AppHooks::community;
 
 namespace {
 const bool registered = Engine::Statics::Register([] {
@@ -17,6 +20,9 @@ const bool registered = Engine::Statics::Register([] {
   AppHooks::cardAtlases = {};
   AppHooks::shell = {};
   AppHooks::hub = {};
+  AppHooks::round = {};
+  AppHooks::keno = {};
+  AppHooks::community = {};
 });
 }  // namespace
 

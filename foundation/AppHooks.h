@@ -11,11 +11,24 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "foundation/catalogue/Game.h"
 
 namespace Engine {
 class Component;
+}
+namespace Poker {
+class GameState;
+}
+namespace Common::Theme {
+struct Theme;
+}
+namespace Common::UI {
+struct BigWinInfo;
+}
+namespace Engine {
+class Texture2D;
 }
 namespace Common::Mother::Redesign::App {
 class GameConfig;
@@ -37,6 +50,35 @@ class AppHooks {
     std::function<void(Game)> PushGame;
     // FirebaseListener::SetActiveScene: the scene name for analytics.
     std::function<void(const std::string&)> SetActiveScene;
+    // UserAPI::onLogin and UserAPI::onLogout: the backend's login-state events, for listeners below it.
+    std::function<Engine::Event<>*()> OnLoginEvent;
+    std::function<Engine::Event<>*()> OnLogoutEvent;
+    // UserAPI::PostUserDetailsRequest: asks for a fresh user record.
+    std::function<void()> PostUserDetailsRequest;
+    // UserAPI::LogOut.
+    std::function<void()> LogOut;
+    // UserDetailsResponse::UserConfirmedEmail of APIInterface::GetUser.
+    std::function<bool()> UserConfirmedEmail;
+    // UserAPI::GetVkey: the device key.
+    std::function<std::string()> GetVkey;
+    // Persistence::BigHitValidation: the held answer of the last successful big-hit upload, if any.
+    struct BigHitShare {
+      bool success = false;
+      std::string shareUrl;
+      std::string url;
+    };
+    std::function<std::optional<BigHitShare>()> BigHitValidation;
+    // APIInterface: IsUserLoggedIn, GetUser().formattedName, GetPlayerPoints, GetDailyScore (of the current
+    // game), AttemptLogout.
+    std::function<bool()> IsUserLoggedIn;
+    std::function<std::string()> UserFormattedName;
+    std::function<int()> GetPlayerPoints;
+    std::function<int()> GetDailyScore;
+    std::function<void()> AttemptLogout;
+    // Connection::CheckNetwork without a login on success.
+    std::function<void()> CheckNetwork;
+    // PublicConstants::GetUrl(URLType::Stats): the players-club statistics page.
+    std::function<std::string()> StatsUrl;
   };
 
   struct Ads {
@@ -61,6 +103,32 @@ class AppHooks {
     std::function<bool()> IsTrainingMode;
     // GameMenu::GetInstance()->IsInitialising; nullopt when no in-game menu exists.
     std::function<std::optional<bool>()> GameMenuIsInitialising;
+    // The play camera's CameraZoom::isZoomed.
+    std::function<bool()> IsCameraZoomed;
+    // CaptureScreenshot::instance: captures the play area at the end of the frame and then calls back with the
+    // picture and its Base64 JPEG text. Empty: the scene has no capturer.
+    std::function<void(std::function<void(const Engine::Texture2D& picture, const std::string& base64)>)>
+        CaptureScreen;
+    // GameUIController::Instance->PostBigHit: posts the big hit to the backend.
+    std::function<void(const Common::UI::BigWinInfo&)> PostBigHit;
+    // UIManagerState::OnGameLoaded: raised once a game scene has finished loading.
+    std::function<Engine::Event<>*()> OnGameLoadedEvent;
+    // InGameUIManager::instance: UpdateLoginLevel(force), DisableUIButtons, EnableUIButtons, CanChangeGameMode
+    // (nullopt without a manager) and ShowFinishHandPrompt.
+    std::function<void(bool forceUpdate)> UpdateLoginLevel;
+    std::function<void()> DisableUIButtons;
+    std::function<void()> EnableUIButtons;
+    std::function<std::optional<bool>()> CanChangeGameMode;
+    std::function<void()> ShowFinishHandPrompt;
+  };
+
+  // The community area (subsystem of the players club, social sharing, adverts).
+  struct Community {
+    // SocialManager::ShareFacebook: shares the hit and calls back with any result.
+    std::function<void(const std::string& shareURL, const std::string& imageURL, std::function<void()> onResult)>
+        ShareFacebook;
+    // OpenURLHandler::AttemptOpenURL: opens a page (of the app's own website when ownSite), asking first.
+    std::function<void(const std::string& url, bool ownSite)> AttemptOpenURL;
   };
 
   struct Hub {
@@ -74,9 +142,48 @@ class AppHooks {
     std::function<void()> OpenSignUpForm;
     // ProfilePhotoPicker::Instance->Open(), when a picker exists.
     std::function<void()> OpenProfilePhotoPicker;
+    // The rewritten hub root's OpenLoginInterface(Login) and OpenLoginInterface(UpdateEmail), when it exists.
+    std::function<void()> OpenLoginForm;
+    std::function<void()> OpenUpdateEmailForm;
+    // The rewritten hub root's OpenSignInSelection, when it exists.
+    std::function<void()> OpenSignInSelection;
+    // ThemeInterface::OnThemeApplied: the theme chooser's applied-theme event.
+    std::function<Engine::Event<const Common::Theme::Theme&>*()> OnThemeAppliedEvent;
+  };
+
+  // The poker round engine (GameStateManagerBehaviour and its states).
+  struct Round {
+    // GameStateManagerBehaviour::GetInstance exists.
+    std::function<bool()> HasGameStateManager;
+    // The state is a WaitingForDealGameState or of a class derived from it.
+    std::function<bool(Poker::GameState*)> IsWaitingForDeal;
+    // GameStateManagerBehaviour::Pause and Unpause (Unpause does nothing unless the game is paused).
+    std::function<void()> Pause;
+    std::function<void()> Unpause;
+    // GameStateManagerBehaviour::IsFastestSpeed: the turbo dealing is on.
+    std::function<bool()> IsTurboDealing;
+    // The three-hand bonus game's state: hand i earned a draw bonus; the deal earned the bonus.
+    std::function<bool(int)> HandHasDrawBonus;
+    std::function<bool()> DealEarnedBonus;
+  };
+
+  // The keno engine's KenoGameStateManager, for the editions other than the poker app.
+  struct Keno {
+    struct StateBegins {
+      bool machineExists = false;  // a keno game-state machine exists
+      bool isPick = false;
+      bool playingAdditionalRounds = false;
+      bool playingBonusRound = false;
+    };
+    // KenoGameStateManager::OnGameStateBegins: adds a listener and hands back its handle, and removes it.
+    std::function<Engine::EventHandle(std::function<void(const StateBegins&)>)> AddGameStateListener;
+    std::function<void(Engine::EventHandle)> RemoveGameStateListener;
   };
 
   static Backend backend;
+  static Round round;
+  static Community community;
+  static Keno keno;
   static Ads ads;
   static CardAtlases cardAtlases;
   static Shell shell;

@@ -23,7 +23,12 @@ using Poker::GameStateType;
 
 // A registered player, connected, with no session: rounds are not posted.
 struct OfflineBackend : Common::Core::API::APIInterface::Backend {
-  Common::Core::API::UserDetailsResponse GetUser() override { return {.qvid = 7, .accountLevel = "b"}; }
+  Common::Core::API::UserDetailsResponse GetUser() override {
+    Common::Core::API::UserDetailsResponse user;
+    user.qvid = 7;
+    user.accountLevel = "b";
+    return user;
+  }
   bool IsSessionValid() override { return false; }
   bool IsConnected() override { return true; }
   void PostDrawDetails() override {}

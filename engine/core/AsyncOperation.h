@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
@@ -16,8 +17,9 @@ class AsyncOperation {
   // False when the load failed (unknown scene, failed asset); isDone is then true as well.
   bool succeeded() const { return succeeded_; }
   bool allowSceneActivation = true;
-  // The scene loaded, or unloaded (an unload's scene is gone once isDone; read it as a name only).
-  Scene* scene() const { return scene_; }
+  // The scene loaded, or unloaded; null once that scene is destroyed (an unload's at once), since an operation
+  // may be kept long after its scene has gone.
+  Scene* scene() const;
 
   Event<AsyncOperation&> completed;
 
@@ -29,7 +31,7 @@ class AsyncOperation {
   float progress_ = 0;
   bool done_ = false;
   bool succeeded_ = false;
-  Scene* scene_ = nullptr;
+  Ref<Scene> scene_;
 };
 
 using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;

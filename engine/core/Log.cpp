@@ -32,6 +32,24 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
+std::string Log::Quote(std::string_view text, size_t maxBytes) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  const std::string_view shown = text.substr(0, maxBytes);
+  for (const char c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte > 0x7e || c == '\\') {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  if (shown.size() < text.size()) out += Str("... (", text.size(), " bytes)");
+  return out;
+}
+
 void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
 LogLevel Log::MinimumLevel() { return minimumLevel; }
 

@@ -31,6 +31,12 @@ class Log {
   // Entries below the minimum level are dropped before they reach stderr or a capture.
   static void SetMinimumLevel(LogLevel level);
   static LogLevel MinimumLevel();
+
+  // Outside text (a link, a name a player typed) as a log line or a terminal may show it: at most maxBytes of it,
+  // control characters, backslashes and bytes above 0x7e written as \xNN, and a cut text ending in "... (N bytes)".
+  // Reply bodies are never logged, quoted or not: they can be any size and say anything.
+  static constexpr size_t kQuoteBytes = 80;
+  static std::string Quote(std::string_view text, size_t maxBytes = kQuoteBytes);
 };
 
 // Collects every entry written while it lives (captures nest: the innermost one collects). Not thread-safe;

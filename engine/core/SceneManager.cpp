@@ -121,6 +121,13 @@ void SceneManager::Register(std::string name, int buildIndex, SceneBuilder build
 
 bool SceneManager::IsRegistered(std::string_view name) { return FindRegistration(name) != nullptr; }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& r : W().registry) names.push_back(r.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string SceneManager::NameOfBuildIndex(int buildIndex) {
   if (buildIndex < 0) return {};
   for (const auto& r : W().registry)

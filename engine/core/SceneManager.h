@@ -32,6 +32,8 @@ class SceneManager {
   static void Register(std::string name, int buildIndex, SceneBuilder builder);
   static bool IsRegistered(std::string_view name);
   static std::string NameOfBuildIndex(int buildIndex);
+  // The names of every registered scene, sorted.
+  static std::vector<std::string> RegisteredNames();
 
   static AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   static AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

@@ -137,4 +137,6 @@ bool EncryptedPrefs::SetString(std::string_view key, std::string_view value) {
 
 void EncryptedPrefs::DeleteKey(std::string_view key) { Prefs::DeleteKey(StoredKey(key)); }
 
+bool EncryptedPrefs::HasStoredValues() { return Prefs::HasKeyWithPrefix(kKeyPrefix); }
+
 }  // namespace Engine

@@ -27,6 +27,8 @@ class EncryptedPrefs {
   static std::string GetString(std::string_view key, std::string_view defaultValue);
   static bool SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
+  // Whether the store holds any sealed value, readable or not (no Init needed).
+  static bool HasStoredValues();
 
   static constexpr std::string_view kKeyPrefix = "encrypted/";
   static constexpr int kIterations = 100000;

@@ -59,9 +59,18 @@ bool Files::DirectoryExists(const fs::path& folder) {
   return fs::is_directory(folder, ec);
 }
 
-bool Files::CreateDirectory(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
+bool Files::CreateDirectory(const fs::path& folder, Access access) {
+  if (DirectoryExists(folder)) return true;
+  const mode_t mode = access == Access::OwnerOnly ? 0700 : 0755;
+  // Parent first, one level at a time, so that every folder made gets the mode (create_directories can't).
+  fs::path made;
+  for (const fs::path& part : folder.lexically_normal()) {
+    made /= part;
+    if (DirectoryExists(made)) continue;
+    if (::mkdir(made.c_str(), mode) != 0 && errno != EEXIST) return false;
+    // mkdir's mode is narrowed by the umask only; an owner-only folder must not be wider either way.
+    if (access == Access::OwnerOnly) ::chmod(made.c_str(), mode);
+  }
   return DirectoryExists(folder);
 }
 
@@ -129,27 +138,49 @@ std::optional<std::string> Files::ReadText(const fs::path& file) {
   return TextOf(*bytes);
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes, Access access) {
+namespace {
+// The bytes in a new temporary file beside `file`, flushed to the disk; its path, or empty on failure.
+fs::path WriteTemporary(const fs::path& file, std::span<const uint8_t> bytes, Files::Access access) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  if (!CreateDirectory(folder)) return false;
+  if (!Files::CreateDirectory(folder, access)) return {};
   const fs::path temporary = TemporaryBeside(file);
-  const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
+  const mode_t mode = access == Files::Access::OwnerOnly ? 0600 : 0644;
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) return false;
+  if (fd < 0) return {};
   // The creation mode is narrowed by the umask only; an owner-only file must not be wider than 0600 either way.
-  if (access == Access::OwnerOnly && ::fchmod(fd, 0600) != 0) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  const bool written = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const bool narrowed = access != Files::Access::OwnerOnly || ::fchmod(fd, 0600) == 0;
+  const bool written = narrowed && WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+  if (!written || !closed) {
+    ::unlink(temporary.c_str());
+    return {};
+  }
+  return temporary;
+}
+
+fs::path FolderOf(const fs::path& file) { return file.parent_path().empty() ? fs::path(".") : file.parent_path(); }
+}  // namespace
+
+bool Files::WriteAtomic(const fs::path& file, std::span<const uint8_t> bytes, Access access) {
+  const fs::path temporary = WriteTemporary(file, bytes, access);
+  if (temporary.empty()) return false;
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  SyncFolder(folder);
+  SyncFolder(FolderOf(file));
   return true;
+}
+
+Files::NewFile Files::WriteNew(const fs::path& file, std::string_view text, Access access) {
+  const fs::path temporary = WriteTemporary(file, BytesOf(text), access);
+  if (temporary.empty()) return NewFile::Failed;
+  const int linked = ::link(temporary.c_str(), file.c_str());
+  const int error = errno;
+  ::unlink(temporary.c_str());
+  if (linked != 0) return error == EEXIST ? NewFile::Exists : NewFile::Failed;
+  SyncFolder(FolderOf(file));
+  return NewFile::Written;
 }
 
 bool Files::WriteAtomic(const fs::path& file, std::string_view text, Access access) {
@@ -169,7 +200,7 @@ void Files::ReadAsync(const fs::path& file, std::function<void(std::optional<Byt
 void Files::WriteAsync(const fs::path& file, Bytes bytes, std::function<void(bool)> done) {
   const uint64_t epoch = WorldEpoch::Current();
   BackgroundQueue::Run([file, epoch, bytes = std::move(bytes), done = std::move(done)]() mutable {
-    const bool ok = WriteAtomic(file, bytes);
+    const bool ok = WriteAtomic(file, bytes, Access::OwnerOnly);
     WorldEpoch::PostToMain(epoch, [done = std::move(done), ok] {
       if (done) done(ok);
     });

@@ -21,20 +21,23 @@ namespace {
 
 std::atomic<bool> plainHttpAllowed{false};
 
-// Empty when the address may be fetched, else why not.
-std::string RefusalOf(const HttpRequest& request) {
+// Empty when the address may be fetched, else why not. `loopback` tells whether its host is this machine.
+std::string RefusalOf(const HttpRequest& request, bool& loopback) {
   CURLU* url = curl_url();
   std::string why;
   char* scheme = nullptr;
   char* host = nullptr;
+  loopback = false;
   if (!url || curl_url_set(url, CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
       curl_url_get(url, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
     why = "Malformed address";
-  } else if (std::string_view(scheme) != "https" && std::string_view(scheme) != "http") {
-    why = "Unsupported protocol";
-  } else if (std::string_view(scheme) == "http" && !plainHttpAllowed && !Http::IsLoopbackHost(host)) {
-    why = "Plain http is refused; use https";
+  } else {
+    loopback = Http::IsLoopbackHost(host);
+    if (std::string_view(scheme) != "https" && std::string_view(scheme) != "http")
+      why = "Unsupported protocol";
+    else if (std::string_view(scheme) == "http" && !plainHttpAllowed && !loopback)
+      why = "Plain http is refused; use https";
   }
   curl_free(scheme);
   curl_free(host);
@@ -62,6 +65,7 @@ struct Transfer {
   curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   bool tooLarge = false;
+  bool loopback = false;  // the host is this machine: no proxy, whatever the environment says
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -69,10 +73,14 @@ struct Transfer {
   }
 };
 
+size_t BodyLimit(const HttpRequest& request) {
+  return request.maxBodyBytes > 0 ? std::min(request.maxBodyBytes, Http::kMaxBodyBytes) : Http::kMaxBodyBytes;
+}
+
 size_t OnBody(char* data, size_t size, size_t count, void* context) {
   auto* t = static_cast<Transfer*>(context);
   const size_t n = size * count;
-  if (t->response.body.size() + n > Http::kMaxBodyBytes) {
+  if (t->response.body.size() + n > BodyLimit(t->request)) {
     t->tooLarge = true;
     return 0;
   }
@@ -109,7 +117,10 @@ bool Configure(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plainHttpAllowed ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  // A proxy never sees a request to this machine: the no-proxy list would have to spell out all of 127.0.0.0/8.
+  if (t.loopback) curl_easy_setopt(e, CURLOPT_PROXY, "");
+  // A reply that announces a body over the limit is refused before any of it is read.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(BodyLimit(r)));
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "Quendral");
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
@@ -142,7 +153,7 @@ void Conclude(Transfer& t, CURLcode result) {
   long status = 0;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   r.status = status;
-  if (t.tooLarge) {
+  if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
     r.networkError = true;
     r.error = "Response body too large";
   } else if (result != CURLE_OK) {
@@ -329,7 +340,7 @@ std::shared_ptr<HttpOperation> Http::Send(HttpRequest request, Callback done) {
   t->epoch = WorldEpoch::Current();
   t->done = std::move(done);
   std::shared_ptr<HttpOperation> op = t->op;
-  if (std::string why = RefusalOf(request); !why.empty()) {
+  if (std::string why = RefusalOf(request, t->loopback); !why.empty()) {
     t->response.networkError = true;
     t->response.error = std::move(why);
     Deliver(std::move(t));

@@ -9,7 +9,8 @@
 // - Redirects are followed (at most 10), to https only (or http too when plain http is allowed). A proxy from the
 //   environment is used, but never for loopback hosts.
 // - Header names and values with line breaks are refused, so outside text can't add headers.
-// - Reply bodies over kMaxBodyBytes end the request with a network error.
+// - Reply bodies over the request's maxBodyBytes (at most kMaxBodyBytes) end the request with a network error,
+//   "Response body too large"; nothing of such a body reaches the caller.
 // - A statics reset ends every request in flight without callbacks and forbids plain http again.
 #include <cstddef>
 #include <functional>

@@ -71,4 +71,9 @@ HttpRequest& HttpRequest::SetTimeout(double seconds) {
   return *this;
 }
 
+HttpRequest& HttpRequest::SetMaxBodyBytes(size_t bytes) {
+  maxBodyBytes = bytes;
+  return *this;
+}
+
 }  // namespace Engine

@@ -29,6 +29,9 @@ struct HttpRequest {
   Bytes body;
   double timeoutSeconds = 0;  // the whole request, connection included; 0 for none
   bool decodeImage = false;   // decode the reply body into HttpResponse::image
+  // Replies longer than this end the request with a network error before any of the body reaches the caller;
+  // 0 for the client's own limit (Http::kMaxBodyBytes), which is also the most any request may set.
+  size_t maxBodyBytes = 0;
 
   static HttpRequest Get(std::string url);
   // A picture download: the body is decoded (JPEG, PNG) off the main thread.
@@ -43,6 +46,7 @@ struct HttpRequest {
   // Replaces a header of the same name (names compare without case).
   HttpRequest& SetHeader(std::string_view name, std::string_view value);
   HttpRequest& SetTimeout(double seconds);
+  HttpRequest& SetMaxBodyBytes(size_t bytes);
 };
 
 }  // namespace Engine

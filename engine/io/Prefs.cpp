@@ -1,11 +1,16 @@
 #include "engine/io/Prefs.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
 #include <variant>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -87,8 +92,25 @@ int Abandon(Store& s, int rc) {
   return rc == SQLITE_OK ? SQLITE_ERROR : rc;
 }
 
+// The store and its journals hold what the player did: readable by their owner only. SQLite gives the journal
+// files the rights of the database file, so the database is made (or narrowed) to 0600 before SQLite opens it,
+// and journals left by an earlier run with wider rights are narrowed too.
+void MakeOwnerOnly(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path journal = file;
+    journal += suffix;
+    ::chmod(journal.c_str(), 0600);
+  }
+}
+
 // Opens the file and reads every row; SQLITE_OK, or the failure's code with the database closed.
 int OpenAndLoad(Store& s, const fs::path& file) {
+  MakeOwnerOnly(file);
   if (int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       rc != SQLITE_OK) {
     Log::Error("Prefs: can't open ", file.string(), ": ", sqlite3_errstr(rc));
@@ -120,17 +142,42 @@ int OpenAndLoad(Store& s, const fs::path& file) {
 
 bool IsDamaged(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
 
-void MoveAside(const fs::path& file) {
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+  file += std::string(suffix);
+  return file;
+}
+
+// The first of "prefs.sqlite.corrupt", "prefs.sqlite.corrupt-2", ... that neither it nor its journals name: every
+// damaged store stays on the disk, the oldest under the plain name.
+fs::path FreeCorruptName(const fs::path& file) {
   std::error_code ec;
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    fs::path from = file;
-    from += suffix;
-    if (!fs::exists(from, ec)) continue;
-    fs::path to = file;
-    to += ".corrupt";
-    to += suffix;
-    fs::rename(from, to, ec);
+  for (int n = 1;; ++n) {
+    const fs::path name = WithSuffix(file, n == 1 ? ".corrupt" : ".corrupt-" + std::to_string(n));
+    bool taken = false;
+    for (const char* suffix : {"", "-wal", "-shm"})
+      taken = taken || fs::symlink_status(WithSuffix(name, suffix), ec).type() != fs::file_type::not_found;
+    if (!taken) return name;
   }
+}
+
+// Moves the damaged file and its journals aside and logs where to (or, when the database itself could not be
+// moved, why not); true when the database file is gone from its place.
+bool MoveAside(const fs::path& file) {
+  const fs::path to = FreeCorruptName(file);
+  bool moved = false;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path from = WithSuffix(file, suffix);
+    std::error_code ec;
+    if (fs::symlink_status(from, ec).type() == fs::file_type::not_found) continue;
+    if (::rename(from.c_str(), WithSuffix(to, suffix).c_str()) != 0) {
+      Log::Error("Prefs: ", from.string(), " is damaged and could not be moved aside: ", std::strerror(errno));
+      if (*suffix == '\0') return false;
+      continue;
+    }
+    if (*suffix == '\0') moved = true;
+  }
+  if (moved) Log::Error("Prefs: ", file.string(), " is damaged; moved aside to ", to.filename().string());
+  return moved;
 }
 
 Store& Open() {
@@ -144,19 +191,17 @@ Store& Open() {
   s.opened = true;
   s.folderGeneration = generation;
   const fs::path folder = Paths::DataFolder();
-  if (!Files::CreateDirectory(folder)) {
+  if (!Files::CreateDirectory(folder, Files::Access::OwnerOnly)) {
     Log::Error("Prefs: can't create the data folder ", folder.string(), "; settings stay in memory only");
     return s;
   }
+  // The app's own folder, made wider by an earlier version, is narrowed; a folder named by --data is the user's.
+  if (folder == Paths::DefaultDataFolder()) ::chmod(folder.c_str(), 0700);
   const fs::path file = folder / kStoreName;
   const int rc = OpenAndLoad(s, file);
   if (rc == SQLITE_OK) return s;
   // Only a damaged file is moved aside: a busy or unwritable one is left as it is.
-  if (IsDamaged(rc)) {
-    Log::Error("Prefs: ", file.string(), " is damaged; moved aside to ", kStoreName, ".corrupt");
-    MoveAside(file);
-    if (OpenAndLoad(s, file) == SQLITE_OK) return s;
-  }
+  if (IsDamaged(rc) && MoveAside(file) && OpenAndLoad(s, file) == SQLITE_OK) return s;
   Log::Error("Prefs: settings stay in memory only");
   return s;
 }
@@ -209,8 +254,11 @@ bool WriteRow(sqlite3_stmt* statement, std::string_view key, const Value* value)
   return sqlite3_step(statement) == SQLITE_DONE;
 }
 
+// Runs one Save's transaction; SQLITE_OK, or the code of the one failure (logged once).
+int WriteTransaction(Store& s);
+
 bool WriteChanges(Store& s) {
-  if (s.cleared && !Exec(s.db, "DELETE FROM prefs")) return false;
+  if (s.cleared && sqlite3_exec(s.db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   bool ok = sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
@@ -222,10 +270,44 @@ bool WriteChanges(Store& s) {
     ok = found == s.values.end() ? WriteRow(remove, *it, nullptr) : WriteRow(upsert, *it, &found->second);
     if (ok && s.saveObserver) s.saveObserver(++written);
   }
-  if (!ok) Log::Error("Prefs: save failed: ", sqlite3_errmsg(s.db));
   sqlite3_finalize(upsert);
   sqlite3_finalize(remove);
   return ok;
+}
+
+int WriteTransaction(Store& s) {
+  const auto failure = [&s] {
+    const int rc = sqlite3_extended_errcode(s.db);
+    return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+  };
+  if (!Exec(s.db, "BEGIN IMMEDIATE")) return failure();
+  if (WriteChanges(s) && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return SQLITE_OK;
+  const int rc = failure();
+  Log::Error("Prefs: save failed: ", sqlite3_errmsg(s.db));
+  // A full disk or an I/O error has already rolled the transaction back; rolling back again would only add a
+  // second, misleading error to the one that happened.
+  if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
+  return rc;
+}
+
+// A store that opened but turned out damaged when written: moved aside like a store that can't be opened, and
+// everything in memory written to a new one, so that the settings persist again.
+bool ReplaceDamagedStore(Store& s) {
+  const fs::path file = Paths::DataFolder() / kStoreName;
+  std::map<std::string, Value, std::less<>> values = std::move(s.values);
+  sqlite3_close_v2(s.db);
+  s.db = nullptr;
+  s.values.clear();
+  if (!MoveAside(file) || OpenAndLoad(s, file) != SQLITE_OK) {
+    s.values = std::move(values);
+    Log::Error("Prefs: settings stay in memory only");
+    return false;
+  }
+  s.values = std::move(values);
+  s.dirty.clear();
+  for (const auto& entry : s.values) s.dirty.insert(entry.first);
+  s.cleared = false;
+  return WriteTransaction(s) == SQLITE_OK;
 }
 
 }  // namespace
@@ -254,6 +336,12 @@ bool Prefs::HasKey(std::string_view key) {
   return s.values.find(key) != s.values.end();
 }
 
+bool Prefs::HasKeyWithPrefix(std::string_view prefix) {
+  Store& s = Open();
+  const auto it = s.values.lower_bound(prefix);
+  return it != s.values.end() && std::string_view(it->first).starts_with(prefix);
+}
+
 void Prefs::DeleteKey(std::string_view key) {
   Store& s = Open();
   auto it = s.values.find(key);
@@ -275,11 +363,7 @@ bool Prefs::Save() {
   Store& s = Open();
   if (s.dirty.empty() && !s.cleared) return true;
   if (!s.db) return false;
-  if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
-  if (!WriteChanges(s) || !Exec(s.db, "COMMIT")) {
-    Exec(s.db, "ROLLBACK");
-    return false;
-  }
+  if (const int rc = WriteTransaction(s); rc != SQLITE_OK && !(IsDamaged(rc) && ReplaceDamagedStore(s))) return false;
   s.dirty.clear();
   s.cleared = false;
   return true;

@@ -6,9 +6,12 @@
 // - A value keeps its type: GetInt of a key that holds a float or a string answers the default, as does any Get
 //   of a missing key. Setting a key of another type replaces the value and its type.
 // - The store opens on first use and reopens when the data folder changes (unsaved changes are then dropped
-//   with a warning). A file that is not a readable database is moved aside as "prefs.sqlite.corrupt" and a new
-//   store starts, so the old data stays on the disk for inspection; a folder that can't be written leaves the
-//   store in memory only, and Save answers false.
+//   with a warning). A file that is not a readable database is moved aside as "prefs.sqlite.corrupt" (then
+//   "prefs.sqlite.corrupt-2", ...: each damaged store is kept) and a new store starts, so the old data stays on
+//   the disk for inspection. A store that opens but is found damaged by a Save is moved aside the same way and
+//   the values in memory go to a new store. A folder that can't be written (or a damaged store that can't be
+//   moved) leaves the store in memory only, and Save answers false.
+// - The data folder is made owner-only (0700), and so are the store and its journals (0600).
 // - The app saves at pause and quit (Application does it); the app's code saves where it must be sure sooner.
 // - Main thread only.
 #include <filesystem>
@@ -27,6 +30,8 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static bool HasKey(std::string_view key);
+  // Whether some key begins with the prefix (the empty prefix: whether there is any key).
+  static bool HasKeyWithPrefix(std::string_view prefix);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // True when the changes are on the disk (or there were none; a store never used is not even opened).

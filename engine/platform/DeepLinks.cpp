@@ -23,24 +23,29 @@ State& S() {
 const bool registered = Statics::Register([] { S() = State{}; });
 
 bool Accept(std::string_view url) {
-  if (DeepLinks::IsAcceptable(url)) return true;
-  Log::Warning("DeepLinks: ignored a malformed link of ", static_cast<int64_t>(url.size()), " bytes");
+  const std::string why = DeepLinks::RefusalOf(url);
+  if (why.empty()) return true;
+  Log::Warning("DeepLinks: ignored a link of ", static_cast<int64_t>(url.size()), " bytes: ", why);
   return false;
 }
 
 }  // namespace
 
-bool DeepLinks::IsAcceptable(std::string_view url) {
-  if (url.empty() || url.size() > kMaxLength) return false;
+bool DeepLinks::IsAcceptable(std::string_view url) { return RefusalOf(url).empty(); }
+
+std::string DeepLinks::RefusalOf(std::string_view url) {
+  if (url.empty()) return "it is empty";
+  if (url.size() > kMaxLength) return "it is longer than " + std::to_string(kMaxLength) + " bytes";
   if (std::any_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); }))
-    return false;
+    return "it holds control characters";
   // A scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
   const size_t colon = url.find(':');
-  if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
-    return false;
-  return std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-  });
+  const bool scheme =
+      colon != std::string_view::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(url[0])) &&
+      std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+      });
+  return scheme ? std::string() : "it does not begin with a scheme (such as quendral:)";
 }
 
 const std::string& DeepLinks::absoluteURL() { return S().url; }

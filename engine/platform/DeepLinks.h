@@ -22,6 +22,8 @@ class DeepLinks {
   static Event<const std::string&>& deepLinkActivated();
 
   static bool IsAcceptable(std::string_view url);
+  // Why the address is not acceptable ("it holds control characters", ...), empty when it is.
+  static std::string RefusalOf(std::string_view url);
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ struct State {
   int height = Screen::kDefaultHeight;
   std::optional<ScreenRect> safeArea;
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  bool turnsWithOrientation = true;
   Event<int, int> sizeChanged;
   Event<ScreenOrientation> orientationChanged;
 };
@@ -58,10 +59,12 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
   if (S().orientation == orientation) return;
   S().orientation = orientation;
   const bool wide = S().width > S().height;
-  if ((IsPortrait(orientation) && wide) || (IsLandscape(orientation) && !wide && S().width != S().height))
-    SetSize(S().height, S().width);
+  const bool turns = (IsPortrait(orientation) && wide) || (IsLandscape(orientation) && !wide && S().width != S().height);
+  if (turns && S().turnsWithOrientation) SetSize(S().height, S().width);
   S().orientationChanged.Raise(orientation);
 }
+
+void Screen::SetTurnsWithOrientation(bool turns) { S().turnsWithOrientation = turns; }
 
 Event<int, int>& Screen::sizeChanged() { return S().sizeChanged; }
 Event<ScreenOrientation>& Screen::orientationChanged() { return S().orientationChanged; }

@@ -3,7 +3,10 @@
 //
 // The window layer sets the size (SetSize) when its window changes; the app asks for an orientation
 // (SetOrientation), and turning between portrait and landscape swaps width and height as a device does, raising
-// sizeChanged so the window can follow. The safe area is the whole screen unless one is set.
+// sizeChanged so the window can follow. A host whose picture can't turn (the desktop window, an offscreen picture
+// of a fixed size) says so with SetTurnsWithOrientation(false): the orientation is then recorded and raised but
+// the size stays the host's, so no frame lays the screen out for a shape it is not drawn in. The safe area is the
+// whole screen unless one is set.
 #include <optional>
 
 #include "engine/core/Event.h"
@@ -30,6 +33,8 @@ class Screen {
   static void SetSize(int width, int height);
   static void SetSafeArea(std::optional<ScreenRect> area);
   static void SetOrientation(ScreenOrientation orientation);
+  // Whether an orientation between portrait and landscape swaps the size (true, as a device does, until a reset).
+  static void SetTurnsWithOrientation(bool turns);
 
   static Event<int, int>& sizeChanged();
   static Event<ScreenOrientation>& orientationChanged();

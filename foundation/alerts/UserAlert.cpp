@@ -1,10 +1,22 @@
 #include "foundation/alerts/UserAlert.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/loading/PopupLoader.h"
 
 namespace Common::Core::AppUI::Universal {
 
@@ -81,16 +93,42 @@ constexpr std::array<Row, 28> kRows = {{
      "Dismiss", ""},
 }};
 
-std::optional<UserAlert::Shown>& Open() {
-  static std::optional<UserAlert::Shown> open;
-  static const bool registered = Engine::Statics::Register([] { open.reset(); });
+using Common::Core::Loading::New::Loader;
+using Common::Core::Loading::New::PopupLoader;
+
+constexpr Engine::Color kBackdrop{0, 0, 0, 0.35f};
+constexpr Engine::Color kHeadingColour = Engine::Color::FromBytes(255, 215, 90);
+constexpr float kButtonOffset = 150;
+
+// Show requests are numbered: the fill of an earlier Show whose pop-up arrived late must not overwrite a later
+// Show that was filled in the meantime (the later one always wins, as when the alert was already open).
+struct Requests {
+  uint64_t last = 0;
+  uint64_t filled = 0;
+};
+Requests& TheRequests() {
+  static Requests requests;
+  static const bool registered = Engine::Statics::Register([] { requests = {}; });
   (void)registered;
-  return open;
+  return requests;
 }
 
-void Present(UserAlert::Shown shown) {
-  Engine::Log::Info("Alert: ", shown.heading, ": ", shown.message);
-  Open() = std::move(shown);
+// Runs the fill of request `id` unless a later one has been filled.
+void FillIfLatest(uint64_t id, const std::function<void(UserAlert&)>& fill) {
+  UserAlert* alert = UserAlert::Instance();
+  Requests& requests = TheRequests();
+  if (!alert || id < requests.filled) return;
+  requests.filled = std::max(requests.filled, id);
+  fill(*alert);
+}
+
+void SetLabel(Engine::Button& button, const std::string& label) {
+  if (Engine::Text* text = button.gameObject()->GetComponentInChildren<Engine::Text>(true)) text->text = label;
+}
+
+std::string LabelOf(const Engine::Ref<Engine::Button>& button) {
+  const Engine::Text* text = button ? button->gameObject()->GetComponentInChildren<Engine::Text>(true) : nullptr;
+  return text ? text->text : std::string();
 }
 
 }  // namespace
@@ -124,11 +162,18 @@ std::optional<UserAlert::AlertData> UserAlert::GetAlertDataForType(AlertType ale
   return std::nullopt;
 }
 
+UserAlert* UserAlert::Instance() { return Engine::InstanceSlot<UserAlert>::Get(); }
+
+bool UserAlert::IsOpen() { return Instance() != nullptr; }
+
+const UserAlert::Shown* UserAlert::Current() { return Instance() ? &Instance()->shown_ : nullptr; }
+
 void UserAlert::Show(AlertType alertType, std::function<void()> onConfirm, std::function<void()> onCancel) {
-  const std::optional<AlertData> data = GetAlertDataForType(alertType);
-  if (!data) return;
-  Present({Heading(data->labelType), data->message, data->showConfirm, data->showCancel, data->confirmLabel,
-           data->cancelLabel, std::move(onConfirm), std::move(onCancel)});
+  // A kind without a row changes nothing, so it is no later request either.
+  const uint64_t id = GetAlertDataForType(alertType) ? ++TheRequests().last : 0;
+  Load([id, alertType, onConfirm = std::move(onConfirm), onCancel = std::move(onCancel)] {
+    FillIfLatest(id, [&](UserAlert& alert) { alert.SetWithType(alertType, onConfirm, onCancel); });
+  });
 }
 
 void UserAlert::Show(LabelType labelType, std::string message, bool showConfirm, bool showCancel,
@@ -141,14 +186,153 @@ void UserAlert::Show(LabelType labelType, std::string message, bool showConfirm,
 void UserAlert::Show(std::string heading, std::string message, bool showConfirm, bool showCancel,
                      std::function<void()> onConfirm, std::function<void()> onCancel, std::string confirmLabel,
                      std::string cancelLabel) {
-  Present({std::move(heading), std::move(message), showConfirm, showCancel, std::move(confirmLabel),
-           std::move(cancelLabel), std::move(onConfirm), std::move(onCancel)});
+  const uint64_t id = ++TheRequests().last;
+  Load([=] {
+    FillIfLatest(id, [&](UserAlert& alert) {
+      alert.SetWithData(heading, message, showConfirm, showCancel, onConfirm, onCancel, confirmLabel, cancelLabel);
+    });
+  });
 }
 
-bool UserAlert::IsOpen() { return Open().has_value(); }
+void UserAlert::Load(std::function<void()> onLoaded) {
+  if (IsOpen()) {
+    if (onLoaded) onLoaded();
+    return;
+  }
+  if (!Loader::Instance() || !PopupLoader::Instance()) {
+    // No pop-up loader to place it: the alert opens on its own canvas over the active scene.
+    Engine::Instantiate(Prefab());
+    if (IsOpen() && onLoaded) onLoaded();
+    return;
+  }
+  // The fill step follows once the pop-up exists; a pop-up that failed to open is not asked for again, or a
+  // missing entry would retry (and log) every frame.
+  Loader::LoadAdditiveScene(AdditiveSceneType::Alert, false, [onLoaded = std::move(onLoaded)] {
+    if (IsOpen()) Load(onLoaded);
+  });
+}
 
-const UserAlert::Shown* UserAlert::Current() { return Open() ? &*Open() : nullptr; }
+void UserAlert::ForceClose() {
+  if (UserAlert* alert = Instance()) alert->SetActive(false, true);
+}
 
-void UserAlert::ForceClose() { Open().reset(); }
+void UserAlert::SetWithType(AlertType alertType, std::function<void()> onConfirm, std::function<void()> onCancel) {
+  const std::optional<AlertData> data = GetAlertDataForType(alertType);
+  if (!data) return;
+  SetWithData(data->labelType, data->message, data->showConfirm, data->showCancel, std::move(onConfirm),
+              std::move(onCancel), data->confirmLabel, data->cancelLabel);
+}
+
+void UserAlert::SetWithData(LabelType labelType, std::string message, bool showConfirm, bool showCancel,
+                            std::function<void()> onConfirm, std::function<void()> onCancel,
+                            std::string confirmLabel, std::string cancelLabel) {
+  SetWithData(Heading(labelType), std::move(message), showConfirm, showCancel, std::move(onConfirm),
+              std::move(onCancel), std::move(confirmLabel), std::move(cancelLabel));
+}
+
+void UserAlert::SetWithData(std::string heading, std::string message, bool showConfirm, bool showCancel,
+                            std::function<void()> onConfirm, std::function<void()> onCancel,
+                            std::string confirmLabel, std::string cancelLabel) {
+  Engine::Log::Info("UserAlert: ", heading, ": ", message);
+  if (headingText) headingText->text = heading;
+  if (messageText) messageText->text = message;
+  if (confirmButton) {
+    confirmButton->gameObject()->SetActive(showConfirm);
+    if (showConfirm) SetLabel(*confirmButton, confirmLabel);
+  }
+  if (cancelButton) {
+    cancelButton->gameObject()->SetActive(showCancel);
+    if (showCancel) SetLabel(*cancelButton, cancelLabel);
+  }
+  shown_.heading = headingText ? headingText->text : heading;
+  shown_.message = messageText ? messageText->text : message;
+  shown_.showConfirm = confirmButton && showConfirm;
+  shown_.showCancel = cancelButton && showCancel;
+  shown_.confirmLabel = LabelOf(confirmButton);
+  shown_.cancelLabel = LabelOf(cancelButton);
+  shown_.onConfirm = std::move(onConfirm);
+  shown_.onCancel = std::move(onCancel);
+  ++fills_;
+  ArrangeButtons();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void UserAlert::OnEnable() {
+  AdditiveBase::OnEnable();
+  Engine::InstanceSlot<UserAlert>::Set(this);
+  if (confirmButton) confirmListener_ = confirmButton->onClick.AddListener([this] { OnConfirmPressed(); });
+  if (cancelButton) cancelListener_ = cancelButton->onClick.AddListener([this] { OnCancelPressed(); });
+  shown_.heading = headingText ? headingText->text : std::string();
+  shown_.message = messageText ? messageText->text : std::string();
+  shown_.showConfirm = confirmButton && confirmButton->gameObject()->activeSelf();
+  shown_.showCancel = cancelButton && cancelButton->gameObject()->activeSelf();
+  shown_.confirmLabel = LabelOf(confirmButton);
+  shown_.cancelLabel = LabelOf(cancelButton);
+  SetActive(true, true);
+}
+
+void UserAlert::OnDisable() {
+  Engine::InstanceSlot<UserAlert>::Release(this);
+  if (confirmButton) confirmButton->onClick.RemoveListener(confirmListener_);
+  if (cancelButton) cancelButton->onClick.RemoveListener(cancelListener_);
+  confirmListener_ = {};
+  cancelListener_ = {};
+}
+
+void UserAlert::OnConfirmPressed() { RunThenClose(shown_.onConfirm); }
+
+void UserAlert::OnCancelPressed() { RunThenClose(shown_.onCancel); }
+
+void UserAlert::RunThenClose(std::function<void()> callback) {
+  // The callback runs on its own copy: it may refill this alert, replacing the stored callbacks under it.
+  const int fillsBefore = fills_;
+  if (callback) callback();
+  // A callback that showed a follow-up alert has refilled this one; closing now would lose that alert unseen.
+  if (fills_ != fillsBefore) return;
+  SetActive(false, true);
+}
+
+void UserAlert::ArrangeButtons() {
+  const bool both = shown_.showConfirm && shown_.showCancel;
+  auto place = [](const Engine::Ref<Engine::Button>& button, float x) {
+    if (!button) return;
+    if (auto* rect = button->gameObject()->GetComponent<Engine::RectTransform>())
+      rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+  };
+  place(confirmButton, both ? -kButtonOffset : 0);
+  place(cancelButton, both ? kButtonOffset : 0);
+}
+
+// ---------------------------------------------------------------- the look
+
+Engine::Prefab UserAlert::Prefab() {
+  return {"UserAlert", [](Engine::GameObject& root) {
+            using namespace Engine::UI;
+            Fill().ApplyTo(Engine::RectTransform::On(root));
+            auto* canvas = root.AddComponent<Engine::Canvas>();
+            canvas->overrideSorting = true;
+            canvas->sortingOrder = kSortingOrder;
+            root.AddComponent<Engine::CanvasScaler>()->referenceResolution = {1280, 720};
+            root.AddComponent<Engine::GraphicRaycaster>();
+            root.AddComponent<Engine::CanvasGroup>();
+            auto* alert = root.AddComponent<UserAlert>();
+
+            NewImage(&root, "Backdrop", "ui_white", Fill(), kBackdrop);
+            // The panel sprite is translucent; a second one under it keeps the table from showing through.
+            NewImage(&root, "PanelBacking", "ui_panel", At(0, 0, 720, 400));
+            Engine::GameObject* panel = NewImage(&root, "Panel", "ui_panel", At(0, 0, 720, 400))->gameObject();
+            alert->headingText = NewText(panel, "Heading", "Alert", At(Anchor::Top, 0, -24, 640, 60),
+                                         {.size = 36, .color = kHeadingColour, .style = Engine::FontStyle::Bold,
+                                          .shadow = true});
+            Engine::Text* message = NewText(panel, "Message", "", At(0, 10, 640, 200), {.size = 26, .bestFit = true});
+            alert->messageText = message;
+            alert->confirmButton = NewButton(panel, "Confirm", "ui_button_green", "Confirm",
+                                             At(Anchor::Bottom, 0, 36, 260, 72));
+            alert->cancelButton = NewButton(panel, "Cancel", "ui_button_red", "Cancel",
+                                            At(Anchor::Bottom, 0, 36, 260, 72));
+            alert->cancelButton->gameObject()->SetActive(false);
+          }};
+}
 
 }  // namespace Common::Core::AppUI::Universal

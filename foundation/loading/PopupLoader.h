@@ -3,8 +3,12 @@
 // from the addressable prefab listed for its type, and shows an input blocker behind them while any is open.
 // Kept alive across scene loads from its wake; the one instance is Instance.
 //
-// Each pop-up prefab carries a companion component that calls OnClosePopup when its object is destroyed, so the
-// blocker hides with the last pop-up. Nothing stops two pop-ups of one type from being open together.
+// Each pop-up carries a companion component (PopupClose, added when the prefab lacks it) that calls OnClosePopup
+// when its object is destroyed, so the blocker stands exactly while at least one pop-up is open.
+//
+// One pop-up per type: a request for a type that is already open, or still being instantiated, waits for that
+// one and places no second copy (a double tap or two alerts asked for in one frame would otherwise stack two
+// identical pop-ups, the lower one never closing).
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +46,8 @@ class PopupLoader : public Engine::Behaviour {
   static void OnClosePopup(Engine::GameObject* popup);
 
   void PlacePopupInScene(Engine::GameObject* popup);
+  // The open pop-up of the type, or nullptr.
+  Engine::GameObject* OpenPopupOf(AdditiveSceneType type) const;
   void UpdatePopupCanvasState();
   std::optional<std::string> GetAssetReferenceForPopup(AdditiveSceneType type) const;
   const std::vector<Engine::Ref<Engine::GameObject>>& ActivePopups() const { return activePopups_; }
@@ -51,7 +57,11 @@ class PopupLoader : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void Place(Engine::GameObject* popup, std::optional<AdditiveSceneType> type);
+
   std::vector<Engine::Ref<Engine::GameObject>> activePopups_;
+  std::vector<std::optional<AdditiveSceneType>> activeTypes_;  // beside activePopups_, one per entry
+  std::vector<AdditiveSceneType> loading_;                     // types being instantiated
 };
 
 }  // namespace Common::Core::Loading::New

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/EncryptedPrefs.h"
 #include "engine/io/Files.h"
 #include "engine/io/Guid.h"
 #include "engine/io/Hash.h"
@@ -42,16 +43,33 @@ std::optional<AppSettingsFile::Cipher> Read(const std::filesystem::path& path, c
   return cipher;
 }
 
+std::optional<AppSettingsFile::Cipher> ReadFile(const std::filesystem::path& path) {
+  const std::optional<std::string> text = Engine::Files::ReadText(path);
+  if (!text) {
+    Engine::Log::Error("The settings file ", path.string(), " can't be read; the enciphered settings stay closed");
+    return std::nullopt;
+  }
+  return Read(path, *text);
+}
+
+// The file is only ever made, never replaced: of two first runs at once one writes it and the other reads it.
 std::optional<AppSettingsFile::Cipher> Create(const std::filesystem::path& path) {
   AppSettingsFile::Cipher cipher{AppSettingsFile::RandomLettersAndDigits(AppSettingsFile::kPasswordLength),
                                  AppSettingsFile::RandomLettersAndDigits(AppSettingsFile::kSaltLength)};
   Engine::JsonValue json = Engine::JsonValue::object();
   json[std::string(kPasswordKey)] = cipher.password;
   json[std::string(kSaltKey)] = cipher.salt;
-  if (!Engine::Files::WriteAtomic(path, Engine::Json::Write(json), Engine::Files::Access::OwnerOnly)) {
-    Engine::Log::Error("The settings file ", path.string(), " can't be written; the enciphered settings stay closed");
-    return std::nullopt;
+  switch (Engine::Files::WriteNew(path, Engine::Json::Write(json), Engine::Files::Access::OwnerOnly)) {
+    case Engine::Files::NewFile::Exists: return ReadFile(path);
+    case Engine::Files::NewFile::Failed:
+      Engine::Log::Error("The settings file ", path.string(), " can't be written; the enciphered settings stay closed");
+      return std::nullopt;
+    case Engine::Files::NewFile::Written: break;
   }
+  if (Engine::EncryptedPrefs::HasStoredValues())
+    Engine::Log::Error("The settings file ", path.string(),
+                       " was missing while enciphered settings are stored: a new secret replaces the lost one, and "
+                       "the values stored under it can no longer be read");
   return cipher;
 }
 
@@ -62,12 +80,7 @@ std::filesystem::path AppSettingsFile::Path() { return Engine::Paths::DataFolder
 std::optional<AppSettingsFile::Cipher> AppSettingsFile::LoadOrCreate() {
   const std::filesystem::path path = Path();
   if (!Engine::Files::Exists(path)) return Create(path);
-  const std::optional<std::string> text = Engine::Files::ReadText(path);
-  if (!text) {
-    Engine::Log::Error("The settings file ", path.string(), " can't be read; the enciphered settings stay closed");
-    return std::nullopt;
-  }
-  return Read(path, *text);
+  return ReadFile(path);
 }
 
 bool AppSettingsFile::IsLettersAndDigits(std::string_view text, size_t length) {

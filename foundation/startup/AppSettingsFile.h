@@ -2,7 +2,9 @@
 // AppSettingsFile: the app's own settings file in the data folder ("app-settings.json"), which holds the
 // password and salt of the enciphered settings store. The secret belongs to the installation, never to the code:
 // the first run makes a random one and writes the file; every later run reads it back, so the values stored
-// enciphered by earlier runs stay readable.
+// enciphered by earlier runs stay readable. The file is only made where none exists, never replaced: of two first
+// runs at once one writes it and the other reads it. A secret made while enciphered values are stored (the file
+// was lost) is logged as an error, since those values can't be read again.
 //
 //   {"settingsPassword": "<12 letters and digits>", "settingsSalt": "<17 letters and digits>"}
 //

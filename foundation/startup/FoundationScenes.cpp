@@ -3,8 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Addressables.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/alerts/UserAlert.h"
+#include "foundation/loading/IdleManager.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/LoaderInterface.h"
 #include "foundation/loading/PopupLoader.h"
@@ -14,6 +18,7 @@
 #include "foundation/startup/FullGameResponder.h"
 #include "foundation/startup/MemoryCheck.h"
 #include "foundation/startup/PermissionManager.h"
+#include "foundation/theme/ThemeManager.h"
 
 namespace Common::Core {
 
@@ -24,12 +29,15 @@ using Loading::New::PopupLoader;
 namespace {
 constexpr Engine::Color kPanelColour = Engine::Color::FromBytes(10, 16, 26);
 constexpr Engine::Color kGold = Engine::Color::FromBytes(255, 215, 90);
+constexpr Engine::Color kBlockerColour{0, 0, 0, 0.35f};
 }  // namespace
 
 void FoundationScenes::Register() {
   Engine::SceneManager::Register(kStartupSceneName, static_cast<int>(App::Scenes::Init), BuildStartupScene);
   Engine::SceneManager::Register(App::kMemoryFlushSceneName, App::GetSceneIndex(App::Scenes::MemoryFlush),
                                  BuildMemoryFlushScene);
+  Engine::Addressables::RegisterPrefab(AppUI::Universal::UserAlert::kPrefabAddress,
+                                       AppUI::Universal::UserAlert::Prefab());
 }
 
 void FoundationScenes::BuildStartupScene(Engine::Scene& scene) {
@@ -39,13 +47,27 @@ void FoundationScenes::BuildStartupScene(Engine::Scene& scene) {
   startup->AddComponent<Common::Init::MemoryCheck>();
   startup->AddComponent<AppOrientation>();
   startup->AddComponent<Android::PermissionManager>();
+  // Kept alive with the start-up object, so that every scene's themed images take the player's colour.
+  startup->AddComponent<Common::Theme::ThemeManager>();
 
   BuildLoader(scene);
+  scene.CreateRoot("IdleManager")->AddComponent<Loading::IdleManager>();
 
-  Engine::GameObject* popups = scene.CreateRoot("PopupLoader");
+  BuildPopupLoader(scene);
+}
+
+Engine::GameObject* FoundationScenes::BuildPopupLoader(Engine::Scene& scene) {
+  // Pop-ups draw over the scenes and under the loading screen; the blocker behind them takes every touch meant
+  // for the scene while one is open.
+  Engine::GameObject* popups = Engine::UI::NewCanvas(scene, "PopupLoader", kPopupSortingOrder);
   auto* popupLoader = popups->AddComponent<PopupLoader>();
-  popupLoader->contentParent = popups->CreateChild("Content");
-  popupLoader->raycastBlocker = popups->CreateChild("RaycastBlocker");
+  popupLoader->raycastBlocker =
+      Engine::UI::NewImage(popups, "RaycastBlocker", "ui_white", Engine::UI::Fill(), kBlockerColour)->gameObject();
+  popupLoader->contentParent = Engine::UI::NewRect(popups, "Content", Engine::UI::Fill())->gameObject();
+  popupLoader->popupRefs = {
+      {PopupLoader::AdditiveSceneType::Alert, AppUI::Universal::UserAlert::kPrefabAddress},
+  };
+  return popups;
 }
 
 Engine::GameObject* FoundationScenes::BuildLoader(Engine::Scene& scene) {

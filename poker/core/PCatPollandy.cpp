@@ -54,11 +54,22 @@ constexpr RankSet Without(RankSet set, int rank) { return static_cast<RankSet>(s
 // Codes that fail at once unless all five positions hold a card.
 constexpr std::array<bool, P::CodeCount> kNeedsFiveCards = [] {
   std::array<bool, P::CodeCount> needs{};
-  for (int code : {0, 1, 2, 3, 7, 16, 18, 20, 21, 22, 23, 24, 25, 26, 27, 37, 84, 85, 87, 89}) needs[code] = true;
-  for (int code = 49; code <= 54; ++code) needs[code] = true;
-  for (int code = 57; code <= 70; ++code) needs[code] = true;
-  for (int code = 75; code <= 82; ++code) needs[code] = true;
-  for (int code = 94; code <= 99; ++code) needs[code] = true;
+  for (int code : {
+      P::PCAT_RF, P::PCAT_SF, P::PCAT_4KAKick, P::PCAT_4K234Kick, P::PCAT_FH, P::PCAT_4K234Brondel,
+      P::PCAT_4K5thruKBrondel, P::PCAT_5K, P::PCAT_RF_NOWILD, P::PCAT_RF_WILD, P::PCAT_5KA, P::PCAT_5K3thru5,
+      P::PCAT_5K6thruK, P::PCAT_4KBrondel, P::PCAT_42PlusA, P::PCAT_FiveDeuces, P::PCAT_Ombrisk_RedFlush,
+      P::PCAT_Ombrisk_BlackFlush, P::PCAT_Ombrisk_RedStraightFlush, P::PCAT_Ombrisk_BlackStraightFlush,
+      P::PCAT_Ombrisk_RedRoyalFlush, P::PCAT_Ombrisk_BlackRoyalFlush, P::PCAT_Noxabel_FourK5thruK_A,
+      P::PCAT_Noxabel_FourK5thruK_K, P::PCAT_Noxabel_FourK5thruK_Q, P::PCAT_Noxabel_FourK5thruK_J,
+      P::PCAT_Noxabel_Four234wJQK, P::PCAT_Noxabel_FourAwJQK, P::PCAT_Noxabel_FullHouse_3A,
+      P::PCAT_Noxabel_FullHouse_3K, P::PCAT_Noxabel_FullHouse_3Q, P::PCAT_Noxabel_FullHouse_3J,
+      P::PCAT_Noxabel_FourK_A, P::PCAT_Noxabel_FourK_K, P::PCAT_Noxabel_FourK_Q, P::PCAT_Noxabel_FourK_J,
+      P::PCAT_Noxabel_FiveK_A, P::PCAT_Noxabel_FiveK_K, P::PCAT_Noxabel_FiveK_Q, P::PCAT_Noxabel_FiveK_J,
+      P::PCAT_Wendrak_FiveAces, P::PCAT_Wendrak_BabyRoyalFlush, P::PCAT_Wendrak_Five234s, P::PCAT_Wendrak_Five5thruKs,
+      P::PCAT_Wendrak_BabyRoyalFlushNoDeuces, P::PCAT_Noxabel_Four234wJQKA, P::PCAT_FullHouseWithThreeEights,
+      P::PCAT_FiveEights, P::PCAT_4k3Thru5, P::PCAT_4k6ThruK, P::PCAT_5k2Thru4, P::PCAT_5k5ThruK, P::PCAT_5kJQK,
+      P::PCAT_5k5Thru10})
+    needs[code] = true;
   return needs;
 }();
 

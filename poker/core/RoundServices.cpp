@@ -2,6 +2,7 @@
 
 #include "engine/core/Statics.h"
 #include "foundation/alerts/UserAlert.h"
+#include "foundation/audio/AudioManagerBehaviour.h"
 
 namespace Poker {
 
@@ -15,6 +16,8 @@ void RoundServices::ShowLowCreditsAlert() {
   using Common::Core::AppUI::Universal::UserAlert;
   UserAlert::Show(UserAlert::AlertType::GameLowCredits);
 }
+
+void RoundServices::SetAudioVolume(int level) { Common::Core::Audio::AudioManagerBehaviour::SetVolume(level); }
 
 bool RoundServices::IgnoreRaycasts() { return Common::Core::AppUI::Universal::UserAlert::IsOpen(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 // RoundServices: what the round engine asks of the areas around it that it cannot reach itself: the in-game
 // shell's game frame, game menu and options panel, the strategy trainer's training mode and the developer tools'
-// last-hand record are built on the poker core, and the game's sound manager lives in the foundation's audio,
-// which the poker core does not include. The app installs an implementation that forwards to them; tests install
-// a stand-in.
+// last-hand record are built on the poker core. The app installs an implementation that forwards to them; tests
+// install a stand-in.
 //
 // Every operation has the answer of a game scene without any of them: no hub game frame (so rounds are never
 // posted), no game menu (game identifier -1), not the full app (so the trainer never holds a draw back), no sound
-// and no record. The low-credits alert is the foundation's own UserAlert.
+// and no record. The low-credits alert and the volume go to the foundation's own UserAlert and
+// AudioManagerBehaviour.
 #include <array>
 
 #include "poker/core/Card.h"
@@ -35,7 +35,7 @@ class RoundServices {
   // UserAlert::Show with GameLowCredits (10,000 credits were added; one dismiss button).
   virtual void ShowLowCreditsAlert();
   // AudioManagerBehaviour::SetVolume with the level 0 to 3.
-  virtual void SetAudioVolume(int level) { (void)level; }
+  virtual void SetAudioVolume(int level);
 
   // --- the game's sound manager (AudioManagerBehaviour)
   virtual void PlayDealCardSound() {}

@@ -1,6 +1,7 @@
-// quendral-returns: the exact return of optimal play at the maximum bet of every paytable family with built-in
-// rows, over all dealt hands, to four decimals: one line a family, "family<TAB>game type<TAB>percent", by game
-// type and family number. The paytable return texts of the game scenes come from this output (PaytableReturns).
+// quendral-returns: the exact return of optimal play at the top bet of every paytable family with built-in rows,
+// over all dealt hands, to four decimals, at the stake and in the row order of the game that uses the family
+// (GameStake): one line a family, "family<TAB>game type<TAB>percent" (or "not priced: why"), by game type and
+// family number. The paytable return texts of the game scenes come from this output (PaytableReturns).
 //
 //   quendral-returns [--family NAME]... [--jobs N] [--write-table FILE]
 //
@@ -24,6 +25,7 @@
 #include "poker/core/GameFamily.h"
 #include "poker/core/PaytableValues.h"
 #include "poker/core/PokerFamilies.h"
+#include "poker/trainer/returns/GameStake.h"
 #include "poker/trainer/returns/OptimalReturn.h"
 #include "poker/trainer/returns/PaytableReturn.h"
 #include "poker/trainer/returns/PaytableReturns.h"
@@ -34,7 +36,7 @@ using Poker::GameFamily;
 
 constexpr std::string_view kUsage =
     "usage: quendral-returns [--family NAME]... [--jobs N] [--write-table FILE]\n"
-    "Prints the exact return of optimal play at the maximum bet of every paytable family with built-in rows.\n";
+    "Prints the exact return of optimal play at the top bet of every paytable family with built-in rows.\n";
 
 struct Options {
   std::vector<GameFamily> families;
@@ -113,14 +115,15 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-// Every family's return in percent, worked out on `jobs` threads. Each thread keeps its own suit classes.
-std::vector<double> Compute(const std::vector<GameFamily>& families, unsigned jobs) {
-  std::vector<double> results(families.size(), 0);
+// Every family's return in percent (nothing for a family that can't be priced), worked out on `jobs` threads.
+// Each thread keeps its own suit classes.
+std::vector<std::optional<double>> Compute(const std::vector<GameFamily>& families, unsigned jobs) {
+  std::vector<std::optional<double>> results(families.size());
   std::atomic<size_t> next{0};
   const auto work = [&] {
     Common::Stoplight::OptimalReturn returns;
     for (size_t i = next++; i < families.size(); i = next++)
-      results[i] = Common::Stoplight::PaytableReturn::Of(families[i], returns).value_or(0);
+      results[i] = Common::Stoplight::PaytableReturn::Of(families[i], returns);
   };
   std::vector<std::thread> threads;
   for (unsigned t = 1; t < std::min<size_t>(jobs, families.size()); ++t) threads.emplace_back(work);
@@ -135,20 +138,23 @@ std::string ShortestText(double value) {
   return std::string(buffer, result.ptr);
 }
 
-bool WriteTable(const std::string& path, const std::vector<GameFamily>& families, const std::vector<double>& results) {
+bool WriteTable(const std::string& path, const std::vector<GameFamily>& families,
+                const std::vector<std::optional<double>>& results) {
   std::ofstream out(path);
-  out << "// The exact return of optimal play at the maximum bet of every paytable family with built-in rows, in\n"
-         "// percent. Written by quendral-returns --write-table from the built-in rows; run it again when they "
-         "change.\n"
+  out << "// The exact return of optimal play at the top bet of every paytable family with built-in rows that can be\n"
+         "// priced, in percent of the game's stake. Written by quendral-returns --write-table from the built-in rows;\n"
+         "// run it again when they change.\n"
          "#include \"poker/trainer/returns/PaytableReturns.h\"\n\n"
          "namespace Common::Stoplight {\n\n"
          "namespace {\n\n"
          "using Poker::GameFamily;\n\n"
          "constexpr PaytableReturns::Entry kTable[] = {\n";
-  for (size_t i = 0; i < families.size(); ++i)
-    out << "    {GameFamily::" << Poker::ToString(families[i]) << ", " << ShortestText(results[i]) << ", "
+  for (size_t i = 0; i < families.size(); ++i) {
+    if (!results[i]) continue;
+    out << "    {GameFamily::" << Poker::ToString(families[i]) << ", " << ShortestText(*results[i]) << ", "
         << Common::Stoplight::PaytableReturns::RowsFingerprint(*Poker::PaytableValues::GetPaytable(families[i]))
-        << "ull},  // " << Common::Stoplight::PaytableReturns::PercentageText(results[i]) << "\n";
+        << "ull},  // " << Common::Stoplight::PaytableReturns::PercentageText(*results[i]) << "\n";
+  }
   out << "};\n\n"
          "}  // namespace\n\n"
          "std::span<const PaytableReturns::Entry> PaytableReturns::Table() { return kTable; }\n\n"
@@ -163,12 +169,14 @@ int main(int argc, char** argv) {
   Poker::PaytableValues::CreatePaytables();  // built here, before any worker reads it
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
-  const std::vector<double> results = Compute(options->families, options->jobs);
+  const std::vector<std::optional<double>> results = Compute(options->families, options->jobs);
   for (size_t i = 0; i < options->families.size(); ++i) {
     const GameFamily family = options->families[i];
     std::cout << Poker::ToString(family) << '\t'
               << Poker::PokerFamilies::GetFormattedFamilyName(Poker::PokerFamilies::GetGameType(family), false) << '\t'
-              << Common::Stoplight::PaytableReturns::PercentageText(results[i]) << '\n';
+              << (results[i] ? Common::Stoplight::PaytableReturns::PercentageText(*results[i])
+                             : "not priced: " + Common::Stoplight::GameStake::Of(family)->notPriced)
+              << '\n';
   }
   if (!options->tableFile.empty() && !WriteTable(options->tableFile, options->families, results)) {
     std::cerr << "quendral-returns: cannot write " << options->tableFile << "\n";

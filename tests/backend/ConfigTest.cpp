@@ -70,6 +70,26 @@ TEST_F(ConfigTest, RefusedValuesAreReportedAndLeaveTheEarlierOneInPlace) {
   EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Warning, "Backend configuration: --backend"));
 }
 
+TEST_F(ConfigTest, AHostOrPortOfTheWrongFormIsRefusedWithItsReason) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"http://127.0.0.1:99999/", "port"},      {"http://localhost:abc/", "port"},
+      {"http://127.0.0.1:0/", "port"},          {"http://127.0.0.1:/", "port"},
+      {"http://127.0.0.1:+80/", "port"},        {"http://127.0.0.1:80:81/", "port"},
+      {"http://[::1]evil/", "host"},            {"http://[::1/", "host"},
+      {"http://[]/", "host"},                   {"https://[example.com]/", "host"},
+      {"https://bad..example/", "host"},        {"https://.example/", "host"},
+      {"https://ex%41mple.com/", "host"},       {"https://exa\\mple.com/", "host"},
+  };
+  for (const auto& [url, what] : refused) {
+    const auto checked = BackendConfig::NormalizeBaseUrl(url);
+    EXPECT_TRUE(checked.url.empty()) << url;
+    EXPECT_NE(checked.error.find(what), std::string::npos) << url << ": " << checked.error;
+  }
+  for (const char* url : {"http://127.0.0.1:65535/", "http://[::1]:1/", "https://api.example.com:8443/root",
+                          "https://my_host-1.example/"})
+    EXPECT_EQ(BackendConfig::NormalizeBaseUrl(url).error, "") << url;
+}
+
 TEST_F(ConfigTest, AFileThatIsNoObjectOfTextsIsIgnoredWithAWarning) {
   for (const char* text : {"not json", "[]", R"({"baseServerUrl": 5})", R"({"baseServerUrl": "nope"})"}) {
     SCOPED_TRACE(text);

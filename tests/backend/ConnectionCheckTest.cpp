@@ -182,15 +182,21 @@ TEST_P(FailedReplyTest, AReplyWithoutATrueSuccessFailsAtOnceWithTheErrorLog) {
   const double failed = FinishCheck();
   EXPECT_EQ(Pings(), 1u) << "no further attempt";
   EXPECT_FALSE(Connection::IsConnected());
-  EXPECT_TRUE(world.engine.log().Contains(Engine::LogLevel::Error,
-                                          std::string("Ping Server JSON error. No success field: ") + body));
+  EXPECT_TRUE(world.engine.log().Contains(Engine::LogLevel::Error, "Ping Server JSON error. No success field"));
+  // The reply itself never reaches the log: it may be huge or steer the terminal.
+  for (const auto& entry : world.engine.log().Entries()) {
+    EXPECT_EQ(entry.message.find("owned"), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find('\x1b'), std::string::npos) << entry.message;
+  }
   EXPECT_TRUE(Connection::Instance()->IsInvoking(Connection::kStartNetworkCheckWithLogin));
   ExpectDelay(failed, NextCheck(), Connection::kRetryBeforeFirstConnection);
   EXPECT_EQ(accessible.seen.front(), false);
   EXPECT_TRUE(stateChanges.empty()) << "never online: nothing flipped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, FailedReplyTest, ::testing::Values("{}", R"({"success":false})", "FAIL"));
+INSTANTIATE_TEST_SUITE_P(Replies, FailedReplyTest,
+                         ::testing::Values("{}", R"({"success":false})", "FAIL",
+                                           "{\"success\":false,\"x\":\"\x1b]0;owned\x07\x1b[2J\"}"));
 
 TEST_F(ConnectionCheckTest, FourErrorStatusesAndThenASuccessMakeASuccessfulCheck) {
   world.backend.Queue(Endpoint::ConnectionTest, std::vector<ScriptedReply>(4, ScriptedReply::Status(503)));

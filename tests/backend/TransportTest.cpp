@@ -151,6 +151,14 @@ TEST_F(TransportTest, ABodyWithASuccessStatusArrivesAsTextForTheRecordRuleToJudg
   }
 }
 
+TEST_F(TransportTest, ATextReplyOverTheRecordLimitFailsBeforeItsTextArrives) {
+  const std::string longest(NetworkRequest::kMaxTextReplyBytes, ' ');
+  world.backend.Reply(Endpoint::TopScores, ScriptedReply::Json(longest));
+  EXPECT_EQ(Get(UrlOf(Endpoint::TopScores)).size(), longest.size());
+  world.backend.Reply(Endpoint::TopScores, ScriptedReply::Json(longest + "{}"));
+  EXPECT_EQ(Get(UrlOf(Endpoint::TopScores)), "FAIL");
+}
+
 TEST_F(TransportTest, TheTextTimeOutIsFiveSecondsOfTheWholeRequest) {
   world.backend.Reply(Endpoint::Contests, ScriptedReply::Json(R"({"success":true})").After(6.0));
   const auto start = std::chrono::steady_clock::now();

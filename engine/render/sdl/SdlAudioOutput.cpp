@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -18,17 +22,50 @@ namespace {
 constexpr int kChannels = 32;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// Standard error sent nowhere while it lives. The sound libraries under SDL print their own lines when they look
+// for a device that isn't there (eight from ALSA alone); what went wrong still reaches SDL_GetError, and the app
+// says it once in its own words.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::vector<std::string> soundFolders) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Info("Audio: no sound device (", SDL_GetError(), "); sounds are logged only");
-    return nullptr;
+  std::string failure;
+  {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else {
+      Mix_Init(MIX_INIT_OGG);
+      if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        failure = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Info("Audio: no sound device (", Mix_GetError(), "); sounds are logged only");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!failure.empty()) {
+    Log::Info("Audio: no sound device (", failure, "); sounds are logged only");
     return nullptr;
   }
   std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());

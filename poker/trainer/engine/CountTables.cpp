@@ -1,26 +1,14 @@
 #include "poker/trainer/engine/CountTables.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "poker/trainer/engine/Colex.h"
+#include "poker/trainer/engine/HoldPattern.h"
 #include "poker/trainer/engine/SubsetSums.h"
 
 namespace Common::Stoplight {
 
-namespace {
-
-// Checked where packSize_ is set, which is before any table is sized by it.
-int CheckedPackSize(int packSize) {
-  if (packSize < 5 || packSize > Colex::kMaxCode) throw std::logic_error("CountTables: pack size out of range");
-  return packSize;
-}
-
-}  // namespace
-
 CountTables::CountTables(Classify classify, int numCats, int packSize)
     : numCats_(numCats),
-      packSize_(CheckedPackSize(packSize)),
+      packSize_(HoldPattern::CheckedPackSize(packSize, 5, "CountTables")),
       all_(static_cast<size_t>(numCats), 0.0),
       singles_(static_cast<size_t>(packSize * numCats), 0.0),
       pairs_(static_cast<size_t>(Colex::Binomial(packSize, 2) * numCats), 0),

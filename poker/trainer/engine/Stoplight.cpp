@@ -8,10 +8,6 @@
 
 namespace Common::Stoplight {
 
-namespace {
-constexpr int Bit(int position) { return 16 >> position; }
-}  // namespace
-
 Stoplight::Stoplight(int packSize, int numCats) : packSize_(packSize), numCats_(numCats) { FullPack(); }
 
 void Stoplight::FullPack() {
@@ -99,13 +95,17 @@ void Stoplight::cell32() {
 
 // Four held, one drawn: every card left in the pack in place of each dealt card.
 void Stoplight::draw1() {
-  for (int i = 0; i < kHandSize; ++i) {
-    auto& row = cell_[static_cast<size_t>(31 - Bit(i))];
-    std::array<int, kHandSize> cards = hand_;
-    for (int u = 0; u < deckSize_; ++u) {
-      cards[static_cast<size_t>(i)] = deck_[static_cast<size_t>(u)];
-      ++row[static_cast<size_t>(HandVal(cards[0], cards[1], cards[2], cards[3], cards[4]))];
-    }
+  const std::span<const int> drawn(deck_.data(), static_cast<size_t>(deckSize_));
+  for (int i = 0; i < kHandSize; ++i)
+    CountOneCardDraws(hand_, i, drawn, cell_[static_cast<size_t>(31 - HoldPattern::Bit(i))].data());
+}
+
+void Stoplight::CountOneCardDraws(const std::array<int, kHandSize>& hand, int position, std::span<const int> drawn,
+                                  double* row) const {
+  std::array<int, kHandSize> cards = hand;
+  for (const int code : drawn) {
+    cards[static_cast<size_t>(position)] = code;
+    ++row[HandVal(cards[0], cards[1], cards[2], cards[3], cards[4])];
   }
 }
 
@@ -118,7 +118,7 @@ void Stoplight::draw2() {
       for (int k = j + 1; k < kHandSize; ++k) {
         const auto counts =
             tables.triple(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)], hand_[static_cast<size_t>(k)]);
-        RowFromTable(Bit(i) + Bit(j) + Bit(k), counts, categories);
+        RowFromTable(HoldPattern::Bit(i) + HoldPattern::Bit(j) + HoldPattern::Bit(k), counts, categories);
       }
 }
 
@@ -128,25 +128,25 @@ void Stoplight::draw3() {
   const int categories = numCats();
   for (int i = 0; i < kHandSize; ++i)
     for (int j = i + 1; j < kHandSize; ++j)
-      RowFromTable(Bit(i) + Bit(j), tables.pair(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)]),
-                   categories);
+      RowFromTable(HoldPattern::Bit(i) + HoldPattern::Bit(j),
+                   tables.pair(hand_[static_cast<size_t>(i)], hand_[static_cast<size_t>(j)]), categories);
 }
 
 // One held, four drawn.
 void Stoplight::draw4() {
   const int categories = numCats();
   for (int i = 0; i < kHandSize; ++i)
-    RowFromTable(Bit(i), draw4Counts(RankRow(hand_[static_cast<size_t>(i)])), categories);
+    RowFromTable(HoldPattern::Bit(i), draw4Counts(RankRow(hand_[static_cast<size_t>(i)])), categories);
 }
 
 template <class Count>
 void Stoplight::RowFromTable(int pattern, std::span<const Count> counts, int categories) {
   auto& row = cell_[static_cast<size_t>(pattern)];
   for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] = counts[static_cast<size_t>(m)];
-  for (int larger = (pattern + 1) | pattern; larger < kPatterns; larger = (larger + 1) | pattern) {
+  HoldPattern::ForEachLarger(pattern, [&](int larger) {
     const auto& other = cell_[static_cast<size_t>(larger)];
     for (int m = 0; m < categories; ++m) row[static_cast<size_t>(m)] -= other[static_cast<size_t>(m)];
-  }
+  });
 }
 
 double Stoplight::getEV() {

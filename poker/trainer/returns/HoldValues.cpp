@@ -6,23 +6,14 @@
 #include <utility>
 
 #include "poker/trainer/engine/Colex.h"
+#include "poker/trainer/engine/HoldPattern.h"
 #include "poker/trainer/engine/SortingNetwork.h"
 #include "poker/trainer/engine/SubsetSums.h"
 
 namespace Common::Stoplight {
 
-namespace {
-
-// Checked where packSize_ is set, which is before any table is sized by it.
-int CheckedPackSize(int packSize) {
-  if (packSize < 10 || packSize > Colex::kMaxCode) throw std::logic_error("HoldValues: pack size out of range");
-  return packSize;
-}
-
-}  // namespace
-
 HoldValues::HoldValues(int packSize, std::vector<std::uint8_t> categories, std::vector<double> values)
-    : packSize_(CheckedPackSize(packSize)),
+    : packSize_(HoldPattern::CheckedPackSize(packSize, 10, "HoldValues")),
       categories_(std::move(categories)),
       values_(std::move(values)),
       singles_(static_cast<size_t>(packSize), 0),
@@ -93,14 +84,14 @@ std::array<double, HoldValues::kPatterns> HoldValues::Holds(const std::array<int
   std::array<int, 5> bitOf{};
   for (int s = 0; s < 5; ++s)
     for (int i = 0; i < 5; ++i)
-      if (dealt[static_cast<size_t>(i)] == sorted[static_cast<size_t>(s)]) bitOf[static_cast<size_t>(s)] = 16 >> i;
+      if (dealt[static_cast<size_t>(i)] == sorted[static_cast<size_t>(s)]) bitOf[static_cast<size_t>(s)] = HoldPattern::Bit(i);
 
   std::array<double, kPatterns> bySorted{};
   for (int q = kPatterns - 1; q >= 0; --q) {
     int held[5];
     int count = 0;
     for (int s = 0; s < 5; ++s)
-      if (q & (16 >> s)) held[count++] = sorted[static_cast<size_t>(s)];
+      if (HoldPattern::Holds(q, s)) held[count++] = sorted[static_cast<size_t>(s)];
     double hands = 0;
     switch (count) {
       case 5:
@@ -122,15 +113,14 @@ std::array<double, HoldValues::kPatterns> HoldValues::Holds(const std::array<int
         hands = all_;
         break;
     }
-    for (int larger = (q + 1) | q; larger < kPatterns; larger = (larger + 1) | q)
-      hands -= bySorted[static_cast<size_t>(larger)];
+    HoldPattern::ForEachLarger(q, [&](int larger) { hands -= bySorted[static_cast<size_t>(larger)]; });
     bySorted[static_cast<size_t>(q)] = hands;
   }
   std::array<double, kPatterns> total{};
   for (int q = 0; q < kPatterns; ++q) {
     int p = 0;
     for (int s = 0; s < 5; ++s)
-      if (q & (16 >> s)) p |= bitOf[static_cast<size_t>(s)];
+      if (HoldPattern::Holds(q, s)) p |= bitOf[static_cast<size_t>(s)];
     total[static_cast<size_t>(p)] = bySorted[static_cast<size_t>(q)];
   }
   const int left = packSize_ - 5;

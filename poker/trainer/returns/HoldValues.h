@@ -13,11 +13,13 @@
 #include <span>
 #include <vector>
 
+#include "poker/trainer/engine/HoldPattern.h"
+
 namespace Common::Stoplight {
 
 class HoldValues {
  public:
-  static constexpr int kPatterns = 32;
+  static constexpr int kPatterns = HoldPattern::kPatterns;
 
   // categories: the category of every five-card hand of the pack of codes 0 .. packSize - 1, by colex rank;
   // values: the value of each category. A category without a value is a programming error (std::logic_error).

@@ -5,7 +5,7 @@
 namespace Common::Stoplight {
 
 const DealtHandClasses& OptimalReturn::ClassesFor(int packSize, std::span<const SuitSymmetry::SuitMap> group) {
-  auto& classes = classes_[{packSize, group.data()}];
+  auto& classes = classes_[Key(packSize, {group.begin(), group.end()})];
   if (!classes) classes = std::make_unique<DealtHandClasses>(packSize, group);
   return *classes;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "poker/trainer/returns/DealtHandClasses.h"
 #include "poker/trainer/returns/HoldValues.h"
@@ -17,10 +18,13 @@ class OptimalReturn {
   // stake: the credits the values are paid for (five at maximum bet).
   double Of(const HoldValues& values, double stake);
 
+  // The classes of the pack under the group, built on first use. Groups of the same permutations share one set,
+  // wherever their spans live.
   const DealtHandClasses& ClassesFor(int packSize, std::span<const SuitSymmetry::SuitMap> group);
 
  private:
-  std::map<std::pair<int, const SuitSymmetry::SuitMap*>, std::unique_ptr<DealtHandClasses>> classes_;
+  using Key = std::pair<int, std::vector<SuitSymmetry::SuitMap>>;
+  std::map<Key, std::unique_ptr<DealtHandClasses>> classes_;
 };
 
 }  // namespace Common::Stoplight

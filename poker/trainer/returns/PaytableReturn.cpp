@@ -18,19 +18,19 @@ namespace {
 constexpr std::array<int, 4> kDeuces = {0, 13, 26, 39};
 constexpr std::array<int, 1> kJoker = {Poker::Card::JokerCode};
 
-// What the pay rule pays for the category at the maximum bet, from the first of the rows that has it.
-int PayAtMaximumBet(const std::vector<Poker::PaytableValue>& rows, Poker::HandResultType category) {
-  return Poker::Paytable::PayRule(rows, PaytableReturn::kMaximumBet, PaytableReturn::kMaximumBet, 1.f, category,
-                                  false);
+// What the pay rule pays for the category at the stake, from the first of the rows that has it.
+int PayAt(const std::vector<Poker::PaytableValue>& rows, int stake, Poker::HandResultType category) {
+  return Poker::Paytable::PayRule(rows, stake, PaytableReturn::kMaximumBet, 1.f, category, false);
 }
 
 }  // namespace
 
-int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) { return PayAtMaximumBet({row}, row.eval); }
+int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) { return PayAt({row}, kMaximumBet, row.eval); }
 
 std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
-  const Poker::PaytableRows rows = Poker::PaytableValues::GetPaytable(family);
-  if (!rows) return std::nullopt;
+  const std::optional<GameStake> stake = GameStake::Of(family);
+  if (!stake || !stake->notPriced.empty()) return std::nullopt;
+  const std::vector<Poker::PaytableValue>* rows = &stake->rows;
   const bool joker = Poker::PokerFamilies::GetGameType(family) == Poker::GameType::JokerPoker;
   const bool deuces = Poker::PokerFamilies::IsDeucesGame(family);
 
@@ -39,7 +39,7 @@ std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
   std::vector<double> values = {0};
   for (const Poker::PaytableValue& row : *rows) {
     codes.push_back(Poker::PayCategories::Code(row.eval));
-    values.push_back(PayAtMaximumBet(*rows, row.eval));
+    values.push_back(PayAt(*rows, stake->paidAt, row.eval));
   }
   const Poker::HandCategoryTable table(codes, deuces ? std::span<const int>(kDeuces) : std::span<const int>(kJoker),
                                        joker);
@@ -52,7 +52,7 @@ std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
 std::optional<double> PaytableReturn::Of(Poker::GameFamily family, OptimalReturn& returns) {
   const std::optional<HoldValues> values = ValuesOf(family);
   if (!values) return std::nullopt;
-  return returns.Of(*values, kMaximumBet) * 100;
+  return returns.Of(*values, GameStake::Of(family)->staked) * 100;
 }
 
 std::optional<double> PaytableReturn::Of(Poker::GameFamily family) {

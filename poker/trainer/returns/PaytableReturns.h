@@ -1,8 +1,8 @@
 #pragma once
-// PaytableReturns: the exact return of optimal play at the maximum bet of every paytable family with built-in rows,
-// as the quendral-returns command computed it from those rows: the percentage of the stake that a player who
-// always holds the best of the 32 holds gets back, over all dealt hands. The paytables of the game scenes take
-// their return text from here:
+// PaytableReturns: the exact return of optimal play at the top bet of every paytable family with built-in rows that
+// can be priced, as the quendral-returns command computed it from those rows: the percentage of the game's stake
+// (GameStake) that a player who always holds the best of the 32 holds gets back, over all dealt hands. The
+// paytables of the game scenes take their return text from here:
 //
 //   paytable.percentage = Common::Stoplight::PaytableReturns::PercentageText(paytable.family);
 //
@@ -28,7 +28,7 @@ class PaytableReturns {
     std::uint64_t rows;  // RowsFingerprint of the rows it was computed from
   };
 
-  // Every family with built-in rows, in the order the command lists them.
+  // Every family with built-in rows that can be priced, in the order the command lists them.
   static std::span<const Entry> Table();
   // The family's return in percent, or nothing for a family without rows (and any value that is no family).
   static std::optional<double> Percentage(Poker::GameFamily family);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
@@ -104,6 +105,23 @@ TEST(DispatcherTest, StepsPostedFromAnotherThreadRunOnTheNextFrameInOrder) {
 
 TEST(StrTest, JoinsTextsNumbersAndBools) {
   EXPECT_EQ(Str("Credits: ", 1500, " bet ", 0.25f, " ", true, " ", 'x'), "Credits: 1500 bet 0.25 True x");
+}
+
+TEST(LogQuoteTest, OutsideTextIsCutShortAndCannotSteerTheTerminal) {
+  struct Case {
+    std::string text;
+    size_t limit;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"quendral://open?game=7", 80, "quendral://open?game=7"},
+      {"a\x1b[2Jb\r\n\x07", 80, "a\\x1b[2Jb\\x0d\\x0a\\x07"},
+      {std::string("nul\0byte", 8), 80, "nul\\x00byte"},
+      {"back\\slash", 80, "back\\x5cslash"},  // a backslash of the text can't fake an escape
+      {"Zo\xc3\xab", 80, "Zo\\xc3\\xab"},
+      {std::string(100, 'x'), 10, "xxxxxxxxxx... (100 bytes)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Log::Quote(c.text, c.limit), c.quoted) << c.quoted;
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ TEST_F(SceneTest, SingleLoadReplacesScenesKeepsKeptObjectsAndStartsNextFrame) {
   journal.clear();
   engine.Step();
   EXPECT_THAT(journal, ElementsAre("hub.Start", "kept.Update", "hub.Update", "kept.LateUpdate", "hub.LateUpdate"));
+  // The operations outlive their scenes: the one of the replaced scene reads as empty, never as a dangling scene.
+  EXPECT_EQ(boot->scene(), nullptr);
+  EXPECT_EQ(hub->scene(), SceneManager::GetActiveScene());
 }
 
 TEST_F(SceneTest, AdditiveLoadKeepsTheActiveSceneAndUnloadRemovesOnlyItsObjects) {

@@ -1,6 +1,7 @@
 #include "engine/io/Http.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -40,6 +41,20 @@ class HttpTest : public ::testing::Test {
     s.Put("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       Remember(req);
       res.set_content(req.body, "application/octet-stream");
+    });
+    // 2 MiB, once with its length announced and once in chunks, so that only counting the bytes finds it.
+    s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(2u << 20, 'x'), "application/json");
+    });
+    s.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/json", [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= (2u << 20)) {
+          sink.done();
+          return true;
+        }
+        const std::string chunk(64u << 10, 'x');
+        return sink.write(chunk.data(), chunk.size());
+      });
     });
     s.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
       const Bytes png = Texture2D(3, 2, Color::green()).EncodePng();
@@ -182,6 +197,48 @@ TEST_F(HttpTest, UnsafeRequestsAreRefusedWithoutTouchingTheNetwork) {
     EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
   }
   EXPECT_TRUE(Fetch(HttpRequest::Get("http://localhost:" + std::to_string(server.port()) + "/text")).succeeded());
+}
+
+TEST_F(HttpTest, ABodyOverTheRequestsLimitIsANetworkErrorWithNoBody) {
+  for (const char* path : {"/big", "/big-chunked"}) {
+    SCOPED_TRACE(path);
+    const HttpResponse cut = Fetch(HttpRequest::Get(server.Url(path)).SetMaxBodyBytes(1u << 20));
+    EXPECT_TRUE(cut.networkError);
+    EXPECT_EQ(cut.error, "Response body too large");
+    EXPECT_TRUE(cut.body.empty());
+    const HttpResponse whole = Fetch(HttpRequest::Get(server.Url(path)).SetMaxBodyBytes(2u << 20));
+    EXPECT_TRUE(whole.succeeded());
+    EXPECT_EQ(whole.body.size(), 2u << 20);
+  }
+}
+
+TEST_F(HttpTest, NoRequestToThisMachineGoesThroughAProxyFromTheEnvironment) {
+  std::atomic<int> proxied = 0;
+  Testing::LoopbackServer proxy([&](httplib::Server& s) {
+    s.set_pre_routing_handler([&](const httplib::Request&, httplib::Response& res) {
+      ++proxied;
+      res.set_content("from the proxy", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    });
+  });
+  const std::string proxyUrl = "http://127.0.0.1:" + std::to_string(proxy.port());
+  for (const char* variable : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ALL_PROXY"})
+    setenv(variable, proxyUrl.c_str(), 1);
+  unsetenv("NO_PROXY");
+  unsetenv("no_proxy");
+  int closedPort = 0;
+  {
+    Testing::LoopbackServer gone;
+    closedPort = gone.port();
+  }
+  const std::string port = ":" + std::to_string(closedPort);
+  for (const std::string host : {"127.0.0.1", "127.0.0.2", "127.255.0.9", "localhost", "[::1]"}) {
+    const HttpResponse r = Fetch(HttpRequest::Get("http://" + host + port + "/text").SetTimeout(5));
+    EXPECT_TRUE(r.networkError) << host << " answered " << r.text();
+  }
+  for (const char* variable : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "ALL_PROXY"})
+    unsetenv(variable);
+  EXPECT_EQ(proxied.load(), 0);
 }
 
 TEST_F(HttpTest, AbortEndsARequestWithAnError) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/testing/Harness.h"
+
 namespace Engine {
 namespace {
 
@@ -77,9 +83,113 @@ TEST(JsonTest, UntypedReadersFallBackOnMissingOrMistypedMembers) {
   EXPECT_EQ(Json::GetString(*payload, "s"), "x");
   EXPECT_EQ(Json::GetString(*payload, "n", "fallback"), "fallback");
   EXPECT_EQ(Json::GetInt(*payload, "s", -1), -1);
+  EXPECT_EQ(Json::GetInt(*Json::Parse(R"({"u":18446744073709551615})"), "u", -1), -1);
   EXPECT_NE(Json::Find(*payload, "o"), nullptr);
   EXPECT_EQ(Json::Find(JsonValue::array(), "o"), nullptr);
   EXPECT_EQ(Json::Parse("{not json"), std::nullopt);
+}
+
+struct WideRecord {
+  int32_t qvid = -1;
+  uint32_t coins = 7;
+  int64_t big = 5;
+  float rate = 0.5f;
+  double exact = 0.25;
+  std::vector<int32_t> ids{4};
+  std::vector<HandRecord> hands;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(WideRecord, qvid, coins, big, rate, exact, ids, hands)
+};
+
+TEST(JsonTest, ANumberThatDoesNotFitItsFieldReadsAsAbsentAndIsLogged) {
+  struct Case {
+    const char* text;
+    WideRecord expected;
+    const char* misfit;  // the member the warning names, or none
+  };
+  const auto with = [](auto change) {
+    WideRecord r;
+    change(r);
+    return r;
+  };
+  const Case cases[] = {
+      {R"({"qvid":4294967297})", WideRecord{}, "qvid"},
+      {R"({"qvid":2147483648})", WideRecord{}, "qvid"},
+      {R"({"qvid":-2147483648})", with([](WideRecord& r) { r.qvid = INT32_MIN; }), nullptr},
+      {R"({"qvid":3.99})", WideRecord{}, "qvid"},
+      {R"({"qvid":12.0})", with([](WideRecord& r) { r.qvid = 12; }), nullptr},
+      {R"({"qvid":1e300})", WideRecord{}, "qvid"},
+      {R"({"coins":-1})", WideRecord{}, "coins"},
+      {R"({"big":18446744073709551615})", WideRecord{}, "big"},
+      {R"({"big":9223372036854775807})", with([](WideRecord& r) { r.big = INT64_MAX; }), nullptr},
+      {R"({"rate":1e300})", WideRecord{}, "rate"},
+      {R"({"rate":3})", with([](WideRecord& r) { r.rate = 3; }), nullptr},
+      {R"({"exact":1e300})", with([](WideRecord& r) { r.exact = 1e300; }), nullptr},
+      // A misfit in an array drops the array; in a record of an array, that record's field only.
+      {R"({"ids":[1, 5000000000]})", WideRecord{}, "ids"},
+      {R"({"hands":[{"value":1e20,"suit":"clubs"}],"qvid":3})", with([](WideRecord& r) {
+         r.hands = {{0, "clubs"}};
+         r.qvid = 3;
+       }), "hands.value"},
+      // Each misfit goes on its own; what fits stays.
+      {R"({"qvid":0.5,"coins":-3,"big":2})", with([](WideRecord& r) { r.big = 2; }), "coins"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Testing::Harness engine;
+    const auto read = Json::FromText<WideRecord>(c.text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->qvid, c.expected.qvid);
+    EXPECT_EQ(read->coins, c.expected.coins);
+    EXPECT_EQ(read->big, c.expected.big);
+    EXPECT_EQ(read->rate, c.expected.rate);
+    EXPECT_EQ(read->exact, c.expected.exact);
+    EXPECT_EQ(read->ids, c.expected.ids);
+    ASSERT_EQ(read->hands.size(), c.expected.hands.size());
+    for (size_t i = 0; i < read->hands.size(); ++i) {
+      EXPECT_EQ(read->hands[i].value, c.expected.hands[i].value);
+      EXPECT_EQ(read->hands[i].suit, c.expected.hands[i].suit);
+    }
+    if (c.misfit)
+      EXPECT_TRUE(engine.log().Contains(LogLevel::Warning, std::string("\"") + c.misfit + "\" does not fit"));
+    else
+      EXPECT_EQ(engine.log().Count(LogLevel::Warning), 0);
+  }
+}
+
+// The number rule of the records is a specialisation of the library's conversion, declared in Json.h: a file
+// that includes the library itself would read its records by the library's own rule (or, with Json.h later in
+// the same file, not compile at all).
+TEST(JsonTest, TheLibraryIsOnlyIncludedThroughJsonH) {
+  namespace fs = std::filesystem;
+  const fs::path root = QUENDRAL_SOURCE_DIR;
+  const std::string library = std::string("nlohmann/") + "json";
+  std::vector<std::string> offenders;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && (name.starts_with("build") || name.starts_with("."))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string ext = it->path().extension().string();
+    if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    if (it->path() == root / "engine" / "io" / "Json.h") continue;
+    std::ifstream file(it->path());
+    for (std::string line; std::getline(file, line);)
+      if (line.starts_with("#include") && line.find(library) != std::string::npos)
+        offenders.push_back(fs::relative(it->path(), root).string());
+  }
+  EXPECT_TRUE(offenders.empty()) << "include engine/io/Json.h instead of the JSON library in: "
+                                 << ::testing::PrintToString(offenders);
+}
+
+TEST(JsonTest, TextWithANulByteOrAnythingAfterTheValueIsMalformed) {
+  for (const std::string& text : {std::string("{\"qvid\":1}\0{\"qvid\":2}", 21), std::string("{\"qvid\":1}\0", 11),
+                                 std::string("{\"qvid\":1} {}"), std::string("{\"qvid\":1}x"),
+                                 std::string("{\"qvid\":\"a\0b\"}", 14)}) {
+    EXPECT_EQ(Json::Parse(text), std::nullopt) << text;
+    EXPECT_EQ(Json::FromText<WideRecord>(text), std::nullopt) << text;
+  }
+  EXPECT_TRUE(Json::FromText<WideRecord>("{\"qvid\":1}\n\t "));
 }
 
 TEST(JsonTest, NestingIsTakenUpToTheLimitAndRefusedBeyondIt) {

@@ -1,7 +1,13 @@
 #include "engine/io/Prefs.h"
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +22,42 @@ namespace {
 
 // What a new run of the app sees: the world reset, the store read again from the disk.
 void Restart() { Statics::ResetAll(); }
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
+  auto path = file;
+  path += suffix;
+  return path;
+}
+
+// Runs body in a child process and answers its exit status (-1 when it did not exit by itself).
+template <class Body>
+int InChild(Body body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The root page of a table or index of a closed store, read with SQLite itself.
+int RootPageOf(const std::filesystem::path& file, const char* name) {
+  sqlite3* db = nullptr;
+  int page = 0;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, name, -1, SQLITE_STATIC);
+    if (sqlite3_step(row) == SQLITE_ROW) page = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+  }
+  sqlite3_close_v2(db);
+  return page;
+}
 
 class PrefsTest : public ::testing::Test {
  protected:
@@ -129,6 +171,101 @@ TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndANewOneStarts) {
   ASSERT_TRUE(Prefs::Save());
   Restart();
   EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+}
+
+TEST_F(PrefsTest, EveryDamagedStoreIsKeptUnderItsOwnName) {
+  for (const char* fill : {"first", "second", "third"}) {
+    ASSERT_TRUE(Files::WriteAtomic(Prefs::StoreFile(), std::string(4096, fill[0])));
+    EXPECT_FALSE(Prefs::HasKey("anything"));
+    Restart();
+  }
+  for (const auto& [suffix, first] : {std::pair{".corrupt", 'f'}, {".corrupt-2", 's'}, {".corrupt-3", 't'}}) {
+    const auto kept = Files::ReadText(Beside(Prefs::StoreFile(), suffix));
+    ASSERT_TRUE(kept) << suffix;
+    EXPECT_EQ(kept->front(), first) << suffix;
+  }
+  EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "moved aside to prefs.sqlite.corrupt-3"));
+}
+
+TEST_F(PrefsTest, ADamagedStoreThatCannotBeMovedIsReportedSoAndNotAsMoved) {
+  ASSERT_TRUE(Files::WriteAtomic(Prefs::StoreFile(), std::string(4096, 'x')));
+  const int status = InChild([&] {
+    // The folder is the parent's and read-only to the child: as root the child gives up its rights first.
+    ::chmod(folder.path().c_str(), 0555);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+    Prefs::SetInt("k", 1);
+    if (engine.log().Contains("moved aside to")) return 1;
+    if (!engine.log().Contains(LogLevel::Error, "could not be moved aside")) return 2;
+    return Prefs::Save() ? 4 : 0;
+  });
+  ::chmod(folder.path().c_str(), 0700);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(Files::Exists(Prefs::StoreFile()));
+}
+
+TEST_F(PrefsTest, AStoreFoundDamagedBySaveIsReplacedAndEverySettingPersistsAgain) {
+  for (int i = 0; i < 200; ++i) Prefs::SetString("key" + std::to_string(i), std::string(40, 'v'));
+  ASSERT_TRUE(Prefs::Save());
+  Restart();
+  // Garbage over the root page of the key index: the rows still read, but no write can use the index.
+  const int indexPage = RootPageOf(Prefs::StoreFile(), "sqlite_autoindex_prefs_1");
+  ASSERT_GT(indexPage, 1);
+  {
+    std::fstream file(Prefs::StoreFile(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(indexPage - 1) * 4096);
+    const std::string garbage(4096, '\xee');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  EXPECT_EQ(Prefs::GetString("key7"), std::string(40, 'v'));
+  Prefs::SetInt("after", 1);
+  EXPECT_TRUE(Prefs::Save());
+  EXPECT_TRUE(Files::Exists(Beside(Prefs::StoreFile(), ".corrupt")));
+  Prefs::SetInt("later", 2);
+  EXPECT_TRUE(Prefs::Save());
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("after"), 1);
+  EXPECT_EQ(Prefs::GetInt("later"), 2);
+  EXPECT_EQ(Prefs::GetString("key199"), std::string(40, 'v'));
+}
+
+TEST_F(PrefsTest, TheDataFolderAndTheStoreAreTheOwnersOnly) {
+  ::umask(022);
+  const auto data = folder.path() / "made" / "data";
+  Paths::SetDataFolder(data);
+  Prefs::SetString("name", "Zoë");
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(ModeOf(data), 0700u);
+  EXPECT_EQ(ModeOf(data.parent_path()), 0700u);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const auto file = Beside(Prefs::StoreFile(), suffix);
+    ASSERT_TRUE(Files::Exists(file)) << suffix;
+    EXPECT_EQ(ModeOf(file), 0600u) << suffix;
+  }
+  // A store an earlier version left readable by everyone is narrowed when it opens.
+  Restart();
+  ::chmod(Prefs::StoreFile().c_str(), 0644);
+  EXPECT_EQ(Prefs::GetString("name"), "Zoë");
+  EXPECT_EQ(ModeOf(Prefs::StoreFile()), 0600u);
+}
+
+TEST_F(PrefsTest, ASaveOnAFullDiskLogsItsOneFailure) {
+  Prefs::SetInt("small", 1);
+  ASSERT_TRUE(Prefs::Save());
+  const int status = InChild([&] {
+    // The file size limit stands for the full disk: writes past it fail as they would there.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    Prefs::SetString("big", std::string(1 << 20, 'b'));
+    if (Prefs::Save()) return 4;
+    if (engine.log().Count(LogLevel::Error) != 1) return 1;
+    if (engine.log().Contains("rollback")) return 2;
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("small"), 1);
+  EXPECT_FALSE(Prefs::HasKey("big"));
 }
 
 TEST_F(PrefsTest, AnUnwritableDataFolderKeepsSettingsInMemory) {

@@ -44,6 +44,18 @@ TEST(ScreenTest, TurningBetweenPortraitAndLandscapeSwapsTheSize) {
   Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{720, 1280}, {1280, 720}}));
 
+  // A host that can't turn keeps its size, whatever the app asks for; the request is still heard.
+  std::vector<ScreenOrientation> heard;
+  Screen::orientationChanged().Add([&](ScreenOrientation o) { heard.push_back(o); });
+  Screen::SetTurnsWithOrientation(false);
+  Screen::SetOrientation(ScreenOrientation::Portrait);
+  EXPECT_EQ(Screen::width(), 1280);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+  Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(heard, (std::vector{ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft}));
+  EXPECT_EQ(sizes.size(), 2u);
+  Screen::SetTurnsWithOrientation(true);
+
   EXPECT_EQ(Screen::safeArea(), (ScreenRect{0, 0, 1280, 720}));
   Screen::SetSafeArea(ScreenRect{40, 0, 1200, 720});
   EXPECT_EQ(Screen::safeArea().x, 40);

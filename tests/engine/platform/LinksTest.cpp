@@ -23,6 +23,20 @@ TEST(DeepLinksTest, OnlyWellFormedLinksAreTakenAndRaised) {
   EXPECT_EQ(DeepLinks::absoluteURL(), "https://quendral.example/app?web_redirect=signup");
 }
 
+TEST(DeepLinksTest, ARefusedLinkSaysWhy) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "empty"},
+      {"q://" + std::string(DeepLinks::kMaxLength, 'a'), "longer than 2048 bytes"},
+      {"quendral://open\x1b[2J", "control characters"},
+      {"q://line\nbreak", "control characters"},
+      {"no scheme", "scheme"},
+      {"1x://bad", "scheme"},
+      {"://bad", "scheme"},
+  };
+  for (const auto& [url, why] : cases) EXPECT_NE(DeepLinks::RefusalOf(url).find(why), std::string::npos) << url;
+  EXPECT_EQ(DeepLinks::RefusalOf("quendral://open?game=7"), "");
+}
+
 TEST(UrlOpenerTest, EveryRequestIsRecordedAndOnlyHttpsAndStorePagesOpen) {
   Testing::Harness engine;
   UrlOpener::Open("https://quendral.example/qvmobileapp/site/visit/?platform=android&dest=help");

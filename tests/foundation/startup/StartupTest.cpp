@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -150,6 +154,61 @@ TEST_F(StartupTest, TheSettingsSecretIsMadeOnceAndKeepsStoredValuesReadable) {
 
   // Two installations do not share a secret.
   EXPECT_NE(AppSettingsFile::RandomLettersAndDigits(12), first->password);
+}
+
+TEST_F(StartupTest, ANewSecretThatReplacesALostOneIsLoggedAsSuch) {
+  const auto first = AppSettingsFile::LoadOrCreate();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(engine.log().Count(Engine::LogLevel::Error), 0) << "a first run with nothing enciphered is quiet";
+  ASSERT_TRUE(Engine::EncryptedPrefs::Init(first->password, first->salt));
+  ASSERT_TRUE(Engine::EncryptedPrefs::SetString("logincredentials", "{}"));
+  ASSERT_TRUE(Engine::Prefs::Save());
+
+  Engine::Statics::ResetAll();
+  ASSERT_TRUE(Engine::Files::Delete(AppSettingsFile::Path()));
+  const auto second = AppSettingsFile::LoadOrCreate();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->password, first->password);
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Error, "a new secret replaces the lost one"));
+}
+
+TEST_F(StartupTest, FirstRunsAtOnceAllUseTheOneSecretThatWasWritten) {
+  constexpr int kRuns = 6;
+  for (int round = 0; round < 10; ++round) {
+    Engine::Files::Delete(AppSettingsFile::Path());
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<std::pair<pid_t, int>> runs;
+    for (int r = 0; r < kRuns; ++r) {
+      int out[2];
+      ASSERT_EQ(pipe(out), 0);
+      const pid_t child = fork();
+      if (child == 0) {
+        close(gate[1]);
+        char ignored;
+        (void)!read(gate[0], &ignored, 1);  // every run starts when the gate closes
+        const auto cipher = AppSettingsFile::LoadOrCreate();
+        const std::string said = cipher ? cipher->password + cipher->salt : "none";
+        (void)!write(out[1], said.data(), said.size());
+        _exit(0);
+      }
+      close(out[1]);
+      runs.emplace_back(child, out[0]);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    std::set<std::string> secrets;
+    for (const auto& [child, out] : runs) {
+      char buffer[64] = {};
+      const ssize_t n = read(out, buffer, sizeof buffer);
+      close(out);
+      waitpid(child, nullptr, 0);
+      secrets.insert(std::string(buffer, static_cast<size_t>(std::max<ssize_t>(n, 0))));
+    }
+    const auto stored = AppSettingsFile::LoadOrCreate();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(secrets, std::set<std::string>{stored->password + stored->salt}) << "round " << round;
+  }
 }
 
 TEST_F(StartupTest, AnUnusableSettingsFileIsReportedAndLeftAsItIs) {

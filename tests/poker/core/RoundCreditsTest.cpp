@@ -196,7 +196,7 @@ TEST(RoundCreditsTest, CreditModeFollowsTheUserAndTheConnection) {
   Common::Core::API::UserAPI::onLogin.Raise();  // an anonymous device login changes nothing
   EXPECT_TRUE(Manager::IsUsingOfflineCredits());
 
-  table.backend.user = {.qvid = 9, .accountLevel = "g", .dev = false};
+  table.backend.user = RoundTest::MakeUser(9, "g");
   table.Take();
   Common::Core::API::UserAPI::onLogin.Raise();
   EXPECT_FALSE(Manager::IsUsingOfflineCredits());

@@ -31,9 +31,17 @@ using Manager = Poker::GameStateManagerBehaviour;
 
 using Log = std::vector<std::string>;
 
+// A user record with that id and account level.
+inline UserDetailsResponse MakeUser(int qvid, const char* accountLevel) {
+  UserDetailsResponse user;
+  user.qvid = qvid;
+  user.accountLevel = accountLevel;
+  return user;
+}
+
 // What the backend answers; by default a registered user, connected, with a valid session.
 struct StubBackend : APIInterface::Backend {
-  UserDetailsResponse user{.qvid = 7, .accountLevel = "b", .dev = false};
+  UserDetailsResponse user = MakeUser(7, "b");
   bool session = true;
   bool connected = true;
   int posts = 0;

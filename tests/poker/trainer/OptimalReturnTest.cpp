@@ -64,6 +64,17 @@ TEST(OptimalReturnTest, SuitClassesCoverEveryDealtHandOnce) {
     EXPECT_EQ(total, Colex::Binomial(classes->packSize(), 5));
   }
   EXPECT_EQ(&returns.ClassesFor(52, SuitSymmetry::AnySuits()), &any);
+  // The classes belong to the permutations, not to where their list lives: a copy finds the same classes, and a
+  // part of the list (the same first element) gets classes of its own.
+  const std::vector<SuitSymmetry::SuitMap> copy(SuitSymmetry::KeepingColours().begin(),
+                                                SuitSymmetry::KeepingColours().end());
+  EXPECT_EQ(&returns.ClassesFor(52, copy), &colours);
+  const auto& part = returns.ClassesFor(52, SuitSymmetry::KeepingColours().first(4));
+  EXPECT_NE(&part, &colours);
+  EXPECT_EQ(&part, &returns.ClassesFor(52, SuitSymmetry::KeepingEachColour()));  // the same four permutations
+  long total = 0;
+  for (const auto& c : part.classes()) total += c.weight;
+  EXPECT_EQ(total, Colex::Binomial(52, 5));
 }
 
 TEST(OptimalReturnTest, ValuesPickTheLargestSuitGroupTheyKeep) {

@@ -1,0 +1,77 @@
+#pragma once
+// GameAPI: the game session of a game played online, the posting of every finished round with its integrity
+// digest, big-hit uploads (retried from the stored settings after the next successful connection check) and the
+// per-game lookups (leaderboard, description, hold-advice status).
+//
+// The round's wait: a post sets PostingDrawDetails (APIInterface::AwaitingScoreResponse), its reply clears it before
+// anything else and ends in one of: the update finished (buttons on, the held waiting-for-deal state begins), a
+// new session asked for, or the hub-return alert. The digest is SHA-1 over the session id, the first fixed text,
+// the deal number, the second fixed text and the win, all in decimal; the two texts are a secret shared with the
+// backend (BackendConfig), and without them no round is posted.
+//
+// Differences from the old client, each a fault mended:
+//   - a refused score reply whose new session request is not sent, or whose session reply brings no session,
+//     releases the held round (the old client left the game locked);
+//   - a second score post while one waits is refused, so a round reaches the backend once;
+//   - which keys a reply holds is read from the parsed reply, not by searching its text.
+// Main thread only.
+#include <string>
+
+#include "backend/LeaderboardResponse.h"
+#include "backend/ScoreUpdateRequest.h"
+#include "engine/core/Event.h"
+
+namespace Common::Core::API {
+
+class GameAPI {
+ public:
+  GameAPI() = delete;
+
+  static constexpr const char* kOfflineCreditsMessage = "Updating daily score failed. Activating offline credits.";
+  static constexpr char kBigHitSeparator = '|';
+
+  static int totalBetOnRound;
+  static int localDealNum;
+  static bool sessionRequestActive;
+  static bool AttemptingBigHitUpload;
+  static int currentGameId;
+  static bool PostingDrawDetails();
+  static void SetPostingDrawDetails(bool posting);
+
+  static Engine::Event<LeaderboardResponse> leaderboardRetrieved;
+  static Engine::Event<int> dailyScoreUpdated;
+
+  // ---- the session
+  // Asks for a session (nothing for game -1, without a login that can act, or while one is asked for); true when
+  // the request went out.
+  static bool PostSessionRequest(int gameId);
+  static void OnSessionResponse(const std::string& response);
+  static void ClearSession();
+  static bool IsSessionValid();
+  static void UpdateDealNumber();
+  static void AddToTotalBet(int bet);
+  static void SetLocalDailyScore(int score);
+
+  // ---- the round
+  // The digest text of a round; empty when the fixed texts are not configured.
+  static std::string ScoreDigest(int sessionId, int dealNum, int totalWin);
+  static ScoreUpdateRequest BuildScoreUpdate(int totalWin);
+  static void PostDrawDetails(int totalWin);
+  static void OnScoreUpdateResponse(const std::string& response);
+
+  // ---- big hits
+  static void PostBigHitScreenshot(const std::string& base64Jpeg, bool widescreen, int win, int gameId, bool debug);
+  static void OnBigHitUploadResponse(const std::string& response);
+  static void AttemptReuploadOfStoredBigHit();
+
+  // ---- per-game lookups
+  static void RequestLeaderboard(int gameId);
+  static void RequestGameInfo(int gameId);
+  static void RequestStoplightStatus(int gameId);
+
+ private:
+  static void UndoDeal();
+  static void FinishUpdate();
+};
+
+}  // namespace Common::Core::API

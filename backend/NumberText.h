@@ -1,0 +1,34 @@
+#pragma once
+// NumberText: reading the backend's numbers that travel as text ("credits", "score", hidden game ids). A text
+// that is not wholly a decimal integer in range reads as the fallback, as the backend's own readers do. Lists
+// travel joined by a separator ("12|x|40", the stored big hit).
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Common::Core::API {
+
+inline int ParseIntOr(std::string_view text, int fallback = 0) {
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  if (begin != end && *begin == '+') ++begin;
+  int value = 0;
+  const auto [rest, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || rest != end || begin == end) return fallback;
+  return value;
+}
+
+// The pieces between the separators, empty ones included ("a||b" gives "a", "", "b"; "" gives one empty piece).
+inline std::vector<std::string> SplitAt(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    pieces.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return pieces;
+    start = end + 1;
+  }
+}
+
+}  // namespace Common::Core::API

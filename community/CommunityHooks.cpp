@@ -1,0 +1,29 @@
+#include "community/CommunityHooks.h"
+
+#include "engine/core/Statics.h"
+
+namespace Common::Community {
+
+CommunityHooks::Backend CommunityHooks::backend;
+CommunityHooks::Foundation CommunityHooks::foundation;
+CommunityHooks::Platform CommunityHooks::platform;
+CommunityHooks::Ads CommunityHooks::ads;
+CommunityHooks::Popups CommunityHooks::popups;
+Engine::Event<int> CommunityHooks::onPointsUpdated;
+Engine::Event<bool> CommunityHooks::onUserImageUploaded;
+Engine::Event<bool> CommunityHooks::onRewardedAdAvailabilityChanged;
+
+namespace {
+const bool registered = Engine::Statics::Register([] {
+  CommunityHooks::backend = {};
+  CommunityHooks::foundation = {};
+  CommunityHooks::platform = {};
+  CommunityHooks::ads = {};
+  CommunityHooks::popups = {};
+  CommunityHooks::onPointsUpdated.Clear();
+  CommunityHooks::onUserImageUploaded.Clear();
+  CommunityHooks::onRewardedAdAvailabilityChanged.Clear();
+});
+}  // namespace
+
+}  // namespace Common::Community

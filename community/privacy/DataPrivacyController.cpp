@@ -1,0 +1,96 @@
+#include "community/privacy/DataPrivacyController.h"
+
+#include <optional>
+#include <utility>
+
+#include "community/CommunityHooks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Statics.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/startup/App.h"
+
+namespace Common::Core::Privacy::GDPR {
+
+using Common::Community::CommunityHooks;
+using Common::Core::API::DataSharingSettings;
+using Common::Core::API::GeoDataResponse;
+using Common::Core::Loading::New::Loader;
+
+std::string DataPrivacyController::PrivacyURL;
+
+namespace {
+const bool registered = Engine::Statics::Register([] { DataPrivacyController::PrivacyURL.clear(); });
+}  // namespace
+
+std::string_view NameOf(Setting setting) {
+  switch (setting) {
+    case Setting::Unset: return "Unset";
+    case Setting::Rejected: return "Rejected";
+    case Setting::Accepted: return "Accepted";
+  }
+  return "Unset";
+}
+
+// ---- queries
+
+DataSharingSettings DataPrivacyController::DataConsent() {
+  return CommunityHooks::Call(CommunityHooks::backend.GetDataConsent, DataSharingSettings{});
+}
+
+bool DataPrivacyController::RequireConsent() {
+  if (App::IsOrvix()) return false;
+  const DataSharingSettings consent = DataConsent();
+  Engine::Log::Info("Settings: analytics ", NameOf(consent.analytics), " ads: ", NameOf(consent.advertisingIdentifier),
+                    " ");
+  return consent.analytics == Setting::Unset || consent.advertisingIdentifier == Setting::Unset;
+}
+
+void DataPrivacyController::OpenDataPrivacyPopup() {
+  Loader::LoadAdditiveScene(Loader::AdditiveSceneType::DataPrivacy, false, {});
+}
+
+// ---- lifecycle
+
+void DataPrivacyController::Awake() {
+  if (!RequireConsent()) return;
+  sceneLoaded_ = Engine::SceneManager::sceneLoaded().Add(
+      [this](Engine::Scene* scene, Engine::LoadSceneMode) { OnSceneLoaded(scene); });
+}
+
+void DataPrivacyController::Start() {
+  CommunityHooks::Call(CommunityHooks::platform.FetchPrivacyUrl,
+                       [](std::optional<std::string> url, std::string error) {
+                         if (url)
+                           PrivacyURL = std::move(*url);
+                         else
+                           Engine::Log::Info("Failed with error: ", error);
+                       });
+  if (!CommunityHooks::platform.FetchPrivacyUrl)
+    Engine::Log::Info("Failed with error: the analytics keep no personal data off this device");
+}
+
+void DataPrivacyController::OnDestroy() { StopListening(); }
+
+void DataPrivacyController::StopListening() {
+  Engine::SceneManager::sceneLoaded().Remove(sceneLoaded_);
+  sceneLoaded_ = {};
+}
+
+// ---- the first hub load
+
+void DataPrivacyController::OnSceneLoaded(Engine::Scene* scene) {
+  if (!scene || scene->name() != App::kMotherSceneName) return;
+  StopListening();
+  const GeoDataResponse stored = CommunityHooks::Call(CommunityHooks::backend.GetGeoData, GeoDataResponse{});
+  if (stored.Ready()) {
+    if (!stored.IsUS()) OpenDataPrivacyPopup();
+    return;
+  }
+  CommunityHooks::Call(CommunityHooks::backend.RequestGeoData, [](GeoDataResponse answer) {
+    if (answer.Ready() && !answer.IsUS() && RequireConsent()) OpenDataPrivacyPopup();
+  });
+}
+
+}  // namespace Common::Core::Privacy::GDPR

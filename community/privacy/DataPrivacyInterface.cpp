@@ -1,0 +1,115 @@
+#include "community/privacy/DataPrivacyInterface.h"
+
+#include <utility>
+
+#include "backend/APIEndpoints.h"
+#include "backend/APIInterface.h"
+#include "community/CommunityHooks.h"
+#include "community/privacy/DataPrivacyController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
+#include "engine/platform/UrlOpener.h"
+#include "foundation/alerts/UserAlert.h"
+
+namespace Common::Core::Privacy::GDPR {
+
+using Common::Community::CommunityHooks;
+using Common::Core::API::APIEndpoints;
+using Common::Core::API::APIInterface;
+using Common::Core::AppUI::Universal::UserAlert;
+
+// ---- queries
+
+DataPrivacyInterface* DataPrivacyInterface::Instance() { return Engine::InstanceSlot<DataPrivacyInterface>::Get(); }
+
+bool DataPrivacyInterface::PersonalisedAdsAllowed() {
+  return DataPrivacyController::DataConsent().advertisingIdentifier == Setting::Accepted;
+}
+
+bool DataPrivacyInterface::AnalyticsAllowed() {
+  return DataPrivacyController::DataConsent().analytics == Setting::Accepted;
+}
+
+// ---- lifecycle
+
+void DataPrivacyInterface::OnEnable() {
+  Engine::InstanceSlot<DataPrivacyInterface>::Set(this);
+  if (APIInterface::IsUserLoggedIn() && CommunityHooks::backend.UserAllowsPersonalisedAds)
+    StartRoutine(ShowUserRecordChoice());
+  personalisedAdsConsentChanged = false;
+  Wire(analyticsPrivacyBtn, [this] { OpenExternalUrl(DataPrivacyController::PrivacyURL, true); });
+  Wire(ccpaBtn, [this] { OpenExternalUrl(APIEndpoints::BaseServerUrl() + std::string(kCcpaPath), false); });
+  Wire(dataSharingOptOutBtn,
+       [this] { OpenExternalUrl(APIEndpoints::BaseServerUrl() + std::string(kOptOutPath), false); });
+  Wire(confirmBtn, [this] { Confirm(); });
+  ConsentUpdated();
+}
+
+void DataPrivacyInterface::OnDisable() {
+  for (const Wiring& wiring : wired_)
+    if (Engine::Button* button = wiring.button.Get()) button->onClick.RemoveListener(wiring.handle);
+  wired_.clear();
+  Engine::InstanceSlot<DataPrivacyInterface>::Release(this);
+}
+
+Engine::Routine DataPrivacyInterface::ShowUserRecordChoice() {
+  // After the rows' own loading, which would otherwise put the stored setting back over it.
+  co_await Engine::Until([this] {
+    for (const auto& ref : options)
+      if (GDPROption* row = ref.Get(); row && !row->IsLoaded()) return false;
+    return true;
+  });
+  const bool allowed = CommunityHooks::Call(CommunityHooks::backend.UserAllowsPersonalisedAds, true);
+  for (const auto& ref : options)
+    if (GDPROption* row = ref.Get(); row && row->option == OptionType::PersonalisedAds)
+      row->UpdateState(allowed ? GDPROption::Consent::Accepted : GDPROption::Consent::Rejected);
+}
+
+void DataPrivacyInterface::Wire(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
+  if (Engine::Button* b = button.Get()) wired_.push_back({button, b->onClick.AddListener(std::move(action))});
+}
+
+// ---- choices
+
+void DataPrivacyInterface::OnUserConsent(OptionType option, bool consentGiven) {
+  API::DataSharingSettings consent = DataPrivacyController::DataConsent();
+  const Setting setting = consentGiven ? Setting::Accepted : Setting::Rejected;
+  if (option == OptionType::PersonalisedAds) {
+    consent.advertisingIdentifier = setting;
+    personalisedAdsConsentChanged = true;
+  } else {
+    consent.analytics = setting;
+  }
+  CommunityHooks::Call(CommunityHooks::backend.SetDataConsent, std::optional<API::DataSharingSettings>(consent));
+  ConsentUpdated();
+}
+
+void DataPrivacyInterface::ConsentUpdated() {
+  if (Engine::Button* confirm = confirmBtn.Get()) confirm->interactable = !DataPrivacyController::RequireConsent();
+}
+
+void DataPrivacyInterface::Confirm() {
+  if (personalisedAdsConsentChanged)
+    CommunityHooks::Call(CommunityHooks::backend.PostPrivacyOptionUpdate, PersonalisedAdsAllowed());
+  CommunityHooks::Call(CommunityHooks::backend.OnUserUpdatedDataPrivacySetting);
+  // The pop-up loader hears the object go and drops the pop-up.
+  Engine::Destroy(gameObject());
+}
+
+// ---- pages
+
+void DataPrivacyInterface::OpenExternalUrl(const std::string& url, bool external) {
+  // The analytics' page is unknown when its lookup failed: there is nothing to ask about.
+  if (url.empty()) return;
+  currentUrl = url;
+  UserAlert::Show(external ? UserAlert::AlertType::RedirectToExternalWebsite
+                           : UserAlert::AlertType::RedirectToQuendralWebsite,
+                  [self = Engine::Ref<DataPrivacyInterface>(this)] {
+                    DataPrivacyInterface* popup = self.Get();
+                    if (!popup || popup->currentUrl.empty()) return;
+                    Engine::UrlOpener::Open(popup->currentUrl);
+                    popup->currentUrl.clear();
+                  });
+}
+
+}  // namespace Common::Core::Privacy::GDPR

@@ -1,0 +1,438 @@
+#include "hub/HubScene.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/AppHooks.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/startup/App.h"
+#include "hub/HubCatalogue.h"
+#include "hub/HubServices.h"
+#include "hub/app/AppConfig.h"
+#include "hub/app/MotherGameSearch.h"
+#include "hub/app/SearchBar.h"
+#include "hub/panels/VersionText.h"
+#include "hub/panels/VersionUpdateController.h"
+#include "hub/rewrite/AllGamesGameGroup.h"
+#include "hub/rewrite/GameLoader.h"
+#include "hub/rewrite/LibraryGameGroup.h"
+#include "hub/rewrite/MobileMother.h"
+#include "hub/rewrite/MotherGameSetup.h"
+#include "hub/rewrite/MotherGamesAnonController.h"
+#include "hub/rewrite/MotherLoadFreeGame.h"
+#include "hub/universal/Mother.h"
+#include "hub/universal/MotherDescriptiveGameItem.h"
+
+namespace Common::Mother {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using Engine::UI::Fill;
+using Engine::UI::NewButton;
+using Engine::UI::NewImage;
+using Engine::UI::NewRect;
+using Engine::UI::NewText;
+using Common::Core::Game;
+using Item = Universal::App::Game::Items::MotherGameItem;
+using DescriptiveItem = Universal::App::Game::Items::MotherDescriptiveGameItem;
+
+// ---- designer values
+constexpr Color kBackground = Color::FromBytes(11, 19, 36);
+constexpr Color kHeaderBand = Color::FromBytes(20, 33, 62);
+constexpr Color kCard = Color::FromBytes(24, 39, 72);
+constexpr Color kTile = Color::FromBytes(31, 48, 86);
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kSoft = Color::FromBytes(170, 186, 214);
+constexpr Color kShade = {0, 0, 0, 0.6f};
+constexpr float kHeaderHeight = 84;
+constexpr Engine::Vector2 kGridCell{276, 206};
+constexpr Engine::Vector2 kGridSpacing{18, 18};
+constexpr int kGridColumns = 4;
+constexpr float kListRowHeight = 112;
+constexpr float kListWidth = 1158;
+constexpr float kGroupTitleHeight = 44;
+// The games the visitor area shows off; a press goes through the play rules like any tile.
+constexpr std::array<Game, 4> kFeaturedGames = {Game::QVGlendorDraw, Game::QVQuistelDraw, Game::QVDravikDraw,
+                                                Game::MorvaneDraw};
+// The royal flush fanned over every tile's artwork.
+constexpr std::array<const char*, 5> kTileCards = {"mini_10S", "mini_JS", "mini_QS", "mini_KS", "mini_AS"};
+
+Engine::Text* Label(GameObject* parent, std::string name, std::string text, const Engine::UI::Place& place,
+                    int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
+                    Engine::FontStyle style = Engine::FontStyle::Normal) {
+  return NewText(parent, std::move(name), std::move(text), place,
+                 {.size = size, .color = color, .align = align, .style = style, .bestFit = true});
+}
+
+// Tab buttons look lit while their tab is showing (they are not pressable then) and dimmed otherwise.
+void StyleTab(Engine::Button& tab) {
+  tab.colors.normalColor = Color::FromBytes(150, 160, 185);
+  tab.colors.disabledColor = Color::white();
+}
+
+// Five cards overlapping by a fifth, at most cardHeight high and never wider than most of the face.
+void AddCardFan(GameObject* parent, float cardHeight, float y, float faceWidth) {
+  constexpr float kStep = 0.78f;
+  const float width = std::min(cardHeight * 5.0f / 7.0f, faceWidth * 0.86f / (1 + 4 * kStep));
+  cardHeight = width * 7.0f / 5.0f;
+  for (size_t i = 0; i < kTileCards.size(); ++i) {
+    const float x = (static_cast<float>(i) - 2.0f) * width * kStep;
+    NewImage(parent, "Card" + std::to_string(i), kTileCards[i], At(x, y, width, cardHeight))->raycastTarget = false;
+  }
+}
+
+// The artwork of a tile: the game's face (loaded by the item), the card fan and a shine, in a canvas group the
+// item fades in once the face has arrived.
+Engine::Image* AddGlass(GameObject* parent, const Engine::UI::Place& place, float cardHeight, float faceWidth,
+                        Item& item) {
+  Engine::Image* glass = NewImage(parent, "Glass", "", place);
+  glass->raycastTarget = false;
+  item.glassImg = glass;
+  item.glassCanvasGrp = glass->gameObject()->AddComponent<Engine::CanvasGroup>();
+  AddCardFan(glass->gameObject(), cardHeight, 4, faceWidth);
+  return glass;
+}
+
+void AddLoading(GameObject* parent, Item& item, float barWidth) {
+  GameObject* loading = NewImage(parent, "Loading", "ui_round", Fill(4), kShade)->gameObject();
+  Label(loading, "Adding", "Adding...", At(0, 14, 200, 30), 20, kGold);
+  Engine::Image* track = NewImage(loading, "Bar", "ui_slider_track", At(0, -18, barWidth, 16));
+  Engine::Image* fill = NewImage(track->gameObject(), "Fill", "ui_slider_fill", Fill(2));
+  fill->type = Engine::Image::Type::Filled;
+  fill->fillMethod = Engine::Image::FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  item.loadingWidgetGroup = loading;
+  item.loadingWidget = fill;
+  loading->SetActive(false);
+}
+
+void AddDevBadge(GameObject* parent, Item& item) {
+  Engine::Image* badge = NewImage(parent, "DevBadge", "ui_pill", At(Anchor::TopRight, -8, -8, 64, 26),
+                                  Color::FromBytes(220, 60, 60));
+  Label(badge->gameObject(), "Label", "DEV", Fill(2), 14, Color::white(), Engine::TextAnchor::MiddleCenter,
+        Engine::FontStyle::Bold);
+  item.devBadge = badge->gameObject();
+  badge->gameObject()->SetActive(false);
+}
+
+// A tile's frame: the rounded face that takes the press for the item on it.
+template <class ItemType>
+ItemType* AddTile(GameObject& root, Engine::Vector2 size) {
+  Engine::RectTransform::On(root).sizeDelta = size;
+  Engine::Image* frame = root.AddComponent<Engine::Image>();
+  frame->SetSprite("ui_round");
+  frame->color = kTile;
+  auto* button = root.AddComponent<Engine::Button>();
+  button->targetGraphic = frame;
+  auto* item = root.AddComponent<ItemType>();
+  item->button = button;
+  return item;
+}
+
+// The grid tile (also the your-games row's): artwork above, the name below.
+void BuildGridItem(GameObject& root) {
+  auto* item = AddTile<Item>(root, kGridCell);
+  AddGlass(&root, Fill(8, 50, 8, 8), 84, kGridCell.x - 16, *item);
+  item->gameNameLabel = Label(&root, "Name", "", At(Anchor::StretchBottom, 0, 4, 0, 42), 20, Color::white(),
+                              Engine::TextAnchor::MiddleCenter, Engine::FontStyle::Bold);
+  AddDevBadge(&root, *item);
+  AddLoading(&root, *item, 200);
+}
+
+// The list row: artwork at the left, name and description, and the button that says what a press does.
+void BuildListItem(GameObject& root) {
+  auto* item = AddTile<DescriptiveItem>(root, {kListWidth, kListRowHeight - 10});
+  AddGlass(&root, At(Anchor::Left, 8, 0, 170, 86), 60, 170, *item);
+  item->gameNameLabel = Label(&root, "Name", "", At(Anchor::TopLeft, 196, -8, 560, 34), 24, Color::white(),
+                              Engine::TextAnchor::MiddleLeft, Engine::FontStyle::Bold);
+  item->descriptionLabel = Label(&root, "Description", "", At(Anchor::TopLeft, 196, -44, 700, 48), 16, kSoft,
+                                 Engine::TextAnchor::UpperLeft);
+  Engine::Button* action = NewButton(&root, "Action", "ui_button_green", DescriptiveItem::kAddLabel,
+                                     At(Anchor::Right, -16, 14, 200, 50), {}, {.size = 20, .style = Engine::FontStyle::Bold});
+  action->interactable = false;  // the row's own button takes the press; this one shows what it does
+  action->GetComponent<Engine::Image>()->raycastTarget = false;
+  action->colors.disabledColor = Color::white();
+  item->buttonLabel = Engine::UI::LabelOf(*action);
+  item->descriptionBtn = NewButton(&root, "About", "ui_button_gray", "About", At(Anchor::Right, -16, -30, 200, 30),
+                                   {}, {.size = 16});
+  AddDevBadge(&root, *item);
+  AddLoading(&root, *item, 400);
+}
+
+// A group of the all-games view: its title, its grid and its list.
+template <class Group>
+Group* BuildGroup(GameObject* content, std::string name) {
+  GameObject* groupObject = NewRect(content, std::move(name), At(0, 0, kListWidth, 0))->gameObject();
+  auto* layout = groupObject->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = 8;
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  groupObject->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  auto* group = groupObject->AddComponent<Group>();
+  group->titleLabel = Label(groupObject, "Title", "", At(0, 0, kListWidth, kGroupTitleHeight), 24, kGold,
+                            Engine::TextAnchor::MiddleLeft, Engine::FontStyle::Bold);
+
+  GameObject* grid = NewRect(groupObject, "Grid", At(0, 0, kListWidth, 0))->gameObject();
+  auto* cells = grid->AddComponent<Engine::GridLayoutGroup>();
+  cells->cellSize = kGridCell;
+  cells->spacing = kGridSpacing;
+  cells->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  cells->constraintCount = kGridColumns;
+  cells->childAlignment = Engine::TextAnchor::UpperLeft;
+  grid->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  group->gridContent = grid;
+
+  GameObject* list = NewRect(groupObject, "List", At(0, 0, kListWidth, 0))->gameObject();
+  auto* rows = list->AddComponent<Engine::VerticalLayoutGroup>();
+  rows->spacing = 10;
+  list->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  group->listContent = list;
+  return group;
+}
+
+void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App::Mother& root) {
+  GameObject* header =
+      NewImage(canvas, "MobileHeader", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
+  NewImage(header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold);
+  Label(header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, 8, 320, 52), 40, kGold, Engine::TextAnchor::MiddleLeft);
+  Label(header, "Tagline", "FREE VIDEO POKER", At(Anchor::Left, 30, -26, 320, 22), 14, kSoft,
+        Engine::TextAnchor::MiddleLeft);
+  tabs.gamesBtn = NewButton(header, "GamesBtn", "ui_button_blue", "GAMES", At(-112, 0, 210, 56));
+  tabs.playersClubBtn = NewButton(header, "PlayersClubBtn", "ui_button_purple", "PLAYERS CLUB", At(112, 0, 210, 56));
+  StyleTab(*tabs.gamesBtn);
+  StyleTab(*tabs.playersClubBtn);
+  Engine::Text* version = Label(header, "Version", "", At(Anchor::Right, -26, -26, 260, 22), 14, kSoft,
+                                Engine::TextAnchor::MiddleRight);
+  version->gameObject()->AddComponent<Common::Core::AppUI::VersionLabelTMP>();
+  root.mobileHeader = header;
+
+  // The taller header of portrait and tablet-shaped screens: the logo centred above the tabs' row.
+  GameObject* tablet =
+      NewImage(canvas, "TabletHeader", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
+  Label(tablet, "Logo", "<b>QUENDRAL</b>", Fill(), 44, kGold);
+  root.tabletHeader = tablet;
+}
+
+// Opens one account form on the rewrite root, when the hub has one.
+std::function<void()> OpenForm(Rewrite::Mother::LoginInterfaceType type) {
+  return [type] {
+    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenLoginInterface(type);
+  };
+}
+
+void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
+  GameObject* anon = NewRect(panel, "AnonContent", Fill())->gameObject();
+  root.anonContent = anon;
+
+  GameObject* free = NewImage(anon, "FreeGame", "ui_panel", At(-316, 0, 600, 560))->gameObject();
+  Label(free, "Heading", "<b>PLAY FREE NOW</b>", At(Anchor::Top, 0, -26, 520, 50), 34, kGold);
+  Label(free, "Note", "No account needed: jump straight into a hand.", At(Anchor::Top, 0, -72, 520, 30), 18, kSoft);
+  Engine::Image* art = NewImage(free, "Glass", HubCatalogue::GlassSpriteFor(Common::Core::App::FreeGame),
+                                At(0, 30, 440, 220));
+  art->raycastTarget = false;
+  AddCardFan(art->gameObject(), 120, 6, 440);
+  Label(free, "GameName", Common::Core::GameData::GetFormattedGameName(Common::Core::App::FreeGame),
+        At(0, -116, 520, 40), 28, Color::white(), Engine::TextAnchor::MiddleCenter, Engine::FontStyle::Bold);
+  auto* controller = anon->AddComponent<Rewrite::MotherGamesAnonController>();
+  controller->playFreeGameBtn = NewButton(free, "PlayFreeBtn", "ui_button_green", "PLAY FREE",
+                                          At(Anchor::Bottom, 0, 40, 320, 80), {},
+                                          {.size = 32, .style = Engine::FontStyle::Bold, .shadow = true});
+
+  GameObject* join = NewImage(anon, "Join", "ui_panel", At(316, 0, 600, 560))->gameObject();
+  Label(join, "Heading", "<b>JOIN QUENDRAL</b>", At(Anchor::Top, 0, -26, 520, 50), 34, kGold);
+  Label(join, "Pitch", "Create a free account to add every video poker game to your library and keep your credits "
+                       "from day to day.",
+        At(Anchor::Top, 0, -96, 520, 70), 18, Color::white());
+  GameObject* featured = NewRect(join, "Featured", At(0, 18, 540, 170))->gameObject();
+  for (size_t i = 0; i < kFeaturedGames.size(); ++i) {
+    const Game game = kFeaturedGames[i];
+    const float x = (static_cast<float>(i) - 1.5f) * 134.0f;
+    Engine::Button* tile = NewButton(featured, Common::Core::GameData::GetFormattedGameName(game), "ui_round", "",
+                                     At(x, 0, 124, 164), [game] {
+                                       if (Rewrite::GameLoader* loader = Rewrite::GameLoader::Instance())
+                                         loader->LoadGame(game);
+                                     });
+    tile->GetComponent<Engine::Image>()->color = kTile;
+    Engine::Image* face = NewImage(tile->gameObject(), "Glass", HubCatalogue::GlassSpriteFor(game), Fill(6, 46, 6, 6));
+    face->raycastTarget = false;
+    AddCardFan(face->gameObject(), 60, 0, 112);
+    Label(tile->gameObject(), "Name", Common::Core::GameData::GetFormattedGameName(game),
+          At(Anchor::StretchBottom, 0, 2, 0, 42), 14, Color::white());
+  }
+  NewButton(join, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -130, 40, 240, 72),
+            OpenForm(Rewrite::Mother::LoginInterfaceType::Login));
+  NewButton(join, "JoinBtn", "ui_button_gold", "JOIN FREE", At(Anchor::Bottom, 130, 40, 240, 72),
+            OpenForm(Rewrite::Mother::LoginInterfaceType::SignUp));
+}
+
+void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::MotherGameSetup& setup) {
+  GameObject* member = NewRect(panel, "MemberContent", Fill())->gameObject();
+  root.memberContent = member;
+  Label(member, "Heading", "<b>YOUR GAMES</b>", At(Anchor::Top, 0, -20, 1100, 50), 32, kGold);
+  Label(member, "Note", "Your last played games, ready to play anywhere, even offline.", At(Anchor::Top, 0, -62, 1100, 28),
+        18, kSoft);
+  setup.yourGamesParent = NewRect(member, "YourGames", At(0, 10, 1180, 300))->gameObject();
+  root.allGamesBtn = NewButton(member, "AllGamesBtn", "ui_button_gold", "ALL GAMES", At(Anchor::Bottom, 0, 40, 360, 84),
+                               {}, {.size = 32, .style = Engine::FontStyle::Bold, .shadow = true});
+}
+
+void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite::MotherGameSetup& setup) {
+  GameObject* view = NewRect(panel, "GamesContent", Fill())->gameObject();
+  root.gamesContent = view;
+
+  auto* search = view->AddComponent<Redesign::App::MotherGameSearch>();
+  Engine::UI::Place band{{0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {-40, 56}};  // full width less 20 a side
+  GameObject* bar = NewRect(view, "SearchBar", band)->gameObject();
+  auto* searchBar = bar->AddComponent<Redesign::App::SearchBar>();
+  searchBar->searchField = Engine::UI::NewInputField(bar, "SearchField", At(Anchor::Left, 0, 0, 560, 52), "Search games");
+  search->searchBar = searchBar;
+  setup.gridViewBtn = NewButton(bar, "GridViewBtn", "ui_button_teal", "GRID", At(Anchor::Right, -380, 0, 150, 52), {},
+                                {.size = 20, .style = Engine::FontStyle::Bold});
+  setup.listViewBtn = NewButton(bar, "ListViewBtn", "ui_button_teal", "LIST", At(Anchor::Right, -218, 0, 150, 52), {},
+                                {.size = 20, .style = Engine::FontStyle::Bold});
+  root.closeAllGamesBtn = NewButton(bar, "CloseAllGamesBtn", "ui_button_gray", "BACK", At(Anchor::Right, 0, 0, 190, 52),
+                                    {}, {.size = 20, .style = Engine::FontStyle::Bold});
+
+  Engine::ScrollRect* scroll = Engine::UI::NewScrollView(view, "GamesScroll", Fill(20, 12, 20, 80));
+  setup.gamesScrollRect = scroll;
+  GameObject* content = scroll->content->gameObject();
+  auto* stack = content->AddComponent<Engine::VerticalLayoutGroup>();
+  stack->spacing = 24;
+  stack->padding = {.left = 0, .right = 0, .top = 12, .bottom = 24};
+  stack->childAlignment = Engine::TextAnchor::UpperCenter;
+  content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+  setup.library = BuildGroup<Rewrite::LibraryGameGroup>(content, "Library");
+  setup.allGames = BuildGroup<Rewrite::AllGamesGameGroup>(content, "MoreGames");
+  view->SetActive(false);
+}
+
+void BuildClubPanel(GameObject* canvas, Rewrite::MobileMother& tabs) {
+  GameObject* club = NewImage(canvas, "PlayersClubPanel", "ui_white", Fill(0, 0, 0, kHeaderHeight), kBackground)->gameObject();
+  club->AddComponent<Engine::CanvasGroup>();
+  GameObject* card = NewImage(club, "Card", "ui_panel", At(0, 0, 900, 420))->gameObject();
+  Label(card, "Heading", "<b>PLAYERS CLUB</b>", At(Anchor::Top, 0, -36, 800, 56), 40, kGold);
+  Label(card, "Pitch", "Earn points with every hand you play and redeem them for rewards.", At(0, 10, 760, 80), 24);
+  tabs.playersClubPanel = club;
+}
+
+// An account form: a card with its title, its fields and its buttons; the close button hides every form.
+GameObject* BuildForm(GameObject* canvas, std::string name, std::string title,
+                      const std::vector<std::pair<std::string, Engine::InputField::ContentType>>& fields,
+                      std::string submitLabel, std::function<void(GameObject&)> onSubmit) {
+  GameObject* form = NewImage(canvas, std::move(name), "ui_white", Fill(), kShade)->gameObject();
+  GameObject* card = NewImage(form, "Card", "ui_panel", At(0, 0, 560, 180 + 76 * static_cast<float>(fields.size())))->gameObject();
+  Label(card, "Title", "<b>" + title + "</b>", At(Anchor::Top, 0, -24, 480, 50), 34, kGold);
+  float y = -90;
+  for (const auto& [placeholder, type] : fields) {
+    Engine::UI::NewInputField(card, placeholder, At(Anchor::Top, 0, y, 460, 56), placeholder, type);
+    y -= 76;
+  }
+  GameObject* formRef = form;
+  NewButton(card, "SubmitBtn", "ui_button_green", std::move(submitLabel), At(Anchor::Bottom, -120, 30, 210, 64),
+            [formRef, onSubmit] {
+              if (onSubmit) onSubmit(*formRef);
+            });
+  NewButton(card, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 120, 30, 210, 64), [] {
+    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->CloseLoginInterfaces();
+    if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->CloseLoginInterfaces();
+  });
+  form->SetActive(false);
+  return form;
+}
+
+std::string FieldText(GameObject& form, std::string_view path) {
+  GameObject* field = form.Find(path);
+  const auto* input = field ? field->GetComponent<Engine::InputField>() : nullptr;
+  return input ? input->text() : std::string();
+}
+
+void BuildForms(GameObject* canvas, Universal::App::Mother& root, Rewrite::MobileMother& tabs) {
+  using Type = Engine::InputField::ContentType;
+  GameObject* login = BuildForm(canvas, "LoginInterface", "SIGN IN", {{"E-mail", Type::EmailAddress}, {"Password", Type::Password}},
+                                "SIGN IN", [](GameObject& form) {
+                                  if (HubServices::PostNewLogin)
+                                    HubServices::PostNewLogin(FieldText(form, "Card/E-mail"), FieldText(form, "Card/Password"));
+                                });
+  GameObject* signUp = BuildForm(canvas, "SignUpInterface", "CREATE ACCOUNT",
+                                 {{"First name", Type::Standard}, {"E-mail", Type::EmailAddress},
+                                  {"Nickname", Type::Standard}, {"Password", Type::Password}},
+                                 "JOIN", {});
+  GameObject* email = BuildForm(canvas, "UpdateEmailInterface", "UPDATE E-MAIL", {{"New e-mail", Type::EmailAddress}},
+                                "UPDATE", {});
+  root.loginInterface = login;
+  root.signUpInterface = signUp;
+  tabs.loginInterface = login;
+  tabs.signUpInterface = signUp;
+  tabs.updateEmailInterface = email;
+}
+
+}  // namespace
+
+void HubScene::Register() {
+  HubCatalogue::RegisterGlass();
+  Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
+}
+
+void HubScene::Build(Engine::Scene& scene) {
+  GameObject* canvas = Engine::UI::NewCanvas(scene, "Mother");
+  NewImage(canvas, "Background", "ui_white", Fill(), kBackground);
+  auto* root = canvas->AddComponent<Universal::App::Mother>();
+  auto* tabs = canvas->AddComponent<Rewrite::MobileMother>();
+  auto* setup = canvas->AddComponent<Rewrite::MotherGameSetup>();
+  canvas->AddComponent<Rewrite::GameLoader>();
+  canvas->AddComponent<Common::Core::AppUI::VersionUpdateController>();
+  setup->gridItemPrefab = {"GridItem", BuildGridItem};
+  setup->listItemPrefab = {"ListItem", BuildListItem};
+
+  BuildHeader(canvas, *tabs, *root);
+  GameObject* games = NewRect(canvas, "GamesPanel", Fill(0, 0, 0, kHeaderHeight))->gameObject();
+  tabs->gamesPanel = games;
+  BuildVisitorArea(games, *root);
+  BuildMemberArea(games, *root, *setup);
+  BuildAllGamesView(games, *root, *setup);
+  BuildClubPanel(canvas, *tabs);
+  BuildForms(canvas, *root, *tabs);
+  GameObject* blocker = NewImage(canvas, "RaycastBlockPanel", "ui_white", Fill(), kShade)->gameObject();
+  blocker->SetActive(false);
+  root->raycastBlockPanel = blocker;
+  tabs->raycastBlockPanel = blocker;
+}
+
+void HubScene::AddCatalogue(Engine::GameObject& object) {
+  object.AddComponent<Redesign::App::AppConfig>()->gameConfigs = HubCatalogue::Entries();
+}
+
+void HubScene::InstallHooks() {
+  using Common::Core::AppHooks;
+  AppHooks::hub.FindGame = &Redesign::App::AppConfig::FindGame;
+  AppHooks::hub.MotherIsSettingUp = []() -> std::optional<bool> {
+    const Universal::App::Mother* root = Universal::App::Mother::Instance();
+    if (!root) return std::nullopt;
+    return !root->InitialisedGameItems;
+  };
+  AppHooks::hub.IsGameFullyCached = &Rewrite::GameLoader::IsGameFullyCached;
+  AppHooks::hub.OpenSignUpForm = OpenForm(Rewrite::Mother::LoginInterfaceType::SignUp);
+  AppHooks::hub.OpenLoginForm = OpenForm(Rewrite::Mother::LoginInterfaceType::Login);
+  AppHooks::hub.OpenUpdateEmailForm = OpenForm(Rewrite::Mother::LoginInterfaceType::UpdateEmail);
+  AppHooks::hub.OpenSignInSelection = [] {
+    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenSignInSelection();
+  };
+}
+
+}  // namespace Common::Mother

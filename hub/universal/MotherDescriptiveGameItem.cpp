@@ -1,0 +1,69 @@
+#include "hub/universal/MotherDescriptiveGameItem.h"
+
+#include "engine/core/Str.h"
+#include "engine/io/Prefs.h"
+#include "foundation/alerts/UserAlert.h"
+#include "hub/HubServices.h"
+#include "hub/universal/MotherGameData.h"
+
+namespace Common::Mother::Universal::App::Game::Items {
+
+using Common::Core::AppUI::Universal::UserAlert;
+
+std::string MotherDescriptiveGameItem::DescriptionKey(int serverGameId) { return Engine::Str("gameInfo", serverGameId); }
+
+void MotherDescriptiveGameItem::Initialise(const GameConfig& config, const std::shared_ptr<MotherGameData>& data) {
+  MotherGameItem::Initialise(config, data);
+  LoadSavedDescription();
+  SetLabel();
+  SetButtonLabel(data && data->IsCached);
+  if (data) {
+    Engine::Ref<MotherDescriptiveGameItem> self(this);
+    cacheListener_ = data->onCacheStateChanged.Add([self](bool cached) {
+      if (self) self->SetButtonLabel(cached);
+    });
+  }
+  if (descriptionBtn) descriptionBtn->onClick.AddListener([this] { OpenDescription(); });
+}
+
+void MotherDescriptiveGameItem::OnDestroy() {
+  if (MotherGameData* data = DataController()) data->onCacheStateChanged.Remove(cacheListener_);
+  MotherGameItem::OnDestroy();
+}
+
+void MotherDescriptiveGameItem::OnLoadStart() {
+  MotherGameItem::OnLoadStart();
+  if (buttonLabel) buttonLabel->text = kAddingLabel;
+}
+
+void MotherDescriptiveGameItem::LoadSavedDescription() {
+  const std::string stored = Engine::Prefs::GetString(DescriptionKey(GameID));
+  if (stored.empty()) {
+    description.clear();
+    if (descriptionLabel) descriptionLabel->text.clear();
+    if (HubServices::RequestGameInfo) HubServices::RequestGameInfo(GameID);
+    return;
+  }
+  description = stored;
+}
+
+void MotherDescriptiveGameItem::OnDescriptionReceived(const std::string& text) {
+  description = text;
+  SetLabel();
+}
+
+void MotherDescriptiveGameItem::SetLabel() {
+  if (MotherGameData* data = DataController(); data && gameNameLabel) gameNameLabel->text = data->GameName();
+  if (descriptionLabel && !description.empty()) descriptionLabel->text = description;
+}
+
+void MotherDescriptiveGameItem::SetButtonLabel(bool cached) {
+  if (buttonLabel) buttonLabel->text = cached ? kPlayLabel : kAddLabel;
+}
+
+void MotherDescriptiveGameItem::OpenDescription() {
+  const MotherGameData* data = DataController();
+  UserAlert::Show(data ? data->GameName() : std::string(), description, true, false, {}, {}, "Close");
+}
+
+}  // namespace Common::Mother::Universal::App::Game::Items

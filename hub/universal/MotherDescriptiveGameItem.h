@@ -1,0 +1,43 @@
+#pragma once
+// MotherDescriptiveGameItem: the list form of a game item, with the game's description and a button labelled for
+// its cache state: "Play" on the device, "Add to Library" not yet, "Adding..." from the start of a download.
+// The description is read from the stored settings ("gameInfo" + server id) and asked of the server when none is
+// stored; its button opens it in an alert.
+#include <string>
+
+#include "engine/core/Event.h"
+#include "hub/universal/MotherGameItem.h"
+
+namespace Common::Mother::Universal::App::Game::Items {
+
+class MotherDescriptiveGameItem : public MotherGameItem {
+ public:
+  static constexpr const char* kPlayLabel = "Play";
+  static constexpr const char* kAddLabel = "Add to Library";
+  static constexpr const char* kAddingLabel = "Adding...";
+
+  // ---- set in the scene
+  Engine::Ref<Engine::Text> buttonLabel;
+  Engine::Ref<Engine::Text> descriptionLabel;
+  Engine::Ref<Engine::Button> descriptionBtn;
+
+  std::string description;
+
+  static std::string DescriptionKey(int serverGameId);
+
+  void Initialise(const GameConfig& config, const std::shared_ptr<MotherGameData>& data) override;
+  void OnLoadStart() override;
+  virtual void LoadSavedDescription();
+  virtual void OnDescriptionReceived(const std::string& text);
+  void OpenDescription();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void SetLabel();
+  void SetButtonLabel(bool cached);
+  Engine::EventHandle cacheListener_;
+};
+
+}  // namespace Common::Mother::Universal::App::Game::Items

@@ -1,0 +1,89 @@
+// The desktop app's command line: values that parse but can't be used are refused before the app starts, each
+// with its reason, and outside text in the messages can't steer the terminal.
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+AppOptions Parsed(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "quendral");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  return AppOptions::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+// The one problem Check finds, or "" when there is none.
+std::string ProblemOf(std::vector<std::string> arguments) {
+  const auto problems = Parsed(std::move(arguments)).Check();
+  EXPECT_LE(problems.size(), 1u);
+  return problems.empty() ? "" : problems.front();
+}
+
+class AppOptionsTest : public ::testing::Test {
+ protected:
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder folder;
+};
+
+TEST_F(AppOptionsTest, AScreenshotGoesOnlyToARegularFileInAFolderThatExists) {
+  const std::string inFolder = (folder.path() / "shot.png").string();
+  const std::string existing = (folder.path() / "old.png").string();
+  ASSERT_TRUE(Engine::Files::WriteAtomic(existing, std::string("old")));
+  const std::pair<std::string, const char*> cases[] = {
+      {inFolder, ""},
+      {existing, ""},
+      {"/dev/null", "exists and is not a regular file"},
+      {folder.path().string(), "exists and is not a regular file"},
+      {(folder.path() / "missing" / "shot.png").string(), "does not exist"},
+      {(folder.path() / "old.png" / "shot.png").string(), "does not exist"},
+  };
+  for (const auto& [path, problem] : cases) {
+    const std::string found = ProblemOf({"--screenshot", path});
+    if (*problem == '\0')
+      EXPECT_EQ(found, "") << path;
+    else
+      EXPECT_NE(found.find(problem), std::string::npos) << path << ": " << found;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing")) << "nothing is made by the check";
+}
+
+TEST_F(AppOptionsTest, ABackendAddressOfTheWrongFormIsRefusedBeforeTheAppStarts) {
+  for (const char* url : {"http://127.0.0.1:99999/", "http://localhost:abc/", "http://[::1]evil/"}) {
+    const std::string found = ProblemOf({"--backend", url});
+    EXPECT_NE(found.find("--backend"), std::string::npos) << url << ": " << found;
+    EXPECT_TRUE(found.find("port") != std::string::npos || found.find("host") != std::string::npos) << found;
+  }
+  EXPECT_EQ(ProblemOf({"--backend", "http://127.0.0.1:8080/"}), "");
+}
+
+TEST_F(AppOptionsTest, ARefusedLinkIsQuotedSafelyWithItsReason) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"quendral://open\x1b]0;owned\x07", "control characters"},
+      {"no scheme here", "scheme"},
+      {"q://" + std::string(3000, 'a'), "longer than 2048 bytes"},
+  };
+  for (const auto& [link, why] : cases) {
+    const std::string found = ProblemOf({"--link", link});
+    EXPECT_NE(found.find(why), std::string::npos) << found;
+    EXPECT_EQ(found.find('\x1b'), std::string::npos) << found;
+    EXPECT_EQ(found.find('\x07'), std::string::npos) << found;
+    EXPECT_LT(found.size(), 200u) << "a long link is cut short";
+  }
+  EXPECT_EQ(ProblemOf({"--link", "quendral://open?game=7"}), "");
+}
+
+TEST_F(AppOptionsTest, AnUnknownSceneIsRefusedWithTheNamesThereAre) {
+  EXPECT_EQ(AppOptions::UnknownScene("Lobby", {"Hub", "Sample"}), "no scene named 'Lobby'; the scenes are: Hub Sample");
+  EXPECT_EQ(AppOptions::UnknownScene("x\x1b", {}).find('\x1b'), std::string::npos);
+}
+
+}  // namespace
