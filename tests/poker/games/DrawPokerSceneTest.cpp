@@ -115,6 +115,51 @@ TEST(DrawPokerSceneTest, ARoundByMouseHoldsByTapAndSwipeAndCommitsTheWin) {
   EXPECT_TRUE(game.engine.IsDrawn("Table/GameOver"));
 }
 
+TEST(DrawPokerSceneTest, DealDealsHandZeroCardByCardAndHidesTheCopies) {
+  Game game(Poker::Draw::kQuistelRoot, Poker::Draw::BuildQuistelRoot);
+  Poker::Hand* hand0 = Poker::DealingSystem::GetInstance()->GetHand(0);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  EXPECT_EQ(Manager::GetState(), GameStateType::Dealing);
+  EXPECT_EQ(game.engine.TextOf("Table/Bar/Credits"), "995");  // five hands at one credit
+  // At the default 0.1 s per card the slots fill one at a time.
+  std::vector<int> filled;
+  game.engine.StepUntil([&] {
+    int n = 0;
+    for (const auto& card : hand0->Cards) n += card ? 1 : 0;
+    if (filled.empty() || filled.back() != n) filled.push_back(n);
+    return Manager::GetState() == GameStateType::WaitingForDraw;
+  });
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  // The copies hold hand 0's cards with their faces hidden: their backs show.
+  EXPECT_TRUE(game.engine.IsDrawn(game.Hand(3, "Card2")));
+  EXPECT_TRUE(Poker::DealingSystem::GetInstance()->GetHand(3)->Cards[2]->Matches(*hand0->Cards[2]));
+}
+
+TEST(DrawPokerSceneTest, ASwipeTogglesEachCardItCrossesOnce) {
+  Game game(Poker::Draw::kGlendorRoot, Poker::Draw::BuildGlendorRoot);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  // Out to the third card and back to the first in one gesture: the first three are held once each.
+  const Engine::Vector2 first = game.engine.ScreenCenterOf(game.Hand(0, "Card0"));
+  const Engine::Vector2 third = game.engine.ScreenCenterOf(game.Hand(0, "Card2"));
+  game.engine.PointerDown(first);
+  game.engine.Step();
+  for (float t : {0.25f, 0.5f, 0.75f, 1.0f, 0.5f, 0.0f}) {
+    game.engine.PointerMove({first.x + (third.x - first.x) * t, first.y});
+    game.engine.Step();
+  }
+  game.engine.PointerUp(first);
+  game.engine.Step(2);
+  const Poker::Hand* hand0 = Poker::DealingSystem::GetInstance()->GetHand(0);
+  EXPECT_EQ(hand0->CountHeld(), 3);
+  for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(hand0->Cards[static_cast<size_t>(slot)]->IsHeld()) << slot;
+  // A tap on a held card releases it, and its copies in the other hands hide again.
+  ASSERT_TRUE(game.engine.Click(game.Hand(0, "Card1")));
+  EXPECT_FALSE(hand0->Cards[1]->IsHeld());
+  EXPECT_FALSE(Poker::DealingSystem::GetInstance()->GetHand(1)->Cards[1]->IsHeld());
+  EXPECT_FALSE(game.engine.IsDrawn(game.Hand(0, "Held1")));
+}
+
 TEST(DrawPokerSceneTest, JamCommitsTheWholeWinAtOnce) {
   Game game(Poker::Draw::kDravikRoot, Poker::Draw::BuildDravikRoot);
   Game::DealJacks();
