@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/HubServices.h"
@@ -76,6 +77,7 @@ void UserSignUpInterface::SignUp() {
 void UserSignUpInterface::RegistrationSuccess() {
   StopListening();
   ShowMessage("Fetching profile data...");
+  Common::Core::API::FacebookLoginSystem::LogCompleteRegistrationEvent(isFacebookRegistration ? "facebook" : "email");
 }
 
 void UserSignUpInterface::SignUpFailed(const std::string& error) {
@@ -97,7 +99,20 @@ void UserSignUpInterface::ShowTerms() {
 }
 
 void UserSignUpInterface::FacebookPressed() {
-  // The Facebook sign-in component is not part of this build; without one the button does nothing.
+  auto* facebook = Common::Core::API::FacebookLoginSystem::instance();
+  if (!facebook) return;
+  facebook->loginComplete.Remove(facebookListener_);
+  facebookListener_ = facebook->loginComplete.Add([this] { FacebookLoginComplete(); });
+  facebook->LogInWithReadPermissions();
+  for (const auto& button : {signUpBtn, cancelBtn, facebookSignInBtn})
+    if (button) button->interactable = false;
+}
+
+void UserSignUpInterface::FacebookLoginComplete() {
+  if (auto* facebook = Common::Core::API::FacebookLoginSystem::instance()) facebook->loginComplete.Remove(facebookListener_);
+  facebookListener_ = {};
+  for (const auto& button : {signUpBtn, cancelBtn, facebookSignInBtn})
+    if (button) button->interactable = true;
 }
 
 void UserSignUpInterface::SignUpWithFacebook(const std::string& firstName, const std::string& lastName,

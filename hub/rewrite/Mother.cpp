@@ -1,13 +1,16 @@
 #include "hub/rewrite/Mother.h"
 
 #include "backend/APIInterface.h"
+#include "backend/AppleLoginSystem.h"
 #include "backend/Connection.h"
+#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "hub/HubServices.h"
+#include "hub/accounts/UserSignUpInterface.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
 namespace Common::Mother::Rewrite {
@@ -126,7 +129,36 @@ void Mother::LoginWithFacebook() {
     }
     return;
   }
-  // The Facebook sign-in component is not part of this build, and without one there is nothing to start.
+  auto* facebook = Common::Core::API::FacebookLoginSystem::instance();
+  if (!facebook) return;
+  EnableRaycastBlockPanel(true);
+  facebook->loginComplete.Remove(facebookListener_);
+  facebookListener_ = facebook->loginComplete.Add([this] { FacebookLoginComplete(); });
+  facebook->LogInWithReadPermissions();
+}
+
+void Mother::FacebookLoginComplete() {
+  if (auto* facebook = Common::Core::API::FacebookLoginSystem::instance()) facebook->loginComplete.Remove(facebookListener_);
+  facebookListener_ = {};
+  EnableRaycastBlockPanel(false);
+}
+
+void Mother::AppleLoginComplete() {
+  if (auto* apple = Common::Core::API::Apple::AppleLoginSystem::Instance()) apple->loginComplete.Remove(appleListener_);
+  appleListener_ = {};
+  EnableRaycastBlockPanel(false);
+}
+
+void Mother::RegisterFacebookAccount(const Common::Core::API::FacebookUser& user) {
+  OpenLoginInterface(LoginInterfaceType::SignUp);
+  auto* form = signUpInterface ? signUpInterface->GetComponent<Login::UserSignUpInterface>() : nullptr;
+  if (form) form->SignUpWithFacebook(user.firstName, user.lastName, user.email);
+}
+
+void Mother::RegisterAppleAccount() {
+  OpenLoginInterface(LoginInterfaceType::SignUp);
+  auto* form = signUpInterface ? signUpInterface->GetComponent<Login::UserSignUpInterface>() : nullptr;
+  if (form) form->SignUpWithApple();
 }
 
 void Mother::ShowRedeemables() { ChangeMenuTab(MenuTab::Club); }

@@ -2,6 +2,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
+#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "foundation/alerts/UserAlert.h"
@@ -133,7 +134,18 @@ void Mother::LoginWithFacebook() {
     UserAlert::Show(UserAlert::AlertType::NetworkIssue);
     return;
   }
-  // The Facebook sign-in component is not part of this build, and without one there is nothing to start.
+  auto* facebook = Common::Core::API::FacebookLoginSystem::instance();
+  if (!facebook) return;
+  EnableRaycastBlockPanel(true);
+  facebook->loginComplete.Remove(facebookListener_);
+  facebookListener_ = facebook->loginComplete.Add([this] { FacebookLoginComplete(); });
+  facebook->LogInWithReadPermissions();
+}
+
+void Mother::FacebookLoginComplete() {
+  if (auto* facebook = Common::Core::API::FacebookLoginSystem::instance()) facebook->loginComplete.Remove(facebookListener_);
+  facebookListener_ = {};
+  EnableRaycastBlockPanel(false);
 }
 
 void Mother::RegisterFacebookAccount(const Common::Core::API::FacebookUser& user) {

@@ -20,6 +20,7 @@
 #include "hub/app/AppConfig.h"
 #include "hub/rewrite/GameLoader.h"
 #include "hub/rewrite/Mother.h"
+#include "hub/universal/Mother.h"
 #include "tests/hub/HubWorld.h"
 
 using namespace Common::Mother;
@@ -194,6 +195,33 @@ TEST_F(AccountFormsTest, TheEmailChangeSendsOnlyANewValidAddress) {
   ASSERT_NE(Alert(), nullptr);
   EXPECT_EQ(Alert()->confirmLabel, "Sign In");
   EXPECT_FALSE(engine.Find("Mother/UpdateEmailInterface")->activeSelf());
+}
+
+TEST_F(AccountFormsTest, AFacebookRegistrationFillsTheFormFromTheProfileWithoutPasswords) {
+  Common::Core::API::FacebookUser user;
+  user.firstName = "Ann";
+  user.lastName = "Lee";
+  user.email = "ann@example.com";
+  Universal::App::Mother::Instance()->RegisterFacebookAccount(user);
+  ASSERT_NE(Alert(), nullptr);
+  EXPECT_EQ(UserAlert::Current()->heading, "Account");
+  EXPECT_TRUE(engine.IsDrawn("Mother/SignUpInterface"));
+  EXPECT_EQ(engine.TextOf(std::string(kSignUp) + "Last name/Text"), "Lee");
+  EXPECT_FALSE(engine.Find(std::string(kSignUp) + "Password")->activeSelf());
+  UserAlert::ForceClose();
+  engine.Step(2);
+  TypeInto(std::string(kSignUp) + "Nickname", "annie");
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "TermsToggle"));
+  journal.clear();
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "SignUpBtn"));
+  EXPECT_EQ(journal, std::vector<std::string>{"register Ann Lee ann@example.com annie  0"});
+  // Offline, a Facebook sign-in from the hub stops at the network alert.
+  UserAlert::ForceClose();
+  engine.Step(2);
+  SetConnected(false);
+  Universal::App::Mother::Instance()->LoginWithFacebook();
+  ASSERT_NE(Alert(), nullptr);
+  EXPECT_EQ(Alert()->message, "It appears your network connection could be causing a problem, please try again later.");
 }
 
 TEST(SignUpPromptTest, TheTextsFollowTheEditionAndTheGameCount) {
