@@ -99,18 +99,14 @@ void UserSignUpInterface::ShowTerms() {
 }
 
 void UserSignUpInterface::FacebookPressed() {
-  auto* facebook = Common::Core::API::FacebookLoginSystem::instance();
-  if (!facebook) return;
-  facebook->loginComplete.Remove(facebookListener_);
-  facebookListener_ = facebook->loginComplete.Add([this] { FacebookLoginComplete(); });
-  facebook->LogInWithReadPermissions();
+  if (!HubForms::FacebookAvailable()) return;
   for (const auto& button : {signUpBtn, cancelBtn, facebookSignInBtn})
     if (button) button->interactable = false;
+  HubForms::StartFacebookSignIn(facebookListener_, [this] { FacebookLoginComplete(); });
 }
 
 void UserSignUpInterface::FacebookLoginComplete() {
-  if (auto* facebook = Common::Core::API::FacebookLoginSystem::instance()) facebook->loginComplete.Remove(facebookListener_);
-  facebookListener_ = {};
+  HubForms::StopFacebookListener(facebookListener_);
   for (const auto& button : {signUpBtn, cancelBtn, facebookSignInBtn})
     if (button) button->interactable = true;
 }

@@ -3,14 +3,13 @@
 #include "backend/APIInterface.h"
 #include "backend/AppleLoginSystem.h"
 #include "backend/Connection.h"
-#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "hub/HubServices.h"
-#include "hub/accounts/UserSignUpInterface.h"
+#include "hub/accounts/HubForms.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
 namespace Common::Mother::Rewrite {
@@ -129,17 +128,14 @@ void Mother::LoginWithFacebook() {
     }
     return;
   }
-  auto* facebook = Common::Core::API::FacebookLoginSystem::instance();
-  if (!facebook) return;
+  // The blocker goes up before the sign-in starts: a sign-in may end within the call.
+  if (!Rewrite::Login::HubForms::FacebookAvailable()) return;
   EnableRaycastBlockPanel(true);
-  facebook->loginComplete.Remove(facebookListener_);
-  facebookListener_ = facebook->loginComplete.Add([this] { FacebookLoginComplete(); });
-  facebook->LogInWithReadPermissions();
+  Rewrite::Login::HubForms::StartFacebookSignIn(facebookListener_, [this] { FacebookLoginComplete(); });
 }
 
 void Mother::FacebookLoginComplete() {
-  if (auto* facebook = Common::Core::API::FacebookLoginSystem::instance()) facebook->loginComplete.Remove(facebookListener_);
-  facebookListener_ = {};
+  Rewrite::Login::HubForms::StopFacebookListener(facebookListener_);
   EnableRaycastBlockPanel(false);
 }
 
@@ -151,14 +147,12 @@ void Mother::AppleLoginComplete() {
 
 void Mother::RegisterFacebookAccount(const Common::Core::API::FacebookUser& user) {
   OpenLoginInterface(LoginInterfaceType::SignUp);
-  auto* form = signUpInterface ? signUpInterface->GetComponent<Login::UserSignUpInterface>() : nullptr;
-  if (form) form->SignUpWithFacebook(user.firstName, user.lastName, user.email);
+  Login::HubForms::FillFacebookRegistration(signUpInterface.Get(), user);
 }
 
 void Mother::RegisterAppleAccount() {
   OpenLoginInterface(LoginInterfaceType::SignUp);
-  auto* form = signUpInterface ? signUpInterface->GetComponent<Login::UserSignUpInterface>() : nullptr;
-  if (form) form->SignUpWithApple();
+  Login::HubForms::FillAppleRegistration(signUpInterface.Get());
 }
 
 void Mother::ShowRedeemables() { ChangeMenuTab(MenuTab::Club); }

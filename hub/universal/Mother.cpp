@@ -2,14 +2,13 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
-#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubServices.h"
-#include "hub/accounts/UserSignUpInterface.h"
+#include "hub/accounts/HubForms.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
 namespace Common::Mother::Universal::App {
@@ -134,30 +133,25 @@ void Mother::LoginWithFacebook() {
     UserAlert::Show(UserAlert::AlertType::NetworkIssue);
     return;
   }
-  auto* facebook = Common::Core::API::FacebookLoginSystem::instance();
-  if (!facebook) return;
+  // The blocker goes up before the sign-in starts: a sign-in may end within the call.
+  if (!Rewrite::Login::HubForms::FacebookAvailable()) return;
   EnableRaycastBlockPanel(true);
-  facebook->loginComplete.Remove(facebookListener_);
-  facebookListener_ = facebook->loginComplete.Add([this] { FacebookLoginComplete(); });
-  facebook->LogInWithReadPermissions();
+  Rewrite::Login::HubForms::StartFacebookSignIn(facebookListener_, [this] { FacebookLoginComplete(); });
 }
 
 void Mother::FacebookLoginComplete() {
-  if (auto* facebook = Common::Core::API::FacebookLoginSystem::instance()) facebook->loginComplete.Remove(facebookListener_);
-  facebookListener_ = {};
+  Rewrite::Login::HubForms::StopFacebookListener(facebookListener_);
   EnableRaycastBlockPanel(false);
 }
 
 void Mother::RegisterFacebookAccount(const Common::Core::API::FacebookUser& user) {
   OpenLoginInterface(UserLoginInterfaceType::SignUp);
-  auto* form = signUpInterface ? signUpInterface->GetComponent<Rewrite::Login::UserSignUpInterface>() : nullptr;
-  if (form) form->SignUpWithFacebook(user.firstName, user.lastName, user.email);
+  Rewrite::Login::HubForms::FillFacebookRegistration(signUpInterface.Get(), user);
 }
 
 void Mother::RegisterAppleAccount() {
   OpenLoginInterface(UserLoginInterfaceType::SignUp);
-  auto* form = signUpInterface ? signUpInterface->GetComponent<Rewrite::Login::UserSignUpInterface>() : nullptr;
-  if (form) form->SignUpWithApple();
+  Rewrite::Login::HubForms::FillAppleRegistration(signUpInterface.Get());
 }
 
 void Mother::LoginWithApple() {

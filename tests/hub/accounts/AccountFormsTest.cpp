@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
+#include "engine/platform/FakeSocialLogin.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -222,6 +224,21 @@ TEST_F(AccountFormsTest, AFacebookRegistrationFillsTheFormFromTheProfileWithoutP
   Universal::App::Mother::Instance()->LoginWithFacebook();
   ASSERT_NE(Alert(), nullptr);
   EXPECT_EQ(Alert()->message, "It appears your network connection could be causing a problem, please try again later.");
+}
+
+TEST_F(AccountFormsTest, AFacebookSignInFromTheHubHoldsTheBlockerUntilItEnds) {
+  auto& facebook = Engine::FakeSocialLogin::Use();
+  facebook.initSucceeds = true;
+  facebook.loginOutcome = Engine::FakeSocialLogin::Outcome::Cancelled;
+  Engine::GameObject* object = Engine::GameObject::Create("Facebook");
+  object->AddComponent<Common::Core::API::FacebookLoginSystem>();
+  engine.Step(3);
+  Universal::App::Mother::Instance()->LoginWithFacebook();
+  ASSERT_EQ(facebook.loginRequests.size(), 1u);
+  EXPECT_EQ(facebook.loginRequests[0], (std::vector<std::string>{"public_profile", "email"}));
+  // A cancelled sign-in ends the attempt: the blocker goes and the hub is usable again.
+  EXPECT_TRUE(engine.StepUntil([this] { return !engine.Find("Mother/RaycastBlockPanel")->activeSelf(); }, 30));
+  EXPECT_EQ(Common::Core::API::FacebookLoginSystem::instance()->loginComplete.Count(), 0u);
 }
 
 TEST(SignUpPromptTest, TheTextsFollowTheEditionAndTheGameCount) {
