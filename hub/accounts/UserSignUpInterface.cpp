@@ -95,7 +95,7 @@ void UserSignUpInterface::SignUpFailed(const std::string& error) {
 void UserSignUpInterface::Close() { HubForms::CloseAll(); }
 
 void UserSignUpInterface::ShowTerms() {
-  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage("TermsConditions");
+  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage(Common::Core::API::PublicConstants::URLType::TermsConditions);
 }
 
 void UserSignUpInterface::FacebookPressed() {
