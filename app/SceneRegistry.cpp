@@ -1,24 +1,41 @@
 #include "app/SceneRegistry.h"
 
 #include "backend/APIInterface.h"
+#include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
 #include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/FacebookLoginSystem.h"
+#include "backend/FirebaseConfig.h"
+#include "backend/FirebaseDatabase.h"
+#include "backend/FirebaseListener.h"
+#include "backend/FirebaseLogger.h"
+#include "backend/FirebaseManager.h"
+#include "backend/NotificationManager.h"
+#include "backend/NotificationScheduler.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
+#include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
+#include "community/chat/LobbyChatScene.h"
+#include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
+#include "community/privacy/DataPrivacyController.h"
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
+#include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "keno/core/KenoAppHooks.h"
+#include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/CardSpriteAtlasBinding.h"
+#include "poker/games/draw/DrawPokerScenes.h"
 
 namespace SceneRegistry {
 
@@ -28,14 +45,34 @@ using Common::Core::App;
 using Common::Core::AppHooks;
 
 // The start-up scene also carries the backend facade, whose object keeps the request transport and the
-// connection check and the two social logins, and the hub's game catalogue; all of them live for the whole run.
+// connection check, the hub's game catalogue, and the services that stay for the run: the social logins, the
+// come-back notifications, the analytics channels, the remote configuration and the cloud profile. The logger and
+// the remote configuration come before the manager, so both hear its ready signal.
 void BuildStartupScene(Engine::Scene& scene) {
   Common::Core::FoundationScenes::BuildStartupScene(scene);
   Engine::GameObject* facade = scene.CreateRoot("APIInterface");
   facade->AddComponent<Common::Core::API::APIInterface>();
   facade->AddComponent<Common::Core::API::FacebookLoginSystem>();
   facade->AddComponent<Common::Core::API::Apple::AppleLoginSystem>();
+  facade->AddComponent<Common::Core::Notifications::NotificationManager>();
+  facade->AddComponent<Common::Core::Notifications::NotificationScheduler>();
+  facade->AddComponent<Common::Firebase::FirebaseLogger>();
+  facade->AddComponent<Common::Firebase::FirebaseConfig>();
+  facade->AddComponent<Common::Firebase::FirebaseListener>();
+  facade->AddComponent<Common::Firebase::FirebaseDatabase>();
+  facade->AddComponent<Common::Firebase::FirebaseManager>();
+  facade->AddComponent<Common::Init::AnalyticsSender>();
   Common::Mother::HubScene::AddToStartupScene(scene);
+
+  // The players club's data and the consent's first-time opening follow the hub and the login for the whole run.
+  Engine::GameObject* community = scene.CreateRoot("Community");
+  Engine::DontDestroyOnLoad(community);
+  community->AddComponent<Common::PlayersClub::Universal::PlayersClubManager>();
+  community->AddComponent<Common::Core::Privacy::GDPR::DataPrivacyController>();
+  if (Engine::GameObject* popups = scene.Find("PopupLoader"))
+    popups->GetComponent<Common::Core::Loading::New::PopupLoader>()->popupRefs.push_back(
+        {Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
+         Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
 }
 
 // The start-up and the loader reach the backend client through their hooks.
@@ -52,6 +89,7 @@ void WireBackend() {
   AppHooks::backend.LogOut = &UserAPI::LogOut;
   AppHooks::backend.UserConfirmedEmail = [] { return APIInterface::GetUser().UserConfirmedEmail(); };
   AppHooks::backend.GetVkey = &UserAPI::GetVkey;
+  AppHooks::backend.SetActiveScene = &Common::Firebase::FirebaseListener::SetActiveScene;
 
   // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
   using Manager = Poker::GameStateManagerBehaviour;
@@ -65,6 +103,53 @@ void WireBackend() {
     return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
   };
   BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
+
+  // The player panel and the big-win screen read the backend facade through the foundation's hooks.
+  AppHooks::backend.IsUserLoggedIn = &APIInterface::IsUserLoggedIn;
+  AppHooks::backend.UserFormattedName = [] { return APIInterface::GetUser().formattedName; };
+  AppHooks::backend.GetPlayerPoints = &APIInterface::GetPlayerPoints;
+  AppHooks::backend.GetDailyScore = &APIInterface::GetDailyScore;
+  AppHooks::backend.AttemptLogout = &APIInterface::AttemptLogout;
+  AppHooks::backend.CheckNetwork = [] { Connection::CheckNetwork(false); };
+  AppHooks::backend.StatsUrl = [] { return PublicConstants::GetUrl(PublicConstants::URLType::Stats); };
+  AppHooks::backend.BigHitValidation = []() -> std::optional<AppHooks::Backend::BigHitShare> {
+    const auto& reply = Persistence::BigHitValidation();
+    if (!reply) return std::nullopt;
+    return AppHooks::Backend::BigHitShare{reply->success, reply->shareUrl, reply->url};
+  };
+}
+
+// The idle time-out of the keno editions hears the keno machine's state changes.
+void WireKeno() {
+  AppHooks::keno.AddGameStateListener = [](std::function<void(const AppHooks::Keno::StateBegins&)> listener) {
+    return Keno::KenoGameStateManager::OnGameStateBegins.Add([listener](Keno::GameState state) {
+      const Keno::KenoGameStateManager* machine = Keno::KenoGameStateManager::Instance();
+      listener({.machineExists = machine != nullptr,
+                .isPick = state == Keno::GameState::Pick,
+                .playingAdditionalRounds = machine && machine->IsPlayingAdditionalRounds(),
+                .playingBonusRound = machine && machine->IsPlayingBonusRound()});
+    });
+  };
+  AppHooks::keno.RemoveGameStateListener = [](Engine::EventHandle handle) {
+    Keno::KenoGameStateManager::OnGameStateBegins.Remove(handle);
+  };
+}
+
+// The loader asks the card keeper for the atlases a game needs; the keeper is made on the first request.
+void WireCardAtlases() {
+  using Poker::CardSpriteAtlasBinding;
+  Poker::CardSpriteAtlasBinding::RegisterAtlases();
+  auto load = [](void (*how)(std::function<void()>)) {
+    return [how](std::function<void()> done) {
+      if (CardSpriteAtlasBinding::Instance() == nullptr) CardSpriteAtlasBinding::CreateInstance();
+      how(std::move(done));
+    };
+  };
+  AppHooks::cardAtlases.LoadSpinCards = load(&CardSpriteAtlasBinding::LoadYorrelCards);
+  AppHooks::cardAtlases.LoadMainCards = load(&CardSpriteAtlasBinding::LoadMainCards);
+  AppHooks::cardAtlases.LoadMiniCards = load(&CardSpriteAtlasBinding::LoadMiniCards);
+  AppHooks::cardAtlases.LoadWildsCards = load(&CardSpriteAtlasBinding::LoadWildsCards);
+  AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
 }
 
 }  // namespace
@@ -76,13 +161,21 @@ void RegisterAll() {
   Common::Mother::HubScene::Register();
   // The community's pop-ups on a backdrop of their own, to look at them alone.
   namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
+  Privacy::RegisterPrefab();
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  using Common::Mother::Universal::Game::Chat::LobbyChatScene;
+  Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
+  Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
+  Poker::Draw::RegisterScenes();
   WireBackend();
+  WireKeno();
+  WireCardAtlases();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
+  Keno::KenoAppHooks::Install();
 }
 
 }  // namespace SceneRegistry

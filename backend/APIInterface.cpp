@@ -5,6 +5,7 @@
 #include "backend/BackendHooks.h"
 #include "foundation/AppHooks.h"
 #include "backend/Connection.h"
+#include "backend/FirebaseListener.h"
 #include "backend/GameAPI.h"
 #include "backend/MotherAPI.h"
 #include "backend/NetworkRequest.h"
@@ -267,6 +268,21 @@ void APIInterface::ShowUserAlert_UpdateAppVersion(const std::string& message, co
                     "Go to Google Play Store");
   else
     UserAlert::Show(UserAlert::LabelType::Warning, message, true, false, {}, {});
+}
+
+// ---- come-back notifications
+
+void APIInterface::ClaimNotificationPayload(Common::Core::Notifications::RewardType type, int value) {
+  using Common::Core::Notifications::RewardType;
+  if (type == RewardType::Points && value > 0) {
+    PlayerPointsAPI::AddToPointsSinceLastPost(value);
+    Loader::LoadAdditiveScene(Loader::AdditiveSceneType::PlayersClubReward, false, [value] {
+      AppHooks::Call(BackendHooks::community.ShowReward, Engine::Str(value, " points"),
+                     std::string("for coming back to play."), std::string());
+    });
+  }
+  Common::Firebase::FirebaseListener::OnNotificationPayloadClaimed(type, value);
+  Engine::Log::Info("On Payload Claimed ", Common::Core::Notifications::NameOf(type), " Val ", value);
 }
 
 // ---- the connection check's calls

@@ -23,6 +23,7 @@
 #include "backend/FacebookUser.h"
 #include "backend/LeaderboardResponse.h"
 #include "backend/LoginRequest.h"
+#include "backend/NotificationRecords.h"
 #include "backend/TopScoresResponse.h"
 #include "backend/UserDetailsResponse.h"
 #include "engine/core/Behaviour.h"
@@ -128,6 +129,11 @@ class APIInterface : public Engine::Behaviour {
   static void ShowUserAlert_KickoutToMenu(const std::string& message);
   // With forceLock the one button reads "Go to Google Play Store" and opens url; else "Confirm" only closes.
   static void ShowUserAlert_UpdateAppVersion(const std::string& message, const std::string& url, bool forceLock);
+
+  // ---- come-back notifications
+  // The reward of the notification that opened the app: Points above 0 are added to the unposted players-club
+  // points and shown in the reward pop-up; every claim is reported to analytics and logged.
+  static void ClaimNotificationPayload(Common::Core::Notifications::RewardType type, int value);
 
   // ---- the connection check's calls
   // The first successful connection check of the run: the version details are asked for now when a scene past

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/io/HttpForm.h"
 #include "engine/io/Json.h"
 

@@ -12,8 +12,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/io/Json.h"
 
 namespace Common::Core::API {

@@ -2,7 +2,7 @@
 // AppleSignInIdentityToken: the claims of a Sign in with Apple identity token, for a platform that offers it.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 namespace Common::Core::API {
 

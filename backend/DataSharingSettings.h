@@ -1,7 +1,7 @@
 #pragma once
 // DataSharingSettings: the player's consent to personalised advertising and to analytics. Nothing stored reads
 // as both accepted.
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 namespace Common::Core::API {
 

@@ -14,6 +14,7 @@
 #include "backend/Persistence.h"
 #include "backend/ScoreUpdateResponse.h"
 #include "backend/UploadBigHitRequest.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
@@ -154,9 +155,10 @@ void GameAPI::PostDrawDetails(int totalWin) {
   const ScoreUpdateRequest request = BuildScoreUpdate(totalWin);
   postingDrawDetails = true;
   if (request.encryptedString.empty()) {
-    // Without the shared texts the backend would refuse the round; it is handled as a post without a reply.
+    // Without the shared texts the backend would refuse the round; it is handled as a post without a reply, on a
+    // later frame as a reply would be: the round engine is still inside the step that posted.
     Engine::Log::Error("GameAPI: the score digest is not configured; the round is not posted");
-    OnScoreUpdateResponse(std::string(NetworkRequest::kFail));
+    Engine::Dispatcher::Post([] { OnScoreUpdateResponse(std::string(NetworkRequest::kFail)); });
     return;
   }
   NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate), request, &OnScoreUpdateResponse);

@@ -11,13 +11,11 @@
 
 namespace Common::Core::API {
 
-namespace {
 // The wait is made before the co_await, as a named object: GCC 12 destroys temporaries of a co_await
 // expression twice, and a twice-destroyed capture would release the operation's last reference early.
-Engine::detail::WaitAwaiter Finished(const std::shared_ptr<Engine::HttpOperation>& operation) {
+Engine::detail::WaitAwaiter NetworkRequest::Finished(const std::shared_ptr<Engine::HttpOperation>& operation) {
   return Engine::Until(std::function<bool()>([operation] { return operation->isDone(); }));
 }
-}  // namespace
 
 // Counts a routine's request from its start to its end (callback run, or the routine dropped with its object).
 struct NetworkRequest::PendingCount {

@@ -12,6 +12,7 @@
 // - The time-outs are real time, as the network's are: 5 seconds for a text request, 20 for a picture, whole
 //   request included. They are members so that tests can shorten them.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Statics.h"
+#include "engine/io/HttpOperation.h"
 #include "engine/io/HttpRequest.h"
 #include "engine/io/Texture2D.h"
 
@@ -63,6 +65,9 @@ class NetworkRequest : public Engine::Behaviour {
   }
 
   static void SendGetTextureRequest(std::string url, TextureCallback callback);
+  // The wait for an operation to end, for routines that send their own requests (the cloud profile store). Make
+  // it a named object before co_await: GCC 12 destroys temporaries of a co_await expression twice.
+  static Engine::detail::WaitAwaiter Finished(const std::shared_ptr<Engine::HttpOperation>& operation);
   // Requests sent and not yet called back (text and pictures): a caller that must know the backend has gone
   // quiet (a test, a wait at shutdown) asks this.
   static int PendingRequests() { return pending_; }

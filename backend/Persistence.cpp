@@ -97,6 +97,16 @@ void Persistence::ForgetHeld() {
   reviewPromptFrequency = 50;
 }
 
+std::string Persistence::NameOf(AuthMethod method) {
+  switch (method) {
+    case AuthMethod::Apple: return "Apple";
+    case AuthMethod::Email: return "Email";
+    case AuthMethod::Facebook: return "Facebook";
+    case AuthMethod::None: return "None";
+  }
+  return std::to_string(static_cast<int>(method));
+}
+
 // ---- keys
 
 std::string Persistence::UserName() { return LoginCredentials().username; }

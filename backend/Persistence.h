@@ -52,6 +52,8 @@ class Persistence {
   Persistence() = delete;
 
   enum class AuthMethod : int { Apple = 0, Email = 1, Facebook = 2, None = 3 };
+  // "Apple", "Email", "Facebook", "None".
+  static std::string NameOf(AuthMethod method);
 
   // The games played, most recent first, each once (catalogue game ids), without a length limit.
   class GameHistoryTracking {

@@ -1,7 +1,7 @@
 #pragma once
 // A reply that carries the server's verdict. Reply handlers test success before they use anything else; a
 // failed request reads as success false. A derived record lists success among its mapped fields.
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "backend/APIResponse.h"
 

@@ -11,6 +11,7 @@ AppHooks::Shell AppHooks::shell;
 AppHooks::Hub AppHooks::hub;
 AppHooks::Round AppHooks::round;
 AppHooks::Keno AppHooks::keno;
+AppHooks::Community AppHooks::community;
 
 namespace {
 const bool registered = Engine::Statics::Register([] {
@@ -21,6 +22,7 @@ const bool registered = Engine::Statics::Register([] {
   AppHooks::hub = {};
   AppHooks::round = {};
   AppHooks::keno = {};
+  AppHooks::community = {};
 });
 }  // namespace
 

@@ -21,6 +21,15 @@ class Component;
 namespace Poker {
 class GameState;
 }
+namespace Common::Theme {
+struct Theme;
+}
+namespace Common::UI {
+struct BigWinInfo;
+}
+namespace Engine {
+class Texture2D;
+}
 namespace Common::Mother::Redesign::App {
 class GameConfig;
 }
@@ -52,6 +61,24 @@ class AppHooks {
     std::function<bool()> UserConfirmedEmail;
     // UserAPI::GetVkey: the device key.
     std::function<std::string()> GetVkey;
+    // Persistence::BigHitValidation: the held answer of the last successful big-hit upload, if any.
+    struct BigHitShare {
+      bool success = false;
+      std::string shareUrl;
+      std::string url;
+    };
+    std::function<std::optional<BigHitShare>()> BigHitValidation;
+    // APIInterface: IsUserLoggedIn, GetUser().formattedName, GetPlayerPoints, GetDailyScore (of the current
+    // game), AttemptLogout.
+    std::function<bool()> IsUserLoggedIn;
+    std::function<std::string()> UserFormattedName;
+    std::function<int()> GetPlayerPoints;
+    std::function<int()> GetDailyScore;
+    std::function<void()> AttemptLogout;
+    // Connection::CheckNetwork without a login on success.
+    std::function<void()> CheckNetwork;
+    // PublicConstants::GetUrl(URLType::Stats): the players-club statistics page.
+    std::function<std::string()> StatsUrl;
   };
 
   struct Ads {
@@ -78,6 +105,30 @@ class AppHooks {
     std::function<std::optional<bool>()> GameMenuIsInitialising;
     // The play camera's CameraZoom::isZoomed.
     std::function<bool()> IsCameraZoomed;
+    // CaptureScreenshot::instance: captures the play area at the end of the frame and then calls back with the
+    // picture and its Base64 JPEG text. Empty: the scene has no capturer.
+    std::function<void(std::function<void(const Engine::Texture2D& picture, const std::string& base64)>)>
+        CaptureScreen;
+    // GameUIController::Instance->PostBigHit: posts the big hit to the backend.
+    std::function<void(const Common::UI::BigWinInfo&)> PostBigHit;
+    // UIManagerState::OnGameLoaded: raised once a game scene has finished loading.
+    std::function<Engine::Event<>*()> OnGameLoadedEvent;
+    // InGameUIManager::instance: UpdateLoginLevel(force), DisableUIButtons, EnableUIButtons, CanChangeGameMode
+    // (nullopt without a manager) and ShowFinishHandPrompt.
+    std::function<void(bool forceUpdate)> UpdateLoginLevel;
+    std::function<void()> DisableUIButtons;
+    std::function<void()> EnableUIButtons;
+    std::function<std::optional<bool>()> CanChangeGameMode;
+    std::function<void()> ShowFinishHandPrompt;
+  };
+
+  // The community area (subsystem of the players club, social sharing, adverts).
+  struct Community {
+    // SocialManager::ShareFacebook: shares the hit and calls back with any result.
+    std::function<void(const std::string& shareURL, const std::string& imageURL, std::function<void()> onResult)>
+        ShareFacebook;
+    // OpenURLHandler::AttemptOpenURL: opens a page (of the app's own website when ownSite), asking first.
+    std::function<void(const std::string& url, bool ownSite)> AttemptOpenURL;
   };
 
   struct Hub {
@@ -96,6 +147,8 @@ class AppHooks {
     std::function<void()> OpenUpdateEmailForm;
     // The rewritten hub root's OpenSignInSelection, when it exists.
     std::function<void()> OpenSignInSelection;
+    // ThemeInterface::OnThemeApplied: the theme chooser's applied-theme event.
+    std::function<Engine::Event<const Common::Theme::Theme&>*()> OnThemeAppliedEvent;
   };
 
   // The poker round engine (GameStateManagerBehaviour and its states).
@@ -129,6 +182,7 @@ class AppHooks {
 
   static Backend backend;
   static Round round;
+  static Community community;
   static Keno keno;
   static Ads ads;
   static CardAtlases cardAtlases;

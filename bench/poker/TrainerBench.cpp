@@ -1,6 +1,8 @@
 // The trainer's costs: the exact return of one paytable family over all dealt hands (what quendral-returns does
 // for each family: category table, hold totals, suit classes, the best hold of every class), with the process's
-// peak memory; and one 32-hold analysis of a dealt hand (what a Draw press in training play waits for).
+// peak memory; and one 32-hold analysis of a dealt hand (what a Draw press in training play waits for), once for
+// each classifier kind: the natural ladders, the joker and every deuces layout (the wild-card ones are meant to
+// stay at 10 us or less, as the natural ones do).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -44,8 +46,10 @@ void BM_HoldAnalysis(benchmark::State& state, Poker::GameFamily family) {
 }
 BENCHMARK_CAPTURE(BM_HoldAnalysis, JacksOrBetter, Poker::GameFamily::F0SF0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HoldAnalysis, JokerPoker, Poker::GameFamily::F8SF0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWild, Poker::GameFamily::F9SF0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HoldAnalysis, ColourDoubleDoubleBonus, Poker::GameFamily::F204SF2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWild, Poker::GameFamily::F9SF0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWild189, Poker::GameFamily::F189SF1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWildBonus, Poker::GameFamily::F10SF0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HoldAnalysis, DeucesWildBonus1810, Poker::GameFamily::F1810SF0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -183,6 +183,17 @@ void Apply(Style& s, const Token& t) {
 
 }  // namespace
 
+std::string RichText::Escape(std::string_view text) {
+  constexpr std::string_view kZeroWidthSpace = "\u200B";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    escaped += c;
+    if (c == '<') escaped += kZeroWidthSpace;
+  }
+  return escaped;
+}
+
 std::optional<Color> RichText::ParseColor(std::string_view value) {
   value = Unquote(value);
   if (value.starts_with('#')) {

@@ -32,6 +32,9 @@ class RichText {
   // The text a player reads: the tags removed.
   static std::string Strip(std::string_view text);
   static std::optional<Color> ParseColor(std::string_view value);
+  // Text from outside (a player's name, a chat message) made safe to put into a rich text: it shows exactly as
+  // written, its tags included. A zero-width space after every "<" keeps any tag from being read.
+  static std::string Escape(std::string_view text);
 };
 
 }  // namespace Engine

@@ -18,6 +18,7 @@
 #include "foundation/startup/FullGameResponder.h"
 #include "foundation/startup/MemoryCheck.h"
 #include "foundation/startup/PermissionManager.h"
+#include "foundation/theme/ThemeManager.h"
 
 namespace Common::Core {
 
@@ -46,6 +47,8 @@ void FoundationScenes::BuildStartupScene(Engine::Scene& scene) {
   startup->AddComponent<Common::Init::MemoryCheck>();
   startup->AddComponent<AppOrientation>();
   startup->AddComponent<Android::PermissionManager>();
+  // Kept alive with the start-up object, so that every scene's themed images take the player's colour.
+  startup->AddComponent<Common::Theme::ThemeManager>();
 
   BuildLoader(scene);
   scene.CreateRoot("IdleManager")->AddComponent<Loading::IdleManager>();

@@ -1,6 +1,7 @@
 #include "keno/core/KenoRoundServices.h"
 
 #include "backend/APIInterface.h"
+#include "backend/GameAPI.h"
 #include "engine/core/Statics.h"
 
 namespace Keno {
@@ -19,7 +20,12 @@ const bool registered = Engine::Statics::Register([] { classWide.installed = nul
 }  // namespace
 
 void KenoRoundServices::SendRoundDetails(int totalBet, int winnings) {
-  (void)totalBet, (void)winnings;
+  // The post reads the win through BackendHooks::round.GetGameWinnings, which KenoAppHooks answers for keno.
+  (void)winnings;
+  using Common::Core::API::GameAPI;
+  GameAPI::totalBetOnRound = totalBet;
+  // One deal per posted round; the post undoes it when the request fails.
+  GameAPI::UpdateDealNumber();
   Common::Core::API::APIInterface::SendRoundDetails();
 }
 

@@ -7,9 +7,10 @@ namespace Keno {
 
 void ServerConnectionKenoGameState::OnStateBegins() {
   // Only while this state is still the manager's: a change before the end of the frame drops the report.
-  KenoUtilities::WaitForEndOfFrame([this] {
+  KenoUtilities::WaitForEndOfFrame([self = weak_from_this()] {
+    const std::shared_ptr<KenoGameState> state = self.lock();
     KenoGameStateManager* manager = KenoGameStateManager::Instance();
-    if (manager != nullptr && manager->CurrentGameState() == this) manager->RunRoundReport();
+    if (state && manager != nullptr && manager->CurrentGameState() == state.get()) manager->RunRoundReport();
   });
 }
 

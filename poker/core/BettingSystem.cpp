@@ -3,12 +3,37 @@
 #include <algorithm>
 
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Statics.h"
+#include "foundation/PublicMessenger.h"
+#include "poker/core/BettingSystemInterfaceBehaviour.h"
+#include "poker/core/BusWiring.h"
 #include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/GameType.h"
 #include "poker/core/Paytable.h"
 
 namespace Poker {
 
+namespace {
+using Common::Core::MessengerMessage;
+using Common::Core::PublicMessengerMessage;
+using M = Common::Core::MessengerMessageType;
+using P = Common::Core::PublicMessengerMessageType;
+}  // namespace
+
+Engine::Event<> BettingSystem::onBetChanged;
+Engine::Event<bool> BettingSystem::onBetMax;
+
+namespace {
+const bool registered = Engine::Statics::Register([] {
+  BettingSystem::onBetChanged.Clear();
+  BettingSystem::onBetMax.Clear();
+});
+}  // namespace
+
 BettingSystem* BettingSystem::GetInstance() { return Engine::InstanceSlot<BettingSystem>::Get(); }
+
+BettingSystemInterfaceBehaviour* BettingSystem::GetInterface() const { return Interface.Get(); }
 
 bool BettingSystem::IsBonusBetActive(int hand) {
   return GetCurrentBetIncludingBonus(hand) == MaximumBetPerHand + BonusBetPerHand;
@@ -22,11 +47,54 @@ int BettingSystem::GetTotalBet() {
   return total;
 }
 
+void BettingSystem::CollectAllBets() {
+  for (int hand = 0; hand < NumberOfHandsAvailable; ++hand) {
+    const int bet = GetCurrentBetIncludingBonus(hand);
+    if (bet > 0) GameStateManagerBehaviour::CollectBet(bet);
+  }
+}
+
+void BettingSystem::OnPaytableSet(Paytable* paytable) {
+  if (paytable != nullptr) {
+    const GameType type = paytable->GetGameType(Paytable::PaytableType::Standard);
+    bUseWildcards = type == GameType::Deuces || type == GameType::DeucesWildBonus;
+  }
+  bInitialized = true;
+}
+
+void BettingSystem::SetAnyBetButtonPressed(bool pressed) {
+  AnyBetButtonPressed = pressed;
+  if (!pressed) return;
+  PublicMessengerMessage<P::AnyBetButtonPressed>::Broadcast(true);
+  MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
+}
+
+void BettingSystem::OnAutoDeal(float) {
+  MessengerMessage<M::Deal>::Broadcast(0.0f);
+  MessengerMessage<M::EnableStopLight>::Broadcast(true);
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------------------------
+
 void BettingSystem::Awake() {
-  Engine::InstanceSlot<BettingSystem>::Set(this);
+  CreateInstance();
   // The evaluator and the pay rule read the bet model through these while it lives.
   EvalManagerBehaviour::SetBonusBetActiveSource([](int hand) { return GetInstance()->IsBonusBetActive(hand); });
   Paytable::SetMaximumBetPerHandSource([] { return GetInstance()->MaximumBetPerHand; });
+}
+
+void BettingSystem::Start() {
+  StartRoutine(InitialBet());
+  OnStart();
+}
+
+Engine::Routine BettingSystem::InitialBet() {
+  while (!bInitialized) co_await Engine::NextFrame();
+  SetInitialBet();
+  MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
+  // The bet previews (the total bet and its label) would otherwise wait for the first bet press.
+  MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
+  bInitialized = true;
 }
 
 void BettingSystem::OnDestroy() {
@@ -34,6 +102,19 @@ void BettingSystem::OnDestroy() {
   Engine::InstanceSlot<BettingSystem>::Release(this);
   EvalManagerBehaviour::SetBonusBetActiveSource(nullptr);
   Paytable::SetMaximumBetPerHandSource(nullptr);
+}
+
+void BettingSystem::ListenBase(bool add) {
+  Wire<M::AutomaticallyDeal>(add, {this, [this](const float& f) { OnAutoDeal(f); }});
+  Wire<M::AnnounceHandsBet>(add, {this, [this](const float& f) { AnnounceHandsBet(f); }});
+  Wire<M::LookForNonBonusStopLight>(add, {this, [this](const bool& b) { LookForNonBonusStopLight(b); }});
+  Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { OnPaytableSet(p); }});
+}
+
+void BettingSystem::ListenModel(bool add) {
+  ListenBase(add);
+  Wire<M::ResetAnyBetButtonPressed>(add, {this, [this](const float& f) { ResetAnyBetButtonPressed(f); }});
+  Wire<M::ForceAnyBetButtonPressed>(add, {this, [this](const float& f) { ForceAnyBetButtonPressed(f); }});
 }
 
 }  // namespace Poker

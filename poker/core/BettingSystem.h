@@ -1,42 +1,142 @@
 #pragma once
 // BettingSystem: the bet model of a poker game scene, an abstract component of which every scene holds exactly one
-// concrete model. So far it is the face the round engine calls (the hands to deal and draw to, the bonus-bet test
-// of a hand, the total bet) with the fields those read; the bet models, their buttons and the bet collection
-// fill in the rest.
+// concrete model (the hand models, the line-hand model, the split models or a variant's subclass). It holds what
+// is bet on every hand (and pay line), the optional bonus bet per hand and whether a bet button was pressed in this
+// round; the rest of the engine reaches it through its shared instance and its virtual operations.
+//
+// Calling order within a scene:
+//   1. created: Instance = this.
+//   2. before the first frame: the initial-bet routine starts (it waits, a frame at a time, until a paytable has
+//      been set, then SetInitialBet and TestBetButtons), then OnStart.
+//   3. the dealing system's start: SetNumberOfHandsAvailable (the hand views, or the groups of three with lines).
+//   4. every paytable set: OnPaytableSet (the wild rule follows the active paytable's game type).
+//   5. every entry into waiting-for-deal: ResetAnyBetButtonPressed, later TestBetButtons.
+//   6. waiting for the deal: the concrete model's bet buttons.
+//   7. a deal: LookForNonBonusStopLight, AnnounceHandsBet, the bet buttons deactivated, CollectAllBets.
+//   8. the deal and draw: the hands to deal and draw to, the hands' bets, IsBonusBetActive per hand.
+// Invariants: bets are whole non-negative credits and a hand's bet with bonus never exceeds the maximum plus the
+// bonus. Bets carry over between rounds and are never stored between scene loads.
+//
+// Concrete models call OnBaseEnable / OnBaseDisable from their enable and disable handlers and add their own.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Poker {
+
+class BettingSystemInterfaceBehaviour;
+class Paytable;
+
+enum class BetSystemType { SplitBet = 0, Hands_Bet = 1, Lines_Hands_Bet = 2, NoSplitBet = 3 };
 
 class BettingSystem : public Engine::Behaviour {
  public:
   // ---- set in the scene
+  Engine::Ref<BettingSystemInterfaceBehaviour> Interface;
   int32_t MaximumBetPerHand = 5;  // the highest ordinary bet on one hand (or pay line)
-  int32_t BonusBetPerHand = 0;    // the extra bet on one hand that switches on the bonus pays; 0 without one
+  int32_t BonusBetPerHand = 0;    // the extra bet that switches on the bonus pays; 0 without one
+  bool bPermitPerHandMultipliers = false;
+  bool bDisplayTotalBetSeparately = false;  // the dealing views show "bets + bonus"
+  bool IgnoreBonusInPayTables = false;       // the bet that picks the paytable column leaves the bonus out
 
-  // The game's bet model, set when it wakes; nullptr in a scene without one.
-  static BettingSystem* GetInstance();
+  // Raised by the split models' bet operations and the complex hand model's Bet Max.
+  static Engine::Event<> onBetChanged;
+  // True when a bet reaches its maximum with the bonus, false when a bet is reset.
+  static Engine::Event<bool> onBetMax;
 
-  // What the hand costs, bonus bet included.
+  // ---- state
+  bool AnyBetButtonPressed = false;
+  bool bUseWildcards = false;  // the active paytable is a deuces-wild game type
+  int32_t NumberOfHandsAvailable = 0;
+  bool bBonusBetActive = false;
+  bool bInitialized = false;  // a paytable has been set
+
+  // ================================================================ virtual operations, in slot order
+  virtual BetSystemType GetBetSystemType() = 0;
+  virtual void CreateInstance() = 0;
+  virtual void SetNumberOfHandsAvailable(int count) = 0;
+  // The bet that picks the paytable column.
+  virtual int GetCurrentBet(int hand) = 0;
+  // What the hand costs.
   virtual int GetCurrentBetIncludingBonus(int hand) = 0;
-  // The hand plays at the full bet with the bonus bet: its bet including bonus is exactly the maximum plus the bonus.
+  virtual int GetCurrentBetWithoutBonus(int hand) { return (void)hand, 0; }
+  virtual void SetInitialBet() = 0;
+  // How many hands play this round (the dealt hand is copied into the others).
+  virtual int GetVirtualHands() = 0;
+  virtual bool IsBetSplit() { return false; }
+  virtual bool IsBonusBetActive() { return bBonusBetActive; }
+  // Exactly the maximum plus the bonus (the plain maximum without a bonus bet).
   virtual bool IsBonusBetActive(int hand);
+  virtual int GetCurrentDealBet(int hand) { return (void)hand, 0; }
+  virtual int GetCurrentBet(int hand, int line) { return (void)hand, (void)line, 0; }
+  virtual int GetCurrentBetIncludingBonus(int hand, int line) { return (void)hand, (void)line, 0; }
+  virtual int GetMaximumLinesPerHand() { return 0; }
   virtual int GetHandsToDrawTo() { return GetHandsBet(); }
-  // The deal hands, at least 1.
+  // GetDealHandsBet, at least 1.
   virtual int GetHandsToDealTo();
+  // Takes each hand's bet with bonus from the credits, one collection per hand that bets anything.
+  virtual void CollectAllBets();
+  virtual void OnStart() {}
+  // The wild rule of the paytable's game type; marks the model initialised.
+  virtual void OnPaytableSet(Paytable* paytable);
+  virtual void LookForNonBonusStopLight(bool value) { (void)value; }
+  // Stores the number of hands bet in the round state machine.
+  virtual void AnnounceHandsBet(float ignored) = 0;
+  virtual int GetLinesBet() { return 0; }
   virtual int GetDealHandsBet() { return 1; }
   virtual int GetHandsBet() { return 0; }
-  // The bets including bonus of hands 0 to NumberOfHandsAvailable - 1.
+  virtual int GetBetPerHand() { return 0; }
+  virtual void BetPerLineLabelAnnounced(Engine::Text* label) { (void)label; }
+  virtual void SelectLinesLabelAnnounced(Engine::Text* label) { (void)label; }
+  virtual void BetPerHandLabelAnnounced(Engine::Text* label) { (void)label; }
+  virtual void SelectHandsLabelAnnounced(Engine::Text* label) { (void)label; }
+  virtual void BetAllHandsButtonAnnounced(Engine::Button* button) { (void)button; }
+  virtual void BetOneButtonAnnounced(Engine::Button* button) { (void)button; }
+  virtual void BetMaxButtonAnnounced(Engine::Button* button) { (void)button; }
+  virtual void BetPerHandButtonAnnounced(Engine::Button* button) { (void)button; }
+  virtual void BetPerLineButtonAnnounced(Engine::Button* button) { (void)button; }
+  virtual void SelectLinesButtonAnnounced(Engine::Button* button) { (void)button; }
+  virtual void SelectHandsButtonAnnounced(Engine::Button* button) { (void)button; }
+  // Stores the flag; setting it also broadcasts AnyBetButtonPressed (app-wide) and TestBetButtons.
+  virtual void SetAnyBetButtonPressed(bool pressed);
+  // Broadcasts Deal, then EnableStopLight (true).
+  virtual void OnAutoDeal(float ignored);
+  // The bets with bonus of hands 0 to NumberOfHandsAvailable - 1.
   virtual int GetTotalBet();
 
+  // ================================================================ plain operations
+  // The game's bet model, set when it is created; nullptr in a scene without one.
+  static BettingSystem* GetInstance();
+  BettingSystemInterfaceBehaviour* GetInterface() const;
   int GetNumberOfHandsAvailable() const { return NumberOfHandsAvailable; }
+  int GetBonusBetPerHand() const { return BonusBetPerHand; }
+  int GetMaximumBetPerHand(bool includeBonus) const {
+    return includeBonus ? MaximumBetPerHand + BonusBetPerHand : MaximumBetPerHand;
+  }
+  bool doesUseWildcards() const { return bUseWildcards; }
+  // Every game: a joker put into any pack is wild, whatever the paytable's game type.
+  bool doesUseJoker() const { return true; }
+  void ResetAnyBetButtonPressed(float ignored) { (void)ignored, SetAnyBetButtonPressed(false); }
+  void ForceAnyBetButtonPressed(float ignored) { (void)ignored, SetAnyBetButtonPressed(true); }
+  void OnBaseEnable() { ListenBase(true); }
+  void OnBaseDisable() { ListenBase(false); }
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+  // The concrete models' enable and disable handlers: the four common listeners and the two flag resets.
+  void OnEnable() override { ListenModel(true); }
+  void OnDisable() override { ListenModel(false); }
+  void ListenModel(bool add);
 
-  int32_t NumberOfHandsAvailable = 0;  // how many bet slots (hands, or hand groups in line games) the game has
+ private:
+  void ListenBase(bool add);
+  Engine::Routine InitialBet();
 };
 
 }  // namespace Poker

@@ -10,8 +10,12 @@
 // use the same codes (deuces 0, 13, 26, 39; joker 52).
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
+
+#include "foundation/MessageArgument.h"
 
 namespace Poker {
 
@@ -126,3 +130,19 @@ constexpr int Card::Compare(Value Val) const {
 }
 
 }  // namespace Poker
+
+namespace Poker {
+// The five card slots of a hand, slot 0 on the left; a slot is empty until the first deal.
+using HandSlots = std::array<std::optional<Card>, 5>;
+}  // namespace Poker
+
+namespace Common::Core {
+template <>
+struct MessageArgumentType<MessageArgument::Card> {
+  using type = Poker::Card;
+};
+template <>
+struct MessageArgumentType<MessageArgument::CardArray> {
+  using type = std::vector<Poker::Card>;
+};
+}  // namespace Common::Core

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/MessageArgument.h"
+
 namespace Poker {
 
 enum class HandResultType : int32_t {
@@ -128,3 +130,10 @@ constexpr bool IsHandResultType(HandResultType category) {
 std::string ToString(HandResultType category);
 
 }  // namespace Poker
+
+namespace Common::Core {
+template <>
+struct MessageArgumentType<MessageArgument::HandResultType> {
+  using type = Poker::HandResultType;
+};
+}  // namespace Common::Core

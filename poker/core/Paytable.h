@@ -32,12 +32,17 @@
 
 namespace Poker {
 
+class CoreButtonState;
+class PaytableButtonInterface;
+
 class Paytable : public Engine::Behaviour {
  public:
   // Which row list is meant.
   enum class PaytableType : int32_t { Standard = 0, Deal = 1, Bonus = 2 };
 
   // ---- set in the scene
+  Engine::Ref<CoreButtonState> button;                   // the paytable's own selection button, if any
+  Engine::Ref<PaytableButtonInterface> buttonInterface;  // its button view, if any
   std::string heading;     // the paytable's name as shown
   std::string percentage;  // its return, a decimal number without the per-cent sign ("99.54")
   bool isDefaultPaytable = false;
@@ -81,6 +86,16 @@ class Paytable : public Engine::Behaviour {
   std::array<int, 5> GetValsForResult(HandResultType result);
   // The game type of family (Standard), dealFamily (Deal) or bonusFamily (any other value), whatever the use flags.
   GameType GetGameType(PaytableType paytableType) const;
+
+  // ---- activation (PaytableActivation.cpp)
+  // The round engine's active paytable exists and is this one.
+  bool IsThisActivePaytable() const;
+  // Hands this paytable to the round engine (which announces it) unless it is active already, then OnPaytableSet.
+  void SetAsActivePaytable();
+  // Marks it the default and makes it active two frames later (then DefaultPaytableSet).
+  void ForceSetDefault();
+  Engine::Routine YieldAndSetPaytable();
+  void SetButtonText() {}
 
   // The rule itself, for the paytable classes and callers that price rows without a paytable object.
   // strictMaxBet: applyMaxBetBonusFix's test (s > max, or s = max for rows that do not reserve the flat amount).

@@ -19,6 +19,8 @@ void RoundServices::ShowLowCreditsAlert() {
 
 void RoundServices::SetAudioVolume(int level) { Common::Core::Audio::AudioManagerBehaviour::SetVolume(level); }
 
+bool RoundServices::IgnoreRaycasts() { return Common::Core::AppUI::Universal::UserAlert::IsOpen(); }
+
 void RoundServices::Install(RoundServices* services) { installed = services; }
 
 RoundServices& RoundServices::Get() { return installed != nullptr ? *installed : defaults; }

@@ -1,14 +1,17 @@
 #pragma once
 // RoundServices: what the round engine asks of the areas around it that it cannot reach itself: the in-game
-// shell's game frame and game menu and the developer tools' last-hand record are built on the poker core. The app
-// installs an implementation that forwards to them; tests install a stand-in.
+// shell's game frame, game menu and options panel, the strategy trainer's training mode and the developer tools'
+// last-hand record are built on the poker core. The app installs an implementation that forwards to them; tests
+// install a stand-in.
 //
 // Every operation has the answer of a game scene without any of them: no hub game frame (so rounds are never
-// posted), no game menu (game identifier -1), and no record. The low-credits alert and the volume go to the
-// foundation's own UserAlert and AudioManagerBehaviour.
+// posted), no game menu (game identifier -1), not the full app (so the trainer never holds a draw back), no sound
+// and no record. The low-credits alert and the volume go to the foundation's own UserAlert and
+// AudioManagerBehaviour.
 #include <array>
 
-#include "poker/core/Hand.h"
+#include "poker/core/Card.h"
+#include "poker/core/HandResultType.h"
 
 namespace Poker {
 
@@ -33,6 +36,39 @@ class RoundServices {
   virtual void ShowLowCreditsAlert();
   // AudioManagerBehaviour::SetVolume with the level 0 to 3.
   virtual void SetAudioVolume(int level);
+
+  // --- the game's sound manager (AudioManagerBehaviour)
+  virtual void PlayDealCardSound() {}
+  virtual void PlayCardClick() {}
+  virtual void PlayButtonClick() {}
+  virtual void PlayBetMaxSound() {}
+  // One sound per hand of a multi-hand round, rising with the index when the dealer counts win sounds up.
+  virtual void PlayWinSound(int index) { (void)index; }
+  virtual void PlayDealWinSound() {}
+  // The manager's useEvalWinSounds: a sound per pay category instead of the counted ones.
+  virtual bool UseEvalWinSounds() { return false; }
+  virtual void PlayEvalWinSound(HandResultType result) { (void)result; }
+  virtual void PlayCreditsRollupSound(float seconds) { (void)seconds; }
+  virtual void PlayRoyalFlushSound() {}
+  virtual void StopRoyalFlushSound() {}
+  virtual void StopRollupSound() {}
+  // Ends the roll-up sound early (the count-up was jammed or is over).
+  virtual void SkipRollUpSound() {}
+  virtual void StopAllSounds() {}
+
+  // --- the strategy trainer and the app around the game
+  // A FullGameResponder exists: the game runs inside the full app, not as a scene on its own.
+  virtual bool IsFullApp() { return false; }
+  // TrainingInterface.StoplightEnabled.
+  virtual bool StoplightEnabled() { return false; }
+  // TrainingInterface.VerifyHandWithStoplight for hand 0's cards: whether the draw may go on.
+  virtual bool VerifyHandWithStoplight(const HandSlots& cards) { return (void)cards, true; }
+  // The scene has a hold-advice light.
+  virtual bool HasStoplight() { return false; }
+  // An alert of UserAlert (the default answer) or the in-game options panel is open: card swipes are ignored.
+  virtual bool IgnoreRaycasts();
+  // The newer game frame in its tablet layout, the game not started on its own.
+  virtual bool IsTabletGameFrame() { return false; }
 
   // --- the last-hand test record UserGameData, filled for developer accounts only
   virtual void OnDeal(int creditsBeforeDeal) { (void)creditsBeforeDeal; }

@@ -216,7 +216,8 @@ TEST_F(GameSessionTest, WithoutTheDigestTextsNoRoundIsPostedAndTheGameGoesOn) {
   BackendConfig::SetScoreDigestTexts("", "");
   OpenSession(12, 5);
   APIInterface::SendRoundDetails();
-  world.Settle();
+  EXPECT_EQ(round.released, 0);  // not inside the round engine's own step
+  world.engine.Step(2);
   EXPECT_TRUE(world.backend.RequestsTo(Endpoint::ScoreUpdate).empty());
   EXPECT_EQ(round.released, 1);
   EXPECT_EQ(Persistence::Session().dealnum, 4);

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/BackendHooks.h"
+#include "backend/GameAPI.h"
 #include "engine/io/Prefs.h"
+#include "foundation/AppHooks.h"
+#include "keno/core/KenoAppHooks.h"
 #include "keno/core/KenoGameStateIntercept.h"
 #include "tests/keno/KenoTable.h"
 
@@ -194,6 +198,14 @@ TEST(KenoRoundTest, UntrackedOfflineOrSessionlessRoundsAreNotPosted) {
   }
 }
 
+TEST(KenoRoundTest, AReportWhoseStateEndedBeforeTheEndOfTheFrameIsDropped) {
+  Table table;
+  table.manager().SetState(GameState::ServerConnection);
+  table.manager().SetState(GameState::Bonus);  // a variant takes over within the frame
+  table.engine.Step(3);
+  EXPECT_EQ(table.state(), GameState::Bonus);
+}
+
 TEST(KenoRoundTest, ForcedNumbersActOnlyInTrainingPlayAndNeverReachAPostedRound) {
   Table table;
   table.engine.Click(kBetOne);
@@ -243,6 +255,52 @@ TEST(KenoRoundTest, TheMultiplierIsAWholeNumberInTheRoundRecord) {
   table.game().SetMultiplier(2.5f);
   EXPECT_EQ(table.game().Record()->Multiplier, 2);
   EXPECT_EQ(raised, (std::vector<float>{1.5f, 2.5f}));
+}
+
+TEST(KenoRoundTest, TheAppWideServicesFollowTheRoundThroughTheirHook) {
+  Table table;
+  Keno::KenoAppHooks::Install();
+  using Common::Core::AppHooks;
+  std::vector<std::string> seen;
+  const Engine::EventHandle handle = AppHooks::keno.AddGameStateListener([&seen](const AppHooks::Keno::StateBegins& s) {
+    seen.push_back(Engine::Str(s.machineExists, s.isPick, s.playingAdditionalRounds, s.playingBonusRound));
+  });
+  table.manager().PlayBonusRound(true);
+  table.manager().SetState(GameState::Bonus);
+  table.manager().SetState(GameState::Pick);
+  AppHooks::keno.RemoveGameStateListener(handle);
+  table.manager().SetState(GameState::Bonus);
+  EXPECT_EQ(seen, (std::vector<std::string>{"TrueFalseFalseTrue", "TrueTrueFalseTrue"}));
+}
+
+TEST(KenoRoundTest, TheBackendsRoundHooksAnswerForKenoWhileAKenoGameRuns) {
+  Table table;
+  using Common::Core::API::BackendHooks;
+  std::vector<std::string> poker;
+  BackendHooks::round.GetGameWinnings = [] { return 77; };
+  BackendHooks::round.SetTrackedCash = [&poker](int credits) { poker.push_back(Engine::Str("cash ", credits)); };
+  BackendHooks::round.ActivateOfflineCredits = [&poker] { poker.push_back("offline"); };
+  Keno::KenoAppHooks::Install();
+
+  table.game().Record()->SetPicks(3);
+  table.game().Record()->SetHits(3);
+  table.game().Record()->SetBet(2);
+  EXPECT_EQ(BackendHooks::round.GetGameWinnings(), 96);
+  BackendHooks::round.SetTrackedCash(500);
+  EXPECT_EQ(StoredCredits(), 500);
+  BackendHooks::round.ActivateOfflineCredits();
+  EXPECT_TRUE(table.manager().UsingOfflineCredits());
+
+  // The default post counts the deal and hands the round's bet to the backend's post.
+  Keno::KenoRoundServices{}.SendRoundDetails(2, 96);
+  EXPECT_EQ(Common::Core::API::GameAPI::totalBetOnRound, 2);
+  EXPECT_EQ(table.backend.posts, 1);
+
+  table.engine.LoadScene("Elsewhere", [](Engine::Scene&) {});  // no keno game: the hooks installed before answer
+  EXPECT_EQ(BackendHooks::round.GetGameWinnings(), 77);
+  BackendHooks::round.SetTrackedCash(20);
+  BackendHooks::round.ActivateOfflineCredits();
+  EXPECT_EQ(poker, (std::vector<std::string>{"cash 20", "offline"}));
 }
 
 }  // namespace

@@ -90,9 +90,14 @@ void FakeBackend::ReleaseHeld() {
   changed_.notify_all();
 }
 
+void FakeBackend::ReplyToUnscripted(std::optional<ScriptedReply> reply) {
+  std::lock_guard lock(mutex_);
+  unscripted_ = std::move(reply);
+}
+
 ScriptedReply FakeBackend::Take(const std::string& path) {
   auto found = scripts_.find(path);
-  if (found == scripts_.end()) return ScriptedReply::Status(404);
+  if (found == scripts_.end()) return unscripted_ ? *unscripted_ : ScriptedReply::Status(404);
   Script& script = found->second;
   if (!script.queued.empty()) {
     ScriptedReply next = std::move(script.queued.front());

@@ -48,6 +48,9 @@ class FakeBackend {
   void Queue(Endpoint endpoint, std::vector<ScriptedReply> replies) { QueueAt(PathOf(endpoint), std::move(replies)); }
   void ReplyAt(std::string path, ScriptedReply reply);
   void QueueAt(std::string path, std::vector<ScriptedReply> replies);
+  // The answer of every path without a script of its own (nullopt: 404 with an empty body, the default); for
+  // documents whose names the app makes up as it goes.
+  void ReplyToUnscripted(std::optional<ScriptedReply> reply);
 
   std::vector<RecordedRequest> Requests() const;
   std::vector<RecordedRequest> RequestsTo(Endpoint endpoint) const;
@@ -76,6 +79,7 @@ class FakeBackend {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::map<std::string, Script> scripts_;  // by path below the root
+  std::optional<ScriptedReply> unscripted_;
   std::vector<RecordedRequest> requests_;
   uint64_t releases_ = 0;
   bool stopping_ = false;

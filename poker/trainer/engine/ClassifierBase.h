@@ -22,6 +22,14 @@ class ClassifierBase : public Stoplight {
  protected:
   ClassifierBase() : Stoplight(PackSize, NumCats) {}
   const CountTables& countTables() const override { return Tables(); }
+  void CountOneCardDraws(const std::array<int, kHandSize>& hand, int position, std::span<const int> drawn,
+                         double* row) const override {
+    std::array<int, kHandSize> cards = hand;
+    for (const int code : drawn) {
+      cards[static_cast<size_t>(position)] = code;
+      ++row[Self::Classify(cards[0], cards[1], cards[2], cards[3], cards[4])];
+    }
+  }
 };
 
 }  // namespace Common::Stoplight

@@ -4,10 +4,13 @@
 // four of a kind, full house, flush, straight, three of a kind, nothing. A flush needs only the natural cards
 // (the cards that are not deuces) to share a suit, and deuces fill the gaps of straights. A DeucesLayout says
 // where each kind of hand goes, and how the families that split five of a kind and four deuces split them.
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
 
 #include "poker/trainer/engine/ClassifierBase.h"
-#include "poker/trainer/engine/SortingNetwork.h"
 
 namespace Common::Stoplight {
 
@@ -42,38 +45,65 @@ class DeucesClassifier : public ClassifierBase<DeucesClassifier<L>, L.numCats, 5
   // The rank index of the wild cards: the deuce.
   static constexpr int WildRank = 0;
 
-  static constexpr int Classify(int c1, int c2, int c3, int c4, int c5) {
-    const int codes[5] = {c1, c2, c3, c4, c5};
-    int naturals[5] = {};
-    int count = 0;
-    int suit = -1;
-    bool oneSuit = true;
-    for (int code : codes) {
-      const int rank = code % 13;
-      if (rank == WildRank) continue;
-      naturals[count++] = rank;
-      if (suit < 0)
-        suit = code / 13;
-      else if (code / 13 != suit)
-        oneSuit = false;
-    }
-    const int deuces = 5 - count;
-    if (deuces == 4) return naturals[0] == 12 ? L.fourDeucesWithAce : L.fourDeuces;
+  // The natural cards as bit sets (ranks, suits) and a count of each rank in four bits, so that no step sorts
+  // or loops over the cards again.
+  struct Naturals {
+    unsigned ranks = 0, suits = 0;
+    std::uint64_t perRank = 0;
+    int deuces = 0;
 
-    SortingNetwork::SortFew(naturals, count);
-    bool distinct = true;
-    int longest = 1, run = 1, pairs = 0;
-    for (int i = 1; i < count; ++i) {
-      if (naturals[i] == naturals[i - 1]) {
-        distinct = false;
-        ++run;
-        if (run == 2) ++pairs;
-      } else {
-        run = 1;
+    constexpr void Add(int code) {
+      const int rank = code % 13;
+      if (rank == WildRank) {
+        ++deuces;
+        return;
       }
-      if (run > longest) longest = run;
+      ranks |= 1u << rank;
+      suits |= 1u << (code / 13);
+      perRank += std::uint64_t{1} << (4 * rank);
     }
-    const int low = naturals[0], high = naturals[count - 1];
+  };
+
+  static constexpr int Classify(int c1, int c2, int c3, int c4, int c5) {
+    Naturals n;
+    for (const int code : {c1, c2, c3, c4, c5}) n.Add(code);
+    return Category(n);
+  }
+
+ protected:
+  // The four held cards are taken in once per hold; each drawn card then adds only itself.
+  void CountOneCardDraws(const std::array<int, Stoplight::kHandSize>& hand, int position, std::span<const int> drawn,
+                         double* row) const override {
+    Naturals held;
+    for (int i = 0; i < Stoplight::kHandSize; ++i)
+      if (i != position) held.Add(hand[static_cast<size_t>(i)]);
+    for (const int code : drawn) {
+      Naturals n = held;
+      n.Add(code);
+      ++row[Category(n)];
+    }
+  }
+
+ private:
+  static constexpr int Category(const Naturals& n) {
+    const unsigned ranks = n.ranks;
+    const int deuces = n.deuces;
+    if (deuces == 4) return ranks >> 12 ? L.fourDeucesWithAce : L.fourDeuces;
+
+    const int count = 5 - deuces;
+    // No rank twice: no count of 2 or more (bits 1 and 2 of each four). One suit: a single bit. (Plain bit tests,
+    // since std::popcount is a library call on a processor level the build can't assume.)
+    const bool distinct = (n.perRank & 0x6666666666666ull) == 0;
+    const bool oneSuit = (n.suits & (n.suits - 1)) == 0;
+    const int low = std::countr_zero(ranks), high = 31 - std::countl_zero(ranks);
+    // The largest number of naturals of one rank, and how many ranks come more than once.
+    int longest = 1, pairs = 0;
+    if (!distinct)
+      for (unsigned left = ranks; left != 0; left &= left - 1) {
+        const int k = static_cast<int>((n.perRank >> (4 * std::countr_zero(left))) & 0xf);
+        longest = std::max(longest, k);
+        pairs += k >= 2;
+      }
     const bool royal = distinct && oneSuit && low >= 8;
     if (royal) return deuces == 0 ? L.naturalRoyal : L.royalWithDeuces;
     if (longest == count) {
@@ -83,7 +113,7 @@ class DeucesClassifier : public ClassifierBase<DeucesClassifier<L>, L.numCats, 5
       return L.fiveOfAKind[static_cast<size_t>(group)][deuces == 1 ? 0 : 1];
     }
     // Ace-low: an ace with nothing above a five (threes to fives; the deuces stand in for the rest).
-    const bool straight = distinct && (high - low <= 4 || (high == 12 && naturals[count - 2] <= 3));
+    const bool straight = distinct && (high - low <= 4 || (high == 12 && (ranks & 0xfffu) < (1u << 4)));
     if (straight && oneSuit) return L.straightFlush;
     if (longest + deuces >= 4) return deuces > 0 ? L.quadWithDeuces : L.quadNatural;
     if (longest == 3 && pairs == 2 && deuces == 0) return DeucesLayout::kFullHouse;

@@ -32,6 +32,19 @@ int F8::Classify(int c1, int c2, int c3, int c4, int c5) {
   return Natural::Classify(c1, c2, c3, c4, c5);
 }
 
+void F8::CountOneCardDraws(const std::array<int, kHandSize>& hand, int position, std::span<const int> drawn,
+                           double* row) const {
+  std::array<int, kHandSize> cards = hand;
+  bool jokerHeld = false;
+  for (int i = 0; i < kHandSize; ++i) jokerHeld = jokerHeld || (i != position && hand[static_cast<size_t>(i)] == kJoker);
+  for (const int code : drawn) {
+    cards[static_cast<size_t>(position)] = code;
+    const bool joker = jokerHeld || code == kJoker;
+    ++row[joker ? Classify(cards[0], cards[1], cards[2], cards[3], cards[4])
+                : Natural::Classify(cards[0], cards[1], cards[2], cards[3], cards[4])];
+  }
+}
+
 int F8::WithJoker(const int* others) {
   const int suit = others[0] / 13;
   const bool oneSuit = others[1] / 13 == suit && others[2] / 13 == suit && others[3] / 13 == suit;

@@ -15,6 +15,11 @@ class F8 : public ClassifierBase<F8, 12, 53> {
 
   static int Classify(int c1, int c2, int c3, int c4, int c5);
 
+ protected:
+  // Without the joker among the held cards only the drawn joker needs the joker's ladder.
+  void CountOneCardDraws(const std::array<int, kHandSize>& hand, int position, std::span<const int> drawn,
+                         double* row) const override;
+
  private:
   // The four cards beside the joker.
   static int WithJoker(const int* others);

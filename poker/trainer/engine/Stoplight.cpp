@@ -95,13 +95,17 @@ void Stoplight::cell32() {
 
 // Four held, one drawn: every card left in the pack in place of each dealt card.
 void Stoplight::draw1() {
-  for (int i = 0; i < kHandSize; ++i) {
-    auto& row = cell_[static_cast<size_t>(31 - HoldPattern::Bit(i))];
-    std::array<int, kHandSize> cards = hand_;
-    for (int u = 0; u < deckSize_; ++u) {
-      cards[static_cast<size_t>(i)] = deck_[static_cast<size_t>(u)];
-      ++row[static_cast<size_t>(HandVal(cards[0], cards[1], cards[2], cards[3], cards[4]))];
-    }
+  const std::span<const int> drawn(deck_.data(), static_cast<size_t>(deckSize_));
+  for (int i = 0; i < kHandSize; ++i)
+    CountOneCardDraws(hand_, i, drawn, cell_[static_cast<size_t>(31 - HoldPattern::Bit(i))].data());
+}
+
+void Stoplight::CountOneCardDraws(const std::array<int, kHandSize>& hand, int position, std::span<const int> drawn,
+                                  double* row) const {
+  std::array<int, kHandSize> cards = hand;
+  for (const int code : drawn) {
+    cards[static_cast<size_t>(position)] = code;
+    ++row[HandVal(cards[0], cards[1], cards[2], cards[3], cards[4])];
   }
 }
 

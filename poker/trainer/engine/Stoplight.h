@@ -81,6 +81,12 @@ class Stoplight {
   Stoplight(int packSize, int numCats);
   // The classifier's count tables (built once per classifier, shared by all its objects).
   virtual const CountTables& countTables() const = 0;
+  // Adds to row[category] every hand of `hand` with the card at `position` replaced by one of `drawn`: the draws
+  // of a four-card hold, the one step that classifies hand by hand (about 235 hands an analysis). The base asks
+  // HandVal for each; ClassifierBase calls its static Classify, which saves a virtual call per hand and lets the
+  // compiler see the four held cards.
+  virtual void CountOneCardDraws(const std::array<int, kHandSize>& hand, int position, std::span<const int> drawn,
+                                 double* row) const;
 
  private:
   // Every result zeroed and the full pack back; the dealt hand stays.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/testing/Harness.h"
 
@@ -152,6 +154,32 @@ TEST(JsonTest, ANumberThatDoesNotFitItsFieldReadsAsAbsentAndIsLogged) {
     else
       EXPECT_EQ(engine.log().Count(LogLevel::Warning), 0);
   }
+}
+
+// The number rule of the records is a specialisation of the library's conversion, declared in Json.h: a file
+// that includes the library itself would read its records by the library's own rule (or, with Json.h later in
+// the same file, not compile at all).
+TEST(JsonTest, TheLibraryIsOnlyIncludedThroughJsonH) {
+  namespace fs = std::filesystem;
+  const fs::path root = QUENDRAL_SOURCE_DIR;
+  const std::string library = std::string("nlohmann/") + "json";
+  std::vector<std::string> offenders;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && (name.starts_with("build") || name.starts_with("."))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string ext = it->path().extension().string();
+    if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    if (it->path() == root / "engine" / "io" / "Json.h") continue;
+    std::ifstream file(it->path());
+    for (std::string line; std::getline(file, line);)
+      if (line.starts_with("#include") && line.find(library) != std::string::npos)
+        offenders.push_back(fs::relative(it->path(), root).string());
+  }
+  EXPECT_TRUE(offenders.empty()) << "include engine/io/Json.h instead of the JSON library in: "
+                                 << ::testing::PrintToString(offenders);
 }
 
 TEST(JsonTest, TextWithANulByteOrAnythingAfterTheValueIsMalformed) {

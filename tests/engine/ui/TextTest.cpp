@@ -45,6 +45,24 @@ TEST(RichText, SpansCarryTheirStyle) {
   EXPECT_EQ(RichText::Parse("<size=1e30>huge</size>")[0].size, RichText::kMaxSize);
 }
 
+TEST(RichText, EscapedTextShowsItsTagsAsWritten) {
+  constexpr std::string_view kZeroWidthSpace = "\u200B";
+  auto withoutMarks = [&](std::string text) {
+    for (size_t at; (at = text.find(kZeroWidthSpace)) != std::string::npos;) text.erase(at, kZeroWidthSpace.size());
+    return text;
+  };
+  for (const char* outside : {"<b>bold</b>", "<color=red>x</color> <size=300>big</size>", "a < b > c", "<<b>>x</b>", "plain"}) {
+    SCOPED_TRACE(outside);
+    const std::string escaped = RichText::Escape(outside);
+    const auto spans = RichText::Parse("<i>" + escaped + "</i>");
+    ASSERT_EQ(spans.size(), 1u);  // one style throughout: none of the text's own tags took
+    EXPECT_TRUE(spans[0].italic);
+    EXPECT_FALSE(spans[0].bold);
+    EXPECT_FALSE(spans[0].color || spans[0].size);
+    EXPECT_EQ(withoutMarks(spans[0].text), outside);
+  }
+}
+
 TEST(RichText, Colours) {
   EXPECT_EQ(RichText::ParseColor("#00FF00"), Color(0, 1, 0, 1));
   EXPECT_EQ(RichText::ParseColor("#ff000080"), Color::FromBytes(255, 0, 0, 128));

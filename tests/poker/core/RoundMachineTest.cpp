@@ -15,7 +15,8 @@ using S = GameStateType;
 TEST(RoundMachineTest, StartUpEntersWaitingForDealAsAnObject) {
   Table table;
   table.Open();
-  EXPECT_EQ(table.Take(), (Log{"CreditsAreZero", "SetCash 10000", "ForceAnyBetButtonPressed",
+  // The bet model answers the forced press with a test of the bet buttons.
+  EXPECT_EQ(table.Take(), (Log{"CreditsAreZero", "SetCash 10000", "ForceAnyBetButtonPressed", "TestBetButtons",
                                "CustomGameStateBegins WaitingForDeal", "CustomGameStateEnds",
                                "GameStateBegins WaitingForDeal", "ResetAnyBetButtonPressed", "EnableMoreGamesButtons",
                                "EnablePickButton", "TestBetButtons"}));

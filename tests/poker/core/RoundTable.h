@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/APIInterface.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Str.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -108,6 +109,9 @@ class ScriptedDealer : public Poker::DealingSystem {
   void BeginDrawing() override { Note("BeginDrawing"); }
   void FinishDrawing() override { Note("FinishDrawing"); }
   int GetGameWinnings(bool) override { return gameWinnings; }
+  // A scripted stand-in: the collect state and the packs are the test's to drive.
+  void TotalWinnings(float) override {}
+  void ReplaceAllCardsInAllPacksAndShuffle(float) override {}
   void SetFinishing(bool instantly, bool early) {
     bFinishingInstantly = instantly;
     bFinishingEarly = early;
@@ -126,9 +130,18 @@ class FixedBets : public Poker::BettingSystem {
   int handsBet = 0;
   int dealHands = 1;
 
+  Poker::BetSystemType GetBetSystemType() override { return Poker::BetSystemType::NoSplitBet; }
+  void CreateInstance() override { Engine::InstanceSlot<Poker::BettingSystem>::Set(this); }
+  void SetNumberOfHandsAvailable(int) override {}
+  int GetCurrentBet(int hand) override { return GetCurrentBetIncludingBonus(hand); }
   int GetCurrentBetIncludingBonus(int hand) override {
     return hand >= 0 && hand < static_cast<int>(bets.size()) ? bets[static_cast<size_t>(hand)] : 0;
   }
+  using Poker::BettingSystem::GetCurrentBet;
+  using Poker::BettingSystem::GetCurrentBetIncludingBonus;
+  void SetInitialBet() override {}
+  int GetVirtualHands() override { return static_cast<int>(bets.size()); }
+  void AnnounceHandsBet(float) override {}
   int GetHandsBet() override { return handsBet; }
   int GetDealHandsBet() override { return dealHands; }
   void SetHands(std::vector<int> perHand) {

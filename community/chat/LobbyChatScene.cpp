@@ -1,0 +1,158 @@
+#include "community/chat/LobbyChatScene.h"
+
+#include "community/chat/ChatContainer.h"
+#include "community/chat/ChatController.h"
+#include "community/chat/ChatInterface.h"
+#include "community/chat/ChatMessage.h"
+#include "engine/net/SocketIOComponent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace Common::Mother::Universal::Game::Chat {
+
+using namespace Engine;
+using UI::Anchor;
+
+namespace {
+
+// ---- designer values
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kCream = Color::FromBytes(244, 238, 222);
+constexpr Color kMuted = Color::FromBytes(170, 182, 200);
+constexpr Color kHistoryBg = Color(1, 1, 1, 0.07f);
+constexpr float kWindowWidth = 900, kWindowHeight = 660;
+constexpr float kBandHeight = 76, kInputHeight = 64, kRowHeight = 84, kPicture = 48;
+constexpr int kMessageLength = 300;  // characters a player may type in one message
+
+UpdatedChat::ChatMessage* BuildMessageTemplate(GameObject* window) {
+  RectTransform* row = UI::NewRect(window, "MessageTemplate", UI::At(Anchor::StretchTop, 0, 0, 0, kRowHeight));
+  row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = kRowHeight;
+  auto* view = row->gameObject()->AddComponent<UpdatedChat::ChatMessage>();
+  Image* background = UI::NewImage(row->gameObject(), "TextBg", "ui_round", UI::Fill(4, 2, 4, 2), kHistoryBg);
+  RectTransform* group = UI::NewRect(row->gameObject(), "ImageGroup", UI::At(Anchor::Left, 12, 0, kPicture, kPicture));
+  Image* picture = UI::NewImage(group->gameObject(), "Picture", "ui_circle", UI::Fill(), kMuted);
+  picture->preserveAspect = true;
+  Text* name = UI::NewText(row->gameObject(), "Name", "", UI::Fill(76, kRowHeight - 30, 16, 6),
+                           {.size = 18, .color = kGold, .align = TextAnchor::UpperLeft, .style = FontStyle::Bold});
+  // Two lines of message under the name.
+  Text* message = UI::NewText(row->gameObject(), "Message", "", UI::Fill(76, 4, 16, 30),
+                              {.size = 18, .color = kCream, .align = TextAnchor::UpperLeft});
+  view->usernameTxt = name;
+  view->messageTxt = message;
+  view->userImage = picture;
+  view->imageGrp = group->gameObject();
+  view->textBg = background->gameObject();
+  row->gameObject()->SetActive(false);
+  return view;
+}
+
+// A player's downloaded picture as the preview shows one: a gold disc on teal.
+Sprite PreviewPicture() {
+  constexpr int kSide = 96;
+  auto picture = std::make_shared<Texture2D>(kSide, kSide, Color::FromBytes(24, 120, 120));
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      if ((x - kSide / 2) * (x - kSide / 2) + (y - kSide / 2) * (y - kSide / 2) < 30 * 30) picture->SetPixel(x, y, kGold);
+  SpriteCatalog::RegisterPicture("chat_user:preview", picture);
+  return Sprite::Named("chat_user:preview");
+}
+
+// Fills the preview with what a session in the general room looks like.
+class PreviewLines : public Behaviour {
+ public:
+  Ref<ChatInterface> screen;
+
+ protected:
+  void Start() override {
+    if (!screen) return;
+    screen->CreateMessage({"Marlow", "Anyone else chasing a royal on Deuces tonight?"}, true);
+    screen->CreateMessage({"Tess_V", "Two sequential 4-card royals in a row, still no luck :) Dealt four to the royal "
+                           "twice more since lunch and caught nothing but a pair of jacks each time."}, true);
+    auto* quinn = screen->CreateMessage({"Quinn", "Held <b>KQJ</b> suited and drew the 10 and A! Royal!!"}, false);
+    if (quinn) quinn->SetUserImage(PreviewPicture());
+    screen->CreateMessage({"Marlow", "Nice one Quinn \u2014 congrats!"}, false);
+    screen->currentRoom = UpdatedChat::ChatWrapper::Room::Chat;
+    screen->UpdateSelectedButton();
+    screen->ShowRoomInfoLabel();
+  }
+};
+
+}  // namespace
+
+ChatInterface* LobbyChatScene::BuildScreen(GameObject* parent) {
+  Image* window = UI::NewImage(parent, "ChatWindow", "ui_panel", UI::At(0, 0, kWindowWidth, kWindowHeight));
+  GameObject* root = window->gameObject();
+  auto* screen = root->AddComponent<ChatInterface>();
+  root->AddComponent<UpdatedChat::ChatContainer>();
+
+  RectTransform* rooms = UI::NewRect(root, "Rooms", UI::Fill(20, kWindowHeight - kBandHeight + 6, 20, 14));
+  screen->chatRoomButton = UI::NewButton(rooms->gameObject(), "ChatRoom", "ui_button_blue", "QV CHAT",
+                                         UI::At(Anchor::Left, 0, 0, 300, kBandHeight - 20));
+  screen->openTopicsButton = UI::NewButton(rooms->gameObject(), "OpenTopics", "ui_button_blue", "OPEN TOPICS",
+                                           UI::At(Anchor::Left, 316, 0, 300, kBandHeight - 20));
+
+  ScrollRect* list = UI::NewScrollView(root, "Messages", UI::Fill(20, kInputHeight + 30, 20, kBandHeight + 4));
+  UI::NewImage(list->gameObject(), "Shade", "ui_round", UI::Fill(), Color(0, 0, 0, 0.25f))->gameObject()->SetAsFirstSibling();
+  GameObject* content = list->content->gameObject();
+  auto* column = content->AddComponent<VerticalLayoutGroup>();
+  column->childControlWidth = column->childControlHeight = true;
+  column->childForceExpandWidth = true;
+  column->spacing = 4;
+  column->padding = {.left = 6, .right = 6, .top = 6, .bottom = 6};
+  content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  screen->messageParent = content;
+
+  screen->infoLabel = UI::NewText(root, "Info", "", UI::At(0, 20, kWindowWidth - 120, 80),
+                                  {.size = 22, .color = kMuted, .align = TextAnchor::MiddleCenter});
+  screen->infoLabel->gameObject()->SetActive(false);
+
+  InputField* input = UI::NewInputField(root, "Input", UI::At(Anchor::BottomLeft, 20, 20, kWindowWidth - 220, kInputHeight - 12),
+                                        "Say something to the room...");
+  input->characterLimit = kMessageLength;
+  screen->chatInput = input;
+  screen->sendMessageBtn = UI::NewButton(root, "Send", "ui_button_green", "SEND",
+                                         UI::At(Anchor::BottomRight, -20, 20, 160, kInputHeight - 12));
+
+  Image* label = UI::NewImage(root, "RoomLabel", "ui_panel_light", UI::At(Anchor::Top, 0, -(kBandHeight + 16), kWindowWidth - 120, 120));
+  screen->roomLabelContainer = label->gameObject();
+  screen->roomLabel = UI::NewText(label->gameObject(), "Text", "", UI::Fill(24, 12, 64, 12),
+                                  {.size = 19, .color = Color::FromBytes(30, 36, 48), .align = TextAnchor::MiddleLeft});
+  screen->closeRoomLabelContainerBtn = UI::NewButton(label->gameObject(), "Close", "ui_button_gray", "X",
+                                                     UI::At(Anchor::TopRight, -10, -10, 40, 40));
+  label->gameObject()->SetActive(false);
+
+  screen->messageTemplate = BuildMessageTemplate(root)->gameObject();
+  return screen;
+}
+
+ChatController* LobbyChatScene::BuildController(Scene& scene, ChatInterface* screen) {
+  GameObject* object = scene.CreateRoot("ChatController");
+  object->AddComponent<SocketIOComponent>();
+  auto* controller = object->AddComponent<ChatController>();
+  controller->chatInterface = screen;
+  return controller;
+}
+
+void LobbyChatScene::Build(Scene& scene) {
+  UI::NewCamera(scene);
+  GameObject* canvas = UI::NewCanvas(scene, "Chat");
+  UI::NewImage(canvas, "Backdrop", "ui_felt", UI::Fill());
+  BuildController(scene, BuildScreen(canvas));
+}
+
+void LobbyChatScene::BuildPreview(Scene& scene) {
+  Build(scene);
+  auto* preview = scene.CreateRoot("Preview")->AddComponent<PreviewLines>();
+  preview->screen = scene.Find("Chat/ChatWindow")->GetComponent<ChatInterface>();
+}
+
+}  // namespace Common::Mother::Universal::Game::Chat

@@ -1,0 +1,123 @@
+#include "poker/core/ComplexBetHandBettingSystem.h"
+
+#include "foundation/Messenger.h"
+#include "foundation/PublicMessenger.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/RoundServices.h"
+
+namespace Poker {
+
+namespace {
+using Common::Core::MessengerMessage;
+using Common::Core::PublicMessengerMessage;
+using M = Common::Core::MessengerMessageType;
+using P = Common::Core::PublicMessengerMessageType;
+using Manager = GameStateManagerBehaviour;
+}  // namespace
+
+void ComplexBetHandBettingSystem::CollectAllBets() {
+  BettingSystem::CollectAllBets();
+  if (TakesFixedBonus()) Manager::CollectBet(FixedBonusBet);
+}
+
+int ComplexBetHandBettingSystem::GetTotalBet() {
+  return BettingSystem::GetTotalBet() + (TakesFixedBonus() ? FixedBonusBet : 0);
+}
+
+void ComplexBetHandBettingSystem::SelectHandsButtonAnnounced(Engine::Button* button) {
+  SelectHandsButton = button;
+  if (button != nullptr) button->onClick.AddListener([this] { SelectHandsClicked(); });
+}
+
+void ComplexBetHandBettingSystem::BetPerHandButtonAnnounced(Engine::Button* button) {
+  BetPerHandButton = button;
+  if (button != nullptr) button->onClick.AddListener([this] { BetPerHandClicked(); });
+}
+
+void ComplexBetHandBettingSystem::BetMaxButtonAnnounced(Engine::Button* button) {
+  BetMaxButton = button;
+  if (button != nullptr) button->onClick.AddListener([this] { BetMaxClicked(); });
+}
+
+void ComplexBetHandBettingSystem::SelectHandsClicked() {
+  if (!WaitingForDeal()) return;
+  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
+  MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
+  if (RaiseOrWrap(HandsBet, Manager::GetHandsAvailable(), BetPerHand)) {
+    SetBet();
+    AnnounceBets();
+  }
+  FirstPress(true, true);
+}
+
+void ComplexBetHandBettingSystem::BetPerHandClicked() {
+  if (!WaitingForDeal()) return;
+  MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
+  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
+  const int maximumHands = Manager::GetHandsAvailable();
+  const int cash = Manager::GetCash();
+  const int total = Manager::GetTotalBet();
+  const bool fromOne = BetPerHand == 1;
+  bool changed = false;
+  if (BetPerHand >= MaximumBetPerHand + BonusBetPerHand) {
+    Click();
+    BetPerHand = 1;
+    changed = true;
+  } else if (BetPerHand == 1 && HandsBet < maximumHands) {
+    // The first raise spreads one credit over all hands.
+    if (cash >= maximumHands) {
+      Click();
+      HandsBet = maximumHands;
+      changed = true;
+    }
+  } else if (BetPerHand < MaximumBetPerHand) {
+    if (cash >= total + HandsBet) {
+      Click();
+      ++BetPerHand;
+      changed = true;
+    }
+  } else if (cash >= total + HandsBet * BonusBetPerHand) {
+    Click();
+    BetPerHand = MaximumBetPerHand + BonusBetPerHand;
+    changed = true;
+  }
+  if (changed) {
+    SetBet();
+    AnnounceBets();
+  }
+  // From a bet of one the cards of the last round stay on the table.
+  FirstPress(!fromOne, true);
+}
+
+void ComplexBetHandBettingSystem::BetMaxClicked() {
+  if (!bInitialized || !WaitingForDeal()) return;
+  if (Manager::GetCash() >= Manager::GetHandsAvailable() * (MaximumBetPerHand + BonusBetPerHand)) {
+    Click();
+    BetMax();
+    OnAutoDeal(0);
+    AnnounceBets();
+  }
+  FirstPress(true, true);
+}
+
+void ComplexBetHandBettingSystem::SetBet() {
+  PublicMessengerMessage<P::BonusBetChanges>::Broadcast(false);
+  bBonusBetActive = false;
+  UpdateLabels();
+  if (Engine::Button* selectHands = SelectHandsButton.Get()) {
+    selectHands->interactable = !(HandsBet == Manager::GetHandsAvailable() && BetPerHand > 1);
+  }
+  SpreadBets(HandsBet, false, -1);
+  MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
+}
+
+void ComplexBetHandBettingSystem::BetMax() {
+  RoundServices::Get().PlayBetMaxSound();
+  BetPerHand = MaximumBetPerHand + BonusBetPerHand;
+  HandsBet = NumberOfHandsAvailable;
+  UpdateLabels();
+  SpreadBets(NumberOfHandsAvailable, false, -1);
+  onBetChanged.Raise();
+}
+
+}  // namespace Poker

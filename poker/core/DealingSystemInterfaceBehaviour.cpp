@@ -1,0 +1,210 @@
+#include "poker/core/DealingSystemInterfaceBehaviour.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/InstanceSlot.h"
+#include "engine/ui/Image.h"
+#include "foundation/Messenger.h"
+#include "foundation/PublicMessenger.h"
+#include "poker/core/BettingSystem.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/HandGuideBetInfo.h"
+#include "poker/core/HandInterfaceBehaviour.h"
+
+namespace Poker {
+
+namespace {
+
+using Common::Core::MessengerMessage;
+using Common::Core::PublicMessengerMessage;
+using M = Common::Core::MessengerMessageType;
+using P = Common::Core::PublicMessengerMessageType;
+
+constexpr std::array<std::string_view, 4> kSuitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
+
+std::string_view RankName(Card::Value value) {
+  constexpr std::array<std::string_view, 13> kNames = {"Ace",   "Two",  "Three", "Four", "Five", "Six",  "Seven",
+                                                       "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+  return kNames[static_cast<size_t>(value)];
+}
+
+// One or two values: [lowest, highest] when they differ.
+std::vector<int> Span(int lowest, int highest) {
+  return lowest != highest ? std::vector<int>{lowest, highest} : std::vector<int>{lowest};
+}
+
+}  // namespace
+
+const std::array<std::string_view, DealingSystemInterfaceBehaviour::kFaceCount>&
+DealingSystemInterfaceBehaviour::FaceNames() {
+  static const std::array<std::string, kFaceCount> owned = [] {
+    std::array<std::string, kFaceCount> names;
+    size_t at = 0;
+    for (std::string_view suit : kSuitNames) names[at++] = "Wild" + std::string(suit);
+    for (Card::Value rank : kFaceRankOrder) {
+      for (std::string_view suit : kSuitNames) names[at++] = std::string(RankName(rank)) + std::string(suit);
+    }
+    names[at] = "Joker";
+    return names;
+  }();
+  static const std::array<std::string_view, kFaceCount> views = [] {
+    std::array<std::string_view, kFaceCount> out;
+    for (size_t i = 0; i < owned.size(); ++i) out[i] = owned[i];
+    return out;
+  }();
+  return views;
+}
+
+int DealingSystemInterfaceBehaviour::FaceIndex(const Card& card, bool wildTwo) {
+  if (card.GetValue() == Card::Value::Joker) return kJokerFace;
+  const int suit = static_cast<int>(card.GetSuit());
+  if (suit < 0 || suit > 3) return -1;
+  if (wildTwo && card.GetValue() == Card::Value::Two) return suit;
+  const auto rank = std::find(kFaceRankOrder.begin(), kFaceRankOrder.end(), card.GetValue());
+  if (rank == kFaceRankOrder.end()) return -1;
+  return 4 + static_cast<int>(rank - kFaceRankOrder.begin()) * 4 + suit;
+}
+
+DealingSystemInterfaceBehaviour* DealingSystemInterfaceBehaviour::GetInstance() {
+  return Engine::InstanceSlot<DealingSystemInterfaceBehaviour>::Get();
+}
+
+void DealingSystemInterfaceBehaviour::Awake() { Engine::InstanceSlot<DealingSystemInterfaceBehaviour>::Set(this); }
+
+void DealingSystemInterfaceBehaviour::OnDestroy() { Engine::InstanceSlot<DealingSystemInterfaceBehaviour>::Release(this); }
+
+void DealingSystemInterfaceBehaviour::Start() {
+  if (!collected_) GetHandInterfaces();
+}
+
+void DealingSystemInterfaceBehaviour::GetHandInterfaces() {
+  collected_ = true;
+  HandInterfaces.clear();
+  DealingSystem* dealer = DealingSystem::GetInstance();
+  if (dealer == nullptr) return;
+  for (int i = 0; i < dealer->HandCount(); ++i) {
+    Hand* hand = dealer->GetHand(i);
+    HandInterfaces.emplace_back(hand != nullptr ? hand->GetInterface() : nullptr);
+  }
+}
+
+int DealingSystemInterfaceBehaviour::CountInterfaces() {
+  if (!collected_) GetHandInterfaces();
+  return static_cast<int>(HandInterfaces.size());
+}
+
+HandInterfaceBehaviour* DealingSystemInterfaceBehaviour::GetHandInterface(int i) const {
+  if (i < 0 || i >= static_cast<int>(HandInterfaces.size())) return nullptr;
+  return HandInterfaces[static_cast<size_t>(i)].Get();
+}
+
+void DealingSystemInterfaceBehaviour::ShowAllHeldIndicators() {
+  if (HandInterfaceBehaviour* view = GetHandInterface(0)) view->ShowAllHeldIndicators();
+}
+
+void DealingSystemInterfaceBehaviour::PauseMainScreen() {
+  for (const Engine::Ref<HandInterfaceBehaviour>& view : HandInterfaces) {
+    if (view) view->PauseMainScreen();
+  }
+}
+
+void DealingSystemInterfaceBehaviour::UnpauseMainScreen() {
+  for (const Engine::Ref<HandInterfaceBehaviour>& view : HandInterfaces) {
+    if (view) view->UnpauseMainScreen();
+  }
+}
+
+void DealingSystemInterfaceBehaviour::HideAllCards() {
+  for (const Engine::Ref<HandInterfaceBehaviour>& view : HandInterfaces) {
+    if (view) view->HideAllCards();
+  }
+}
+
+void DealingSystemInterfaceBehaviour::HideAllHandIndicators() {
+  PublicMessengerMessage<P::HideAllWinIndicators>::Broadcast(true);
+  for (const Engine::Ref<HandInterfaceBehaviour>& view : HandInterfaces) {
+    if (view) view->HideHandIndicator();
+  }
+}
+
+Engine::GameObject* DealingSystemInterfaceBehaviour::GetFrontSprite(const Card& card, int handIndex) {
+  const bool alt = handIndex != 0 && bUseDifferentCardsForNonZeroHands;
+  BettingSystem* bets = BettingSystem::GetInstance();
+  const int index = FaceIndex(card, bets != nullptr && bets->bUseWildcards);
+  if (index < 0) return nullptr;
+  const Engine::GameObject* face = (alt ? AltFaces : Faces)[static_cast<size_t>(index)].Get();
+  if (face == nullptr) return nullptr;
+  Engine::GameObject* copy = Engine::Instantiate(*face, face->parent());
+  copy->SetActive(true);
+  return copy;
+}
+
+void DealingSystemInterfaceBehaviour::UpdateBetPreviews() {
+  DealingSystem* dealer = DealingSystem::GetInstance();
+  if (dealer != nullptr && dealer->LineBetting) {
+    LineBetPreviews();
+  } else if (dealer != nullptr && dealer->CustomBetPreview) {
+    UpdateBetPreviews_Custom();
+  } else {
+    StandardBetPreviews();
+  }
+}
+
+void DealingSystemInterfaceBehaviour::StandardBetPreviews() {
+  BettingSystem* bets = BettingSystem::GetInstance();
+  if (bets == nullptr) return;
+  if (!collected_) GetHandInterfaces();
+  int total = 0, totalWithBonus = 0, bonus = 0;
+  int lowest = 9999, highest = -1, lowestWithBonus = 9999, highestWithBonus = -1;
+  for (const Engine::Ref<HandInterfaceBehaviour>& view : HandInterfaces) {
+    if (!view) continue;
+    const int hand = view->GetHandIndex();
+    const int c = bets->GetCurrentBet(hand);
+    const int b = bets->GetCurrentBetIncludingBonus(hand);
+    total += c;
+    totalWithBonus += b;
+    bonus += b - c;
+    lowest = std::min(lowest, c);
+    highest = std::max(highest, c);
+    lowestWithBonus = std::min(lowestWithBonus, b);
+    highestWithBonus = std::max(highestWithBonus, b);
+  }
+  if (highest < 0) return;  // no hand views
+  MessengerMessage<M::NewTotalBet>::Broadcast(totalWithBonus);
+  std::string label = std::to_string(totalWithBonus);
+  if (bets->bDisplayTotalBetSeparately && bonus > 0) {
+    label = std::to_string(total) + " + " + std::to_string(bonus) + (suffixBonusOnBetLabel ? " Bonus" : "");
+  }
+  MessengerMessage<M::NewTotalDisplayBet>::Broadcast(label);
+  const std::vector<int> withBonus = Span(lowestWithBonus, highestWithBonus);
+  MessengerMessage<M::UpdatePayTable>::Broadcast(withBonus);
+  if (bIncludeBonusWhenUpdatingPreviews) {
+    HandGuideBetInfo info;
+    info.Bets = withBonus;
+    if (bIgnoreBonusForPaytables) {
+      info.CalculateBets = withBonus.size() == 2 ? std::vector<int>{lowest, highest} : std::vector<int>{lowest};
+    } else {
+      info.CalculateBets = withBonus;
+    }
+    MessengerMessage<M::UpdatePayTableInHandGuides>::Broadcast(info);
+    return;
+  }
+  MessengerMessage<M::UpdatePayTableWithoutBonus>::Broadcast(Span(lowest, highest));
+}
+
+void DealingSystemInterfaceBehaviour::LineBetPreviews() {
+  BettingSystem* bets = BettingSystem::GetInstance();
+  if (bets == nullptr) return;
+  if (!collected_) GetHandInterfaces();
+  int sum = 0;
+  for (const Engine::Ref<HandInterfaceBehaviour>& view : HandInterfaces) {
+    if (!view || view->GetHandIndex() % 3 != 0) continue;
+    const int hand = view->GetHandIndex();
+    for (int line = 0; line < bets->GetMaximumLinesPerHand(); ++line) sum += bets->GetCurrentBetIncludingBonus(hand, line);
+  }
+  MessengerMessage<M::NewTotalBet>::Broadcast(sum);
+  MessengerMessage<M::NewTotalDisplayBet>::Broadcast(std::to_string(sum));
+}
+
+}  // namespace Poker

@@ -1,0 +1,73 @@
+#pragma once
+// DealingSystemInterfaceBehaviour: the view side of the dealing system: the views of all hands (one per hand,
+// index = hand index), the card-face templates the hand views copy, and the bet previews (the total bet, its label
+// text and the bets the pay tables and hand guides show pays for). One per poker game scene; variants subclass it.
+//
+// Faces: 57 templates per set, in the order of kFaceNames: the four wild twos, then for each rank in the order
+// Ace, Two, Eight, Five, Four, Jack, King, Nine, Queen, Seven, Six, Ten, Three the suits Clubs, Diamonds, Hearts,
+// Spades, then the joker. The second set (Alt_...) serves the hands other than hand 0 when
+// bUseDifferentCardsForNonZeroHands is set.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "poker/core/Card.h"
+
+namespace Poker {
+
+class HandInterfaceBehaviour;
+
+class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
+ public:
+  static constexpr int kFaceCount = 57;
+  static constexpr int kJokerFace = 56;
+  static constexpr std::array<Card::Value, 13> kFaceRankOrder = {
+      Card::Value::Ace,  Card::Value::Two,   Card::Value::Eight, Card::Value::Five,  Card::Value::Four,
+      Card::Value::Jack, Card::Value::King,  Card::Value::Nine,  Card::Value::Queen, Card::Value::Seven,
+      Card::Value::Six,  Card::Value::Ten,   Card::Value::Three};
+  // The names of the 57 templates ("WildClubs" .. "ThreeSpades", "Joker").
+  static const std::array<std::string_view, kFaceCount>& FaceNames();
+  // The template index of a card (wild: the wild two of its suit); -1 outside the table.
+  static int FaceIndex(const Card& card, bool wildTwo);
+
+  // ---- set in the scene
+  std::array<Engine::Ref<Engine::GameObject>, kFaceCount> Faces;
+  bool bUseDifferentCardsForNonZeroHands = false;
+  std::array<Engine::Ref<Engine::GameObject>, kFaceCount> AltFaces;
+  bool suffixBonusOnBetLabel = false;
+  bool bIncludeBonusWhenUpdatingPreviews = false;
+  bool bIgnoreBonusForPaytables = false;
+
+  std::vector<Engine::Ref<HandInterfaceBehaviour>> HandInterfaces;
+
+  // ---- virtual operations, in slot order (the start-up step is Start)
+  virtual void GetHandInterfaces();
+  virtual void HideAllCards();
+  virtual void UpdateBetPreviews_Custom() { StandardBetPreviews(); }
+  virtual void HideAllHandIndicators();
+  // A new copy of the card's face template, or nullptr for a card outside the table.
+  virtual Engine::GameObject* GetFrontSprite(const Card& card, int handIndex);
+
+  static DealingSystemInterfaceBehaviour* GetInstance();
+  int CountInterfaces();
+  HandInterfaceBehaviour* GetHandInterface(int i) const;
+  void ShowAllHeldIndicators();
+  void PauseMainScreen();
+  void UnpauseMainScreen();
+  void UpdateBetPreviews();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void StandardBetPreviews();
+  void LineBetPreviews();
+
+ private:
+  bool collected_ = false;
+};
+
+}  // namespace Poker

@@ -1,0 +1,50 @@
+#include "poker/games/draw/DrawPaysPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Invariant.h"
+#include "foundation/Messenger.h"
+#include "poker/core/BusWiring.h"
+#include "poker/core/EvalManagerBehaviour.h"
+
+namespace Poker::Draw {
+
+namespace {
+using M = Common::Core::MessengerMessageType;
+}
+
+void DrawPaysPanel::Listen(bool add) {
+  Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { ShowPaytable(p); }});
+  Wire<M::UpdatePayTable>(add, {this, [this](const std::vector<int>& bets) {
+                                  if (!bets.empty()) LightColumn(bets.back());
+                                }});
+}
+
+void DrawPaysPanel::ShowPaytable(Paytable* paytable) {
+  if (paytable == nullptr) return;
+  const std::vector<PaytableValue>& rows = paytable->GetValues(Paytable::PaytableType::Standard);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const bool used = i < rows.size();
+    if (names[i]) names[i]->text = used ? std::string(EvalManagerBehaviour::GetHandName(rows[i].eval, paytable)) : "";
+    for (int coins = 1; coins <= kColumns; ++coins) {
+      Engine::Text* cell = pays[i][static_cast<size_t>(coins - 1)].Get();
+      if (cell == nullptr) continue;
+      cell->text = used ? Engine::Invariant::N0(paytable->CalculateWinnings(rows[i].eval, coins,
+                                                                            Paytable::PaytableType::Standard))
+                        : "";
+    }
+  }
+  if (heading) heading->text = "<b>" + paytable->heading + "</b>";
+  Common::Core::MessengerMessage<M::AnnouncePayTable>::Broadcast(0.0f);
+}
+
+void DrawPaysPanel::LightColumn(int betPerHand) {
+  for (int column = 0; column < kColumns; ++column) {
+    const bool lit = column + 1 == betPerHand;
+    if (Engine::Image* light = columnLights[static_cast<size_t>(column)].Get()) light->gameObject()->SetActive(lit);
+    for (auto& row : pays) {
+      if (Engine::Text* cell = row[static_cast<size_t>(column)].Get()) cell->color = lit ? litColor : rowColor;
+    }
+  }
+}
+
+}  // namespace Poker::Draw

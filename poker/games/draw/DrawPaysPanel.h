@@ -1,0 +1,40 @@
+#pragma once
+// DrawPaysPanel: the pays of the active paytable on the table, one row per category with the pays for one to five
+// coins per hand; the column of the bet per hand is lit. When a paytable is set it fills its rows and announces
+// the paytable (AnnouncePayTable), so the bet previews show the bet of the new table.
+#include <array>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "poker/core/Paytable.h"
+
+namespace Poker::Draw {
+
+class DrawPaysPanel : public Engine::Behaviour {
+ public:
+  static constexpr int kColumns = 5;
+
+  // ---- set in the scene
+  std::vector<Engine::Ref<Engine::Text>> names;  // one per row
+  std::vector<std::array<Engine::Ref<Engine::Text>, kColumns>> pays;
+  std::array<Engine::Ref<Engine::Image>, kColumns> columnLights;
+  Engine::Ref<Engine::Text> heading;
+  Engine::Color litColor = Engine::Color::FromBytes(255, 215, 90);
+  Engine::Color rowColor = Engine::Color::FromBytes(244, 238, 222);
+
+  void ShowPaytable(Paytable* paytable);
+  void LightColumn(int betPerHand);
+
+ protected:
+  void OnEnable() override { Listen(true); }
+  void OnDisable() override { Listen(false); }
+
+ private:
+  void Listen(bool add);
+};
+
+}  // namespace Poker::Draw

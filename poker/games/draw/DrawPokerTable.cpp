@@ -1,0 +1,345 @@
+#include "poker/games/draw/DrawPokerTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CardSpriteName.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/BasicBetHandBettingSystem.h"
+#include "poker/core/BasicBetHandBettingSystemInterfaceBehaviour.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/DealingSystemInterfaceBehaviour.h"
+#include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/GameStateController.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/Hand.h"
+#include "poker/core/PaytableInterface.h"
+#include "poker/core/PaytableValues.h"
+#include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/StandardHandInterfaces.h"
+#include "poker/games/draw/DrawPaysPanel.h"
+#include "poker/trainer/returns/PaytableReturns.h"
+
+namespace Poker::Draw {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+
+// ---- the look of the table (canvas pixels of 1280 x 720, y up, origin at the centre)
+constexpr Color kCream = Color::FromBytes(244, 238, 222);
+constexpr Color kBar = Color(0, 0, 0, 0.45f);
+constexpr Color kBannerColor = Color(0.05f, 0.08f, 0.16f, 0.88f);
+constexpr Color kHeldColor = Color::FromBytes(255, 215, 90);
+constexpr Color kHeldText = Color::FromBytes(70, 40, 0);
+constexpr float kTopBar = 56;
+constexpr float kBottomBar = 100;
+constexpr float kPaysWidth = 440;
+constexpr float kPaysLeft = 16;
+// The hands' area right of the pays panel.
+constexpr float kAreaLeft = kPaysLeft + kPaysWidth + 16 - 640;  // canvas x of its left edge
+constexpr float kAreaRight = 640 - 16;
+constexpr float kAreaCentre = (kAreaLeft + kAreaRight) / 2;
+// Hand 0: large cards at the bottom of the area.
+constexpr float kMainCardHeight = 168;
+constexpr float kMainCardY = -360 + kBottomBar + 50 + kMainCardHeight / 2;
+// The copies fill the rest of the area above hand 0.
+constexpr float kCopiesBottom = kMainCardY + kMainCardHeight / 2 + 44;
+constexpr float kCopiesTop = 360 - kTopBar - 10;
+constexpr float kCardAspect = 150.0f / 210.0f;
+constexpr float kCardGap = 1.08f;  // card step over card width
+
+struct HandPlace {
+  float x, y, cardHeight;
+};
+
+// Hand 0 at the bottom; the copies in a grid above it, hand 1 at the bottom left of the grid.
+HandPlace PlaceOf(int hand, int hands) {
+  if (hand == 0) return {kAreaCentre, kMainCardY, kMainCardHeight};
+  const int copies = hands - 1;
+  const int columns = copies <= 2 ? 1 : copies <= 4 ? 2 : 3;
+  const int rows = (copies + columns - 1) / columns;
+  const float cellWidth = (kAreaRight - kAreaLeft) / static_cast<float>(columns);
+  const float cellHeight = (kCopiesTop - kCopiesBottom) / static_cast<float>(rows);
+  const float byHeight = cellHeight - 16;
+  const float byWidth = (cellWidth - 48) / (4 * kCardGap + 1) / kCardAspect;
+  const int index = hand - 1;
+  const int column = index % columns;
+  const int row = index / columns;
+  return {kAreaLeft + cellWidth * (static_cast<float>(column) + 0.5f),
+          kCopiesBottom + cellHeight * (static_cast<float>(row) + 0.5f), std::min(byHeight, byWidth)};
+}
+
+Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::FontStyle style = Engine::FontStyle::Bold,
+                        Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
+  return {.size = size, .color = color, .align = align, .style = style, .shadow = true};
+}
+
+// ---- the round engine ------------------------------------------------------------------------------------------
+
+struct Engine_ {
+  BasicBetHandBettingSystem* bets = nullptr;
+  DealingSystem* dealer = nullptr;
+  DealingSystemInterfaceBehaviour* dealingView = nullptr;
+  PlayScreenInterfaceBehaviour* screen = nullptr;
+  BasicBetHandBettingSystemInterfaceBehaviour* panel = nullptr;
+};
+
+Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
+  GameObject* game = canvas->CreateChild("Game");
+  Engine_ parts;
+  auto* manager = game->AddComponent<GameStateManagerBehaviour>();
+  for (size_t i = 0; i < 3; ++i) manager->TimePerCardSettings[i] = design.speedSeconds[i];
+  game->AddComponent<GameStateController>();
+  game->AddComponent<EvalManagerBehaviour>();
+  parts.bets = game->AddComponent<BasicBetHandBettingSystem>();
+  parts.bets->MaximumBetPerHand = design.maximumBetPerHand;
+  parts.dealingView = game->AddComponent<DealingSystemInterfaceBehaviour>();
+  parts.dealer = game->AddComponent<DealingSystem>();
+  // Every deal passes the pick screen; this table never opens its panel (no Pick button outside training).
+  game->AddComponent<PickScreenInterfaceBehaviour>();
+  return parts;
+}
+
+// The 57 face templates of the dealing view: inactive pictures the hand views copy onto their cards.
+void FaceTemplates(GameObject* canvas, DealingSystemInterfaceBehaviour& view) {
+  GameObject* holder = canvas->CreateChild("Faces");
+  Engine::RectTransform::On(*holder);
+  holder->SetActive(false);
+  const auto& names = DealingSystemInterfaceBehaviour::FaceNames();
+  for (int i = 0; i < DealingSystemInterfaceBehaviour::kFaceCount; ++i) {
+    std::string sprite = "card_joker";
+    if (i < 4) {
+      sprite = Engine::CardSpriteName::Face(2, static_cast<Engine::CardSuit>(i), true)->Name();
+    } else if (i < DealingSystemInterfaceBehaviour::kJokerFace) {
+      const Card::Value rank = DealingSystemInterfaceBehaviour::kFaceRankOrder[static_cast<size_t>((i - 4) / 4)];
+      sprite = Engine::CardSpriteName::Face(static_cast<int>(rank) + 1, static_cast<Engine::CardSuit>((i - 4) % 4))->Name();
+    }
+    Engine::Image* face = Engine::UI::NewImage(holder, std::string(names[static_cast<size_t>(i)]), sprite, At(0, 0, 150, 210));
+    face->raycastTarget = false;  // taps go through to the card button under the face
+    view.Faces[static_cast<size_t>(i)] = face->gameObject();
+    view.AltFaces[static_cast<size_t>(i)] = face->gameObject();
+  }
+}
+
+// ---- the hands -------------------------------------------------------------------------------------------------
+
+void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& design, DealingSystem& dealer) {
+  const HandPlace place = PlaceOf(index, count);
+  const float height = place.cardHeight;
+  const float width = height * kCardAspect;
+  const float step = width * kCardGap;
+  const bool main = index == 0;
+  Engine::RectTransform* rect =
+      Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
+  GameObject* object = rect->gameObject();
+  auto* hand = object->AddComponent<Hand>();
+  hand->HandIndex = index;
+  auto* view = object->AddComponent<StandardNoSplitHandInterfaceBehaviour>();
+  dealer.Hands.emplace_back(hand);
+
+  for (int slot = 0; slot < 5; ++slot) {
+    const float x = (static_cast<float>(slot) - 2) * step;
+    Engine::Button* card = Engine::UI::NewButton(object, "Card" + std::to_string(slot), "card_back", "", At(x, 0, width, height));
+    view->cardButtons.emplace_back(card);
+  }
+  const float heldSize = main ? 22.0f : std::max(11.0f, height * 0.16f);
+  for (int slot = 0; slot < 5; ++slot) {
+    const float x = (static_cast<float>(slot) - 2) * step;
+    // On hand 0 the mark sits above the card; on the small copies it lies over the card's top edge.
+    const float y = main ? height / 2 + 18 : height / 2 - heldSize * 0.6f;
+    Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill",
+                                               At(x, y, std::min(width * 0.9f, main ? 100.0f : 64.0f), heldSize + 8),
+                                               kHeldColor);
+    held->raycastTarget = false;
+    Engine::UI::NewText(held->gameObject(), "Label", "HELD", Engine::UI::Fill(),
+                        Style(static_cast<int>(heldSize * 0.8f), kHeldText))->raycastTarget = false;
+    view->heldIndicators.emplace_back(held->gameObject());
+  }
+
+  // The result banner: below hand 0, over the lower part of a copy.
+  const float bannerHeight = main ? 40.0f : std::max(18.0f, height * 0.3f);
+  const float bannerY = main ? -height / 2 - 26 : -height / 2 + bannerHeight / 2 + 2;
+  Engine::Button* banner = Engine::UI::NewButton(object, "Banner", "ui_pill", "",
+                                                 At(0, bannerY, main ? 5 * step * 0.8f : 5 * step, bannerHeight));
+  banner->image()->color = kBannerColor;
+  banner->image()->raycastTarget = false;
+  banner->colors.disabledColor = kBannerColor;
+  const int nameSize = static_cast<int>(bannerHeight * 0.55f);
+  view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "",
+                                                 Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
+                                                 Style(nameSize, design.accent, Engine::FontStyle::Bold,
+                                                       Engine::TextAnchor::MiddleLeft));
+  view->winIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Win", "",
+                                                Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
+                                                Style(nameSize, Color::white(), Engine::FontStyle::Bold,
+                                                      Engine::TextAnchor::MiddleRight));
+  view->handIndicatorObject = banner;
+
+  // The bet on this hand, in a chip at its left.
+  const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
+  Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
+                                                At(-2.5f * step - chip * 0.7f, 0, chip, chip));
+  betChip->raycastTarget = false;
+  view->betIndicator = betChip;
+  view->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(),
+                                               Style(static_cast<int>(chip * 0.45f)));
+}
+
+// ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
+
+void PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
+  const float rowHeight = 26;
+  const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
+  const float height = 60 + rowHeight * static_cast<float>(rows.size());
+  Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
+                                                                             kPaysWidth, height));
+  GameObject* p = panel->gameObject();
+  auto* pays = p->AddComponent<DrawPaysPanel>();
+  pays->litColor = design.accent;
+  pays->rowColor = kCream;
+  pays->heading = Engine::UI::NewText(p, "Heading", "", At(Anchor::StretchTop, 0, -8, 0, 30), Style(20, design.accent));
+  const float nameWidth = 128;
+  const float columnWidth = (kPaysWidth - 24 - nameWidth) / DrawPaysPanel::kColumns;
+  for (int column = 0; column < DrawPaysPanel::kColumns; ++column) {
+    const float x = 12 + nameWidth + columnWidth * (static_cast<float>(column) + 0.5f);
+    Engine::Image* light = Engine::UI::NewImage(p, "Lit" + std::to_string(column + 1), "ui_round",
+                                                At(Anchor::TopLeft, x - columnWidth / 2, -40, columnWidth, height - 48),
+                                                Color(1, 0.84f, 0.35f, 0.16f));
+    light->raycastTarget = false;
+    light->gameObject()->SetActive(false);
+    pays->columnLights[static_cast<size_t>(column)] = light;
+  }
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const float y = -46 - rowHeight * static_cast<float>(row);
+    pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
+                                                 At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
+                                                 Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
+    std::array<Engine::Ref<Engine::Text>, DrawPaysPanel::kColumns> cells;
+    for (int column = 0; column < DrawPaysPanel::kColumns; ++column) {
+      cells[static_cast<size_t>(column)] =
+          Engine::UI::NewText(p, "Pay" + std::to_string(row) + "_" + std::to_string(column + 1), "",
+                              At(Anchor::TopLeft, 12 + nameWidth + columnWidth * static_cast<float>(column), y,
+                                 columnWidth - 4, rowHeight),
+                              Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleRight));
+    }
+    pays->pays.push_back(cells);
+  }
+}
+
+// The paytables the game offers, under their interface; the highest return is the default.
+void Paytables(GameObject* canvas, const DrawTableDesign& design) {
+  GameObject* holder = canvas->CreateChild("Paytables");
+  Engine::RectTransform::On(*holder);
+  auto* interface = holder->AddComponent<PaytableInterface>();
+  for (GameFamily family : design.paytables) {
+    GameObject* object = holder->CreateChild(ToString(family));
+    Engine::RectTransform::On(*object);
+    auto* paytable = object->AddComponent<Paytable>();
+    paytable->family = family;
+    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
+    paytable->heading = "JACKS OR BETTER  " + paytable->percentage + "%";
+    interface->paytables.emplace_back(paytable);
+  }
+}
+
+// A button with a small caption over a large counter.
+Engine::Text* CounterButton(GameObject* bar, const char* name, const char* sprite, const char* caption, float x,
+                            Engine::Button*& button) {
+  button = Engine::UI::NewButton(bar, name, sprite, "", At(Anchor::Right, x, 0, 150, 72));
+  Engine::UI::NewText(button->gameObject(), "Caption", caption, At(Anchor::StretchTop, 0, -6, 0, 24), Style(16));
+  return Engine::UI::NewText(button->gameObject(), "Count", "", At(Anchor::StretchBottom, 0, 6, 0, 38), Style(30));
+}
+
+void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfaceBehaviour& screen) {
+  Engine::Image* bar = Engine::UI::NewImage(canvas, "Top", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kTopBar), kBar);
+  GameObject* b = bar->gameObject();
+  Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 700, 50),
+                      Style(30, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  Engine::Button* speed = Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 44));
+  for (int level = 0; level < 3; ++level) {
+    static constexpr const char* kSpeeds[] = {"SPEED  >", "SPEED  >>", "SPEED  >>>"};
+    screen.speedGraphics.emplace_back(
+        Engine::UI::NewText(speed->gameObject(), "Level" + std::to_string(level), kSpeeds[level], Engine::UI::Fill(), Style(18))
+            ->gameObject());
+  }
+  screen.buttonSpeed = speed;
+  Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 170, 44));
+  for (int level = 0; level < 4; ++level) {
+    static constexpr const char* kVolumes[] = {"SOUND OFF", "SOUND LOW", "SOUND MID", "SOUND HIGH"};
+    screen.volumeGraphics.emplace_back(
+        Engine::UI::NewText(volume->gameObject(), "Level" + std::to_string(level), kVolumes[level], Engine::UI::Fill(),
+                            Style(18))
+            ->gameObject());
+  }
+  screen.buttonVolume = volume;
+}
+
+void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfaceBehaviour& screen,
+               BasicBetHandBettingSystemInterfaceBehaviour& panel) {
+  Engine::Image* bar = Engine::UI::NewImage(canvas, "Bar", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, kBottomBar), kBar);
+  GameObject* b = bar->gameObject();
+  // Meters, left to right: credits, win, total bet.
+  Engine::UI::NewText(b, "CreditsCaption", "CREDITS", At(Anchor::Left, 20, 22, 160, 30),
+                      Style(18, kCream, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  screen.textCredit = Engine::UI::NewText(b, "Credits", "", At(Anchor::Left, 20, -14, 160, 44),
+                                          Style(32, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  Engine::Image* win = Engine::UI::NewImage(b, "WinMeter", "ui_round", At(Anchor::Left, 186, 0, 150, 80), Color(0, 0, 0, 0.35f));
+  screen.winImage = win;
+  // The play screen empties its win label at start, so the word WIN is a text of its own on the meter.
+  Engine::UI::NewText(win->gameObject(), "WinCaption", "WIN", At(Anchor::Left, 10, 22, 130, 30),
+                      Style(18, kCream, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  screen.textWin = Engine::UI::NewText(win->gameObject(), "Win", "", At(Anchor::Left, 10, -14, 130, 44),
+                                       Style(32, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  screen.betLabel = Engine::UI::NewText(b, "Bet", "", At(Anchor::Left, 348, 0, 136, 50),
+                                        Style(26, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  // The bet buttons, then Deal and Draw on one spot at the right.
+  Engine::Button* selectHands = nullptr;
+  Engine::Button* betPerHand = nullptr;
+  panel.selectHandsLabel = CounterButton(b, "SelectHands", "ui_button_teal", "HANDS", -640, selectHands);
+  panel.selectHandsButton = selectHands;
+  panel.betPerHandLabel = CounterButton(b, "BetPerHand", "ui_button_blue", "BET PER HAND", -478, betPerHand);
+  panel.betPerHandButton = betPerHand;
+  panel.betMaxButton = Engine::UI::NewButton(b, "BetMax", "ui_button_gold", "BET MAX", At(Anchor::Right, -252, 0, 210, 72));
+  panel.disableSelectHandsOnBetUp = false;  // players change the hands at any bet
+  const Engine::UI::TextStyle big{.size = 34, .style = Engine::FontStyle::Bold, .shadow = true};
+  screen.buttonDeal = Engine::UI::NewButton(b, "Deal", "ui_button_green", "DEAL", At(Anchor::Right, -20, 0, 216, 80), {}, big);
+  screen.buttonDraw = Engine::UI::NewButton(b, "Draw", "ui_button_orange", "DRAW", At(Anchor::Right, -20, 0, 216, 80), {}, big);
+  screen.textGameOver = Engine::UI::NewText(canvas, "GameOver", "GAME OVER", At(Anchor::BottomLeft, kPaysLeft, kBottomBar + 10,
+                                                                                 kPaysWidth, 56),
+                                            Style(36, design.accent));
+}
+
+}  // namespace
+
+void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
+  Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
+  GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
+  Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
+  Engine_ parts = RoundEngine(canvas, design);
+  FaceTemplates(canvas, *parts.dealingView);
+  PaysPanel(canvas, design);
+  Paytables(canvas, design);
+  GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();
+  // The copies first, so hand 0's marks and banner draw over nothing of theirs.
+  for (int i = design.hands - 1; i >= 0; --i) BuildHand(hands, i, design.hands, design, *parts.dealer);
+  std::reverse(parts.dealer->Hands.begin(), parts.dealer->Hands.end());
+  GameObject* screenObject = canvas->CreateChild("PlayScreen");
+  auto* screen = screenObject->AddComponent<PlayScreenInterfaceBehaviour>();
+  screen->UseSpritesForNumbers = false;
+  auto* panel = screenObject->AddComponent<BasicBetHandBettingSystemInterfaceBehaviour>();
+  parts.bets->Interface = panel;
+  TopBar(canvas, design, *screen);
+  BottomBar(canvas, design, *screen, *panel);
+}
+
+}  // namespace Poker::Draw

@@ -1,0 +1,83 @@
+// quendral-table-shots SCENE FOLDER: plays one draw poker table by mouse through the test harness (Bet Max on a
+// dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
+// -collected.png, the pictures a player sees at those moments.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/Offscreen.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/UIRenderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/UISystem.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/games/draw/DrawPokerScenes.h"
+
+namespace {
+
+using Manager = Poker::GameStateManagerBehaviour;
+using Poker::GameStateType;
+
+bool Save(Engine::Testing::Harness& engine, Engine::Offscreen& target, const std::string& path) {
+  engine.Step();  // draws a fresh frame into the target
+  if (!target.SavePng(path)) return false;
+  std::printf("quendral-table-shots: wrote %s\n", path.c_str());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT FOLDER\n");
+    return 2;
+  }
+  const std::string scene = argv[1];
+  const std::string folder = argv[2];
+  Engine::SceneBuilder build = scene == Poker::Draw::kGlendorRoot   ? Poker::Draw::BuildGlendorRoot
+                               : scene == Poker::Draw::kQuistelRoot ? Poker::Draw::BuildQuistelRoot
+                               : scene == Poker::Draw::kDravikRoot  ? Poker::Draw::BuildDravikRoot
+                                                                    : Engine::SceneBuilder{};
+  if (!build) {
+    std::fprintf(stderr, "quendral-table-shots: no table is named %s\n", scene.c_str());
+    return 2;
+  }
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  Engine::Offscreen target(1280, 720);
+  if (!target.ready()) return 1;
+  Engine::FontLibrary fonts;
+  auto metrics = std::make_shared<Engine::TtfFontMetrics>(fonts);
+  Engine::FontMetrics::Install(metrics);
+  Engine::TextureCache textures(target.renderer(), fonts, {});
+  Engine::UIRenderer ui(target.renderer(), textures);
+  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&ui] { ui.Draw(); });
+
+  engine.LoadScene(scene, build);
+  engine.Step(6);
+  bool ok = Save(engine, target, folder + "/" + scene + "-ready.png");
+  // A pair of jacks dealt, so the pictures show a prospective win and the wins of the draw.
+  using V = Poker::Card::Value;
+  using S = Poker::Card::Suit;
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+      {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+  engine.Click("Table/Bar/BetMax");  // deals at once
+  engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+  engine.Click("Table/Hands/Hand0/Card0");
+  engine.Swipe("Table/Hands/Hand0/Card2", "Table/Hands/Hand0/Card3");
+  ok = Save(engine, target, folder + "/" + scene + "-dealt.png") && ok;
+  engine.Click("Table/Bar/Draw");
+  engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 600);
+  engine.Step(20);
+  ok = Save(engine, target, folder + "/" + scene + "-drawn.png") && ok;
+  engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 2000);
+  engine.Step(3);
+  ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
+  Engine::UISystem::RemoveDrawer(drawer);
+  Engine::FontMetrics::Install(nullptr);
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,134 @@
+// The web image cache against a picture server on loopback: a cached picture is served without a request, an
+// HTTP error stores nothing, many requests keep their order, file names are one plain file each, and clearing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "engine/io/Hash.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+#include "foundation/utils/WebImageCache.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace {
+
+using Common::Utils::ImageRequestData;
+using Common::Utils::WebImageCache;
+
+class WebImageCacheTest : public ::testing::Test {
+ protected:
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  std::atomic<int> hits{0};
+  Engine::Testing::LoopbackServer server{[this](httplib::Server& s) {
+    s.Get(R"(/pics/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+      ++hits;
+      if (request.matches[1] == "broken.png") {
+        response.status = 404;
+        response.set_content("gone", "text/plain");
+        return;
+      }
+      response.set_content("PNG:" + std::string(request.matches[1]), "image/png");
+    });
+  }};
+
+  std::string Url(const std::string& name) const { return server.Url("/pics/" + name); }
+  std::vector<ImageRequestData> Fetch(const std::vector<std::string>& urls) {
+    std::vector<ImageRequestData> results;
+    bool done = false;
+    WebImageCache::RequestMany(urls, [&](const std::vector<ImageRequestData>& r) {
+      results = r;
+      done = true;
+    });
+    EXPECT_TRUE(engine.StepUntilReal([&] { return done; }));
+    return results;
+  }
+  static std::string Text(const ImageRequestData& d) { return std::string(d.ImageData.begin(), d.ImageData.end()); }
+  // The background write lands a little after the answer.
+  bool StepUntilStored(const std::string& url) {
+    return engine.StepUntilReal([&] { return Engine::Files::Exists(WebImageCache::GetFilePathForUrl(url)); });
+  }
+};
+
+TEST_F(WebImageCacheTest, APictureOnceDownloadedIsServedFromItsFileWithoutARequest) {
+  const std::string url = Url("ace.png");
+  std::vector<ImageRequestData> first = Fetch({url});
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_TRUE(first[0].Success);
+  EXPECT_EQ(Text(first[0]), "PNG:ace.png");
+  ASSERT_TRUE(StepUntilStored(url));
+  const std::filesystem::path file = WebImageCache::GetFilePathForUrl(url);
+  EXPECT_EQ(file.parent_path().filename(), "WebImageCache");
+  EXPECT_EQ(file.filename(), Engine::Hash::Sha256Hex(url));
+  EXPECT_EQ(hits, 1);
+
+  std::vector<ImageRequestData> second = Fetch({url});
+  EXPECT_TRUE(second[0].Success);
+  EXPECT_EQ(Text(second[0]), "PNG:ace.png");
+  EXPECT_EQ(hits, 1);  // no request
+
+  // A file removed is downloaded again; removing an address never asked for logs nothing.
+  WebImageCache::RemoveFromCache(url);
+  EXPECT_FALSE(Engine::Files::Exists(file));
+  WebImageCache::RemoveFromCache(Url("never.png"));
+  EXPECT_EQ(engine.log().Count(Engine::LogLevel::Error), 0);
+  Fetch({url});
+  EXPECT_EQ(hits, 2);
+}
+
+TEST_F(WebImageCacheTest, AnHttpErrorAnswersNoSuccessAndWritesNoFile) {
+  const std::string url = Url("broken.png");
+  std::vector<ImageRequestData> results = Fetch({url});
+  EXPECT_FALSE(results[0].Success);
+  EXPECT_TRUE(results[0].ImageData.empty());
+  engine.Step(5);
+  EXPECT_FALSE(Engine::Files::Exists(WebImageCache::GetFilePathForUrl(url)));
+  Fetch({url});
+  EXPECT_EQ(hits, 2);  // nothing was kept
+}
+
+TEST_F(WebImageCacheTest, ManyRequestsAnswerInTheOrderOfTheirAddresses) {
+  // One is cached already, one fails, the others download.
+  Fetch({Url("king.png")});
+  ASSERT_TRUE(StepUntilStored(Url("king.png")));
+  std::vector<ImageRequestData> results =
+      Fetch({Url("queen.png"), Url("broken.png"), Url("king.png"), Url("jack.png")});
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_EQ(Text(results[0]), "PNG:queen.png");
+  EXPECT_FALSE(results[1].Success);
+  EXPECT_EQ(Text(results[2]), "PNG:king.png");
+  EXPECT_EQ(Text(results[3]), "PNG:jack.png");
+  EXPECT_TRUE(Fetch({}).empty());
+}
+
+TEST_F(WebImageCacheTest, AddressesWhoseBase64WouldHoldASlashOrRunTooLongAreCachedToo) {
+  // "???" turns into Base64 "Pz8/": the old naming made a folder of it; a long address made a name too long.
+  const std::vector<std::string> urls = {Url("a???b.png"), Url(std::string(600, 'x') + ".png")};
+  for (const std::string& url : urls) {
+    EXPECT_TRUE(Fetch({url})[0].Success);
+    ASSERT_TRUE(StepUntilStored(url)) << url.size();
+    EXPECT_EQ(std::filesystem::path(WebImageCache::GetFilePathForUrl(url)).filename().string().size(), 64u);
+  }
+  const int before = hits;
+  for (const std::string& url : urls) Fetch({url});
+  EXPECT_EQ(hits, before);
+}
+
+TEST_F(WebImageCacheTest, ClearingDeletesTheFolderWithItsPictures) {
+  Fetch({Url("ten.png")});
+  ASSERT_TRUE(StepUntilStored(Url("ten.png")));
+  WebImageCache::ClearCache();
+  EXPECT_FALSE(Engine::Files::DirectoryExists(WebImageCache::CacheFolder()));
+  EXPECT_EQ(engine.log().Count(Engine::LogLevel::Error), 0);
+  WebImageCache::ClearCache();  // nothing there: nothing to do
+  // The awaitable form.
+  WebImageCache::Pending pending = WebImageCache::RequestAsync(Url("ten.png"));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return pending.isDone(); }));
+  EXPECT_EQ(Text(pending.Result()), "PNG:ten.png");
+}
+
+}  // namespace
