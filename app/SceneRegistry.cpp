@@ -17,6 +17,10 @@
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "community/chat/LobbyChatScene.h"
+#include "backend/GameAPI.h"
+#include "backend/MotherAPI.h"
+#include "community/CommunityHooks.h"
+#include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
@@ -24,6 +28,10 @@
 #include "foundation/AppHooks.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "hub/HubServices.h"
+#include "hub/app/AppConfig.h"
+#include "hub/rewrite/MotherGameSetup.h"
+#include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
@@ -107,6 +115,46 @@ void WireCardAtlases() {
   AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
 }
 
+// The hub's and the community's backend slots, and the backend's calls into them, each to the operation it names.
+void WireAreasToBackend() {
+  using namespace Common::Core::API;
+  namespace Hub = Common::Mother;
+  using Common::Community::CommunityHooks;
+
+  Hub::HubServices::GameHistory = [] { return Persistence::GameHistory().GetHistory(); };
+  Hub::HubServices::StoredLoginName = [] { return Persistence::LoginCredentials().username; };
+  Hub::HubServices::RequestGameInfo = [](int gameId) { GameAPI::RequestGameInfo(gameId); };
+  Hub::HubServices::WaitForCloudStore = &Common::Firebase::FirebaseDatabase::WaitForTaskCompletion;
+  Hub::HubServices::PostNewLogin = &UserAPI::PostNewLogin;
+  BackendHooks::hub.SetHiddenGames = [](const std::vector<int>& ids) { Hub::Redesign::App::AppConfig::SetHiddenGames(ids); };
+  BackendHooks::hub.OnGameInfoReceived = &Hub::Rewrite::MotherGameSetup::OnGameInfoReceived;
+  BackendHooks::hub.LogoutMenuReset = [] {
+    if (Hub::Universal::App::Mother* root = Hub::Universal::App::Mother::Instance()) root->LogoutMenuReset();
+  };
+
+  CommunityHooks::backend.GetLogin = [] {
+    const LoginResponse& login = Persistence::Login();
+    return CommunityHooks::Login{login.qvid, login.token};
+  };
+  CommunityHooks::backend.GetClubData = &Persistence::ClubData;
+  CommunityHooks::backend.SetClubData = &Persistence::SetClubData;
+  CommunityHooks::backend.GetDataConsent = &Persistence::DataConsent;
+  CommunityHooks::backend.SetDataConsent = &Persistence::SetDataConsent;
+  CommunityHooks::backend.GetGeoData = &Persistence::GeoData;
+  CommunityHooks::backend.RequestGeoData = [](std::function<void(GeoDataResponse)> answer) {
+    MotherAPI::RequestGeoData([answer = std::move(answer)](const GeoDataResponse& geo) { answer(geo); });
+  };
+  CommunityHooks::backend.PostPrivacyOptionUpdate = &MotherAPI::PostPrivacyOptionUpdate;
+  CommunityHooks::backend.OnUserUpdatedDataPrivacySetting = &Common::Firebase::FirebaseManager::OnUserUpdatedDataPrivacySetting;
+  CommunityHooks::backend.UserAllowsPersonalisedAds = [] { return APIInterface::GetUser().AllowPersonalisedAds(); };
+  CommunityHooks::backend.PostUserDetailsRequest = &UserAPI::PostUserDetailsRequest;
+  // The come-back notifications carry the points of the players club's earn data.
+  Common::PlayersClub::Universal::PlayersClubManager::onPlayersClubDataUpdated.Add(
+      [](const Common::PlayersClub::Universal::PlayersClubData& data) {
+        Common::Core::Notifications::NotificationScheduler::onEarnDataUpdated.Raise(data.EarnData);
+      });
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -124,6 +172,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
+  WireAreasToBackend();
   WireCardAtlases();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
