@@ -15,6 +15,7 @@
 #include "backend/NotificationScheduler.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
+#include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
 #include "community/chat/LobbyChatScene.h"
 #include "backend/GameAPI.h"
@@ -22,10 +23,12 @@
 #include "community/CommunityHooks.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
+#include "community/privacy/DataPrivacyController.h"
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
+#include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
@@ -33,6 +36,7 @@
 #include "hub/rewrite/MotherGameSetup.h"
 #include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
+#include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
@@ -65,7 +69,17 @@ void BuildStartupScene(Engine::Scene& scene) {
   facade->AddComponent<Common::Firebase::FirebaseDatabase>();
   facade->AddComponent<Common::Firebase::FirebaseManager>();
   facade->AddComponent<Common::Init::AnalyticsSender>();
-  Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
+  Common::Mother::HubScene::AddToStartupScene(scene);
+
+  // The players club's data and the consent's first-time opening follow the hub and the login for the whole run.
+  Engine::GameObject* community = scene.CreateRoot("Community");
+  Engine::DontDestroyOnLoad(community);
+  community->AddComponent<Common::PlayersClub::Universal::PlayersClubManager>();
+  community->AddComponent<Common::Core::Privacy::GDPR::DataPrivacyController>();
+  if (Engine::GameObject* popups = scene.Find("PopupLoader"))
+    popups->GetComponent<Common::Core::Loading::New::PopupLoader>()->popupRefs.push_back(
+        {Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
+         Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
 }
 
 // The start-up and the loader reach the backend client through their hooks.
@@ -96,6 +110,36 @@ void WireBackend() {
     return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
   };
   BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
+
+  // The player panel and the big-win screen read the backend facade through the foundation's hooks.
+  AppHooks::backend.IsUserLoggedIn = &APIInterface::IsUserLoggedIn;
+  AppHooks::backend.UserFormattedName = [] { return APIInterface::GetUser().formattedName; };
+  AppHooks::backend.GetPlayerPoints = &APIInterface::GetPlayerPoints;
+  AppHooks::backend.GetDailyScore = &APIInterface::GetDailyScore;
+  AppHooks::backend.AttemptLogout = &APIInterface::AttemptLogout;
+  AppHooks::backend.CheckNetwork = [] { Connection::CheckNetwork(false); };
+  AppHooks::backend.StatsUrl = [] { return PublicConstants::GetUrl(PublicConstants::URLType::Stats); };
+  AppHooks::backend.BigHitValidation = []() -> std::optional<AppHooks::Backend::BigHitShare> {
+    const auto& reply = Persistence::BigHitValidation();
+    if (!reply) return std::nullopt;
+    return AppHooks::Backend::BigHitShare{reply->success, reply->shareUrl, reply->url};
+  };
+}
+
+// The idle time-out of the keno editions hears the keno machine's state changes.
+void WireKeno() {
+  AppHooks::keno.AddGameStateListener = [](std::function<void(const AppHooks::Keno::StateBegins&)> listener) {
+    return Keno::KenoGameStateManager::OnGameStateBegins.Add([listener](Keno::GameState state) {
+      const Keno::KenoGameStateManager* machine = Keno::KenoGameStateManager::Instance();
+      listener({.machineExists = machine != nullptr,
+                .isPick = state == Keno::GameState::Pick,
+                .playingAdditionalRounds = machine && machine->IsPlayingAdditionalRounds(),
+                .playingBonusRound = machine && machine->IsPlayingBonusRound()});
+    });
+  };
+  AppHooks::keno.RemoveGameStateListener = [](Engine::EventHandle handle) {
+    Keno::KenoGameStateManager::OnGameStateBegins.Remove(handle);
+  };
 }
 
 // The loader asks the card keeper for the atlases a game needs; the keeper is made on the first request.
@@ -115,7 +159,7 @@ void WireCardAtlases() {
   AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
 }
 
-// The hub's and the community's backend slots, and the backend's calls into them, each to the operation it names.
+// The hub's and the community's backend slots, and the backend's calls into the hub, each to the operation it names.
 void WireAreasToBackend() {
   using namespace Common::Core::API;
   namespace Hub = Common::Mother;
@@ -132,22 +176,7 @@ void WireAreasToBackend() {
     if (Hub::Universal::App::Mother* root = Hub::Universal::App::Mother::Instance()) root->LogoutMenuReset();
   };
 
-  CommunityHooks::backend.GetLogin = [] {
-    const LoginResponse& login = Persistence::Login();
-    return CommunityHooks::Login{login.qvid, login.token};
-  };
-  CommunityHooks::backend.GetClubData = &Persistence::ClubData;
-  CommunityHooks::backend.SetClubData = &Persistence::SetClubData;
-  CommunityHooks::backend.GetDataConsent = &Persistence::DataConsent;
-  CommunityHooks::backend.SetDataConsent = &Persistence::SetDataConsent;
-  CommunityHooks::backend.GetGeoData = &Persistence::GeoData;
-  CommunityHooks::backend.RequestGeoData = [](std::function<void(GeoDataResponse)> answer) {
-    MotherAPI::RequestGeoData([answer = std::move(answer)](const GeoDataResponse& geo) { answer(geo); });
-  };
-  CommunityHooks::backend.PostPrivacyOptionUpdate = &MotherAPI::PostPrivacyOptionUpdate;
   CommunityHooks::backend.OnUserUpdatedDataPrivacySetting = &Common::Firebase::FirebaseManager::OnUserUpdatedDataPrivacySetting;
-  CommunityHooks::backend.UserAllowsPersonalisedAds = [] { return APIInterface::GetUser().AllowPersonalisedAds(); };
-  CommunityHooks::backend.PostUserDetailsRequest = &UserAPI::PostUserDetailsRequest;
   // The come-back notifications carry the points of the players club's earn data.
   Common::PlayersClub::Universal::PlayersClubManager::onPlayersClubDataUpdated.Add(
       [](const Common::PlayersClub::Universal::PlayersClubData& data) {
@@ -164,6 +193,7 @@ void RegisterAll() {
   Common::Mother::HubScene::Register();
   // The community's pop-ups on a backdrop of their own, to look at them alone.
   namespace Privacy = Common::Core::Privacy::GDPR::DataPrivacyPopup;
+  Privacy::RegisterPrefab();
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
@@ -173,6 +203,7 @@ void RegisterAll() {
   Poker::Draw::RegisterScenes();
   WireBackend();
   WireAreasToBackend();
+  WireKeno();
   WireCardAtlases();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.

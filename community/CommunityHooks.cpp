@@ -9,8 +9,6 @@ CommunityHooks::Foundation CommunityHooks::foundation;
 CommunityHooks::Platform CommunityHooks::platform;
 CommunityHooks::Ads CommunityHooks::ads;
 CommunityHooks::Popups CommunityHooks::popups;
-Engine::Event<int> CommunityHooks::onPointsUpdated;
-Engine::Event<bool> CommunityHooks::onUserImageUploaded;
 Engine::Event<bool> CommunityHooks::onRewardedAdAvailabilityChanged;
 
 namespace {
@@ -20,8 +18,6 @@ const bool registered = Engine::Statics::Register([] {
   CommunityHooks::platform = {};
   CommunityHooks::ads = {};
   CommunityHooks::popups = {};
-  CommunityHooks::onPointsUpdated.Clear();
-  CommunityHooks::onUserImageUploaded.Clear();
   CommunityHooks::onRewardedAdAvailabilityChanged.Clear();
 });
 }  // namespace

@@ -5,6 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "backend/APIInterface.h"
+#include "backend/AppleLoginSystem.h"
+#include "backend/BackendHooks.h"
+#include "backend/GameAPI.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
+#include "backend/UserAPI.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,7 +27,14 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/App.h"
 #include "hub/HubCatalogue.h"
+#include "engine/io/Addressables.h"
+#include "foundation/loading/PopupLoader.h"
 #include "hub/HubServices.h"
+#include "hub/accounts/AccountFormsLayout.h"
+#include "hub/accounts/AccountServices.h"
+#include "hub/accounts/MotherUserInfoHeading.h"
+#include "hub/accounts/AccountsLayout.h"
+#include "hub/accounts/SignUpPrompt.h"
 #include "hub/app/AppConfig.h"
 #include "hub/app/MotherGameSearch.h"
 #include "hub/app/SearchBar.h"
@@ -210,14 +224,17 @@ void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App
   GameObject* header =
       NewImage(canvas, "MobileHeader", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
   NewImage(header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold);
-  Label(header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, 8, 320, 52), 40, kGold, Engine::TextAnchor::MiddleLeft);
+  Engine::Text* logo =
+      Label(header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, 8, 320, 52), 40, kGold, Engine::TextAnchor::MiddleLeft);
+  logo->raycastTarget = true;  // the logo is the header's home button
   Label(header, "Tagline", "FREE VIDEO POKER", At(Anchor::Left, 30, -26, 320, 22), 14, kSoft,
         Engine::TextAnchor::MiddleLeft);
   tabs.gamesBtn = NewButton(header, "GamesBtn", "ui_button_blue", "GAMES", At(-112, 0, 210, 56));
   tabs.playersClubBtn = NewButton(header, "PlayersClubBtn", "ui_button_purple", "PLAYERS CLUB", At(112, 0, 210, 56));
   StyleTab(*tabs.gamesBtn);
   StyleTab(*tabs.playersClubBtn);
-  Engine::Text* version = Label(header, "Version", "", At(Anchor::Right, -26, -26, 260, 22), 14, kSoft,
+  Redesign::BuildHeaderAccount(header, logo->gameObject());
+  Engine::Text* version = Label(canvas, "Version", "", At(Anchor::BottomRight, -14, 4, 260, 20), 13, kSoft,
                                 Engine::TextAnchor::MiddleRight);
   version->gameObject()->AddComponent<Common::Core::AppUI::VersionLabelTMP>();
   root.mobileHeader = header;
@@ -275,10 +292,11 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
     Label(tile->gameObject(), "Name", Common::Core::GameData::GetFormattedGameName(game),
           At(Anchor::StretchBottom, 0, 2, 0, 42), 14, Color::white());
   }
-  NewButton(join, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -130, 40, 240, 72),
-            OpenForm(Rewrite::Mother::LoginInterfaceType::Login));
+  Engine::Button* signIn = NewButton(join, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -130, 40, 240, 72));
   NewButton(join, "JoinBtn", "ui_button_gold", "JOIN FREE", At(Anchor::Bottom, 130, 40, 240, 72),
             OpenForm(Rewrite::Mother::LoginInterfaceType::SignUp));
+  Engine::Text* count = Label(join, "FreeGames", "", At(Anchor::Bottom, 0, 126, 520, 30), 20, kGold);
+  Redesign::BuildSignInChoice(join, signIn->gameObject(), count->gameObject());
 }
 
 void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::MotherGameSetup& setup) {
@@ -288,6 +306,7 @@ void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::M
   Label(member, "Note", "Your last played games, ready to play anywhere, even offline.", At(Anchor::Top, 0, -62, 1100, 28),
         18, kSoft);
   setup.yourGamesParent = NewRect(member, "YourGames", At(0, 10, 1180, 300))->gameObject();
+  Redesign::BuildPlayerPanel(member);
   root.allGamesBtn = NewButton(member, "AllGamesBtn", "ui_button_gold", "ALL GAMES", At(Anchor::Bottom, 0, 40, 360, 84),
                                {}, {.size = 32, .style = Engine::FontStyle::Bold, .shadow = true});
 }
@@ -331,61 +350,21 @@ void BuildClubPanel(GameObject* canvas, Rewrite::MobileMother& tabs) {
   tabs.playersClubPanel = club;
 }
 
-// An account form: a card with its title, its fields and its buttons; the close button hides every form.
-GameObject* BuildForm(GameObject* canvas, std::string name, std::string title,
-                      const std::vector<std::pair<std::string, Engine::InputField::ContentType>>& fields,
-                      std::string submitLabel, std::function<void(GameObject&)> onSubmit) {
-  GameObject* form = NewImage(canvas, std::move(name), "ui_white", Fill(), kShade)->gameObject();
-  GameObject* card = NewImage(form, "Card", "ui_panel", At(0, 0, 560, 180 + 76 * static_cast<float>(fields.size())))->gameObject();
-  Label(card, "Title", "<b>" + title + "</b>", At(Anchor::Top, 0, -24, 480, 50), 34, kGold);
-  float y = -90;
-  for (const auto& [placeholder, type] : fields) {
-    Engine::UI::NewInputField(card, placeholder, At(Anchor::Top, 0, y, 460, 56), placeholder, type);
-    y -= 76;
-  }
-  GameObject* formRef = form;
-  NewButton(card, "SubmitBtn", "ui_button_green", std::move(submitLabel), At(Anchor::Bottom, -120, 30, 210, 64),
-            [formRef, onSubmit] {
-              if (onSubmit) onSubmit(*formRef);
-            });
-  NewButton(card, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 120, 30, 210, 64), [] {
-    if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->CloseLoginInterfaces();
-    if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->CloseLoginInterfaces();
-  });
-  form->SetActive(false);
-  return form;
-}
-
-std::string FieldText(GameObject& form, std::string_view path) {
-  GameObject* field = form.Find(path);
-  const auto* input = field ? field->GetComponent<Engine::InputField>() : nullptr;
-  return input ? input->text() : std::string();
-}
-
 void BuildForms(GameObject* canvas, Universal::App::Mother& root, Rewrite::MobileMother& tabs) {
-  using Type = Engine::InputField::ContentType;
-  GameObject* login = BuildForm(canvas, "LoginInterface", "SIGN IN", {{"E-mail", Type::EmailAddress}, {"Password", Type::Password}},
-                                "SIGN IN", [](GameObject& form) {
-                                  if (HubServices::PostNewLogin)
-                                    HubServices::PostNewLogin(FieldText(form, "Card/E-mail"), FieldText(form, "Card/Password"));
-                                });
-  GameObject* signUp = BuildForm(canvas, "SignUpInterface", "CREATE ACCOUNT",
-                                 {{"First name", Type::Standard}, {"E-mail", Type::EmailAddress},
-                                  {"Nickname", Type::Standard}, {"Password", Type::Password}},
-                                 "JOIN", {});
-  GameObject* email = BuildForm(canvas, "UpdateEmailInterface", "UPDATE E-MAIL", {{"New e-mail", Type::EmailAddress}},
-                                "UPDATE", {});
-  root.loginInterface = login;
-  root.signUpInterface = signUp;
-  tabs.loginInterface = login;
-  tabs.signUpInterface = signUp;
-  tabs.updateEmailInterface = email;
+  const Rewrite::Login::AccountForms forms = Rewrite::Login::BuildAccountForms(canvas);
+  root.loginInterface = forms.login;
+  root.signUpInterface = forms.signUp;
+  tabs.loginInterface = forms.login;
+  tabs.signUpInterface = forms.signUp;
+  tabs.updateEmailInterface = forms.updateEmail;
 }
 
 }  // namespace
 
 void HubScene::Register() {
   HubCatalogue::RegisterGlass();
+  if (!Engine::Addressables::Contains(SignUpPrompt::kPrefabAddress))
+    Engine::Addressables::RegisterPrefab(SignUpPrompt::kPrefabAddress, SignUpPrompt::Prefab());
   Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
 }
 
@@ -407,6 +386,7 @@ void HubScene::Build(Engine::Scene& scene) {
   BuildMemberArea(games, *root, *setup);
   BuildAllGamesView(games, *root, *setup);
   BuildClubPanel(canvas, *tabs);
+  Redesign::BuildBurgerMenu(canvas);
   BuildForms(canvas, *root, *tabs);
   GameObject* blocker = NewImage(canvas, "RaycastBlockPanel", "ui_white", Fill(), kShade)->gameObject();
   blocker->SetActive(false);
@@ -414,8 +394,14 @@ void HubScene::Build(Engine::Scene& scene) {
   tabs->raycastBlockPanel = blocker;
 }
 
-void HubScene::AddCatalogue(Engine::GameObject& object) {
-  object.AddComponent<Redesign::App::AppConfig>()->gameConfigs = HubCatalogue::Entries();
+void HubScene::AddToStartupScene(Engine::Scene& scene) {
+  scene.CreateRoot("AppConfig")->AddComponent<Redesign::App::AppConfig>()->gameConfigs = HubCatalogue::Entries();
+  // The hub's pop-ups join the pop-up loader's list.
+  using Common::Core::Loading::New::PopupLoader;
+  for (GameObject* root : scene.GetRootGameObjects()) {
+    if (auto* popups = root->GetComponent<PopupLoader>())
+      popups->popupRefs.push_back({PopupLoader::AdditiveSceneType::SignUpPrompt, SignUpPrompt::kPrefabAddress});
+  }
 }
 
 void HubScene::InstallHooks() {
@@ -433,6 +419,37 @@ void HubScene::InstallHooks() {
   AppHooks::hub.OpenSignInSelection = [] {
     if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenSignInSelection();
   };
+
+  // What the backend client asks of the hub.
+  using Common::Core::API::BackendHooks;
+  BackendHooks::hub.SetHiddenGames = [](const std::vector<int>& ids) { Redesign::App::AppConfig::SetHiddenGames(ids); };
+  BackendHooks::hub.OnGameInfoReceived = &Rewrite::MotherGameSetup::OnGameInfoReceived;
+  BackendHooks::hub.LogoutMenuReset = [] {
+    if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->LogoutMenuReset();
+  };
+  BackendHooks::hub.OpenFacebookRegistration = [](const Common::Core::API::FacebookUser& user) {
+    if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->RegisterFacebookAccount(user);
+  };
+  BackendHooks::hub.UpdateUserInfo = &Redesign::MotherUserInfoHeading::CallUpdateUserInfo;
+
+  // What the hub asks of the backend client.
+  using namespace Common::Core::API;
+  HubServices::GameHistory = [] { return Persistence::GameHistory().GetHistory(); };
+  HubServices::StoredLoginName = [] { return Persistence::LoginCredentials().username; };
+  HubServices::RequestGameInfo = &GameAPI::RequestGameInfo;
+  HubServices::PostNewLogin = &UserAPI::PostNewLogin;
+  AccountServices::PostRegistrationRequest = &UserAPI::PostRegistrationRequest;
+  AccountServices::UpdateUserEmail = &UserAPI::UpdateUserEmail;
+  AccountServices::StoreLoginUserName = [](const std::string& name) {
+    LoginRequest credentials = Persistence::LoginCredentials();
+    credentials.username = name;
+    Persistence::SetLoginCredentials(credentials);
+  };
+  AccountServices::InitiateAccountDeletion = &UserAPI::InitiateAccountDeletion;
+  AccountServices::LogOut = &UserAPI::LogOut;
+  AccountServices::AttemptLogout = &APIInterface::AttemptLogout;
+  AccountServices::GetPlayerPoints = &PlayerPointsAPI::GetPlayerPoints;
+  AccountServices::AppleSignInSupported = &Apple::AppleLoginSystem::Supported;
 }
 
 }  // namespace Common::Mother

@@ -20,10 +20,12 @@ class HubScene {
   // Registers the hub scene under its build index and the catalogue's artwork.
   static void Register();
   static void Build(Engine::Scene& scene);
-  // The hub's catalogue component (AppConfig with every entry), for the object of the start-up scene that
-  // survives the run.
-  static void AddCatalogue(Engine::GameObject& object);
-  // Fills AppHooks::hub: FindGame, MotherIsSettingUp, IsGameFullyCached and the form and sign-in openers.
+  // What the hub puts into the start-up scene (built after the foundation's part): the catalogue component
+  // (AppConfig with every entry) on its own object, which survives the run, and the hub's pop-ups in the pop-up
+  // loader's list.
+  static void AddToStartupScene(Engine::Scene& scene);
+  // Fills AppHooks::hub (FindGame, MotherIsSettingUp, IsGameFullyCached, the form and sign-in openers) and the
+  // backend's hub hooks, and points the hub's service slots (HubServices, AccountServices) at the backend client.
   static void InstallHooks();
 };
 

@@ -10,7 +10,6 @@ const bool registered = Engine::Statics::Register([] {
   HubServices::GameHistory = {};
   HubServices::StoredLoginName = {};
   HubServices::RequestGameInfo = {};
-  HubServices::InitialiseSignUpPrompt = {};
   HubServices::WaitForCloudStore = {};
   HubServices::PostNewLogin = {};
   HubServices::SetDefaultGameType = {};

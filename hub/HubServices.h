@@ -21,8 +21,6 @@ class HubServices {
   // GameAPI::RequestGameInfo: asks for a game's description, which comes back through
   // MotherGameSetup::OnGameInfoReceived. Empty: nothing.
   static inline std::function<void(int serverGameId)> RequestGameInfo;
-  // SignUpPrompt::Instance->Initialise(maxAnonHandsReached), once the sign-up prompt pop-up is open. Empty: nothing.
-  static inline std::function<void(bool maxAnonHandsReached)> InitialiseSignUpPrompt;
   // FirebaseDatabase::WaitForTaskCompletion: runs the callback once the cloud profile store is idle. Empty: at once.
   static inline std::function<void(std::function<void()>)> WaitForCloudStore;
   // UserAPI::PostNewLogin: posts the sign-in form's e-mail and password. Empty: nothing.

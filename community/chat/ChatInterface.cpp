@@ -8,6 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 using Common::Mother::Universal::Game::Chat::ChatController;
@@ -78,6 +81,8 @@ UpdatedChat::ChatMessage* ChatInterface::CreateMessage(const UpdatedChat::ChatMe
     SetInputEnabled(true);
   }
   if (!messageTemplate || !messageParent) return nullptr;
+  auto* list = messageParent->GetComponentInParent<Engine::ScrollRect>();
+  const bool wasAtNewest = list && list->verticalNormalizedPosition() <= kAtNewest;
   Engine::GameObject* made = Engine::Instantiate(*messageTemplate, messageParent.Get());
   made->SetName("Message " + data.username);
   made->transform.localScale = {1, 1, 1};
@@ -87,6 +92,11 @@ UpdatedChat::ChatMessage* ChatInterface::CreateMessage(const UpdatedChat::ChatMe
   view->Initialise(data.username, data.message);
   view->SetHistoryMessage(isHistoryMsg);
   messages.emplace_back(view);
+  // A player reading the newest lines keeps seeing them; one scrolled back to older lines stays there.
+  if (wasAtNewest) {
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::On(*messageParent));
+    list->SetVerticalNormalizedPosition(0);
+  }
   return view;
 }
 

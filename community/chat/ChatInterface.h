@@ -9,6 +9,8 @@
 // - Joining a room clears the list and the information label (a rejoined, empty room must not go on saying
 //   "disconnected"); a room other than the one shown brings up its welcome text for roomMessageTime seconds
 //   (game time).
+// - A new line scrolls the list (the message parent's ScrollRect, when it has one) to the newest line when it
+//   was showing the newest lines, and leaves a player who scrolled back to older ones where he is.
 // - The first-frame handler wires the controls; the enabling handler listens to ChatContainer::OnChatOpened and
 //   the disabling handler stops (the tablet form replaces both, and calls neither base).
 #include <string>
@@ -88,6 +90,9 @@ class ChatInterface : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
+  // How near the bottom (normalised) counts as showing the newest lines.
+  static constexpr float kAtNewest = 0.01f;
+
   void SessionEnded(const char* text);
   void SetInputEnabled(bool enabled);
   Engine::Routine HideRoomLabelAfter(float seconds);

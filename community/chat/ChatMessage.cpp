@@ -13,7 +13,9 @@ void ChatMessage::Initialise(const std::string& username, const std::string& mes
 }
 
 void ChatMessage::SetUserImage(const Engine::Sprite& sprite) {
-  if (userImage && sprite) userImage->sprite = sprite;
+  if (!userImage || !sprite) return;
+  userImage->sprite = sprite;
+  userImage->color = Engine::Color::white();  // the placeholder's tint is not the picture's
 }
 
 void ChatMessage::SetHistoryMessage(bool isHistory) {

@@ -26,7 +26,7 @@ class ChatMessage : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> textBg;
 
   void Initialise(const std::string& username, const std::string& message);
-  // An empty sprite keeps the template's placeholder picture.
+  // The picture, drawn untinted; an empty sprite keeps the template's placeholder.
   void SetUserImage(const Engine::Sprite& sprite);
   void SetHistoryMessage(bool isHistory);
 

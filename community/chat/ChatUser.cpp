@@ -61,7 +61,7 @@ void ChatUser::UserImageDownloaded(std::optional<Engine::Texture2D> texture) {
   if (!texture || texture->empty()) return;
   picture = std::make_shared<const Engine::Texture2D>(std::move(*texture));
   const std::string name = "chat_user:" + (pic.empty() ? username : pic);
-  Engine::SpriteCatalog::Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+  Engine::SpriteCatalog::RegisterPicture(name, picture);
   userImg = Engine::Sprite::Named(name);
   std::erase_if(messages, [](const Engine::Ref<ChatMessage>& view) { return !view; });
   SetUserImageForExistingMessages();

@@ -7,8 +7,8 @@
 // without a download; anyone else's comes from the address `pic`. On arrival every view of the person that
 // still exists gets it (views gone meanwhile are dropped). A failed download changes nothing.
 //
-// The downloaded picture is kept as `picture` and named by `userImg` (a sprite registered at its size); the
-// views are given that sprite.
+// The downloaded picture is kept as `picture` and drawn as `userImg`, a run-time picture of the sprite catalogue
+// named after its address; the views are given that sprite.
 #include <memory>
 #include <optional>
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -39,6 +40,7 @@ UpdatedChat::ChatMessage* BuildMessageTemplate(GameObject* window) {
   Image* background = UI::NewImage(row->gameObject(), "TextBg", "ui_round", UI::Fill(4, 2, 4, 2), kHistoryBg);
   RectTransform* group = UI::NewRect(row->gameObject(), "ImageGroup", UI::At(Anchor::Left, 12, 0, kPicture, kPicture));
   Image* picture = UI::NewImage(group->gameObject(), "Picture", "ui_circle", UI::Fill(), kMuted);
+  picture->preserveAspect = true;
   Text* name = UI::NewText(row->gameObject(), "Name", "", UI::Fill(76, kRowHeight - 30, 16, 6),
                            {.size = 18, .color = kGold, .align = TextAnchor::UpperLeft, .style = FontStyle::Bold});
   // Two lines of message under the name.
@@ -53,6 +55,17 @@ UpdatedChat::ChatMessage* BuildMessageTemplate(GameObject* window) {
   return view;
 }
 
+// A player's downloaded picture as the preview shows one: a gold disc on teal.
+Sprite PreviewPicture() {
+  constexpr int kSide = 96;
+  auto picture = std::make_shared<Texture2D>(kSide, kSide, Color::FromBytes(24, 120, 120));
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      if ((x - kSide / 2) * (x - kSide / 2) + (y - kSide / 2) * (y - kSide / 2) < 30 * 30) picture->SetPixel(x, y, kGold);
+  SpriteCatalog::RegisterPicture("chat_user:preview", picture);
+  return Sprite::Named("chat_user:preview");
+}
+
 // Fills the preview with what a session in the general room looks like.
 class PreviewLines : public Behaviour {
  public:
@@ -64,7 +77,8 @@ class PreviewLines : public Behaviour {
     screen->CreateMessage({"Marlow", "Anyone else chasing a royal on Deuces tonight?"}, true);
     screen->CreateMessage({"Tess_V", "Two sequential 4-card royals in a row, still no luck :) Dealt four to the royal "
                            "twice more since lunch and caught nothing but a pair of jacks each time."}, true);
-    screen->CreateMessage({"Quinn", "Held <b>KQJ</b> suited and drew the 10 and A! Royal!!"}, false);
+    auto* quinn = screen->CreateMessage({"Quinn", "Held <b>KQJ</b> suited and drew the 10 and A! Royal!!"}, false);
+    if (quinn) quinn->SetUserImage(PreviewPicture());
     screen->CreateMessage({"Marlow", "Nice one Quinn \u2014 congrats!"}, false);
     screen->currentRoom = UpdatedChat::ChatWrapper::Room::Chat;
     screen->UpdateSelectedButton();

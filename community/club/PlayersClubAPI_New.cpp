@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "backend/APIEndpoints.h"
+#include "backend/APIInterface.h"
+#include "backend/Persistence.h"
 #include "backend/APIResponse.h"
 #include "backend/NetworkRequest.h"
 #include "backend/SuccessValidationResponse.h"
@@ -16,6 +18,8 @@ namespace Common::PlayersClub::Universal {
 
 using Common::Community::CommunityHooks;
 using Common::Core::API::APIEndpoints;
+using Common::Core::API::APIInterface;
+using Common::Core::API::Persistence;
 using Common::Core::API::APIResponse;
 using Common::Core::API::Endpoint;
 using Common::Core::API::NetworkRequest;
@@ -42,8 +46,8 @@ void SendForSuccess(std::string url, PlayersClubAPI_New::SuccessCallback callbac
 
 // The personal address: the endpoint, the login's pairs, then the request's own; none without a login.
 std::optional<std::string> PersonalUrl(Endpoint endpoint, std::initializer_list<QueryPair> extra = {}) {
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
-  if (!login.Valid()) return std::nullopt;
+  if (!APIInterface::UserValid()) return std::nullopt;
+  const Common::Core::API::LoginResponse& login = Persistence::Login();
   std::string url = APIEndpoints::GetUrl(endpoint, {{"qvid", login.qvid}, {"token", login.token}});
   for (const QueryPair& pair : extra) url += pair.text();
   return url;

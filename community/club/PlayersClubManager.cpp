@@ -5,8 +5,9 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
-#include "community/CommunityHooks.h"
 #include "community/club/PlayersClubAPI_New.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -14,9 +15,10 @@
 
 namespace Common::PlayersClub::Universal {
 
-using Common::Community::CommunityHooks;
 using Common::Core::API::APIInterface;
 using Common::Core::API::Connection;
+using Common::Core::API::Persistence;
+using Common::Core::API::PlayerPointsAPI;
 using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
 
@@ -46,7 +48,7 @@ PlayersClubData& PlayersClubManager::Data() {
 }
 
 void PlayersClubManager::StoreClubData() {
-  CommunityHooks::Call(CommunityHooks::backend.SetClubData, std::optional<std::string>(Data().ToJson()));
+  Persistence::SetClubData(Data().ToJson());
 }
 
 // ---- lifecycle
@@ -56,7 +58,7 @@ void PlayersClubManager::OnEnable() {
   login_ = UserAPI::onLogin.Add([this] { LoginStateChanged(); });
   logout_ = UserAPI::onLogout.Add([this] { LoginStateChanged(); });
   network_ = Connection::onNetworkStateChange.Add([this](bool connected) { OnNetworkStateChange(connected); });
-  points_ = CommunityHooks::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
+  points_ = PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
 }
 
 void PlayersClubManager::OnDisable() {
@@ -64,7 +66,7 @@ void PlayersClubManager::OnDisable() {
   UserAPI::onLogin.Remove(login_);
   UserAPI::onLogout.Remove(logout_);
   Connection::onNetworkStateChange.Remove(network_);
-  CommunityHooks::onPointsUpdated.Remove(points_);
+  PlayerPointsAPI::onPointsUpdated.Remove(points_);
 }
 
 // ---- fetching
@@ -84,10 +86,9 @@ void PlayersClubManager::FetchMember(Request request, Place place) {
 }
 
 void PlayersClubManager::FetchPlayersClubData() {
-  if (FetchingData || !CommunityHooks::GetLogin().Valid() || !APIInterface::IsConnected() || !CanFetchData) return;
+  if (FetchingData || !APIInterface::UserValid() || !APIInterface::IsConnected() || !CanFetchData) return;
   if (!ClubData) {
-    const std::string stored = CommunityHooks::Call(CommunityHooks::backend.GetClubData, std::string());
-    ClubData = PlayersClubData::FromJson(stored).value_or(PlayersClubData{});
+    ClubData = PlayersClubData::FromJson(Persistence::ClubData()).value_or(PlayersClubData{});
   }
   const PlayersClubData& data = *ClubData;
   // Flagged before the requests go: none of them answers in this frame, but a refused one must not end a
@@ -158,7 +159,7 @@ void PlayersClubManager::LoginStateChanged() {
     FetchPlayersClubData();
     return;
   }
-  CommunityHooks::Call(CommunityHooks::backend.SetClubData, std::optional<std::string>());
+  Persistence::SetClubData(std::nullopt);
   ClubData = PlayersClubData{};
 }
 

@@ -12,6 +12,7 @@
 namespace Common::Mother::Gamification {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Engine::Invariant;
 
 Engine::Event<int, const std::string&> EarnPointsInterface::OnUserFeedbackSubmitted;
@@ -29,7 +30,7 @@ EarnPointsInterface* EarnPointsInterface::Instance() { return Engine::InstanceSl
 // ---- lifecycle
 
 bool EarnPointsInterface::RewardedAdAvailable() const {
-  return CommunityHooks::Call(CommunityHooks::ads.IsRewardedAdAvailable, false);
+  return AppHooks::Call(CommunityHooks::ads.IsRewardedAdAvailable, false);
 }
 
 void EarnPointsInterface::OnEnable() {
@@ -103,11 +104,11 @@ void EarnPointsInterface::SetData(const ClubRecords::ClubData& data) {
 
 // ---- buttons
 
-void EarnPointsInterface::OnPlayGamesClicked() { CommunityHooks::Call(CommunityHooks::popups.OpenGamesTab); }
+void EarnPointsInterface::OnPlayGamesClicked() { AppHooks::Call(CommunityHooks::popups.OpenGamesTab); }
 
-void EarnPointsInterface::OnReferFriendClicked() { CommunityHooks::Call(CommunityHooks::popups.ShowReferral); }
+void EarnPointsInterface::OnReferFriendClicked() { AppHooks::Call(CommunityHooks::popups.ShowReferral); }
 
-void EarnPointsInterface::OnFriendsPlayClicked() { CommunityHooks::Call(CommunityHooks::popups.ShowReferral); }
+void EarnPointsInterface::OnFriendsPlayClicked() { AppHooks::Call(CommunityHooks::popups.ShowReferral); }
 
 void EarnPointsInterface::OnUploadPhotoClicked() {
   Engine::GameObject* crop = cropManagerTransform.Get();
@@ -118,10 +119,10 @@ void EarnPointsInterface::OnUploadPhotoClicked() {
 
 Engine::Routine EarnPointsInterface::WaitForEndOfFrame() {
   co_await Engine::EndOfFrame();
-  Common::Core::AppHooks::Call(Common::Core::AppHooks::hub.OpenProfilePhotoPicker);
+  AppHooks::Call(AppHooks::hub.OpenProfilePhotoPicker);
 }
 
-void EarnPointsInterface::OnLeaveReviewClicked() { CommunityHooks::Call(CommunityHooks::popups.ShowReview); }
+void EarnPointsInterface::OnLeaveReviewClicked() { AppHooks::Call(CommunityHooks::popups.ShowReview); }
 
 void EarnPointsInterface::OnWatchAdClicked() {
   PageText::Usable(menuWatchAdButton, false);

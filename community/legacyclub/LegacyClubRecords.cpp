@@ -6,13 +6,6 @@
 
 namespace Common::Mother::Gamification::ClubRecords {
 
-std::vector<std::string> AchievementData::GetURLs() const {
-  std::vector<std::string> urls;
-  urls.reserve(items.size());
-  for (const AchievementItem& item : items) urls.push_back(item.image);
-  return urls;
-}
-
 ClubData::ClubData(UserData user, EarnData earn, RedeemData redeem, AchievementData achievements, UnlockData unlocks,
                    bool available)
     : userData(std::move(user)),

@@ -11,114 +11,23 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/Json.h"
-
+#include "backend/PlayersClubRecords.h"
+#include "backend/SuccessValidationResponse.h"
 #include "community/club/ImageCache.h"
 
 namespace Common::Mother::Gamification::ClubRecords {
 
-struct UserData {
-  bool success = false;
-  int referrals = 0;
-  int pointsPlay = 0;
-  int pointsRefer = 0;
-  int pointsOther = 0;
-  int redeemed = 0;
-  int photo = 0;
-  int feedback = 0;
-  int videos = 0;
-
-  bool LeftFeedback() const { return feedback == 1; }
-  int GetLifetimeTotal() const { return pointsPlay + pointsRefer + pointsOther; }
-  int GetActiveBalance() const { return GetLifetimeTotal() - redeemed; }
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(UserData, success, referrals, pointsPlay, pointsRefer, pointsOther,
-                                              redeemed, photo, feedback, videos)
-};
-
-struct EarnData {
-  bool success = false;
-  int photo = 0;
-  std::string photoImg;
-  int referral = 0;
-  std::string referralImg;
-  int feedback = 0;
-  std::string feedbackImg;
-  int rewardedVideo = 0;
-  std::string rewardedVideoImg;
-  int videoMax = 0;
-  int day7points = 0;
-  int day14points = 0;
-  std::string goldImg2;
-  std::string goldImg5;
-  std::string goldImg30;
-  std::string goldImg70;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(EarnData, success, photo, photoImg, referral, referralImg, feedback,
-                                              feedbackImg, rewardedVideo, rewardedVideoImg, videoMax, day7points,
-                                              day14points, goldImg2, goldImg5, goldImg30, goldImg70)
-};
-
-struct RedeemItem {
-  std::string productID;
-  std::string name;
-  std::string points;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RedeemItem, productID, name, points)
-};
-
-struct RedeemData {
-  bool success = false;
-  std::vector<RedeemItem> items;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RedeemData, success, items)
-};
-
-struct AchievementItem {
-  std::string awardID;
-  std::string name;
-  std::string image;
-  std::string desc;
-  std::string detail;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AchievementItem, awardID, name, image, desc, detail)
-};
-
-struct AchievementData {
-  bool success = false;
-  std::vector<AchievementItem> items;
-
-  std::vector<std::string> GetURLs() const;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AchievementData, success, items)
-};
-
-struct UnlockItem {
-  std::string awardID;
-  std::string cnt;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(UnlockItem, awardID, cnt)
-};
-
-struct UnlockData {
-  bool success = false;
-  std::vector<UnlockItem> awards;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(UnlockData, success, awards)
-};
-
-struct RecordResponse {
-  bool success = false;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RecordResponse, success)
-};
-
-struct RedeemResponse {
-  bool success = false;
-  std::string goldStr;
-
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RedeemResponse, success, goldStr)
-};
+// The replies are the backend client's players-club records: the same fields under the same keys.
+using UserData = Common::Core::API::Response::PlayersClub::PlayersClubUserData;
+using EarnData = Common::Core::API::Response::PlayersClub::PlayersClubEarnData;
+using RedeemItem = Common::Core::API::Response::PlayersClub::RedeemItem;
+using RedeemData = Common::Core::API::Response::PlayersClub::PlayersClubRedeemablesList;
+using AchievementItem = Common::Core::API::Response::PlayersClub::AchievementItem;
+using AchievementData = Common::Core::API::Response::PlayersClub::PlayersClubAchievementsList;
+using UnlockItem = Common::Core::API::Response::PlayersClub::UserAchievement;
+using UnlockData = Common::Core::API::Response::PlayersClub::PlayersClubUserAchievements;
+using RecordResponse = Common::Core::API::SuccessValidationResponse;
+using RedeemResponse = Common::Core::API::Response::PlayersClub::PlayersClubRedeemProductResponse;
 
 // The pictures: the same record the current client hands over.
 using ImageCache = Common::PlayersClub::Universal::ImageCache;

@@ -37,6 +37,14 @@ struct Answer {
   Engine::Bytes body;
 };
 
+// Without an instance the caller gets its empty answer at once.
+template <class Response>
+bool Absent(const PlayersClubAPI* api, const std::function<void(Response)>& callback) {
+  if (api) return false;
+  if (callback) callback(Response{});
+  return true;
+}
+
 }  // namespace
 
 // ---- instance
@@ -52,30 +60,21 @@ void PlayersClubAPI::OnDestroy() { Engine::InstanceSlot<PlayersClubAPI>::Release
 void PlayersClubAPI::RequestClubData(int qvid, const std::string& token, bool forceUpdate,
                                      std::function<void(ClubData)> callback) {
   PlayersClubAPI* api = Instance();
-  if (!api) {
-    if (callback) callback(ClubData{});
-    return;
-  }
+  if (Absent(api, callback)) return;
   if (api->requestClubDataRoutine) api->StopRoutine(api->requestClubDataRoutine);
   api->requestClubDataRoutine = api->StartRoutine(api->RequestClubData_Internal(qvid, token, forceUpdate, std::move(callback)));
 }
 
 void PlayersClubAPI::RequestImageCache(std::vector<std::string> urls, std::function<void(ImageCache)> callback) {
   PlayersClubAPI* api = Instance();
-  if (!api) {
-    if (callback) callback(ImageCache{});
-    return;
-  }
+  if (Absent(api, callback)) return;
   api->RequestImageCache_Internal(std::move(urls), std::move(callback));
 }
 
 void PlayersClubAPI::RecordFeedback(int qvid, const std::string& token, int stars, const std::string& comment,
                                     std::function<void(RecordResponse)> callback) {
   PlayersClubAPI* api = Instance();
-  if (!api) {
-    if (callback) callback(RecordResponse{});
-    return;
-  }
+  if (Absent(api, callback)) return;
   api->RunTask([api, qvid, token, stars, comment, callback] {
     return api->RecordFeedback_Internal(qvid, token, stars, comment, callback);
   });
@@ -83,20 +82,14 @@ void PlayersClubAPI::RecordFeedback(int qvid, const std::string& token, int star
 
 void PlayersClubAPI::RecordAdReward(int qvid, const std::string& token, std::function<void(RecordResponse)> callback) {
   PlayersClubAPI* api = Instance();
-  if (!api) {
-    if (callback) callback(RecordResponse{});
-    return;
-  }
+  if (Absent(api, callback)) return;
   api->RunTask([api, qvid, token, callback] { return api->RecordAdReward_Internal(qvid, token, callback); });
 }
 
 void PlayersClubAPI::RedeemProduct(int qvid, const std::string& token, int productId,
                                    std::function<void(RedeemResponse)> callback) {
   PlayersClubAPI* api = Instance();
-  if (!api) {
-    if (callback) callback(RedeemResponse{});
-    return;
-  }
+  if (Absent(api, callback)) return;
   api->RunTask([api, qvid, token, productId, callback] {
     return api->RedeemProduct_Internal(qvid, token, productId, callback);
   });

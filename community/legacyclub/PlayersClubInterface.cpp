@@ -1,14 +1,14 @@
 #include "community/legacyclub/PlayersClubInterface.h"
 
+#include "backend/APIInterface.h"
 #include "backend/UserAPI.h"
-#include "community/CommunityHooks.h"
 #include "community/legacyclub/PageText.h"
 #include "community/legacyclub/PlayersClubManager.h"
 #include "engine/core/Statics.h"
 
 namespace Common::Mother::Gamification {
 
-using Common::Community::CommunityHooks;
+using Common::Core::API::APIInterface;
 using Common::Core::API::UserAPI;
 
 PlayersClubInterface* PlayersClubInterface::_instance = nullptr;
@@ -39,7 +39,7 @@ void PlayersClubInterface::OnDestroy() {
 void PlayersClubInterface::Start() {
   for (int i = 0; i < static_cast<int>(buttonArray.size()); ++i)
     PageText::SetListener(buttonArray[i], [this, i] { SetActiveTab(static_cast<TabType>(i)); });
-  ShowContent(CommunityHooks::GetLogin().Valid());
+  ShowContent(APIInterface::UserValid());
   SetActiveTab(TabType::YourPoints);
 }
 
@@ -85,7 +85,7 @@ void PlayersClubInterface::ShowContent(bool signedIn) {
 }
 
 void PlayersClubInterface::OnLogin() {
-  if (!CommunityHooks::GetLogin().Valid()) return;
+  if (!APIInterface::UserValid()) return;
   ShowContent(true);
   if (_activeTab == TabType::None) SetActiveTab(TabType::YourPoints);
 }

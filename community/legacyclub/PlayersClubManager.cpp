@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "backend/APIInterface.h"
+#include "backend/Persistence.h"
 #include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
+#include "foundation/AppHooks.h"
 #include "community/legacyclub/EarnPointsInterface.h"
 #include "community/legacyclub/PlayersClubAPI.h"
 #include "community/legacyclub/RedeemPointsInterface.h"
@@ -19,12 +21,17 @@
 #include "engine/io/Invariant.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
+#include "foundation/alerts/AlertPanel.h"
 #include "foundation/loading/Loader.h"
 
 namespace Common::Mother::Gamification {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Common::Core::API::APIInterface;
+using Common::Core::API::LoginResponse;
+using Common::Core::API::Persistence;
+using Common::Core::AppUI::AlertPanel;
 using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
 
@@ -102,7 +109,7 @@ void PlayersClubManager::OnDestroy() { Engine::InstanceSlot<PlayersClubManager>:
 void PlayersClubManager::OnEnable() {
   login_ = UserAPI::onLogin.Add([this] { OnUserLoggedIn(); });
   logout_ = UserAPI::onLogout.Add([this] { OnUserLoggedOut(); });
-  imageUploaded_ = CommunityHooks::onUserImageUploaded.Add([this](bool success) { OnUserImageUploaded(success); });
+  imageUploaded_ = UserAPI::onUserImageUploaded.Add([this](bool success) { OnUserImageUploaded(success); });
   // The side bar's and the in-game frame's review events are never raised; the earn page's is the one.
   feedback_ = EarnPointsInterface::OnUserFeedbackSubmitted.Add(
       [this](int stars, const std::string& comment) { OnUserFeedbackSubmitted(stars, comment); });
@@ -116,7 +123,7 @@ void PlayersClubManager::OnEnable() {
 void PlayersClubManager::OnDisable() {
   UserAPI::onLogin.Remove(login_);
   UserAPI::onLogout.Remove(logout_);
-  CommunityHooks::onUserImageUploaded.Remove(imageUploaded_);
+  UserAPI::onUserImageUploaded.Remove(imageUploaded_);
   EarnPointsInterface::OnUserFeedbackSubmitted.Remove(feedback_);
   EarnPointsInterface::OnRewardedVideoRequested.Remove(videoRequested_);
   RedeemPointsInterface::OnRequestProductRedeem.Remove(redeemRequested_);
@@ -151,10 +158,11 @@ void PlayersClubManager::SaveClubData(int qvid) {
 
 void PlayersClubManager::RequestClubData_Internal() {
   LoadClubData(APIInterface::GetUser().qvid);
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
+  const LoginResponse& login = Persistence::Login();
+  const bool valid = APIInterface::UserValid();
   const bool connected = APIInterface::IsConnected();
-  if (!login.Valid() || !connected || watchingAd || appWasPaused) {
-    Engine::Log::Warning("Players Club data could not be requested. User Valid? ", TrueFalse(login.Valid()),
+  if (!valid || !connected || watchingAd || appWasPaused) {
+    Engine::Log::Warning("Players Club data could not be requested. User Valid? ", TrueFalse(valid),
                          "  Connected? ", TrueFalse(connected), " Watching Ad ? ", TrueFalse(watchingAd),
                          " App Paused? ", TrueFalse(appWasPaused));
     return;
@@ -215,7 +223,7 @@ Engine::Routine PlayersClubManager::WaitForEndOfFrame() {
 // ---- credits
 
 void PlayersClubManager::ShowReward(const std::string& reward, const std::string& reason, const std::string& image) {
-  CommunityHooks::Call(CommunityHooks::popups.ShowReward, false, reward, reason, image);
+  AppHooks::Call(CommunityHooks::popups.ShowReward, false, reward, reason, image);
 }
 
 void PlayersClubManager::OnUserImageUploaded(bool success) {
@@ -236,9 +244,9 @@ void PlayersClubManager::OnUserFeedbackSubmitted(int stars, const std::string& c
     onUserFeedbackSubmitted.Raise(stars);
     return;
   }
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
+  const LoginResponse& login = Persistence::Login();
   // Without a record there is nothing to credit the review to.
-  if (!clubData || clubData->GetUserData().feedback == 1 || !login.Valid()) return;
+  if (!clubData || clubData->GetUserData().feedback == 1 || !APIInterface::UserValid()) return;
   PlayersClubAPI::RecordFeedback(
       login.qvid, login.token, stars, comment,
       [self = Engine::Ref<PlayersClubManager>(this), generation = loginGeneration_, stars](
@@ -274,9 +282,9 @@ void PlayersClubManager::SendRewardedAdRecord() {
     watchingAd = false;
     return;
   }
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
+  const LoginResponse& login = Persistence::Login();
   // No request, no answer: the video has ended all the same.
-  if (!login.Valid()) {
+  if (!APIInterface::UserValid()) {
     watchingAd = false;
     return;
   }
@@ -309,8 +317,7 @@ void PlayersClubManager::OnRewardedVideoFailed() {
   Engine::Dispatcher::Post([self = Engine::Ref<PlayersClubManager>(this)] {
     PlayersClubManager* manager = self.Get();
     if (!manager) return;
-    CommunityHooks::Call(CommunityHooks::foundation.ShowGameAlert,
-                         std::string("Rewarded Ad could not be loaded, please try again later."));
+    AlertPanel::ShowAlert("Rewarded Ad could not be loaded, please try again later.", false, false);
     manager->watchingAd = false;
   });
 }
@@ -320,7 +327,7 @@ void PlayersClubManager::OnRewardedVideoFailed() {
 void PlayersClubManager::OnRequestProductRedeem(int productId, const std::string& name, int cost) {
   if (!clubData || cost > clubData->GetUserData().GetActiveBalance()) return;
   const Engine::Ref<PlayersClubManager> self(this);
-  CommunityHooks::Call(
+  AppHooks::Call(
       CommunityHooks::popups.ShowRedeem, false, name, cost,
       std::function<void()>([self, productId, name, cost] {
         if (PlayersClubManager* manager = self.Get()) manager->Redeem(productId, name, cost);
@@ -331,8 +338,8 @@ void PlayersClubManager::OnRequestProductRedeem(int productId, const std::string
 }
 
 void PlayersClubManager::Redeem(int productId, const std::string& name, int cost) {
-  const CommunityHooks::Login login = CommunityHooks::GetLogin();
-  if (!login.Valid()) return;
+  const LoginResponse& login = Persistence::Login();
+  if (!APIInterface::UserValid()) return;
   PlayersClubAPI::RedeemProduct(
       login.qvid, login.token, productId,
       [self = Engine::Ref<PlayersClubManager>(this), generation = loginGeneration_, productId, name,
@@ -345,7 +352,7 @@ void PlayersClubManager::Redeem(int productId, const std::string& name, int cost
         ShowReward(name, response.goldStr, RewardImageForProduct(manager->clubData->GetEarnData(), productId));
         manager->Announce();
         onProductRedeemed.Raise(name);
-        CommunityHooks::Call(CommunityHooks::backend.PostUserDetailsRequest);
+        UserAPI::PostUserDetailsRequest();
       });
 }
 

@@ -47,6 +47,12 @@ Button* InfoButton(GameObject* parent, const char* name, const UI::Place& place)
   return UI::NewButton(parent, name, "ui_circle", "?", place, {}, {.size = 18, .color = Color::FromBytes(20, 30, 50), .style = FontStyle::Bold});
 }
 
+// A text the server fills (product and achievement names): drawn as written, so a name can't carry tags.
+Text* ServerText(Text* text) {
+  text->supportRichText = false;
+  return text;
+}
+
 // The page's info box: hidden until an info button fills it; a press on it hides it again.
 void InfoBox(DataHandler* page, GameObject* parent) {
   Button* box = UI::NewButton(parent, "Info", "ui_white", "", UI::Fill(), {});
@@ -154,7 +160,7 @@ void RedeemPoints(GameObject* group) {
   for (int i = 0; i < kRedeemRows; ++i) {
     GameObject* row = Band(group, ("Row" + std::to_string(i)).c_str(), UI::At(Anchor::Top, 0, -60 - 72.0f * i, 820, 62));
     auto* handler = row->AddComponent<RedeemableHandler>();
-    handler->nameText = Label(row, "Name", "", UI::At(Anchor::Left, 24, 0, 360, 40), 22, kCream);
+    handler->nameText = ServerText(Label(row, "Name", "", UI::At(Anchor::Left, 24, 0, 360, 40), 22, kCream));
     handler->costText = Label(row, "Cost", "", UI::At(Anchor::Right, -190, 0, 220, 40), 22, kGold, TextAnchor::MiddleRight);
     handler->redeemButton = UI::NewButton(row, "Redeem", "ui_button_gold", "REDEEM", UI::At(Anchor::Right, -16, 0, 150, 46),
                                           {}, kSmallButton);
@@ -172,9 +178,10 @@ void Achievements(GameObject* group) {
     GameObject* row = Band(group, ("Row" + std::to_string(i)).c_str(), UI::At(Anchor::Top, x, y, 404, 114));
     auto* handler = row->AddComponent<AchievementHandler>();
     handler->iconImage = UI::NewImage(row, "Icon", "ui_star", UI::At(Anchor::Left, 14, 0, 80, 80), kGold);
-    handler->nameText = Label(row, "Name", "", UI::At(Anchor::TopLeft, 108, -10, 280, 30), 20, kCream);
-    handler->descriptionText = Label(row, "Description", "", UI::At(Anchor::TopLeft, 108, -42, 280, 30), 16, kMuted);
-    handler->detailText = Label(row, "Detail", "", UI::At(Anchor::TopLeft, 108, -72, 280, 30), 14, kMuted);
+    handler->nameText = ServerText(Label(row, "Name", "", UI::At(Anchor::TopLeft, 108, -10, 280, 30), 20, kCream));
+    handler->descriptionText =
+        ServerText(Label(row, "Description", "", UI::At(Anchor::TopLeft, 108, -42, 280, 30), 16, kMuted));
+    handler->detailText = ServerText(Label(row, "Detail", "", UI::At(Anchor::TopLeft, 108, -72, 280, 30), 14, kMuted));
     Image* badge = UI::NewImage(row, "Counter", "ui_circle", UI::At(Anchor::Left, 62, 34, 32, 32), Color::FromBytes(200, 40, 40));
     handler->counterTransform = &RectTransform::On(*badge->gameObject());
     handler->counterText = UI::NewText(badge->gameObject(), "Count", "0", UI::Fill(), {.size = 16, .style = FontStyle::Bold});
@@ -231,6 +238,8 @@ class PreviewRecord : public Behaviour {
 }  // namespace
 
 PlayersClubInterface* Build(GameObject* parent) {
+  // The panel sprite is translucent: a second one under it keeps the hub from showing through.
+  UI::NewImage(parent, "PlayersClubBacking", "ui_panel", UI::At(0, 0, 1000, 640));
   GameObject* panel = UI::NewImage(parent, "PlayersClub", "ui_panel", UI::At(0, 0, 1000, 640))->gameObject();
   UI::NewText(panel, "Heading", "<b>PLAYERS CLUB</b>", UI::At(Anchor::StretchTop, 0, -16, 0, 48),
               {.size = 34, .color = kGold, .shadow = true});

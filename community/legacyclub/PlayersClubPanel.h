@@ -10,7 +10,7 @@
 
 namespace Common::Mother::Gamification::PlayersClubPanel {
 
-inline constexpr int kRedeemRows = 4;
+inline constexpr int kRedeemRows = 5;
 inline constexpr int kAchievementRows = 6;
 // "PlayersClubLegacy" shows your points; the other pages add their name: "PlayersClubLegacy_EarnPoints" ...
 inline constexpr const char* kPreviewScene = "PlayersClubLegacy";

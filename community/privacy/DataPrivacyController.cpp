@@ -3,7 +3,10 @@
 #include <optional>
 #include <utility>
 
+#include "backend/MotherAPI.h"
+#include "backend/Persistence.h"
 #include "community/CommunityHooks.h"
+#include "foundation/AppHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -14,8 +17,11 @@
 namespace Common::Core::Privacy::GDPR {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Common::Core::API::DataSharingSettings;
 using Common::Core::API::GeoDataResponse;
+using Common::Core::API::MotherAPI;
+using Common::Core::API::Persistence;
 using Common::Core::Loading::New::Loader;
 
 std::string DataPrivacyController::PrivacyURL;
@@ -36,7 +42,7 @@ std::string_view NameOf(Setting setting) {
 // ---- queries
 
 DataSharingSettings DataPrivacyController::DataConsent() {
-  return CommunityHooks::Call(CommunityHooks::backend.GetDataConsent, DataSharingSettings{});
+  return Persistence::DataConsent();
 }
 
 bool DataPrivacyController::RequireConsent() {
@@ -60,7 +66,7 @@ void DataPrivacyController::Awake() {
 }
 
 void DataPrivacyController::Start() {
-  CommunityHooks::Call(CommunityHooks::platform.FetchPrivacyUrl,
+  AppHooks::Call(CommunityHooks::platform.FetchPrivacyUrl,
                        [](std::optional<std::string> url, std::string error) {
                          if (url)
                            PrivacyURL = std::move(*url);
@@ -83,12 +89,12 @@ void DataPrivacyController::StopListening() {
 void DataPrivacyController::OnSceneLoaded(Engine::Scene* scene) {
   if (!scene || scene->name() != App::kMotherSceneName) return;
   StopListening();
-  const GeoDataResponse stored = CommunityHooks::Call(CommunityHooks::backend.GetGeoData, GeoDataResponse{});
+  const GeoDataResponse stored = Persistence::GeoData();
   if (stored.Ready()) {
     if (!stored.IsUS()) OpenDataPrivacyPopup();
     return;
   }
-  CommunityHooks::Call(CommunityHooks::backend.RequestGeoData, [](GeoDataResponse answer) {
+  MotherAPI::RequestGeoData([](const GeoDataResponse& answer) {
     if (answer.Ready() && !answer.IsUS() && RequireConsent()) OpenDataPrivacyPopup();
   });
 }

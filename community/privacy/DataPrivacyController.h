@@ -5,8 +5,8 @@
 // country: no pop-up). A fresh install has no stored record, which counts as consenting to both, so it never
 // opens the pop-up by itself. On its first frame it asks for the analytics' personal-data page (PrivacyURL).
 //
-// The stored record and the country come through CommunityHooks (Persistence::DataConsent, Persistence::GeoData,
-// MotherAPI::RequestGeoData). Put it on an object that outlives the scene loads (the start-up scene's).
+// The stored record is Persistence::DataConsent, the country Persistence::GeoData (MotherAPI::RequestGeoData
+// stores each answer there). Put it on an object that outlives the scene loads (the start-up scene's).
 #include <string>
 #include <string_view>
 

@@ -4,7 +4,10 @@
 
 #include "backend/APIEndpoints.h"
 #include "backend/APIInterface.h"
+#include "backend/MotherAPI.h"
+#include "backend/Persistence.h"
 #include "community/CommunityHooks.h"
+#include "foundation/AppHooks.h"
 #include "community/privacy/DataPrivacyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
@@ -14,8 +17,11 @@
 namespace Common::Core::Privacy::GDPR {
 
 using Common::Community::CommunityHooks;
+using Common::Core::AppHooks;
 using Common::Core::API::APIEndpoints;
 using Common::Core::API::APIInterface;
+using Common::Core::API::MotherAPI;
+using Common::Core::API::Persistence;
 using Common::Core::AppUI::Universal::UserAlert;
 
 // ---- queries
@@ -33,8 +39,9 @@ bool DataPrivacyInterface::AnalyticsAllowed() {
 // ---- lifecycle
 
 void DataPrivacyInterface::OnEnable() {
+  AdditiveBase::OnEnable();
   Engine::InstanceSlot<DataPrivacyInterface>::Set(this);
-  if (APIInterface::IsUserLoggedIn() && CommunityHooks::backend.UserAllowsPersonalisedAds)
+  if (APIInterface::IsUserLoggedIn())
     StartRoutine(ShowUserRecordChoice());
   personalisedAdsConsentChanged = false;
   Wire(analyticsPrivacyBtn, [this] { OpenExternalUrl(DataPrivacyController::PrivacyURL, true); });
@@ -59,7 +66,7 @@ Engine::Routine DataPrivacyInterface::ShowUserRecordChoice() {
       if (GDPROption* row = ref.Get(); row && !row->IsLoaded()) return false;
     return true;
   });
-  const bool allowed = CommunityHooks::Call(CommunityHooks::backend.UserAllowsPersonalisedAds, true);
+  const bool allowed = APIInterface::GetUser().AllowPersonalisedAds();
   for (const auto& ref : options)
     if (GDPROption* row = ref.Get(); row && row->option == OptionType::PersonalisedAds)
       row->UpdateState(allowed ? GDPROption::Consent::Accepted : GDPROption::Consent::Rejected);
@@ -80,7 +87,7 @@ void DataPrivacyInterface::OnUserConsent(OptionType option, bool consentGiven) {
   } else {
     consent.analytics = setting;
   }
-  CommunityHooks::Call(CommunityHooks::backend.SetDataConsent, std::optional<API::DataSharingSettings>(consent));
+  Persistence::SetDataConsent(consent);
   ConsentUpdated();
 }
 
@@ -90,10 +97,9 @@ void DataPrivacyInterface::ConsentUpdated() {
 
 void DataPrivacyInterface::Confirm() {
   if (personalisedAdsConsentChanged)
-    CommunityHooks::Call(CommunityHooks::backend.PostPrivacyOptionUpdate, PersonalisedAdsAllowed());
-  CommunityHooks::Call(CommunityHooks::backend.OnUserUpdatedDataPrivacySetting);
-  // The pop-up loader hears the object go and drops the pop-up.
-  Engine::Destroy(gameObject());
+    MotherAPI::PostPrivacyOptionUpdate(PersonalisedAdsAllowed());
+  AppHooks::Call(CommunityHooks::backend.OnUserUpdatedDataPrivacySetting);
+  SetActive(false, true);
 }
 
 // ---- pages

@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "community/privacy/GDPROption.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "foundation/loading/StreamingSceneController.h"
+#include "foundation/loading/AdditiveBase.h"
 
 namespace Common::Core::Privacy::GDPR {
 
-class DataPrivacyInterface : public Engine::Behaviour {
+class DataPrivacyInterface : public Common::Core::AdditiveBase {
  public:
   using OptionType = GDPROption::OptionType;
-  using AdditiveSceneType = Common::Streaming::StreamingSceneController::AdditiveSceneType;
 
   static constexpr std::string_view kCcpaPath = "privacy/ccpa/";
   static constexpr std::string_view kOptOutPath = "privacy/settings/";
@@ -41,7 +39,7 @@ class DataPrivacyInterface : public Engine::Behaviour {
   static bool PersonalisedAdsAllowed();
   static bool AnalyticsAllowed();
 
-  AdditiveSceneType GetSceneType() const { return AdditiveSceneType::DataPrivacy; }
+  AdditiveSceneType GetSceneType() const override { return AdditiveSceneType::DataPrivacy; }
 
   void OnUserConsent(OptionType option, bool consentGiven);
   void Confirm();

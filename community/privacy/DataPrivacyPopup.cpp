@@ -62,6 +62,8 @@ void Build(GameObject& root) {
   UI::Fill().ApplyTo(RectTransform::On(root));
   root.AddComponent<CanvasGroup>();
   UI::NewImage(&root, "Backdrop", "ui_white", UI::Fill(), Color(0, 0, 0, 0.62f));
+  // The panel sprite is translucent: a second one under it keeps the scene from showing through.
+  UI::NewImage(&root, "PanelBacking", "ui_panel", UI::At(0, 0, 820, 580));
   GameObject* panel = UI::NewImage(&root, "Panel", "ui_panel", UI::At(0, 0, 820, 580))->gameObject();
   UI::NewText(panel, "Heading", "<b>YOUR DATA, YOUR CHOICE</b>", UI::At(Anchor::StretchTop, 0, -22, 0, 48),
               {.size = 34, .color = kGold, .shadow = true});

@@ -16,6 +16,7 @@ struct Entry {
 struct State {
   std::unordered_map<std::string, Entry> sprites;
   std::unordered_map<std::string, std::string> aliases;
+  std::unordered_map<std::string, std::shared_ptr<const Texture2D>> pictures;
 };
 State state;
 const bool registered = Statics::Register([] { state = State{}; });
@@ -35,6 +36,17 @@ std::string SpriteCatalog::Resolve(std::string_view name) {
     current = it->second;
   }
   return current;
+}
+
+void SpriteCatalog::RegisterPicture(std::string name, std::shared_ptr<const Texture2D> picture) {
+  if (!picture) return;
+  Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+  state.pictures[std::move(name)] = std::move(picture);
+}
+
+std::shared_ptr<const Texture2D> SpriteCatalog::PictureOf(std::string_view name) {
+  auto it = state.pictures.find(Resolve(name));
+  return it == state.pictures.end() ? nullptr : it->second;
 }
 
 std::optional<Sprite> SpriteCatalog::Find(std::string_view name) {

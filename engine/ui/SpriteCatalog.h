@@ -2,10 +2,12 @@
 // What the app knows about sprites by name without loading a picture: sizes and borders registered by the asset
 // layer (or the renderer when it loads a picture file) and aliases, so that an atlas may call a picture by its
 // own name ("AceSpades") and have the procedural one ("card_AS") drawn for it.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/io/Texture2D.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
@@ -20,6 +22,13 @@ class SpriteCatalog {
   // A registered sprite, or the procedural one of that name; nothing for an unknown name.
   static std::optional<Sprite> Find(std::string_view name);
   static bool IsKnown(std::string_view name) { return Find(name).has_value(); }
+
+  // A picture made at run time (a downloaded avatar, a photo) drawn under that name, with its size registered.
+  // The renderer draws it before any picture file or procedural picture of the name; a later picture under the
+  // same name replaces it. A statics reset forgets them all.
+  static void RegisterPicture(std::string name, std::shared_ptr<const Texture2D> picture);
+  // The run-time picture drawn for a sprite name (aliases followed); nullptr when none.
+  static std::shared_ptr<const Texture2D> PictureOf(std::string_view name);
 };
 
 }  // namespace Engine

@@ -272,6 +272,8 @@ void UserAlert::OnEnable() {
   SetActive(true, true);
 }
 
+void UserAlert::OnUnload() { Engine::InstanceSlot<UserAlert>::Release(this); }
+
 void UserAlert::OnDisable() {
   Engine::InstanceSlot<UserAlert>::Release(this);
   if (confirmButton) confirmButton->onClick.RemoveListener(confirmListener_);

@@ -134,6 +134,8 @@ class UserAlert : public Common::Core::AdditiveBase {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // A closing alert stops being the open one at once: a Show in the same frame opens a new alert.
+  void OnUnload() override;
 
  private:
   void OnConfirmPressed();

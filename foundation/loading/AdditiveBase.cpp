@@ -16,6 +16,14 @@ void AdditiveBase::SetActive(bool e, bool unloadOnInactive) {
 void AdditiveBase::Unload() {
   OnUnload();
   if (Loading::New::PopupLoader::IsPopup(GetSceneType())) {
+    // The object goes at the end of the frame; the loader forgets it now, so that a pop-up of the same type asked
+    // for in this frame opens anew instead of joining the one that is closing.
+    Loading::New::PopupLoader::OnClosePopup(gameObject());
+    // Nor does it take touches meant for what lies beneath in its last frame.
+    if (_canvasGroup) {
+      _canvasGroup->blocksRaycasts = false;
+      _canvasGroup->interactable = false;
+    }
     Engine::Destroy(gameObject());
   } else {
     Loading::New::Loader::UnloadAdditiveScene(GetSceneType());

@@ -9,6 +9,7 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubServices.h"
+#include "hub/accounts/SignUpPrompt.h"
 #include "hub/app/AppConfig.h"
 #include "hub/loading/AddressableLoader.h"
 #include "hub/universal/MotherGameData.h"
@@ -35,7 +36,7 @@ bool GameLoader::IsPlayValid(const GameConfig& config) {
   if (user.IsAnon()) {
     if (IsFreeGame(config.game)) return true;
     Loader::LoadAdditiveScene(Loader::AdditiveSceneType::SignUpPrompt, false, [] {
-      if (HubServices::InitialiseSignUpPrompt) HubServices::InitialiseSignUpPrompt(false);
+      if (SignUpPrompt* prompt = SignUpPrompt::Instance()) prompt->Initialise(false);
     });
     return false;
   }

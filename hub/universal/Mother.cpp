@@ -8,6 +8,7 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubServices.h"
+#include "hub/accounts/UserSignUpInterface.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
 namespace Common::Mother::Universal::App {
@@ -133,6 +134,18 @@ void Mother::LoginWithFacebook() {
     return;
   }
   // The Facebook sign-in component is not part of this build, and without one there is nothing to start.
+}
+
+void Mother::RegisterFacebookAccount(const Common::Core::API::FacebookUser& user) {
+  OpenLoginInterface(UserLoginInterfaceType::SignUp);
+  auto* form = signUpInterface ? signUpInterface->GetComponent<Rewrite::Login::UserSignUpInterface>() : nullptr;
+  if (form) form->SignUpWithFacebook(user.firstName, user.lastName, user.email);
+}
+
+void Mother::RegisterAppleAccount() {
+  OpenLoginInterface(UserLoginInterfaceType::SignUp);
+  auto* form = signUpInterface ? signUpInterface->GetComponent<Rewrite::Login::UserSignUpInterface>() : nullptr;
+  if (form) form->SignUpWithApple();
 }
 
 void Mother::LoginWithApple() {

@@ -8,6 +8,7 @@
 // for the screen's shape, LoginChange once, then LoginChange on every login and logout and a fresh user record
 // one frame after every completed load; disabled -> all three undone; starts -> the active poker game type back
 // to none. Every scene object below is set in the scene.
+#include "backend/FacebookUser.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,9 @@ class Mother : public Engine::Behaviour {
   // area. Anything else: the member area replaces the all-games view.
   void SetGamesOpen(bool open);
   void OpenGamesTab() { SetGamesOpen(true); }
+  // The backend asks for a registration after a Facebook sign-in: the sign-up form, filled from the profile.
+  void RegisterFacebookAccount(const Common::Core::API::FacebookUser& user);
+  void RegisterAppleAccount();
   void LoginWithFacebook();
   void LoginWithApple();
   void EnableRaycastBlockPanel(bool enable);

@@ -1,39 +1,18 @@
 #pragma once
-// BasicBetHandBettingSystem: the bet is the number of hands bet times the bet per hand, each changed on its own
-// by Select Hands and Bet Per Hand (both wrap to 1), with Bet Max dealing at once. Starts with every hand at one
-// credit. A bet per hand above the maximum is split into the maximum plus the bonus bet.
-//
-// Invariant: hands below HandsBet carry min(BetPerHand, MaximumBetPerHand) and, when BetPerHand exceeds the
-// maximum, BonusBetPerHand as their bonus; the other hands carry nothing.
-#include <vector>
-
-#include "poker/core/BettingSystem.h"
+// BasicBetHandBettingSystem: the hand model that starts with every hand at one credit and changes the two numbers
+// on their own: Select Hands and Bet Per Hand rise by one (when the credits cover it) and wrap to 1; Bet Max bets
+// every hand at the maximum plus the bonus and deals at once.
+#include "poker/core/HandBettingSystem.h"
 
 namespace Poker {
 
-class BasicBetHandBettingSystem : public BettingSystem {
+class BasicBetHandBettingSystem : public HandBettingSystem {
  public:
-  std::vector<int> Bets;
-  std::vector<int> BonusBets;
-  Engine::Ref<Engine::Text> BetPerHandLabel;
-  Engine::Ref<Engine::Text> SelectHandsLabel;
-  int32_t HandsBet = 1;
-  int32_t BetPerHand = 1;
-
-  BetSystemType GetBetSystemType() override { return BetSystemType::Hands_Bet; }
-  void CreateInstance() override;
-  void SetNumberOfHandsAvailable(int count) override;
-  int GetCurrentBet(int hand) override;
-  int GetCurrentBetIncludingBonus(int hand) override;
-  using BettingSystem::GetCurrentBet;
-  using BettingSystem::GetCurrentBetIncludingBonus;
+  void SetNumberOfHandsAvailable(int count) override { SizeBets(count, count); }
+  // 1 before the bet arrays exist.
+  int GetCurrentBet(int hand) override { return Bets.empty() ? 1 : HandBettingSystem::GetCurrentBet(hand); }
+  using HandBettingSystem::GetCurrentBet;
   void SetInitialBet() override { SetBet(); }
-  int GetVirtualHands() override { return HandsBet; }
-  int GetHandsBet() override { return HandsBet; }
-  int GetBetPerHand() override { return BetPerHand; }
-  void AnnounceHandsBet(float ignored) override;
-  void SelectHandsLabelAnnounced(Engine::Text* label) override { SelectHandsLabel = label; }
-  void BetPerHandLabelAnnounced(Engine::Text* label) override { BetPerHandLabel = label; }
   void SelectHandsButtonAnnounced(Engine::Button* button) override;
   void BetPerHandButtonAnnounced(Engine::Button* button) override;
   void BetMaxButtonAnnounced(Engine::Button* button) override;
@@ -44,11 +23,6 @@ class BasicBetHandBettingSystem : public BettingSystem {
   virtual void BetMaxClicked();
   virtual void SetBet();
   virtual void BetMax();
-
- protected:
-  void UpdateLabels();
-  // The end of every handler that acted: the previous round's win and cards cleared on the first press.
-  void FirstPress(bool setFlag);
 };
 
 }  // namespace Poker

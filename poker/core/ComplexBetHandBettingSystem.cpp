@@ -1,11 +1,7 @@
 #include "poker/core/ComplexBetHandBettingSystem.h"
 
-#include <string>
-
-#include "engine/core/InstanceSlot.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
-#include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/RoundServices.h"
 
@@ -17,43 +13,7 @@ using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
-
-bool WaitingForDeal() { return Manager::GetState() == GameStateType::WaitingForDeal; }
-
-void TellHand(int hand, int bet) {
-  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetHandBet(hand, bet);
-}
-
-void Click() { RoundServices::Get().PlayButtonClick(); }
-void AnnounceBets() { MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f); }
 }  // namespace
-
-void ComplexBetHandBettingSystem::CreateInstance() { Engine::InstanceSlot<BettingSystem>::Set(this); }
-
-void ComplexBetHandBettingSystem::SetNumberOfHandsAvailable(int count) {
-  NumberOfHandsAvailable = count;
-  Bets.assign(static_cast<size_t>(std::max(count, 0)), 0);
-  BonusBets.assign(Bets.size(), 0);
-  BetPerHand = 1;
-  HandsBet = 1;
-}
-
-int ComplexBetHandBettingSystem::GetCurrentBet(int hand) {
-  if (hand < 0 || hand >= static_cast<int>(Bets.size())) return 0;
-  const size_t i = static_cast<size_t>(hand);
-  return IgnoreBonusInPayTables ? Bets[i] : Bets[i] + BonusBets[i];
-}
-
-int ComplexBetHandBettingSystem::GetCurrentBetIncludingBonus(int hand) {
-  if (hand < 0 || hand >= static_cast<int>(Bets.size())) return 0;
-  return Bets[static_cast<size_t>(hand)] + BonusBets[static_cast<size_t>(hand)];
-}
-
-void ComplexBetHandBettingSystem::AnnounceHandsBet(float) {
-  int hands = 1;  // hand 0 always counts
-  for (size_t i = 1; i < Bets.size(); ++i) hands += Bets[i] > 0 ? 1 : 0;
-  Manager::SetHandsBet(hands);
-}
 
 void ComplexBetHandBettingSystem::CollectAllBets() {
   BettingSystem::CollectAllBets();
@@ -79,31 +39,15 @@ void ComplexBetHandBettingSystem::BetMaxButtonAnnounced(Engine::Button* button) 
   if (button != nullptr) button->onClick.AddListener([this] { BetMaxClicked(); });
 }
 
-void ComplexBetHandBettingSystem::FirstPress() {
-  if (AnyBetButtonPressed) return;
-  MessengerMessage<M::HideWinnings>::Broadcast(0);
-  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->HideAllCards();
-  SetAnyBetButtonPressed(true);
-}
-
 void ComplexBetHandBettingSystem::SelectHandsClicked() {
   if (!WaitingForDeal()) return;
   MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
   MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-  if (HandsBet < Manager::GetHandsAvailable()) {
-    if (Manager::GetCash() >= Manager::GetTotalBet() + BetPerHand) {
-      Click();
-      ++HandsBet;
-      SetBet();
-      AnnounceBets();
-    }
-  } else {
-    Click();
-    HandsBet = 1;
+  if (RaiseOrWrap(HandsBet, Manager::GetHandsAvailable(), BetPerHand)) {
     SetBet();
     AnnounceBets();
   }
-  FirstPress();
+  FirstPress(true, true);
 }
 
 void ComplexBetHandBettingSystem::BetPerHandClicked() {
@@ -113,46 +57,36 @@ void ComplexBetHandBettingSystem::BetPerHandClicked() {
   const int maximumHands = Manager::GetHandsAvailable();
   const int cash = Manager::GetCash();
   const int total = Manager::GetTotalBet();
+  const bool fromOne = BetPerHand == 1;
+  bool changed = false;
   if (BetPerHand >= MaximumBetPerHand + BonusBetPerHand) {
     Click();
     BetPerHand = 1;
-    SetBet();
-    AnnounceBets();
-  } else if (BetPerHand == 1) {
-    if (HandsBet < maximumHands) {
-      // The first raise spreads one credit over all hands.
-      if (cash >= maximumHands) {
-        Click();
-        HandsBet = maximumHands;
-        BetPerHand = 1;
-        SetBet();
-        AnnounceBets();
-      }
-    } else if (cash >= total + HandsBet) {
+    changed = true;
+  } else if (BetPerHand == 1 && HandsBet < maximumHands) {
+    // The first raise spreads one credit over all hands.
+    if (cash >= maximumHands) {
       Click();
-      ++BetPerHand;
-      SetBet();
-      AnnounceBets();
-    }
-    if (!AnyBetButtonPressed) {
-      // The cards of the last round stay on the table here.
-      MessengerMessage<M::HideWinnings>::Broadcast(0);
-      SetAnyBetButtonPressed(true);
+      HandsBet = maximumHands;
+      changed = true;
     }
   } else if (BetPerHand < MaximumBetPerHand) {
     if (cash >= total + HandsBet) {
       Click();
       ++BetPerHand;
-      SetBet();
-      AnnounceBets();
+      changed = true;
     }
   } else if (cash >= total + HandsBet * BonusBetPerHand) {
     Click();
     BetPerHand = MaximumBetPerHand + BonusBetPerHand;
+    changed = true;
+  }
+  if (changed) {
     SetBet();
     AnnounceBets();
   }
-  FirstPress();
+  // From a bet of one the cards of the last round stay on the table.
+  FirstPress(!fromOne, true);
 }
 
 void ComplexBetHandBettingSystem::BetMaxClicked() {
@@ -163,12 +97,7 @@ void ComplexBetHandBettingSystem::BetMaxClicked() {
     OnAutoDeal(0);
     AnnounceBets();
   }
-  FirstPress();
-}
-
-void ComplexBetHandBettingSystem::UpdateLabels() {
-  if (Engine::Text* label = SelectHandsLabel.Get()) label->text = std::to_string(HandsBet);
-  if (Engine::Text* label = BetPerHandLabel.Get()) label->text = std::to_string(BetPerHand);
+  FirstPress(true, true);
 }
 
 void ComplexBetHandBettingSystem::SetBet() {
@@ -178,23 +107,7 @@ void ComplexBetHandBettingSystem::SetBet() {
   if (Engine::Button* selectHands = SelectHandsButton.Get()) {
     selectHands->interactable = !(HandsBet == Manager::GetHandsAvailable() && BetPerHand > 1);
   }
-  for (size_t i = 0; i < Bets.size(); ++i) {
-    if (static_cast<int>(i) < HandsBet) {
-      Bets[i] = BetPerHand;
-      BonusBets[i] = 0;
-      if (BetPerHand > MaximumBetPerHand) {
-        Bets[i] = MaximumBetPerHand;
-        BonusBets[i] = BonusBetPerHand;
-        PublicMessengerMessage<P::BonusBetChanges>::Broadcast(true);
-        bBonusBetActive = true;
-      }
-      TellHand(static_cast<int>(i), BetPerHand);
-    } else {
-      Bets[i] = 0;
-      BonusBets[i] = 0;
-      TellHand(static_cast<int>(i), 0);
-    }
-  }
+  SpreadBets(HandsBet, false, -1);
   MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
 }
 
@@ -203,16 +116,7 @@ void ComplexBetHandBettingSystem::BetMax() {
   BetPerHand = MaximumBetPerHand + BonusBetPerHand;
   HandsBet = NumberOfHandsAvailable;
   UpdateLabels();
-  for (size_t i = 0; i < Bets.size(); ++i) {
-    Bets[i] = BetPerHand;
-    if (BetPerHand > MaximumBetPerHand) {
-      Bets[i] = MaximumBetPerHand;
-      BonusBets[i] = BonusBetPerHand;
-      PublicMessengerMessage<P::BonusBetChanges>::Broadcast(true);
-      bBonusBetActive = true;
-    }
-    TellHand(static_cast<int>(i), BetPerHand);
-  }
+  SpreadBets(NumberOfHandsAvailable, false, -1);
   onBetChanged.Raise();
 }
 

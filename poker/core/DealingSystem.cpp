@@ -222,15 +222,7 @@ void DealingSystem::UpdateDeal() {
     ListenForDealEvaluation(false, true);
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
   } else {
-    ++NextHand;
-    if (NextHand < GetHandsToDealTo()) {
-      NextCard = 0;
-    } else if (bRoyalFlushesDealt) {
-      HandIsUnbeatable(false);
-    } else {
-      PublicMessengerMessage<P::FinalCardDealt>::Broadcast(true);
-      Manager::SetState(GameStateType::WaitingForDraw);
-    }
+    AfterDealtHandEvaluated();  // every deal hand is evaluated already
   }
   AccumulatedTime = 0;
   if (TimePerCard == 0 && NextHand < GetHandsToDealTo()) FinishDealingInstantly();

@@ -182,6 +182,10 @@ bool PickScreenInterfaceBehaviour::CardButtonClicked(NativeCardButtonBehaviour* 
     slot->gameObject()->SetActive(false);
   }
   SetInteractable(button, false);
+  return RecordPick(button);
+}
+
+bool PickScreenInterfaceBehaviour::RecordPick(NativeCardButtonBehaviour* button) {
   pickedCards[static_cast<size_t>(iCardIndex)] = button;
   ++iCardIndex;
   RoundServices::Get().PlayButtonClick();
@@ -323,13 +327,7 @@ bool UpdatedPickScreenInterfaceBehaviour::CardButtonClicked(NativeCardButtonBeha
   if (iCardIndex < static_cast<int>(handCards.size()) && handCards[static_cast<size_t>(iCardIndex)] && picture != nullptr) {
     handCards[static_cast<size_t>(iCardIndex)]->sprite = picture->sprite;
   }
-  pickedCards[static_cast<size_t>(iCardIndex)] = button;
-  ++iCardIndex;
-  RoundServices::Get().PlayButtonClick();
-  if (iCardIndex < kHandCards) return false;
-  TakePicks(kHandCards);
-  Close(0);
-  return true;
+  return RecordPick(button);
 }
 
 void UpdatedPickScreenInterfaceBehaviour::ClearButtonClicked(bool playSound) {

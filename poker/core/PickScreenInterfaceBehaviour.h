@@ -95,6 +95,8 @@ class PickScreenInterfaceBehaviour : public SwipeableObject {
   void OnPaytableSet(Paytable* paytable);
   // The picks of this opening (the first n buttons) become the deal's cards.
   void TakePicks(int n);
+  // The button fills the next hand slot; the fifth pick takes the picks and closes the screen (true).
+  bool RecordPick(NativeCardButtonBehaviour* button);
   int PickedThisOpening() const;
 };
 

@@ -4,22 +4,17 @@
 #include <chrono>
 #include <thread>
 
-#include "backend/UserAPI.h"
+#include "backend/LoginResponse.h"
+#include "backend/Persistence.h"
 #include "engine/io/Bytes.h"
+#include "engine/io/Prefs.h"
 
 namespace Common::Community::Testing {
 
 using Core::API::APIInterface;
 
 ClubWorld::ClubWorld() {
-  Core::API::NetworkRequest::Build();
   APIInterface::SetBackend(&player);
-  CommunityHooks::backend.GetLogin = [this] { return login; };
-  CommunityHooks::backend.GetClubData = [this] { return storedClubData.value_or(std::string()); };
-  CommunityHooks::backend.SetClubData = [this](const std::optional<std::string>& json) {
-    storedClubData = json;
-    ++clubDataWrites;
-  };
   CommunityHooks::foundation.RequestManyImages = [this](std::vector<std::string> addresses,
                                                         CommunityHooks::ImagesCallback done) {
     imageRequests.push_back(addresses);
@@ -34,33 +29,47 @@ ClubWorld::ClubWorld() {
 
 ClubWorld::~ClubWorld() { APIInterface::SetBackend(nullptr); }
 
-void ClubWorld::SignIn(int qvid, std::string token) {
+void ClubWorld::SetLogin(int qvid, const std::string& token) {
+  Core::API::LoginResponse login;
+  login.success = true;
+  login.qvid = qvid;
+  login.token = token;
+  login.loginStamp = 7;
+  Core::API::Persistence::SetLogin(login);
+}
+
+void ClubWorld::SignIn(int qvid, const std::string& token) {
   player.qvid = qvid;
-  login = {qvid, std::move(token)};
+  SetLogin(qvid, token);
 }
 
 void ClubWorld::SignOut() {
   player.qvid = 0;
-  login = {};
+  Core::API::Persistence::SetLogin(std::nullopt);
 }
 
-bool ClubWorld::StepUntilRequests(size_t count) {
-  if (!world.StepUntilReal([&] { return world.backend.RequestCount() >= count; })) return false;
-  Settle();
-  return true;
-}
-
-void ClubWorld::Settle(int frames) {
+void ClubWorld::Frames(int frames) {
   for (int i = 0; i < frames; ++i) {
     world.engine.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 
+void ClubWorld::Settle(int frames) {
+  Frames(frames);
+  world.Settle();
+  world.engine.Step(2);
+}
+
 std::vector<std::string> ClubWorld::Targets() const {
   std::vector<std::string> targets;
   for (const auto& request : world.backend.Requests()) targets.push_back(request.target);
   return targets;
+}
+
+std::optional<std::string> ClubWorld::StoredClubData() {
+  if (!Engine::Prefs::HasKey(kClubDataKey)) return std::nullopt;
+  return Engine::Prefs::GetString(kClubDataKey);
 }
 
 }  // namespace Common::Community::Testing

@@ -1,16 +1,14 @@
 #pragma once
-// A world for the players-club tests: the backend world (harness, fake backend, the facade's object with the
-// transport on it), a player who is signed in or not, and the community's hooks filled with small stand-ins
-// that record what went to them: the login, the stored copies and the web image cache.
-#include <map>
+// A world for the players-club tests: the account world (harness, fake backend, fresh data folder, the facade's
+// object with the transport on it), a player who is signed in or not, and the web image cache filled with a
+// stand-in that records what was asked of it.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/APIInterface.h"
-#include "backend/NetworkRequest.h"
 #include "community/CommunityHooks.h"
-#include "tests/support/BackendWorld.h"
+#include "tests/support/AccountWorld.h"
 
 namespace Common::Community::Testing {
 
@@ -18,12 +16,14 @@ namespace Common::Community::Testing {
 struct PlayerBackend : Core::API::APIInterface::Backend {
   int qvid = 0;
   bool dev = false;
+  int doNotSell = 0;
   bool connected = true;
 
   Core::API::UserDetailsResponse GetUser() override {
     Core::API::UserDetailsResponse user;
     user.qvid = qvid;
     user.dev = dev;
+    user.doNotSell = doNotSell;
     return user;
   }
   bool IsSessionValid() override { return false; }
@@ -33,26 +33,28 @@ struct PlayerBackend : Core::API::APIInterface::Backend {
 
 class ClubWorld {
  public:
+  static constexpr const char* kClubDataKey = "PlayersClub_Data";
+
   ClubWorld();
   ~ClubWorld();
 
-  // The user record and the in-memory login both name the player (a user id without a token is no login).
-  void SignIn(int qvid, std::string token = "tok");
+  // The user record and the in-memory login both name the player.
+  void SignIn(int qvid, const std::string& token = "tok");
+  // Only the in-memory login (a user id without a token is no login).
+  void SetLogin(int qvid, const std::string& token);
   void SignOut();
 
-  // Steps until the backend has received `count` requests in all and their answers have been handled.
-  bool StepUntilRequests(size_t count);
-  // Steps a few frames of real time so that any answer under way has arrived.
-  void Settle(int frames = 30);
+  // Steps frames, waiting a little real time each (for "nothing more happens meanwhile").
+  void Frames(int frames);
+  // The same, then until every request sent has been answered and handled.
+  void Settle(int frames = 10);
   // The targets (path and query, as sent) of every request so far, in arrival order.
   std::vector<std::string> Targets() const;
+  // The stored players-club JSON; nullopt when the key is not stored.
+  static std::optional<std::string> StoredClubData();
 
-  Core::API::Testing::BackendWorld world;
+  Core::API::Testing::AccountWorld world;
   PlayerBackend player;
-  CommunityHooks::Login login;
-  // The stored players-club JSON ("PlayersClub_Data"); nullopt once deleted.
-  std::optional<std::string> storedClubData;
-  int clubDataWrites = 0;
   // The web image cache: a result per address, failing for the addresses listed here.
   std::vector<std::string> failingImages;
   std::vector<std::vector<std::string>> imageRequests;

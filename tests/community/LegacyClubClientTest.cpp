@@ -67,7 +67,7 @@ TEST_F(LegacyClubClientTest, TheChainAsksForTheFiveInOrderOneAtATime) {
   std::optional<PlayersClubAPI::ClubData> record;
   PlayersClubAPI::RequestClubData(42, "tok", false, [&](PlayersClubAPI::ClubData r) { record = std::move(r); });
   ASSERT_TRUE(club.world.backend.WaitForRequests(1));
-  club.Settle(20);
+  club.Frames(20);
   EXPECT_EQ(club.world.backend.RequestCount(), 1u);
   ASSERT_TRUE(club.world.StepUntilReal([&] { return record.has_value(); }));
 
@@ -124,7 +124,7 @@ TEST_F(LegacyClubClientTest, ARequestMadeWhileAnotherRunsWaitsItsTurnAndBothAnsw
     answers.push_back(std::string("video ") + (r.success ? "ok" : "refused"));
   });
   ASSERT_TRUE(club.world.backend.WaitForRequests(1));
-  club.Settle(10);
+  club.Frames(10);
   EXPECT_EQ(club.world.backend.RequestCount(), 1u) << "one at a time";
   EXPECT_TRUE(api->taskRunning);
   ASSERT_TRUE(club.world.StepUntilReal([&] { return answers.size() == 3; }));

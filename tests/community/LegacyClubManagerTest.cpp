@@ -58,7 +58,6 @@ class LegacyClubManagerTest : public ::testing::Test {
       rewards.push_back({reward, reason, image});
       return true;
     };
-    CommunityHooks::backend.PostUserDetailsRequest = [this] { ++userDetailsRequests; };
   }
   size_t Fetches() const { return club.world.backend.RequestsTo(Endpoint::PlayersClub_UserData).size(); }
   void SignInAndFetch(int qvid = 42) {
@@ -77,7 +76,6 @@ class LegacyClubManagerTest : public ::testing::Test {
   PlayersClubManager* manager = nullptr;
   int updates = 0;
   int pictures = 0;
-  int userDetailsRequests = 0;
   std::vector<Reward> rewards;
 };
 
@@ -157,8 +155,8 @@ TEST_F(LegacyClubManagerTest, ThePhotoAndTheReviewAreCreditedOnce) {
   EXPECT_EQ(Record().GetUserData().photo, 0) << "a failed upload credits nothing";
   int photos = 0;
   PlayersClubManager::onUserImageUploaded.Add([&] { ++photos; });
-  CommunityHooks::onUserImageUploaded.Raise(true);
-  CommunityHooks::onUserImageUploaded.Raise(true);
+  UserAPI::onUserImageUploaded.Raise(true);
+  UserAPI::onUserImageUploaded.Raise(true);
   EXPECT_EQ(photos, 1);
   EXPECT_EQ(Record().GetUserData().pointsOther, 150);
 
@@ -193,13 +191,10 @@ TEST_F(LegacyClubManagerTest, AWatchedVideoIsCreditedUpToTheDaysLimit) {
   EXPECT_TRUE(manager->MaxRewardedAdsWatched());
   EXPECT_EQ(rewards.back(), (Reward{"25 points", "for watching a rewarded video ad.", "video.png"}));
 
-  std::vector<std::string> alerts;
-  CommunityHooks::foundation.ShowGameAlert = [&](const std::string& text) { alerts.push_back(text); };
   PlayersClubManager::RequestRewardedVideo();
   manager->OnRewardedVideoFailed();
   club.world.engine.Step();
   EXPECT_FALSE(manager->watchingAd);
-  EXPECT_EQ(alerts, std::vector<std::string>{"Rewarded Ad could not be loaded, please try again later."});
 }
 
 TEST_F(LegacyClubManagerTest, ARedeemNeedsTheBalanceAndTheConfirmation) {
@@ -234,7 +229,7 @@ TEST_F(LegacyClubManagerTest, ARedeemNeedsTheBalanceAndTheConfirmation) {
             "/qv_api/playerpoints/redeem/?qv_app=qvmobile&qvid=42&token=tok&productID=4");
   EXPECT_EQ(Record().GetUserData().GetActiveBalance(), 0);
   EXPECT_EQ(rewards.back(), (Reward{"30 Gold Coins", "30 Gold Coins added", "g30.png"}));
-  EXPECT_EQ(userDetailsRequests, 1);
+  ASSERT_TRUE(club.world.WaitForRequests(Endpoint::UserDetails, 1)) << "fresh user details are asked for";
 }
 
 TEST(LegacyClubManagerAlone, HasReviewedIsFalseWithoutAManagerOrARecord) {

@@ -7,12 +7,15 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/LoginResponse.h"
+#include "backend/Persistence.h"
 #include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
 #include "community/legacyclub/AchievementHandler.h"
 #include "community/legacyclub/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
 #include "community/legacyclub/RedeemPointsInterface.h"
+#include "engine/io/ScopedDataFolder.h"
 #include "engine/io/Texture2D.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,7 +41,7 @@ PlayersClubManager::ClubData Record(const char* json) {
 class LegacyClubPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CommunityHooks::backend.GetLogin = [this] { return login; };
+    SetLogin(42, "tok");
     engine.LoadScene("Mother", [this](Engine::Scene& scene) {
       Engine::UI::NewCamera(scene);
       panel = PlayersClubPanel::Build(Engine::UI::NewCanvas(scene, "Canvas"));
@@ -55,7 +58,14 @@ class LegacyClubPagesTest : public ::testing::Test {
   }
 
   Engine::Testing::Harness engine;
-  CommunityHooks::Login login{42, "tok"};
+  Engine::ScopedDataFolder data;
+  static void SetLogin(int qvid, const char* token) {
+    Common::Core::API::LoginResponse login;
+    login.success = true;
+    login.qvid = qvid;
+    login.token = token;
+    Common::Core::API::Persistence::SetLogin(login);
+  }
   PlayersClubInterface* panel = nullptr;
 };
 
@@ -71,14 +81,14 @@ TEST_F(LegacyClubPagesTest, TabsSwitchPagesAndALogoutShowsTheSignedOutContentOnY
   EXPECT_TRUE(engine.IsDrawn(Page("RedeemPoints/Heading")));
   EXPECT_FALSE(engine.IsDrawn(Page("YourPoints/Balance/Value")));
 
-  login = {};
+  Common::Core::API::Persistence::SetLogin(std::nullopt);
   UserAPI::onLogout.Raise();
   engine.Step();
   EXPECT_EQ(panel->ActiveTab(), Tab::YourPoints);
   EXPECT_TRUE(engine.IsDrawn("Canvas/PlayersClub/Content/SignedOut/Message"));
   EXPECT_FALSE(engine.IsDrawn(Page("YourPoints/Balance/Value")));
 
-  login = {42, "tok"};
+  SetLogin(42, "tok");
   UserAPI::onLogin.Raise();
   engine.Step();
   EXPECT_FALSE(engine.IsDrawn("Canvas/PlayersClub/Content/SignedOut/Message"));
@@ -131,13 +141,16 @@ TEST_F(LegacyClubPagesTest, TheBalanceEnablesTheProductsItCoversAndARowAsksForIt
   Announce(R"({"userData":{"success":true,"pointsPlay":10000},
     "redeemData":{"success":true,"items":[{"productID":"1","name":"2 Gold Coins","points":"5000"},
       {"productID":"2","name":"5 Gold Coins","points":"10000"},{"productID":"x","name":"Broken","points":"1"},
+      {"productID":"9","name":"<color=red>Free</color>","points":"1"},
       {"productID":"4","name":"30 Gold Coins","points":"10001"}]}})");
+  EXPECT_FALSE(engine.IsInteractable(Page("RedeemPoints/Row4/Redeem"))) << "one point more than the balance";
   EXPECT_EQ(engine.TextOf(Page("RedeemPoints/Row0/Name")), "2 Gold Coins");
   EXPECT_EQ(engine.TextOf(Page("RedeemPoints/Row1/Cost")), "10000 points");
   EXPECT_TRUE(engine.IsInteractable(Page("RedeemPoints/Row0/Redeem")));
   EXPECT_TRUE(engine.IsInteractable(Page("RedeemPoints/Row1/Redeem"))) << "a cost equal to the balance";
   EXPECT_FALSE(engine.IsDrawn(Page("RedeemPoints/Row2/Name"))) << "an id that is not a number names no row";
-  EXPECT_FALSE(engine.IsInteractable(Page("RedeemPoints/Row3/Redeem"))) << "one point more than the balance";
+  EXPECT_EQ(engine.TextOf(Page("RedeemPoints/Row3/Name")), "<color=red>Free</color>")
+      << "a server's name is drawn as written, tags included";
   ASSERT_TRUE(RedeemPointsInterface::NextRedeemable.has_value());
   EXPECT_EQ(RedeemPointsInterface::NextRedeemable->id, 4);
 

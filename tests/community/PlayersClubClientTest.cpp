@@ -78,8 +78,9 @@ TEST_F(PlayersClubClientTest, EveryRequestGoesToItsExactAddressAndAnswersOnce) {
 
 TEST_F(PlayersClubClientTest, WithoutALoginPersonalRequestsSendNothingAndNeverAnswer) {
   // No user at all, and a user id whose login has no token.
-  for (const Common::Community::CommunityHooks::Login& login : {Common::Community::CommunityHooks::Login{}, Common::Community::CommunityHooks::Login{42, ""}, Common::Community::CommunityHooks::Login{0, "tok"}}) {
-    club.login = login;
+  const std::pair<int, const char*> logins[] = {{0, ""}, {42, ""}, {0, "tok"}};
+  for (const auto& [qvid, token] : logins) {
+    club.SetLogin(qvid, token);
     for (const Request& request : AllRequests()) {
       SCOPED_TRACE(request.name);
       const size_t before = club.world.backend.RequestCount();

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "backend/Connection.h"
+#include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
-#include "community/CommunityHooks.h"
 #include "community/club/PlayersClubManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/loading/Loader.h"
 #include "tests/community/ClubWorld.h"
 
 using namespace Common::PlayersClub::Universal;
-using Common::Community::CommunityHooks;
 using Common::Community::Testing::ClubWorld;
 using Common::Core::API::Connection;
+using Common::Core::API::PlayerPointsAPI;
 using Common::Core::API::Endpoint;
 using Common::Core::API::UserAPI;
 using Common::Core::API::Testing::FakeBackend;
@@ -92,8 +92,8 @@ TEST_F(PlayersClubManagerTest, EnteringTheHubSignedOutFetchesNothingALoginThenFe
   EXPECT_EQ(Data().UserData.GetActiveBalance(), 145);
   EXPECT_TRUE(PlayersClubManager::HasReviewed());
   // The stored copy holds the whole record.
-  ASSERT_TRUE(club.storedClubData.has_value());
-  const auto stored = PlayersClubData::FromJson(*club.storedClubData);
+  ASSERT_TRUE(ClubWorld::StoredClubData().has_value());
+  const auto stored = PlayersClubData::FromJson(*ClubWorld::StoredClubData());
   ASSERT_TRUE(stored.has_value());
   EXPECT_TRUE(stored->IsDataValid());
   EXPECT_EQ(stored->RedeemablesList.items.at(0).name, "2 Gold");
@@ -151,12 +151,12 @@ TEST_F(PlayersClubManagerTest, ALogoutEmptiesTheDataAndDropsAnswersOfTheEarlierL
 
   // A points change asks for the user data; the player logs out before it answers.
   club.world.backend.Reply(Endpoint::PlayersClub_UserData, ScriptedReply::Json(kUserData).After(0.2));
-  CommunityHooks::onPointsUpdated.Raise(10);
+  PlayerPointsAPI::onPointsUpdated.Raise(10);
   ASSERT_TRUE(club.world.backend.WaitForRequests(6));
   const int updatesBefore = updates;
   club.SignOut();
   UserAPI::onLogout.Raise();
-  EXPECT_FALSE(club.storedClubData.has_value()) << "the stored copy is deleted";
+  EXPECT_FALSE(ClubWorld::StoredClubData().has_value()) << "the stored copy is deleted";
   club.Settle(80);  // the late answer arrives and is dropped
   EXPECT_EQ(updates, updatesBefore) << "emptying raises nothing, and the old answer is not taken";
   EXPECT_FALSE(Data().UserData.success);
@@ -171,18 +171,18 @@ TEST_F(PlayersClubManagerTest, EveryPointsChangeAsksForTheUserDataAloneEvenWhile
   club.SignIn(42);
   club.world.backend.Reply(Endpoint::PlayersClub_RedeemList, ScriptedReply::Json(kRedeemList).After(0.3));
   EnterHub();
-  CommunityHooks::onPointsUpdated.Raise(1);
-  CommunityHooks::onPointsUpdated.Raise(2);
+  PlayerPointsAPI::onPointsUpdated.Raise(1);
+  PlayerPointsAPI::onPointsUpdated.Raise(2);
   FinishFetch();
   // The transport may hold a request back while others to the same host run.
-  ASSERT_TRUE(club.StepUntilRequests(7));
+  ASSERT_TRUE(club.world.WaitForRequests(Endpoint::PlayersClub_UserData, 3));
   EXPECT_EQ(RequestsPerMember(), (std::vector<size_t>{3, 1, 1, 1, 1}));
   EXPECT_TRUE(club.world.engine.log().Contains("Points updated. Update PlayersClubUserData"));
 
   // Signed out, a points change sends nothing.
   club.SignOut();
   UserAPI::onLogout.Raise();
-  CommunityHooks::onPointsUpdated.Raise(3);
+  PlayerPointsAPI::onPointsUpdated.Raise(3);
   club.Settle(10);
   EXPECT_EQ(club.world.backend.RequestCount(), 7u);
 }

@@ -30,7 +30,7 @@ HubWorld::HubWorld() {
   Common::Core::FoundationScenes::Register();
   Engine::SceneManager::Register(Common::Core::FoundationScenes::kStartupSceneName, 0, [](Engine::Scene& scene) {
     Common::Core::FoundationScenes::BuildStartupScene(scene);
-    Common::Mother::HubScene::AddCatalogue(*scene.CreateRoot("AppConfig"));
+    Common::Mother::HubScene::AddToStartupScene(scene);
   });
   Common::Mother::HubScene::Register();
   Common::Mother::HubScene::InstallHooks();
@@ -41,7 +41,6 @@ HubWorld::HubWorld() {
   HubServices::GameHistory = [this] { return history; };
   HubServices::StoredLoginName = [] { return std::string("ann@example.com"); };
   HubServices::RequestGameInfo = [this](int id) { journal.push_back(Engine::Str("game info ", id)); };
-  HubServices::InitialiseSignUpPrompt = [this](bool maxHands) { journal.push_back(std::string("sign-up prompt ") + (maxHands ? "true" : "false")); };
   SetConnected(true);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
 #include "hub/HubScene.h"
+#include "hub/accounts/SignUpPrompt.h"
 #include "hub/app/AppConfig.h"
 #include "hub/loading/AddressableLoader.h"
 #include "hub/rewrite/GameLoader.h"
@@ -41,6 +42,12 @@ class LaunchTest : public ::testing::Test, public HubWorld {
   // Steps until a scene of that name is the active one.
   bool Opens(const std::string& scene) {
     return engine.StepUntil([&] { return ActiveScene() == scene; }, 200);
+  }
+  // Steps until the sign-up prompt shows, filled for a game that needs an account.
+  bool PromptShows() {
+    return engine.StepUntil([] {
+      return SignUpPrompt::Instance() && SignUpPrompt::Instance()->headingLabel->text == "SIGN UP REQUIRED";
+    }, 30);
   }
   std::string AlertMessage() { return Alert() ? Alert()->message : std::string(); }
   // Closes the open alert and waits until it is gone.
@@ -88,18 +95,19 @@ TEST_F(LaunchTest, AnAnonymousAccountPlaysOnlyTheFreeGames) {
     keno.game = Game::KenoClassic;
     EXPECT_TRUE(GameLoader::IsPlayValid(*AppConfig::FindGame(Game::Halvory3510)));
     EXPECT_TRUE(GameLoader::IsPlayValid(keno));
-    journal.clear();
     EXPECT_FALSE(GameLoader::IsPlayValid(*AppConfig::FindGame(Game::QVGlendorDraw)));
-    engine.Step(3);
-    EXPECT_EQ(journal, std::vector<std::string>{"sign-up prompt false"});
+    ASSERT_TRUE(PromptShows());
+    SignUpPrompt::Instance()->Close();
+    engine.Step(2);
   }
   SignOut();
   // The visitor's featured tile of a game on the device: the prompt, no launch.
-  journal.clear();
   ASSERT_TRUE(engine.Click("Mother/GamesPanel/AnonContent/Join/Featured/Glendor Draw Poker"));
-  engine.Step(5);
-  EXPECT_TRUE(Has("sign-up prompt false"));
+  ASSERT_TRUE(PromptShows());
   EXPECT_EQ(polls, 0);
+  ASSERT_TRUE(engine.Click(SignUpPrompt::Instance()->closeBtn->gameObject()->Path()));
+  engine.Step(2);
+  EXPECT_EQ(SignUpPrompt::Instance(), nullptr);
   ASSERT_TRUE(engine.Click("Mother/GamesPanel/AnonContent/FreeGame/PlayFreeBtn"));
   EXPECT_TRUE(Opens("Halvory_ROOT"));
 }

@@ -48,6 +48,20 @@ TextureCache::Texture TextureCache::Upload(const Texture2D& picture) const {
   return t;
 }
 
+// Keyed by the picture too, so a replaced picture is uploaded anew (the old entry ages out of the cache).
+const TextureCache::Texture* TextureCache::RuntimeSprite(const std::string& name) {
+  const std::shared_ptr<const Texture2D> picture = SpriteCatalog::PictureOf(name);
+  if (!picture || picture->empty()) return nullptr;
+  const std::string key = "made:" + name + "@" + std::to_string(reinterpret_cast<uintptr_t>(picture.get()));
+  if (auto it = sprites_.find(key); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second.texture;
+  }
+  Entry e{Upload(*picture), frame_};
+  e.texture.fromFile = true;  // drawn as the picture is, not repainted per size
+  return &(sprites_[key] = e).texture;
+}
+
 const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
   const std::string key = "file:" + name;
   if (auto it = sprites_.find(key); it != sprites_.end()) {
@@ -73,6 +87,7 @@ const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
 
 const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, int wantedWidth, int wantedHeight) {
   const std::string name = SpriteCatalog::Resolve(spriteName);
+  if (const Texture* made = RuntimeSprite(name)) return made;
   if (const Texture* file = FileSprite(name)) return file;
   if (!ProceduralSprites::IsProcedural(name)) {
     if (warned_.insert(name).second) Log::Warning("Sprite not found: '", name, "'");

@@ -1,7 +1,8 @@
 #pragma once
-// The textures the renderer draws: sprites (a picture file <name>.png from the sprite folders when there is
-// one, the procedural picture painted at the drawn size otherwise) and rendered text runs. Entries unused for a
-// while are dropped once the cache is full, so tweens that scale cards never fill memory.
+// The textures the renderer draws: sprites (a run-time picture of the sprite catalogue, else a picture file
+// <name>.png from the sprite folders when there is one, else the procedural picture painted at the drawn size)
+// and rendered text runs. Entries unused for a while are dropped once the cache is full, so tweens that scale
+// cards never fill memory.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -47,6 +48,7 @@ class TextureCache {
     uint64_t lastUsed = 0;
   };
   Texture Upload(const Texture2D& picture) const;
+  const Texture* RuntimeSprite(const std::string& name);
   const Texture* FileSprite(const std::string& name);
   void Trim(std::unordered_map<std::string, Entry>& map, size_t budget);
 

@@ -11,6 +11,7 @@
 #include "community/chat/JoinChatServer.h"
 #include "community/chat/SocketIOExtension.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "tests/support/BackendWorld.h"
 
 namespace UpdatedChat {
@@ -124,6 +125,8 @@ TEST(ChatUserRecord, FetchesItsPictureOnceForEveryView) {
   EXPECT_EQ(world.backend.Requests().size(), 1u);
   ASSERT_TRUE(ann->userImg);
   EXPECT_EQ(ann->userImg.size, (Engine::Vector2{6, 4}));
+  ASSERT_TRUE(Engine::SpriteCatalog::PictureOf(ann->userImg.name));  // what the renderer draws
+  EXPECT_EQ(Engine::SpriteCatalog::PictureOf(ann->userImg.name)->width(), 6);
   EXPECT_EQ(first->userImage->sprite, ann->userImg);
   EXPECT_EQ(ann->messages.size(), 1u);  // the destroyed view was dropped
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/community/chat/ChatWorld.h"
 
 namespace Common::Mother::Universal::Game::Chat::Testing {
@@ -33,6 +34,7 @@ TEST(ChatSession, WalksFromSocketToRoomAndShowsTheRoomsHistory) {
   ASSERT_TRUE(world.UntilState(State::Connected));
 
   // Registered as the player, with the picture address and the user id as a number.
+  ASSERT_TRUE(world.UntilServerGot("joinRoom"));  // the server's reports come on their own pipe
   const auto joins = world.server.EventsNamed("joinserver");
   ASSERT_EQ(joins.size(), 1u);
   EXPECT_EQ(joins[0], JsonValue::parse(R"(["Ann", "mobile", {"uid": 42, "pic": "/pics/ann.png"}])"));
@@ -69,6 +71,7 @@ TEST(ChatSession, WalksFromSocketToRoomAndShowsTheRoomsHistory) {
   ASSERT_TRUE(world.engine.Click(std::string(kWindow) + "/Rooms/OpenTopics"));
   world.server.Command({{"emit", "chat"}, {"args", {1, {{"name", "Zed"}}, "marker"}}});
   ASSERT_TRUE(world.Until([&] { return world.Lines().size() == 2; }));
+  ASSERT_TRUE(world.UntilServerGot("joinRoom", 2));
   EXPECT_EQ(world.server.EventsNamed("joinRoom").size(), 2u);
 }
 
@@ -128,6 +131,14 @@ TEST(ChatSession, ShowsOthersAndIgnoresMalformedEvents) {
   EXPECT_EQ(world.controller->GetUser("Zed")->uid, "7");
   EXPECT_EQ(ChatWrapper::CurrentRoom(), Room::Chat);
 
+  // A busy room: the list follows the newest line while the player reads at the bottom.
+  for (int i = 0; i < 12; ++i) emit("chat", JsonValue::array({1, {{"name", "Zed"}}, "line " + std::to_string(i)}));
+  ASSERT_TRUE(world.Until([&] { return world.Lines().size() == 15; }));
+  world.engine.Step();
+  auto* list = world.engine.Find(std::string(kWindow) + "/Messages")->GetComponent<Engine::ScrollRect>();
+  ASSERT_GT(list->content->rect().height, list->viewport->rect().height);  // more lines than the view holds
+  EXPECT_LE(list->verticalNormalizedPosition(), 0.01f);                    // showing the bottom
+
   emit("remove-person", JsonValue::parse(R"([{"name": "Zed"}])"));
   ASSERT_TRUE(world.Until([&] { return world.controller->users.size() == 1; }));
   EXPECT_EQ(world.controller->GetUser("Zed"), nullptr);
@@ -168,7 +179,7 @@ TEST(ChatSession, PauseClosesTheSessionAndResumeOpensItAgain) {
 
   Engine::Application::NotifyPause(false);
   ASSERT_TRUE(world.UntilState(State::Connected));
-  EXPECT_EQ(world.server.EventsNamed("joinserver").size(), 2u);
+  EXPECT_TRUE(world.UntilServerGot("joinserver", 2));
   EXPECT_EQ(world.Info(), "");
 }
 
@@ -183,7 +194,7 @@ TEST(ChatSession, SignedInElsewhereEndsTheSessionUntilTheNextLogin) {
 
   Common::Core::API::UserAPI::onLogin.Raise();
   ASSERT_TRUE(world.UntilState(State::Connected));
-  EXPECT_EQ(world.server.EventsNamed("joinserver").size(), 2u);
+  EXPECT_TRUE(world.UntilServerGot("joinserver", 2));
 }
 
 TEST(ChatSession, ReportsALostServerAndRejoinsItsRoomWhenItReturns) {

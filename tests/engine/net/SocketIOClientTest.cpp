@@ -62,7 +62,8 @@ TEST_P(SocketIOClientLive, ConnectsAndCarriesArgumentsBothWaysUnchanged) {
   ASSERT_TRUE(client.Emit("echo", args));
   ASSERT_TRUE(Until([&] { return !journal.echoes.empty(); }));
   EXPECT_EQ(journal.echoes[0], args);
-  ASSERT_EQ(server.EventsNamed("echo").size(), 1u);
+  // The server's own report of it travels on another pipe and may come a little later.
+  ASSERT_TRUE(Until([&] { return server.EventsNamed("echo").size() == 1; }));
   EXPECT_EQ(server.EventsNamed("echo")[0], args);
 
   // Pre-written arguments go out exactly as written; a text that is not a list of JSON values goes nowhere.

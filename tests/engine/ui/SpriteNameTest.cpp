@@ -76,6 +76,25 @@ TEST(SpriteCatalog, SizesComeFromRegistrationsOrTheNamingScheme) {
   EXPECT_FALSE(UiSpriteName::Parse("ui_nothing").has_value());
 }
 
+TEST(SpriteCatalog, RunTimePicturesAreDrawnByNameAndReplacedByTheNext) {
+  auto picture = [](int w, int h) { return std::make_shared<const Texture2D>(w, h, Color::white()); };
+  {
+    Testing::Harness engine;
+    EXPECT_EQ(SpriteCatalog::PictureOf("avatar"), nullptr);
+    SpriteCatalog::RegisterPicture("avatar", picture(64, 48));
+    EXPECT_EQ(Sprite::Named("avatar").size, (Vector2{64, 48}));
+    SpriteCatalog::Alias("me", "avatar");
+    ASSERT_TRUE(SpriteCatalog::PictureOf("me"));
+    SpriteCatalog::RegisterPicture("avatar", picture(10, 10));
+    EXPECT_EQ(SpriteCatalog::PictureOf("me")->width(), 10);
+    EXPECT_EQ(Sprite::Named("avatar").size, (Vector2{10, 10}));
+    SpriteCatalog::RegisterPicture("nothing", nullptr);
+    EXPECT_FALSE(SpriteCatalog::IsKnown("nothing"));
+  }
+  Testing::Harness fresh;  // a new world has none
+  EXPECT_EQ(SpriteCatalog::PictureOf("avatar"), nullptr);
+}
+
 TEST(Image, NativeSizeFollowsTheSprite) {
   Testing::Harness engine;
   GameObject* go = GameObject::Create("Card");

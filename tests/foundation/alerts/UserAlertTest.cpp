@@ -239,6 +239,23 @@ TEST_F(UserAlertTest, KindsWithoutARowChangeNothingAndAnAlertWithoutButtonsClose
   EXPECT_FALSE(BlockerStands());
 }
 
+TEST_F(UserAlertTest, AShowInTheFrameOfAForceCloseOpensANewAlert) {
+  OpenTable();
+  UserAlert::Show(A::NetworkIssue);
+  ASSERT_TRUE(StepUntilOpen());
+  UserAlert::ForceClose();
+  EXPECT_FALSE(UserAlert::IsOpen());
+  EXPECT_FALSE(BlockerStands());
+  UserAlert::Show(A::PlayingOffline);
+  ASSERT_TRUE(StepUntilOpen());
+  EXPECT_EQ(Text("Message"), "You are playing offline.");
+  EXPECT_EQ(PopupLoader::Instance()->ActivePopups().size(), 1u);
+  EXPECT_TRUE(BlockerStands());
+  // A closing alert takes no touch in its last frame.
+  UserAlert::ForceClose();
+  EXPECT_TRUE(engine.Click("Table/Deal"));
+}
+
 TEST_F(UserAlertTest, ACallbackThatShowsAFollowUpAlertKeepsItOpen) {
   OpenTable();
   UserAlert::Show(A::ConfirmDeleteData, [] { UserAlert::Show(A::EmailUpdated); });

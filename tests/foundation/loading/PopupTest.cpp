@@ -30,10 +30,14 @@ class TestPopup : public AdditiveBase {
  public:
   Type type = Type::Settings;
   int unloads = 0;
+  int* unloadsSeen = nullptr;  // counts on where the popup's own count goes with its scene
   Type GetSceneType() const override { return type; }
 
  protected:
-  void OnUnload() override { ++unloads; }
+  void OnUnload() override {
+    ++unloads;
+    if (unloadsSeen) ++*unloadsSeen;
+  }
 };
 
 Engine::Prefab PopupPrefab(const char* name, Type type) {
@@ -130,9 +134,14 @@ TEST_F(PopupTest, AnAdditiveSceneControllerUnloadsItsSceneThroughTheLoader) {
   ASSERT_EQ(StreamingSceneController::ActiveScenes().size(), 1u);
   TestPopup* shell = Engine::GameObject::FindObjectOfType<TestPopup>();
   ASSERT_TRUE(shell);
+  int unloads = 0;
+  shell->unloadsSeen = &unloads;
+  const Engine::Ref<TestPopup> kept(shell);
   shell->Unload();
   engine.Step(4);
-  EXPECT_EQ(shell->unloads, 1);
+  // The scene went, and the popup with it: only a count kept outside it can be read now.
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(unloads, 1);
   EXPECT_TRUE(StreamingSceneController::ActiveScenes().empty());
 }
 

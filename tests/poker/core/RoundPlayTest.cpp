@@ -226,3 +226,36 @@ TEST(RoundPlayTest, JokerPacksFollowThePaytable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundPlayTest, ARoyalDealtToAllHandsPausesBeforeItIsPaid) {
+  Round round(3);
+  round.dealer->bDealToAllHands = true;
+  Manager::SetGameSpeed(1, 0.0f);
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Cards("TS JS QS KS AS"));
+  const int before = Manager::GetCash();
+  round.Deal();
+  round.engine.Step(2);
+  EXPECT_EQ(Manager::GetState(), GameStateType::Pause);
+  EXPECT_TRUE(round.engine.log().Contains("Wait 1.5 seconds"));
+  EXPECT_EQ(Manager::GetCash(), before - 15);
+  round.engine.Advance(1.6);
+  EXPECT_NE(Manager::GetState(), GameStateType::Pause);
+  EXPECT_EQ(Manager::GetCash(), before - 15 + 3 * 4000);
+}
+
+TEST(RoundPlayTest, TheCountUpCommitsOnceEvenWhenJammedAtOnce) {
+  Round round(1);
+  auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
+  Manager::SetCash(9'999'990);
+  int finished = 0;
+  MessengerMessage<M::RollUpFinished>::AddListener({&finished, [&finished](const float&) { ++finished; }});
+  screen->RollUpWinnings(Poker::WinningsInfo(100, 100 / 30.0f));
+  screen->Jam();
+  round.engine.Step(3);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(Manager::GetCash(), 9'999'999);  // capped at the credit limit
+}
+
+}  // namespace

@@ -7,6 +7,11 @@
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/SwipeableObject.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -113,6 +118,73 @@ TEST(DrawPokerSceneTest, ARoundByMouseHoldsByTapAndSwipeAndCommitsTheWin) {
   EXPECT_EQ(game.engine.TextOf("Table/Bar/WinMeter/Win"), std::to_string(total));
   EXPECT_TRUE(game.engine.IsInteractable("Table/Bar/Deal"));
   EXPECT_TRUE(game.engine.IsDrawn("Table/GameOver"));
+}
+
+TEST(DrawPokerSceneTest, DealDealsHandZeroCardByCardAndHidesTheCopies) {
+  Game game(Poker::Draw::kQuistelRoot, Poker::Draw::BuildQuistelRoot);
+  Poker::Hand* hand0 = Poker::DealingSystem::GetInstance()->GetHand(0);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  EXPECT_EQ(Manager::GetState(), GameStateType::Dealing);
+  EXPECT_EQ(game.engine.TextOf("Table/Bar/Credits"), "995");  // five hands at one credit
+  // At the default 0.1 s per card the slots fill one at a time.
+  std::vector<int> filled;
+  game.engine.StepUntil([&] {
+    int n = 0;
+    for (const auto& card : hand0->Cards) n += card ? 1 : 0;
+    if (filled.empty() || filled.back() != n) filled.push_back(n);
+    return Manager::GetState() == GameStateType::WaitingForDraw;
+  });
+  EXPECT_EQ(filled, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  // The copies hold hand 0's cards with their faces hidden: their backs show.
+  EXPECT_TRUE(game.engine.IsDrawn(game.Hand(3, "Card2")));
+  EXPECT_TRUE(Poker::DealingSystem::GetInstance()->GetHand(3)->Cards[2]->Matches(*hand0->Cards[2]));
+}
+
+TEST(DrawPokerSceneTest, ASwipeTogglesEachCardItCrossesOnce) {
+  Game game(Poker::Draw::kGlendorRoot, Poker::Draw::BuildGlendorRoot);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  // Out to the third card and back to the first in one gesture: the first three are held once each.
+  const Engine::Vector2 first = game.engine.ScreenCenterOf(game.Hand(0, "Card0"));
+  const Engine::Vector2 third = game.engine.ScreenCenterOf(game.Hand(0, "Card2"));
+  game.engine.PointerDown(first);
+  game.engine.Step();
+  for (float t : {0.25f, 0.5f, 0.75f, 1.0f, 0.5f, 0.0f}) {
+    game.engine.PointerMove({first.x + (third.x - first.x) * t, first.y});
+    game.engine.Step();
+  }
+  game.engine.PointerUp(first);
+  game.engine.Step(2);
+  const Poker::Hand* hand0 = Poker::DealingSystem::GetInstance()->GetHand(0);
+  EXPECT_EQ(hand0->CountHeld(), 3);
+  for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(hand0->Cards[static_cast<size_t>(slot)]->IsHeld()) << slot;
+  // A tap on a held card releases it, and its copies in the other hands hide again.
+  ASSERT_TRUE(game.engine.Click(game.Hand(0, "Card1")));
+  EXPECT_FALSE(hand0->Cards[1]->IsHeld());
+  EXPECT_FALSE(Poker::DealingSystem::GetInstance()->GetHand(1)->Cards[1]->IsHeld());
+  EXPECT_FALSE(game.engine.IsDrawn(game.Hand(0, "Held1")));
+}
+
+TEST(DrawPokerSceneTest, AnIgnoredLayerInFrontStopsATapAndAnOffCardIsPassedOver) {
+  Game game(Poker::Draw::kGlendorRoot, Poker::Draw::BuildGlendorRoot);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  // A picture on layer 2 over the second card ends the walk there.
+  Engine::GameObject* hand = game.engine.Find(game.Hand(0, ""));
+  Engine::Image* cover = Engine::UI::NewImage(hand, "Cover", "ui_white", Engine::UI::At(0, 0, 10, 10), Engine::Color(1, 1, 1, 0.1f));
+  cover->gameObject()->SetLayer(Poker::SwipeableObject::kIgnoreRaycastLayer);
+  Engine::RectTransform::On(*cover->gameObject()).SetAnchoredPosition(
+      Engine::RectTransform::On(*game.engine.Find(game.Hand(0, "Card1"))).anchoredPosition());
+  game.engine.ClickAt(game.engine.ScreenCenterOf(game.Hand(0, "Card1")));
+  game.engine.Step();
+  const Poker::Hand* hand0 = Poker::DealingSystem::GetInstance()->GetHand(0);
+  EXPECT_FALSE(hand0->Cards[1]->IsHeld());
+  // A card whose button is off is not toggled.
+  game.engine.Find(game.Hand(0, "Card3"))->GetComponent<Engine::Button>()->interactable = false;
+  game.engine.ClickAt(game.engine.ScreenCenterOf(game.Hand(0, "Card3")));
+  game.engine.Step();
+  EXPECT_FALSE(hand0->Cards[3]->IsHeld());
+  EXPECT_EQ(hand0->CountHeld(), 0);
 }
 
 TEST(DrawPokerSceneTest, JamCommitsTheWholeWinAtOnce) {

@@ -1,0 +1,42 @@
+#pragma once
+// AccountServices: the backend client's account operations that the hub's account screens start, as one named
+// seam: HubScene::InstallHooks fills every slot with the backend's own operation (named beside it), and tests
+// put recorders in their place to see what a screen sent without a server. An empty slot does nothing and
+// answers the value written beside it. The screens listen to the backend's events (UserAPI, PlayerPointsAPI,
+// GameAPI) directly. The slots are cleared by a statics reset.
+#include <functional>
+#include <string>
+
+
+namespace Common::Mother {
+
+class AccountServices {
+ public:
+  // UserAPI::PostRegistrationRequest (first name, last name, e-mail, nickname, password, Facebook flag, Apple flag,
+  // referral). Empty: nothing.
+  static inline std::function<void(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&, bool, bool, int)>
+      PostRegistrationRequest;
+  // UserAPI::UpdateUserEmail. Empty: nothing.
+  static inline std::function<void(const std::string&)> UpdateUserEmail;
+  // Persistence::LoginCredentials: its user name is replaced and the credentials stored again. Empty: nothing.
+  static inline std::function<void(const std::string&)> StoreLoginUserName;
+  // UserAPI::InitiateAccountDeletion. Empty: nothing.
+  static inline std::function<void()> InitiateAccountDeletion;
+  // UserAPI::LogOut (at once) and APIInterface::AttemptLogout (posts unposted players-club points first). Empty:
+  // nothing.
+  static inline std::function<void()> LogOut;
+  static inline std::function<void()> AttemptLogout;
+  // PlayerPointsAPI::GetPlayerPoints. Empty: 0.
+  static inline std::function<int()> GetPlayerPoints;
+  // OpenURLHandler::AttemptOpenURL with PublicConstants::GetUrl of the page (pause, external, no-suffix false);
+  // the players club's URL handler fills it when it exists. Empty: nothing.
+  static inline std::function<void(const std::string& page)> OpenWebsitePage;
+  // AppleLoginSystem::Supported: whether the platform has Sign in with Apple. Empty: false.
+  static inline std::function<bool()> AppleSignInSupported;
+
+  static int Points() { return GetPlayerPoints ? GetPlayerPoints() : 0; }
+  static bool AppleSupported() { return AppleSignInSupported ? AppleSignInSupported() : false; }
+};
+
+}  // namespace Common::Mother

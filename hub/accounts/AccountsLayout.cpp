@@ -1,0 +1,136 @@
+#include "hub/accounts/AccountsLayout.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "hub/accounts/BurgerMenuController.h"
+#include "hub/accounts/MotherHeaderController.h"
+#include "hub/accounts/MotherPlayerAnonController.h"
+#include "hub/accounts/MotherPlayerController.h"
+#include "hub/accounts/MotherPlayerStars.h"
+#include "hub/accounts/MotherUserInfoHeading.h"
+#include "hub/accounts/RequestAccountDeletionButton.h"
+
+namespace Common::Mother::Redesign {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using Engine::UI::Fill;
+using Engine::UI::NewButton;
+using Engine::UI::NewImage;
+using Engine::UI::NewText;
+
+// ---- designer values
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kSoft = Color::FromBytes(170, 186, 214);
+constexpr Color kMenuPanel = Color::FromBytes(18, 28, 52);
+constexpr float kMenuRowHeight = 54;
+constexpr int kStarCount = 5;
+
+Engine::UI::TextStyle RowStyle() { return {.size = 22, .style = Engine::FontStyle::Bold}; }
+
+}  // namespace
+
+void BuildHeaderAccount(GameObject* header, GameObject* logo) {
+  auto* controller = header->AddComponent<MotherHeaderController>();
+  controller->logoBtn = logo->AddComponent<Engine::Button>();
+  controller->menuBtn = NewButton(header, "MenuBtn", "ui_button_gray", "MENU", At(Anchor::Right, -20, 6, 100, 48), {},
+                                  {.size = 18, .style = Engine::FontStyle::Bold});
+  Engine::Text* greeting = NewText(header, "Greeting", "", At(Anchor::Right, -134, 8, 290, 56),
+                                   {.size = 15, .align = Engine::TextAnchor::MiddleRight, .bestFit = true});
+  greeting->gameObject()->AddComponent<MotherUserInfoHeading>()->label = greeting;
+}
+
+void BuildBurgerMenu(GameObject* canvas) {
+  GameObject* menuRoot = Engine::UI::NewRect(canvas, "BurgerMenu", Fill())->gameObject();
+  auto* menu = menuRoot->AddComponent<Universal::App::BurgerMenuController>();
+  Engine::Image* overlay = NewImage(menuRoot, "Overlay", "ui_white", Fill(), {0, 0, 0, 0});
+  overlay->gameObject()->AddComponent<Engine::Button>()->transition = Engine::Selectable::Transition::None;
+  menu->overlay = overlay;
+
+  // The panel hangs just past the right edge (x 0) and slides in to minus its width.
+  Engine::UI::Place hung{{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {Universal::App::BurgerMenuController::MinWidth, 0}};
+  Engine::Image* panel = NewImage(menuRoot, "MenuPanel", "ui_white", hung, kMenuPanel);
+  menu->menuPanel = panel->rectTransform();
+  NewText(panel->gameObject(), "Title", "<b>MENU</b>", At(Anchor::Top, -40, -24, 300, 48), {.size = 30, .color = kGold});
+  menu->closeBtn = NewButton(panel->gameObject(), "CloseBtn", "ui_button_gray", "X", At(Anchor::TopRight, -24, -20, 56, 56));
+
+  GameObject* rows = Engine::UI::NewRect(panel->gameObject(), "Rows", Fill(40, 40, 40, 96))->gameObject();
+  auto* column = rows->AddComponent<Engine::VerticalLayoutGroup>();
+  column->spacing = 10;
+  column->childAlignment = Engine::TextAnchor::UpperCenter;
+  const std::vector<std::pair<const char*, Engine::Ref<Engine::Button>*>> entries = {
+      {"HOME", &menu->homeBtn},         {"ACCOUNT", &menu->accountBtn},   {"PLAYERS CLUB", &menu->playersClubBtn},
+      {"REVIEW", &menu->reviewBtn},     {"SUPPORT", &menu->supportBtn},   {"SETTINGS", &menu->settingsBtn},
+      {"WEBSITE", &menu->websiteBtn},   {"DEVELOPER", &menu->developerBtn}, {"SIGN OUT", &menu->signOutBtn},
+  };
+  for (const auto& [label, slot] : entries)
+    *slot = NewButton(rows, label, "ui_button_blue", label, At(0, 0, 420, kMenuRowHeight), {}, RowStyle());
+  Engine::Button* deletion = NewButton(rows, "DELETE ACCOUNT", "ui_button_red", "DELETE ACCOUNT", At(0, 0, 420, kMenuRowHeight),
+                                       {}, RowStyle());
+  // On the column, not the button: the button's own object is switched off for visitors.
+  rows->AddComponent<Universal::App::RequestAccountDeletionButton>()->btn = deletion;
+}
+
+void BuildPlayerPanel(GameObject* memberArea) {
+  GameObject* panel = NewImage(memberArea, "PlayerPanel", "ui_round", At(Anchor::TopLeft, 24, -16, 300, 96),
+                               Color::FromBytes(24, 39, 72))->gameObject();
+  auto* player = panel->AddComponent<Universal::App::MotherPlayerController>();
+  player->usernameTxt = NewText(panel, "Name", "", At(Anchor::TopLeft, 14, -8, 272, 30),
+                                {.size = 20, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .bestFit = true});
+  NewText(panel, "PointsCaption", "Points", At(Anchor::TopLeft, 14, -40, 80, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
+  player->playersClubTxt = NewText(panel, "Points", "", At(Anchor::TopLeft, 80, -40, 100, 22),
+                                   {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleLeft});
+  NewText(panel, "AchievementsCaption", "Awards", At(Anchor::TopLeft, 180, -40, 60, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
+  player->achievementsTxt = NewText(panel, "Achievements", "", At(Anchor::TopLeft, 240, -40, 50, 22),
+                                    {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleLeft});
+  GameObject* row = Engine::UI::NewRect(panel, "Stars", At(Anchor::BottomLeft, 14, 8, 150, 26))->gameObject();
+  auto* stars = row->AddComponent<MotherPlayerStars>();
+  for (int i = 0; i < kStarCount; ++i) {
+    Engine::Button* star = NewButton(row, "Star" + std::to_string(i), "ui_star", "", At(Anchor::Left, 28.0f * i, 0, 26, 26));
+    star->GetComponent<Engine::Image>()->color = kGold;
+    star->colors.disabledColor = {0.35f, 0.35f, 0.4f, 1};
+    stars->stars.push_back(star);
+  }
+  player->starsController = stars;
+}
+
+void BuildSignInChoice(GameObject* card, GameObject* signInButton, GameObject* gamesLabel) {
+  auto* anon = card->AddComponent<Universal::App::MotherPlayerAnonController>();
+  anon->openSignInBtn = signInButton->GetComponent<Engine::Button>();
+  anon->numGamesLabel = gamesLabel->GetComponent<Engine::Text>();
+  // An opaque backing: the card's own texts must not show through the choice.
+  GameObject* modal = NewImage(card, "SignInChoice", "ui_round", Fill(6), Color::FromBytes(20, 32, 60))->gameObject();
+  NewImage(modal, "Frame", "ui_panel", Fill())->raycastTarget = false;
+  NewText(modal, "Heading", "<b>SIGN IN</b>", At(Anchor::Top, 0, -30, 480, 50), {.size = 32, .color = kGold});
+  // The choices stack, so one the platform lacks (Apple) leaves no gap.
+  GameObject* column = Engine::UI::NewRect(modal, "Choices", At(Anchor::Top, 0, -100, 420, 290))->gameObject();
+  auto* stack = column->AddComponent<Engine::VerticalLayoutGroup>();
+  stack->spacing = 14;
+  stack->childAlignment = Engine::TextAnchor::UpperCenter;
+  anon->qvLoginBtn = NewButton(column, "EmailBtn", "ui_button_blue", "SIGN IN WITH E-MAIL", At(0, 0, 420, 62));
+  anon->fbLoginBtn = NewButton(column, "FacebookBtn", "ui_button_blue", "SIGN IN WITH FACEBOOK", At(0, 0, 420, 62));
+  anon->appleLoginBtn = NewButton(column, "AppleBtn", "ui_button_gray", "SIGN IN WITH APPLE", At(0, 0, 420, 62));
+  anon->registerQvBtn = NewButton(column, "RegisterBtn", "ui_button_gold", "CREATE ACCOUNT", At(0, 0, 420, 62));
+  anon->continueAsGuestBtn = NewButton(modal, "GuestBtn", "ui_button_gray", "CONTINUE AS GUEST", At(Anchor::Bottom, -110, 30, 200, 54),
+                                       {}, {.size = 16, .style = Engine::FontStyle::Bold});
+  anon->closeSignInBtn = NewButton(modal, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 110, 30, 200, 54), {},
+                                   {.size = 16, .style = Engine::FontStyle::Bold});
+  // A guest choosing to go on as a guest closes the choice too.
+  anon->continueAsGuestBtn->onClick.AddPersistentListener([anon] { anon->SetSignInModalOpen(false); });
+  modal->SetActive(false);
+  anon->signInModal = modal;
+}
+
+}  // namespace Common::Mother::Redesign

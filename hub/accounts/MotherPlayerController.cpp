@@ -1,0 +1,64 @@
+#include "hub/accounts/MotherPlayerController.h"
+
+#include <string>
+
+#include "backend/APIInterface.h"
+#include "backend/PlayerPointsAPI.h"
+#include "backend/UserAPI.h"
+#include "engine/io/Invariant.h"
+#include "foundation/loading/Loader.h"
+#include "hub/accounts/AccountServices.h"
+#include "hub/accounts/RichTextEscape.h"
+
+namespace Common::Mother::Universal::App {
+
+using Common::Core::API::APIInterface;
+using Common::Core::API::UserAPI;
+using Common::Core::Loading::New::Loader;
+
+void MotherPlayerController::OnEnable() {
+  onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
+  onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
+  onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
+  if (uploadProfileBtn) upload_ = uploadProfileBtn->onClick.AddListener([this] { UploadPhotoPressed(); });
+  UpdateUser();
+  StartRoutine(Layout());
+}
+
+void MotherPlayerController::OnDisable() {
+  UserAPI::onLogin.Remove(onLogin_);
+  UserAPI::onLogout.Remove(onLogout_);
+  Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
+  if (uploadProfileBtn) uploadProfileBtn->onClick.RemoveListener(upload_);
+}
+
+void MotherPlayerController::UpdateUser() {
+  if (!APIInterface::IsUserLoggedIn()) return;
+  const Common::Core::API::UserDetailsResponse user = APIInterface::GetUser();
+  if (usernameTxt) usernameTxt->text = EscapeRichText(user.formattedName);
+  OnPlayerPointsUpdated(AccountServices::Points());
+  if (achievementsTxt) achievementsTxt->text = std::to_string(user.numberOfAchievements);
+  stars_ = user.numberOfStars;
+  if (starsController) starsController->SetStars(*stars_);
+  if (gameObject()->activeInHierarchy()) StartRoutine(Layout());
+}
+
+void MotherPlayerController::OnPlayerPointsUpdated(int points) {
+  if (playersClubTxt) playersClubTxt->text = Engine::Invariant::N0(points);
+}
+
+void MotherPlayerController::UploadPhotoPressed() {
+  Loader::LoadAdditiveScene(Loader::AdditiveSceneType::ProfilePicture, false, {});
+}
+
+Engine::Routine MotherPlayerController::Layout() {
+  if (rewardedAdRectTransform) rewardedAdRectTransform->gameObject()->SetActive(false);
+  co_await Engine::EndOfFrame();
+  // Enabled with this panel, the star row's own enable hook (which lights one star) runs after this panel's
+  // refresh; the player's stars go back on at the end of that frame.
+  if (starsController && stars_) starsController->SetStars(*stars_);
+  if (rewardedAdRectTransform && profileInfoRectTransform)
+    rewardedAdRectTransform->gameObject()->SetActive(profileInfoRectTransform->size().y >= kRewardedAdMinHeight);
+}
+
+}  // namespace Common::Mother::Universal::App

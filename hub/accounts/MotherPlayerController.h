@@ -1,0 +1,43 @@
+#pragma once
+// MotherPlayerController: the logged-in player's panel: name, players-club points ("N0"), achievements and star
+// row, and a button to the profile-picture pop-up. It refreshes when enabled and on every login and logout, but
+// only for a logged-in player (after a logout it keeps its last texts until the hub hides it). After each refresh
+// the rewarded-video panel shows only when the profile area is at least kRewardedAdMinHeight tall.
+#include <optional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hub/accounts/MotherPlayerStars.h"
+
+namespace Common::Mother::Universal::App {
+
+class MotherPlayerController : public Engine::Behaviour {
+ public:
+  static constexpr float kRewardedAdMinHeight = 700;
+
+  // ---- set in the scene
+  Engine::Ref<Engine::Button> uploadProfileBtn;
+  Engine::Ref<Engine::Text> usernameTxt, playersClubTxt, achievementsTxt;
+  Engine::Ref<Redesign::MotherPlayerStars> starsController;
+  Engine::Ref<Engine::RectTransform> profileInfoRectTransform;
+  Engine::Ref<Engine::RectTransform> rewardedAdRectTransform;
+
+  void UpdateUser();
+  void OnPlayerPointsUpdated(int points);
+  void UploadPhotoPressed();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Engine::Routine Layout();
+  Engine::EventHandle onLogin_, onLogout_, onPoints_, upload_;
+  std::optional<int> stars_;  // the stars of the last refresh
+};
+
+}  // namespace Common::Mother::Universal::App

@@ -1,0 +1,68 @@
+#include "hub/accounts/UserDetailsDisplay.h"
+
+#include "backend/APIInterface.h"
+#include "backend/PlayerPointsAPI.h"
+#include "backend/UserAPI.h"
+#include "engine/io/Invariant.h"
+#include "foundation/AppHooks.h"
+#include "hub/accounts/AccountServices.h"
+#include "hub/accounts/RichTextEscape.h"
+
+namespace Common::Mother::Redesign::App::Sidebar {
+
+using Common::Core::API::UserAPI;
+
+void UserDetailsDisplay::OnEnable() {
+  onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
+  onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
+  onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPointsUpdated(points); });
+  if (uploadImageBtn) upload_ = uploadImageBtn->onClick.AddListener([this] { UploadUserImage(); });
+  ClearUser();
+  Invoke("UpdateUser", [this] { UpdateUser(); }, kFillDelay);
+}
+
+void UserDetailsDisplay::OnDisable() {
+  UserAPI::onLogin.Remove(onLogin_);
+  UserAPI::onLogout.Remove(onLogout_);
+  Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
+  if (uploadImageBtn) uploadImageBtn->onClick.RemoveListener(upload_);
+}
+
+void UserDetailsDisplay::UpdateUser() {
+  if (Common::Core::API::APIInterface::IsUserLoggedIn()) {
+    HandleLoggedInUser();
+  } else {
+    ClearUser();
+  }
+}
+
+void UserDetailsDisplay::HandleLoggedInUser() {
+  const Common::Core::API::UserDetailsResponse user = Common::Core::API::APIInterface::GetUser();
+  SetUsername(user.formattedName);
+  SetPlayersClub(AccountServices::Points());
+  SetAchievements(user.numberOfAchievements);
+}
+
+void UserDetailsDisplay::ClearUser() {
+  SetUsername("");
+  SetPlayersClub(0);
+  SetAchievements(0);
+}
+
+void UserDetailsDisplay::SetUsername(const std::string& name) {
+  if (usernameText) usernameText->text = "<color=white>Hello</color> <color=yellow>" + EscapeRichText(name) + "</color>";
+}
+
+void UserDetailsDisplay::SetPlayersClub(int points) {
+  if (playersClubText) playersClubText->text = Engine::Invariant::N0(points);
+}
+
+void UserDetailsDisplay::SetAchievements(int achievements) {
+  if (achievementsText) achievementsText->text = std::to_string(achievements);
+}
+
+void UserDetailsDisplay::UploadUserImage() {
+  Common::Core::AppHooks::Call(Common::Core::AppHooks::hub.OpenProfilePhotoPicker);
+}
+
+}  // namespace Common::Mother::Redesign::App::Sidebar

@@ -1,0 +1,129 @@
+#include "hub/accounts/UserSignUpInterface.h"
+
+#include <charconv>
+
+#include "backend/UserAPI.h"
+#include "foundation/alerts/UserAlert.h"
+#include "hub/HubServices.h"
+#include "hub/accounts/AccountServices.h"
+#include "hub/accounts/HubForms.h"
+#include "hub/accounts/LoginInterface.h"
+
+namespace Common::Mother::Rewrite::Login {
+
+using Common::Core::API::UserAPI;
+using Common::Core::AppUI::Universal::UserAlert;
+
+int UserSignUpInterface::ReferralOf(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::string UserSignUpInterface::TextOf(const Engine::Ref<Engine::InputField>& field) const {
+  return field ? field->text() : std::string();
+}
+
+void UserSignUpInterface::ShowMessage(const std::string& text) {
+  if (userMessageText) userMessageText->text = text;
+}
+
+void UserSignUpInterface::OnEnable() {
+  for (const auto& field : {firstNameField, lastNameField, emailField, usernameField, passwordField,
+                            confirmPasswordField, referralField})
+    if (field) field->SetTextWithoutNotify("");
+  for (const auto& field : {firstNameField, lastNameField, emailField, passwordField, confirmPasswordField})
+    if (field) field->gameObject()->SetActive(true);
+  ShowMessage("");
+  if (termsToggle) termsToggle->SetIsOnWithoutNotify(false);
+  isFacebookRegistration = false;
+  isAppleRegistration = false;
+  SetFormInteractable(true);
+  if (signUpBtn) signUpPressed_ = signUpBtn->onClick.AddListener([this] { SignUp(); });
+  if (cancelBtn) cancelPressed_ = cancelBtn->onClick.AddListener([this] { Close(); });
+  if (termsBtn) termsPressed_ = termsBtn->onClick.AddListener([this] { ShowTerms(); });
+  if (facebookSignInBtn) facebookPressed_ = facebookSignInBtn->onClick.AddListener([this] { FacebookPressed(); });
+}
+
+void UserSignUpInterface::OnDisable() {
+  if (signUpBtn) signUpBtn->onClick.RemoveListener(signUpPressed_);
+  if (cancelBtn) cancelBtn->onClick.RemoveListener(cancelPressed_);
+  if (termsBtn) termsBtn->onClick.RemoveListener(termsPressed_);
+  if (facebookSignInBtn) facebookSignInBtn->onClick.RemoveListener(facebookPressed_);
+  StopListening();
+}
+
+void UserSignUpInterface::StopListening() {
+  UserAPI::onRegistrationSuccess.Remove(onSuccess_);
+  UserAPI::onRegistrationFailed.Remove(onFailed_);
+  onSuccess_ = onFailed_ = {};
+}
+
+void UserSignUpInterface::SignUp() {
+  StopListening();
+  onSuccess_ = UserAPI::onRegistrationSuccess.Add([this] { RegistrationSuccess(); });
+  onFailed_ = UserAPI::onRegistrationFailed.Add([this](const std::string& error) { SignUpFailed(error); });
+  ShowMessage("Registering with Quendral...");
+  const int referral = ReferralOf(TextOf(referralField));
+  SetFormInteractable(false);
+  Redesign::App::LoginInterface::SignUp(TextOf(firstNameField), TextOf(lastNameField), TextOf(emailField),
+                                        TextOf(usernameField), TextOf(passwordField), TextOf(confirmPasswordField),
+                                        termsToggle && termsToggle->isOn(),
+                                        [this](const std::string& error) { SignUpFailed(error); },
+                                        isFacebookRegistration, isAppleRegistration, referral);
+}
+
+void UserSignUpInterface::RegistrationSuccess() {
+  StopListening();
+  ShowMessage("Fetching profile data...");
+}
+
+void UserSignUpInterface::SignUpFailed(const std::string& error) {
+  StopListening();
+  if (error == "email") {
+    ShowMessage("This email has already been registered");
+  } else if (error == "nickname") {
+    ShowMessage("This nickname is already in use");
+  } else {
+    ShowMessage("Sign up failed: " + error);
+  }
+  SetFormInteractable(true);
+}
+
+void UserSignUpInterface::Close() { HubForms::CloseAll(); }
+
+void UserSignUpInterface::ShowTerms() {
+  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage("TermsConditions");
+}
+
+void UserSignUpInterface::FacebookPressed() {
+  // The Facebook sign-in component is not part of this build; without one the button does nothing.
+}
+
+void UserSignUpInterface::SignUpWithFacebook(const std::string& firstName, const std::string& lastName,
+                                             const std::string& email) {
+  UserAlert::Show(UserAlert::AlertType::PersonalInfoRequired_Facebook);
+  isFacebookRegistration = true;
+  if (firstNameField) firstNameField->SetTextWithoutNotify(firstName);
+  if (lastNameField) lastNameField->SetTextWithoutNotify(lastName);
+  if (emailField) emailField->SetTextWithoutNotify(email);
+  for (const auto& field : {passwordField, confirmPasswordField})
+    if (field) field->gameObject()->SetActive(false);
+}
+
+void UserSignUpInterface::SignUpWithApple() {
+  UserAlert::Show(UserAlert::AlertType::PersonalInfoRequired_Apple);
+  isAppleRegistration = true;
+  if (emailField) emailField->SetTextWithoutNotify(HubServices::LoginName());
+}
+
+void UserSignUpInterface::SetFormInteractable(bool interactable) {
+  for (const auto& field : {firstNameField, lastNameField, emailField, usernameField, passwordField,
+                            confirmPasswordField, referralField})
+    if (field) field->interactable = interactable;
+  for (const auto& button : {signUpBtn, cancelBtn, termsBtn})
+    if (button) button->interactable = interactable;
+  if (termsToggle) termsToggle->interactable = interactable;
+}
+
+}  // namespace Common::Mother::Rewrite::Login
