@@ -17,7 +17,9 @@
 // Invariants: bets are whole non-negative credits and a hand's bet with bonus never exceeds the maximum plus the
 // bonus. Bets carry over between rounds and are never stored between scene loads.
 //
-// Concrete models call OnBaseEnable / OnBaseDisable from their enable and disable handlers and add their own.
+// While enabled every model hears the four common messages (OnBaseEnable: AutomaticallyDeal, AnnounceHandsBet,
+// LookForNonBonusStopLight, OnPaytableSet) and the two flag resets; the base's OnEnable/OnDisable install and
+// remove all six, so a model that overrides them calls the base.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"

@@ -17,7 +17,9 @@ void RoundServices::ShowLowCreditsAlert() {
   UserAlert::Show(UserAlert::AlertType::GameLowCredits);
 }
 
+namespace {
 using Audio = Common::Core::Audio::AudioManagerBehaviour;
+}  // namespace
 
 void RoundServices::SetAudioVolume(int level) { Audio::SetVolume(level); }
 void RoundServices::PlayDealCardSound() { Audio::PlayDealCardSound(); }
@@ -26,9 +28,9 @@ void RoundServices::PlayButtonClick() { Audio::PlayButtonClick(); }
 void RoundServices::PlayBetMaxSound() { Audio::PlayBetMaxSound(); }
 void RoundServices::PlayWinSound(int index) { Audio::PlayWinSound(index); }
 void RoundServices::PlayDealWinSound() { Audio::PlayDealWinSound(); }
-bool RoundServices::UseEvalWinSounds() { return Audio::Instance() && Audio::Instance()->useEvalWinSounds; }
+bool RoundServices::UseEvalWinSounds() { return Audio::Instance() != nullptr && Audio::Instance()->useEvalWinSounds; }
 void RoundServices::PlayEvalWinSound(HandResultType result) {
-  if (Audio* manager = Audio::Instance()) manager->PlayEvalWinSound(result);
+  if (Audio* audio = Audio::Instance()) audio->PlayEvalWinSound(result);
 }
 void RoundServices::PlayCreditsRollupSound(float seconds) { Audio::PlayCreditsRollupSound(seconds); }
 void RoundServices::PlayRoyalFlushSound() { Audio::PlayRoyalFlushSound(); }

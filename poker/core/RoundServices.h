@@ -6,7 +6,7 @@
 //
 // Every operation has the answer of a game scene without any of them: no hub game frame (so rounds are never
 // posted), no game menu (game identifier -1), not the full app (so the trainer never holds a draw back) and no
-// record. The low-credits alert goes to the foundation's own UserAlert, the volume and every sound to the scene's
+// record. The low-credits alert, the sounds and the volume go to the foundation's own UserAlert and
 // AudioManagerBehaviour.
 #include <array>
 
@@ -37,7 +37,7 @@ class RoundServices {
   // AudioManagerBehaviour::SetVolume with the level 0 to 3.
   virtual void SetAudioVolume(int level);
 
-  // --- the game's sound manager: each goes to the scene's AudioManagerBehaviour (nothing without one)
+  // --- the game's sound manager: each forwards to AudioManagerBehaviour (nothing without one in the scene)
   virtual void PlayDealCardSound();
   virtual void PlayCardClick();
   virtual void PlayButtonClick();
@@ -50,8 +50,6 @@ class RoundServices {
   virtual void PlayEvalWinSound(HandResultType result);
   virtual void PlayCreditsRollupSound(float seconds);
   virtual void PlayRoyalFlushSound();
-  // A deal cuts a royal-flush sound and a roll-up sound short (the manager's SkipRoyalFlushSound and
-  // SkipRollUpSound).
   virtual void StopRoyalFlushSound();
   virtual void StopRollupSound();
   // Ends the roll-up sound early (the count-up was jammed or is over).

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/BasicBetHandBettingSystem.h"
 #include "poker/core/BasicBetHandBettingSystemInterfaceBehaviour.h"
 #include "poker/core/DealingSystem.h"
@@ -86,6 +89,26 @@ Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::Font
 
 // ---- the round engine ------------------------------------------------------------------------------------------
 
+// The game's sounds: the clips are named for the desktop's tone synthesiser (or a sound file of that name).
+void Sounds(GameObject& game) {
+  using Engine::AudioClip;
+  auto* audio = game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>();
+  audio->Source = game.AddComponent<Engine::AudioSource>();
+  audio->Source2 = game.AddComponent<Engine::AudioSource>();
+  audio->sound_press = AudioClip::Named("button_press");
+  audio->DealCardSound = AudioClip::Named("card_deal");
+  audio->CardClickSound = AudioClip::Named("card_click");
+  audio->BetMaxSound = AudioClip::Named("bet_max_press");
+  audio->RollupSound = AudioClip::Named("credits_rollup");
+  audio->RollUpEndSound = AudioClip::Named("rollup_end_click");
+  audio->RoyalFlushSound = AudioClip::Named("royal_win");
+  audio->DealWinSound = AudioClip::Named("deal_win");
+  audio->MissSound = AudioClip::Named("miss");
+  // One rising win sound per hand of the count, the tenth the empty hand.
+  for (int i = 0; i < 9; ++i) audio->Trans.push_back(AudioClip::Named("hand_win_" + std::to_string(i + 1)));
+  audio->Trans.push_back(AudioClip::Named("miss"));
+}
+
 struct Engine_ {
   BasicBetHandBettingSystem* bets = nullptr;
   DealingSystem* dealer = nullptr;
@@ -107,6 +130,7 @@ Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
   parts.dealer = game->AddComponent<DealingSystem>();
   // Every deal passes the pick screen; this table never opens its panel (no Pick button outside training).
   game->AddComponent<PickScreenInterfaceBehaviour>();
+  Sounds(*game);
   return parts;
 }
 
