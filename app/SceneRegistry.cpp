@@ -3,7 +3,6 @@
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
-#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/FacebookLoginSystem.h"
 #include "backend/FirebaseConfig.h"
@@ -39,10 +38,15 @@
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "shell/GameUIScene.h"
+#include "shell/frame/GameUIController.h"
+#include "shell/ShellRoundServices.h"
+#include "shell/menu/GameMenu.h"
+#include "shell/options/GameUIOptions.h"
+#include "keno/core/KenoRoundServices.h"
+#include "hub/universal/Mother.h"
 
 namespace SceneRegistry {
 
@@ -99,17 +103,7 @@ void WireBackend() {
   AppHooks::backend.SetActiveScene = &Common::Firebase::FirebaseListener::SetActiveScene;
 
   // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
-  using Manager = Poker::GameStateManagerBehaviour;
-  BackendHooks::round.GetGameWinnings = [] {
-    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
-    return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
-  };
-  BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
-  BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
-  BackendHooks::round.IsWaitingForDealPending = [] {
-    return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
-  };
-  BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
+  Poker::RoundAppHooks::InstallBackendHooks();
 
   // The player panel and the big-win screen read the backend facade through the foundation's hooks.
   AppHooks::backend.IsUserLoggedIn = &APIInterface::IsUserLoggedIn;
@@ -184,6 +178,30 @@ void WireAreasToBackend() {
       });
 }
 
+// The round engines reach the shell's frame and game menu through their services, the shell the hub's forms.
+class ShellKenoServices : public Keno::KenoRoundServices {
+ public:
+  bool IsTrackingPlay() override {
+    using Frame = Common::Mother::Universal::Game::GameUIController;
+    return Frame::Exists() && Frame::CurrentPlayMode == Frame::PlayMode::Tracking;
+  }
+  int GetGameIdentifier() override { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
+};
+
+void WireShell() {
+  using Common::Mother::Universal::Game::GameUIScene;
+  static Common::Mother::Universal::Game::ShellRoundServices pokerServices;
+  static ShellKenoServices kenoServices;
+  GameUIScene::Register();
+  GameUIScene::InstallHooks();
+  Poker::RoundServices::Install(&pokerServices);
+  Keno::KenoRoundServices::Install(&kenoServices);
+  Common::Mother::Universal::Game::GameUIOptions::LoadLoginInterface = [](bool signUp) {
+    using Hub = Common::Mother::Universal::App::Mother;
+    Hub::LoadLoginInterface(signUp ? Hub::UserLoginInterfaceType::SignUp : Hub::UserLoginInterfaceType::Login);
+  };
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -205,6 +223,7 @@ void RegisterAll() {
   WireAreasToBackend();
   WireKeno();
   WireCardAtlases();
+  WireShell();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();

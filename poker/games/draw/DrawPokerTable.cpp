@@ -28,6 +28,8 @@
 #include "poker/core/StandardHandInterfaces.h"
 #include "poker/games/draw/DrawPaysPanel.h"
 #include "poker/trainer/returns/PaytableReturns.h"
+#include "shell/menu/GameMenu.h"
+#include "shell/standalone/StandaloneGameCreator.h"
 
 namespace Poker::Draw {
 
@@ -364,6 +366,10 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   parts.bets->Interface = panel;
   TopBar(canvas, design, *screen);
   BottomBar(canvas, design, *screen, *panel);
+  // The scene's game for the frame and the backend, and its own start when it is opened without the hub.
+  GameObject* menu = scene.CreateRoot("GameMenu");
+  menu->AddComponent<Common::Core::UI::GameMenu>()->gameType = design.game;
+  menu->AddComponent<Common::Core::UI::StandaloneGameCreator>();
 }
 
 }  // namespace Poker::Draw
