@@ -25,6 +25,7 @@ void RoundServices::SetAudioVolume(int level) { Audio::SetVolume(level); }
 void RoundServices::PlayDealCardSound() { Audio::PlayDealCardSound(); }
 void RoundServices::PlayCardClick() { Audio::PlayCardClick(); }
 void RoundServices::PlayButtonClick() { Audio::PlayButtonClick(); }
+void RoundServices::PlayMissSound() { Audio::PlayMissSound(); }
 void RoundServices::PlayBetMaxSound() { Audio::PlayBetMaxSound(); }
 void RoundServices::PlayWinSound(int index) { Audio::PlayWinSound(index); }
 void RoundServices::PlayDealWinSound() { Audio::PlayDealWinSound(); }

@@ -9,6 +9,7 @@
 // record. The low-credits alert, the sounds and the volume go to the foundation's own UserAlert and
 // AudioManagerBehaviour.
 #include <array>
+#include <string>
 
 #include "poker/core/Card.h"
 #include "poker/core/HandResultType.h"
@@ -30,6 +31,18 @@ class RoundServices {
   virtual bool IsOnlineMode() { return false; }
   // GameMenu::GetGameIdentifier: the server id of the scene's game, -1 without a game menu or catalogue record.
   virtual int GetGameIdentifier() { return -1; }
+  // The name of the game menu's Game value ("QVGlendorDraw"); empty without a game menu.
+  virtual std::string GetGameTypeName() { return {}; }
+  // The frame's InGameUIManager exists.
+  virtual bool HasInGameUIManager() { return false; }
+  // InGameUIManager::GetGameMode is Training (false without the manager).
+  virtual bool IsTrainingGameMode() { return false; }
+  // InGameUIManager::CanChangeGameMode: between hands, where the variant allows it.
+  virtual bool CanChangeGameMode() { return false; }
+  // InGameUIManager::SetTrackingMode: back to tracked play.
+  virtual void SetTrackingMode() {}
+  // InGameUIManager::ShowFinishHandPrompt: "Please finish your hand to use this feature."
+  virtual void ShowFinishHandPrompt() {}
 
   // --- foundation
   // UserAlert::Show with GameLowCredits (10,000 credits were added; one dismiss button).
@@ -41,6 +54,8 @@ class RoundServices {
   virtual void PlayDealCardSound();
   virtual void PlayCardClick();
   virtual void PlayButtonClick();
+  // The advice light's sound for a hold that is not the best.
+  virtual void PlayMissSound();
   virtual void PlayBetMaxSound();
   // One sound per hand of a multi-hand round, rising with the index when the dealer counts win sounds up.
   virtual void PlayWinSound(int index);

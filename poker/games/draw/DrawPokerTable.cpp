@@ -27,6 +27,7 @@
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/core/StandardHandInterfaces.h"
 #include "poker/games/draw/DrawPaysPanel.h"
+#include "poker/games/draw/DrawTrainerPanel.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/standalone/StandaloneGameCreator.h"
@@ -223,7 +224,8 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
 
-void PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
+// Returns the panel's height.
+float PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
   const float rowHeight = 26;
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
   const float height = 60 + rowHeight * static_cast<float>(rows.size());
@@ -260,6 +262,7 @@ void PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
     }
     pays->pays.push_back(cells);
   }
+  return height;
 }
 
 // The paytables the game offers, under their interface; the highest return is the default.
@@ -353,7 +356,7 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
   Engine_ parts = RoundEngine(canvas, design);
   FaceTemplates(canvas, *parts.dealingView);
-  PaysPanel(canvas, design);
+  const float paysHeight = PaysPanel(canvas, design);
   Paytables(canvas, design);
   GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();
   // The copies first, so hand 0's marks and banner draw over nothing of theirs.
@@ -366,6 +369,7 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   parts.bets->Interface = panel;
   TopBar(canvas, design, *screen);
   BottomBar(canvas, design, *screen, *panel);
+  BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
   // The scene's game for the frame and the backend, and its own start when it is opened without the hub.
   GameObject* menu = scene.CreateRoot("GameMenu");
   menu->AddComponent<Common::Core::UI::GameMenu>()->gameType = design.game;

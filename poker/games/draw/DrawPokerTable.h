@@ -8,7 +8,7 @@
 // to hold hand 0), ".../Held<slot>", ".../Banner/Name" and ".../Banner/Win", "Table/Bar/Deal", "Table/Bar/Draw",
 // "Table/Bar/Jam" (made by the play screen over Draw), "Table/Bar/BetMax", "Table/Bar/BetPerHand",
 // "Table/Bar/SelectHands", "Table/Bar/Credits", "Table/Bar/Win", "Table/Bar/Bet", "Table/Top/Speed",
-// "Table/Top/Volume".
+// "Table/Top/Volume"; the trainer under the pays panel (DrawTrainerPanel.h).
 #include "engine/core/Scene.h"
 #include "poker/games/draw/DrawTableDesign.h"
 

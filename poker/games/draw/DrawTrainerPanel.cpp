@@ -1,0 +1,202 @@
+#include "poker/games/draw/DrawTrainerPanel.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CardSpriteName.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/CardSpriteBinding.h"
+#include "poker/trainer/light/MiniCardManagerBehaviour.h"
+#include "poker/trainer/light/StopLightBehaviour.h"
+#include "poker/trainer/light/StopLightInterfaceBehaviour.h"
+#include "poker/trainer/light/StopLightStatsBehaviour.h"
+#include "poker/trainer/training/TrainingBestHoldController.h"
+#include "poker/trainer/training/TrainingInterface.h"
+#include "poker/trainer/training/TrainingStatsController.h"
+
+namespace Poker::Draw {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using Common::Stoplight::StopLightInterfaceBehaviour;
+namespace Training = Common::Mother::Universal::Game::Training;
+
+// ---- the look (panel pixels, from its top-left corner)
+constexpr float kWidth = 440;
+constexpr float kHeight = 176;
+constexpr float kLampSize = 32;
+constexpr float kCardsLeft = 70;
+constexpr float kCardTop = -34;
+constexpr float kMiniWidth = 44;
+constexpr float kMiniHeight = 62;
+constexpr float kMiniStep = 49;
+constexpr float kStatsLeft = 324;
+constexpr Color kCream = Color::FromBytes(244, 238, 222);
+constexpr Color kHousing = Color(0.04f, 0.05f, 0.08f, 0.92f);
+constexpr Color kStatsBack = Color(0.07f, 0.12f, 0.10f, 1);
+constexpr Color kCoverColor = Color(0.02f, 0.04f, 0.03f, 0.7f);
+// The lamps: red on top, as on a street.
+constexpr Color kLampColors[] = {Color::FromBytes(235, 52, 40), Color::FromBytes(255, 200, 30),
+                                 Color::FromBytes(60, 220, 90)};
+constexpr const char* kLampNames[] = {"Red", "Yellow", "Green"};
+
+Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleLeft) {
+  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+Engine::UI::Place Slot(int slot) {
+  return At(Anchor::TopLeft, kCardsLeft + kMiniStep * static_cast<float>(slot), kCardTop, kMiniWidth, kMiniHeight);
+}
+
+std::string FaceSprite(Card::Value value, Card::Suit suit, bool wild) {
+  const auto name = Engine::CardSpriteName::Face(static_cast<int>(value) + 1, static_cast<Engine::CardSuit>(suit), wild, true);
+  return name ? name->Name() : "card_back";
+}
+
+// The 57 small face templates of the mini-card manager, kept inactive outside the panel (showing the panel
+// activates its children).
+void MiniTemplates(GameObject* canvas, Common::Stoplight::MiniCardManagerBehaviour& manager) {
+  GameObject* holder = canvas->CreateChild("MiniFaces");
+  Engine::RectTransform::On(*holder);
+  holder->SetActive(false);
+  for (int i = 0; i < Common::Stoplight::MiniCardManagerBehaviour::kTemplateCount; ++i) {
+    std::string sprite = "card_joker";
+    if (i < Common::Stoplight::MiniCardManagerBehaviour::kDeuceTemplates) {
+      sprite = FaceSprite(static_cast<Card::Value>(i / 4), static_cast<Card::Suit>(i % 4), false);
+    } else if (i < Common::Stoplight::MiniCardManagerBehaviour::kJokerTemplate) {
+      sprite = FaceSprite(Card::Value::Two, static_cast<Card::Suit>(i - 52), true);
+    }
+    Engine::Image* face = Engine::UI::NewImage(holder, "Face" + std::to_string(i), sprite, At(0, 0, kMiniWidth, kMiniHeight));
+    manager.templates[static_cast<size_t>(i)] = face->gameObject();
+  }
+}
+
+void Lamps(GameObject* content, StopLightInterfaceBehaviour& panel, Common::Stoplight::TrainingTrafficLightController*& light) {
+  Engine::Image* housing = Engine::UI::NewImage(content, "Lamps", "ui_round", At(Anchor::TopLeft, 12, -30, 46, 136), kHousing);
+  light = housing->gameObject()->AddComponent<Common::Stoplight::TrainingTrafficLightController>();
+  Engine::Ref<Engine::Image>* lamps[] = {&panel.stopLightRed, &panel.stopLightYellow, &panel.stopLightGreen};
+  Engine::Ref<GameObject>* lights[] = {&light->red, &light->yellow, &light->green};
+  for (int i = 0; i < 3; ++i) {
+    // A dark socket under each lamp, so an unlit lamp still reads as a lamp.
+    Engine::UI::NewImage(housing->gameObject(), std::string("Socket") + kLampNames[i], "ui_round",
+                         At(Anchor::Top, 0, -8 - 42.0f * static_cast<float>(i), kLampSize, kLampSize),
+                         Color(0.2f, 0.2f, 0.22f, 1));
+    Engine::Image* lamp = Engine::UI::NewImage(housing->gameObject(), kLampNames[i], "ui_round",
+                                               At(Anchor::Top, 0, -8 - 42.0f * static_cast<float>(i), kLampSize, kLampSize),
+                                               kLampColors[i]);
+    lamp->gameObject()->SetActive(false);
+    *lamps[i] = lamp;
+    *lights[i] = lamp->gameObject();
+  }
+}
+
+Engine::Text* StatLine(GameObject* parent, const char* name, float y, const char* caption) {
+  Engine::UI::NewText(parent, std::string(name) + "Caption", caption, At(Anchor::TopLeft, 4, y, 70, 22), Style(13, kCream));
+  return Engine::UI::NewText(parent, name, "0", At(Anchor::TopLeft, 64, y, 46, 22),
+                             Style(15, Color::white(), Engine::TextAnchor::MiddleRight));
+}
+
+}  // namespace
+
+void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Color accent) {
+  Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Trainer", At(Anchor::TopLeft, 16, -top, kWidth, kHeight));
+  GameObject* p = rect->gameObject();
+  auto* panel = p->AddComponent<StopLightInterfaceBehaviour>();
+  auto* minis = p->AddComponent<Common::Stoplight::MiniCardManagerBehaviour>();
+  auto* light = game->AddComponent<Common::Stoplight::StopLightBehaviour>();
+  light->Interface = panel;
+  game->AddComponent<Common::Stoplight::StopLightStatsBehaviour>();
+  MiniTemplates(canvas, *minis);
+
+  Engine::UI::NewImage(p, "Back", "ui_panel", Engine::UI::Fill());
+  Engine::UI::NewText(p->Find("Back"), "Title", "STRATEGY TRAINER", At(Anchor::TopLeft, 70, -6, 250, 24), Style(16, accent));
+
+  // What the advice light shows: lamps, small cards, its statistics.
+  GameObject* enabled = Engine::UI::NewRect(p, "Enabled", Engine::UI::Fill())->gameObject();
+  panel->stoplightEnabledContent = enabled;
+  Common::Stoplight::TrainingTrafficLightController* trafficLight = nullptr;
+  Lamps(enabled, *panel, trafficLight);
+  GameObject* miniRow = Engine::UI::NewRect(enabled, "Minis", Engine::UI::Fill())->gameObject();
+  panel->backPanel = miniRow;
+  for (int slot = 0; slot < 5; ++slot) {
+    Engine::Button* back = Engine::UI::NewButton(miniRow, "Mini" + std::to_string(slot), "card_back", "", Slot(slot));
+    back->interactable = false;
+    panel->miniBacks.emplace_back(back);
+  }
+  GameObject* lightStats = Engine::UI::NewRect(enabled, "Stats", At(Anchor::TopLeft, kStatsLeft, -30, 112, 80))->gameObject();
+  panel->totalHandsLabel = StatLine(lightStats, "Played", 0, "PLAYED");
+  panel->playedCorrectlyLabel = StatLine(lightStats, "Correct", -24, "CORRECT");
+  panel->percentCorrectLabel = StatLine(lightStats, "Percent", -48, "SCORE");
+
+  GameObject* disabled = Engine::UI::NewRect(p, "Disabled", Engine::UI::Fill())->gameObject();
+  panel->stoplightDisabledContent = disabled;
+  panel->disabledStoplightText = Engine::UI::NewText(disabled, "Text", "", At(Anchor::TopLeft, 70, -34, 356, 62),
+                                                     Style(15, kCream, Engine::TextAnchor::MiddleCenter));
+
+  Engine::Image* cover = Engine::UI::NewImage(p, "Cover", "ui_round", At(Anchor::TopLeft, 8, -28, kWidth - 16, 112), kCoverColor);
+  cover->gameObject()->SetActive(false);
+  panel->disabledStoplightPanel = cover->gameObject();
+
+  // The training window: it judges every draw and keeps the training statistics.
+  GameObject* window = Engine::UI::NewRect(p, "Window", Engine::UI::Fill())->gameObject();
+  auto* training = window->AddComponent<Training::TrainingInterface>();
+  window->AddComponent<Training::TrainingModeWindowController>();
+  training->trafficLight = trafficLight;
+  GameObject* best = Engine::UI::NewRect(window, "BestHold", Engine::UI::Fill())->gameObject();
+  auto* binding = best->AddComponent<CardSpriteBinding>();
+  for (int rank = 0; rank < 13; ++rank) {
+    for (int suit = 0; suit < 4; ++suit) {
+      const auto value = static_cast<Card::Value>(rank);
+      const auto s = static_cast<Card::Suit>(suit);
+      CardSpritePair pair;
+      pair.rank = value;
+      pair.suit = s;
+      pair.sprite = Engine::Sprite::Named(FaceSprite(value, s, false));
+      if (value == Card::Value::Two) pair.wildVariant = Engine::Sprite::Named(FaceSprite(value, s, true));
+      binding->spritePairs.push_back(pair);
+    }
+  }
+  auto* bestHold = best->AddComponent<Training::TrainingBestHoldController>();
+  for (int slot = 0; slot < 5; ++slot) {
+    Engine::Image* card = Engine::UI::NewImage(best, "Card" + std::to_string(slot), "card_back", Slot(slot));
+    card->preserveAspect = true;
+    card->raycastTarget = false;
+    bestHold->cards.emplace_back(card);
+  }
+  training->bestHold = bestHold;
+  Engine::Image* statsBack = Engine::UI::NewImage(window, "Stats", "ui_round", At(Anchor::TopLeft, kStatsLeft - 4, -26, 116, 140),
+                                                  kStatsBack);
+  auto* stats = statsBack->gameObject()->AddComponent<Training::TrainingStatsController>();
+  stats->handsPlayedTxt = StatLine(statsBack->gameObject(), "Played", -4, "PLAYED");
+  stats->handsCorrectTxt = StatLine(statsBack->gameObject(), "Correct", -28, "CORRECT");
+  stats->percentageCorrectTxt = StatLine(statsBack->gameObject(), "Percent", -52, "SCORE");
+  stats->resetBtn = Engine::UI::NewButton(statsBack->gameObject(), "Reset", "ui_button_gray", "RESET",
+                                          At(Anchor::TopLeft, 8, -84, 100, 28), {}, {.size = 14, .style = Engine::FontStyle::Bold});
+  training->stats = stats;
+  Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", At(Anchor::TopLeft, 70, -34, 356, 80),
+                                             Style(20, accent, Engine::TextAnchor::MiddleCenter));
+  training->betMaxNag = betMax->gameObject();
+  Engine::Text* unavailable = Engine::UI::NewText(window, "UnavailableNag", "", At(Anchor::TopLeft, 70, -34, 356, 80),
+                                                  Style(15, kCream, Engine::TextAnchor::MiddleCenter));
+  training->stoplightUnavailableNag = unavailable->gameObject();
+
+  // The switch and the exit button along the foot of the panel.
+  const Engine::UI::TextStyle small{.size = 13, .style = Engine::FontStyle::Bold};
+  Engine::Button* toggle = Engine::UI::NewButton(p, "Switch", "ui_button_blue", StopLightInterfaceBehaviour::kDisableLabel,
+                                                 At(Anchor::TopLeft, 70, -140, 236, 28), {}, small);
+  panel->enableStoplightButton = toggle;
+  panel->enabledStoplightButtonText = Engine::UI::LabelOf(*toggle);
+  panel->exitTrainingModeButton = Engine::UI::NewButton(p, "Exit", "ui_button_red", "EXIT TRAINING",
+                                                        At(Anchor::TopLeft, kStatsLeft, -140, 108, 28), {}, small);
+
+  // Hidden in tracked play: the shell shows the panel when training starts.
+  for (const auto& child : p->children()) child->SetActive(false);
+}
+
+}  // namespace Poker::Draw
