@@ -136,6 +136,13 @@ class BettingSystem : public Engine::Behaviour {
   void OnDisable() override { ListenModel(false); }
   void ListenModel(bool add);
 
+  // The steps every model's handlers are made of: the round waits for the deal, the button click, the bet
+  // previews asked to update (UpdateBetPreviews), a hand told an amount through the dealing system.
+  static bool WaitingForDeal();
+  static void Click();
+  static void AnnounceBets();
+  static void Tell(int hand, int amount);
+
  private:
   void ListenBase(bool add);
   Engine::Routine InitialBet();
