@@ -8,6 +8,7 @@
 #include "engine/testing/Harness.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/alerts/UserAlert.h"
+#include "foundation/startup/FullGameResponder.h"
 #include "poker/core/BusWiring.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
@@ -58,7 +59,12 @@ class Table {
     backend.session = false;
     Common::Core::API::APIInterface::SetBackend(&backend);
     Poker::RoundServices::Install(&services);
-    engine.LoadScene(Poker::Draw::kGlendorRoot, Poker::Draw::BuildGlendorRoot);
+    // Inside the full app (its start-up scene keeps a FullGameResponder), so the table does not start itself as a
+    // stand-alone game, which plays without the advice light.
+    engine.LoadScene(Poker::Draw::kGlendorRoot, [](Engine::Scene& scene) {
+      Poker::Draw::BuildGlendorRoot(scene);
+      scene.CreateRoot("App")->AddComponent<Common::Init::FullGameResponder>();
+    });
     engine.Step(6);
     StopLightInterfaceBehaviour::GetInstance()->ActivateTrainingMode();  // as the shell does
     engine.Step(2);
