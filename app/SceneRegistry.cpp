@@ -3,6 +3,7 @@
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
+#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/FacebookLoginSystem.h"
 #include "backend/FirebaseConfig.h"
@@ -17,6 +18,9 @@
 #include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
 #include "community/chat/LobbyChatScene.h"
+#include "backend/GameAPI.h"
+#include "backend/MotherAPI.h"
+#include "community/CommunityHooks.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
 #include "community/privacy/DataPrivacyController.h"
@@ -27,6 +31,10 @@
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "hub/HubServices.h"
+#include "hub/app/AppConfig.h"
+#include "hub/rewrite/MotherGameSetup.h"
+#include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
@@ -170,6 +178,31 @@ void WireShell() {
   };
 }
 
+// The hub's and the community's backend slots, and the backend's calls into the hub, each to the operation it names.
+void WireAreasToBackend() {
+  using namespace Common::Core::API;
+  namespace Hub = Common::Mother;
+  using Common::Community::CommunityHooks;
+
+  Hub::HubServices::GameHistory = [] { return Persistence::GameHistory().GetHistory(); };
+  Hub::HubServices::StoredLoginName = [] { return Persistence::LoginCredentials().username; };
+  Hub::HubServices::RequestGameInfo = [](int gameId) { GameAPI::RequestGameInfo(gameId); };
+  Hub::HubServices::WaitForCloudStore = &Common::Firebase::FirebaseDatabase::WaitForTaskCompletion;
+  Hub::HubServices::PostNewLogin = &UserAPI::PostNewLogin;
+  BackendHooks::hub.SetHiddenGames = [](const std::vector<int>& ids) { Hub::Redesign::App::AppConfig::SetHiddenGames(ids); };
+  BackendHooks::hub.OnGameInfoReceived = &Hub::Rewrite::MotherGameSetup::OnGameInfoReceived;
+  BackendHooks::hub.LogoutMenuReset = [] {
+    if (Hub::Universal::App::Mother* root = Hub::Universal::App::Mother::Instance()) root->LogoutMenuReset();
+  };
+
+  CommunityHooks::backend.OnUserUpdatedDataPrivacySetting = &Common::Firebase::FirebaseManager::OnUserUpdatedDataPrivacySetting;
+  // The come-back notifications carry the points of the players club's earn data.
+  Common::PlayersClub::Universal::PlayersClubManager::onPlayersClubDataUpdated.Add(
+      [](const Common::PlayersClub::Universal::PlayersClubData& data) {
+        Common::Core::Notifications::NotificationScheduler::onEarnDataUpdated.Raise(data.EarnData);
+      });
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -188,6 +221,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
+  WireAreasToBackend();
   WireKeno();
   WireCardAtlases();
   WireShell();

@@ -16,6 +16,8 @@ void RoundAppHooks::Install() {
     return dynamic_cast<WaitingForDealGameState*>(state) != nullptr;
   };
   AppHooks::round.IsTurboDealing = [] { return GameStateManagerBehaviour::IsFastestSpeed(); };
+  AppHooks::round.Pause = &GameStateManagerBehaviour::Pause;
+  AppHooks::round.Unpause = &GameStateManagerBehaviour::Unpause;
 }
 
 void RoundAppHooks::InstallBackendHooks() {
