@@ -153,6 +153,30 @@ void WireCardAtlases() {
   AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
 }
 
+// The round engines reach the shell's frame and game menu through their services, the shell the hub's forms.
+class ShellKenoServices : public Keno::KenoRoundServices {
+ public:
+  bool IsTrackingPlay() override {
+    using Frame = Common::Mother::Universal::Game::GameUIController;
+    return Frame::Exists() && Frame::CurrentPlayMode == Frame::PlayMode::Tracking;
+  }
+  int GetGameIdentifier() override { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
+};
+
+void WireShell() {
+  using Common::Mother::Universal::Game::GameUIScene;
+  static Common::Mother::Universal::Game::ShellRoundServices pokerServices;
+  static ShellKenoServices kenoServices;
+  GameUIScene::Register();
+  GameUIScene::InstallHooks();
+  Poker::RoundServices::Install(&pokerServices);
+  Keno::KenoRoundServices::Install(&kenoServices);
+  Common::Mother::Universal::Game::GameUIOptions::LoadLoginInterface = [](bool signUp) {
+    using Hub = Common::Mother::Universal::App::Mother;
+    Hub::LoadLoginInterface(signUp ? Hub::UserLoginInterfaceType::SignUp : Hub::UserLoginInterfaceType::Login);
+  };
+}
+
 // The hub's and the community's backend slots, and the backend's calls into the hub, each to the operation it names.
 void WireAreasToBackend() {
   using namespace Common::Core::API;
@@ -176,30 +200,6 @@ void WireAreasToBackend() {
       [](const Common::PlayersClub::Universal::PlayersClubData& data) {
         Common::Core::Notifications::NotificationScheduler::onEarnDataUpdated.Raise(data.EarnData);
       });
-}
-
-// The round engines reach the shell's frame and game menu through their services, the shell the hub's forms.
-class ShellKenoServices : public Keno::KenoRoundServices {
- public:
-  bool IsTrackingPlay() override {
-    using Frame = Common::Mother::Universal::Game::GameUIController;
-    return Frame::Exists() && Frame::CurrentPlayMode == Frame::PlayMode::Tracking;
-  }
-  int GetGameIdentifier() override { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
-};
-
-void WireShell() {
-  using Common::Mother::Universal::Game::GameUIScene;
-  static Common::Mother::Universal::Game::ShellRoundServices pokerServices;
-  static ShellKenoServices kenoServices;
-  GameUIScene::Register();
-  GameUIScene::InstallHooks();
-  Poker::RoundServices::Install(&pokerServices);
-  Keno::KenoRoundServices::Install(&kenoServices);
-  Common::Mother::Universal::Game::GameUIOptions::LoadLoginInterface = [](bool signUp) {
-    using Hub = Common::Mother::Universal::App::Mother;
-    Hub::LoadLoginInterface(signUp ? Hub::UserLoginInterfaceType::SignUp : Hub::UserLoginInterfaceType::Login);
-  };
 }
 
 }  // namespace

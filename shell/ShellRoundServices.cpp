@@ -1,6 +1,9 @@
 #include "shell/ShellRoundServices.h"
 
+#include "foundation/catalogue/Game.h"
 #include "foundation/startup/FullGameResponder.h"
+#include "poker/trainer/light/StopLightBehaviour.h"
+#include "poker/trainer/training/TrainingInterface.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/MobileGameUIOptions.h"
@@ -27,5 +30,18 @@ bool ShellRoundServices::IsTabletGameFrame() {
   return frame != nullptr && frame->GetUIMode() == GameUIController::UIMode::Tablet &&
          !Common::Core::UI::StandaloneGameCreator::Exists();
 }
+
+std::string ShellRoundServices::GetGameTypeName() {
+  const Common::Core::UI::GameMenu* menu = Common::Core::UI::GameMenu::GetInstance();
+  return menu != nullptr ? Common::Core::NameOf(menu->gameType) : std::string();
+}
+
+bool ShellRoundServices::StoplightEnabled() { return Training::TrainingInterface::StoplightEnabled(); }
+
+bool ShellRoundServices::VerifyHandWithStoplight(const Poker::HandSlots& cards) {
+  return Training::TrainingInterface::VerifyHandWithStoplight(cards);
+}
+
+bool ShellRoundServices::HasStoplight() { return Common::Stoplight::StopLightBehaviour::Instance() != nullptr; }
 
 }  // namespace Common::Mother::Universal::Game

@@ -1,6 +1,7 @@
 #pragma once
 // ShellRoundServices: the round engine's RoundServices as the shell answers them: the game frame's play mode and
-// connection, the game menu's identifier, the full app's marker and the options panel over the table. The sounds,
+// connection, the game menu's game, the full app's marker, the options panel over the table and the strategy
+// trainer's training mode and advice light. The sounds,
 // the volume and the low-credits alert keep the base's answers (the foundation's audio manager and alert). The app
 // installs one for the run.
 #include "poker/core/RoundServices.h"
@@ -16,6 +17,10 @@ class ShellRoundServices : public Poker::RoundServices {
   bool IsFullApp() override;
   bool IgnoreRaycasts() override;
   bool IsTabletGameFrame() override;
+  std::string GetGameTypeName() override;
+  bool StoplightEnabled() override;
+  bool VerifyHandWithStoplight(const Poker::HandSlots& cards) override;
+  bool HasStoplight() override;
 };
 
 }  // namespace Common::Mother::Universal::Game

@@ -170,7 +170,12 @@ bool GameUIController::Enabled() const { return canvas_ && canvas_->alpha > 0; }
 // ---------------------------------------------------------------- visibility and the wait for the game
 
 void GameUIController::SetVisible(bool visible) {
-  if (canvas_) canvas_->alpha = visible ? 1.0f : 0.0f;
+  if (canvas_) {
+    canvas_->alpha = visible ? 1.0f : 0.0f;
+    // A hidden frame's buttons must not catch the presses meant for the game menu or the table under them.
+    canvas_->interactable = visible;
+    canvas_->blocksRaycasts = visible;
+  }
   OnBecameVisible.Raise(visible);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBuild.h"
 #include "shell/GameUIScene.h"
 #include "shell/frame/GameResize.h"
@@ -102,7 +103,12 @@ TEST_F(FramePartsTest, ThePaytablesButtonOpensAndClosesItsWindowWithTheBackdrop)
   options->CloseAllWindows();
   Engine::GameObject* window = engine.Find("GameFrame/Windows/Paytables");
   Engine::GameObject* backdrop = engine.Find("GameFrame/Windows/Backdrop");
-  engine.Find("GameFrame")->GetComponent<Engine::CanvasGroup>()->alpha = 1;
+  // The frame hides itself until a game's dealing system exists: hidden, its buttons take no press.
+  EXPECT_FALSE(engine.Click("GameFrame/Footer/Paytables"));
+  EXPECT_FALSE(window->activeSelf());
+  auto* group = engine.Find("GameFrame")->GetComponent<Engine::CanvasGroup>();
+  group->alpha = 1;
+  group->interactable = group->blocksRaycasts = true;
   ASSERT_TRUE(engine.Click("GameFrame/Footer/Paytables"));
   EXPECT_TRUE(window->activeSelf());
   EXPECT_TRUE(backdrop->activeSelf());

@@ -25,6 +25,7 @@
 #include "poker/core/PaytableValues.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/SeePaysWindow.h"
 #include "poker/core/StandardHandInterfaces.h"
 #include "poker/games/draw/DrawPaysPanel.h"
 #include "poker/games/draw/DrawTrainerPanel.h"
@@ -311,6 +312,9 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
             ->gameObject());
   }
   screen.buttonVolume = volume;
+  // The pays for every coin, the bet column marked, in a window over the table.
+  screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -384, 0, 170, 44),
+                                              {}, Style(18, kCream, Engine::FontStyle::Bold));
 }
 
 void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfaceBehaviour& screen,
@@ -369,6 +373,7 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   parts.bets->Interface = panel;
   TopBar(canvas, design, *screen);
   BottomBar(canvas, design, *screen, *panel);
+  Poker::BuildSeePaysWindow(canvas, {.accent = design.accent});
   BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
   // The scene's game for the frame and the backend, and its own start when it is opened without the hub.
   GameObject* menu = scene.CreateRoot("GameMenu");
