@@ -117,8 +117,11 @@ void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Colo
   Engine::UI::NewImage(p, "Back", "ui_panel", Engine::UI::Fill());
   Engine::UI::NewText(p->Find("Back"), "Title", "STRATEGY TRAINER", At(Anchor::TopLeft, 70, -6, 250, 24), Style(16, accent));
 
+  // Everything the panel switches on and off by itself lives in the body, so that hiding the panel (its direct
+  // children) hides it all in tracked play.
+  GameObject* body = Engine::UI::NewRect(p, "Body", Engine::UI::Fill())->gameObject();
   // What the advice light shows: lamps, small cards, its statistics.
-  GameObject* enabled = Engine::UI::NewRect(p, "Enabled", Engine::UI::Fill())->gameObject();
+  GameObject* enabled = Engine::UI::NewRect(body, "Enabled", Engine::UI::Fill())->gameObject();
   panel->stoplightEnabledContent = enabled;
   Common::Stoplight::TrainingTrafficLightController* trafficLight = nullptr;
   Lamps(enabled, *panel, trafficLight);
@@ -135,17 +138,17 @@ void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Colo
   panel->playedCorrectlyLabel = StatLine(lightStats, "Correct", -28, "CORRECT");
   panel->percentCorrectLabel = StatLine(lightStats, "Percent", -52, "SCORE");
 
-  GameObject* disabled = Engine::UI::NewRect(p, "Disabled", Engine::UI::Fill())->gameObject();
+  GameObject* disabled = Engine::UI::NewRect(body, "Disabled", Engine::UI::Fill())->gameObject();
   panel->stoplightDisabledContent = disabled;
   panel->disabledStoplightText = Engine::UI::NewText(disabled, "Text", "", At(Anchor::TopLeft, 70, -34, 356, 62),
                                                      Style(15, kCream, Engine::TextAnchor::MiddleCenter));
 
-  Engine::Image* cover = Engine::UI::NewImage(p, "Cover", "ui_round", At(Anchor::TopLeft, 8, -28, kWidth - 16, 112), kCoverColor);
+  Engine::Image* cover = Engine::UI::NewImage(body, "Cover", "ui_round", At(Anchor::TopLeft, 8, -28, kWidth - 16, 112), kCoverColor);
   cover->gameObject()->SetActive(false);
   panel->disabledStoplightPanel = cover->gameObject();
 
   // The training window: it judges every draw and keeps the training statistics.
-  GameObject* window = Engine::UI::NewRect(p, "Window", Engine::UI::Fill())->gameObject();
+  GameObject* window = Engine::UI::NewRect(body, "Window", Engine::UI::Fill())->gameObject();
   auto* training = window->AddComponent<Training::TrainingInterface>();
   window->AddComponent<Training::TrainingModeWindowController>();
   training->trafficLight = trafficLight;
