@@ -106,9 +106,10 @@ TEST_F(PhonePanel, TheTouchIconFadesInSlidesThreeTimesAndFadesOut) {
   EXPECT_FLOAT_EQ(Alpha(), 0);
   engine.Advance(0.5);
   EXPECT_FLOAT_EQ(Alpha(), 0);  // the fade waits 0.6 s
-  engine.Advance(1.15);
+  // Each phase starts as the last one ends: look just before each end.
+  engine.Advance(1.05);
   EXPECT_NEAR(Alpha(), 1, 0.05);
-  EXPECT_NEAR(X(), -72, 3);
+  EXPECT_FLOAT_EQ(X(), -72);
   engine.Advance(2.0);
   EXPECT_NEAR(X(), 72, 3);
   engine.Advance(2.0);
