@@ -3,7 +3,6 @@
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
-#include "backend/BackendHooks.h"
 #include "backend/Connection.h"
 #include "backend/FacebookLoginSystem.h"
 #include "backend/FirebaseConfig.h"
@@ -18,6 +17,9 @@
 #include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
 #include "community/chat/LobbyChatScene.h"
+#include "backend/GameAPI.h"
+#include "backend/MotherAPI.h"
+#include "community/CommunityHooks.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
 #include "community/privacy/DataPrivacyController.h"
@@ -28,14 +30,23 @@
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubScene.h"
+#include "hub/HubServices.h"
+#include "hub/app/AppConfig.h"
+#include "hub/rewrite/MotherGameSetup.h"
+#include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "poker/core/RoundAppHooks.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "shell/GameUIScene.h"
+#include "shell/frame/GameUIController.h"
+#include "shell/ShellRoundServices.h"
+#include "shell/menu/GameMenu.h"
+#include "shell/options/GameUIOptions.h"
+#include "keno/core/KenoRoundServices.h"
+#include "hub/universal/Mother.h"
 
 namespace SceneRegistry {
 
@@ -92,17 +103,7 @@ void WireBackend() {
   AppHooks::backend.SetActiveScene = &Common::Firebase::FirebaseListener::SetActiveScene;
 
   // The score post reaches the round engine, which sits above the backend, through the backend's round hooks.
-  using Manager = Poker::GameStateManagerBehaviour;
-  BackendHooks::round.GetGameWinnings = [] {
-    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
-    return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
-  };
-  BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
-  BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
-  BackendHooks::round.IsWaitingForDealPending = [] {
-    return Manager::GetPendingStateType() == Poker::GameStateType::WaitingForDeal;
-  };
-  BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
+  Poker::RoundAppHooks::InstallBackendHooks();
 
   // The player panel and the big-win screen read the backend facade through the foundation's hooks.
   AppHooks::backend.IsUserLoggedIn = &APIInterface::IsUserLoggedIn;
@@ -152,6 +153,55 @@ void WireCardAtlases() {
   AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
 }
 
+// The hub's and the community's backend slots, and the backend's calls into the hub, each to the operation it names.
+void WireAreasToBackend() {
+  using namespace Common::Core::API;
+  namespace Hub = Common::Mother;
+  using Common::Community::CommunityHooks;
+
+  Hub::HubServices::GameHistory = [] { return Persistence::GameHistory().GetHistory(); };
+  Hub::HubServices::StoredLoginName = [] { return Persistence::LoginCredentials().username; };
+  Hub::HubServices::RequestGameInfo = [](int gameId) { GameAPI::RequestGameInfo(gameId); };
+  Hub::HubServices::WaitForCloudStore = &Common::Firebase::FirebaseDatabase::WaitForTaskCompletion;
+  Hub::HubServices::PostNewLogin = &UserAPI::PostNewLogin;
+  BackendHooks::hub.SetHiddenGames = [](const std::vector<int>& ids) { Hub::Redesign::App::AppConfig::SetHiddenGames(ids); };
+  BackendHooks::hub.OnGameInfoReceived = &Hub::Rewrite::MotherGameSetup::OnGameInfoReceived;
+  BackendHooks::hub.LogoutMenuReset = [] {
+    if (Hub::Universal::App::Mother* root = Hub::Universal::App::Mother::Instance()) root->LogoutMenuReset();
+  };
+
+  CommunityHooks::backend.OnUserUpdatedDataPrivacySetting = &Common::Firebase::FirebaseManager::OnUserUpdatedDataPrivacySetting;
+  // The come-back notifications carry the points of the players club's earn data.
+  Common::PlayersClub::Universal::PlayersClubManager::onPlayersClubDataUpdated.Add(
+      [](const Common::PlayersClub::Universal::PlayersClubData& data) {
+        Common::Core::Notifications::NotificationScheduler::onEarnDataUpdated.Raise(data.EarnData);
+      });
+}
+
+// The round engines reach the shell's frame and game menu through their services, the shell the hub's forms.
+class ShellKenoServices : public Keno::KenoRoundServices {
+ public:
+  bool IsTrackingPlay() override {
+    using Frame = Common::Mother::Universal::Game::GameUIController;
+    return Frame::Exists() && Frame::CurrentPlayMode == Frame::PlayMode::Tracking;
+  }
+  int GetGameIdentifier() override { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
+};
+
+void WireShell() {
+  using Common::Mother::Universal::Game::GameUIScene;
+  static Common::Mother::Universal::Game::ShellRoundServices pokerServices;
+  static ShellKenoServices kenoServices;
+  GameUIScene::Register();
+  GameUIScene::InstallHooks();
+  Poker::RoundServices::Install(&pokerServices);
+  Keno::KenoRoundServices::Install(&kenoServices);
+  Common::Mother::Universal::Game::GameUIOptions::LoadLoginInterface = [](bool signUp) {
+    using Hub = Common::Mother::Universal::App::Mother;
+    Hub::LoadLoginInterface(signUp ? Hub::UserLoginInterfaceType::SignUp : Hub::UserLoginInterfaceType::Login);
+  };
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -170,8 +220,10 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
+  WireAreasToBackend();
   WireKeno();
   WireCardAtlases();
+  WireShell();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();

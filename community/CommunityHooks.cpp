@@ -9,6 +9,8 @@ CommunityHooks::Foundation CommunityHooks::foundation;
 CommunityHooks::Platform CommunityHooks::platform;
 CommunityHooks::Ads CommunityHooks::ads;
 CommunityHooks::Popups CommunityHooks::popups;
+CommunityHooks::Shell CommunityHooks::shell;
+CommunityHooks::Hub CommunityHooks::hub;
 Engine::Event<bool> CommunityHooks::onRewardedAdAvailabilityChanged;
 
 namespace {
@@ -18,6 +20,8 @@ const bool registered = Engine::Statics::Register([] {
   CommunityHooks::platform = {};
   CommunityHooks::ads = {};
   CommunityHooks::popups = {};
+  CommunityHooks::shell = {};
+  CommunityHooks::hub = {};
   CommunityHooks::onRewardedAdAvailabilityChanged.Clear();
 });
 }  // namespace

@@ -61,11 +61,28 @@ class CommunityHooks {
     std::function<void()> OpenGamesTab;
   };
 
+  struct Shell {
+    // InGameUIManager::instance->CurrentGameMode is Tracking (false without an in-game frame).
+    std::function<bool()> IsTrackingMode;
+    // InGameUIManager::instance->currentConnectionMode is Offline; nullopt without an in-game frame.
+    std::function<std::optional<bool>()> IsOffline;
+    // GameUIController::ActiveGame, as a catalogue number (Game::Null without an in-game frame).
+    std::function<int()> ActiveGame;
+  };
+
+  struct Hub {
+    // GameLoader::Instance()->LoadGame(game) and LoadFreeGame(), when the hub's loader exists.
+    std::function<void(int game)> LoadGame;
+    std::function<void()> LoadFreeGame;
+  };
+
   static Backend backend;
   static Foundation foundation;
   static Platform platform;
   static Ads ads;
   static Popups popups;
+  static Shell shell;
+  static Hub hub;
 
   // Forwarded from AdManager's rewarded-video availability event.
   static Engine::Event<bool> onRewardedAdAvailabilityChanged;

@@ -103,6 +103,8 @@ class AppHooks {
     std::function<bool()> IsTrainingMode;
     // GameMenu::GetInstance()->IsInitialising; nullopt when no in-game menu exists.
     std::function<std::optional<bool>()> GameMenuIsInitialising;
+    // GameMenu::Close: closes the in-game menu (a single scene that loads its preset game type at start).
+    std::function<void()> CloseGameMenu;
     // The play camera's CameraZoom::isZoomed.
     std::function<bool()> IsCameraZoomed;
     // CaptureScreenshot::instance: captures the play area at the end of the frame and then calls back with the

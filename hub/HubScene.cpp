@@ -328,7 +328,7 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
   root.closeAllGamesBtn = NewButton(bar, "CloseAllGamesBtn", "ui_button_gray", "BACK", At(Anchor::Right, 0, 0, 190, 52),
                                     {}, {.size = 20, .style = Engine::FontStyle::Bold});
 
-  Engine::ScrollRect* scroll = Engine::UI::NewScrollView(view, "GamesScroll", Fill(20, 12, 20, 80));
+  Engine::ScrollRect* scroll = Engine::UI::NewScrollView(view, "GamesScroll", Fill(20, 26, 20, 80));  // clear of the version line
   setup.gamesScrollRect = scroll;
   GameObject* content = scroll->content->gameObject();
   auto* stack = content->AddComponent<Engine::VerticalLayoutGroup>();

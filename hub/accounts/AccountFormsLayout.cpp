@@ -77,6 +77,9 @@ GameObject* BuildSignUp(GameObject* canvas) {
   form->confirmPasswordField = Field(card, "Confirm password", right, top - 2 * kRowStep, Type::Password);
   form->referralField = Field(card, "Referral code (optional)", left, top - 3 * kRowStep, Type::IntegerNumber);
   form->referralGrp = form->referralField->gameObject();
+  form->facebookSignInBtn = Engine::UI::NewButton(card, "FacebookBtn", "ui_button_blue", "JOIN WITH FACEBOOK",
+                                                  At(Anchor::Top, right, top - 3 * kRowStep, kFieldWidth, kFieldHeight), {},
+                                                  {.size = 20, .style = Engine::FontStyle::Bold});
   form->termsToggle = Engine::UI::NewToggle(card, "TermsToggle", "I accept the terms and conditions",
                                             At(Anchor::Top, -90, top - 4 * kRowStep, 480, 40));
   form->termsBtn = Engine::UI::NewButton(card, "TermsBtn", "ui_button_gray", "READ THE TERMS",

@@ -14,6 +14,7 @@ const bool registered = Engine::Statics::Register([] {
   AccountServices::AttemptLogout = {};
   AccountServices::GetPlayerPoints = {};
   AccountServices::OpenWebsitePage = {};
+  AccountServices::OpenSocialPage = {};
   AccountServices::AppleSignInSupported = {};
 });
 }  // namespace

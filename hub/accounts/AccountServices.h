@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "backend/PublicConstants.h"
+
 
 namespace Common::Mother {
 
@@ -31,7 +33,9 @@ class AccountServices {
   static inline std::function<int()> GetPlayerPoints;
   // OpenURLHandler::AttemptOpenURL with PublicConstants::GetUrl of the page (pause, external, no-suffix false);
   // the players club's URL handler fills it when it exists. Empty: nothing.
-  static inline std::function<void(const std::string& page)> OpenWebsitePage;
+  static inline std::function<void(Common::Core::API::PublicConstants::URLType page)> OpenWebsitePage;
+  // OpenURLHandler::AttemptOpenSocialURL (Facebook 0, Twitter 1; pause false). Empty: nothing.
+  static inline std::function<void(int socialType)> OpenSocialPage;
   // AppleLoginSystem::Supported: whether the platform has Sign in with Apple. Empty: false.
   static inline std::function<bool()> AppleSignInSupported;
 

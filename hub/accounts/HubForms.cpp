@@ -1,5 +1,7 @@
 #include "hub/accounts/HubForms.h"
 
+#include "backend/FacebookLoginSystem.h"
+#include "hub/accounts/UserSignUpInterface.h"
 #include "hub/rewrite/Mother.h"
 #include "hub/universal/Mother.h"
 
@@ -26,6 +28,31 @@ void HubForms::CloseAll() {
 }
 
 void HubForms::OpenLogin() { Open(Rewrite::Mother::LoginInterfaceType::Login, Universal::UserLoginInterfaceType::Login); }
+
+bool HubForms::FacebookAvailable() { return Common::Core::API::FacebookLoginSystem::instance() != nullptr; }
+
+bool HubForms::StartFacebookSignIn(Engine::EventHandle& listener, std::function<void()> onComplete) {
+  auto* facebook = Common::Core::API::FacebookLoginSystem::instance();
+  if (!facebook) return false;
+  facebook->loginComplete.Remove(listener);
+  listener = facebook->loginComplete.Add(std::move(onComplete));
+  facebook->LogInWithReadPermissions();
+  return true;
+}
+
+void HubForms::StopFacebookListener(Engine::EventHandle& listener) {
+  if (auto* facebook = Common::Core::API::FacebookLoginSystem::instance()) facebook->loginComplete.Remove(listener);
+  listener = {};
+}
+
+void HubForms::FillFacebookRegistration(const Engine::GameObject* signUpForm, const Common::Core::API::FacebookUser& user) {
+  if (auto* form = signUpForm ? signUpForm->GetComponent<UserSignUpInterface>() : nullptr)
+    form->SignUpWithFacebook(user.firstName, user.lastName, user.email);
+}
+
+void HubForms::FillAppleRegistration(const Engine::GameObject* signUpForm) {
+  if (auto* form = signUpForm ? signUpForm->GetComponent<UserSignUpInterface>() : nullptr) form->SignUpWithApple();
+}
 
 void HubForms::OpenSignUp() {
   Open(Rewrite::Mother::LoginInterfaceType::SignUp, Universal::UserLoginInterfaceType::SignUp);

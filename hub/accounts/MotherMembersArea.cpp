@@ -1,11 +1,14 @@
 #include "hub/accounts/MotherMembersArea.h"
 
 #include "backend/APIInterface.h"
+#include "backend/Persistence.h"
 #include "engine/core/InstanceSlot.h"
 #include "hub/accounts/AccountServices.h"
 #include "hub/rewrite/Mother.h"
 
 namespace Common::Mother::Rewrite {
+
+using Common::Core::API::Persistence;
 
 MotherMembersArea* MotherMembersArea::_instance() { return Engine::InstanceSlot<MotherMembersArea>::Get(); }
 
@@ -62,11 +65,13 @@ void MotherMembersArea::HideLoginInterface() {
 }
 
 void MotherMembersArea::LoginWithEmailPressed() {
+  Persistence::LastAuthMethod = Persistence::AuthMethod::Email;
   if (Mother* root = Mother::Instance()) root->OpenLoginInterface(Mother::LoginInterfaceType::Login);
   HideLoginInterface();
 }
 
 void MotherMembersArea::LoginWithFacebookPressed() {
+  Persistence::LastAuthMethod = Persistence::AuthMethod::Facebook;
   if (Mother* root = Mother::Instance()) root->LoginWithFacebook();
   HideLoginInterface();
 }
@@ -76,14 +81,17 @@ void MotherMembersArea::SignUpPressed() {
   HideLoginInterface();
 }
 
-void MotherMembersArea::ContinueAsGuest() { HideLoginInterface(); }
+void MotherMembersArea::ContinueAsGuest() {
+  Persistence::LastAuthMethod = Persistence::AuthMethod::None;
+  HideLoginInterface();
+}
 
 void MotherMembersArea::StatsPressed() {
-  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage("Stats");
+  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage(Common::Core::API::PublicConstants::URLType::Stats);
 }
 
 void MotherMembersArea::MyAccountPressed() {
-  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage("Account");
+  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage(Common::Core::API::PublicConstants::URLType::Account);
 }
 
 void MotherMembersArea::LogOutPressed() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/HubServices.h"
@@ -76,6 +77,7 @@ void UserSignUpInterface::SignUp() {
 void UserSignUpInterface::RegistrationSuccess() {
   StopListening();
   ShowMessage("Fetching profile data...");
+  Common::Core::API::FacebookLoginSystem::LogCompleteRegistrationEvent(isFacebookRegistration ? "facebook" : "email");
 }
 
 void UserSignUpInterface::SignUpFailed(const std::string& error) {
@@ -93,11 +95,20 @@ void UserSignUpInterface::SignUpFailed(const std::string& error) {
 void UserSignUpInterface::Close() { HubForms::CloseAll(); }
 
 void UserSignUpInterface::ShowTerms() {
-  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage("TermsConditions");
+  if (AccountServices::OpenWebsitePage) AccountServices::OpenWebsitePage(Common::Core::API::PublicConstants::URLType::TermsConditions);
 }
 
 void UserSignUpInterface::FacebookPressed() {
-  // The Facebook sign-in component is not part of this build; without one the button does nothing.
+  if (!HubForms::FacebookAvailable()) return;
+  for (const auto& button : {signUpBtn, cancelBtn, facebookSignInBtn})
+    if (button) button->interactable = false;
+  HubForms::StartFacebookSignIn(facebookListener_, [this] { FacebookLoginComplete(); });
+}
+
+void UserSignUpInterface::FacebookLoginComplete() {
+  HubForms::StopFacebookListener(facebookListener_);
+  for (const auto& button : {signUpBtn, cancelBtn, facebookSignInBtn})
+    if (button) button->interactable = true;
 }
 
 void UserSignUpInterface::SignUpWithFacebook(const std::string& firstName, const std::string& lastName,

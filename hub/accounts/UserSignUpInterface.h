@@ -42,6 +42,7 @@ class UserSignUpInterface : public Engine::Behaviour {
   void FacebookPressed();
   void RegistrationSuccess();
   void SignUpFailed(const std::string& error);
+  void FacebookLoginComplete();
   // The hub root hands over the Facebook profile when the backend asks for a registration after a Facebook
   // sign-in: the personal-information alert, the profile's names and address, no password fields.
   void SignUpWithFacebook(const std::string& firstName, const std::string& lastName, const std::string& email);
@@ -57,7 +58,7 @@ class UserSignUpInterface : public Engine::Behaviour {
   void ShowMessage(const std::string& text);
   std::string TextOf(const Engine::Ref<Engine::InputField>& field) const;
   Engine::EventHandle signUpPressed_, cancelPressed_, termsPressed_, facebookPressed_;
-  Engine::EventHandle onSuccess_, onFailed_;
+  Engine::EventHandle onSuccess_, onFailed_, facebookListener_;
 };
 
 }  // namespace Common::Mother::Rewrite::Login

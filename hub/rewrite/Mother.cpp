@@ -1,6 +1,7 @@
 #include "hub/rewrite/Mother.h"
 
 #include "backend/APIInterface.h"
+#include "backend/AppleLoginSystem.h"
 #include "backend/Connection.h"
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "hub/HubServices.h"
+#include "hub/accounts/HubForms.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
 namespace Common::Mother::Rewrite {
@@ -126,7 +128,31 @@ void Mother::LoginWithFacebook() {
     }
     return;
   }
-  // The Facebook sign-in component is not part of this build, and without one there is nothing to start.
+  // The blocker goes up before the sign-in starts: a sign-in may end within the call.
+  if (!Rewrite::Login::HubForms::FacebookAvailable()) return;
+  EnableRaycastBlockPanel(true);
+  Rewrite::Login::HubForms::StartFacebookSignIn(facebookListener_, [this] { FacebookLoginComplete(); });
+}
+
+void Mother::FacebookLoginComplete() {
+  Rewrite::Login::HubForms::StopFacebookListener(facebookListener_);
+  EnableRaycastBlockPanel(false);
+}
+
+void Mother::AppleLoginComplete() {
+  if (auto* apple = Common::Core::API::Apple::AppleLoginSystem::Instance()) apple->loginComplete.Remove(appleListener_);
+  appleListener_ = {};
+  EnableRaycastBlockPanel(false);
+}
+
+void Mother::RegisterFacebookAccount(const Common::Core::API::FacebookUser& user) {
+  OpenLoginInterface(LoginInterfaceType::SignUp);
+  Login::HubForms::FillFacebookRegistration(signUpInterface.Get(), user);
+}
+
+void Mother::RegisterAppleAccount() {
+  OpenLoginInterface(LoginInterfaceType::SignUp);
+  Login::HubForms::FillAppleRegistration(signUpInterface.Get());
 }
 
 void Mother::ShowRedeemables() { ChangeMenuTab(MenuTab::Club); }

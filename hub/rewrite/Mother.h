@@ -9,6 +9,7 @@
 // the game list has scrolled to its top (end of frame, then one more frame); other tabs at once.
 #include <string_view>
 
+#include "backend/FacebookUser.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +48,10 @@ class Mother : public Engine::Behaviour {
   // The members area's sign-in choice, when the hub has a members area.
   void OpenSignInSelection();
   void LoginWithFacebook();
+  void FacebookLoginComplete();
+  void AppleLoginComplete();
+  void RegisterFacebookAccount(const Common::Core::API::FacebookUser& user);
+  void RegisterAppleAccount();
   void OpenGamesTab() { ChangeMenuTab(MenuTab::Games); }
   void ShowRedeemables();
   void EnableRaycastBlockPanel(bool enable);
@@ -71,7 +76,7 @@ class Mother : public Engine::Behaviour {
 
  private:
   bool destroying_ = false;
-  Engine::EventHandle onLogin_, onLogout_;
+  Engine::EventHandle onLogin_, onLogout_, facebookListener_, appleListener_;
 };
 
 std::string_view NameOf(Mother::MenuTab tab);

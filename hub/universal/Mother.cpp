@@ -8,7 +8,7 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubServices.h"
-#include "hub/accounts/UserSignUpInterface.h"
+#include "hub/accounts/HubForms.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
 namespace Common::Mother::Universal::App {
@@ -133,19 +133,25 @@ void Mother::LoginWithFacebook() {
     UserAlert::Show(UserAlert::AlertType::NetworkIssue);
     return;
   }
-  // The Facebook sign-in component is not part of this build, and without one there is nothing to start.
+  // The blocker goes up before the sign-in starts: a sign-in may end within the call.
+  if (!Rewrite::Login::HubForms::FacebookAvailable()) return;
+  EnableRaycastBlockPanel(true);
+  Rewrite::Login::HubForms::StartFacebookSignIn(facebookListener_, [this] { FacebookLoginComplete(); });
+}
+
+void Mother::FacebookLoginComplete() {
+  Rewrite::Login::HubForms::StopFacebookListener(facebookListener_);
+  EnableRaycastBlockPanel(false);
 }
 
 void Mother::RegisterFacebookAccount(const Common::Core::API::FacebookUser& user) {
   OpenLoginInterface(UserLoginInterfaceType::SignUp);
-  auto* form = signUpInterface ? signUpInterface->GetComponent<Rewrite::Login::UserSignUpInterface>() : nullptr;
-  if (form) form->SignUpWithFacebook(user.firstName, user.lastName, user.email);
+  Rewrite::Login::HubForms::FillFacebookRegistration(signUpInterface.Get(), user);
 }
 
 void Mother::RegisterAppleAccount() {
   OpenLoginInterface(UserLoginInterfaceType::SignUp);
-  auto* form = signUpInterface ? signUpInterface->GetComponent<Rewrite::Login::UserSignUpInterface>() : nullptr;
-  if (form) form->SignUpWithApple();
+  Rewrite::Login::HubForms::FillAppleRegistration(signUpInterface.Get());
 }
 
 void Mother::LoginWithApple() {

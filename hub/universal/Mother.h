@@ -57,6 +57,7 @@ class Mother : public Engine::Behaviour {
   void RegisterFacebookAccount(const Common::Core::API::FacebookUser& user);
   void RegisterAppleAccount();
   void LoginWithFacebook();
+  void FacebookLoginComplete();
   void LoginWithApple();
   void EnableRaycastBlockPanel(bool enable);
   void GameItemsInitialised() { InitialisedGameItems = true; }
@@ -73,7 +74,7 @@ class Mother : public Engine::Behaviour {
   void ShowGamesView(bool open);
   Engine::Routine RequestUserDetailsNextFrame();
 
-  Engine::EventHandle onLogin_, onLogout_, onLoadingComplete_;
+  Engine::EventHandle onLogin_, onLogout_, onLoadingComplete_, facebookListener_;
 };
 
 }  // namespace Common::Mother::Universal::App

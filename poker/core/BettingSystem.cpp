@@ -7,10 +7,12 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/BettingSystemInterfaceBehaviour.h"
 #include "poker/core/BusWiring.h"
+#include "poker/core/DealingSystem.h"
 #include "poker/core/EvalManagerBehaviour.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/GameType.h"
 #include "poker/core/Paytable.h"
+#include "poker/core/RoundServices.h"
 
 namespace Poker {
 
@@ -72,6 +74,15 @@ void BettingSystem::SetAnyBetButtonPressed(bool pressed) {
 void BettingSystem::OnAutoDeal(float) {
   MessengerMessage<M::Deal>::Broadcast(0.0f);
   MessengerMessage<M::EnableStopLight>::Broadcast(true);
+}
+
+bool BettingSystem::WaitingForDeal() {
+  return GameStateManagerBehaviour::GetState() == GameStateType::WaitingForDeal;
+}
+void BettingSystem::Click() { RoundServices::Get().PlayButtonClick(); }
+void BettingSystem::AnnounceBets() { MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f); }
+void BettingSystem::Tell(int hand, int amount) {
+  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetHandBet(hand, amount);
 }
 
 // ---- lifecycle -------------------------------------------------------------------------------------------------

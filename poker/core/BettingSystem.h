@@ -17,7 +17,9 @@
 // Invariants: bets are whole non-negative credits and a hand's bet with bonus never exceeds the maximum plus the
 // bonus. Bets carry over between rounds and are never stored between scene loads.
 //
-// Concrete models call OnBaseEnable / OnBaseDisable from their enable and disable handlers and add their own.
+// While enabled every model hears the four common messages (OnBaseEnable: AutomaticallyDeal, AnnounceHandsBet,
+// LookForNonBonusStopLight, OnPaytableSet) and the two flag resets; the base's OnEnable/OnDisable install and
+// remove all six, so a model that overrides them calls the base.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -133,6 +135,13 @@ class BettingSystem : public Engine::Behaviour {
   void OnEnable() override { ListenModel(true); }
   void OnDisable() override { ListenModel(false); }
   void ListenModel(bool add);
+
+  // The steps every model's handlers are made of: the round waits for the deal, the button click, the bet
+  // previews asked to update (UpdateBetPreviews), a hand told an amount through the dealing system.
+  static bool WaitingForDeal();
+  static void Click();
+  static void AnnounceBets();
+  static void Tell(int hand, int amount);
 
  private:
   void ListenBase(bool add);

@@ -623,13 +623,14 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
         total += hand->GetDealWinnings() + handPay;
         hand->ShowAllCards();
       }
-    } else if (LineBetting && bets->GetCurrentBet(c, 0) > 0) {
+    } else if (LineBetting && bets->GetCurrentBet(3 * c, 0) > 0) {
+      // The line bets are read by hand index, so group c's are those of its line hand 3c.
       if (Hand* hand = GetHand(3 * c)) {
         int handPay = 0;
         const int lines = bets->GetLinesBet();
         for (int line = 0; line < lines; ++line) {
-          const int lineBet = bets->GetCurrentBet(c, line);
-          if (lineBet > 0) handPay += Manager::CollectWinnings(result, lineBet, c, true, true);
+          const int lineBet = bets->GetCurrentBet(3 * c, line);
+          if (lineBet > 0) handPay += Manager::CollectWinnings(result, lineBet, 3 * c, true, true);
         }
         if (multiply) handPay *= hand->GetHandMultiplier();
         hand->SetWinnings(handPay);

@@ -92,8 +92,5 @@ void HandBettingSystem::FirstPress(bool hideCards, bool setFlag) {
   SetAnyBetButtonPressed(setFlag);
 }
 
-bool HandBettingSystem::WaitingForDeal() { return Manager::GetState() == GameStateType::WaitingForDeal; }
-void HandBettingSystem::Click() { RoundServices::Get().PlayButtonClick(); }
-void HandBettingSystem::AnnounceBets() { MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f); }
 
 }  // namespace Poker

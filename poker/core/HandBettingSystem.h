@@ -49,10 +49,6 @@ class HandBettingSystem : public BettingSystem {
   // The end of a handler that acted, on the round's first press: the last win hidden, the cards too when asked,
   // and the pressed flag set as asked.
   void FirstPress(bool hideCards, bool setFlag);
-
-  static bool WaitingForDeal();
-  static void Click();
-  static void AnnounceBets();
 };
 
 }  // namespace Poker

@@ -1,6 +1,8 @@
 #include "poker/core/RoundAppHooks.h"
 
+#include "backend/BackendHooks.h"
 #include "foundation/AppHooks.h"
+#include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/WaitingForDealGameState.h"
 
@@ -14,6 +16,23 @@ void RoundAppHooks::Install() {
     return dynamic_cast<WaitingForDealGameState*>(state) != nullptr;
   };
   AppHooks::round.IsTurboDealing = [] { return GameStateManagerBehaviour::IsFastestSpeed(); };
+  AppHooks::round.Pause = &GameStateManagerBehaviour::Pause;
+  AppHooks::round.Unpause = &GameStateManagerBehaviour::Unpause;
+}
+
+void RoundAppHooks::InstallBackendHooks() {
+  using Common::Core::API::BackendHooks;
+  using Manager = GameStateManagerBehaviour;
+  BackendHooks::round.GetGameWinnings = [] {
+    DealingSystem* dealer = DealingSystem::GetInstance();
+    return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
+  };
+  BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
+  BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
+  BackendHooks::round.IsWaitingForDealPending = [] {
+    return Manager::GetPendingStateType() == GameStateType::WaitingForDeal;
+  };
+  BackendHooks::round.FinishCustomState = &Manager::FinishCustomState;
 }
 
 }  // namespace Poker

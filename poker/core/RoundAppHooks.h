@@ -7,6 +7,9 @@ namespace Poker {
 class RoundAppHooks {
  public:
   static void Install();
+  // Fills the backend's round hooks (BackendHooks::round), through which the score post reaches the round engine:
+  // the round's winnings, the returned bankroll, offline credits and the release of the waiting round.
+  static void InstallBackendHooks();
 };
 
 }  // namespace Poker

@@ -5,8 +5,8 @@
 // install a stand-in.
 //
 // Every operation has the answer of a game scene without any of them: no hub game frame (so rounds are never
-// posted), no game menu (game identifier -1), not the full app (so the trainer never holds a draw back), no sound
-// and no record. The low-credits alert and the volume go to the foundation's own UserAlert and
+// posted), no game menu (game identifier -1), not the full app (so the trainer never holds a draw back) and no
+// record. The low-credits alert, the sounds and the volume go to the foundation's own UserAlert and
 // AudioManagerBehaviour.
 #include <array>
 #include <string>
@@ -50,26 +50,26 @@ class RoundServices {
   // AudioManagerBehaviour::SetVolume with the level 0 to 3.
   virtual void SetAudioVolume(int level);
 
-  // --- the game's sound manager (AudioManagerBehaviour)
-  virtual void PlayDealCardSound() {}
-  virtual void PlayCardClick() {}
-  virtual void PlayButtonClick() {}
+  // --- the game's sound manager: each forwards to AudioManagerBehaviour (nothing without one in the scene)
+  virtual void PlayDealCardSound();
+  virtual void PlayCardClick();
+  virtual void PlayButtonClick();
   // The advice light's sound for a hold that is not the best.
-  virtual void PlayMissSound() {}
-  virtual void PlayBetMaxSound() {}
+  virtual void PlayMissSound();
+  virtual void PlayBetMaxSound();
   // One sound per hand of a multi-hand round, rising with the index when the dealer counts win sounds up.
-  virtual void PlayWinSound(int index) { (void)index; }
-  virtual void PlayDealWinSound() {}
+  virtual void PlayWinSound(int index);
+  virtual void PlayDealWinSound();
   // The manager's useEvalWinSounds: a sound per pay category instead of the counted ones.
-  virtual bool UseEvalWinSounds() { return false; }
-  virtual void PlayEvalWinSound(HandResultType result) { (void)result; }
-  virtual void PlayCreditsRollupSound(float seconds) { (void)seconds; }
-  virtual void PlayRoyalFlushSound() {}
-  virtual void StopRoyalFlushSound() {}
-  virtual void StopRollupSound() {}
+  virtual bool UseEvalWinSounds();
+  virtual void PlayEvalWinSound(HandResultType result);
+  virtual void PlayCreditsRollupSound(float seconds);
+  virtual void PlayRoyalFlushSound();
+  virtual void StopRoyalFlushSound();
+  virtual void StopRollupSound();
   // Ends the roll-up sound early (the count-up was jammed or is over).
-  virtual void SkipRollUpSound() {}
-  virtual void StopAllSounds() {}
+  virtual void SkipRollUpSound();
+  virtual void StopAllSounds();
 
   // --- the strategy trainer and the app around the game
   // A FullGameResponder exists: the game runs inside the full app, not as a scene on its own.

@@ -141,6 +141,7 @@ TEST_F(GameSessionTest, EveryScoreReplyBranch) {
     SCOPED_TRACE(c.name);
     round = RoundProbe{};
     UserAlert::ForceClose();
+    world.engine.Step();  // the closed alert goes at the end of the frame; a Show before then would refill it
     APIInterface::SetDailyScore(0);
     OpenSession(12, 5);
     const size_t sessionsBefore = world.backend.RequestsTo(Endpoint::GameSession).size();

@@ -55,6 +55,7 @@ TEST_F(HubServicesTest, TheVersionReplyPromptsAndHidesExactlyTheListedGames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UserAlert::ForceClose();
+    world.engine.Step();  // the closed alert goes at the end of the frame; a Show before then would refill it
     hidden.clear();
     world.backend.Reply(Endpoint::Version, ScriptedReply::Json(c.reply));
     MotherAPI::RequestVersionDetails();

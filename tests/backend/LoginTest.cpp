@@ -493,6 +493,7 @@ TEST(LoginTest, LogoutWaitsForTheUnpostedPointsAndAsksWhenTheirPostFails) {
     world.backend.Reply(Endpoint::PlayerPointsUpdate, ScriptedReply::Json(c.reply));
     const size_t postsBefore = world.backend.RequestsTo(Endpoint::PlayerPointsUpdate).size();
     UserAlert::ForceClose();
+    world.engine.Step();  // the closed alert goes at the end of the frame; a Show before then would refill it
     APIInterface::AttemptLogout();
     world.Settle();
     EXPECT_EQ(world.backend.RequestsTo(Endpoint::PlayerPointsUpdate).size(), postsBefore + (c.points > 0 ? 1 : 0));

@@ -18,12 +18,14 @@ struct PlayerBackend : Core::API::APIInterface::Backend {
   bool dev = false;
   int doNotSell = 0;
   bool connected = true;
+  std::string accountLevel;  // empty: an anonymous device account
 
   Core::API::UserDetailsResponse GetUser() override {
     Core::API::UserDetailsResponse user;
     user.qvid = qvid;
     user.dev = dev;
     user.doNotSell = doNotSell;
+    user.accountLevel = accountLevel;
     return user;
   }
   bool IsSessionValid() override { return false; }

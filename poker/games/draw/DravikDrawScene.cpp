@@ -6,6 +6,7 @@ namespace Poker::Draw {
 
 void BuildDravikRoot(Engine::Scene& scene) {
   DrawTableDesign design;
+  design.game = Common::Core::Game::QVDravikDraw;
   design.title = "DRAVIK DRAW POKER";
   design.hands = 10;
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};

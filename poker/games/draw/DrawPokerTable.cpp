@@ -4,12 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/BasicBetHandBettingSystem.h"
 #include "poker/core/BasicBetHandBettingSystemInterfaceBehaviour.h"
 #include "poker/core/DealingSystem.h"
@@ -26,6 +29,8 @@
 #include "poker/games/draw/DrawPaysPanel.h"
 #include "poker/games/draw/DrawTrainerPanel.h"
 #include "poker/trainer/returns/PaytableReturns.h"
+#include "shell/menu/GameMenu.h"
+#include "shell/standalone/StandaloneGameCreator.h"
 
 namespace Poker::Draw {
 
@@ -87,6 +92,26 @@ Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::Font
 
 // ---- the round engine ------------------------------------------------------------------------------------------
 
+// The game's sounds: the clips are named for the desktop's tone synthesiser (or a sound file of that name).
+void Sounds(GameObject& game) {
+  using Engine::AudioClip;
+  auto* audio = game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>();
+  audio->Source = game.AddComponent<Engine::AudioSource>();
+  audio->Source2 = game.AddComponent<Engine::AudioSource>();
+  audio->sound_press = AudioClip::Named("button_press");
+  audio->DealCardSound = AudioClip::Named("card_deal");
+  audio->CardClickSound = AudioClip::Named("card_click");
+  audio->BetMaxSound = AudioClip::Named("bet_max_press");
+  audio->RollupSound = AudioClip::Named("credits_rollup");
+  audio->RollUpEndSound = AudioClip::Named("rollup_end_click");
+  audio->RoyalFlushSound = AudioClip::Named("royal_win");
+  audio->DealWinSound = AudioClip::Named("deal_win");
+  audio->MissSound = AudioClip::Named("miss");
+  // One rising win sound per hand of the count, the tenth the empty hand.
+  for (int i = 0; i < 9; ++i) audio->Trans.push_back(AudioClip::Named("hand_win_" + std::to_string(i + 1)));
+  audio->Trans.push_back(AudioClip::Named("miss"));
+}
+
 struct Engine_ {
   BasicBetHandBettingSystem* bets = nullptr;
   DealingSystem* dealer = nullptr;
@@ -108,6 +133,7 @@ Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
   parts.dealer = game->AddComponent<DealingSystem>();
   // Every deal passes the pick screen; this table never opens its panel (no Pick button outside training).
   game->AddComponent<PickScreenInterfaceBehaviour>();
+  Sounds(*game);
   return parts;
 }
 
@@ -344,6 +370,10 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   TopBar(canvas, design, *screen);
   BottomBar(canvas, design, *screen, *panel);
   BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
+  // The scene's game for the frame and the backend, and its own start when it is opened without the hub.
+  GameObject* menu = scene.CreateRoot("GameMenu");
+  menu->AddComponent<Common::Core::UI::GameMenu>()->gameType = design.game;
+  menu->AddComponent<Common::Core::UI::StandaloneGameCreator>();
 }
 
 }  // namespace Poker::Draw

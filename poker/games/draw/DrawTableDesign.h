@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "foundation/catalogue/Game.h"
 #include "poker/core/GameFamily.h"
 
 namespace Poker::Draw {
 
 struct DrawTableDesign {
+  Common::Core::Game game = Common::Core::Game::Null;  // the catalogue game the scene plays
   const char* title = "";   // shown in the top bar
   int hands = 3;            // hand 0 is dealt; the others copy it
   std::vector<GameFamily> paytables;  // selectable, in display order; the highest return is the default

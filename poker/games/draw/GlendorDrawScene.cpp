@@ -6,6 +6,7 @@ namespace Poker::Draw {
 
 void BuildGlendorRoot(Engine::Scene& scene) {
   DrawTableDesign design;
+  design.game = Common::Core::Game::QVGlendorDraw;
   design.title = "GLENDOR DRAW POKER";
   design.hands = 3;
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5

@@ -6,6 +6,7 @@ namespace Poker::Draw {
 
 void BuildQuistelRoot(Engine::Scene& scene) {
   DrawTableDesign design;
+  design.game = Common::Core::Game::QVQuistelDraw;
   design.title = "QUISTEL DRAW POKER";
   design.hands = 5;
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/FacebookLoginSystem.h"
 #include "backend/UserAPI.h"
+#include "engine/platform/FakeSocialLogin.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -20,6 +22,7 @@
 #include "hub/app/AppConfig.h"
 #include "hub/rewrite/GameLoader.h"
 #include "hub/rewrite/Mother.h"
+#include "hub/universal/Mother.h"
 #include "tests/hub/HubWorld.h"
 
 using namespace Common::Mother;
@@ -194,6 +197,48 @@ TEST_F(AccountFormsTest, TheEmailChangeSendsOnlyANewValidAddress) {
   ASSERT_NE(Alert(), nullptr);
   EXPECT_EQ(Alert()->confirmLabel, "Sign In");
   EXPECT_FALSE(engine.Find("Mother/UpdateEmailInterface")->activeSelf());
+}
+
+TEST_F(AccountFormsTest, AFacebookRegistrationFillsTheFormFromTheProfileWithoutPasswords) {
+  Common::Core::API::FacebookUser user;
+  user.firstName = "Ann";
+  user.lastName = "Lee";
+  user.email = "ann@example.com";
+  Universal::App::Mother::Instance()->RegisterFacebookAccount(user);
+  ASSERT_NE(Alert(), nullptr);
+  EXPECT_EQ(UserAlert::Current()->heading, "Account");
+  EXPECT_TRUE(engine.IsDrawn("Mother/SignUpInterface"));
+  EXPECT_EQ(engine.TextOf(std::string(kSignUp) + "Last name/Text"), "Lee");
+  EXPECT_FALSE(engine.Find(std::string(kSignUp) + "Password")->activeSelf());
+  UserAlert::ForceClose();
+  engine.Step(2);
+  TypeInto(std::string(kSignUp) + "Nickname", "annie");
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "TermsToggle"));
+  journal.clear();
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "SignUpBtn"));
+  EXPECT_EQ(journal, std::vector<std::string>{"register Ann Lee ann@example.com annie  0"});
+  // Offline, a Facebook sign-in from the hub stops at the network alert.
+  UserAlert::ForceClose();
+  engine.Step(2);
+  SetConnected(false);
+  Universal::App::Mother::Instance()->LoginWithFacebook();
+  ASSERT_NE(Alert(), nullptr);
+  EXPECT_EQ(Alert()->message, "It appears your network connection could be causing a problem, please try again later.");
+}
+
+TEST_F(AccountFormsTest, AFacebookSignInFromTheHubHoldsTheBlockerUntilItEnds) {
+  auto& facebook = Engine::FakeSocialLogin::Use();
+  facebook.initSucceeds = true;
+  facebook.loginOutcome = Engine::FakeSocialLogin::Outcome::Cancelled;
+  Engine::GameObject* object = Engine::GameObject::Create("Facebook");
+  object->AddComponent<Common::Core::API::FacebookLoginSystem>();
+  engine.Step(3);
+  Universal::App::Mother::Instance()->LoginWithFacebook();
+  ASSERT_EQ(facebook.loginRequests.size(), 1u);
+  EXPECT_EQ(facebook.loginRequests[0], (std::vector<std::string>{"public_profile", "email"}));
+  // A cancelled sign-in ends the attempt: the blocker goes and the hub is usable again.
+  EXPECT_TRUE(engine.StepUntil([this] { return !engine.Find("Mother/RaycastBlockPanel")->activeSelf(); }, 30));
+  EXPECT_EQ(Common::Core::API::FacebookLoginSystem::instance()->loginComplete.Count(), 0u);
 }
 
 TEST(SignUpPromptTest, TheTextsFollowTheEditionAndTheGameCount) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UIBuild.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/accounts/AccountServices.h"
+#include "hub/accounts/AppTypeButtonController.h"
 #include "hub/accounts/BurgerMenu.h"
 #include "hub/accounts/BurgerMenuController.h"
 #include "hub/accounts/MotherContentManager.h"
@@ -78,6 +79,39 @@ TEST(StarsTest, NLightsNPlusOneStars) {
     row->SetStars(n);
     EXPECT_EQ(lit(), expected) << n;
   }
+}
+
+TEST(AppTypeButtonTest, TheButtonTakesTheLookOfTheEdition) {
+  using Controller = Universal::App::AppTypeButtonController;
+  using Common::Core::App;
+  Engine::Testing::Harness engine;
+  engine.LoadScene("Edition", [](Engine::Scene& scene) {
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+    Engine::Button* full = Engine::UI::NewButton(canvas, "Full", "ui_button", "", Engine::UI::At(0, 0, 10, 10));
+    auto* set = full->gameObject()->AddComponent<Controller>();
+    set->pokerBtn = Engine::Sprite::Named("ui_button_blue");
+    set->kenoBtn = Engine::Sprite::Named("ui_button_green");
+    set->pokerInactiveBtn = Engine::Sprite::Named("ui_button_gray");
+    set->kenoInactiveBtn = Engine::Sprite::Named("ui_button_teal");
+    set->pokerColour = Engine::Color::FromBytes(255, 0, 0);
+    set->kenoColour = Engine::Color::FromBytes(0, 0, 255);
+    Engine::Button* half = Engine::UI::NewButton(canvas, "Half", "ui_button", "", Engine::UI::At(0, 0, 10, 10));
+    auto* partial = half->gameObject()->AddComponent<Controller>();
+    partial->kenoBtn = Engine::Sprite::Named("ui_button_green");  // no poker sprite: the pair is not set
+    partial->kenoColour = Engine::Color::FromBytes(0, 0, 255);    // no poker colour: neither is used
+  });
+  auto* full = engine.Find("Canvas/Full")->GetComponent<Controller>();
+  EXPECT_EQ(engine.SpriteOf("Canvas/Full"), "ui_button_blue");  // the poker app's look, applied on enabling
+  full->Apply(App::AppType::Varnello);
+  EXPECT_EQ(engine.SpriteOf("Canvas/Full"), "ui_button_green");
+  EXPECT_EQ(full->btn->spriteState.disabledSprite.name, "ui_button_teal");
+  EXPECT_EQ(full->btn->image()->color, Engine::Color::FromBytes(0, 0, 255));
+  full->Apply(App::AppType::OrvixSales);  // every edition but the keno app looks like the poker app
+  EXPECT_EQ(engine.SpriteOf("Canvas/Full"), "ui_button_blue");
+  auto* half = engine.Find("Canvas/Half")->GetComponent<Controller>();
+  half->Apply(App::AppType::Varnello);
+  EXPECT_EQ(engine.SpriteOf("Canvas/Half"), "ui_button");
+  EXPECT_EQ(half->btn->image()->color, Engine::Color::white());
 }
 
 class PanelsTest : public ::testing::Test, public HubWorld {

@@ -82,9 +82,17 @@ TEST_F(LineAudioManagerTest, ItsVolumeReachesSourceAndLoopOnlyAndOtherLevelsGive
   EXPECT_EQ(audio->LoopSource->volume, 0.5f);
   EXPECT_EQ(audio->Source2->volume, 0.9f);
   EXPECT_EQ(audio->currentVolume, before);
-  // The round's volume seam reaches the scene's manager.
+  // The round's volume and sound seams reach the scene's manager.
   Poker::RoundServices::Get().SetAudioVolume(2);
   EXPECT_EQ(audio->Source->volume, 0.6f);
+  audio->Trans = {{"win0", 0.5f}};
+  audio->RollupSound = {"rollup", 1.0f};
+  audio->RollUpEndSound = {"rollup_end", 0.2f};
+  Poker::RoundServices::Get().PlayWinSound(0);
+  Poker::RoundServices::Get().PlayCreditsRollupSound(2.0f);
+  Poker::RoundServices::Get().StopRollupSound();  // a deal begins
+  EXPECT_EQ(AudioLog::PlayCount("win0"), 1);
+  EXPECT_EQ(AudioLog::PlayCount("rollup_end"), 1);
 }
 
 TEST_F(LineAudioManagerTest, LoopsTakeTheMainVolumeAndNumberedSoundsCountFromOne) {

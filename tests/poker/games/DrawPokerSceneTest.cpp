@@ -7,6 +7,11 @@
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/SwipeableObject.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -158,6 +163,28 @@ TEST(DrawPokerSceneTest, ASwipeTogglesEachCardItCrossesOnce) {
   EXPECT_FALSE(hand0->Cards[1]->IsHeld());
   EXPECT_FALSE(Poker::DealingSystem::GetInstance()->GetHand(1)->Cards[1]->IsHeld());
   EXPECT_FALSE(game.engine.IsDrawn(game.Hand(0, "Held1")));
+}
+
+TEST(DrawPokerSceneTest, AnIgnoredLayerInFrontStopsATapAndAnOffCardIsPassedOver) {
+  Game game(Poker::Draw::kGlendorRoot, Poker::Draw::BuildGlendorRoot);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  // A picture on layer 2 over the second card ends the walk there.
+  Engine::GameObject* hand = game.engine.Find(game.Hand(0, ""));
+  Engine::Image* cover = Engine::UI::NewImage(hand, "Cover", "ui_white", Engine::UI::At(0, 0, 10, 10), Engine::Color(1, 1, 1, 0.1f));
+  cover->gameObject()->SetLayer(Poker::SwipeableObject::kIgnoreRaycastLayer);
+  Engine::RectTransform::On(*cover->gameObject()).SetAnchoredPosition(
+      Engine::RectTransform::On(*game.engine.Find(game.Hand(0, "Card1"))).anchoredPosition());
+  game.engine.ClickAt(game.engine.ScreenCenterOf(game.Hand(0, "Card1")));
+  game.engine.Step();
+  const Poker::Hand* hand0 = Poker::DealingSystem::GetInstance()->GetHand(0);
+  EXPECT_FALSE(hand0->Cards[1]->IsHeld());
+  // A card whose button is off is not toggled.
+  game.engine.Find(game.Hand(0, "Card3"))->GetComponent<Engine::Button>()->interactable = false;
+  game.engine.ClickAt(game.engine.ScreenCenterOf(game.Hand(0, "Card3")));
+  game.engine.Step();
+  EXPECT_FALSE(hand0->Cards[3]->IsHeld());
+  EXPECT_EQ(hand0->CountHeld(), 0);
 }
 
 TEST(DrawPokerSceneTest, JamCommitsTheWholeWinAtOnce) {

@@ -1,0 +1,370 @@
+#include "shell/frame/GameUIController.h"
+
+#include <string>
+
+#include "backend/APIInterface.h"
+#include "backend/Connection.h"
+#include "backend/FirebaseDatabase.h"
+#include "backend/GameAPI.h"
+#include "backend/PlayerPointsAPI.h"
+#include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Str.h"
+#include "engine/io/Prefs.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/Messenger.h"
+#include "foundation/alerts/UserAlert.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/startup/App.h"
+#include "poker/core/BettingSystem.h"
+#include "poker/core/DealingSystem.h"
+#include "poker/core/GameStateController.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/Hand.h"
+#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "shell/frame/HeaderFinishGameToggle.h"
+#include "shell/menu/GameMenu.h"
+#include "shell/options/GameUIOptions.h"
+
+namespace Common::Mother::Universal::Game {
+
+using Common::Core::API::APIInterface;
+using Common::Core::API::Connection;
+using Common::Core::API::GameAPI;
+using Common::Core::API::PlayerPointsAPI;
+using Common::Core::Loading::New::Loader;
+using Poker::GameStateManagerBehaviour;
+using Poker::GameStateType;
+
+Engine::Event<GameUIController::PlayMode> GameUIController::OnPlayModeChanged;
+Engine::Event<bool> GameUIController::OnBecameVisible;
+Common::Core::Game GameUIController::ActiveGame = Common::Core::Game::Null;
+int GameUIController::GameID = -1;
+GameUIController::PlayMode GameUIController::CurrentPlayMode = PlayMode::Tracking;
+bool GameUIController::IsOnlineMode = false;
+
+namespace {
+
+struct ClassWide {
+  std::optional<GameUIController::GameSize> gameSize;
+  // Deals already added to the cloud profile's total since the last successful points post.
+  int dealsGivenToCloud = 0;
+};
+ClassWide classWide;
+
+const bool registered = Engine::Statics::Register([] {
+  classWide = {};
+  GameUIController::OnPlayModeChanged.Clear();
+  GameUIController::OnBecameVisible.Clear();
+  GameUIController::ActiveGame = Common::Core::Game::Null;
+  GameUIController::GameID = -1;
+  GameUIController::CurrentPlayMode = GameUIController::PlayMode::Tracking;
+  GameUIController::IsOnlineMode = false;
+});
+
+const char* NameOf(GameUIController::PlayMode mode) {
+  return mode == GameUIController::PlayMode::Training ? "Training" : "Tracking";
+}
+
+bool IsDeveloper() { return APIInterface::GetUser().dev; }
+
+bool PlayingBonusHands() {
+  Poker::GameStateController* controller = Poker::GameStateController::GetInstance();
+  return controller != nullptr && controller->IsPlayingBonusHands();
+}
+
+void ResetToTracking(GameUIController& frame) {
+  frame.SetTrackingMode();
+  if (frame.optionsController) frame.optionsController->SetTrackingMode();
+}
+
+void SizeTheGame(GameUIController& frame) { frame.SizeGame(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- class-wide
+
+GameUIController* GameUIController::Instance() { return Engine::InstanceSlot<GameUIController>::Get(); }
+
+GameUIController::GameSize GameUIController::Size() {
+  if (classWide.gameSize) return *classWide.gameSize;
+  if (ActiveGame == Common::Core::Game::Null) {
+    Engine::Log::Error("Game is NULL");
+    return GameSize::Standard;
+  }
+  GameUIController* frame = Instance();
+  if (frame != nullptr && frame->GetUIMode() == UIMode::Tablet) return GameSize::Wide;
+  classWide.gameSize = Common::Core::GameData::GetGameSize(ActiveGame);
+  return *classWide.gameSize;
+}
+
+Engine::Vector2 GameUIController::Scale() {
+  GameUIController* frame = Instance();
+  if (frame == nullptr) return {};
+  Engine::RectTransform* rect = frame->FrameRect();
+  const Engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+  const float factor = canvas != nullptr ? canvas->EffectiveScaleFactor() : 1.0f;
+  const Engine::Vector3 lossy = frame->gameObject()->lossyScale();
+  return {lossy.x * factor, lossy.y * factor};
+}
+
+bool GameUIController::CanChangeGameMode() {
+  if (GameStateManagerBehaviour::GetState() != GameStateType::WaitingForDeal) return false;
+  Poker::GameStateController* controller = Poker::GameStateController::GetInstance();
+  return controller == nullptr || controller->CanChangeGameMode();
+}
+
+void GameUIController::ShowFinishHandPrompt() { HeaderFinishGameToggle::ShowFinishHandPrompt(); }
+
+// ---------------------------------------------------------------- lifecycle
+
+void GameUIController::Awake() {
+  Engine::InstanceSlot<GameUIController>::Set(this);
+  if (const Common::Core::UI::GameMenu* menu = Common::Core::UI::GameMenu::GetInstance()) {
+    ActiveGame = menu->gameType;
+  } else {
+    // The frame expects the scene's game menu; without one it frames an unknown game, whose id is -1.
+    Engine::Log::Warning("GameUIController: no game menu in the scene");
+    ActiveGame = Common::Core::Game::Null;
+  }
+  GameID = Common::Core::GameData::GetGameId(ActiveGame);
+}
+
+void GameUIController::Start() {
+  SetVisible(false);
+  Initialised = true;
+}
+
+void GameUIController::OnEnable() {
+  canvas_ = gameObject()->GetComponent<Engine::CanvasGroup>();
+  networkHandle_ = Connection::onNetworkStateChange.Add([this](bool connected) { OnNetworkStateChanged(connected); });
+  stateHandle_ = GameStateManagerBehaviour::onStateChanged.Add([this](GameStateType state) { OnStateChanged(state); });
+  menuHandle_ = Common::Core::UI::GameMenu::onGameMenuStateChanged.Add([this](bool open) { OnGameMenuStateChanged(open); });
+  loadHandle_ = Loader::OnLoadingComplete.Add([this] { OnLoadingComplete(); });
+}
+
+void GameUIController::OnDisable() {
+  Connection::onNetworkStateChange.Remove(networkHandle_);
+  GameStateManagerBehaviour::onStateChanged.Remove(stateHandle_);
+  Common::Core::UI::GameMenu::onGameMenuStateChanged.Remove(menuHandle_);
+  Loader::OnLoadingComplete.Remove(loadHandle_);
+  CurrentPlayMode = PlayMode::Tracking;
+  if (optionsController) optionsController->SetTrackingMode();
+  ActiveGame = Common::Core::Game::Null;
+  classWide.gameSize.reset();
+  Engine::InstanceSlot<GameUIController>::Release(this);
+}
+
+void GameUIController::OnDestroy() { Engine::InstanceSlot<GameUIController>::Release(this); }
+
+Engine::RectTransform* GameUIController::FrameRect() {
+  if (!rectTransform_) rectTransform_ = gameObject()->GetComponent<Engine::RectTransform>();
+  return rectTransform_.Get();
+}
+
+bool GameUIController::Enabled() const { return canvas_ && canvas_->alpha > 0; }
+
+// ---------------------------------------------------------------- visibility and the wait for the game
+
+void GameUIController::SetVisible(bool visible) {
+  if (canvas_) canvas_->alpha = visible ? 1.0f : 0.0f;
+  OnBecameVisible.Raise(visible);
+}
+
+Engine::Routine GameUIController::ShowGameWhenReady(void (*completion)(GameUIController&)) {
+  while (Poker::DealingSystem::GetInstance() == nullptr) co_await Engine::NextFrame();
+  SetVisible(true);
+  OnNetworkStateChanged(Connection::IsConnected());
+  completion(*this);
+  CheckDeveloperPicks();
+}
+
+void GameUIController::OnLoadingComplete() { StartRoutine(ShowGameWhenReady(&ResetToTracking)); }
+
+void GameUIController::OnGameMenuStateChanged(bool open) {
+  if (!open) StartRoutine(ShowGameWhenReady(&SizeTheGame));
+  SetVisible(!open);
+}
+
+// ---------------------------------------------------------------- connection
+
+void GameUIController::OnNetworkStateChanged(bool connected) {
+  if (!Enabled() || !Initialised) return;
+  if (connected) {
+    if (CurrentPlayMode == PlayMode::Tracking) GameStateManagerBehaviour::DeactivateOfflineCredits();
+    if (!APIInterface::GetUser().IsAnon()) GameAPI::PostSessionRequest(GameID);
+    IsOnlineMode = true;
+  } else {
+    GameStateManagerBehaviour::ActivateOfflineCredits();
+    IsOnlineMode = false;
+  }
+}
+
+// ---------------------------------------------------------------- play modes
+
+void GameUIController::SetTrainingMode() {
+  CurrentPlayMode = PlayMode::Training;
+  GameStateManagerBehaviour::ActivateOfflineCredits();
+  if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
+    screen->SetTrainingMode(true);
+  OnPlayModeChanged.Raise(PlayMode::Training);
+}
+
+void GameUIController::SetTrackingMode() {
+  CurrentPlayMode = PlayMode::Tracking;
+  if (GameStateManagerBehaviour::GetInstance() != nullptr) GameStateManagerBehaviour::DeactivateOfflineCredits();
+  if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
+    screen->SetTrainingMode(false);
+  using Common::Core::Messenger;
+  using Common::Core::MessengerMessageType;
+  Messenger<float>::Broadcast(MessengerMessageType::ClosePickScreen, 0);
+  Messenger<float>::Broadcast(MessengerMessageType::ResetPickedCards, 0);
+  OnPlayModeChanged.Raise(PlayMode::Tracking);
+}
+
+GameUIController::PlayMode GameUIController::ToggleTrainingMode() {
+  if (!CanChangeGameMode()) {
+    ShowFinishHandPrompt();
+    return CurrentPlayMode;
+  }
+  if (CurrentPlayMode == PlayMode::Tracking) {
+    SetTrainingMode();
+  } else {
+    SetTrackingMode();
+  }
+  return CurrentPlayMode;
+}
+
+void GameUIController::CheckDeveloperPicks() {
+  if (!IsDeveloper() || CurrentPlayMode != PlayMode::Training) return;
+  if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
+    screen->SetTrainingMode(true);
+}
+
+void GameUIController::SetStoplightOverride() {
+  if (Common::Core::App::IsVarnello() || !APIInterface::HasStoplightOverride(GameID)) return;
+  const bool use = APIInterface::UseStoplight(GameID);
+  if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
+    screen->useStoplight = use;
+  Engine::Log::Info("Use Stoplight for ", Common::Core::NameOf(ActiveGame), "? ", use ? "True" : "False");
+  if (optionsController) optionsController->SetGameModeToggleEnabled(use);
+}
+
+// ---------------------------------------------------------------- the round
+
+void GameUIController::OnStateChanged(GameStateType state) {
+  if (state == GameStateType::WaitingForDeal) {
+    if (GameStateManagerBehaviour::GetPriorStateType() != GameStateType::None) OnHandComplete();
+    CheckDeveloperPicks();
+    return;
+  }
+  HeaderFinishGameToggle::HideFinishHandPrompt();
+  if (state == GameStateType::Dealing) OnHandBegin();
+}
+
+void GameUIController::OnHandBegin() {
+  const bool anonymous = APIInterface::GetUser().IsAnon();
+  Engine::Prefs::SetInt(kTotalHandsKey, Engine::Prefs::GetInt(kTotalHandsKey, 0) + 1);
+  if (anonymous) Engine::Prefs::SetInt(kTotalHandsAnonKey, Engine::Prefs::GetInt(kTotalHandsAnonKey, 0) + 1);
+
+  const int dealsBefore = PlayerPointsAPI::GetDealsSinceLastPost();
+  const bool bonusHands = PlayingBonusHands();
+  if (!bonusHands) {
+    PlayerPointsAPI::AddToPlayerPointsIfAllowed(1);
+    PlayerPointsAPI::AddToDealsSinceLastPost(1);
+  }
+
+  const bool tracked = APIInterface::IsSessionValid() && CurrentPlayMode == PlayMode::Tracking;
+  if (tracked) GameAPI::UpdateDealNumber();
+  if (!APIInterface::IsUserLoggedIn()) return;
+
+  if (dealsBefore >= PlayerPointsUpdateInterval) {
+    PlayerPointsAPI::PostStats();
+    AddDealsToCloudTotal(dealsBefore);
+  }
+  if (!tracked) return;
+
+  Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
+  const int bet = bets != nullptr ? bets->GetTotalBet() : GameStateManagerBehaviour::GetTotalBet();
+  GameAPI::totalBetOnRound = bet;
+  if (IsDeveloper() || bonusHands) return;
+  const int score = APIInterface::GetDailyScore() - bet;
+  GameAPI::SetLocalDailyScore(score);
+}
+
+void GameUIController::AddDealsToCloudTotal(int dealsBefore) {
+  // A successful post started the count again from 0; what the profile was given before belongs to that post.
+  if (dealsBefore < classWide.dealsGivenToCloud) classWide.dealsGivenToCloud = 0;
+  const int fresh = dealsBefore - classWide.dealsGivenToCloud;
+  classWide.dealsGivenToCloud = dealsBefore;
+  if (fresh > 0) Common::Firebase::FirebaseDatabase::SetDeals(fresh);
+}
+
+void GameUIController::OnHandComplete() {
+  if (APIInterface::GetUser().IsAnon() && Engine::Prefs::GetInt(kTotalHandsAnonKey, 0) > MaxAnonHands) {
+    Engine::Prefs::DeleteKey(kTotalHandsAnonKey);
+    using Common::Core::AppUI::Universal::UserAlert;
+    UserAlert::Show(
+        "Max Hands Reached",
+        Engine::Str("You have played ", MaxAnonHands,
+                    " without being signed in. Please sign in or register a new account."),
+        true, false, [] { Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false); }, {}, "Dismiss",
+        "Cancel");
+    return;
+  }
+
+  const int threshold = APIInterface::GetScreenTotal();
+  Engine::Log::Info(NameOf(CurrentPlayMode), " : ", threshold);
+  if (CurrentPlayMode == PlayMode::Training || threshold <= 0) return;
+
+  Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+  const int total = dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
+  if (total >= threshold) {
+    if (Engine::Application::isDebugBuild())
+      Engine::Log::Info("Big Hit! Total ", total, " is over the threshold of ", threshold);
+    AwardBigHit(total);
+  } else if (dealer != nullptr && APIInterface::GetScreenHand() >= 1) {
+    const int perHand = APIInterface::GetScreenHand();
+    for (size_t i = 0; i < dealer->Hands.size(); ++i) {
+      Poker::Hand* hand = dealer->Hands[i].Get();
+      if (hand == nullptr || hand->GetWinnings() < perHand) continue;
+      if (Engine::Application::isDebugBuild())
+        Engine::Log::Info("Hand ", i, " is big hit with winnings: ", hand->GetWinnings());
+      AwardBigHit(total);
+      break;
+    }
+  }
+
+  if (Engine::Prefs::GetInt(kReviewPromptedKey, 0) == 1) return;
+  if (++handsPlayedThisSession >= kReviewPromptHands) {
+    Loader::LoadAdditiveScene(Loader::AdditiveSceneType::Review, false, {});
+    handsPlayedThisSession = 0;
+  }
+}
+
+void GameUIController::AwardBigHit(int total) {
+  Common::UI::BigWinInfo info;
+  info.winnings = total;
+  info.debug = IsDeveloper();
+  if (Common::UI::BigWinInterface* screen = Common::UI::BigWinInterface::Instance()) {
+    screen->OnBigWinAwarded(info, 0);
+  } else {
+    // Without the big-win screen there is no picture to take; the hit is still the player's.
+    PostBigHit(info);
+  }
+}
+
+void GameUIController::PostBigHit(const Common::UI::BigWinInfo& info) {
+  APIInterface::PostBigHitScreenshot(info.base64Screenshot, Common::Core::UI::GameMenu::GetGameIdentifier(),
+                                     Size() == GameSize::Wide, info.winnings, info.debug);
+}
+
+void GameUIController::AddBonusBet(int bet) {
+  if (APIInterface::IsUserLoggedIn() && APIInterface::IsSessionValid() && CurrentPlayMode == PlayMode::Tracking)
+    GameAPI::AddToTotalBet(bet);
+}
+
+}  // namespace Common::Mother::Universal::Game

@@ -1,0 +1,99 @@
+#include "shell/options/GameUIOptions.h"
+
+#include "backend/APIInterface.h"
+#include "backend/UserAPI.h"
+#include "engine/core/Statics.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/Paytable.h"
+#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/trainer/engine/StoplightBinding.h"
+
+namespace Common::Mother::Universal::Game {
+
+using Common::Core::API::APIInterface;
+using Common::Core::API::UserAPI;
+
+std::function<void(bool)> GameUIOptions::LoadLoginInterface;
+
+namespace {
+const bool registered = Engine::Statics::Register([] { GameUIOptions::LoadLoginInterface = {}; });
+}  // namespace
+
+GameUIOptions::UserAccessLevel GameUIOptions::CurrentAccessLevel() {
+  return APIInterface::GetUser().IsAnon() ? UserAccessLevel::Anon : UserAccessLevel::Registered;
+}
+
+bool GameUIOptions::StoplightAvailable() {
+  const Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
+  const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+  return screen != nullptr && screen->useStoplight && paytable != nullptr &&
+         Common::Stoplight::StoplightBinding::HasStoplightFile(paytable->family);
+}
+
+const char* GameUIOptions::GameModeLabel(GameUIController::PlayMode mode) {
+  return mode == GameUIController::PlayMode::Training ? kExitTraining : kEnterTraining;
+}
+
+void GameUIOptions::Start() {
+  UpdateAvailableOptions(CurrentAccessLevel());
+  SetGameModeToggleEnabled(APIInterface::UseStoplight(GameUIController::GameID));
+}
+
+void GameUIOptions::OnEnable() {
+  if (gameModeBtn) gameModeBtn->onClick.AddListener([this] { ToggleGameMode(); });
+  if (paytablesBtn) paytablesBtn->onClick.AddListener([this] { ToggleWindow(paytableInterface.Get()); });
+  if (signInBtn) signInBtn->onClick.AddListener([] {
+    if (LoadLoginInterface) LoadLoginInterface(false);
+  });
+  if (signUpBtn) signUpBtn->onClick.AddListener([] {
+    if (LoadLoginInterface) LoadLoginInterface(true);
+  });
+  SetLabel(GameUIController::CurrentPlayMode);
+  loginHandle_ = UserAPI::onLogin.Add([this] { UpdateAvailableOptions(CurrentAccessLevel()); });
+  logoutHandle_ = UserAPI::onLogout.Add([this] { UpdateAvailableOptions(CurrentAccessLevel()); });
+  if (windowBackground) windowBackground->SetActive(false);
+}
+
+void GameUIOptions::OnDisable() {
+  for (const Engine::Ref<Engine::Button>* button : {&gameModeBtn, &paytablesBtn, &signInBtn, &signUpBtn})
+    if (*button) (*button)->onClick.RemoveAllListeners();
+  UserAPI::onLogin.Remove(loginHandle_);
+  UserAPI::onLogout.Remove(logoutHandle_);
+}
+
+void GameUIOptions::Show(const Engine::Ref<Engine::Button>& button, bool show) {
+  if (button) button->gameObject()->SetActive(show);
+}
+
+void GameUIOptions::SetLabel(GameUIController::PlayMode mode) {
+  if (gameModeBtnLabel) gameModeBtnLabel->text = GameModeLabel(mode);
+}
+
+void GameUIOptions::SetGameModeToggleEnabled(bool enabled) { Show(gameModeBtn, enabled); }
+
+void GameUIOptions::ToggleGameMode() {
+  GameUIController* frame = GameUIController::Instance();
+  SetLabel(frame != nullptr ? frame->ToggleTrainingMode() : GameUIController::CurrentPlayMode);
+}
+
+void GameUIOptions::UpdateAvailableOptions(UserAccessLevel level) {
+  Show(signInBtn, level == UserAccessLevel::Anon);
+  Show(signUpBtn, level == UserAccessLevel::Anon);
+  Show(gameModeBtn, StoplightAvailable());
+  Show(paytablesBtn, true);
+}
+
+void GameUIOptions::CloseAllWindows() {
+  if (paytableInterface) paytableInterface->SetActive(false);
+  if (windowBackground) windowBackground->SetActive(false);
+}
+
+void GameUIOptions::ToggleWindow(Engine::GameObject* window) {
+  const bool wasOpen = window != nullptr && window->activeSelf();
+  CloseAllWindows();
+  if (window == nullptr || wasOpen) return;
+  window->SetActive(true);
+  if (windowBackground) windowBackground->SetActive(true);
+}
+
+}  // namespace Common::Mother::Universal::Game

@@ -1,0 +1,94 @@
+// quendral-frame-shots FOLDER: opens Glendor Draw Poker through the loader with the in-game shell, as the hub
+// does, for an offline visitor, and renders it offscreen: FOLDER/frame-ready.png (tracking play), frame-training.png
+// (after the options' training button), frame-notice.png (a change refused during a hand) and frame-paytables.png.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/Offscreen.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/UIRenderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/UISystem.h"
+#include "foundation/catalogue/GameConfig.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/startup/FoundationScenes.h"
+#include "foundation/startup/FullGameResponder.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/games/draw/DrawPokerScenes.h"
+#include "shell/GameUIScene.h"
+#include "shell/ShellRoundServices.h"
+#include "shell/frame/GameUIController.h"
+
+namespace {
+
+using Manager = Poker::GameStateManagerBehaviour;
+using Common::Mother::Universal::Game::GameUIController;
+
+bool Save(Engine::Testing::Harness& engine, Engine::Offscreen& target, const std::string& path) {
+  engine.Step();
+  if (!target.SavePng(path)) return false;
+  std::printf("quendral-frame-shots: wrote %s\n", path.c_str());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: quendral-frame-shots FOLDER\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  Engine::Offscreen target(1280, 720);
+  if (!target.ready()) return 1;
+  Engine::FontLibrary fonts;
+  auto metrics = std::make_shared<Engine::TtfFontMetrics>(fonts);
+  Engine::FontMetrics::Install(metrics);
+  Engine::TextureCache textures(target.renderer(), fonts, {});
+  Engine::UIRenderer ui(target.renderer(), textures);
+  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&ui] { ui.Draw(); });
+
+  Common::Core::FoundationScenes::Register();
+  Poker::Draw::RegisterScenes();
+  Common::Mother::Universal::Game::GameUIScene::Register();
+  Common::Mother::Universal::Game::GameUIScene::InstallHooks();
+  Common::Mother::Universal::Game::ShellRoundServices services;
+  Poker::RoundServices::Install(&services);
+  engine.LoadScene("Start", [](Engine::Scene& scene) {
+    Common::Core::FoundationScenes::BuildLoader(scene);
+    scene.CreateRoot("FullGame")->AddComponent<Common::Init::FullGameResponder>();
+  });
+  engine.Step(2);
+
+  Common::Mother::Redesign::App::GameConfig config;
+  config.game = Common::Core::Game::QVGlendorDraw;
+  config.SetGameInformation(Common::Core::GameData::Find(config.game));
+  Common::Core::Loading::New::Loader::LoadGame(config);
+  engine.StepUntil([] { return GameUIController::Instance() && GameUIController::Instance()->Enabled(); }, 600);
+  engine.Step(30);
+  bool ok = Save(engine, target, folder + "/frame-ready.png");
+  GameUIController::Instance()->ToggleTrainingMode();
+  engine.Step(5);
+  ok = Save(engine, target, folder + "/frame-training.png") && ok;
+  engine.Click("Table/Bar/BetMax");
+  engine.Step(3);
+  GameUIController::Instance()->ToggleTrainingMode();
+  engine.Step(3);
+  ok = Save(engine, target, folder + "/frame-notice.png") && ok;
+  engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 600);
+  engine.Click("GameFrame/Footer/Paytables");
+  engine.Step(3);
+  ok = Save(engine, target, folder + "/frame-paytables.png") && ok;
+  Poker::RoundServices::Install(nullptr);
+  Engine::UISystem::RemoveDrawer(drawer);
+  Engine::FontMetrics::Install(nullptr);
+  return ok ? 0 : 1;
+}

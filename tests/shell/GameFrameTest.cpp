@@ -1,0 +1,184 @@
+// The game frame around a hub-launched draw poker game, played by mouse against the fake backend: the frame shows
+// once the game is ready, tracked rounds are posted and count toward points, the review prompt and big hits,
+// training play runs on offline credits, and an anonymous player is stopped past 100 hands.
+#include <gtest/gtest.h>
+
+#include "backend/APIInterface.h"
+#include "backend/Connection.h"
+#include "backend/FirebaseDatabase.h"
+#include "backend/GameAPI.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
+#include "engine/io/Prefs.h"
+#include "foundation/alerts/UserAlert.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace {
+
+using namespace ShellTesting;
+using Common::Core::API::APIInterface;
+using Common::Core::API::Endpoint;
+using Common::Core::API::GameAPI;
+using Common::Core::API::PlayerPointsAPI;
+using Common::Core::AppUI::Universal::UserAlert;
+using Manager = Poker::GameStateManagerBehaviour;
+using PlayMode = GameUIController::PlayMode;
+
+class GameFrameTest : public ::testing::Test {
+ protected:
+  void SignedInOnline(int screenTotal = 0, int screenHand = 0) {
+    shell.SetUser("b");
+    shell.SetConnected(true);
+    shell.ReplySession(5000, screenTotal, screenHand);
+    ASSERT_TRUE(shell.Launch());
+    ASSERT_TRUE(shell.world.WaitForRequests(Endpoint::GameSession, 1));
+  }
+  size_t Requests(Endpoint endpoint) const { return shell.world.backend.RequestsTo(endpoint).size(); }
+
+  ShellWorld shell;
+};
+
+TEST_F(GameFrameTest, ATrackedRoundIsPostedOnTheSessionCredits) {
+  SignedInOnline();
+  EXPECT_EQ(GameUIController::ActiveGame, Common::Core::Game::QVGlendorDraw);
+  EXPECT_EQ(GameUIController::GameID, ShellWorld::kGlendorId);
+  EXPECT_TRUE(GameUIController::IsOnlineMode);
+  EXPECT_EQ(GameUIController::CurrentPlayMode, PlayMode::Tracking);
+  ASSERT_EQ(Requests(Endpoint::GameSession), 1u);
+  EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+  EXPECT_EQ(Manager::GetCash(), 5000);
+  EXPECT_EQ(shell.engine.TextOf("GameFrame/Footer/GameMode/Label"), "Enter Training Mode");
+
+  ASSERT_TRUE(shell.PlayRound());
+  ASSERT_EQ(Requests(Endpoint::ScoreUpdate), 1u);
+  EXPECT_NE(shell.world.backend.RequestsTo(Endpoint::ScoreUpdate)[0].body.find("31"), std::string::npos);  // session
+  EXPECT_EQ(Manager::GetCash(), 4990);  // the bankroll of the answer
+  EXPECT_EQ(Engine::Prefs::GetInt(GameUIController::kTotalHandsKey, 0), 1);
+  EXPECT_EQ(Engine::Prefs::GetInt(GameUIController::kTotalHandsAnonKey, 0), 0);
+}
+
+TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
+  SignedInOnline(/*screenTotal=*/1, /*screenHand=*/1);
+  GameUIController* frame = shell.Frame();
+  ASSERT_EQ(frame->ToggleTrainingMode(), PlayMode::Training);
+  EXPECT_TRUE(Manager::IsUsingOfflineCredits());
+  EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits);
+  EXPECT_TRUE(shell.engine.IsDrawn("GameFrame/Header/Profile/Training"));
+  EXPECT_FALSE(shell.engine.IsDrawn("GameFrame/Header/Profile/Tracking"));
+  EXPECT_EQ(shell.engine.TextOf("GameFrame/Footer/GameMode/Label"), "Enter Training Mode");  // the frame alone
+
+  const int review = frame->handsPlayedThisSession;
+  ASSERT_TRUE(shell.PlayRound());
+  EXPECT_EQ(Requests(Endpoint::ScoreUpdate), 0u);
+  EXPECT_EQ(Requests(Endpoint::PostScreenshot), 0u);  // no big hit in training, whatever the win
+  EXPECT_EQ(frame->handsPlayedThisSession, review);  // nor a review count
+  EXPECT_NE(Manager::GetCash(), Manager::kOfflineCredits);  // the credits moved
+
+  ASSERT_EQ(frame->ToggleTrainingMode(), PlayMode::Tracking);
+  EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+}
+
+TEST_F(GameFrameTest, AChangeDuringAHandIsRefusedWithTheNotice) {
+  SignedInOnline();
+  ASSERT_TRUE(shell.engine.Click("Table/Bar/BetMax"));
+  shell.engine.Step(2);
+  ASSERT_NE(Manager::GetState(), Poker::GameStateType::WaitingForDeal);
+  EXPECT_EQ(shell.Frame()->ToggleTrainingMode(), PlayMode::Tracking);
+  EXPECT_TRUE(shell.engine.IsDrawn("GameFrame/Header/FinishHand"));
+  EXPECT_FALSE(shell.engine.IsDrawn("GameFrame/Header/Profile"));
+}
+
+TEST_F(GameFrameTest, TheAnonymousLimitStopsTheHundredAndFirstHand) {
+  struct Case {
+    int before;  // anonymous hands counted before the round
+    bool alert;
+  };
+  for (const Case c : {Case{98, false}, Case{99, false}, Case{100, true}}) {
+    SCOPED_TRACE(c.before);
+    ShellWorld world;
+    world.SetUser("a");
+    world.SetConnected(true);
+    world.ReplySession(5000, 0, 0);
+    ASSERT_TRUE(world.Launch());
+    Engine::Prefs::SetInt(GameUIController::kTotalHandsAnonKey, c.before);
+    ASSERT_TRUE(world.PlayRound());
+    world.engine.Step(3);
+    EXPECT_EQ(UserAlert::IsOpen(), c.alert);
+    if (c.alert) {
+      EXPECT_EQ(UserAlert::Current()->heading, "Max Hands Reached");
+      EXPECT_EQ(UserAlert::Current()->message,
+                "You have played 100 without being signed in. Please sign in or register a new account.");
+      EXPECT_FALSE(Engine::Prefs::HasKey(GameUIController::kTotalHandsAnonKey));
+    } else {
+      EXPECT_EQ(Engine::Prefs::GetInt(GameUIController::kTotalHandsAnonKey, 0), c.before + 1);
+    }
+  }
+}
+
+TEST_F(GameFrameTest, PointsArePostedEveryFifthDealAndTheCloudCountsEachDealOnce) {
+  SignedInOnline();
+  PlayerPointsAPI::SetMaxPlayerPoints(1000);
+  auto* cloud = shell.engine.Find("APIInterface")->AddComponent<Common::Firebase::FirebaseDatabase>();
+  cloud->userProfile.emplace();
+  PlayerPointsAPI::AddToDealsSinceLastPost(4 - PlayerPointsAPI::GetDealsSinceLastPost());
+  shell.world.backend.Reply(Endpoint::PlayerPointsUpdate, ScriptedReply::Status(500));
+
+  ASSERT_TRUE(shell.PlayRound());  // 4 counted before this deal: nothing posted
+  EXPECT_EQ(Requests(Endpoint::PlayerPointsUpdate), 0u);
+  EXPECT_EQ(cloud->userProfile->totalDeals, 0);
+
+  ASSERT_TRUE(shell.PlayRound());  // 5 before it: posted, and the cloud hears of 5 deals
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::PlayerPointsUpdate), 1u);
+  EXPECT_EQ(cloud->userProfile->totalDeals, 5);
+
+  ASSERT_TRUE(shell.PlayRound());  // the post failed: posted again, and only the one new deal reaches the cloud
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::PlayerPointsUpdate), 2u);
+  EXPECT_EQ(cloud->userProfile->totalDeals, 6);
+}
+
+TEST_F(GameFrameTest, ABigHitPostsTheRoundsTotalWin) {
+  // A per-hand threshold of 1 makes any winning hand a big hit; a total threshold out of reach leaves it to that.
+  SignedInOnline(/*screenTotal=*/1000000, /*screenHand=*/1);
+  for (int round = 0; round < 40 && Requests(Endpoint::PostScreenshot) == 0; ++round) {
+    ASSERT_TRUE(shell.PlayRound());
+    shell.world.Settle();
+  }
+  ASSERT_EQ(Requests(Endpoint::PostScreenshot), 1u);
+  const std::string body = shell.world.backend.RequestsTo(Endpoint::PostScreenshot)[0].body;
+  EXPECT_NE(body.find(std::to_string(ShellWorld::kGlendorId)), std::string::npos);
+}
+
+TEST_F(GameFrameTest, TheReviewPromptOpensOnTheHundredthTrackedHand) {
+  for (const bool askedBefore : {false, true}) {
+    SCOPED_TRACE(askedBefore);
+    ShellWorld world;
+    world.SetUser("b");
+    world.SetConnected(true);
+    world.ReplySession(5000, 1000000, 0);
+    ASSERT_TRUE(world.Launch());
+    if (askedBefore) Engine::Prefs::SetInt(GameUIController::kReviewPromptedKey, 1);
+    world.Frame()->handsPlayedThisSession = 99;
+    ASSERT_TRUE(world.PlayRound());
+    world.engine.Step(3);
+    EXPECT_EQ(world.Frame()->handsPlayedThisSession, askedBefore ? 99 : 0);
+    EXPECT_EQ(world.engine.log().Contains(Engine::LogLevel::Error, "Reference not found for type Review"), !askedBefore);
+  }
+}
+
+TEST_F(GameFrameTest, LosingTheConnectionSwitchesToOfflineCreditsAndBack) {
+  SignedInOnline();
+  shell.SetConnected(false);
+  Common::Core::API::Connection::onNetworkStateChange.Raise(false);
+  EXPECT_FALSE(GameUIController::IsOnlineMode);
+  EXPECT_TRUE(Manager::IsUsingOfflineCredits());
+  shell.SetConnected(true);
+  Common::Core::API::Connection::onNetworkStateChange.Raise(true);
+  ASSERT_TRUE(shell.world.WaitForRequests(Endpoint::GameSession, 2));  // a new session for the signed-in player
+  EXPECT_TRUE(GameUIController::IsOnlineMode);
+  EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "tests/shell/ShellWorld.h"
+
+#include "backend/APIInterface.h"
+#include "backend/BackendConfig.h"
+#include "backend/BackendHooks.h"
+#include "backend/LoginResponse.h"
+#include "backend/Persistence.h"
+#include "backend/ServerPing.h"
+#include "backend/UserDetailsResponse.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Str.h"
+#include "engine/platform/Device.h"
+#include "foundation/catalogue/GameConfig.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/startup/FoundationScenes.h"
+#include "foundation/startup/FullGameResponder.h"
+#include "poker/core/RoundAppHooks.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/games/draw/DrawPokerScenes.h"
+#include "shell/GameUIScene.h"
+
+namespace ShellTesting {
+
+using namespace Common::Core::API;
+using Common::Core::Loading::New::Loader;
+using Manager = Poker::GameStateManagerBehaviour;
+
+ShellWorld::ShellWorld() {
+  // The test's own digest texts (the app's come from its settings file).
+  (void)BackendConfig::SetScoreDigestTexts("Tq7pLmX", "z9K");
+  Common::Core::FoundationScenes::Register();
+  Poker::Draw::RegisterScenes();
+  Common::Mother::Universal::Game::GameUIScene::Register();
+  Common::Mother::Universal::Game::GameUIScene::InstallHooks();
+  Poker::RoundServices::Install(&services);
+  // The score post reaches the round engine as the app wires it.
+  Poker::RoundAppHooks::InstallBackendHooks();
+
+  Engine::Scene* startup = Engine::SceneManager::GetActiveScene();
+  Common::Core::FoundationScenes::BuildLoader(*startup);
+  Engine::GameObject* marker = startup->CreateRoot("FullGame");
+  Engine::DontDestroyOnLoad(marker);
+  marker->AddComponent<Common::Init::FullGameResponder>();
+  world.backend.Reply(Endpoint::ScoreUpdate, ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":4990,"dayscore":600})"));
+  world.backend.Reply(Endpoint::PlayerPointsUpdate, ScriptedReply::Json(R"({"success":true,"points":0})"));
+  world.backend.Reply(Endpoint::PostScreenshot, ScriptedReply::Json(R"({"success":true})"));
+  engine.Step(2);
+}
+
+ShellWorld::~ShellWorld() {
+  Poker::RoundServices::Install(nullptr);
+  BackendConfig::SetScoreDigestTexts("", "");
+}
+
+void ShellWorld::SetUser(const std::string& accountLevel, bool dev) {
+  LoginResponse login;
+  login.success = true;
+  login.qvid = 7;
+  login.token = "tok-1";
+  login.loginStamp = 99;
+  Persistence::SetLogin(login);
+  LoginRequest credentials;
+  credentials.username = "ann@example.com";
+  credentials.password = "pw";
+  Persistence::SetLoginCredentials(credentials);
+  UserDetailsResponse user;
+  user.success = true;
+  user.qvid = 7;
+  user.accountLevel = accountLevel;
+  user.dev = dev;
+  user.formattedName = "Ann";
+  Persistence::SetUserDetails(user);
+}
+
+void ShellWorld::SetConnected(bool connected) {
+  Engine::Device::SetInternetReachability(connected ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                    : Engine::NetworkReachability::NotReachable);
+  ServerPing::lastPingState = connected;
+}
+
+void ShellWorld::ReplySession(int credits, int screenTotal, int screenHand) {
+  world.backend.Reply(Endpoint::GameSession,
+                      ScriptedReply::Json(Engine::Str(R"({"success":true,"sessionid":31,"dealnum":4,"credits":")",
+                                                      credits, R"(","day":"261227","screenHand":)", screenHand,
+                                                      R"(,"screenTotal":)", screenTotal, R"(,"dayscore":500})")));
+}
+
+bool ShellWorld::WaitingForDeal() {
+  return Manager::GetState() == Poker::GameStateType::WaitingForDeal && !APIInterface::AwaitingScoreResponse() &&
+         engine.IsInteractable("Table/Bar/BetMax");
+}
+
+bool ShellWorld::Launch(Common::Core::Game game) {
+  Common::Mother::Redesign::App::GameConfig config;
+  config.game = game;
+  config.SetGameInformation(Common::Core::GameData::Find(game));
+  Loader::LoadGame(config);
+  return world.StepUntilReal([this] {
+    const Loader* loader = Loader::Instance();
+    return Frame() != nullptr && Frame()->Enabled() && loader != nullptr && !loader->IsLoadSlotTaken() &&
+           WaitingForDeal();
+  });
+}
+
+bool ShellWorld::PlayRound() {
+  if (!engine.Click("Table/Bar/BetMax")) return false;
+  if (!engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000)) return false;
+  if (!engine.Click("Table/Bar/Draw")) return false;
+  return world.StepUntilReal([this] { return WaitingForDeal(); });
+}
+
+}  // namespace ShellTesting

@@ -1,0 +1,45 @@
+#pragma once
+// A hub-launched poker game against the fake backend: the account world (engine, fake backend, facade, stores),
+// the loader, the shell's scene and hooks, the round engine wired to the backend as the app wires it, and the draw
+// poker games. Launch loads a game as the hub does (Loader::LoadGame), frame and all; PlayRound plays one round by
+// mouse (Bet Max deals by itself, Draw, the post answered).
+#include <string>
+
+#include "backend/ScoreUpdateResponse.h"
+#include "foundation/catalogue/Game.h"
+#include "shell/ShellRoundServices.h"
+#include "shell/frame/GameUIController.h"
+#include "tests/support/AccountWorld.h"
+
+namespace ShellTesting {
+
+using Common::Core::API::Testing::AccountWorld;
+using Common::Core::API::Testing::ScriptedReply;
+using Common::Mother::Universal::Game::GameUIController;
+
+class ShellWorld {
+ public:
+  static constexpr int kGlendorId = 17;
+
+  ShellWorld();
+  ~ShellWorld();
+
+  // The stored user: anonymous ("a"), or signed in ("b"), with a login token; dev marks a developer account.
+  void SetUser(const std::string& accountLevel, bool dev = false);
+  void SetConnected(bool connected);
+  // The session reply of the fake backend (credits, and the big-hit thresholds).
+  void ReplySession(int credits, int screenTotal, int screenHand);
+
+  // Loads Glendor Draw Poker as the hub does and steps until the frame shows the game waiting for a deal.
+  bool Launch(Common::Core::Game game = Common::Core::Game::QVGlendorDraw);
+  // One round by mouse: Bet Max (the full bet deals), Draw, then the wait for the post's answer.
+  bool PlayRound();
+  bool WaitingForDeal();
+  GameUIController* Frame() const { return GameUIController::Instance(); }
+
+  AccountWorld world;
+  Engine::Testing::Harness& engine = world.engine;
+  Common::Mother::Universal::Game::ShellRoundServices services;
+};
+
+}  // namespace ShellTesting
