@@ -1,6 +1,7 @@
 // quendral-table-shots SCENE FOLDER: plays one draw poker table by mouse through the test harness (Bet Max on a
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
-// -collected.png, the pictures a player sees at those moments.
+// -collected.png, the pictures a player sees at those moments; then it plays a hand in training play (the
+// trainer's panel shown, the jacks thrown away and Draw refused) for -training.png.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,7 +16,11 @@
 #include "engine/ui/UISystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "backend/APIInterface.h"
+#include "poker/core/RoundServices.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/trainer/light/StopLightInterfaceBehaviour.h"
+#include "poker/trainer/training/TrainingInterface.h"
 
 namespace {
 
@@ -28,6 +33,25 @@ bool Save(Engine::Testing::Harness& engine, Engine::Offscreen& target, const std
   std::printf("quendral-table-shots: wrote %s\n", path.c_str());
   return true;
 }
+
+// A registered player: the trainer judges registered players' draws only.
+struct RegisteredPlayer : Common::Core::API::APIInterface::Backend {
+  Common::Core::API::UserDetailsResponse GetUser() override {
+    Common::Core::API::UserDetailsResponse user;
+    user.qvid = 7;
+    user.accountLevel = "b";
+    return user;
+  }
+};
+
+// The full app in training play, as far as the round engine asks: the trainer judges the draws.
+struct TrainingPlay : Poker::RoundServices {
+  using Trainer = Common::Mother::Universal::Game::Training::TrainingInterface;
+  bool IsFullApp() override { return true; }
+  bool HasStoplight() override { return true; }
+  bool StoplightEnabled() override { return Trainer::StoplightEnabled(); }
+  bool VerifyHandWithStoplight(const Poker::HandSlots& cards) override { return Trainer::VerifyHandWithStoplight(cards); }
+};
 
 }  // namespace
 
@@ -77,6 +101,23 @@ int main(int argc, char** argv) {
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 2000);
   engine.Step(3);
   ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
+
+  TrainingPlay training;
+  RegisteredPlayer player;
+  Poker::RoundServices::Install(&training);
+  Common::Core::API::APIInterface::SetBackend(&player);
+  Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()->ActivateTrainingMode();
+  engine.Step(2);
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+      {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+  engine.Click("Table/Bar/Deal");
+  engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+  engine.Click("Table/Hands/Hand0/Card1");
+  engine.Click("Table/Bar/Draw");  // refused: the light shows red and the jacks as the hold to keep
+  engine.Step(3);
+  ok = Save(engine, target, folder + "/" + scene + "-training.png") && ok;
+  Poker::RoundServices::Install(nullptr);
+  Common::Core::API::APIInterface::SetBackend(nullptr);
   Engine::UISystem::RemoveDrawer(drawer);
   Engine::FontMetrics::Install(nullptr);
   return ok ? 0 : 1;

@@ -84,10 +84,10 @@ void Lamps(GameObject* content, StopLightInterfaceBehaviour& panel, Common::Stop
   Engine::Ref<GameObject>* lights[] = {&light->red, &light->yellow, &light->green};
   for (int i = 0; i < 3; ++i) {
     // A dark socket under each lamp, so an unlit lamp still reads as a lamp.
-    Engine::UI::NewImage(housing->gameObject(), std::string("Socket") + kLampNames[i], "ui_round",
+    Engine::UI::NewImage(housing->gameObject(), std::string("Socket") + kLampNames[i], "ui_circle",
                          At(Anchor::Top, 0, -8 - 42.0f * static_cast<float>(i), kLampSize, kLampSize),
                          Color(0.2f, 0.2f, 0.22f, 1));
-    Engine::Image* lamp = Engine::UI::NewImage(housing->gameObject(), kLampNames[i], "ui_round",
+    Engine::Image* lamp = Engine::UI::NewImage(housing->gameObject(), kLampNames[i], "ui_circle",
                                                At(Anchor::Top, 0, -8 - 42.0f * static_cast<float>(i), kLampSize, kLampSize),
                                                kLampColors[i]);
     lamp->gameObject()->SetActive(false);
@@ -117,8 +117,11 @@ void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Colo
   Engine::UI::NewImage(p, "Back", "ui_panel", Engine::UI::Fill());
   Engine::UI::NewText(p->Find("Back"), "Title", "STRATEGY TRAINER", At(Anchor::TopLeft, 70, -6, 250, 24), Style(16, accent));
 
+  // Everything the panel switches on and off by itself lives in the body, so that hiding the panel (its direct
+  // children) hides it all in tracked play.
+  GameObject* body = Engine::UI::NewRect(p, "Body", Engine::UI::Fill())->gameObject();
   // What the advice light shows: lamps, small cards, its statistics.
-  GameObject* enabled = Engine::UI::NewRect(p, "Enabled", Engine::UI::Fill())->gameObject();
+  GameObject* enabled = Engine::UI::NewRect(body, "Enabled", Engine::UI::Fill())->gameObject();
   panel->stoplightEnabledContent = enabled;
   Common::Stoplight::TrainingTrafficLightController* trafficLight = nullptr;
   Lamps(enabled, *panel, trafficLight);
@@ -129,22 +132,23 @@ void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Colo
     back->interactable = false;
     panel->miniBacks.emplace_back(back);
   }
-  GameObject* lightStats = Engine::UI::NewRect(enabled, "Stats", At(Anchor::TopLeft, kStatsLeft, -30, 112, 80))->gameObject();
-  panel->totalHandsLabel = StatLine(lightStats, "Played", 0, "PLAYED");
-  panel->playedCorrectlyLabel = StatLine(lightStats, "Correct", -24, "CORRECT");
-  panel->percentCorrectLabel = StatLine(lightStats, "Percent", -48, "SCORE");
+  // Where the training window's statistics lie over them, line for line, so none of them peeks out.
+  GameObject* lightStats = Engine::UI::NewRect(enabled, "Stats", At(Anchor::TopLeft, kStatsLeft - 4, -26, 116, 140))->gameObject();
+  panel->totalHandsLabel = StatLine(lightStats, "Played", -4, "PLAYED");
+  panel->playedCorrectlyLabel = StatLine(lightStats, "Correct", -28, "CORRECT");
+  panel->percentCorrectLabel = StatLine(lightStats, "Percent", -52, "SCORE");
 
-  GameObject* disabled = Engine::UI::NewRect(p, "Disabled", Engine::UI::Fill())->gameObject();
+  GameObject* disabled = Engine::UI::NewRect(body, "Disabled", Engine::UI::Fill())->gameObject();
   panel->stoplightDisabledContent = disabled;
   panel->disabledStoplightText = Engine::UI::NewText(disabled, "Text", "", At(Anchor::TopLeft, 70, -34, 356, 62),
                                                      Style(15, kCream, Engine::TextAnchor::MiddleCenter));
 
-  Engine::Image* cover = Engine::UI::NewImage(p, "Cover", "ui_round", At(Anchor::TopLeft, 8, -28, kWidth - 16, 112), kCoverColor);
+  Engine::Image* cover = Engine::UI::NewImage(body, "Cover", "ui_round", At(Anchor::TopLeft, 8, -28, kWidth - 16, 112), kCoverColor);
   cover->gameObject()->SetActive(false);
   panel->disabledStoplightPanel = cover->gameObject();
 
   // The training window: it judges every draw and keeps the training statistics.
-  GameObject* window = Engine::UI::NewRect(p, "Window", Engine::UI::Fill())->gameObject();
+  GameObject* window = Engine::UI::NewRect(body, "Window", Engine::UI::Fill())->gameObject();
   auto* training = window->AddComponent<Training::TrainingInterface>();
   window->AddComponent<Training::TrainingModeWindowController>();
   training->trafficLight = trafficLight;
@@ -182,7 +186,7 @@ void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Colo
   Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", At(Anchor::TopLeft, 70, -34, 356, 80),
                                              Style(20, accent, Engine::TextAnchor::MiddleCenter));
   training->betMaxNag = betMax->gameObject();
-  Engine::Text* unavailable = Engine::UI::NewText(window, "UnavailableNag", "", At(Anchor::TopLeft, 70, -34, 356, 80),
+  Engine::Text* unavailable = Engine::UI::NewText(window, "UnavailableNag", "NO ADVICE FOR\nTHIS PAYTABLE", At(Anchor::TopLeft, 70, -34, 356, 80),
                                                   Style(15, kCream, Engine::TextAnchor::MiddleCenter));
   training->stoplightUnavailableNag = unavailable->gameObject();
 

@@ -2,11 +2,12 @@
 // DrawTrainerPanel: the strategy trainer of a draw poker table, in the left column under the pays panel. It is
 // the frame's training-mode panel: hidden in tracked play, shown when the shell switches to training.
 //
-// Object paths: "Table/Trainer" (the panel), ".../Enabled/Lamps/Red|Yellow|Green" (the light, shared by the
-// advice light and the training window), ".../Enabled/Minis/Mini<slot>" (the light's small cards),
-// ".../Enabled/Stats/Played|Correct|Percent" (the light's statistics), ".../Window" (the training window),
-// ".../Window/BestHold/Card<slot>", ".../Window/Stats/Played|Correct|Percent|Reset", ".../Window/BetMaxNag",
-// ".../Window/UnavailableNag", ".../Disabled/Text", ".../Cover", ".../Switch", ".../Exit".
+// Object paths: "Table/Trainer" (the panel), "Table/Trainer/Switch", "Table/Trainer/Exit", and under
+// "Table/Trainer/Body": "Enabled/Lamps/Red|Yellow|Green" (the light, shared by the advice light and the training
+// window), "Enabled/Minis/Mini<slot>" (the light's small cards), "Enabled/Stats/Played|Correct|Percent" (the
+// light's statistics), "Window" (the training window), "Window/BestHold/Card<slot>",
+// "Window/Stats/Played|Correct|Percent|Reset", "Window/BetMaxNag", "Window/UnavailableNag", "Disabled/Text",
+// "Cover".
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 

@@ -163,15 +163,19 @@ void NoStoplightOverride::OnEnable() { Invoke("CheckIfStoplightExists", [this] {
 void NoStoplightOverride::OnDisable() {
   CancelInvoke("CheckIfStoplightExists");
   if (listenerActive) {
-    Poker::Wire<M::CheckStopLight>(false, {this, [this](const float& f) { OverrideStoplight(f); }});
+    Listen(false);
     listenerActive = false;
   }
+}
+
+void NoStoplightOverride::Listen(bool add) {
+  Poker::Wire<M::CheckStopLight>(add, {this, [this](const float& f) { OverrideStoplight(f); }});
 }
 
 void NoStoplightOverride::CheckIfStoplightExists() {
   if (Common::Stoplight::StopLightInterfaceBehaviour::GetInstance() != nullptr || listenerActive) return;
   listenerActive = true;
-  Poker::Wire<M::CheckStopLight>(true, {this, [this](const float& f) { OverrideStoplight(f); }});
+  Listen(true);
 }
 
 void NoStoplightOverride::OverrideStoplight(float) {

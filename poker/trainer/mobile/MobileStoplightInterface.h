@@ -65,6 +65,9 @@ class NoStoplightOverride : public Engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void Listen(bool add);
 };
 
 }  // namespace Common::Mobile

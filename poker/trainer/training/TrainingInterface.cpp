@@ -79,16 +79,19 @@ void TrainingInterface::OnEnable() {
   Engine::InstanceSlot<TrainingInterface>::Set(this);
   stateHandle_ = Manager::onStateChanged.Add([this](Poker::GameStateType s) { OnStateChanged(s); });
   betMaxHandle_ = Poker::BettingSystem::onBetMax.Add([this](bool betMax) { OnBetMax(betMax); });
-  Poker::Wire<M::EnableStopLight>(true, {this, [this](const bool& b) { useBonusFamily = b; }});
-  Poker::Wire<M::UpdateBetPreviews>(true, {this, [this](const float&) { OnOpen(); }});
+  Listen(true);
+}
+
+void TrainingInterface::Listen(bool add) {
+  Poker::Wire<M::EnableStopLight>(add, {this, [this](const bool& b) { useBonusFamily = b; }});
+  Poker::Wire<M::UpdateBetPreviews>(add, {this, [this](const float&) { OnOpen(); }});
 }
 
 void TrainingInterface::OnDisable() {
   Engine::InstanceSlot<TrainingInterface>::Release(this);
   Manager::onStateChanged.Remove(stateHandle_);
   Poker::BettingSystem::onBetMax.Remove(betMaxHandle_);
-  Poker::Wire<M::EnableStopLight>(false, {this, [this](const bool& b) { useBonusFamily = b; }});
-  Poker::Wire<M::UpdateBetPreviews>(false, {this, [this](const float&) { OnOpen(); }});
+  Listen(false);
 }
 
 // ---- availability

@@ -67,6 +67,7 @@ class TrainingInterface : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
+  void Listen(bool add);
   void OnStateChanged(Poker::GameStateType state);
   void OnBetMax(bool betMax);
   Engine::EventHandle stateHandle_{};

@@ -46,7 +46,7 @@ struct TrainingServices : RoundTest::StubServices {
   void PlayMissSound() override { ++missSounds; }
 };
 
-constexpr const char* kTrainer = "Table/Trainer/";
+constexpr const char* kTrainer = "Table/Trainer/Body/";
 
 class Table {
  public:
@@ -66,6 +66,7 @@ class Table {
       scene.CreateRoot("App")->AddComponent<Common::Init::FullGameResponder>();
     });
     engine.Step(6);
+    EXPECT_FALSE(engine.IsDrawn("Table/Trainer/Body/Enabled/Lamps"));  // tracked play shows no trainer
     StopLightInterfaceBehaviour::GetInstance()->ActivateTrainingMode();  // as the shell does
     engine.Step(2);
   }
@@ -119,9 +120,9 @@ TEST(DrawTrainerTest, TrainingRefusesANonGreenDrawOnceAndPassesAGreenOne) {
   // Throwing the jacks away: refused at the first press, with the light and the best hold shown.
   EXPECT_FALSE(table.PressDraw());
   EXPECT_EQ(table.LitLamps(), "Red");
-  EXPECT_EQ(table.engine.Find("Table/Trainer/Window/BestHold/Card0")->GetComponent<Engine::Image>()->color,
+  EXPECT_EQ(table.engine.Find("Table/Trainer/Body/Window/BestHold/Card0")->GetComponent<Engine::Image>()->color,
             Engine::Color::white());  // the jacks are the hold to keep
-  EXPECT_NE(table.engine.Find("Table/Trainer/Window/BestHold/Card1")->GetComponent<Engine::Image>()->color,
+  EXPECT_NE(table.engine.Find("Table/Trainer/Body/Window/BestHold/Card1")->GetComponent<Engine::Image>()->color,
             Engine::Color::white());
   EXPECT_EQ(table.Text("Window/Stats/Played"), "1");
   EXPECT_EQ(table.Text("Window/Stats/Correct"), "0");
@@ -165,7 +166,7 @@ TEST(DrawTrainerTest, TheTrainingStatsResetAfterTheAlertIsConfirmed) {
   StopLightInterfaceBehaviour::GetInstance()->ActivateTrainingMode();
   table.engine.Step(2);
   EXPECT_EQ(table.Text("Window/Stats/Percent"), "71%");
-  ASSERT_TRUE(table.engine.Click("Table/Trainer/Window/Stats/Reset"));
+  ASSERT_TRUE(table.engine.Click("Table/Trainer/Body/Window/Stats/Reset"));
   const auto* shown = Common::Core::AppUI::Universal::UserAlert::Current();
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(shown->onConfirm);
