@@ -1,6 +1,7 @@
 // quendral-table-shots SCENE FOLDER: plays one draw poker table by mouse through the test harness (Bet Max on a
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
-// -collected.png, the pictures a player sees at those moments.
+// -collected.png, the pictures a player sees at those moments. Halvory_ROOT deals with a multiplier of 5 revealed
+// on the third card, and adds -reveal.png while the reveal spins.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,7 +16,10 @@
 #include "engine/ui/UISystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "foundation/PublicMessenger.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/halvory/HalvoryScenes.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ bool Save(Engine::Testing::Harness& engine, Engine::Offscreen& target, const std
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT FOLDER\n");
+    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Halvory_ROOT FOLDER\n");
     return 2;
   }
   const std::string scene = argv[1];
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
   Engine::SceneBuilder build = scene == Poker::Draw::kGlendorRoot   ? Poker::Draw::BuildGlendorRoot
                                : scene == Poker::Draw::kQuistelRoot ? Poker::Draw::BuildQuistelRoot
                                : scene == Poker::Draw::kDravikRoot  ? Poker::Draw::BuildDravikRoot
+                               : scene == Games::Poker::Halvory::kHalvoryRoot ? Games::Poker::Halvory::BuildHalvoryRoot
                                                                     : Engine::SceneBuilder{};
   if (!build) {
     std::fprintf(stderr, "quendral-table-shots: no table is named %s\n", scene.c_str());
@@ -65,7 +70,18 @@ int main(int argc, char** argv) {
   using S = Poker::Card::Suit;
   Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
       {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+  auto* halvory = dynamic_cast<Games::Poker::Halvory::HalvoryDealingSystem*>(Poker::DealingSystem::GetInstance());
+  if (halvory != nullptr) {
+    using P = Common::Core::PublicMessengerMessageType;
+    Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(5);
+    halvory->multiplyCard = 2;
+  }
   engine.Click("Table/Bar/BetMax");  // deals at once
+  if (halvory != nullptr) {
+    engine.StepUntil([halvory] { return halvory->pauseDealing; }, 600);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-reveal.png") && ok;
+  }
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
   engine.Click("Table/Hands/Hand0/Card0");
   engine.Swipe("Table/Hands/Hand0/Card2", "Table/Hands/Hand0/Card3");
