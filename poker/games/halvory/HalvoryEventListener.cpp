@@ -156,7 +156,11 @@ void HalvoryEventListener::AnimateBonusMultiply(int m) {
   for (size_t i = 0; i < kSpriteValues.size(); ++i) {
     if (kSpriteValues[i] != m || !multiplySprites[i].build) continue;
     Engine::GameObject* sprite = Engine::Instantiate(multiplySprites[i], gameObject());
-    if (spot != nullptr) sprite->SetPosition(spot->position());
+    if (spot != nullptr) {
+      // The same pivot as the spot, so the sprite covers the spot rather than sitting on its pivot point.
+      Engine::RectTransform::On(*sprite).pivot = Engine::RectTransform::On(*spot).pivot;
+      sprite->SetPosition(spot->position());
+    }
     multiplySpriteInstance = sprite;
   }
 }
