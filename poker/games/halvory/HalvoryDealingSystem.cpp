@@ -70,9 +70,9 @@ void HalvoryDealingSystem::PickMultiplier() {
   multiply = MultiplierForRoll(roll);
 }
 
-bool HalvoryDealingSystem::StopForReveal() {
-  if (multiply <= 1 || NextCard != multiplyCard || multiplyBet <= 0) return false;
-  PublicMessengerMessage<P::HalvoryTriggerMultiplier>::Broadcast(HalvoryCardMultiply{multiply, NextCard});
+bool HalvoryDealingSystem::StopDealBefore(int slot) {
+  if (multiply <= 1 || slot != multiplyCard || multiplyBet <= 0) return false;
+  PublicMessengerMessage<P::HalvoryTriggerMultiplier>::Broadcast(HalvoryCardMultiply{multiply, slot});
   pauseDealing = true;
   return true;
 }
@@ -85,7 +85,7 @@ void HalvoryDealingSystem::UpdateDeal() {
   TimePerCard = GetTimePerCard();
   if (!(TimePerCard < AccumulatedTime)) return;
   if (NextCard <= 4) {
-    if (StopForReveal()) return;  // the time stays accumulated: the held-back card comes with the resume
+    if (StopDealBefore(NextCard)) return;  // the time stays accumulated: the held-back card comes with the resume
     MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
     ++NextCard;
   } else if (NextHand < GetHandsToDealTo()) {
@@ -96,24 +96,6 @@ void HalvoryDealingSystem::UpdateDeal() {
   }
   AccumulatedTime = 0;
   if (TimePerCard == 0 && NextHand < GetHandsToDealTo()) FinishDealingInstantly();
-}
-
-void HalvoryDealingSystem::FinishDealingInstantly() {
-  bFinishingInstantly = true;
-  while (NextHand < GetHandsToDealTo()) {
-    for (; NextCard <= 4; ++NextCard) {
-      if (StopForReveal()) return;
-      MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
-    }
-    ListenForDealEvaluation(true, true);
-    MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
-    if (bRoyalFlushesDealt) ++NextHand;
-    NextCard = 0;
-  }
-  if (!bSkipEnd) {
-    PublicMessengerMessage<P::FinalCardDealt>::Broadcast(true);
-    Manager::SetState(::Poker::GameStateType::WaitingForDraw);
-  }
 }
 
 void HalvoryDealingSystem::OnStartPimsell(bool) {

@@ -30,7 +30,8 @@ class HalvoryDealingSystem : public ::Poker::DealingSystem {
   void OnAwake() override;
   void BeginDealing() override;
   void UpdateDeal() override;
-  void FinishDealingInstantly() override;
+  // The instant deal is the engine's, stopping here before the reveal's card.
+  bool StopDealBefore(int slot) override;
   void OnEnableComplete() override;
   void OnDisableComplete() override;
 
@@ -44,8 +45,6 @@ class HalvoryDealingSystem : public ::Poker::DealingSystem {
   int GetRandom(int max);
 
  private:
-  // Stops before the reveal's card: true when the deal is now paused.
-  bool StopForReveal();
   void Listen(bool add);
 };
 

@@ -64,6 +64,14 @@ int HalvoryHandBettingSystem::GetTotalBet() {
   return BasicBetHandBettingSystem::GetTotalBet() + GetTotalMultiplyBets();
 }
 
+void HalvoryHandBettingSystem::AfterPress(bool changed) {
+  if (changed) {
+    SetBet();
+    MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
+  }
+  FirstPress(true, true);
+}
+
 void HalvoryHandBettingSystem::BetPerHandClicked() {
   Engine::Log::Info("Bet Per Hand:", BetPerHand, " MultiplyBet:", MultiplyBet);
   if (WaitingForDeal()) {
@@ -89,11 +97,7 @@ void HalvoryHandBettingSystem::BetPerHandClicked() {
       HalvoryAudioManager::PlayBetPerHand(1);
       changed = true;
     }
-    if (changed) {
-      SetBet();
-      MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
-    }
-    FirstPress(true, true);
+    AfterPress(changed);
   }
   MessengerMessage<M::HideGameOver>::Broadcast(true);
 }
@@ -114,11 +118,7 @@ void HalvoryHandBettingSystem::SelectHandsClicked() {
       HalvoryAudioManager::PlaySelectHands(1);
       changed = true;
     }
-    if (changed) {
-      SetBet();
-      MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
-    }
-    FirstPress(true, true);
+    AfterPress(changed);
   }
   MessengerMessage<M::HideGameOver>::Broadcast(true);
 }
