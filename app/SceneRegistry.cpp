@@ -47,6 +47,7 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/GameUIOptions.h"
+#include "poker/games/halvory/HalvoryScenes.h"
 
 namespace SceneRegistry {
 
@@ -219,6 +220,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
+  Games::Poker::Halvory::RegisterScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();

@@ -260,6 +260,7 @@ void DealingSystem::FinishDealingInstantly() {
   bFinishingInstantly = true;
   while (NextHand < GetHandsToDealTo()) {
     for (; NextCard <= 4; ++NextCard) {
+      if (StopDealBefore(NextCard)) return;
       MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
     }
     ListenForDealEvaluation(true, true);

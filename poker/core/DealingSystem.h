@@ -114,6 +114,9 @@ class DealingSystem : public Engine::Behaviour {
   virtual void HideOtherHands(int slot);
   virtual void ShowOtherHands(int slot, const Card& card);
   virtual std::shared_ptr<Pack> CreatePack();
+  // A variant that holds the deal back before a card (a feature reveals on its place) answers true and has
+  // stopped the deal; the instant deal then returns at once. The plain deal never stops.
+  virtual bool StopDealBefore(int slot) { return (void)slot, false; }
 
   // ================================================================ plain operations
   // The scene's dealing system, set when it wakes; nullptr in a scene without one.

@@ -1,7 +1,8 @@
 // quendral-table-shots SCENE FOLDER: plays one draw poker table by mouse through the test harness (Bet Max on a
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
 // -collected.png, the pictures a player sees at those moments; then it plays a hand in training play (the
-// trainer's panel shown, the jacks thrown away and Draw refused) for -training.png.
+// trainer's panel shown, the jacks thrown away and Draw refused) for -training.png. Halvory_ROOT deals with a
+// multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,8 +18,11 @@
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "backend/APIInterface.h"
+#include "foundation/PublicMessenger.h"
 #include "poker/core/RoundServices.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/training/TrainingInterface.h"
 
@@ -57,7 +61,7 @@ struct TrainingPlay : Poker::RoundServices {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT FOLDER\n");
+    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Halvory_ROOT FOLDER\n");
     return 2;
   }
   const std::string scene = argv[1];
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
   Engine::SceneBuilder build = scene == Poker::Draw::kGlendorRoot   ? Poker::Draw::BuildGlendorRoot
                                : scene == Poker::Draw::kQuistelRoot ? Poker::Draw::BuildQuistelRoot
                                : scene == Poker::Draw::kDravikRoot  ? Poker::Draw::BuildDravikRoot
+                               : scene == Games::Poker::Halvory::kHalvoryRoot ? Games::Poker::Halvory::BuildHalvoryRoot
                                                                     : Engine::SceneBuilder{};
   if (!build) {
     std::fprintf(stderr, "quendral-table-shots: no table is named %s\n", scene.c_str());
@@ -89,7 +94,18 @@ int main(int argc, char** argv) {
   using S = Poker::Card::Suit;
   Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
       {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+  auto* halvory = dynamic_cast<Games::Poker::Halvory::HalvoryDealingSystem*>(Poker::DealingSystem::GetInstance());
+  if (halvory != nullptr) {
+    using P = Common::Core::PublicMessengerMessageType;
+    Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(5);
+    halvory->multiplyCard = 2;
+  }
   engine.Click("Table/Bar/BetMax");  // deals at once
+  if (halvory != nullptr) {
+    engine.StepUntil([halvory] { return halvory->pauseDealing; }, 600);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-reveal.png") && ok;
+  }
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
   engine.Click("Table/Hands/Hand0/Card0");
   engine.Swipe("Table/Hands/Hand0/Card2", "Table/Hands/Hand0/Card3");

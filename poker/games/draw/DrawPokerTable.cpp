@@ -94,9 +94,10 @@ Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::Font
 // ---- the round engine ------------------------------------------------------------------------------------------
 
 // The game's sounds: the clips are named for the desktop's tone synthesiser (or a sound file of that name).
-void Sounds(GameObject& game) {
+void Sounds(GameObject& game, const DrawTableDesign& design) {
   using Engine::AudioClip;
-  auto* audio = game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>();
+  Common::Core::Audio::AudioManagerBehaviour* audio =
+      design.kinds.audio ? design.kinds.audio(game) : game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>();
   audio->Source = game.AddComponent<Engine::AudioSource>();
   audio->Source2 = game.AddComponent<Engine::AudioSource>();
   audio->sound_press = AudioClip::Named("button_press");
@@ -114,6 +115,7 @@ void Sounds(GameObject& game) {
 }
 
 struct Engine_ {
+  GameObject* game = nullptr;
   BasicBetHandBettingSystem* bets = nullptr;
   DealingSystem* dealer = nullptr;
   DealingSystemInterfaceBehaviour* dealingView = nullptr;
@@ -128,13 +130,15 @@ Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
   for (size_t i = 0; i < 3; ++i) manager->TimePerCardSettings[i] = design.speedSeconds[i];
   game->AddComponent<GameStateController>();
   game->AddComponent<EvalManagerBehaviour>();
-  parts.bets = game->AddComponent<BasicBetHandBettingSystem>();
+  parts.game = game;
+  parts.bets = design.kinds.bets ? design.kinds.bets(*game) : game->AddComponent<BasicBetHandBettingSystem>();
   parts.bets->MaximumBetPerHand = design.maximumBetPerHand;
-  parts.dealingView = game->AddComponent<DealingSystemInterfaceBehaviour>();
-  parts.dealer = game->AddComponent<DealingSystem>();
+  parts.dealingView = design.kinds.dealingView ? design.kinds.dealingView(*game)
+                                               : game->AddComponent<DealingSystemInterfaceBehaviour>();
+  parts.dealer = design.kinds.dealer ? design.kinds.dealer(*game) : game->AddComponent<DealingSystem>();
   // Every deal passes the pick screen; this table never opens its panel (no Pick button outside training).
   game->AddComponent<PickScreenInterfaceBehaviour>();
-  Sounds(*game);
+  Sounds(*game, design);
   return parts;
 }
 
@@ -172,7 +176,9 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
   GameObject* object = rect->gameObject();
   auto* hand = object->AddComponent<Hand>();
   hand->HandIndex = index;
-  auto* view = object->AddComponent<StandardNoSplitHandInterfaceBehaviour>();
+  StandardNoSplitHandInterfaceBehaviour* view = design.kinds.handView
+                                                    ? design.kinds.handView(*object)
+                                                    : object->AddComponent<StandardNoSplitHandInterfaceBehaviour>();
   dealer.Hands.emplace_back(hand);
 
   for (int slot = 0; slot < 5; ++slot) {
@@ -277,7 +283,7 @@ void Paytables(GameObject* canvas, const DrawTableDesign& design) {
     auto* paytable = object->AddComponent<Paytable>();
     paytable->family = family;
     paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
-    paytable->heading = "JACKS OR BETTER  " + paytable->percentage + "%";
+    paytable->heading = std::string(design.paysHeading) + "  " + paytable->percentage + "%";
     interface->paytables.emplace_back(paytable);
   }
 }
@@ -367,7 +373,8 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   for (int i = design.hands - 1; i >= 0; --i) BuildHand(hands, i, design.hands, design, *parts.dealer);
   std::reverse(parts.dealer->Hands.begin(), parts.dealer->Hands.end());
   GameObject* screenObject = canvas->CreateChild("PlayScreen");
-  auto* screen = screenObject->AddComponent<PlayScreenInterfaceBehaviour>();
+  PlayScreenInterfaceBehaviour* screen = design.kinds.screen ? design.kinds.screen(*screenObject)
+                                                             : screenObject->AddComponent<PlayScreenInterfaceBehaviour>();
   screen->UseSpritesForNumbers = false;
   auto* panel = screenObject->AddComponent<BasicBetHandBettingSystemInterfaceBehaviour>();
   parts.bets->Interface = panel;
@@ -379,6 +386,7 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   GameObject* menu = scene.CreateRoot("GameMenu");
   menu->AddComponent<Common::Core::UI::GameMenu>()->gameType = design.game;
   menu->AddComponent<Common::Core::UI::StandaloneGameCreator>();
+  if (design.finish) design.finish({canvas, parts.game, parts.bets, parts.dealer, parts.dealingView, screen});
 }
 
 }  // namespace Poker::Draw

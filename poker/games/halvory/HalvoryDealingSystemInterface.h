@@ -1,0 +1,13 @@
+#pragma once
+// HalvoryDealingSystemInterface: the bet previews count the multiplier coins in the total bet (what the deal
+// takes), while the paytable previews stay at the hands' ordinary bets.
+#include "poker/core/DealingSystemInterfaceBehaviour.h"
+
+namespace Games::Poker::Halvory {
+
+class HalvoryDealingSystemInterface : public ::Poker::DealingSystemInterfaceBehaviour {
+ public:
+  void UpdateBetPreviews_Custom() override;
+};
+
+}  // namespace Games::Poker::Halvory

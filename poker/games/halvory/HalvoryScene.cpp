@@ -1,0 +1,187 @@
+// Halvory Poker: three hands of Jacks or Better with one multiplier coin per hand (Bet Per Hand 1..5, then 6 with
+// the coin); the multiplier shows in the top bar and the reveal plays on the dealt card.
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/StandardHandInterfaces.h"
+#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/halvory/HalvoryAudioManager.h"
+#include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/halvory/HalvoryDealingSystemInterface.h"
+#include "poker/games/halvory/HalvoryEventListener.h"
+#include "poker/games/halvory/HalvoryHandBettingSystem.h"
+#include "poker/games/halvory/HalvoryNoSplitHandInterface.h"
+#include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/halvory/HalvoryWheelColours.h"
+
+namespace Games::Poker::Halvory {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using R = ::Poker::HandResultType;
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kRevealCard = Color::FromBytes(120, 20, 40);
+constexpr int kMultiplyMax = 1;
+// The reveal's digit frame time: a player sees it spin for about five seconds, not the twenty of one second each.
+constexpr float kRevealFrameSeconds = 0.2f;
+constexpr float kRevealHoldSeconds = 0.6f;
+
+Engine::UI::TextStyle Big(int size, Color color = kGold) {
+  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+std::string Times(int m) { return "x" + std::to_string(m); }
+
+// The reveal: a card-sized red plate with the digit display on it.
+void BuildReveal(GameObject& root) {
+  Engine::RectTransform::On(root).sizeDelta = {120, 168};
+  auto* plate = root.AddComponent<Engine::Image>();
+  plate->SetSprite("ui_round");
+  plate->color = kRevealCard;
+  plate->raycastTarget = false;
+  GameObject* digit = Engine::UI::NewRect(&root, "Digit", Engine::UI::Fill())->gameObject();
+  auto* digits = digit->AddComponent<HalvoryDigitAnimation>();
+  for (int m : HalvoryEventListener::kSpriteValues) {
+    Engine::Text* text = Engine::UI::NewText(digit, "Frame" + std::to_string(m), Times(m), Engine::UI::Fill(), Big(56));
+    text->raycastTarget = false;
+    text->gameObject()->SetActive(false);
+    digits->frames.emplace_back(text->gameObject());
+  }
+  Engine::Text* x = Engine::UI::NewText(digit, "X", "X", Engine::UI::Fill(), Big(56, Color::white()));
+  x->raycastTarget = false;
+  digits->XFrame = x->gameObject();
+  auto* reveal = root.AddComponent<HalvoryBonusCardAnimationController>();
+  reveal->digitAnimation = digits;
+  reveal->initialTime = kRevealFrameSeconds;
+  reveal->secondsBeforeMoving = kRevealHoldSeconds;
+}
+
+void Clips(HalvoryAudioManager& audio) {
+  using Engine::AudioClip;
+  audio.MultiplySpinClip = AudioClip::Named("multiply_spin");
+  audio.MultiplySpinHitClip = AudioClip::Named("multiply_hit");
+  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
+  audio.HandsOneClip = AudioClip::Named("hands_one");
+  audio.HandsOtherClip = AudioClip::Named("hands_other");
+  audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
+  audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
+  audio.DealingClip = AudioClip::Named("card_deal");
+  audio.TurboDealClip = AudioClip::Named("card_deal");
+  for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
+}
+
+void Colours(GameObject& game) {
+  auto* colours = game.AddComponent<HalvoryWheelColours>();
+  colours->colourPairs = {
+      {{R::RoyalFlush, R::RoyalFlush_NoWild, R::StraightFlush}, Color::FromBytes(255, 80, 80)},
+      {{R::FourOfAKind, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK, R::FourOfAKind_AceKicker,
+        R::FourOfAKind_234Kicker},
+       Color::FromBytes(255, 150, 40)},
+      {{R::FullHouse, R::Flush}, Color::FromBytes(120, 220, 255)},
+      {{R::Straight, R::ThreeOfAKind}, Color::FromBytes(140, 255, 140)},
+      {{R::TwoPair, R::JacksOrBetter}, kGold},
+  };
+}
+
+// The multiplier's own objects over the table: background states, the spot in the top bar, the centre message.
+void Feature(const ::Poker::Draw::DrawTableParts& parts) {
+  GameObject* canvas = parts.canvas;
+  Colours(*parts.game);
+
+  // The background: a glow over the felt while the multiplier coin is bet, another after a multiplied round.
+  GameObject* backdrop = Engine::UI::NewRect(canvas, "Backdrop", Engine::UI::Fill())->gameObject();
+  backdrop->SetSiblingIndex(1);  // just over the felt
+  auto* background = backdrop->AddComponent<HalvoryBackgroundAnimation>();
+  auto layer = [&](const char* name, Color color) {
+    Engine::Image* image = Engine::UI::NewImage(backdrop, name, "ui_white", Engine::UI::Fill(), color);
+    image->raycastTarget = false;
+    return image->gameObject();
+  };
+  background->staticImage = layer("Static", Color(0, 0, 0, 0));
+  background->bonusAnimation = layer("Bonus", Color(0.55f, 0.1f, 0.25f, 0.22f));
+  background->paidAnimation = layer("Paid", Color(1, 0.84f, 0.35f, 0.12f));
+
+  GameObject* feature = Engine::UI::NewRect(canvas, "Halvory", Engine::UI::Fill())->gameObject();
+  auto* listener = feature->AddComponent<HalvoryEventListener>();
+  listener->backgroundAnimation = background;
+  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::Top, 175, -28, 170, 46),
+                                              Color(0, 0, 0, 0.55f));
+  plate->raycastTarget = false;
+  Engine::UI::NewText(plate->gameObject(), "Caption", "PAYS", At(Anchor::Left, 10, 0, 60, 40),
+                      {.size = 16, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
+                       .style = Engine::FontStyle::Bold})
+      ->raycastTarget = false;
+  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::Top, 200, -28, 90, 44));
+  Engine::UI::NewText(spot->gameObject(), "X", "x1", Engine::UI::Fill(), Big(30, Color(1, 1, 1, 0.7f)))->raycastTarget =
+      false;
+  listener->multiplyStatic = spot->gameObject();
+  for (size_t i = 0; i < HalvoryEventListener::kSpriteValues.size(); ++i) {
+    const int m = HalvoryEventListener::kSpriteValues[i];
+    listener->multiplySprites[i] = {"Multiply" + std::to_string(m), [m](GameObject& root) {
+                                      Engine::RectTransform::On(root).sizeDelta = {90, 44};
+                                      auto* text = root.AddComponent<Engine::Text>();
+                                      text->text = Times(m);
+                                      text->fontSize = 34;
+                                      text->color = kGold;
+                                      text->fontStyle = Engine::FontStyle::Bold;
+                                      text->alignment = Engine::TextAnchor::MiddleCenter;
+                                      text->raycastTarget = false;
+                                    }};
+  }
+  listener->bonusCardAnimation = {"Reveal", BuildReveal};
+  listener->centerMessage = Engine::UI::NewText(feature, "Centre", "", At(Anchor::BottomLeft, 16, 176, 440, 40),
+                                                Big(24, Color::white()));
+  listener->centerMessage->raycastTarget = false;
+  listener->BetMaxMessage = "Bet 6 per hand to play the multiplier!";
+  if (::Poker::Hand* hand0 = parts.dealer->GetHand(0)) listener->mainHandInterface = hand0->GetInterface();
+}
+
+}  // namespace
+
+void BuildHalvoryRoot(Engine::Scene& scene) {
+  ::Poker::Draw::DrawTableDesign design;
+  design.title = "HALVORY POKER";
+  design.hands = 3;
+  design.paytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F0SF1, ::Poker::GameFamily::F0SF3};
+  design.felt = Color::FromBytes(255, 200, 215);
+  design.accent = kGold;
+  design.kinds.bets = [](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
+    auto* bets = game.AddComponent<HalvoryHandBettingSystem>();
+    bets->MultiplyMax = kMultiplyMax;
+    bets->bPermitPerHandMultipliers = true;  // the engine multiplies each hand's pays by its multiplier
+    return bets;
+  };
+  design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* {
+    auto* dealer = game.AddComponent<HalvoryDealingSystem>();
+    dealer->CustomBetPreview = true;  // the total bet counts the multiplier coins
+    return dealer;
+  };
+  design.kinds.dealingView = [](GameObject& game) -> ::Poker::DealingSystemInterfaceBehaviour* {
+    return game.AddComponent<HalvoryDealingSystemInterface>();
+  };
+  design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<HalvoryAudioManager>();
+    Clips(*audio);
+    return audio;
+  };
+  design.kinds.handView = [](GameObject& hand) -> ::Poker::StandardNoSplitHandInterfaceBehaviour* {
+    return hand.AddComponent<HalvoryNoSplitHandInterface>();
+  };
+  design.finish = Feature;
+  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+}
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kHalvoryRoot, BuildHalvoryRoot); }
+
+}  // namespace Games::Poker::Halvory

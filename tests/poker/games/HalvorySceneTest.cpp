@@ -1,0 +1,210 @@
+// Halvory Poker, the free game, played by mouse: the multiplier coin on Bet Per Hand, the deal that stops for the
+// reveal and goes on when it ends, and pays multiplied by the revealed multiplier.
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Str.h"
+#include "engine/io/Prefs.h"
+#include "engine/testing/Harness.h"
+#include "foundation/PublicMessenger.h"
+#include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/halvory/HalvoryHandBettingSystem.h"
+#include "poker/games/halvory/HalvoryReveal.h"
+#include "poker/games/halvory/HalvoryScenes.h"
+#include "tests/poker/core/RoundTable.h"
+
+namespace {
+
+using Games::Poker::Halvory::HalvoryBonusCardAnimationController;
+using Games::Poker::Halvory::HalvoryDealingSystem;
+using Games::Poker::Halvory::HalvoryHandBettingSystem;
+using Poker::Card;
+using Poker::GameStateType;
+using Manager = Poker::GameStateManagerBehaviour;
+using V = Card::Value;
+using S = Card::Suit;
+using P = Common::Core::PublicMessengerMessageType;
+
+class Game {
+ public:
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder folder;
+  RoundTest::StubBackend backend;
+  RoundTest::StubServices services;
+
+  explicit Game(int credits = 1000) {
+    backend.session = false;
+    services.tracking = false;  // forced outcomes are for untracked test rounds
+    Common::Core::API::APIInterface::SetBackend(&backend);
+    Poker::RoundServices::Install(&services);
+    engine.LoadScene(Games::Poker::Halvory::kHalvoryRoot, Games::Poker::Halvory::BuildHalvoryRoot);
+    engine.Step(6);
+    Manager::DeactivateOfflineCredits();
+    Manager::SetCash(credits);
+  }
+
+  static HalvoryDealingSystem& Dealer() { return *dynamic_cast<HalvoryDealingSystem*>(Poker::DealingSystem::GetInstance()); }
+  static HalvoryHandBettingSystem& Bets() { return *HalvoryHandBettingSystem::GetInstance(); }
+  bool StepUntil(GameStateType state, int frames = 5000) {
+    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
+  }
+  int DealtCards() const {
+    int n = 0;
+    for (int slot = 0; slot < 5; ++slot) n += Dealer().GetHand(0)->GetCard(slot) ? 1 : 0;
+    return n;
+  }
+  // The next deal's cards and a forced multiplier revealed on `card`.
+  static void Force(std::vector<Card> cards, int multiplier, int card) {
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards);
+    Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(multiplier);
+    Dealer().multiplyCard = card;
+  }
+  static std::vector<Card> Jacks() {
+    return {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}};
+  }
+};
+
+TEST(HalvoryTest, TheRollsBandsGiveTheirMultipliers) {
+  const std::pair<int, int> cases[] = {{0, 1},    {1399, 1}, {1400, 2}, {1416, 2}, {1417, 3}, {1449, 3}, {1450, 4},
+                                       {1465, 4}, {1466, 5}, {1489, 5}, {1490, 8}, {1495, 8}, {1496, 10}, {1499, 10}};
+  for (const auto& [roll, multiplier] : cases) {
+    EXPECT_EQ(HalvoryDealingSystem::MultiplierForRoll(roll), multiplier) << roll;
+  }
+}
+
+TEST(HalvoryTest, BetPerHandClimbsToTheMaximumThenAddsTheCoinThenWraps) {
+  Game game;
+  // Hands are 1 at the start; three hands make the total bet show the coins too.
+  ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
+  struct Step {
+    const char* label;
+    int bet, coins, total;
+  };
+  const Step steps[] = {{"2", 2, 0, 6}, {"3", 3, 0, 9},  {"4", 4, 0, 12},
+                        {"5", 5, 0, 15}, {"6", 5, 1, 18}, {"1", 1, 0, 3}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    ASSERT_TRUE(game.engine.Click("Table/Bar/BetPerHand"));
+    EXPECT_EQ(game.engine.TextOf("Table/Bar/BetPerHand/Count"), step.label);
+    EXPECT_EQ(Game::Bets().GetCurrentBet(2), step.bet);  // the pays' bet never counts the coin
+    EXPECT_EQ(Game::Bets().MultiplyBet, step.coins);
+    EXPECT_EQ(Game::Bets().GetTotalBet(), step.total);
+    EXPECT_EQ(game.engine.TextOf("Table/Bar/Bet"), Engine::Str("BET ", step.total));
+  }
+}
+
+TEST(HalvoryTest, TheDealStopsBeforeTheRevealedCardAndGoesOnWhenTheRevealEnds) {
+  for (const float timePerCard : {0.1f, 0.0f}) {  // timed and instant deals
+    SCOPED_TRACE(timePerCard);
+    Game game;
+    if (timePerCard == 0) Manager::SetGameSpeed(1, 0.0f);
+    Game::Force(Game::Jacks(), 4, 2);
+    ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));  // 3 x (5 + 1 coin), dealt at once
+    EXPECT_EQ(Manager::GetCash(), 1000 - 18);
+    ASSERT_TRUE(game.engine.StepUntil([] { return Game::Dealer().pauseDealing; }, 600));
+    game.engine.Step(30);
+    EXPECT_EQ(Manager::GetState(), GameStateType::Dealing);  // it waits for the reveal, however fast the deal
+    EXPECT_EQ(game.DealtCards(), 2);
+    EXPECT_NE(game.engine.Find("Table/Halvory/Reveal"), nullptr);
+    ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+    EXPECT_EQ(game.DealtCards(), 5);
+    EXPECT_EQ(game.engine.Find("Table/Halvory/Reveal"), nullptr);
+    for (int hand = 0; hand < 3; ++hand) EXPECT_EQ(Game::Dealer().GetHand(hand)->GetHandMultiplier(), 4);
+    EXPECT_TRUE(game.engine.IsDrawn("Table/Halvory/Multiply4"));
+    EXPECT_FALSE(game.engine.IsDrawn("Table/Halvory/Spot/X"));
+  }
+}
+
+TEST(HalvoryTest, APlayersRoundByMousePaysTheMultipliedWin) {
+  Game game;
+  Game::Force(Game::Jacks(), 5, 0);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(game.engine.TextOf("Table/Hands/Hand0/Banner/Win"), "25");  // the jacks' 5 at the multiplier
+  ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card0"));
+  ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card2"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::CollectWinnings));
+  int plain = 0, total = 0;
+  for (int hand = 0; hand < 3; ++hand) {
+    Poker::Hand* h = Game::Dealer().GetHand(hand);
+    total += h->GetWinnings();
+    plain += Manager::CollectWinnings(h->GetResult(), 5, hand, true, true);
+  }
+  EXPECT_GE(plain, 15);  // at least the pair of jacks on each hand
+  EXPECT_EQ(total, 5 * plain);
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+  game.engine.Step(2);
+  EXPECT_EQ(Manager::GetCash(), 1000 - 18 + total);
+  EXPECT_EQ(game.engine.TextOf("Table/Bar/Credits"), std::to_string(1000 - 18 + total));
+  // Back to 1 for the next round; the table shows the paid look and the x5 until the bets change.
+  for (int hand = 0; hand < 3; ++hand) EXPECT_EQ(Game::Dealer().GetHand(hand)->GetHandMultiplier(), 1);
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Backdrop/Paid"));
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Halvory/Multiply5"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetPerHand"));  // 6 wraps to 1, the coin off
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Halvory/Spot/X"));
+  EXPECT_EQ(game.engine.Find("Table/Halvory/Multiply5"), nullptr);
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Backdrop/Paid"));
+}
+
+TEST(HalvoryTest, ADealtRoyalIsPaidAtOnceMultiplied) {
+  Game game;
+  Game::Force({{V::Ten, S::Hearts}, {V::Jack, S::Hearts}, {V::Queen, S::Hearts}, {V::King, S::Hearts}, {V::Ace, S::Hearts}},
+              3, 4);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 8000));
+  game.engine.Step(2);
+  const int royal = Manager::CollectWinnings(Poker::HandResultType::RoyalFlush, 5, 0, true, true);
+  EXPECT_EQ(Game::Dealer().GetHand(1)->GetWinnings(), 3 * royal);
+  EXPECT_EQ(Manager::GetCash(), 1000 - 18 + 3 * 3 * royal);
+}
+
+TEST(HalvoryTest, AForcedMultiplierNeverReachesATrackedRound) {
+  Game game;
+  game.services.tracking = true;
+  Game::Force(Game::Jacks(), 10, 4);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  EXPECT_FALSE(Game::Dealer().multiplyPicked);
+  EXPECT_LT(Game::Dealer().multiplyCard, 4);  // the round's own draw: never the fifth card
+}
+
+TEST(HalvoryTest, WithoutTheCoinNothingIsDrawnOrRevealed) {
+  Game game;
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Game::Jacks());
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(Game::Dealer().multiplyBet, 0);
+  EXPECT_EQ(Game::Dealer().multiply, 1);
+  EXPECT_EQ(Game::Dealer().GetHand(0)->GetHandMultiplier(), 1);
+}
+
+TEST(HalvoryTest, TheRevealsPassingDigitsAvoidThePreviousFrameOneAndTheTarget) {
+  Engine::Testing::Harness engine;
+  for (int seed = 1; seed <= 20; ++seed) {
+    Engine::Random::InitState(seed);
+    engine.LoadScene("Reveal", [](Engine::Scene& scene) {
+      Engine::GameObject* root = scene.CreateRoot("Reveal");
+      auto* digits = root->AddComponent<Games::Poker::Halvory::HalvoryDigitAnimation>();
+      for (int i = 0; i < 6; ++i) digits->frames.emplace_back(root->CreateChild(Engine::Str("F", i)));
+      root->AddComponent<HalvoryBonusCardAnimationController>()->digitAnimation = digits;
+    });
+    auto* reveal = engine.Find("Reveal")->GetComponent<HalvoryBonusCardAnimationController>();
+    reveal->initialTime = 0.05f;
+    reveal->ChooseMultiply(10);
+    ASSERT_TRUE(engine.StepUntil([&] { return reveal->targetSet; }, 2000));
+    const std::vector<int32_t>& shown = reveal->shownFrames;
+    ASSERT_EQ(shown.size(), 16u);  // the opening target, fourteen passing digits, the settled target
+    EXPECT_EQ(shown.front(), 5);
+    EXPECT_EQ(shown.back(), 5);
+    for (size_t i = 1; i + 1 < shown.size(); ++i) {
+      EXPECT_NE(shown[i], shown[i - 1]);
+      EXPECT_NE(shown[i], 1);
+      EXPECT_NE(shown[i], 5);
+    }
+  }
+}
+
+}  // namespace
