@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
@@ -79,11 +80,7 @@ void BigWinInterface::Show(float delay, const Engine::Texture2D* picture) {
     tweenSequence.Kill();
     Hide();
   }
-  if (picture) {
-    // The renderer draws sprites from files and procedural names only, so the picture is kept here and the
-    // preview frame shows a plain panel until run-time pictures can be drawn.
-    preview_ = *picture;
-  }
+  ShowPicture(picture);
   SetButtonsClickable(true);
   canInteract = false;
   isVisible = true;
@@ -109,6 +106,22 @@ void BigWinInterface::Show(float delay, const Engine::Texture2D* picture) {
     canInteract = true;
   });
   tweenSequence = entrance;
+}
+
+void BigWinInterface::ShowPicture(const Engine::Texture2D* picture) {
+  preview_ = picture ? *picture : Engine::Texture2D();
+  Engine::Image* image = previewImage.Get();
+  if (!image) return;
+  if (!panelSprite_ && image->sprite.name != kPreviewSprite) panelSprite_ = image->sprite;
+  if (preview_.empty()) {
+    if (panelSprite_) image->sprite = *panelSprite_;
+    image->preserveAspect = false;
+    return;
+  }
+  // One name for every hit: a new picture replaces the last one wherever it is drawn.
+  Engine::SpriteCatalog::RegisterPicture(kPreviewSprite, std::make_shared<const Engine::Texture2D>(preview_));
+  image->sprite = Engine::Sprite::Named(kPreviewSprite);
+  image->preserveAspect = true;  // a capture of another shape is fitted, not stretched
 }
 
 void BigWinInterface::Hide() {

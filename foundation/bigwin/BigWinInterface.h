@@ -6,11 +6,14 @@
 //
 // States: hidden -> entering (buttons not yet usable: the screen takes no input and cancel does nothing) ->
 // shown (canInteract) -> hidden again by cancel, by the end of a share or by HideInterface. A new big hit while the
-// entrance runs restarts it with the new picture. Without a capturer the screen shows without a picture and the
-// hit is posted without one.
+// entrance runs restarts it with the new picture. Without a capturer the screen shows without a picture (the
+// preview's own panel, never an older hit) and the hit is posted without one.
+//
+// The picture is drawn as the sprite kPreviewSprite, fitted into the preview keeping its shape.
 //
 // The capturer, the game frame's post, the social share and the held upload answer are reached through AppHooks.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Tweens.h"
@@ -50,13 +53,15 @@ class BigWinInterface : public Engine::Behaviour {
   bool canInteract = false;
   bool isVisible = false;
 
+  static constexpr const char* kPreviewSprite = "big_win:preview";
+
   static BigWinInterface* Instance();
 
   void OnBigWinAwarded(BigWinInfo winData, float delay);
   void ShowExistingBigHit(const Engine::Texture2D& bigHit, float delay);
   static void HideInterface();
   static void ShowInterface(float delay) { (void)delay; }
-  // The picture currently in the preview (empty before any).
+  // The picture currently in the preview (empty before any, and after a hit shown without one).
   const Engine::Texture2D& Preview() const { return preview_; }
 
   void OnShareClicked();
@@ -76,7 +81,10 @@ class BigWinInterface : public Engine::Behaviour {
   void Hide();
   void SetButtonsClickable(bool clickable);
 
+  void ShowPicture(const Engine::Texture2D* picture);
+
   Engine::Texture2D preview_;
+  std::optional<Engine::Sprite> panelSprite_;  // the preview's own sprite, for a hit without a picture
 };
 
 }  // namespace Common::UI

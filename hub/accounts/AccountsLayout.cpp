@@ -37,6 +37,9 @@ constexpr Color kSoft = Color::FromBytes(170, 186, 214);
 constexpr Color kMenuPanel = Color::FromBytes(18, 28, 52);
 constexpr float kMenuRowHeight = 54;
 constexpr int kStarCount = 5;
+constexpr float kHeadingPicture = 56;
+constexpr float kPanelPicture = 72;
+constexpr float kPanelTextLeft = 14 + kPanelPicture + 12;  // the panel's texts start right of the picture
 
 Engine::UI::TextStyle RowStyle() { return {.size = 22, .style = Engine::FontStyle::Bold}; }
 
@@ -47,9 +50,15 @@ void BuildHeaderAccount(GameObject* header, GameObject* logo) {
   controller->logoBtn = logo->AddComponent<Engine::Button>();
   controller->menuBtn = NewButton(header, "MenuBtn", "ui_button_gray", "MENU", At(Anchor::Right, -20, 6, 100, 48), {},
                                   {.size = 18, .style = Engine::FontStyle::Bold});
-  Engine::Text* greeting = NewText(header, "Greeting", "", At(Anchor::Right, -134, 8, 290, 56),
+  Engine::Text* greeting = NewText(header, "Greeting", "", At(Anchor::Right, -200, 8, 290, 56),
                                    {.size = 15, .align = Engine::TextAnchor::MiddleRight, .bestFit = true});
-  greeting->gameObject()->AddComponent<MotherUserInfoHeading>()->label = greeting;
+  auto* heading = greeting->gameObject()->AddComponent<MotherUserInfoHeading>();
+  heading->label = greeting;
+  // The player's picture between the greeting and the menu button; hidden for guests and players without one.
+  heading->userProfileImg = NewImage(header, "Picture", "ui_round", At(Anchor::Right, -134, 4, kHeadingPicture, kHeadingPicture));
+  heading->userProfileImg->preserveAspect = true;
+  heading->userProfileImg->raycastTarget = false;
+  heading->userProfileImg->gameObject()->SetActive(false);
 }
 
 void BuildBurgerMenu(GameObject* canvas) {
@@ -84,18 +93,25 @@ void BuildBurgerMenu(GameObject* canvas) {
 }
 
 void BuildPlayerPanel(GameObject* memberArea) {
-  GameObject* panel = NewImage(memberArea, "PlayerPanel", "ui_round", At(Anchor::TopLeft, 24, -16, 300, 96),
+  GameObject* panel = NewImage(memberArea, "PlayerPanel", "ui_round", At(Anchor::TopLeft, 24, -16, 300 + kPanelTextLeft - 14, 96),
                                Color::FromBytes(24, 39, 72))->gameObject();
   auto* player = panel->AddComponent<Universal::App::MotherPlayerController>();
-  player->usernameTxt = NewText(panel, "Name", "", At(Anchor::TopLeft, 14, -8, 272, 30),
+  // An empty frame keeps the picture's place for a player without one.
+  GameObject* frame = NewImage(panel, "PictureFrame", "ui_round", At(Anchor::Left, 14, 0, kPanelPicture, kPanelPicture),
+                               Color::FromBytes(14, 24, 46))->gameObject();
+  player->userProfileImg = NewImage(frame, "Picture", "ui_round", Fill(2));
+  player->userProfileImg->preserveAspect = true;
+  player->userProfileImg->gameObject()->SetActive(false);
+  const float x = kPanelTextLeft;
+  player->usernameTxt = NewText(panel, "Name", "", At(Anchor::TopLeft, x, -8, 272, 30),
                                 {.size = 20, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .bestFit = true});
-  NewText(panel, "PointsCaption", "Points", At(Anchor::TopLeft, 14, -40, 80, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
-  player->playersClubTxt = NewText(panel, "Points", "", At(Anchor::TopLeft, 80, -40, 100, 22),
+  NewText(panel, "PointsCaption", "Points", At(Anchor::TopLeft, x, -40, 80, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
+  player->playersClubTxt = NewText(panel, "Points", "", At(Anchor::TopLeft, x + 66, -40, 100, 22),
                                    {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleLeft});
-  NewText(panel, "AchievementsCaption", "Awards", At(Anchor::TopLeft, 180, -40, 60, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
-  player->achievementsTxt = NewText(panel, "Achievements", "", At(Anchor::TopLeft, 240, -40, 50, 22),
+  NewText(panel, "AchievementsCaption", "Awards", At(Anchor::TopLeft, x + 166, -40, 60, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
+  player->achievementsTxt = NewText(panel, "Achievements", "", At(Anchor::TopLeft, x + 226, -40, 50, 22),
                                     {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleLeft});
-  GameObject* row = Engine::UI::NewRect(panel, "Stars", At(Anchor::BottomLeft, 14, 8, 150, 26))->gameObject();
+  GameObject* row = Engine::UI::NewRect(panel, "Stars", At(Anchor::BottomLeft, x, 8, 150, 26))->gameObject();
   auto* stars = row->AddComponent<MotherPlayerStars>();
   for (int i = 0; i < kStarCount; ++i) {
     Engine::Button* star = NewButton(row, "Star" + std::to_string(i), "ui_star", "", At(Anchor::Left, 28.0f * i, 0, 26, 26));

@@ -19,21 +19,29 @@ using Common::Core::Loading::New::Loader;
 void MotherPlayerController::OnEnable() {
   onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
   onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
+  onImage_ = UserAPI::onUserImageUpdated.Add([this](const Engine::Texture2D& picture) { UpdateUserImage(picture); });
   onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
   if (uploadProfileBtn) upload_ = uploadProfileBtn->onClick.AddListener([this] { UploadPhotoPressed(); });
-  UpdateUser();
+  UpdateUser();  // with the stored picture
   StartRoutine(Layout());
 }
 
 void MotherPlayerController::OnDisable() {
   UserAPI::onLogin.Remove(onLogin_);
   UserAPI::onLogout.Remove(onLogout_);
+  UserAPI::onUserImageUpdated.Remove(onImage_);
   Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   if (uploadProfileBtn) uploadProfileBtn->onClick.RemoveListener(upload_);
 }
 
 void MotherPlayerController::UpdateUser() {
-  if (!APIInterface::IsUserLoggedIn()) return;
+  if (!APIInterface::IsUserLoggedIn()) {
+    // The texts stay until the hub hides the panel; the picture goes at once.
+    picture_.Show(userProfileImg.Get(), std::nullopt);
+    return;
+  }
+  // A login may be another player's: the picture is the stored one of whoever is logged in now.
+  UpdateUserImage(APIInterface::GetUserImage());
   const Common::Core::API::UserDetailsResponse user = APIInterface::GetUser();
   if (usernameTxt) usernameTxt->text = EscapeRichText(user.formattedName);
   OnPlayerPointsUpdated(AccountServices::Points());
@@ -41,6 +49,10 @@ void MotherPlayerController::UpdateUser() {
   stars_ = user.numberOfStars;
   if (starsController) starsController->SetStars(*stars_);
   if (gameObject()->activeInHierarchy()) StartRoutine(Layout());
+}
+
+void MotherPlayerController::UpdateUserImage(const std::optional<Engine::Texture2D>& picture) {
+  picture_.Show(userProfileImg.Get(), APIInterface::IsUserLoggedIn() ? picture : std::nullopt);
 }
 
 void MotherPlayerController::OnPlayerPointsUpdated(int points) {

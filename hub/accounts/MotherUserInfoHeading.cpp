@@ -2,6 +2,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/GameAPI.h"
+#include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
@@ -34,6 +35,7 @@ void MotherUserInfoHeading::OnEnable() {
   _sceneType = Loader::CurrentSceneType();
   onLogin_ = UserAPI::onLogin.Add([this] { UpdateUserInfo(); });
   onLogout_ = UserAPI::onLogout.Add([this] { UpdateUserInfo(); });
+  onImage_ = UserAPI::onUserImageUpdated.Add([this](const Engine::Texture2D& picture) { UpdateUserImage(picture); });
   onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { PlayerPointsUpdated(points); });
   onScore_ = Common::Core::API::GameAPI::dailyScoreUpdated.Add([this](int score) { OnDailyScoreUpdated(score); });
   onScene_ = Loader::OnSceneTypeUpdated.Add([this](SceneType type) { OnSceneTypeUpdated(type); });
@@ -44,6 +46,7 @@ void MotherUserInfoHeading::OnDisable() {
   Engine::InstanceSlot<MotherUserInfoHeading>::Release(this);
   UserAPI::onLogin.Remove(onLogin_);
   UserAPI::onLogout.Remove(onLogout_);
+  UserAPI::onUserImageUpdated.Remove(onImage_);
   Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   Common::Core::API::GameAPI::dailyScoreUpdated.Remove(onScore_);
   Loader::OnSceneTypeUpdated.Remove(onScene_);
@@ -73,17 +76,17 @@ void MotherUserInfoHeading::UpdateUserInfo() {
         UpdateText();
       }
     }
-    // The backend client keeps no picture this hub can show yet, so the picture stays hidden.
-    if (userProfileImg) userProfileImg->gameObject()->SetActive(false);
+    picture_.Show(userProfileImg.Get(), Common::Core::API::Persistence::UserImage());
     return;
   }
   if (label) label->text = kGuestGreeting;
   _score.reset();
   _points.reset();
-  if (userProfileImg) {
-    userProfileImg->sprite = {};
-    userProfileImg->gameObject()->SetActive(false);
-  }
+  picture_.Show(userProfileImg.Get(), std::nullopt);
+}
+
+void MotherUserInfoHeading::UpdateUserImage(const Engine::Texture2D& picture) {
+  picture_.Show(userProfileImg.Get(), APIInterface::IsUserLoggedIn() ? std::optional(picture) : std::nullopt);
 }
 
 void MotherUserInfoHeading::SetDailyScoreEnabled() { _displayDailyScore = _sceneType == SceneType::Game; }

@@ -7,8 +7,11 @@
 // "\nDaily Score: S". A refresh that reads no points keeps the points it had. A guest reads "Hello Guest. Sign in
 // to gain full access." The name is escaped for rich text.
 //
-// Refreshes: enabling, every login and logout and CallUpdateUserInfo (everything), points and daily-score
-// updates, and scene-type changes (whether the score shows).
+// The player's picture (the stored one on every refresh, a new one when it arrives) shows beside the greeting
+// for a logged-in player; a guest or a player without a picture has the picture hidden.
+//
+// Refreshes: enabling, every login and logout and CallUpdateUserInfo (everything), a new picture, points and
+// daily-score updates, and scene-type changes (whether the score shows).
 #include <optional>
 #include <string>
 
@@ -18,7 +21,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/io/Texture2D.h"
 #include "foundation/loading/Loader.h"
+#include "hub/accounts/UserPicture.h"
 
 namespace Common::Mother::Redesign {
 
@@ -47,6 +52,7 @@ class MotherUserInfoHeading : public Engine::Behaviour {
 
   void UpdateUserInfo();
   void UpdateText();
+  void UpdateUserImage(const Engine::Texture2D& picture);
   void PlayerPointsUpdated(int points);
   void OnDailyScoreUpdated(int score);
   void OnSceneTypeUpdated(SceneType type);
@@ -59,7 +65,8 @@ class MotherUserInfoHeading : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_, onPoints_, onScore_, onScene_;
+  Engine::EventHandle onLogin_, onLogout_, onImage_, onPoints_, onScore_, onScene_;
+  UserPicture picture_;
 };
 
 }  // namespace Common::Mother::Redesign

@@ -15,6 +15,7 @@ using Common::Core::API::UserAPI;
 void UserDetailsDisplay::OnEnable() {
   onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
   onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
+  onImage_ = UserAPI::onUserImageUpdated.Add([this](const Engine::Texture2D& picture) { UpdateUserImage(picture); });
   onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPointsUpdated(points); });
   if (uploadImageBtn) upload_ = uploadImageBtn->onClick.AddListener([this] { UploadUserImage(); });
   ClearUser();
@@ -24,6 +25,7 @@ void UserDetailsDisplay::OnEnable() {
 void UserDetailsDisplay::OnDisable() {
   UserAPI::onLogin.Remove(onLogin_);
   UserAPI::onLogout.Remove(onLogout_);
+  UserAPI::onUserImageUpdated.Remove(onImage_);
   Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   if (uploadImageBtn) uploadImageBtn->onClick.RemoveListener(upload_);
 }
@@ -39,12 +41,14 @@ void UserDetailsDisplay::UpdateUser() {
 void UserDetailsDisplay::HandleLoggedInUser() {
   const Common::Core::API::UserDetailsResponse user = Common::Core::API::APIInterface::GetUser();
   SetUsername(user.formattedName);
+  UpdateUserImage(UserAPI::GetUserImage());
   SetPlayersClub(AccountServices::Points());
   SetAchievements(user.numberOfAchievements);
 }
 
 void UserDetailsDisplay::ClearUser() {
   SetUsername("");
+  UpdateUserImage(std::nullopt);
   SetPlayersClub(0);
   SetAchievements(0);
 }
@@ -59,6 +63,10 @@ void UserDetailsDisplay::SetPlayersClub(int points) {
 
 void UserDetailsDisplay::SetAchievements(int achievements) {
   if (achievementsText) achievementsText->text = std::to_string(achievements);
+}
+
+void UserDetailsDisplay::UpdateUserImage(const std::optional<Engine::Texture2D>& picture) {
+  picture_.Show(userImg.Get(), picture);
 }
 
 void UserDetailsDisplay::UploadUserImage() {

@@ -1,11 +1,13 @@
 // The big-win screen: the capture, the entrance that a cancel cannot cut short, the post that follows the capture
-// whether or not the player shares, sharing once, and a stored hit shown again without a post.
+// whether or not the player shares, sharing once, a stored hit shown again without a post, and the picture the
+// preview draws.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/testing/Harness.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "foundation/AppHooks.h"
 #include "foundation/bigwin/BigWinInterface.h"
 
@@ -42,6 +44,11 @@ class BigWinInterfaceTest : public ::testing::Test {
     };
   }
   bool Shown() const { return screen->contentGroup->alpha > 0; }
+  // The size of the picture the preview draws; 0 x 0 when it draws none.
+  std::pair<int, int> Drawn() const {
+    auto picture = Engine::SpriteCatalog::PictureOf(engine.SpriteOf("BigWin/Preview/Picture"));
+    return picture ? std::pair{picture->width(), picture->height()} : std::pair{0, 0};
+  }
 };
 
 TEST_F(BigWinInterfaceTest, TheEntranceIgnoresACancelAndThePostFollowsTheCaptureAtOnce) {
@@ -52,6 +59,7 @@ TEST_F(BigWinInterfaceTest, TheEntranceIgnoresACancelAndThePostFollowsTheCapture
   EXPECT_TRUE(posts[0].debug);
   EXPECT_EQ(posts[0].base64Screenshot, "SlBFRw==");
   EXPECT_EQ(screen->Preview().width(), 640);
+  EXPECT_EQ(Drawn(), (std::pair{640, 360}));
 
   engine.Advance(0.6);
   EXPECT_TRUE(Shown());
@@ -103,18 +111,24 @@ TEST_F(BigWinInterfaceTest, AStoredHitShowsWithTheSameEntranceAndPostsNothing) {
   engine.Advance(2);
   EXPECT_TRUE(screen->canInteract);
   EXPECT_EQ(screen->Preview().height(), 200);
+  EXPECT_EQ(Drawn(), (std::pair{320, 200}));
   EXPECT_TRUE(posts.empty());
   BigWinInterface::HideInterface();
   EXPECT_FALSE(Shown());
 }
 
 TEST_F(BigWinInterfaceTest, WithoutACapturerTheHitShowsWithoutAPictureAndIsStillPosted) {
+  screen->ShowExistingBigHit(Engine::Texture2D(320, 200), 0);  // an earlier hit's picture must not come back
+  engine.Advance(2);
   AppHooks::shell.CaptureScreen = {};
   screen->OnBigWinAwarded(Win(1200), 0);
   engine.Advance(2);
   EXPECT_TRUE(screen->canInteract);
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].base64Screenshot, "");
+  EXPECT_EQ(engine.SpriteOf("BigWin/Preview/Picture"), "ui_panel_light");
+  EXPECT_EQ(Drawn(), (std::pair{0, 0}));
+  EXPECT_TRUE(screen->Preview().empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The hub's header and player panels, the two slide-in menus and the account-dependent areas: greeting formats,
-// stars, the menu's entries and widths, the side menu's colour cycle and exit panel, account deletion, and the
-// areas switching with the account.
+// stars, the player's picture, the menu's entries and widths, the side menu's colour cycle and exit panel,
+// account deletion, and the areas switching with the account.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "backend/GameAPI.h"
+#include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/core/Scene.h"
+#include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/accounts/AccountServices.h"
@@ -28,6 +31,8 @@
 #include "hub/accounts/MotherUserInfoHeading.h"
 #include "hub/accounts/RequestAccountDeletionButton.h"
 #include "hub/accounts/TabletMother.h"
+#include "hub/accounts/UserDetailsDisplay.h"
+#include "hub/accounts/UserPicture.h"
 #include "tests/hub/HubWorld.h"
 
 using namespace Common::Mother;
@@ -36,6 +41,19 @@ using Redesign::MotherUserInfoHeading;
 using HubTesting::HubWorld;
 
 namespace {
+
+using Common::Core::API::Persistence;
+using Common::Core::API::UserAPI;
+
+// The player's picture (a plain square of one colour) and its look on an image: "" when the image is hidden, its
+// sprite's name otherwise, with the drawn picture's width.
+Engine::Texture2D Face(int size) { return Engine::Texture2D(size, size, Engine::Color::FromBytes(200, 120, 40)); }
+std::string Look(const Engine::Testing::Harness& engine, const std::string& path) {
+  if (!engine.IsDrawn(path)) return "";
+  const std::string sprite = engine.SpriteOf(path);
+  auto picture = Engine::SpriteCatalog::PictureOf(sprite);
+  return picture ? sprite + " " + std::to_string(picture->width()) : sprite;
+}
 
 TEST(GreetingTest, TheGreetingFormats) {
   struct Case {
@@ -158,6 +176,32 @@ TEST_F(PanelsTest, TheGreetingFollowsTheAccountAndItsPoints) {
   EXPECT_FALSE(engine.IsInteractable("Mother/GamesPanel/MemberContent/PlayerPanel/Stars/Star3"));
 }
 
+TEST_F(PanelsTest, ThePlayersPictureShowsInTheHeadingAndThePanelForTheirAccountOnly) {
+  const std::string heading = "Mother/MobileHeader/Picture";
+  const std::string panel = "Mother/GamesPanel/MemberContent/PlayerPanel/PictureFrame/Picture";
+  const std::string face = std::string(UserPicture::kSpriteName) + " 48";
+  auto looks = [&] { return std::vector<std::string>{Look(engine, heading), Look(engine, panel)}; };
+  EXPECT_EQ(looks(), (std::vector<std::string>{"", ""}));  // a visitor
+  SignIn();
+  EXPECT_EQ(looks(), (std::vector<std::string>{"", ""}));  // nothing stored: hidden
+  EXPECT_EQ(engine.SpriteOf(heading), "ui_round");          // and the scene's placeholder kept
+  // The download arrives: it is stored, then announced.
+  Persistence::SetUserImage(Face(48));
+  UserAPI::onUserImageUpdated.Raise(Face(48));
+  EXPECT_EQ(looks(), (std::vector<std::string>{face, face}));
+  SignOut();
+  EXPECT_FALSE(engine.Find(heading)->activeSelf());
+  EXPECT_FALSE(engine.Find(panel)->activeSelf());
+  EXPECT_EQ(engine.SpriteOf(heading), "ui_round");
+  EXPECT_EQ(engine.SpriteOf(panel), "ui_round");
+  SignIn();  // the stored picture comes back with the login
+  EXPECT_EQ(looks(), (std::vector<std::string>{face, face}));
+  // Another player, with no picture of their own, never sees the last one's.
+  Persistence::SetUserImage(std::nullopt);
+  SignIn(true, false, 43);
+  EXPECT_EQ(looks(), (std::vector<std::string>{"", ""}));
+}
+
 TEST_F(PanelsTest, TheVisitorsSignInChoiceOpensTheFormsAndHidesApple) {
   const std::string choice = "Mother/GamesPanel/AnonContent/Join/SignInChoice";
   EXPECT_EQ(engine.TextOf("Mother/GamesPanel/AnonContent/Join/FreeGames"), "Play 68 video poker games for free");
@@ -263,6 +307,8 @@ class SideMenuTest : public ::testing::Test {
     menu->contentObject = rows;
     menu->colors = {Engine::Color::FromBytes(255, 0, 0), Engine::Color::FromBytes(0, 0, 255)};
     menu->user = NewRect(canvas, "User", At(0, 0, 10, 10))->gameObject();
+    auto* block = canvas->AddComponent<Redesign::App::Sidebar::UserDetailsDisplay>();
+    block->userImg = NewImage(canvas, "UserPicture", "ui_round", At(0, 0, 64, 64));
     auto* members = canvas->AddComponent<Rewrite::MotherMembersArea>();
     members->loggedInUi = NewRect(canvas, "In", At(0, 0, 10, 10))->gameObject();
     members->loggedOutUi = NewRect(canvas, "Out", At(0, 0, 10, 10))->gameObject();
@@ -294,6 +340,7 @@ class SideMenuTest : public ::testing::Test {
   Redesign::App::Sidebar::BurgerMenu& menu() { return *Redesign::App::Sidebar::BurgerMenu::Instance(); }
   Engine::Color ColorOf(const char* row) { return engine.Find(std::string("Canvas/Rows/") + row)->GetComponent<Engine::Image>()->color; }
   Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
   HubTesting::StandInBackend backend;
 };
 
@@ -324,6 +371,28 @@ TEST_F(SideMenuTest, TheExitPanelClosesTheMenuOnceAndALogoutClosesItAtOnce) {
   SetUser(0, "");
   EXPECT_FALSE(menu().isOpen);
   EXPECT_FALSE(engine.Find("Canvas/User")->activeSelf());
+}
+
+TEST_F(SideMenuTest, TheUserBlockShowsThePictureExactlyWhenThereIsOne) {
+  struct Case {
+    int id;
+    std::optional<int> stored;  // the stored picture's size
+    const char* look;
+  };
+  const std::string face = std::string(UserPicture::kSpriteName) + " ";
+  for (const Case& c : std::vector<Case>{{9, 40, "40"}, {9, std::nullopt, ""}, {9, 30, "30"}, {0, 30, ""}}) {
+    Persistence::SetUserImage(c.stored ? std::optional(Face(*c.stored)) : std::nullopt);
+    SetUser(c.id, "b");
+    engine.Advance(0.2);
+    EXPECT_EQ(Look(engine, "Canvas/UserPicture"), *c.look ? face + c.look : "") << c.id << " " << c.stored.value_or(0);
+    if (!*c.look) {
+      EXPECT_EQ(engine.SpriteOf("Canvas/UserPicture"), "ui_round");
+    }
+  }
+  // A new picture shows as it arrives.
+  SetUser(9, "b");
+  UserAPI::onUserImageUpdated.Raise(Face(24));
+  EXPECT_EQ(Look(engine, "Canvas/UserPicture"), face + "24");
 }
 
 TEST_F(SideMenuTest, TheAreasSwitchWithTheAccount) {
