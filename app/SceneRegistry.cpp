@@ -36,6 +36,7 @@
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/ostrel/OstrelScenes.h"
 
 namespace SceneRegistry {
 
@@ -169,6 +170,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
+  Poker::Ostrel::RegisterScenes();
   WireBackend();
   WireKeno();
   WireCardAtlases();
