@@ -1,4 +1,4 @@
-// quendral-table-shots SCENE FOLDER: plays one draw poker table by mouse through the test harness (Bet Max on a
+// quendral-table-shots SCENE FOLDER: plays one draw poker table (the multi-play tables or the Ostrel cabinet) by mouse through the test harness (Bet Max on a
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
 // -collected.png, the pictures a player sees at those moments.
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/ostrel/OstrelScenes.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool Save(Engine::Testing::Harness& engine, Engine::Offscreen& target, const std
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT FOLDER\n");
+    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Ostrel_ROOT FOLDER\n");
     return 2;
   }
   const std::string scene = argv[1];
@@ -41,11 +42,16 @@ int main(int argc, char** argv) {
   Engine::SceneBuilder build = scene == Poker::Draw::kGlendorRoot   ? Poker::Draw::BuildGlendorRoot
                                : scene == Poker::Draw::kQuistelRoot ? Poker::Draw::BuildQuistelRoot
                                : scene == Poker::Draw::kDravikRoot  ? Poker::Draw::BuildDravikRoot
+                               : scene == Poker::Ostrel::kOstrelRoot ? Poker::Ostrel::BuildOstrelRoot
                                                                     : Engine::SceneBuilder{};
   if (!build) {
     std::fprintf(stderr, "quendral-table-shots: no table is named %s\n", scene.c_str());
     return 2;
   }
+  // The cabinet's canvas and its one hand sit at their own paths.
+  const bool cabinet = scene == Poker::Ostrel::kOstrelRoot;
+  const std::string root = cabinet ? "Cabinet/" : "Table/";
+  const std::string hand0 = cabinet ? "Cabinet/Hand/" : "Table/Hands/Hand0/";
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
   Engine::Offscreen target(1280, 720);
@@ -65,12 +71,12 @@ int main(int argc, char** argv) {
   using S = Poker::Card::Suit;
   Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
       {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
-  engine.Click("Table/Bar/BetMax");  // deals at once
+  engine.Click(root + "Bar/BetMax");  // deals at once
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
-  engine.Click("Table/Hands/Hand0/Card0");
-  engine.Swipe("Table/Hands/Hand0/Card2", "Table/Hands/Hand0/Card3");
+  engine.Click(hand0 + "Card0");
+  engine.Swipe(hand0 + "Card2", hand0 + "Card3");
   ok = Save(engine, target, folder + "/" + scene + "-dealt.png") && ok;
-  engine.Click("Table/Bar/Draw");
+  engine.Click(root + "Bar/Draw");
   engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 600);
   engine.Step(20);
   ok = Save(engine, target, folder + "/" + scene + "-drawn.png") && ok;

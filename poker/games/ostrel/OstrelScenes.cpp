@@ -41,11 +41,11 @@ constexpr Color kMarkerRed = Color::FromBytes(200, 20, 20);
 constexpr Color kHeldColor = Color::FromBytes(255, 230, 60);
 constexpr int kMaximumBet = 5;
 constexpr float kSpeedSeconds[3] = {0.3f, 0.15f, 0.08f};
-constexpr float kRow = 30;         // pays row height
+constexpr float kRow = 26;         // pays row height
 constexpr float kPaysWidth = 1160;
 constexpr float kNameWidth = 420;
 constexpr float kColumnWidth = (kPaysWidth - kNameWidth - 40) / 5;
-constexpr float kCardHeight = 230;
+constexpr float kCardHeight = 190;
 constexpr float kCardWidth = kCardHeight * 150.0f / 210.0f;
 constexpr float kCardStep = kCardWidth * 1.12f;
 
@@ -98,7 +98,7 @@ void PaysTable(GameObject* canvas) {
   Engine::Image* glass = Engine::UI::NewImage(canvas, "Pays", "ui_white", At(Anchor::Top, 0, -64, kPaysWidth, height), kPaysGlass);
   GameObject* p = glass->gameObject();
   auto* pays = p->AddComponent<SH_GameSeePays>();
-  pays->fontSize = 22;
+  pays->fontSize = 20;
   pays->height = kRow;
   pays->rowTextColor = kPaysYellow;
   const float top = -12 - kRow / 2;
@@ -106,7 +106,7 @@ void PaysTable(GameObject* canvas) {
   // the first column, and the markers and cells lie on that glass.
   GameObject* names = Engine::UI::NewRect(p, "Names", Engine::UI::Fill())->gameObject();
   pays->nameColumns = Engine::UI::NewText(names, "Name", "", At(Anchor::TopLeft, 16, top + kRow / 2, kNameWidth + 600, kRow),
-                                          Style(22, kPaysYellow, Engine::TextAnchor::MiddleLeft));
+                                          Style(20, kPaysYellow, Engine::TextAnchor::MiddleLeft));
   pays->nameColumns->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   Engine::UI::NewImage(p, "ColumnsGlass", "ui_white", At(Anchor::TopRight, 0, 0, kPaysWidth - kNameWidth - 20, height), kPaysGlass)
       ->raycastTarget = false;
@@ -121,7 +121,7 @@ void PaysTable(GameObject* canvas) {
     const float x = 20 + kNameWidth + kColumnWidth * static_cast<float>(s);
     pays->payColumns.emplace_back(Engine::UI::NewText(p, "Pay" + std::to_string(s + 1), "",
                                                       At(Anchor::TopLeft, x, top + kRow / 2, kColumnWidth - 18, kRow),
-                                                      Style(22, kPaysYellow, Engine::TextAnchor::MiddleRight)));
+                                                      Style(20, kPaysYellow, Engine::TextAnchor::MiddleRight)));
   }
 }
 
@@ -141,7 +141,7 @@ void Paytables(GameObject* canvas) {
 }
 
 void BuildHandRow(GameObject* canvas, DealingSystem& dealer) {
-  Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Hand", At(0, -70, 5 * kCardStep, kCardHeight));
+  Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Hand", At(0, -105, 5 * kCardStep, kCardHeight));
   GameObject* object = rect->gameObject();
   auto* hand = object->AddComponent<Hand>();
   hand->HandIndex = 0;
@@ -155,15 +155,15 @@ void BuildHandRow(GameObject* canvas, DealingSystem& dealer) {
   for (int slot = 0; slot < 5; ++slot) {
     const float x = (static_cast<float>(slot) - 2) * kCardStep;
     Engine::Text* held = Engine::UI::NewText(object, "Held" + std::to_string(slot), "HELD",
-                                             At(x, kCardHeight / 2 + 22, kCardWidth, 36), Style(30, kHeldColor));
+                                             At(x, kCardHeight / 2 + 20, kCardWidth, 40), Style(28, kHeldColor));
     held->raycastTarget = false;
     view->heldIndicators.emplace_back(held->gameObject());
   }
-  Engine::Button* banner = Engine::UI::NewButton(object, "Banner", "ui_white", "", At(0, -kCardHeight / 2 - 34, 520, 44));
+  Engine::Button* banner = Engine::UI::NewButton(object, "Banner", "ui_white", "", At(0, -kCardHeight / 2 - 24, 520, 36));
   banner->image()->color = Color(0, 0, 0, 0);
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = Color(0, 0, 0, 0);
-  view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(), Style(34, kPaysYellow));
+  view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(), Style(30, kPaysYellow));
   view->winIndicatorLabel = Engine::UI::NewText(object, "Win", "", At(0, -kCardHeight / 2 - 34, 10, 10), Style(2));
   view->winIndicatorLabel->gameObject()->SetActive(false);
   view->handIndicatorObject = banner;
@@ -232,7 +232,7 @@ void BuildOstrelRoot(Engine::Scene& scene) {
   panel->betMaxButton = Engine::UI::NewButton(b, "BetMax", "ui_button_gold", "BET MAX", At(Anchor::Right, -270, 0, 200, 80), {}, big);
   screen->buttonDeal = Engine::UI::NewButton(b, "Deal", "ui_button_gold", "DEAL", At(Anchor::Right, -30, 0, 210, 80), {}, big);
   screen->buttonDraw = Engine::UI::NewButton(b, "Draw", "ui_button_gold", "DRAW", At(Anchor::Right, -30, 0, 210, 80), {}, big);
-  screen->textGameOver = Engine::UI::NewText(canvas, "GameOver", "GAME OVER", At(Anchor::Bottom, 0, 130, 500, 50), Style(36, Color::FromBytes(255, 60, 60)));
+  screen->textGameOver = Engine::UI::NewText(canvas, "GameOver", "GAME OVER", At(Anchor::BottomLeft, 24, 118, 300, 40), Style(30, Color::FromBytes(255, 60, 60)));
 }
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kOstrelRoot, BuildOstrelRoot); }
