@@ -48,6 +48,7 @@
 #include "shell/menu/GameMenu.h"
 #include "shell/options/GameUIOptions.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/ostrel/OstrelScenes.h"
 
 namespace SceneRegistry {
 
@@ -221,6 +222,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
+  Poker::Ostrel::RegisterScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();

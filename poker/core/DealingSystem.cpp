@@ -212,8 +212,12 @@ void DealingSystem::ListenForDealEvaluation(bool instant, bool add) {
 
 void DealingSystem::UpdateDeal() {
   if (bFinishingInstantly || Manager::IsPaused()) return;
+  StepDeal(GetTimePerCard());
+}
+
+void DealingSystem::StepDeal(float timePerCard) {
   AccumulatedTime += Engine::Time::deltaTime();
-  TimePerCard = GetTimePerCard();
+  TimePerCard = timePerCard;
   if (!(AccumulatedTime > TimePerCard)) return;
   if (NextCard <= 4) {
     MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));

@@ -166,6 +166,9 @@ class DealingSystem : public Engine::Behaviour {
   int SumBetHandWinnings();
   // The timed and instant deals' evaluation handlers (BeatableHandDealt / UnbeatableHandDealt).
   void ListenForDealEvaluation(bool instant, bool add);
+  // One frame of the timed deal at the given seconds per card (UpdateDeal's step once its guards have passed), so
+  // a variant that times or guards its deal differently reuses the steps.
+  void StepDeal(float timePerCard);
   // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
   void AfterDealtHandEvaluated();
   int DrawHands();

@@ -1,4 +1,4 @@
-// quendral-table-shots SCENE FOLDER: plays one draw poker table by mouse through the test harness (Bet Max on a
+// quendral-table-shots SCENE FOLDER: plays one draw poker table (the multi-play tables or the Ostrel cabinet) by mouse through the test harness (Bet Max on a
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
 // -collected.png, the pictures a player sees at those moments; then it plays a hand in training play (the
 // trainer's panel shown, the jacks thrown away and Draw refused) for -training.png. Halvory_ROOT deals with a
@@ -25,6 +25,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/training/TrainingInterface.h"
+#include "poker/games/ostrel/OstrelScenes.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ struct TrainingPlay : Poker::RoundServices {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Halvory_ROOT FOLDER\n");
+    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Halvory_ROOT|Ostrel_ROOT FOLDER\n");
     return 2;
   }
   const std::string scene = argv[1];
@@ -70,11 +71,16 @@ int main(int argc, char** argv) {
                                : scene == Poker::Draw::kQuistelRoot ? Poker::Draw::BuildQuistelRoot
                                : scene == Poker::Draw::kDravikRoot  ? Poker::Draw::BuildDravikRoot
                                : scene == Games::Poker::Halvory::kHalvoryRoot ? Games::Poker::Halvory::BuildHalvoryRoot
+                               : scene == Poker::Ostrel::kOstrelRoot ? Poker::Ostrel::BuildOstrelRoot
                                                                     : Engine::SceneBuilder{};
   if (!build) {
     std::fprintf(stderr, "quendral-table-shots: no table is named %s\n", scene.c_str());
     return 2;
   }
+  // The cabinet's canvas and its one hand sit at their own paths.
+  const bool cabinet = scene == Poker::Ostrel::kOstrelRoot;
+  const std::string root = cabinet ? "Cabinet/" : "Table/";
+  const std::string hand0 = cabinet ? "Cabinet/Hand/" : "Table/Hands/Hand0/";
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
   Engine::Offscreen target(1280, 720);
@@ -100,17 +106,17 @@ int main(int argc, char** argv) {
     Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(5);
     halvory->multiplyCard = 2;
   }
-  engine.Click("Table/Bar/BetMax");  // deals at once
+  engine.Click(root + "Bar/BetMax");  // deals at once
   if (halvory != nullptr) {
     engine.StepUntil([halvory] { return halvory->pauseDealing; }, 600);
     engine.Step(20);
     ok = Save(engine, target, folder + "/" + scene + "-reveal.png") && ok;
   }
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
-  engine.Click("Table/Hands/Hand0/Card0");
-  engine.Swipe("Table/Hands/Hand0/Card2", "Table/Hands/Hand0/Card3");
+  engine.Click(hand0 + "Card0");
+  engine.Swipe(hand0 + "Card2", hand0 + "Card3");
   ok = Save(engine, target, folder + "/" + scene + "-dealt.png") && ok;
-  engine.Click("Table/Bar/Draw");
+  engine.Click(root + "Bar/Draw");
   engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 600);
   engine.Step(20);
   ok = Save(engine, target, folder + "/" + scene + "-drawn.png") && ok;
