@@ -25,6 +25,7 @@
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/Hand.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/GameUIOptions.h"
@@ -215,6 +216,8 @@ void GameUIController::SetTrainingMode() {
   GameStateManagerBehaviour::ActivateOfflineCredits();
   if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
     screen->SetTrainingMode(true);
+  // The trainer's panel shows in training play only.
+  if (auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()) trainer->ActivateTrainingMode();
   OnPlayModeChanged.Raise(PlayMode::Training);
 }
 
@@ -223,6 +226,7 @@ void GameUIController::SetTrackingMode() {
   if (GameStateManagerBehaviour::GetInstance() != nullptr) GameStateManagerBehaviour::DeactivateOfflineCredits();
   if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
     screen->SetTrainingMode(false);
+  if (auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()) trainer->DeactivateTrainingMode(false);
   using Common::Core::Messenger;
   using Common::Core::MessengerMessageType;
   Messenger<float>::Broadcast(MessengerMessageType::ClosePickScreen, 0);

@@ -7,6 +7,7 @@
 #include "poker/core/Paytable.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/trainer/engine/StoplightBinding.h"
+#include "poker/trainer/training/TrainingInterface.h"
 
 namespace Common::Mother::Universal::Game {
 
@@ -23,12 +24,8 @@ GameUIOptions::UserAccessLevel GameUIOptions::CurrentAccessLevel() {
   return APIInterface::GetUser().IsAnon() ? UserAccessLevel::Anon : UserAccessLevel::Registered;
 }
 
-bool GameUIOptions::StoplightAvailable() {
-  const Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
-  const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
-  return screen != nullptr && screen->useStoplight && paytable != nullptr &&
-         Common::Stoplight::StoplightBinding::HasStoplightFile(paytable->family);
-}
+// The trainer knows which families and games have advice (the bonus family and the server's per-game setting).
+bool GameUIOptions::StoplightAvailable() { return Common::Mother::Universal::Game::Training::TrainingInterface::StoplightAvailable(); }
 
 const char* GameUIOptions::GameModeLabel(GameUIController::PlayMode mode) {
   return mode == GameUIController::PlayMode::Training ? kExitTraining : kEnterTraining;

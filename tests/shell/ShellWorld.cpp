@@ -107,6 +107,9 @@ bool ShellWorld::PlayRound() {
   if (!engine.Click("Table/Bar/BetMax")) return false;
   if (!engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000)) return false;
   if (!engine.Click("Table/Bar/Draw")) return false;
+  // In training play the advice light refuses a hold that is not the best once; the second press draws.
+  engine.Step(2);
+  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click("Table/Bar/Draw")) return false;
   return world.StepUntilReal([this] { return WaitingForDeal(); });
 }
 
