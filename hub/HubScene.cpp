@@ -12,6 +12,9 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
+#include "community/CommunityHooks.h"
+#include "community/hubpanels/HubPanels.h"
+#include "community/links/OpenURLHandler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -350,6 +353,24 @@ void BuildClubPanel(GameObject* canvas, Rewrite::MobileMother& tabs) {
   tabs.playersClubPanel = club;
 }
 
+// The community panels along the foot of the games panel: the top-scores ticker, the promotion tiles of the
+// visitor area and the latest big hit beside them.
+void BuildCommunityPanels(GameObject* games) {
+  GameObject* ticker = NewImage(games, "TopScores", "ui_pill", At(Anchor::Bottom, 0, 8, 760, 30), kHeaderBand)->gameObject();
+  auto* scores = ticker->AddComponent<TopScoresMotherInterface>();
+  scores->displayGroup = ticker->AddComponent<Engine::CanvasGroup>();
+  GameObject* line = NewRect(ticker, "Data", Fill(8, 0, 8, 0))->gameObject();
+  scores->dataGroup = line->AddComponent<Engine::CanvasGroup>();
+  scores->displayTexts.emplace_back(Label(line, "Text", "", Fill(), 16, Color::white()));
+
+  GameObject* bigHit = NewImage(games, "BigHit", "ui_panel", At(Anchor::BottomRight, -14, 44, 220, 150))->gameObject();
+  auto* hit = games->AddComponent<MotherBigHitInterface>();
+  hit->bigHitContainer = bigHit;
+  Label(bigHit, "Heading", "<b>BIG HIT</b>", At(Anchor::Top, 0, -6, 200, 22), 16, kGold);
+  hit->userImage = NewImage(bigHit, "Picture", "", Fill(8, 30, 8, 30));
+  hit->dataText = Label(bigHit, "Data", "", At(Anchor::StretchBottom, 0, 4, 0, 22), 12, kSoft);
+}
+
 void BuildForms(GameObject* canvas, Universal::App::Mother& root, Rewrite::MobileMother& tabs) {
   const Rewrite::Login::AccountForms forms = Rewrite::Login::BuildAccountForms(canvas);
   root.loginInterface = forms.login;
@@ -385,6 +406,7 @@ void HubScene::Build(Engine::Scene& scene) {
   BuildVisitorArea(games, *root);
   BuildMemberArea(games, *root, *setup);
   BuildAllGamesView(games, *root, *setup);
+  BuildCommunityPanels(games);
   BuildClubPanel(canvas, *tabs);
   Redesign::BuildBurgerMenu(canvas);
   BuildForms(canvas, *root, *tabs);
@@ -450,6 +472,23 @@ void HubScene::InstallHooks() {
   AccountServices::AttemptLogout = &APIInterface::AttemptLogout;
   AccountServices::GetPlayerPoints = &PlayerPointsAPI::GetPlayerPoints;
   AccountServices::AppleSignInSupported = &Apple::AppleLoginSystem::Supported;
+  AccountServices::OpenWebsitePage = [](PublicConstants::URLType page) {
+    OpenURLHandler::AttemptOpenURL(PublicConstants::GetUrl(page));
+  };
+  AccountServices::OpenSocialPage = [](int socialType) {
+    OpenURLHandler::AttemptOpenSocialURL(static_cast<OpenURLHandler::SocialType>(socialType));
+  };
+  // The community's panels start games through the hub's loader.
+  using Common::Community::CommunityHooks;
+  CommunityHooks::hub.LoadGame = [](int game) {
+    if (Rewrite::GameLoader* loader = Rewrite::GameLoader::Instance()) loader->LoadGame(static_cast<Game>(game));
+  };
+  CommunityHooks::hub.LoadFreeGame = [] {
+    if (Rewrite::GameLoader* loader = Rewrite::GameLoader::Instance()) loader->LoadFreeGame();
+  };
+  AppHooks::community.AttemptOpenURL = [](const std::string& url, bool ownSite) {
+    OpenURLHandler::AttemptOpenURL(url, false, !ownSite);
+  };
 }
 
 }  // namespace Common::Mother

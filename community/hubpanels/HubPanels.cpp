@@ -1,0 +1,254 @@
+#include "community/hubpanels/HubPanels.h"
+
+#include <algorithm>
+
+#include "backend/APIInterface.h"
+#include "backend/Connection.h"
+#include "backend/MotherAPI.h"
+#include "backend/UserAPI.h"
+#include "community/CommunityHooks.h"
+#include "community/leaderboard/LeaderPicture.h"
+#include "community/links/OpenURLHandler.h"
+#include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/Invariant.h"
+#include "engine/ui/RichText.h"
+#include "foundation/AppHooks.h"
+
+namespace Common::Mother {
+
+using Common::Community::CommunityHooks;
+using Common::Community::LeaderPicture;
+using Common::Core::AppHooks;
+using Common::Core::API::APIInterface;
+using Common::Core::API::Connection;
+using Common::Core::API::MotherAPI;
+using Common::Core::API::UserAPI;
+
+namespace {
+void SetAlpha(Engine::CanvasGroup* group, float alpha) {
+  if (group) group->alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+std::string Https(std::string url, std::string_view from, std::string_view to) {
+  const size_t at = url.find(from);
+  if (at != std::string::npos) url.replace(at, from.size(), to);
+  return url;
+}
+}  // namespace
+
+// ---- the ticker
+
+std::string TopScoresMotherInterface::EntryText(const Common::Core::API::TopScoreEntry& entry) {
+  return "Top Scores: <color=#ffe000ff>" + Engine::RichText::Escape(entry.GameName()) +
+         "</color>    <color=#ffe080ff>" + Engine::RichText::Escape(entry.Username()) + "</color>    <b>" +
+         Engine::Invariant::N0(entry.Score()) + "</b>";
+}
+
+void TopScoresMotherInterface::OnEnable() {
+  logout_ = UserAPI::onLogout.Add([this] { OnLogout(); });
+  network_ = Connection::onNetworkStateChange.Add([](bool connected) {
+    if (connected) MotherAPI::RequestTopScores();
+  });
+  scores_ = MotherAPI::onTopScoresResponse.Add(
+      [this](std::vector<Common::Core::API::TopScoreEntry> entries) { ApplyTopScores(std::move(entries)); });
+}
+
+void TopScoresMotherInterface::OnDisable() {
+  UserAPI::onLogout.Remove(logout_);
+  Connection::onNetworkStateChange.Remove(network_);
+  MotherAPI::onTopScoresResponse.Remove(scores_);
+}
+
+void TopScoresMotherInterface::Start() {
+  SetAlpha(displayGroup.Get(), 0);
+  SetAlpha(dataGroup.Get(), 0);
+  ApplyTopScores(APIInterface::RetrieveTopScores());
+}
+
+void TopScoresMotherInterface::ApplyTopScores(std::vector<Common::Core::API::TopScoreEntry> entries) {
+  topScores = std::move(entries);
+  if (topScores.empty()) return;
+  rotating_ = true;
+  Show(0);
+  SetAlpha(displayGroup.Get(), 1);
+}
+
+void TopScoresMotherInterface::Show(size_t index) {
+  index_ = static_cast<int>(index);
+  phaseTime_ = 0;
+  const std::string text = EntryText(topScores[index]);
+  for (auto& label : displayTexts)
+    if (label) label->text = text;
+  SetAlpha(dataGroup.Get(), 0);
+}
+
+void TopScoresMotherInterface::Update() {
+  if (!rotating_) return;
+  phaseTime_ += Engine::Time::deltaTime();
+  const float cycle = dataGroup ? kFade + kHold + kFade : kHold;
+  if (dataGroup) {
+    if (phaseTime_ < kFade)
+      SetAlpha(dataGroup.Get(), phaseTime_ / kFade);
+    else if (phaseTime_ < kFade + kHold)
+      SetAlpha(dataGroup.Get(), 1);
+    else
+      SetAlpha(dataGroup.Get(), 1 - (phaseTime_ - kFade - kHold) / kFade);
+  }
+  if (phaseTime_ < cycle) return;
+  const size_t next = static_cast<size_t>(index_ + 1);
+  if (next < topScores.size()) {
+    Show(next);
+  } else if (topScores.empty()) {
+    rotating_ = false;
+  } else {
+    Show(0);
+  }
+}
+
+void TopScoresMotherInterface::OnLogout() {
+  topScores.clear();
+  rotating_ = false;
+  index_ = -1;
+  SetAlpha(displayGroup.Get(), 0);
+}
+
+// ---- the promotion tiles
+
+HeroesInterface* HeroesInterface::Instance() { return Engine::InstanceSlot<HeroesInterface>::Get(); }
+
+void HeroesInterface::Awake() { Engine::InstanceSlot<HeroesInterface>::Set(this); }
+void HeroesInterface::OnDestroy() { Engine::InstanceSlot<HeroesInterface>::Release(this); }
+void HeroesInterface::Start() { ShowAnonHeroes(); }
+
+void HeroesInterface::OnEnable() {
+  login_ = UserAPI::onLogin.Add([this] {
+    if (heroesRequested) return;
+    heroesRequested = true;
+    MotherAPI::RequestHeroes();
+  });
+  logout_ = UserAPI::onLogout.Add([this] {
+    herosData.reset();
+    ShowAnonHeroes();
+  });
+  heroes_ = MotherAPI::onHeroesDownloaded.Add(
+      [this](std::vector<Common::Core::API::HeroData> heroes) { OnHeroesDownloaded(std::move(heroes)); });
+}
+
+void HeroesInterface::OnDisable() {
+  UserAPI::onLogin.Remove(login_);
+  UserAPI::onLogout.Remove(logout_);
+  MotherAPI::onHeroesDownloaded.Remove(heroes_);
+}
+
+void HeroesInterface::ShowAnonHeroes() {
+  for (size_t i = 0; i < heroImages.size(); ++i) {
+    const bool shown = i < anonHeroes.size();
+    if (heroImages[i]) {
+      heroImages[i]->gameObject()->SetActive(shown);
+      if (shown) heroImages[i]->SetSprite(anonHeroes[i]);
+    }
+    if (i < selectedGraphics.size() && selectedGraphics[i]) selectedGraphics[i]->SetActive(shown);
+  }
+}
+
+void HeroesInterface::OnHeroesDownloaded(std::vector<Common::Core::API::HeroData> heroes) {
+  heroesRequested = false;
+  herosData = std::move(heroes);
+  const size_t count = herosData->size();
+  for (size_t i = count; i < heroImages.size(); ++i) {
+    if (heroImages[i]) heroImages[i]->gameObject()->SetActive(false);
+    if (i < selectedGraphics.size() && selectedGraphics[i]) selectedGraphics[i]->SetActive(false);
+  }
+  // More tiles than slots: the extra ones have nowhere to show.
+  for (size_t i = 0; i < count && i < heroImages.size(); ++i) {
+    const std::string& url = (*herosData)[i].imageURL;
+    if (url.empty()) continue;
+    const int index = static_cast<int>(i);
+    LeaderPicture::Download(Https(url, "http:/", "https:/"), alive_,
+                            [this, index](std::optional<std::string> picture) { OnHeroImage(picture, index); });
+  }
+}
+
+void HeroesInterface::OnHeroImage(std::optional<std::string> picture, int index) {
+  if (!picture) {
+    Engine::Log::Info("Hero image download failed.");
+    return;
+  }
+  if (!herosData || index < 0 || static_cast<size_t>(index) >= herosData->size() ||
+      static_cast<size_t>(index) >= heroImages.size()) {
+    Engine::Log::Info("Heros out of range ", index);
+    return;
+  }
+  if (heroImages[index]) {
+    heroImages[index]->SetSprite(*picture);
+    heroImages[index]->gameObject()->SetActive(true);
+  }
+  if (static_cast<size_t>(index) < selectedGraphics.size() && selectedGraphics[index])
+    selectedGraphics[index]->SetActive(true);
+}
+
+void HeroesInterface::HeroClicked(int index) {
+  const bool loggedIn = APIInterface::IsUserLoggedIn();
+  if (!herosData || index < 0 || static_cast<size_t>(index) >= herosData->size()) {
+    if (!loggedIn) AppHooks::Call(AppHooks::hub.OpenSignUpForm);
+    return;
+  }
+  if (APIInterface::GetUser().IsAnon() && index != 2) {
+    AppHooks::Call(AppHooks::hub.OpenSignUpForm);
+    return;
+  }
+  const std::string& action = (*herosData)[index].actionURL;
+  if (action == "[defaultgame]")
+    AppHooks::Call(CommunityHooks::hub.LoadFreeGame);
+  else if (!action.empty())
+    OpenURLHandler::AttemptOpenURL(action);
+}
+
+// ---- the big hit
+
+void MotherBigHitInterface::OnEnable() {
+  hit_ = MotherAPI::onBigHitDownloaded.Add(
+      [this](Common::Core::API::BigHitResponse hit) { OnBigHitDownloaded(std::move(hit)); });
+  login_ = UserAPI::onLogin.Add([this] { Hide(false); });
+  logout_ = UserAPI::onLogout.Add([this] { Hide(false); });
+  network_ = Connection::onNetworkStateChange.Add([](bool connected) {
+    if (connected) MotherAPI::RequestBigHit();
+  });
+}
+
+void MotherBigHitInterface::OnDisable() {
+  MotherAPI::onBigHitDownloaded.Remove(hit_);
+  UserAPI::onLogin.Remove(login_);
+  UserAPI::onLogout.Remove(logout_);
+  Connection::onNetworkStateChange.Remove(network_);
+}
+
+void MotherBigHitInterface::Start() {
+  Hide(true);
+  if (userImage) userImage->gameObject()->SetActive(false);
+  if (dataText) dataText->text = kLoading;
+}
+
+void MotherBigHitInterface::OnBigHitDownloaded(Common::Core::API::BigHitResponse hit) {
+  if (dataText) dataText->text = hit.TimeString() + " | " + Engine::RichText::Escape(hit.Username());
+  LeaderPicture::Download(Https(hit.imageURL, "http:", "https:"), alive_, [this](std::optional<std::string> picture) {
+    if (!picture) {
+      Hide(true);
+      Engine::Log::Info("BIG HIT TEXTURE IS NULL");
+      return;
+    }
+    bigHitTexture = *picture;
+    if (userImage) {
+      userImage->SetSprite(*picture);
+      userImage->gameObject()->SetActive(true);
+    }
+  });
+}
+
+void MotherBigHitInterface::Hide(bool doHide) {
+  if (bigHitContainer && !forceHide) bigHitContainer->SetActive(!doHide);
+  else if (bigHitContainer) bigHitContainer->SetActive(false);
+}
+
+}  // namespace Common::Mother
