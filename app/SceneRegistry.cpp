@@ -38,6 +38,7 @@
 #include "keno/core/KenoAppHooks.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
+#include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
@@ -200,6 +201,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
+  Engine::SceneManager::Register(Keno::Scorvel::ScorvelKenoScene::kName, -1, Keno::Scorvel::ScorvelKenoScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
   WireAreasToBackend();
