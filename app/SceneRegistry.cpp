@@ -39,6 +39,7 @@
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
+#include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
@@ -202,6 +203,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
   Engine::SceneManager::Register(Keno::Scorvel::ScorvelKenoScene::kName, -1, Keno::Scorvel::ScorvelKenoScene::Build);
+  Engine::SceneManager::Register(Keno::TripleScorvel::TripleScorvelKenoScene::kName, -1, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
   Poker::Draw::RegisterScenes();
   WireBackend();
   WireAreasToBackend();
