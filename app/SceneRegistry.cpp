@@ -39,16 +39,19 @@
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
 #include "keno/games/classic/KenoClassicScene.h"
+#include "keno/games/fazzerin/FazzerinKenoScene.h"
+#include "keno/games/scorvel/ScorvelKenoScene.h"
+#include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/GameUIOptions.h"
-#include "poker/games/halvory/HalvoryScenes.h"
-#include "poker/games/ostrel/OstrelScenes.h"
 
 namespace SceneRegistry {
 
@@ -220,6 +223,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
   Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
+  Engine::SceneManager::Register(Keno::Scorvel::ScorvelKenoScene::kName, -1, Keno::Scorvel::ScorvelKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Fazzerin::FazzerinKenoScene::kName, -1, Keno::Fazzerin::FazzerinKenoScene::Build);
+  Engine::SceneManager::Register(Keno::TripleScorvel::TripleScorvelKenoScene::kName, -1, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
   Poker::Ostrel::RegisterScenes();

@@ -22,6 +22,9 @@ class KenoRoundServices {
   // answer's end (APIInterface::onScoreUpdateFinished) ends the ServerConnection state; the returned bankroll
   // reaches the keno credits through the same hooks.
   virtual void SendRoundDetails(int totalBet, int winnings);
+  // GameUIController::AddBonusBet when the game frame exists: a bet taken during the round (bought balls) joins
+  // the round's reported total bet. Nothing without a frame.
+  virtual void AddBonusBet(int bet) { (void)bet; }
 
   // The caller keeps ownership; nullptr puts the defaults back. A statics reset uninstalls it.
   static void Install(KenoRoundServices* services);

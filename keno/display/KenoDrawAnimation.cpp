@@ -66,22 +66,29 @@ Engine::Routine KenoDrawAnimation::DrawChosenLoop() {
 }
 
 void KenoDrawAnimation::DrawChosen(int index, int number) {
-  if (chosenDrawStartPosition && index >= 0 && index < static_cast<int>(chosenDrawTargetPositions.size()) &&
-      chosenDrawTargetPositions[static_cast<size_t>(index)]) {
-    Engine::GameObject* start = chosenDrawStartPosition.Get();
-    Engine::GameObject* ball = Engine::Instantiate(chosenObject, start->parent());
-    ball->transform.localScale = start->transform.localScale;
-    ball->transform.localPosition = LocalPositionOf(*start);
-    drawDuration = KenoGameStateManager::GetGameSpeed();
-    const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
-    const float flight = drawDuration - step * static_cast<float>(index);
-    const Engine::Vector3 target = LocalPositionOf(*chosenDrawTargetPositions[static_cast<size_t>(index)]);
-    if (auto* value = ball->GetComponent<KenoChosenValue>()) {
-      value->Init(number, {target.x, target.y}, flight);
-      if (index < static_cast<int>(chosenInstances_.size())) chosenInstances_[static_cast<size_t>(index)] = value;
-    }
-  }
+  MakeBall(index, number);
   OnChosenDrawn.Raise(number);
+}
+
+KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number) {
+  if (!chosenDrawStartPosition || index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
+      !chosenDrawTargetPositions[static_cast<size_t>(index)]) {
+    return nullptr;
+  }
+  Engine::GameObject* start = chosenDrawStartPosition.Get();
+  Engine::GameObject* ball = Engine::Instantiate(chosenObject, start->parent());
+  ball->transform.localScale = start->transform.localScale;
+  ball->transform.localPosition = LocalPositionOf(*start);
+  drawDuration = KenoGameStateManager::GetGameSpeed();
+  const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
+  const float flight = drawDuration - step * static_cast<float>(index);
+  const Engine::Vector3 target = LocalPositionOf(*chosenDrawTargetPositions[static_cast<size_t>(index)]);
+  auto* value = ball->GetComponent<KenoChosenValue>();
+  if (value != nullptr) {
+    value->Init(number, {target.x, target.y}, flight);
+    if (index < static_cast<int>(chosenInstances_.size())) chosenInstances_[static_cast<size_t>(index)] = value;
+  }
+  return value;
 }
 
 void KenoDrawAnimation::AnimationComplete() {

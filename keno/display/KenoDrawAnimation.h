@@ -49,6 +49,10 @@ class KenoDrawAnimation : public Engine::Behaviour {
   virtual void AnimationComplete();
 
  protected:
+  // Makes the ball of draw index `index` at the start position and sends it to its slot (the flight shortens
+  // with the index); nullptr when the scene has no start position or slot for it. Reports nothing.
+  KenoChosenValue* MakeBall(int index, int number);
+
   void Awake() override;
   void OnDestroy() override;
 

@@ -83,6 +83,12 @@ class Table {
     Load();
   }
   Table() : Table([] {}) {}
+  // A keno variant's scene in place of the classic one.
+  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&)) : sceneName_(sceneName), sceneBuild_(sceneBuild) {
+    APIInterface::SetBackend(&backend);
+    Keno::KenoRoundServices::Install(&services);
+    Load();
+  }
   ~Table() {
     APIInterface::SetBackend(nullptr);
     Keno::KenoRoundServices::Install(nullptr);
@@ -91,7 +97,7 @@ class Table {
   Table& operator=(const Table&) = delete;
 
   void Load() {
-    engine.LoadScene(Keno::Classic::KenoClassicScene::kName, Keno::Classic::KenoClassicScene::Build);
+    engine.LoadScene(sceneName_, sceneBuild_);
     engine.Step(2);
     journalHandle = Keno::KenoGameStateManager::OnGameStateBegins.Add(
         [this](GameState state) { journal.push_back(std::string(Keno::NameOf(state))); });
@@ -131,6 +137,8 @@ class Table {
     return marked;
   }
 
+  const char* sceneName_ = Keno::Classic::KenoClassicScene::kName;
+  void (*sceneBuild_)(Engine::Scene&) = Keno::Classic::KenoClassicScene::Build;
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
   StubBackend backend;

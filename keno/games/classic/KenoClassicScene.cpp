@@ -37,11 +37,13 @@ using UI::Anchor;
 
 namespace {
 
+// The variant being built; the classic one unless BuildVariant is handed another.
+const Variant* current = nullptr;
+
 // ---------------------------------------------------------------- designer values
 
 // Bets of 1 to 5 credits; 0 is the floor at which no round starts, so a new round asks for a bet first.
 constexpr int kInitialBet = 0;
-constexpr int kMaxBet = 5;
 // Seconds per ball for the speeds SLOW, NORMAL, FAST, TURBO; a new player starts at NORMAL (level 1), whose
 // twenty balls take 0.5 + 20 x 0.25 = 5.5 seconds.
 const std::vector<float> kGameSpeed = {0.35f, 0.25f, 0.15f, 0.06f};
@@ -53,7 +55,7 @@ constexpr float kCellStepX = 60, kCellStepY = 54, kCellWidth = 56, kCellHeight =
 constexpr float kBallSize = 54, kBallStep = 62;
 constexpr float kFlashRate = 0.5f;
 constexpr float kPromptFlashRate = 1.2f;
-constexpr const char* kHelpText =
+constexpr const char* kClassicHelpText =
     "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "
     "by hand or with QUICK PICK.\n\n"
     "Press START: 20 balls are drawn from 80. Every drawn number lights on the board, and a drawn number that "
@@ -88,7 +90,7 @@ Text* Label(GameObject* parent, std::string name, std::string text, const UI::Pl
 
 void PayColumn(GameObject* canvas) {
   GameObject* panel = UI::NewImage(canvas, "PayColumn", "ui_panel", UI::At(Anchor::TopLeft, 18, -80, 232, 490))->gameObject();
-  auto* column = panel->AddComponent<KenoPaytableBoard>();
+  KenoPaytableBoard* column = current->payColumn(*panel);
   column->flashRate = kFlashRate;
   column->hitTextFlashColor = kGold;
   Label(panel, "Heading", "PAYS", UI::At(Anchor::Top, 0, -10, 200, 34), 26, kGold);
@@ -136,7 +138,7 @@ void Prompt(GameObject* boardPanel) {
 
 void Board(GameObject* canvas) {
   GameObject* panel = UI::NewImage(canvas, "Board", "ui_panel", UI::At(Anchor::TopLeft, 264, -80, 632, 490))->gameObject();
-  auto* board = panel->AddComponent<KenoBoard>();
+  KenoBoard* board = current->board(*panel);
   Prompt(panel);
   for (int n = 1; n <= kColumns * kRows; ++n) {
     const int column = (n - 1) % kColumns, row = (n - 1) / kColumns;
@@ -151,7 +153,7 @@ void Board(GameObject* canvas) {
     badge->raycastTarget = false;
     Label(badge->gameObject(), "Number", std::to_string(n), UI::Fill(), 22, kInk);
     badge->gameObject()->SetActive(false);
-    auto* value = c->AddComponent<KenoBoardValue>();
+    KenoBoardValue* value = current->boardValue(*c);
     value->number = n;
     value->pickBadge = badge->gameObject();
     board->values.emplace_back(value);
@@ -161,14 +163,14 @@ void Board(GameObject* canvas) {
 // ---------------------------------------------------------------- the draw
 
 Prefab BallTemplate() {
-  return Prefab{"Ball", [](GameObject& root) {
+  return Prefab{"Ball", [ballFactory = current->ball](GameObject& root) {
                   UI::At(0, 0, kBallSize, kBallSize).ApplyTo(RectTransform::On(root));
                   auto* image = root.AddComponent<Image>();
                   image->SetSprite("ui_circle");
                   image->color = kCream;
                   image->raycastTarget = false;
                   Text* number = Label(&root, "Number", "", UI::Fill(), 24, kInk);
-                  auto* ball = root.AddComponent<KenoChosenValue>();
+                  KenoChosenValue* ball = ballFactory(root);
                   ball->valueText = number;
                   ball->hitSprite = "ui_circle";
                   ball->hitTint = kGold;
@@ -177,7 +179,7 @@ Prefab BallTemplate() {
 
 void Draw(GameObject* canvas, KenoPlayBar& playBar) {
   GameObject* panel = UI::NewImage(canvas, "Draw", "ui_panel", UI::At(Anchor::TopLeft, 912, -80, 350, 490))->gameObject();
-  auto* animation = panel->AddComponent<KenoDrawAnimation>();
+  KenoDrawAnimation* animation = current->drawAnimation(*panel);
   Label(panel, "Caption", "DRAW", UI::At(Anchor::Top, 0, -8, 300, 30), 20, kGold);
   GameObject* balls = UI::NewRect(panel, "Balls", UI::Fill(0, 40, 0, 40))->gameObject();
   Image* machine = UI::NewImage(balls, "Machine", "ui_circle", UI::At(0, 150, 84, 84), Color::FromBytes(58, 82, 150));
@@ -216,7 +218,7 @@ Button* LevelButton(GameObject* parent, std::string name, const UI::Place& place
 
 void TopBar(GameObject* canvas, KenoPlayBar& playBar) {
   GameObject* bar = UI::NewImage(canvas, "TopBar", "ui_white", UI::At(Anchor::StretchTop, 0, 0, 0, 64), kBand)->gameObject();
-  UI::NewText(bar, "Title", "<b>CLASSIC</b> <color=#FFD75A>KENO</color>", UI::At(Anchor::Left, 24, 0, 500, 56),
+  UI::NewText(bar, "Title", current->title, UI::At(Anchor::Left, 24, 0, 500, 56),
               {.size = 34, .color = Color::white(), .align = TextAnchor::MiddleLeft, .shadow = true});
   playBar.pickButton = BarButton(bar, "Pick", "ui_button_purple", "FORCE DRAW", UI::At(Anchor::Right, -530, 0, 170, 46), 18);
   playBar.gameInfoButton = BarButton(bar, "Info", "ui_button_gray", "HELP", UI::At(Anchor::Right, -400, 0, 110, 46), 20);
@@ -301,17 +303,17 @@ void SeePaysPage(GameObject* page, KenoGameInfo& info) {
 
 void HelpPanel(GameObject* canvas) {
   GameObject* layer = UI::NewSortingCanvas(canvas, "GameInfo", 10);
-  auto* info = layer->AddComponent<KenoGameInfo>();
+  KenoGameInfo* info = current->gameInfo(*layer);
   GameObject* container = UI::NewImage(layer, "Container", "ui_white", UI::Fill(), Color(0.02f, 0.05f, 0.14f, 0.88f))->gameObject();
   GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 1000, 600))->gameObject();
-  Label(panel, "Title", "<b>CLASSIC</b> <color=#FFD75A>KENO</color>", UI::At(Anchor::TopLeft, 30, -16, 400, 44), 30, Color::white(), TextAnchor::MiddleLeft);
+  Label(panel, "Title", current->title, UI::At(Anchor::TopLeft, 30, -16, 400, 44), 30, Color::white(), TextAnchor::MiddleLeft);
   info->seePaysButton = BarButton(panel, "SeePays", "ui_button_blue", "SEE PAYS", UI::At(Anchor::Top, -90, -16, 160, 48), 20);
   info->helpButton = BarButton(panel, "Help", "ui_button_blue", "HELP", UI::At(Anchor::Top, 90, -16, 160, 48), 20);
   info->closeButton = BarButton(panel, "Close", "ui_button_green", "BACK", UI::At(Anchor::TopRight, -24, -16, 140, 48), 20);
   GameObject* pays = UI::NewRect(panel, "SeePaysPage", UI::Fill(0, 80, 0, 80))->gameObject();
   SeePaysPage(pays, *info);
   GameObject* help = UI::NewRect(panel, "HelpPage", UI::Fill(60, 40, 60, 90))->gameObject();
-  UI::NewText(help, "Rules", kHelpText, UI::Fill(), {.size = 22, .color = kCream, .align = TextAnchor::UpperLeft});
+  UI::NewText(help, "Rules", current->helpText, UI::Fill(), {.size = 22, .color = kCream, .align = TextAnchor::UpperLeft});
   info->betDownButton = BarButton(panel, "BetDown", "ui_button_gray", "BET -", UI::At(Anchor::Bottom, -170, 18, 130, 52), 20);
   info->betLabel = Label(panel, "Bet", "", UI::At(Anchor::Bottom, 0, 18, 180, 52), 28, kGold);
   info->betUpButton = BarButton(panel, "BetUp", "ui_button_gray", "BET +", UI::At(Anchor::Bottom, 170, 18, 130, 52), 20);
@@ -324,14 +326,15 @@ void HelpPanel(GameObject* canvas) {
 
 // ---------------------------------------------------------------- the scene
 
-void Build(Scene& scene) {
+void BuildVariant(Scene& scene, const Variant& variant) {
+  current = &variant;
   RegisterSounds();
   UI::NewCamera(scene, kNavy);
   GameObject* canvas = UI::NewCanvas(scene, "Canvas");
   UI::NewImage(canvas, "Background", "ui_white", UI::Fill(), kNavy);
   // The play bar wakes before the rules so that their first events find its buttons and labels.
   GameObject* playBarObject = canvas->CreateChild("PlayBarLogic");
-  auto* playBar = playBarObject->AddComponent<KenoPlayBar>();
+  KenoPlayBar* playBar = current->playBar(*playBarObject);
   TopBar(canvas, *playBar);
   PayColumn(canvas);
   Board(canvas);
@@ -343,23 +346,38 @@ void Build(Scene& scene) {
   // The rules after the canvas: the game starts the first round once the board has restored its marks, and the
   // manager outlives the board when the scene goes, so the board can store its marks.
   GameObject* rules = scene.CreateRoot("KenoGame");
-  auto* manager = rules->AddComponent<KenoGameStateManager>();
-  manager->game = Common::Core::Game::KenoClassic;
-  manager->paytableKey = KenoPaytable::Key::Classic;
+  KenoGameStateManager* manager = current->manager(*rules);
+  manager->game = current->gameValue;
+  manager->paytableKey = current->paytableKey;
   manager->gameSpeed = kGameSpeed;
-  rules->AddComponent<KenoGameStateIntercept>();
+  current->intercept(*rules);
   auto* betting = rules->AddComponent<KenoBettingSystem>();
   betting->initialBet = kInitialBet;
-  betting->maxBet = kMaxBet;
+  betting->maxBet = current->maxBet;
   betting->maxBetAutoStart = false;
-  auto* audio = rules->AddComponent<KenoAudio>();
+  KenoAudio* audio = current->audio(*rules);
   audio->pick = AudioClip::Named("keno_pick");
   audio->hit = AudioClip::Named("keno_hit");
   audio->miss = AudioClip::Named("keno_miss");
   audio->buttonPress = AudioClip::Named("keno_button");
   audio->rollup = AudioClip::Named("keno_rollup");
   audio->rollupEnd = AudioClip::Named("keno_rollup_end");
-  rules->AddComponent<KenoGame>();
+  current->game(*rules);
+  if (current->extras) current->extras(*canvas, *rules);
+}
+
+}  // namespace Keno::Classic::KenoClassicScene
+
+namespace Keno::Classic::KenoClassicScene {
+
+void Build(Engine::Scene& scene) {
+  static const Variant classic = [] {
+    Variant v;
+    v.title = "<b>CLASSIC</b> <color=#FFD75A>KENO</color>";
+    v.helpText = kClassicHelpText;
+    return v;
+  }();
+  BuildVariant(scene, classic);
 }
 
 }  // namespace Keno::Classic::KenoClassicScene

@@ -2,12 +2,64 @@
 // "KenoClassic_ROOT": the root scene of classic single-card keno (Game::KenoClassic): the 80-number board, the
 // pay column, the draw with its twenty ball slots, the play bar, the forced-draw pick screen and the help panel,
 // with every designer value of the game in the builder.
+//
+// The single-card variants share this layout: BuildVariant lays it out with the variant's own components (each
+// factory adds the variant's subclass where the classic scene adds the core class), its title, game value, pay
+// table and bet limit, and lets the variant add its own pieces last (labels, banners, extra balls).
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "foundation/catalogue/Game.h"
+#include "keno/core/KenoGame.h"
+#include "keno/core/KenoGameStateIntercept.h"
+#include "keno/core/KenoGameStateManager.h"
+#include "keno/core/KenoPaytable.h"
+#include "keno/display/KenoAudio.h"
+#include "keno/display/KenoBoard.h"
+#include "keno/display/KenoChosenValue.h"
+#include "keno/display/KenoDrawAnimation.h"
+#include "keno/display/KenoPaytableBoard.h"
+#include "keno/ui/KenoGameInfo.h"
+#include "keno/ui/KenoPlayBar.h"
+
 namespace Engine {
 class Scene;
 }
 
 namespace Keno::Classic::KenoClassicScene {
+
+// A factory that adds T to an object and hands it back under the core type the layout fills in.
+template <class T>
+auto Add() {
+  return [](Engine::GameObject& object) { return object.AddComponent<T>(); };
+}
+
+template <class Base>
+using Factory = std::function<Base*(Engine::GameObject&)>;
+
+struct Variant {
+  const char* title = "";
+  Common::Core::Game gameValue = Common::Core::Game::KenoClassic;
+  KenoPaytable::Key paytableKey = KenoPaytable::Key::Classic;
+  const char* helpText = "";
+  int maxBet = 5;
+  Factory<KenoGameStateManager> manager = Add<KenoGameStateManager>();
+  Factory<KenoGameStateIntercept> intercept = Add<KenoGameStateIntercept>();
+  Factory<KenoGame> game = Add<KenoGame>();
+  Factory<KenoBoard> board = Add<KenoBoard>();
+  Factory<KenoBoardValue> boardValue = Add<KenoBoardValue>();
+  Factory<KenoDrawAnimation> drawAnimation = Add<KenoDrawAnimation>();
+  Factory<KenoChosenValue> ball = Add<KenoChosenValue>();
+  Factory<KenoPaytableBoard> payColumn = Add<KenoPaytableBoard>();
+  Factory<KenoPlayBar> playBar = Add<KenoPlayBar>();
+  Factory<KenoAudio> audio = Add<KenoAudio>();
+  Factory<KenoGameInfo> gameInfo = Add<KenoGameInfo>();
+  // Runs last, with the canvas and the rules object.
+  std::function<void(Engine::GameObject& canvas, Engine::GameObject& rules)> extras;
+};
+
 // The game's value name and the root suffix, as the poker games' roots are named.
 inline constexpr const char* kName = "KenoClassic_ROOT";
 void Build(Engine::Scene& scene);
+void BuildVariant(Engine::Scene& scene, const Variant& variant);
 }  // namespace Keno::Classic::KenoClassicScene

@@ -1,0 +1,110 @@
+#include "keno/games/fazzerin/FazzerinKenoScene.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "keno/games/fazzerin/FazzerinKeno.h"
+
+namespace Keno::Fazzerin::FazzerinKenoScene {
+
+using namespace Engine;
+using UI::Anchor;
+using Classic::KenoClassicScene::Add;
+
+namespace {
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kInk = Color::FromBytes(28, 34, 52);
+constexpr Color kCream = Color::FromBytes(246, 240, 224);
+constexpr Color kPanel = Color::FromBytes(18, 36, 88);
+constexpr float kBallSize = 54, kBallStep = 62;
+
+constexpr const char* kHelpText =
+    "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "
+    "by hand or with QUICK PICK, and press START: 20 balls are drawn from 80.\n\n"
+    "When the draw caught some but not all of your spots (from 1 caught with 2 to 5 spots, from 2 with 6 to 9, "
+    "from 3 with 10), you may BUY 3 MORE BALLS for your bet once more. Their catch joins the draw's, and the game "
+    "pays once, at your bet, for everything caught. NEW GAME takes the win of the 20 balls.";
+
+Text* Label(GameObject* parent, const char* name, const char* text, const UI::Place& place, int size, Color color) {
+  return UI::NewText(parent, name, text, place, {.size = size, .color = color, .style = FontStyle::Bold});
+}
+
+void Extras(GameObject& canvas, GameObject& rules) {
+  auto* playBar = canvas.Find("PlayBarLogic")->GetComponent<FazzerinKenoPlayBar>();
+  auto* animation = canvas.Find("Draw")->GetComponent<FazzerinKenoDrawAnimation>();
+  GameObject* drawPanel = canvas.Find("Draw");
+
+  // The machine moves left to make room for the three bought balls on its row.
+  RectTransform::On(*canvas.Find("Draw/Balls/Machine")).SetAnchoredPosition({-2 * kBallStep, 150});
+  for (int i = 0; i < kBoughtBalls; ++i) {
+    const float x = -kBallStep / 2 + kBallStep * static_cast<float>(i) + 10;
+    Image* ball = UI::NewImage(canvas.Find("Draw/Balls"), "BoughtBall" + std::to_string(i), "ui_circle",
+                               UI::At(x, 150, kBallSize, kBallSize), kGold);
+    ball->raycastTarget = false;
+    Text* text = Label(ball->gameObject(), "Number", "?", UI::Fill(), 24, kInk);
+    animation->fazzerinBalls.emplace_back(ball->gameObject());
+    animation->fazzerinTexts.emplace_back(text);
+  }
+
+  Image* ad = UI::NewImage(drawPanel, "OfferBanner", "ui_pill", UI::At(Anchor::Bottom, 0, 48, 320, 34), kGold);
+  ad->raycastTarget = false;
+  Label(ad->gameObject(), "Label", "CATCH SOME: BUY 3 MORE BALLS", UI::Fill(), 16, kInk);
+  playBar->fazzerinBanner = ad->gameObject();
+
+  Image* win = UI::NewImage(drawPanel, "WinBanner", "ui_panel", UI::At(0, -20, 300, 190), kPanel);
+  win->raycastTarget = false;
+  Label(win->gameObject(), "Title", "BONUS COMPLETE", UI::At(Anchor::Top, 0, -10, 280, 30), 22, kGold);
+  const char* captions[] = {"FIRST WIN", "BONUS WIN", "TOTAL WIN"};
+  Ref<Text>* labels[] = {&playBar->winBannerFirstWinLabel, &playBar->winBannerBonusWinLabel, &playBar->winBannerTotalWinLabel};
+  for (int i = 0; i < 3; ++i) {
+    const float y = -50 - 40 * static_cast<float>(i);
+    UI::NewText(win->gameObject(), captions[i], captions[i], UI::At(Anchor::TopLeft, 20, y, 150, 34),
+                {.size = 18, .color = kCream, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
+    *labels[i] = UI::NewText(win->gameObject(), std::string(captions[i]) + " Value", "0", UI::At(Anchor::TopRight, -20, y, 110, 34),
+                             {.size = 24, .color = Color::white(), .align = TextAnchor::MiddleRight, .style = FontStyle::Bold});
+  }
+  playBar->fazzerinWinBanner = win->gameObject();
+
+  Image* offer = UI::NewImage(canvas.Find("Board"), "Offer", "ui_panel", UI::At(0, 0, 480, 210), kPanel);
+  Label(offer->gameObject(), "Title", "BUY 3 MORE BALLS?", UI::At(Anchor::Top, 0, -16, 440, 40), 32, kGold);
+  Label(offer->gameObject(), "Note", "They cost your bet again; the game pays once, at your bet.",
+        UI::At(Anchor::Top, 0, -62, 440, 28), 16, kCream);
+  playBar->fazzerinStartButton = UI::NewButton(offer->gameObject(), "Buy", "ui_button_green", "BUY 3 BALLS",
+                                               UI::At(Anchor::Bottom, -110, 22, 190, 70), {}, {.size = 22, .style = FontStyle::Bold, .shadow = true});
+  playBar->startNewGameButton = UI::NewButton(offer->gameObject(), "NewGame", "ui_button_red", "NEW GAME",
+                                              UI::At(Anchor::Bottom, 110, 22, 190, 70), {}, {.size = 22, .style = FontStyle::Bold, .shadow = true});
+  playBar->bonusRoundObject = offer->gameObject();
+
+  AudioClip::Register("fazzerin_bonus_start", 1.7f, 740);
+  AudioClip::Register("fazzerin_bonus_loop", 1.0f, 440);
+  AudioClip::Register("fazzerin_bonus_hit", 0.3f, 1560);
+  auto* audio = rules.GetComponent<FazzerinKenoAudio>();
+  audio->bonusStart = AudioClip::Named("fazzerin_bonus_start");
+  audio->bonusAnimation = AudioClip::Named("fazzerin_bonus_loop");
+  audio->bonusHit = AudioClip::Named("fazzerin_bonus_hit");
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+  static const Classic::KenoClassicScene::Variant variant = [] {
+    Classic::KenoClassicScene::Variant v;
+    v.title = "<b>BUY A BALL</b> <color=#FFD75A>KENO</color>";
+    v.gameValue = Common::Core::Game::FazzerinKeno;
+    v.paytableKey = KenoPaytable::Key::Fazzerin;
+    v.helpText = kHelpText;
+    v.game = Add<FazzerinKenoGame>();
+    v.board = Add<FazzerinKenoBoard>();
+    v.drawAnimation = Add<FazzerinKenoDrawAnimation>();
+    v.playBar = Add<FazzerinKenoPlayBar>();
+    v.audio = Add<FazzerinKenoAudio>();
+    v.extras = Extras;
+    return v;
+  }();
+  Classic::KenoClassicScene::BuildVariant(scene, variant);
+}
+
+}  // namespace Keno::Fazzerin::FazzerinKenoScene

@@ -1,0 +1,89 @@
+#include "keno/games/scorvel/ScorvelKenoScene.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "keno/games/scorvel/ScorvelKeno.h"
+
+namespace Keno::Scorvel::ScorvelKenoScene {
+
+using namespace Engine;
+using UI::Anchor;
+using Classic::KenoClassicScene::Add;
+
+namespace {
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kInk = Color::FromBytes(28, 34, 52);
+constexpr Color kBolt = Color::FromBytes(255, 222, 1);
+
+constexpr const char* kHelpText =
+    "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "
+    "by hand or with QUICK PICK.\n\n"
+    "Press START: 20 balls are drawn from 80. The 20th ball is the LAST BALL: it comes in as a bolt and lands "
+    "last.\n\n"
+    "When the last ball lands on one of your spots, every pay of the game is multiplied by 4, the last ball's own "
+    "catch included. The pays on the other page are for one credit without the multiplier.";
+
+Text* Banner(GameObject* parent, const char* name, const char* text, Color background) {
+  Image* banner = UI::NewImage(parent, name, "ui_pill", UI::At(Anchor::Bottom, 0, 48, 320, 34), background);
+  banner->raycastTarget = false;
+  Text* label = UI::NewText(banner->gameObject(), "Label", text, UI::Fill(), {.size = 16, .color = kInk, .style = FontStyle::Bold});
+  banner->gameObject()->SetActive(false);
+  return label;
+}
+
+}  // namespace
+
+void AddFeature(GameObject& canvas, GameObject& rules, const char* featureText, const char* payoutText,
+                const char* lightningText) {
+  GameObject* drawPanel = canvas.Find("Draw");
+  auto* nag = rules.AddComponent<ScorvelKenoLabelNag>();
+  nag->scorvelKenoLabel = Banner(drawPanel, "FeatureLabel", featureText, kGold)->gameObject()->parent();
+  nag->scorvelPayoutLabel = Banner(drawPanel, "PayoutLabel", payoutText, Color::FromBytes(120, 230, 140))->gameObject()->parent();
+  nag->scorvelKenoLighningLabel = Banner(drawPanel, "LightningLabel", lightningText, kBolt)->gameObject()->parent();
+  // The lightning label sits over the feature labels' place only while both would show: above them.
+  RectTransform::On(*nag->scorvelKenoLighningLabel.Get()).SetAnchoredPosition({0, 86});
+  // The scene is not live yet while it is built: its components are found on their objects.
+  if (auto* board = canvas.Find("Board")->GetComponent<ScorvelKenoBoard>()) {
+    board->lightningValuePrefab = Prefab{"Lightning", [](GameObject& root) {
+                                           UI::Fill(-4, -4, -4, -4).ApplyTo(RectTransform::On(root));
+                                           auto* image = root.AddComponent<Image>();
+                                           image->SetSprite("ui_round");
+                                           image->color = Color(1, 0.87f, 0.0f, 0.55f);
+                                           image->raycastTarget = false;
+                                         }};
+  }
+  AudioClip::Register("scorvel_bounce_1", 0.05f, 520);
+  AudioClip::Register("scorvel_bounce_2", 0.05f, 600);
+  AudioClip::Register("scorvel_strike", 0.6f, 2200);
+  if (auto* audio = rules.GetComponent<ScorvelKenoAudio>()) {
+    audio->bounceClips = {AudioClip::Named("scorvel_bounce_1"), AudioClip::Named("scorvel_bounce_2")};
+    audio->scorvelWinClip = AudioClip::Named("scorvel_strike");
+  }
+}
+
+void Build(Scene& scene) {
+  static const Classic::KenoClassicScene::Variant variant = [] {
+    Classic::KenoClassicScene::Variant v;
+    v.title = "<b>LAST BALL</b> <color=#FFD75A>4X KENO</color>";
+    v.gameValue = Common::Core::Game::ScorvelKeno;
+    v.paytableKey = KenoPaytable::Key::Scorvel;
+    v.helpText = kHelpText;
+    v.game = Add<ScorvelKenoGame>();
+    v.board = Add<ScorvelKenoBoard>();
+    v.drawAnimation = Add<ScorvelKenoDrawAnimation>();
+    v.ball = Add<ScorvelKenoChosenValue>();
+    v.playBar = Add<ScorvelKenoPlayBar>();
+    v.audio = Add<ScorvelKenoAudio>();
+    v.extras = [](GameObject& canvas, GameObject& rules) {
+      AddFeature(canvas, rules, "LAST BALL ON A SPOT PAYS 4X", "LAST BALL HIT: PAYS 4X!", "LIGHTNING STRIKE!");
+    };
+    return v;
+  }();
+  Classic::KenoClassicScene::BuildVariant(scene, variant);
+}
+
+}  // namespace Keno::Scorvel::ScorvelKenoScene

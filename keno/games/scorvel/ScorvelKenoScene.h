@@ -1,0 +1,12 @@
+#pragma once
+// "ScorvelKeno_ROOT": the root scene of last-ball multiplier keno (Game::ScorvelKeno) on the classic keno layout,
+// with the feature labels, the lightning effect and the growing last ball.
+#include "keno/games/classic/KenoClassicScene.h"
+
+namespace Keno::Scorvel::ScorvelKenoScene {
+inline constexpr const char* kName = "ScorvelKeno_ROOT";
+void Build(Engine::Scene& scene);
+// The labels and the lightning template; the last-ball bonus scene shares them.
+void AddFeature(Engine::GameObject& canvas, Engine::GameObject& rules, const char* featureText, const char* payoutText,
+                const char* lightningText);
+}  // namespace Keno::Scorvel::ScorvelKenoScene

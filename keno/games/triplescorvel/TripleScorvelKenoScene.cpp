@@ -1,0 +1,80 @@
+#include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "keno/games/scorvel/ScorvelKenoScene.h"
+#include "keno/games/triplescorvel/TripleScorvelKeno.h"
+
+namespace Keno::TripleScorvel::TripleScorvelKenoScene {
+
+using namespace Engine;
+using UI::Anchor;
+using Classic::KenoClassicScene::Add;
+
+namespace {
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kInk = Color::FromBytes(28, 34, 52);
+constexpr Color kCream = Color::FromBytes(246, 240, 224);
+constexpr float kBallSize = 54, kBallStep = 62;
+
+constexpr const char* kHelpText =
+    "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "
+    "by hand or with QUICK PICK.\n\n"
+    "Press START: 20 balls are drawn from 80. The 20th ball is the LAST BALL: it comes in as a bolt and lands "
+    "last.\n\n"
+    "When the last ball lands on one of your spots, the BONUS starts: 3 FREE BALLS are drawn at no cost, and the "
+    "game pays 3 TIMES the pay for everything the 23 balls caught. The pays on the other page are for one credit "
+    "without the bonus.";
+
+void Extras(GameObject& canvas, GameObject& rules) {
+  Scorvel::ScorvelKenoScene::AddFeature(canvas, rules, "LAST BALL ON A SPOT: BONUS", "BONUS: 3 FREE BALLS!",
+                                        "LIGHTNING STRIKE!");
+  // The machine moves left to make room for the three free balls on its row.
+  GameObject* machine = canvas.Find("Draw/Balls/Machine");
+  RectTransform::On(*machine).SetAnchoredPosition({-2 * kBallStep, 150});
+  auto* animation = canvas.Find("Draw")->GetComponent<TripleScorvelKenoDrawAnimation>();
+  animation->fazzerinDefaultColor = kCream;
+  animation->fazzerinHitColor = kGold;
+  for (int i = 0; i < kFreeBalls; ++i) {
+    const float x = -kBallStep / 2 + kBallStep * static_cast<float>(i) + 10;
+    Image* ball = UI::NewImage(canvas.Find("Draw/Balls"), "FreeBall" + std::to_string(i), "ui_circle",
+                               UI::At(x, 150, kBallSize, kBallSize), kCream);
+    ball->raycastTarget = false;
+    Text* text = UI::NewText(ball->gameObject(), "Number", "?", UI::Fill(), {.size = 24, .color = kInk, .style = FontStyle::Bold});
+    animation->fazzerinBalls.emplace_back(ball->gameObject());
+    animation->fazzerinTexts.emplace_back(text);
+  }
+  auto* bonus = rules.AddComponent<TripleScorvelKenoBonusAnimation>();
+  Image* banner = UI::NewImage(canvas.Find("Board"), "BonusBanner", "ui_pill", UI::At(0, 0, 460, 90), kGold);
+  banner->raycastTarget = false;
+  UI::NewText(banner->gameObject(), "Label", "BONUS! 3 FREE BALLS", UI::Fill(), {.size = 34, .color = kInk, .style = FontStyle::Bold});
+  banner->gameObject()->SetActive(false);
+  bonus->bonusBanner = banner->gameObject();
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+  static const Classic::KenoClassicScene::Variant variant = [] {
+    Classic::KenoClassicScene::Variant v;
+    v.title = "<b>LAST BALL</b> <color=#FFD75A>BONUS KENO</color>";
+    v.gameValue = Common::Core::Game::TripleScorvelKeno;
+    v.paytableKey = KenoPaytable::Key::TripleScorvel;
+    v.helpText = kHelpText;
+    v.manager = Add<TripleScorvelKenoGameStateManager>();
+    v.game = Add<TripleScorvelKenoGame>();
+    v.board = Add<TripleScorvelKenoBoard>();
+    v.drawAnimation = Add<TripleScorvelKenoDrawAnimation>();
+    v.ball = Add<Scorvel::ScorvelKenoChosenValue>();
+    v.playBar = Add<Scorvel::ScorvelKenoPlayBar>();
+    v.audio = Add<Scorvel::ScorvelKenoAudio>();
+    v.extras = Extras;
+    return v;
+  }();
+  Classic::KenoClassicScene::BuildVariant(scene, variant);
+}
+
+}  // namespace Keno::TripleScorvel::TripleScorvelKenoScene
