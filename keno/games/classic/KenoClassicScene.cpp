@@ -326,6 +326,19 @@ void HelpPanel(GameObject* canvas) {
 
 // ---------------------------------------------------------------- the scene
 
+void AddExtraBalls(GameObject& canvas, const char* name, int count, Color color, std::vector<Ref<GameObject>>& balls,
+                   std::vector<Ref<Text>>& texts) {
+  constexpr float kRowY = 150;
+  RectTransform::On(*canvas.Find("Draw/Balls/Machine")).SetAnchoredPosition({-2 * kBallStep, kRowY});
+  for (int i = 0; i < count; ++i) {
+    const float x = -kBallStep / 2 + kBallStep * static_cast<float>(i) + 10;
+    Image* ball = UI::NewImage(canvas.Find("Draw/Balls"), Str(name, i), "ui_circle", UI::At(x, kRowY, kBallSize, kBallSize), color);
+    ball->raycastTarget = false;
+    balls.emplace_back(ball->gameObject());
+    texts.emplace_back(Label(ball->gameObject(), "Number", "?", UI::Fill(), 24, kInk));
+  }
+}
+
 void BuildVariant(Scene& scene, const Variant& variant) {
   current = &variant;
   RegisterSounds();

@@ -7,6 +7,7 @@
 // factory adds the variant's subclass where the classic scene adds the core class), its title, game value, pay
 // table and bet limit, and lets the variant add its own pieces last (labels, banners, extra balls).
 #include <functional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "foundation/catalogue/Game.h"
@@ -62,4 +63,8 @@ struct Variant {
 inline constexpr const char* kName = "KenoClassic_ROOT";
 void Build(Engine::Scene& scene);
 void BuildVariant(Engine::Scene& scene, const Variant& variant);
+// Extra balls drawn after the twenty (bought or free), on the machine's row of the draw panel, the machine moved
+// left to make room: `count` balls named <name>0.. with a "?" number text, appended to balls and texts.
+void AddExtraBalls(Engine::GameObject& canvas, const char* name, int count, Engine::Color color,
+                   std::vector<Engine::Ref<Engine::GameObject>>& balls, std::vector<Engine::Ref<Engine::Text>>& texts);
 }  // namespace Keno::Classic::KenoClassicScene

@@ -19,7 +19,6 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kInk = Color::FromBytes(28, 34, 52);
 constexpr Color kCream = Color::FromBytes(246, 240, 224);
 constexpr Color kPanel = Color::FromBytes(18, 36, 88);
-constexpr float kBallSize = 54, kBallStep = 62;
 
 constexpr const char* kHelpText =
     "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "
@@ -37,17 +36,8 @@ void Extras(GameObject& canvas, GameObject& rules) {
   auto* animation = canvas.Find("Draw")->GetComponent<FazzerinKenoDrawAnimation>();
   GameObject* drawPanel = canvas.Find("Draw");
 
-  // The machine moves left to make room for the three bought balls on its row.
-  RectTransform::On(*canvas.Find("Draw/Balls/Machine")).SetAnchoredPosition({-2 * kBallStep, 150});
-  for (int i = 0; i < kBoughtBalls; ++i) {
-    const float x = -kBallStep / 2 + kBallStep * static_cast<float>(i) + 10;
-    Image* ball = UI::NewImage(canvas.Find("Draw/Balls"), "BoughtBall" + std::to_string(i), "ui_circle",
-                               UI::At(x, 150, kBallSize, kBallSize), kGold);
-    ball->raycastTarget = false;
-    Text* text = Label(ball->gameObject(), "Number", "?", UI::Fill(), 24, kInk);
-    animation->fazzerinBalls.emplace_back(ball->gameObject());
-    animation->fazzerinTexts.emplace_back(text);
-  }
+  Classic::KenoClassicScene::AddExtraBalls(canvas, "BoughtBall", kBoughtBalls, kGold, animation->fazzerinBalls,
+                                           animation->fazzerinTexts);
 
   Image* ad = UI::NewImage(drawPanel, "OfferBanner", "ui_pill", UI::At(Anchor::Bottom, 0, 48, 320, 34), kGold);
   ad->raycastTarget = false;

@@ -18,7 +18,6 @@ namespace {
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kInk = Color::FromBytes(28, 34, 52);
 constexpr Color kCream = Color::FromBytes(246, 240, 224);
-constexpr float kBallSize = 54, kBallStep = 62;
 
 constexpr const char* kHelpText =
     "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "
@@ -32,21 +31,11 @@ constexpr const char* kHelpText =
 void Extras(GameObject& canvas, GameObject& rules) {
   Scorvel::ScorvelKenoScene::AddFeature(canvas, rules, "LAST BALL ON A SPOT: BONUS", "BONUS: 3 FREE BALLS!",
                                         "LIGHTNING STRIKE!");
-  // The machine moves left to make room for the three free balls on its row.
-  GameObject* machine = canvas.Find("Draw/Balls/Machine");
-  RectTransform::On(*machine).SetAnchoredPosition({-2 * kBallStep, 150});
   auto* animation = canvas.Find("Draw")->GetComponent<TripleScorvelKenoDrawAnimation>();
   animation->fazzerinDefaultColor = kCream;
   animation->fazzerinHitColor = kGold;
-  for (int i = 0; i < kFreeBalls; ++i) {
-    const float x = -kBallStep / 2 + kBallStep * static_cast<float>(i) + 10;
-    Image* ball = UI::NewImage(canvas.Find("Draw/Balls"), "FreeBall" + std::to_string(i), "ui_circle",
-                               UI::At(x, 150, kBallSize, kBallSize), kCream);
-    ball->raycastTarget = false;
-    Text* text = UI::NewText(ball->gameObject(), "Number", "?", UI::Fill(), {.size = 24, .color = kInk, .style = FontStyle::Bold});
-    animation->fazzerinBalls.emplace_back(ball->gameObject());
-    animation->fazzerinTexts.emplace_back(text);
-  }
+  Classic::KenoClassicScene::AddExtraBalls(canvas, "FreeBall", kFreeBalls, kCream, animation->fazzerinBalls,
+                                           animation->fazzerinTexts);
   auto* bonus = rules.AddComponent<TripleScorvelKenoBonusAnimation>();
   Image* banner = UI::NewImage(canvas.Find("Board"), "BonusBanner", "ui_pill", UI::At(0, 0, 460, 90), kGold);
   banner->raycastTarget = false;
