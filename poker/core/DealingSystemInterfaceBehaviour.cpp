@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/core/InstanceSlot.h"
+#include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/BettingSystem.h"
@@ -205,6 +208,27 @@ void DealingSystemInterfaceBehaviour::LineBetPreviews() {
   }
   MessengerMessage<M::NewTotalBet>::Broadcast(sum);
   MessengerMessage<M::NewTotalDisplayBet>::Broadcast(std::to_string(sum));
+}
+
+void DealingSystemInterfaceBehaviour::BuildFaceTemplates(Engine::GameObject* canvas, float width, float height) {
+  Engine::GameObject* holder = canvas->CreateChild("Faces");
+  Engine::RectTransform::On(*holder);
+  holder->SetActive(false);
+  const auto& names = FaceNames();
+  for (int i = 0; i < kFaceCount; ++i) {
+    std::string sprite = "card_joker";
+    if (i < 4) {
+      sprite = Engine::CardSpriteName::Face(2, static_cast<Engine::CardSuit>(i), true)->Name();
+    } else if (i < kJokerFace) {
+      const Card::Value rank = kFaceRankOrder[static_cast<size_t>((i - 4) / 4)];
+      sprite = Engine::CardSpriteName::Face(static_cast<int>(rank) + 1, static_cast<Engine::CardSuit>((i - 4) % 4))->Name();
+    }
+    Engine::Image* face = Engine::UI::NewImage(holder, std::string(names[static_cast<size_t>(i)]), sprite,
+                                               Engine::UI::At(0, 0, width, height));
+    face->raycastTarget = false;  // taps go through to the card button under the face
+    Faces[static_cast<size_t>(i)] = face->gameObject();
+    AltFaces[static_cast<size_t>(i)] = face->gameObject();
+  }
 }
 
 }  // namespace Poker

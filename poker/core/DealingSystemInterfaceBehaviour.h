@@ -30,6 +30,9 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
       Card::Value::Six,  Card::Value::Ten,   Card::Value::Three};
   // The names of the 57 templates ("WildClubs" .. "ThreeSpades", "Joker").
   static const std::array<std::string_view, kFaceCount>& FaceNames();
+  // A table's face templates: an inactive "Faces" object under canvas holding one card picture per template
+  // (width x height), set as both of this view's sets. Taps go through them to the card buttons.
+  void BuildFaceTemplates(Engine::GameObject* canvas, float width = 150, float height = 210);
   // The template index of a card (wild: the wild two of its suit); -1 outside the table.
   static int FaceIndex(const Card& card, bool wildTwo);
 

@@ -142,27 +142,6 @@ Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
   return parts;
 }
 
-// The 57 face templates of the dealing view: inactive pictures the hand views copy onto their cards.
-void FaceTemplates(GameObject* canvas, DealingSystemInterfaceBehaviour& view) {
-  GameObject* holder = canvas->CreateChild("Faces");
-  Engine::RectTransform::On(*holder);
-  holder->SetActive(false);
-  const auto& names = DealingSystemInterfaceBehaviour::FaceNames();
-  for (int i = 0; i < DealingSystemInterfaceBehaviour::kFaceCount; ++i) {
-    std::string sprite = "card_joker";
-    if (i < 4) {
-      sprite = Engine::CardSpriteName::Face(2, static_cast<Engine::CardSuit>(i), true)->Name();
-    } else if (i < DealingSystemInterfaceBehaviour::kJokerFace) {
-      const Card::Value rank = DealingSystemInterfaceBehaviour::kFaceRankOrder[static_cast<size_t>((i - 4) / 4)];
-      sprite = Engine::CardSpriteName::Face(static_cast<int>(rank) + 1, static_cast<Engine::CardSuit>((i - 4) % 4))->Name();
-    }
-    Engine::Image* face = Engine::UI::NewImage(holder, std::string(names[static_cast<size_t>(i)]), sprite, At(0, 0, 150, 210));
-    face->raycastTarget = false;  // taps go through to the card button under the face
-    view.Faces[static_cast<size_t>(i)] = face->gameObject();
-    view.AltFaces[static_cast<size_t>(i)] = face->gameObject();
-  }
-}
-
 // ---- the hands -------------------------------------------------------------------------------------------------
 
 void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& design, DealingSystem& dealer) {
@@ -365,7 +344,7 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
   Engine_ parts = RoundEngine(canvas, design);
-  FaceTemplates(canvas, *parts.dealingView);
+  parts.dealingView->BuildFaceTemplates(canvas);
   const float paysHeight = PaysPanel(canvas, design);
   Paytables(canvas, design);
   GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();

@@ -72,26 +72,6 @@ void Sounds(GameObject& game) {
   audio->Trans.push_back(AudioClip::Named("miss"));
 }
 
-void FaceTemplates(GameObject* canvas, DealingSystemInterfaceBehaviour& view) {
-  GameObject* holder = canvas->CreateChild("Faces");
-  Engine::RectTransform::On(*holder);
-  holder->SetActive(false);
-  const auto& names = DealingSystemInterfaceBehaviour::FaceNames();
-  for (int i = 0; i < DealingSystemInterfaceBehaviour::kFaceCount; ++i) {
-    std::string sprite = "card_joker";
-    if (i < 4) {
-      sprite = Engine::CardSpriteName::Face(2, static_cast<Engine::CardSuit>(i), true)->Name();
-    } else if (i < DealingSystemInterfaceBehaviour::kJokerFace) {
-      const Card::Value rank = DealingSystemInterfaceBehaviour::kFaceRankOrder[static_cast<size_t>((i - 4) / 4)];
-      sprite = Engine::CardSpriteName::Face(static_cast<int>(rank) + 1, static_cast<Engine::CardSuit>((i - 4) % 4))->Name();
-    }
-    Engine::Image* face = Engine::UI::NewImage(holder, std::string(names[static_cast<size_t>(i)]), sprite, At(0, 0, 150, 210));
-    face->raycastTarget = false;
-    view.Faces[static_cast<size_t>(i)] = face->gameObject();
-    view.AltFaces[static_cast<size_t>(i)] = face->gameObject();
-  }
-}
-
 // The permanent pays table across the top of the cabinet.
 void PaysTable(GameObject* canvas) {
   const float height = 24 + kRow * 9;
@@ -194,7 +174,7 @@ void BuildOstrelRoot(Engine::Scene& scene) {
   auto* dealer = game->AddComponent<SH_DealingSystem>();
   game->AddComponent<PickScreenInterfaceBehaviour>();
   Sounds(*game);
-  FaceTemplates(canvas, *dealingView);
+  dealingView->BuildFaceTemplates(canvas);
   PaysTable(canvas);
   Paytables(canvas);
   BuildHandRow(canvas, *dealer);
