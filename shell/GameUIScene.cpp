@@ -9,6 +9,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/ui/UserInfoInterface.h"
+#include "shell/ShellLook.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/frame/TabletGameUIController.h"
 #include "shell/menu/GameMenu.h"
@@ -23,13 +24,10 @@ using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kCream = Color::FromBytes(244, 238, 222);
-constexpr Color kStrip = Color(0.02f, 0.05f, 0.10f, 0.80f);
-
-Engine::UI::TextStyle Style(int size, Color color = kCream, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
-  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .bestFit = true};
-}
+using ShellLook::kCream;
+using ShellLook::kGold;
+using ShellLook::kStrip;
+using ShellLook::Style;
 
 // The header: the player's name and day's score, swapped for the finish-hand notice after a refused change.
 Engine::RectTransform* Header(GameObject* frame, TabletGameUIController& controller) {
