@@ -33,6 +33,7 @@
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
+#include "hub/app/GameGlass.h"
 #include "hub/rewrite/MotherGameSetup.h"
 #include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
@@ -51,6 +52,7 @@
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GlassManager.h"
 #include "shell/options/GameUIOptions.h"
 
 namespace SceneRegistry {
@@ -176,6 +178,12 @@ void WireShell() {
   GameUIScene::InstallHooks();
   Poker::RoundServices::Install(&pokerServices);
   Keno::KenoRoundServices::Install(&kenoServices);
+  // The chooser's glass comes from the hub's catalogue; a keno scene's game from its state manager.
+  Common::Core::UI::GlassManager::LoadGlass = &Common::Mother::Redesign::App::LoadGlass;
+  Common::Core::UI::GlassManager::KenoSceneGame = [] {
+    const Keno::KenoGameStateManager* keno = Keno::KenoGameStateManager::Instance();
+    return keno != nullptr ? keno->game : Common::Core::Game::Null;
+  };
   Common::Mother::Universal::Game::GameUIOptions::LoadLoginInterface = [](bool signUp) {
     using Hub = Common::Mother::Universal::App::Mother;
     Hub::LoadLoginInterface(signUp ? Hub::UserLoginInterfaceType::SignUp : Hub::UserLoginInterfaceType::Login);
