@@ -34,6 +34,7 @@
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
+#include "hub/app/GameGlass.h"
 #include "hub/rewrite/MotherGameSetup.h"
 #include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
@@ -55,6 +56,7 @@
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GlassManager.h"
 #include "shell/options/GameUIOptions.h"
 
 namespace SceneRegistry {
@@ -171,6 +173,12 @@ void WireShell() {
   Poker::RoundServices::Install(&pokerServices);
   // After the newer frame's hooks: the older frame's scene, hooks and the keno round's services.
   WireInGameFrame();
+  // The chooser's glass comes from the hub's catalogue; a keno scene's game from its state manager.
+  Common::Core::UI::GlassManager::LoadGlass = &Common::Mother::Redesign::App::LoadGlass;
+  Common::Core::UI::GlassManager::KenoSceneGame = [] {
+    const Keno::KenoGameStateManager* keno = Keno::KenoGameStateManager::Instance();
+    return keno != nullptr ? keno->game : Common::Core::Game::Null;
+  };
   Common::Mother::Universal::Game::GameUIOptions::LoadLoginInterface = [](bool signUp) {
     using Hub = Common::Mother::Universal::App::Mother;
     Hub::LoadLoginInterface(signUp ? Hub::UserLoginInterfaceType::SignUp : Hub::UserLoginInterfaceType::Login);

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "foundation/catalogue/Game.h"
 #include "poker/core/GameFamily.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Engine {
 class GameObject;
@@ -57,6 +58,8 @@ struct DrawTableDesign {
   Engine::Color accent = Engine::Color::FromBytes(255, 215, 90);  // titles, wins, the lit pay column
   float speedSeconds[3] = {0.3f, 0.1f, 0.05f};  // seconds per card at speeds 1, 2, 3
   const char* paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
+  // The chooser's tabs; empty: one tab of this table's hands with its own game type.
+  std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   DrawTableKinds kinds;                   // a variant's classes for the engine's parts
   std::function<void(const DrawTableParts&)> finish;  // a variant's additions, run once the table is built
 };
