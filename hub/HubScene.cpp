@@ -49,6 +49,7 @@
 #include "hub/panels/SideBarLayout.h"
 #include "hub/panels/ThemeInterface.h"
 #include "hub/panels/VersionText.h"
+#include "hub/sales/OrvixHubScene.h"
 #include "hub/panels/VersionUpdateController.h"
 #include "hub/rewrite/AllGamesGameGroup.h"
 #include "hub/rewrite/GameLoader.h"
@@ -399,6 +400,8 @@ void HubScene::Register() {
   prefab(Common::Core::AppUI::ThemeInterface::kPrefabAddress, Common::Core::AppUI::ThemeInterface::Prefab());
   prefab(UserImage::CropManager::ProfilePhotoPicker::kPrefabAddress, UserImage::CropManager::ProfilePhotoPicker::Prefab());
   Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
+  // The sales edition's hub, by name only: this build is the poker app, so the loader never takes it.
+  Common::Orvix::OrvixHubScene::Register();
 }
 
 void HubScene::Build(Engine::Scene& scene) {
