@@ -83,7 +83,7 @@ void Clips(HalvoryAudioManager& audio) {
   audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
   audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
   audio.DealingClip = AudioClip::Named("card_deal");
-  audio.TurboDealClip = AudioClip::Named("card_deal");
+  audio.TurboDealClip = AudioClip::Named("turbo_deal");
   for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
 }
 
