@@ -51,7 +51,9 @@ void Clips(Morvane_AudioManagerBehaviour& audio) {
   for (size_t i = 0; i < audio.clips.size(); ++i) audio.clips[i] = AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1));
   audio.looseClip = AudioClip::Named("miss");
   audio.fastDealClip = AudioClip::Named("card_deal");
-  for (int i = 1; i <= 7; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(std::min(i, 6))));
+  // Clip 7 marks the step to the bonus coin.
+  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
+  audio.BetPerHandClips.push_back(AudioClip::Named("bet_max_press"));
   audio.HandsOneClip = AudioClip::Named("hands_one");
   audio.HandsOtherClip = AudioClip::Named("hands_other");
 }
