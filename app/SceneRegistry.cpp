@@ -51,6 +51,8 @@
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/ShellRoundServices.h"
@@ -234,6 +236,8 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Drennow::StolvaneKenoScene::kName, -1, Keno::Drennow::StolvaneKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
+  Games::Poker::Morvane::RegisterScenes();
+  Games::Poker::Tessaly::RegisterScenes();
   Poker::Ostrel::RegisterScenes();
   WireBackend();
   WireAreasToBackend();
