@@ -330,10 +330,6 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
                                            Style(18, kCream, Engine::FontStyle::Bold));
   screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -384, 0, 170, 44),
                                               {}, Style(18, kCream, Engine::FontStyle::Bold));
-  if (design.helpButton) {
-    screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -568, 0, 170, 44), {},
-                                              Style(18, kCream, Engine::FontStyle::Bold));
-  }
 }
 
 void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfaceBehaviour& screen,

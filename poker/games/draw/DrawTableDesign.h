@@ -76,7 +76,6 @@ struct DrawTableDesign {
   float speedSeconds[3] = {0.3f, 0.1f, 0.05f};  // seconds per card at speeds 1, 2, 3
   // Speed button levels: the three times per card, and a fourth (turbo, no wait) for the screens that offer it.
   int speedLevels = 3;
-  bool helpButton = false;  // a HELP button in the top bar
   bool turboButton = false; // a TURBO on/off button (two speeds) in place of the speed button
   bool copyBetChips = true; // the bet chip beside each copy (hand 0 always has one)
   bool miniCopies = false;  // the copies show mini cards (big rank and suit) instead of full faces
