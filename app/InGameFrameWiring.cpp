@@ -93,17 +93,11 @@ void WireInGameFrame() {
     }
   };
 
-  // No game has cabinet artwork yet: every badge is hidden rather than left showing a placeholder.
-  InGameUIHooks::panels.GetGameSprite = [](std::function<void(std::optional<std::string>)> done) { done(std::nullopt); };
   Common::Core::UI::StandaloneGameCreator::AddKenoCredits = [](int credits) {
     Keno::KenoGameStateManager* manager = Keno::KenoGameStateManager::Instance();
     if (manager == nullptr) return false;
     manager->AddCredits(credits);
     return true;
-  };
-  InGameUIHooks::panels.KenoGame = []() -> std::optional<Common::Core::Game> {
-    if (const Keno::KenoGameStateManager* manager = Keno::KenoGameStateManager::Instance()) return manager->game;
-    return std::nullopt;
   };
 
   using Common::Community::CommunityHooks;

@@ -12,7 +12,10 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/frame/UIManagerState.h"
+#include "shell/menu/GlassManager.h"
 #include "shell/mobile/MobileInGameUIManager.h"
+#include "shell/paytables/CustomPaysBuilder.h"
+#include "shell/paytables/CustomPaysInterface.h"
 
 namespace Common::Core::AppUI {
 
@@ -90,6 +93,8 @@ void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUI
   watcher->uiContainerObject = container;
   InGameUIManager* frame = addFrame(*container);
   BuildHeader(container, *frame);
+  // The custom paytable chooser the paytables button opens.
+  Common::Core::UI::BuildCustomPaysInterface(container);
   // The capture area is the whole table.
   GameObject* capture = Engine::UI::NewRect(container, "Capture", Engine::UI::Fill())->gameObject();
   capture->AddComponent<Common::Mother::Universal::Game::CaptureScreenshot>();
@@ -129,6 +134,14 @@ void InGameUIScene::InstallHooks() {
     }
   };
   AppHooks::shell.OnGameLoadedEvent = [] { return &UIManagerState::OnGameLoaded; };
+  // The chooser asks the older frame for its game and closes the paytables mode after a choice.
+  Common::Core::UI::CustomPaysInterface::CurrentGame = [] {
+    InGameUIManager* frame = InGameUIManager::GetInstance();
+    return frame != nullptr ? frame->GetGame() : Common::Core::UI::GlassManager::CurrentGame();
+  };
+  Common::Core::UI::CustomPaysInterface::ClosePaytablesMode = [] {
+    if (InGameUIManager* frame = InGameUIManager::GetInstance()) frame->ClosePaytablesMode();
+  };
   AppHooks::shell.CaptureScreen = [](std::function<void(const Engine::Texture2D&, const std::string&)> done) {
     CaptureScreenshot* capturer = CaptureScreenshot::GetInstance();
     if (capturer == nullptr) {

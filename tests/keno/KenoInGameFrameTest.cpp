@@ -53,7 +53,6 @@ class KenoFrameTest : public ::testing::Test {
     table = std::make_unique<Table>(Keno::Classic::KenoClassicScene::kName, build, [dev, this](Table& t) {
       t.backend.user.dev = dev;
       AppHooks::shell.PostBigHit = [this](const Common::UI::BigWinInfo& info) { bigHits.push_back(info.winnings); };
-      InGameUIHooks::panels.GetGameSprite = [](auto done) { done(std::nullopt); };
     });
     table->engine.Step(2);
   }

@@ -31,6 +31,7 @@
 #include "keno/ui/KenoPickScreenValue.h"
 #include "keno/ui/KenoPlayBar.h"
 #include "shell/frame/CaptureScreenshot.h"
+#include "shell/menu/GlassManager.h"
 
 // Index: designer values; the pay column; the board and its prompt; the draw; the play bar; the pick screen; the
 // help panel; the scene.
@@ -416,8 +417,10 @@ void InGameFrame(GameObject& canvas) {
   frame->trainingModePanel = training;
   training->SetActive(false);
 
-  // The big-hit picture is the whole game; the notices and the big-win pop-up come with the frame.
+  // The big-hit picture is the whole game; the artwork source, the notices and the big-win pop-up come with the
+  // frame.
   canvas.AddComponent<Common::Mother::Universal::Game::CaptureScreenshot>();
+  object->AddComponent<Common::Core::UI::GlassManager>();
   Common::Core::AppUI::AlertPanel::Build(*canvas.scene());
   Common::UI::BigWinInterface::Build(*canvas.scene());
   object->SetActive(true);
