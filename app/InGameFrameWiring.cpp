@@ -8,6 +8,7 @@
 #include "engine/io/Prefs.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
+#include "hub/panels/SideBarInterface.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -98,6 +99,10 @@ void WireInGameFrame() {
     if (manager == nullptr) return false;
     manager->AddCredits(credits);
     return true;
+  };
+
+  InGameUIHooks::panels.ResetSideBar = [] {
+    if (auto* sideBar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance()) sideBar->Reset();
   };
 
   using Common::Community::CommunityHooks;

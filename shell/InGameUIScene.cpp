@@ -68,6 +68,13 @@ void InGameUIScene::BuildHeader(GameObject* canvas, InGameUIManager& frame) {
   frame.registerButton = HeaderButton(anon, "SignUp", "ui_button_gold", "SIGN UP", 228, -62, 200);
   anon->SetActive(false);
 
+  // The sales staff's demonstration covers the header; the logo, the notice and the full-screen button move onto it.
+  Engine::Image* overlay = Engine::UI::NewImage(canvas, "SalesDemo", "ui_panel", At(Anchor::TopLeft, 16, -372, 440, 196),
+                                                Color::FromBytes(70, 20, 90));
+  Engine::UI::NewText(overlay->gameObject(), "Title", "SALES DEMONSTRATION", At(Anchor::Top, 0, -72, 400, 40), Style(22, kGold));
+  frame.orvixUserOverlay = overlay->gameObject();
+  overlay->gameObject()->SetActive(false);
+
   // The exit button is all the full-screen player sees of the frame: a corner button that fades away.
   frame.fullScreenExitButton = Engine::UI::NewButton(canvas, "FullScreenExit", "ui_button_gray", "EXIT FULL SCREEN",
                                                      At(Anchor::BottomRight, -8, 136, 170, 34), {},
