@@ -18,6 +18,7 @@
 #include "keno/ui/KenoMobileInGameUIManager.h"
 #include "keno/ui/KenoUserInfoInterface.h"
 #include "shell/frame/InGameUIHooks.h"
+#include "shell/standalone/StandaloneGameCreator.h"
 #include "tests/keno/KenoTable.h"
 
 namespace {
@@ -218,6 +219,36 @@ TEST_F(KenoFrameTest, TheUserStripShowsARegisteredPlayerAndItsClubButtonActsOnly
   table->engine.Step();
   strip->PlayersClubClicked();  // during the draw: nothing
   EXPECT_EQ(opened.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KenoFrameTest, ABonusRoundsStepsTriggerNothingAndAChangeWaitsForItsEnd) {
+  Open();
+  const int hands = InGameUIManager::GetTotalHandsDealt();
+  table->manager().PlayBonusRound(true);
+  auto& frame = dynamic_cast<KenoInGameUIManager&>(Frame());
+  frame.OnKenoGameStateChanges(static_cast<int>(GameState::Draw));  // a draw of the bonus round
+  EXPECT_EQ(InGameUIManager::GetTotalHandsDealt(), hands);
+  EXPECT_FALSE(frame.CanChangeGameMode());  // even in Pick
+  table->manager().PlayBonusRound(false);
+  EXPECT_TRUE(frame.CanChangeGameMode());
+  frame.OnKenoGameStateChanges(static_cast<int>(GameState::Draw));
+  EXPECT_EQ(InGameUIManager::GetTotalHandsDealt(), hands + 1);
+}
+
+TEST_F(KenoFrameTest, ThePhoneFrameRefillsAStandaloneGameThatRanOutOfCredits) {
+  Open(true, BuildWithPhoneFrame);
+  int adds = 0;
+  Common::Core::UI::StandaloneGameCreator::AddKenoCredits = [&adds](int) { return ++adds, true; };
+  table->engine.Find("KenoGame")->AddComponent<Common::Core::UI::StandaloneGameCreator>()->doSetStandalone = true;
+  table->manager().SetCredits(0);
+  table->engine.Click(kBetOne);
+  table->Mark({1, 2, 3});
+  table->engine.Click(kStart);  // refused: no credits
+  EXPECT_EQ(adds, 1);
 }
 
 }  // namespace
