@@ -1,4 +1,5 @@
 #include "app/SceneRegistry.h"
+#include "app/InGameFrameWiring.h"
 
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
@@ -160,24 +161,15 @@ void WireCardAtlases() {
   AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
 }
 
-// The round engines reach the shell's frame and game menu through their services, the shell the hub's forms.
-class ShellKenoServices : public Keno::KenoRoundServices {
- public:
-  bool IsTrackingPlay() override {
-    using Frame = Common::Mother::Universal::Game::GameUIController;
-    return Frame::Exists() && Frame::CurrentPlayMode == Frame::PlayMode::Tracking;
-  }
-  int GetGameIdentifier() override { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
-};
-
+// The round engines reach the shell's frames and game menu through their services, the shell the hub's forms.
 void WireShell() {
   using Common::Mother::Universal::Game::GameUIScene;
   static Common::Mother::Universal::Game::ShellRoundServices pokerServices;
-  static ShellKenoServices kenoServices;
   GameUIScene::Register();
   GameUIScene::InstallHooks();
   Poker::RoundServices::Install(&pokerServices);
-  Keno::KenoRoundServices::Install(&kenoServices);
+  // After the newer frame's hooks: the older frame's scene, hooks and the keno round's services.
+  WireInGameFrame();
   // The chooser's glass comes from the hub's catalogue; a keno scene's game from its state manager.
   Common::Core::UI::GlassManager::LoadGlass = &Common::Mother::Redesign::App::LoadGlass;
   Common::Core::UI::GlassManager::KenoSceneGame = [] {

@@ -30,13 +30,10 @@ using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 
-using Common::Core::UI::ShellLook::kCream;
-using Common::Core::UI::ShellLook::kGold;
-constexpr Color kStrip = Color(0.02f, 0.05f, 0.10f, 0.80f);
-
-Engine::UI::TextStyle Style(int size, Color color = kCream, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
-  return Common::Core::UI::ShellLook::Label(size, color, align);
-}
+using ShellLook::kCream;
+using ShellLook::kGold;
+using ShellLook::kStrip;
+using ShellLook::Style;
 
 // The header: the player's name and day's score, swapped for the finish-hand notice after a refused change. It
 // stands in the table's left column between the pays panel and the options, so the table's top bar keeps its
