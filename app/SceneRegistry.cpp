@@ -59,6 +59,7 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GlassManager.h"
+#include "shell/ShellPanelHooks.h"
 #include "shell/options/GameUIOptions.h"
 
 namespace SceneRegistry {
@@ -175,6 +176,7 @@ void WireShell() {
   Poker::RoundServices::Install(&pokerServices);
   // After the newer frame's hooks: the older frame's scene, hooks and the keno round's services.
   WireInGameFrame();
+  Common::Core::AppUI::ShellPanelHooks::Install();
   // The chooser's glass comes from the hub's catalogue; a keno scene's game from its state manager.
   Common::Core::UI::GlassManager::LoadGlass = &Common::Mother::Redesign::App::LoadGlass;
   Common::Core::UI::GlassManager::KenoSceneGame = [] {
