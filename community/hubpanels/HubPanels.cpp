@@ -251,4 +251,15 @@ void MotherBigHitInterface::Hide(bool doHide) {
   else if (bigHitContainer) bigHitContainer->SetActive(false);
 }
 
+// ---- the social buttons
+
+void SocialMotherInterface::Start() {
+  if (facebookButton) {
+    facebookButton->onClick.AddListener([] { OpenURLHandler::AttemptOpenSocialURL(OpenURLHandler::SocialType::Facebook); });
+  }
+  if (twitterButton) {
+    twitterButton->onClick.AddListener([] { OpenURLHandler::AttemptOpenSocialURL(OpenURLHandler::SocialType::Twitter); });
+  }
+}
+
 }  // namespace Common::Mother

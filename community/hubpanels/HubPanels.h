@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -103,6 +104,16 @@ class MotherBigHitInterface : public Engine::Behaviour {
  private:
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   Engine::EventHandle hit_, login_, logout_, network_;
+};
+
+// The hub's social-network buttons, wired to the link opener's social pages on the first frame.
+class SocialMotherInterface : public Engine::Behaviour {
+ public:
+  // ---- set in the scene (both optional)
+  Engine::Ref<Engine::Button> facebookButton, twitterButton;
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace Common::Mother

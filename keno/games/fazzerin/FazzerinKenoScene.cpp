@@ -50,7 +50,7 @@ void Extras(GameObject& canvas, GameObject& rules) {
   Label(ad->gameObject(), "Label", "CATCH SOME: BUY 3 MORE BALLS", UI::Fill(), 16, kInk);
   playBar->fazzerinBanner = ad->gameObject();
 
-  Image* win = UI::NewImage(drawPanel, "WinBanner", "ui_panel", UI::At(0, -20, 300, 190), kPanel);
+  Image* win = UI::NewImage(drawPanel, "WinBanner", "ui_round", UI::At(0, -20, 300, 190), kPanel);
   win->raycastTarget = false;
   Label(win->gameObject(), "Title", "BONUS COMPLETE", UI::At(Anchor::Top, 0, -10, 280, 30), 22, kGold);
   const char* captions[] = {"FIRST WIN", "BONUS WIN", "TOTAL WIN"};
