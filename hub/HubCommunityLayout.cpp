@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/catalogue/GameData.h"
 #include "hub/HubCatalogue.h"
 
 namespace Common::Mother {
@@ -98,6 +99,12 @@ void BuildHeroTiles(GameObject* panel) {
                                                  });
     heroes->heroImages.emplace_back(tile->image());
     heroes->anonHeroes.push_back(HubCatalogue::GlassSpriteFor(kBuiltInTiles[i]));
+    // What the built-in artwork says: the game and the call to play it.
+    GameObject* caption = Engine::UI::NewRect(tile->gameObject(), "Caption", Fill(14, 14, 14, 14))->gameObject();
+    Text(caption, "Call", i == 0 ? "<b>PLAY FREE</b>" : "<b>PLAY NOW</b>", At(Anchor::Top, 0, -10, 200, 34), 24, Color::white());
+    Text(caption, "Game", Common::Core::GameData::GetFormattedGameName(kBuiltInTiles[i]), At(Anchor::Bottom, 0, 12, 200, 44), 18,
+         kGold, Engine::TextAnchor::MiddleCenter, Engine::FontStyle::Bold);
+    heroes->anonHeroCaptions.emplace_back(caption);
     Engine::Image* marker = Engine::UI::NewImage(markers, Engine::Str("Marker", i), "ui_circle",
                                                  At(24 * (static_cast<float>(i) - 1), 0, 12, 12), kGold);
     heroes->selectedGraphics.emplace_back(marker->gameObject());

@@ -66,6 +66,9 @@ class HeroesInterface : public Engine::Behaviour {
 
   std::vector<Engine::Ref<Engine::Image>> heroImages;  // the tile slots
   std::vector<std::string> anonHeroes;                 // built-in tile pictures (sprite names)
+  // Optional, per built-in picture: what its artwork would carry written on it (our pictures are drawn in code),
+  // shown only while that built-in picture is.
+  std::vector<Engine::Ref<Engine::GameObject>> anonHeroCaptions;
   std::vector<Engine::Ref<Engine::GameObject>> selectedGraphics;  // one marker per slot
 
  protected:
@@ -76,6 +79,8 @@ class HeroesInterface : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void ShowCaption(size_t index, bool shown);
+
   std::optional<std::vector<Common::Core::API::HeroData>> herosData;
   bool heroesRequested = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -164,8 +164,8 @@ TEST_F(KenoLeaderboardStripTest, TheStartOfEachDrawCountsAsADeal) {
   EXPECT_EQ(Requests(), paced);
   Begin(true);
   club.world.engine.Step(2);
+  EXPECT_LT(strip->TimeSinceLastDeal(), 0.05f);  // two frames since the draw began
   EXPECT_EQ(Requests(), paced + 1);
-  EXPECT_LT(strip->TimeSinceLastDeal(), 0.1f);
 }
 
 }  // namespace
