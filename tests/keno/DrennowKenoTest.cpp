@@ -132,6 +132,8 @@ TEST(DrennowKenoTest, BelowTheMaximumBetThePromptsBannerInvitesToPlayEveryWay) {
   EXPECT_EQ(table.engine.SpriteOf(banner), "ui_pill");
   table.engine.Click(kBetMax);
   EXPECT_FALSE(table.engine.Find(banner)->activeSelf());  // every way is played
+  // The see-pays page shows a way's pays, at one credit, whatever the bet.
+  EXPECT_EQ(table.engine.TextOf("Canvas/GameInfo/Container/Panel/SeePaysPage/Pay6_6"), "1,700");
 }
 
 TEST(DrennowKenoTest, QuickPickMarksExactlyTheMinimumWithTwoSpotsInEachGroup) {
