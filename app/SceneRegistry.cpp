@@ -141,6 +141,7 @@ void WireKeno() {
       const Keno::KenoGameStateManager* machine = Keno::KenoGameStateManager::Instance();
       listener({.machineExists = machine != nullptr,
                 .isPick = state == Keno::GameState::Pick,
+                .isDraw = state == Keno::GameState::Draw,
                 .playingAdditionalRounds = machine && machine->IsPlayingAdditionalRounds(),
                 .playingBonusRound = machine && machine->IsPlayingBonusRound()});
     });
