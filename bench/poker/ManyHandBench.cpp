@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "backend/APIInterface.h"
+#include "bench/poker/TableBench.h"
 #include "engine/core/Time.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/render/sdl/FontLibrary.h"
@@ -24,19 +24,6 @@ namespace {
 using Manager = Poker::GameStateManagerBehaviour;
 using Poker::GameStateType;
 
-// A connected player with no session: rounds are not posted.
-struct OfflineBackend : Common::Core::API::APIInterface::Backend {
-  Common::Core::API::UserDetailsResponse GetUser() override {
-    Common::Core::API::UserDetailsResponse user;
-    user.qvid = 7;
-    user.accountLevel = "b";
-    return user;
-  }
-  bool IsSessionValid() override { return false; }
-  bool IsConnected() override { return true; }
-  void PostDrawDetails() override {}
-};
-
 // The table, every hand at the top bet (Bet Max deals the first round, which is played out here).
 void OpenTable(Engine::Testing::Harness& engine) {
   engine.LoadScene(Games::Poker::Morvane::kMorvaneRoot, Games::Poker::Morvane::BuildMorvaneRoot);
@@ -53,7 +40,7 @@ bool Reach(Engine::Testing::Harness& engine, GameStateType state, int frames) {
 void BM_HundredHandTableRoundInstant(benchmark::State& state) {
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder folder;
-  OfflineBackend backend;
+  TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
   OpenTable(engine);
   Manager::SetGameSpeed(1, 0.0f);  // after the screen's start, which sets its own speed
@@ -114,19 +101,11 @@ void BM_HundredHandTableFrameDuringADrawOffscreen(benchmark::State& state) {
   Engine::TextureCache textures(target.renderer(), fonts, {});
   Engine::UIRenderer ui(target.renderer(), textures);
   Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&ui] { ui.Draw(); });
-  OfflineBackend backend;
+  TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
   OpenTable(engine);
   Manager::SetGameSpeed(0, 0.05f);  // a twentieth of a second per card: the draw lasts many frames
-  StartDraw(engine);
-  for (auto _ : state) {
-    if (Manager::GetState() != GameStateType::Drawing) {
-      state.PauseTiming();
-      StartDraw(engine);
-      state.ResumeTiming();
-    }
-    engine.Step();
-  }
+  TableBench::FramesDuringDraws(state, engine, [&engine] { StartDraw(engine); });
   Engine::UISystem::RemoveDrawer(drawer);
   Engine::FontMetrics::Install(nullptr);
   Common::Core::API::APIInterface::SetBackend(nullptr);
