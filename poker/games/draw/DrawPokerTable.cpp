@@ -26,12 +26,14 @@
 #include "poker/core/PaytableValues.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/PokerFamilies.h"
 #include "poker/core/SeePaysWindow.h"
 #include "poker/core/StandardHandInterfaces.h"
 #include "poker/games/draw/DrawPaysPanel.h"
 #include "poker/games/draw/DrawTrainerPanel.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GameMenuBuilder.h"
 #include "shell/standalone/StandaloneGameCreator.h"
 
 namespace Poker::Draw {
@@ -321,12 +323,13 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
   }
   screen.buttonVolume = volume;
   // The pays for every coin, the bet column marked, in a window over the table.
+  // The chooser of the game's variants (it pauses the round while it is open).
+  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -568, 0, 170, 44),
+                                                {}, Style(18, kCream, Engine::FontStyle::Bold));
+  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -752, 0, 100, 44), {},
+                                           Style(18, kCream, Engine::FontStyle::Bold));
   screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -384, 0, 170, 44),
                                               {}, Style(18, kCream, Engine::FontStyle::Bold));
-  if (design.helpButton) {
-    screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -568, 0, 170, 44), {},
-                                              Style(18, kCream, Engine::FontStyle::Bold));
-  }
 }
 
 void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfaceBehaviour& screen,
@@ -391,8 +394,10 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   Poker::BuildSeePaysWindow(canvas, {.accent = design.accent});
   if (design.paysPanel) BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
   // The scene's game for the frame and the backend, and its own start when it is opened without the hub.
-  GameObject* menu = scene.CreateRoot("GameMenu");
-  menu->AddComponent<Common::Core::UI::GameMenu>()->gameType = design.game;
+  Common::Core::UI::GameMenuDesign chooser{.game = design.game, .tabs = design.chooserTabs, .accent = design.accent};
+  if (chooser.tabs.empty() && !design.paytables.empty())
+    chooser.tabs.push_back({{{design.hands, PokerFamilies::GetGameType(design.paytables.front())}}});
+  GameObject* menu = Common::Core::UI::BuildGameMenu(scene, chooser)->gameObject();
   menu->AddComponent<Common::Core::UI::StandaloneGameCreator>();
   if (design.finish) design.finish({canvas, parts.game, parts.bets, parts.dealer, parts.dealingView, screen});
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "foundation/catalogue/Game.h"
 #include "poker/core/GameFamily.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Engine {
 class GameObject;
@@ -75,7 +76,6 @@ struct DrawTableDesign {
   float speedSeconds[3] = {0.3f, 0.1f, 0.05f};  // seconds per card at speeds 1, 2, 3
   // Speed button levels: the three times per card, and a fourth (turbo, no wait) for the screens that offer it.
   int speedLevels = 3;
-  bool helpButton = false;  // a HELP button in the top bar
   bool turboButton = false; // a TURBO on/off button (two speeds) in place of the speed button
   bool copyBetChips = true; // the bet chip beside each copy (hand 0 always has one)
   bool miniCopies = false;  // the copies show mini cards (big rank and suit) instead of full faces
@@ -84,6 +84,8 @@ struct DrawTableDesign {
   // Where each hand stands; empty: hand 0 large at the bottom right of the pays panel, the copies in a grid above.
   std::function<HandPlace(int hand, int hands)> place;
   const char* paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
+  // The chooser's tabs; empty: one tab of this table's hands with its own game type.
+  std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   DrawTableKinds kinds;                   // a variant's classes for the engine's parts
   std::function<void(const DrawTableParts&)> finish;  // a variant's additions, run once the table is built
 };

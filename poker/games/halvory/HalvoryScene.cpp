@@ -175,14 +175,15 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   HalvoryEventListener* listener =
       options.listener ? options.listener(*feature) : feature->AddComponent<HalvoryEventListener>();
   listener->backgroundAnimation = background;
-  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::Top, -215, -28, 170, 46),
+  // Under the pays panel, beside the centre message that asks for the coin: the top bar holds the table's buttons.
+  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::TopLeft, 150, -410, 170, 46),
                                               Color(0, 0, 0, 0.55f));
   plate->raycastTarget = false;
   Engine::UI::NewText(plate->gameObject(), "Caption", "PAYS", At(Anchor::Left, 10, 0, 60, 40),
                       {.size = 16, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                        .style = Engine::FontStyle::Bold})
       ->raycastTarget = false;
-  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::Top, -190, -28, 90, 44));
+  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::TopLeft, 215, -411, 90, 44));
   Engine::UI::NewText(spot->gameObject(), "X", "x1", Engine::UI::Fill(), Big(30, Color(1, 1, 1, 0.7f)))->raycastTarget =
       false;
   listener->multiplyStatic = spot->gameObject();
@@ -216,7 +217,6 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   design.felt = Color::FromBytes(255, 200, 215);
   design.accent = kGold;
   design.speedLevels = 4;  // the three times per card, then turbo
-  design.helpButton = true;
   design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
     return object.AddComponent<HalvoryPlayInterfaceBehaviour>();
   };

@@ -97,7 +97,6 @@ void BuildHalvory25Root(Engine::Scene& scene) {
   design.hands = kHands;
   design.paysPanel = false;
   design.turboButton = true;
-  design.helpButton = false;  // the top bar holds the multiplier where the free game has its help
   design.copyBetChips = false;
   design.miniCopies = true;
   design.speedSeconds[1] = 0.03f;
