@@ -25,6 +25,7 @@
 #include "community/ads/PokerAdManager.h"
 #include "community/club/ClubPopups.h"
 #include "community/club/PlayersClubActionsListener.h"
+#include "community/club/PlayersClubPopup.h"
 #include "community/club/RedeemInterface.h"
 #include "community/club/ReferralInterface.h"
 #include "community/club/RewardInterface.h"
@@ -105,6 +106,7 @@ void BuildStartupScene(Engine::Scene& scene) {
     loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
                                  Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
     Common::PlayersClub::Universal::ClubPopups::AddReferences(*loader);
+    Common::PlayersClub::Universal::PlayersClubPopup::AddReference(*loader);
   }
 }
 
@@ -270,6 +272,11 @@ void WireCommunity() {
     SocialManager::ShareFacebook(share, image, [done](SocialManager::ResultType) { done(); });
   };
   SocialManager::OnShareComplete.Add(&Common::Firebase::FirebaseListener::OnShareComplete);
+
+  // The players club's play-games actions open the games view of whichever hub root is there.
+  CommunityHooks::hub.OpenUniversalGamesTab = [] {
+    if (auto* root = Common::Mother::Universal::App::Mother::Instance()) root->OpenGamesTab();
+  };
 }
 
 }  // namespace
@@ -286,6 +293,8 @@ void RegisterAll() {
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
   Common::PlayersClub::Universal::ClubPopups::RegisterPrefabs();
   Common::PlayersClub::Universal::ClubPopups::RegisterPreviews();
+  Common::PlayersClub::Universal::PlayersClubPopup::RegisterPrefab();
+  Common::PlayersClub::Universal::PlayersClubPopup::RegisterPreviews();
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);

@@ -6,6 +6,7 @@
 #include "community/ads/KenoAdManager.h"
 #include "community/ads/PokerAdManager.h"
 #include "community/club/ClubPopups.h"
+#include "community/club/PlayersClubPopup.h"
 #include "community/share/SocialManager.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/loading/PopupLoader.h"
@@ -23,12 +24,15 @@ AdWorld::AdWorld(Edition edition)
   AdsConfig::SetAppKey("0a1b2c3d");
   Common::Core::FoundationScenes::Register();
   ClubPopups::RegisterPrefabs();
+  Common::PlayersClub::Universal::PlayersClubPopup::RegisterPrefab();
   engine.LoadScene(
       "Init_Universal",
       [edition](Engine::Scene& scene) {
         Common::Core::FoundationScenes::BuildLoader(scene);
         Engine::GameObject* popups = Common::Core::FoundationScenes::BuildPopupLoader(scene);
-        ClubPopups::AddReferences(*popups->GetComponent<Common::Core::Loading::New::PopupLoader>());
+        auto* loader = popups->GetComponent<Common::Core::Loading::New::PopupLoader>();
+        ClubPopups::AddReferences(*loader);
+        Common::PlayersClub::Universal::PlayersClubPopup::AddReference(*loader);
         Engine::GameObject* community = scene.CreateRoot("Community");
         if (edition == Edition::Keno)
           community->AddComponent<Common::Core::Advertising::KenoAdManager>();

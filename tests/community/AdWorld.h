@@ -1,9 +1,9 @@
 #pragma once
-// A world for the advert manager and the players club's actions: the club world (harness, fake backend, stores,
-// a signed-in player or not), the start-up scene with the loader and the pop-up loader (the club's pop-ups
-// registered), the kept community object with the advert manager of the asked app type and the share composer,
-// the fake ads SDK (an application key set) and the fake social SDK. EnterScene loads an empty scene of that
-// name, which the manager classifies by name.
+// A world for the advert manager, the players club's actions and its pop-ups: the club world (harness, fake
+// backend, stores, a signed-in player or not), the start-up scene with the loader and the pop-up loader (every
+// players-club pop-up registered), the kept community object with the advert manager of the asked app type and
+// the share composer, the fake ads SDK (an application key set) and the fake social SDK. EnterScene loads an
+// empty scene of that name, which the manager classifies by name.
 #include <string>
 
 #include "community/ads/AdManager.h"
