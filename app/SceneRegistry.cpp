@@ -40,6 +40,9 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
+#include "tools/support/ReviewInterface.h"
+#include "tools/support/SupportManager.h"
+#include "tools/support/SupportPopups.h"
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
@@ -101,12 +104,15 @@ void BuildStartupScene(Engine::Scene& scene) {
   else
     community->AddComponent<Common::Core::Advertising::PokerAdManager>();
   community->AddComponent<Common::Mother::Gamification::SocialManager>();
+  // The support and review messages can be sent from every scene.
+  community->AddComponent<Common::Support::SupportManager>();
   if (Engine::GameObject* popups = scene.Find("PopupLoader")) {
     auto* loader = popups->GetComponent<Common::Core::Loading::New::PopupLoader>();
     loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
                                  Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
     Common::PlayersClub::Universal::ClubPopups::AddReferences(*loader);
     Common::PlayersClub::Universal::PlayersClubPopup::AddReference(*loader);
+    Common::Support::SupportPopups::AddReferences(*loader);
   }
 }
 
@@ -273,6 +279,12 @@ void WireCommunity() {
   };
   SocialManager::OnShareComplete.Add(&Common::Firebase::FirebaseListener::OnShareComplete);
 
+  // The support messages: the backend's support post carries the same device lines; the players club opens the
+  // review pop-up; the analytics count the support requests.
+  BackendHooks::community.GetSupportInfo = &Common::Support::SupportManager::GetAdditionalInfo;
+  CommunityHooks::popups.ShowReview = &Common::PlayersClub::ReviewInterface::ShowReview;
+  Common::Support::SupportManager::OnSupportRequested.Add(&Common::Firebase::FirebaseListener::OnSupportRequested);
+
   // The players club's play-games actions open the games view of whichever hub root is there.
   CommunityHooks::hub.OpenUniversalGamesTab = [] {
     if (auto* root = Common::Mother::Universal::App::Mother::Instance()) root->OpenGamesTab();
@@ -295,6 +307,8 @@ void RegisterAll() {
   Common::PlayersClub::Universal::ClubPopups::RegisterPreviews();
   Common::PlayersClub::Universal::PlayersClubPopup::RegisterPrefab();
   Common::PlayersClub::Universal::PlayersClubPopup::RegisterPreviews();
+  Common::Support::SupportPopups::RegisterPrefabs();
+  Common::Support::SupportPopups::RegisterPreviews();
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
