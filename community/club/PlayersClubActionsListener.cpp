@@ -9,6 +9,7 @@
 #include "community/club/PlayersClubManager.h"
 #include "community/club/RedeemInterface.h"
 #include "community/club/RewardInterface.h"
+#include "community/legacyclub/PlayersClubManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Invariant.h"
 #include "foundation/alerts/UserAlert.h"
@@ -49,15 +50,9 @@ void PlayersClubActionsListener::ShowReward(const std::string& reward, const std
   });
 }
 
+// Both clubs give the same picture for a product.
 std::string PlayersClubActionsListener::RewardImageFor(int productId) {
-  const auto& earn = Data().EarnData;
-  switch (productId) {
-    case 1: return earn.goldImg2;
-    case 2: return earn.goldImg5;
-    case 4: return earn.goldImg30;
-    case 5: return earn.goldImg70;
-    default: return {};
-  }
+  return Common::Mother::Gamification::RewardImageForProduct(Data().EarnData, productId);
 }
 
 // ---- rewarded videos

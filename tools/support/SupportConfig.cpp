@@ -1,11 +1,10 @@
 #include "tools/support/SupportConfig.h"
 
 #include <array>
-#include <cctype>
 
+#include "backend/BackendConfig.h"
 #include "community/ConfigFile.h"
 #include "engine/core/Log.h"
-#include "engine/io/Http.h"
 
 namespace Common::Support {
 
@@ -22,20 +21,6 @@ constexpr std::array<std::pair<const char*, SupportConfig::Hook>, 3> kKeys = {{
     {"URL_TEST_DATA", SupportConfig::Hook::TestData},
 }};
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
-std::string_view HostOf(std::string_view url, size_t schemeLength) {
-  std::string_view rest = url.substr(schemeLength);
-  rest = rest.substr(0, rest.find('/'));
-  if (rest.starts_with('[')) return rest.substr(0, rest.find(']') + 1);
-  return rest.substr(0, rest.find(':'));
-}
-
 }  // namespace
 
 std::optional<std::string> SupportConfig::SetWebhook(Hook hook, std::string_view url) {
@@ -44,19 +29,14 @@ std::optional<std::string> SupportConfig::SetWebhook(Hook hook, std::string_view
     slot.clear();
     return std::nullopt;
   }
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7f) return "the webhook address must not hold blanks or control characters";
-  size_t schemeLength = 0;
-  if (StartsWithNoCase(url, "https://"))
-    schemeLength = 8;
-  else if (StartsWithNoCase(url, "http://"))
-    schemeLength = 7;
-  else
-    return "the webhook address must begin with https://";
-  const std::string_view host = HostOf(url, schemeLength);
-  if (host.empty() || host.find('@') != std::string_view::npos) return "the webhook address has no usable host";
-  if (schemeLength == 7 && !Engine::Http::PlainHttpAllowed() && !Engine::Http::IsLoopbackHost(host))
-    return "the webhook address must begin with https:// (plain http only for a loopback host)";
+  // The same rules as the backend's address (https, a real host, no credentials, query or blanks); the
+  // address is kept as given, without the final "/" that rule adds.
+  std::string problem = Common::Core::API::BackendConfig::NormalizeBaseUrl(url).error;
+  if (!problem.empty()) {
+    if (const size_t at = problem.find("backend address"); at != std::string::npos)
+      problem.replace(at, std::string_view("backend").size(), "webhook");
+    return problem;
+  }
   slot = std::string(url);
   return std::nullopt;
 }
