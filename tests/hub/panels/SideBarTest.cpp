@@ -49,9 +49,15 @@ class SideBarTest : public ::testing::Test {
 
 TEST_F(SideBarTest, OneSideBarLivesForTheRunAndAnotherHubLoadKeepsIt) {
   SideBarInterface* first = &bar();
+  SettingsInterface* settings = SettingsInterface::Instance();
   first->zoomed = true;
-  world.ReturnToHub();
+  Engine::SceneManager::Register("Table", -1, [](Engine::Scene& scene) { scene.CreateRoot("Table"); });
+  Engine::SceneManager::LoadScene("Table");
+  world.engine.Step(3);
+  world.ReturnToHub();  // the hub builds its side bar again: the copy goes
+  ASSERT_TRUE(world.HubReady());
   EXPECT_EQ(SideBarInterface::Instance(), first);
+  EXPECT_EQ(SettingsInterface::Instance(), settings);
   EXPECT_EQ(Engine::GameObject::FindObjectsOfType<SideBarInterface>(true).size(), 1u);
   EXPECT_TRUE(first->zoomed);  // the first one keeps its state
   EXPECT_EQ(Engine::GameObject::FindObjectsOfType<SettingsInterface>(true).size(), 1u);
