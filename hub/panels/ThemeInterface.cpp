@@ -77,9 +77,12 @@ void ThemeInterface::SetColor(Color32 colour) {
   for (const Engine::Ref<Engine::Button>& button : {applyButton, discardButton})
     if (button)
       if (auto* image = button->GetComponent<Engine::Image>()) image->color = tint;
-  if (valueRSlider) valueRSlider->SetValue(colour.r);
-  if (valueGSlider) valueGSlider->SetValue(colour.g);
-  if (valueBSlider) valueBSlider->SetValue(colour.b);
+  auto set = [this](const Engine::Ref<Engine::Slider>& slider, uint8_t value) {
+    if (slider && slider.Get() != moving_) slider->SetValue(value);
+  };
+  set(valueRSlider, colour.r);
+  set(valueGSlider, colour.g);
+  set(valueBSlider, colour.b);
 }
 
 void ThemeInterface::OnColorClicked(int index) {
@@ -96,16 +99,20 @@ void ThemeInterface::OnColorClicked(int index) {
   }
 }
 
-void ThemeInterface::OnValueChanged(float value, uint8_t Color32::*channel, const Engine::Ref<Engine::Text>& label) {
+void ThemeInterface::OnValueChanged(float value, uint8_t Color32::*channel, const Engine::Ref<Engine::Text>& label,
+                                    const Engine::Ref<Engine::Slider>& slider) {
   if (label) label->text = Engine::Invariant::Fixed(value, 0);
   configuredColor.*channel = static_cast<uint8_t>(std::clamp(static_cast<int>(value), 0, 255));
+  const Engine::Slider* outer = moving_;
+  moving_ = slider.Get();
   SetColor(configuredColor);
+  moving_ = outer;
   HideHighlight();
 }
 
-void ThemeInterface::OnValueRChanged(float value) { OnValueChanged(value, &Color32::r, valueRText); }
-void ThemeInterface::OnValueGChanged(float value) { OnValueChanged(value, &Color32::g, valueGText); }
-void ThemeInterface::OnValueBChanged(float value) { OnValueChanged(value, &Color32::b, valueBText); }
+void ThemeInterface::OnValueRChanged(float value) { OnValueChanged(value, &Color32::r, valueRText, valueRSlider); }
+void ThemeInterface::OnValueGChanged(float value) { OnValueChanged(value, &Color32::g, valueGText, valueGSlider); }
+void ThemeInterface::OnValueBChanged(float value) { OnValueChanged(value, &Color32::b, valueBText, valueBSlider); }
 
 void ThemeInterface::ShowHighlight(float x, float y) {
   if (!highlightTransform) return;
