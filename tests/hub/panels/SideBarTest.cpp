@@ -38,7 +38,7 @@ class SideBarTest : public ::testing::Test {
     Engine::GameObject* object = world.engine.Find(path);
     return object && object->activeInHierarchy();
   }
-  bool EntryShown(const char* name) { return Shown(std::string(kEntries) + "/" + name + "Row/" + name); }
+  bool EntryShown(const char* name) { return Shown(std::string(kEntries) + "/" + name); }
   void OpenMenu() {
     ASSERT_TRUE(world.engine.Click(kButton));
     world.engine.Advance(0.4);
@@ -152,13 +152,13 @@ TEST_F(SideBarTest, TheOfflineContentOffersTheReconnectAndTheSettingsEntryOpensT
   OpenMenu();
   world.SetConnected(false);
   Messenger<bool>::Broadcast(MessengerMessageType::InternetAccessible, false);
-  EXPECT_TRUE(Shown("SideBar/Menu/OfflineContent/Entries/ReconnectBtnRow/ReconnectBtn"));
+  EXPECT_TRUE(Shown("SideBar/Menu/OfflineContent/Entries/ReconnectBtn"));
   EXPECT_FALSE(Shown("SideBar/Menu/OnlineContent"));
   world.SetConnected(true);
   Messenger<bool>::Broadcast(MessengerMessageType::InternetAccessible, true);
   EXPECT_TRUE(Shown("SideBar/Menu/OnlineContent"));
 
-  ASSERT_TRUE(world.engine.Click(std::string(kEntries) + "/SettingsBtnRow/SettingsBtn"));
+  ASSERT_TRUE(world.engine.Click(std::string(kEntries) + "/SettingsBtn"));
   EXPECT_TRUE(SettingsInterface::IsOpen());
   EXPECT_FALSE(bar().IsOpen());
   world.engine.Advance(0.4);
@@ -180,8 +180,8 @@ TEST_F(SideBarTest, InAGameTheMenuOpensOnlyBetweenHands) {
   ASSERT_TRUE(world.engine.Click(kButton));
   EXPECT_TRUE(bar().IsOpen());
   world.engine.Advance(0.4);
-  EXPECT_TRUE(Shown(std::string(kEntries) + "/BackToMainMenuBtnRow/BackToMainMenuBtn"));
-  ASSERT_TRUE(world.engine.Click(std::string(kEntries) + "/BackToMainMenuBtnRow/BackToMainMenuBtn"));
+  EXPECT_TRUE(Shown(std::string(kEntries) + "/BackToMainMenuBtn"));
+  ASSERT_TRUE(world.engine.Click(std::string(kEntries) + "/BackToMainMenuBtn"));
   EXPECT_TRUE(world.engine.StepUntil([this] { return world.HubReady(); }, 400));
   EXPECT_FALSE(bar().IsOpen());  // every scene load resets it to closed
 }
