@@ -1,0 +1,48 @@
+#pragma once
+// InGameUIHooks: what the older in-game frame (InGameUIManager and its phone and keno forms) and the scene
+// watcher need of areas above the shell or not built yet: the in-game leaderboard and the review pop-up and
+// players club (community), the support tools' review record, the house banner, the phone layout scaling and the
+// side bar (hub). The app fills each slot when it is wired (app/); tests fill them with stand-ins.
+// An empty slot means the service is not in the scene: the step that needs it is skipped, as the frame skips any
+// scene reference that is not set. A statics reset empties them all.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "foundation/catalogue/Game.h"
+
+namespace Common::Core::AppUI {
+
+struct InGameUIHooks {
+  struct Leaderboard {
+    // LeaderboardManager::ClearLeaderboardSpaces then ShowNoInternetAlert.
+    std::function<void()> ShowOffline;
+    // LeaderboardManager activeLeaderboardGame = game.
+    std::function<void(Common::Core::Game)> SetGame;
+    std::function<void()> Show;
+    std::function<void()> Hide;
+    std::function<void()> Reset;
+  };
+  struct Review {
+    // PlayersClubManager::HasReviewed: the player left a review through the players club.
+    std::function<bool()> HasReviewed;
+    // ReviewInterface::HasPromptedForReview: the review pop-up was shown to this player before.
+    std::function<bool()> HasPromptedForReview;
+    // ReviewInterface::Show, when the pop-up exists.
+    std::function<void()> Show;
+  };
+  struct Panels {
+    // HouseBannerController::TrainingOrPaytablesOpened.
+    std::function<void(bool opened)> TrainingOrPaytablesOpened;
+    // MobileGameScalingManager::Initialise: the phone layout scaling fits the game.
+    std::function<void()> InitialiseMobileScaling;
+    // SideBarInterface::Reset.
+    std::function<void()> ResetSideBar;
+  };
+
+  static Leaderboard leaderboard;
+  static Review review;
+  static Panels panels;
+};
+
+}  // namespace Common::Core::AppUI
