@@ -19,6 +19,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ImagePicker.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   Common::Core::Advertising::AdsConfig::Load();
   Common::Support::SupportConfig::Load();
   if (!options.link.empty()) Engine::DeepLinks::SetLaunchAddress(options.link);
+  if (!options.gallery.empty()) Engine::ImagePicker::SetChosenFile(std::filesystem::path(options.gallery));
   // Only the desktop app hands addresses to the system's browser; tests record them.
   Engine::UrlOpener::SetSystemOpenEnabled(true);
   SceneRegistry::RegisterAll();
