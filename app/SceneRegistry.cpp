@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
-#include "app/InGameFrameWiring.h"
 
+#include "app/HubPanelWiring.h"
+#include "app/InGameFrameWiring.h"
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
@@ -339,6 +340,7 @@ void RegisterAll() {
   WireShell();
   WireCommunity();
   Common::Mother::HubScene::InstallHooks();
+  WireHubPanels();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
   Keno::KenoAppHooks::Install();
