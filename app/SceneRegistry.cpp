@@ -291,7 +291,11 @@ void WireCommunity() {
   // The support messages: the backend's support post carries the same device lines; the players club opens the
   // review pop-up; the analytics count the support requests.
   BackendHooks::community.GetSupportInfo = &Common::Support::SupportManager::GetAdditionalInfo;
-  CommunityHooks::popups.ShowReview = &Common::PlayersClub::ReviewInterface::ShowReview;
+  // Every caller (the side menu, the in-game frames, the players club) wants the review pop-up shown: it is
+  // opened when it is not open yet.
+  CommunityHooks::popups.ShowReview = [] {
+    Loader::LoadAdditiveScene(Loader::AdditiveSceneType::Review, false, &Common::PlayersClub::ReviewInterface::ShowReview);
+  };
   Common::Support::SupportManager::OnSupportRequested.Add(&Common::Firebase::FirebaseListener::OnSupportRequested);
 
   // The players club's play-games actions open the games view of whichever hub root is there.
