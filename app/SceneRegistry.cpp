@@ -40,8 +40,11 @@
 #include "keno/core/KenoRoundServices.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
+#include "keno/games/isamire/IsamireKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
+#include "keno/games/wubblet/WubbletKenoScene.h"
+#include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -226,6 +229,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Scorvel::ScorvelKenoScene::kName, -1, Keno::Scorvel::ScorvelKenoScene::Build);
   Engine::SceneManager::Register(Keno::Fazzerin::FazzerinKenoScene::kName, -1, Keno::Fazzerin::FazzerinKenoScene::Build);
   Engine::SceneManager::Register(Keno::TripleScorvel::TripleScorvelKenoScene::kName, -1, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
+  Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
   Poker::Ostrel::RegisterScenes();

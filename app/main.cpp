@@ -11,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
 #include "backend/BackendConfig.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Http.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) std::fprintf(stderr, "quendral: %s\n", p.c_str());
     return 2;
   }
+  if (options.seed) Engine::Random::InitState(*options.seed);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

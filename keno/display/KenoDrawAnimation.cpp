@@ -71,17 +71,19 @@ void KenoDrawAnimation::DrawChosen(int index, int number) {
 }
 
 KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number) {
-  if (!chosenDrawStartPosition || index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
+  drawDuration = KenoGameStateManager::GetGameSpeed();
+  const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
+  return MakeBall(index, number, chosenDrawStartPosition.Get(), drawDuration - step * static_cast<float>(index));
+}
+
+KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::GameObject* start, float flight) {
+  if (start == nullptr || index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
       !chosenDrawTargetPositions[static_cast<size_t>(index)]) {
     return nullptr;
   }
-  Engine::GameObject* start = chosenDrawStartPosition.Get();
   Engine::GameObject* ball = Engine::Instantiate(chosenObject, start->parent());
   ball->transform.localScale = start->transform.localScale;
   ball->transform.localPosition = LocalPositionOf(*start);
-  drawDuration = KenoGameStateManager::GetGameSpeed();
-  const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
-  const float flight = drawDuration - step * static_cast<float>(index);
   const Engine::Vector3 target = LocalPositionOf(*chosenDrawTargetPositions[static_cast<size_t>(index)]);
   auto* value = ball->GetComponent<KenoChosenValue>();
   if (value != nullptr) {

@@ -71,9 +71,7 @@ void KenoPaytableBoard::OnHit(int hits) {
 
 void KenoPaytableBoard::OnGameStateBegins(GameState state) {
   if (state == GameState::CollectWinnings) {
-    StopDisplayingWins();
-    flashWins_ = StartRoutine(DisplayWinnings());
-    flashStarted_ = true;
+    FlashWinningRow();
   } else if (state == GameState::Draw) {
     HideHitLabel();
   }
@@ -139,9 +137,19 @@ Engine::Routine KenoPaytableBoard::DisplayWinnings() {
 }
 
 void KenoPaytableBoard::StopDisplayingWins() {
-  if (!flashStarted_) return;
+  if (StopFlashRoutine()) SetRowColor(winningTextIndex_, hitTextNormalColor_);
+}
+
+void KenoPaytableBoard::FlashWinningRow() {
+  StopDisplayingWins();
+  flashWins_ = StartRoutine(DisplayWinnings());
+  flashStarted_ = true;
+}
+
+bool KenoPaytableBoard::StopFlashRoutine() {
+  if (!flashStarted_) return false;
   StopRoutine(flashWins_);
-  SetRowColor(winningTextIndex_, hitTextNormalColor_);
+  return true;
 }
 
 // ---------------------------------------------------------------- lifecycle

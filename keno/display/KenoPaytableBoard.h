@@ -64,9 +64,13 @@ class KenoPaytableBoard : public Engine::Behaviour {
   int hits_ = 0;
   int winningTextIndex_ = -1;
 
- private:
   void SetRowColor(int index, Engine::Color color);
+  // Starts DisplayWinnings as the column's flashing routine, stopping a running one first (and its row's colour).
+  void FlashWinningRow();
+  // Stops the flashing routine; false when none was ever started.
+  bool StopFlashRoutine();
 
+ private:
   Engine::RoutineHandle flashWins_;
   bool flashStarted_ = false;
   Engine::EventHandle betChanged_, picksChanged_, paytableChanged_, hit_, stateBegins_, multiplierChanged_;

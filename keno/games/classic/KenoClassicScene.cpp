@@ -118,7 +118,7 @@ void Prompt(GameObject* boardPanel) {
   banner->raycastTarget = false;
   Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
   Text* text = Label(boardPanel, "Prompt", "", UI::At(Anchor::Top, 0, -8, 600, 30), 20, kGold);
-  auto* nag = text->gameObject()->AddComponent<KenoBetNag>();
+  KenoBetNag* nag = current->betNag(*text->gameObject());
   nag->alternatingBetNag = banner->gameObject();
   nag->preBetText = "PLACE YOUR BET";
   nag->preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BET";

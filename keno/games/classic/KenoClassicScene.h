@@ -16,6 +16,7 @@
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoPaytable.h"
 #include "keno/display/KenoAudio.h"
+#include "keno/display/KenoBetNag.h"
 #include "keno/display/KenoBoard.h"
 #include "keno/display/KenoChosenValue.h"
 #include "keno/display/KenoDrawAnimation.h"
@@ -55,6 +56,7 @@ struct Variant {
   Factory<KenoPlayBar> playBar = Add<KenoPlayBar>();
   Factory<KenoAudio> audio = Add<KenoAudio>();
   Factory<KenoGameInfo> gameInfo = Add<KenoGameInfo>();
+  Factory<KenoBetNag> betNag = Add<KenoBetNag>();
   // Runs last, with the canvas and the rules object.
   std::function<void(Engine::GameObject& canvas, Engine::GameObject& rules)> extras;
 };
