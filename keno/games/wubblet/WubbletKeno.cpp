@@ -34,6 +34,12 @@ void Show(const Engine::Ref<Engine::Animator>& animator, bool shown) {
   if (animator) animator->gameObject()->SetActive(shown);
 }
 
+// In Pick with no change under way (a change to Draw stays in Pick while the eggs are laid).
+bool WaitingInPick() {
+  const KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  return manager != nullptr && KenoGameStateManager::GetState() == GameState::Pick && manager->QueuedState() == GameState::Pick;
+}
+
 Engine::EventHandle ListenForCompletion(const Engine::Ref<Engine::Animator>& animator,
                                         std::function<void(Engine::GameObject*)> handler) {
   auto* listener = animator ? animator->gameObject()->GetComponent<OnAnimationCompleteListener>() : nullptr;
@@ -319,7 +325,7 @@ void WubbletKenoPlayBar::StartButtonPressed() {
   if (KenoGameStateManager::GetState() != GameState::Pick) return;
   KenoPlayBar::StartButtonPressed();
   // A start refused for want of credits leaves the player waiting in Pick, where the idle flight belongs.
-  if (KenoGameStateManager::GetState() != GameState::Pick) InterruptPterodactylTimer();
+  if (!WaitingInPick()) InterruptPterodactylTimer();
 }
 
 void WubbletKenoPlayBar::EnablePlayBarButtons() {
@@ -347,7 +353,7 @@ void WubbletKenoPlayBar::PterodactylAnimationComplete(Engine::GameObject* animat
   if (animated != nullptr) animated->SetActive(false);
   SetPlaying(pterodactyl, false);
   if (betNag) betNag->ShowTopBetNag();
-  if (KenoGameStateManager::GetState() == GameState::Pick) StartPterodactylTimer();
+  if (WaitingInPick()) StartPterodactylTimer();
 }
 
 void WubbletKenoPlayBar::InterruptPterodactylTimer() {
