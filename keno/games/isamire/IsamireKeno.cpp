@@ -260,27 +260,23 @@ IsamireKenoDrawAnimation* IsamireKenoDrawAnimation::GetInstance() {
   return dynamic_cast<IsamireKenoDrawAnimation*>(KenoDrawAnimation::Instance());
 }
 
-Engine::Routine IsamireKenoDrawAnimation::DrawChosenLoop() {
-  co_await Engine::Seconds(delayBetweenDrawAnimationAndChosenRelease);
-  const KenoGame* game = KenoGame::Instance();
-  const std::vector<int> chosen = game != nullptr && game->CurrentChosen() ? game->CurrentChosen()->chosen
-                                                                           : std::vector<int>{};
-  const int count = static_cast<int>(chosen.size());
-  IsamireKenoBoardValue* shownLast = nullptr;
-  for (int step = 0; step < count; ++step) {
-    const int index = reverseDrawTargets ? count - 1 - step : step;
-    co_await Engine::Seconds(KenoGameStateManager::GetGameSpeed());
-    const int number = chosen[static_cast<size_t>(index)];
-    DrawChosen(index, number);
-    // The cells are numbered 1 to 80 in board order.
-    const KenoBoard* board = KenoBoard::instance();
-    if (board != nullptr && number >= 1 && number <= static_cast<int>(board->values.size())) {
-      shownLast = dynamic_cast<IsamireKenoBoardValue*>(board->values[static_cast<size_t>(number - 1)].Get());
-    }
+void IsamireKenoDrawAnimation::BeginAnimation() {
+  if (!isDrawing_) shownLast_ = {};
+  KenoDrawAnimation::BeginAnimation();
+}
+
+void IsamireKenoDrawAnimation::DrawChosen(int index, int number) {
+  KenoDrawAnimation::DrawChosen(index, number);
+  // The cells are numbered 1 to 80 in board order.
+  const KenoBoard* board = KenoBoard::instance();
+  if (board != nullptr && number >= 1 && number <= static_cast<int>(board->values.size())) {
+    shownLast_ = dynamic_cast<IsamireKenoBoardValue*>(board->values[static_cast<size_t>(number - 1)].Get());
   }
+}
+
+void IsamireKenoDrawAnimation::AnimationComplete() {
   if (drawAnimator) drawAnimator->SetBool("doPlay", false);
-  OnDrawComplete.Raise(shownLast);
-  isDrawing_ = false;
+  OnDrawComplete.Raise(shownLast_.Get());
 }
 
 // ---------------------------------------------------------------- the curtain

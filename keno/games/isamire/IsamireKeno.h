@@ -111,15 +111,20 @@ class BonusIsamireKenoGameState : public BonusKenoGameState {
   void OnStateBegins() override;
 };
 
-// The base pacing; after the last ball it reports the cell of the ball shown last (OnDrawComplete) in place of
-// the engine's end of draw.
+// The engine's loop and pacing; each ball notes its cell, and after the last one the cell of the ball shown last
+// is reported (OnDrawComplete) in place of the engine's end of draw.
 class IsamireKenoDrawAnimation : public KenoDrawAnimation {
  public:
   using DrawAction = Engine::Event<IsamireKenoBoardValue*>;
   static IsamireKenoDrawAnimation* GetInstance();
   static DrawAction OnDrawComplete;
 
-  Engine::Routine DrawChosenLoop() override;
+  void BeginAnimation() override;
+  void DrawChosen(int index, int number) override;
+  void AnimationComplete() override;
+
+ private:
+  Engine::Ref<IsamireKenoBoardValue> shownLast_;
 };
 
 // The curtain: one run closes both panels over the board and opens them again. It plays the opening curtain

@@ -38,10 +38,15 @@ void Extras(GameObject& canvas, GameObject& rules) {
   Classic::KenoClassicScene::AddExtraBalls(canvas, "BonusBall", kExtraBalls, kCream, animation->fazzerinBalls, animation->fazzerinTexts);
   // The extra balls take the machine's row, so the two machines sit at its left end, one over the other.
   GameObject* balls = canvas.Find("Draw/Balls");
-  RectTransform::On(*balls->Find("Machine")).SetAnchoredPosition({-124, 172});
-  RectTransform::On(*balls->Find("Volcano")).SetAnchoredPosition({-124, 128});
-  RectTransform::On(*balls->Find("Machine")).sizeDelta = {56, 40};
-  RectTransform::On(*balls->Find("Volcano")).sizeDelta = {56, 40};
+  const auto machine = [balls](const char* name, float y) {
+    GameObject* disc = balls->Find(name);
+    RectTransform::On(*disc).SetAnchoredPosition({-124, y});
+    RectTransform::On(*disc).sizeDelta = {44, 44};
+    disc->Find("Label")->GetComponent<Text>()->fontSize = 9;
+  };
+  machine("Machine", 174);
+  machine("Volcano", 126);
+  balls->Find("Volcano/Label")->GetComponent<Text>()->text = "LAVA";
   animation->fazzerinDefaultSprite = "ui_circle";
   animation->fazzerinDefaultColor = kCream;
   animation->fazzerinHitSprite = "ui_circle";
