@@ -71,19 +71,25 @@ void KenoDrawAnimation::DrawChosen(int index, int number) {
 }
 
 KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number) {
-  drawDuration = KenoGameStateManager::GetGameSpeed();
-  const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
-  return MakeBall(index, number, chosenDrawStartPosition.Get(), drawDuration - step * static_cast<float>(index));
+  if (!chosenDrawStartPosition || chosenDrawStartPosition->parent() == nullptr) return nullptr;
+  return MakeBall(index, number, *chosenDrawStartPosition.Get(), *chosenDrawStartPosition->parent());
 }
 
-KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::GameObject* start, float flight) {
-  if (start == nullptr || index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
+KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent) {
+  drawDuration = KenoGameStateManager::GetGameSpeed();
+  const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
+  return MakeBall(index, number, start, parent, drawDuration - step * static_cast<float>(index));
+}
+
+KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent,
+                                             float flight) {
+  if (index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
       !chosenDrawTargetPositions[static_cast<size_t>(index)]) {
     return nullptr;
   }
-  Engine::GameObject* ball = Engine::Instantiate(chosenObject, start->parent());
-  ball->transform.localScale = start->transform.localScale;
-  ball->transform.localPosition = LocalPositionOf(*start);
+  Engine::GameObject* ball = Engine::Instantiate(chosenObject, &parent);
+  ball->transform.localScale = start.transform.localScale;
+  ball->transform.localPosition = LocalPositionOf(start);
   const Engine::Vector3 target = LocalPositionOf(*chosenDrawTargetPositions[static_cast<size_t>(index)]);
   auto* value = ball->GetComponent<KenoChosenValue>();
   if (value != nullptr) {

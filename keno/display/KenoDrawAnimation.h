@@ -52,8 +52,10 @@ class KenoDrawAnimation : public Engine::Behaviour {
   // Makes the ball of draw index `index` at the start position and sends it to its slot (the flight shortens
   // with the index); nullptr when the scene has no start position or slot for it. Reports nothing.
   KenoChosenValue* MakeBall(int index, int number);
-  // The same from a given start point with a given flight time (variants with two start points, longer flights).
-  KenoChosenValue* MakeBall(int index, int number, Engine::GameObject* start, float flight);
+  // The same from another start point, under another parent (a ball path's first point).
+  KenoChosenValue* MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent);
+  // The same with a given flight time (variants whose balls fly longer).
+  KenoChosenValue* MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent, float flight);
 
   void Awake() override;
   void OnDestroy() override;

@@ -268,31 +268,22 @@ void IsamireKenoPaytableBoard::HideHitLabel() {
 }
 
 void IsamireKenoPaytableBoard::StopDisplayingWins() {
-  StopFlashRoutine();
+  KenoPaytableBoard::StopDisplayingWins();
   SetRowColor(winningTextIndex_, hitTextNormalColor_);
 }
 
-Engine::Routine IsamireKenoPaytableBoard::DisplayWinnings() {
-  int found = -1;
-  for (size_t i = 0; i < hitTexts.size() && found < 0; ++i) {
+int IsamireKenoPaytableBoard::FindWinningRow() const {
+  for (size_t i = 0; i < hitTexts.size(); ++i) {
     const std::string text = hitTexts[i] ? hitTexts[i]->text : std::string();
-    if (text.empty()) co_return;  // past the paying rows
+    if (text.empty()) return -1;  // past the paying rows
     const std::optional<int> caught = Engine::Invariant::ParseInt(text);
     if (!caught) {
       Engine::Log::Error("HIT TEXT ", i, " = ", text);
-      co_return;
+      return -1;
     }
-    if (*caught == hits_) found = static_cast<int>(i);
+    if (*caught == hits_) return static_cast<int>(i);
   }
-  if (found < 0) co_return;
-  winningTextIndex_ = found;
-  SetRowColor(found, hitTextFlashColor);
-  if (flashRate <= 0) co_return;
-  co_await Engine::Seconds(1);
-  for (int step = 0;; ++step) {
-    SetRowColor(found, step % 2 == 0 ? hitTextNormalColor_ : hitTextFlashColor);
-    co_await Engine::Seconds(flashRate);
-  }
+  return -1;
 }
 
 void IsamireKenoPaytableBoard::ShowBonusLabel(bool show, int bonusWin) {
@@ -301,7 +292,7 @@ void IsamireKenoPaytableBoard::ShowBonusLabel(bool show, int bonusWin) {
   bonusWinLabel->gameObject()->SetActive(show);
 }
 
-void IsamireKenoPaytableBoard::ShowPreBonusWinnings() { FlashWinningRow(); }
+void IsamireKenoPaytableBoard::ShowPreBonusWinnings() { StartDisplayingWins(); }
 
 // ---------------------------------------------------------------- the prompt
 

@@ -129,13 +129,16 @@ class IsamireKenoPaytableBoard : public Classic::KenoPaytableBoard {
 
   // The base clearing, then the hit label shows "0".
   void HideHitLabel() override;
-  // The row of the catch lit, then flashing after a second; a hit text that is not a number logs "HIT TEXT" and
-  // ends it (an empty row is the end of the column, not an error).
-  Engine::Routine DisplayWinnings() override;
+  // The engine's, and the row goes back to the normal colour whether or not a display ran.
   void StopDisplayingWins() override;
   // "BONUS WIN {0}" when shown.
   virtual void ShowBonusLabel(bool show, int bonusWin);
   virtual void ShowPreBonusWinnings();
+
+ protected:
+  // A hit text that is not a number logs "HIT TEXT" and ends the search: nothing is lit (an empty row is the
+  // end of the column, not an error).
+  int FindWinningRow() const override;
 };
 
 class IsamireKenoBetNag : public Classic::KenoBetNag {

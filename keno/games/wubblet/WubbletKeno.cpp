@@ -225,7 +225,7 @@ void WubbletKenoPaytableBoard::SetHeaderColor(Engine::Color color) {
   if (activeMultiplierHeader && activeMultiplierHeader->gameObject()->activeSelf()) activeMultiplierHeader->color = color;
 }
 
-Engine::Routine WubbletKenoPaytableBoard::DisplayWinnings() {
+int WubbletKenoPaytableBoard::FindWinningRow() const {
   int found = -1;
   for (size_t i = 0; i < hitTexts.size() && found < 0; ++i) {
     const std::string text = hitTexts[i] ? hitTexts[i]->text : std::string();
@@ -237,8 +237,14 @@ Engine::Routine WubbletKenoPaytableBoard::DisplayWinnings() {
     }
     if (*caught == hits_) found = static_cast<int>(i);
   }
+  return found;
+}
+
+Engine::Routine WubbletKenoPaytableBoard::DisplayWinnings() {
+  const int found = FindWinningRow();
   if (found < 0) co_return;
   winningTextIndex_ = found;
+  rowRestColor_ = hitTextNormalColor_;
   SetRowColor(found, hitTextFlashColor);
   SetHeaderColor(hitTextFlashColor);
   co_await Engine::Seconds(1);
@@ -303,7 +309,7 @@ void WubbletKenoDrawAnimation::DrawChosen(int index, int number) {
                                                                                           : chosenDrawStartPosition.Get();
   useAdditionalStartPosition = !useAdditionalStartPosition;
   drawDuration = kFlightSteps * KenoGameStateManager::GetGameSpeed();
-  MakeBall(index, number, start, drawDuration);
+  if (start != nullptr && start->parent() != nullptr) MakeBall(index, number, *start, *start->parent(), drawDuration);
   OnChosenDrawn.Raise(number);
 }
 

@@ -101,13 +101,16 @@ class WubbletKenoPaytableBoard : public Classic::KenoPaytableBoard {
   void OnHit(int hits) override;
   // Every redraw of the rows hides the header until the next test shows it again.
   void ClearBoard() override;
-  // As the engine's, but a hit text that is not a number is logged ("HIT TEXT") and passed over, and a shown
-  // header flashes with the row.
+  // As the engine's, and a shown header flashes with the row.
   Engine::Routine DisplayWinnings() override;
   bool IsMultiplierActive() const;
   void UpdatedMultiplier();
   void HideMultiplierHeader();
   void DisplayMultiplierHeader(int multiplier);
+
+ protected:
+  // A hit text that is not a number is logged ("HIT TEXT") and passed over; empty rows are passed over quietly.
+  int FindWinningRow() const override;
 
  private:
   void SetHeaderColor(Engine::Color color);
