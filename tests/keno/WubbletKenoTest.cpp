@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "keno/games/wubblet/WubbletKenoScene.h"
 #include "tests/keno/EggKenoTable.h"
 
@@ -142,6 +144,22 @@ TEST(WubbletKenoTest, ThePterodactylFliesWhenThePlayerWaitsAndStartStopsItsTimer
   EXPECT_FALSE(table.engine.IsDrawn(kFlyer));
   EXPECT_NE(table.state(), GameState::Pick);
   EXPECT_FALSE(bar.IdleTimerRunning());
+}
+
+TEST(WubbletKenoTest, AHitTextThatIsNotANumberIsLoggedAndTheMatchingRowStillFlashes) {
+  Wubblet table;
+  table.engine.Click(kBetOne);
+  table.Mark({1, 2, 3});  // three spots: rows for two and three caught
+  auto* column = WubbletKenoPaytableBoard::GetInstance();
+  column->hitTexts[0]->text = "TWO";
+  Engine::LogCapture log;
+  column->OnHit(3);
+  column->OnGameStateBegins(GameState::CollectWinnings);
+  table.engine.Step(2);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "HIT TEXT 0 = TWO"));
+  EXPECT_EQ(column->WinningTextIndex(), 1);
+  EXPECT_EQ(column->hitTexts[1]->color, column->hitTextFlashColor);
 }
 
 TEST(WubbletKenoTest, ThePromptBannerTakesItsTwoPicturesInTurn) {
