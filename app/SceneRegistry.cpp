@@ -59,8 +59,11 @@
 #include "keno/games/drennow/DrennowKenoScene.h"
 #include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
+#include "keno/games/isamire/IsamireKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
+#include "keno/games/wubblet/WubbletKenoScene.h"
+#include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -332,6 +335,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Drennow::DrennowKenoScene::kName, -1, Keno::Drennow::DrennowKenoScene::Build);
   Engine::SceneManager::Register(Keno::Drennow::BrevvetKenoScene::kName, -1, Keno::Drennow::BrevvetKenoScene::Build);
   Engine::SceneManager::Register(Keno::Drennow::StolvaneKenoScene::kName, -1, Keno::Drennow::StolvaneKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
+  Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
   Games::Poker::Morvane::RegisterScenes();
