@@ -85,15 +85,7 @@ class Table {
   }
   Table() : Table([] {}) {}
   // A keno variant's scene in place of the classic one.
-  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&)) : Table(sceneName, sceneBuild, [] {}) {}
-  template <class Before>
-  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&), Before before)
-      : sceneName_(sceneName), sceneBuild_(sceneBuild) {
-    APIInterface::SetBackend(&backend);
-    Keno::KenoRoundServices::Install(&services);
-    before();
-    Load();
-  }
+  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&)) : Table(sceneName, sceneBuild, [](Table&) {}) {}
   // A scene of choice, with a step on the fresh table (its stand-ins) before the scene is built.
   Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&), const std::function<void(Table&)>& before)
       : sceneName_(sceneName), sceneBuild_(sceneBuild) {
