@@ -76,6 +76,8 @@ class CommunityHooks {
     // GameLoader::Instance()->LoadGame(game) and LoadFreeGame(), when the hub's loader exists.
     std::function<void(int game)> LoadGame;
     std::function<void()> LoadFreeGame;
+    // Common::Mother::Universal::App::Mother::OpenGamesTab, when that hub root exists.
+    std::function<void()> OpenUniversalGamesTab;
   };
 
   static Backend backend;

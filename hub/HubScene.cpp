@@ -44,6 +44,7 @@
 #include "hub/app/MotherGameSearch.h"
 #include "hub/app/SearchBar.h"
 #include "backend/FirebaseListener.h"
+#include "hub/panels/PanelPreviews.h"
 #include "hub/panels/ProfilePhotoPicker.h"
 #include "hub/panels/SettingsController.h"
 #include "hub/panels/SideBarInterface.h"
@@ -404,6 +405,7 @@ void HubScene::Register() {
   Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
   // The sales edition's hub, by name only: this build is the poker app, so the loader never takes it.
   Common::Orvix::OrvixHubScene::Register();
+  PanelPreviews::Register();
 }
 
 void HubScene::Build(Engine::Scene& scene) {
