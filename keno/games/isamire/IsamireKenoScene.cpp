@@ -75,12 +75,13 @@ Prefab ScarabTemplate() {
 }  // namespace
 
 void RegisterDigitPictures(const std::string& prefix, Color color) {
-  // Seven segments a..g (top, upper right, lower right, bottom, lower left, upper left, middle) on 60 x 90.
+  // Seven segments a..g (top, upper right, lower right, bottom, lower left, upper left, middle) on 60 x 90,
+  // 14 pixels thick and meeting at the corners, so a digit reads as one solid figure at a distance.
   struct Segment {
     int x, y, w, h;
   };
-  constexpr std::array<Segment, 7> kSegments = {{{10, 2, 40, 10}, {48, 10, 10, 34}, {48, 46, 10, 34},
-                                                 {10, 78, 40, 10}, {2, 46, 10, 34}, {2, 10, 10, 34}, {10, 40, 40, 10}}};
+  constexpr std::array<Segment, 7> kSegments = {{{2, 2, 56, 14}, {44, 2, 14, 45}, {44, 43, 14, 45},
+                                                 {2, 74, 56, 14}, {2, 43, 14, 45}, {2, 2, 14, 45}, {2, 38, 56, 14}}};
   constexpr std::array<unsigned, 10> kLit = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
   for (size_t digit = 0; digit < kLit.size(); ++digit) {
     Texture2D picture(60, 90);
@@ -169,7 +170,7 @@ void PlayBarAndColumn(GameObject& canvas) {
   column->bonusWinLabel = Label(panel, "BonusWin", "", UI::At(Anchor::TopLeft, 16, -352, 200, 34), 24, kGold);
   column->bonusWinLabel->gameObject()->SetActive(false);
   GameObject* info = UI::NewRect(panel, "BonusInfo", UI::At(Anchor::TopLeft, 10, -390, 212, 44))->gameObject();
-  UI::NewText(info, "Rule", "WIN + LAST BALL ON A SPOT\n= 12 FREE DRAWS AT x2", UI::Fill(),
+  UI::NewText(info, "Rule", "LAST BALL ON A SPOT\n+ A WIN = 12 FREE x2", UI::Fill(),
               {.size = 13, .color = kSand, .style = FontStyle::Bold});
   auto* board = canvas.Find("Board")->GetComponent<IsamireKenoBoard>();
   board->bonusInfoGroup = info->AddComponent<CanvasGroup>();
@@ -205,14 +206,14 @@ void Curtain(GameObject& canvas, GameObject& rules) {
   animation->panelLeftFinalZeroSplash = {"ui_button_gray", "THE TOMB"};
   animation->panelRightFinalZeroSplash = {"ui_button_gray", "IS EMPTY"};
 
-  GameObject* winnings = UI::NewRect(curtain, "Winnings", UI::At(0, -60, 600, 110))->gameObject();
+  GameObject* winnings = UI::NewRect(curtain, "Winnings", UI::At(0, -70, 700, 150))->gameObject();
   auto* row = winnings->AddComponent<HorizontalLayoutGroup>();
   row->spacing = 10;
   row->childAlignment = TextAnchor::MiddleCenter;
   winnings->SetActive(false);
   animation->panelWinningsGroup = winnings;
   for (int d = 0; d < 10; ++d) animation->panelNumericSprites.push_back(kDigitPrefix + std::to_string(d));
-  animation->numericSize = {64, 96};
+  animation->numericSize = {88, 132};
 }
 
 void Extras(GameObject& canvas, GameObject& rules) {
