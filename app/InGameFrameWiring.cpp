@@ -17,6 +17,7 @@
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GlassManager.h"
 #include "shell/standalone/StandaloneGameCreator.h"
 
 namespace SceneRegistry {
@@ -114,6 +115,22 @@ void WireInGameFrame() {
     const InGameUIManager* frame = InGameUIManager::GetInstance();
     if (frame == nullptr) return std::nullopt;
     return frame->currentConnectionMode == InGameUIManager::ConnectionMode::Offline;
+  };
+  CommunityHooks::shell.ActiveGame = [] {
+    if (InGameUIManager* frame = InGameUIManager::GetInstance()) return static_cast<int>(frame->CurrentGame());
+    return static_cast<int>(Frame::Exists() ? Frame::ActiveGame : Common::Core::Game::Null);
+  };
+  // A leader's game picture is the hub catalogue's artwork of that game (none without an entry).
+  CommunityHooks::shell.GetGameSprite = [](int game, std::function<void(std::string)> done) {
+    using Common::Core::UI::GlassManager;
+    using Common::Mother::Redesign::App::GameConfig;
+    using Common::Core::AppHooks;
+    GameConfig* entry = AppHooks::Call(AppHooks::hub.FindGame, static_cast<GameConfig*>(nullptr),
+                                       static_cast<Common::Core::Game>(game));
+    if (entry == nullptr || !GlassManager::LoadGlass) return;
+    GlassManager::LoadGlass(*entry, [done = std::move(done)](Engine::Sprite sprite) {
+      if (sprite) done(sprite.name);
+    });
   };
 }
 
