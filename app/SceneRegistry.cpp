@@ -48,10 +48,13 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
-#include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/GameUIOptions.h"
+#include "tools/dev/DeveloperRoundServices.h"
+#include "tools/dev/TestingPanelPopup.h"
+#include "tools/paytable/PaytableTestingPopup.h"
+#include "tools/ticket/TicketForm.h"
 
 namespace SceneRegistry {
 
@@ -85,10 +88,15 @@ void BuildStartupScene(Engine::Scene& scene) {
   Engine::DontDestroyOnLoad(community);
   community->AddComponent<Common::PlayersClub::Universal::PlayersClubManager>();
   community->AddComponent<Common::Core::Privacy::GDPR::DataPrivacyController>();
-  if (Engine::GameObject* popups = scene.Find("PopupLoader"))
-    popups->GetComponent<Common::Core::Loading::New::PopupLoader>()->popupRefs.push_back(
-        {Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
-         Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
+  using Common::Core::Loading::New::PopupLoader;
+  if (Engine::GameObject* popups = scene.Find("PopupLoader")) {
+    auto& refs = popups->GetComponent<PopupLoader>()->popupRefs;
+    refs.push_back({PopupLoader::AdditiveSceneType::DataPrivacy, Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
+    refs.push_back({PopupLoader::AdditiveSceneType::Developer, Common::Testing::TestingPanelPopup::kAddress});
+    refs.push_back({PopupLoader::AdditiveSceneType::PaytableTesting, Common::Testing::PaytableTestingPopup::kAddress});
+  }
+  // The ticket form and client, the network poller and the crash log stay for the run (developer accounts only).
+  Unfuddle::TicketForm::AddToStartupScene(scene);
 }
 
 // The start-up and the loader reach the backend client through their hooks.
@@ -170,7 +178,8 @@ class ShellKenoServices : public Keno::KenoRoundServices {
 
 void WireShell() {
   using Common::Mother::Universal::Game::GameUIScene;
-  static Common::Mother::Universal::Game::ShellRoundServices pokerServices;
+  // The shell's answers, with the developers' last-hand record filled.
+  static Common::Testing::DeveloperRoundServices pokerServices;
   static ShellKenoServices kenoServices;
   GameUIScene::Register();
   GameUIScene::InstallHooks();
@@ -219,6 +228,16 @@ void RegisterAll() {
   Privacy::RegisterPrefab();
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  // The developer tools' pop-ups, and previews of their layouts.
+  Common::Testing::TestingPanelPopup::RegisterPrefab();
+  Common::Testing::PaytableTestingPopup::RegisterPrefab();
+  Engine::SceneManager::Register(Common::Testing::TestingPanelPopup::kPreviewScene, -1,
+                                 Common::Testing::TestingPanelPopup::BuildPreview);
+  Engine::SceneManager::Register(Common::Testing::PaytableTestingPopup::kPreviewScene, -1,
+                                 Common::Testing::PaytableTestingPopup::BuildPreview);
+  Engine::SceneManager::Register(Unfuddle::TicketForm::kPreviewScene, -1, Unfuddle::TicketForm::BuildPreview);
+  Engine::SceneManager::Register(Unfuddle::TicketForm::kProgressPreviewScene, -1,
+                                 Unfuddle::TicketForm::BuildProgressPreview);
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);

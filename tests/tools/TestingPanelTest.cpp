@@ -1,0 +1,187 @@
+// The testing panel played by mouse: developer accounts only, the game-scene buttons, typed settings (a bad number
+// kept out and named), the game-data post's lock, the site pages and the missing ticket form.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "backend/BackendConfig.h"
+#include "backend/Persistence.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIBuild.h"
+#include "foundation/alerts/UserAlert.h"
+#include "foundation/startup/FoundationScenes.h"
+#include "tests/tools/DeveloperAccount.h"
+#include "tools/dev/DeveloperHooks.h"
+#include "tools/dev/IntegerText.h"
+#include "tools/dev/TestingPanel.h"
+#include "tools/dev/TestingPanelPopup.h"
+#include "tools/dev/UserGameData.h"
+
+namespace {
+
+using Common::Core::API::Persistence;
+using Common::Core::AppUI::Universal::UserAlert;
+using Common::Testing::DeveloperHooks;
+using Common::Testing::TestingPanel;
+
+constexpr const char* kPanel = "Canvas/TestingPanel/Panel";
+
+std::string At(const char* child) { return std::string(kPanel) + "/" + child; }
+
+using ToolsTest::SignIn;
+
+class TestingPanelTest : public ::testing::Test {
+ protected:
+  void Open(bool developer = true) {
+    SignIn(developer);
+    Common::Core::FoundationScenes::Register();
+    engine.LoadScene(
+        "Init_Universal",
+        [](Engine::Scene& scene) {
+          Common::Core::FoundationScenes::BuildPopupLoader(scene);
+          Engine::UI::NewCamera(scene);
+          Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+          Engine::Instantiate(Common::Testing::TestingPanelPopup::Prefab(), canvas);
+        },
+        0);
+    engine.Step(3);
+  }
+
+  TestingPanel* panel() const {
+    Engine::GameObject* object = engine.Find("Canvas/TestingPanel");
+    return object != nullptr ? object->GetComponent<TestingPanel>() : nullptr;
+  }
+
+  void Type(const char* field, const std::string& text) {
+    ASSERT_TRUE(engine.Click(At(field)));
+    engine.Type(text);
+    engine.Step();
+  }
+
+  std::string Placeholder(const char* field) { return engine.TextOf(At(field) + "/Placeholder"); }
+
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+};
+
+TEST_F(TestingPanelTest, OnlyDevelopersKeepThePanel) {
+  Open(false);
+  EXPECT_EQ(engine.Find("Canvas/TestingPanel"), nullptr);
+  EXPECT_TRUE(engine.log().Contains("TestingPanel: developer accounts only"));
+}
+
+TEST_F(TestingPanelTest, OutsideAGameTheBigHitAndPaytableButtonsAreUnusable) {
+  Open();
+  for (const char* button : {"FakeBigHit", "ShowBigHit", "PaytableTesting"}) {
+    SCOPED_TRACE(button);
+    EXPECT_FALSE(engine.IsInteractable(At(button)));
+  }
+  EXPECT_FALSE(engine.IsInteractable(At("ValidateBundles")));
+  EXPECT_FALSE(engine.IsInteractable(At("PostGameData")));  // no hand recorded yet
+  EXPECT_TRUE(engine.IsInteractable(At("UploadedBigHits")));
+  // Called anyway, the big-hit actions say why they can't.
+  panel()->OnFakeBigHit();
+  ASSERT_TRUE(engine.StepUntil([] { return UserAlert::Current() != nullptr && !UserAlert::Current()->message.empty(); }, 30));
+  EXPECT_EQ(UserAlert::Current()->message, TestingPanel::kNotInGame);
+  EXPECT_TRUE(UserAlert::Current()->showCancel);
+}
+
+TEST_F(TestingPanelTest, TypedAdvertSettingsKeepABadNumberOut) {
+  std::vector<std::tuple<int, int, int>> applied;
+  DeveloperHooks::ads.InterstitialStart = [] { return 250; };
+  DeveloperHooks::ads.InterstitialFrequency = [] { return 50; };
+  DeveloperHooks::ads.RewardedAdPromptDelta = [] { return 5; };
+  DeveloperHooks::ads.InterstitialTimeDelaySeconds = [] { return 75; };
+  DeveloperHooks::ads.ForceSetInterstitialFrequency = [&applied](int s, int f, int r) { applied.emplace_back(s, f, r); };
+  Open();
+  EXPECT_EQ(Placeholder("Adverts/AdStart"), "Ad Start: 250");
+  EXPECT_EQ(Placeholder("Adverts/RewardedPrompt"), "Rewarded Prompt: 5");
+  EXPECT_EQ(Placeholder("TimedAdvert/Minutes"), "Minutes: 1");
+  EXPECT_EQ(Placeholder("TimedAdvert/Seconds"), "Seconds: 15");
+
+  // All empty: the current values again, still as testing values.
+  ASSERT_TRUE(engine.Click(At("Adverts/ApplyAds")));
+  Type("Adverts/AdStart", "12");
+  Type("Adverts/AdFrequency", "99999999999");  // does not fit an int
+  ASSERT_TRUE(engine.Click(At("Adverts/ApplyAds")));
+  ASSERT_EQ(applied.size(), 2u);
+  EXPECT_EQ(applied[0], std::make_tuple(250, 50, 5));
+  EXPECT_EQ(applied[1], std::make_tuple(12, 50, 5));
+  EXPECT_EQ(engine.TextOf(At("Warning")), "Ad Frequency needs a whole number.");
+  EXPECT_EQ(engine.Find(At("Adverts/AdFrequency"))->GetComponent<Engine::InputField>()->text(), "99999999999");
+  EXPECT_EQ(engine.Find(At("Adverts/AdStart"))->GetComponent<Engine::InputField>()->text(), "");
+}
+
+TEST_F(TestingPanelTest, TheReviewPromptSettingsStayInMemory) {
+  Open();
+  EXPECT_EQ(Placeholder("ReviewPrompt/Frequency"), "Review Prompt: 50");
+  ASSERT_TRUE(engine.Click(At("ReviewPrompt/Enabled")));
+  Type("ReviewPrompt/Frequency", "20");
+  ASSERT_TRUE(engine.Click(At("ReviewPrompt/ApplyReview")));
+  EXPECT_TRUE(Persistence::reviewPromptEnabled);
+  EXPECT_EQ(Persistence::reviewPromptFrequency, 20);
+  EXPECT_EQ(Placeholder("ReviewPrompt/Frequency"), "Review Prompt: 20");
+}
+
+TEST_F(TestingPanelTest, PostingGameDataLocksTheButtonUntilTheAnswer) {
+  std::function<void(bool, const std::string&)> answer;
+  std::string sentBy, sent;
+  DeveloperHooks::SubmitGameData = [&](const std::string& user, const std::string& content, auto done) {
+    sentBy = user;
+    sent = content;
+    answer = done;
+  };
+  Common::UserGameData::OnDeal(100);
+  Common::UserGameData::OnDealt({}, 5, Common::Core::Game::QVGlendorDraw, nullptr, false);
+  Open();
+  ASSERT_TRUE(engine.IsInteractable(At("PostGameData")));
+  ASSERT_TRUE(engine.Click(At("PostGameData")));
+  EXPECT_EQ(sentBy, "Tess Tester");
+  EXPECT_EQ(sent, Common::UserGameData::GetData());
+  EXPECT_FALSE(engine.IsInteractable(At("PostGameData")));
+  answer(false, "FAIL");  // a failed post unlocks it as well
+  EXPECT_TRUE(engine.IsInteractable(At("PostGameData")));
+  // Without a support manager nobody would answer: it unlocks at once.
+  DeveloperHooks::SubmitGameData = {};
+  ASSERT_TRUE(engine.Click(At("PostGameData")));
+  EXPECT_TRUE(engine.IsInteractable(At("PostGameData")));
+}
+
+TEST_F(TestingPanelTest, SitePagesOpenUnderTheSiteRoot) {
+  ASSERT_EQ(Common::Core::API::BackendConfig::SetBaseServerUrl("https://maker.example/"), std::nullopt);
+  Open();
+  ASSERT_TRUE(engine.Click(At("UploadedBigHits")));
+  ASSERT_TRUE(engine.Click(At("DevTools")));
+  EXPECT_EQ(Engine::UrlOpener::Requests(),
+            (std::vector<std::string>{"https://maker.example/ui/view/apps/?v=recent", "https://maker.example/dev/tools.php"}));
+  Common::Core::API::BackendConfig::SetBaseServerUrl("");
+}
+
+TEST_F(TestingPanelTest, WithoutATicketFormThePanelStays) {
+  Open();
+  ASSERT_TRUE(engine.Click(At("Ticket")));
+  EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Error, TestingPanel::kMissingTicketForm));
+  EXPECT_TRUE(engine.IsDrawn(At("Ticket")));
+}
+
+TEST(IntegerTextTest, ReadsWholeNumbersOnly) {
+  struct Case {
+    const char* text;
+    std::optional<int> number;
+  };
+  const Case cases[] = {
+      {"42", 42}, {" -7 ", -7}, {"+3", 3}, {"2147483647", 2147483647},
+      {"", std::nullopt}, {"  ", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt},
+      {"2147483648", std::nullopt},  // one past the largest int
+      {"0x10", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Common::Testing::ParseInteger(c.text), c.number) << '"' << c.text << '"';
+}
+
+}  // namespace
