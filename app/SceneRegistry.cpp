@@ -238,6 +238,8 @@ void RegisterAll() {
   Engine::SceneManager::Register(Unfuddle::TicketForm::kPreviewScene, -1, Unfuddle::TicketForm::BuildPreview);
   Engine::SceneManager::Register(Unfuddle::TicketForm::kProgressPreviewScene, -1,
                                  Unfuddle::TicketForm::BuildProgressPreview);
+  Engine::SceneManager::Register(Unfuddle::TicketForm::kDetailsPreviewScene, -1,
+                                 Unfuddle::TicketForm::BuildDetailsPreview);
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);

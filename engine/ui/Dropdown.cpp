@@ -106,12 +106,16 @@ Dropdown* Dropdown::Build(GameObject* parent, std::string name, const UI::Place&
   Image* face = UI::NewImage(parent, std::move(name), "ui_button_gray", place);
   GameObject* root = face->gameObject();
   auto* dropdown = root->AddComponent<Dropdown>();
+  constexpr Color kCaption = Color::FromBytes(240, 240, 236);
   dropdown->captionText = UI::NewText(root, "Label", "", UI::Fill(12, 0, 36, 0),
-                                      {.size = fontSize, .color = Color::FromBytes(30, 30, 40), .align = TextAnchor::MiddleLeft});
-  UI::NewText(root, "Arrow", "v", UI::At(UI::Anchor::Right, -12, 0, 24, 24), {.size = fontSize, .color = Color::FromBytes(30, 30, 40)});
+                                      {.size = fontSize, .color = kCaption, .align = TextAnchor::MiddleLeft});
+  UI::NewText(root, "Arrow", "v", UI::At(UI::Anchor::Right, -12, 0, 24, 24), {.size = fontSize, .color = kCaption});
   GameObject* canvas = UI::NewSortingCanvas(root, "ListCanvas", kListSortingOffset);
   UI::Fill().ApplyTo(RectTransform::On(*canvas));
-  RectTransform* panel = UI::NewRect(canvas, "List", UI::At(UI::Anchor::Bottom, 0, 0, place.size.x, 0));
+  // An opaque backing: the option buttons' faces let what lies below show through.
+  Image* backing = UI::NewImage(canvas, "List", "ui_white", UI::At(UI::Anchor::Bottom, 0, 0, place.size.x, 0),
+                                Color::FromBytes(22, 28, 42));
+  RectTransform* panel = &RectTransform::On(*backing->gameObject());
   panel->pivot = {0.5f, 1};
   dropdown->list = panel->gameObject();
   dropdown->list->SetActive(false);

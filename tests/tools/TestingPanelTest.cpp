@@ -15,6 +15,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/alerts/UserAlert.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/FoundationScenes.h"
 #include "tests/tools/DeveloperAccount.h"
 #include "tools/dev/DeveloperHooks.h"
@@ -22,6 +24,8 @@
 #include "tools/dev/TestingPanel.h"
 #include "tools/dev/TestingPanelPopup.h"
 #include "tools/dev/UserGameData.h"
+#include "tools/ticket/TicketForm.h"
+#include "tools/ticket/TicketInterface.h"
 
 namespace {
 
@@ -38,16 +42,20 @@ using ToolsTest::SignIn;
 
 class TestingPanelTest : public ::testing::Test {
  protected:
-  void Open(bool developer = true) {
+  void Open(bool developer = true, bool withTicketForm = false) {
     SignIn(developer);
     Common::Core::FoundationScenes::Register();
     engine.LoadScene(
         "Init_Universal",
-        [](Engine::Scene& scene) {
+        [withTicketForm](Engine::Scene& scene) {
           Common::Core::FoundationScenes::BuildPopupLoader(scene);
           Engine::UI::NewCamera(scene);
           Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
           Engine::Instantiate(Common::Testing::TestingPanelPopup::Prefab(), canvas);
+          if (withTicketForm) {
+            Engine::GameObject* tools = Engine::UI::NewCanvas(scene, "DeveloperTools", Unfuddle::TicketForm::kSortingOrder);
+            Unfuddle::TicketForm::Build(*tools);
+          }
         },
         0);
     engine.Step(3);
@@ -168,6 +176,43 @@ TEST_F(TestingPanelTest, WithoutATicketFormThePanelStays) {
   ASSERT_TRUE(engine.Click(At("Ticket")));
   EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Error, TestingPanel::kMissingTicketForm));
   EXPECT_TRUE(engine.IsDrawn(At("Ticket")));
+}
+
+TEST_F(TestingPanelTest, TheTicketButtonOpensTheFormAndHidesThePanel) {
+  Open(true, /*withTicketForm=*/true);
+  ASSERT_TRUE(engine.Click(At("Ticket")));
+  engine.Step();
+  EXPECT_TRUE(Unfuddle::TicketInterface::IsOpen());
+  EXPECT_EQ(panel()->canvasGroup()->alpha, 0.0f);
+  EXPECT_TRUE(engine.IsDrawn("DeveloperTools/Ticket/Panel/Page0/Username"));
+}
+
+// The pop-up loader places the panel for the Developer type from its registered prefab, and closing unloads it.
+TEST(TestingPanelPopupTest, TheLoaderPlacesItForTheDeveloperType) {
+  using Common::Core::Loading::New::PopupLoader;
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  SignIn(true);
+  Common::Testing::TestingPanelPopup::RegisterPrefab();
+  Common::Core::FoundationScenes::Register();
+  engine.LoadScene(
+      "Init_Universal",
+      [](Engine::Scene& scene) {
+        Common::Core::FoundationScenes::BuildLoader(scene);
+        Engine::GameObject* popups = Common::Core::FoundationScenes::BuildPopupLoader(scene);
+        popups->GetComponent<PopupLoader>()->popupRefs.push_back(
+            {PopupLoader::AdditiveSceneType::Developer, Common::Testing::TestingPanelPopup::kAddress});
+      },
+      0);
+  engine.Step(2);
+  Common::Core::Loading::New::Loader::LoadAdditiveScene(PopupLoader::AdditiveSceneType::Developer, false, {});
+  ASSERT_TRUE(engine.StepUntil(
+      [] { return PopupLoader::Instance()->OpenPopupOf(PopupLoader::AdditiveSceneType::Developer) != nullptr; }, 60));
+  engine.Step(2);
+  Engine::GameObject* popup = PopupLoader::Instance()->OpenPopupOf(PopupLoader::AdditiveSceneType::Developer);
+  ASSERT_TRUE(engine.Click(popup->Path() + "/Panel/Close"));
+  engine.Step(2);
+  EXPECT_EQ(PopupLoader::Instance()->OpenPopupOf(PopupLoader::AdditiveSceneType::Developer), nullptr);
 }
 
 TEST(IntegerTextTest, ReadsWholeNumbersOnly) {

@@ -188,6 +188,14 @@ TicketInterface* PreviewForm(Scene& scene) {
 
 void BuildPreview(Scene& scene) { PreviewForm(scene)->previewPage = 0; }
 
+void BuildDetailsPreview(Scene& scene) {
+  TicketInterface* form = PreviewForm(scene);
+  form->previewPage = 1;
+  form->OnAssigneesAvailable({{11, "Ada", "Lovelace"}, {12, "Bo", ""}, {13, "Chidi", "Okafor"}});
+  form->OnMilestonesAvailable({{21, "Release 2.8"}});
+  if (Dropdown* people = form->assigneeDropdown.Get()) people->Show();
+}
+
 void BuildProgressPreview(Scene& scene) {
   TicketInterface* form = PreviewForm(scene);
   form->previewPage = 4;
