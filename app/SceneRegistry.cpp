@@ -1,4 +1,5 @@
 #include "app/SceneRegistry.h"
+#include "app/InGameFrameWiring.h"
 
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
@@ -33,12 +34,16 @@
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
+#include "hub/app/GameGlass.h"
 #include "hub/rewrite/MotherGameSetup.h"
 #include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
 #include "keno/games/classic/KenoClassicScene.h"
+#include "keno/games/drennow/BrevvetKenoScene.h"
+#include "keno/games/drennow/DrennowKenoScene.h"
+#include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
@@ -46,10 +51,13 @@
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GlassManager.h"
 #include "shell/options/GameUIOptions.h"
 #include "tools/dev/DeveloperRoundServices.h"
 #include "tools/dev/TestingPanelPopup.h"
@@ -166,25 +174,22 @@ void WireCardAtlases() {
   AppHooks::cardAtlases.UnloadCards = &CardSpriteAtlasBinding::UnloadCards;
 }
 
-// The round engines reach the shell's frame and game menu through their services, the shell the hub's forms.
-class ShellKenoServices : public Keno::KenoRoundServices {
- public:
-  bool IsTrackingPlay() override {
-    using Frame = Common::Mother::Universal::Game::GameUIController;
-    return Frame::Exists() && Frame::CurrentPlayMode == Frame::PlayMode::Tracking;
-  }
-  int GetGameIdentifier() override { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
-};
-
+// The round engines reach the shell's frames and game menu through their services, the shell the hub's forms.
 void WireShell() {
   using Common::Mother::Universal::Game::GameUIScene;
   // The shell's answers, with the developers' last-hand record filled.
   static Common::Testing::DeveloperRoundServices pokerServices;
-  static ShellKenoServices kenoServices;
   GameUIScene::Register();
   GameUIScene::InstallHooks();
   Poker::RoundServices::Install(&pokerServices);
-  Keno::KenoRoundServices::Install(&kenoServices);
+  // After the newer frame's hooks: the older frame's scene, hooks and the keno round's services.
+  WireInGameFrame();
+  // The chooser's glass comes from the hub's catalogue; a keno scene's game from its state manager.
+  Common::Core::UI::GlassManager::LoadGlass = &Common::Mother::Redesign::App::LoadGlass;
+  Common::Core::UI::GlassManager::KenoSceneGame = [] {
+    const Keno::KenoGameStateManager* keno = Keno::KenoGameStateManager::Instance();
+    return keno != nullptr ? keno->game : Common::Core::Game::Null;
+  };
   Common::Mother::Universal::Game::GameUIOptions::LoadLoginInterface = [](bool signUp) {
     using Hub = Common::Mother::Universal::App::Mother;
     Hub::LoadLoginInterface(signUp ? Hub::UserLoginInterfaceType::SignUp : Hub::UserLoginInterfaceType::Login);
@@ -247,8 +252,13 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Scorvel::ScorvelKenoScene::kName, -1, Keno::Scorvel::ScorvelKenoScene::Build);
   Engine::SceneManager::Register(Keno::Fazzerin::FazzerinKenoScene::kName, -1, Keno::Fazzerin::FazzerinKenoScene::Build);
   Engine::SceneManager::Register(Keno::TripleScorvel::TripleScorvelKenoScene::kName, -1, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Drennow::DrennowKenoScene::kName, -1, Keno::Drennow::DrennowKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Drennow::BrevvetKenoScene::kName, -1, Keno::Drennow::BrevvetKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Drennow::StolvaneKenoScene::kName, -1, Keno::Drennow::StolvaneKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
+  Games::Poker::Morvane::RegisterScenes();
+  Games::Poker::Tessaly::RegisterScenes();
   Poker::Ostrel::RegisterScenes();
   WireBackend();
   WireAreasToBackend();

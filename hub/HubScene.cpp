@@ -31,6 +31,7 @@
 #include "foundation/startup/App.h"
 #include "hub/HubCatalogue.h"
 #include "engine/io/Addressables.h"
+#include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/AccountFormsLayout.h"
@@ -41,7 +42,14 @@
 #include "hub/app/AppConfig.h"
 #include "hub/app/MotherGameSearch.h"
 #include "hub/app/SearchBar.h"
+#include "backend/FirebaseListener.h"
+#include "hub/panels/ProfilePhotoPicker.h"
+#include "hub/panels/SettingsController.h"
+#include "hub/panels/SideBarInterface.h"
+#include "hub/panels/SideBarLayout.h"
+#include "hub/panels/ThemeInterface.h"
 #include "hub/panels/VersionText.h"
+#include "hub/sales/OrvixHubScene.h"
 #include "hub/panels/VersionUpdateController.h"
 #include "hub/rewrite/AllGamesGameGroup.h"
 #include "hub/rewrite/GameLoader.h"
@@ -384,9 +392,16 @@ void BuildForms(GameObject* canvas, Universal::App::Mother& root, Rewrite::Mobil
 
 void HubScene::Register() {
   HubCatalogue::RegisterGlass();
-  if (!Engine::Addressables::Contains(SignUpPrompt::kPrefabAddress))
-    Engine::Addressables::RegisterPrefab(SignUpPrompt::kPrefabAddress, SignUpPrompt::Prefab());
+  auto prefab = [](const char* address, Engine::Prefab made) {
+    if (!Engine::Addressables::Contains(address)) Engine::Addressables::RegisterPrefab(address, std::move(made));
+  };
+  prefab(SignUpPrompt::kPrefabAddress, SignUpPrompt::Prefab());
+  prefab(Common::Core::AppUI::SettingsController::kPrefabAddress, Common::Core::AppUI::SettingsController::Prefab());
+  prefab(Common::Core::AppUI::ThemeInterface::kPrefabAddress, Common::Core::AppUI::ThemeInterface::Prefab());
+  prefab(UserImage::CropManager::ProfilePhotoPicker::kPrefabAddress, UserImage::CropManager::ProfilePhotoPicker::Prefab());
   Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
+  // The sales edition's hub, by name only: this build is the poker app, so the loader never takes it.
+  Common::Orvix::OrvixHubScene::Register();
 }
 
 void HubScene::Build(Engine::Scene& scene) {
@@ -414,6 +429,8 @@ void HubScene::Build(Engine::Scene& scene) {
   blocker->SetActive(false);
   root->raycastBlockPanel = blocker;
   tabs->raycastBlockPanel = blocker;
+  // The side bar and its settings panel: built with every hub load, kept from the first one.
+  SideBarLayout::Build(scene);
 }
 
 void HubScene::AddToStartupScene(Engine::Scene& scene) {
@@ -421,8 +438,13 @@ void HubScene::AddToStartupScene(Engine::Scene& scene) {
   // The hub's pop-ups join the pop-up loader's list.
   using Common::Core::Loading::New::PopupLoader;
   for (GameObject* root : scene.GetRootGameObjects()) {
-    if (auto* popups = root->GetComponent<PopupLoader>())
-      popups->popupRefs.push_back({PopupLoader::AdditiveSceneType::SignUpPrompt, SignUpPrompt::kPrefabAddress});
+    if (auto* popups = root->GetComponent<PopupLoader>()) {
+      using Type = PopupLoader::AdditiveSceneType;
+      popups->popupRefs.push_back({Type::SignUpPrompt, SignUpPrompt::kPrefabAddress});
+      popups->popupRefs.push_back({Type::Settings, Common::Core::AppUI::SettingsController::kPrefabAddress});
+      popups->popupRefs.push_back({Type::Theme, Common::Core::AppUI::ThemeInterface::kPrefabAddress});
+      popups->popupRefs.push_back({Type::ProfilePicture, UserImage::CropManager::ProfilePhotoPicker::kPrefabAddress});
+    }
   }
 }
 
@@ -441,6 +463,20 @@ void HubScene::InstallHooks() {
   AppHooks::hub.OpenSignInSelection = [] {
     if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenSignInSelection();
   };
+  // The photo panel is a pop-up: an open one is shown again, otherwise one is placed (it shows itself).
+  AppHooks::hub.OpenProfilePhotoPicker = [] {
+    using UserImage::CropManager::ProfilePhotoPicker;
+    if (ProfilePhotoPicker* picker = ProfilePhotoPicker::Instance()) {
+      picker->Open();
+    } else {
+      Common::Core::Loading::New::Loader::LoadAdditiveScene(ProfilePhotoPicker::AdditiveSceneType::ProfilePicture, false, {});
+    }
+  };
+  AppHooks::hub.OnThemeAppliedEvent = [] { return &Common::Core::AppUI::ThemeInterface::OnThemeApplied(); };
+  Common::Core::AppUI::ThemeInterface::OnThemeApplied().Add([](const Common::Theme::Theme& theme) {
+    Common::Firebase::FirebaseListener::OnThemeApplied(
+        {theme.backgroundIndex, theme.presetIndex, theme.colorR, theme.colorG, theme.colorB});
+  });
 
   // What the backend client asks of the hub.
   using Common::Core::API::BackendHooks;
@@ -453,6 +489,9 @@ void HubScene::InstallHooks() {
     if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->RegisterFacebookAccount(user);
   };
   BackendHooks::hub.UpdateUserInfo = &Redesign::MotherUserInfoHeading::CallUpdateUserInfo;
+  BackendHooks::hub.ShowExternalLinks = [] {
+    if (auto* bar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance()) bar->SettingsResponse_ShowExternalLinks();
+  };
 
   // What the hub asks of the backend client.
   using namespace Common::Core::API;

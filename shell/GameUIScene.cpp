@@ -6,12 +6,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/AppHooks.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/ui/UserInfoInterface.h"
+#include "shell/ShellLook.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/frame/TabletGameUIController.h"
+#include "shell/info/GameInfoManager.h"
+#include "shell/layout/CameraZoom.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/paytables/PaytableSelectionManager.h"
 #include "shell/options/TabletGameUIOptions.h"
 
 namespace Common::Mother::Universal::Game {
@@ -23,17 +30,16 @@ using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kCream = Color::FromBytes(244, 238, 222);
-constexpr Color kStrip = Color(0.02f, 0.05f, 0.10f, 0.80f);
+using Common::Core::UI::ShellLook::kCream;
+using Common::Core::UI::ShellLook::kGold;
+using Common::Core::UI::ShellLook::kStrip;
+using Common::Core::UI::ShellLook::Style;
 
-Engine::UI::TextStyle Style(int size, Color color = kCream, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
-  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .bestFit = true};
-}
-
-// The header: the player's name and day's score, swapped for the finish-hand notice after a refused change.
+// The header: the player's name and day's score, swapped for the finish-hand notice after a refused change. It
+// stands in the table's left column between the pays panel and the options, so the table's top bar keeps its
+// buttons (games, help, see pays) in sight.
 Engine::RectTransform* Header(GameObject* frame, TabletGameUIController& controller) {
-  Engine::RectTransform* header = Engine::UI::NewRect(frame, "Header", At(Anchor::Top, 30, -6, 440, 44));
+  Engine::RectTransform* header = Engine::UI::NewRect(frame, "Header", At(Anchor::TopLeft, 16, -374, 440, 44));
   // Components wake as they are added to an active object; these read their fields when enabled.
   header->gameObject()->SetActive(false);
   Engine::Image* profile = Engine::UI::NewImage(header->gameObject(), "Profile", "ui_pill", Engine::UI::Fill(), kStrip);
@@ -66,6 +72,37 @@ Engine::Button* SmallButton(GameObject* parent, const char* name, const char* sp
                                {.size = 17, .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true});
 }
 
+// One row of the paytable list: the heading on the left and the return on the right of a bar that is its button.
+void PaytableRow(GameObject& row) {
+  Engine::RectTransform::On(row).sizeDelta = {520, 46};
+  Engine::Image* bar = row.AddComponent<Engine::Image>();
+  bar->SetSprite("ui_pill");
+  row.AddComponent<Engine::Button>()->targetGraphic = bar;
+  auto* item = row.AddComponent<Common::Core::UI::PaytableSelectionItem>();
+  item->rowImg = bar;
+  item->headerLabel = Engine::UI::NewText(&row, "Heading", "", At(Anchor::Left, 20, 0, 360, 40),
+                                          Style(20, kCream, Engine::TextAnchor::MiddleLeft));
+  item->percentageLabel = Engine::UI::NewText(&row, "Return", "", At(Anchor::Right, -20, 0, 120, 40),
+                                              Style(20, kCream, Engine::TextAnchor::MiddleRight));
+}
+
+// The paytables of the game's paytable interface, one row each, the active one marked; a tap changes it between
+// hands.
+void PaytableList(GameObject* window) {
+  GameObject* listObject = Engine::UI::NewRect(window, "List", Engine::UI::Fill(40, 70, 40, 100))->gameObject();
+  listObject->SetActive(false);
+  auto* layout = listObject->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = 8;
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  auto* list = listObject->AddComponent<Common::Core::UI::PaytableSelectionManager>();
+  list->paytableItemParent = listObject;
+  list->paytableItemPrefab = {"Paytable", PaytableRow};
+  list->gameTypeLabel = Engine::UI::NewText(window, "GameType", "", At(Anchor::StretchTop, 0, -58, 0, 30), Style(20, kGold));
+  listObject->SetActive(true);
+}
+
 }  // namespace
 
 void GameUIScene::Build(Engine::Scene& scene) {
@@ -95,16 +132,13 @@ void GameUIScene::Build(Engine::Scene& scene) {
   Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));
   options->windowBackground = backdrop->gameObject();
   // An opaque sheet under the framed panel, so the table does not show through it.
-  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_white", At(0, 0, 640, 360),
+  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_white", At(0, 0, 640, 420),
                                                   Color::FromBytes(12, 24, 44));
   Engine::UI::NewImage(paytables->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
-  Engine::UI::NewText(paytables->gameObject(), "Title", "PAYTABLES", At(Anchor::StretchTop, 0, -24, 0, 44),
+  Engine::UI::NewText(paytables->gameObject(), "Title", "PAYTABLES", At(Anchor::StretchTop, 0, -20, 0, 40),
                       Style(30, kGold));
-  Engine::UI::NewText(paytables->gameObject(), "Text",
-                      "The pays of every coin bet stand in the table's pays panel, with the column of your bet lit "
-                      "and the paytable's return in its title.",
-                      Engine::UI::Fill(40, 90, 40, 80), Style(22));
-  Engine::UI::NewButton(paytables->gameObject(), "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 0, 20, 160, 44),
+  PaytableList(paytables->gameObject());
+  Engine::UI::NewButton(paytables->gameObject(), "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 0, 16, 160, 44),
                         [options] { options->CloseAllWindows(); });
   options->paytableInterface = paytables->gameObject();
   paytables->gameObject()->SetActive(false);
@@ -127,6 +161,14 @@ void GameUIScene::InstallHooks() {
   };
   AppHooks::shell.PostBigHit = [](const Common::UI::BigWinInfo& info) {
     if (GameUIController* frame = GameUIController::Instance()) frame->PostBigHit(info);
+  };
+  AppHooks::shell.CloseGameMenu = [] {
+    if (GameMenu* menu = GameMenu::GetInstance()) menu->Close();
+  };
+  AppHooks::shell.IsCameraZoomed = [] { return Common::Core::UI::CameraZoom::isZoomed; };
+  BackendHooks::shell.OnGameDescription = [](const std::string& description) {
+    Common::Core::UI::GameInfoManager::SaveDescription(description);
+    Common::Core::UI::GameInfoManager::SetDescription(description);
   };
   BackendHooks::shell.GetActiveGameId = [] { return GameMenu::GetGameIdentifier(); };
   BackendHooks::shell.SetStoplightOverride = [] {

@@ -5,6 +5,7 @@
 #include "poker/trainer/light/StopLightBehaviour.h"
 #include "poker/trainer/training/TrainingInterface.h"
 #include "shell/frame/GameUIController.h"
+#include "shell/frame/InGameUIManager.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/MobileGameUIOptions.h"
 #include "shell/standalone/StandaloneGameCreator.h"
@@ -18,6 +19,30 @@ bool ShellRoundServices::IsTrackingPlay() {
 }
 
 bool ShellRoundServices::IsOnlineMode() { return GameUIController::IsOnlineMode; }
+
+namespace {
+using Common::Core::AppUI::InGameUIManager;
+}  // namespace
+
+bool ShellRoundServices::HasInGameUIManager() { return InGameUIManager::GetInstance() != nullptr; }
+
+bool ShellRoundServices::IsTrainingGameMode() {
+  const InGameUIManager* frame = InGameUIManager::GetInstance();
+  return frame != nullptr && frame->GetGameMode() == InGameUIManager::GameMode::Training;
+}
+
+bool ShellRoundServices::CanChangeGameMode() {
+  InGameUIManager* frame = InGameUIManager::GetInstance();
+  return frame != nullptr && frame->CanChangeGameMode();
+}
+
+void ShellRoundServices::SetTrackingMode() {
+  if (InGameUIManager* frame = InGameUIManager::GetInstance()) frame->SetTrackingMode();
+}
+
+void ShellRoundServices::ShowFinishHandPrompt() {
+  if (InGameUIManager* frame = InGameUIManager::GetInstance()) frame->ShowFinishHandPrompt();
+}
 
 int ShellRoundServices::GetGameIdentifier() { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
 

@@ -13,6 +13,11 @@ class ShellRoundServices : public Poker::RoundServices {
   bool HasGameUIController() override;
   bool IsTrackingPlay() override;
   bool IsOnlineMode() override;
+  bool HasInGameUIManager() override;
+  bool IsTrainingGameMode() override;
+  bool CanChangeGameMode() override;
+  void SetTrackingMode() override;
+  void ShowFinishHandPrompt() override;
   int GetGameIdentifier() override;
   bool IsFullApp() override;
   bool IgnoreRaycasts() override;

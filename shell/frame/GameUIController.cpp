@@ -26,6 +26,7 @@
 #include "poker/core/Hand.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
+#include "shell/frame/CloudDealTotal.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/GameUIOptions.h"
@@ -51,8 +52,6 @@ namespace {
 
 struct ClassWide {
   std::optional<GameUIController::GameSize> gameSize;
-  // Deals already added to the cloud profile's total since the last successful points post.
-  int dealsGivenToCloud = 0;
 };
 ClassWide classWide;
 
@@ -292,7 +291,7 @@ void GameUIController::OnHandBegin() {
 
   if (dealsBefore >= PlayerPointsUpdateInterval) {
     PlayerPointsAPI::PostStats();
-    AddDealsToCloudTotal(dealsBefore);
+    CloudDealTotal::Add(dealsBefore);
   }
   if (!tracked) return;
 
@@ -302,14 +301,6 @@ void GameUIController::OnHandBegin() {
   if (IsDeveloper() || bonusHands) return;
   const int score = APIInterface::GetDailyScore() - bet;
   GameAPI::SetLocalDailyScore(score);
-}
-
-void GameUIController::AddDealsToCloudTotal(int dealsBefore) {
-  // A successful post started the count again from 0; what the profile was given before belongs to that post.
-  if (dealsBefore < classWide.dealsGivenToCloud) classWide.dealsGivenToCloud = 0;
-  const int fresh = dealsBefore - classWide.dealsGivenToCloud;
-  classWide.dealsGivenToCloud = dealsBefore;
-  if (fresh > 0) Common::Firebase::FirebaseDatabase::SetDeals(fresh);
 }
 
 void GameUIController::OnHandComplete() {

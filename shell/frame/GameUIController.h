@@ -109,7 +109,6 @@ class GameUIController : public Engine::Behaviour {
   void OnHandComplete();
   void CheckDeveloperPicks();
   void AwardBigHit(int total);
-  void AddDealsToCloudTotal(int dealsBefore);
 
   Engine::Ref<Engine::CanvasGroup> canvas_;
   Engine::Ref<Engine::RectTransform> rectTransform_;

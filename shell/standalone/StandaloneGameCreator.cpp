@@ -5,6 +5,7 @@
 
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
 #include "foundation/catalogue/GameData.h"
@@ -79,10 +80,16 @@ Engine::Routine StandaloneGameCreator::SetupStandaloneGame() {
   initialised = true;
 }
 
+std::function<bool(int)> StandaloneGameCreator::AddKenoCredits;
+
+namespace {
+const bool kenoSlotRegistered = Engine::Statics::Register([] { StandaloneGameCreator::AddKenoCredits = {}; });
+}  // namespace
+
 void StandaloneGameCreator::ResetCredits() {
-  if (App::CurrentAppType == App::AppType::Varnello) {
-    // The keno games refill their own credits; the keno frame asks them.
-  } else if (App::CurrentAppType == App::AppType::Quendral) {
+  // A keno game runs in either app type; its own machine takes the credits.
+  const bool keno = AddKenoCredits && AddKenoCredits(kResetCredits);
+  if (!keno && App::CurrentAppType == App::AppType::Quendral) {
     Poker::GameStateManagerBehaviour::AddCash(kResetCredits);
     Messenger<float>::Broadcast(MessengerMessageType::TestBetButtons, 0);
   }

@@ -8,6 +8,8 @@
 // The atlases load through the foundation's card-atlas hooks, as the loader's do (the app's hook makes the atlas
 // keeper when the scene has none). The set-up waits for each without a time limit: one that never completes
 // leaves initialised false.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
@@ -26,8 +28,11 @@ class StandaloneGameCreator : public Engine::Behaviour {
   static bool Exists() { return GetInstance() != nullptr; }
   static bool Initialised();
 
-  // Adds 10,000 credits to the running poker game (capped by the round engine) and has the bet buttons look again.
+  // Adds 10,000 credits to the running game: a keno game through AddKenoCredits (the keno round's machine, which
+  // the app fills; it answers false without a keno round), else the poker game (capped by the round engine), whose
+  // bet buttons then look again.
   static void ResetCredits();
+  static std::function<bool(int credits)> AddKenoCredits;
 
   Engine::Routine SetupStandaloneGame();
 

@@ -3,6 +3,7 @@
 #include "backend/APIInterface.h"
 #include "backend/BackendConfig.h"
 #include "backend/BackendHooks.h"
+#include "backend/GameAPI.h"
 #include "backend/LoginResponse.h"
 #include "backend/Persistence.h"
 #include "backend/ServerPing.h"
@@ -19,6 +20,8 @@
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "shell/GameUIScene.h"
+#include "shell/InGameUIScene.h"
+#include "shell/frame/InGameUIManager.h"
 
 namespace ShellTesting {
 
@@ -33,6 +36,8 @@ ShellWorld::ShellWorld() {
   Poker::Draw::RegisterScenes();
   Common::Mother::Universal::Game::GameUIScene::Register();
   Common::Mother::Universal::Game::GameUIScene::InstallHooks();
+  Common::Core::AppUI::InGameUIScene::Register();
+  Common::Core::AppUI::InGameUIScene::InstallHooks();
   Poker::RoundServices::Install(&services);
   // The score post reaches the round engine as the app wires it.
   Poker::RoundAppHooks::InstallBackendHooks();
@@ -100,6 +105,16 @@ bool ShellWorld::Launch(Common::Core::Game game) {
     const Loader* loader = Loader::Instance();
     return Frame() != nullptr && Frame()->Enabled() && loader != nullptr && !loader->IsLoadSlotTaken() &&
            WaitingForDeal();
+  });
+}
+
+bool ShellWorld::OpenWithOlderFrame(const char* rootScene, const char* shellScene) {
+  Engine::SceneManager::LoadScene(rootScene);
+  engine.Step(2);
+  Engine::SceneManager::LoadScene(shellScene, Engine::LoadSceneMode::Additive);
+  return world.StepUntilReal([this] {
+    return Common::Core::AppUI::InGameUIManager::GetInstance() != nullptr && WaitingForDeal() &&
+           !Common::Core::API::GameAPI::sessionRequestActive;
   });
 }
 

@@ -2,7 +2,8 @@
 // A hub-launched poker game against the fake backend: the account world (engine, fake backend, facade, stores),
 // the loader, the shell's scene and hooks, the round engine wired to the backend as the app wires it, and the draw
 // poker games. Launch loads a game as the hub does (Loader::LoadGame), frame and all; PlayRound plays one round by
-// mouse (Bet Max deals by itself, Draw, the post answered).
+// mouse (Bet Max deals by itself, Draw, the post answered). OpenWithOlderFrame opens a table with the older frame
+// (InGameUIManager) instead.
 #include <string>
 
 #include "backend/ScoreUpdateResponse.h"
@@ -32,6 +33,9 @@ class ShellWorld {
 
   // Loads Glendor Draw Poker as the hub does and steps until the frame shows the game waiting for a deal.
   bool Launch(Common::Core::Game game = Common::Core::Game::QVGlendorDraw);
+  // Opens the game's root scene by itself with the older frame's scene "InGameUI_Poker" over it, and steps until
+  // the older frame is there and the table waits for a deal.
+  bool OpenWithOlderFrame(const char* rootScene = "Glendor_ROOT", const char* shellScene = "InGameUI_Poker");
   // One round by mouse: Bet Max (the full bet deals), Draw, then the wait for the post's answer.
   bool PlayRound();
   bool WaitingForDeal();

@@ -93,6 +93,10 @@ void PayColumn(GameObject* canvas) {
   KenoPaytableBoard* column = current->payColumn(*panel);
   column->flashRate = kFlashRate;
   column->hitTextFlashColor = kGold;
+  if (current->payColumnLayout) {
+    current->payColumnLayout(*panel, *column);
+    return;
+  }
   Label(panel, "Heading", "PAYS", UI::At(Anchor::Top, 0, -10, 200, 34), 26, kGold);
   Label(panel, "MarkedCaption", "MARKED", UI::At(Anchor::TopLeft, 20, -48, 110, 28), 18, kCream, TextAnchor::MiddleLeft);
   column->pickedLabel = UI::NewText(panel, "Marked", "0", UI::At(Anchor::TopRight, -20, -48, 80, 28),
@@ -118,7 +122,7 @@ void Prompt(GameObject* boardPanel) {
   banner->raycastTarget = false;
   Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
   Text* text = Label(boardPanel, "Prompt", "", UI::At(Anchor::Top, 0, -8, 600, 30), 20, kGold);
-  auto* nag = text->gameObject()->AddComponent<KenoBetNag>();
+  KenoBetNag* nag = current->betNag(*text->gameObject());
   nag->alternatingBetNag = banner->gameObject();
   nag->preBetText = "PLACE YOUR BET";
   nag->preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BET";
@@ -134,6 +138,7 @@ void Prompt(GameObject* boardPanel) {
   nag->appendText = " OR RAISE YOUR BET";
   nag->disableBannerOnMaxBet = true;
   nag->flashRate = kPromptFlashRate;
+  if (current->prompt) current->prompt(*nag);
 }
 
 void Board(GameObject* canvas) {
@@ -325,6 +330,16 @@ void HelpPanel(GameObject* canvas) {
 }  // namespace
 
 // ---------------------------------------------------------------- the scene
+
+std::vector<Ref<GameObject>> AddBallPath(GameObject& canvas, bool fromMachine, const std::vector<PathPoint>& points) {
+  GameObject* area = canvas.Find("Draw/Balls");
+  std::vector<Ref<GameObject>> path;
+  if (fromMachine) path.emplace_back(area->Find("Machine"));
+  for (const PathPoint& point : points) {
+    path.emplace_back(UI::NewRect(area, point.name, UI::At(point.position.x, point.position.y, 10, 10))->gameObject());
+  }
+  return path;
+}
 
 void AddExtraBalls(GameObject& canvas, const char* name, int count, Color color, std::vector<Ref<GameObject>>& balls,
                    std::vector<Ref<Text>>& texts) {

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
 #include "foundation/catalogue/Game.h"
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateIntercept.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoPaytable.h"
 #include "keno/display/KenoAudio.h"
+#include "keno/display/KenoBetNag.h"
 #include "keno/display/KenoBoard.h"
 #include "keno/display/KenoChosenValue.h"
 #include "keno/display/KenoDrawAnimation.h"
@@ -55,6 +57,12 @@ struct Variant {
   Factory<KenoPlayBar> playBar = Add<KenoPlayBar>();
   Factory<KenoAudio> audio = Add<KenoAudio>();
   Factory<KenoGameInfo> gameInfo = Add<KenoGameInfo>();
+  Factory<KenoBetNag> betNag = Add<KenoBetNag>();
+  // Optional: the variant's own prompt texts, over the classic ones.
+  std::function<void(KenoBetNag&)> prompt;
+  // Optional: the variant's own pay column content in place of the classic catch rows (the panel and its
+  // component are made by the layout).
+  std::function<void(Engine::GameObject& panel, KenoPaytableBoard& column)> payColumnLayout;
   // Runs last, with the canvas and the rules object.
   std::function<void(Engine::GameObject& canvas, Engine::GameObject& rules)> extras;
 };
@@ -65,6 +73,14 @@ void Build(Engine::Scene& scene);
 void BuildVariant(Engine::Scene& scene, const Variant& variant);
 // Extra balls drawn after the twenty (bought or free), on the machine's row of the draw panel, the machine moved
 // left to make room: `count` balls named <name>0.. with a "?" number text, appended to balls and texts.
+// Points of a ball path in the draw panel's ball area (where the machine and the slots are), named as given;
+// the machine itself is the first point when `fromMachine` is set.
+struct PathPoint {
+  const char* name;
+  Engine::Vector2 position;
+};
+std::vector<Engine::Ref<Engine::GameObject>> AddBallPath(Engine::GameObject& canvas, bool fromMachine,
+                                                         const std::vector<PathPoint>& points);
 void AddExtraBalls(Engine::GameObject& canvas, const char* name, int count, Engine::Color color,
                    std::vector<Engine::Ref<Engine::GameObject>>& balls, std::vector<Engine::Ref<Engine::Text>>& texts);
 }  // namespace Keno::Classic::KenoClassicScene

@@ -1,0 +1,121 @@
+#include "app/InGameFrameWiring.h"
+
+#include "community/CommunityHooks.h"
+#include "community/club/PlayersClubManager.h"
+#include "community/leaderboard/LeaderboardManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
+#include "foundation/AppHooks.h"
+#include "foundation/loading/Loader.h"
+#include "keno/core/KenoGameStateManager.h"
+#include "keno/core/KenoRoundServices.h"
+#include "poker/games/draw/DrawPokerScenes.h"
+#include "shell/InGameUIScene.h"
+#include "shell/frame/GameUIController.h"
+#include "shell/frame/InGameUIHooks.h"
+#include "shell/frame/InGameUIManager.h"
+#include "shell/menu/GameMenu.h"
+#include "shell/standalone/StandaloneGameCreator.h"
+
+namespace SceneRegistry {
+
+namespace {
+
+using Common::Core::AppUI::InGameUIHooks;
+using Common::Core::AppUI::InGameUIManager;
+using Frame = Common::Mother::Universal::Game::GameUIController;
+using Common::Core::AppUI::Leaderboard::LeaderboardManager;
+
+template <class F>
+void WithLeaderboard(F&& step) {
+  if (LeaderboardManager* board = LeaderboardManager::Instance()) step(*board);
+}
+
+// The keno rounds are tracked by whichever frame the scene carries.
+class ShellKenoServices : public Keno::KenoRoundServices {
+ public:
+  bool IsTrackingPlay() override {
+    if (const InGameUIManager* frame = InGameUIManager::GetInstance())
+      return frame->GetGameMode() == InGameUIManager::GameMode::Tracking;
+    return Frame::Exists() && Frame::CurrentPlayMode == Frame::PlayMode::Tracking;
+  }
+  int GetGameIdentifier() override { return Common::Core::UI::GameMenu::GetGameIdentifier(); }
+  void AddBonusBet(int bet) override {
+    if (Frame* frame = Frame::Instance()) {
+      frame->AddBonusBet(bet);
+    } else if (InGameUIManager* older = InGameUIManager::GetInstance()) {
+      older->AddBonusBet(bet);
+    }
+  }
+};
+
+}  // namespace
+
+void WireInGameFrame() {
+  Common::Core::AppUI::InGameUIScene::Register();
+  // Glendor with the older frame over it, to look at the frame as a player sees it.
+  Engine::SceneManager::Register(kOlderFramePreview, -1, [](Engine::Scene& scene) {
+    Poker::Draw::BuildGlendorRoot(scene);
+    // As the hub would open it: the table's standalone start stands aside, so the frame wires its header.
+    if (Engine::GameObject* menu = scene.Find("GameMenu")) {
+      if (auto* standalone = menu->GetComponent<Common::Core::UI::StandaloneGameCreator>()) standalone->doSetStandalone = false;
+    }
+    Common::Core::AppUI::InGameUIScene::Build(scene);
+  });
+  Common::Core::AppUI::InGameUIScene::InstallHooks();
+  static ShellKenoServices kenoServices;
+  Keno::KenoRoundServices::Install(&kenoServices);
+
+  InGameUIHooks::leaderboard.ShowOffline = [] {
+    WithLeaderboard([](LeaderboardManager& board) {
+      board.ClearLeaderboardSpaces();
+      board.ShowNoInternetAlert();
+    });
+  };
+  InGameUIHooks::leaderboard.SetGame = [](Common::Core::Game game) {
+    WithLeaderboard([game](LeaderboardManager& board) { board.SetGame(game); });
+  };
+  InGameUIHooks::leaderboard.Show = [] { WithLeaderboard([](LeaderboardManager& board) { board.ShowLeaderboard(); }); };
+  InGameUIHooks::leaderboard.Hide = [] { WithLeaderboard([](LeaderboardManager& board) { board.HideLeaderboard(); }); };
+  InGameUIHooks::leaderboard.Reset = [] { WithLeaderboard([](LeaderboardManager& board) { board.Reset(); }); };
+
+  InGameUIHooks::review.HasReviewed = &Common::PlayersClub::Universal::PlayersClubManager::HasReviewed;
+  // The review pop-up records that it was shown under the key the newer frame reads too.
+  InGameUIHooks::review.HasPromptedForReview = [] { return Engine::Prefs::GetInt(Frame::kReviewPromptedKey, 0) == 1; };
+  InGameUIHooks::review.Show = [] {
+    using Common::Community::CommunityHooks;
+    if (CommunityHooks::popups.ShowReview) {
+      CommunityHooks::popups.ShowReview();
+    } else {
+      using Common::Core::Loading::New::Loader;
+      Loader::LoadAdditiveScene(Loader::AdditiveSceneType::Review, false, {});
+    }
+  };
+
+  // No game has cabinet artwork yet: every badge is hidden rather than left showing a placeholder.
+  InGameUIHooks::panels.GetGameSprite = [](std::function<void(std::optional<std::string>)> done) { done(std::nullopt); };
+  Common::Core::UI::StandaloneGameCreator::AddKenoCredits = [](int credits) {
+    Keno::KenoGameStateManager* manager = Keno::KenoGameStateManager::Instance();
+    if (manager == nullptr) return false;
+    manager->AddCredits(credits);
+    return true;
+  };
+  InGameUIHooks::panels.KenoGame = []() -> std::optional<Common::Core::Game> {
+    if (const Keno::KenoGameStateManager* manager = Keno::KenoGameStateManager::Instance()) return manager->game;
+    return std::nullopt;
+  };
+
+  using Common::Community::CommunityHooks;
+  CommunityHooks::shell.IsTrackingMode = [] {
+    const InGameUIManager* frame = InGameUIManager::GetInstance();
+    return frame != nullptr && frame->GetGameMode() == InGameUIManager::GameMode::Tracking;
+  };
+  CommunityHooks::shell.IsOffline = []() -> std::optional<bool> {
+    const InGameUIManager* frame = InGameUIManager::GetInstance();
+    if (frame == nullptr) return std::nullopt;
+    return frame->currentConnectionMode == InGameUIManager::ConnectionMode::Offline;
+  };
+}
+
+}  // namespace SceneRegistry

@@ -1,0 +1,7 @@
+#pragma once
+// The older in-game frame's slots (InGameUIHooks), the community's questions about it, and the keno round's
+// reach into the shell's frames, each filled with the operation it names.
+namespace SceneRegistry {
+inline constexpr const char* kOlderFramePreview = "InGameUI_Glendor";
+void WireInGameFrame();
+}  // namespace SceneRegistry

@@ -1,0 +1,19 @@
+#include "shell/frame/InGameUIHooks.h"
+
+#include "engine/core/Statics.h"
+
+namespace Common::Core::AppUI {
+
+InGameUIHooks::Leaderboard InGameUIHooks::leaderboard;
+InGameUIHooks::Review InGameUIHooks::review;
+InGameUIHooks::Panels InGameUIHooks::panels;
+
+namespace {
+const bool registered = Engine::Statics::Register([] {
+  InGameUIHooks::leaderboard = {};
+  InGameUIHooks::review = {};
+  InGameUIHooks::panels = {};
+});
+}  // namespace
+
+}  // namespace Common::Core::AppUI

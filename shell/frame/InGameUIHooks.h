@@ -1,0 +1,64 @@
+#pragma once
+// InGameUIHooks: what the older in-game frame (InGameUIManager and its phone and keno forms) and the scene
+// watcher need of areas above the shell: the in-game leaderboard and the review pop-up and players club
+// (community), the support tools' review record, the game's cabinet artwork, the custom paytable chooser, the
+// house banner and the side bar. The app fills each slot when it is wired (app/); tests fill them with stand-ins.
+// An empty slot means the service is not in the scene: the step that needs it is skipped, as the frame skips any
+// scene reference that is not set. A statics reset empties them all.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Vector.h"
+#include "foundation/catalogue/Game.h"
+
+namespace Common::Core::AppUI {
+
+struct InGameUIHooks {
+  struct Leaderboard {
+    // LeaderboardManager::ClearLeaderboardSpaces then ShowNoInternetAlert.
+    std::function<void()> ShowOffline;
+    // LeaderboardManager activeLeaderboardGame = game.
+    std::function<void(Common::Core::Game)> SetGame;
+    std::function<void()> Show;
+    std::function<void()> Hide;
+    std::function<void()> Reset;
+  };
+  struct Review {
+    // PlayersClubManager::HasReviewed: the player left a review through the players club.
+    std::function<bool()> HasReviewed;
+    // ReviewInterface::HasPromptedForReview: the review pop-up was shown to this player before.
+    std::function<bool()> HasPromptedForReview;
+    // ReviewInterface::Show, when the pop-up exists.
+    std::function<void()> Show;
+  };
+  struct Panels {
+    // GlassManager::GetGameSprite: the current game's cabinet artwork (a sprite name), or nullopt without one.
+    std::function<void(std::function<void(std::optional<std::string> sprite)>)> GetGameSprite;
+    // CustomPaysInterface::ShowInterface(show) and Reset.
+    std::function<void(bool show)> ShowCustomPays;
+    std::function<void()> ResetCustomPays;
+    // HouseBannerController::TrainingOrPaytablesOpened.
+    std::function<void(bool opened)> TrainingOrPaytablesOpened;
+    // KenoGameStateManager's game when a keno round exists (the keno games have no game chooser).
+    std::function<std::optional<Common::Core::Game>()> KenoGame;
+    // MobileGameScalingManager::Initialise: the phone layout scaling fits the game.
+    std::function<void()> InitialiseMobileScaling;
+    // GameTransformData::GetGamePositionData(game): mobileGamePosition and mobileGameScale, nullopt without a record.
+    struct MobileTransform {
+      Engine::Vector3 position;
+      Engine::Vector3 scale;
+    };
+    std::function<std::optional<MobileTransform>(Common::Core::Game)> GetMobileGameTransform;
+    // SideBarInterface::Reset.
+    std::function<void()> ResetSideBar;
+  };
+
+  static Leaderboard leaderboard;
+  static Review review;
+  static Panels panels;
+
+  static bool HasGlass() { return static_cast<bool>(panels.GetGameSprite); }
+};
+
+}  // namespace Common::Core::AppUI

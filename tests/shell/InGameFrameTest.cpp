@@ -1,0 +1,267 @@
+// The older game frame (InGameUIManager) over a draw poker table opened with "InGameUI_Poker", played by mouse
+// against the fake backend: the header for anonymous and signed-in players, tracked rounds counted and posted,
+// training play on offline credits, the refused change and its notice, the deferred connection switch, full
+// screen, the anonymous hand limit, the points cadence, the review prompt and the big hit with its JPEG picture.
+#include <gtest/gtest.h>
+
+#include "backend/APIInterface.h"
+#include "backend/Connection.h"
+#include "backend/FirebaseDatabase.h"
+#include "backend/GameAPI.h"
+#include "backend/Persistence.h"
+#include "backend/PlayerPointsAPI.h"
+#include "engine/io/Base64.h"
+#include "engine/io/Prefs.h"
+#include "foundation/Messenger.h"
+#include "foundation/alerts/AlertPanel.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "shell/frame/CaptureScreenshot.h"
+#include "shell/frame/InGameUIHooks.h"
+#include "shell/frame/InGameUIManager.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace {
+
+using namespace ShellTesting;
+using Common::Core::AppUI::AlertPanel;
+using Common::Core::AppUI::InGameUIHooks;
+using Common::Core::AppUI::InGameUIManager;
+using Common::Core::API::Endpoint;
+using Common::Core::API::Persistence;
+using Common::Core::API::PlayerPointsAPI;
+using Manager = Poker::GameStateManagerBehaviour;
+using Mode = InGameUIManager::GameMode;
+
+constexpr const char* kTraining = "InGameUI/Frame/Header/Member/Training";
+constexpr const char* kPaytables = "InGameUI/Frame/Header/Member/Paytables";
+constexpr const char* kFullScreen = "InGameUI/Frame/Header/Member/FullScreen";
+constexpr const char* kExit = "InGameUI/Frame/FullScreenExit";
+constexpr const char* kNotice = "InGameUI/Frame/Header/FinishHand";
+
+class InGameFrameTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& level, bool connected = true, int screenTotal = 0, int screenHand = 0) {
+    shell.SetUser(level);
+    shell.SetConnected(connected);
+    shell.ReplySession(5000, screenTotal, screenHand);
+    ASSERT_TRUE(shell.OpenWithOlderFrame());
+    if (connected && level != "a") {
+      ASSERT_TRUE(shell.world.WaitForRequests(Endpoint::GameSession, 1));
+    }
+    shell.engine.Step(2);
+  }
+  InGameUIManager& Frame() { return *InGameUIManager::GetInstance(); }
+  size_t Requests(Endpoint endpoint) const { return shell.world.backend.RequestsTo(endpoint).size(); }
+  // Deals by mouse and stops while the hand waits for the draw.
+  void DealOnly() {
+    ASSERT_TRUE(shell.engine.Click("Table/Bar/BetMax"));
+    ASSERT_TRUE(shell.engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000));
+  }
+  void FinishHand() {
+    ASSERT_TRUE(shell.engine.Click("Table/Bar/Draw"));
+    shell.engine.Step(2);
+    if (Manager::GetState() == Poker::GameStateType::WaitingForDraw) {
+      ASSERT_TRUE(shell.engine.Click("Table/Bar/Draw"));
+    }
+    ASSERT_TRUE(shell.world.StepUntilReal([this] { return shell.WaitingForDeal(); }));
+  }
+
+  ShellWorld shell;
+};
+
+TEST_F(InGameFrameTest, ASignedInPlayersTrackedRoundIsCountedButOnlyTheNewerFramesRoundsArePosted) {
+  Open("b");
+  EXPECT_TRUE(shell.engine.IsDrawn("InGameUI/Frame/Header/Member/Paytables"));
+  EXPECT_FALSE(shell.engine.IsDrawn("InGameUI/Frame/Header/Anon/SignIn"));
+  EXPECT_EQ(Frame().currentConnectionMode, InGameUIManager::ConnectionMode::Online);
+  EXPECT_EQ(Frame().GetGameMode(), Mode::Tracking);
+  EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+  EXPECT_EQ(Manager::GetCash(), 5000);
+
+  ASSERT_TRUE(shell.PlayRound());
+  // The round engine posts rounds of the newer frame only; this frame keeps the session's deal and bet.
+  EXPECT_EQ(Requests(Endpoint::ScoreUpdate), 0u);
+  EXPECT_EQ(Common::Core::API::GameAPI::totalBetOnRound, Manager::GetTotalBet());
+  EXPECT_NE(Manager::GetCash(), 5000);  // the credits moved
+  EXPECT_EQ(InGameUIManager::GetTotalHandsDealt(), 1);
+  EXPECT_EQ(InGameUIManager::GetTotalHandsDealtAsAnon(), 0);
+}
+
+TEST_F(InGameFrameTest, AnAnonymousPlayerGetsTheSignInButtonsNoSessionAndTheLimitAfterTheHundredthRound) {
+  Open("a");
+  EXPECT_TRUE(shell.engine.IsDrawn("InGameUI/Frame/Header/Member/Paytables"));  // a device account is logged in
+  EXPECT_FALSE(shell.engine.IsDrawn(kFullScreen));
+  EXPECT_EQ(Requests(Endpoint::GameSession), 0u);
+  ASSERT_NE(AlertPanel::Instance(), nullptr);
+
+  Engine::Prefs::SetInt(InGameUIManager::kTotalHandsAnonKey, 98);
+  ASSERT_TRUE(shell.PlayRound());  // the 99th: nothing
+  EXPECT_FALSE(AlertPanel::Open());
+  EXPECT_EQ(InGameUIManager::GetTotalHandsDealtAsAnon(), 99);
+  ASSERT_TRUE(shell.PlayRound());  // the 100th: the sign-up alert once the game is idle, and the count starts again
+  EXPECT_TRUE(AlertPanel::Open());
+  EXPECT_EQ(shell.engine.TextOf("AlertPanel/Panel/Frame/Header"), "Please sign up");
+  EXPECT_FALSE(Engine::Prefs::HasKey(InGameUIManager::kTotalHandsAnonKey));
+}
+
+TEST_F(InGameFrameTest, TrainingPlaysOnOfflineCreditsAndAChangeDuringAHandOnlyShowsTheNotice) {
+  Open("b");
+  ASSERT_TRUE(shell.engine.Click(kTraining));
+  EXPECT_EQ(Frame().GetGameMode(), Mode::Training);
+  EXPECT_TRUE(Manager::IsUsingOfflineCredits());
+  EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits);
+  EXPECT_EQ(shell.engine.TextOf(std::string(kTraining) + "/Prefix"), InGameUIManager::kExitLabel);
+
+  DealOnly();
+  ASSERT_TRUE(shell.engine.Click(kTraining));  // refused mid-hand
+  EXPECT_EQ(Frame().GetGameMode(), Mode::Training);
+  EXPECT_EQ(shell.engine.TextOf(kNotice), InGameUIManager::kFinishHandNotice);
+  EXPECT_TRUE(shell.engine.IsDrawn(kNotice));
+  FinishHand();
+  EXPECT_FALSE(shell.engine.IsDrawn(kNotice));  // the wait for the deal hides it at once
+  EXPECT_EQ(Requests(Endpoint::ScoreUpdate), 0u);
+  EXPECT_NE(Manager::GetCash(), Manager::kOfflineCredits);  // the credits moved
+
+  ASSERT_TRUE(shell.engine.Click(kTraining));
+  EXPECT_EQ(Frame().GetGameMode(), Mode::Tracking);
+  EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+  EXPECT_EQ(shell.engine.TextOf(std::string(kTraining) + "/Prefix"), "");
+}
+
+TEST_F(InGameFrameTest, TheNoticeHidesAfterFiveSecondsAndASecondRefusalStartsThemAgain) {
+  Open("b");
+  DealOnly();
+  ASSERT_TRUE(shell.engine.Click(kPaytables));
+  shell.engine.Advance(4);
+  ASSERT_TRUE(shell.engine.Click(kPaytables));
+  shell.engine.Advance(4);
+  EXPECT_TRUE(shell.engine.IsDrawn(kNotice));
+  shell.engine.Advance(1.5);
+  EXPECT_FALSE(shell.engine.IsDrawn(kNotice));
+  EXPECT_EQ(Frame().GetCurrentMenuMode(), InGameUIManager::MenuMode::Closed);
+}
+
+TEST_F(InGameFrameTest, AConnectionChangeWaitsForTheDealAndARepeatChangesNothing) {
+  Open("b");
+  DealOnly();
+  using Common::Core::MessengerMessage;
+  using Common::Core::MessengerMessageType;
+  MessengerMessage<MessengerMessageType::InternetAccessible>::Broadcast(false);
+  MessengerMessage<MessengerMessageType::InternetAccessible>::Broadcast(false);  // the same value: nothing more
+  shell.engine.Advance(0.5);
+  EXPECT_EQ(Frame().currentConnectionMode, InGameUIManager::ConnectionMode::Online);  // not mid-hand
+  shell.SetConnected(false);
+  FinishHand();
+  shell.engine.Advance(0.3);
+  EXPECT_EQ(Frame().currentConnectionMode, InGameUIManager::ConnectionMode::Offline);
+  EXPECT_TRUE(Manager::IsUsingOfflineCredits());
+
+  const size_t sessions = Requests(Endpoint::GameSession);
+  shell.SetConnected(true);
+  MessengerMessage<MessengerMessageType::InternetAccessible>::Broadcast(true);
+  shell.engine.Advance(0.3);
+  EXPECT_EQ(Frame().currentConnectionMode, InGameUIManager::ConnectionMode::Online);
+  ASSERT_TRUE(shell.world.WaitForRequests(Endpoint::GameSession, sessions + 1));
+  Frame().SetOnlineGame();  // already online: no second session
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::GameSession), sessions + 1);
+}
+
+TEST_F(InGameFrameTest, FullScreenEntersOnceAndItsExitFadesAndLeaves) {
+  Open("b");
+  EXPECT_FALSE(shell.engine.IsDrawn(kFullScreen));  // a widescreen table fills the screen already
+  Poker::PlayScreenInterfaceBehaviour::GetInstance()->gameSize = static_cast<int>(InGameUIManager::GameSize::NonWidescreen);
+  Frame().ResetUIElements();
+  ASSERT_TRUE(shell.engine.IsDrawn(kFullScreen));
+  int zoomIns = 0;
+  using Common::Core::Messenger;
+  using Common::Core::MessengerMessageType;
+  Messenger<bool>::AddListener(MessengerMessageType::SollarinCameraZoomIn,
+                               Common::Core::Callback<bool>(&zoomIns, [&zoomIns](bool) { ++zoomIns; }));
+  ASSERT_TRUE(shell.engine.Click(kFullScreen));
+  Frame().FullScreenModeButtonClicked();  // already full screen
+  EXPECT_EQ(zoomIns, 1);
+  EXPECT_TRUE(shell.engine.IsDrawn(kExit));
+  shell.engine.Advance(4.5);  // 2 s, then 0.01 alpha a frame
+  EXPECT_FALSE(shell.engine.IsDrawn(kExit));  // faded out
+  Frame().OnInGameMenuClosed(0);  // closing the game chooser re-enters full screen
+  EXPECT_EQ(zoomIns, 2);
+  Frame().FullScreenExitClicked();
+  shell.engine.Advance(0.6);
+  EXPECT_FALSE(shell.engine.Find(kExit)->activeSelf());
+  Frame().FullScreenExitClicked();  // not full screen: nothing
+  EXPECT_FALSE(Frame().isFullScreen);
+}
+
+TEST_F(InGameFrameTest, PointsArePostedAtFivePendingDealsAndBonusFreeRoundsEarnAPoint) {
+  Open("b");
+  PlayerPointsAPI::SetMaxPlayerPoints(1000);
+  auto* cloud = shell.engine.Find("APIInterface")->AddComponent<Common::Firebase::FirebaseDatabase>();
+  cloud->userProfile.emplace();
+  PlayerPointsAPI::AddToDealsSinceLastPost(5 - PlayerPointsAPI::GetDealsSinceLastPost());
+  shell.world.backend.Reply(Endpoint::PlayerPointsUpdate, Common::Core::API::Testing::ScriptedReply::Status(500));
+  const int points = PlayerPointsAPI::GetPointsSinceLastPost();
+
+  ASSERT_TRUE(shell.PlayRound());  // 5 pending before this deal: the post is asked for, the cloud hears of 5
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::PlayerPointsUpdate), 1u);
+  EXPECT_EQ(cloud->userProfile->totalDeals, 5);
+  EXPECT_EQ(PlayerPointsAPI::GetPointsSinceLastPost(), points + 1);
+  ASSERT_TRUE(shell.PlayRound());  // the post failed: asked again, the cloud hears only of the new deal
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::PlayerPointsUpdate), 2u);
+  EXPECT_EQ(cloud->userProfile->totalDeals, 6);
+}
+
+TEST_F(InGameFrameTest, TheReviewPromptOpensOnTheCountedIdleAndNeverOnceThePlayerWasPrompted) {
+  Open("b");
+  Persistence::reviewPromptEnabled = true;
+  Persistence::reviewPromptFrequency = 2;
+  int shown = 0;
+  bool prompted = false;
+  InGameUIHooks::review.HasReviewed = [] { return false; };
+  InGameUIHooks::review.HasPromptedForReview = [&prompted] { return prompted; };
+  InGameUIHooks::review.Show = [&] { ++shown; prompted = true; };
+
+  ASSERT_TRUE(shell.PlayRound());
+  EXPECT_EQ(shown, 0);
+  ASSERT_TRUE(shell.PlayRound());
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Frame().handsPlayedThisSession, 0);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(shell.PlayRound());
+  EXPECT_EQ(shown, 1);  // the count goes on, the pop-up never opens again
+  EXPECT_EQ(Frame().handsPlayedThisSession, 3);
+}
+
+TEST_F(InGameFrameTest, ABigHitIsPostedWithTheRoundsTotalAndAJpegOfThePlayArea) {
+  // A per-hand threshold of 1 makes any winning hand a big hit; the round total threshold is out of reach.
+  Open("b", true, /*screenTotal=*/1000000, /*screenHand=*/1);
+  for (int round = 0; round < 40 && Requests(Endpoint::PostScreenshot) == 0; ++round) {
+    ASSERT_TRUE(shell.PlayRound());
+    shell.world.Settle();
+  }
+  ASSERT_EQ(Requests(Endpoint::PostScreenshot), 1u);
+  auto* capture = Common::Mother::Universal::Game::CaptureScreenshot::GetInstance();
+  ASSERT_NE(capture, nullptr);
+  EXPECT_EQ(capture->Screenshot.width(), 640);
+  EXPECT_EQ(capture->Screenshot.height(), 400);  // the draw tables are widescreen
+  const auto jpeg = Engine::Base64::Decode(capture->GetBase64Screenshot());
+  ASSERT_TRUE(jpeg && jpeg->size() > 2);
+  EXPECT_EQ((*jpeg)[0], 0xFF);
+  EXPECT_EQ((*jpeg)[1], 0xD8);
+  const std::string body = shell.world.backend.RequestsTo(Endpoint::PostScreenshot)[0].body;
+  // The JPEG's own header ("JFIF") in Base64, as posted.
+  EXPECT_NE(capture->GetBase64Screenshot().find("4AAQSkZJRg"), std::string::npos);
+  EXPECT_NE(body.find("4AAQSkZJRg"), std::string::npos);
+}
+
+TEST_F(InGameFrameTest, TrainingIsNeverABigHit) {
+  Open("b", true, /*screenTotal=*/1, /*screenHand=*/1);
+  ASSERT_TRUE(shell.engine.Click(kTraining));
+  for (int round = 0; round < 5; ++round) ASSERT_TRUE(shell.PlayRound());
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::PostScreenshot), 0u);
+}
+
+}  // namespace
