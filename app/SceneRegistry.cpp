@@ -28,6 +28,7 @@
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/ScreenCapture.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
@@ -55,6 +56,7 @@
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
+#include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GlassManager.h"
@@ -179,6 +181,16 @@ void WireShell() {
   using Common::Mother::Universal::Game::GameUIScene;
   // The shell's answers, with the developers' last-hand record filled.
   static Common::Testing::DeveloperRoundServices pokerServices;
+  // The big-hit capturer reads its rectangle (pixels from the lower left) out of the renderer's screen.
+  Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = [](int x, int y, int width, int height) {
+    Engine::Texture2D area(width, height, Engine::Color(0, 0, 0, 1));
+    const std::optional<Engine::Texture2D> screen = Engine::ScreenCapture::Read();
+    if (!screen) return area;
+    const int top = screen->height() - (y + height);
+    for (int row = 0; row < height; ++row)
+      for (int column = 0; column < width; ++column) area.SetPixel(column, row, screen->GetPixel(x + column, top + row));
+    return area;
+  };
   GameUIScene::Register();
   GameUIScene::InstallHooks();
   Poker::RoundServices::Install(&pokerServices);

@@ -19,6 +19,7 @@
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/FoundationScenes.h"
 #include "tests/tools/DeveloperAccount.h"
+#include "shell/frame/CaptureScreenshot.h"
 #include "tools/dev/DeveloperHooks.h"
 #include "tools/dev/IntegerText.h"
 #include "tools/dev/TestingPanel.h"
@@ -33,6 +34,8 @@ using Common::Core::API::Persistence;
 using Common::Core::AppUI::Universal::UserAlert;
 using Common::Testing::DeveloperHooks;
 using Common::Testing::TestingPanel;
+
+using Capturer = Common::Mother::Universal::Game::CaptureScreenshot;
 
 constexpr const char* kPanel = "Canvas/TestingPanel/Panel";
 
@@ -98,6 +101,28 @@ TEST_F(TestingPanelTest, OutsideAGameTheBigHitAndPaytableButtonsAreUnusable) {
   ASSERT_TRUE(engine.StepUntil([] { return UserAlert::Current() != nullptr && !UserAlert::Current()->message.empty(); }, 30));
   EXPECT_EQ(UserAlert::Current()->message, TestingPanel::kNotInGame);
   EXPECT_TRUE(UserAlert::Current()->showCancel);
+}
+
+TEST(TestingPanelInGameTest, InAGameShowBigHitWaitsForAScreenshot) {
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  SignIn(true);
+  Common::Core::FoundationScenes::Register();
+  // A game scene (its name starts with a game's scene prefix) with the big-hit capturer and the panel.
+  engine.LoadScene("Glendor_Table", [](Engine::Scene& scene) {
+    Common::Core::FoundationScenes::BuildPopupLoader(scene);
+    Engine::UI::NewCamera(scene);
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+    Engine::UI::NewRect(canvas, "PlayArea", Engine::UI::Fill())->gameObject()->AddComponent<Capturer>();
+    Engine::Instantiate(Common::Testing::TestingPanelPopup::Prefab(), canvas);
+  });
+  engine.Step(3);
+  EXPECT_TRUE(engine.IsInteractable(At("FakeBigHit")));
+  EXPECT_TRUE(engine.IsInteractable(At("PaytableTesting")));
+  EXPECT_FALSE(engine.IsInteractable(At("ShowBigHit")));  // nothing captured yet
+  Capturer::GetInstance()->Screenshot = Engine::Texture2D(640, 480);
+  engine.Find("Canvas/TestingPanel")->GetComponent<TestingPanel>()->Show();
+  EXPECT_TRUE(engine.IsInteractable(At("ShowBigHit")));
 }
 
 TEST_F(TestingPanelTest, TypedAdvertSettingsKeepABadNumberOut) {

@@ -16,7 +16,8 @@
 #include "foundation/bigwin/BigWinInterface.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/AppConstants.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "shell/frame/CaptureScreenshot.h"
+#include "shell/frame/UIManagerState.h"
 #include "tools/dev/DeveloperAccess.h"
 #include "tools/dev/DeveloperHooks.h"
 #include "tools/dev/IntegerText.h"
@@ -69,9 +70,11 @@ void TestingPanel::Show() {
 
 void TestingPanel::Hide() { SetActive(false, false); }
 
-bool TestingPanel::IsGame() {
-  return Poker::GameStateManagerBehaviour::GetInstance() != nullptr ||
-         AppHooks::Call(AppHooks::shell.GameUIController, static_cast<Engine::Component*>(nullptr)) != nullptr;
+bool TestingPanel::IsGame() { return Common::Core::AppUI::UIManagerState::IsActiveSceneGameScene(); }
+
+const Engine::Texture2D* TestingPanel::LastScreenshot() {
+  const auto* capturer = Common::Mother::Universal::Game::CaptureScreenshot::GetInstance();
+  return capturer != nullptr && !capturer->Screenshot.empty() ? &capturer->Screenshot : nullptr;
 }
 
 std::string TestingPanel::SitePage(std::string_view path) {
@@ -102,8 +105,7 @@ void TestingPanel::Refresh() {
   const bool inGame = IsGame();
   SetUsable(fakeBigHitBtn.Get(), inGame);
   SetUsable(paytableTestingBtn.Get(), inGame);
-  const BigWinInterface* bigWin = BigWinInterface::Instance();
-  SetUsable(showBigHitBtn.Get(), inGame && bigWin != nullptr && !bigWin->Preview().empty());
+  SetUsable(showBigHitBtn.Get(), inGame && LastScreenshot() != nullptr);
 
   SetPlaceholder(reviewPromptInput.Get(), Engine::Str("Review Prompt: ", Persistence::reviewPromptFrequency));
   if (Engine::Toggle* toggle = reviewPromptToggle.Get()) toggle->SetIsOnWithoutNotify(Persistence::reviewPromptEnabled);
@@ -181,8 +183,8 @@ void TestingPanel::OnFakeBigHit() {
 
 void TestingPanel::OnShowBigHit() {
   if (BigWinInterface* bigWin = BigWinInterface::Instance()) {
-    const Engine::Texture2D screenshot = bigWin->Preview();
-    bigWin->ShowExistingBigHit(screenshot, 0);
+    const Engine::Texture2D* screenshot = LastScreenshot();
+    bigWin->ShowExistingBigHit(screenshot != nullptr ? *screenshot : Engine::Texture2D(), 0);
   } else {
     ShowNotInGame();
   }

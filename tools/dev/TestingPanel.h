@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/io/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -47,8 +48,10 @@ class TestingPanel : public Common::Core::AdditiveBase {
   AdditiveSceneType GetSceneType() const override { return AdditiveSceneType::Developer; }
   void Show();
   void Hide();
-  // The active scene is a game scene: a poker machine or the in-game frame is there.
+  // The active scene is a game scene (UIManagerState::IsActiveSceneGameScene).
   static bool IsGame();
+  // The screenshot capturer's last picture of the game area; nullptr without a capturer or a picture.
+  static const Engine::Texture2D* LastScreenshot();
   // The maker's site root (a setting) joined with a path that starts with "/".
   static std::string SitePage(std::string_view path);
 
