@@ -14,6 +14,7 @@
 #include "engine/io/XmlDocument.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIBuild.h"
@@ -130,8 +131,6 @@ TEST_F(TicketFlowTest, AFilingWithLogAndScreenshotShowsSixLinesInOrder) {
       R"([{"id":500,"summary":"older","description":"x","priority":"3","assignee_id":0,"milestone_id":0},
           {"id":501,"summary":"<&","description":"Freeze on draw","priority":"4","assignee_id":11,"milestone_id":21}])"));
   tracker.ReplyAt("api/v1/projects/7/tickets/501/attachments.xml", ScriptedReply::Content("", "application/xml"));
-  Engine::ScreenCapture::Install([] { return std::optional<Engine::Texture2D>(Screen()); });
-
   form().Show();
   engine.Step(2);
   EXPECT_EQ(form().activePageIndex, 0);
@@ -160,8 +159,17 @@ TEST_F(TicketFlowTest, AFilingWithLogAndScreenshotShowsSixLinesInOrder) {
 
   Engine::Log::Warning("Posting to https://hooks.example/services/T000/B000/SECRETTOKEN with s3cret:pass");
   ASSERT_TRUE(engine.Click(Page(2) + "/AttachLog"));
+  // The whole form, backdrop and all, is out of the picture for the frame that is read, and back after it.
+  const Engine::CanvasGroup* group = engine.Find("DeveloperTools/Ticket")->GetComponent<Engine::CanvasGroup>();
+  float alphaWhenRead = -1;
+  Engine::ScreenCapture::Install([group, &alphaWhenRead] {
+    alphaWhenRead = group->alpha;
+    return std::optional<Engine::Texture2D>(Screen());
+  });
   ASSERT_TRUE(engine.Click(Page(2) + "/TakeScreenshot"));
   engine.Step(2);
+  EXPECT_EQ(alphaWhenRead, 0.0f);
+  EXPECT_EQ(group->alpha, 1.0f);
   ASSERT_TRUE(client().activeScreenshot.has_value());
   Continue();
 

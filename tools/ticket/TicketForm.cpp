@@ -67,7 +67,8 @@ void Build(GameObject& root) {
   UI::NewImage(container, "PanelBacking", "ui_panel", UI::At(0, 0, 920, 620));
   GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 920, 620))->gameObject();
   form->ticketTransform = panel;
-  form->ticketGroup = panel->AddComponent<CanvasGroup>();
+  // The group holds the backdrop too: a screenshot taken through the form must not come out dimmed.
+  form->ticketGroup = container->AddComponent<CanvasGroup>();
   UI::NewText(panel, "Heading", "<b>FILE A TICKET</b>", UI::At(Anchor::StretchTop, 0, -16, 0, 40),
               {.size = 28, .color = kGold, .shadow = true});
 
