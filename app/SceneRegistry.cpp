@@ -21,6 +21,16 @@
 #include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
+#include "community/ads/AdManager.h"
+#include "community/ads/KenoAdManager.h"
+#include "community/ads/PokerAdManager.h"
+#include "community/club/ClubPopups.h"
+#include "community/club/PlayersClubActionsListener.h"
+#include "community/club/PlayersClubPopup.h"
+#include "community/club/RedeemInterface.h"
+#include "community/club/ReferralInterface.h"
+#include "community/club/RewardInterface.h"
+#include "community/share/SocialManager.h"
 #include "community/chat/LobbyChatScene.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
@@ -28,10 +38,12 @@
 #include "community/privacy/DataPrivacyPopup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/ScreenCapture.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
+#include "tools/support/ReviewInterface.h"
+#include "tools/support/SupportManager.h"
+#include "tools/support/SupportPopups.h"
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
@@ -56,10 +68,10 @@
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
-#include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GlassManager.h"
+#include "shell/ShellPanelHooks.h"
 #include "shell/options/GameUIOptions.h"
 #include "tools/dev/DeveloperRoundServices.h"
 #include "tools/dev/TestingPanelPopup.h"
@@ -98,12 +110,25 @@ void BuildStartupScene(Engine::Scene& scene) {
   Engine::DontDestroyOnLoad(community);
   community->AddComponent<Common::PlayersClub::Universal::PlayersClubManager>();
   community->AddComponent<Common::Core::Privacy::GDPR::DataPrivacyController>();
-  using Common::Core::Loading::New::PopupLoader;
+  // The advert manager of this app type and the share composer stay for the run too.
+  if (App::IsVarnello())
+    community->AddComponent<Common::Core::Advertising::KenoAdManager>();
+  else
+    community->AddComponent<Common::Core::Advertising::PokerAdManager>();
+  community->AddComponent<Common::Mother::Gamification::SocialManager>();
+  // The support and review messages can be sent from every scene.
+  community->AddComponent<Common::Support::SupportManager>();
   if (Engine::GameObject* popups = scene.Find("PopupLoader")) {
-    auto& refs = popups->GetComponent<PopupLoader>()->popupRefs;
-    refs.push_back({PopupLoader::AdditiveSceneType::DataPrivacy, Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
-    refs.push_back({PopupLoader::AdditiveSceneType::Developer, Common::Testing::TestingPanelPopup::kAddress});
-    refs.push_back({PopupLoader::AdditiveSceneType::PaytableTesting, Common::Testing::PaytableTestingPopup::kAddress});
+    auto* loader = popups->GetComponent<Common::Core::Loading::New::PopupLoader>();
+    loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
+                                 Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
+    Common::PlayersClub::Universal::ClubPopups::AddReferences(*loader);
+    Common::PlayersClub::Universal::PlayersClubPopup::AddReference(*loader);
+    Common::Support::SupportPopups::AddReferences(*loader);
+    loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::Developer,
+                                 Common::Testing::TestingPanelPopup::kAddress});
+    loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::PaytableTesting,
+                                 Common::Testing::PaytableTestingPopup::kAddress});
   }
   // The ticket form and client, the network poller and the crash log stay for the run (developer accounts only).
   Unfuddle::TicketForm::AddToStartupScene(scene);
@@ -150,6 +175,7 @@ void WireKeno() {
       const Keno::KenoGameStateManager* machine = Keno::KenoGameStateManager::Instance();
       listener({.machineExists = machine != nullptr,
                 .isPick = state == Keno::GameState::Pick,
+                .isDraw = state == Keno::GameState::Draw,
                 .playingAdditionalRounds = machine && machine->IsPlayingAdditionalRounds(),
                 .playingBonusRound = machine && machine->IsPlayingBonusRound()});
     });
@@ -181,21 +207,12 @@ void WireShell() {
   using Common::Mother::Universal::Game::GameUIScene;
   // The shell's answers, with the developers' last-hand record filled.
   static Common::Testing::DeveloperRoundServices pokerServices;
-  // The big-hit capturer reads its rectangle (pixels from the lower left) out of the renderer's screen.
-  Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = [](int x, int y, int width, int height) {
-    Engine::Texture2D area(width, height, Engine::Color(0, 0, 0, 1));
-    const std::optional<Engine::Texture2D> screen = Engine::ScreenCapture::Read();
-    if (!screen) return area;
-    const int top = screen->height() - (y + height);
-    for (int row = 0; row < height; ++row)
-      for (int column = 0; column < width; ++column) area.SetPixel(column, row, screen->GetPixel(x + column, top + row));
-    return area;
-  };
   GameUIScene::Register();
   GameUIScene::InstallHooks();
   Poker::RoundServices::Install(&pokerServices);
   // After the newer frame's hooks: the older frame's scene, hooks and the keno round's services.
   WireInGameFrame();
+  Common::Core::AppUI::ShellPanelHooks::Install();
   // The chooser's glass comes from the hub's catalogue; a keno scene's game from its state manager.
   Common::Core::UI::GlassManager::LoadGlass = &Common::Mother::Redesign::App::LoadGlass;
   Common::Core::UI::GlassManager::KenoSceneGame = [] {
@@ -233,6 +250,65 @@ void WireAreasToBackend() {
       });
 }
 
+// The advert manager, the players club's actions and pop-ups and the share composer, to the hooks of the areas
+// below that call them.
+void WireCommunity() {
+  using Common::Community::CommunityHooks;
+  using Common::Core::API::BackendHooks;
+  using Common::Core::Advertising::AdManager;
+  using Common::Core::AppUI::RedeemInterface;
+  using Common::Core::AppUI::ReferralInterface;
+  using Common::Core::AppUI::RewardInterface;
+  using Common::Mother::Gamification::SocialManager;
+  using Common::PlayersClub::Universal::PlayersClubActionsListener;
+  using Loader = Common::Core::Loading::New::Loader;
+
+  AppHooks::ads.Initialise = &AdManager::Initialise;
+  AppHooks::ads.LoadInterstitialAdIfReady = &AdManager::LoadInterstitialAdIfReady;
+  Common::Firebase::FirebaseConfig::GetDefaultAdConfig = &AdManager::GetDefaultConfig;
+  BackendHooks::community.OnUserUpdatedPrivacySetting = &AdManager::OnUserUpdatedPrivacySetting;
+  BackendHooks::community.SetInterstitialFrequency = &AdManager::SetInterstitialFrequency;
+  BackendHooks::community.OnUserImageUploaded = &PlayersClubActionsListener::OnUserImageUploaded;
+  BackendHooks::community.ShowReward = [](const std::string& reward, const std::string& reason, const std::string& image) {
+    if (RewardInterface* popup = RewardInterface::Instance()) popup->Show(reward, reason, image);
+  };
+  CommunityHooks::ads.IsRewardedAdAvailable = &AdManager::IsRewardedAdAvailable;
+  AdManager::rewardedAdAvailable.Add([](bool available) { CommunityHooks::onRewardedAdAvailabilityChanged.Raise(available); });
+
+  // The earlier players club uses the reward and redeem pop-ups only when they are already open.
+  CommunityHooks::popups.ShowReward = [](const std::string& reward, const std::string& reason, const std::string& image) {
+    RewardInterface* popup = RewardInterface::Instance();
+    if (popup) popup->Show(reward, reason, image);
+    return popup != nullptr;
+  };
+  CommunityHooks::popups.ShowRedeem = [](const std::string& name, int cost, std::function<void()> onConfirm,
+                                         std::function<void()> onCancel) {
+    RedeemInterface* popup = RedeemInterface::Instance();
+    if (popup)
+      popup->Show(name, cost, [onConfirm, onCancel](bool confirmed) { confirmed ? onConfirm() : onCancel(); });
+    return popup != nullptr;
+  };
+  CommunityHooks::popups.ShowReferral = [] {
+    Loader::LoadAdditiveScene(Loader::AdditiveSceneType::PlayersClubReferral, false, &ReferralInterface::Show);
+  };
+
+  AppHooks::community.ShareFacebook = [](const std::string& share, const std::string& image, std::function<void()> done) {
+    SocialManager::ShareFacebook(share, image, [done](SocialManager::ResultType) { done(); });
+  };
+  SocialManager::OnShareComplete.Add(&Common::Firebase::FirebaseListener::OnShareComplete);
+
+  // The support messages: the backend's support post carries the same device lines; the players club opens the
+  // review pop-up; the analytics count the support requests.
+  BackendHooks::community.GetSupportInfo = &Common::Support::SupportManager::GetAdditionalInfo;
+  CommunityHooks::popups.ShowReview = &Common::PlayersClub::ReviewInterface::ShowReview;
+  Common::Support::SupportManager::OnSupportRequested.Add(&Common::Firebase::FirebaseListener::OnSupportRequested);
+
+  // The players club's play-games actions open the games view of whichever hub root is there.
+  CommunityHooks::hub.OpenUniversalGamesTab = [] {
+    if (auto* root = Common::Mother::Universal::App::Mother::Instance()) root->OpenGamesTab();
+  };
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -245,6 +321,12 @@ void RegisterAll() {
   Privacy::RegisterPrefab();
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  Common::PlayersClub::Universal::ClubPopups::RegisterPrefabs();
+  Common::PlayersClub::Universal::ClubPopups::RegisterPreviews();
+  Common::PlayersClub::Universal::PlayersClubPopup::RegisterPrefab();
+  Common::PlayersClub::Universal::PlayersClubPopup::RegisterPreviews();
+  Common::Support::SupportPopups::RegisterPrefabs();
+  Common::Support::SupportPopups::RegisterPreviews();
   // The developer tools' pop-ups, and previews of their layouts.
   Common::Testing::TestingPanelPopup::RegisterPrefab();
   Common::Testing::PaytableTestingPopup::RegisterPrefab();
@@ -277,6 +359,7 @@ void RegisterAll() {
   WireKeno();
   WireCardAtlases();
   WireShell();
+  WireCommunity();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();

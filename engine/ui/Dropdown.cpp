@@ -1,98 +1,75 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
 
 namespace Engine {
 
-void Dropdown::ClearOptions() {
-  options.clear();
-  value_ = 0;
-  RefreshShownValue();
+void Dropdown::SetOptions(std::vector<std::string> options) {
+  options_ = std::move(options);
+  if (value_ >= static_cast<int>(options_.size())) value_ = 0;
+  if (GameObject* panel = list.Get()) {
+    for (const auto& child : panel->children()) Destroy(child.get());
+    RectTransform& rect = RectTransform::On(*panel);
+    rect.sizeDelta.y = optionHeight * static_cast<float>(options_.size());
+    for (size_t i = 0; i < options_.size(); ++i) {
+      const float y = -optionHeight * static_cast<float>(i);
+      Button* option = UI::NewButton(panel, "Option" + std::to_string(i), "ui_white", options_[i],
+                                     UI::At(UI::Anchor::StretchTop, 0, y, 0, optionHeight), {},
+                                     {.size = 18, .color = Color::FromBytes(20, 30, 50)});
+      option->onClick.AddListener([self = Ref<Dropdown>(this), index = static_cast<int>(i)] {
+        if (Dropdown* dropdown = self.Get()) {
+          dropdown->SetValue(index);
+          dropdown->Hide();
+        }
+      });
+    }
+  }
+  RefreshCaption();
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-  for (const std::string& text : texts) options.push_back({text});
-  RefreshShownValue();
+void Dropdown::SetValue(int value) {
+  const int before = value_;
+  SetValueWithoutNotify(value);
+  if (value_ != before) onValueChanged.Invoke(value_);
 }
 
-void Dropdown::RefreshShownValue() {
-  if (Text* caption = captionText.Get())
-    caption->text = options.empty() ? std::string() : options[static_cast<size_t>(value_)].text;
+void Dropdown::SetValueWithoutNotify(int value) {
+  value_ = options_.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options_.size()) - 1);
+  RefreshCaption();
 }
 
-void Dropdown::Set(int value, bool notify) {
-  const int last = std::max(0, static_cast<int>(options.size()) - 1);
-  const int clamped = std::clamp(value, 0, last);
-  const bool changed = clamped != value_;
-  value_ = clamped;
-  RefreshShownValue();
-  if (changed && notify) onValueChanged.Invoke(value_);
-}
-
-bool Dropdown::IsExpanded() const {
-  const GameObject* panel = list.Get();
-  return panel != nullptr && panel->activeSelf();
-}
-
-void Dropdown::ClearItems() {
-  GameObject* panel = list.Get();
-  if (panel == nullptr) return;
-  for (const auto& child : panel->children()) Destroy(child.get());
-}
+std::string Dropdown::SelectedText() const { return options_.empty() ? std::string() : options_[value_]; }
 
 void Dropdown::Show() {
   GameObject* panel = list.Get();
-  if (panel == nullptr || IsExpanded()) return;
-  ClearItems();
-  const float width = RectTransform::On(*panel).sizeDelta.x;
-  for (size_t i = 0; i < options.size(); ++i) {
-    const int index = static_cast<int>(i);
-    Button* item = UI::NewButton(panel, "Option " + std::to_string(i), index == value_ ? "ui_button_blue" : "ui_button_gray",
-                                 options[i].text,
-                                 UI::At(UI::Anchor::Top, 0, -itemHeight * static_cast<float>(i), width, itemHeight),
-                                 {}, {.size = 18});
-    Ref<Dropdown> self(this);
-    item->onClick.AddListener([self, index] {
-      if (Dropdown* dropdown = self.Get()) {
-        dropdown->SetValue(index);
-        dropdown->Hide();
-      }
-    });
-  }
-  RectTransform::On(*panel).sizeDelta.y = itemHeight * static_cast<float>(options.size());
-  // The list sorts just over the canvas the dropdown is drawn in, whatever that canvas's own order.
-  if (Canvas* own = panel->GetComponentInParent<Canvas>()) {
-    const Canvas* parentCanvas = gameObject()->GetComponentInParent<Canvas>();
-    const Canvas* root = parentCanvas != nullptr ? parentCanvas->rootCanvas() : nullptr;
-    if (own != root) own->sortingOrder = (root != nullptr ? root->sortingOrder : 0) + kListSortingOffset;
+  if (panel == nullptr) return;
+  // A list with a sorting canvas of its own opens just over the canvas the drop-down is drawn in.
+  if (Canvas* own = panel->GetComponent<Canvas>(); own != nullptr && own->overrideSorting) {
+    const Canvas* drawnIn = gameObject()->GetComponentInParent<Canvas>();
+    const Canvas* root = drawnIn != nullptr ? drawnIn->rootCanvas() : nullptr;
+    own->sortingOrder = (root != nullptr ? root->sortingOrder : 0) + kListSortingOffset;
   }
   panel->SetActive(true);
 }
 
 void Dropdown::Hide() {
-  if (GameObject* panel = list.Get()) {
-    ClearItems();
-    panel->SetActive(false);
-  }
+  if (GameObject* panel = list.Get()) panel->SetActive(false);
+}
+
+bool Dropdown::IsExpanded() const {
+  const GameObject* panel = list.Get();
+  return panel && panel->activeSelf();
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
-  if (!IsInteractable()) return;
-  if (IsExpanded()) {
-    Hide();
-  } else {
-    Show();
-  }
-}
-
-void Dropdown::OnDisable() {
-  Hide();
-  Selectable::OnDisable();
+  if (!IsActive() || !IsInteractable()) return;
+  IsExpanded() ? Hide() : Show();
 }
 
 void Dropdown::OnCloned(const CloneMap& map) {
@@ -101,26 +78,8 @@ void Dropdown::OnCloned(const CloneMap& map) {
   map.Remap(list);
 }
 
-Dropdown* Dropdown::Build(GameObject* parent, std::string name, const UI::Place& place,
-                          const std::vector<std::string>& texts, int fontSize) {
-  Image* face = UI::NewImage(parent, std::move(name), "ui_button_gray", place);
-  GameObject* root = face->gameObject();
-  auto* dropdown = root->AddComponent<Dropdown>();
-  constexpr Color kCaption = Color::FromBytes(240, 240, 236);
-  dropdown->captionText = UI::NewText(root, "Label", "", UI::Fill(12, 0, 36, 0),
-                                      {.size = fontSize, .color = kCaption, .align = TextAnchor::MiddleLeft});
-  UI::NewText(root, "Arrow", "v", UI::At(UI::Anchor::Right, -12, 0, 24, 24), {.size = fontSize, .color = kCaption});
-  GameObject* canvas = UI::NewSortingCanvas(root, "ListCanvas", kListSortingOffset);
-  UI::Fill().ApplyTo(RectTransform::On(*canvas));
-  // An opaque backing: the option buttons' faces let what lies below show through.
-  Image* backing = UI::NewImage(canvas, "List", "ui_white", UI::At(UI::Anchor::Bottom, 0, 0, place.size.x, 0),
-                                Color::FromBytes(22, 28, 42));
-  RectTransform* panel = &RectTransform::On(*backing->gameObject());
-  panel->pivot = {0.5f, 1};
-  dropdown->list = panel->gameObject();
-  dropdown->list->SetActive(false);
-  dropdown->AddOptions(texts);
-  return dropdown;
+void Dropdown::RefreshCaption() {
+  if (Text* caption = captionText.Get()) caption->text = SelectedText();
 }
 
 }  // namespace Engine

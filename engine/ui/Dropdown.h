@@ -1,64 +1,52 @@
 #pragma once
-// Dropdown: a choice of one text among its options. A click opens the list (the `list` object, filled with one
-// button "Option <i>" per option, itemHeight apart from its top); a click on an option chooses it, reports it
-// through onValueChanged when it changed, and closes the list; a second click on the dropdown closes it too.
-// captionText shows the chosen option's text (empty without options).
-//
-// The value is kept inside the options: setting one out of range clamps it, and an empty list reads 0. The list
-// should sit in a sorting canvas of its own (Build makes one): opening sorts it just over the dropdown's root
-// canvas, so that it draws over the controls below it.
+// Dropdown: a choice of one text among its options. A click opens the list below it (one button per option);
+// choosing an option closes the list, shows the option in the caption and raises onValueChanged with its index
+// when it changed. A non-interactable drop-down neither opens nor changes. The list is a child object that
+// SetOptions fills; NewDropdown (UIBuild.h) lays the caption and the list out and gives the list a sorting canvas,
+// which Show places just over the drop-down's root canvas, so the open list covers the controls below it.
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
-#include "engine/ui/UIBuild.h"
 
 namespace Engine {
 
 class Dropdown : public Selectable, public IPointerClickHandler {
  public:
-  // How far above the canvas the dropdown is drawn in its open list sorts.
+  // How far over the drop-down's root canvas an open list with a sorting canvas of its own sorts.
   static constexpr int kListSortingOffset = 50;
 
-  struct OptionData {
-    std::string text;
-  };
-
-  std::vector<OptionData> options;
   Ref<Text> captionText;
-  Ref<GameObject> list;
-  float itemHeight = 36;
+  Ref<GameObject> list;  // hidden until the drop-down opens; its option buttons are "Option0", "Option1", ...
+  float optionHeight = 44;
   UIEvent<int> onValueChanged;
 
+  const std::vector<std::string>& options() const { return options_; }
+  // Replaces the options (and the list's buttons); the value is kept when still in range, else 0.
+  void SetOptions(std::vector<std::string> options);
   int value() const { return value_; }
-  void SetValue(int value) { Set(value, true); }
-  void SetValueWithoutNotify(int value) { Set(value, false); }
-  void ClearOptions();
-  void AddOptions(const std::vector<std::string>& texts);
-  void RefreshShownValue();
+  // Clamped to the options; raises onValueChanged when the value changed.
+  void SetValue(int value);
+  void SetValueWithoutNotify(int value);
+  // The text of the chosen option; empty without options.
+  std::string SelectedText() const;
 
-  bool IsExpanded() const;
   void Show();
   void Hide();
+  bool IsExpanded() const;
 
   void OnPointerClick(PointerEventData& data) override;
   void OnCloned(const CloneMap& map) override;
 
-  // A dropdown with a caption and its list below it, in a sorting canvas over the canvas it is in.
-  static Dropdown* Build(GameObject* parent, std::string name, const UI::Place& place,
-                         const std::vector<std::string>& options = {}, int fontSize = 20);
-
- protected:
-  void OnDisable() override;
-
  private:
-  void Set(int value, bool notify);
-  void ClearItems();
+  void RefreshCaption();
 
+  std::vector<std::string> options_;
   int value_ = 0;
 };
 

@@ -4,11 +4,11 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "backend/BackendConfig.h"
 #include "backend/Persistence.h"
+#include "community/ads/AdManager.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/testing/Harness.h"
@@ -18,9 +18,10 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/FoundationScenes.h"
+#include "tests/support/ScriptedReply.h"
 #include "tests/tools/DeveloperAccount.h"
+#include "tests/tools/SupportWorld.h"
 #include "shell/frame/CaptureScreenshot.h"
-#include "tools/dev/DeveloperHooks.h"
 #include "tools/dev/IntegerText.h"
 #include "tools/dev/TestingPanel.h"
 #include "tools/dev/TestingPanelPopup.h"
@@ -32,7 +33,7 @@ namespace {
 
 using Common::Core::API::Persistence;
 using Common::Core::AppUI::Universal::UserAlert;
-using Common::Testing::DeveloperHooks;
+using Common::Core::API::Testing::ScriptedReply;
 using Common::Testing::TestingPanel;
 
 using Capturer = Common::Mother::Universal::Game::CaptureScreenshot;
@@ -126,29 +127,29 @@ TEST(TestingPanelInGameTest, InAGameShowBigHitWaitsForAScreenshot) {
 }
 
 TEST_F(TestingPanelTest, TypedAdvertSettingsKeepABadNumberOut) {
-  std::vector<std::tuple<int, int, int>> applied;
-  DeveloperHooks::ads.InterstitialStart = [] { return 250; };
-  DeveloperHooks::ads.InterstitialFrequency = [] { return 50; };
-  DeveloperHooks::ads.RewardedAdPromptDelta = [] { return 5; };
-  DeveloperHooks::ads.InterstitialTimeDelaySeconds = [] { return 75; };
-  DeveloperHooks::ads.ForceSetInterstitialFrequency = [&applied](int s, int f, int r) { applied.emplace_back(s, f, r); };
+  using Common::Core::Advertising::AdManager;
+  AdManager::InterstitialTimeDelay = std::chrono::seconds(75);
   Open();
   EXPECT_EQ(Placeholder("Adverts/AdStart"), "Ad Start: 250");
   EXPECT_EQ(Placeholder("Adverts/RewardedPrompt"), "Rewarded Prompt: 5");
   EXPECT_EQ(Placeholder("TimedAdvert/Minutes"), "Minutes: 1");
   EXPECT_EQ(Placeholder("TimedAdvert/Seconds"), "Seconds: 15");
 
-  // All empty: the current values again, still as testing values.
+  // All empty: the current values again, now as testing values.
   ASSERT_TRUE(engine.Click(At("Adverts/ApplyAds")));
+  EXPECT_TRUE(AdManager::useTestingInterstitialValues);
+  EXPECT_EQ(AdManager::InterstitialStart, 250);
   Type("Adverts/AdStart", "12");
   Type("Adverts/AdFrequency", "99999999999");  // does not fit an int
+  Type("Adverts/RewardedPrompt", "7");
   ASSERT_TRUE(engine.Click(At("Adverts/ApplyAds")));
-  ASSERT_EQ(applied.size(), 2u);
-  EXPECT_EQ(applied[0], std::make_tuple(250, 50, 5));
-  EXPECT_EQ(applied[1], std::make_tuple(12, 50, 5));
+  EXPECT_EQ(AdManager::InterstitialStart, 12);
+  EXPECT_EQ(AdManager::InterstitialFrequency, 50);
+  EXPECT_EQ(AdManager::RewardedAdPromptDelta, 7);
   EXPECT_EQ(engine.TextOf(At("Warning")), "Ad Frequency needs a whole number.");
   EXPECT_EQ(engine.Find(At("Adverts/AdFrequency"))->GetComponent<Engine::InputField>()->text(), "99999999999");
   EXPECT_EQ(engine.Find(At("Adverts/AdStart"))->GetComponent<Engine::InputField>()->text(), "");
+  EXPECT_EQ(Placeholder("Adverts/AdStart"), "Ad Start: 12");
 }
 
 TEST_F(TestingPanelTest, TheReviewPromptSettingsStayInMemory) {
@@ -162,28 +163,34 @@ TEST_F(TestingPanelTest, TheReviewPromptSettingsStayInMemory) {
   EXPECT_EQ(Placeholder("ReviewPrompt/Frequency"), "Review Prompt: 20");
 }
 
-TEST_F(TestingPanelTest, PostingGameDataLocksTheButtonUntilTheAnswer) {
-  std::function<void(bool, const std::string&)> answer;
-  std::string sentBy, sent;
-  DeveloperHooks::SubmitGameData = [&](const std::string& user, const std::string& content, auto done) {
-    sentBy = user;
-    sent = content;
-    answer = done;
-  };
+// Posted through the support manager to the game-data webhook (a loopback stand-in that answers a little late).
+TEST(TestingPanelPostTest, PostingGameDataLocksTheButtonUntilTheAnswer) {
+  Common::Support::Testing::SupportWorld world;
+  world.hooks.ReplyAt(Common::Support::Testing::SupportWorld::kTestDataPath,
+                      ScriptedReply::Content("ok", "text/plain").After(0.3));
+  SignIn(true);
+  Common::UserGameData::OnDeal(100);
+  Common::UserGameData::OnDealt({}, 5, Common::Core::Game::QVGlendorDraw, nullptr, false);
+  Engine::GameObject* canvas = Engine::UI::NewCanvas(*Engine::SceneManager::GetActiveScene(), "Canvas");
+  Engine::Instantiate(Common::Testing::TestingPanelPopup::Prefab(), canvas);
+  world.engine.Step(3);
+  ASSERT_TRUE(world.engine.IsInteractable(At("PostGameData")));
+  ASSERT_TRUE(world.engine.Click(At("PostGameData")));
+  EXPECT_FALSE(world.engine.IsInteractable(At("PostGameData")));
+  const auto posts = world.PostsTo(Common::Support::Testing::SupportWorld::kTestDataPath);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_NE(posts[0].body.find("Tess Tester sent some test data"), std::string::npos);
+  EXPECT_NE(posts[0].body.find("Dealt Cards: "), std::string::npos);
+  ASSERT_TRUE(world.engine.StepUntilReal([&] { return world.engine.IsInteractable(At("PostGameData")); }));
+}
+
+TEST_F(TestingPanelTest, WithoutASupportManagerThePostUnlocksAtOnce) {
   Common::UserGameData::OnDeal(100);
   Common::UserGameData::OnDealt({}, 5, Common::Core::Game::QVGlendorDraw, nullptr, false);
   Open();
-  ASSERT_TRUE(engine.IsInteractable(At("PostGameData")));
-  ASSERT_TRUE(engine.Click(At("PostGameData")));
-  EXPECT_EQ(sentBy, "Tess Tester");
-  EXPECT_EQ(sent, Common::UserGameData::GetData());
-  EXPECT_FALSE(engine.IsInteractable(At("PostGameData")));
-  answer(false, "FAIL");  // a failed post unlocks it as well
-  EXPECT_TRUE(engine.IsInteractable(At("PostGameData")));
-  // Without a support manager nobody would answer: it unlocks at once.
-  DeveloperHooks::SubmitGameData = {};
   ASSERT_TRUE(engine.Click(At("PostGameData")));
   EXPECT_TRUE(engine.IsInteractable(At("PostGameData")));
+  EXPECT_TRUE(engine.log().Contains("TestingPanel: no support manager to post the game data"));
 }
 
 TEST_F(TestingPanelTest, SitePagesOpenUnderTheSiteRoot) {

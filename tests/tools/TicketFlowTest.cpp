@@ -95,7 +95,7 @@ class TicketFlowTest : public ::testing::Test {
 
   void Choose(const std::string& dropdown, int option) {
     ASSERT_TRUE(engine.Click(Page(1) + "/" + dropdown));
-    ASSERT_TRUE(engine.Click(Page(1) + "/" + dropdown + "/ListCanvas/List/Option " + std::to_string(option)));
+    ASSERT_TRUE(engine.Click(Page(1) + "/" + dropdown + "/List/Option" + std::to_string(option)));
     engine.Step();
   }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/APIInterface.h"
+#include "community/ads/AdManager.h"
 #include "backend/NotificationManager.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
 #include "engine/platform/UrlOpener.h"
-#include "foundation/AppHooks.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/bigwin/BigWinInterface.h"
@@ -19,16 +19,15 @@
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/UIManagerState.h"
 #include "tools/dev/DeveloperAccess.h"
-#include "tools/dev/DeveloperHooks.h"
 #include "tools/dev/IntegerText.h"
 #include "tools/dev/UserGameData.h"
+#include "tools/support/SupportManager.h"
 #include "tools/ticket/TicketInterface.h"
 
 namespace Common::Testing {
 
 namespace {
 
-using Common::Core::AppHooks;
 using Common::Core::API::Persistence;
 using Common::Core::AppUI::Universal::UserAlert;
 using Common::UI::BigWinInterface;
@@ -46,7 +45,7 @@ void Listen(const Engine::Ref<Engine::Button>& button, std::function<void()> act
   if (Engine::Button* b = button.Get()) b->onClick.AddListener(std::move(action));
 }
 
-int Ask(const std::function<int()>& hook) { return AppHooks::Call(hook, 0); }
+using Common::Core::Advertising::AdManager;
 
 void ShowNotInGame() {
   UserAlert::Show(UserAlert::LabelType::Default, TestingPanel::kNotInGame, true, true, {}, {});
@@ -110,11 +109,10 @@ void TestingPanel::Refresh() {
   SetPlaceholder(reviewPromptInput.Get(), Engine::Str("Review Prompt: ", Persistence::reviewPromptFrequency));
   if (Engine::Toggle* toggle = reviewPromptToggle.Get()) toggle->SetIsOnWithoutNotify(Persistence::reviewPromptEnabled);
 
-  SetPlaceholder(adStartInput.Get(), Engine::Str("Ad Start: ", Ask(DeveloperHooks::ads.InterstitialStart)));
-  SetPlaceholder(adFrequencyInput.Get(), Engine::Str("Ad Frequency: ", Ask(DeveloperHooks::ads.InterstitialFrequency)));
-  SetPlaceholder(adRewardedPromptInput.Get(),
-                 Engine::Str("Rewarded Prompt: ", Ask(DeveloperHooks::ads.RewardedAdPromptDelta)));
-  const int delay = Ask(DeveloperHooks::ads.InterstitialTimeDelaySeconds);
+  SetPlaceholder(adStartInput.Get(), Engine::Str("Ad Start: ", AdManager::InterstitialStart));
+  SetPlaceholder(adFrequencyInput.Get(), Engine::Str("Ad Frequency: ", AdManager::InterstitialFrequency));
+  SetPlaceholder(adRewardedPromptInput.Get(), Engine::Str("Rewarded Prompt: ", AdManager::RewardedAdPromptDelta));
+  const int delay = static_cast<int>(AdManager::InterstitialTimeDelay.count());
   SetPlaceholder(timedAdMinMinutes.Get(), Engine::Str("Minutes: ", (delay / 60) % 60));
   SetPlaceholder(timedAdMinSeconds.Get(), Engine::Str("Seconds: ", delay % 60));
 
@@ -142,18 +140,14 @@ void TestingPanel::ShowWarnings(const std::string& warnings) {
 
 void TestingPanel::OnAdSettings() {
   std::string warnings;
-  int start = Ask(DeveloperHooks::ads.InterstitialStart);
-  int frequency = Ask(DeveloperHooks::ads.InterstitialFrequency);
-  int rewarded = Ask(DeveloperHooks::ads.RewardedAdPromptDelta);
+  int start = AdManager::InterstitialStart;
+  int frequency = AdManager::InterstitialFrequency;
+  int rewarded = AdManager::RewardedAdPromptDelta;
   if (auto n = ReadNumber(adStartInput.Get(), "Ad Start", warnings)) start = *n;
   if (auto n = ReadNumber(adFrequencyInput.Get(), "Ad Frequency", warnings)) frequency = *n;
   if (auto n = ReadNumber(adRewardedPromptInput.Get(), "Rewarded Prompt", warnings)) rewarded = *n;
   ShowWarnings(warnings);
-  if (DeveloperHooks::ads.ForceSetInterstitialFrequency) {
-    DeveloperHooks::ads.ForceSetInterstitialFrequency(start, frequency, rewarded);
-  } else {
-    Engine::Log::Warning("TestingPanel: no advert manager to take the testing values");
-  }
+  AdManager::ForceSetInterstitialFrequency(start, frequency, rewarded);
   Refresh();
 }
 
@@ -204,13 +198,14 @@ void TestingPanel::OnPostGameData() {
   SetUsable(postGameDataBtn.Get(), false);
   Engine::Ref<Engine::Button> button = postGameDataBtn;
   auto answered = [button](bool, const std::string&) { SetUsable(button.Get(), true); };
-  if (!DeveloperHooks::SubmitGameData) {
-    // Without a support manager nobody would ever answer: the button must not stay locked.
+  if (Common::Support::SupportManager::Instance() == nullptr) {
+    // Without a support manager the post is dropped unanswered: the button must not stay locked.
     Engine::Log::Warning("TestingPanel: no support manager to post the game data");
     answered(false, {});
     return;
   }
-  DeveloperHooks::SubmitGameData(Common::Core::API::APIInterface::GetUser().formattedName, data, answered);
+  Common::Support::SupportManager::SubmitGameData(Common::Core::API::APIInterface::GetUser().formattedName, data,
+                                                  answered);
 }
 
 void TestingPanel::OnPaytableTesting() {

@@ -110,10 +110,12 @@ void Build(GameObject& root) {
   Label(pages[1], "AssigneeLabel", "Assignee", -30);
   Label(pages[1], "MilestoneLabel", "Milestone", -90);
   UI::NewText(pages[1], "PriorityLabel", "Priority", UI::At(Anchor::TopLeft, 520, -30, 100, 40), LabelStyle());
-  form->priorityDropdown = Dropdown::Build(pages[1], "Priority", UI::At(Anchor::TopLeft, 620, -30, 170, 44),
-                                           {"Lowest", "Low", "Normal", "High", "Highest"}, 18);
-  form->milestoneDropdown = Dropdown::Build(pages[1], "Milestone", UI::At(Anchor::TopLeft, 230, -90, 560, 44), {"<none>"}, 18);
-  form->assigneeDropdown = Dropdown::Build(pages[1], "Assignee", UI::At(Anchor::TopLeft, 230, -30, 270, 44), {"<unassigned>"}, 18);
+  // Each list hangs over the controls built before its dropdown: the milestone's over the fields, the priority's
+  // and the assignee's (side by side) over the milestone.
+  form->milestoneDropdown = UI::NewDropdown(pages[1], "Milestone", UI::At(Anchor::TopLeft, 230, -90, 560, 44), {"<none>"});
+  form->priorityDropdown = UI::NewDropdown(pages[1], "Priority", UI::At(Anchor::TopLeft, 620, -30, 170, 44),
+                                           {"Lowest", "Low", "Normal", "High", "Highest"});
+  form->assigneeDropdown = UI::NewDropdown(pages[1], "Assignee", UI::At(Anchor::TopLeft, 230, -30, 270, 44), {"<unassigned>"});
 
   // 2: attachments
   Label(pages[2], "LogLabel", "Device log", -40);

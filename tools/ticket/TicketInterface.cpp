@@ -57,10 +57,7 @@ void FillOptions(Engine::Dropdown* dropdown, const char* none, const std::vector
     options.push_back(name(records[i]));
     byOption[static_cast<int>(i) + 1] = records[i];
   }
-  if (dropdown != nullptr) {
-    dropdown->ClearOptions();
-    dropdown->AddOptions(options);
-  }
+  if (dropdown != nullptr) dropdown->SetOptions(std::move(options));
 }
 
 void Wipe(std::string& secret) {

@@ -1,7 +1,7 @@
 #pragma once
 // "KenoClassic_ROOT": the root scene of classic single-card keno (Game::KenoClassic): the 80-number board, the
-// pay column, the draw with its twenty ball slots, the play bar, the forced-draw pick screen and the help panel,
-// with every designer value of the game in the builder.
+// pay column, the draw with its twenty ball slots, the play bar, the forced-draw pick screen, the help panel and
+// the keno in-game frame, with every designer value of the game in the builder.
 //
 // The single-card variants share this layout: BuildVariant lays it out with the variant's own components (each
 // factory adds the variant's subclass where the classic scene adds the core class), its title, game value, pay
@@ -69,7 +69,12 @@ struct Variant {
 
 // The game's value name and the root suffix, as the poker games' roots are named.
 inline constexpr const char* kName = "KenoClassic_ROOT";
+// The classic game with the keno in-game frame (its header buttons, user strip, notice and training panel).
 void Build(Engine::Scene& scene);
+// The same game without the frame: the keno engine alone, as its own tests play it.
+void BuildWithoutFrame(Engine::Scene& scene);
+// The classic game's values (title, help text; the core components).
+const Variant& Classic();
 void BuildVariant(Engine::Scene& scene, const Variant& variant);
 // Extra balls drawn after the twenty (bought or free), on the machine's row of the draw panel, the machine moved
 // left to make room: `count` balls named <name>0.. with a "?" number text, appended to balls and texts.

@@ -19,7 +19,7 @@ TEST(DropdownTest, ClickOpensChoosesAndCloses) {
   int pressedBelow = 0;
   engine.LoadScene("Form", [&](Scene& scene) {
     GameObject* canvas = UI::NewCanvas(scene, "Canvas", 300);
-    Dropdown* choice = Dropdown::Build(canvas, "Choice", UI::At(0, 100, 300, 40), {"None", "Low", "High"});
+    Dropdown* choice = UI::NewDropdown(canvas, "Choice", UI::At(0, 100, 300, 40), {"None", "Low", "High"});
     choice->onValueChanged.AddPersistentListener([&changes](int value) { changes.push_back(value); });
     // A button right under the list: covered while the list is open.
     UI::NewButton(canvas, "Below", "ui_button_gray", "Below", UI::At(0, 40, 300, 40), [&pressedBelow] { ++pressedBelow; });
@@ -28,7 +28,7 @@ TEST(DropdownTest, ClickOpensChoosesAndCloses) {
   EXPECT_EQ(engine.TextOf("Canvas/Choice/Label"), "None");
   ASSERT_TRUE(engine.Click("Canvas/Choice"));
   ASSERT_TRUE(choice->IsExpanded());
-  ASSERT_TRUE(engine.Click("Canvas/Choice/ListCanvas/List/Option 2"));  // drawn over "Below"
+  ASSERT_TRUE(engine.Click("Canvas/Choice/List/Option2"));  // drawn over "Below"
   engine.Step();
   EXPECT_FALSE(choice->IsExpanded());
   EXPECT_EQ(choice->value(), 2);
@@ -37,11 +37,11 @@ TEST(DropdownTest, ClickOpensChoosesAndCloses) {
 
   // The same option again changes nothing; a value past the end is the last option; no options read 0.
   ASSERT_TRUE(engine.Click("Canvas/Choice"));
-  ASSERT_TRUE(engine.Click("Canvas/Choice/ListCanvas/List/Option 2"));
+  ASSERT_TRUE(engine.Click("Canvas/Choice/List/Option2"));
   choice->SetValue(9);
   EXPECT_EQ(choice->value(), 2);
   EXPECT_EQ(changes, (std::vector<int>{2}));
-  choice->ClearOptions();
+  choice->SetOptions({});
   EXPECT_EQ(choice->value(), 0);
   EXPECT_EQ(engine.TextOf("Canvas/Choice/Label"), "");
 }
