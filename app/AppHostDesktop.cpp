@@ -18,6 +18,7 @@
 #include "engine/render/sdl/UIRenderer.h"
 #include "engine/render/sdl/Window.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"
 #include "shell/frame/CaptureScreenshot.h"
@@ -25,6 +26,18 @@
 namespace {
 
 constexpr auto kFrame = std::chrono::microseconds(16667);
+
+// What the renderer has drawn so far, as 8-bit RGBA rows from the top.
+std::optional<Engine::Texture2D> ReadScreen(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+  Engine::Texture2D picture(w, h);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.pixels().data(), w * 4) != 0) {
+    Engine::Log::Warning("ScreenCapture: ", SDL_GetError());
+    return std::nullopt;
+  }
+  return picture;
+}
 
 // The renderer hooked into the frame's render phase for as long as it lives.
 class Presenter {
@@ -35,6 +48,8 @@ class Presenter {
         ui_(renderer, textures_) {
     Engine::FontMetrics::Install(metrics_);
     drawer_ = Engine::UISystem::AddDrawer([this] { ui_.Draw(); });
+    // The ticket client reads the whole drawn screen.
+    Engine::ScreenCapture::Install([renderer] { return ReadScreen(renderer); });
     // The big-hit capture reads the drawn picture back (screen points count from the lower left, SDL's from the top).
     Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = [renderer](int x, int y, int w, int h) {
       Engine::Texture2D picture(w, h);
@@ -48,6 +63,7 @@ class Presenter {
     };
   }
   ~Presenter() {
+    Engine::ScreenCapture::Install({});
     Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = {};
     Engine::UISystem::RemoveDrawer(drawer_);
     Engine::FontMetrics::Install(nullptr);

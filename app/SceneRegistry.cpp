@@ -72,12 +72,15 @@
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
-#include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GlassManager.h"
 #include "shell/ShellPanelHooks.h"
 #include "shell/options/GameUIOptions.h"
+#include "tools/dev/DeveloperRoundServices.h"
+#include "tools/dev/TestingPanelPopup.h"
+#include "tools/paytable/PaytableTestingPopup.h"
+#include "tools/ticket/TicketForm.h"
 
 namespace SceneRegistry {
 
@@ -126,7 +129,13 @@ void BuildStartupScene(Engine::Scene& scene) {
     Common::PlayersClub::Universal::ClubPopups::AddReferences(*loader);
     Common::PlayersClub::Universal::PlayersClubPopup::AddReference(*loader);
     Common::Support::SupportPopups::AddReferences(*loader);
+    loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::Developer,
+                                 Common::Testing::TestingPanelPopup::kAddress});
+    loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::PaytableTesting,
+                                 Common::Testing::PaytableTestingPopup::kAddress});
   }
+  // The ticket form and client, the network poller and the crash log stay for the run (developer accounts only).
+  Unfuddle::TicketForm::AddToStartupScene(scene);
 }
 
 // The start-up and the loader reach the backend client through their hooks.
@@ -200,7 +209,8 @@ void WireCardAtlases() {
 // The round engines reach the shell's frames and game menu through their services, the shell the hub's forms.
 void WireShell() {
   using Common::Mother::Universal::Game::GameUIScene;
-  static Common::Mother::Universal::Game::ShellRoundServices pokerServices;
+  // The shell's answers, with the developers' last-hand record filled.
+  static Common::Testing::DeveloperRoundServices pokerServices;
   GameUIScene::Register();
   GameUIScene::InstallHooks();
   Poker::RoundServices::Install(&pokerServices);
@@ -325,6 +335,18 @@ void RegisterAll() {
   Common::PlayersClub::Universal::PlayersClubPopup::RegisterPreviews();
   Common::Support::SupportPopups::RegisterPrefabs();
   Common::Support::SupportPopups::RegisterPreviews();
+  // The developer tools' pop-ups, and previews of their layouts.
+  Common::Testing::TestingPanelPopup::RegisterPrefab();
+  Common::Testing::PaytableTestingPopup::RegisterPrefab();
+  Engine::SceneManager::Register(Common::Testing::TestingPanelPopup::kPreviewScene, -1,
+                                 Common::Testing::TestingPanelPopup::BuildPreview);
+  Engine::SceneManager::Register(Common::Testing::PaytableTestingPopup::kPreviewScene, -1,
+                                 Common::Testing::PaytableTestingPopup::BuildPreview);
+  Engine::SceneManager::Register(Unfuddle::TicketForm::kPreviewScene, -1, Unfuddle::TicketForm::BuildPreview);
+  Engine::SceneManager::Register(Unfuddle::TicketForm::kProgressPreviewScene, -1,
+                                 Unfuddle::TicketForm::BuildProgressPreview);
+  Engine::SceneManager::Register(Unfuddle::TicketForm::kDetailsPreviewScene, -1,
+                                 Unfuddle::TicketForm::BuildDetailsPreview);
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);

@@ -9,8 +9,13 @@ namespace Engine {
 namespace {
 LogLevel minimumLevel = LogLevel::Info;
 LogCapture* activeCapture = nullptr;
+Event<LogLevel, const std::string&> listeners;
+bool notifying = false;
 
-const bool registered = Statics::Register([] { minimumLevel = LogLevel::Info; });
+const bool registered = Statics::Register([] {
+  minimumLevel = LogLevel::Info;
+  listeners.Clear();
+});
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -30,7 +35,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     echo = activeCapture->echo_;
   }
   if (echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+  if (!notifying && !listeners.Empty()) {
+    struct Guard {
+      Guard() { notifying = true; }
+      ~Guard() { notifying = false; }
+    } guard;
+    listeners.Raise(level, std::string(message));
+  }
 }
+
+Event<LogLevel, const std::string&>& Log::messageReceived() { return listeners; }
 
 std::string Log::Quote(std::string_view text, size_t maxBytes) {
   constexpr char kHex[] = "0123456789abcdef";

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Str.h"
 
 namespace Engine {
@@ -31,6 +32,11 @@ class Log {
   // Entries below the minimum level are dropped before they reach stderr or a capture.
   static void SetMinimumLevel(LogLevel level);
   static LogLevel MinimumLevel();
+
+  // The log-message callback: every entry that passes the level filter, whether or not a capture mutes it, in
+  // writing order. A listener that writes to the log itself is not called again for that entry (no loop). Main
+  // thread only, like the log. A statics reset removes every listener.
+  static Event<LogLevel, const std::string&>& messageReceived();
 
   // Outside text (a link, a name a player typed) as a log line or a terminal may show it: at most maxBytes of it,
   // control characters, backslashes and bytes above 0x7e written as \xNN, and a cut text ending in "... (N bytes)".

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 
@@ -46,7 +47,15 @@ void Dropdown::SetValueWithoutNotify(int value) {
 std::string Dropdown::SelectedText() const { return options_.empty() ? std::string() : options_[value_]; }
 
 void Dropdown::Show() {
-  if (GameObject* panel = list.Get()) panel->SetActive(true);
+  GameObject* panel = list.Get();
+  if (panel == nullptr) return;
+  // A list with a sorting canvas of its own opens just over the canvas the drop-down is drawn in.
+  if (Canvas* own = panel->GetComponent<Canvas>(); own != nullptr && own->overrideSorting) {
+    const Canvas* drawnIn = gameObject()->GetComponentInParent<Canvas>();
+    const Canvas* root = drawnIn != nullptr ? drawnIn->rootCanvas() : nullptr;
+    own->sortingOrder = (root != nullptr ? root->sortingOrder : 0) + kListSortingOffset;
+  }
+  panel->SetActive(true);
 }
 
 void Dropdown::Hide() {

@@ -2,7 +2,8 @@
 // Dropdown: a choice of one text among its options. A click opens the list below it (one button per option);
 // choosing an option closes the list, shows the option in the caption and raises onValueChanged with its index
 // when it changed. A non-interactable drop-down neither opens nor changes. The list is a child object that
-// SetOptions fills; NewDropdown (UIBuild.h) lays the caption and the list out.
+// SetOptions fills; NewDropdown (UIBuild.h) lays the caption and the list out and gives the list a sorting canvas,
+// which Show places just over the drop-down's root canvas, so the open list covers the controls below it.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace Engine {
 
 class Dropdown : public Selectable, public IPointerClickHandler {
  public:
+  // How far over the drop-down's root canvas an open list with a sorting canvas of its own sorts.
+  static constexpr int kListSortingOffset = 50;
+
   Ref<Text> captionText;
   Ref<GameObject> list;  // hidden until the drop-down opens; its option buttons are "Option0", "Option1", ...
   float optionHeight = 44;

@@ -264,6 +264,10 @@ Dropdown* NewDropdown(GameObject* parent, std::string name, const Place& place, 
   Image* list = NewImage(go, "List", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 0), Color::FromBytes(230, 232, 236));
   RectTransform& rect = RectTransform::On(*list->gameObject());
   rect.pivot = {0.5f, 1};
+  // A canvas of its own, so that the open list draws (and is hit) over the controls that follow the drop-down.
+  auto* listCanvas = list->gameObject()->AddComponent<Canvas>();
+  listCanvas->overrideSorting = true;
+  list->gameObject()->AddComponent<GraphicRaycaster>();
   dropdown->list = list->gameObject();
   dropdown->SetOptions(std::move(options));
   list->gameObject()->SetActive(false);

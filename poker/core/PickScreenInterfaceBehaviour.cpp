@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/startup/App.h"
+#include "foundation/startup/GaffChecker.h"
 #include "poker/core/BusWiring.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/core/GameStateManagerBehaviour.h"
@@ -125,7 +126,12 @@ void PickScreenInterfaceBehaviour::Click(int index) {
 
 void PickScreenInterfaceBehaviour::PreDealCard(const DealCardRequest& request) {
   DealCardRequest relayed = request;
-  if (bCardsPicked && request.Card >= 0 && request.Card < static_cast<int>(SpecificCards.size()) &&
+  // Forced cards are a developer's test tool: a round the shell tracks in the full app counts as the player's
+  // own (it is posted), so none of them reach it, whatever was picked before the play mode changed.
+  RoundServices& services = RoundServices::Get();
+  const bool playersOwn =
+      services.HasGameUIController() && services.IsTrackingPlay() && !Common::Core::GaffChecker::CanGaff();
+  if (bCardsPicked && !playersOwn && request.Card >= 0 && request.Card < static_cast<int>(SpecificCards.size()) &&
       request.Card < iNumCardsPicked) {
     relayed.SetSpecificCard(SpecificCards[static_cast<size_t>(request.Card)]);
   }
