@@ -7,12 +7,14 @@
 struct AppOptions {
   bool help = false;
   std::optional<int> frames;      // run this many frames, then quit
+  std::optional<int> seed;        // seeds the shared random generator, so a screenshot run plays the same draws
   std::string scene;              // open this scene instead of the start-up scene
   std::string screenshot;         // render offscreen to this PNG and quit
   std::string dataDir;            // the app's data folder (default: XDG data home)
   std::string backendUrl;         // the backend's website root (else backend.json in the data folder; none: offline)
   std::string link;               // the deep link the app is launched with
   std::vector<std::string> clicks;  // objects to press by path, in order, one a second (screenshots of play)
+  std::string gallery;            // the picture file the gallery stand-in hands to the photo panel
   std::vector<std::string> errors;
 
   static AppOptions Parse(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
-#include "app/InGameFrameWiring.h"
 
+#include "app/HubPanelWiring.h"
+#include "app/InGameFrameWiring.h"
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
@@ -58,8 +59,11 @@
 #include "keno/games/drennow/DrennowKenoScene.h"
 #include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
+#include "keno/games/isamire/IsamireKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
+#include "keno/games/wubblet/WubbletKenoScene.h"
+#include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -72,6 +76,7 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GlassManager.h"
+#include "shell/ShellPanelHooks.h"
 #include "shell/options/GameUIOptions.h"
 
 namespace SceneRegistry {
@@ -165,6 +170,7 @@ void WireKeno() {
       const Keno::KenoGameStateManager* machine = Keno::KenoGameStateManager::Instance();
       listener({.machineExists = machine != nullptr,
                 .isPick = state == Keno::GameState::Pick,
+                .isDraw = state == Keno::GameState::Draw,
                 .playingAdditionalRounds = machine && machine->IsPlayingAdditionalRounds(),
                 .playingBonusRound = machine && machine->IsPlayingBonusRound()});
     });
@@ -200,6 +206,7 @@ void WireShell() {
   Poker::RoundServices::Install(&pokerServices);
   // After the newer frame's hooks: the older frame's scene, hooks and the keno round's services.
   WireInGameFrame();
+  Common::Core::AppUI::ShellPanelHooks::Install();
   // The chooser's glass comes from the hub's catalogue; a keno scene's game from its state manager.
   Common::Core::UI::GlassManager::LoadGlass = &Common::Mother::Redesign::App::LoadGlass;
   Common::Core::UI::GlassManager::KenoSceneGame = [] {
@@ -328,6 +335,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Drennow::DrennowKenoScene::kName, -1, Keno::Drennow::DrennowKenoScene::Build);
   Engine::SceneManager::Register(Keno::Drennow::BrevvetKenoScene::kName, -1, Keno::Drennow::BrevvetKenoScene::Build);
   Engine::SceneManager::Register(Keno::Drennow::StolvaneKenoScene::kName, -1, Keno::Drennow::StolvaneKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
+  Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
   Games::Poker::Morvane::RegisterScenes();
@@ -340,6 +350,7 @@ void RegisterAll() {
   WireShell();
   WireCommunity();
   Common::Mother::HubScene::InstallHooks();
+  WireHubPanels();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
   Keno::KenoAppHooks::Install();

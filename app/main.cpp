@@ -13,12 +13,14 @@
 #include "backend/BackendConfig.h"
 #include "community/ads/AdsConfig.h"
 #include "tools/support/SupportConfig.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ImagePicker.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) std::fprintf(stderr, "quendral: %s\n", p.c_str());
     return 2;
   }
+  if (options.seed) Engine::Random::InitState(*options.seed);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
   Common::Core::Advertising::AdsConfig::Load();
   Common::Support::SupportConfig::Load();
   if (!options.link.empty()) Engine::DeepLinks::SetLaunchAddress(options.link);
+  if (!options.gallery.empty()) Engine::ImagePicker::SetChosenFile(std::filesystem::path(options.gallery));
   // Only the desktop app hands addresses to the system's browser; tests record them.
   Engine::UrlOpener::SetSystemOpenEnabled(true);
   SceneRegistry::RegisterAll();

@@ -68,6 +68,8 @@ class CommunityHooks {
     std::function<std::optional<bool>()> IsOffline;
     // GameUIController::ActiveGame, as a catalogue number (Game::Null without an in-game frame).
     std::function<int()> ActiveGame;
+    // GlassManager::GetGameSprite: the game's picture (a sprite name), delivered when it is ready.
+    std::function<void(int game, std::function<void(std::string sprite)> done)> GetGameSprite;
   };
 
   struct Hub {

@@ -30,6 +30,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/App.h"
 #include "hub/HubCatalogue.h"
+#include "hub/HubCommunityLayout.h"
 #include "engine/io/Addressables.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
@@ -43,6 +44,7 @@
 #include "hub/app/MotherGameSearch.h"
 #include "hub/app/SearchBar.h"
 #include "backend/FirebaseListener.h"
+#include "hub/panels/PanelPreviews.h"
 #include "hub/panels/ProfilePhotoPicker.h"
 #include "hub/panels/SettingsController.h"
 #include "hub/panels/SideBarInterface.h"
@@ -355,9 +357,10 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
 void BuildClubPanel(GameObject* canvas, Rewrite::MobileMother& tabs) {
   GameObject* club = NewImage(canvas, "PlayersClubPanel", "ui_white", Fill(0, 0, 0, kHeaderHeight), kBackground)->gameObject();
   club->AddComponent<Engine::CanvasGroup>();
-  GameObject* card = NewImage(club, "Card", "ui_panel", At(0, 0, 900, 420))->gameObject();
-  Label(card, "Heading", "<b>PLAYERS CLUB</b>", At(Anchor::Top, 0, -36, 800, 56), 40, kGold);
-  Label(card, "Pitch", "Earn points with every hand you play and redeem them for rewards.", At(0, 10, 760, 80), 24);
+  GameObject* card = NewImage(club, "Card", "ui_panel", At(Anchor::TopLeft, 20, -20, 780, 330))->gameObject();
+  Label(card, "Heading", "<b>PLAYERS CLUB</b>", At(Anchor::Top, 0, -30, 700, 56), 40, kGold);
+  Label(card, "Pitch", "Earn points with every hand you play and redeem them for rewards.", At(0, 20, 700, 80), 24);
+  Common::Mother::BuildCommunityArea(club);
   tabs.playersClubPanel = club;
 }
 
@@ -402,6 +405,7 @@ void HubScene::Register() {
   Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
   // The sales edition's hub, by name only: this build is the poker app, so the loader never takes it.
   Common::Orvix::OrvixHubScene::Register();
+  PanelPreviews::Register();
 }
 
 void HubScene::Build(Engine::Scene& scene) {

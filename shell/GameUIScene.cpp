@@ -30,10 +30,10 @@ using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 
-using Common::Core::UI::ShellLook::kCream;
-using Common::Core::UI::ShellLook::kGold;
-using Common::Core::UI::ShellLook::kStrip;
-using Common::Core::UI::ShellLook::Style;
+using ShellLook::kCream;
+using ShellLook::kGold;
+using ShellLook::kStrip;
+using ShellLook::Style;
 
 // The header: the player's name and day's score, swapped for the finish-hand notice after a refused change. It
 // stands in the table's left column between the pays panel and the options, so the table's top bar keeps its

@@ -26,10 +26,10 @@ using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 
-using Common::Core::UI::ShellLook::kCream;
-using Common::Core::UI::ShellLook::kGold;
-using Common::Core::UI::ShellLook::kStrip;
-using Common::Core::UI::ShellLook::Style;
+using Common::Mother::Universal::Game::ShellLook::kCream;
+using Common::Mother::Universal::Game::ShellLook::kGold;
+using Common::Mother::Universal::Game::ShellLook::kStrip;
+using Common::Mother::Universal::Game::ShellLook::Style;
 
 // A header button: its first text is the small "Exit " prefix over the name, so the frame can mark an open mode.
 Engine::Button* HeaderButton(GameObject* parent, const char* name, const char* sprite, const char* label, float x,

@@ -105,7 +105,10 @@ void ProfilePhotoPicker::Close() {
 
 void ProfilePhotoPicker::ShowButtons(bool capture, bool select, bool confirm, bool cancel) {
   auto set = [](const Engine::Ref<Common::Theme::ThemeButton>& button, bool on) {
-    if (button) button->SetInteractable(on);
+    if (!button) return;
+    button->SetInteractable(on);
+    // The themed button only stops the clicks; the button's own state greys it out as well.
+    if (Engine::Button* own = button->GetButton()) own->interactable = on;
   };
   set(CaptureButton, capture);
   set(SelectButton, select);
@@ -429,7 +432,11 @@ Engine::Prefab ProfilePhotoPicker::Prefab() {
             picker->photoImage = photo;
             picker->photoGroup = photo->gameObject()->AddComponent<Engine::CanvasGroup>();
 
-            Engine::Image* frame = NewImage(bounds, "Gizmo", "ui_panel", At(0, 0, 240, 240), {1, 1, 1, 0.9f});
+            // A faint face that takes the finger, and a gold border: the photo shows through the frame.
+            Engine::Image* frame = NewImage(bounds, "Gizmo", "ui_white", At(0, 0, 240, 240), {1, 1, 1, 0.08f});
+            for (const Place& edge : {At(Anchor::StretchTop, 0, 0, 0, 4), At(Anchor::StretchBottom, 0, 0, 0, 4),
+                                      At(Anchor::StretchLeft, 0, 0, 4, 0), At(Anchor::StretchRight, 0, 0, 4, 0)})
+              NewImage(frame->gameObject(), "Edge", "ui_white", edge, kGold)->raycastTarget = false;
             picker->gizmoGroup = frame->gameObject()->AddComponent<Engine::CanvasGroup>();
             auto* gizmo = frame->gameObject()->AddComponent<GizmoController>();
             gizmo->rectBounds = &Engine::RectTransform::On(*bounds);
@@ -456,8 +463,9 @@ Engine::Prefab ProfilePhotoPicker::Prefab() {
             picker->CancelButton = themed("CancelBtn", "CANCEL", -210, "ui_button_gray");
             Engine::GameObject* rotate = NewRect(panel, "Rotate", At(Anchor::Right, -20, 0, 200, 62))->gameObject();
             picker->rotateGroup = rotate->AddComponent<Engine::CanvasGroup>();
-            picker->rotateLButton = Entry(rotate, "RotateLBtn", "TURN L", At(Anchor::Left, 0, 0, 96, 62), "ui_button_teal");
-            picker->rotateRButton = Entry(rotate, "RotateRBtn", "TURN R", At(Anchor::Right, 0, 0, 96, 62), "ui_button_teal");
+            const TextStyle turn{.size = 34, .style = Engine::FontStyle::Bold};
+            picker->rotateLButton = NewButton(rotate, "RotateLBtn", "ui_button_teal", "\u21BA", At(Anchor::Left, 0, 0, 96, 62), {}, turn);
+            picker->rotateRButton = NewButton(rotate, "RotateRBtn", "ui_button_teal", "\u21BB", At(Anchor::Right, 0, 0, 96, 62), {}, turn);
           }};
 }
 

@@ -74,6 +74,9 @@ float SideBarInterface::VisibleXPosition() const {
 
 void SideBarInterface::Awake() {
   if (Instance() && Instance() != this) {
+    // Switched off first, so the copy's own panels (its settings panel) never wake and take the first one's
+    // place as the instance.
+    gameObject()->SetActive(false);
     Engine::Destroy(gameObject());
     return;
   }

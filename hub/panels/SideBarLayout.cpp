@@ -27,7 +27,8 @@ using Common::Core::AppUI::Sidebar::SideBarInterface;
 constexpr float kRowWidth = 372;
 constexpr float kRowHeight = 58;
 
-// A list made of rows, each row the parent object of its one button (the phone's side bar shows rows).
+// A list of entries. The side bar shows and hides the entry buttons themselves, so each button is an item of the
+// list and a hidden one leaves no gap (the phone's side bar, which shows rows, would wrap each in a row).
 GameObject* NewList(GameObject* parent, std::string name, const Place& place) {
   GameObject* list = NewRect(parent, std::move(name), place)->gameObject();
   auto* rows = list->AddComponent<Engine::VerticalLayoutGroup>();
@@ -38,8 +39,7 @@ GameObject* NewList(GameObject* parent, std::string name, const Place& place) {
 }
 
 Engine::Button* Row(GameObject* list, std::string name, std::string label, std::string_view sprite = "ui_button_blue") {
-  GameObject* row = NewRect(list, name + "Row", At(0, 0, kRowWidth, kRowHeight))->gameObject();
-  return Entry(row, std::move(name), std::move(label), Fill(), sprite);
+  return Entry(list, std::move(name), std::move(label), At(0, 0, kRowWidth, kRowHeight), sprite);
 }
 
 void BuildSettings(GameObject* canvas) {

@@ -77,9 +77,12 @@ void ThemeInterface::SetColor(Color32 colour) {
   for (const Engine::Ref<Engine::Button>& button : {applyButton, discardButton})
     if (button)
       if (auto* image = button->GetComponent<Engine::Image>()) image->color = tint;
-  if (valueRSlider) valueRSlider->SetValue(colour.r);
-  if (valueGSlider) valueGSlider->SetValue(colour.g);
-  if (valueBSlider) valueBSlider->SetValue(colour.b);
+  auto set = [this](const Engine::Ref<Engine::Slider>& slider, uint8_t value) {
+    if (slider && slider.Get() != moving_) slider->SetValue(value);
+  };
+  set(valueRSlider, colour.r);
+  set(valueGSlider, colour.g);
+  set(valueBSlider, colour.b);
 }
 
 void ThemeInterface::OnColorClicked(int index) {
@@ -96,16 +99,20 @@ void ThemeInterface::OnColorClicked(int index) {
   }
 }
 
-void ThemeInterface::OnValueChanged(float value, uint8_t Color32::*channel, const Engine::Ref<Engine::Text>& label) {
+void ThemeInterface::OnValueChanged(float value, uint8_t Color32::*channel, const Engine::Ref<Engine::Text>& label,
+                                    const Engine::Ref<Engine::Slider>& slider) {
   if (label) label->text = Engine::Invariant::Fixed(value, 0);
   configuredColor.*channel = static_cast<uint8_t>(std::clamp(static_cast<int>(value), 0, 255));
+  const Engine::Slider* outer = moving_;
+  moving_ = slider.Get();
   SetColor(configuredColor);
+  moving_ = outer;
   HideHighlight();
 }
 
-void ThemeInterface::OnValueRChanged(float value) { OnValueChanged(value, &Color32::r, valueRText); }
-void ThemeInterface::OnValueGChanged(float value) { OnValueChanged(value, &Color32::g, valueGText); }
-void ThemeInterface::OnValueBChanged(float value) { OnValueChanged(value, &Color32::b, valueBText); }
+void ThemeInterface::OnValueRChanged(float value) { OnValueChanged(value, &Color32::r, valueRText, valueRSlider); }
+void ThemeInterface::OnValueGChanged(float value) { OnValueChanged(value, &Color32::g, valueGText, valueGSlider); }
+void ThemeInterface::OnValueBChanged(float value) { OnValueChanged(value, &Color32::b, valueBText, valueBSlider); }
 
 void ThemeInterface::ShowHighlight(float x, float y) {
   if (!highlightTransform) return;
@@ -164,18 +171,27 @@ Engine::Prefab ThemeInterface::Prefab() {
                                                            At(x, 0, 68, 68)));
               chooser->availableColors.push_back(kSwatches[i]);
             }
+            // The colour being edited before any theme is loaded: the app's own red, on the sliders and buttons too.
+            chooser->configuredColor = {255, 0, 0, 255};
             auto addChannel = [&](const char* name, float y, Engine::Ref<Engine::Slider>& slider,
-                                  Engine::Ref<Engine::Text>& label, Engine::Color colour) {
+                                  Engine::Ref<Engine::Text>& label, Engine::Color colour, uint8_t value) {
               NewText(panel, std::string(name) + "Name", name, At(-300, y, 60, 40), {.size = 24, .color = colour,
                                                                                      .style = Engine::FontStyle::Bold});
-              slider = NewSlider(panel, std::string(name) + "Slider", At(0, y, 480, 36), 0, 255, 0);
-              label = NewText(panel, std::string(name) + "Value", "0", At(300, y, 80, 40), {.size = 24});
+              slider = NewSlider(panel, std::string(name) + "Slider", At(0, y, 480, 36), 0, 255, value);
+              label = NewText(panel, std::string(name) + "Value", std::to_string(value), At(300, y, 80, 40), {.size = 24});
             };
-            addChannel("R", 30, chooser->valueRSlider, chooser->valueRText, Engine::Color::FromBytes(255, 110, 110));
-            addChannel("G", -30, chooser->valueGSlider, chooser->valueGText, Engine::Color::FromBytes(110, 230, 130));
-            addChannel("B", -90, chooser->valueBSlider, chooser->valueBText, Engine::Color::FromBytes(120, 160, 255));
-            chooser->applyButton = Entry(panel, "ApplyBtn", "APPLY", At(Anchor::Bottom, -130, 36, 220, 64), "ui_white");
-            chooser->discardButton = Entry(panel, "DiscardBtn", "DISCARD", At(Anchor::Bottom, 130, 36, 220, 64), "ui_white");
+            const ThemeInterface::Color32 start = chooser->configuredColor;
+            addChannel("R", 30, chooser->valueRSlider, chooser->valueRText, Engine::Color::FromBytes(255, 110, 110), start.r);
+            addChannel("G", -30, chooser->valueGSlider, chooser->valueGText, Engine::Color::FromBytes(110, 230, 130), start.g);
+            addChannel("B", -90, chooser->valueBSlider, chooser->valueBText, Engine::Color::FromBytes(120, 160, 255), start.b);
+            // Tinted with the colour being edited, so the labels carry a shadow to read on any of them.
+            const Engine::UI::TextStyle onColour{.size = 24, .style = Engine::FontStyle::Bold, .shadow = true};
+            chooser->applyButton = NewButton(panel, "ApplyBtn", "ui_round", "APPLY", At(Anchor::Bottom, -130, 36, 220, 64),
+                                             {}, onColour);
+            chooser->discardButton = NewButton(panel, "DiscardBtn", "ui_round", "DISCARD",
+                                               At(Anchor::Bottom, 130, 36, 220, 64), {}, onColour);
+            for (Engine::Button* button : {chooser->applyButton.Get(), chooser->discardButton.Get()})
+              button->GetComponent<Engine::Image>()->color = start.ToColor();
           }};
 }
 

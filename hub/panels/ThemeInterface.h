@@ -76,8 +76,13 @@ class ThemeInterface : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  void OnValueChanged(float value, uint8_t Color32::*channel, const Engine::Ref<Engine::Text>& label);
+  void OnValueChanged(float value, uint8_t Color32::*channel, const Engine::Ref<Engine::Text>& label,
+                      const Engine::Ref<Engine::Slider>& slider);
   void Close();
+
+  // The slider whose change is being handled: the colour is not written back into it, so it stays where the
+  // player put it (127.9 stays 127.9 and its label 128, while the colour takes 127).
+  const Engine::Slider* moving_ = nullptr;
 };
 
 }  // namespace Common::Core::AppUI

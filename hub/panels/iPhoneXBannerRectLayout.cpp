@@ -1,5 +1,6 @@
 #include "hub/panels/iPhoneXBannerRectLayout.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Common::Mobile::iphoneX {

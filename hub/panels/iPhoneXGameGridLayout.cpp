@@ -1,5 +1,6 @@
 #include "hub/panels/iPhoneXGameGridLayout.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 
 namespace Common::Mobile::iphoneX {

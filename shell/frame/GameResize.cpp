@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
+#include "shell/frame/BoundedSteps.h"
 #include "shell/frame/GameUIController.h"
 
 namespace Common::Mother::Universal::Game {
@@ -17,23 +18,12 @@ const bool registered = Engine::Statics::Register([] { GameResize::MeasureGameRe
 
 Engine::Rect Measure() { return GameResize::MeasureGameRect ? GameResize::MeasureGameRect() : Engine::Rect{}; }
 
-bool Same(const Engine::Rect& a, const Engine::Rect& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 float CentreX(const Engine::Rect& r) { return r.xMin() + r.width * 0.5f; }
 float CentreY(const Engine::Rect& r) { return r.yMin() + r.height * 0.5f; }
 
-// Repeats change while keepGoing holds of the measured rectangle, within the bounds of the header.
 template <class Change, class KeepGoing>
 void Repeat(Change change, KeepGoing keepGoing) {
-  Engine::Rect rect = Measure();
-  for (int step = 0; step < GameResize::kMaxSteps && keepGoing(rect); ++step) {
-    if (!change()) return;
-    const Engine::Rect next = Measure();
-    if (Same(next, rect)) return;
-    rect = next;
-  }
+  BoundedSteps::Repeat(&Measure, change, keepGoing);
 }
 
 struct Sizer {
@@ -45,12 +35,7 @@ struct Sizer {
     scaler->SetPosition({p.x + dx, p.y + dy, p.z});
     return true;
   }
-  bool Zoom(float by) const {
-    if (camera == nullptr) return false;
-    if (camera->orthographicSize + by < GameResize::kMinOrthographicSize) return false;
-    camera->orthographicSize += by;
-    return true;
-  }
+  bool Zoom(float by) const { return BoundedSteps::Zoom(camera, by); }
 
   void CentreHorizontally() const {
     const float half = static_cast<float>(Engine::Screen::width() / 2);

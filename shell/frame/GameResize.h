@@ -23,8 +23,8 @@ class GameResize {
  public:
   enum class ResizeTypeX : int { Center = 0, RightAlign = 1 };
 
-  static constexpr int kMaxSteps = 4096;
-  static constexpr float kMinOrthographicSize = 1.0f;
+  static constexpr int kMaxSteps = 4096;  // BoundedSteps::kMaxSteps
+  static constexpr float kMinOrthographicSize = 1.0f;  // BoundedSteps::kMinOrthographicSize
 
   // The capture area's screen rectangle; empty (the default) when the scene has none.
   static std::function<Engine::Rect()> MeasureGameRect;

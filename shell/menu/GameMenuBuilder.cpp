@@ -25,6 +25,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
+namespace ShellLook = Common::Mother::Universal::Game::ShellLook;
 using ShellLook::kCream;
 using ShellLook::kGold;
 using ShellLook::kSheet;
@@ -36,7 +37,7 @@ constexpr const char* kVariantChosen = "ui_button_green";
 constexpr const char* kVariantOther = "ui_button_blue";
 
 Engine::UI::TextStyle Style(int size, Color color = ShellLook::kCream) {
-  return ShellLook::Label(size, color, Engine::TextAnchor::MiddleCenter, /*shadow=*/true);
+  return ShellLook::Style(size, color, Engine::TextAnchor::MiddleCenter, /*shadow=*/true);
 }
 
 Poker::CoreButtonState* StateButton(GameObject* parent, const std::string& name, const std::string& label,

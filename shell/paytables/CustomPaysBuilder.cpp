@@ -18,13 +18,14 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
+namespace ShellLook = Common::Mother::Universal::Game::ShellLook;
 using ShellLook::kCream;
 using ShellLook::kGold;
 using ShellLook::kSheet;
 
 
 Engine::UI::TextStyle Style(int size, Color color = ShellLook::kCream) {
-  return ShellLook::Label(size, color, Engine::TextAnchor::MiddleCenter, /*shadow=*/true);
+  return ShellLook::Style(size, color, Engine::TextAnchor::MiddleCenter, /*shadow=*/true);
 }
 
 void BuildPaytableButton(GameObject& root) {

@@ -90,7 +90,9 @@ int CustomPaysInterface::HandCount() {
 }
 
 Game CustomPaysInterface::GameOfShell() {
-  if (CurrentGame) return CurrentGame();
+  // The older frame's game when it frames one; the game menu's otherwise.
+  if (CurrentGame)
+    if (const Game game = CurrentGame(); game != Game::Null) return game;
   const GameMenu* menu = GameMenu::GetInstance();
   return menu != nullptr ? menu->gameType : Game::Null;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Prefs.h"
 #include "engine/ui/Text.h"
 #include "keno/games/drennow/BrevvetKenoScene.h"
 #include "keno/games/drennow/DrennowKeno.h"
@@ -103,6 +104,36 @@ TEST(DrennowKenoTest, PicksTakeTheGroupsInTurnAndAnUnpickedSpotFreesItsGroup) {
   table.Mark({30});
   EXPECT_EQ(table.GroupOf(30), 0);
   EXPECT_TRUE(table.engine.IsDrawn(Engine::Str(Cell(30), "/Badge")));
+}
+
+TEST(DrennowKenoTest, RestoredSpotsTakeTheGroupsInBoardOrder) {
+  std::string stored = "{";
+  for (int i = 0; i < 80; ++i) {
+    const bool marked = i == 3 || i == 9 || i == 20 || i == 44 || i == 60 || i == 79;
+    stored += Engine::Str(i ? "," : "", "\"", i, "\":", marked ? "true" : "false");
+  }
+  stored += "}";
+  Table table(DrennowKenoScene::kName, DrennowKenoScene::Build, [&] { Engine::Prefs::SetString("DrennowKeno_Board", stored); });
+  auto group = [&](int number) {
+    return static_cast<const DrennowKenoBoardValue*>(table.board().values[static_cast<size_t>(number - 1)].Get())->drennowIndex;
+  };
+  EXPECT_EQ((std::vector<int>{group(4), group(10), group(21), group(45), group(61), group(80)}),
+            (std::vector<int>{0, 0, 1, 1, 2, 2}));
+  EXPECT_TRUE(DrennowKenoBoard::GetInstance()->remainingValues.empty());
+}
+
+TEST(DrennowKenoTest, BelowTheMaximumBetThePromptsBannerInvitesToPlayEveryWay) {
+  WaysTable table;
+  const std::string banner = "Canvas/Board/Banner";
+  table.engine.Click(kBetOne);
+  table.engine.Click(kBetOne);
+  EXPECT_TRUE(table.engine.Find(banner)->activeSelf());
+  EXPECT_EQ(table.engine.TextOf(banner + "/Label"), "BET 7 TO PLAY ALL 7 WAYS");
+  EXPECT_EQ(table.engine.SpriteOf(banner), "ui_pill");
+  table.engine.Click(kBetMax);
+  EXPECT_FALSE(table.engine.Find(banner)->activeSelf());  // every way is played
+  // The see-pays page shows a way's pays, at one credit, whatever the bet.
+  EXPECT_EQ(table.engine.TextOf("Canvas/GameInfo/Container/Panel/SeePaysPage/Pay6_6"), "1,700");
 }
 
 TEST(DrennowKenoTest, QuickPickMarksExactlyTheMinimumWithTwoSpotsInEachGroup) {

@@ -21,6 +21,7 @@
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
+#include "shell/paytables/CustomPaysInterface.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -313,6 +314,36 @@ TEST_F(InGameFrameAccountTest, ASalesStaffAccountPlaysADemonstrationInTrainingUn
   frame.UpdateLoginLevel(true);
   EXPECT_FALSE(shell.engine.IsDrawn("InGameUI/Frame/SalesDemo"));
   EXPECT_NE(shell.engine.Find("InGameUI/Frame/Header/Logo"), nullptr);  // and back
+}
+
+}  // namespace
+
+namespace {
+
+class InGameFramePanelsTest : public ::testing::Test {
+ protected:
+  ShellTesting::ShellWorld shell;
+};
+
+TEST_F(InGameFramePanelsTest, ThePaytablesButtonOpensTheChooserAndClosesItAgain) {
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  shell.ReplySession(5000, 0, 0);
+  ASSERT_TRUE(shell.OpenWithOlderFrame());
+  shell.engine.Step(2);
+  const auto* chooser = Common::Core::UI::CustomPaysInterface::Instance();
+  ASSERT_NE(chooser, nullptr);
+  InGameUIManager& frame = *InGameUIManager::GetInstance();
+  constexpr const char* kPaytables = "InGameUI/Frame/Header/Member/Paytables";
+
+  ASSERT_TRUE(shell.engine.Click(kPaytables));
+  EXPECT_EQ(frame.GetCurrentMenuMode(), InGameUIManager::MenuMode::Paytables);
+  EXPECT_TRUE(chooser->panel->activeSelf());
+  EXPECT_EQ(shell.engine.TextOf(std::string(kPaytables) + "/Prefix"), InGameUIManager::kExitLabel);
+  frame.ClosePaytablesMode();  // what the chooser does after a choice
+  EXPECT_EQ(frame.GetCurrentMenuMode(), InGameUIManager::MenuMode::Closed);
+  EXPECT_FALSE(chooser->panel->activeSelf());
+  EXPECT_EQ(shell.engine.TextOf(std::string(kPaytables) + "/Prefix"), "");
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ void BuildWays(Scene& scene, const WaysTitle& title) {
     board->valueSprites.assign(kGroups, "ui_circle");
     board->valueColors.assign(kGroupColors.begin(), kGroupColors.end());
     Ways(title, canvas);
+    // Every way plays one credit whatever the bet: the see-pays page stays at one credit.
+    canvas.Find("GameInfo")->GetComponent<Classic::KenoGameInfo>()->canChangeBet = false;
   };
   Classic::KenoClassicScene::BuildVariant(scene, v);
 }

@@ -50,7 +50,7 @@ void Extras(GameObject& canvas, GameObject& rules) {
   Label(ad->gameObject(), "Label", "CATCH SOME: BUY 3 MORE BALLS", UI::Fill(), 16, kInk);
   playBar->fazzerinBanner = ad->gameObject();
 
-  Image* win = UI::NewImage(drawPanel, "WinBanner", "ui_panel", UI::At(0, -20, 300, 190), kPanel);
+  Image* win = UI::NewImage(drawPanel, "WinBanner", "ui_round", UI::At(0, -20, 300, 190), kPanel);
   win->raycastTarget = false;
   Label(win->gameObject(), "Title", "BONUS COMPLETE", UI::At(Anchor::Top, 0, -10, 280, 30), 22, kGold);
   const char* captions[] = {"FIRST WIN", "BONUS WIN", "TOTAL WIN"};
@@ -64,10 +64,12 @@ void Extras(GameObject& canvas, GameObject& rules) {
   }
   playBar->fazzerinWinBanner = win->gameObject();
 
-  Image* offer = UI::NewImage(canvas.Find("Board"), "Offer", "ui_panel", UI::At(0, 0, 480, 260), kPanel);
+  // Opaque, so the board under the offer does not show through; the panel picture frames it.
+  Image* offer = UI::NewImage(canvas.Find("Board"), "Offer", "ui_round", UI::At(0, 0, 480, 260), kPanel);
+  UI::NewImage(offer->gameObject(), "Frame", "ui_panel", UI::Fill())->raycastTarget = false;
   Label(offer->gameObject(), "Title", "BUY 3 MORE BALLS?", UI::At(Anchor::Top, 0, -16, 440, 40), 32, kGold);
-  Label(offer->gameObject(), "Note", "They cost your bet again; the game pays once, at your bet.",
-        UI::At(Anchor::Top, 0, -62, 440, 28), 16, kCream);
+  Label(offer->gameObject(), "Note", "They cost your bet again; the game pays once.", UI::At(Anchor::Top, 0, -62, 460, 28), 15,
+        kCream);
   playBar->fazzerinStartButton = UI::NewButton(offer->gameObject(), "Buy", "ui_button_green", "BUY 3 BALLS",
                                                UI::At(Anchor::Bottom, -110, 22, 190, 70), {}, {.size = 22, .style = FontStyle::Bold, .shadow = true});
   playBar->startNewGameButton = UI::NewButton(offer->gameObject(), "NewGame", "ui_button_red", "NEW GAME",

@@ -33,6 +33,7 @@
 #include "poker/games/draw/DrawTrainerPanel.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/help/HelpScreenBuilder.h"
 #include "shell/menu/GameMenuBuilder.h"
 #include "shell/standalone/StandaloneGameCreator.h"
 
@@ -367,6 +368,25 @@ void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInte
                                             Style(36, design.accent));
 }
 
+// The paged help of a draw table: how a round goes, how the hands are paid, the trainer's light.
+Common::Core::UI::HelpDesign HelpPages(const DrawTableDesign& design) {
+  Common::Core::UI::HelpDesign help;
+  help.accent = design.accent;
+  help.pages = {
+      {"HOW TO PLAY",
+       "Choose the hands with HANDS and the coins per hand with BET PER HAND, or press BET MAX to bet the most and "
+       "deal at once.\n\nPress DEAL: the bottom hand is dealt and copied into every other hand. Touch the cards you "
+       "want to keep, then press DRAW: every hand draws its own cards to the held ones."},
+      {"HOW HANDS PAY",
+       "Each hand is paid on its own by the pays panel for the coins it bet; the lit column is your bet.\n\nA royal "
+       "flush pays its maximum-bet bonus only with five coins on the hand. Wins count up on the credit meter."},
+      {"THE TRAINER",
+       "In training play the light beside the cards rates your hold: green is the best hold, yellow close, red a "
+       "costly one. A red hold is refused once so you can think again.", true}};
+  help.inGameText = "Finish your hand: hold the cards you want to keep and press DRAW. The full help opens between hands.";
+  return help;
+}
+
 }  // namespace
 
 void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
@@ -398,6 +418,7 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   if (chooser.tabs.empty() && !design.paytables.empty())
     chooser.tabs.push_back({{{design.hands, PokerFamilies::GetGameType(design.paytables.front())}}});
   GameObject* menu = Common::Core::UI::BuildGameMenu(scene, chooser)->gameObject();
+  Common::Core::UI::BuildHelpScreen(canvas, HelpPages(design));
   menu->AddComponent<Common::Core::UI::StandaloneGameCreator>();
   if (design.finish) design.finish({canvas, parts.game, parts.bets, parts.dealer, parts.dealingView, screen});
 }

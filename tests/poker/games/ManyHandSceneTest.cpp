@@ -12,6 +12,7 @@
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/games/morvane/MorvaneHandInterface.h"
+#include "poker/games/morvane/Morvane_AudioManagerBehaviour.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/morvane/Morvane_DealingSystem.h"
 #include "poker/games/morvane/Morvane_HandBettingSystem.h"
@@ -230,6 +231,12 @@ TEST(MorvaneTest, CategoriesMapToTheirSlotsAndColours) {
   for (const auto& [result, slot] : slots) EXPECT_EQ(Morvane_WinIndicatorController::GetIndicatorIndex(result), slot) << Poker::ToString(result);
   EXPECT_EQ(Games::Poker::Morvane::MorvaneHandInterface::SlotColour(R::TwoPair), Engine::Color::FromBytes(0x3b, 0xc6, 0xf9));
   EXPECT_EQ(Games::Poker::Morvane::MorvaneHandInterface::SlotColour(R::RoyalFlush), Engine::Color::FromBytes(0xfc, 0x88, 0x3c));
+  // The win clips: a straight flush is clip 5 in a deuces game, clip 2 elsewhere; two pair has none in deuces.
+  using Audio = Games::Poker::Morvane::Morvane_AudioManagerBehaviour;
+  EXPECT_EQ(Audio::ClipNumber(R::StraightFlush, true), 5);
+  EXPECT_EQ(Audio::ClipNumber(R::StraightFlush, false), 2);
+  EXPECT_EQ(Audio::ClipNumber(R::JacksOrBetter, false), 14);
+  EXPECT_EQ(Audio::ClipNumber(R::TwoPair, true), 0);
 }
 
 TEST(MorvaneTest, TheListCountsCategoriesInTheOrderTheyFirstOccur) {

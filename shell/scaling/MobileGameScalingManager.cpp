@@ -1,0 +1,137 @@
+#include "shell/scaling/MobileGameScalingManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Camera.h"
+#include "shell/frame/BoundedSteps.h"
+#include "shell/frame/CaptureScreenshot.h"
+#include "shell/scaling/UiRectExtensions.h"
+
+namespace Common::Mobile::Core::AppUI {
+
+namespace BoundedSteps = Common::Mother::Universal::Game::BoundedSteps;
+
+std::function<Engine::Rect()> MobileGameScalingManager::MeasureGameRect;
+
+namespace {
+
+const bool registered = Engine::Statics::Register([] { MobileGameScalingManager::MeasureGameRect = {}; });
+
+Engine::Rect Measure() {
+  if (MobileGameScalingManager::MeasureGameRect) return MobileGameScalingManager::MeasureGameRect();
+  using Common::Mother::Universal::Game::CaptureScreenshot;
+  if (const CaptureScreenshot* capture = CaptureScreenshot::GetInstance()) return capture->GetScreenDimensionsOfRect(true);
+  return {};
+}
+
+void SetWidth(Engine::RectTransform* rt, float width) {
+  if (rt != nullptr) rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+}
+
+bool Shown(const Engine::Ref<Engine::RectTransform>& rt) { return rt && rt->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+MobileGameScalingManager* MobileGameScalingManager::_instance() {
+  return Engine::InstanceSlot<MobileGameScalingManager>::Get();
+}
+
+void MobileGameScalingManager::OnEnable() { Engine::InstanceSlot<MobileGameScalingManager>::Set(this); }
+void MobileGameScalingManager::OnDisable() { Engine::InstanceSlot<MobileGameScalingManager>::Release(this); }
+
+void MobileGameScalingManager::Initialise() {
+  const GameSize size = GetGameSize();
+  SetPanels(size);
+  ResizeGame(size);
+}
+
+void MobileGameScalingManager::SetPanels(GameSize size) {
+  const bool narrow = size == GameSize::NonWidescreen;
+  if (topPanel) topPanel->gameObject()->SetActive(!narrow);
+  if (leftPanel) leftPanel->gameObject()->SetActive(narrow);
+  if (rightPanel) rightPanel->gameObject()->SetActive(narrow);
+}
+
+float MobileGameScalingManager::WidescreenTopReserve(int screenHeight, float topPanelHeight) {
+  if (screenHeight < 500) return 40;
+  if (screenHeight < 700) return 100;
+  if (screenHeight < 1101) return topPanelHeight;
+  return 200;
+}
+
+void MobileGameScalingManager::ResizeGame(GameSize size) {
+  const float W = static_cast<float>(Engine::Screen::width());
+  const float H = static_cast<float>(Engine::Screen::height());
+  Engine::Camera* camera = Engine::Camera::main();
+  Engine::GameObject* scaler = Engine::GameObject::FindInScenes("Scaler");
+  auto zoom = [camera](float by) { return [camera, by] { return BoundedSteps::Zoom(camera, by); }; };
+  auto move = [scaler](float dx, float dy) {
+    return [scaler, dx, dy] {
+      if (scaler == nullptr) return false;
+      const Engine::Vector3 p = scaler->position();
+      scaler->SetPosition({p.x + dx, p.y + dy, p.z});
+      return true;
+    };
+  };
+
+  // 1. Fill the height.
+  BoundedSteps::Repeat(&Measure, zoom(-1), [H](const Engine::Rect& r) { return r.height < H; });
+  // 2. The picture's bottom to the screen's bottom (a pixel count applied in world units).
+  if (scaler != nullptr) {
+    const Engine::Vector3 p = scaler->position();
+    scaler->SetPosition({p.x, p.y - Measure().y, p.z});
+  }
+  // 3. The left panel's first width.
+  SetWidth(leftPanel.Get(), static_cast<float>(Engine::Screen::width() / 8));
+  // 4. The reserved space.
+  float horizontal = 0, vertical = 0;
+  if (size == GameSize::NonWidescreen) {
+    horizontal = std::max(leftPanel ? leftPanel->size().x : 0, rightPanel ? rightPanel->size().x : 0);
+    Engine::Log::Info("Max Padding = ", horizontal);
+  } else if (size == GameSize::Widescreen) {
+    vertical = WidescreenTopReserve(Engine::Screen::height(), topPanel ? topPanel->size().y : 0);
+  }
+  // 5. Fit beside the reserve.
+  BoundedSteps::Repeat(&Measure, zoom(1), [=](const Engine::Rect& r) { return r.width > W - horizontal || r.height > H - vertical; });
+  // 6. Centre vertically below the reserve.
+  {
+    const Engine::Rect r = Measure();
+    const float target = (r.y + ((H - vertical) - (r.y + r.height))) * 0.5f;
+    if (r.y < target) {
+      BoundedSteps::Repeat(&Measure, move(0, 1), [target](const Engine::Rect& m) { return m.y < target; });
+    } else if (r.y > target) {
+      BoundedSteps::Repeat(&Measure, move(0, -1), [target](const Engine::Rect& m) { return m.y > target; });
+    }
+  }
+  // 7. Centre horizontally on the screen.
+  {
+    const Engine::Rect r = Measure();
+    const float target = (r.x + (W - (r.x + r.width))) * 0.5f;
+    if (r.x < target) {
+      BoundedSteps::Repeat(&Measure, move(1, 0), [target](const Engine::Rect& m) { return m.x < target; });
+    } else if (r.x > target) {
+      BoundedSteps::Repeat(&Measure, move(-1, 0), [target](const Engine::Rect& m) { return m.x > target; });
+    }
+  }
+  // 8. The left panel fills the left margin.
+  Engine::Rect r = Measure();
+  SetWidth(leftPanel.Get(), r.x);
+  // 9. At least 250 pixels on the right of a narrow game.
+  if (size == GameSize::NonWidescreen && Shown(rightPanel)) {
+    const float margin = W - (r.x + r.width);
+    if (margin < kMinRightMargin) {
+      const float width = r.x - (kMinRightMargin - margin);
+      SetWidth(leftPanel.Get(), width);
+      BoundedSteps::Repeat(&Measure, move(-1, 0), [width](const Engine::Rect& m) { return m.x > width; });
+      r = Measure();
+    }
+  }
+  // 10. Under a top panel, the left panel reaches up to the game's top.
+  if (Shown(topPanel) && leftPanel) UiRectExtensions::SetTop(*leftPanel, H - r.height - r.y);
+}
+
+}  // namespace Common::Mobile::Core::AppUI

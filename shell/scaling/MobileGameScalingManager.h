@@ -1,0 +1,54 @@
+#pragma once
+// MobileGameScalingManager: fits a game's picture into a phone screen for the older phone frame, which runs it
+// after every reset of its elements. It zooms the main camera until the game fills the height, then shrinks it to
+// fit beside the reserved space, centres it by moving the scene object "Scaler", and sizes the frame's three filler
+// panels (left, right, top) around it, keeping at least 250 pixels on the right of a non-widescreen game.
+//
+// The game rectangle is the capture area's screen rectangle (negative coordinates allowed), read through
+// MeasureGameRect; without a capture area it is empty.
+//
+// Mend: every loop is bounded (BoundedSteps: a step limit, a minimum orthographic size, and an end as soon as a
+// change no longer moves the measured picture), so a scene without a capture area or a "Scaler" cannot hang the
+// frame; without a "Scaler" the placing steps are skipped and only the zoom and the panels are set.
+//
+// Lifecycle: enabled -> _instance; disabled -> cleared. Subclasses override GetGameSize.
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/frame/InGameUIManager.h"
+
+namespace Common::Mobile::Core::AppUI {
+
+class MobileGameScalingManager : public Engine::Behaviour {
+ public:
+  using GameSize = Common::Core::AppUI::InGameUIManager::GameSize;
+  static constexpr float kMinRightMargin = 250;
+
+  // The game's screen rectangle; the scene's CaptureScreenshot when this slot is empty.
+  static std::function<Engine::Rect()> MeasureGameRect;
+
+  static MobileGameScalingManager* _instance();
+
+  // ---- set in the scene
+  Engine::Ref<Engine::RectTransform> leftPanel;
+  Engine::Ref<Engine::RectTransform> rightPanel;
+  Engine::Ref<Engine::RectTransform> topPanel;
+
+  virtual GameSize GetGameSize() { return GameSize::NonWidescreen; }
+  void Initialise();
+  // The vertical reserve of a widescreen game on a screen this high.
+  static float WidescreenTopReserve(int screenHeight, float topPanelHeight);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SetPanels(GameSize size);
+  void ResizeGame(GameSize size);
+};
+
+}  // namespace Common::Mobile::Core::AppUI
