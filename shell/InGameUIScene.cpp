@@ -12,7 +12,9 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/frame/UIManagerState.h"
+#include "shell/header/PhoneHeaderBuilder.h"
 #include "shell/mobile/MobileInGameUIManager.h"
+#include "shell/paytables/CustomPaysBuilder.h"
 
 namespace Common::Core::AppUI {
 
@@ -78,6 +80,9 @@ void InGameUIScene::Build(Engine::Scene& scene) {
 
 void InGameUIScene::BuildPhone(Engine::Scene& scene) {
   BuildWith(scene, [](GameObject& object) { return object.AddComponent<Common::Mobile::Core::AppUI::MobileInGameUIManager>(); });
+  // The phone strip under the header: the player's points and next reward, or the sign-up banner.
+  // The frame was moved to the kept scene as it was built.
+  if (GameObject* container = GameObject::FindInScenes("InGameUI/Frame")) BuildPhoneHeader(container);
 }
 
 void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUIManager*(GameObject&)>& addFrame) {
@@ -90,6 +95,8 @@ void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUI
   watcher->uiContainerObject = container;
   InGameUIManager* frame = addFrame(*container);
   BuildHeader(container, *frame);
+  // The custom paytable chooser of the paytables mode, over the table.
+  Common::Core::UI::BuildCustomPaysInterface(container);
   // The capture area is the whole table.
   GameObject* capture = Engine::UI::NewRect(container, "Capture", Engine::UI::Fill())->gameObject();
   capture->AddComponent<Common::Mother::Universal::Game::CaptureScreenshot>();
