@@ -20,6 +20,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"
+#include "shell/frame/CaptureScreenshot.h"
 
 namespace {
 
@@ -34,8 +35,20 @@ class Presenter {
         ui_(renderer, textures_) {
     Engine::FontMetrics::Install(metrics_);
     drawer_ = Engine::UISystem::AddDrawer([this] { ui_.Draw(); });
+    // The big-hit capture reads the drawn picture back (screen points count from the lower left, SDL's from the top).
+    Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = [renderer](int x, int y, int w, int h) {
+      Engine::Texture2D picture(w, h);
+      if (w <= 0 || h <= 0) return picture;
+      int outputWidth = 0, outputHeight = 0;
+      SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+      const SDL_Rect area{x, outputHeight - (y + h), w, h};
+      if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ABGR8888, picture.pixels().data(), w * 4) != 0)
+        return Engine::Texture2D(w, h, Engine::Color(0, 0, 0, 1));
+      return picture;
+    };
   }
   ~Presenter() {
+    Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = {};
     Engine::UISystem::RemoveDrawer(drawer_);
     Engine::FontMetrics::Install(nullptr);
   }

@@ -64,6 +64,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       value(o.backendUrl);
     } else if (arg == "--link") {
       value(o.link);
+    } else if (arg == "--gallery") {
+      value(o.gallery);
     } else if (arg == "--click") {
       std::string path;
       value(path);
@@ -104,6 +106,7 @@ const char* AppOptions::Usage() {
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"
          "  --link URL          start as if opened through this deep link\n"
+         "  --gallery FILE      the picture the photo panel's gallery hands over (a desktop has no gallery)\n"
          "  --click PATH        press the object at PATH (Canvas/PlayBar/Start); repeated, one a second from\n"
          "                      frame 5 on, in the order given (headless and screenshot runs)\n";
 }

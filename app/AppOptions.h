@@ -13,6 +13,7 @@ struct AppOptions {
   std::string backendUrl;         // the backend's website root (else backend.json in the data folder; none: offline)
   std::string link;               // the deep link the app is launched with
   std::vector<std::string> clicks;  // objects to press by path, in order, one a second (screenshots of play)
+  std::string gallery;            // the picture file the gallery stand-in hands to the photo panel
   std::vector<std::string> errors;
 
   static AppOptions Parse(int argc, char** argv);

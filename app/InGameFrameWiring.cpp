@@ -8,6 +8,7 @@
 #include "engine/io/Prefs.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
+#include "hub/panels/SideBarInterface.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -95,17 +96,15 @@ void WireInGameFrame() {
     }
   };
 
-  // No game has cabinet artwork yet: every badge is hidden rather than left showing a placeholder.
-  InGameUIHooks::panels.GetGameSprite = [](std::function<void(std::optional<std::string>)> done) { done(std::nullopt); };
   Common::Core::UI::StandaloneGameCreator::AddKenoCredits = [](int credits) {
     Keno::KenoGameStateManager* manager = Keno::KenoGameStateManager::Instance();
     if (manager == nullptr) return false;
     manager->AddCredits(credits);
     return true;
   };
-  InGameUIHooks::panels.KenoGame = []() -> std::optional<Common::Core::Game> {
-    if (const Keno::KenoGameStateManager* manager = Keno::KenoGameStateManager::Instance()) return manager->game;
-    return std::nullopt;
+
+  InGameUIHooks::panels.ResetSideBar = [] {
+    if (auto* sideBar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance()) sideBar->Reset();
   };
 
   using Common::Community::CommunityHooks;

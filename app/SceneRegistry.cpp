@@ -21,6 +21,16 @@
 #include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
+#include "community/ads/AdManager.h"
+#include "community/ads/KenoAdManager.h"
+#include "community/ads/PokerAdManager.h"
+#include "community/club/ClubPopups.h"
+#include "community/club/PlayersClubActionsListener.h"
+#include "community/club/PlayersClubPopup.h"
+#include "community/club/RedeemInterface.h"
+#include "community/club/ReferralInterface.h"
+#include "community/club/RewardInterface.h"
+#include "community/share/SocialManager.h"
 #include "community/chat/LobbyChatScene.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
@@ -31,6 +41,9 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
+#include "tools/support/ReviewInterface.h"
+#include "tools/support/SupportManager.h"
+#include "tools/support/SupportPopups.h"
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
@@ -41,6 +54,9 @@
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
 #include "keno/games/classic/KenoClassicScene.h"
+#include "keno/games/drennow/BrevvetKenoScene.h"
+#include "keno/games/drennow/DrennowKenoScene.h"
+#include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
@@ -48,6 +64,8 @@
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/ShellRoundServices.h"
@@ -89,10 +107,22 @@ void BuildStartupScene(Engine::Scene& scene) {
   Engine::DontDestroyOnLoad(community);
   community->AddComponent<Common::PlayersClub::Universal::PlayersClubManager>();
   community->AddComponent<Common::Core::Privacy::GDPR::DataPrivacyController>();
-  if (Engine::GameObject* popups = scene.Find("PopupLoader"))
-    popups->GetComponent<Common::Core::Loading::New::PopupLoader>()->popupRefs.push_back(
-        {Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
-         Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
+  // The advert manager of this app type and the share composer stay for the run too.
+  if (App::IsVarnello())
+    community->AddComponent<Common::Core::Advertising::KenoAdManager>();
+  else
+    community->AddComponent<Common::Core::Advertising::PokerAdManager>();
+  community->AddComponent<Common::Mother::Gamification::SocialManager>();
+  // The support and review messages can be sent from every scene.
+  community->AddComponent<Common::Support::SupportManager>();
+  if (Engine::GameObject* popups = scene.Find("PopupLoader")) {
+    auto* loader = popups->GetComponent<Common::Core::Loading::New::PopupLoader>();
+    loader->popupRefs.push_back({Common::Core::Loading::New::PopupLoader::AdditiveSceneType::DataPrivacy,
+                                 Common::Core::Privacy::GDPR::DataPrivacyPopup::kAddress});
+    Common::PlayersClub::Universal::ClubPopups::AddReferences(*loader);
+    Common::PlayersClub::Universal::PlayersClubPopup::AddReference(*loader);
+    Common::Support::SupportPopups::AddReferences(*loader);
+  }
 }
 
 // The start-up and the loader reach the backend client through their hooks.
@@ -136,6 +166,7 @@ void WireKeno() {
       const Keno::KenoGameStateManager* machine = Keno::KenoGameStateManager::Instance();
       listener({.machineExists = machine != nullptr,
                 .isPick = state == Keno::GameState::Pick,
+                .isDraw = state == Keno::GameState::Draw,
                 .playingAdditionalRounds = machine && machine->IsPlayingAdditionalRounds(),
                 .playingBonusRound = machine && machine->IsPlayingBonusRound()});
     });
@@ -209,6 +240,65 @@ void WireAreasToBackend() {
       });
 }
 
+// The advert manager, the players club's actions and pop-ups and the share composer, to the hooks of the areas
+// below that call them.
+void WireCommunity() {
+  using Common::Community::CommunityHooks;
+  using Common::Core::API::BackendHooks;
+  using Common::Core::Advertising::AdManager;
+  using Common::Core::AppUI::RedeemInterface;
+  using Common::Core::AppUI::ReferralInterface;
+  using Common::Core::AppUI::RewardInterface;
+  using Common::Mother::Gamification::SocialManager;
+  using Common::PlayersClub::Universal::PlayersClubActionsListener;
+  using Loader = Common::Core::Loading::New::Loader;
+
+  AppHooks::ads.Initialise = &AdManager::Initialise;
+  AppHooks::ads.LoadInterstitialAdIfReady = &AdManager::LoadInterstitialAdIfReady;
+  Common::Firebase::FirebaseConfig::GetDefaultAdConfig = &AdManager::GetDefaultConfig;
+  BackendHooks::community.OnUserUpdatedPrivacySetting = &AdManager::OnUserUpdatedPrivacySetting;
+  BackendHooks::community.SetInterstitialFrequency = &AdManager::SetInterstitialFrequency;
+  BackendHooks::community.OnUserImageUploaded = &PlayersClubActionsListener::OnUserImageUploaded;
+  BackendHooks::community.ShowReward = [](const std::string& reward, const std::string& reason, const std::string& image) {
+    if (RewardInterface* popup = RewardInterface::Instance()) popup->Show(reward, reason, image);
+  };
+  CommunityHooks::ads.IsRewardedAdAvailable = &AdManager::IsRewardedAdAvailable;
+  AdManager::rewardedAdAvailable.Add([](bool available) { CommunityHooks::onRewardedAdAvailabilityChanged.Raise(available); });
+
+  // The earlier players club uses the reward and redeem pop-ups only when they are already open.
+  CommunityHooks::popups.ShowReward = [](const std::string& reward, const std::string& reason, const std::string& image) {
+    RewardInterface* popup = RewardInterface::Instance();
+    if (popup) popup->Show(reward, reason, image);
+    return popup != nullptr;
+  };
+  CommunityHooks::popups.ShowRedeem = [](const std::string& name, int cost, std::function<void()> onConfirm,
+                                         std::function<void()> onCancel) {
+    RedeemInterface* popup = RedeemInterface::Instance();
+    if (popup)
+      popup->Show(name, cost, [onConfirm, onCancel](bool confirmed) { confirmed ? onConfirm() : onCancel(); });
+    return popup != nullptr;
+  };
+  CommunityHooks::popups.ShowReferral = [] {
+    Loader::LoadAdditiveScene(Loader::AdditiveSceneType::PlayersClubReferral, false, &ReferralInterface::Show);
+  };
+
+  AppHooks::community.ShareFacebook = [](const std::string& share, const std::string& image, std::function<void()> done) {
+    SocialManager::ShareFacebook(share, image, [done](SocialManager::ResultType) { done(); });
+  };
+  SocialManager::OnShareComplete.Add(&Common::Firebase::FirebaseListener::OnShareComplete);
+
+  // The support messages: the backend's support post carries the same device lines; the players club opens the
+  // review pop-up; the analytics count the support requests.
+  BackendHooks::community.GetSupportInfo = &Common::Support::SupportManager::GetAdditionalInfo;
+  CommunityHooks::popups.ShowReview = &Common::PlayersClub::ReviewInterface::ShowReview;
+  Common::Support::SupportManager::OnSupportRequested.Add(&Common::Firebase::FirebaseListener::OnSupportRequested);
+
+  // The players club's play-games actions open the games view of whichever hub root is there.
+  CommunityHooks::hub.OpenUniversalGamesTab = [] {
+    if (auto* root = Common::Mother::Universal::App::Mother::Instance()) root->OpenGamesTab();
+  };
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -221,6 +311,12 @@ void RegisterAll() {
   Privacy::RegisterPrefab();
   Engine::SceneManager::Register(Privacy::kPreviewScene, -1, Privacy::BuildPreview);
   Common::Mother::Gamification::PlayersClubPanel::RegisterPreviews();
+  Common::PlayersClub::Universal::ClubPopups::RegisterPrefabs();
+  Common::PlayersClub::Universal::ClubPopups::RegisterPreviews();
+  Common::PlayersClub::Universal::PlayersClubPopup::RegisterPrefab();
+  Common::PlayersClub::Universal::PlayersClubPopup::RegisterPreviews();
+  Common::Support::SupportPopups::RegisterPrefabs();
+  Common::Support::SupportPopups::RegisterPreviews();
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
@@ -228,14 +324,20 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Scorvel::ScorvelKenoScene::kName, -1, Keno::Scorvel::ScorvelKenoScene::Build);
   Engine::SceneManager::Register(Keno::Fazzerin::FazzerinKenoScene::kName, -1, Keno::Fazzerin::FazzerinKenoScene::Build);
   Engine::SceneManager::Register(Keno::TripleScorvel::TripleScorvelKenoScene::kName, -1, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Drennow::DrennowKenoScene::kName, -1, Keno::Drennow::DrennowKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Drennow::BrevvetKenoScene::kName, -1, Keno::Drennow::BrevvetKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Drennow::StolvaneKenoScene::kName, -1, Keno::Drennow::StolvaneKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
+  Games::Poker::Morvane::RegisterScenes();
+  Games::Poker::Tessaly::RegisterScenes();
   Poker::Ostrel::RegisterScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();
   WireCardAtlases();
   WireShell();
+  WireCommunity();
   Common::Mother::HubScene::InstallHooks();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();

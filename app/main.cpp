@@ -11,12 +11,15 @@
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
 #include "backend/BackendConfig.h"
+#include "community/ads/AdsConfig.h"
+#include "tools/support/SupportConfig.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ImagePicker.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -61,7 +64,10 @@ int main(int argc, char** argv) {
 
   if (!options.dataDir.empty()) Engine::Paths::SetDataFolder(options.dataDir);
   Common::Core::API::BackendConfig::Load(options.backendUrl);
+  Common::Core::Advertising::AdsConfig::Load();
+  Common::Support::SupportConfig::Load();
   if (!options.link.empty()) Engine::DeepLinks::SetLaunchAddress(options.link);
+  if (!options.gallery.empty()) Engine::ImagePicker::SetChosenFile(std::filesystem::path(options.gallery));
   // Only the desktop app hands addresses to the system's browser; tests record them.
   Engine::UrlOpener::SetSystemOpenEnabled(true);
   SceneRegistry::RegisterAll();

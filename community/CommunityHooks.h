@@ -68,12 +68,16 @@ class CommunityHooks {
     std::function<std::optional<bool>()> IsOffline;
     // GameUIController::ActiveGame, as a catalogue number (Game::Null without an in-game frame).
     std::function<int()> ActiveGame;
+    // GlassManager::GetGameSprite: the game's picture (a sprite name), delivered when it is ready.
+    std::function<void(int game, std::function<void(std::string sprite)> done)> GetGameSprite;
   };
 
   struct Hub {
     // GameLoader::Instance()->LoadGame(game) and LoadFreeGame(), when the hub's loader exists.
     std::function<void(int game)> LoadGame;
     std::function<void()> LoadFreeGame;
+    // Common::Mother::Universal::App::Mother::OpenGamesTab, when that hub root exists.
+    std::function<void()> OpenUniversalGamesTab;
   };
 
   static Backend backend;

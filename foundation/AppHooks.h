@@ -174,6 +174,7 @@ class AppHooks {
     struct StateBegins {
       bool machineExists = false;  // a keno game-state machine exists
       bool isPick = false;
+      bool isDraw = false;  // the draw begins: what the leaderboard strip counts as a deal
       bool playingAdditionalRounds = false;
       bool playingBonusRound = false;
     };

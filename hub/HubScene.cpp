@@ -30,7 +30,9 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/App.h"
 #include "hub/HubCatalogue.h"
+#include "hub/HubCommunityLayout.h"
 #include "engine/io/Addressables.h"
+#include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/AccountFormsLayout.h"
@@ -41,7 +43,15 @@
 #include "hub/app/AppConfig.h"
 #include "hub/app/MotherGameSearch.h"
 #include "hub/app/SearchBar.h"
+#include "backend/FirebaseListener.h"
+#include "hub/panels/PanelPreviews.h"
+#include "hub/panels/ProfilePhotoPicker.h"
+#include "hub/panels/SettingsController.h"
+#include "hub/panels/SideBarInterface.h"
+#include "hub/panels/SideBarLayout.h"
+#include "hub/panels/ThemeInterface.h"
 #include "hub/panels/VersionText.h"
+#include "hub/sales/OrvixHubScene.h"
 #include "hub/panels/VersionUpdateController.h"
 #include "hub/rewrite/AllGamesGameGroup.h"
 #include "hub/rewrite/GameLoader.h"
@@ -347,9 +357,10 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
 void BuildClubPanel(GameObject* canvas, Rewrite::MobileMother& tabs) {
   GameObject* club = NewImage(canvas, "PlayersClubPanel", "ui_white", Fill(0, 0, 0, kHeaderHeight), kBackground)->gameObject();
   club->AddComponent<Engine::CanvasGroup>();
-  GameObject* card = NewImage(club, "Card", "ui_panel", At(0, 0, 900, 420))->gameObject();
-  Label(card, "Heading", "<b>PLAYERS CLUB</b>", At(Anchor::Top, 0, -36, 800, 56), 40, kGold);
-  Label(card, "Pitch", "Earn points with every hand you play and redeem them for rewards.", At(0, 10, 760, 80), 24);
+  GameObject* card = NewImage(club, "Card", "ui_panel", At(Anchor::TopLeft, 20, -20, 780, 330))->gameObject();
+  Label(card, "Heading", "<b>PLAYERS CLUB</b>", At(Anchor::Top, 0, -30, 700, 56), 40, kGold);
+  Label(card, "Pitch", "Earn points with every hand you play and redeem them for rewards.", At(0, 20, 700, 80), 24);
+  Common::Mother::BuildCommunityArea(club);
   tabs.playersClubPanel = club;
 }
 
@@ -384,9 +395,17 @@ void BuildForms(GameObject* canvas, Universal::App::Mother& root, Rewrite::Mobil
 
 void HubScene::Register() {
   HubCatalogue::RegisterGlass();
-  if (!Engine::Addressables::Contains(SignUpPrompt::kPrefabAddress))
-    Engine::Addressables::RegisterPrefab(SignUpPrompt::kPrefabAddress, SignUpPrompt::Prefab());
+  auto prefab = [](const char* address, Engine::Prefab made) {
+    if (!Engine::Addressables::Contains(address)) Engine::Addressables::RegisterPrefab(address, std::move(made));
+  };
+  prefab(SignUpPrompt::kPrefabAddress, SignUpPrompt::Prefab());
+  prefab(Common::Core::AppUI::SettingsController::kPrefabAddress, Common::Core::AppUI::SettingsController::Prefab());
+  prefab(Common::Core::AppUI::ThemeInterface::kPrefabAddress, Common::Core::AppUI::ThemeInterface::Prefab());
+  prefab(UserImage::CropManager::ProfilePhotoPicker::kPrefabAddress, UserImage::CropManager::ProfilePhotoPicker::Prefab());
   Engine::SceneManager::Register(kName, Common::Core::App::GetSceneIndex(Common::Core::App::Scenes::Mother), Build);
+  // The sales edition's hub, by name only: this build is the poker app, so the loader never takes it.
+  Common::Orvix::OrvixHubScene::Register();
+  PanelPreviews::Register();
 }
 
 void HubScene::Build(Engine::Scene& scene) {
@@ -414,6 +433,8 @@ void HubScene::Build(Engine::Scene& scene) {
   blocker->SetActive(false);
   root->raycastBlockPanel = blocker;
   tabs->raycastBlockPanel = blocker;
+  // The side bar and its settings panel: built with every hub load, kept from the first one.
+  SideBarLayout::Build(scene);
 }
 
 void HubScene::AddToStartupScene(Engine::Scene& scene) {
@@ -421,8 +442,13 @@ void HubScene::AddToStartupScene(Engine::Scene& scene) {
   // The hub's pop-ups join the pop-up loader's list.
   using Common::Core::Loading::New::PopupLoader;
   for (GameObject* root : scene.GetRootGameObjects()) {
-    if (auto* popups = root->GetComponent<PopupLoader>())
-      popups->popupRefs.push_back({PopupLoader::AdditiveSceneType::SignUpPrompt, SignUpPrompt::kPrefabAddress});
+    if (auto* popups = root->GetComponent<PopupLoader>()) {
+      using Type = PopupLoader::AdditiveSceneType;
+      popups->popupRefs.push_back({Type::SignUpPrompt, SignUpPrompt::kPrefabAddress});
+      popups->popupRefs.push_back({Type::Settings, Common::Core::AppUI::SettingsController::kPrefabAddress});
+      popups->popupRefs.push_back({Type::Theme, Common::Core::AppUI::ThemeInterface::kPrefabAddress});
+      popups->popupRefs.push_back({Type::ProfilePicture, UserImage::CropManager::ProfilePhotoPicker::kPrefabAddress});
+    }
   }
 }
 
@@ -441,6 +467,20 @@ void HubScene::InstallHooks() {
   AppHooks::hub.OpenSignInSelection = [] {
     if (Rewrite::Mother* tabs = Rewrite::Mother::Instance()) tabs->OpenSignInSelection();
   };
+  // The photo panel is a pop-up: an open one is shown again, otherwise one is placed (it shows itself).
+  AppHooks::hub.OpenProfilePhotoPicker = [] {
+    using UserImage::CropManager::ProfilePhotoPicker;
+    if (ProfilePhotoPicker* picker = ProfilePhotoPicker::Instance()) {
+      picker->Open();
+    } else {
+      Common::Core::Loading::New::Loader::LoadAdditiveScene(ProfilePhotoPicker::AdditiveSceneType::ProfilePicture, false, {});
+    }
+  };
+  AppHooks::hub.OnThemeAppliedEvent = [] { return &Common::Core::AppUI::ThemeInterface::OnThemeApplied(); };
+  Common::Core::AppUI::ThemeInterface::OnThemeApplied().Add([](const Common::Theme::Theme& theme) {
+    Common::Firebase::FirebaseListener::OnThemeApplied(
+        {theme.backgroundIndex, theme.presetIndex, theme.colorR, theme.colorG, theme.colorB});
+  });
 
   // What the backend client asks of the hub.
   using Common::Core::API::BackendHooks;
@@ -453,6 +493,9 @@ void HubScene::InstallHooks() {
     if (Universal::App::Mother* root = Universal::App::Mother::Instance()) root->RegisterFacebookAccount(user);
   };
   BackendHooks::hub.UpdateUserInfo = &Redesign::MotherUserInfoHeading::CallUpdateUserInfo;
+  BackendHooks::hub.ShowExternalLinks = [] {
+    if (auto* bar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance()) bar->SettingsResponse_ShowExternalLinks();
+  };
 
   // What the hub asks of the backend client.
   using namespace Common::Core::API;

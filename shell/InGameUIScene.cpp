@@ -13,8 +13,10 @@
 #include "shell/frame/InGameUIManager.h"
 #include "shell/frame/UIManagerState.h"
 #include "shell/header/PhoneHeaderBuilder.h"
+#include "shell/menu/GlassManager.h"
 #include "shell/mobile/MobileInGameUIManager.h"
 #include "shell/paytables/CustomPaysBuilder.h"
+#include "shell/paytables/CustomPaysInterface.h"
 
 namespace Common::Core::AppUI {
 
@@ -67,6 +69,13 @@ void InGameUIScene::BuildHeader(GameObject* canvas, InGameUIManager& frame) {
   frame.registerButton = HeaderButton(anon, "SignUp", "ui_button_gold", "SIGN UP", 228, -62, 200);
   anon->SetActive(false);
 
+  // The sales staff's demonstration covers the header; the logo, the notice and the full-screen button move onto it.
+  Engine::Image* overlay = Engine::UI::NewImage(canvas, "SalesDemo", "ui_panel", At(Anchor::TopLeft, 16, -372, 440, 196),
+                                                Color::FromBytes(70, 20, 90));
+  Engine::UI::NewText(overlay->gameObject(), "Title", "SALES DEMONSTRATION", At(Anchor::Top, 0, -72, 400, 40), Style(22, kGold));
+  frame.orvixUserOverlay = overlay->gameObject();
+  overlay->gameObject()->SetActive(false);
+
   // The exit button is all the full-screen player sees of the frame: a corner button that fades away.
   frame.fullScreenExitButton = Engine::UI::NewButton(canvas, "FullScreenExit", "ui_button_gray", "EXIT FULL SCREEN",
                                                      At(Anchor::BottomRight, -8, 136, 170, 34), {},
@@ -95,7 +104,7 @@ void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUI
   watcher->uiContainerObject = container;
   InGameUIManager* frame = addFrame(*container);
   BuildHeader(container, *frame);
-  // The custom paytable chooser of the paytables mode, over the table.
+  // The custom paytable chooser the paytables button opens.
   Common::Core::UI::BuildCustomPaysInterface(container);
   // The capture area is the whole table.
   GameObject* capture = Engine::UI::NewRect(container, "Capture", Engine::UI::Fill())->gameObject();
@@ -136,6 +145,14 @@ void InGameUIScene::InstallHooks() {
     }
   };
   AppHooks::shell.OnGameLoadedEvent = [] { return &UIManagerState::OnGameLoaded; };
+  // The chooser asks the older frame for its game and closes the paytables mode after a choice.
+  Common::Core::UI::CustomPaysInterface::CurrentGame = [] {
+    InGameUIManager* frame = InGameUIManager::GetInstance();
+    return frame != nullptr ? frame->GetGame() : Common::Core::UI::GlassManager::CurrentGame();
+  };
+  Common::Core::UI::CustomPaysInterface::ClosePaytablesMode = [] {
+    if (InGameUIManager* frame = InGameUIManager::GetInstance()) frame->ClosePaytablesMode();
+  };
   AppHooks::shell.CaptureScreen = [](std::function<void(const Engine::Texture2D&, const std::string&)> done) {
     CaptureScreenshot* capturer = CaptureScreenshot::GetInstance();
     if (capturer == nullptr) {

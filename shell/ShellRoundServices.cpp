@@ -15,6 +15,11 @@ namespace Common::Mother::Universal::Game {
 bool ShellRoundServices::HasGameUIController() { return GameUIController::Exists(); }
 
 bool ShellRoundServices::IsTrackingPlay() {
+  // A scene that carries only the older frame plays in that frame's mode.
+  if (!GameUIController::Exists()) {
+    if (const auto* older = Common::Core::AppUI::InGameUIManager::GetInstance())
+      return older->GetGameMode() == Common::Core::AppUI::InGameUIManager::GameMode::Tracking;
+  }
   return GameUIController::CurrentPlayMode == GameUIController::PlayMode::Tracking;
 }
 

@@ -3,7 +3,7 @@
 // (packs, deal relay, copies into 99 hands, 100 draws and evaluations, the total) without the count-up's frames.
 #include <benchmark/benchmark.h>
 
-#include "backend/APIInterface.h"
+#include "bench/poker/TableBench.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "foundation/Messenger.h"
@@ -20,19 +20,6 @@ namespace {
 
 using Manager = Poker::GameStateManagerBehaviour;
 using Poker::GameStateType;
-
-// A registered player, connected, with no session: rounds are not posted.
-struct OfflineBackend : Common::Core::API::APIInterface::Backend {
-  Common::Core::API::UserDetailsResponse GetUser() override {
-    Common::Core::API::UserDetailsResponse user;
-    user.qvid = 7;
-    user.accountLevel = "b";
-    return user;
-  }
-  bool IsSessionValid() override { return false; }
-  bool IsConnected() override { return true; }
-  void PostDrawDetails() override {}
-};
 
 void BuildTable(Engine::Scene& scene, int hands) {
   Engine::GameObject* root = scene.CreateRoot("Game");
@@ -55,7 +42,7 @@ void BuildTable(Engine::Scene& scene, int hands) {
 void BM_HundredHandRoundInstant(benchmark::State& state) {
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder folder;
-  OfflineBackend backend;
+  TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
   engine.LoadScene("Table", [](Engine::Scene& s) { BuildTable(s, 100); });
   engine.Step();

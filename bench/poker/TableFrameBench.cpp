@@ -2,7 +2,7 @@
 // system's draw step, the ten hand views and the UI walk. The rounds are started outside the timed frames.
 #include <benchmark/benchmark.h>
 
-#include "backend/APIInterface.h"
+#include "bench/poker/TableBench.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "poker/core/GameStateManagerBehaviour.h"
@@ -30,15 +30,7 @@ void BM_TenHandTableFrameDuringADraw(benchmark::State& state) {
   engine.LoadScene(Poker::Draw::kDravikRoot, Poker::Draw::BuildDravikRoot);
   engine.Step(6);
   Manager::SetGameSpeed(0);  // 0.3 s per card: a draw lasts many frames
-  StartDraw(engine);
-  for (auto _ : state) {
-    if (Manager::GetState() != GameStateType::Drawing) {
-      state.PauseTiming();
-      StartDraw(engine);
-      state.ResumeTiming();
-    }
-    engine.Step();
-  }
+  TableBench::FramesDuringDraws(state, engine, [&engine] { StartDraw(engine); });
 }
 BENCHMARK(BM_TenHandTableFrameDuringADraw)->Unit(benchmark::kMicrosecond);
 

@@ -141,9 +141,14 @@ void HeroesInterface::OnDisable() {
   MotherAPI::onHeroesDownloaded.Remove(heroes_);
 }
 
+void HeroesInterface::ShowCaption(size_t index, bool shown) {
+  if (index < anonHeroCaptions.size() && anonHeroCaptions[index]) anonHeroCaptions[index]->SetActive(shown);
+}
+
 void HeroesInterface::ShowAnonHeroes() {
   for (size_t i = 0; i < heroImages.size(); ++i) {
     const bool shown = i < anonHeroes.size();
+    ShowCaption(i, shown);
     if (heroImages[i]) {
       heroImages[i]->gameObject()->SetActive(shown);
       if (shown) heroImages[i]->SetSprite(anonHeroes[i]);
@@ -157,6 +162,7 @@ void HeroesInterface::OnHeroesDownloaded(std::vector<Common::Core::API::HeroData
   herosData = std::move(heroes);
   const size_t count = herosData->size();
   for (size_t i = count; i < heroImages.size(); ++i) {
+    ShowCaption(i, false);
     if (heroImages[i]) heroImages[i]->gameObject()->SetActive(false);
     if (i < selectedGraphics.size() && selectedGraphics[i]) selectedGraphics[i]->SetActive(false);
   }
@@ -180,6 +186,7 @@ void HeroesInterface::OnHeroImage(std::optional<std::string> picture, int index)
     Engine::Log::Info("Heros out of range ", index);
     return;
   }
+  ShowCaption(static_cast<size_t>(index), false);
   if (heroImages[index]) {
     heroImages[index]->SetSprite(*picture);
     heroImages[index]->gameObject()->SetActive(true);
@@ -249,6 +256,17 @@ void MotherBigHitInterface::OnBigHitDownloaded(Common::Core::API::BigHitResponse
 void MotherBigHitInterface::Hide(bool doHide) {
   if (bigHitContainer && !forceHide) bigHitContainer->SetActive(!doHide);
   else if (bigHitContainer) bigHitContainer->SetActive(false);
+}
+
+// ---- the social buttons
+
+void SocialMotherInterface::Start() {
+  if (facebookButton) {
+    facebookButton->onClick.AddListener([] { OpenURLHandler::AttemptOpenSocialURL(OpenURLHandler::SocialType::Facebook); });
+  }
+  if (twitterButton) {
+    twitterButton->onClick.AddListener([] { OpenURLHandler::AttemptOpenSocialURL(OpenURLHandler::SocialType::Twitter); });
+  }
 }
 
 }  // namespace Common::Mother

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,9 @@ class HeroesInterface : public Engine::Behaviour {
 
   std::vector<Engine::Ref<Engine::Image>> heroImages;  // the tile slots
   std::vector<std::string> anonHeroes;                 // built-in tile pictures (sprite names)
+  // Optional, per built-in picture: what its artwork would carry written on it (our pictures are drawn in code),
+  // shown only while that built-in picture is.
+  std::vector<Engine::Ref<Engine::GameObject>> anonHeroCaptions;
   std::vector<Engine::Ref<Engine::GameObject>> selectedGraphics;  // one marker per slot
 
  protected:
@@ -75,6 +79,8 @@ class HeroesInterface : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void ShowCaption(size_t index, bool shown);
+
   std::optional<std::vector<Common::Core::API::HeroData>> herosData;
   bool heroesRequested = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
@@ -103,6 +109,16 @@ class MotherBigHitInterface : public Engine::Behaviour {
  private:
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   Engine::EventHandle hit_, login_, logout_, network_;
+};
+
+// The hub's social-network buttons, wired to the link opener's social pages on the first frame.
+class SocialMotherInterface : public Engine::Behaviour {
+ public:
+  // ---- set in the scene (both optional)
+  Engine::Ref<Engine::Button> facebookButton, twitterButton;
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace Common::Mother

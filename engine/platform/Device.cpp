@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include "engine/core/Statics.h"
@@ -15,6 +16,7 @@ namespace {
 struct Overrides {
   std::optional<int> memory;
   std::optional<std::string> model;
+  std::optional<std::string> operatingSystem;
   std::optional<NetworkReachability> reachability;
 };
 
@@ -51,6 +53,15 @@ std::string Device::deviceModel() {
 
 std::string Device::deviceType() { return "Desktop"; }
 
+std::string Device::platformName() { return "LinuxPlayer"; }
+
+std::string Device::operatingSystem() {
+  if (O().operatingSystem) return *O().operatingSystem;
+  utsname names{};
+  if (uname(&names) != 0) return "Linux";
+  return std::string(names.sysname) + " " + names.release + " " + names.machine;
+}
+
 std::string Device::deviceUniqueIdentifier() {
   const std::string machine = FirstLine("/etc/machine-id");
   if (!machine.empty()) return Hash::Sha1Hex("quendral:" + machine);
@@ -68,6 +79,9 @@ NetworkReachability Device::internetReachability() {
 
 void Device::SetSystemMemorySize(std::optional<int> megabytes) { O().memory = megabytes; }
 void Device::SetDeviceModel(std::optional<std::string> model) { O().model = std::move(model); }
+void Device::SetOperatingSystem(std::optional<std::string> description) {
+  O().operatingSystem = std::move(description);
+}
 void Device::SetInternetReachability(std::optional<NetworkReachability> reachability) {
   O().reachability = reachability;
 }

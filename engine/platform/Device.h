@@ -20,11 +20,16 @@ class Device {
   // The engine's name for the kind of device: "Desktop" here ("Handheld" on a phone).
   static std::string deviceType();
   static std::string deviceUniqueIdentifier();
+  // The engine's name for the running platform ("LinuxPlayer" here, "Android" on a phone).
+  static std::string platformName();
+  // The operating system as the kernel describes itself ("Linux 6.1.0-18-amd64 x86_64").
+  static std::string operatingSystem();
   static NetworkReachability internetReachability();
 
   // Test overrides; nullopt returns to what the machine says.
   static void SetSystemMemorySize(std::optional<int> megabytes);
   static void SetDeviceModel(std::optional<std::string> model);
+  static void SetOperatingSystem(std::optional<std::string> description);
   static void SetInternetReachability(std::optional<NetworkReachability> reachability);
 };
 

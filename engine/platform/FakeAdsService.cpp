@@ -1,5 +1,7 @@
 #include "engine/platform/FakeAdsService.h"
 
+#include <thread>
+
 #include "engine/platform/ServiceSlot.h"
 
 namespace Engine {
@@ -13,6 +15,17 @@ void AdsService::Install(std::unique_ptr<AdsService> service) { Slot::Install(st
 
 FakeAdsService& FakeAdsService::Use() { return Slot::InstallFresh(); }
 
+void FakeAdsService::Deliver(std::function<void()> step) {
+  Later([this, step = std::move(step)] {
+    if (!raiseOffMainThread) {
+      step();
+      return;
+    }
+    std::thread sdkThread(step);
+    sdkThread.join();
+  });
+}
+
 void FakeAdsService::Init(const std::string& appKey, const std::vector<AdUnit>& units) {
   initKey = appKey;
   initUnits = units;
@@ -20,7 +33,7 @@ void FakeAdsService::Init(const std::string& appKey, const std::vector<AdUnit>& 
 
 void FakeAdsService::LoadInterstitial() {
   ++interstitialLoads;
-  Later([this] {
+  Deliver([this] {
     if (interstitialFills) {
       interstitialReady_ = true;
       interstitialReady.Raise();
@@ -32,7 +45,7 @@ void FakeAdsService::LoadInterstitial() {
 
 void FakeAdsService::ShowInterstitial() {
   ++interstitialShows;
-  Later([this] {
+  Deliver([this] {
     if (!interstitialReady_) {
       interstitialShowFailed.Raise(AdError{"No interstitial is ready", 520});
       return;
@@ -58,7 +71,7 @@ void FakeAdsService::SetRewardedAvailable(bool available) {
 
 void FakeAdsService::ShowRewardedVideo() {
   ++rewardedShows;
-  Later([this] {
+  Deliver([this] {
     if (!rewardedAvailable_ || rewardedOutcome == RewardedOutcome::ShowFails) {
       rewardedVideoShowFailed.Raise(AdError{"Rewarded video failed to show", 1022});
       return;

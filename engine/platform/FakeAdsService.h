@@ -5,6 +5,9 @@
 //                         interstitialShowFailed when none is ready
 //   ShowRewardedVideo  -> per rewardedOutcome: opened, rewarded, closed / opened, closed (skipped) / showFailed
 // SetRewardedAvailable raises rewardedVideoAvailabilityChanged at once when the value changes.
+// With raiseOffMainThread the outcomes are raised on a thread of their own (the main thread waits for it), as a
+// vendor SDK raises them, so a test sees whether the listeners hand them over to the main thread.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +28,7 @@ class FakeAdsService final : public AdsService, public FakeService {
   bool interstitialFills = true;
   bool autoClose = true;
   RewardedOutcome rewardedOutcome = RewardedOutcome::Rewarded;
+  bool raiseOffMainThread = false;
 
   // --- what the app did
   bool trackNetworkState = false;
@@ -56,6 +60,8 @@ class FakeAdsService final : public AdsService, public FakeService {
   void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 
  private:
+  void Deliver(std::function<void()> step);
+
   bool interstitialReady_ = false;
   bool interstitialShowing_ = false;
   bool rewardedAvailable_ = false;

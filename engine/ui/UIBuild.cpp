@@ -252,4 +252,22 @@ InputField* NewInputField(GameObject* parent, std::string name, const Place& pla
   return field;
 }
 
+Dropdown* NewDropdown(GameObject* parent, std::string name, const Place& place, std::vector<std::string> options) {
+  Image* background = NewImage(parent, std::move(name), "ui_round", place, Color::FromBytes(245, 245, 240));
+  GameObject* go = background->gameObject();
+  auto* dropdown = go->AddComponent<Dropdown>();
+  dropdown->targetGraphic = Ref<Graphic>(background);
+  dropdown->captionText = NewText(go, "Label", "", Fill(14, 4, 48, 4),
+                                  {.size = 22, .color = Color::FromBytes(30, 30, 30), .align = TextAnchor::MiddleLeft});
+  NewImage(go, "Arrow", "ui_arrow_down", At(Anchor::Right, -10, 0, 28, 28), Color::FromBytes(60, 70, 90));
+  // The list hangs from the bottom edge, as wide as the drop-down.
+  Image* list = NewImage(go, "List", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 0), Color::FromBytes(230, 232, 236));
+  RectTransform& rect = RectTransform::On(*list->gameObject());
+  rect.pivot = {0.5f, 1};
+  dropdown->list = list->gameObject();
+  dropdown->SetOptions(std::move(options));
+  list->gameObject()->SetActive(false);
+  return dropdown;
+}
+
 }  // namespace Engine::UI

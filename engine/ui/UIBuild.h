@@ -14,10 +14,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLayout.h"
 
@@ -97,6 +99,9 @@ ScrollRect* NewScrollView(GameObject* parent, std::string name, const Place& pla
 // A text field (children "Placeholder" and "Text").
 InputField* NewInputField(GameObject* parent, std::string name, const Place& place, std::string placeholder,
                           InputField::ContentType contentType = InputField::ContentType::Standard);
+
+// A drop-down list (children "Label", "Arrow" and the hidden "List" of "Option<i>" buttons under it).
+Dropdown* NewDropdown(GameObject* parent, std::string name, const Place& place, std::vector<std::string> options);
 
 }  // namespace UI
 }  // namespace Engine

@@ -8,12 +8,13 @@ namespace Keno {
 
 void CollectWinsKenoGameState::OnStateBegins() {
   const KenoGame* game = KenoGame::Instance();
-  const int winnings = game != nullptr ? game->Winnings() : 0;
+  Collect(game != nullptr ? game->Winnings() : 0);
+}
+
+void CollectWinsKenoGameState::Collect(int winnings) {
   KenoPlayBar* playBar = KenoPlayBar::Instance();
   if (winnings < 1 || playBar == nullptr) {
-    if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) {
-      manager->SetState(GameState::ServerConnection);
-    }
+    if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) manager->FinishCollectWinningsGameState();
     return;
   }
   playBar->Rollup(winnings);

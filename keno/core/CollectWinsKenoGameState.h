@@ -9,6 +9,10 @@ class CollectWinsKenoGameState : public KenoGameState {
   GameState GetState() const override { return GameState::CollectWinnings; }
   void OnStateBegins() override;
   void OnStateEnds() override;
+
+ protected:
+  // Rolls `winnings` up, or goes on to ServerConnection when it is below 1 (or there is no play bar).
+  static void Collect(int winnings);
 };
 
 }  // namespace Keno

@@ -9,9 +9,13 @@
 namespace Keno {
 
 void KenoChosenValue::Init(int number, Engine::Vector2 target, float duration) {
+  MoveToFinalPosition(target, duration);
+  ShowNumber(number);
+}
+
+void KenoChosenValue::ShowNumber(int number) {
   number_ = number;
   if (valueText) valueText->text = std::to_string(number);
-  MoveToFinalPosition(target, duration);
   const KenoBoard* board = KenoBoard::instance();
   auto* image = GetComponent<Engine::Image>();
   if (board != nullptr && board->IsChosenAHit(number) && image != nullptr) {

@@ -30,6 +30,10 @@ class KenoChosenValue : public Engine::Behaviour {
   void MoveToFinalPosition(Engine::Vector2 target, float duration);
   int Number() const { return number_; }
 
+ protected:
+  // Writes the number and takes hitSprite when it is marked; Init's first half, for balls that travel otherwise.
+  void ShowNumber(int number);
+
  private:
   int number_ = 0;
 };

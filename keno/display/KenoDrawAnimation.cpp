@@ -71,14 +71,18 @@ void KenoDrawAnimation::DrawChosen(int index, int number) {
 }
 
 KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number) {
-  if (!chosenDrawStartPosition || index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
+  if (!chosenDrawStartPosition || chosenDrawStartPosition->parent() == nullptr) return nullptr;
+  return MakeBall(index, number, *chosenDrawStartPosition.Get(), *chosenDrawStartPosition->parent());
+}
+
+KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent) {
+  if (index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
       !chosenDrawTargetPositions[static_cast<size_t>(index)]) {
     return nullptr;
   }
-  Engine::GameObject* start = chosenDrawStartPosition.Get();
-  Engine::GameObject* ball = Engine::Instantiate(chosenObject, start->parent());
-  ball->transform.localScale = start->transform.localScale;
-  ball->transform.localPosition = LocalPositionOf(*start);
+  Engine::GameObject* ball = Engine::Instantiate(chosenObject, &parent);
+  ball->transform.localScale = start.transform.localScale;
+  ball->transform.localPosition = LocalPositionOf(start);
   drawDuration = KenoGameStateManager::GetGameSpeed();
   const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
   const float flight = drawDuration - step * static_cast<float>(index);

@@ -52,6 +52,8 @@ class KenoDrawAnimation : public Engine::Behaviour {
   // Makes the ball of draw index `index` at the start position and sends it to its slot (the flight shortens
   // with the index); nullptr when the scene has no start position or slot for it. Reports nothing.
   KenoChosenValue* MakeBall(int index, int number);
+  // The same from another start point, under another parent (a ball path's first point).
+  KenoChosenValue* MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent);
 
   void Awake() override;
   void OnDestroy() override;

@@ -71,9 +71,7 @@ void KenoPaytableBoard::OnHit(int hits) {
 
 void KenoPaytableBoard::OnGameStateBegins(GameState state) {
   if (state == GameState::CollectWinnings) {
-    StopDisplayingWins();
-    flashWins_ = StartRoutine(DisplayWinnings());
-    flashStarted_ = true;
+    StartDisplayingWins();
   } else if (state == GameState::Draw) {
     HideHitLabel();
   }
@@ -118,22 +116,32 @@ void KenoPaytableBoard::SetRowColor(int index, Engine::Color color) {
   if (i < winTexts.size() && winTexts[i]) winTexts[i]->color = color;
 }
 
-Engine::Routine KenoPaytableBoard::DisplayWinnings() {
-  int found = -1;
+int KenoPaytableBoard::FindWinningRow() const {
   for (size_t i = 0; i < hitTexts.size(); ++i) {
     const std::optional<int> catchCount = hitTexts[i] ? Engine::Invariant::ParseInt(hitTexts[i]->text) : std::nullopt;
-    if (!catchCount) co_return;
-    if (*catchCount == hits_) {
-      found = static_cast<int>(i);
-      break;
-    }
+    if (!catchCount) return -1;
+    if (*catchCount == hits_) return static_cast<int>(i);
   }
+  return -1;
+}
+
+void KenoPaytableBoard::StartDisplayingWins() {
+  StopDisplayingWins();
+  flashWins_ = StartRoutine(DisplayWinnings());
+  flashStarted_ = true;
+}
+
+Engine::Routine KenoPaytableBoard::DisplayWinnings() {
+  const int found = FindWinningRow();
   if (found < 0) co_return;
   winningTextIndex_ = found;
+  const auto row = static_cast<size_t>(found);
+  rowRestColor_ = row < hitTexts.size() && hitTexts[row] ? hitTexts[row]->color : hitTextNormalColor_;
   SetRowColor(found, hitTextFlashColor);
   co_await Engine::Seconds(1);
+  if (!FlashesWins()) co_return;
   for (int step = 1;; ++step) {
-    SetRowColor(found, step % 2 == 1 ? hitTextFlashColor : hitTextNormalColor_);
+    SetRowColor(found, step % 2 == 1 ? hitTextFlashColor : rowRestColor_);
     co_await Engine::Seconds(flashRate);
   }
 }
@@ -141,7 +149,7 @@ Engine::Routine KenoPaytableBoard::DisplayWinnings() {
 void KenoPaytableBoard::StopDisplayingWins() {
   if (!flashStarted_) return;
   StopRoutine(flashWins_);
-  SetRowColor(winningTextIndex_, hitTextNormalColor_);
+  SetRowColor(winningTextIndex_, rowRestColor_);
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -59,14 +59,24 @@ class KenoPaytableBoard : public Engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // The row of the current catch among the hit texts, -1 when none; the search ends at a text that is not a
+  // whole number.
+  virtual int FindWinningRow() const;
+  // Whether a lit winning row goes on to blink after its first second.
+  virtual bool FlashesWins() const { return true; }
+  // Starts DisplayWinnings afresh.
+  void StartDisplayingWins();
+  bool DisplayStarted() const { return flashStarted_; }
+  void SetRowColor(int index, Engine::Color color);
+
   const KenoPaytable* paytable_ = nullptr;
   Engine::Color hitTextNormalColor_ = Engine::Color::white();
+  // The winning row's colour before it was lit, which its blinking and its end return to.
+  Engine::Color rowRestColor_ = Engine::Color::white();
   int hits_ = 0;
   int winningTextIndex_ = -1;
 
  private:
-  void SetRowColor(int index, Engine::Color color);
-
   Engine::RoutineHandle flashWins_;
   bool flashStarted_ = false;
   Engine::EventHandle betChanged_, picksChanged_, paytableChanged_, hit_, stateBegins_, multiplierChanged_;

@@ -56,27 +56,21 @@ void KenoGameInfo::UpdateMode(GameInfoMode newMode) {
   }
 }
 
-void KenoGameInfo::SetSeePaysMode() {
-  KenoAudio::ButtonPress();
-  SetShown(betUpButton, true);
-  SetShown(betDownButton, true);
-  if (betLabel) betLabel->gameObject()->SetActive(true);
-  SetUsable(helpButton, true);
-  SetUsable(seePaysButton, false);
-  SetShown(seePaysContainer, true);
-  SetShown(helpContainer, false);
+void KenoGameInfo::ShowPage(GameInfoMode mode, bool sound, bool helpPage) {
+  const bool seePays = mode == GameInfoMode::SeePays;
+  if (sound) KenoAudio::ButtonPress();
+  SetShown(betUpButton, seePays);
+  SetShown(betDownButton, seePays);
+  if (betLabel) betLabel->gameObject()->SetActive(seePays);
+  SetUsable(helpButton, seePays);
+  SetUsable(seePaysButton, !seePays);
+  SetShown(seePaysContainer, seePays);
+  if (helpPage) SetShown(helpContainer, !seePays);
 }
 
-void KenoGameInfo::SetHelpMode() {
-  KenoAudio::ButtonPress();
-  SetShown(betUpButton, false);
-  SetShown(betDownButton, false);
-  if (betLabel) betLabel->gameObject()->SetActive(false);
-  SetUsable(helpButton, false);
-  SetUsable(seePaysButton, true);
-  SetShown(seePaysContainer, false);
-  SetShown(helpContainer, true);
-}
+void KenoGameInfo::SetSeePaysMode() { ShowPage(GameInfoMode::SeePays, true, true); }
+
+void KenoGameInfo::SetHelpMode() { ShowPage(GameInfoMode::Help, true, true); }
 
 void KenoGameInfo::Open() { SetShown(container, true); }
 

@@ -62,6 +62,10 @@ class KenoGameInfo : public Engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // One page up: the bet controls with the see-pays page, the page buttons switched; with `sound` the button
+  // sound, with `helpPage` the help page object shown or hidden too.
+  void ShowPage(GameInfoMode mode, bool sound, bool helpPage);
+
   const KenoPaytable* paytable_ = nullptr;
   int currentBet_ = 1;
 

@@ -12,6 +12,7 @@
 #include "keno/ui/KenoFrameSteps.h"
 #include "keno/ui/KenoPickScreen.h"
 #include "shell/frame/InGameUIHooks.h"
+#include "shell/menu/GlassManager.h"
 
 namespace Common::Keno::Core::AppUI {
 
@@ -200,13 +201,13 @@ void KenoInGameUIManager::SetTrackingMode() {
 // ---------------------------------------------------------------- the badge
 
 void KenoInGameUIManager::SetGlass() {
-  if (InGameUIHooks::HasGlass() && gameBadge && !gameBadgeSet) {
+  const bool glass = Common::Core::UI::GlassManager::instance() != nullptr;
+  if (glass && gameBadge && !gameBadgeSet) {
     InGameUIManager::SetGlass();
     return;
   }
   Engine::Log::Error(Engine::Str("BadgeIsSet: ", gameBadgeSet ? "True" : "False", ", BadgeIsNull: ",
-                                 gameBadge ? "false" : "true", ", GlassIsNull: ",
-                                 InGameUIHooks::HasGlass() ? "false" : "true"));
+                                 gameBadge ? "false" : "true", ", GlassIsNull: ", glass ? "false" : "true"));
 }
 
 }  // namespace Common::Keno::Core::AppUI

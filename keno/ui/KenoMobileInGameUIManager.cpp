@@ -43,6 +43,8 @@ void KenoMobileInGameUIManager::OnEnable() {
                                Callback<bool>(this, &KenoMobileInGameUIManager::InsufficientCredits));
   Messenger<bool>::AddListener(MessengerMessageType::InternetAccessible,
                                Callback<bool>(this, &KenoMobileInGameUIManager::InternetAccessible));
+  // The keno machine tells of a refused round through its own event rather than the in-game bus.
+  creditsHandle_ = KenoManager::OnCreditsInsufficient.Add([this](int) { InsufficientCredits(true); });
   rollupHandle_ = ::Keno::KenoPlayBar::OnRollupComplete.Add([this] { OnRollupFinished(0); });
   stateHandle_ = KenoManager::OnGameStateBegins.Add([this](KenoState state) { OnGameStateChanges(static_cast<int>(state)); });
   paytableHandle_ = KenoManager::OnUpdatePaytable.Add([this](const ::Keno::KenoPaytable* table) { OnUpdatePaytable(table); });
@@ -57,6 +59,7 @@ void KenoMobileInGameUIManager::OnDisable() {
                                   Callback<bool>(this, &KenoMobileInGameUIManager::InsufficientCredits));
   Messenger<bool>::RemoveListener(MessengerMessageType::InternetAccessible,
                                   Callback<bool>(this, &KenoMobileInGameUIManager::InternetAccessible));
+  KenoManager::OnCreditsInsufficient.Remove(creditsHandle_);
   ::Keno::KenoPlayBar::OnRollupComplete.Remove(rollupHandle_);
   KenoManager::OnGameStateBegins.Remove(stateHandle_);
   KenoManager::OnUpdatePaytable.Remove(paytableHandle_);

@@ -9,8 +9,9 @@
 // standard keno frame does; the phone form otherwise kept the stored credits, so practice rounds spent the
 // player's tracked credits without being reported.
 //
-// Lifecycle: enabled -> the instance and its own subscriptions (login, CreditsAreInsufficient, InternetAccessible,
-// the roll-up end, OnGameStateBegins, OnUpdatePaytable, InGameMenuClosed); disabled -> all removed.
+// Lifecycle: enabled -> the instance and its own subscriptions (login, CreditsAreInsufficient and the keno
+// machine's OnCreditsInsufficient, InternetAccessible, the roll-up end, OnGameStateBegins, OnUpdatePaytable,
+// InGameMenuClosed); disabled -> all removed.
 #include "engine/core/Event.h"
 #include "shell/mobile/MobileInGameUIManager.h"
 
@@ -44,7 +45,7 @@ class KenoMobileInGameUIManager : public MobileInGameUIManager {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle loginHandle_, rollupHandle_, stateHandle_, paytableHandle_;
+  Engine::EventHandle loginHandle_, creditsHandle_, rollupHandle_, stateHandle_, paytableHandle_;
 };
 
 }  // namespace Common::Mobile::Core::AppUI

@@ -29,12 +29,16 @@ bool BasicBetHandBettingSystemInterfaceBehaviour::TestBetButtons() {
   BettingSystem* bets = BettingSystem::GetInstance();
   const bool served = HandModel(bets);
   if (served) {
-    const int fullHandBet = bets->MaximumBetPerHand + bets->BonusBetPerHand;
     SetUsable(selectHandsButton.Get(), !zero && !(disableSelectHandsOnBetUp && bets->GetBetPerHand() != 1));
     SetUsable(betPerHandButton.Get(), !zero);
-    SetUsable(betMaxButton.Get(), credits >= Manager::GetHandsAvailable() * fullHandBet);
+    SetUsable(betMaxButton.Get(), credits >= Manager::GetHandsAvailable() * BetMaxCoinsPerHand());
   }
   return ReportDealButton(served && zero);
+}
+
+int BasicBetHandBettingSystemInterfaceBehaviour::BetMaxCoinsPerHand() {
+  const BettingSystem* bets = BettingSystem::GetInstance();
+  return bets != nullptr ? bets->MaximumBetPerHand + bets->BonusBetPerHand : 0;
 }
 
 void BasicBetHandBettingSystemInterfaceBehaviour::DisableAllControls() {

@@ -210,24 +210,35 @@ void DealingSystemInterfaceBehaviour::LineBetPreviews() {
   MessengerMessage<M::NewTotalDisplayBet>::Broadcast(std::to_string(sum));
 }
 
-void DealingSystemInterfaceBehaviour::BuildFaceTemplates(Engine::GameObject* canvas, float width, float height) {
-  Engine::GameObject* holder = canvas->CreateChild("Faces");
-  Engine::RectTransform::On(*holder);
-  holder->SetActive(false);
-  const auto& names = FaceNames();
-  for (int i = 0; i < kFaceCount; ++i) {
-    std::string sprite = "card_joker";
-    if (i < 4) {
-      sprite = Engine::CardSpriteName::Face(2, static_cast<Engine::CardSuit>(i), true)->Name();
-    } else if (i < kJokerFace) {
-      const Card::Value rank = kFaceRankOrder[static_cast<size_t>((i - 4) / 4)];
-      sprite = Engine::CardSpriteName::Face(static_cast<int>(rank) + 1, static_cast<Engine::CardSuit>((i - 4) % 4))->Name();
+void DealingSystemInterfaceBehaviour::BuildFaceTemplates(Engine::GameObject* canvas, float width, float height,
+                                                         bool miniCopies) {
+  const auto build = [&](const char* name, bool mini, std::array<Engine::Ref<Engine::GameObject>, kFaceCount>& set) {
+    Engine::GameObject* holder = canvas->CreateChild(name);
+    Engine::RectTransform::On(*holder);
+    holder->SetActive(false);
+    const auto& names = FaceNames();
+    for (int i = 0; i < kFaceCount; ++i) {
+      std::string sprite = mini ? "mini_joker" : "card_joker";
+      if (i < 4) {
+        sprite = Engine::CardSpriteName::Face(2, static_cast<Engine::CardSuit>(i), true, mini)->Name();
+      } else if (i < kJokerFace) {
+        const Card::Value rank = kFaceRankOrder[static_cast<size_t>((i - 4) / 4)];
+        sprite = Engine::CardSpriteName::Face(static_cast<int>(rank) + 1, static_cast<Engine::CardSuit>((i - 4) % 4), false,
+                                              mini)
+                     ->Name();
+      }
+      Engine::Image* face = Engine::UI::NewImage(holder, std::string(names[static_cast<size_t>(i)]), sprite,
+                                                 Engine::UI::At(0, 0, width, height));
+      face->raycastTarget = false;  // taps go through to the card button under the face
+      set[static_cast<size_t>(i)] = face->gameObject();
     }
-    Engine::Image* face = Engine::UI::NewImage(holder, std::string(names[static_cast<size_t>(i)]), sprite,
-                                               Engine::UI::At(0, 0, width, height));
-    face->raycastTarget = false;  // taps go through to the card button under the face
-    Faces[static_cast<size_t>(i)] = face->gameObject();
-    AltFaces[static_cast<size_t>(i)] = face->gameObject();
+  };
+  build("Faces", false, Faces);
+  if (miniCopies) {
+    build("MiniFaces", true, AltFaces);
+    bUseDifferentCardsForNonZeroHands = true;
+  } else {
+    AltFaces = Faces;
   }
 }
 

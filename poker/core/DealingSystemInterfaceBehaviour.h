@@ -31,8 +31,10 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
   // The names of the 57 templates ("WildClubs" .. "ThreeSpades", "Joker").
   static const std::array<std::string_view, kFaceCount>& FaceNames();
   // A table's face templates: an inactive "Faces" object under canvas holding one card picture per template
-  // (width x height), set as both of this view's sets. Taps go through them to the card buttons.
-  void BuildFaceTemplates(Engine::GameObject* canvas, float width = 150, float height = 210);
+  // (width x height), set as both of this view's sets. Taps go through them to the card buttons. With miniCopies
+  // the hands other than hand 0 get mini cards (a big rank over a big suit, "MiniFaces"), which stay readable
+  // where a hundred hands share the table.
+  void BuildFaceTemplates(Engine::GameObject* canvas, float width = 150, float height = 210, bool miniCopies = false);
   // The template index of a card (wild: the wild two of its suit); -1 outside the table.
   static int FaceIndex(const Card& card, bool wildTwo);
 

@@ -73,14 +73,14 @@ void HandBettingSystem::SpreadBets(int hands, bool raiseOnBetMax, int told) {
   }
 }
 
-bool HandBettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost) {
+bool HandBettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost, bool click) {
   if (counter >= limit) {
-    Click();
+    if (click) Click();
     counter = 1;
     return true;
   }
   if (Manager::GetCash() < Manager::GetTotalBet() + cost) return false;  // refused without a sound
-  Click();
+  if (click) Click();
   ++counter;
   return true;
 }

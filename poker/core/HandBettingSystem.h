@@ -44,8 +44,8 @@ class HandBettingSystem : public BettingSystem {
   // with raiseOnBetMax, raises onBetMax (true).
   void SpreadBets(int hands, bool raiseOnBetMax, int told);
   // A counter's press: below the limit it rises by one when the credits cover `cost` more; at the limit it wraps
-  // to 1 (no credits needed). True when it changed (the click has played).
-  bool RaiseOrWrap(int32_t& counter, int limit, int cost);
+  // to 1 (no credits needed). True when it changed (the click has played, unless the model plays its own clip).
+  bool RaiseOrWrap(int32_t& counter, int limit, int cost, bool click = true);
   // The end of a handler that acted, on the round's first press: the last win hidden, the cards too when asked,
   // and the pressed flag set as asked.
   void FirstPress(bool hideCards, bool setFlag);

@@ -393,6 +393,34 @@ void PlayScreenInterfaceBehaviour::ToggleTurbo() {
   Manager::SetGameSpeed(state == 1 ? 1 : 0, NonTurboSpeed);
 }
 
+void PlayScreenInterfaceBehaviour::SetInitialTwoSpeed() {
+  const int stored = savedSpeedLevel();
+  // Turbo is asked for with a tiny time: the turbo flag, not the time, makes the deal instant.
+  const bool turbo = stored != kTwoSpeedNormal;
+  if (turbo) {
+    Manager::SetGameSpeed(1, 0.001f);
+  } else {
+    Manager::SetGameSpeed(kTwoSpeedNormal);
+  }
+  if (buttonTurbo) buttonTurbo->SetState(turbo ? 1 : 0);
+  speedLevel = stored;
+  initialSpeedSet = true;
+}
+
+void PlayScreenInterfaceBehaviour::ToggleTwoSpeedTurbo() {
+  Click();
+  if (!buttonTurbo) return;
+  const bool turbo = buttonTurbo->GetState() != 1;
+  buttonTurbo->SetState(turbo ? 1 : 0);
+  if (turbo) {
+    Manager::SetGameSpeed(1, 0.001f);
+  } else {
+    Manager::SetGameSpeed(kTwoSpeedNormal);
+  }
+  speedLevel = turbo ? kTwoSpeedTurbo : kTwoSpeedNormal;
+  SetSavedSpeedLevel(speedLevel);
+}
+
 void PlayScreenInterfaceBehaviour::VolumeButtonClicked() {
   ++volumeLevel;
   if (volumeLevel >= static_cast<int>(volumeGraphics.size())) volumeLevel = 0;

@@ -138,6 +138,13 @@ class PlayScreenInterfaceBehaviour : public Engine::Behaviour {
   void OnDestroy() override;
   virtual void Listen(bool add);
 
+  // The screens with two speeds on the turbo button (the many-hand tables): speed index 1 with the button off,
+  // turbo (no wait per card) with it on, kept as the stored speed level 1 or 3.
+  static constexpr int kTwoSpeedNormal = 1;
+  static constexpr int kTwoSpeedTurbo = 3;
+  void SetInitialTwoSpeed();
+  void ToggleTwoSpeedTurbo();
+
   void ShowNumberOnMeter(Engine::Text* text, int value);
   void ShowGraphics(const std::vector<Engine::Ref<Engine::GameObject>>& graphics, int level);
   void ShowWinDisplay(bool shown);

@@ -1,7 +1,7 @@
 // quendral-table-shots SCENE FOLDER: plays one draw poker table (the multi-play tables or the Ostrel cabinet) by mouse through the test harness (Bet Max on a
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
-// -collected.png, the pictures a player sees at those moments; then it plays a hand in training play (the
-// trainer's panel shown, the jacks thrown away and Draw refused) for -training.png. Halvory_ROOT deals with a
+// -collected.png, the pictures a player sees at those moments; then, on tables with the trainer, it plays a hand
+// in training play (the trainer's panel shown, the jacks thrown away and Draw refused) for -training.png. Halvory_ROOT deals with a
 // multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins.
 #include <cstdio>
 #include <memory>
@@ -23,6 +23,8 @@
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/training/TrainingInterface.h"
 #include "poker/games/ostrel/OstrelScenes.h"
@@ -62,7 +64,9 @@ struct TrainingPlay : Poker::RoundServices {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Halvory_ROOT|Ostrel_ROOT FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Halvory_ROOT|Ostrel_ROOT|Morvane_ROOT|"
+                 "Tessaly_ROOT|Halvory25_ROOT FOLDER\n");
     return 2;
   }
   const std::string scene = argv[1];
@@ -72,6 +76,9 @@ int main(int argc, char** argv) {
                                : scene == Poker::Draw::kDravikRoot  ? Poker::Draw::BuildDravikRoot
                                : scene == Games::Poker::Halvory::kHalvoryRoot ? Games::Poker::Halvory::BuildHalvoryRoot
                                : scene == Poker::Ostrel::kOstrelRoot ? Poker::Ostrel::BuildOstrelRoot
+                               : scene == Games::Poker::Morvane::kMorvaneRoot ? Games::Poker::Morvane::BuildMorvaneRoot
+                               : scene == Games::Poker::Tessaly::kTessalyRoot ? Games::Poker::Tessaly::BuildTessalyRoot
+                               : scene == Games::Poker::Tessaly::kHalvory25Root ? Games::Poker::Tessaly::BuildHalvory25Root
                                                                     : Engine::SceneBuilder{};
   if (!build) {
     std::fprintf(stderr, "quendral-table-shots: no table is named %s\n", scene.c_str());
@@ -124,6 +131,12 @@ int main(int argc, char** argv) {
   engine.Step(3);
   ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
 
+  // The many-hand tables have no trainer panel.
+  if (Common::Stoplight::StopLightInterfaceBehaviour::GetInstance() == nullptr) {
+    Engine::UISystem::RemoveDrawer(drawer);
+    Engine::FontMetrics::Install(nullptr);
+    return ok ? 0 : 1;
+  }
   TrainingPlay training;
   RegisteredPlayer player;
   Poker::RoundServices::Install(&training);

@@ -1,15 +1,14 @@
 #pragma once
 // InGameUIHooks: what the older in-game frame (InGameUIManager and its phone and keno forms) and the scene
-// watcher need of areas above the shell: the in-game leaderboard and the review pop-up and players club
-// (community), the support tools' review record, the game's cabinet artwork, the custom paytable chooser, the
-// house banner and the side bar. The app fills each slot when it is wired (app/); tests fill them with stand-ins.
+// watcher need of areas above the shell or not built yet: the in-game leaderboard and the review pop-up and
+// players club (community), the support tools' review record, the house banner, the phone layout scaling and the
+// side bar (hub). The app fills each slot when it is wired (app/); tests fill them with stand-ins.
 // An empty slot means the service is not in the scene: the step that needs it is skipped, as the frame skips any
 // scene reference that is not set. A statics reset empties them all.
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "engine/core/Vector.h"
 #include "foundation/catalogue/Game.h"
 
 namespace Common::Core::AppUI {
@@ -33,23 +32,10 @@ struct InGameUIHooks {
     std::function<void()> Show;
   };
   struct Panels {
-    // GlassManager::GetGameSprite: the current game's cabinet artwork (a sprite name), or nullopt without one.
-    std::function<void(std::function<void(std::optional<std::string> sprite)>)> GetGameSprite;
-    // CustomPaysInterface::ShowInterface(show) and Reset.
-    std::function<void(bool show)> ShowCustomPays;
-    std::function<void()> ResetCustomPays;
     // HouseBannerController::TrainingOrPaytablesOpened.
     std::function<void(bool opened)> TrainingOrPaytablesOpened;
-    // KenoGameStateManager's game when a keno round exists (the keno games have no game chooser).
-    std::function<std::optional<Common::Core::Game>()> KenoGame;
     // MobileGameScalingManager::Initialise: the phone layout scaling fits the game.
     std::function<void()> InitialiseMobileScaling;
-    // GameTransformData::GetGamePositionData(game): mobileGamePosition and mobileGameScale, nullopt without a record.
-    struct MobileTransform {
-      Engine::Vector3 position;
-      Engine::Vector3 scale;
-    };
-    std::function<std::optional<MobileTransform>(Common::Core::Game)> GetMobileGameTransform;
     // SideBarInterface::Reset.
     std::function<void()> ResetSideBar;
   };
@@ -57,8 +43,6 @@ struct InGameUIHooks {
   static Leaderboard leaderboard;
   static Review review;
   static Panels panels;
-
-  static bool HasGlass() { return static_cast<bool>(panels.GetGameSprite); }
 };
 
 }  // namespace Common::Core::AppUI

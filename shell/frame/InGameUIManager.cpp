@@ -37,6 +37,8 @@
 #include "shell/frame/CloudDealTotal.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GlassManager.h"
+#include "shell/paytables/CustomPaysInterface.h"
 #include "shell/standalone/StandaloneGameCreator.h"
 
 namespace Common::Core::AppUI {
@@ -275,11 +277,8 @@ InGameUIManager::GameSize InGameUIManager::GetGameSize() {
 }
 
 Common::Core::Game InGameUIManager::GetGame() {
-  if (const Common::Core::UI::GameMenu* menu = Common::Core::UI::GameMenu::GetInstance()) return menu->gameType;
-  if (InGameUIHooks::panels.KenoGame) {
-    if (std::optional<Common::Core::Game> game = InGameUIHooks::panels.KenoGame()) return *game;
-  }
-  return Common::Core::Game::Null;
+  // The chooser's game, else the keno scene's.
+  return Common::Core::UI::GlassManager::CurrentGame();
 }
 
 // ---------------------------------------------------------------- connection
@@ -473,7 +472,7 @@ void InGameUIManager::SetMenuMode(MenuMode mode) {
   if (currentMenuMode == MenuMode::GameInfo) SendPublic(PublicMessengerMessageType::SollarinAboutGameClose);
   if (currentMenuMode == MenuMode::Paytables) {
     SendPublic(PublicMessengerMessageType::SollarinPaytableClose);
-    AppHooks::Call(InGameUIHooks::panels.ShowCustomPays, false);
+    if (auto* chooser = Common::Core::UI::CustomPaysInterface::Instance()) chooser->ShowInterface(false);
   }
   if (mode == MenuMode::Closed) {
     if (backgroundCanvas) backgroundCanvas->sortingOrder = kBackgroundSortingOrder;
@@ -500,7 +499,7 @@ void InGameUIManager::OnPaytableButtonPressed() {
 void InGameUIManager::SetPaytablesMode() {
   SetMenuMode(MenuMode::Paytables);
   SendPublic(PublicMessengerMessageType::SollarinPaytableOpen);
-  AppHooks::Call(InGameUIHooks::panels.ShowCustomPays, true);
+  if (auto* chooser = Common::Core::UI::CustomPaysInterface::Instance()) chooser->ShowInterface(true);
   if (backgroundCanvas) backgroundCanvas->sortingOrder = kMiscScreensSortingOrder;
 }
 
@@ -584,17 +583,14 @@ void InGameUIManager::InsufficientCredits(const bool& insufficient) {
 void InGameUIManager::OnPaytableSet(Poker::Paytable* const&) { SetGlass(); }
 
 void InGameUIManager::SetGlass() {
-  if (gameBadgeSet || !gameBadge || !InGameUIHooks::HasGlass()) return;
+  const Common::Core::UI::GlassManager* glass = Common::Core::UI::GlassManager::instance();
+  if (gameBadgeSet || !gameBadge || glass == nullptr) return;
   gameBadgeSet = true;
   Engine::Ref<Engine::Image> badge = gameBadge;
-  InGameUIHooks::panels.GetGameSprite([badge](std::optional<std::string> sprite) {
+  glass->GetGameSprite([badge](Engine::Sprite sprite) {
     if (!badge) return;
-    if (sprite) {
-      badge->SetSprite(*sprite);
-      badge->gameObject()->SetActive(true);
-    } else {
-      badge->gameObject()->SetActive(false);
-    }
+    badge->gameObject()->SetActive(static_cast<bool>(sprite));
+    if (sprite) badge->sprite = sprite;
   });
 }
 

@@ -13,6 +13,7 @@
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
+#include "shell/paytables/CustomPaysInterface.h"
 
 namespace Common::Core::AppUI {
 
@@ -95,7 +96,7 @@ void UIManagerState::Reset() {
   if (auto* panel = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()) panel->Reset();
   if (auto* light = Common::Stoplight::StopLightBehaviour::Instance()) light->Reset();
   AppHooks::Call(InGameUIHooks::leaderboard.Reset);
-  AppHooks::Call(InGameUIHooks::panels.ResetCustomPays);
+  if (auto* chooser = Common::Core::UI::CustomPaysInterface::Instance()) chooser->Reset();
   if (InGameUIManager* frame = InGameUIManager::GetInstance()) frame->ResetUIElements();
   ResetNonGameElements(false);
 }

@@ -5,11 +5,9 @@
 
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
-#include "shell/frame/InGameUIHooks.h"
+#include "shell/menu/GlassManager.h"
 
 namespace Common::Mobile::Core::UI {
-
-using Common::Core::AppUI::InGameUIHooks;
 
 // ---------------------------------------------------------------- MobileAccountPanel
 
@@ -22,18 +20,14 @@ void MobileAccountPanel::Awake() {
 
 void MobileAccountPanel::OnEnable() {
   Engine::InstanceSlot<MobileAccountPanel>::Set(this);
-  if (!InGameUIHooks::HasGlass()) {
+  const Common::Core::UI::GlassManager* manager = Common::Core::UI::GlassManager::instance();
+  if (manager == nullptr) {
     Engine::Log::Error(kNoGlass);
     return;
   }
   Engine::Ref<Engine::Image> target = glass;
-  InGameUIHooks::panels.GetGameSprite([target](std::optional<std::string> sprite) {
-    if (!target) return;
-    if (sprite) {
-      target->SetSprite(*sprite);
-    } else {
-      target->sprite = {};
-    }
+  manager->GetGameSprite([target](Engine::Sprite sprite) {
+    if (target) target->sprite = sprite;
   });
 }
 

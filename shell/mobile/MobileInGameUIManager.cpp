@@ -9,7 +9,9 @@
 #include "foundation/ui/UserInfoInterface.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "shell/frame/InGameUIHooks.h"
+#include "shell/layout/GameTransformData.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/paytables/CustomPaysInterface.h"
 
 namespace Common::Mobile::Core::AppUI {
 
@@ -98,7 +100,7 @@ void MobileInGameUIManager::OnPaytableButtonPressed() {
 
 void MobileInGameUIManager::SetPaytablesMode() {
   SetMenuMode(MenuMode::Paytables);
-  AppHooks::Call(InGameUIHooks::panels.ShowCustomPays, true);
+  if (auto* chooser = Common::Core::UI::CustomPaysInterface::Instance()) chooser->ShowInterface(true);
 }
 
 void MobileInGameUIManager::SetMenuMode(MenuMode mode) {
@@ -106,7 +108,7 @@ void MobileInGameUIManager::SetMenuMode(MenuMode mode) {
     Common::Core::PublicMessenger<float>::Broadcast(PublicMessengerMessageType::SollarinAboutGameClose, 0);
   } else if (currentMenuMode == MenuMode::Paytables) {
     Common::Core::PublicMessenger<float>::Broadcast(PublicMessengerMessageType::SollarinPaytableClose, 0);
-    AppHooks::Call(InGameUIHooks::panels.ShowCustomPays, false);
+    if (auto* chooser = Common::Core::UI::CustomPaysInterface::Instance()) chooser->ShowInterface(false);
   }
   currentMenuMode = mode;
 }
@@ -114,12 +116,7 @@ void MobileInGameUIManager::SetMenuMode(MenuMode mode) {
 void MobileInGameUIManager::ShowFinishHandPrompt() { ShowNotice(kFinishHandNotice); }
 
 void MobileInGameUIManager::PlaceScaler(Common::Core::Game game) {
-  Engine::GameObject* scaler = Engine::GameObject::FindInScenes(kScalerName);
-  if (scaler == nullptr || !InGameUIHooks::panels.GetMobileGameTransform) return;
-  const auto layout = InGameUIHooks::panels.GetMobileGameTransform(game);
-  if (!layout) return;
-  scaler->transform.localPosition = layout->position;
-  scaler->transform.localScale = layout->scale;
+  Common::Core::UI::GameTransformData::ApplyMobileLayout(game);
 }
 
 void MobileInGameUIManager::SetGameScalerPositionAndScale() {

@@ -19,6 +19,7 @@ struct PlayerBackend : Core::API::APIInterface::Backend {
   int doNotSell = 0;
   bool connected = true;
   std::string accountLevel;  // empty: an anonymous device account
+  std::string formattedName;
 
   Core::API::UserDetailsResponse GetUser() override {
     Core::API::UserDetailsResponse user;
@@ -26,6 +27,7 @@ struct PlayerBackend : Core::API::APIInterface::Backend {
     user.dev = dev;
     user.doNotSell = doNotSell;
     user.accountLevel = accountLevel;
+    user.formattedName = formattedName;
     return user;
   }
   bool IsSessionValid() override { return false; }

@@ -40,6 +40,10 @@ class HubPanelsTest : public ::testing::Test {
           for (int i = 0; i < 3; ++i)
             heroes->heroImages.emplace_back(Engine::UI::NewImage(canvas, "Tile" + std::to_string(i), "", Engine::UI::Fill()));
           heroes->anonHeroes = {"hero_a", "hero_b"};
+          for (int i = 0; i < 2; ++i) {
+            heroes->anonHeroCaptions.emplace_back(
+                Engine::UI::NewRect(heroes->heroImages[static_cast<size_t>(i)]->gameObject(), "Caption", Engine::UI::Fill())->gameObject());
+          }
           auto panel = [&](const char* name) {
             Engine::GameObject* object = Engine::UI::NewRect(canvas, name, Engine::UI::Fill())->gameObject();
             auto* contest = object->AddComponent<ContestInterface>();
@@ -80,6 +84,21 @@ TEST_F(HubPanelsTest, TheBuiltInTilesShowFirstAndAnAnonymousPlayerCanUseOnlyTheT
   clicks.clear();
   for (int i = 0; i < 3; ++i) heroes->HeroClicked(i);
   EXPECT_EQ(clicks, (std::vector<std::string>{"free game", "free game"}));
+}
+
+TEST_F(HubPanelsTest, ABuiltInTilesCaptionShowsOnlyWithItsBuiltInPicture) {
+  auto captionShown = [&](size_t i) { return heroes->anonHeroCaptions[i]->activeSelf(); };
+  EXPECT_TRUE(captionShown(0));
+  EXPECT_TRUE(captionShown(1));
+  club.SignIn(5);
+  Tiles({{"1", "", "", false}});  // one tile: the second slot leaves the carousel
+  EXPECT_TRUE(captionShown(0));
+  EXPECT_FALSE(captionShown(1));
+  heroes->OnHeroImage("site_tile", 0);  // the site's own picture carries its own words
+  EXPECT_FALSE(captionShown(0));
+  heroes->ShowAnonHeroes();  // as after a logout
+  EXPECT_TRUE(captionShown(0));
+  EXPECT_TRUE(captionShown(1));
 }
 
 TEST_F(HubPanelsTest, ContestsAreParsedAndTheirPicturesFetchedAndShown) {

@@ -1,14 +1,17 @@
 // The in-game leaderboard strip: its refresh pace around deals, and the rows a list fills.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "backend/APIInterface.h"
 #include "community/CommunityHooks.h"
+#include "community/leaderboard/KenoLeaderboardManager.h"
 #include "community/leaderboard/LeaderboardManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/AppHooks.h"
 #include "foundation/PublicMessenger.h"
 #include "tests/community/ClubWorld.h"
 
@@ -24,14 +27,18 @@ constexpr int kRows = 12;
 
 class LeaderboardStripTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Load<LeaderboardManager>(); }
+
+  // The strip of the given form, with kRows rows, a message box and an alert line.
+  template <class Form>
+  void Load() {
     CommunityHooks::shell.IsTrackingMode = [] { return true; };
     CommunityHooks::shell.IsOffline = []() -> std::optional<bool> { return false; };
     club.world.engine.LoadScene(
         "Strip",
-        [this](Engine::Scene& scene) {
+        [](Engine::Scene& scene) {
           Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
-          auto* manager = canvas->AddComponent<LeaderboardManager>();
+          auto* manager = canvas->AddComponent<Form>();
           for (int i = 0; i < kRows; ++i) {
             Engine::GameObject* row =
                 Engine::UI::NewRect(canvas, "Row" + std::to_string(i), Engine::UI::At(i * 100.0f, 0, 90, 40))->gameObject();
@@ -122,6 +129,43 @@ TEST_F(LeaderboardStripTest, NamesShowAsWrittenAndOfflinePlayShowsTheOfflineLine
   strip->ShowLeaderboard();
   EXPECT_EQ(strip->alertText->text, LeaderboardManager::kOffline);
   EXPECT_FALSE(strip->leaderboardSpaces[0]->usernameText->gameObject()->activeSelf());
+}
+
+// The keno strip hears the keno machine: the beginning of a draw is its deal.
+class KenoLeaderboardStripTest : public LeaderboardStripTest {
+ protected:
+  void SetUp() override {
+    Common::Core::AppHooks::keno.AddGameStateListener = [this](auto listener) {
+      machine = std::move(listener);
+      return Engine::EventHandle{};
+    };
+    Common::Core::AppHooks::keno.RemoveGameStateListener = [this](Engine::EventHandle) { machine = {}; };
+    Load<Common::Keno::Core::Leaderboard::KenoLeaderboardManager>();
+  }
+  void Begin(bool draw) { machine({.machineExists = true, .isPick = !draw, .isDraw = draw}); }
+
+  std::function<void(const Common::Core::AppHooks::Keno::StateBegins&)> machine;
+};
+
+TEST_F(KenoLeaderboardStripTest, TheStartOfEachDrawCountsAsADeal) {
+  ASSERT_TRUE(machine);
+  club.world.backend.Reply(Endpoint::Leaderboard, ScriptedReply::Json(List(1, "")));
+  strip->Reset();
+  Begin(true);
+  Seconds(62);
+  const size_t paced = Requests();  // at 20 and 40 s; at 60 s the draw lies just over a minute back
+  EXPECT_EQ(paced, 2u);
+  Seconds(40);
+  Begin(false);  // a Pick begin is no deal
+  club.world.engine.Step(2);
+  EXPECT_EQ(Requests(), paced);
+  Deal();  // nor is the poker deal message
+  club.world.engine.Step(2);
+  EXPECT_EQ(Requests(), paced);
+  Begin(true);
+  club.world.engine.Step(2);
+  EXPECT_LT(strip->TimeSinceLastDeal(), 0.05f);  // two frames since the draw began
+  EXPECT_EQ(Requests(), paced + 1);
 }
 
 }  // namespace

@@ -62,13 +62,15 @@ class LegacyClubClientTest : public ::testing::Test {
 };
 
 TEST_F(LegacyClubClientTest, TheChainAsksForTheFiveInOrderOneAtATime) {
-  // The first answer is held: nothing else goes out meanwhile.
-  club.world.backend.Reply(Endpoint::PlayersClub_UserData, ScriptedReply::Json(kChain[0].reply).After(0.25));
+  // The first answer is held until released, so a slow machine cannot let it through early: nothing else goes out
+  // meanwhile.
+  club.world.backend.Reply(Endpoint::PlayersClub_UserData, ScriptedReply::Json(kChain[0].reply).After(30));
   std::optional<PlayersClubAPI::ClubData> record;
   PlayersClubAPI::RequestClubData(42, "tok", false, [&](PlayersClubAPI::ClubData r) { record = std::move(r); });
   ASSERT_TRUE(club.world.backend.WaitForRequests(1));
   club.Frames(20);
   EXPECT_EQ(club.world.backend.RequestCount(), 1u);
+  club.world.backend.ReleaseHeld();
   ASSERT_TRUE(club.world.StepUntilReal([&] { return record.has_value(); }));
 
   std::vector<std::string> expected;

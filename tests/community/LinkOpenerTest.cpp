@@ -6,7 +6,9 @@
 
 #include "backend/BackendConfig.h"
 #include "backend/Persistence.h"
+#include "community/hubpanels/HubPanels.h"
 #include "community/links/OpenURLHandler.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/platform/UrlOpener.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/startup/FoundationScenes.h"
@@ -151,6 +153,25 @@ TEST_F(LinkOpenerTest, SocialPagesAskByNameOpenWithoutTheSessionAndAreAnnounced)
   cancel();
   EXPECT_EQ(Engine::UrlOpener::Requests().back(), site + "social/fb");
   EXPECT_EQ(announced, std::vector<OpenURLHandler::SocialType>{OpenURLHandler::SocialType::Facebook});
+}
+
+TEST_F(LinkOpenerTest, TheHubsSocialButtonsAskForTheirPages) {
+  club.world.engine.LoadScene("Hub", [](Engine::Scene& scene) {
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+    auto* social = canvas->AddComponent<SocialMotherInterface>();
+    social->facebookButton = Engine::UI::NewButton(canvas, "Facebook", "ui_button_blue", "FACEBOOK", Engine::UI::At(-200, 0, 180, 60));
+    social->twitterButton = Engine::UI::NewButton(canvas, "Twitter", "ui_button_teal", "TWITTER", Engine::UI::At(200, 0, 180, 60));
+  });
+  club.world.engine.Step(2);
+  const std::pair<const char*, const char*> buttons[] = {{"Canvas/Facebook", "Facebook"}, {"Canvas/Twitter", "Twitter"}};
+  for (const auto& [path, page] : buttons) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(club.world.engine.Click(path));
+    ASSERT_TRUE(club.world.engine.StepUntil(AlertFilled, 20));
+    EXPECT_EQ(UserAlert::Current()->message, std::string("You are about to be redirected to ") + page + ".");
+    UserAlert::ForceClose();
+    club.world.engine.Step(2);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // round's bet for the whole catch) and declining, and the refusal of a second bet the credits cannot cover.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "keno/core/KenoPaytableValues.h"
 #include "keno/games/fazzerin/FazzerinKeno.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
@@ -97,6 +102,74 @@ TEST(FazzerinKenoTest, ASecondBetTheCreditsCannotCoverIsRefusedAndTheOfferStays)
   ASSERT_TRUE(table.PlayUntilPick());
   EXPECT_EQ(table.manager().Credits(), 1);
   Keno::KenoGameStateManager::OnCreditsInsufficient.Remove(handle);
+}
+
+}  // namespace
+}  // namespace KenoTest
+
+namespace KenoTest {
+namespace {
+
+using namespace Keno::Fazzerin;
+
+TEST(FazzerinKenoTest, ThePayColumnColoursExactlyTheCatchesThatBringTheOffer) {
+  Table table(FazzerinKenoScene::kName, FazzerinKenoScene::Build);
+  table.engine.Click(kBetOne);
+  auto* column = dynamic_cast<FazzerinKenoPaytableBoard*>(Keno::Classic::KenoPaytableBoard::instance());
+  ASSERT_NE(column, nullptr);
+  const Keno::KenoPaytable* pays = Keno::KenoPaytableValues::GetPaytable(Keno::KenoPaytable::Key::Fazzerin);
+  // Marking spot after spot: at every count, row i (catch i + 1) is coloured exactly when that catch offers.
+  for (int spots = 1; spots <= 10; ++spots) {
+    table.Mark({spots * 7});
+    for (int row = 0; row < 10; ++row) {
+      const bool offers = spots >= 3 && FazzerinKenoGame::ShouldTriggerFazzerin(pays, spots, row + 1);
+      EXPECT_EQ(column->hitTexts[static_cast<size_t>(row)]->color == column->triggerBonusColor, offers)
+          << spots << " spots, catch " << row + 1;
+    }
+  }
+}
+
+TEST(FazzerinKenoTest, BallsRunThePathAndTheLastOneEndsTheDrawAsItLandsInItsSlot) {
+  Table table(FazzerinKenoScene::kName, FazzerinKenoScene::Build);
+  table.engine.Click(kBetOne);
+  table.Mark({10, 20});
+  table.Force({10, 30});
+  table.game().numDrawnNumbers = 2;
+  double completed = -1;
+  const Engine::EventHandle done =
+      Keno::KenoDrawAnimation::OnCompleteDrawAnimation.Add([&] { completed = Engine::Time::time(); });
+  table.engine.Click(kStart);
+  auto* animation = FazzerinKenoDrawAnimation::GetInstance();
+  ASSERT_TRUE(table.engine.StepUntil([&] { return animation->ChosenInstances()[1].Get() != nullptr; }, 600));
+  const double launched = Engine::Time::time();
+  const Keno::KenoChosenValue* last = animation->ChosenInstances()[1].Get();
+  // Halfway along the path the ball is nowhere near its slot.
+  table.engine.Advance(kPathSeconds / 2);
+  const Engine::Vector3 slot = animation->chosenDrawTargetPositions[1]->transform.localPosition;
+  EXPECT_GT(std::abs(last->transform().localPosition.x - slot.x) + std::abs(last->transform().localPosition.y - slot.y), 20.0f);
+  EXPECT_LT(completed, 0);
+  ASSERT_TRUE(table.engine.StepUntil([&] { return completed >= 0; }, 600));
+  // 1.25 s of path, then the slot move and the pause before the completion run together.
+  EXPECT_NEAR(completed - launched, kPathSeconds + kNotifyDelay, 0.05);
+  EXPECT_FLOAT_EQ(last->transform().localPosition.x, slot.x);
+  EXPECT_FLOAT_EQ(last->transform().localPosition.y, slot.y);
+  Keno::KenoDrawAnimation::OnCompleteDrawAnimation.Remove(done);
+}
+
+TEST(FazzerinKenoTest, CellsShowTheirCatchAsPicturesAndKeepTheNumberInSight) {
+  Offered table({10, 50, 51});  // 10 marked and caught, 50 unmarked
+  const auto* marked = static_cast<FazzerinKenoBoardValue*>(table.board().values[9].Get());
+  const auto* unmarked = static_cast<FazzerinKenoBoardValue*>(table.board().values[49].Get());
+  EXPECT_EQ(table.engine.Find(Cell(10) + "/Badge")->GetComponent<Engine::Image>()->color, *marked->winTint);
+  EXPECT_EQ(table.engine.Find(Cell(50))->GetComponent<Engine::Image>()->color, *unmarked->hitTint);
+  EXPECT_TRUE(table.engine.IsDrawn(Cell(10) + "/Number"));
+  // The offer shows its cost: the round's bet of 2.
+  EXPECT_EQ(table.engine.TextOf("Canvas/Board/Offer/Cost/Credits"), "2");
+  table.engine.Click(kNewGame);
+  ASSERT_TRUE(table.PlayUntilPick());
+  table.engine.Click(kStart);  // the next round clears the catch
+  EXPECT_NE(table.engine.Find(Cell(10) + "/Badge")->GetComponent<Engine::Image>()->color, *marked->winTint);
+  EXPECT_NE(table.engine.Find(Cell(50))->GetComponent<Engine::Image>()->color, *unmarked->hitTint);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and the services around the keno engine, and the classic keno scene loaded and in its first Pick. Players act
 // through the mouse (the play bar's buttons, the board's cells, the pick screen's numbers); a journal follows the
 // state machine's begin events.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,21 @@ class Table {
   }
   Table() : Table([] {}) {}
   // A keno variant's scene in place of the classic one.
-  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&)) : sceneName_(sceneName), sceneBuild_(sceneBuild) {
+  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&)) : Table(sceneName, sceneBuild, [] {}) {}
+  template <class Before>
+  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&), Before before)
+      : sceneName_(sceneName), sceneBuild_(sceneBuild) {
     APIInterface::SetBackend(&backend);
     Keno::KenoRoundServices::Install(&services);
+    before();
+    Load();
+  }
+  // A scene of choice, with a step on the fresh table (its stand-ins) before the scene is built.
+  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&), const std::function<void(Table&)>& before)
+      : sceneName_(sceneName), sceneBuild_(sceneBuild) {
+    APIInterface::SetBackend(&backend);
+    Keno::KenoRoundServices::Install(&services);
+    before(*this);
     Load();
   }
   ~Table() {
@@ -138,7 +151,8 @@ class Table {
   }
 
   const char* sceneName_ = Keno::Classic::KenoClassicScene::kName;
-  void (*sceneBuild_)(Engine::Scene&) = Keno::Classic::KenoClassicScene::Build;
+  // The keno engine's tests play the game without the in-game frame (tests/keno/KenoInGameFrameTest has it).
+  void (*sceneBuild_)(Engine::Scene&) = Keno::Classic::KenoClassicScene::BuildWithoutFrame;
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
   StubBackend backend;

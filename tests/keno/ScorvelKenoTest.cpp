@@ -1,8 +1,12 @@
 // Last-ball multiplier keno played by mouse: the last ball of the draw lands after it has grown, and on a marked
 // spot multiplies the round's whole pay by 4, with the pay column, lightning and labels following.
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
+
+#include "engine/audio/AudioLog.h"
+#include "engine/ui/Text.h"
 
 #include "keno/games/scorvel/ScorvelKeno.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
@@ -87,6 +91,65 @@ TEST(ScorvelKenoTest, TheLastBallCountsOnlyOnceItHasGrownToItsFullSize) {
   ASSERT_TRUE(table.engine.StepUntil([&] { return table.board().Hits() == 2; }, 120));
   EXPECT_FLOAT_EQ(last->transform().localScale.x, 2.5f);
   EXPECT_EQ(table.game().Multiplier(), 4);
+}
+
+}  // namespace
+}  // namespace KenoTest
+
+namespace KenoTest {
+namespace {
+
+using namespace Keno::Scorvel;
+
+TEST(ScorvelKenoTest, BallsBounceAlongThePathAndTheLastOneStopsAtTheFinalPointToGrow) {
+  Table2 table;
+  table.engine.Click(kBetOne);
+  table.Mark({10, 20});
+  table.engine.Click(kStart);  // a whole draw of twenty
+  auto* animation = ScorvelKenoDrawAnimation::GetInstance();
+  ASSERT_TRUE(table.engine.StepUntil([&] { return animation->finalBallDisplayed; }, 2000));
+  const auto* first = static_cast<const ScorvelKenoChosenValue*>(animation->ChosenInstances()[0].Get());
+  const auto* last = static_cast<const ScorvelKenoChosenValue*>(animation->ChosenInstances()[19].Get());
+  // The path: the machine, two bounce points and the final point ("F").
+  EXPECT_EQ(first->lastWaypoint, 3);
+  EXPECT_EQ(last->lastWaypoint, 4);
+  EXPECT_TRUE(first->drawComplete);
+  // Each ball bounces turning toward the second and the third point; both clips are heard over a draw.
+  const int one = Engine::AudioLog::PlayCount("scorvel_bounce_1"), two = Engine::AudioLog::PlayCount("scorvel_bounce_2");
+  EXPECT_EQ(one + two, 40);
+  EXPECT_GT(one, 0);
+  EXPECT_GT(two, 0);
+  // An ordinary ball ends in its slot; the last one grew while it drifted from the final point toward its own.
+  const Engine::Vector3 firstSlot = animation->chosenDrawTargetPositions[0]->transform.localPosition;
+  EXPECT_FLOAT_EQ(first->transform().localPosition.x, firstSlot.x);
+  EXPECT_FLOAT_EQ(first->transform().localPosition.y, firstSlot.y);
+  const Engine::Vector3 stop = animation->pathWaypoints[3]->transform.localPosition;
+  const Engine::Vector3 slot = animation->chosenDrawTargetPositions[19]->transform.localPosition;
+  const Engine::Vector3 at = last->transform().localPosition;
+  EXPECT_LT(std::abs(at.x - slot.x) + std::abs(at.y - slot.y), std::abs(stop.x - slot.x) + std::abs(stop.y - slot.y));
+  EXPECT_FLOAT_EQ(last->transform().localScale.x, 2.5f);
+}
+
+TEST(ScorvelKenoTest, AWinningRowStaysLitWithoutBlinkingAndTheHelpPagesQuietly) {
+  Table2 table;
+  table.Play(3, {10, 20, 30}, {10, 20});
+  ASSERT_TRUE(table.engine.StepUntil([&] { return table.state() == Keno::GameState::CollectWinnings; }, 2000));
+  const auto* column = Keno::Classic::KenoPaytableBoard::instance();
+  table.engine.Advance(3.2);  // the base column would have blinked twice by now
+  ASSERT_GE(column->WinningTextIndex(), 0);
+  EXPECT_EQ(column->hitTexts[static_cast<size_t>(column->WinningTextIndex())]->color, column->hitTextFlashColor);
+  ASSERT_TRUE(table.PlayUntilPick());
+
+  table.engine.Click("Canvas/TopBar/Info");
+  table.engine.Step();
+  const int sounds = Engine::AudioLog::PlayCount("keno_button");
+  table.engine.Click("Canvas/GameInfo/Container/Panel/Help");
+  EXPECT_FALSE(table.engine.IsDrawn("Canvas/GameInfo/Container/Panel/SeePaysPage"));
+  EXPECT_TRUE(table.engine.Find("Canvas/GameInfo/Container/Panel/HelpPage")->activeSelf());
+  table.engine.Click("Canvas/GameInfo/Container/Panel/SeePays");
+  EXPECT_TRUE(table.engine.IsDrawn("Canvas/GameInfo/Container/Panel/SeePaysPage"));
+  EXPECT_TRUE(table.engine.Find("Canvas/GameInfo/Container/Panel/HelpPage")->activeSelf());  // under the see-pays page
+  EXPECT_EQ(Engine::AudioLog::PlayCount("keno_button"), sounds);
 }
 
 }  // namespace

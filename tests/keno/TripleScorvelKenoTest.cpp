@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "keno/games/triplescorvel/TripleScorvelKeno.h"
+#include "keno/ui/KenoGameInfo.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "tests/keno/KenoTable.h"
 
@@ -81,6 +82,23 @@ TEST(TripleScorvelKenoTest, TheBonusWaitsForItsAnimationBeforeTheFreeBallsComeHa
   EXPECT_EQ(table.engine.TextOf("Canvas/Draw/Balls/FreeBall1/Number"), "71");
   EXPECT_EQ(table.state(), Keno::GameState::Bonus);
   ASSERT_TRUE(table.engine.StepUntil([&] { return table.state() != Keno::GameState::Bonus; }, 120));
+}
+
+}  // namespace
+}  // namespace KenoTest
+
+namespace KenoTest {
+namespace {
+
+TEST(TripleScorvelKenoTest, TheHelpPanelFollowsTheGamesBetEvenWhenItCannotPageItsOwn) {
+  Table table(Keno::TripleScorvel::TripleScorvelKenoScene::kName, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
+  auto* info = Keno::Classic::KenoGameInfo::Instance();
+  info->canChangeBet = false;
+  table.engine.Click(kBetOne);
+  table.engine.Click(kBetOne);
+  table.engine.Click(kBetOne);
+  EXPECT_EQ(info->CurrentBet(), 3);
+  EXPECT_EQ(table.engine.TextOf("Canvas/GameInfo/Container/Panel/SeePaysPage/Pay5_5"), "300");  // 100 x 3
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "backend/GameAPI.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
+#include "backend/UserAPI.h"
+#include "backend/UserDetailsResponse.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Prefs.h"
 #include "foundation/Messenger.h"
@@ -19,6 +21,7 @@
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
+#include "shell/paytables/CustomPaysInterface.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -262,6 +265,85 @@ TEST_F(InGameFrameTest, TrainingIsNeverABigHit) {
   for (int round = 0; round < 5; ++round) ASSERT_TRUE(shell.PlayRound());
   shell.world.Settle();
   EXPECT_EQ(Requests(Endpoint::PostScreenshot), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ShellTesting;
+using Common::Core::AppUI::InGameUIManager;
+using Manager = Poker::GameStateManagerBehaviour;
+
+class InGameFrameAccountTest : public ::testing::Test {
+ protected:
+  ShellWorld shell;
+};
+
+TEST_F(InGameFrameAccountTest, SigningInDropsTheAnonymousCountAndAsksForASession) {
+  shell.SetUser("a");
+  shell.SetConnected(true);
+  shell.ReplySession(5000, 0, 0);
+  ASSERT_TRUE(shell.OpenWithOlderFrame());
+  Engine::Prefs::SetInt(InGameUIManager::kTotalHandsAnonKey, 40);
+  const size_t sessions = shell.world.backend.RequestsTo(Common::Core::API::Endpoint::GameSession).size();
+  shell.SetUser("b");
+  Common::Core::API::UserAPI::onLogin.Raise();
+  EXPECT_FALSE(Engine::Prefs::HasKey(InGameUIManager::kTotalHandsAnonKey));
+  EXPECT_TRUE(InGameUIManager::GetInstance()->IsSignedInLevel());
+  EXPECT_TRUE(shell.world.WaitForRequests(Common::Core::API::Endpoint::GameSession, sessions + 1));
+}
+
+TEST_F(InGameFrameAccountTest, ASalesStaffAccountPlaysADemonstrationInTrainingUnderItsOverlay) {
+  shell.SetUser("b");
+  Common::Core::API::UserDetailsResponse user = Common::Core::API::APIInterface::GetUser();
+  user.orvix = 1;
+  Common::Core::API::Persistence::SetUserDetails(user);
+  shell.SetConnected(true);
+  shell.ReplySession(5000, 0, 0);
+  ASSERT_TRUE(shell.OpenWithOlderFrame());
+  shell.engine.Step(10);  // the training starts 0.1 s after the overlay
+  InGameUIManager& frame = *InGameUIManager::GetInstance();
+  EXPECT_TRUE(shell.engine.IsDrawn("InGameUI/Frame/SalesDemo"));
+  EXPECT_EQ(frame.GetGameMode(), InGameUIManager::GameMode::Training);
+  EXPECT_TRUE(Manager::IsUsingOfflineCredits());
+  EXPECT_NE(shell.engine.Find("InGameUI/Frame/SalesDemo/Logo"), nullptr);  // the logo moved onto it
+
+  user.orvix = 0;
+  Common::Core::API::Persistence::SetUserDetails(user);
+  frame.UpdateLoginLevel(true);
+  EXPECT_FALSE(shell.engine.IsDrawn("InGameUI/Frame/SalesDemo"));
+  EXPECT_NE(shell.engine.Find("InGameUI/Frame/Header/Logo"), nullptr);  // and back
+}
+
+}  // namespace
+
+namespace {
+
+class InGameFramePanelsTest : public ::testing::Test {
+ protected:
+  ShellTesting::ShellWorld shell;
+};
+
+TEST_F(InGameFramePanelsTest, ThePaytablesButtonOpensTheChooserAndClosesItAgain) {
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  shell.ReplySession(5000, 0, 0);
+  ASSERT_TRUE(shell.OpenWithOlderFrame());
+  shell.engine.Step(2);
+  const auto* chooser = Common::Core::UI::CustomPaysInterface::Instance();
+  ASSERT_NE(chooser, nullptr);
+  InGameUIManager& frame = *InGameUIManager::GetInstance();
+  constexpr const char* kPaytables = "InGameUI/Frame/Header/Member/Paytables";
+
+  ASSERT_TRUE(shell.engine.Click(kPaytables));
+  EXPECT_EQ(frame.GetCurrentMenuMode(), InGameUIManager::MenuMode::Paytables);
+  EXPECT_TRUE(chooser->panel->activeSelf());
+  EXPECT_EQ(shell.engine.TextOf(std::string(kPaytables) + "/Prefix"), InGameUIManager::kExitLabel);
+  frame.ClosePaytablesMode();  // what the chooser does after a choice
+  EXPECT_EQ(frame.GetCurrentMenuMode(), InGameUIManager::MenuMode::Closed);
+  EXPECT_FALSE(chooser->panel->activeSelf());
+  EXPECT_EQ(shell.engine.TextOf(std::string(kPaytables) + "/Prefix"), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/mobile/MobileAccountPanel.h"
 #include "shell/mobile/MobileInGameUIManager.h"
 #include "shell/mobile/MobileStats.h"
+#include "shell/paytables/CustomPaysInterface.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -36,13 +37,11 @@ class PhoneFrameTest : public ::testing::Test {
     shell.ReplySession(5000, 0, 0);
     ASSERT_TRUE(shell.OpenWithOlderFrame("Glendor_ROOT", InGameUIScene::kPhoneName));
     shell.engine.Step(2);
-    InGameUIHooks::panels.ShowCustomPays = [this](bool show) { chooser.push_back(show); };
   }
   MobileInGameUIManager& Frame() { return *MobileInGameUIManager::GetInstance(); }
   std::string Alert() const { return shell.engine.TextOf("AlertPanel/Panel/Frame/Status"); }
 
   ShellWorld shell;
-  std::vector<bool> chooser;
 };
 
 TEST_F(PhoneFrameTest, ThePaytablesButtonDuringAHandOnlyShowsTheNoticeAndTwiceBetweenHandsOpensAndCloses) {
@@ -69,11 +68,14 @@ TEST_F(PhoneFrameTest, ThePaytablesButtonDuringAHandOnlyShowsTheNoticeAndTwiceBe
   }
   ASSERT_TRUE(shell.world.StepUntilReal([this] { return shell.WaitingForDeal(); }));
 
+  const auto* chooser = Common::Core::UI::CustomPaysInterface::Instance();
+  ASSERT_NE(chooser, nullptr);
   Frame().OnPaytableButtonPressed();
   EXPECT_EQ(Frame().GetCurrentMenuMode(), InGameUIManager::MenuMode::Paytables);
+  EXPECT_TRUE(chooser->panel->activeSelf());
   Frame().OnPaytableButtonPressed();
   EXPECT_EQ(Frame().GetCurrentMenuMode(), InGameUIManager::MenuMode::Closed);
-  EXPECT_EQ(chooser, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(chooser->panel->activeSelf());
   EXPECT_EQ(closes, 1);
 }
 

@@ -22,10 +22,16 @@
 #include "keno/display/KenoChosenValue.h"
 #include "keno/display/KenoDrawAnimation.h"
 #include "keno/display/KenoPaytableBoard.h"
+#include "foundation/alerts/AlertPanel.h"
+#include "foundation/bigwin/BigWinInterface.h"
 #include "keno/ui/KenoGameInfo.h"
+#include "keno/ui/KenoInGameUIManager.h"
+#include "keno/ui/KenoUserInfoInterface.h"
 #include "keno/ui/KenoPickScreen.h"
 #include "keno/ui/KenoPickScreenValue.h"
 #include "keno/ui/KenoPlayBar.h"
+#include "shell/frame/CaptureScreenshot.h"
+#include "shell/menu/GlassManager.h"
 
 // Index: designer values; the pay column; the board and its prompt; the draw; the play bar; the pick screen; the
 // help panel; the scene.
@@ -93,6 +99,10 @@ void PayColumn(GameObject* canvas) {
   KenoPaytableBoard* column = current->payColumn(*panel);
   column->flashRate = kFlashRate;
   column->hitTextFlashColor = kGold;
+  if (current->payColumnLayout) {
+    current->payColumnLayout(*panel, *column);
+    return;
+  }
   Label(panel, "Heading", "PAYS", UI::At(Anchor::Top, 0, -10, 200, 34), 26, kGold);
   Label(panel, "MarkedCaption", "MARKED", UI::At(Anchor::TopLeft, 20, -48, 110, 28), 18, kCream, TextAnchor::MiddleLeft);
   column->pickedLabel = UI::NewText(panel, "Marked", "0", UI::At(Anchor::TopRight, -20, -48, 80, 28),
@@ -118,7 +128,7 @@ void Prompt(GameObject* boardPanel) {
   banner->raycastTarget = false;
   Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
   Text* text = Label(boardPanel, "Prompt", "", UI::At(Anchor::Top, 0, -8, 600, 30), 20, kGold);
-  auto* nag = text->gameObject()->AddComponent<KenoBetNag>();
+  KenoBetNag* nag = current->betNag(*text->gameObject());
   nag->alternatingBetNag = banner->gameObject();
   nag->preBetText = "PLACE YOUR BET";
   nag->preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BET";
@@ -134,6 +144,7 @@ void Prompt(GameObject* boardPanel) {
   nag->appendText = " OR RAISE YOUR BET";
   nag->disableBannerOnMaxBet = true;
   nag->flashRate = kPromptFlashRate;
+  if (current->prompt) current->prompt(*nag);
 }
 
 void Board(GameObject* canvas) {
@@ -326,6 +337,16 @@ void HelpPanel(GameObject* canvas) {
 
 // ---------------------------------------------------------------- the scene
 
+std::vector<Ref<GameObject>> AddBallPath(GameObject& canvas, bool fromMachine, const std::vector<PathPoint>& points) {
+  GameObject* area = canvas.Find("Draw/Balls");
+  std::vector<Ref<GameObject>> path;
+  if (fromMachine) path.emplace_back(area->Find("Machine"));
+  for (const PathPoint& point : points) {
+    path.emplace_back(UI::NewRect(area, point.name, UI::At(point.position.x, point.position.y, 10, 10))->gameObject());
+  }
+  return path;
+}
+
 void AddExtraBalls(GameObject& canvas, const char* name, int count, Color color, std::vector<Ref<GameObject>>& balls,
                    std::vector<Ref<Text>>& texts) {
   constexpr float kRowY = 150;
@@ -337,6 +358,72 @@ void AddExtraBalls(GameObject& canvas, const char* name, int count, Color color,
     balls.emplace_back(ball->gameObject());
     texts.emplace_back(Label(ball->gameObject(), "Number", "?", UI::Fill(), 24, kInk));
   }
+}
+
+// ---------------------------------------------------------------- the in-game frame
+
+// The frame's look: its buttons in the top bar's free middle, the user strip (the players-club button) and the
+// finish-hand notice in the draw panel's free row under the balls, the training panel over the draw's caption.
+void InGameFrame(GameObject& canvas) {
+  GameObject* object = canvas.CreateChild("Frame");
+  UI::Fill().ApplyTo(*object->AddComponent<RectTransform>());
+  object->SetActive(false);
+  auto* frame = object->AddComponent<Common::Keno::Core::AppUI::KenoInGameUIManager>();
+  GameObject* draw = canvas.Find("Draw");
+
+  GameObject* buttons = UI::NewRect(object, "Header", UI::At(Anchor::TopLeft, 300, 0, 280, 64))->gameObject();
+  frame->topBarHudParent = buttons;
+  frame->qvLogoButton = BarButton(buttons, "Logo", "ui_button_gray", "LOBBY", UI::At(Anchor::Left, 0, 0, 84, 40), 15);
+  GameObject* member = UI::NewRect(buttons, "Member", UI::Fill())->gameObject();
+  frame->memberBtnGroup = member;
+  frame->trainingButton = BarButton(member, "Training", "ui_button_teal", "TRAINING", UI::At(Anchor::Left, 90, 0, 96, 40), 14);
+  frame->fullScreenModeButton = BarButton(member, "FullScreen", "ui_button_gray", "FULL SCREEN", UI::At(Anchor::Left, 192, 0, 88, 40), 12);
+  member->SetActive(false);
+  GameObject* anon = UI::NewRect(buttons, "Anon", UI::Fill())->gameObject();
+  frame->anonBtnGroup = anon;
+  frame->logInButton = BarButton(anon, "SignIn", "ui_button_gray", "SIGN IN", UI::At(Anchor::Left, 90, 0, 92, 40), 14);
+  frame->registerButton = BarButton(anon, "SignUp", "ui_button_gold", "SIGN UP", UI::At(Anchor::Left, 188, 0, 92, 40), 14);
+  anon->SetActive(false);
+  frame->fullScreenExitButton = BarButton(object, "FullScreenExit", "ui_button_gray", "EXIT FULL SCREEN",
+                                          UI::At(Anchor::TopRight, -8, -8, 170, 34), 13);
+  frame->fullScreenExitButton->gameObject()->SetActive(false);
+  // The cabinet's badge in the draw panel's corner, shown when the game has artwork.
+  frame->gameBadge = UI::NewImage(draw, "Badge", "ui_pill", UI::At(Anchor::TopLeft, 8, -8, 72, 28));
+  frame->gameBadge->gameObject()->SetActive(false);
+
+  // The user strip: the whole row is the players-club button.
+  Button* strip = UI::NewButton(draw, "User", "ui_white", "", UI::At(Anchor::Bottom, 0, 48, 330, 40));
+  strip->gameObject()->GetComponent<Image>()->color = Color(0, 0, 0, 0.25f);
+  auto* info = strip->gameObject()->AddComponent<Common::Keno::Core::UI::KenoUserInfoInterface>();
+  info->playersClubButton = strip;
+  info->usernameText = Label(strip->gameObject(), "Name", "", UI::At(Anchor::TopLeft, 8, -2, 160, 20), 15, kCream, TextAnchor::MiddleLeft);
+  info->playerPointsText = Label(strip->gameObject(), "Points", "", UI::At(Anchor::TopRight, -8, -2, 160, 20), 15, kCream, TextAnchor::MiddleRight);
+  info->dailyScoreText = Label(strip->gameObject(), "Score", "", UI::At(Anchor::Bottom, 0, 1, 310, 18), 15, kCream);
+  // The notice covers the strip while it shows (a background and its text on one object).
+  GameObject* notice = UI::NewImage(draw, "FinishHand", "ui_pill", UI::At(Anchor::Bottom, 0, 48, 330, 40), Color::FromBytes(150, 30, 30))->gameObject();
+  Text* noticeText = notice->AddComponent<Text>();
+  noticeText->fontSize = 15;
+  noticeText->color = Color::white();
+  noticeText->fontStyle = FontStyle::Bold;
+  noticeText->resizeTextForBestFit = true;
+  noticeText->resizeTextMaxSize = 15;
+  noticeText->alignment = TextAnchor::MiddleCenter;
+  frame->finishHandPrompt = noticeText;
+  notice->SetActive(false);
+
+  GameObject* training = UI::NewImage(draw, "Training", "ui_pill", UI::At(Anchor::Top, 0, -6, 320, 34), Color::FromBytes(30, 130, 130))->gameObject();
+  Label(training, "Label", "TRAINING PLAY", UI::At(Anchor::Left, 16, 0, 180, 30), 17, Color::white(), TextAnchor::MiddleLeft);
+  frame->exitTrainingModeButton = BarButton(training, "Exit", "ui_button_gray", "EXIT", UI::At(Anchor::Right, -4, 0, 90, 28), 14);
+  frame->trainingModePanel = training;
+  training->SetActive(false);
+
+  // The big-hit picture is the whole game; the artwork source, the notices and the big-win pop-up come with the
+  // frame.
+  canvas.AddComponent<Common::Mother::Universal::Game::CaptureScreenshot>();
+  object->AddComponent<Common::Core::UI::GlassManager>();
+  Common::Core::AppUI::AlertPanel::Build(*canvas.scene());
+  Common::UI::BigWinInterface::Build(*canvas.scene());
+  object->SetActive(true);
 }
 
 void BuildVariant(Scene& scene, const Variant& variant) {
@@ -383,14 +470,25 @@ void BuildVariant(Scene& scene, const Variant& variant) {
 
 namespace Keno::Classic::KenoClassicScene {
 
-void Build(Engine::Scene& scene) {
+const Variant& Classic() {
   static const Variant classic = [] {
     Variant v;
     v.title = "<b>CLASSIC</b> <color=#FFD75A>KENO</color>";
     v.helpText = kClassicHelpText;
     return v;
   }();
-  BuildVariant(scene, classic);
+  return classic;
+}
+
+void BuildWithoutFrame(Engine::Scene& scene) { BuildVariant(scene, Classic()); }
+
+void Build(Engine::Scene& scene) {
+  static const Variant framed = [] {
+    Variant v = Classic();
+    v.extras = [](GameObject& canvas, GameObject&) { InGameFrame(canvas); };
+    return v;
+  }();
+  BuildVariant(scene, framed);
 }
 
 }  // namespace Keno::Classic::KenoClassicScene

@@ -1,5 +1,9 @@
 #include "keno/games/fazzerin/FazzerinKeno.h"
 
+#include "engine/anim/Tweens.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "keno/core/KenoBettingSystem.h"
 #include "keno/core/KenoGameStateManager.h"
@@ -76,6 +80,72 @@ FazzerinKenoDrawAnimation* FazzerinKenoDrawAnimation::GetInstance() {
   return dynamic_cast<FazzerinKenoDrawAnimation*>(KenoDrawAnimation::Instance());
 }
 
+void FazzerinKenoDrawAnimation::SetWaypoints() {
+  waypointPositions_.clear();
+  for (const auto& point : pathWaypoints) {
+    if (!point) continue;
+    if (const auto* rect = point->GetComponent<Engine::RectTransform>()) rect->Sync();
+    waypointPositions_.push_back(point->position());
+  }
+}
+
+void FazzerinKenoDrawAnimation::BeginAnimation() {
+  if (waypointPositions_.empty()) SetWaypoints();
+  const KenoGame* game = KenoGame::Instance();
+  chosenInstances_.assign(static_cast<size_t>(std::max(0, game != nullptr ? game->numDrawnNumbers : 0)), {});
+  StartRoutine(DrawChosenLoop());
+  OnBeginDrawAnimation.Raise();
+}
+
+Engine::Routine FazzerinKenoDrawAnimation::DrawChosenLoop() {
+  co_await Engine::Seconds(delayBetweenDrawAnimationAndChosenRelease);
+  const KenoGame* game = KenoGame::Instance();
+  const std::vector<int> chosen = game != nullptr && game->CurrentChosen() ? game->CurrentChosen()->chosen : std::vector<int>{};
+  lastDrawIndex = static_cast<int>(chosen.size()) - 1;
+  for (size_t index = 0; index < chosen.size(); ++index) {
+    co_await Engine::Seconds(drawDuration);
+    DrawChosen(static_cast<int>(index), chosen[index]);
+  }
+}
+
+void FazzerinKenoDrawAnimation::DrawChosen(int index, int number) {
+  const bool onPath = !pathWaypoints.empty() && pathWaypoints.front() && drawParent;
+  KenoChosenValue* ball = onPath ? MakeBall(index, number, *pathWaypoints.front(), *drawParent) : MakeBall(index, number);
+  if (ball != nullptr) ball->transform().localEulerAngles = {0, 0, Engine::Random::Range(0.0f, 359.0f)};
+  auto* pathBall = dynamic_cast<FazzerinKenoChosenValue*>(ball);
+  if (index == lastDrawIndex && pathBall != nullptr) {
+    pathBall->NotifyOnComplete([self = Engine::Ref<FazzerinKenoDrawAnimation>(this)] {
+      if (self) self->AnimationComplete();
+    });
+  }
+  OnChosenDrawn.Raise(number);
+  // A scene without path balls still ends its draw, with the last number.
+  if (index == lastDrawIndex && pathBall == nullptr) AnimationComplete();
+}
+
+void FazzerinKenoChosenValue::Init(int number, Engine::Vector2 target, float duration) {
+  (void)duration;
+  ShowNumber(number);
+  const FazzerinKenoDrawAnimation* animation = FazzerinKenoDrawAnimation::GetInstance();
+  if (animation == nullptr || animation->WaypointPositions().empty()) {
+    MoveComplete(target);
+    return;
+  }
+  Engine::Tweens::Path(gameObject(), animation->WaypointPositions(), kPathSeconds, false)
+      .OnComplete([self = Engine::Ref<FazzerinKenoChosenValue>(this), target] {
+        if (self) self->MoveComplete(target);
+      });
+}
+
+void FazzerinKenoChosenValue::MoveComplete(Engine::Vector2 target) {
+  MoveToFinalPosition(target, kSlotSeconds);
+  if (completeCallback) Invoke("Notify", [this] { Notify(); }, kNotifyDelay);
+}
+
+void FazzerinKenoChosenValue::Notify() {
+  if (completeCallback) completeCallback();
+}
+
 void FazzerinKenoDrawAnimation::ClearChosenInstances() {
   KenoDrawAnimation::ClearChosenInstances();
   ResetRevealBalls(fazzerinBalls, fazzerinTexts);
@@ -105,6 +175,93 @@ void FazzerinKenoBoard::OnChosenDrawn(int number) {
   }
   FazzerinKenoAudio::PlayBonusHit();
   Hit(number);
+}
+
+// ---------------------------------------------------------------- the cells
+
+namespace {
+std::string SpriteName(const Engine::Image* image) { return image != nullptr ? image->sprite.name : std::string(); }
+Engine::Image* BadgeImage(const Engine::Ref<Engine::GameObject>& badge) {
+  return badge ? badge->GetComponent<Engine::Image>() : nullptr;
+}
+}  // namespace
+
+void FazzerinKenoBoardValue::KeepDefaultPictures() {
+  // The number stays in sight when the cell is marked.
+  numberObject_ = {};
+  defaultButtonSprite = SpriteName(buttonImage_.Get());
+  if (buttonImage_) defaultButtonColor_ = buttonImage_->color;
+  const Engine::Image* badge = BadgeImage(pickBadge);
+  defaultPickedSprite = SpriteName(badge);
+  if (badge != nullptr) defaultPickedColor_ = badge->color;
+}
+
+void FazzerinKenoBoardValue::Start() { KeepDefaultPictures(); }
+
+void FazzerinKenoBoardValue::Pick(bool doPick, bool silent) {
+  // The number is never hidden here, whichever hook ran first.
+  numberObject_ = {};
+  KenoBoardValue::Pick(doPick, silent);
+}
+
+void FazzerinKenoBoardValue::SetHit(bool hit) {
+  if (!isPicked) {
+    if (Engine::Image* cell = buttonImage_.Get()) {
+      cell->SetSprite(hit && !hitSprite.empty() ? hitSprite : defaultButtonSprite);
+      cell->color = hit && hitTint ? *hitTint : defaultButtonColor_;
+    }
+  } else if (Engine::Image* badge = BadgeImage(pickBadge)) {
+    badge->SetSprite(hit && !winSprite.empty() ? winSprite : defaultPickedSprite);
+    badge->color = hit && winTint ? *winTint : defaultPickedColor_;
+  }
+}
+
+// ---------------------------------------------------------------- the pay column
+
+void FazzerinKenoPaytableBoard::UpdateTexts(int picks) {
+  for (const auto& text : hitTexts) {
+    if (text) text->color = normalColor;
+  }
+  for (const auto& text : winTexts) {
+    if (text) text->color = normalColor;
+  }
+  if (picks < 0 || picks >= static_cast<int>(highlightCounts.size())) return;
+  const int first = highlightOffset[static_cast<size_t>(picks)];
+  for (int row = first; row < first + highlightCounts[static_cast<size_t>(picks)]; ++row) SetRowColor(row, triggerBonusColor);
+}
+
+void FazzerinKenoPaytableBoard::UpdateDisplay(int picks, int bet, float multi) {
+  KenoPaytableBoard::UpdateDisplay(picks, bet, multi);
+  UpdateTexts(picks);
+}
+
+void FazzerinKenoPaytableBoard::ClearBoard() {
+  KenoPaytableBoard::ClearBoard();
+  StopDisplayingWins();
+}
+
+void FazzerinKenoPaytableBoard::OnHit(int hits) {
+  KenoPaytableBoard::OnHit(hits);
+  // The row of the catch so far lights while the balls fall, not only after the draw.
+  StartDisplayingWins();
+}
+
+void FazzerinKenoPaytableBoard::StopDisplayingWins() {
+  if (!DisplayStarted()) return;
+  KenoPaytableBoard::StopDisplayingWins();
+  const KenoBoard* board = KenoBoard::instance();
+  UpdateTexts(board != nullptr ? board->numPicked : 0);
+  SetRowColor(winningTextIndex_, rowRestColor_);
+}
+
+void FazzerinKenoBonusStartBanner::OnEnable() {
+  if (const KenoBettingSystem* betting = KenoBettingSystem::instance()) SetBet(betting->GetCurrentBet());
+}
+
+void FazzerinKenoBonusStartBanner::SetBet(int bet) {
+  if (bet < 1 || bet > static_cast<int>(credits.size())) return;
+  if (creditImage) creditImage->SetSprite(credits[static_cast<size_t>(bet - 1)]);
+  if (creditLabel) creditLabel->text = std::to_string(bet);
 }
 
 // ---------------------------------------------------------------- sounds

@@ -31,6 +31,10 @@ Text* Label(GameObject* parent, const char* name, const char* text, const UI::Pl
   return UI::NewText(parent, name, text, place, {.size = size, .color = color, .style = FontStyle::Bold});
 }
 
+// The balls sweep across the top of the draw panel, right, then left, before they drop to their slots.
+const std::vector<Classic::KenoClassicScene::PathPoint> kPath = {
+    {"Path1", {150, 104}}, {"Path2", {-150, 104}}, {"Path3", {0, 96}}};
+
 void Extras(GameObject& canvas, GameObject& rules) {
   auto* playBar = canvas.Find("PlayBarLogic")->GetComponent<FazzerinKenoPlayBar>();
   auto* animation = canvas.Find("Draw")->GetComponent<FazzerinKenoDrawAnimation>();
@@ -38,13 +42,15 @@ void Extras(GameObject& canvas, GameObject& rules) {
 
   Classic::KenoClassicScene::AddExtraBalls(canvas, "BoughtBall", kBoughtBalls, kGold, animation->fazzerinBalls,
                                            animation->fazzerinTexts);
+  animation->pathWaypoints = Classic::KenoClassicScene::AddBallPath(canvas, true, kPath);
+  animation->drawParent = canvas.Find("Draw/Balls");
 
   Image* ad = UI::NewImage(drawPanel, "OfferBanner", "ui_pill", UI::At(Anchor::Bottom, 0, 48, 320, 34), kGold);
   ad->raycastTarget = false;
   Label(ad->gameObject(), "Label", "CATCH SOME: BUY 3 MORE BALLS", UI::Fill(), 16, kInk);
   playBar->fazzerinBanner = ad->gameObject();
 
-  Image* win = UI::NewImage(drawPanel, "WinBanner", "ui_panel", UI::At(0, -20, 300, 190), kPanel);
+  Image* win = UI::NewImage(drawPanel, "WinBanner", "ui_round", UI::At(0, -20, 300, 190), kPanel);
   win->raycastTarget = false;
   Label(win->gameObject(), "Title", "BONUS COMPLETE", UI::At(Anchor::Top, 0, -10, 280, 30), 22, kGold);
   const char* captions[] = {"FIRST WIN", "BONUS WIN", "TOTAL WIN"};
@@ -58,15 +64,25 @@ void Extras(GameObject& canvas, GameObject& rules) {
   }
   playBar->fazzerinWinBanner = win->gameObject();
 
-  Image* offer = UI::NewImage(canvas.Find("Board"), "Offer", "ui_panel", UI::At(0, 0, 480, 210), kPanel);
+  // Opaque, so the board under the offer does not show through; the panel picture frames it.
+  Image* offer = UI::NewImage(canvas.Find("Board"), "Offer", "ui_round", UI::At(0, 0, 480, 260), kPanel);
+  UI::NewImage(offer->gameObject(), "Frame", "ui_panel", UI::Fill())->raycastTarget = false;
   Label(offer->gameObject(), "Title", "BUY 3 MORE BALLS?", UI::At(Anchor::Top, 0, -16, 440, 40), 32, kGold);
-  Label(offer->gameObject(), "Note", "They cost your bet again; the game pays once, at your bet.",
-        UI::At(Anchor::Top, 0, -62, 440, 28), 16, kCream);
+  Label(offer->gameObject(), "Note", "They cost your bet again; the game pays once.", UI::At(Anchor::Top, 0, -62, 460, 28), 15,
+        kCream);
   playBar->fazzerinStartButton = UI::NewButton(offer->gameObject(), "Buy", "ui_button_green", "BUY 3 BALLS",
                                                UI::At(Anchor::Bottom, -110, 22, 190, 70), {}, {.size = 22, .style = FontStyle::Bold, .shadow = true});
   playBar->startNewGameButton = UI::NewButton(offer->gameObject(), "NewGame", "ui_button_red", "NEW GAME",
                                               UI::At(Anchor::Bottom, 110, 22, 190, 70), {}, {.size = 22, .style = FontStyle::Bold, .shadow = true});
   playBar->bonusRoundObject = offer->gameObject();
+  // The offer's cost: a chip per bet (the chip colours follow the bet buttons' order), with the bet on it.
+  auto* cost = offer->gameObject()->AddComponent<FazzerinKenoBonusStartBanner>();
+  Image* chip = UI::NewImage(offer->gameObject(), "Cost", "ui_circle", UI::At(Anchor::Top, -50, -100, 56, 56), kGold);
+  chip->raycastTarget = false;
+  cost->creditImage = chip;
+  cost->credits = {"ui_circle", "ui_circle", "ui_circle", "ui_circle", "ui_circle"};
+  cost->creditLabel = Label(chip->gameObject(), "Credits", "1", UI::Fill(), 26, kInk);
+  Label(offer->gameObject(), "CostCaption", "CREDITS", UI::At(Anchor::Top, 30, -112, 100, 30), 18, kCream);
 
   AudioClip::Register("fazzerin_bonus_start", 1.7f, 740);
   AudioClip::Register("fazzerin_bonus_loop", 1.0f, 440);
@@ -88,7 +104,17 @@ void Build(Scene& scene) {
     v.helpText = kHelpText;
     v.game = Add<FazzerinKenoGame>();
     v.board = Add<FazzerinKenoBoard>();
+    v.boardValue = CellWithPictures<FazzerinKenoBoardValue>();
     v.drawAnimation = Add<FazzerinKenoDrawAnimation>();
+    v.ball = Add<FazzerinKenoChosenValue>();
+    v.payColumn = [](GameObject& object) {
+      auto* column = object.AddComponent<FazzerinKenoPaytableBoard>();
+      // Every catch listed, so that the coloured rows are the catches that bring the offer.
+      column->hideNoWinHits = false;
+      column->normalColor = kCream;
+      column->triggerBonusColor = Color::FromBytes(120, 230, 140);
+      return column;
+    };
     v.playBar = Add<FazzerinKenoPlayBar>();
     v.audio = Add<FazzerinKenoAudio>();
     v.extras = Extras;

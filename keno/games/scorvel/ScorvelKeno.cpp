@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/Invariant.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "keno/core/KenoGameStateManager.h"
 
@@ -102,38 +108,107 @@ void ScorvelKenoBoard::SpawnLightning(int value) {
 
 // ---------------------------------------------------------------- the balls
 
+namespace {
+
+Engine::Vector3 LocalPositionOf(const Engine::GameObject& object) {
+  if (const auto* rect = object.GetComponent<Engine::RectTransform>()) rect->Sync();
+  return object.transform.localPosition;
+}
+
+bool NameEndsIn(const Engine::GameObject& point, std::string_view endings) {
+  const std::string& name = point.name();
+  return !name.empty() && endings.find(name.back()) != std::string_view::npos;
+}
+
+}  // namespace
+
 void ScorvelKenoChosenValue::Init(int number, Engine::Vector2 target, float duration) {
-  KenoChosenValue::Init(number, target, duration);
-  flightLeft_ = duration;
+  if (const auto* image = GetComponent<Engine::Image>()) plainColor_ = image->color;
+  ShowNumber(number);
+  const ScorvelKenoDrawAnimation* animation = ScorvelKenoDrawAnimation::GetInstance();
+  pathWaypoints = animation != nullptr ? animation->pathWaypoints : std::vector<Engine::Ref<Engine::GameObject>>{};
+  currWaypoint = 1;
+  lastWaypoint = std::max(1, static_cast<int>(pathWaypoints.size()) - 1);
+  targWaypoint = currWaypoint < static_cast<int>(pathWaypoints.size()) ? pathWaypoints[1] : Engine::Ref<Engine::GameObject>{};
+  targetPosition = {target.x, target.y, 0};
+  targetDuration = duration;
+  lerpElapsedTime = 0;
   drawComplete = false;
+  initialized = true;
 }
 
 void ScorvelKenoChosenValue::SetFinalBall(bool final) {
   isFinalBall = final;
   if (!final) return;
   if (valueText) valueText->gameObject()->SetActive(false);
-  if (auto* image = GetComponent<Engine::Image>(); image != nullptr && !finalBoltSprite.empty()) {
-    image->SetSprite(finalBoltSprite);
+  if (auto* image = GetComponent<Engine::Image>()) {
+    if (!finalBoltSprite.empty()) image->SetSprite(finalBoltSprite);
+    image->color = plainColor_;
+  }
+  // The final ball stops at the first "F" point (it runs the whole path when there is none).
+  for (size_t i = 0; i < pathWaypoints.size(); ++i) {
+    if (pathWaypoints[i] && NameEndsIn(*pathWaypoints[i], "F")) {
+      lastWaypoint = static_cast<int>(i) + 1;
+      break;
+    }
   }
 }
 
 void ScorvelKenoChosenValue::Update() {
-  if (!isFinalBall || drawComplete) return;
-  if (flightLeft_ > 0) {
-    flightLeft_ -= Engine::Time::deltaTime();
+  if (!initialized || drawComplete) return;
+  if (currWaypoint < lastWaypoint) {
+    FollowPath();
+  } else {
+    Land();
+  }
+}
+
+void ScorvelKenoChosenValue::FollowPath() {
+  if (!targWaypoint) {
+    currWaypoint = lastWaypoint;
     return;
   }
+  lerpElapsedTime += kLerpRate * Engine::Time::deltaTime();
+  Engine::Vector3& position = transform().localPosition;
+  position = Engine::Vector3::Lerp(position, LocalPositionOf(*targWaypoint), std::clamp(lerpElapsedTime, 0.0f, 1.0f));
+  if (lerpElapsedTime < kNextPointAt) return;
+  lerpElapsedTime = 0;
+  ++currWaypoint;
+  targWaypoint = currWaypoint < static_cast<int>(pathWaypoints.size()) ? pathWaypoints[static_cast<size_t>(currWaypoint)]
+                                                                       : Engine::Ref<Engine::GameObject>{};
+  if (targWaypoint && NameEndsIn(*targWaypoint, "BF")) {
+    transform().localEulerAngles = {0, 0, Engine::Random::Range(0.0f, 359.0f)};
+    ScorvelKenoAudio::Bounce();
+  }
+}
+
+void ScorvelKenoChosenValue::Land() {
+  transform().localEulerAngles = {};
+  if (!isFinalBall) {
+    Engine::Tweens::LocalMove(gameObject(), targetPosition, targetDuration).SetEase(Engine::Ease::InQuad);
+    drawComplete = true;
+    return;
+  }
+  const float dt = Engine::Time::deltaTime();
+  lerpElapsedTime += kDriftRate * dt;
+  Engine::Vector3& position = transform().localPosition;
+  position = Engine::Vector3::Lerp(position, targetPosition, std::clamp(lerpElapsedTime, 0.0f, 1.0f));
   Engine::Vector3& scale = transform().localScale;
-  const float grown = std::min(finalScale, scale.x + 2 * Engine::Time::deltaTime());
+  const float grown = std::min(finalScale, scale.x + kGrowthRate * dt);
   scale = {grown, grown, grown};
   if (grown < finalScale) return;
   drawComplete = true;
-  if (auto* image = GetComponent<Engine::Image>(); image != nullptr && !finalBlankSprite.empty()) {
-    image->SetSprite(finalBlankSprite);
+  if (auto* image = GetComponent<Engine::Image>()) {
+    if (!finalBlankSprite.empty()) image->SetSprite(finalBlankSprite);
+    const KenoBoard* board = KenoBoard::instance();
+    if (hitTint && board != nullptr && board->IsChosenAHit(Number())) image->color = *hitTint;
   }
   if (valueText) {
     valueText->fontSize = 24;
     valueText->color = finalTextColor;
+    if (valueText->GetComponent<Engine::Outline>() == nullptr) {
+      valueText->gameObject()->AddComponent<Engine::Outline>()->effectColor = {0, 0, 0, 0.8f};
+    }
     valueText->gameObject()->SetActive(true);
   }
   if (ScorvelKenoDrawAnimation* animation = ScorvelKenoDrawAnimation::GetInstance()) {
@@ -172,7 +247,10 @@ Engine::Routine ScorvelKenoDrawAnimation::DrawChosenLoop() {
 void ScorvelKenoDrawAnimation::DrawChosen(int index, int number) {
   const KenoGame* game = KenoGame::Instance();
   const bool final = game != nullptr && index + 1 == game->numDrawnNumbers;
-  KenoChosenValue* ball = MakeBall(index, number);
+  const bool onPath = !pathWaypoints.empty() && pathWaypoints.front() && pathWaypoints.front()->parent() != nullptr;
+  KenoChosenValue* ball = onPath ? MakeBall(index, number, *pathWaypoints.front(), *pathWaypoints.front()->parent())
+                                 : MakeBall(index, number);
+  if (ball != nullptr) ball->transform().localEulerAngles = {0, 0, Engine::Random::Range(0.0f, 359.0f)};
   if (!final) {
     OnChosenDrawn.Raise(number);
     return;
@@ -211,6 +289,33 @@ void ScorvelKenoDrawAnimation::AnimationComplete() {
   OnCompleteDrawAnimation.Raise();
   ScorvelKenoLabelNag::Show(true, finalBallIsSelectedWin);
 }
+
+// ---------------------------------------------------------------- cells, pay column and help panel
+
+void ScorvelKenoBoardValue::Awake() {
+  Fazzerin::FazzerinKenoBoardValue::Awake();
+  KeepDefaultPictures();
+}
+
+int ScorvelKenoPaytableBoard::FindWinningRow() const {
+  for (size_t i = 0; i < hitTexts.size(); ++i) {
+    if (!hitTexts[i]) continue;
+    const std::string& text = hitTexts[i]->text;
+    // An empty row is an unused one, not a bad text: passed over quietly.
+    if (text.empty()) continue;
+    const std::optional<int> catchCount = Engine::Invariant::ParseInt(text);
+    if (!catchCount) {
+      Engine::Log::Error("HIT TEXT ", i, " = ", text);
+      continue;
+    }
+    if (*catchCount == hits_) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ScorvelKenoGameInfo::SetSeePaysMode() { ShowPage(GameInfoMode::SeePays, false, false); }
+
+void ScorvelKenoGameInfo::SetHelpMode() { ShowPage(GameInfoMode::Help, false, false); }
 
 // ---------------------------------------------------------------- the play bar
 

@@ -13,6 +13,9 @@
 #include "keno/display/KenoBoard.h"
 #include "keno/display/KenoChosenValue.h"
 #include "keno/display/KenoDrawAnimation.h"
+#include "keno/display/KenoPaytableBoard.h"
+#include "keno/games/fazzerin/FazzerinKeno.h"
+#include "keno/ui/KenoGameInfo.h"
 #include "keno/ui/KenoPlayBar.h"
 
 namespace Keno::Scorvel {
@@ -80,18 +83,31 @@ class ScorvelKenoBoard : public KenoBoard {
   KenoBoardValue* CellOf(int number) const;
 };
 
-// A drawn ball; the last one of the draw hides its number as a bolt, and once its flight is over grows by twice
-// the frame time per frame up to finalScale, shows its number in gold and reports its landing to the draw.
+// A drawn ball that runs the draw's chain of path points before it goes to its slot. Each frame it closes a
+// growing share (25 x frame time, to 0.9) of the way to its next point; turning toward a point named with a final
+// "B" or "F" it bounces (a random turn and a bounce clip). The draw's last ball hides its number as a bolt,
+// stops after the first "F" point, grows by twice the frame time per frame up to finalScale while it drifts
+// toward its slot, then shows its number in gold and reports its landing to the draw.
 class ScorvelKenoChosenValue : public KenoChosenValue {
  public:
+  static constexpr float kLerpRate = 25, kNextPointAt = 0.9f, kGrowthRate = 2, kDriftRate = 0.125f;
+
   // ---- set in the scene
   std::string finalBoltSprite, finalBlankSprite;
   float finalScale = 2.5f;
   Engine::Color finalTextColor = Engine::Color::FromBytes(255, 222, 1);
 
-  bool isFinalBall = false;
+  bool initialized = false;
   bool drawComplete = false;
+  std::vector<Engine::Ref<Engine::GameObject>> pathWaypoints;
+  Engine::Ref<Engine::GameObject> targWaypoint;
+  int currWaypoint = 0, lastWaypoint = 0;
+  bool isFinalBall = false;
+  float lerpElapsedTime = 0;
+  Engine::Vector3 targetPosition{};
+  float targetDuration = 0;
 
+  // The number, the draw's path points, the slot and the slot move's duration; the ball starts moving.
   void Init(int number, Engine::Vector2 target, float duration) override;
   virtual void SetFinalBall(bool final);
 
@@ -99,12 +115,19 @@ class ScorvelKenoChosenValue : public KenoChosenValue {
   void Update() override;
 
  private:
-  float flightLeft_ = 0;
+  void FollowPath();
+  void Land();
+
+  // The ball's colour before a catch tinted it: the bolt keeps its secret until it lands.
+  Engine::Color plainColor_ = Engine::Color::white();
 };
 
 class ScorvelKenoDrawAnimation : public KenoDrawAnimation {
  public:
   static ScorvelKenoDrawAnimation* GetInstance();
+
+  // ---- set in the scene
+  std::vector<Engine::Ref<Engine::GameObject>> pathWaypoints;  // the balls' path; the first point launches them
 
   int finalBallValue = -1;
   bool finalBallDisplayed = false;
@@ -116,6 +139,33 @@ class ScorvelKenoDrawAnimation : public KenoDrawAnimation {
   void AnimationComplete() override;
   // The last ball has landed: its catch counts now, a marked spot sets the multiplier.
   virtual void CallOnChosenDrawn(int number);
+};
+
+// The cells of the bought-ball game (the number in sight, hit and win pictures), taking their pictures when made.
+class ScorvelKenoBoardValue : public Fazzerin::FazzerinKenoBoardValue {
+ protected:
+  void Awake() override;
+  void Start() override {}
+};
+
+// The pay column; a row text that is not a whole number is logged and passed over, and a lit winning row blinks
+// only with shouldFlashWins.
+class ScorvelKenoPaytableBoard : public Classic::KenoPaytableBoard {
+ public:
+  // ---- set in the scene
+  bool shouldFlashWins = false;
+
+ protected:
+  int FindWinningRow() const override;
+  bool FlashesWins() const override { return shouldFlashWins; }
+};
+
+// The help panel, paging without the button sound and leaving the help page object alone (the see-pays page
+// covers it).
+class ScorvelKenoGameInfo : public Classic::KenoGameInfo {
+ public:
+  void SetSeePaysMode() override;
+  void SetHelpMode() override;
 };
 
 class ScorvelKenoPlayBar : public KenoPlayBar {

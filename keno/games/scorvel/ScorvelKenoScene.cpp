@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "keno/games/fazzerin/FazzerinKenoScene.h"
 #include "keno/games/scorvel/ScorvelKeno.h"
 
 namespace Keno::Scorvel::ScorvelKenoScene {
@@ -35,11 +36,30 @@ Text* Banner(GameObject* parent, const char* name, const char* text, Color backg
   return label;
 }
 
+// Two bounces off the panel's sides; the last ball goes on to the middle of the slots ("F"), where it grows.
+const std::vector<Classic::KenoClassicScene::PathPoint> kPath = {
+    {"Point1B", {140, 100}}, {"Point2B", {-140, 100}}, {"Point3F", {0, -30}}};
+
 }  // namespace
+
+Classic::KenoClassicScene::Factory<KenoBoardValue> Cells() {
+  return Fazzerin::FazzerinKenoScene::CellWithPictures<ScorvelKenoBoardValue>();
+}
+
+Classic::KenoClassicScene::Factory<Classic::KenoPaytableBoard> PayColumn(bool flashWins) {
+  return [flashWins](GameObject& object) {
+    auto* column = object.AddComponent<ScorvelKenoPaytableBoard>();
+    column->shouldFlashWins = flashWins;
+    return column;
+  };
+}
 
 void AddFeature(GameObject& canvas, GameObject& rules, const char* featureText, const char* payoutText,
                 const char* lightningText) {
   GameObject* drawPanel = canvas.Find("Draw");
+  if (auto* animation = drawPanel->GetComponent<ScorvelKenoDrawAnimation>()) {
+    animation->pathWaypoints = Classic::KenoClassicScene::AddBallPath(canvas, true, kPath);
+  }
   auto* nag = rules.AddComponent<ScorvelKenoLabelNag>();
   nag->scorvelKenoLabel = Banner(drawPanel, "FeatureLabel", featureText, kGold)->gameObject()->parent();
   nag->scorvelPayoutLabel = Banner(drawPanel, "PayoutLabel", payoutText, Color::FromBytes(120, 230, 140))->gameObject()->parent();
@@ -74,12 +94,19 @@ void Build(Scene& scene) {
     v.helpText = kHelpText;
     v.game = Add<ScorvelKenoGame>();
     v.board = Add<ScorvelKenoBoard>();
+    v.boardValue = Cells();
+    v.payColumn = PayColumn(false);
+    v.gameInfo = Add<ScorvelKenoGameInfo>();
     v.drawAnimation = Add<ScorvelKenoDrawAnimation>();
     v.ball = Add<ScorvelKenoChosenValue>();
     v.playBar = Add<ScorvelKenoPlayBar>();
     v.audio = Add<ScorvelKenoAudio>();
     v.extras = [](GameObject& canvas, GameObject& rules) {
       AddFeature(canvas, rules, "LAST BALL ON A SPOT PAYS 4X", "LAST BALL HIT: PAYS 4X!", "LIGHTNING STRIKE!");
+      // This help panel leaves the help page up and lays the see-pays page over it.
+      GameObject* pays = canvas.Find("GameInfo/Container/Panel/SeePaysPage");
+      pays->AddComponent<Image>()->SetSprite("ui_panel");
+      pays->SetAsLastSibling();
     };
     return v;
   }();

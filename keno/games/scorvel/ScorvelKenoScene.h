@@ -5,6 +5,9 @@
 
 namespace Keno::Scorvel::ScorvelKenoScene {
 inline constexpr const char* kName = "ScorvelKeno_ROOT";
+// The cells, and the pay column (a winning row blinking or not), of the last-ball games.
+Classic::KenoClassicScene::Factory<KenoBoardValue> Cells();
+Classic::KenoClassicScene::Factory<Classic::KenoPaytableBoard> PayColumn(bool flashWins);
 void Build(Engine::Scene& scene);
 // The labels and the lightning template; the last-ball bonus scene shares them.
 void AddFeature(Engine::GameObject& canvas, Engine::GameObject& rules, const char* featureText, const char* payoutText,

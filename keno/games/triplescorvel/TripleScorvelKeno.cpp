@@ -183,4 +183,11 @@ Engine::Routine TripleScorvelKenoBonusAnimation::BonusAnimation() {
   if (auto* game = TripleScorvelKenoGame::GetInstance()) game->StartFazzerin();
 }
 
+// ---------------------------------------------------------------- the help panel
+
+void TripleScorvelKenoGameInfo::OnBetChanged(int bet) {
+  currentBet_ = std::max(1, bet);
+  if (paytable_ != nullptr) UpdateDisplay(currentBet_);
+}
+
 }  // namespace Keno::TripleScorvel

@@ -9,6 +9,7 @@
 #include "keno/core/BonusKenoGameState.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/games/scorvel/ScorvelKeno.h"
+#include "keno/ui/KenoGameInfo.h"
 
 namespace Engine {
 class Text;
@@ -93,6 +94,12 @@ class TripleScorvelKenoBonusAnimation : public Engine::Behaviour {
  protected:
   void Awake() override;
   void OnDestroy() override;
+};
+
+// The help panel follows every change of the game's bet (at least 1), even where paging its bet is switched off.
+class TripleScorvelKenoGameInfo : public Classic::KenoGameInfo {
+ public:
+  void OnBetChanged(int bet) override;
 };
 
 }  // namespace Keno::TripleScorvel

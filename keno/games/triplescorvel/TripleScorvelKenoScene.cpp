@@ -56,6 +56,9 @@ void Build(Scene& scene) {
     v.manager = Add<TripleScorvelKenoGameStateManager>();
     v.game = Add<TripleScorvelKenoGame>();
     v.board = Add<TripleScorvelKenoBoard>();
+    v.boardValue = Scorvel::ScorvelKenoScene::Cells();
+    v.payColumn = Scorvel::ScorvelKenoScene::PayColumn(true);
+    v.gameInfo = Add<TripleScorvelKenoGameInfo>();
     v.drawAnimation = Add<TripleScorvelKenoDrawAnimation>();
     v.ball = Add<Scorvel::ScorvelKenoChosenValue>();
     v.playBar = Add<Scorvel::ScorvelKenoPlayBar>();

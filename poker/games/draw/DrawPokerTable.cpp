@@ -15,6 +15,7 @@
 #include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/BasicBetHandBettingSystem.h"
 #include "poker/core/BasicBetHandBettingSystemInterfaceBehaviour.h"
+#include "poker/core/CoreButtonState.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/DealingSystemInterfaceBehaviour.h"
 #include "poker/core/EvalManagerBehaviour.h"
@@ -67,10 +68,6 @@ constexpr float kCopiesBottom = kMainCardY + kMainCardHeight / 2 + 44;
 constexpr float kCopiesTop = 360 - kTopBar - 10;
 constexpr float kCardAspect = 150.0f / 210.0f;
 constexpr float kCardGap = 1.08f;  // card step over card width
-
-struct HandPlace {
-  float x, y, cardHeight;
-};
 
 // Hand 0 at the bottom; the copies in a grid above it, hand 1 at the bottom left of the grid.
 HandPlace PlaceOf(int hand, int hands) {
@@ -129,7 +126,7 @@ struct Engine_ {
 Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
   GameObject* game = canvas->CreateChild("Game");
   Engine_ parts;
-  auto* manager = game->AddComponent<GameStateManagerBehaviour>();
+  auto* manager = design.kinds.manager ? design.kinds.manager(*game) : game->AddComponent<GameStateManagerBehaviour>();
   for (size_t i = 0; i < 3; ++i) manager->TimePerCardSettings[i] = design.speedSeconds[i];
   game->AddComponent<GameStateController>();
   game->AddComponent<EvalManagerBehaviour>();
@@ -140,7 +137,11 @@ Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
                                                : game->AddComponent<DealingSystemInterfaceBehaviour>();
   parts.dealer = design.kinds.dealer ? design.kinds.dealer(*game) : game->AddComponent<DealingSystem>();
   // Every deal passes the pick screen; this table never opens its panel (no Pick button outside training).
-  game->AddComponent<PickScreenInterfaceBehaviour>();
+  if (design.kinds.pickScreen) {
+    design.kinds.pickScreen(*game);
+  } else {
+    game->AddComponent<PickScreenInterfaceBehaviour>();
+  }
   Sounds(*game, design);
   return parts;
 }
@@ -148,7 +149,7 @@ Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
 // ---- the hands -------------------------------------------------------------------------------------------------
 
 void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& design, DealingSystem& dealer) {
-  const HandPlace place = PlaceOf(index, count);
+  const HandPlace place = design.place ? design.place(index, count) : PlaceOf(index, count);
   const float height = place.cardHeight;
   const float width = height * kCardAspect;
   const float step = width * kCardGap;
@@ -156,20 +157,30 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
   Engine::RectTransform* rect =
       Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
-  auto* hand = object->AddComponent<Hand>();
+  Hand* hand = design.kinds.hand ? design.kinds.hand(*object) : object->AddComponent<Hand>();
   hand->HandIndex = index;
-  StandardNoSplitHandInterfaceBehaviour* view = design.kinds.handView
-                                                    ? design.kinds.handView(*object)
-                                                    : object->AddComponent<StandardNoSplitHandInterfaceBehaviour>();
+  HandInterfaceBehaviour* view = design.kinds.handView
+                                     ? design.kinds.handView(*object, index)
+                                     : object->AddComponent<StandardNoSplitHandInterfaceBehaviour>();
   dealer.Hands.emplace_back(hand);
+  if (auto* coloured = dynamic_cast<ColoredBGNoBetHandInterfaceBehaviour*>(view)) {
+    // The result colour fills the hand's back, a little larger than its five cards.
+    Engine::Image* back = Engine::UI::NewImage(object, "Result", "ui_round",
+                                               At(0, 0, 5 * step + height * 0.12f, height * 1.12f));
+    back->raycastTarget = false;
+    coloured->ResultSprite = back;
+  }
 
   for (int slot = 0; slot < 5; ++slot) {
     const float x = (static_cast<float>(slot) - 2) * step;
     Engine::Button* card = Engine::UI::NewButton(object, "Card" + std::to_string(slot), "card_back", "", At(x, 0, width, height));
     view->cardButtons.emplace_back(card);
   }
+  auto* standard = dynamic_cast<StandardNoSplitHandInterfaceBehaviour*>(view);
   const float heldSize = main ? 22.0f : std::max(11.0f, height * 0.16f);
-  for (int slot = 0; slot < 5; ++slot) {
+  // Cards too small for a mark show their hold by staying face up.
+  const bool marks = main || height >= 40;
+  for (int slot = 0; marks && slot < 5; ++slot) {
     const float x = (static_cast<float>(slot) - 2) * step;
     // On hand 0 the mark sits above the card; on the small copies it lies over the card's top edge.
     const float y = main ? height / 2 + 18 : height / 2 - heldSize * 0.6f;
@@ -182,15 +193,18 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
     view->heldIndicators.emplace_back(held->gameObject());
   }
 
+  if (standard == nullptr) return;
   // The result banner: below hand 0, over the lower part of a copy.
-  const float bannerHeight = main ? 40.0f : std::max(18.0f, height * 0.3f);
-  const float bannerY = main ? -height / 2 - 26 : -height / 2 + bannerHeight / 2 + 2;
+  const float bannerHeight = main ? 40.0f : std::max(20.0f, height * 0.3f);
+  const float bannerY = main                   ? -height / 2 - 26
+                        : design.copyBannerBelow ? -height / 2 - bannerHeight / 2 - 2
+                                                 : -height / 2 + bannerHeight / 2 + 2;
   Engine::Button* banner = Engine::UI::NewButton(object, "Banner", "ui_pill", "",
                                                  At(0, bannerY, main ? 5 * step * 0.8f : 5 * step, bannerHeight));
   banner->image()->color = kBannerColor;
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = kBannerColor;
-  const int nameSize = static_cast<int>(bannerHeight * 0.55f);
+  const int nameSize = std::max(12, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
   view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "",
                                                  Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
                                                  Style(nameSize, design.accent, Engine::FontStyle::Bold,
@@ -199,15 +213,16 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
                                                 Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
                                                 Style(nameSize, Color::white(), Engine::FontStyle::Bold,
                                                       Engine::TextAnchor::MiddleRight));
-  view->handIndicatorObject = banner;
+  standard->handIndicatorObject = banner;
 
+  if (!main && !design.copyBetChips) return;
   // The bet on this hand, in a chip at its left.
   const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
                                                 At(-2.5f * step - chip * 0.7f, 0, chip, chip));
   betChip->raycastTarget = false;
-  view->betIndicator = betChip;
-  view->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(),
+  standard->betIndicator = betChip;
+  standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(),
                                                Style(static_cast<int>(chip * 0.45f)));
 }
 
@@ -283,14 +298,22 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
   GameObject* b = bar->gameObject();
   Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 700, 50),
                       Style(30, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
-  Engine::Button* speed = Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 44));
-  for (int level = 0; level < 3; ++level) {
-    static constexpr const char* kSpeeds[] = {"SPEED  >", "SPEED  >>", "SPEED  >>>"};
+  if (design.turboButton) {
+    Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -200, 0, 170, 44), {},
+                                                  Style(18, kCream, Engine::FontStyle::Bold));
+    auto* state = turbo->gameObject()->AddComponent<CoreButtonState>();
+    state->stateSprites = {"ui_button_gray", "ui_button_orange"};
+    screen.buttonTurbo = state;
+  }
+  Engine::Button* speed = design.turboButton ? nullptr
+                                             : Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 44));
+  for (int level = 0; speed != nullptr && level < std::clamp(design.speedLevels, 1, 4); ++level) {
+    static constexpr const char* kSpeeds[] = {"SPEED  >", "SPEED  >>", "SPEED  >>>", "TURBO  >>>>"};
     screen.speedGraphics.emplace_back(
         Engine::UI::NewText(speed->gameObject(), "Level" + std::to_string(level), kSpeeds[level], Engine::UI::Fill(), Style(18))
             ->gameObject());
   }
-  screen.buttonSpeed = speed;
+  if (speed != nullptr) screen.buttonSpeed = speed;
   Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 170, 44));
   for (int level = 0; level < 4; ++level) {
     static constexpr const char* kVolumes[] = {"SOUND OFF", "SOUND LOW", "SOUND MID", "SOUND HIGH"};
@@ -371,8 +394,8 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
   Engine_ parts = RoundEngine(canvas, design);
-  parts.dealingView->BuildFaceTemplates(canvas);
-  const float paysHeight = PaysPanel(canvas, design);
+  parts.dealingView->BuildFaceTemplates(canvas, 150, 210, design.miniCopies);
+  const float paysHeight = design.paysPanel ? PaysPanel(canvas, design) : 0;
   Paytables(canvas, design);
   GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();
   // The copies first, so hand 0's marks and banner draw over nothing of theirs.
@@ -382,12 +405,14 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   PlayScreenInterfaceBehaviour* screen = design.kinds.screen ? design.kinds.screen(*screenObject)
                                                              : screenObject->AddComponent<PlayScreenInterfaceBehaviour>();
   screen->UseSpritesForNumbers = false;
-  auto* panel = screenObject->AddComponent<BasicBetHandBettingSystemInterfaceBehaviour>();
+  BasicBetHandBettingSystemInterfaceBehaviour* panel =
+      design.kinds.panel ? design.kinds.panel(*screenObject)
+                         : screenObject->AddComponent<BasicBetHandBettingSystemInterfaceBehaviour>();
   parts.bets->Interface = panel;
   TopBar(canvas, design, *screen);
   BottomBar(canvas, design, *screen, *panel);
   Poker::BuildSeePaysWindow(canvas, {.accent = design.accent});
-  BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
+  if (design.paysPanel) BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
   // The scene's game for the frame and the backend, and its own start when it is opened without the hub.
   Common::Core::UI::GameMenuDesign chooser{.game = design.game, .tabs = design.chooserTabs, .accent = design.accent};
   if (chooser.tabs.empty() && !design.paytables.empty())

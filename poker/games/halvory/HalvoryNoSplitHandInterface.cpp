@@ -50,8 +50,10 @@ void HalvoryNoSplitHandInterface::ShowFinalEvaluation(::Poker::HandResultType re
   StandardNoSplitHandInterfaceBehaviour::ShowFinalEvaluation(result);
   if (Winnings <= 0) return;
   if (Engine::Text* win = winIndicatorLabel.Get()) win->text = std::to_string(Multiplied(Winnings));
-  if (!::Poker::GameStateManagerBehaviour::IsTurboSpeed()) HalvoryAudioManager::PlayWinSoundFromResult(result);
+  if (PlaysCategoryClip()) HalvoryAudioManager::PlayWinSoundFromResult(result);
 }
+
+bool HalvoryNoSplitHandInterface::PlaysCategoryClip() { return !::Poker::GameStateManagerBehaviour::IsTurboSpeed(); }
 
 void HalvoryNoSplitHandInterface::ShowWinnings(::Poker::HandResultType result, int pay) {
   PublicMessengerMessage<P::SelectWinIndicator>::Broadcast(::Poker::HandResultInfo(result, GetHandIndex()));

@@ -23,6 +23,10 @@ class HalvoryNoSplitHandInterface : public ::Poker::StandardNoSplitHandInterface
   void SetHandIndicatorColor(::Poker::HandResultType result);
   // The pay times the hand's multiplier when the bet model permits per-hand multipliers.
   int Multiplied(int pay);
+
+ protected:
+  // Whether a final win sounds its category clip: not in turbo (variants add their own silences).
+  virtual bool PlaysCategoryClip();
 };
 
 }  // namespace Games::Poker::Halvory

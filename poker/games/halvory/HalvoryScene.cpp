@@ -9,14 +9,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "poker/core/HandGuides.h"
 #include "poker/core/StandardHandInterfaces.h"
 #include "poker/games/draw/DrawPokerTable.h"
 #include "poker/games/halvory/HalvoryAudioManager.h"
+#include "poker/games/halvory/HalvoryBettingSystemInterface.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/games/halvory/HalvoryDealingSystemInterface.h"
 #include "poker/games/halvory/HalvoryEventListener.h"
+#include "poker/games/halvory/HalvoryHand.h"
+#include "poker/games/halvory/HalvoryHandGuideBehaviour.h"
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
 #include "poker/games/halvory/HalvoryNoSplitHandInterface.h"
+#include "poker/games/halvory/HalvoryPickHandScreen.h"
+#include "poker/games/halvory/HalvoryPlayInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory/HalvoryWheelColours.h"
 
@@ -77,7 +83,7 @@ void Clips(HalvoryAudioManager& audio) {
   audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
   audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
   audio.DealingClip = AudioClip::Named("card_deal");
-  audio.TurboDealClip = AudioClip::Named("card_deal");
+  audio.TurboDealClip = AudioClip::Named("turbo_deal");
   for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
 }
 
@@ -94,10 +100,63 @@ void Colours(GameObject& game) {
   };
 }
 
-// The multiplier's own objects over the table: background states, the spot in the top bar, the centre message.
-void Feature(const ::Poker::Draw::DrawTableParts& parts) {
+// The pays of this round, multiplied once the multiplier is known: a column right of the copies.
+void Guides(GameObject* canvas) {
+  struct Row {
+    R category;
+    const char* name;
+  };
+  static constexpr Row kRows[] = {{R::RoyalFlush, "Royal"},   {R::StraightFlush, "Str. Flush"}, {R::FourOfAKind, "4 Kind"},
+                                  {R::FullHouse, "Full House"}, {R::Flush, "Flush"},           {R::Straight, "Straight"},
+                                  {R::ThreeOfAKind, "3 Kind"},  {R::TwoPair, "2 Pair"},        {R::JacksOrBetter, "Jacks+"}};
+  constexpr float kRowHeight = 27;
+  Engine::Image* panel = Engine::UI::NewImage(canvas, "Guides", "ui_panel",
+                                              At(Anchor::TopRight, -8, -66, 150, 40 + kRowHeight * std::size(kRows)));
+  panel->raycastTarget = false;
+  GameObject* p = panel->gameObject();
+  Engine::UI::NewText(p, "Heading", "PAYS NOW", At(Anchor::StretchTop, 0, -6, 0, 26), Big(15))->raycastTarget = false;
+  auto* guides = p->AddComponent<::Poker::HandGuidesInterfaceBehaviour>();
+  guides->bUpdateBetNumbers = false;
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    const float y = -34 - kRowHeight * static_cast<float>(i);
+    GameObject* row = Engine::UI::NewRect(p, std::string("Row") + std::to_string(i),
+                                          At(Anchor::StretchTop, 0, y, -16, kRowHeight))->gameObject();
+    const Engine::UI::TextStyle name{.size = 13, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft};
+    Engine::UI::NewText(row, "Name", kRows[i].name, Engine::UI::Fill(10, 0, 10, 0), name)->raycastTarget = false;
+    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(10, 0, 10, 0),
+                                            {.size = 15, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
+                                             .style = Engine::FontStyle::Bold});
+    pay->raycastTarget = false;
+    auto* guide = row->AddComponent<HalvoryHandGuideBehaviour>();
+    guide->Hand = kRows[i].category;
+    guide->Winnings = pay;
+    guides->HandGuides.emplace_back(guide);
+  }
+}
+
+// The developer pick panel: the seven multiplier buttons over the table (opened from the trainer's Pick button).
+void PickPanel(GameObject* canvas, HalvoryPickHandScreen& pick) {
+  Engine::Image* panel = Engine::UI::NewImage(canvas, "Pick", "ui_panel", At(0, 40, 760, 220));
+  GameObject* p = panel->gameObject();
+  pick.pickScreenPanel = p;
+  pick.multiplyLabel = Engine::UI::NewText(p, "Label", "", At(Anchor::Top, 0, -16, 600, 40), Big(26));
+  for (size_t i = 0; i < HalvoryPickHandScreen::kMultipliers.size(); ++i) {
+    const int m = HalvoryPickHandScreen::kMultipliers[i];
+    const float x = (static_cast<float>(i) - 3) * 100;
+    pick.multiplyButtons[i] =
+        Engine::UI::NewButton(p, "Multiply" + std::to_string(m), "ui_button_blue", Times(m), At(x, 0, 88, 60), {}, Big(24, Color::white()));
+  }
+  pick.returnToGameButton = Engine::UI::NewButton(p, "Return", "ui_button_gray", "RETURN", At(Anchor::Bottom, 0, 16, 200, 48), {},
+                                                  Big(20, Color::white()));
+}
+
+}  // namespace
+
+void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options) {
   GameObject* canvas = parts.canvas;
   Colours(*parts.game);
+  if (options.guides) Guides(canvas);
+  if (auto* pick = parts.game->GetComponent<HalvoryPickHandScreen>()) PickPanel(canvas, *pick);
 
   // The background: a glow over the felt while the multiplier coin is bet, another after a multiplied round.
   GameObject* backdrop = Engine::UI::NewRect(canvas, "Backdrop", Engine::UI::Fill())->gameObject();
@@ -113,16 +172,18 @@ void Feature(const ::Poker::Draw::DrawTableParts& parts) {
   background->paidAnimation = layer("Paid", Color(1, 0.84f, 0.35f, 0.12f));
 
   GameObject* feature = Engine::UI::NewRect(canvas, "Halvory", Engine::UI::Fill())->gameObject();
-  auto* listener = feature->AddComponent<HalvoryEventListener>();
+  HalvoryEventListener* listener =
+      options.listener ? options.listener(*feature) : feature->AddComponent<HalvoryEventListener>();
   listener->backgroundAnimation = background;
-  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::Top, 175, -28, 170, 46),
+  // Under the pays panel, beside the centre message that asks for the coin: the top bar holds the table's buttons.
+  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::TopLeft, 150, -410, 170, 46),
                                               Color(0, 0, 0, 0.55f));
   plate->raycastTarget = false;
   Engine::UI::NewText(plate->gameObject(), "Caption", "PAYS", At(Anchor::Left, 10, 0, 60, 40),
                       {.size = 16, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                        .style = Engine::FontStyle::Bold})
       ->raycastTarget = false;
-  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::Top, 200, -28, 90, 44));
+  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::TopLeft, 215, -411, 90, 44));
   Engine::UI::NewText(spot->gameObject(), "X", "x1", Engine::UI::Fill(), Big(30, Color(1, 1, 1, 0.7f)))->raycastTarget =
       false;
   listener->multiplyStatic = spot->gameObject();
@@ -140,22 +201,32 @@ void Feature(const ::Poker::Draw::DrawTableParts& parts) {
                                     }};
   }
   listener->bonusCardAnimation = {"Reveal", BuildReveal};
-  listener->centerMessage = Engine::UI::NewText(feature, "Centre", "", At(Anchor::BottomLeft, 16, 176, 440, 40),
-                                                Big(24, Color::white()));
+  listener->centerMessage = Engine::UI::NewText(feature, "Centre", "", At(Anchor::BottomLeft, 16, 166, 440, 64),
+                                                Big(21, Color::white()));
   listener->centerMessage->raycastTarget = false;
   listener->BetMaxMessage = "Bet 6 per hand to play the multiplier!";
   if (::Poker::Hand* hand0 = parts.dealer->GetHand(0)) listener->mainHandInterface = hand0->GetInterface();
 }
 
-}  // namespace
-
-void BuildHalvoryRoot(Engine::Scene& scene) {
+::Poker::Draw::DrawTableDesign HalvoryTableDesign() {
   ::Poker::Draw::DrawTableDesign design;
+  design.game = Common::Core::Game::Halvory3510;
   design.title = "HALVORY POKER";
   design.hands = 3;
   design.paytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F0SF1, ::Poker::GameFamily::F0SF3};
   design.felt = Color::FromBytes(255, 200, 215);
   design.accent = kGold;
+  design.speedLevels = 4;  // the three times per card, then turbo
+  design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
+    return object.AddComponent<HalvoryPlayInterfaceBehaviour>();
+  };
+  design.kinds.panel = [](GameObject& object) -> ::Poker::BasicBetHandBettingSystemInterfaceBehaviour* {
+    return object.AddComponent<HalvoryBettingSystemInterface>();
+  };
+  design.kinds.hand = [](GameObject& object) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
+  design.kinds.pickScreen = [](GameObject& game) -> ::Poker::PickScreenInterfaceBehaviour* {
+    return game.AddComponent<HalvoryPickHandScreen>();
+  };
   design.kinds.bets = [](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
     auto* bets = game.AddComponent<HalvoryHandBettingSystem>();
     bets->MultiplyMax = kMultiplyMax;
@@ -175,12 +246,14 @@ void BuildHalvoryRoot(Engine::Scene& scene) {
     Clips(*audio);
     return audio;
   };
-  design.kinds.handView = [](GameObject& hand) -> ::Poker::StandardNoSplitHandInterfaceBehaviour* {
+  design.kinds.handView = [](GameObject& hand, int) -> ::Poker::HandInterfaceBehaviour* {
     return hand.AddComponent<HalvoryNoSplitHandInterface>();
   };
-  design.finish = Feature;
-  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) { AddHalvoryFeature(parts, {}); };
+  return design;
 }
+
+void BuildHalvoryRoot(Engine::Scene& scene) { ::Poker::Draw::BuildDrawPokerTable(scene, HalvoryTableDesign()); }
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kHalvoryRoot, BuildHalvoryRoot); }
 

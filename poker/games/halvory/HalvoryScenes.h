@@ -5,13 +5,30 @@
 // Object paths beside the draw table's: "Table/Halvory/Spot" (the multiplier spot; "Spot/X" the plain mark),
 // "Table/Halvory/Centre" (the centre message), "Table/Halvory/Reveal" while a reveal runs and
 // "Table/Halvory/Multiply<m>" for the multiplier shown on the spot.
+#include <functional>
+
 #include "engine/core/Scene.h"
+#include "poker/games/draw/DrawTableDesign.h"
 
 namespace Games::Poker::Halvory {
+
+class HalvoryEventListener;
 
 inline constexpr const char* kHalvoryRoot = "Halvory_ROOT";
 
 void BuildHalvoryRoot(Engine::Scene& scene);
+
+// The free game's table: its paytables, bet model, dealer, views, sounds, screens and the multiplier feature.
+// The pay-multiplier variants start from it and change what they need.
+::Poker::Draw::DrawTableDesign HalvoryTableDesign();
+
+struct HalvoryFeatureOptions {
+  bool guides = true;  // the PAYS NOW column right of the copies
+  std::function<HalvoryEventListener*(Engine::GameObject&)> listener;  // a variant's listener; empty: the plain one
+};
+// The multiplier's objects over a built table: colours, background states, the spot in the top bar, the reveal,
+// the centre message, the pick panel and (as asked) the guides.
+void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options);
 void RegisterScenes();
 
 }  // namespace Games::Poker::Halvory

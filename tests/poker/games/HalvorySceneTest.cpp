@@ -2,15 +2,20 @@
 // reveal and goes on when it ends, and pays multiplied by the revealed multiplier.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
+#include "foundation/startup/FullGameResponder.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
+#include "poker/games/halvory/HalvoryPickHandScreen.h"
 #include "poker/games/halvory/HalvoryReveal.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "tests/poker/core/RoundTable.h"
@@ -205,6 +210,95 @@ TEST(HalvoryTest, TheRevealsPassingDigitsAvoidThePreviousFrameOneAndTheTarget) {
       EXPECT_NE(shown[i], 5);
     }
   }
+}
+
+TEST(HalvoryTest, TheSpeedButtonStepsThroughThreeTimesAndTurbo) {
+  Game game;  // the stored level starts at 1
+  struct Step {
+    int level;
+    bool turbo;
+  };
+  const Step steps[] = {{2, false}, {3, true}, {0, false}, {1, false}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.level);
+    ASSERT_TRUE(game.engine.Click("Table/Top/Speed"));
+    EXPECT_TRUE(game.engine.IsDrawn(Engine::Str("Table/Top/Speed/Level", step.level)));
+    EXPECT_EQ(Manager::IsTurboSpeed(), step.turbo);
+    EXPECT_EQ(Poker::PlayScreenInterfaceBehaviour::GetInstance()->savedSpeedLevel(), step.level);
+  }
+}
+
+TEST(HalvoryTest, TheHelpButtonRestsWhileCardsAreDealtOrDrawn) {
+  Game game;
+  EXPECT_TRUE(game.engine.IsInteractable("Table/Top/Help"));
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Game::Jacks());
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  EXPECT_FALSE(game.engine.IsInteractable("Table/Top/Help"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_TRUE(game.engine.IsInteractable("Table/Top/Help"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  EXPECT_FALSE(game.engine.IsInteractable("Table/Top/Help"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+  game.engine.Step(2);
+  EXPECT_TRUE(game.engine.IsInteractable("Table/Top/Help"));
+}
+
+TEST(HalvoryTest, PickButtonsForceTheMultiplierOnlyWhereForcingIsAllowed) {
+  for (const bool fullApp : {false, true}) {
+    SCOPED_TRACE(fullApp);
+    Game game;
+    if (fullApp) {  // inside the full app, outside training, nothing may be forced
+      Engine::SceneManager::GetActiveScene()->CreateRoot("Full")->AddComponent<Common::Init::FullGameResponder>();
+    }
+    Common::Core::MessengerMessage<Common::Core::MessengerMessageType::OpenPickScreen>::Broadcast(0.0f);
+    game.engine.Step();
+    ASSERT_TRUE(game.engine.Click("Table/Pick/Multiply8"));
+    EXPECT_EQ(game.engine.TextOf("Table/Pick/Label"), "Multiply 8");
+    EXPECT_EQ(Game::Dealer().multiplyPicked, !fullApp);
+    EXPECT_EQ(Game::Dealer().multiply == 8, !fullApp);
+    // The collect state's reset puts the screen back to 1.
+    Common::Core::MessengerMessage<Common::Core::MessengerMessageType::ResetPickedCards>::Broadcast(0.0f);
+    EXPECT_EQ(game.engine.TextOf("Table/Pick/Label"), "Multiply 1");
+    EXPECT_NE(Game::Dealer().multiply, 8);
+  }
+}
+
+TEST(HalvoryTest, GuidesShowThePaysTimesTheRoundsMultiplier) {
+  Game game;
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetPerHand"));  // 2 coins: two pair pays 4
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row7/Pay"), "4");
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row0/Pay"), "500");
+  using P2 = Common::Core::PublicMessengerMessageType;
+  Common::Core::PublicMessengerMessage<P2::HalvorySetTotalMultiplier>::Broadcast(5);
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row7/Pay"), "20");
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row0/Pay"), "2500");
+  Common::Core::PublicMessengerMessage<P2::HalvoryResetMultiplier>::Broadcast(1);
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row7/Pay"), "4");
+}
+
+TEST(HalvoryTest, BetMaxNeedsTheCoinsToo) {
+  for (const auto& [credits, usable] : {std::pair{17, false}, std::pair{18, true}}) {
+    SCOPED_TRACE(credits);
+    Game game(credits);  // three hands x (5 + the coin)
+    Common::Core::MessengerMessage<Common::Core::MessengerMessageType::TestBetButtons>::Broadcast(0.0f);
+    EXPECT_EQ(game.engine.IsInteractable("Table/Bar/BetMax"), usable);
+  }
+}
+
+TEST(HalvoryTest, InTurboOnlyTheFifthDealtCardSounds) {
+  Game game;
+  ASSERT_TRUE(game.engine.Click("Table/Top/Speed"));
+  ASSERT_TRUE(game.engine.Click("Table/Top/Speed"));  // level 3: turbo
+  ASSERT_TRUE(Manager::IsTurboSpeed());
+  Engine::AudioLog::Clear();
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Game::Jacks());
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(Engine::AudioLog::PlayCount("turbo_deal"), 1);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("card_deal"), 1);  // the Deal button's dealing clip, no card's
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+  EXPECT_EQ(Engine::AudioLog::PlayCount("turbo_deal"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// What the table benchmarks share: a connected player whose rounds are not posted, and the timed loop of frames
+// during draws (a new draw is started, untimed, whenever the last one has ended).
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "backend/APIInterface.h"
+#include "engine/testing/Harness.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+
+namespace TableBench {
+
+// A registered player, connected, with no session: rounds are not posted.
+struct OfflineBackend : Common::Core::API::APIInterface::Backend {
+  Common::Core::API::UserDetailsResponse GetUser() override {
+    Common::Core::API::UserDetailsResponse user;
+    user.qvid = 7;
+    user.accountLevel = "b";
+    return user;
+  }
+  bool IsSessionValid() override { return false; }
+  bool IsConnected() override { return true; }
+  void PostDrawDetails() override {}
+};
+
+inline void FramesDuringDraws(benchmark::State& state, Engine::Testing::Harness& engine,
+                              const std::function<void()>& startDraw) {
+  using Manager = Poker::GameStateManagerBehaviour;
+  startDraw();
+  for (auto _ : state) {
+    if (Manager::GetState() != Poker::GameStateType::Drawing) {
+      state.PauseTiming();
+      startDraw();
+      state.ResumeTiming();
+    }
+    engine.Step();
+  }
+}
+
+}  // namespace TableBench

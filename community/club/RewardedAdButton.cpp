@@ -1,0 +1,34 @@
+#include "community/club/RewardedAdButton.h"
+
+#include "community/ads/AdManager.h"
+#include "community/club/PlayersClubActionsListener.h"
+#include "engine/core/InstanceSlot.h"
+
+namespace Common::PlayersClub::Universal {
+
+using Common::Core::Advertising::AdManager;
+
+void RewardedAdButton::OnEnable() {
+  if (auto* button = watchAdBtn.Get())
+    click_ = button->onClick.AddListener([] { PlayersClubActionsListener::RequestRewardedAd(); });
+  availability_ = AdManager::rewardedAdAvailable.Add([this](bool available) { SetAvailable(available); });
+  SetAvailable(AdManager::IsRewardedAdAvailable());
+}
+
+void RewardedAdButton::OnDisable() {
+  if (auto* button = watchAdBtn.Get()) button->onClick.RemoveListener(click_);
+  AdManager::rewardedAdAvailable.Remove(availability_);
+}
+
+// Every change sets it again from the manager's own answer, which also asks for the connection.
+void RewardedAdButton::SetAvailable(bool) {
+  if (auto* button = watchAdBtn.Get()) button->interactable = AdManager::IsRewardedAdAvailable();
+}
+
+MotherRewardedAdButton* MotherRewardedAdButton::_instance() {
+  return Engine::InstanceSlot<MotherRewardedAdButton>::Get();
+}
+void MotherRewardedAdButton::Awake() { Engine::InstanceSlot<MotherRewardedAdButton>::Set(this); }
+void MotherRewardedAdButton::OnDestroy() { Engine::InstanceSlot<MotherRewardedAdButton>::Release(this); }
+
+}  // namespace Common::PlayersClub::Universal

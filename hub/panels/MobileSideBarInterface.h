@@ -1,0 +1,40 @@
+#pragma once
+// MobileSideBarInterface: the phone's side bar. It shows and hides whole rows (an entry's parent object), adds
+// a my-score entry (the game screen's account panel) and an about entry, hides the account rows while the
+// in-game menu is open (the menu calls OnGameMenuOpened and OnGameMenuClosed), shows the review row only to a
+// player who has left no feedback yet, and guards its settings, my-score and about entries on their targets.
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "hub/panels/SideBarInterface.h"
+
+namespace Common::Mobile::Core::Sidebar {
+
+class MobileSideBarInterface : public Common::Core::AppUI::Sidebar::SideBarInterface {
+ public:
+  // ---- set in the scene
+  Engine::Ref<Engine::Button> aboutButton, myScoreButton;
+
+  // The side bar instance when it is the phone's, else nullptr.
+  static MobileSideBarInterface* Instance();
+
+  void OnMyScorePressed();
+  void OnAboutPressed();
+  void CheckLoginType();
+  void ShowAccountButton(bool show);
+  void OnGameMenuOpened();
+  void OnGameMenuClosed();
+
+  void Reset() override;
+  void MatchCameraPosition() override {}
+  void OnSceneLoaded(const Engine::Scene& scene) override;
+  void SetupButtons() override;
+  void OnLoginChange() override;
+  void BackToMenuClicked() override;
+  void OnSettingsButtonPressed() override;
+  void OnPlayersClubDataUpdated(const Common::Mother::Gamification::ClubRecords::ClubData& data) override;
+
+ protected:
+  bool ShowButtonAfterLoad(bool loadingScreenShown) const override { return !loadingScreenShown; }
+};
+
+}  // namespace Common::Mobile::Core::Sidebar

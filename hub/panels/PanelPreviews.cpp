@@ -1,0 +1,73 @@
+#include "hub/panels/PanelPreviews.h"
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UIBuild.h"
+#include "hub/HubScene.h"
+#include "hub/panels/ProfilePhotoPicker.h"
+#include "hub/panels/SettingsController.h"
+#include "hub/panels/SettingsInterface.h"
+#include "hub/panels/SideBarInterface.h"
+#include "hub/panels/ThemeInterface.h"
+
+namespace Common::Mother::PanelPreviews {
+
+namespace {
+
+// Runs its step once the scene has started (after the scene-loaded resets of the kept panels).
+class PreviewStep : public Engine::Behaviour {
+ public:
+  std::function<void()> step;
+
+ protected:
+  void Start() override {
+    if (step) step();
+  }
+};
+
+void WithHub(Engine::Scene& scene, std::function<void()> step) {
+  HubScene::Build(scene);
+  scene.CreateRoot("Preview")->AddComponent<PreviewStep>()->step = std::move(step);
+}
+
+void OverHub(Engine::Scene& scene, const Engine::Prefab& popup) {
+  HubScene::Build(scene);
+  Engine::Instantiate(popup, Engine::UI::NewCanvas(scene, "Popups", 800));
+}
+
+}  // namespace
+
+void Register() {
+  using Common::Core::AppUI::Sidebar::SideBarInterface;
+  Engine::SceneManager::Register(kSideBar, -1, [](Engine::Scene& scene) {
+    WithHub(scene, [] {
+      SideBarInterface* bar = SideBarInterface::Instance();
+      if (!bar) return;
+      bar->InternetAccessible(true);
+      bar->SettingsResponse_ShowExternalLinks();
+      bar->SetMotherButtons(true);  // shown as in the hub itself
+      bar->OpenMenu();
+    });
+  });
+  Engine::SceneManager::Register(kSettingsPanel, -1, [](Engine::Scene& scene) {
+    WithHub(scene, [] {
+      if (auto* settings = Common::Core::AppUI::SettingsInterface::Instance()) {
+        settings->ChangeLogin();
+        settings->SetActive(true);
+      }
+    });
+  });
+  Engine::SceneManager::Register(kSettingsPopup, -1, [](Engine::Scene& scene) {
+    OverHub(scene, Common::Core::AppUI::SettingsController::Prefab());
+  });
+  Engine::SceneManager::Register(kTheme, -1, [](Engine::Scene& scene) {
+    OverHub(scene, Common::Core::AppUI::ThemeInterface::Prefab());
+  });
+  Engine::SceneManager::Register(kPhoto, -1, [](Engine::Scene& scene) {
+    OverHub(scene, UserImage::CropManager::ProfilePhotoPicker::Prefab());
+  });
+}
+
+}  // namespace Common::Mother::PanelPreviews

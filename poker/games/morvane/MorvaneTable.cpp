@@ -1,0 +1,191 @@
+#include "poker/games/morvane/MorvaneTable.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/games/morvane/MorvaneHandInterface.h"
+#include "poker/games/morvane/Morvane_AudioManagerBehaviour.h"
+#include "poker/games/morvane/Morvane_BettingSystemInterface.h"
+#include "poker/games/morvane/Morvane_DealingSystem.h"
+#include "poker/games/morvane/Morvane_GameStateManagerBehaviour.h"
+#include "poker/games/morvane/Morvane_Hand.h"
+#include "poker/games/morvane/Morvane_HandBettingSystem.h"
+#include "poker/games/morvane/Morvane_PlayScreenBehaviour.h"
+#include "poker/games/morvane/Morvane_WinIndicatorController.h"
+
+namespace Games::Poker::Morvane {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+
+// ---- the look (canvas pixels of 1280 x 720, y up, origin at the centre)
+constexpr float kTopBar = 56, kBottomBar = 100;
+constexpr float kEdge = 8;
+constexpr float kCardAspect = 150.0f / 210.0f;
+constexpr float kCardGap = 1.08f;
+constexpr Color kLineColor = Color(0.02f, 0.04f, 0.1f, 0.85f);
+
+constexpr float kMainBannerLift = 52;  // hand 0's banner under its cards, clear of the bottom bar
+constexpr float kCopyBanner = 24;
+constexpr float kMainCardHeight = 100;
+
+float MainCardY(float height, float lift) { return -360 + kBottomBar + lift + height / 2; }
+
+Engine::UI::TextStyle Style(int size, Color color, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
+  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+void Clips(Morvane_AudioManagerBehaviour& audio) {
+  using Engine::AudioClip;
+  for (size_t i = 0; i < audio.clips.size(); ++i) audio.clips[i] = AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1));
+  audio.looseClip = AudioClip::Named("miss");
+  audio.fastDealClip = AudioClip::Named("card_deal");
+  // Clip 7 marks the step to the bonus coin.
+  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
+  audio.BetPerHandClips.push_back(AudioClip::Named("bet_max_press"));
+  audio.HandsOneClip = AudioClip::Named("hands_one");
+  audio.HandsOtherClip = AudioClip::Named("hands_other");
+}
+
+}  // namespace
+
+::Poker::Draw::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift,
+                                       float copyBanner) {
+  const float mainY = MainCardY(mainCardHeight, mainLift);
+  if (hand == 0) return {0, mainY, mainCardHeight};
+  const int copies = std::max(hands - 1, 1);
+  const int rows = (copies + columns - 1) / columns;
+  const float top = 360 - kTopBar - 6;
+  const float bottom = mainY + mainCardHeight / 2 + 40;  // above hand 0's held marks
+  const float cellWidth = (1280 - 2 * kEdge) / static_cast<float>(columns);
+  const float cellHeight = (top - bottom) / static_cast<float>(rows);
+  const float byWidth = (cellWidth - 12) / (4 * kCardGap + 1) / kCardAspect;
+  const int index = hand - 1;
+  const int column = index % columns;
+  const int row = index / columns;
+  const float height = std::min(cellHeight - 6 - copyBanner, byWidth);
+  return {-640 + kEdge + cellWidth * (static_cast<float>(column) + 0.5f),
+          top - cellHeight * (static_cast<float>(row) + 0.5f) + copyBanner / 2, height};
+}
+
+std::function<::Poker::Draw::HandPlace(int, int)> ManyHandPlacer(int columns, bool banners) {
+  const float lift = banners ? kMainBannerLift : 12;
+  const float copyBanner = banners ? kCopyBanner : 0;
+  return [columns, lift, copyBanner](int hand, int count) {
+    return ManyHandPlace(hand, count, columns, kMainCardHeight, lift, copyBanner);
+  };
+}
+
+::Poker::Draw::DrawTableDesign ManyHandDesign(const ManyHandValues& values) {
+  ::Poker::Draw::DrawTableDesign design;
+  design.hands = values.hands;
+  const int columns = values.columns;
+  design.paysPanel = false;
+  design.turboButton = true;
+  design.copyBetChips = false;
+  design.miniCopies = true;
+  design.copyBannerBelow = values.banners;
+  design.place = ManyHandPlacer(columns, values.banners);
+  design.kinds.manager = [](GameObject& game) -> ::Poker::GameStateManagerBehaviour* {
+    return game.AddComponent<Morvane_GameStateManagerBehaviour>();
+  };
+  const int bonus = values.bonusBetPerHand;
+  design.kinds.bets = [bonus](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
+    auto* bets = game.AddComponent<Morvane_HandBettingSystem>();
+    bets->BonusBetPerHand = bonus;
+    return bets;
+  };
+  design.kinds.panel = [](GameObject& object) -> ::Poker::BasicBetHandBettingSystemInterfaceBehaviour* {
+    return object.AddComponent<Morvane_BettingSystemInterface>();
+  };
+  design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* { return game.AddComponent<Morvane_DealingSystem>(); };
+  design.kinds.hand = [](GameObject& object) -> ::Poker::Hand* { return object.AddComponent<Morvane_Hand>(); };
+  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
+    return object.AddComponent<MorvaneHandInterface>();
+  };
+  const float nonTurbo = values.nonTurboSpeed;
+  design.kinds.screen = [nonTurbo](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
+    auto* screen = object.AddComponent<Morvane_PlayScreenBehaviour>();
+    screen->NonTurboSpeed = nonTurbo;
+    return screen;
+  };
+  design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<Morvane_AudioManagerBehaviour>();
+    Clips(*audio);
+    return audio;
+  };
+  return design;
+}
+
+Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLook& look,
+                                             const std::function<Morvane_WinIndicatorController*(GameObject&)>& kind) {
+  Engine::RectTransform* root = Engine::UI::NewRect(canvas, "WinList", At(look.x, look.y, 0, 0));
+  root->gameObject()->transform.localScale = {look.scale, look.scale, 1};
+  GameObject* r = root->gameObject();
+  Morvane_WinIndicatorController& list = kind ? *kind(*r) : *r->AddComponent<Morvane_WinIndicatorController>();
+  for (int slot = 0; slot < Morvane_WinIndicatorController::kSlots; ++slot) {
+    Engine::Image* back = Engine::UI::NewImage(r, "Line" + std::to_string(slot), "ui_round",
+                                               At(0, 0, Morvane_WinIndicatorController::kLineWidth,
+                                                  Morvane_WinIndicatorController::kLineHeight),
+                                               kLineColor);
+    back->raycastTarget = false;
+    GameObject* line = back->gameObject();
+    Morvane_DoubleWinIndicator* indicator = look.line ? look.line(*line) : line->AddComponent<Morvane_DoubleWinIndicator>();
+    indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-48, 0, 30, 28), Style(15, Color::white()));
+    // The name above the amount, both centred right of the count.
+    Engine::UI::TextStyle name = Style(11, Color::FromBytes(255, 215, 90));
+    name.bestFit = true;  // "Jacks or Better" fits in one line
+    indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(15, 7, 96, 16), name);
+    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(15, -8, 92, 15), Style(12, Color::white()));
+    for (Engine::Text* text : {indicator->NumInstancesLabel.Get(), indicator->ResultLabel.Get(), indicator->WinLabel.Get()}) {
+      text->raycastTarget = false;
+    }
+    list.DoubleWinIndicators.emplace_back(indicator);
+  }
+  if (!look.singles) return &list;
+  for (int slot = 0; slot < Morvane_WinIndicatorController::kSlots; ++slot) {
+    Engine::Image* back = Engine::UI::NewImage(canvas, "WinListSingle" + std::to_string(slot), "ui_round",
+                                               At(look.singleX, look.singleY, 150, 70), kLineColor);
+    back->raycastTarget = false;
+    GameObject* single = back->gameObject();
+    auto* indicator = single->AddComponent<Morvane_SingleWinIndicator>();
+    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 14, 140, 26), Style(16, Color::FromBytes(255, 215, 90)));
+    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -15, 140, 28), Style(22, Color::white()));
+    indicator->ResultLabel->raycastTarget = false;
+    indicator->WinLabel->raycastTarget = false;
+    list.SingleWinIndicators.emplace_back(indicator);
+  }
+  return &list;
+}
+
+void PlacePrompts(const ::Poker::Draw::DrawTableParts& parts, float x) {
+  auto* screen = dynamic_cast<Morvane_PlayScreenBehaviour*>(parts.screen);
+  if (Engine::Text* over = parts.screen->textGameOver.Get()) {
+    Engine::RectTransform* rect = over->rectTransform();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = {150, 80};
+    rect->SetAnchoredPosition({x, -150});
+    over->text = "GAME\nOVER";
+    over->fontSize = 28;
+  }
+  if (screen == nullptr) return;
+  Engine::Text* prompt = Engine::UI::NewText(parts.canvas, "Prompt", "PRESS\nDEAL", At(x, -220, 150, 70),
+                                             Style(22, Color::white()));
+  prompt->raycastTarget = false;
+  prompt->gameObject()->SetActive(false);
+  screen->Play500CreditsLabel = prompt;
+}
+
+}  // namespace Games::Poker::Morvane

@@ -1,0 +1,55 @@
+#pragma once
+// MorvaneTable: what the many-hand tables (a hundred hands, twenty-five hands) share on top of the draw table:
+// the whole width for hands (hand 0 large at the bottom, the copies in a grid above it, hand 1 at the top left),
+// the two speeds on the turbo button, the many-hand bet model, panel, dealer and hands, their sounds, and the win
+// list's lines beside hand 0.
+//
+// Object paths beside the draw table's: "Table/WinList/Line<slot>" (the 16 list lines, in slot order, each with
+// "Count", "Name" and "Win"), "Table/WinListSingle<slot>" (hand 0's result, "Name" and "Win"),
+// "Table/Prompt" (the credits prompt), "Table/Top/Turbo".
+#include <functional>
+
+#include "poker/games/draw/DrawTableDesign.h"
+
+namespace Games::Poker::Morvane {
+
+class Morvane_DoubleWinIndicator;
+class Morvane_WinIndicatorController;
+
+// The grid of a many-hand table: `columns` copies to a row; hand 0's cards `mainCardHeight` tall, `mainLift` above
+// the bottom bar (room for its banner where it has one); a copy's cell keeps `copyBanner` under its cards.
+::Poker::Draw::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift = 12,
+                                       float copyBanner = 0);
+
+// ManyHandPlace for a table with (or without) result banners.
+std::function<::Poker::Draw::HandPlace(int hand, int hands)> ManyHandPlacer(int columns, bool banners);
+
+struct ManyHandValues {
+  int hands = 100;
+  int columns = 10;           // copies to a row
+  int bonusBetPerHand = 0;    // coins the top bet adds
+  bool banners = false;       // hand 0 and the copies show their result and pay on a banner
+  float nonTurboSpeed = 0.03f;  // seconds per card with the turbo button off
+};
+
+// A design of the many-hand table: the many-hand classes for every part (the caller may swap any) and two speeds.
+::Poker::Draw::DrawTableDesign ManyHandDesign(const ManyHandValues& values);
+
+struct WinListLook {
+  float x = 0, y = 0;   // the list's origin on the canvas; the lines sit at the controller's places around it
+  float scale = 1.25f;  // the lines' places and sizes were drawn for a smaller canvas
+  bool singles = true;  // hand 0's result beside the list
+  float singleX = -560, singleY = -185;
+  std::function<Morvane_DoubleWinIndicator*(Engine::GameObject&)> line;  // a variant's line class
+};
+
+// The list's controller (the kind given, or the plain one) on a "WinList" object on the canvas, with its lines and
+// (as asked) hand 0's singles.
+Morvane_WinIndicatorController* BuildWinList(
+    Engine::GameObject* canvas, const WinListLook& look,
+    const std::function<Morvane_WinIndicatorController*(Engine::GameObject&)>& kind = {});
+
+// The credits prompt and the game-over text at the table's right or left edge beside hand 0.
+void PlacePrompts(const ::Poker::Draw::DrawTableParts& parts, float x);
+
+}  // namespace Games::Poker::Morvane

@@ -1,0 +1,16 @@
+#include "poker/games/tessaly/Combo25GameMode.h"
+
+#include "poker/core/Paytable.h"
+#include "poker/core/PokerFamilies.h"
+
+namespace Games::Poker::Tessaly {
+
+void Combo25GameMode::OnPaytableSet(::Poker::Paytable* paytable) {
+  if (!textGameMode) ChooseLabel();
+  if (paytable == nullptr || !textGameMode) return;
+  const std::string family = ::Poker::PokerFamilies::GetFormattedFamilyName(
+      paytable->GetGameType(::Poker::Paytable::PaytableType::Standard), false);
+  textGameMode->text = ShowHalvory ? "Halvory " + family : family;
+}
+
+}  // namespace Games::Poker::Tessaly

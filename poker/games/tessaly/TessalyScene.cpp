@@ -1,0 +1,126 @@
+// The two twenty-five-hand tables. Both use the many-hand table (six copies to a row) with a one-column win list;
+// the multiplier game starts from the free game's design.
+#include "engine/core/GameObject.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Text.h"
+#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/morvane/MorvaneTable.h"
+#include "poker/games/tessaly/Combo25GameMode.h"
+#include "poker/games/tessaly/Combo25HalvoryEventListener.h"
+#include "poker/games/tessaly/Combo25Hand.h"
+#include "poker/games/tessaly/Combo25HandBettingSystem.h"
+#include "poker/games/tessaly/Combo25HandInterface.h"
+#include "poker/games/tessaly/ComboHalvory25DoubleWinIndicator.h"
+#include "poker/games/tessaly/ComboHalvory25HandInterface.h"
+#include "poker/games/tessaly/ComboHalvory25WinIndicatorController.h"
+#include "poker/games/tessaly/ComboHalvoryTessalyScreen.h"
+#include "poker/games/tessaly/TessalyDealingSystem.h"
+#include "poker/games/tessaly/TessalyScenes.h"
+
+namespace Games::Poker::Tessaly {
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr int kHands = 25;
+constexpr int kColumns = 6;
+constexpr int kTitleSize = 24;  // the family name is longer than a game's title
+
+const std::vector<::Poker::GameFamily> kPaytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F0SF1,
+                                                     ::Poker::GameFamily::F0SF3};
+
+// The list right of hand 0 (its lines' column at doubleXPos), the title naming the game type, the prompts left.
+void Finish(const ::Poker::Draw::DrawTableParts& parts, bool halvory) {
+  Morvane::WinListLook look;
+  look.x = -83;  // the one column right of hand 0
+  look.y = -20;
+  look.scale = 1.15f;
+  look.singles = false;
+  look.line = [](GameObject& line) -> Morvane::Morvane_DoubleWinIndicator* {
+    return line.AddComponent<ComboHalvory25DoubleWinIndicator>();
+  };
+  Morvane::BuildWinList(parts.canvas, look,
+                        [](GameObject& list) -> Morvane::Morvane_WinIndicatorController* {
+                          return list.AddComponent<ComboHalvory25WinIndicatorController>();
+                        });
+  if (GameObject* title = parts.canvas->Find("Top/Title")) {
+    auto* mode = title->AddComponent<Combo25GameMode>();
+    mode->ShowHalvory = halvory;
+    if (auto* text = title->GetComponent<Engine::Text>()) text->fontSize = kTitleSize;
+  }
+  Morvane::PlacePrompts(parts, -565);
+}
+
+std::function<::Poker::Hand*(GameObject&)> Hands(bool halvory) {
+  return [halvory](GameObject& object) -> ::Poker::Hand* {
+    auto* hand = object.AddComponent<Combo25Hand>();
+    hand->isHalvory = halvory;
+    return hand;
+  };
+}
+
+}  // namespace
+
+void BuildTessalyRoot(Engine::Scene& scene) {
+  ::Poker::Draw::DrawTableDesign design =
+      Morvane::ManyHandDesign(
+          {.hands = kHands, .columns = kColumns, .bonusBetPerHand = 1, .banners = true, .nonTurboSpeed = 0.03f});
+  design.game = Common::Core::Game::QVTessalyDraw;
+  design.title = "TESSALY 25 PLAY";
+  design.paytables = kPaytables;
+  design.felt = Engine::Color::FromBytes(200, 240, 210);
+  design.speedSeconds[1] = 0.03f;
+  design.kinds.bets = [](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
+    auto* bets = game.AddComponent<Combo25HandBettingSystem>();
+    bets->BonusBetPerHand = 1;
+    return bets;
+  };
+  design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* { return game.AddComponent<TessalyDealingSystem>(); };
+  design.kinds.hand = Hands(false);
+  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
+    return object.AddComponent<Combo25HandInterface>();
+  };
+  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) {
+    // The plain views leave the chip empty; the bet shows on the meter.
+    if (GameObject* chip = parts.canvas->Find("Hands/Hand0/BetChip")) chip->SetActive(false);
+    Finish(parts, false);
+  };
+  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+}
+
+void BuildHalvory25Root(Engine::Scene& scene) {
+  ::Poker::Draw::DrawTableDesign design = Halvory::HalvoryTableDesign();
+  design.game = Common::Core::Game::Halvory25;
+  design.title = "HALVORY 25 PLAY";
+  design.hands = kHands;
+  design.paysPanel = false;
+  design.turboButton = true;
+  design.copyBetChips = false;
+  design.miniCopies = true;
+  design.speedSeconds[1] = 0.03f;
+  design.copyBannerBelow = true;
+  design.place = Morvane::ManyHandPlacer(kColumns, true);
+  design.kinds.hand = Hands(true);
+  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
+    return object.AddComponent<ComboHalvory25HandInterface>();
+  };
+  design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
+    return object.AddComponent<ComboHalvoryTessalyScreen>();
+  };
+  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) {
+    Halvory::AddHalvoryFeature(parts, {.guides = false, .listener = [](GameObject& object) -> Halvory::HalvoryEventListener* {
+                                         return object.AddComponent<Combo25HalvoryEventListener>();
+                                       }});
+    Finish(parts, true);
+  };
+  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+}
+
+void RegisterScenes() {
+  Engine::Addressables::RegisterScene(kTessalyRoot, BuildTessalyRoot);
+  Engine::Addressables::RegisterScene(kHalvory25Root, BuildHalvory25Root);
+}
+
+}  // namespace Games::Poker::Tessaly

@@ -1,0 +1,199 @@
+// The side bar in the real hub: one instance for the run, the slide in and out over the blocker, the menu
+// button following the game screens, the camera zoom and the loading screen, the entries that follow the
+// account and the backend's settings, the finish-hand rule in a game, and the sales edition switching it off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backend/BackendHooks.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/AppHooks.h"
+#include "foundation/Messenger.h"
+#include "foundation/PublicMessenger.h"
+#include "foundation/loading/Loader.h"
+#include "hub/panels/SettingsInterface.h"
+#include "hub/panels/SideBarInterface.h"
+#include "hub/panels/SideBarLayout.h"
+#include "tests/hub/HubWorld.h"
+
+namespace {
+
+using Common::Core::AppUI::SettingsInterface;
+using Common::Core::AppUI::Sidebar::SideBarInterface;
+using Common::Core::Messenger;
+using Common::Core::MessengerMessageType;
+
+constexpr const char* kButton = "SideBar/SideMenuBtn";
+constexpr const char* kEntries = "SideBar/Menu/OnlineContent/Scroll/Viewport/Content";
+
+class SideBarTest : public ::testing::Test {
+ protected:
+  SideBarTest() { world.Boot(); }
+
+  SideBarInterface& bar() { return *SideBarInterface::Instance(); }
+  float PanelX() { return bar().menuTransform->anchoredPosition().x; }
+  bool Shown(const std::string& path) {
+    Engine::GameObject* object = world.engine.Find(path);
+    return object && object->activeInHierarchy();
+  }
+  bool EntryShown(const char* name) { return Shown(std::string(kEntries) + "/" + name); }
+  void OpenMenu() {
+    ASSERT_TRUE(world.engine.Click(kButton));
+    world.engine.Advance(0.4);
+  }
+
+  HubTesting::HubWorld world;
+};
+
+TEST_F(SideBarTest, OneSideBarLivesForTheRunAndAnotherHubLoadKeepsIt) {
+  SideBarInterface* first = &bar();
+  SettingsInterface* settings = SettingsInterface::Instance();
+  first->zoomed = true;
+  Engine::SceneManager::Register("Table", -1, [](Engine::Scene& scene) { scene.CreateRoot("Table"); });
+  Engine::SceneManager::LoadScene("Table");
+  world.engine.Step(3);
+  world.ReturnToHub();  // the hub builds its side bar again: the copy goes
+  ASSERT_TRUE(world.HubReady());
+  EXPECT_EQ(SideBarInterface::Instance(), first);
+  EXPECT_EQ(SettingsInterface::Instance(), settings);
+  EXPECT_EQ(Engine::GameObject::FindObjectsOfType<SideBarInterface>(true).size(), 1u);
+  EXPECT_TRUE(first->zoomed);  // the first one keeps its state
+  EXPECT_EQ(Engine::GameObject::FindObjectsOfType<SettingsInterface>(true).size(), 1u);
+}
+
+TEST_F(SideBarTest, TheMenuSlidesInOverTheBlockerAndOutAgain) {
+  std::vector<std::string> ads;
+  using Common::Core::PublicMessenger;
+  using Common::Core::PublicMessengerMessageType;
+  const auto hide = Common::Core::PublicCallback<int>(this, [&](int) { ads.push_back("hide"); });
+  const auto show = Common::Core::PublicCallback<int>(this, [&](int) { ads.push_back("show"); });
+  PublicMessenger<int>::AddListener(PublicMessengerMessageType::SollarinHideAds, hide);
+  PublicMessenger<int>::AddListener(PublicMessengerMessageType::SollarinShowAds, show);
+
+  EXPECT_FALSE(Shown("SideBar/Menu"));
+  EXPECT_FLOAT_EQ(PanelX(), bar().hiddenXPos);
+  OpenMenu();
+  EXPECT_TRUE(bar().IsOpen());
+  EXPECT_FLOAT_EQ(PanelX(), bar().hiddenXPos - Common::Mother::SideBarLayout::kPanelWidth);
+  EXPECT_TRUE(Shown("SideBar/RaycastBlockPanel"));
+  EXPECT_FALSE(world.engine.Click("Mother/GamesPanel/AnonContent/FreeGame/PlayFreeBtn"));  // the hub is covered
+
+  ASSERT_TRUE(world.engine.Click("SideBar/RaycastBlockPanel"));
+  EXPECT_FALSE(bar().IsOpen());
+  world.engine.Advance(0.4);
+  EXPECT_FLOAT_EQ(PanelX(), bar().hiddenXPos);
+  EXPECT_FALSE(Shown("SideBar/Menu"));
+  EXPECT_FALSE(Shown("SideBar/RaycastBlockPanel"));
+  EXPECT_EQ(ads, (std::vector<std::string>{"hide", "show"}));
+
+  // A close asked for during the slide-in takes over at once.
+  ASSERT_TRUE(world.engine.Click(kButton));
+  world.engine.Step(3);
+  bar().CloseMenu();
+  world.engine.Advance(0.4);
+  EXPECT_FLOAT_EQ(PanelX(), bar().hiddenXPos);
+  EXPECT_FALSE(Shown("SideBar/Menu"));
+}
+
+TEST_F(SideBarTest, TheMenuButtonHidesWhileGameScreensTheZoomOrTheLoadingScreenCoverTheTable) {
+  struct Step {
+    const char* why;
+    std::function<void()> act;
+    bool shown;
+  };
+  auto message = [](MessengerMessageType type) { return [type] { Messenger<float>::Broadcast(type, 0); }; };
+  auto zoom = [](MessengerMessageType type) { return [type] { Messenger<bool>::Broadcast(type, true); }; };
+  using Loader = Common::Core::Loading::New::Loader;
+  const Step steps[] = {
+      {"the pick screen opens", message(MessengerMessageType::OpenPickScreen), false},
+      {"and closes", message(MessengerMessageType::PickScreenClosed), true},
+      {"the see-pays table opens", message(MessengerMessageType::OpenSeePayTableInterface), false},
+      {"and closes", message(MessengerMessageType::CloseSeePayTableInterface), true},
+      {"the help screen opens", message(MessengerMessageType::OpenHelpInterface), false},
+      {"the camera zooms in", zoom(MessengerMessageType::SollarinCameraZoomIn), false},
+      {"the help closes while zoomed: still hidden", message(MessengerMessageType::CloseHelpInterface), false},
+      {"the zoom-out shows it, help or not", zoom(MessengerMessageType::SollarinCameraZoomOut), true},
+      {"the loading screen opens", [] { Loader::OnLoadingScreenOpened.Raise(); }, false},
+      {"and closes", [] { Loader::OnLoadingScreenClosed.Raise(); }, true},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(Shown(kButton), step.shown) << step.why;
+  }
+}
+
+TEST_F(SideBarTest, EntriesFollowTheAccountTheDeveloperFlagAndTheBackendsSettings) {
+  OpenMenu();
+  EXPECT_FALSE(EntryShown("ThemeBtn"));
+  EXPECT_FALSE(EntryShown("LogoutBtn"));
+  EXPECT_FALSE(EntryShown("ReviewBtn"));
+  EXPECT_TRUE(EntryShown("SupportBtn"));
+  EXPECT_FALSE(EntryShown("BackToMainMenuBtn"));  // in the hub there is nowhere to go back to
+  EXPECT_FALSE(EntryShown("TestingPanelBtn"));
+  EXPECT_FALSE(EntryShown("WebsiteBtn"));
+
+  world.SignIn(true, true);  // while the menu exists: shown at the next opening
+  EXPECT_TRUE(EntryShown("TestingPanelBtn"));
+  EXPECT_FALSE(EntryShown("ThemeBtn"));
+  Common::Core::AppHooks::Call(Common::Core::API::BackendHooks::hub.ShowExternalLinks);  // at once, menu open
+  EXPECT_TRUE(EntryShown("WebsiteBtn"));
+  EXPECT_TRUE(EntryShown("AccountBtn"));
+  EXPECT_TRUE(EntryShown("HelpBtn"));
+  bar().CloseInstantly();
+  OpenMenu();
+  EXPECT_TRUE(EntryShown("ThemeBtn"));
+  EXPECT_TRUE(EntryShown("LogoutBtn"));
+  EXPECT_FALSE(EntryShown("ReviewBtn"));
+}
+
+TEST_F(SideBarTest, TheOfflineContentOffersTheReconnectAndTheSettingsEntryOpensThePanel) {
+  OpenMenu();
+  world.SetConnected(false);
+  Messenger<bool>::Broadcast(MessengerMessageType::InternetAccessible, false);
+  EXPECT_TRUE(Shown("SideBar/Menu/OfflineContent/Entries/ReconnectBtn"));
+  EXPECT_FALSE(Shown("SideBar/Menu/OnlineContent"));
+  world.SetConnected(true);
+  Messenger<bool>::Broadcast(MessengerMessageType::InternetAccessible, true);
+  EXPECT_TRUE(Shown("SideBar/Menu/OnlineContent"));
+
+  ASSERT_TRUE(world.engine.Click(std::string(kEntries) + "/SettingsBtn"));
+  EXPECT_TRUE(SettingsInterface::IsOpen());
+  EXPECT_FALSE(bar().IsOpen());
+  world.engine.Advance(0.4);
+  EXPECT_TRUE(Shown("SideBar/Settings/Container/Backdrop/Panel/Entries/DeleteGamesBtnRow/DeleteGamesBtn"));
+}
+
+TEST_F(SideBarTest, InAGameTheMenuOpensOnlyBetweenHands) {
+  Engine::SceneManager::Register("Table", -1, [](Engine::Scene& scene) { scene.CreateRoot("Table"); });
+  Engine::SceneManager::LoadScene("Table");
+  world.engine.Step(3);
+  bool betweenHands = false;
+  int prompts = 0;
+  Common::Core::AppHooks::shell.CanChangeGameMode = [&]() -> std::optional<bool> { return betweenHands; };
+  Common::Core::AppHooks::shell.ShowFinishHandPrompt = [&] { ++prompts; };
+  ASSERT_TRUE(world.engine.Click(kButton));
+  EXPECT_FALSE(bar().IsOpen());
+  EXPECT_EQ(prompts, 1);
+  betweenHands = true;
+  ASSERT_TRUE(world.engine.Click(kButton));
+  EXPECT_TRUE(bar().IsOpen());
+  world.engine.Advance(0.4);
+  EXPECT_TRUE(Shown(std::string(kEntries) + "/BackToMainMenuBtn"));
+  ASSERT_TRUE(world.engine.Click(std::string(kEntries) + "/BackToMainMenuBtn"));
+  EXPECT_TRUE(world.engine.StepUntil([this] { return world.HubReady(); }, 400));
+  EXPECT_FALSE(bar().IsOpen());  // every scene load resets it to closed
+}
+
+TEST(SideBarEdition, TheSalesEditionSwitchesTheSideBarOff) {
+  Engine::Testing::Harness engine;
+  engine.LoadScene("Sales", [](Engine::Scene& scene) {
+    Common::Mother::SideBarLayout::Build(scene)->GetComponent<SideBarInterface>()->appType =
+        Common::Core::App::AppType::OrvixSales;
+  });
+  engine.Step(2);
+  EXPECT_FALSE(engine.Find("SideBar")->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The theme chooser: a swatch or the sliders set the colour, applying announces it (and the theme keeper paints
+// the themed objects and keeps a copy), discarding leaves everything as it was.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/io/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIBuild.h"
+#include "foundation/theme/ThemeManager.h"
+#include "hub/panels/SettingsInterface.h"
+#include "hub/panels/ThemeInterface.h"
+#include "tests/hub/HubWorld.h"
+
+namespace {
+
+using Common::Core::AppUI::SettingsInterface;
+using Common::Core::AppUI::ThemeInterface;
+
+constexpr const char* kChooser = "PopupLoader/Content/Theme/Backdrop/Panel";
+
+class ThemeTest : public ::testing::Test {
+ protected:
+  ThemeTest() {
+    world.Boot();
+    world.SignIn();
+    applied_ = ThemeInterface::OnThemeApplied().Add([this](const Common::Theme::Theme& theme) { applied = theme; });
+  }
+
+  // Opens the chooser the player's way: the side bar's settings panel, then its theme entry.
+  ThemeInterface& Open() {
+    SettingsInterface::Instance()->SetActive(true);
+    EXPECT_TRUE(world.engine.Click("SideBar/Settings/Container/Backdrop/Panel/Entries/ThemeBtnRow/ThemeBtn"));
+    world.engine.StepUntil([] { return ThemeInterface::Instance() != nullptr; }, 30);
+    world.engine.Step(2);
+    return *ThemeInterface::Instance();
+  }
+  std::string Path(const std::string& below) const { return std::string(kChooser) + "/" + below; }
+
+  HubTesting::HubWorld world;
+  std::optional<Common::Theme::Theme> applied;
+  Engine::EventHandle applied_;
+};
+
+TEST_F(ThemeTest, ASwatchAppliedRightAwayKeepsItsIndexAndPaintsTheThemedObjects) {
+  Engine::GameObject* themed = Engine::UI::NewImage(world.engine.Find("Mother"), "Themed", "ui_white",
+                                                    Engine::UI::At(0, 0, 10, 10))->gameObject();
+  themed->SetTag(Common::Theme::ThemeManager::kThemedTag);
+  ThemeInterface& chooser = Open();
+  EXPECT_FALSE(SettingsInterface::IsOpen());  // the settings closed once the chooser was open
+  ASSERT_TRUE(world.engine.Click(Path("Swatches/Swatch5")));
+  EXPECT_EQ(chooser.configuredPreset, 5);
+  EXPECT_TRUE(world.engine.Find(Path("Swatches/Highlight"))->activeSelf());
+  EXPECT_EQ(chooser.configuredColor, ThemeInterface::Color32::From(chooser.availableColors[5]));
+  EXPECT_EQ(world.engine.TextOf(Path("BValue")), std::to_string(chooser.configuredColor.b));
+  ASSERT_TRUE(world.engine.Click(Path("ApplyBtn")));
+  ASSERT_TRUE(applied.has_value());
+  EXPECT_EQ(applied->presetIndex, 5);
+  EXPECT_EQ(applied->backgroundIndex, 0);
+  EXPECT_EQ(applied->colorB, chooser.configuredColor.b);
+  world.engine.Step(2);
+  EXPECT_EQ(ThemeInterface::Instance(), nullptr);  // applied and gone
+  EXPECT_EQ(themed->GetComponent<Engine::Image>()->color, applied->PaintColour());
+  EXPECT_TRUE(Engine::Prefs::HasKey(Common::Theme::ThemeManager::StorageKey()));
+}
+
+TEST_F(ThemeTest, SlidersTruncateTheChannelShowItRoundedAndClearThePreset) {
+  ThemeInterface& chooser = Open();
+  ASSERT_TRUE(world.engine.Click(Path("Swatches/Swatch2")));
+  chooser.valueGSlider->SetValue(127.9f);
+  EXPECT_EQ(chooser.configuredColor.g, 127);
+  EXPECT_EQ(world.engine.TextOf(Path("GValue")), "128");
+  EXPECT_EQ(chooser.configuredPreset, -1);
+  EXPECT_FALSE(world.engine.Find(Path("Swatches/Highlight"))->activeSelf());
+  EXPECT_EQ(chooser.applyButton->GetComponent<Engine::Image>()->color, chooser.configuredColor.ToColor());
+  ASSERT_TRUE(world.engine.Click(Path("ApplyBtn")));
+  ASSERT_TRUE(applied.has_value());
+  EXPECT_EQ(applied->presetIndex, -1);
+  EXPECT_EQ(applied->colorG, 127);
+}
+
+TEST_F(ThemeTest, ASwatchBeyondTheColoursMovesOnlyTheFrame) {
+  ThemeInterface& chooser = Open();
+  ASSERT_TRUE(world.engine.Click(Path("Swatches/Swatch1")));
+  const ThemeInterface::Color32 before = chooser.configuredColor;
+  chooser.availableColors.resize(7);  // the eighth button has no colour now
+  chooser.OnColorClicked(7);
+  EXPECT_EQ(chooser.configuredColor, before);
+  EXPECT_EQ(chooser.configuredPreset, 1);
+  EXPECT_EQ(Engine::RectTransform::On(*world.engine.Find(Path("Swatches/Highlight"))).anchoredPosition(),
+            Engine::RectTransform::On(*world.engine.Find(Path("Swatches/Swatch7"))).anchoredPosition());
+}
+
+TEST_F(ThemeTest, DiscardingStoresAndAnnouncesNothing) {
+  ThemeInterface& chooser = Open();
+  ASSERT_TRUE(world.engine.Click(Path("Swatches/Swatch3")));
+  (void)chooser;
+  ASSERT_TRUE(world.engine.Click(Path("DiscardBtn")));
+  world.engine.Step(2);
+  EXPECT_FALSE(applied.has_value());
+  EXPECT_EQ(ThemeInterface::Instance(), nullptr);
+  EXPECT_FALSE(Engine::Prefs::HasKey(Common::Theme::ThemeManager::StorageKey()));
+}
+
+}  // namespace
