@@ -54,6 +54,14 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         o.frames = n;
       else if (!text.empty())
         o.errors.push_back("--frames needs a whole number of frames, not " + Quoted(text));
+    } else if (arg == "--seed") {
+      std::string text;
+      value(text);
+      int n = 0;
+      if (!text.empty() && ParseInt(text, n))
+        o.seed = n;
+      else if (!text.empty())
+        o.errors.push_back("--seed needs a whole number, not " + Quoted(text));
     } else if (arg == "--scene") {
       value(o.scene);
     } else if (arg == "--screenshot") {
@@ -103,6 +111,7 @@ const char* AppOptions::Usage() {
          "  --frames N          run N frames, then quit (without a display: N frames headless)\n"
          "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE\n"
          "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
+         "  --seed N            seed the random generator with N (the same clicks then play the same game)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"
          "  --link URL          start as if opened through this deep link\n"

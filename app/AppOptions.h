@@ -7,6 +7,7 @@
 struct AppOptions {
   bool help = false;
   std::optional<int> frames;      // run this many frames, then quit
+  std::optional<int> seed;        // seeds the shared random generator, so a screenshot run plays the same draws
   std::string scene;              // open this scene instead of the start-up scene
   std::string screenshot;         // render offscreen to this PNG and quit
   std::string dataDir;            // the app's data folder (default: XDG data home)

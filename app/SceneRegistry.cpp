@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
-#include "app/InGameFrameWiring.h"
 
+#include "app/HubPanelWiring.h"
+#include "app/InGameFrameWiring.h"
 #include "backend/APIInterface.h"
 #include "backend/AnalyticsSender.h"
 #include "backend/AppleLoginSystem.h"
@@ -58,8 +59,11 @@
 #include "keno/games/drennow/DrennowKenoScene.h"
 #include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
+#include "keno/games/isamire/IsamireKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
+#include "keno/games/wubblet/WubbletKenoScene.h"
+#include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "poker/core/CardSpriteAtlasBinding.h"
 #include "poker/core/RoundAppHooks.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -290,7 +294,11 @@ void WireCommunity() {
   // The support messages: the backend's support post carries the same device lines; the players club opens the
   // review pop-up; the analytics count the support requests.
   BackendHooks::community.GetSupportInfo = &Common::Support::SupportManager::GetAdditionalInfo;
-  CommunityHooks::popups.ShowReview = &Common::PlayersClub::ReviewInterface::ShowReview;
+  // Every caller (the side menu, the in-game frames, the players club) wants the review pop-up shown: it is
+  // opened when it is not open yet.
+  CommunityHooks::popups.ShowReview = [] {
+    Loader::LoadAdditiveScene(Loader::AdditiveSceneType::Review, false, &Common::PlayersClub::ReviewInterface::ShowReview);
+  };
   Common::Support::SupportManager::OnSupportRequested.Add(&Common::Firebase::FirebaseListener::OnSupportRequested);
 
   // The players club's play-games actions open the games view of whichever hub root is there.
@@ -327,6 +335,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Drennow::DrennowKenoScene::kName, -1, Keno::Drennow::DrennowKenoScene::Build);
   Engine::SceneManager::Register(Keno::Drennow::BrevvetKenoScene::kName, -1, Keno::Drennow::BrevvetKenoScene::Build);
   Engine::SceneManager::Register(Keno::Drennow::StolvaneKenoScene::kName, -1, Keno::Drennow::StolvaneKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
+  Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
   Poker::Draw::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
   Games::Poker::Morvane::RegisterScenes();
@@ -339,6 +350,7 @@ void RegisterAll() {
   WireShell();
   WireCommunity();
   Common::Mother::HubScene::InstallHooks();
+  WireHubPanels();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
   Keno::KenoAppHooks::Install();

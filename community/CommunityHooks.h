@@ -55,7 +55,7 @@ class CommunityHooks {
         ShowRedeem;
     // Loader::LoadAdditiveScene(PlayersClubReferral) then ReferralInterface::Show.
     std::function<void()> ShowReferral;
-    // ReviewInterface::Show, when the review form exists.
+    // Opens the review pop-up (when it is not open) and shows it: ReviewInterface::ShowReview.
     std::function<void()> ShowReview;
     // Common::Mother::Rewrite::Mother::OpenGamesTab, when that hub root exists.
     std::function<void()> OpenGamesTab;

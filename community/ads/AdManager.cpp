@@ -294,7 +294,9 @@ std::optional<AdManager::SceneType> AdManager::SceneTypeOf(std::string_view name
 
 void AdManager::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   if (!scene) return;
-  const std::optional<SceneType> type = SceneTypeOf(scene->name());
+  // The start-up scene (build index 0) is no game scene: no interstitial time counts while the app starts.
+  const std::optional<SceneType> type =
+      scene->buildIndex() == static_cast<int>(App::Scenes::Init) ? SceneType::Init : SceneTypeOf(scene->name());
   if (!type) return;
   currentSceneType = *type;
   UpdateInterstitialTimerState();

@@ -172,7 +172,9 @@ void MotherLeaderboard::OnEnable() {
   ActiveGame = Persistence::LastGame();
   Leaderboard::OnEnable();
   if (gameNameLabel) gameNameLabel->text = GameData::GetFormattedGameName(ActiveGame) + kTitleSuffix;
-  RequestLeaderboard();
+  // Only online: offline the request could only fail, and its empty answer would replace the no-connection
+  // notice with "No Leaders Yet.".
+  if (Connection::IsConnected()) RequestLeaderboard();
 }
 
 void MotherLeaderboard::Start() {

@@ -84,7 +84,7 @@ void KenoBetNag::StartFlash() {
   IsFlashing = true;
   SetTextShown(true);
   SetBannerPicture(false);
-  if (alternatingBetNag && !bannerDisabled_) alternatingBetNag->SetActive(true);
+  if (alternatingBetNag && BannerAllowed()) alternatingBetNag->SetActive(true);
   flashRoutine_ = StartRoutine(AltFlash(flashRate));
 }
 

@@ -72,6 +72,9 @@ class KenoBetNag : public Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Whether StartFlash may show the banner's object (not at maximum bet when disableBannerOnMaxBet says so);
+  // variants that hide the banner for a while answer false then too.
+  virtual bool BannerAllowed() const { return !bannerDisabled_; }
   void SetBannerPicture(bool on);
   void SetTextShown(bool on);
   bool TextShown() const;

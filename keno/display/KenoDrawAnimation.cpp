@@ -76,6 +76,13 @@ KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number) {
 }
 
 KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent) {
+  drawDuration = KenoGameStateManager::GetGameSpeed();
+  const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
+  return MakeBall(index, number, start, parent, drawDuration - step * static_cast<float>(index));
+}
+
+KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent,
+                                             float flight) {
   if (index < 0 || index >= static_cast<int>(chosenDrawTargetPositions.size()) ||
       !chosenDrawTargetPositions[static_cast<size_t>(index)]) {
     return nullptr;
@@ -83,9 +90,6 @@ KenoChosenValue* KenoDrawAnimation::MakeBall(int index, int number, Engine::Game
   Engine::GameObject* ball = Engine::Instantiate(chosenObject, &parent);
   ball->transform.localScale = start.transform.localScale;
   ball->transform.localPosition = LocalPositionOf(start);
-  drawDuration = KenoGameStateManager::GetGameSpeed();
-  const float step = drawDuration / static_cast<float>(std::max(1, DrawnNumbers()));
-  const float flight = drawDuration - step * static_cast<float>(index);
   const Engine::Vector3 target = LocalPositionOf(*chosenDrawTargetPositions[static_cast<size_t>(index)]);
   auto* value = ball->GetComponent<KenoChosenValue>();
   if (value != nullptr) {

@@ -54,6 +54,8 @@ class KenoDrawAnimation : public Engine::Behaviour {
   KenoChosenValue* MakeBall(int index, int number);
   // The same from another start point, under another parent (a ball path's first point).
   KenoChosenValue* MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent);
+  // The same with a given flight time (variants whose balls fly longer).
+  KenoChosenValue* MakeBall(int index, int number, Engine::GameObject& start, Engine::GameObject& parent, float flight);
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "keno/display/KenoRevealBalls.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Keno {
@@ -31,6 +32,13 @@ Engine::Routine RevealBalls(std::vector<Engine::Ref<Engine::GameObject>> balls, 
   }
   co_await Engine::Seconds(rotateDuration + 0.1f);
   if (onDone) onDone();
+}
+
+void ShowBallFace(Engine::GameObject* ball, const std::string& sprite, Engine::Color color) {
+  auto* image = ball != nullptr ? ball->GetComponent<Engine::Image>() : nullptr;
+  if (image == nullptr) return;
+  if (!sprite.empty()) image->SetSprite(sprite);
+  image->color = color;
 }
 
 void ResetRevealBalls(const std::vector<Engine::Ref<Engine::GameObject>>& balls, const std::vector<Engine::Ref<Engine::Text>>& texts) {

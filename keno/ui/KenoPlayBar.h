@@ -135,6 +135,9 @@ class KenoPlayBar : public Engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // The win roll-up running on the win meter; a variant's own roll-up keeps its tween here too, so Jam ends it.
+  Engine::TweenHandle winTween_;
+
  private:
   // One meter's digit pictures, [position][picture].
   struct DigitMeter {
@@ -147,7 +150,7 @@ class KenoPlayBar : public Engine::Behaviour {
   bool PickButtonAllowed() const;
 
   DigitMeter winMeter_, creditMeter_;
-  Engine::TweenHandle winTween_, creditsTween_;
+  Engine::TweenHandle creditsTween_;
   Engine::EventHandle creditsChanged_, betChanged_;
 };
 

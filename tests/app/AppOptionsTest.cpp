@@ -56,6 +56,15 @@ TEST_F(AppOptionsTest, AScreenshotGoesOnlyToARegularFileInAFolderThatExists) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing")) << "nothing is made by the check";
 }
 
+TEST_F(AppOptionsTest, ASeedIsAWholeNumber) {
+  EXPECT_EQ(Parsed({"--seed", "-42"}).seed, -42);
+  EXPECT_FALSE(Parsed({}).seed.has_value());
+  const AppOptions wrong = Parsed({"--seed", "lucky"});
+  EXPECT_FALSE(wrong.seed.has_value());
+  ASSERT_EQ(wrong.errors.size(), 1u);
+  EXPECT_NE(wrong.errors.front().find("--seed needs a whole number"), std::string::npos);
+}
+
 TEST_F(AppOptionsTest, ABackendAddressOfTheWrongFormIsRefusedBeforeTheAppStarts) {
   for (const char* url : {"http://127.0.0.1:99999/", "http://localhost:abc/", "http://[::1]evil/"}) {
     const std::string found = ProblemOf({"--backend", url});

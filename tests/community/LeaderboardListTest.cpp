@@ -167,4 +167,11 @@ TEST_F(LeaderboardListTest, TheHubFormShowsTheLastGamePlayedAndStartsIt) {
   EXPECT_EQ(started, static_cast<int>(Game::QVQuistelDraw));
 }
 
+TEST_F(LeaderboardListTest, OfflineTheHubFormAsksForNothingAndSaysWhy) {
+  auto* view = Load<MotherLeaderboard>();
+  club.world.Settle();
+  EXPECT_EQ(Requests(), 0u);
+  EXPECT_EQ(view->label->text, Leaderboard::kNoInternet);
+}
+
 }  // namespace

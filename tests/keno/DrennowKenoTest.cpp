@@ -113,7 +113,7 @@ TEST(DrennowKenoTest, RestoredSpotsTakeTheGroupsInBoardOrder) {
     stored += Engine::Str(i ? "," : "", "\"", i, "\":", marked ? "true" : "false");
   }
   stored += "}";
-  Table table(DrennowKenoScene::kName, DrennowKenoScene::Build, [&] { Engine::Prefs::SetString("DrennowKeno_Board", stored); });
+  Table table(DrennowKenoScene::kName, DrennowKenoScene::Build, [&](Table&) { Engine::Prefs::SetString("DrennowKeno_Board", stored); });
   auto group = [&](int number) {
     return static_cast<const DrennowKenoBoardValue*>(table.board().values[static_cast<size_t>(number - 1)].Get())->drennowIndex;
   };

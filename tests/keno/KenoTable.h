@@ -5,6 +5,7 @@
 // state machine's begin events.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "backend/APIInterface.h"
@@ -86,20 +87,17 @@ class Table {
   Table() : Table([] {}) {}
   // A keno variant's scene in place of the classic one.
   Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&)) : Table(sceneName, sceneBuild, [] {}) {}
+  // A scene of choice, with a step before the scene is built; the step may take the fresh table (its stand-ins).
   template <class Before>
   Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&), Before before)
       : sceneName_(sceneName), sceneBuild_(sceneBuild) {
     APIInterface::SetBackend(&backend);
     Keno::KenoRoundServices::Install(&services);
-    before();
-    Load();
-  }
-  // A scene of choice, with a step on the fresh table (its stand-ins) before the scene is built.
-  Table(const char* sceneName, void (*sceneBuild)(Engine::Scene&), const std::function<void(Table&)>& before)
-      : sceneName_(sceneName), sceneBuild_(sceneBuild) {
-    APIInterface::SetBackend(&backend);
-    Keno::KenoRoundServices::Install(&services);
-    before(*this);
+    if constexpr (std::is_invocable_v<Before&, Table&>) {
+      before(*this);
+    } else {
+      before();
+    }
     Load();
   }
   ~Table() {

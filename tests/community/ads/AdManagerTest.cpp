@@ -103,6 +103,11 @@ TEST_F(AdManagerTest, TheTimerIsPausedOutsideGameScenes) {
     world.Play(16);
     EXPECT_EQ(world.manager()->InterstitialTimerElapsed, !c.paused) << c.scene;
   }
+  // The start-up scene (build index 0) counts as no game scene.
+  world.engine.LoadScene("Init_Universal", [](Engine::Scene&) {}, 0);
+  world.engine.Step();
+  EXPECT_EQ(world.manager()->currentSceneType, AdManager::SceneType::Init);
+  EXPECT_TRUE(world.manager()->InterstitialTimerPaused);
   // An additive scene does not change the type of the scene beneath it.
   world.EnterScene("Mother_Universal");
   world.EnterScene("Popup_ADDITIVE");

@@ -29,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "hub/sales/OrvixSidebar.h"
 #include "hub/sales/OrvixSpriteSwapper.h"
+#include "hub/sales/OrvixUIManagerState.h"
 #include "hub/app/AppConfig.h"
 #include "hub/HubCatalogue.h"
 #include "tests/hub/HubWorld.h"
@@ -226,6 +227,12 @@ TEST_F(SalesHubTest, TheLaunchAddressIsReadOnceOnFocusAndDropped) {
   engine.Step();
   EXPECT_FALSE(engine.log().Contains("LOADGAME NOT FOUND: orvix://loadGame"));
   EXPECT_FALSE(Engine::Prefs::HasKey(OrvixCustomURLListener::kUrlKey));
+}
+
+TEST_F(SalesHubTest, TheEditionsSceneWatcherIsTheShellsOwn) {
+  engine.LoadScene("Frame", [](Engine::Scene& scene) { scene.CreateRoot("Watcher")->AddComponent<OrvixUIManagerState>(); });
+  engine.Step();
+  EXPECT_NE(dynamic_cast<OrvixUIManagerState*>(Common::Core::AppUI::UIManagerState::_instance()), nullptr);
 }
 
 TEST_F(SalesHubTest, TheSpriteSwapperActsOnlyInTheSalesEdition) {

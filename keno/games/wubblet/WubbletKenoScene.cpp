@@ -1,0 +1,203 @@
+#include "keno/games/wubblet/WubbletKenoScene.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "foundation/ui/AnimationEvents.h"
+#include "keno/games/wubblet/WubbletKeno.h"
+
+// Index: designer values; the egg; themed animations; the feature; the scene.
+
+namespace Keno::Wubblet::WubbletKenoScene {
+
+using namespace Engine;
+using UI::Anchor;
+using Classic::KenoClassicScene::Add;
+using Common::Core::Animation::OnAnimationCompleteListener;
+
+namespace {
+
+// ---------------------------------------------------------------- designer values
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kInk = Color::FromBytes(28, 34, 52);
+constexpr Color kShell = Color::FromBytes(250, 242, 214);
+constexpr Color kSpot = Color::FromBytes(150, 110, 70);
+constexpr Color kHatchling = Color::FromBytes(112, 204, 84);
+constexpr float kEggHatch = 0.8f;        // seconds the shell takes to crack
+constexpr float kThemedLength = 2.4f;    // seconds a character crosses the board
+constexpr float kPterodactylLength = 3;  // seconds the pterodactyl crosses the play bar
+
+constexpr const char* kHelpText =
+    "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, by hand "
+    "or with QUICK PICK, and press START.\n\n"
+    "Before the draw three DINO EGGS are laid on numbers you did not mark. A ball that lands on an egg hatches it: "
+    "TWO hatched eggs multiply your win by 4, all THREE by 8. Then 20 balls are drawn from 80, and the pays on the "
+    "other page are multiplied by the eggs you hatched.";
+
+void RegisterSounds() {
+  AudioClip::Register("wubblet_egg_draw", 0.15f, 587);
+  AudioClip::Register("wubblet_egg_hatch", 0.4f, 1175);
+  AudioClip::Register("wubblet_volcano", 1.0f, 82);
+  AudioClip::Register("wubblet_screech", 0.7f, 2093);
+  AudioClip::Register("wubblet_bones", 0.5f, 147);
+}
+
+// ---------------------------------------------------------------- the egg
+
+std::shared_ptr<const AnimatorController> EggController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("doPlay", AnimatorParameterType::Bool);
+    const auto paint = [](GameObject& egg, Color color, float scale) {
+      if (auto* image = egg.GetComponent<Image>()) image->color = color;
+      egg.transform.localScale = {scale, scale, 1};
+    };
+    c->AddState("Whole", 1, true).sample = [paint](GameObject& egg, float) { paint(egg, kShell, 1); };
+    c->AddState("Hatch", kEggHatch).sample = [paint](GameObject& egg, float t) {
+      paint(egg, Color::Lerp(kShell, kHatchling, std::min(1.0f, t)), 1 + 0.35f * std::sin(3.14159f * std::min(1.0f, t)));
+    };
+    c->AddState("Hatched", 1, true).sample = [paint](GameObject& egg, float) { paint(egg, kHatchling, 1); };
+    c->AddTransition("Whole", "Hatch").When("doPlay", AnimatorConditionMode::If);
+    c->AddTransition("Hatch", "Hatched").AtExitTime(1);
+    c->AddAnyStateTransition("Whole").When("doPlay", AnimatorConditionMode::IfNot);
+    return c;
+  }();
+  return controller;
+}
+
+Prefab EggTemplate() {
+  return Prefab{"DinoEgg", [](GameObject& root) {
+                  UI::At(0, 0, 34, 44).ApplyTo(RectTransform::On(root));
+                  auto* shell = root.AddComponent<Image>();
+                  shell->SetSprite("ui_circle");
+                  shell->color = kShell;
+                  shell->raycastTarget = false;
+                  const float spots[][3] = {{-7, 8, 9}, {6, -2, 7}, {-3, -12, 6}};
+                  for (const auto& s : spots) {
+                    Image* spot = UI::NewImage(&root, "Spot", "ui_circle", UI::At(s[0], s[1], s[2], s[2]), kSpot);
+                    spot->raycastTarget = false;
+                  }
+                  auto* animator = root.AddComponent<Animator>();
+                  animator->controller = EggController();
+                }};
+}
+
+// ---------------------------------------------------------------- themed animations
+
+// A state that plays once across (from x to -x) and then announces its end through the object's listener.
+std::shared_ptr<const AnimatorController> CrossingController(float length, float fromX, float y) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddParameter("doPlay", AnimatorParameterType::Bool);
+  c->AddState("Hidden", 1, true);
+  c->AddState("Play", length).sample = [fromX, y](GameObject& object, float t) {
+    RectTransform::On(object).SetAnchoredPosition({fromX - 2 * fromX * std::min(1.0f, t), y + 24 * std::sin(6.2832f * t)});
+  };
+  c->AddTransition("Hidden", "Play").When("doPlay", AnimatorConditionMode::If);
+  c->AddTransition("Play", "Hidden").When("doPlay", AnimatorConditionMode::IfNot);
+  return c;
+}
+
+Animator* Crossing(GameObject* parent, const char* name, const char* words, Color color, float length, float fromX, float y,
+                   float width) {
+  Image* pill = UI::NewImage(parent, name, "ui_pill", UI::At(fromX, y, width, 56), color);
+  pill->raycastTarget = false;
+  UI::NewText(pill->gameObject(), "Words", words, UI::Fill(), {.size = 28, .color = kInk, .style = FontStyle::Bold});
+  GameObject* object = pill->gameObject();
+  auto* listener = object->AddComponent<OnAnimationCompleteListener>();
+  auto* animator = object->AddComponent<Animator>();
+  animator->controller = CrossingController(length, fromX, y);
+  // The clip's last moment calls the listener, as an animation event at the end of the clip would.
+  animator->clipEnded.Add([listener = Ref<OnAnimationCompleteListener>(listener)](const std::string& state) {
+    if (listener && state == "Play") listener->AnimationComplete();
+  });
+  object->SetActive(false);
+  return animator;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the feature
+
+void AddEggFeature(GameObject& canvas, GameObject& rules) {
+  auto* board = canvas.Find("Board")->GetComponent<KenoBoard>();
+  for (const auto& value : board->values) {
+    if (auto* cell = dynamic_cast<WubbletKenoBoardValue*>(value.Get())) cell->dinoEggPrefab = EggTemplate();
+  }
+
+  auto* column = canvas.Find("PayColumn")->GetComponent<WubbletKenoPaytableBoard>();
+  column->flashRate = 1;
+  // The egg tables pay at most eight catches, so the lowest rows of the column are free for the header.
+  column->activeMultiplierHeader = UI::NewText(column->gameObject(), "MultiplierHeader", "", UI::At(Anchor::TopLeft, 16, -392, 200, 40),
+                                               {.size = 32, .color = kGold, .style = FontStyle::Bold, .shadow = true});
+  column->activeMultiplierHeader->gameObject()->SetActive(false);
+
+  auto* animation = canvas.Find("Draw")->GetComponent<WubbletKenoDrawAnimation>();
+  GameObject* balls = canvas.Find("Draw/Balls");
+  RectTransform::On(*balls->Find("Machine")).SetAnchoredPosition({-70, 150});
+  Image* second = UI::NewImage(balls, "Volcano", "ui_circle", UI::At(70, 150, 84, 84), Color::FromBytes(190, 70, 40));
+  second->raycastTarget = false;
+  UI::NewText(second->gameObject(), "Label", "VOLCANO", UI::Fill(), {.size = 14, .color = kGold, .style = FontStyle::Bold});
+  animation->additionalDrawStartPosition = second->gameObject();
+
+  GameObject* boardPanel = canvas.Find("Board");
+  struct Character {
+    const char* name;
+    const char* words;
+    Color color;
+    float y;
+  };
+  const Character characters[] = {{"Raptor", "RAPTOR RUN!", Color::FromBytes(140, 220, 120), 120},
+                                  {"Stomper", "STOMP! STOMP!", Color::FromBytes(255, 170, 80), -20},
+                                  {"Roarer", "ROOOAAAR!", Color::FromBytes(255, 120, 110), 60},
+                                  {"Bones", "RATTLING BONES", Color::FromBytes(230, 226, 210), -120}};
+  for (const Character& c : characters) {
+    animation->wubbletAnimators.emplace_back(Crossing(boardPanel, c.name, c.words, c.color, kThemedLength, -420, c.y, 300));
+  }
+
+  auto* playBar = canvas.Find("PlayBarLogic")->GetComponent<WubbletKenoPlayBar>();
+  playBar->pterodactyl = Crossing(canvas.Find("PlayBar"), "Pterodactyl", "SKRAAAW!", Color::FromBytes(196, 150, 255),
+                                  kPterodactylLength, -720, 40, 220);
+  auto* nag = canvas.Find("Board/Prompt")->GetComponent<WubbletKenoBetNag>();
+  playBar->betNag = nag;
+  // The banner's pictures are coloured buttons, so the banner itself is left untinted.
+  canvas.Find("Board/Banner")->GetComponent<Image>()->color = Color::white();
+  nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange"};
+
+  RegisterSounds();
+  auto* audio = rules.GetComponent<WubbletKenoAudio>();
+  audio->dinoEggDraw = AudioClip::Named("wubblet_egg_draw");
+  audio->dinoEggHatch = AudioClip::Named("wubblet_egg_hatch");
+  audio->volcanoErupt = AudioClip::Named("wubblet_volcano");
+  audio->pterodactylScreech = AudioClip::Named("wubblet_screech");
+  audio->dinoBones = AudioClip::Named("wubblet_bones");
+}
+
+void Build(Scene& scene) {
+  static const Classic::KenoClassicScene::Variant variant = [] {
+    Classic::KenoClassicScene::Variant v;
+    v.title = "<b>DINO EGG</b> <color=#FFD75A>KENO</color>";
+    v.gameValue = Common::Core::Game::WubbletKeno;
+    v.paytableKey = KenoPaytable::Key::Wubblet;
+    v.helpText = kHelpText;
+    v.intercept = Add<WubbletKenoIntercept>();
+    v.game = Add<WubbletKenoGame>();
+    v.boardValue = Add<WubbletKenoBoardValue>();
+    v.drawAnimation = Add<WubbletKenoDrawAnimation>();
+    v.payColumn = Add<WubbletKenoPaytableBoard>();
+    v.playBar = Add<WubbletKenoPlayBar>();
+    v.audio = Add<WubbletKenoAudio>();
+    v.betNag = Add<WubbletKenoBetNag>();
+    v.extras = AddEggFeature;
+    return v;
+  }();
+  Classic::KenoClassicScene::BuildVariant(scene, variant);
+}
+
+}  // namespace Keno::Wubblet::WubbletKenoScene

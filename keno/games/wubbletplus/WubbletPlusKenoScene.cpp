@@ -1,0 +1,104 @@
+#include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
+
+#include <memory>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "keno/games/wubblet/WubbletKenoScene.h"
+#include "keno/games/wubbletplus/WubbletPlusKeno.h"
+
+namespace Keno::WubbletPlus::WubbletPlusKenoScene {
+
+using namespace Engine;
+using UI::Anchor;
+using Classic::KenoClassicScene::Add;
+
+namespace {
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kInk = Color::FromBytes(28, 34, 52);
+constexpr Color kCream = Color::FromBytes(246, 240, 224);
+constexpr Color kLava = Color::FromBytes(255, 120, 60);
+
+constexpr const char* kHelpText =
+    "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, by hand "
+    "or with QUICK PICK, and press START.\n\n"
+    "Before the draw three DINO EGGS are laid on numbers you did not mark; a ball on an egg hatches it. TWO "
+    "hatched eggs multiply your win by 4, all THREE by 8.\n\n"
+    "When the 20 balls pay and two or three eggs have hatched, the BONUS draws 3 MORE BALLS into the same game: "
+    "they can catch more spots and hatch the last egg, and the game pays once for all 23 balls.";
+
+void Extras(GameObject& canvas, GameObject& rules) {
+  Wubblet::WubbletKenoScene::AddEggFeature(canvas, rules);
+  auto* animation = canvas.Find("Draw")->GetComponent<WubbletPlusKenoDrawAnimation>();
+  Classic::KenoClassicScene::AddExtraBalls(canvas, "BonusBall", kExtraBalls, kCream, animation->fazzerinBalls, animation->fazzerinTexts);
+  // The extra balls take the machine's row, so the two machines sit at its left end, one over the other.
+  GameObject* balls = canvas.Find("Draw/Balls");
+  const auto machine = [balls](const char* name, float y) {
+    GameObject* disc = balls->Find(name);
+    RectTransform::On(*disc).SetAnchoredPosition({-124, y});
+    RectTransform::On(*disc).sizeDelta = {44, 44};
+    disc->Find("Label")->GetComponent<Text>()->fontSize = 9;
+  };
+  machine("Machine", 174);
+  machine("Volcano", 126);
+  balls->Find("Volcano/Label")->GetComponent<Text>()->text = "LAVA";
+  animation->fazzerinDefaultSprite = "ui_circle";
+  animation->fazzerinDefaultColor = kCream;
+  animation->fazzerinHitSprite = "ui_circle";
+  animation->fazzerinHitColor = kGold;
+
+  auto* bonus = rules.AddComponent<WubbletPlusKenoBonusAnimation>();
+  Image* banner = UI::NewImage(canvas.Find("Board"), "BonusBanner", "ui_pill", UI::At(0, 0, 480, 96), kLava);
+  banner->raycastTarget = false;
+  UI::NewText(banner->gameObject(), "Label", "BONUS! 3 MORE BALLS", UI::Fill(), {.size = 36, .color = kInk, .style = FontStyle::Bold});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddParameter("doPlay", AnimatorParameterType::Bool);
+  controller->AddState("Idle", 1, true);
+  controller->AddState("Yell", kBonusAnimationLength).sample = [](GameObject& object, float t) {
+    const float scale = 0.8f + 0.2f * std::min(1.0f, 4 * t);
+    object.transform.localScale = {scale, scale, 1};
+  };
+  controller->AddTransition("Idle", "Yell").When("doPlay", AnimatorConditionMode::If);
+  controller->AddTransition("Yell", "Idle").When("doPlay", AnimatorConditionMode::IfNot);
+  auto* animator = banner->gameObject()->AddComponent<Animator>();
+  animator->controller = controller;
+  banner->gameObject()->SetActive(false);
+  bonus->bonusAnimator = animator;
+
+  auto* nag = canvas.Find("Board/Prompt")->GetComponent<WubbletPlusKenoBetNag>();
+  nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange", "ui_button_red"};
+
+  AudioClip::Register("wubblet_plus_yell", 1.2f, 880);
+  rules.GetComponent<WubbletPlusKenoAudio>()->yellBonus = AudioClip::Named("wubblet_plus_yell");
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+  static const Classic::KenoClassicScene::Variant variant = [] {
+    Classic::KenoClassicScene::Variant v;
+    v.title = "<b>DINO EGG</b> <color=#FFD75A>KENO PLUS</color>";
+    v.gameValue = Common::Core::Game::WubbletPlusKeno;
+    v.paytableKey = KenoPaytable::Key::WubbletPlus;
+    v.helpText = kHelpText;
+    v.manager = Add<WubbletPlusKenoGameStateManager>();
+    v.intercept = Add<Wubblet::WubbletKenoIntercept>();
+    v.game = Add<WubbletPlusKenoGame>();
+    v.boardValue = Add<WubbletPlusKenoBoardValue>();
+    v.drawAnimation = Add<WubbletPlusKenoDrawAnimation>();
+    v.payColumn = Add<Wubblet::WubbletKenoPaytableBoard>();
+    v.playBar = Add<Wubblet::WubbletKenoPlayBar>();
+    v.audio = Add<WubbletPlusKenoAudio>();
+    v.betNag = Add<WubbletPlusKenoBetNag>();
+    v.extras = Extras;
+    return v;
+  }();
+  Classic::KenoClassicScene::BuildVariant(scene, variant);
+}
+
+}  // namespace Keno::WubbletPlus::WubbletPlusKenoScene

@@ -1,0 +1,111 @@
+// The phone's side bar: rows instead of buttons, the account rows following the login and the in-game menu,
+// the review row following the players-club data, and its guarded entries.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backend/UserAPI.h"
+#include "community/legacyclub/PlayersClubManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIBuild.h"
+#include "foundation/AppHooks.h"
+#include "hub/panels/MobileSideBarInterface.h"
+#include "hub/panels/PanelServices.h"
+#include "tests/hub/HubWorld.h"
+
+namespace {
+
+using Common::Mobile::Core::Sidebar::MobileSideBarInterface;
+using Common::Mother::PanelServices;
+using namespace Engine::UI;
+
+class MobileSideBarTest : public ::testing::Test {
+ protected:
+  MobileSideBarTest() {
+    Common::Core::API::APIInterface::SetBackend(&backend);
+    engine.LoadScene("Phone", [this](Engine::Scene& scene) {
+      Engine::GameObject* canvas = NewCanvas(scene, "Phone");
+      auto* bar = canvas->AddComponent<MobileSideBarInterface>();
+      bar->menuTransform = NewRect(canvas, "Menu", {{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {400, 0}});
+      bar->sideMenuAccessButton = NewButton(canvas, "MenuBtn", "ui_button_teal", "MENU", At(Anchor::TopLeft, 60, -30, 100, 48));
+      bar->raycastBlockPanel = NewButton(canvas, "Blocker", "ui_white", "", Fill())->gameObject();
+      bar->raycastBlockPanel->SetAsFirstSibling();
+      Engine::GameObject* menu = bar->menuTransform->gameObject();
+      auto row = [&](const char* name) {
+        Engine::GameObject* r = NewRect(menu, std::string(name) + "Row", At(0, 0, 360, 56))->gameObject();
+        return NewButton(r, name, "ui_button_blue", name, Fill());
+      };
+      bar->closeMenuButton = row("Close");
+      bar->helpButton = row("Help");
+      bar->settingsButton = row("Settings");
+      bar->accountButton = row("Account");
+      bar->themeButton = row("Theme");
+      bar->logoutButton = row("Logout");
+      bar->supportButton = row("Support");
+      bar->reviewButton = row("Review");
+      bar->backToMainMenuButton = row("Back");
+      bar->testingPanelBtn = row("Testing");
+      bar->aboutButton = row("About");
+      bar->myScoreButton = row("MyScore");
+    });
+    engine.Step(2);
+  }
+  ~MobileSideBarTest() override { Common::Core::API::APIInterface::SetBackend(nullptr); }
+
+  bool Row(const char* name) { return engine.Find(std::string("Phone/Menu/") + name + "Row")->activeSelf(); }
+
+  Engine::Testing::Harness engine;
+  HubTesting::StandInBackend backend;
+};
+
+TEST_F(MobileSideBarTest, AccountRowsFollowTheLoginTheGameFrameAndTheInGameMenu) {
+  MobileSideBarInterface& bar = *MobileSideBarInterface::Instance();
+  EXPECT_FALSE(Row("Account"));
+  EXPECT_FALSE(Row("Logout"));
+  EXPECT_TRUE(Row("Support"));
+  EXPECT_FALSE(Row("About"));  // no about panel here
+  EXPECT_TRUE(Row("Back"));    // no rewrite hub root here
+
+  backend.user.qvid = 9;
+  Common::Core::API::UserAPI::onLogin.Raise();
+  EXPECT_TRUE(Row("Account"));
+  EXPECT_TRUE(Row("Theme"));
+  EXPECT_FALSE(Row("MyScore"));  // only with a game frame
+  Common::Core::AppHooks::shell.CanChangeGameMode = []() -> std::optional<bool> { return true; };
+  bar.CheckLoginType();
+  EXPECT_TRUE(Row("MyScore"));
+  bar.OnGameMenuOpened();
+  EXPECT_FALSE(Row("Account"));
+  EXPECT_FALSE(Row("MyScore"));
+  EXPECT_TRUE(Row("Support"));
+  bar.OnGameMenuClosed();
+  EXPECT_TRUE(Row("Account"));
+}
+
+TEST_F(MobileSideBarTest, TheReviewRowWaitsForAPlayerWithoutFeedbackAndGuardedEntriesNeedTheirTargets) {
+  using Common::Mother::Gamification::PlayersClubManager;
+  Common::Mother::Gamification::ClubRecords::ClubData data;
+  data.userData.emplace();
+  data.userData->feedback = 0;
+  PlayersClubManager::OnPlayersClubDataUpdated.Raise(data);
+  EXPECT_TRUE(Row("Review"));
+  data.userData->feedback = 1;
+  PlayersClubManager::OnPlayersClubDataUpdated.Raise(data);
+  EXPECT_FALSE(Row("Review"));
+
+  MobileSideBarInterface& bar = *MobileSideBarInterface::Instance();
+  bar.OpenMenu();
+  bar.OnMyScorePressed();  // no account panel: nothing, the menu stays open
+  EXPECT_TRUE(bar.IsOpen());
+  int opened = 0;
+  PanelServices::HasAboutPanel = [] { return true; };
+  PanelServices::OpenAboutPanel = [&] { ++opened; };
+  bar.OnAboutPressed();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(bar.IsOpen());  // closed at once
+  bar.OpenMenu();
+  bar.OnSettingsButtonPressed();  // no settings panel: nothing
+  EXPECT_TRUE(bar.IsOpen());
+}
+
+}  // namespace
