@@ -57,14 +57,16 @@ class ShellKenoServices : public Keno::KenoRoundServices {
 void WireInGameFrame() {
   Common::Core::AppUI::InGameUIScene::Register();
   // Glendor with the older frame over it, to look at the frame as a player sees it.
-  Engine::SceneManager::Register(kOlderFramePreview, -1, [](Engine::Scene& scene) {
-    Poker::Draw::BuildGlendorRoot(scene);
-    // As the hub would open it: the table's standalone start stands aside, so the frame wires its header.
-    if (Engine::GameObject* menu = scene.Find("GameMenu")) {
-      if (auto* standalone = menu->GetComponent<Common::Core::UI::StandaloneGameCreator>()) standalone->doSetStandalone = false;
-    }
-    Common::Core::AppUI::InGameUIScene::Build(scene);
-  });
+  for (const bool phone : {false, true}) {
+    Engine::SceneManager::Register(phone ? kOlderPhoneFramePreview : kOlderFramePreview, -1, [phone](Engine::Scene& scene) {
+      Poker::Draw::BuildGlendorRoot(scene);
+      // As the hub would open it: the table's standalone start stands aside, so the frame wires its header.
+      if (Engine::GameObject* menu = scene.Find("GameMenu")) {
+        if (auto* standalone = menu->GetComponent<Common::Core::UI::StandaloneGameCreator>()) standalone->doSetStandalone = false;
+      }
+      phone ? Common::Core::AppUI::InGameUIScene::BuildPhone(scene) : Common::Core::AppUI::InGameUIScene::Build(scene);
+    });
+  }
   Common::Core::AppUI::InGameUIScene::InstallHooks();
   static ShellKenoServices kenoServices;
   Keno::KenoRoundServices::Install(&kenoServices);

@@ -12,6 +12,7 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/frame/UIManagerState.h"
+#include "shell/header/PhoneHeaderBuilder.h"
 #include "shell/menu/GlassManager.h"
 #include "shell/mobile/MobileInGameUIManager.h"
 #include "shell/paytables/CustomPaysBuilder.h"
@@ -88,6 +89,9 @@ void InGameUIScene::Build(Engine::Scene& scene) {
 
 void InGameUIScene::BuildPhone(Engine::Scene& scene) {
   BuildWith(scene, [](GameObject& object) { return object.AddComponent<Common::Mobile::Core::AppUI::MobileInGameUIManager>(); });
+  // The phone strip under the header: the player's points and next reward, or the sign-up banner.
+  // The frame was moved to the kept scene as it was built.
+  if (GameObject* container = GameObject::FindInScenes("InGameUI/Frame")) BuildPhoneHeader(container);
 }
 
 void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUIManager*(GameObject&)>& addFrame) {

@@ -20,8 +20,17 @@ using Engine::UI::Anchor;
 using Engine::UI::At;
 
 Engine::Button* PageButton(GameObject* page, const char* name, const char* sprite, const char* label, float x) {
-  return Engine::UI::NewButton(page, name, sprite, label, At(Anchor::Bottom, x, 24, 190, 56), {},
+  // Along the bottom of the 560-high sheet.
+  return Engine::UI::NewButton(page, name, sprite, label, At(x, -228, 190, 56), {},
                                ShellLook::Style(20, ShellLook::kCream, Engine::TextAnchor::MiddleCenter, true));
+}
+
+// A page: the table dimmed behind it (help is modal: the dim takes every tap) and the sheet its content sits on.
+GameObject* Page(GameObject* root, const std::string& name, float width, float height) {
+  GameObject* page = Engine::UI::NewImage(root, name, "ui_white", Engine::UI::Fill(), Engine::Color(0, 0, 0, 0.6f))->gameObject();
+  Engine::UI::NewImage(page, "Sheet", "ui_white", At(0, 0, width, height), Engine::Color::FromBytes(12, 24, 44));
+  Engine::UI::NewImage(page, "Frame", "ui_panel", At(0, 0, width, height), Engine::Color::FromBytes(20, 40, 70));
+  return page;
 }
 
 }  // namespace
@@ -33,10 +42,9 @@ HelpScreen* BuildHelpScreen(GameObject* canvas, const HelpDesign& design) {
   help->bPauseOnOpening = true;
   for (size_t i = 0; i < design.pages.size(); ++i) {
     const HelpDesign::Page& content = design.pages[i];
-    Engine::Image* sheet = Engine::UI::NewImage(root, Engine::Str("Page", i), "ui_panel", At(0, 0, 1000, 560), ShellLook::kSheet);
-    GameObject* page = sheet->gameObject();
-    Engine::UI::NewText(page, "Title", content.title, At(Anchor::Top, 0, -24, 900, 48), ShellLook::Style(32, design.accent));
-    Engine::UI::NewText(page, "Text", content.text, Engine::UI::Fill(60, 110, 60, 90),
+    GameObject* page = Page(root, Engine::Str("Page", i), 1000, 560);
+    Engine::UI::NewText(page, "Title", content.title, At(0, 232, 900, 48), ShellLook::Style(32, design.accent));
+    Engine::UI::NewText(page, "Text", content.text, At(0, 10, 880, 360),
                         {.size = 24, .color = ShellLook::kCream, .align = Engine::TextAnchor::UpperLeft});
     help->buttonsPrev.emplace_back(PageButton(page, "Prev", "ui_button_gray", "PREVIOUS", -315));
     help->buttonsNext.emplace_back(PageButton(page, "Next", "ui_button_blue", "NEXT", -105));
@@ -47,12 +55,12 @@ HelpScreen* BuildHelpScreen(GameObject* canvas, const HelpDesign& design) {
     help->helpPages.emplace_back(page);
     help->stoplightPages.push_back(content.aboutTheStoplight);
   }
-  Engine::Image* inGame = Engine::UI::NewImage(root, "InGame", "ui_panel", At(0, 0, 760, 300), ShellLook::kSheet);
-  Engine::UI::NewText(inGame->gameObject(), "Text", design.inGameText, Engine::UI::Fill(40, 100, 40, 40),
+  GameObject* inGame = Page(root, "InGame", 760, 300);
+  Engine::UI::NewText(inGame, "Text", design.inGameText, At(0, 30, 680, 180),
                       ShellLook::Style(24));
-  Engine::UI::NewButton(inGame->gameObject(), "Close", "ui_button_gold", "CLOSE", At(Anchor::Bottom, 0, 24, 190, 56), {},
+  Engine::UI::NewButton(inGame, "Close", "ui_button_gold", "CLOSE", At(0, -98, 190, 56), {},
                         ShellLook::Style(20, ShellLook::kCream, Engine::TextAnchor::MiddleCenter, true));
-  help->inGameHelpPage = inGame->gameObject();
+  help->inGameHelpPage = inGame;
   root->SetActive(true);
   return help;
 }

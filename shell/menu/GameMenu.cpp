@@ -150,9 +150,11 @@ void GameMenu::InGameSetup() {
   SetupButtons();
   // A single scene keeps the panels as the scene gave them: it closes the chooser itself once it has loaded a
   // preset game type.
+  // A player who opened the chooser while it was still setting up keeps it open (closing it here would leave
+  // the paused game under a closed chooser).
   if (SingleSceneBehaviour::UseSingleScene()) {
     isOpen_ = true;
-  } else {
+  } else if (!isOpen_) {
     Close();
   }
   performingSetupTasks = false;

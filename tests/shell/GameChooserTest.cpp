@@ -19,7 +19,11 @@
 #include "poker/core/SingleSceneBehaviour.h"
 #include "poker/games/draw/DrawPokerTable.h"
 #include "poker/games/draw/DrawTableDesign.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIBuild.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GameMenuBuilder.h"
+#include "shell/menu/GameMenuPageScroller.h"
 #include "shell/menu/GameMenuReturnToGameBehaviour.h"
 #include "tests/shell/ShellWorld.h"
 
@@ -241,6 +245,51 @@ TEST_F(GameChooserTest, ASingleSceneSwapsItsGameTypeInPlaceAndReloadsForAnotherH
   ASSERT_TRUE(shell.world.StepUntilReal([this] { return ActiveScene() == "Glendor_5H" && shell.WaitingForDeal(); }));
   EXPECT_EQ(Poker::SingleSceneBehaviour::ActiveGameType(), GameType::Jacks);
   EXPECT_EQ(Poker::DealingSystem::GetInstance()->HandCount(), 5);
+}
+
+// A chooser without a poker round (a static one, as in a hub-like scene) with its tabs as phone pages.
+TEST(StaticChooser, AnnouncesNoInGameMenuMessagesButStillRaisesItsEventAndTurnsPages) {
+  Engine::Testing::Harness engine;
+  Common::Core::UI::GameMenuPageScroller* pages = nullptr;
+  engine.LoadScene("Chooser", [&pages](Engine::Scene& scene) {
+    GameMenu* menu = Common::Core::UI::BuildGameMenu(scene, {Game::QVGlendorDraw, GlendorTabs(true)});
+    Engine::GameObject* root = menu->gameObject();
+    root->SetActive(false);
+    pages = root->AddComponent<Common::Core::UI::GameMenuPageScroller>();
+    Engine::GameObject* panel = root->Find("Panel");
+    pages->lastPageButton = Engine::UI::NewButton(panel, "Last", "ui_button_gray", "<", Engine::UI::At(-600, 0, 60, 60));
+    pages->nextPageButton = Engine::UI::NewButton(panel, "Next", "ui_button_gray", ">", Engine::UI::At(600, 0, 60, 60));
+    for (int i = 0; i < 2; ++i)
+      pages->canvasGroups.emplace_back(root->Find("Panel/Variants/Tab" + std::to_string(i))->AddComponent<Engine::CanvasGroup>());
+    root->SetActive(true);
+  });
+  int opened = 0;
+  std::vector<bool> states;
+  using P = Common::Core::PublicMessengerMessageType;
+  Common::Core::PublicMessengerMessage<P::InGameMenuOpened>::AddListener({&opened, [&opened](const float&) { ++opened; }});
+  GameMenu::onGameMenuStateChanged.Add([&states](bool open) { states.push_back(open); });
+  engine.Advance(0.2);
+  GameMenu& menu = *GameMenu::GetInstance();
+  EXPECT_TRUE(menu.isStatic);
+  EXPECT_FALSE(menu.IsInitialising());
+  menu.Open();
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(states, std::vector<bool>{true});
+
+  // Page 0 first: only its group is seen and hit; the arrows say where one can go.
+  EXPECT_FLOAT_EQ(pages->canvasGroups[0]->alpha, 1);
+  EXPECT_FLOAT_EQ(pages->canvasGroups[1]->alpha, 0);
+  EXPECT_FALSE(pages->lastPageButton->gameObject()->activeSelf());
+  EXPECT_TRUE(engine.Click("GameMenu/Panel/Next"));
+  EXPECT_EQ(pages->currentColumnIndex, 1);
+  EXPECT_FALSE(pages->canvasGroups[0]->blocksRaycasts);
+  EXPECT_FALSE(pages->nextPageButton->gameObject()->activeSelf());
+  pages->SetActivePage(7);  // clamped
+  EXPECT_EQ(pages->currentColumnIndex, 1);
+  pages->LastPageButtonPressed();
+  EXPECT_EQ(pages->currentColumnIndex, 0);
+  pages->LastPageButtonPressed();  // nothing below the first page
+  EXPECT_EQ(pages->currentColumnIndex, 0);
 }
 
 TEST(GameChooserIdentity, WithoutAChooserTheGameIdentifierIsMinusOne) {

@@ -325,9 +325,9 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
   screen.buttonVolume = volume;
   // The pays for every coin, the bet column marked, in a window over the table.
   // The chooser of the game's variants (it pauses the round while it is open).
-  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -568, 0, 170, 44),
+  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -568, 0, 150, 44),
                                                 {}, Style(18, kCream, Engine::FontStyle::Bold));
-  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -752, 0, 100, 44), {},
+  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -732, 0, 84, 44), {},
                                            Style(18, kCream, Engine::FontStyle::Bold));
   screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -384, 0, 170, 44),
                                               {}, Style(18, kCream, Engine::FontStyle::Bold));

@@ -1,0 +1,31 @@
+#include "shell/info/GameTypeSpecificImage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "poker/core/BusWiring.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+
+namespace Common::Core::UI {
+
+using M = MessengerMessageType;
+
+bool GameTypeSpecificImage::IsDeuces(const Poker::Paytable& paytable) {
+  const Poker::GameType type = paytable.GetGameType(Poker::Paytable::PaytableType::Standard);
+  return type == Poker::GameType::Deuces || type == Poker::GameType::DeucesWildBonus;
+}
+
+void GameTypeSpecificImage::OnEnable() {
+  Poker::Wire<M::OnPaytableSet>(true, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+  OnPaytableSet(Poker::GameStateManagerBehaviour::GetActivePaytable());
+}
+
+void GameTypeSpecificImage::OnDisable() {
+  Poker::Wire<M::OnPaytableSet>(false, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+}
+
+void GameTypeSpecificImage::OnPaytableSet(Poker::Paytable* paytable) {
+  if (paytable == nullptr) return;
+  if (auto* image = gameObject()->GetComponent<Engine::Image>()) image->SetSprite(IsDeuces(*paytable) ? deucesContent : standardContent);
+}
+
+}  // namespace Common::Core::UI

@@ -1,0 +1,26 @@
+#include "shell/info/GameTypeSpecificText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "poker/core/BusWiring.h"
+#include "shell/info/GameTypeSpecificImage.h"
+
+namespace Common::Core::UI {
+
+using M = MessengerMessageType;
+
+void GameTypeSpecificText::OnEnable() {
+  Poker::Wire<M::OnPaytableSet>(true, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+}
+
+void GameTypeSpecificText::OnDisable() {
+  Poker::Wire<M::OnPaytableSet>(false, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+}
+
+void GameTypeSpecificText::OnPaytableSet(Poker::Paytable* paytable) {
+  if (paytable == nullptr) return;
+  if (auto* text = gameObject()->GetComponent<Engine::Text>())
+    text->text = GameTypeSpecificImage::IsDeuces(*paytable) ? deucesContent : content;
+}
+
+}  // namespace Common::Core::UI
