@@ -70,13 +70,15 @@ void Lifecycle::RemoveFrom(SlotList& list, Component& c) {
   int& slot = c.*list.slot;
   if (slot < 0) return;
   list.items[static_cast<size_t>(slot)] = nullptr;
-  list.holes = true;
+  ++list.holes;
   slot = -1;
-  Compact(list);
+  // Squeezing the list on every removal made a scene that switches off hundreds of objects at once quadratic;
+  // once the holes are half the list, one squeeze pays for all the removals that made them.
+  if (list.holes * 2 > list.items.size()) Compact(list);
 }
 
 void Lifecycle::Compact(SlotList& list) {
-  if (!list.holes || list.walking) return;
+  if (list.holes == 0 || list.walking) return;
   size_t out = 0;
   for (Component* c : list.items) {
     if (!c) continue;
@@ -84,7 +86,7 @@ void Lifecycle::Compact(SlotList& list) {
     list.items[out++] = c;
   }
   list.items.resize(out);
-  list.holes = false;
+  list.holes = 0;
 }
 
 // ------------------------------------------------------------------------------------------------ activity

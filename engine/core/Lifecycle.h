@@ -34,13 +34,13 @@ class Lifecycle {
 
  private:
   // The update list and the start list: each component keeps its index in the list in its own member (`slot`),
-  // so removal is one store, and emptied slots are squeezed out once no walk is under way.
+  // so removal is one store; emptied slots are squeezed out after each walk, or once they are half the list.
   struct SlotList {
     explicit SlotList(int Component::*slot_) : slot(slot_) {}
     int Component::*slot;
     std::vector<Component*> items;
     int walking = 0;
-    bool holes = false;
+    size_t holes = 0;
   };
   static SlotList& Updates();
   static SlotList& Starts();
