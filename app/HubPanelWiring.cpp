@@ -1,10 +1,15 @@
 #include "app/HubPanelWiring.h"
 
+#include "community/club/PlayersClubRedeemablesInterface.h"
+#include "community/legacyclub/RedeemPointsInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "hub/panels/MobileSideBarInterface.h"
 #include "hub/panels/PanelServices.h"
+#include "hub/rewrite/Mother.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "poker/core/DealingSystem.h"
+#include "shell/header/MobileGameUIController.h"
 #include "shell/info/GameInfoManager.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuTab.h"
@@ -45,6 +50,28 @@ void WireHubPanels() {
     return std::nullopt;
   };
   PanelServices::HasDealingSystem = [] { return Poker::DealingSystem::GetInstance() != nullptr; };
+
+  // The phone header's shortcut to the next reward: the redeem page's next product the balance does not cover
+  // (the newer club's when the older page has none), and the hub's rewards list once the hub is loaded.
+  using Header = Common::Core::AppUI::MobileGameUIController;
+  Header::NextRedeemableCost = []() -> std::optional<int> {
+    if (const auto& next = Common::Mother::Gamification::RedeemPointsInterface::NextRedeemable) return next->cost;
+    const auto& newer = Common::PlayersClub::Universal::Interface::PlayersClubRedeemablesInterface::NextRedeemable;
+    if (newer.cost > 0) return newer.cost;
+    return std::nullopt;
+  };
+  Header::ShowRedeemables = [] {
+    if (auto* hub = Common::Mother::Rewrite::Mother::Instance()) hub->ShowRedeemables();
+  };
+  Menu::SideBarMenuState = [](bool open) {
+    auto* sideBar = Common::Mobile::Core::Sidebar::MobileSideBarInterface::Instance();
+    if (sideBar == nullptr) return;
+    if (open) {
+      sideBar->OnGameMenuOpened();
+    } else {
+      sideBar->OnGameMenuClosed();
+    }
+  };
 }
 
 }  // namespace SceneRegistry
