@@ -71,9 +71,6 @@ constexpr const char* kClassicHelpText =
     "bet.";
 
 constexpr Color kNavy = Color::FromBytes(10, 22, 58);
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kCream = Color::FromBytes(246, 240, 224);
-constexpr Color kInk = Color::FromBytes(28, 34, 52);
 constexpr Color kCellColor = Color::FromBytes(238, 242, 252);
 constexpr Color kBand = Color(0, 0, 0, 0.4f);
 constexpr Color kSlotColor = Color(1, 1, 1, 0.12f);
@@ -85,11 +82,6 @@ void RegisterSounds() {
   AudioClip::Register("keno_button", 0.05f, 660);
   AudioClip::Register("keno_rollup", 0.2f, 990);
   AudioClip::Register("keno_rollup_end", 0.5f, 1760);
-}
-
-Text* Label(GameObject* parent, std::string name, std::string text, const UI::Place& place, int size,
-            Color color = kCream, TextAnchor align = TextAnchor::MiddleCenter, FontStyle style = FontStyle::Bold) {
-  return UI::NewText(parent, std::move(name), std::move(text), place, {.size = size, .color = color, .align = align, .style = style});
 }
 
 // ---------------------------------------------------------------- the pay column
@@ -489,6 +481,11 @@ void Build(Engine::Scene& scene) {
     return v;
   }();
   BuildVariant(scene, framed);
+}
+
+Text* Label(GameObject* parent, std::string name, std::string text, const UI::Place& place, int size, Color color,
+            TextAnchor align, FontStyle style) {
+  return UI::NewText(parent, std::move(name), std::move(text), place, {.size = size, .color = color, .align = align, .style = style});
 }
 
 }  // namespace Keno::Classic::KenoClassicScene

@@ -7,8 +7,10 @@
 // factory adds the variant's subclass where the classic scene adds the core class), its title, game value, pay
 // table and bet limit, and lets the variant add its own pieces last (labels, banners, extra balls).
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "foundation/catalogue/Game.h"
@@ -24,12 +26,22 @@
 #include "keno/display/KenoPaytableBoard.h"
 #include "keno/ui/KenoGameInfo.h"
 #include "keno/ui/KenoPlayBar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
 
 namespace Engine {
 class Scene;
 }
 
 namespace Keno::Classic::KenoClassicScene {
+
+// The keno family's palette and label, shared by every variant's builder so that the games read as one family.
+inline constexpr Engine::Color kGold = Engine::Color::FromBytes(255, 215, 90);
+inline constexpr Engine::Color kCream = Engine::Color::FromBytes(246, 240, 224);
+inline constexpr Engine::Color kInk = Engine::Color::FromBytes(28, 34, 52);
+Engine::Text* Label(Engine::GameObject* parent, std::string name, std::string text, const Engine::UI::Place& place,
+                    int size, Engine::Color color = kCream, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
+                    Engine::FontStyle style = Engine::FontStyle::Bold);
 
 // A factory that adds T to an object and hands it back under the core type the layout fills in.
 template <class T>

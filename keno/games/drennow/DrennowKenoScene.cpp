@@ -14,13 +14,13 @@ namespace Keno::Drennow::DrennowKenoScene {
 using namespace Engine;
 using UI::Anchor;
 using Classic::KenoClassicScene::Add;
+using Classic::KenoClassicScene::kGold;
+using Classic::KenoClassicScene::kCream;
 
 namespace {
 
 // ---------------------------------------------------------------- designer values
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kCream = Color::FromBytes(246, 240, 224);
 constexpr Color kMuted = Color::FromBytes(150, 164, 196);
 // The groups' badges: A gold, B teal, C violet, each dark enough behind the ink of the number.
 constexpr std::array<Color, kGroups> kGroupColors = {Color::FromBytes(255, 205, 70), Color::FromBytes(90, 214, 200),

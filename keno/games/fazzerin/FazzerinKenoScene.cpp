@@ -12,12 +12,13 @@ namespace Keno::Fazzerin::FazzerinKenoScene {
 using namespace Engine;
 using UI::Anchor;
 using Classic::KenoClassicScene::Add;
+using Classic::KenoClassicScene::kGold;
+using Classic::KenoClassicScene::kCream;
+using Classic::KenoClassicScene::kInk;
+using Classic::KenoClassicScene::Label;
 
 namespace {
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kInk = Color::FromBytes(28, 34, 52);
-constexpr Color kCream = Color::FromBytes(246, 240, 224);
 constexpr Color kPanel = Color::FromBytes(18, 36, 88);
 
 constexpr const char* kHelpText =
@@ -26,10 +27,6 @@ constexpr const char* kHelpText =
     "When the draw caught some but not all of your spots (from 1 caught with 2 to 5 spots, from 2 with 6 to 9, "
     "from 3 with 10), you may BUY 3 MORE BALLS for your bet once more. Their catch joins the draw's, and the game "
     "pays once, at your bet, for everything caught. NEW GAME takes the win of the 20 balls.";
-
-Text* Label(GameObject* parent, const char* name, const char* text, const UI::Place& place, int size, Color color) {
-  return UI::NewText(parent, name, text, place, {.size = size, .color = color, .style = FontStyle::Bold});
-}
 
 // The balls sweep across the top of the draw panel, right, then left, before they drop to their slots.
 const std::vector<Classic::KenoClassicScene::PathPoint> kPath = {

@@ -22,14 +22,14 @@ namespace Keno::Isamire::IsamireKenoScene {
 using namespace Engine;
 using UI::Anchor;
 using Classic::KenoClassicScene::Add;
+using Classic::KenoClassicScene::kGold;
+using Classic::KenoClassicScene::kCream;
+using Classic::KenoClassicScene::kInk;
 
 namespace {
 
 // ---------------------------------------------------------------- designer values
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kInk = Color::FromBytes(28, 34, 52);
-constexpr Color kCream = Color::FromBytes(246, 240, 224);
 constexpr Color kSand = Color::FromBytes(236, 214, 164);
 constexpr Color kTurquoise = Color::FromBytes(70, 196, 204);
 constexpr Color kLapisNight = Color::FromBytes(196, 184, 236);

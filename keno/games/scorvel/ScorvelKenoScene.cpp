@@ -13,11 +13,11 @@ namespace Keno::Scorvel::ScorvelKenoScene {
 using namespace Engine;
 using UI::Anchor;
 using Classic::KenoClassicScene::Add;
+using Classic::KenoClassicScene::kGold;
+using Classic::KenoClassicScene::kInk;
 
 namespace {
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kInk = Color::FromBytes(28, 34, 52);
 constexpr Color kBolt = Color::FromBytes(255, 222, 1);
 
 constexpr const char* kHelpText =

@@ -12,12 +12,12 @@ namespace Keno::TripleScorvel::TripleScorvelKenoScene {
 using namespace Engine;
 using UI::Anchor;
 using Classic::KenoClassicScene::Add;
+using Classic::KenoClassicScene::kGold;
+using Classic::KenoClassicScene::kCream;
+using Classic::KenoClassicScene::kInk;
 
 namespace {
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kInk = Color::FromBytes(28, 34, 52);
-constexpr Color kCream = Color::FromBytes(246, 240, 224);
 
 constexpr const char* kHelpText =
     "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, "

@@ -19,14 +19,14 @@ namespace Keno::Wubblet::WubbletKenoScene {
 using namespace Engine;
 using UI::Anchor;
 using Classic::KenoClassicScene::Add;
+using Classic::KenoClassicScene::kGold;
+using Classic::KenoClassicScene::kInk;
 using Common::Core::Animation::OnAnimationCompleteListener;
 
 namespace {
 
 // ---------------------------------------------------------------- designer values
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kInk = Color::FromBytes(28, 34, 52);
 constexpr Color kShell = Color::FromBytes(250, 242, 214);
 constexpr Color kSpot = Color::FromBytes(150, 110, 70);
 constexpr Color kHatchling = Color::FromBytes(112, 204, 84);

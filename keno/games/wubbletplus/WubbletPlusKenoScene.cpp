@@ -16,12 +16,12 @@ namespace Keno::WubbletPlus::WubbletPlusKenoScene {
 using namespace Engine;
 using UI::Anchor;
 using Classic::KenoClassicScene::Add;
+using Classic::KenoClassicScene::kGold;
+using Classic::KenoClassicScene::kCream;
+using Classic::KenoClassicScene::kInk;
 
 namespace {
 
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kInk = Color::FromBytes(28, 34, 52);
-constexpr Color kCream = Color::FromBytes(246, 240, 224);
 constexpr Color kLava = Color::FromBytes(255, 120, 60);
 
 constexpr const char* kHelpText =
