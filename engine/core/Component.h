@@ -14,7 +14,9 @@
 // - Destroy is deferred to the end of the frame: OnDisable (if enabled and active), then OnDestroy (if it woke);
 //   from then on every Ref to it reads as empty.
 // An exception escaping a callback is logged as an error and the frame goes on (the engine never crashes on one).
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -53,6 +55,16 @@ class Component : public Object {
   // original tree (map.Remap(ref)) so that a copied template points at its own parts, as the original did.
   virtual void OnCloned(const CloneMap& map) { (void)map; }
 
+  // What ComponentAs (engine/ui/ComponentCast.h) learned about this component's type, one bit per asked-for
+  // class: `known` says the question was answered, `is` holds the answer. It belongs to the dynamic type it was
+  // learned for (`type`): while a base constructor or destructor runs the type differs, and the memo starts over.
+  struct CastMemo {
+    const std::type_info* type = nullptr;
+    uint64_t known = 0;
+    uint64_t is = 0;
+  };
+  CastMemo& castMemo() const { return castMemo_; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -76,6 +88,7 @@ class Component : public Object {
   bool destroyQueued_ = false;
   int updateSlot_ = -1;          // index in the frame loop's update list, -1 when not in it
   int startSlot_ = -1;           // index in the pending-start list
+  mutable CastMemo castMemo_;
 };
 
 }  // namespace Engine
