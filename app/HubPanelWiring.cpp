@@ -7,6 +7,8 @@
 #include "hub/panels/MobileSideBarInterface.h"
 #include "hub/panels/PanelServices.h"
 #include "hub/rewrite/Mother.h"
+#include "hub/sales/OrvixGameManager.h"
+#include "engine/ui/Image.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "poker/core/DealingSystem.h"
 #include "shell/header/MobileGameUIController.h"
@@ -71,6 +73,14 @@ void WireHubPanels() {
     } else {
       sideBar->OnGameMenuClosed();
     }
+  };
+  // The sales edition's in-game menu takes the edition's background and the logo its game manager carries.
+  Menu::OrvixBackgroundColor = Common::Orvix::OrvixGameManager::backgroundColor;
+  Menu::OrvixLogo = []() -> std::string {
+    const auto* manager = Common::Orvix::OrvixGameManager::Instance();
+    if (manager == nullptr || !manager->orvixLogo) return {};
+    const auto* image = manager->orvixLogo->GetComponent<Engine::Image>();
+    return image != nullptr ? image->sprite.name : std::string();
   };
 }
 

@@ -447,12 +447,14 @@ void GameMenu::SetOrvixUI() {
 }
 
 void GameMenu::SetOrvixLogo() {
-  if (!OrvixLogo) {
+  // An empty name: no sales-edition game manager in the scene (or it carries no logo).
+  const std::string logo = OrvixLogo ? OrvixLogo() : std::string();
+  if (logo.empty()) {
     Engine::Log::Info("OrvixManager is null");
     return;
   }
   if (qvLogo) {
-    if (Engine::Image* image = qvLogo->image()) image->SetSprite(OrvixLogo());
+    if (Engine::Image* image = qvLogo->image()) image->SetSprite(logo);
   }
 }
 

@@ -56,7 +56,7 @@ class GameMenu : public Engine::Behaviour {
   // The sales edition's look: its background colour and its logo (OrvixGameManager::orvixLogo; an empty slot is a
   // scene without the sales-edition manager).
   static Engine::Color OrvixBackgroundColor;
-  static std::function<std::string()> OrvixLogo;
+  static std::function<std::string()> OrvixLogo;  // the logo's sprite name; empty without a sales-edition manager
 
   // ---- set in the scene
   Game gameType = Game::Null;
