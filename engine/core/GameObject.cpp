@@ -122,10 +122,12 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
 std::unique_ptr<GameObject> GameObject::TakeFromOwner() {
   if (!parent_ && !scene_) return nullptr;
   auto& siblings = Siblings();
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
-  if (it == siblings.end()) return nullptr;
+  // From the back: what moves or goes is most often what was added last (a copy placed under a template's
+  // parent and moved on at once).
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](const auto& s) { return s.get() == this; });
+  if (it == siblings.rend()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
-  siblings.erase(it);
+  siblings.erase(std::next(it).base());
   return owned;
 }
 
