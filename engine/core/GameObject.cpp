@@ -94,9 +94,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Log::Error("SetParent: '", name_, "' can't become a child of its own descendant '", newParent->name_, "'");
     return;
   }
-  const Vector3 worldPosition = position();
-  const Vector3 worldScale = lossyScale();
-  const float worldRotation = WorldRotation(this);
+  // Only kept placements need the world values (each walks up the whole chain).
+  const Vector3 worldPosition = worldPositionStays ? position() : Vector3{};
+  const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3{};
+  const float worldRotation = worldPositionStays ? WorldRotation(this) : 0.0f;
 
   std::unique_ptr<GameObject> owned = TakeFromOwner();
   if (!owned) return;
