@@ -55,7 +55,7 @@ class Component : public Object {
   // original tree (map.Remap(ref)) so that a copied template points at its own parts, as the original did.
   virtual void OnCloned(const CloneMap& map) { (void)map; }
 
-  // What ComponentAs (engine/ui/ComponentCast.h) learned about this component's type, one bit per asked-for
+  // What ComponentAs (engine/core/ComponentCast.h) learned about this component's type, one bit per asked-for
   // class: `known` says the question was answered, `is` holds the answer. It belongs to the dynamic type it was
   // learned for (`type`): while a base constructor or destructor runs the type differs, and the memo starts over.
   struct CastMemo {

@@ -94,9 +94,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Log::Error("SetParent: '", name_, "' can't become a child of its own descendant '", newParent->name_, "'");
     return;
   }
-  const Vector3 worldPosition = position();
-  const Vector3 worldScale = lossyScale();
-  const float worldRotation = WorldRotation(this);
+  // Only kept placements need the world values (each walks up the whole chain).
+  const Vector3 worldPosition = worldPositionStays ? position() : Vector3{};
+  const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3{};
+  const float worldRotation = worldPositionStays ? WorldRotation(this) : 0.0f;
 
   std::unique_ptr<GameObject> owned = TakeFromOwner();
   if (!owned) return;
@@ -122,10 +123,12 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
 std::unique_ptr<GameObject> GameObject::TakeFromOwner() {
   if (!parent_ && !scene_) return nullptr;
   auto& siblings = Siblings();
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
-  if (it == siblings.end()) return nullptr;
+  // From the back: what moves or goes is most often what was added last (a copy placed under a template's
+  // parent and moved on at once).
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](const auto& s) { return s.get() == this; });
+  if (it == siblings.rend()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
-  siblings.erase(it);
+  siblings.erase(std::next(it).base());
   return owned;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -172,7 +173,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+    if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyQueued_) return t;
   return nullptr;
 }
 
@@ -180,7 +181,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+    if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyQueued_) out.push_back(t);
   return out;
 }
 

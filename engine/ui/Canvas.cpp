@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ComponentCast.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"

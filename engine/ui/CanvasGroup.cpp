@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/ComponentCast.h"
+#include "engine/core/ComponentCast.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ComponentCast.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"

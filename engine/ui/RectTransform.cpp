@@ -82,10 +82,14 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-  Sync();
+  // One walk up for both syncs: the rects above do not change in between.
+  const RectTransform* parent = parentRect();
+  const Rect parentRectValue = parent ? parent->SyncedRect() : Rect{};
+  const Rect* parentRectPointer = parent ? &parentRectValue : nullptr;
+  SyncWith(parentRectPointer);
   anchored_ = position;
   lastLocal_ = gameObject()->transform.localPosition.xy();
-  Sync();
+  SyncWith(parentRectPointer);
 }
 
 Rect RectTransform::rect() const {

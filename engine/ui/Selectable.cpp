@@ -5,7 +5,7 @@
 #include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ComponentCast.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/ui/Image.h"
 
 namespace Engine {

@@ -69,6 +69,16 @@ Engine::GameObject* DealingSystem::GetFrontSprite(const Card& card, int hand) {
   return view != nullptr ? view->GetFrontSprite(card, hand) : nullptr;
 }
 
+void DealingSystem::ReturnFrontSprite(Engine::GameObject* face) {
+  DealingSystemInterfaceBehaviour* view = GetInterface();
+  if (view == nullptr) view = DealingSystemInterfaceBehaviour::GetInstance();
+  if (view != nullptr) {
+    view->ReturnFrontSprite(face);
+  } else if (face != nullptr) {
+    Engine::Destroy(face);
+  }
+}
+
 // ================================================================ lifecycle
 
 void DealingSystem::Awake() {

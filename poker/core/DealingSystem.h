@@ -154,6 +154,8 @@ class DealingSystem : public Engine::Behaviour {
   DealingSystemInterfaceBehaviour* GetInterface() const;
   // The dealing view's new face object for the card as hand `hand` shows it; nullptr without a view.
   Engine::GameObject* GetFrontSprite(const Card& card, int hand);
+  // Hands a face its hand is done with back to the dealing view (destroyed without a view).
+  void ReturnFrontSprite(Engine::GameObject* face);
 
  protected:
   void Awake() override;

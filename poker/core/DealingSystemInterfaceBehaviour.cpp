@@ -136,11 +136,47 @@ Engine::GameObject* DealingSystemInterfaceBehaviour::GetFrontSprite(const Card& 
   BettingSystem* bets = BettingSystem::GetInstance();
   const int index = FaceIndex(card, bets != nullptr && bets->bUseWildcards);
   if (index < 0) return nullptr;
-  const Engine::GameObject* face = (alt ? AltFaces : Faces)[static_cast<size_t>(index)].Get();
+  const Engine::Ref<Engine::GameObject>& templateRef = (alt ? AltFaces : Faces)[static_cast<size_t>(index)];
+  const Engine::GameObject* face = templateRef.Get();
   if (face == nullptr) return nullptr;
-  Engine::GameObject* copy = Engine::Instantiate(*face, face->parent());
+  Engine::GameObject* copy = nullptr;
+  if (auto parked = parked_.find(face->id()); parked != parked_.end()) {
+    // Parked faces are as their copies left the template: the hand view sets everything it changes again when
+    // it lays the face over its button.
+    std::vector<Engine::Ref<Engine::GameObject>>& spares = parked->second.faces;
+    while (copy == nullptr && !spares.empty()) {
+      copy = spares.back().Get();
+      spares.pop_back();
+    }
+    if (copy != nullptr) copy->SetParent(face->parent(), false);
+  }
+  if (copy == nullptr) copy = Engine::Instantiate(*face, face->parent());
+  issued_[copy->id()] = templateRef;
   copy->SetActive(true);
   return copy;
+}
+
+void DealingSystemInterfaceBehaviour::ReturnFrontSprite(Engine::GameObject* face) {
+  if (face == nullptr) return;
+  const auto issued = issued_.find(face->id());
+  Engine::GameObject* templateFace = issued != issued_.end() ? issued->second.Get() : nullptr;
+  if (issued != issued_.end()) issued_.erase(issued);
+  if (templateFace == nullptr || templateFace->parent() == nullptr) {
+    Engine::Destroy(face);
+    return;
+  }
+  // Each template parks its faces under an inactive object of its own beside it: a list per template stays
+  // short, where one list for all would make every park and take a search through hundreds.
+  Parked& parked = parked_[templateFace->id()];
+  Engine::GameObject* holder = parked.holder.Get();
+  if (holder == nullptr) {
+    holder = templateFace->parent()->CreateChild(templateFace->name() + " (parked)");
+    holder->SetActive(false);
+    parked.holder = holder;
+  }
+  face->SetActive(false);
+  face->SetParent(holder, false);
+  parked.faces.emplace_back(face);
 }
 
 void DealingSystemInterfaceBehaviour::UpdateBetPreviews() {

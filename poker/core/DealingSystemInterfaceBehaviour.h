@@ -9,6 +9,7 @@
 // bUseDifferentCardsForNonZeroHands is set.
 #include <array>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -53,8 +54,13 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
   virtual void HideAllCards();
   virtual void UpdateBetPreviews_Custom() { StandardBetPreviews(); }
   virtual void HideAllHandIndicators();
-  // A new copy of the card's face template, or nullptr for a card outside the table.
+  // A copy of the card's face template (active itself, under the template's parent), or nullptr for a card
+  // outside the table. A copy handed back by ReturnFrontSprite is taken again before a new one is made.
   virtual Engine::GameObject* GetFrontSprite(const Card& card, int handIndex);
+  // Takes back a face that GetFrontSprite handed out, once its hand is done with it: parked inactive beside its
+  // template for the next GetFrontSprite of that template. A hundred-hand table replaces ~500 faces a
+  // round, and copying and destroying them cost more than the round itself. Any other object is destroyed.
+  virtual void ReturnFrontSprite(Engine::GameObject* face);
 
   static DealingSystemInterfaceBehaviour* GetInstance();
   int CountInterfaces();
@@ -73,6 +79,13 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
 
  private:
   bool collected_ = false;
+  // Faces handed out (face -> its template) and those handed back, per template.
+  std::unordered_map<Engine::ObjectId, Engine::Ref<Engine::GameObject>> issued_;
+  struct Parked {
+    Engine::Ref<Engine::GameObject> holder;
+    std::vector<Engine::Ref<Engine::GameObject>> faces;
+  };
+  std::unordered_map<Engine::ObjectId, Parked> parked_;
 };
 
 }  // namespace Poker

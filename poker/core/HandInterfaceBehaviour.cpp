@@ -286,7 +286,12 @@ void HandInterfaceBehaviour::ShowCardSprite(int slot) { SetFaceShown(slot, true)
 
 void HandInterfaceBehaviour::DestroyCardSprite(int slot) {
   if (Engine::Image* face = FaceAt(slot)) {
-    Engine::Destroy(face->gameObject());
+    // The dealing view keeps it for the next card of its kind (hands replace their faces every round).
+    if (Manager != nullptr) {
+      Manager->ReturnFrontSprite(face->gameObject());
+    } else {
+      Engine::Destroy(face->gameObject());
+    }
     cardSprites[static_cast<size_t>(slot)].Reset();
   }
 }

@@ -66,6 +66,8 @@ class HandInterfaceBehaviour : public SwipeableObject {
   virtual void MatchCardPositionAndScale(int slot);
   virtual void HideCardSprite(int slot);
   virtual void ShowCardSprite(int slot);
+  // Lets go of the slot's face: handed back to the dealing view, which parks it for the next card of its kind
+  // (destroyed when the view has no dealing system).
   virtual void DestroyCardSprite(int slot);
   virtual void Disable() {}
   virtual void BaseDisable();

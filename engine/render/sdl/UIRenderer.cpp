@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/ComponentCast.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Shadow.h"

@@ -113,6 +113,32 @@ TEST(HandViewsTest, FacesByHandAndWildRule) {
   EXPECT_EQ(faceOf("QS", 0), "QueenSpades(Clone)");
 }
 
+// A face handed back waits, inactive and out of its hand, for the next card of its template; any other object
+// handed back is destroyed, and a template with nothing parked makes a new copy.
+TEST(HandViewsTest, HandedBackFacesServeTheSameCardAgain) {
+  ViewTable table(3);
+  Poker::DealingSystemInterfaceBehaviour& view = *table.dealingView;
+  Engine::GameObject* hand = table.hand(1).gameObject();
+  const Engine::Ref<Engine::GameObject> queen = view.GetFrontSprite(Cards("QS")[0], 0);
+  queen->SetParent(hand, false);
+  view.ReturnFrontSprite(queen.Get());
+  ASSERT_TRUE(queen);
+  EXPECT_FALSE(queen->activeInHierarchy());
+  EXPECT_FALSE(queen->IsChildOf(hand));
+  const Engine::Ref<Engine::GameObject> king = view.GetFrontSprite(Cards("KS")[0], 0);
+  EXPECT_NE(king.Get(), queen.Get());
+  EXPECT_EQ(king->name(), "KingSpades(Clone)");
+  Engine::GameObject* again = view.GetFrontSprite(Cards("QS")[0], 0);
+  EXPECT_EQ(again, queen.Get());
+  EXPECT_TRUE(again->activeSelf());
+  EXPECT_EQ(again->parent(), view.Faces[0]->parent());
+  EXPECT_NE(view.GetFrontSprite(Cards("QS")[0], 0), queen.Get());  // the one parked face is taken
+  const Engine::Ref<Engine::GameObject> stranger = hand->CreateChild("Stranger");
+  view.ReturnFrontSprite(stranger.Get());
+  table.engine.Step();
+  EXPECT_FALSE(stranger);
+}
+
 TEST(HandViewsTest, TheHandPanelFollowsTheCredits) {
   struct Case {
     int credits;

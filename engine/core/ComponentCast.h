@@ -1,8 +1,8 @@
 #pragma once
-// ComponentAs<T>(component): a dynamic_cast that remembers whether the component is a T. The draw walk, the
-// raycast and the layout pass look at every component of the UI several times a frame, and dynamic_cast across
-// the multiply-inherited controls (a Button is a Component and five handler interfaces) costs more than the rest
-// of the walk.
+// ComponentAs<T>(component): a dynamic_cast that remembers whether the component is a T. GetComponent, the draw
+// walk, the raycast and the layout pass look at every component of the UI several times a frame, and
+// dynamic_cast across the multiply-inherited controls (a Button is a Component and five handler interfaces)
+// costs more than the rest of the walk.
 //
 // Layout: each class asked about gets a bit the first time (CastBit<T>); the component keeps the answers in its
 // own memo (Component::CastMemo, two 64-bit masks and the dynamic type they hold for), so a repeated question is
