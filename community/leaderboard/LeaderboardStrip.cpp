@@ -39,16 +39,19 @@ using Common::Mother::Universal::Game::ShellLook::Style;
 constexpr Color kSoft = Color::FromBytes(170, 186, 214);
 constexpr Color kMessageBand = Color(1, 0.84f, 0.35f, 0.22f);
 constexpr float kInset = 6;
+constexpr float kLowInset = 2;  // a low line keeps its rows as tall as it can
 constexpr float kTitleHeight = 26;
 // A slot this many times as wide as it is tall holds the rows in one line, its title on the left.
 constexpr float kLineAspect = 3;
-constexpr float kLineTitleWidth = 70;
+constexpr float kLineTitleWidth = 62;
 constexpr float kStackedRowHeight = 30;  // from this height a line's row stacks its name over its score
-constexpr float kPictureMax = 28;
+constexpr float kPictureMax = 24;
 
 // Where the rows and the message box go inside the slot.
 struct Grid {
   bool line = false;
+  bool stacked = false;  // a line's rows stack the name over the score
+  float inset = kInset;
   Engine::Vector2 rowSize;
   float step = 0;     // from one row to the next (x in a line, y down a column)
   float rowsFrom = 0; // a line's first row from the slot's left edge; a column's from its top (negative)
@@ -58,9 +61,11 @@ Grid GridFor(Engine::Vector2 slot) {
   Grid grid;
   grid.line = slot.x >= kLineAspect * slot.y;
   if (grid.line) {
+    grid.stacked = slot.y - 2 * kInset >= kStackedRowHeight;
+    grid.inset = grid.stacked ? kInset : kLowInset;
     grid.rowsFrom = kInset + kLineTitleWidth;
     grid.step = (slot.x - kInset - grid.rowsFrom) / static_cast<float>(kRows);
-    grid.rowSize = {grid.step - 4, slot.y - 2 * kInset};
+    grid.rowSize = {grid.step - 4, slot.y - 2 * grid.inset};
   } else {
     grid.rowsFrom = -(kTitleHeight + 2 * kInset);
     grid.step = (slot.y + grid.rowsFrom - kInset) / static_cast<float>(kRows);
@@ -85,7 +90,7 @@ Engine::UI::Place MessagePlace(const Grid& grid) {
 }
 
 Engine::UI::Place TitlePlace(const Grid& grid, Engine::Vector2 slot) {
-  if (grid.line) return At(Anchor::Left, kInset, 0, kLineTitleWidth - 4, slot.y - 2 * kInset);
+  if (grid.line) return At(Anchor::Left, kInset, 0, kLineTitleWidth - 4, slot.y - 2 * grid.inset);
   return At(Anchor::StretchTop, 0, -kInset, -2 * kInset, kTitleHeight);
 }
 
@@ -96,7 +101,7 @@ LeaderboardSpace* Row(GameObject* parent, const Grid& grid, size_t i) {
   GameObject* row = Engine::UI::NewRect(parent, Engine::Str("Row", i), RowPlace(grid, i))->gameObject();
   auto* space = row->AddComponent<LeaderboardSpace>();
   const Engine::Vector2 size = grid.rowSize;
-  const float picture = std::min(size.y - 6, kPictureMax);
+  const float picture = std::min(size.y - (grid.stacked ? 6 : 2), kPictureMax);
   space->imageBorder =
       Engine::UI::NewImage(row, "Border", "ui_circle", At(Anchor::Left, 2, 0, picture + 4, picture + 4), kGold)->gameObject();
   space->userImage = Engine::UI::NewImage(row, "Picture", LeaderboardStrip::kNoPicture,
@@ -104,7 +109,7 @@ LeaderboardSpace* Row(GameObject* parent, const Grid& grid, size_t i) {
   space->noImageTexture = LeaderboardStrip::kNoPicture;
   const float textLeft = picture + 9;
   const float textWidth = size.x - textLeft - 3;
-  if (grid.line && size.y >= kStackedRowHeight) {
+  if (grid.stacked) {
     const float half = size.y / 2;
     space->usernameText = Engine::UI::NewText(row, "Name", "", At(Anchor::TopLeft, textLeft, 0, textWidth, half),
                                               Style(12, kCream, Engine::TextAnchor::MiddleLeft));
@@ -148,7 +153,8 @@ LeaderboardManager* LeaderboardStrip::Build(GameObject* slot, bool keno) {
   GameObject* title = Engine::UI::NewRect(slot, "Title", titlePlace)->gameObject();
   // The extra element: a "LIVE" mark the strip hides whenever it places its title.
   Engine::UI::NewText(title, "Live", "LIVE", At(Anchor::TopLeft, 0, 0, 40, 14), Style(10, kGold));
-  Engine::UI::NewText(title, "Text", grid.line ? kLineTitle : kTitle, Fill(), Style(grid.line ? 12 : 16, kGold));
+  Engine::UI::NewText(title, "Text", !grid.line ? kTitle : grid.stacked ? kLineTitle : kLowLineTitle, Fill(),
+                      Style(grid.line ? 12 : 16, kGold));
   manager->leaderboardTitle = title;
   manager->titleYPos = titlePlace.position.y;
 
@@ -158,10 +164,10 @@ LeaderboardManager* LeaderboardStrip::Build(GameObject* slot, bool keno) {
 
   Engine::Image* message = Engine::UI::NewImage(slot, "Message", "ui_round", MessagePlace(grid), kMessageBand);
   message->raycastTarget = false;
-  manager->veepText = Engine::UI::NewText(message->gameObject(), "Text", "", Fill(6, 2, 6, 2), Style(14, kCream));
+  manager->veepText = Engine::UI::NewText(message->gameObject(), "Text", "", Fill(6, 0, 6, 0), Style(grid.line ? 12 : 14, kCream));
 
   const Engine::UI::Place alertPlace =
-      grid.line ? Fill(grid.rowsFrom, kInset, kInset, kInset) : Fill(kInset, kInset, kInset, -grid.rowsFrom);
+      grid.line ? Fill(grid.rowsFrom, grid.inset, kInset, grid.inset) : Fill(kInset, kInset, kInset, -grid.rowsFrom);
   manager->alertText = Engine::UI::NewText(slot, "Alert", "", alertPlace, Style(grid.line ? 14 : 16, kSoft));
   slot->SetActive(wasActive);
   return manager;

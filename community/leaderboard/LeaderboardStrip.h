@@ -22,7 +22,8 @@ namespace Common::Core::AppUI::Leaderboard {
 class LeaderboardStrip {
  public:
   static constexpr const char* kTitle = "TODAY'S LEADERS";
-  static constexpr const char* kLineTitle = "TODAY'S\nLEADERS";
+  static constexpr const char* kLineTitle = "TODAY'S\nLEADERS";  // a line tall enough for two lines
+  static constexpr const char* kLowLineTitle = "LEADERS";
   static constexpr const char* kNoPicture = "ui_circle";
 
   static LeaderboardManager* Build(Engine::GameObject* slot, bool keno);
