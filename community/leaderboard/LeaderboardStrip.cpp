@@ -42,7 +42,7 @@ constexpr float kInset = 6;
 constexpr float kLowInset = 2;  // a low line keeps its rows as tall as it can
 constexpr float kTitleHeight = 26;
 // A slot this many times as wide as it is tall holds the rows in one line, its title on the left.
-constexpr float kLineAspect = 3;
+constexpr float kLineRatio = 3;
 constexpr float kLineTitleWidth = 62;
 constexpr float kStackedRowHeight = 30;  // from this height a line's row stacks its name over its score
 constexpr float kPictureMax = 24;
@@ -59,7 +59,7 @@ struct Grid {
 
 Grid GridFor(Engine::Vector2 slot) {
   Grid grid;
-  grid.line = slot.x >= kLineAspect * slot.y;
+  grid.line = slot.x >= kLineRatio * slot.y;
   if (grid.line) {
     grid.stacked = slot.y - 2 * kInset >= kStackedRowHeight;
     grid.inset = grid.stacked ? kInset : kLowInset;
