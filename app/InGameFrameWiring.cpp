@@ -2,7 +2,7 @@
 
 #include "community/CommunityHooks.h"
 #include "community/club/PlayersClubManager.h"
-#include "community/leaderboard/LeaderboardManager.h"
+#include "community/leaderboard/LeaderboardStrip.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
@@ -27,12 +27,6 @@ namespace {
 using Common::Core::AppUI::InGameUIHooks;
 using Common::Core::AppUI::InGameUIManager;
 using Frame = Common::Mother::Universal::Game::GameUIController;
-using Common::Core::AppUI::Leaderboard::LeaderboardManager;
-
-template <class F>
-void WithLeaderboard(F&& step) {
-  if (LeaderboardManager* board = LeaderboardManager::Instance()) step(*board);
-}
 
 // The keno rounds are tracked by whichever frame the scene carries.
 class ShellKenoServices : public Keno::KenoRoundServices {
@@ -71,18 +65,8 @@ void WireInGameFrame() {
   static ShellKenoServices kenoServices;
   Keno::KenoRoundServices::Install(&kenoServices);
 
-  InGameUIHooks::leaderboard.ShowOffline = [] {
-    WithLeaderboard([](LeaderboardManager& board) {
-      board.ClearLeaderboardSpaces();
-      board.ShowNoInternetAlert();
-    });
-  };
-  InGameUIHooks::leaderboard.SetGame = [](Common::Core::Game game) {
-    WithLeaderboard([game](LeaderboardManager& board) { board.SetGame(game); });
-  };
-  InGameUIHooks::leaderboard.Show = [] { WithLeaderboard([](LeaderboardManager& board) { board.ShowLeaderboard(); }); };
-  InGameUIHooks::leaderboard.Hide = [] { WithLeaderboard([](LeaderboardManager& board) { board.HideLeaderboard(); }); };
-  InGameUIHooks::leaderboard.Reset = [] { WithLeaderboard([](LeaderboardManager& board) { board.Reset(); }); };
+  // The strip the frames place, and the frame's calls to it.
+  Common::Core::AppUI::Leaderboard::LeaderboardStrip::InstallHooks();
 
   InGameUIHooks::review.HasReviewed = &Common::PlayersClub::Universal::PlayersClubManager::HasReviewed;
   // The review pop-up records that it was shown under the key the newer frame reads too.
@@ -109,19 +93,6 @@ void WireInGameFrame() {
   };
 
   using Common::Community::CommunityHooks;
-  CommunityHooks::shell.IsTrackingMode = [] {
-    const InGameUIManager* frame = InGameUIManager::GetInstance();
-    return frame != nullptr && frame->GetGameMode() == InGameUIManager::GameMode::Tracking;
-  };
-  CommunityHooks::shell.IsOffline = []() -> std::optional<bool> {
-    const InGameUIManager* frame = InGameUIManager::GetInstance();
-    if (frame == nullptr) return std::nullopt;
-    return frame->currentConnectionMode == InGameUIManager::ConnectionMode::Offline;
-  };
-  CommunityHooks::shell.ActiveGame = [] {
-    if (InGameUIManager* frame = InGameUIManager::GetInstance()) return static_cast<int>(frame->CurrentGame());
-    return static_cast<int>(Frame::Exists() ? Frame::ActiveGame : Common::Core::Game::Null);
-  };
   // A leader's game picture is the hub catalogue's artwork of that game (none without an entry).
   CommunityHooks::shell.GetGameSprite = [](int game, std::function<void(std::string)> done) {
     using Common::Core::UI::GlassManager;

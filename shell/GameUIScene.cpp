@@ -14,6 +14,7 @@
 #include "foundation/ui/UserInfoInterface.h"
 #include "shell/ShellLook.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
+#include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/TabletGameUIController.h"
 #include "shell/info/GameInfoManager.h"
 #include "shell/layout/CameraZoom.h"
@@ -127,6 +128,10 @@ void GameUIScene::Build(Engine::Scene& scene) {
   options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -102, 215);
   options->signUpBtn = SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", 225, -102, 215);
   frame->optionsController = options;
+
+  // The leaderboard strip's slot, filled by the community when the app is wired; under the windows, which cover it.
+  GameObject* strip = Engine::UI::NewRect(frameObject, "Leaderboard", ShellLook::LeaderboardStripPlace())->gameObject();
+  Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::leaderboard.Build, strip, false);
 
   GameObject* windows = Engine::UI::NewRect(frameObject, "Windows", Engine::UI::Fill())->gameObject();
   Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));

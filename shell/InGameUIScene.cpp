@@ -10,6 +10,7 @@
 #include "shell/ShellLook.h"
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/GameUIController.h"
+#include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/frame/UIManagerState.h"
 #include "shell/header/PhoneHeaderBuilder.h"
@@ -106,6 +107,9 @@ void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUI
   BuildHeader(container, *frame);
   // The custom paytable chooser the paytables button opens.
   Common::Core::UI::BuildCustomPaysInterface(container);
+  // The leaderboard strip's slot, filled by the community when the app is wired.
+  GameObject* strip = Engine::UI::NewRect(container, "Leaderboard", Common::Mother::Universal::Game::ShellLook::LeaderboardStripPlace())->gameObject();
+  AppHooks::Call(InGameUIHooks::leaderboard.Build, strip, false);
   // The capture area is the whole table.
   GameObject* capture = Engine::UI::NewRect(container, "Capture", Engine::UI::Fill())->gameObject();
   capture->AddComponent<Common::Mother::Universal::Game::CaptureScreenshot>();

@@ -12,6 +12,11 @@ inline constexpr Engine::Color kStrip = Engine::Color(0.02f, 0.05f, 0.10f, 0.80f
 // The dark sheet under a full-screen window, nearly opaque so the table does not show through.
 inline constexpr Engine::Color kSheet = Engine::Color(0.02f, 0.05f, 0.10f, 0.94f);
 
+// The leaderboard strip's slot in both poker frames: one line in the free band between the main hand and the play
+// bar, right of the table's game-over line, so it covers no card, button or pays (every draw table keeps its main
+// hand and that band in the same place).
+inline Engine::UI::Place LeaderboardStripPlace() { return Engine::UI::At(Engine::UI::Anchor::BottomRight, -8, 102, 794, 46); }
+
 // Bold, shrunk to fit; labels on buttons take the soft shadow.
 inline Engine::UI::TextStyle Style(int size, Engine::Color color = kCream,
                                    Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter, bool shadow = false) {

@@ -40,6 +40,9 @@ void KenoInGameUIManager::Start() {
   UpdateLoginSystemRefs();
   SetShown(trainingModePanel, false);
   if (!IsStandaloneScene()) SetupButtons();
+  // A keno scene carries its frame itself, without the poker shell's scene watcher that resets the leaderboard
+  // strip on a game load: the frame does it here, before its own reset hides the strip from an anonymous player.
+  AppHooks::Call(InGameUIHooks::leaderboard.Reset);
   ResetUIElements();
 }
 

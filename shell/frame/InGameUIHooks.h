@@ -11,6 +11,10 @@
 
 #include "foundation/catalogue/Game.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Common::Core::AppUI {
 
 struct InGameUIHooks {
@@ -22,6 +26,9 @@ struct InGameUIHooks {
     std::function<void()> Show;
     std::function<void()> Hide;
     std::function<void()> Reset;
+    // Builds the strip (its manager, the keno form when keno is set, and its rows) into the slot a frame's scene
+    // builder placed: the frame owns where the strip sits, the community owns what it is made of.
+    std::function<void(Engine::GameObject* slot, bool keno)> Build;
   };
   struct Review {
     // PlayersClubManager::HasReviewed: the player left a review through the players club.

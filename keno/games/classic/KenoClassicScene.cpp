@@ -25,7 +25,9 @@
 #include "foundation/alerts/AlertPanel.h"
 #include "foundation/bigwin/BigWinInterface.h"
 #include "keno/ui/KenoGameInfo.h"
+#include "foundation/AppHooks.h"
 #include "keno/ui/KenoInGameUIManager.h"
+#include "shell/frame/InGameUIHooks.h"
 #include "keno/ui/KenoUserInfoInterface.h"
 #include "keno/ui/KenoPickScreen.h"
 #include "keno/ui/KenoPickScreenValue.h"
@@ -408,6 +410,11 @@ void InGameFrame(GameObject& canvas) {
   frame->exitTrainingModeButton = BarButton(training, "Exit", "ui_button_gray", "EXIT", UI::At(Anchor::Right, -4, 0, 90, 28), 14);
   frame->trainingModePanel = training;
   training->SetActive(false);
+
+  // The leaderboard strip: one low line in the band between the three panels and the bottom bar, the only place
+  // free of the pays, the board, the draw and the buttons; filled by the community when the app is wired.
+  GameObject* leaders = UI::NewRect(object, "Leaderboard", UI::At(Anchor::BottomLeft, 20, 122, 1240, 26))->gameObject();
+  Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::leaderboard.Build, leaders, true);
 
   // The big-hit picture is the whole game; the artwork source, the notices and the big-win pop-up come with the
   // frame.

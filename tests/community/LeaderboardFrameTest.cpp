@@ -1,0 +1,113 @@
+// The leaderboard strip in the poker frames, played by mouse against the fake backend: the older frame over
+// Glendor and the newer frame of a hub-launched Glendor both carry the strip; a tracked round keeps it asking for
+// the game's list and filling its rows; offline it shows its offline line instead of rows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backend/Connection.h"
+#include "community/leaderboard/LeaderboardManager.h"
+#include "community/leaderboard/LeaderboardStrip.h"
+#include "engine/core/Str.h"
+#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/SingleSceneBehaviour.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace Common::Core::AppUI::Leaderboard {
+namespace {
+
+using Common::Core::API::Endpoint;
+using Common::Core::API::Testing::ScriptedReply;
+using Manager = Poker::GameStateManagerBehaviour;
+
+constexpr const char* kOlderStrip = "InGameUI/Frame/Leaderboard";
+constexpr const char* kNewerStrip = "GameFrame/Leaderboard";
+constexpr const char* kLeaders =
+    R"({"success":true,"thedate":"today","leaders":[{"name":"Bo","score":"9,120","rank":1,"veep":""},)"
+    R"({"name":"Cy","score":"4,300","rank":2,"veep":""}]})";
+
+class LeaderboardFrameTest : public ::testing::Test {
+ protected:
+  LeaderboardFrameTest() {
+    LeaderboardStrip::InstallHooks();
+    shell.SetUser("b");
+    shell.ReplySession(5000, 0, 0);
+    shell.world.backend.Reply(Endpoint::Leaderboard, ScriptedReply::Json(kLeaders));
+  }
+
+  size_t Requests() const { return shell.world.backend.RequestsTo(Endpoint::Leaderboard).size(); }
+  std::string Path(const char* strip, const std::string& rest) const { return Engine::Str(strip, "/", rest); }
+  // The strip's first two rows show the list's leaders, the rest stay hidden.
+  void ExpectLeaders(const char* strip) {
+    ASSERT_TRUE(shell.world.StepUntilReal([&] { return shell.engine.TextOf(Path(strip, "Row1/Name")) == "Cy"; }));
+    EXPECT_TRUE(shell.engine.IsDrawn(Path(strip, "Row0/Name")));
+    EXPECT_EQ(shell.engine.TextOf(Path(strip, "Row0/Name")), "Bo");
+    EXPECT_EQ(shell.engine.TextOf(Path(strip, "Row0/Points")), "9,120");
+    EXPECT_TRUE(shell.engine.IsDrawn(Path(strip, "Row1/Points")));
+    EXPECT_FALSE(shell.engine.IsDrawn(Path(strip, "Row2/Name")));
+    EXPECT_FALSE(shell.engine.IsDrawn(Path(strip, "Alert")));
+    EXPECT_TRUE(shell.engine.IsDrawn(Path(strip, "Title/Text")));
+    // The list asked for is the framed game's.
+    const auto asked = shell.world.backend.RequestsTo(Endpoint::Leaderboard);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(asked.back().target.find(Engine::Str("gameid=", ShellTesting::ShellWorld::kGlendorId)), std::string::npos);
+  }
+  // A tracked round by mouse moves the credits, and the strip keeps asking while the player plays.
+  void PlayAndExpectRefresh() {
+    const int before = Manager::GetCash();
+    ASSERT_TRUE(shell.PlayRound());
+    EXPECT_NE(Manager::GetCash(), before);
+    const size_t asked = Requests();
+    shell.engine.Step(static_cast<int>(LeaderboardManager::Instance()->refreshRate * 60) + 2);
+    shell.world.Settle();
+    EXPECT_GT(Requests(), asked);
+  }
+
+  // The older frame over Glendor, and the game's "loaded" signal that has the shell's scene watcher reset the
+  // shell's services (the strip among them) as it does after every game load.
+  bool OpenWithOlderFrame() {
+    if (!shell.OpenWithOlderFrame()) return false;
+    Poker::SingleSceneBehaviour::GameLoaded.Raise();
+    shell.engine.Step(3);
+    return true;
+  }
+
+  ShellTesting::ShellWorld shell;
+};
+
+TEST_F(LeaderboardFrameTest, TheOlderFrameShowsTodaysLeadersAndRefreshesThemWhilePlayed) {
+  shell.SetConnected(true);
+  ASSERT_TRUE(OpenWithOlderFrame());
+  ASSERT_NE(LeaderboardManager::Instance(), nullptr);
+  ExpectLeaders(kOlderStrip);
+  PlayAndExpectRefresh();
+  ExpectLeaders(kOlderStrip);
+}
+
+TEST_F(LeaderboardFrameTest, TheNewerFrameShowsTodaysLeadersAndRefreshesThemWhilePlayed) {
+  shell.SetConnected(true);
+  ASSERT_TRUE(shell.Launch());
+  ExpectLeaders(kNewerStrip);
+  PlayAndExpectRefresh();
+
+  // Losing the connection swaps the rows for the offline line.
+  shell.SetConnected(false);
+  Common::Core::API::Connection::onNetworkStateChange.Raise(false);
+  shell.engine.Step(2);
+  EXPECT_EQ(shell.engine.TextOf(Path(kNewerStrip, "Alert")), LeaderboardManager::kOffline);
+  EXPECT_TRUE(shell.engine.IsDrawn(Path(kNewerStrip, "Alert")));
+  EXPECT_FALSE(shell.engine.IsDrawn(Path(kNewerStrip, "Row0/Name")));
+}
+
+TEST_F(LeaderboardFrameTest, OfflineTheOlderFrameShowsTheOfflineLineInsteadOfRows) {
+  shell.SetConnected(false);
+  ASSERT_TRUE(OpenWithOlderFrame());
+  ASSERT_TRUE(shell.PlayRound());
+  shell.engine.Step(2);
+  EXPECT_EQ(shell.engine.TextOf(Path(kOlderStrip, "Alert")), LeaderboardManager::kOffline);
+  EXPECT_TRUE(shell.engine.IsDrawn(Path(kOlderStrip, "Alert")));
+  EXPECT_FALSE(shell.engine.IsDrawn(Path(kOlderStrip, "Row0/Name")));
+}
+
+}  // namespace
+}  // namespace Common::Core::AppUI::Leaderboard
