@@ -1,4 +1,4 @@
-#include "shell/info/GameTypeSpecificImage.h"
+#include "shell/info/GameTypePicture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
-#include "shell/info/GameTypeSpecificText.h"
+#include "shell/info/GameTypeLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "poker/core/BusWiring.h"
-#include "shell/info/GameTypeSpecificImage.h"
+#include "shell/info/GameTypePicture.h"
 
 namespace Common::Core::UI {
 
