@@ -490,6 +490,11 @@ void Build(Engine::Scene& scene) {
   BuildVariant(scene, framed);
 }
 
+AudioClip Sound(std::string name, float length, float toneHz) {
+  AudioClip::Register(name, length, toneHz);
+  return AudioClip::Named(name);
+}
+
 Text* Label(GameObject* parent, std::string name, std::string text, const UI::Place& place, int size, Color color,
             TextAnchor align, FontStyle style) {
   return UI::NewText(parent, std::move(name), std::move(text), place, {.size = size, .color = color, .align = align, .style = style});

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
@@ -44,6 +45,9 @@ Engine::Text* Label(Engine::GameObject* parent, std::string name, std::string te
                     Engine::FontStyle style = Engine::FontStyle::Bold);
 
 // A factory that adds T to an object and hands it back under the core type the layout fills in.
+// Registers a variant's generated sound clip and hands it back, for the variant's audio component to hold.
+Engine::AudioClip Sound(std::string name, float length, float toneHz);
+
 template <class T>
 auto Add() {
   return [](Engine::GameObject& object) { return object.AddComponent<T>(); };

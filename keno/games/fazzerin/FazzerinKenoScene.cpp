@@ -81,13 +81,10 @@ void Extras(GameObject& canvas, GameObject& rules) {
   cost->creditLabel = Label(chip->gameObject(), "Credits", "1", UI::Fill(), 26, kInk);
   Label(offer->gameObject(), "CostCaption", "CREDITS", UI::At(Anchor::Top, 30, -112, 100, 30), 18, kCream);
 
-  AudioClip::Register("fazzerin_bonus_start", 1.7f, 740);
-  AudioClip::Register("fazzerin_bonus_loop", 1.0f, 440);
-  AudioClip::Register("fazzerin_bonus_hit", 0.3f, 1560);
   auto* audio = rules.GetComponent<FazzerinKenoAudio>();
-  audio->bonusStart = AudioClip::Named("fazzerin_bonus_start");
-  audio->bonusAnimation = AudioClip::Named("fazzerin_bonus_loop");
-  audio->bonusHit = AudioClip::Named("fazzerin_bonus_hit");
+  audio->bonusStart = Classic::KenoClassicScene::Sound("fazzerin_bonus_start", 1.7f, 740);
+  audio->bonusAnimation = Classic::KenoClassicScene::Sound("fazzerin_bonus_loop", 1.0f, 440);
+  audio->bonusHit = Classic::KenoClassicScene::Sound("fazzerin_bonus_hit", 0.3f, 1560);
 }
 
 }  // namespace

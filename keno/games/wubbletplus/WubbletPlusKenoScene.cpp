@@ -73,8 +73,8 @@ void Extras(GameObject& canvas, GameObject& rules) {
   auto* nag = canvas.Find("Board/Prompt")->GetComponent<WubbletPlusKenoBetNag>();
   nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange", "ui_button_red"};
 
-  AudioClip::Register("wubblet_plus_yell", 1.2f, 880);
-  rules.GetComponent<WubbletPlusKenoAudio>()->yellBonus = AudioClip::Named("wubblet_plus_yell");
+  rules.GetComponent<WubbletPlusKenoAudio>()->yellBonus =
+      Classic::KenoClassicScene::Sound("wubblet_plus_yell", 1.2f, 880);
 }
 
 }  // namespace
