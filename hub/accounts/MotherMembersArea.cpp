@@ -39,15 +39,12 @@ void MotherMembersArea::OnEnable() {
       {playAsGuestBtn, [this] { ContinueAsGuest(); }},      {logoutButton, [this] { LogOutPressed(); }},
       {accountButton, [this] { MyAccountPressed(); }},
   };
-  for (const auto& [button, action] : wiring)
-    if (button) bindings_.push_back({button, button->onClick.AddListener(action)});
+  for (const auto& [button, action] : wiring) bindings_.Bind(button, action);
 }
 
 void MotherMembersArea::OnDisable() {
   MotherLoggedInArea::OnDisable();
-  for (const Binding& binding : bindings_)
-    if (binding.button) binding.button->onClick.RemoveListener(binding.handle);
-  bindings_.clear();
+  bindings_.Clear();
 }
 
 void MotherMembersArea::UpdateUI() {

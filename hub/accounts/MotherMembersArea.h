@@ -2,13 +2,12 @@
 // MotherMembersArea: the members area: its logged-in and logged-out objects, and the sign-in choice (e-mail,
 // Facebook, sign up, play as guest; the Apple choice kept hidden) whose panel is sized to the buttons it shows:
 // n x 60 + (n + 2) x 14.66 high.
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "hub/accounts/ButtonBindings.h"
 #include "hub/accounts/MotherLoggedInArea.h"
 
 namespace Common::Mother::Rewrite {
@@ -48,11 +47,7 @@ class MotherMembersArea : public MotherLoggedInArea {
   void OnDisable() override;
 
  private:
-  struct Binding {
-    Engine::Ref<Engine::Button> button;
-    Engine::EventHandle handle;
-  };
-  std::vector<Binding> bindings_;
+  ButtonBindings bindings_;
 };
 
 }  // namespace Common::Mother::Rewrite

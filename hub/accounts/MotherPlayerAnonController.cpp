@@ -18,30 +18,24 @@ void MotherPlayerAnonController::SetNumGamesLabel() {
   if (numGamesLabel) numGamesLabel->text = NumGamesText(Common::Core::GameData::CountGames());
 }
 
-void MotherPlayerAnonController::Bind(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
-  if (button) bindings_.push_back({button, button->onClick.AddListener(std::move(action))});
-}
-
 void MotherPlayerAnonController::OnEnable() {
-  Bind(fbLoginBtn, [this] { FacebookPressed(); });
-  Bind(qvLoginBtn, [this] { SignInWithQVPressed(); });
-  Bind(registerQvBtn, [this] { RegisterPressed(); });
-  Bind(continueAsGuestBtn, [this] { ContinueAsGuestPressed(); });
+  bindings_.Bind(fbLoginBtn, [this] { FacebookPressed(); });
+  bindings_.Bind(qvLoginBtn, [this] { SignInWithQVPressed(); });
+  bindings_.Bind(registerQvBtn, [this] { RegisterPressed(); });
+  bindings_.Bind(continueAsGuestBtn, [this] { ContinueAsGuestPressed(); });
   if (AccountServices::AppleSupported()) {
-    Bind(appleLoginBtn, [this] { AppleSignInPressed(); });
+    bindings_.Bind(appleLoginBtn, [this] { AppleSignInPressed(); });
   } else if (appleLoginBtn) {
     appleLoginBtn->gameObject()->SetActive(false);
   }
-  Bind(openSignInBtn, [this] { SetSignInModalOpen(true); });
-  Bind(closeSignInBtn, [this] { SetSignInModalOpen(false); });
+  bindings_.Bind(openSignInBtn, [this] { SetSignInModalOpen(true); });
+  bindings_.Bind(closeSignInBtn, [this] { SetSignInModalOpen(false); });
   onLogin_ = UserAPI::onLogin.Add([this] { OnLogin(); });
   SetSignInModalOpen(false);
 }
 
 void MotherPlayerAnonController::OnDisable() {
-  for (const Binding& binding : bindings_)
-    if (binding.button) binding.button->onClick.RemoveListener(binding.handle);
-  bindings_.clear();
+  bindings_.Clear();
   UserAPI::onLogin.Remove(onLogin_);
 }
 

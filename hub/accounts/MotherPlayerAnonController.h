@@ -2,9 +2,7 @@
 // MotherPlayerAnonController: the panel of a player without an account: how many games are free to play, and a
 // sign-in choice (Facebook, e-mail, Sign in with Apple where the platform has it, register, continue as guest)
 // that any login closes.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -12,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -41,12 +40,7 @@ class MotherPlayerAnonController : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  struct Binding {
-    Engine::Ref<Engine::Button> button;
-    Engine::EventHandle handle;
-  };
-  void Bind(const Engine::Ref<Engine::Button>& button, std::function<void()> action);
-  std::vector<Binding> bindings_;
+  ButtonBindings bindings_;
   Engine::EventHandle onLogin_;
 };
 

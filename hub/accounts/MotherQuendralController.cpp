@@ -22,14 +22,11 @@ void MotherQuendralController::OnEnable() {
       {supportBtn, [this] { SupportPressed(); }},     {facebookBtn, [this] { FacebookPressed(); }},
       {twitterBtn, [this] { TwitterPressed(); }},     {signUpBtn, [this] { SignUpPressed(); }},
   };
-  for (const auto& [button, action] : wiring)
-    if (button) bindings_.push_back({button, button->onClick.AddListener(action)});
+  for (const auto& [button, action] : wiring) bindings_.Bind(button, action);
 }
 
 void MotherQuendralController::OnDisable() {
-  for (const Binding& binding : bindings_)
-    if (binding.button) binding.button->onClick.RemoveListener(binding.handle);
-  bindings_.clear();
+  bindings_.Clear();
 }
 
 void MotherQuendralController::VisitSitePressed() {

@@ -1,12 +1,11 @@
 #pragma once
 // MotherQuendralController: the product panel's links, bound while enabled: the website's home page, the review
 // and support pop-ups, the product's Facebook and Twitter pages, and the hub's registration form.
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Redesign {
 
@@ -27,11 +26,7 @@ class MotherQuendralController : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  struct Binding {
-    Engine::Ref<Engine::Button> button;
-    Engine::EventHandle handle;
-  };
-  std::vector<Binding> bindings_;
+  ButtonBindings bindings_;
 };
 
 }  // namespace Common::Mother::Redesign
