@@ -143,6 +143,20 @@ class BettingSystem : public Engine::Behaviour {
   static void AnnounceBets();
   static void Tell(int hand, int amount);
 
+  // A bet button announced to the model: kept in `slot` when one is given, its clicks answered by `handler`.
+  // The call goes through the member pointer, so it stays virtual and a variant's override answers the click.
+  template <class Model>
+  void WireClick(Engine::Button* button, void (Model::*handler)()) {
+    if (button == nullptr) return;
+    Model* model = static_cast<Model*>(this);
+    button->onClick.AddListener([model, handler] { (model->*handler)(); });
+  }
+  template <class Model>
+  void WireClick(Engine::Ref<Engine::Button>& slot, Engine::Button* button, void (Model::*handler)()) {
+    slot = button;
+    WireClick(button, handler);
+  }
+
  private:
   void ListenBase(bool add);
   Engine::Routine InitialBet();
