@@ -157,6 +157,31 @@ class BettingSystem : public Engine::Behaviour {
     WireClick(button, handler);
   }
 
+  // The steps of the counter and Bet Max presses that the hand and line models share.
+  // The opening of a press: false outside waiting-for-deal; otherwise the held marks hidden (when asked), then
+  // the hold-advice light switched off.
+  static bool OpenPress(bool hideHeld = true);
+  static bool CashCovers(int cost);
+  // A counter's press: below the limit it rises by one when the credits cover `cost` more; at the limit it wraps
+  // to 1 (no credits needed). True when it changed (the click has played, unless the model plays its own clip).
+  bool RaiseOrWrap(int32_t& counter, int limit, int cost, bool click = true);
+  // The end of a handler that acted, on the round's first press: the last win hidden, the cards too when asked,
+  // and the pressed flag set as asked.
+  void FirstPress(bool hideCards, bool setFlag);
+  // Bet Max's press, once a paytable is set and while waiting for the deal: when the credits cover `cost`, the
+  // click, `betMax`, the automatic deal and the bet previews; then the first-press steps (the cards hidden).
+  template <class BetMaxStep>
+  void BetMaxPress(int cost, bool setFlag, BetMaxStep betMax) {
+    if (!bInitialized || !WaitingForDeal()) return;
+    if (CashCovers(cost)) {
+      Click();
+      betMax();
+      OnAutoDeal(0);
+      AnnounceBets();
+    }
+    FirstPress(true, setFlag);
+  }
+
  private:
   void ListenBase(bool add);
   Engine::Routine InitialBet();
