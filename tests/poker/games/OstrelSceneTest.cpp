@@ -116,6 +116,31 @@ TEST(OstrelSceneTest, BetOneCyclesWithinTheCreditsAndNeverDeals) {
   }
 }
 
+// With bonus coins configured, the press after the maximum adds them when they go on hand by hand (and no press
+// adds more until the deal), or starts the cycle again when they would go on all hands at once.
+TEST(OstrelSceneTest, BonusCoinsFollowTheMaximumOrTheCycleStartsAgain) {
+  struct Case {
+    bool handByHand;
+    std::vector<int> bets;  // hand 0's bet with its bonus coins after each press
+  };
+  const Case cases[] = {
+      {true, {1, 2, 3, 4, 5, 7, 7}},
+      {false, {1, 2, 3, 4, 5, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handByHand);
+    Cabinet cabinet;
+    cabinet.Bets().BonusBetPerHand = 2;
+    cabinet.Bets().BonusBetCanBeAppliedSeparately = c.handByHand;
+    for (size_t i = 0; i < c.bets.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(cabinet.engine.Click("Cabinet/Bar/BetOne"));
+      EXPECT_EQ(cabinet.Bets().GetCurrentBetIncludingBonus(0), c.bets[i]);
+      EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+    }
+  }
+}
+
 TEST(OstrelSceneTest, PaysTableShowsThePayRuleAndKeepsNamesOfTheSameCategories) {
   Cabinet cabinet;
   SH_GameSeePays& pays = cabinet.Pays();
