@@ -85,6 +85,34 @@ void BettingSystem::Tell(int hand, int amount) {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetHandBet(hand, amount);
 }
 
+bool BettingSystem::OpenPress(bool hideHeld) {
+  if (!WaitingForDeal()) return false;
+  if (hideHeld) MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
+  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
+  return true;
+}
+
+bool BettingSystem::CashCovers(int cost) { return GameStateManagerBehaviour::GetCash() >= cost; }
+
+bool BettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost, bool click) {
+  if (counter >= limit) {
+    if (click) Click();
+    counter = 1;
+    return true;
+  }
+  if (!CashCovers(GameStateManagerBehaviour::GetTotalBet() + cost)) return false;  // refused without a sound
+  if (click) Click();
+  ++counter;
+  return true;
+}
+
+void BettingSystem::FirstPress(bool hideCards, bool setFlag) {
+  if (AnyBetButtonPressed) return;
+  MessengerMessage<M::HideWinnings>::Broadcast(0);
+  if (DealingSystem* dealer = DealingSystem::GetInstance(); dealer != nullptr && hideCards) dealer->HideAllCards();
+  SetAnyBetButtonPressed(setFlag);
+}
+
 // ---- lifecycle -------------------------------------------------------------------------------------------------
 
 void BettingSystem::Awake() {

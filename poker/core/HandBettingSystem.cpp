@@ -12,9 +12,7 @@
 namespace Poker {
 
 namespace {
-using Common::Core::MessengerMessage;
 using Common::Core::PublicMessengerMessage;
-using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 }  // namespace
@@ -73,24 +71,12 @@ void HandBettingSystem::SpreadBets(int hands, bool raiseOnBetMax, int told) {
   }
 }
 
-bool HandBettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost, bool click) {
-  if (counter >= limit) {
-    if (click) Click();
-    counter = 1;
-    return true;
+void HandBettingSystem::EndPress(bool changed, bool hideCards) {
+  if (changed) {
+    ApplyBet();
+    AnnounceBets();
   }
-  if (Manager::GetCash() < Manager::GetTotalBet() + cost) return false;  // refused without a sound
-  if (click) Click();
-  ++counter;
-  return true;
+  FirstPress(hideCards, true);
 }
-
-void HandBettingSystem::FirstPress(bool hideCards, bool setFlag) {
-  if (AnyBetButtonPressed) return;
-  MessengerMessage<M::HideWinnings>::Broadcast(0);
-  if (DealingSystem* dealer = DealingSystem::GetInstance(); dealer != nullptr && hideCards) dealer->HideAllCards();
-  SetAnyBetButtonPressed(setFlag);
-}
-
 
 }  // namespace Poker
