@@ -266,7 +266,8 @@ void Paytables(GameObject* canvas, const DrawTableDesign& design) {
     auto* paytable = object->AddComponent<Paytable>();
     paytable->family = family;
     paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
-    paytable->heading = std::string(design.paysHeading) + "  " + paytable->percentage + "%";
+    // The name alone: the paytable chooser and the custom pays line put the return beside it themselves.
+    paytable->heading = design.paysHeading;
     interface->paytables.emplace_back(paytable);
   }
 }

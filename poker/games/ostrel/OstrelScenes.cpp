@@ -101,7 +101,7 @@ void Paytables(GameObject* canvas) {
     auto* paytable = object->AddComponent<Paytable>();
     paytable->family = family;
     paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
-    paytable->heading = "JACKS OR BETTER  " + paytable->percentage + "%";
+    paytable->heading = "JACKS OR BETTER";  // the chooser shows the return beside it
     interface->paytables.emplace_back(paytable);
   }
 }
