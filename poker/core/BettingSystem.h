@@ -21,6 +21,7 @@
 // LookForNonBonusStopLight, OnPaytableSet) and the two flag resets; the base's OnEnable/OnDisable install and
 // remove all six, so a model that overrides them calls the base.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -156,6 +157,16 @@ class BettingSystem : public Engine::Behaviour {
     slot = button;
     WireClick(button, handler);
   }
+
+  // The per-hand arrays of the hand and split models (a bet and a bonus bet per hand).
+  // n hands available, every entry 0.
+  void SizePerHand(std::vector<int>& bets, std::vector<int>& bonusBets, int count);
+  // The entry of a hand, 0 for a hand outside the array.
+  static int At(const std::vector<int>& perHand, int hand);
+  // The bet that picks the paytable column: the bet plus the bonus, unless IgnoreBonusInPayTables.
+  int PayBet(const std::vector<int>& bets, const std::vector<int>& bonusBets, int hand) const;
+  // The number of hands bet into the round state machine: hand 0 and every further hand that bets anything.
+  static void AnnounceHandsWithBets(const std::vector<int>& bets);
 
   // The steps of the counter and Bet Max presses that the hand and line models share.
   // The opening of a press: false outside waiting-for-deal; otherwise the held marks hidden (when asked), then

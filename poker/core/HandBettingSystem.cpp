@@ -14,32 +14,18 @@ namespace Poker {
 namespace {
 using Common::Core::PublicMessengerMessage;
 using P = Common::Core::PublicMessengerMessageType;
-using Manager = GameStateManagerBehaviour;
 }  // namespace
 
 void HandBettingSystem::CreateInstance() { Engine::InstanceSlot<BettingSystem>::Set(this); }
 
-int HandBettingSystem::GetCurrentBet(int hand) {
-  if (hand < 0 || hand >= static_cast<int>(Bets.size())) return 0;
-  const size_t i = static_cast<size_t>(hand);
-  return IgnoreBonusInPayTables ? Bets[i] : Bets[i] + BonusBets[i];
-}
+int HandBettingSystem::GetCurrentBet(int hand) { return PayBet(Bets, BonusBets, hand); }
 
-int HandBettingSystem::GetCurrentBetIncludingBonus(int hand) {
-  if (hand < 0 || hand >= static_cast<int>(Bets.size())) return 0;
-  return Bets[static_cast<size_t>(hand)] + BonusBets[static_cast<size_t>(hand)];
-}
+int HandBettingSystem::GetCurrentBetIncludingBonus(int hand) { return At(Bets, hand) + At(BonusBets, hand); }
 
-void HandBettingSystem::AnnounceHandsBet(float) {
-  int hands = 1;
-  for (size_t i = 1; i < Bets.size(); ++i) hands += Bets[i] > 0 ? 1 : 0;
-  Manager::SetHandsBet(hands);
-}
+void HandBettingSystem::AnnounceHandsBet(float) { AnnounceHandsWithBets(Bets); }
 
 void HandBettingSystem::SizeBets(int count, int handsBet) {
-  NumberOfHandsAvailable = count;
-  Bets.assign(static_cast<size_t>(std::max(count, 0)), 0);
-  BonusBets.assign(Bets.size(), 0);
+  SizePerHand(Bets, BonusBets, count);
   BetPerHand = 1;
   HandsBet = handsBet;
 }

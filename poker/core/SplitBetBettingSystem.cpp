@@ -28,23 +28,9 @@ bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + co
 
 void SplitBetBettingSystem::CreateInstance() { Engine::InstanceSlot<BettingSystem>::Set(this); }
 
-void SplitBetBettingSystem::SetNumberOfHandsAvailable(int count) {
-  NumberOfHandsAvailable = count;
-  Bets.assign(static_cast<size_t>(std::max(count, 0)), 0);
-  BonusBets.assign(Bets.size(), 0);
-}
+void SplitBetBettingSystem::SetNumberOfHandsAvailable(int count) { SizePerHand(Bets, BonusBets, count); }
 
-int SplitBetBettingSystem::BetAt(int hand) const {
-  return hand >= 0 && hand < static_cast<int>(Bets.size()) ? Bets[static_cast<size_t>(hand)] : 0;
-}
-
-int SplitBetBettingSystem::BonusAt(int hand) const {
-  return hand >= 0 && hand < static_cast<int>(BonusBets.size()) ? BonusBets[static_cast<size_t>(hand)] : 0;
-}
-
-int SplitBetBettingSystem::GetCurrentBet(int hand) {
-  return IgnoreBonusInPayTables ? BetAt(hand) : BetAt(hand) + BonusAt(hand);
-}
+int SplitBetBettingSystem::GetCurrentBet(int hand) { return PayBet(Bets, BonusBets, hand); }
 int SplitBetBettingSystem::GetCurrentBetIncludingBonus(int hand) { return BetAt(hand) + BonusAt(hand); }
 int SplitBetBettingSystem::GetCurrentBetWithoutBonus(int hand) { return BetAt(hand); }
 int SplitBetBettingSystem::GetBonusBet(int hand) const { return BonusAt(hand); }
@@ -66,11 +52,7 @@ int SplitBetBettingSystem::CountBetHands() const {
   return static_cast<int>(std::count_if(Bets.begin(), Bets.end(), [](int bet) { return bet > 0; }));
 }
 
-void SplitBetBettingSystem::AnnounceHandsBet(float) {
-  int hands = 1;
-  for (size_t i = 1; i < Bets.size(); ++i) hands += Bets[i] > 0 ? 1 : 0;
-  Manager::SetHandsBet(hands);
-}
+void SplitBetBettingSystem::AnnounceHandsBet(float) { AnnounceHandsWithBets(Bets); }
 
 void SplitBetBettingSystem::BetOneButtonAnnounced(Engine::Button* button) {
   WireClick(betOneButton, button, &SplitBetBettingSystem::BetOneClicked);

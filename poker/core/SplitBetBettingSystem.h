@@ -61,8 +61,8 @@ class SplitBetBettingSystem : public BettingSystem {
   int LastHand() const { return static_cast<int>(Bets.size()) - 1; }
   // SetInitialBet without the pressed flag: hand 0 bets 1, shown, and the previews updated.
   void ShowInitialBet();
-  int BetAt(int hand) const;
-  int BonusAt(int hand) const;
+  int BetAt(int hand) const { return At(Bets, hand); }
+  int BonusAt(int hand) const { return At(BonusBets, hand); }
   bool LastAtMaximum() const;
   // The last hand's bet cannot grow any more: it carries its bonus, or sits at the maximum of a game without one.
   bool LastCarriesBonus() const;
