@@ -143,11 +143,12 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     GameObject* line = back->gameObject();
     Morvane_DoubleWinIndicator* indicator = look.line ? look.line(*line) : line->AddComponent<Morvane_DoubleWinIndicator>();
     indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-48, 0, 30, 28), Style(15, Color::white()));
-    // The name above the amount, both centred right of the count.
+    // The name above the amount, both centred right of the count. The name's field reaches 2 short of the line's
+    // right end: at 96 wide and centred 3 further right, "Jacks or Better" ran past the line's edge.
     Engine::UI::TextStyle name = Style(11, Color::FromBytes(255, 215, 90));
     name.bestFit = true;  // "Jacks or Better" fits in one line
-    indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(15, 7, 96, 16), name);
-    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(15, -8, 92, 15), Style(12, Color::white()));
+    indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(12, 7, 100, 16), name);
+    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(12, -8, 92, 15), Style(12, Color::white()));
     for (Engine::Text* text : {indicator->NumInstancesLabel.Get(), indicator->ResultLabel.Get(), indicator->WinLabel.Get()}) {
       text->raycastTarget = false;
     }
