@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasEntries.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/ui/Graphic.h"
@@ -14,15 +15,6 @@
 namespace Engine {
 
 namespace {
-
-// The canvases that draw as entries of their own, in hierarchy order: root canvases and nested ones that
-// override sorting.
-void FindCanvases(GameObject& go, bool insideCanvas, std::vector<Canvas*>& out) {
-  if (!go.activeInHierarchy()) return;
-  Canvas* c = Canvas::EnabledOn(go);
-  if (c && (!insideCanvas || c->overrideSorting)) out.push_back(c);
-  for (const auto& child : go.children()) FindCanvases(*child, insideCanvas || c, out);
-}
 
 // What the walk carries from a parent to its children.
 struct WalkState {
@@ -168,8 +160,8 @@ bool DrawItem::Contains(Vector2 screenPoint) const {
 }
 
 std::vector<DrawItem> UIDrawList::Collect() {
-  std::vector<Canvas*> canvases;
-  for (GameObject* root : GameObject::LiveRoots()) FindCanvases(*root, false, canvases);
+  // Found from the canvases' own short list, not by walking every object.
+  std::vector<Canvas*> canvases = CanvasEntries();
   // Stable: canvases of one sorting order draw in hierarchy order.
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
