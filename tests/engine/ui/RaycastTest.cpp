@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/core/SceneManager.h"
 
 using namespace Engine;
@@ -186,6 +187,12 @@ TEST(Raycast, CanvasesAreFoundInHierarchyOrderAsTheyComeGoAndMove) {
   GameObject* late = UI::NewCanvas(*SceneManager::GetActiveScene(), "Late");
   UI::NewImage(late, "LateImage", "ui_white", UI::Fill());
   EXPECT_EQ(hits(), (Names{"LateImage", "BackImage"}));
+  // A hit's depth is its item's place in the whole draw list.
+  const std::vector<DrawItem> drawn = UIDrawList::Collect();
+  for (const RaycastResult& hit : EventSystem::RaycastAll({640, 360})) {
+    ASSERT_LT(hit.depth, static_cast<int>(drawn.size()));
+    EXPECT_EQ(drawn[static_cast<size_t>(hit.depth)].object, hit.gameObject.Get());
+  }
 }
 
 TEST(Raycast, ObjectsAddedToAnActiveCanvasAreHitOnTheNextFrame) {
