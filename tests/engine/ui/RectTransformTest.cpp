@@ -5,6 +5,7 @@
 #include "UiScene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/platform/Screen.h"
@@ -95,6 +96,23 @@ TEST(RectTransform, CanvasScalesWithTheScreen) {
   // A wider screen matched halfway between width and height (the default).
   Screen::SetSize(2560, 720);
   EXPECT_NEAR(ui.engine.Find("Canvas")->GetComponent<Canvas>()->EffectiveScaleFactor(), std::sqrt(2.0f), 1e-4f);
+}
+
+// The factor is remembered between asks; a change of the scaler's own values must still count at once.
+TEST(RectTransform, CanvasScaleFollowsTheScalersValues) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject*) {});
+  Screen::SetSize(2560, 1440);
+  Canvas* canvas = ui.engine.Find("Canvas")->GetComponent<Canvas>();
+  auto* scaler = canvas->GetComponent<CanvasScaler>();
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 2, 1e-4f);
+  scaler->referenceResolution = {640, 360};
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 4, 1e-4f);
+  Screen::SetSize(2560, 360);
+  scaler->matchWidthOrHeight = 0;  // width only
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 4, 1e-4f);
+  scaler->matchWidthOrHeight = 1;  // height only
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 1, 1e-4f);
 }
 
 TEST(RectTransform, RotatedRectsMapPointsBothWays) {
