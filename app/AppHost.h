@@ -11,8 +11,6 @@
 
 class AppHost {
  public:
-  static constexpr int kWidth = 1280;
-  static constexpr int kHeight = 720;
   static constexpr int kScreenshotFrames = 5;   // enough for a scene to load, start and lay itself out
   static constexpr double kFixedStep = 1.0 / 60.0;   // the frame of runs off real time (headless, screenshots)
 

@@ -91,7 +91,7 @@ void NotifyWindowEvent(Uint8 event) {
 }  // namespace
 
 std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why) {
-  auto window = Engine::Window::Open(kWidth, kHeight, "Quendral", why);
+  auto window = Engine::Window::Open(options.width, options.height, "Quendral", why);
   if (!window) return std::nullopt;
   // The window does not turn: the screen is always its size, whatever orientation the app asks for.
   Engine::Screen::SetTurnsWithOrientation(false);
@@ -131,12 +131,12 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
 }
 
 int AppHost::RunScreenshot(const AppOptions& options) {
-  Engine::Offscreen target(kWidth, kHeight);
+  Engine::Offscreen target(options.width, options.height);
   if (!target.ready()) {
     std::fprintf(stderr, "quendral: cannot render offscreen: %s\n", SDL_GetError());
     return 1;
   }
-  Engine::Screen::SetSize(kWidth, kHeight);
+  Engine::Screen::SetSize(options.width, options.height);
   // Nor does the picture: an orientation the app asks for must not lay a frame out for a shape it isn't drawn in.
   Engine::Screen::SetTurnsWithOrientation(false);
   {
@@ -148,6 +148,6 @@ int AppHost::RunScreenshot(const AppOptions& options) {
     std::fprintf(stderr, "quendral: could not write %s\n", options.screenshot.c_str());
     return 1;
   }
-  std::printf("quendral: wrote %s (%dx%d)\n", options.screenshot.c_str(), kWidth, kHeight);
+  std::printf("quendral: wrote %s (%dx%d)\n", options.screenshot.c_str(), options.width, options.height);
   return 0;
 }

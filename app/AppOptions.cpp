@@ -31,6 +31,18 @@ bool ParseInt(std::string_view text, int& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc{} && ptr == text.data() + text.size();
 }
+// "WxH" (or "WXH"), each side a whole number within the limits.
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+  if (w < AppOptions::kMinSide || h < AppOptions::kMinSide || w > AppOptions::kMaxSide || h > AppOptions::kMaxSide)
+    return false;
+  width = w;
+  height = h;
+  return true;
+}
 }  // namespace
 
 AppOptions AppOptions::Parse(int argc, char** argv) {
@@ -62,6 +74,12 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         o.seed = n;
       else if (!text.empty())
         o.errors.push_back("--seed needs a whole number, not " + Quoted(text));
+    } else if (arg == "--size") {
+      std::string text;
+      value(text);
+      if (!text.empty() && !ParseSize(text, o.width, o.height))
+        o.errors.push_back("--size needs WIDTHxHEIGHT, each side " + std::to_string(kMinSide) + " to " +
+                           std::to_string(kMaxSide) + " pixels, not " + Quoted(text));
     } else if (arg == "--scene") {
       value(o.scene);
     } else if (arg == "--screenshot") {
@@ -111,6 +129,8 @@ const char* AppOptions::Usage() {
          "  --frames N          run N frames, then quit (without a display: N frames headless)\n"
          "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE\n"
          "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
+         "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720; a phone\n"
+         "                      held upright: 720x1280)\n"
          "  --seed N            seed the random generator with N (the same clicks then play the same game)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"

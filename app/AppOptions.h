@@ -5,6 +5,11 @@
 #include <vector>
 
 struct AppOptions {
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+  static constexpr int kMinSide = 240;    // smaller than any phone: layouts would fold into themselves
+  static constexpr int kMaxSide = 8192;   // an offscreen picture of this size is already 256 MB
+
   bool help = false;
   std::optional<int> frames;      // run this many frames, then quit
   std::optional<int> seed;        // seeds the shared random generator, so a screenshot run plays the same draws
@@ -15,6 +20,8 @@ struct AppOptions {
   std::string link;               // the deep link the app is launched with
   std::vector<std::string> clicks;  // objects to press by path, in order, one a second (screenshots of play)
   std::string gallery;            // the picture file the gallery stand-in hands to the photo panel
+  int width = kDefaultWidth;      // the window's or the picture's size (--size WxH), e.g. 720x1280 for a phone
+  int height = kDefaultHeight;
   std::vector<std::string> errors;
 
   static AppOptions Parse(int argc, char** argv);

@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "foundation/catalogue/GameData.h"
 #include "hub/HubCatalogue.h"
+#include "hub/panels/PanelLook.h"
 
 namespace Common::Mother {
 
@@ -25,9 +26,11 @@ using Engine::UI::Anchor;
 using Engine::UI::At;
 using Engine::UI::Fill;
 
+// The hub's gold and soft text colours are its panels' (PanelLook), so every screen reads as one app.
+using PanelLook::kGold;
+using PanelLook::kSoft;
+
 // ---- designer values
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kSoft = Color::FromBytes(170, 186, 214);
 constexpr Color kRowBand = Color(1, 1, 1, 0.05f);
 constexpr Color kPlayerBand = Color(1, 0.84f, 0.35f, 0.28f);
 constexpr int kLeaderRows = 10;

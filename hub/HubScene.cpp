@@ -44,6 +44,7 @@
 #include "hub/app/MotherGameSearch.h"
 #include "hub/app/SearchBar.h"
 #include "backend/FirebaseListener.h"
+#include "hub/panels/PanelLook.h"
 #include "hub/panels/PanelPreviews.h"
 #include "hub/panels/ProfilePhotoPicker.h"
 #include "hub/panels/SettingsController.h"
@@ -80,14 +81,16 @@ using Common::Core::Game;
 using Item = Universal::App::Game::Items::MotherGameItem;
 using DescriptiveItem = Universal::App::Game::Items::MotherDescriptiveGameItem;
 
+// The hub's gold and soft text colours and its dim are its panels' (PanelLook), so every screen reads as one app.
+using PanelLook::kGold;
+using PanelLook::kShade;
+using PanelLook::kSoft;
+
 // ---- designer values
 constexpr Color kBackground = Color::FromBytes(11, 19, 36);
 constexpr Color kHeaderBand = Color::FromBytes(20, 33, 62);
 constexpr Color kCard = Color::FromBytes(24, 39, 72);
 constexpr Color kTile = Color::FromBytes(31, 48, 86);
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kSoft = Color::FromBytes(170, 186, 214);
-constexpr Color kShade = {0, 0, 0, 0.6f};
 constexpr float kHeaderHeight = 84;
 constexpr Engine::Vector2 kGridCell{276, 206};
 constexpr Engine::Vector2 kGridSpacing{18, 18};

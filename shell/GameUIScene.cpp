@@ -36,11 +36,18 @@ using ShellLook::kGold;
 using ShellLook::kStrip;
 using ShellLook::Style;
 
+// The left column under the table's pays panel (which ends 358 from the top) and above its game-over line: the
+// header, then the three rows of options (mode, paytables, sign in and up), each in a band of its own.
+constexpr float kHeaderTop = 364;
+constexpr float kOptionHeight = 36;
+constexpr float kOptionStep = 42;
+constexpr float kFooterBottom = 720 - (kHeaderTop + 44 + 4 + 3 * kOptionStep);
+
 // The header: the player's name and day's score, swapped for the finish-hand notice after a refused change. It
 // stands in the table's left column between the pays panel and the options, so the table's top bar keeps its
 // buttons (games, help, see pays) in sight.
 Engine::RectTransform* Header(GameObject* frame, TabletGameUIController& controller) {
-  Engine::RectTransform* header = Engine::UI::NewRect(frame, "Header", At(Anchor::TopLeft, 16, -374, 440, 44));
+  Engine::RectTransform* header = Engine::UI::NewRect(frame, "Header", At(Anchor::TopLeft, 16, -kHeaderTop, 440, 44));
   // Components wake as they are added to an active object; these read their fields when enabled.
   header->gameObject()->SetActive(false);
   Engine::Image* profile = Engine::UI::NewImage(header->gameObject(), "Profile", "ui_pill", Engine::UI::Fill(), kStrip);
@@ -69,7 +76,7 @@ Engine::RectTransform* Header(GameObject* frame, TabletGameUIController& control
 
 Engine::Button* SmallButton(GameObject* parent, const char* name, const char* sprite, const char* label, float x,
                             float y, float width) {
-  return Engine::UI::NewButton(parent, name, sprite, label, At(Anchor::TopLeft, x, y, width, 42), {},
+  return Engine::UI::NewButton(parent, name, sprite, label, At(Anchor::TopLeft, x, y, width, kOptionHeight), {},
                                {.size = 17, .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true});
 }
 
@@ -115,7 +122,8 @@ void GameUIScene::Build(Engine::Scene& scene) {
   // The content is the table's own area under the top bar. The options stand in the table's free corner under its
   // pays panel, above the game-over line, where they cover no card and no button.
   frame->content = Engine::UI::NewRect(frameObject, "Content", Engine::UI::Fill(0, 0, 0, 56));
-  Engine::RectTransform* footer = Engine::UI::NewRect(frameObject, "Footer", At(Anchor::BottomLeft, 16, 184, 440, 144));
+  Engine::RectTransform* footer =
+      Engine::UI::NewRect(frameObject, "Footer", At(Anchor::BottomLeft, 16, kFooterBottom, 440, 3 * kOptionStep));
   frame->footer = footer;
   frame->tabletFooter = Engine::UI::NewRect(frameObject, "TabletFooter", At(Anchor::StretchBottom, 0, 0, 0, 0));
 
@@ -124,9 +132,9 @@ void GameUIScene::Build(Engine::Scene& scene) {
   auto* options = f->AddComponent<TabletGameUIOptions>();
   options->gameModeBtn = SmallButton(f, "GameMode", "ui_button_teal", GameUIOptions::kEnterTraining, 0, 0, 440);
   options->gameModeBtnLabel = Engine::UI::LabelOf(*options->gameModeBtn);
-  options->paytablesBtn = SmallButton(f, "Paytables", "ui_button_blue", "PAYTABLES", 0, -51, 440);
-  options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -102, 215);
-  options->signUpBtn = SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", 225, -102, 215);
+  options->paytablesBtn = SmallButton(f, "Paytables", "ui_button_blue", "PAYTABLES", 0, -kOptionStep, 440);
+  options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -2 * kOptionStep, 215);
+  options->signUpBtn = SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", 225, -2 * kOptionStep, 215);
   frame->optionsController = options;
 
   // The leaderboard strip's slot, filled by the community when the app is wired; under the windows, which cover it.

@@ -24,4 +24,9 @@ inline Engine::UI::TextStyle Style(int size, Engine::Color color = kCream,
           .shadow = shadow};
 }
 
+// The chooser windows' labels: centred, with the soft shadow, so they read over the buttons and the sheet alike.
+inline Engine::UI::TextStyle ShadowedStyle(int size, Engine::Color color = kCream) {
+  return Style(size, color, Engine::TextAnchor::MiddleCenter, /*shadow=*/true);
+}
+
 }  // namespace Common::Mother::Universal::Game::ShellLook

@@ -7,6 +7,7 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/options/GameUIOptions.h"
 #include "shell/options/MobileGameUIOptions.h"
 #include "shell/standalone/StandaloneGameCreator.h"
 
@@ -36,17 +37,31 @@ bool ShellRoundServices::IsTrainingGameMode() {
   return frame != nullptr && frame->GetGameMode() == InGameUIManager::GameMode::Training;
 }
 
+// The trainer's exit button asks these three of whichever frame the game stands in: the older frame when the
+// scene carries it, else the newer one (a hub-launched game), whose own mode button does the same.
 bool ShellRoundServices::CanChangeGameMode() {
-  InGameUIManager* frame = InGameUIManager::GetInstance();
-  return frame != nullptr && frame->CanChangeGameMode();
+  if (InGameUIManager* frame = InGameUIManager::GetInstance()) return frame->CanChangeGameMode();
+  return GameUIController::Exists() && GameUIController::CanChangeGameMode();
 }
 
 void ShellRoundServices::SetTrackingMode() {
-  if (InGameUIManager* frame = InGameUIManager::GetInstance()) frame->SetTrackingMode();
+  if (InGameUIManager* frame = InGameUIManager::GetInstance()) {
+    frame->SetTrackingMode();
+  } else if (GameUIController* newer = GameUIController::Instance()) {
+    newer->SetTrackingMode();
+    // The frame's mode button names the way into training again, as after its own press.
+    GameUIOptions* options = newer->optionsController.Get();
+    if (options != nullptr && options->gameModeBtnLabel)
+      options->gameModeBtnLabel->text = GameUIOptions::GameModeLabel(GameUIController::PlayMode::Tracking);
+  }
 }
 
 void ShellRoundServices::ShowFinishHandPrompt() {
-  if (InGameUIManager* frame = InGameUIManager::GetInstance()) frame->ShowFinishHandPrompt();
+  if (InGameUIManager* frame = InGameUIManager::GetInstance()) {
+    frame->ShowFinishHandPrompt();
+  } else if (GameUIController::Exists()) {
+    GameUIController::ShowFinishHandPrompt();
+  }
 }
 
 int ShellRoundServices::GetGameIdentifier() { return Common::Core::UI::GameMenu::GetGameIdentifier(); }

@@ -136,10 +136,18 @@ void ChatInterface::OnRoomJoined() {
 
 void ChatInterface::ShowRoomInfoLabel() {
   if (!isActiveAndEnabled() || !roomLabelContainer) return;
+  // Before a room is joined (offline, or the socket still opening) there is no welcome to show: an empty
+  // notice would sit over the list for the whole display time.
+  const auto message = roomInfoMessages.find(currentRoom);
+  if (message == roomInfoMessages.end() || message->second.empty()) {
+    StopRoutine(hideRoomLabel_);
+    roomLabelContainer->SetActive(false);
+    return;
+  }
   roomLabelContainer->SetActive(true);
   StopRoutine(hideRoomLabel_);
   hideRoomLabel_ = StartRoutine(HideRoomLabelAfter(roomMessageTime));
-  if (roomLabel) roomLabel->text = roomInfoMessages[currentRoom];
+  if (roomLabel) roomLabel->text = message->second;
 }
 
 Engine::Routine ChatInterface::HideRoomLabelAfter(float seconds) {

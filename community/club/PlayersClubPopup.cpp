@@ -43,12 +43,12 @@ float RowY(int index) { return 172 - index * (kRowHeight + 8.0f); }
 // A row band with its name on the left, its value on the right and the info dot; the item is set up on it.
 template <class Row>
 Row* NewRow(GameObject* page, const std::string& name, const std::string& label, const std::string& info, int index,
-            float valueRight = -70) {
+            float valueRight = -70, float valueWidth = 380) {
   GameObject* band = UI::NewImage(page, name, "ui_round", UI::At(0, RowY(index), kRowWidth, kRowHeight), Layout::kBand)->gameObject();
   auto* row = band->AddComponent<Row>();
   row->nameLabel = Layout::Line(band, "Name", label, UI::At(Anchor::Left, 20, 0, 420, 40), 22, Layout::kCream, false,
                                 TextAnchor::MiddleLeft);
-  row->valueLabel = Layout::Line(band, "Value", "", UI::At(Anchor::Right, valueRight, 0, 380, 40), 22, Layout::kGold, true,
+  row->valueLabel = Layout::Line(band, "Value", "", UI::At(Anchor::Right, valueRight, 0, valueWidth, 40), 22, Layout::kGold, true,
                                  TextAnchor::MiddleRight);
   // Drawn 40 larger: the row insets it by 20 on every side when it is enabled.
   row->infoBtn = UI::NewButton(band, "Info", "ui_circle", "?", UI::At(Anchor::Right, -4, 0, 74, 74), {},
@@ -98,8 +98,10 @@ void EarnPage(GameObject* page) {
       {"WatchAd", "Watch an ad", "", "Watch short videos for points, a few times a day.", EarnPointsTypes::WatchAd},
   }};
   for (size_t i = 0; i < kLines.size(); ++i) {
+    // The value reaches further left than on the other pages: the advert line ("50 points, maximum of 250 per
+    // day") is the longest, beside one of the shortest names.
     auto* row = NewRow<PlayersClubEarnPointsItem>(page, kLines[i].name, kLines[i].label, kLines[i].info,
-                                                  static_cast<int>(i), -200);
+                                                  static_cast<int>(i), -200, 470);
     row->dataType = kLines[i].type;
     row->UpdateValue(kLines[i].value);
     Button* action = UI::NewButton(row->gameObject(), "Action", "ui_button_green", "GO", UI::At(Anchor::Right, -64, 0, 120, 44),

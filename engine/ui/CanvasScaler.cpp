@@ -13,10 +13,21 @@ namespace {
 struct LastFactor {
   int width = -1, height = -1;
   Vector2 reference;
+  CanvasScaler::ScreenMatchMode mode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
   float match = 0;
   float factor = 1;
 };
 LastFactor last;
+
+float Computed(int width, int height, Vector2 reference, CanvasScaler::ScreenMatchMode mode, float matchWidthOrHeight) {
+  using Mode = CanvasScaler::ScreenMatchMode;
+  const float logWidth = std::log2(static_cast<float>(width) / reference.x);
+  const float logHeight = std::log2(static_cast<float>(height) / reference.y);
+  if (mode == Mode::Expand) return std::exp2(std::min(logWidth, logHeight));
+  if (mode == Mode::Shrink) return std::exp2(std::max(logWidth, logHeight));
+  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
 }  // namespace
 
 float CanvasScaler::ComputeScaleFactor() const {
@@ -24,12 +35,10 @@ float CanvasScaler::ComputeScaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   const int width = Screen::width(), height = Screen::height();
   if (width == last.width && height == last.height && referenceResolution == last.reference &&
-      matchWidthOrHeight == last.match)
+      screenMatchMode == last.mode && matchWidthOrHeight == last.match)
     return last.factor;
-  const float logWidth = std::log2(static_cast<float>(width) / referenceResolution.x);
-  const float logHeight = std::log2(static_cast<float>(height) / referenceResolution.y);
-  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  last = {width, height, referenceResolution, matchWidthOrHeight, std::exp2(logWidth + (logHeight - logWidth) * match)};
+  last = {width, height, referenceResolution, screenMatchMode, matchWidthOrHeight,
+          Computed(width, height, referenceResolution, screenMatchMode, matchWidthOrHeight)};
   return last.factor;
 }
 

@@ -106,6 +106,8 @@ GameObject* NewCanvas(Scene& scene, std::string name, int sortingOrder, Vector2 
   canvas->sortingOrder = sortingOrder;
   auto* scaler = go->AddComponent<CanvasScaler>();
   scaler->referenceResolution = referenceResolution;
+  // The window can take any shape: every layout is made for the reference, so all of it must stay on screen.
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   go->AddComponent<GraphicRaycaster>();
   return go;
 }

@@ -315,7 +315,9 @@ Engine::Prefab UserAlert::Prefab() {
             auto* canvas = root.AddComponent<Engine::Canvas>();
             canvas->overrideSorting = true;
             canvas->sortingOrder = kSortingOrder;
-            root.AddComponent<Engine::CanvasScaler>()->referenceResolution = {1280, 720};
+            auto* scaler = root.AddComponent<Engine::CanvasScaler>();
+            scaler->referenceResolution = {1280, 720};
+            scaler->screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::Expand;  // as every built canvas
             root.AddComponent<Engine::GraphicRaycaster>();
             root.AddComponent<Engine::CanvasGroup>();
             auto* alert = root.AddComponent<UserAlert>();

@@ -9,6 +9,7 @@
 #include "hub/accounts/UserLoginInterface.h"
 #include "hub/accounts/UserSignUpInterface.h"
 #include "hub/accounts/UserUpdateEmailInterface.h"
+#include "hub/panels/PanelLook.h"
 
 namespace Common::Mother::Rewrite::Login {
 
@@ -21,9 +22,11 @@ using Engine::UI::At;
 using Engine::UI::Fill;
 using Type = Engine::InputField::ContentType;
 
+// The hub's gold and soft text colours are its panels' (PanelLook), so every screen reads as one app.
+using PanelLook::kGold;
+
 // ---- designer values
 constexpr Color kShade = {0, 0, 0, 0.65f};
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kStatus = Color::FromBytes(255, 190, 120);
 constexpr float kFieldWidth = 400;
 constexpr float kFieldHeight = 52;

@@ -17,6 +17,7 @@
 #include "hub/accounts/MotherPlayerStars.h"
 #include "hub/accounts/MotherUserInfoHeading.h"
 #include "hub/accounts/RequestAccountDeletionButton.h"
+#include "hub/panels/PanelLook.h"
 
 namespace Common::Mother::Redesign {
 
@@ -31,9 +32,11 @@ using Engine::UI::NewButton;
 using Engine::UI::NewImage;
 using Engine::UI::NewText;
 
+// The hub's gold and soft text colours are its panels' (PanelLook), so every screen reads as one app.
+using PanelLook::kGold;
+using PanelLook::kSoft;
+
 // ---- designer values
-constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kSoft = Color::FromBytes(170, 186, 214);
 constexpr Color kMenuPanel = Color::FromBytes(18, 28, 52);
 constexpr float kMenuRowHeight = 54;
 constexpr int kStarCount = 5;

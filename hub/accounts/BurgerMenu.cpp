@@ -1,7 +1,6 @@
 #include "hub/accounts/BurgerMenu.h"
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/ui/Image.h"
@@ -12,7 +11,6 @@
 namespace Common::Mother::Redesign::App::Sidebar {
 
 using CoreApp = Common::Core::App;
-using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
 
 BurgerMenu* BurgerMenu::Instance() { return Engine::InstanceSlot<BurgerMenu>::Get(); }
@@ -30,16 +28,14 @@ void BurgerMenu::Awake() {
 void BurgerMenu::OnDestroy() { Engine::InstanceSlot<BurgerMenu>::Release(this); }
 
 void BurgerMenu::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { LoginChanged(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { LoginChanged(); });
+  loginWatch_.Start([this] { LoginChanged(); });
   onScene_ = Engine::SceneManager::sceneLoaded().Add([this](Engine::Scene* scene, Engine::LoadSceneMode) {
     if (scene) SceneLoaded(*scene);
   });
 }
 
 void BurgerMenu::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
   Engine::SceneManager::sceneLoaded().Remove(onScene_);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Redesign::App::Sidebar {
 
@@ -65,7 +66,8 @@ class BurgerMenu : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_, onScene_, exitPress_;
+  Engine::EventHandle onScene_, exitPress_;
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Redesign::App::Sidebar

@@ -1,7 +1,6 @@
 #include "hub/accounts/BurgerMenuController.h"
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/InstanceSlot.h"
 #include "foundation/loading/Loader.h"
@@ -13,7 +12,6 @@ namespace Common::Mother::Universal::App {
 
 using Common::Core::App;
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
 using Kind = Common::Streaming::StreamingSceneController::AdditiveSceneType;
 
@@ -46,8 +44,7 @@ void BurgerMenuController::Start() {
 }
 
 void BurgerMenuController::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { LoginChanged(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { LoginChanged(); });
+  loginWatch_.Start([this] { LoginChanged(); });
   onScene_ = Engine::SceneManager::sceneLoaded().Add([this](Engine::Scene* scene, Engine::LoadSceneMode) {
     if (scene) SceneLoaded(*scene);
   });
@@ -55,8 +52,7 @@ void BurgerMenuController::OnEnable() {
 }
 
 void BurgerMenuController::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
   Engine::SceneManager::sceneLoaded().Remove(onScene_);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/loading/StreamingSceneController.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -68,7 +69,8 @@ class BurgerMenuController : public Engine::Behaviour {
  private:
   void OpenPopupThenClose(Common::Streaming::StreamingSceneController::AdditiveSceneType kind);
   void Slide(float x, std::function<void()> onComplete);
-  Engine::EventHandle onLogin_, onLogout_, onScene_;
+  Engine::EventHandle onScene_;
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Universal::App

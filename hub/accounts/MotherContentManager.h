@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother {
 
@@ -21,7 +22,7 @@ class MotherContentManager : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_;
+  LoginWatch loginWatch_;
 };
 
 

@@ -12,15 +12,13 @@ using CoreApp = Common::Core::App;
 using Common::Core::Loading::New::Loader;
 
 void MotherHeaderController::OnEnable() {
-  if (settingsBtn) settings_ = settingsBtn->onClick.AddListener([this] { SettingsPressed(); });
-  if (menuBtn) menu_ = menuBtn->onClick.AddListener([this] { MenuPressed(); });
-  if (logoBtn) logo_ = logoBtn->onClick.AddListener([this] { LogoPressed(); });
+  bindings_.Bind(settingsBtn, [this] { SettingsPressed(); });
+  bindings_.Bind(menuBtn, [this] { MenuPressed(); });
+  bindings_.Bind(logoBtn, [this] { LogoPressed(); });
 }
 
 void MotherHeaderController::OnDisable() {
-  if (settingsBtn) settingsBtn->onClick.RemoveListener(settings_);
-  if (menuBtn) menuBtn->onClick.RemoveListener(menu_);
-  if (logoBtn) logoBtn->onClick.RemoveListener(logo_);
+  bindings_.Clear();
 }
 
 void MotherHeaderController::SettingsPressed() { Loader::LoadAdditiveScene(Loader::AdditiveSceneType::Settings, false, {}); }

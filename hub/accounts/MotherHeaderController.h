@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Redesign {
 
@@ -25,7 +26,7 @@ class MotherHeaderController : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle settings_, menu_, logo_;
+  ButtonBindings bindings_;
 };
 
 }  // namespace Common::Mother::Redesign

@@ -5,6 +5,7 @@
 // hook calls the base first.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Rewrite {
 
@@ -18,7 +19,7 @@ class MotherLoggedInArea : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_;
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Rewrite

@@ -17,8 +17,7 @@ using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
 
 void MotherPlayerController::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
+  loginWatch_.Start([this] { UpdateUser(); });
   onImage_ = UserAPI::onUserImageUpdated.Add([this](const Engine::Texture2D& picture) { UpdateUserImage(picture); });
   onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
   if (uploadProfileBtn) upload_ = uploadProfileBtn->onClick.AddListener([this] { UploadPhotoPressed(); });
@@ -27,8 +26,7 @@ void MotherPlayerController::OnEnable() {
 }
 
 void MotherPlayerController::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
   UserAPI::onUserImageUpdated.Remove(onImage_);
   Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   if (uploadProfileBtn) uploadProfileBtn->onClick.RemoveListener(upload_);

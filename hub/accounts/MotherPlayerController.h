@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hub/accounts/LoginWatch.h"
 #include "hub/accounts/MotherPlayerStars.h"
 #include "hub/accounts/UserPicture.h"
 
@@ -44,7 +45,8 @@ class MotherPlayerController : public Engine::Behaviour {
 
  private:
   Engine::Routine Layout();
-  Engine::EventHandle onLogin_, onLogout_, onImage_, onPoints_, upload_;
+  Engine::EventHandle onImage_, onPoints_, upload_;
+  LoginWatch loginWatch_;
   UserPicture picture_;
   std::optional<int> stars_;  // the stars of the last refresh
 };

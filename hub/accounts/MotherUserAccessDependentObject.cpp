@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 
 namespace Common::Mother {
 
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 
 void MotherUserAccessDependentObject::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { OnLoginStateChanged(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { OnLoginStateChanged(); });
+  loginWatch_.Start([this] { OnLoginStateChanged(); });
   OnLoginStateChanged();
 }
 
 void MotherUserAccessDependentObject::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
 }
 
 void MotherUserAccessDependentObject::OnLoginStateChanged() {

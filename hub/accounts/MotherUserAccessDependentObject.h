@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother {
 
@@ -27,7 +28,7 @@ class MotherUserAccessDependentObject : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_;
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother

@@ -33,8 +33,7 @@ void MotherUserInfoHeading::Awake() {
 void MotherUserInfoHeading::OnEnable() {
   Engine::InstanceSlot<MotherUserInfoHeading>::Set(this);
   _sceneType = Loader::CurrentSceneType();
-  onLogin_ = UserAPI::onLogin.Add([this] { UpdateUserInfo(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { UpdateUserInfo(); });
+  loginWatch_.Start([this] { UpdateUserInfo(); });
   onImage_ = UserAPI::onUserImageUpdated.Add([this](const Engine::Texture2D& picture) { UpdateUserImage(picture); });
   onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { PlayerPointsUpdated(points); });
   onScore_ = Common::Core::API::GameAPI::dailyScoreUpdated.Add([this](int score) { OnDailyScoreUpdated(score); });
@@ -44,8 +43,7 @@ void MotherUserInfoHeading::OnEnable() {
 
 void MotherUserInfoHeading::OnDisable() {
   Engine::InstanceSlot<MotherUserInfoHeading>::Release(this);
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
   UserAPI::onUserImageUpdated.Remove(onImage_);
   Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   Common::Core::API::GameAPI::dailyScoreUpdated.Remove(onScore_);

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/io/Texture2D.h"
 #include "foundation/loading/Loader.h"
+#include "hub/accounts/LoginWatch.h"
 #include "hub/accounts/UserPicture.h"
 
 namespace Common::Mother::Redesign {
@@ -65,7 +66,8 @@ class MotherUserInfoHeading : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_, onImage_, onPoints_, onScore_, onScene_;
+  Engine::EventHandle onImage_, onPoints_, onScore_, onScene_;
+  LoginWatch loginWatch_;
   UserPicture picture_;
 };
 

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/accounts/AccountServices.h"
 
 namespace Common::Mother::Universal::App {
 
-using Common::Core::API::UserAPI;
 using Common::Core::AppUI::Universal::UserAlert;
 
 void RequestAccountDeletionButton::Start() {
@@ -17,14 +15,12 @@ void RequestAccountDeletionButton::Start() {
 }
 
 void RequestAccountDeletionButton::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { OnLoginChange(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { OnLoginChange(); });
+  loginWatch_.Start([this] { OnLoginChange(); });
   OnLoginChange();
 }
 
 void RequestAccountDeletionButton::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
 }
 
 void RequestAccountDeletionButton::OnLoginChange() {

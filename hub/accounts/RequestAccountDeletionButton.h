@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -30,7 +31,7 @@ class RequestAccountDeletionButton : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_;
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Universal::App

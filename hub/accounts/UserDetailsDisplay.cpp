@@ -13,8 +13,7 @@ namespace Common::Mother::Redesign::App::Sidebar {
 using Common::Core::API::UserAPI;
 
 void UserDetailsDisplay::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { UpdateUser(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { UpdateUser(); });
+  loginWatch_.Start([this] { UpdateUser(); });
   onImage_ = UserAPI::onUserImageUpdated.Add([this](const Engine::Texture2D& picture) { UpdateUserImage(picture); });
   onPoints_ = Common::Core::API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPointsUpdated(points); });
   if (uploadImageBtn) upload_ = uploadImageBtn->onClick.AddListener([this] { UploadUserImage(); });
@@ -23,8 +22,7 @@ void UserDetailsDisplay::OnEnable() {
 }
 
 void UserDetailsDisplay::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
   UserAPI::onUserImageUpdated.Remove(onImage_);
   Common::Core::API::PlayerPointsAPI::onPointsUpdated.Remove(onPoints_);
   if (uploadImageBtn) uploadImageBtn->onClick.RemoveListener(upload_);

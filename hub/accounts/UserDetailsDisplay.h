@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hub/accounts/LoginWatch.h"
 #include "hub/accounts/UserPicture.h"
 
 namespace Common::Mother::Redesign::App::Sidebar {
@@ -41,7 +42,8 @@ class UserDetailsDisplay : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_, onImage_, onPoints_, upload_;
+  Engine::EventHandle onImage_, onPoints_, upload_;
+  LoginWatch loginWatch_;
   UserPicture picture_;
 };
 

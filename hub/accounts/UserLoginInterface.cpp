@@ -31,15 +31,13 @@ void UserLoginInterface::OnEnable() {
   if (passwordField) passwordField->SetTextWithoutNotify("");
   ShowMessage("");
   SetFormInteractable(true);
-  if (loginBtn) loginPressed_ = loginBtn->onClick.AddListener([this] { Login(); });
-  if (cancelBtn) cancelPressed_ = cancelBtn->onClick.AddListener([this] { Cancel(); });
-  if (signUpBtn) signUpPressed_ = signUpBtn->onClick.AddListener([this] { SignUp(); });
+  bindings_.Bind(loginBtn, [this] { Login(); });
+  bindings_.Bind(cancelBtn, [this] { Cancel(); });
+  bindings_.Bind(signUpBtn, [this] { SignUp(); });
 }
 
 void UserLoginInterface::OnDisable() {
-  if (loginBtn) loginBtn->onClick.RemoveListener(loginPressed_);
-  if (cancelBtn) cancelBtn->onClick.RemoveListener(cancelPressed_);
-  if (signUpBtn) signUpBtn->onClick.RemoveListener(signUpPressed_);
+  bindings_.Clear();
   StopListening();
 }
 

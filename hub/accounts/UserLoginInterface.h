@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Rewrite::Login {
 
@@ -54,7 +55,7 @@ class UserLoginInterface : public Engine::Behaviour {
  private:
   void StopListening();
   void ShowMessage(const std::string& text);
-  Engine::EventHandle loginPressed_, cancelPressed_, signUpPressed_;
+  ButtonBindings bindings_;
   Engine::EventHandle onLogin_, onLoginFailed_;
 };
 

@@ -40,17 +40,14 @@ void UserSignUpInterface::OnEnable() {
   isFacebookRegistration = false;
   isAppleRegistration = false;
   SetFormInteractable(true);
-  if (signUpBtn) signUpPressed_ = signUpBtn->onClick.AddListener([this] { SignUp(); });
-  if (cancelBtn) cancelPressed_ = cancelBtn->onClick.AddListener([this] { Close(); });
-  if (termsBtn) termsPressed_ = termsBtn->onClick.AddListener([this] { ShowTerms(); });
-  if (facebookSignInBtn) facebookPressed_ = facebookSignInBtn->onClick.AddListener([this] { FacebookPressed(); });
+  bindings_.Bind(signUpBtn, [this] { SignUp(); });
+  bindings_.Bind(cancelBtn, [this] { Close(); });
+  bindings_.Bind(termsBtn, [this] { ShowTerms(); });
+  bindings_.Bind(facebookSignInBtn, [this] { FacebookPressed(); });
 }
 
 void UserSignUpInterface::OnDisable() {
-  if (signUpBtn) signUpBtn->onClick.RemoveListener(signUpPressed_);
-  if (cancelBtn) cancelBtn->onClick.RemoveListener(cancelPressed_);
-  if (termsBtn) termsBtn->onClick.RemoveListener(termsPressed_);
-  if (facebookSignInBtn) facebookSignInBtn->onClick.RemoveListener(facebookPressed_);
+  bindings_.Clear();
   StopListening();
 }
 

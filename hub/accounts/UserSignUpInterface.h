@@ -17,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Rewrite::Login {
 
@@ -57,7 +58,7 @@ class UserSignUpInterface : public Engine::Behaviour {
   void StopListening();
   void ShowMessage(const std::string& text);
   std::string TextOf(const Engine::Ref<Engine::InputField>& field) const;
-  Engine::EventHandle signUpPressed_, cancelPressed_, termsPressed_, facebookPressed_;
+  ButtonBindings bindings_;
   Engine::EventHandle onSuccess_, onFailed_, facebookListener_;
 };
 

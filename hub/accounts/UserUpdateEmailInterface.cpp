@@ -27,13 +27,12 @@ void UserUpdateEmailInterface::OnEnable() {
   SetStatus("");
   if (updatedEmailField) updatedEmailField->SetTextWithoutNotify("");
   SetButtons(true);
-  if (confirmBtn) confirmPressed_ = confirmBtn->onClick.AddListener([this] { ConfirmPressed(); });
-  if (cancelBtn) cancelPressed_ = cancelBtn->onClick.AddListener([this] { CloseAndRefreshUser(); });
+  bindings_.Bind(confirmBtn, [this] { ConfirmPressed(); });
+  bindings_.Bind(cancelBtn, [this] { CloseAndRefreshUser(); });
 }
 
 void UserUpdateEmailInterface::OnDisable() {
-  if (confirmBtn) confirmBtn->onClick.RemoveListener(confirmPressed_);
-  if (cancelBtn) cancelBtn->onClick.RemoveListener(cancelPressed_);
+  bindings_.Clear();
   Common::Core::API::UserAPI::onEmailChanged.Remove(onChanged_);
   onChanged_ = {};
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "hub/accounts/ButtonBindings.h"
 
 class UserUpdateEmailInterface : public Engine::Behaviour {
  public:
@@ -33,5 +34,6 @@ class UserUpdateEmailInterface : public Engine::Behaviour {
  private:
   void SetStatus(const std::string& text);
   void SetButtons(bool interactable);
-  Engine::EventHandle confirmPressed_, cancelPressed_, onChanged_;
+  Engine::EventHandle onChanged_;
+  Common::Mother::ButtonBindings bindings_;
 };

@@ -55,15 +55,13 @@ void SettingsInterface::OnEnable() {
   sceneLoaded_ = Engine::SceneManager::sceneLoaded().Add([this](Engine::Scene* scene, Engine::LoadSceneMode) {
     if (scene) OnSceneLoaded(*scene);
   });
-  login_ = UserAPI::onLogin.Add([this] { ChangeLogin(); });
-  logout_ = UserAPI::onLogout.Add([this] { ChangeLogin(); });
+  loginWatch_.Start([this] { ChangeLogin(); });
 }
 
 void SettingsInterface::OnDisable() {
   Instances::Release(this);
   Engine::SceneManager::sceneLoaded().Remove(sceneLoaded_);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   RemoveAlertSubscriptions();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Core::AppUI {
 
@@ -85,7 +86,8 @@ class SettingsInterface : public Engine::Behaviour {
   // Asks with the alert panel; the answers arrive at onConfirm / onCancel.
   void AskWithAlertPanel(const char* text, void (SettingsInterface::*onConfirm)(), void (SettingsInterface::*onCancel)());
   void RemoveAlertSubscriptions();
-  Engine::EventHandle sceneLoaded_, login_, logout_, confirmed_, cancelled_;
+  Engine::EventHandle sceneLoaded_, confirmed_, cancelled_;
+  Common::Mother::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI

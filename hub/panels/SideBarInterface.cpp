@@ -109,8 +109,7 @@ void SideBarInterface::OnEnable() {
   sceneLoaded_ = Engine::SceneManager::sceneLoaded().Add([this](Engine::Scene* scene, Engine::LoadSceneMode) {
     if (scene) OnSceneLoaded(*scene);
   });
-  login_ = Common::Core::API::UserAPI::onLogin.Add([this] { OnLoginChange(); });
-  logout_ = Common::Core::API::UserAPI::onLogout.Add([this] { OnLoginChange(); });
+  loginWatch_.Start([this] { OnLoginChange(); });
   club_ = Common::Mother::Gamification::PlayersClubManager::OnPlayersClubDataUpdated.Add(
       [this](const Common::Mother::Gamification::ClubRecords::ClubData& data) { OnPlayersClubDataUpdated(data); });
 }
@@ -127,8 +126,7 @@ void SideBarInterface::OnDisable() {
   Loader::OnLoadingScreenOpened.Remove(loadingOpened_);
   Loader::OnLoadingScreenClosed.Remove(loadingClosed_);
   Engine::SceneManager::sceneLoaded().Remove(sceneLoaded_);
-  Common::Core::API::UserAPI::onLogin.Remove(login_);
-  Common::Core::API::UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   Common::Mother::Gamification::PlayersClubManager::OnPlayersClubDataUpdated.Remove(club_);
 }
 

@@ -33,6 +33,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/Messenger.h"
 #include "foundation/startup/App.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Core::AppUI::Sidebar {
 
@@ -131,7 +132,8 @@ class SideBarInterface : public Engine::Behaviour {
   bool isOpen_ = false;
   Common::Core::Callback<bool> internet_, zoomIn_, zoomOut_;
   Common::Core::Callback<float> coverOpened_, coverClosed_, menuShown_, menuHidden_;
-  Engine::EventHandle loadingOpened_, loadingClosed_, sceneLoaded_, login_, logout_, club_;
+  Engine::EventHandle loadingOpened_, loadingClosed_, sceneLoaded_, club_;
+  Common::Mother::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI::Sidebar

@@ -1,23 +1,19 @@
 #include "hub/rewrite/LibraryGameGroup.h"
 
 #include "backend/Connection.h"
-#include "backend/UserAPI.h"
 
 namespace Common::Mother::Rewrite {
 
 using Common::Core::API::Connection;
-using Common::Core::API::UserAPI;
 
 void LibraryGameGroup::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { UpdateTitle(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { UpdateTitle(); });
+  loginWatch_.Start([this] { UpdateTitle(); });
   onNetwork_ = Connection::onNetworkStateChange.Add([this](bool) { UpdateTitle(); });
   UpdateTitle();
 }
 
 void LibraryGameGroup::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
   Connection::onNetworkStateChange.Remove(onNetwork_);
 }
 

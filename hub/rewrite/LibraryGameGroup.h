@@ -3,6 +3,7 @@
 // written again on every login, logout and network change while it is enabled.
 #include "engine/core/Event.h"
 #include "engine/ui/Text.h"
+#include "hub/accounts/LoginWatch.h"
 #include "hub/rewrite/MotherGameGroup.h"
 
 namespace Common::Mother::Rewrite {
@@ -22,7 +23,8 @@ class LibraryGameGroup : public MotherGameGroup {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle onLogin_, onLogout_, onNetwork_;
+  Engine::EventHandle onNetwork_;
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Rewrite

@@ -3,7 +3,6 @@
 #include "backend/APIInterface.h"
 #include "backend/AppleLoginSystem.h"
 #include "backend/Connection.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,7 +14,6 @@
 namespace Common::Mother::Rewrite {
 
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 
 namespace {
 void Show(const Engine::Ref<Engine::GameObject>& object, bool show) {
@@ -36,14 +34,12 @@ Mother* Mother::Instance() { return Engine::InstanceSlot<Mother>::Get(); }
 
 void Mother::OnEnable() {
   Engine::InstanceSlot<Mother>::Set(this);
-  onLogin_ = UserAPI::onLogin.Add([this] { LoginChange(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { LoginChange(); });
+  loginWatch_.Start([this] { LoginChange(); });
 }
 
 void Mother::OnDisable() {
   Engine::InstanceSlot<Mother>::Release(this);
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
 }
 
 void Mother::OnStart() {

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Rewrite {
 
@@ -76,7 +77,8 @@ class Mother : public Engine::Behaviour {
 
  private:
   bool destroying_ = false;
-  Engine::EventHandle onLogin_, onLogout_, facebookListener_, appleListener_;
+  Engine::EventHandle facebookListener_, appleListener_;
+  LoginWatch loginWatch_;
 };
 
 std::string_view NameOf(Mother::MenuTab tab);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/io/Addressables.h"
@@ -19,7 +18,6 @@ namespace Common::Mother::Rewrite {
 
 using Common::Core::Game;
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 using Item = Universal::App::Game::Items::MotherGameItem;
 
 MotherGameSetup* MotherGameSetup::Instance() { return Engine::InstanceSlot<MotherGameSetup>::Get(); }
@@ -46,13 +44,11 @@ void MotherGameSetup::OnDestroy() {
 }
 
 void MotherGameSetup::OnEnable() {
-  onLogin_ = UserAPI::onLogin.Add([this] { OnLoginChange(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { OnLoginChange(); });
+  loginWatch_.Start([this] { OnLoginChange(); });
 }
 
 void MotherGameSetup::OnDisable() {
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
 }
 
 void MotherGameSetup::Start() {

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/catalogue/GameConfig.h"
+#include "hub/accounts/LoginWatch.h"
 #include "hub/universal/MotherGameData.h"
 
 namespace Common::Mother::Rewrite {
@@ -100,7 +101,7 @@ class MotherGameSetup : public Engine::Behaviour {
   bool isDevUser_ = false;
   std::vector<Common::Core::Game> yourGames_;
   Engine::RoutineHandle yourGamesRoutine_;
-  Engine::EventHandle onLogin_, onLogout_;
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Rewrite

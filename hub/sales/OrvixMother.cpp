@@ -1,7 +1,6 @@
 #include "hub/sales/OrvixMother.h"
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "hub/sales/OrvixMotherGameScroller.h"
 
@@ -9,7 +8,6 @@ namespace Common::Orvix {
 
 namespace {
 using Instances = Engine::InstanceSlot<OrvixMother>;
-using Common::Core::API::UserAPI;
 }  // namespace
 
 OrvixMother* OrvixMother::Instance() { return Instances::Get(); }
@@ -27,13 +25,11 @@ void OrvixMother::Awake() {
 void OrvixMother::OnDestroy() { Instances::Release(this); }
 
 void OrvixMother::OnEnable() {
-  login_ = UserAPI::onLogin.Add([this] { LoginChanged(); });
-  logout_ = UserAPI::onLogout.Add([this] { LoginChanged(); });
+  loginWatch_.Start([this] { LoginChanged(); });
 }
 
 void OrvixMother::OnDisable() {
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
 }
 
 void OrvixMother::SetMotherPage(MotherPage page) {

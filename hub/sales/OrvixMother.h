@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/catalogue/Game.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Orvix {
 
@@ -52,7 +53,7 @@ class OrvixMother : public Engine::Behaviour {
 
  private:
   MotherPage page_ = MotherPage::Games;
-  Engine::EventHandle login_, logout_;
+  Common::Mother::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Orvix

@@ -5,13 +5,12 @@
 namespace Common::Orvix {
 
 void OrvixMotherLanding::OnEnable() {
-  if (loginBtn) login_ = loginBtn->onClick.AddListener([this] { OpenLogin(); });
-  if (registerBtn) register_ = registerBtn->onClick.AddListener([this] { OpenRegistration(); });
+  bindings_.Bind(loginBtn, [this] { OpenLogin(); });
+  bindings_.Bind(registerBtn, [this] { OpenRegistration(); });
 }
 
 void OrvixMotherLanding::OnDisable() {
-  if (loginBtn) loginBtn->onClick.RemoveListener(login_);
-  if (registerBtn) registerBtn->onClick.RemoveListener(register_);
+  bindings_.Clear();
 }
 
 void OrvixMotherLanding::OpenLogin() {

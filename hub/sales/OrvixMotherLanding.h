@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Orvix {
 
@@ -21,7 +22,7 @@ class OrvixMotherLanding : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle login_, register_;
+  Common::Mother::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Orvix

@@ -9,18 +9,16 @@ namespace Common::Orvix {
 using Common::Core::API::Connection;
 
 void OrvixMotherLogoutConfirmation::OnEnable() {
-  if (confirmBtn) confirm_ = confirmBtn->onClick.AddListener([] { Common::Core::API::UserAPI::LogOut(); });
-  if (cancelBtn)
-    cancel_ = cancelBtn->onClick.AddListener([] {
-      if (OrvixMother* mother = OrvixMother::Instance()) mother->LogoutCancelled();
-    });
+  bindings_.Bind(confirmBtn, [] { Common::Core::API::UserAPI::LogOut(); });
+  bindings_.Bind(cancelBtn, [] {
+    if (OrvixMother* mother = OrvixMother::Instance()) mother->LogoutCancelled();
+  });
   network_ = Connection::onNetworkStateChange.Add([this](bool connected) { NetworkStateChange(connected); });
   NetworkStateChange(Connection::IsConnected());
 }
 
 void OrvixMotherLogoutConfirmation::OnDisable() {
-  if (confirmBtn) confirmBtn->onClick.RemoveListener(confirm_);
-  if (cancelBtn) cancelBtn->onClick.RemoveListener(cancel_);
+  bindings_.Clear();
   Connection::onNetworkStateChange.Remove(network_);
 }
 

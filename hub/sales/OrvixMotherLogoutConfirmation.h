@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Orvix {
 
@@ -28,7 +29,8 @@ class OrvixMotherLogoutConfirmation : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle confirm_, cancel_, network_;
+  Common::Mother::ButtonBindings bindings_;
+  Engine::EventHandle network_;
 };
 
 }  // namespace Common::Orvix

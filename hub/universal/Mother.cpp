@@ -2,7 +2,6 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/loading/Loader.h"
@@ -14,7 +13,6 @@
 namespace Common::Mother::Universal::App {
 
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 using Common::Core::AppUI::Universal::UserAlert;
 using Common::Core::Loading::New::Loader;
 
@@ -48,15 +46,13 @@ void Mother::OnEnable() {
   Show(mobileHeader, wide);
   Show(tabletHeader, !wide);
   LoginChange();
-  onLogin_ = UserAPI::onLogin.Add([this] { LoginChange(); });
-  onLogout_ = UserAPI::onLogout.Add([this] { LoginChange(); });
+  loginWatch_.Start([this] { LoginChange(); });
   onLoadingComplete_ = Loader::OnLoadingComplete.Add([this] { OnLoadingComplete(); });
 }
 
 void Mother::OnDisable() {
   Engine::InstanceSlot<Mother>::Release(this);
-  UserAPI::onLogin.Remove(onLogin_);
-  UserAPI::onLogout.Remove(onLogout_);
+  loginWatch_.Stop();
   Loader::OnLoadingComplete.Remove(onLoadingComplete_);
 }
 

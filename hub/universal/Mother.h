@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -74,7 +75,9 @@ class Mother : public Engine::Behaviour {
   void ShowGamesView(bool open);
   Engine::Routine RequestUserDetailsNextFrame();
 
-  Engine::EventHandle onLogin_, onLogout_, onLoadingComplete_, facebookListener_;
+  Engine::EventHandle onLoadingComplete_, facebookListener_;
+
+  LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Universal::App

@@ -86,13 +86,6 @@ void KenoInGameUIManager::SetupKenoTrainingModeAccess() {
 
 // ---------------------------------------------------------------- the keno round
 
-Common::Core::Game KenoInGameUIManager::GetGame() { return KenoFrameSteps::Game(); }
-bool KenoInGameUIManager::CanChangeGameMode() { return KenoFrameSteps::CanChangeGameMode(); }
-
-void KenoInGameUIManager::WaitUntilWaitingForDealAndCallback(std::function<void()> callback) {
-  StartRoutine(KenoFrameSteps::PollUntilPick(std::move(callback)));
-}
-
 void KenoInGameUIManager::OnKenoGameStateChanges(int state) {
   if (!KenoFrameSteps::InMainRound()) return;
   const auto keno = static_cast<KenoState>(state);
@@ -114,16 +107,7 @@ void KenoInGameUIManager::OnRollupFinished(const float&) { KenoFrameSteps::Check
 // ---------------------------------------------------------------- connection
 
 void KenoInGameUIManager::SetOnlineGame() {
-  if (currentConnectionMode == ConnectionMode::Online) return;
-  if (CurrentGameMode == GameMode::Tracking) {
-    if (auto* manager = ::Keno::KenoGameStateManager::Instance()) manager->DeactivateOfflineCredits();
-  }
-  currentConnectionMode = ConnectionMode::Online;
-  if (!Registered()) {
-    SendAds(PublicMessengerMessageType::SollarinShowAds);
-    return;
-  }
-  KenoFrameSteps::OpenOnlineSession();
+  if (GoOnline()) KenoFrameSteps::OpenOnlineSession();
 }
 
 void KenoInGameUIManager::SetOfflineGame() {

@@ -10,13 +10,16 @@
 // Mend: going online switches back to the stored credits only in tracked play (the poker frame's rule); leaving
 // training play's offline credits on reconnection would spend stored credits on unreported practice rounds.
 //
+// The overrides both keno frames make alike (game, size, play-mode rule, the wait for Pick) come from KenoFrame.
+//
 // Lifecycle: as InGameUIManager, plus the OnGameStateBegins subscription while enabled.
 #include "engine/core/Event.h"
+#include "keno/ui/KenoFrame.h"
 #include "shell/frame/InGameUIManager.h"
 
 namespace Common::Keno::Core::AppUI {
 
-class KenoInGameUIManager : public Common::Core::AppUI::InGameUIManager {
+class KenoInGameUIManager : public KenoFrame<Common::Core::AppUI::InGameUIManager> {
  public:
   static constexpr const char* kExitTraining = "Exit Training";
   static constexpr const char* kTrainingMode = "Training Mode";
@@ -31,7 +34,6 @@ class KenoInGameUIManager : public Common::Core::AppUI::InGameUIManager {
   void ResetUIElements() override;
   void GetSharedScriptReferences() override {}
   void SetupButtons() override;
-  void WaitUntilWaitingForDealAndCallback(std::function<void()> callback) override;
   void SetOfflineGame() override;
   void SetOnlineGame() override;
   void SetAnonUI() override;
@@ -41,11 +43,8 @@ class KenoInGameUIManager : public Common::Core::AppUI::InGameUIManager {
   void ActivateTraining() override;
   void DeactivateTraining() override;
   void SetTrackingMode() override;
-  GameSize GetGameSize() override { return GameSize::NonWidescreen; }
-  Common::Core::Game GetGame() override;
   void EnableUIButtons() override;
   void DisableUIButtons() override;
-  bool CanChangeGameMode() override;
   void OnGameRoundBegin() override;
   void SetGlass() override;
   void OnRollupFinished(const float& ignored) override;

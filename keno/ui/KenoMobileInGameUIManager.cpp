@@ -69,13 +69,6 @@ void KenoMobileInGameUIManager::OnDisable() {
 
 // ---------------------------------------------------------------- the keno round
 
-Common::Core::Game KenoMobileInGameUIManager::GetGame() { return KenoFrameSteps::Game(); }
-bool KenoMobileInGameUIManager::CanChangeGameMode() { return KenoFrameSteps::CanChangeGameMode(); }
-
-void KenoMobileInGameUIManager::WaitUntilWaitingForDealAndCallback(std::function<void()> callback) {
-  StartRoutine(KenoFrameSteps::PollUntilPick(std::move(callback)));
-}
-
 void KenoMobileInGameUIManager::OnGameStateChanges(int state) {
   if (!KenoFrameSteps::InMainRound()) return;
   const auto keno = static_cast<KenoState>(state);
@@ -134,15 +127,9 @@ void KenoMobileInGameUIManager::DeactivateTraining() {
 // ---------------------------------------------------------------- connection
 
 void KenoMobileInGameUIManager::SetOnlineGame() {
-  if (currentConnectionMode == ConnectionMode::Online) return;
-  KenoManager* manager = KenoManager::Instance();
-  if (CurrentGameMode == GameMode::Tracking && manager != nullptr) manager->DeactivateOfflineCredits();
-  currentConnectionMode = ConnectionMode::Online;
-  if (APIInterface::GetUser().IsAnon()) {
-    PublicMessenger<int>::Broadcast(PublicMessengerMessageType::SollarinShowAds, 0);
-    return;
-  }
-  if (manager == nullptr || GetGame() == Common::Core::Game::Null) return;
+  if (!GoOnline()) return;
+  // The phone frame opens a session only for a keno game that is there to name.
+  if (KenoManager::Instance() == nullptr || GetGame() == Common::Core::Game::Null) return;
   KenoFrameSteps::OpenOnlineSession();
 }
 

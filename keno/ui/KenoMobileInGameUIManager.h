@@ -9,10 +9,13 @@
 // standard keno frame does; the phone form otherwise kept the stored credits, so practice rounds spent the
 // player's tracked credits without being reported.
 //
+// The overrides both keno frames make alike (game, size, play-mode rule, the wait for Pick) come from KenoFrame.
+//
 // Lifecycle: enabled -> the instance and its own subscriptions (login, CreditsAreInsufficient and the keno
 // machine's OnCreditsInsufficient, InternetAccessible, the roll-up end, OnGameStateBegins, OnUpdatePaytable,
 // InGameMenuClosed); disabled -> all removed.
 #include "engine/core/Event.h"
+#include "keno/ui/KenoFrame.h"
 #include "shell/mobile/MobileInGameUIManager.h"
 
 namespace Keno {
@@ -21,14 +24,10 @@ class KenoPaytable;
 
 namespace Common::Mobile::Core::AppUI {
 
-class KenoMobileInGameUIManager : public MobileInGameUIManager {
+class KenoMobileInGameUIManager : public Common::Keno::Core::AppUI::KenoFrame<MobileInGameUIManager> {
  public:
-  void WaitUntilWaitingForDealAndCallback(std::function<void()> callback) override;
   void SetOfflineGame() override;
   void SetOnlineGame() override;
-  GameSize GetGameSize() override { return GameSize::NonWidescreen; }
-  Common::Core::Game GetGame() override;
-  bool CanChangeGameMode() override;
   void OnGameRoundBegin() override;
   void InsufficientCredits(const bool& insufficient) override;
   void SetGlass() override {}

@@ -16,50 +16,29 @@ using Manager = GameStateManagerBehaviour;
 }  // namespace
 
 void BasicBetHandBettingSystem::SelectHandsButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { SelectHandsClicked(); });
+  WireClick(button, &BasicBetHandBettingSystem::SelectHandsClicked);
 }
 
 void BasicBetHandBettingSystem::BetPerHandButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { BetPerHandClicked(); });
+  WireClick(button, &BasicBetHandBettingSystem::BetPerHandClicked);
 }
 
 void BasicBetHandBettingSystem::BetMaxButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { BetMaxClicked(); });
+  WireClick(button, &BasicBetHandBettingSystem::BetMaxClicked);
 }
 
 void BasicBetHandBettingSystem::SelectHandsClicked() {
-  if (!WaitingForDeal()) return;
-  MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
-  if (RaiseOrWrap(HandsBet, NumberOfHandsAvailable, BetPerHand)) {
-    SetBet();
-    AnnounceBets();
-  }
-  FirstPress(true, true);
+  if (OpenPress()) EndPress(RaiseOrWrap(HandsBet, NumberOfHandsAvailable, BetPerHand));
 }
 
 void BasicBetHandBettingSystem::BetPerHandClicked() {
-  if (!WaitingForDeal()) return;
-  MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
-  if (RaiseOrWrap(BetPerHand, MaximumBetPerHand, HandsBet)) {
-    SetBet();
-    AnnounceBets();
-  }
-  FirstPress(true, true);
+  if (OpenPress()) EndPress(RaiseOrWrap(BetPerHand, MaximumBetPerHand, HandsBet));
 }
 
 void BasicBetHandBettingSystem::BetMaxClicked() {
-  if (!bInitialized || !WaitingForDeal()) return;
   // The current bet per hand, not the maximum, as the machine this copies does; the panel keeps the button
   // unusable unless every hand is covered at the full bet.
-  if (Manager::GetCash() >= BetPerHand * Manager::GetHandsAvailable()) {
-    Click();
-    BetMax();
-    OnAutoDeal(0);
-    AnnounceBets();
-  }
-  FirstPress(true, false);
+  BetMaxPress(BetPerHand * Manager::GetHandsAvailable(), false, [this] { BetMax(); });
 }
 
 void BasicBetHandBettingSystem::SetBet() {

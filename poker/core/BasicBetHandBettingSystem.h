@@ -23,6 +23,9 @@ class BasicBetHandBettingSystem : public HandBettingSystem {
   virtual void BetMaxClicked();
   virtual void SetBet();
   virtual void BetMax();
+
+ protected:
+  void ApplyBet() override { SetBet(); }
 };
 
 }  // namespace Poker

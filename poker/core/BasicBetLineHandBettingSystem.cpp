@@ -70,19 +70,19 @@ void BasicBetLineHandBettingSystem::AnnounceHandsBet(float) {
 }
 
 void BasicBetLineHandBettingSystem::BetPerLineButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { BetPerLineClicked(); });
+  WireClick(button, &BasicBetLineHandBettingSystem::BetPerLineClicked);
 }
 void BasicBetLineHandBettingSystem::BetPerHandButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { BetPerLineClicked(); });
+  WireClick(button, &BasicBetLineHandBettingSystem::BetPerLineClicked);
 }
 void BasicBetLineHandBettingSystem::SelectLinesButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { SelectLinesClicked(); });
+  WireClick(button, &BasicBetLineHandBettingSystem::SelectLinesClicked);
 }
 void BasicBetLineHandBettingSystem::SelectHandsButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { SelectHandsClicked(); });
+  WireClick(button, &BasicBetLineHandBettingSystem::SelectHandsClicked);
 }
 void BasicBetLineHandBettingSystem::BetMaxButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { BetMaxClicked(); });
+  WireClick(button, &BasicBetLineHandBettingSystem::BetMaxClicked);
 }
 
 void BasicBetLineHandBettingSystem::UpdateLabels() {
@@ -96,67 +96,41 @@ void BasicBetLineHandBettingSystem::SetCell(int group, int line, int bet) {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetHandBet(group, line, bet);
 }
 
-bool BasicBetLineHandBettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost) {
-  if (counter >= limit) {
-    counter = 1;
-    return true;
-  }
-  if (Manager::GetCash() < Manager::GetTotalBet() + cost) return false;  // refused without a sound
-  ++counter;
-  return true;
-}
-
-void BasicBetLineHandBettingSystem::FirstPress() {
-  if (AnyBetButtonPressed) return;
-  MessengerMessage<M::HideWinnings>::Broadcast(0);
-  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->HideAllCards();
-  SetAnyBetButtonPressed(true);
-}
-
 void BasicBetLineHandBettingSystem::SelectLinesClicked() {
-  if (!WaitingForDeal()) return;
-  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
-  if (RaiseOrWrap(LinesBet, MaximumLinesPerHand, HandsBet * BetPerLine)) {
+  // The line model's presses play their own clips and leave the held marks alone.
+  if (!OpenPress(false)) return;
+  if (RaiseOrWrap(LinesBet, MaximumLinesPerHand, HandsBet * BetPerLine, false)) {
     LineAudioManager::PlaySelectLineSound(LinesBet);
     SetBet();
     AnnounceBets();
   }
-  FirstPress();
+  FirstPress(true, true);
 }
 
 void BasicBetLineHandBettingSystem::SelectHandsClicked() {
-  if (!WaitingForDeal()) return;
-  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
-  if (RaiseOrWrap(HandsBet, NumberOfHandsAvailable, LinesBet * BetPerLine)) {
+  if (!OpenPress(false)) return;
+  if (RaiseOrWrap(HandsBet, NumberOfHandsAvailable, LinesBet * BetPerLine, false)) {
     Click();
     SetBet();
     AnnounceBets();
   }
   PublicMessengerMessage<P::SpinSelectGame>::Broadcast(HandsBet);
-  FirstPress();
+  FirstPress(true, true);
 }
 
 void BasicBetLineHandBettingSystem::BetPerLineClicked() {
-  if (!WaitingForDeal()) return;
-  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
-  if (RaiseOrWrap(BetPerLine, MaximumBetPerHand, LinesBet * HandsBet)) {
+  if (!OpenPress(false)) return;
+  if (RaiseOrWrap(BetPerLine, MaximumBetPerHand, LinesBet * HandsBet, false)) {
     LineAudioManager::PlayBetPerLineSound(BetPerLine);
     SetBet();
     AnnounceBets();
   }
-  FirstPress();
+  FirstPress(true, true);
 }
 
 void BasicBetLineHandBettingSystem::BetMaxClicked() {
-  if (!bInitialized || !WaitingForDeal()) return;
   // The current bet per line, not the maximum, as the cabinet does.
-  if (Manager::GetCash() >= BetPerLine * Manager::GetHandsAvailable()) {
-    Click();
-    BetMax();
-    OnAutoDeal(0);
-    AnnounceBets();
-  }
-  FirstPress();
+  BetMaxPress(BetPerLine * Manager::GetHandsAvailable(), true, [this] { BetMax(); });
 }
 
 void BasicBetLineHandBettingSystem::SetBet() {

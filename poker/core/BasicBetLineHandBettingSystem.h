@@ -72,10 +72,6 @@ class BasicBetLineHandBettingSystem : public BettingSystem {
   void UpdateLabels();
   // Stores the cell and tells the group's line game.
   void SetCell(int group, int line, int bet);
-  // Below the limit the counter rises when the credits cover `cost` more; at the limit it wraps to 1. True when
-  // it changed.
-  bool RaiseOrWrap(int32_t& counter, int limit, int cost);
-  void FirstPress();
 };
 
 }  // namespace Poker

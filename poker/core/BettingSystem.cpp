@@ -85,6 +85,54 @@ void BettingSystem::Tell(int hand, int amount) {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetHandBet(hand, amount);
 }
 
+void BettingSystem::SizePerHand(std::vector<int>& bets, std::vector<int>& bonusBets, int count) {
+  NumberOfHandsAvailable = count;
+  bets.assign(static_cast<size_t>(std::max(count, 0)), 0);
+  bonusBets.assign(bets.size(), 0);
+}
+
+int BettingSystem::At(const std::vector<int>& perHand, int hand) {
+  return hand >= 0 && hand < static_cast<int>(perHand.size()) ? perHand[static_cast<size_t>(hand)] : 0;
+}
+
+int BettingSystem::PayBet(const std::vector<int>& bets, const std::vector<int>& bonusBets, int hand) const {
+  return IgnoreBonusInPayTables ? At(bets, hand) : At(bets, hand) + At(bonusBets, hand);
+}
+
+void BettingSystem::AnnounceHandsWithBets(const std::vector<int>& bets) {
+  int hands = 1;
+  for (size_t i = 1; i < bets.size(); ++i) hands += bets[i] > 0 ? 1 : 0;
+  GameStateManagerBehaviour::SetHandsBet(hands);
+}
+
+bool BettingSystem::OpenPress(bool hideHeld) {
+  if (!WaitingForDeal()) return false;
+  if (hideHeld) MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
+  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
+  return true;
+}
+
+bool BettingSystem::CashCovers(int cost) { return GameStateManagerBehaviour::GetCash() >= cost; }
+
+bool BettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost, bool click) {
+  if (counter >= limit) {
+    if (click) Click();
+    counter = 1;
+    return true;
+  }
+  if (!CashCovers(GameStateManagerBehaviour::GetTotalBet() + cost)) return false;  // refused without a sound
+  if (click) Click();
+  ++counter;
+  return true;
+}
+
+void BettingSystem::FirstPress(bool hideCards, bool setFlag) {
+  if (AnyBetButtonPressed) return;
+  MessengerMessage<M::HideWinnings>::Broadcast(0);
+  if (DealingSystem* dealer = DealingSystem::GetInstance(); dealer != nullptr && hideCards) dealer->HideAllCards();
+  SetAnyBetButtonPressed(setFlag);
+}
+
 // ---- lifecycle -------------------------------------------------------------------------------------------------
 
 void BettingSystem::Awake() {

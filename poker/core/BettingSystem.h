@@ -21,6 +21,7 @@
 // LookForNonBonusStopLight, OnPaytableSet) and the two flag resets; the base's OnEnable/OnDisable install and
 // remove all six, so a model that overrides them calls the base.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -142,6 +143,55 @@ class BettingSystem : public Engine::Behaviour {
   static void Click();
   static void AnnounceBets();
   static void Tell(int hand, int amount);
+
+  // A bet button announced to the model: kept in `slot` when one is given, its clicks answered by `handler`.
+  // The call goes through the member pointer, so it stays virtual and a variant's override answers the click.
+  template <class Model>
+  void WireClick(Engine::Button* button, void (Model::*handler)()) {
+    if (button == nullptr) return;
+    Model* model = static_cast<Model*>(this);
+    button->onClick.AddListener([model, handler] { (model->*handler)(); });
+  }
+  template <class Model>
+  void WireClick(Engine::Ref<Engine::Button>& slot, Engine::Button* button, void (Model::*handler)()) {
+    slot = button;
+    WireClick(button, handler);
+  }
+
+  // The per-hand arrays of the hand and split models (a bet and a bonus bet per hand).
+  // n hands available, every entry 0.
+  void SizePerHand(std::vector<int>& bets, std::vector<int>& bonusBets, int count);
+  // The entry of a hand, 0 for a hand outside the array.
+  static int At(const std::vector<int>& perHand, int hand);
+  // The bet that picks the paytable column: the bet plus the bonus, unless IgnoreBonusInPayTables.
+  int PayBet(const std::vector<int>& bets, const std::vector<int>& bonusBets, int hand) const;
+  // The number of hands bet into the round state machine: hand 0 and every further hand that bets anything.
+  static void AnnounceHandsWithBets(const std::vector<int>& bets);
+
+  // The steps of the counter and Bet Max presses that the hand and line models share.
+  // The opening of a press: false outside waiting-for-deal; otherwise the held marks hidden (when asked), then
+  // the hold-advice light switched off.
+  static bool OpenPress(bool hideHeld = true);
+  static bool CashCovers(int cost);
+  // A counter's press: below the limit it rises by one when the credits cover `cost` more; at the limit it wraps
+  // to 1 (no credits needed). True when it changed (the click has played, unless the model plays its own clip).
+  bool RaiseOrWrap(int32_t& counter, int limit, int cost, bool click = true);
+  // The end of a handler that acted, on the round's first press: the last win hidden, the cards too when asked,
+  // and the pressed flag set as asked.
+  void FirstPress(bool hideCards, bool setFlag);
+  // Bet Max's press, once a paytable is set and while waiting for the deal: when the credits cover `cost`, the
+  // click, `betMax`, the automatic deal and the bet previews; then the first-press steps (the cards hidden).
+  template <class BetMaxStep>
+  void BetMaxPress(int cost, bool setFlag, BetMaxStep betMax) {
+    if (!bInitialized || !WaitingForDeal()) return;
+    if (CashCovers(cost)) {
+      Click();
+      betMax();
+      OnAutoDeal(0);
+      AnnounceBets();
+    }
+    FirstPress(true, setFlag);
+  }
 
  private:
   void ListenBase(bool add);

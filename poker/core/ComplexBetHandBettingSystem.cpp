@@ -25,35 +25,23 @@ int ComplexBetHandBettingSystem::GetTotalBet() {
 }
 
 void ComplexBetHandBettingSystem::SelectHandsButtonAnnounced(Engine::Button* button) {
-  SelectHandsButton = button;
-  if (button != nullptr) button->onClick.AddListener([this] { SelectHandsClicked(); });
+  WireClick(SelectHandsButton, button, &ComplexBetHandBettingSystem::SelectHandsClicked);
 }
 
 void ComplexBetHandBettingSystem::BetPerHandButtonAnnounced(Engine::Button* button) {
-  BetPerHandButton = button;
-  if (button != nullptr) button->onClick.AddListener([this] { BetPerHandClicked(); });
+  WireClick(BetPerHandButton, button, &ComplexBetHandBettingSystem::BetPerHandClicked);
 }
 
 void ComplexBetHandBettingSystem::BetMaxButtonAnnounced(Engine::Button* button) {
-  BetMaxButton = button;
-  if (button != nullptr) button->onClick.AddListener([this] { BetMaxClicked(); });
+  WireClick(BetMaxButton, button, &ComplexBetHandBettingSystem::BetMaxClicked);
 }
 
 void ComplexBetHandBettingSystem::SelectHandsClicked() {
-  if (!WaitingForDeal()) return;
-  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
-  MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-  if (RaiseOrWrap(HandsBet, Manager::GetHandsAvailable(), BetPerHand)) {
-    SetBet();
-    AnnounceBets();
-  }
-  FirstPress(true, true);
+  if (OpenPress()) EndPress(RaiseOrWrap(HandsBet, Manager::GetHandsAvailable(), BetPerHand));
 }
 
 void ComplexBetHandBettingSystem::BetPerHandClicked() {
-  if (!WaitingForDeal()) return;
-  MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-  MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
+  if (!OpenPress()) return;
   const int maximumHands = Manager::GetHandsAvailable();
   const int cash = Manager::GetCash();
   const int total = Manager::GetTotalBet();
@@ -81,23 +69,12 @@ void ComplexBetHandBettingSystem::BetPerHandClicked() {
     BetPerHand = MaximumBetPerHand + BonusBetPerHand;
     changed = true;
   }
-  if (changed) {
-    SetBet();
-    AnnounceBets();
-  }
   // From a bet of one the cards of the last round stay on the table.
-  FirstPress(!fromOne, true);
+  EndPress(changed, !fromOne);
 }
 
 void ComplexBetHandBettingSystem::BetMaxClicked() {
-  if (!bInitialized || !WaitingForDeal()) return;
-  if (Manager::GetCash() >= Manager::GetHandsAvailable() * (MaximumBetPerHand + BonusBetPerHand)) {
-    Click();
-    BetMax();
-    OnAutoDeal(0);
-    AnnounceBets();
-  }
-  FirstPress(true, true);
+  BetMaxPress(Manager::GetHandsAvailable() * (MaximumBetPerHand + BonusBetPerHand), true, [this] { BetMax(); });
 }
 
 void ComplexBetHandBettingSystem::SetBet() {

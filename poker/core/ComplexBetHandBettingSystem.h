@@ -32,6 +32,7 @@ class ComplexBetHandBettingSystem : public HandBettingSystem {
   void BetMax();
 
  protected:
+  void ApplyBet() override { SetBet(); }
   // A full bet carries the fixed bonus bet.
   bool TakesFixedBonus() const { return BetPerHand == MaximumBetPerHand + BonusBetPerHand && FixedBonusBet > 0; }
 };

@@ -31,10 +31,6 @@ using Manager = GameStateManagerBehaviour;
 // A held slot and the evaluation after the fifth slot take one frame and no card time.
 constexpr float kHeldSlotStep = 0.1f;
 
-bool IsRoyal(HandResultType result) {
-  return result == HandResultType::RoyalFlush || result == HandResultType::RoyalFlush_NoWild;
-}
-
 BettingSystem* Bets() { return BettingSystem::GetInstance(); }
 
 int VirtualHands() {
@@ -230,6 +226,7 @@ void DealingSystem::StepDeal(float timePerCard) {
   TimePerCard = timePerCard;
   if (!(AccumulatedTime > TimePerCard)) return;
   if (NextCard <= 4) {
+    if (StopDealBefore(NextCard)) return;  // the time stays accumulated: the held-back card comes with the resume
     MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
     ++NextCard;
   } else if (NextHand < GetHandsToDealTo()) {
@@ -327,7 +324,7 @@ void DealingSystem::FinishDealing() {
   for (int i = 1; i < virtualHands; ++i) {
     Hand* hand = GetHand(i);
     if (hand == nullptr || hand0 == nullptr) continue;
-    if (!IsRoyal(hand->GetResult()) && !IsRoyal(hand0->GetResult())) {
+    if (!IsRoyalFlush(hand->GetResult()) && !IsRoyalFlush(hand0->GetResult())) {
       const bool invisible = bDealToAllHands && i < dealtVisibly;
       for (int slot = 0; slot < 5; ++slot) {
         const std::optional<Card>& card = hand0->GetCard(slot);

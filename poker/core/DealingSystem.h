@@ -115,7 +115,7 @@ class DealingSystem : public Engine::Behaviour {
   virtual void ShowOtherHands(int slot, const Card& card);
   virtual std::shared_ptr<Pack> CreatePack();
   // A variant that holds the deal back before a card (a feature reveals on its place) answers true and has
-  // stopped the deal; the instant deal then returns at once. The plain deal never stops.
+  // stopped the deal; the timed step and the instant deal then return at once. The plain deal never stops.
   virtual bool StopDealBefore(int slot) { return (void)slot, false; }
 
   // ================================================================ plain operations

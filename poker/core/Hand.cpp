@@ -22,10 +22,6 @@ using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 
-bool IsRoyal(HandResultType result) {
-  return result == HandResultType::RoyalFlush || result == HandResultType::RoyalFlush_NoWild;
-}
-
 int HandsBet() {
   DealingSystem* dealer = DealingSystem::GetInstance();
   return dealer != nullptr ? dealer->GetHandsBet() : 0;
@@ -246,36 +242,27 @@ void Hand::ShowAllCards() {
 
 // ---- returning cards -------------------------------------------------------------------------------------------
 
-void Hand::ReplaceCardsInPack() {
+bool Hand::ReturnToPack(bool unheldOnly) {
   if (!CardsInitialized) {
     Engine::Log::Info("Cards is Null!");
-    return;
+    return false;
   }
-  if (!MyPack) return;
-  for (int slot = 0; slot < 5; ++slot) ReturnSlot(slot, true);
+  if (!MyPack) return false;
+  for (int slot = 0; slot < 5; ++slot) {
+    const std::optional<Card>& card = Cards[static_cast<size_t>(slot)];
+    if (!unheldOnly || (card && !card->IsHeld())) ReturnSlot(slot, true);
+  }
+  return true;
 }
 
+void Hand::ReplaceCardsInPack() { ReturnToPack(false); }
+
 void Hand::ReplaceAllCardsAndShuffle() {
-  if (!CardsInitialized) {
-    Engine::Log::Info("Cards is Null!");
-    return;
-  }
-  if (!MyPack) return;
-  for (int slot = 0; slot < 5; ++slot) ReturnSlot(slot, true);
-  MyPack->Shuffle();
+  if (ReturnToPack(false)) MyPack->Shuffle();
 }
 
 void Hand::ReplaceAllUnheldCardsAndShuffle() {
-  if (!CardsInitialized) {
-    Engine::Log::Info("Cards is Null!");
-    return;
-  }
-  if (!MyPack) return;
-  for (int slot = 0; slot < 5; ++slot) {
-    const std::optional<Card>& card = Cards[static_cast<size_t>(slot)];
-    if (card && !card->IsHeld()) ReturnSlot(slot, true);
-  }
-  MyPack->Shuffle();
+  if (ReturnToPack(true)) MyPack->Shuffle();
 }
 
 // ---- bets and wins ---------------------------------------------------------------------------------------------
@@ -405,7 +392,7 @@ void Hand::ReceiveEvaluation(HandResultType result) {
     }
     if (view != nullptr) view->ShowStandardEvaluation(result);
     bool finalWin = false;
-    if (!IsRoyal(result)) {
+    if (!IsRoyalFlush(result)) {
       if (drawing) {
         if (view != nullptr) view->ShowFinalEvaluation(result);
         finalWin = true;

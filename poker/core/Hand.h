@@ -168,6 +168,9 @@ class Hand : public Engine::Behaviour {
 
  private:
   void OnEvaluateDealtHands(const int& handIndex) { EvaluateMe(handIndex); }
+  // Every card, or every unheld one, back into the pack; false (and nothing moved) before the hand has its cards
+  // or a pack.
+  bool ReturnToPack(bool unheldOnly);
 };
 
 }  // namespace Poker

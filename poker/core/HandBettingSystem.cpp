@@ -12,36 +12,20 @@
 namespace Poker {
 
 namespace {
-using Common::Core::MessengerMessage;
 using Common::Core::PublicMessengerMessage;
-using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
-using Manager = GameStateManagerBehaviour;
 }  // namespace
 
 void HandBettingSystem::CreateInstance() { Engine::InstanceSlot<BettingSystem>::Set(this); }
 
-int HandBettingSystem::GetCurrentBet(int hand) {
-  if (hand < 0 || hand >= static_cast<int>(Bets.size())) return 0;
-  const size_t i = static_cast<size_t>(hand);
-  return IgnoreBonusInPayTables ? Bets[i] : Bets[i] + BonusBets[i];
-}
+int HandBettingSystem::GetCurrentBet(int hand) { return PayBet(Bets, BonusBets, hand); }
 
-int HandBettingSystem::GetCurrentBetIncludingBonus(int hand) {
-  if (hand < 0 || hand >= static_cast<int>(Bets.size())) return 0;
-  return Bets[static_cast<size_t>(hand)] + BonusBets[static_cast<size_t>(hand)];
-}
+int HandBettingSystem::GetCurrentBetIncludingBonus(int hand) { return At(Bets, hand) + At(BonusBets, hand); }
 
-void HandBettingSystem::AnnounceHandsBet(float) {
-  int hands = 1;
-  for (size_t i = 1; i < Bets.size(); ++i) hands += Bets[i] > 0 ? 1 : 0;
-  Manager::SetHandsBet(hands);
-}
+void HandBettingSystem::AnnounceHandsBet(float) { AnnounceHandsWithBets(Bets); }
 
 void HandBettingSystem::SizeBets(int count, int handsBet) {
-  NumberOfHandsAvailable = count;
-  Bets.assign(static_cast<size_t>(std::max(count, 0)), 0);
-  BonusBets.assign(Bets.size(), 0);
+  SizePerHand(Bets, BonusBets, count);
   BetPerHand = 1;
   HandsBet = handsBet;
 }
@@ -73,24 +57,12 @@ void HandBettingSystem::SpreadBets(int hands, bool raiseOnBetMax, int told) {
   }
 }
 
-bool HandBettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost, bool click) {
-  if (counter >= limit) {
-    if (click) Click();
-    counter = 1;
-    return true;
+void HandBettingSystem::EndPress(bool changed, bool hideCards) {
+  if (changed) {
+    ApplyBet();
+    AnnounceBets();
   }
-  if (Manager::GetCash() < Manager::GetTotalBet() + cost) return false;  // refused without a sound
-  if (click) Click();
-  ++counter;
-  return true;
+  FirstPress(hideCards, true);
 }
-
-void HandBettingSystem::FirstPress(bool hideCards, bool setFlag) {
-  if (AnyBetButtonPressed) return;
-  MessengerMessage<M::HideWinnings>::Broadcast(0);
-  if (DealingSystem* dealer = DealingSystem::GetInstance(); dealer != nullptr && hideCards) dealer->HideAllCards();
-  SetAnyBetButtonPressed(setFlag);
-}
-
 
 }  // namespace Poker

@@ -43,12 +43,11 @@ class HandBettingSystem : public BettingSystem {
   // each hand is told `told` (BetPerHand when negative) or 0. A bonus bet broadcasts BonusBetChanges (true) and,
   // with raiseOnBetMax, raises onBetMax (true).
   void SpreadBets(int hands, bool raiseOnBetMax, int told);
-  // A counter's press: below the limit it rises by one when the credits cover `cost` more; at the limit it wraps
-  // to 1 (no credits needed). True when it changed (the click has played, unless the model plays its own clip).
-  bool RaiseOrWrap(int32_t& counter, int limit, int cost, bool click = true);
-  // The end of a handler that acted, on the round's first press: the last win hidden, the cards too when asked,
-  // and the pressed flag set as asked.
-  void FirstPress(bool hideCards, bool setFlag);
+  // The model's own bet step after a counter changed (each model's SetBet).
+  virtual void ApplyBet() = 0;
+  // The end of a counter press: a changed counter applies the bet and updates the previews, then the round's
+  // first-press steps (the cards hidden unless asked not to).
+  void EndPress(bool changed, bool hideCards = true);
 };
 
 }  // namespace Poker

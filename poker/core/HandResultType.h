@@ -126,6 +126,10 @@ inline constexpr int kHandResultTypeCount = 102;
 constexpr bool IsHandResultType(HandResultType category) {
   return static_cast<uint32_t>(category) < kHandResultTypeCount;
 }
+// The two royal flushes the round treats alike (copied to every hand on the deal); the wild royal is not one.
+constexpr bool IsRoyalFlush(HandResultType category) {
+  return category == HandResultType::RoyalFlush || category == HandResultType::RoyalFlush_NoWild;
+}
 // The member's own name ("RoyalFlush"), for logs and stored keys; the number in decimal for any other value.
 std::string ToString(HandResultType category);
 

@@ -21,10 +21,6 @@ using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 
-bool IsRoyal(HandResultType result) {
-  return result == HandResultType::RoyalFlush || result == HandResultType::RoyalFlush_NoWild;
-}
-
 // Which row each column of a line takes: 'A' above, 'M' middle, 'B' below.
 constexpr std::array<const char*, 9> kLines = {"MMMMM", "AAAAA", "BBBBB", "AMBMA", "BMAMB",
                                                "AAMBB", "BBMAA", "MAMBM", "MBMAM"};
@@ -193,7 +189,7 @@ void LineGame::ReceiveEvaluation(HandResultType result) {
       }
     }
     if (view != nullptr) view->ShowStandardEvaluation(result);
-    const bool royal = IsRoyal(result);
+    const bool royal = IsRoyalFlush(result);
     if (!royal && !drawing) {
       if (lineWin > 0 && view != nullptr) view->ShowProspectiveEvaluation(lineWin);
     } else if (royal && dealing) {

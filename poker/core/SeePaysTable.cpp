@@ -42,14 +42,19 @@ void SeePaysTable::Awake() {
   if (Engine::Button* b = buttonExit.Get()) b->onClick.AddListener([this] { Return(); });
   if (Engine::Button* b = buttonHelp.Get()) b->onClick.AddListener([this] { Help(); });
   if (Engine::GameObject* w = window.Get()) w->SetActive(false);
-  if (Engine::Text* name = nameColumns.Get()) {
-    name->gameObject()->SetActive(false);
-    Shape(*name, fontSize, height);
-  }
+  PrepareTemplates();
   // The engine has no sorting layers: "MiscScreens" is the pop-ups' sorting order above the table.
   if (auto* canvas = gameObject()->GetComponent<Engine::Canvas>()) {
     canvas->overrideSorting = true;
     canvas->sortingOrder = PickScreenInterfaceBehaviour::kMiscScreensSortingOrder;
+  }
+  dotString.assign(60, '.');
+}
+
+void SeePaysTable::PrepareTemplates() {
+  if (Engine::Text* name = nameColumns.Get()) {
+    name->gameObject()->SetActive(false);
+    Shape(*name, fontSize, height);
   }
   for (const Engine::Ref<Engine::Text>& ref : payColumns) {
     if (Engine::Text* pay = ref.Get()) {
@@ -57,7 +62,6 @@ void SeePaysTable::Awake() {
       Shape(*pay, fontSize, height);
     }
   }
-  dotString.assign(60, '.');
 }
 
 void SeePaysTable::Listen(bool add) {
@@ -68,8 +72,9 @@ void SeePaysTable::Listen(bool add) {
 bool SeePaysTable::IsOpen() const { return window && window->activeSelf(); }
 
 int SeePaysTable::Pay(HandResultType category, int stake, bool bonus) const {
-  if (activePaytable == nullptr) return 0;
-  return activePaytable->CalculateWinnings(category, stake, bonus ? Type::Bonus : Type::Standard);
+  Paytable* paytable = activePaytable.Get();
+  if (paytable == nullptr) return 0;
+  return paytable->CalculateWinnings(category, stake, bonus ? Type::Bonus : Type::Standard);
 }
 
 Engine::Text* SeePaysTable::CopyRow(const Engine::Text& model, Engine::GameObject* parent, int row,
@@ -131,20 +136,23 @@ void SeePaysTable::BuildNames(Paytable* paytable) {
   }
 }
 
-void SeePaysTable::OnPaytableSet(Paytable* paytable) {
-  if (paytable == nullptr) return;
-  RemoveExistingPayColumns();
-  BuildNames(paytable);
-  Engine::GameObject* parent = window.Get();
+void SeePaysTable::BuildPayCells(Engine::GameObject* parent, std::string (*format)(int pay)) {
   for (int k = 0; k < NumCategories; ++k) {
     for (size_t s = 0; s < payColumns.size(); ++s) {
       const Engine::Text* model = payColumns[s].Get();
       if (model == nullptr) continue;
       const int pay = Pay(PayList[static_cast<size_t>(k)], static_cast<int>(s) + 1, false);
       Engine::GameObject* under = parent != nullptr ? parent : model->gameObject()->parent();
-      createdPayColumns.emplace_back(CopyRow(*model, under, k, std::to_string(pay)));
+      createdPayColumns.emplace_back(CopyRow(*model, under, k, format(pay)));
     }
   }
+}
+
+void SeePaysTable::OnPaytableSet(Paytable* paytable) {
+  if (paytable == nullptr) return;
+  RemoveExistingPayColumns();
+  BuildNames(paytable);
+  BuildPayCells(window.Get(), [](int pay) { return std::to_string(pay); });
   hasCreatedNames = true;
 }
 

@@ -37,7 +37,7 @@ class SeePaysTable : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::Text>> payColumns;        // template i: the pays of coin i + 1
 
   // ---- state
-  Paytable* activePaytable = nullptr;
+  Engine::Ref<Paytable> activePaytable;  // reads as empty once that paytable is destroyed
   int Bet = 1;
   std::string dotString;
   std::vector<HandResultType> PayList;  // the standard rows' categories, in paytable order
@@ -68,8 +68,13 @@ class SeePaysTable : public Engine::Behaviour {
 
   // A copy of the template under the parent, `height` x row below it, shown with the text.
   Engine::Text* CopyRow(const Engine::Text& model, Engine::GameObject* parent, int row, const std::string& text);
+  // The name and pay templates hidden and given the table's font size and row height.
+  void PrepareTemplates();
   // The paytable's standard categories, and the name rows made when there are none yet.
   void BuildNames(Paytable* paytable);
+  // One pay cell per name row and pay template, template i showing coin i + 1 at its standard pay written by
+  // `format`; made under `parent`, or under the template's own parent without one.
+  void BuildPayCells(Engine::GameObject* parent, std::string (*format)(int pay));
   void ShowMark(int index, bool shown);
   void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown);
   int Pay(HandResultType category, int stake, bool bonus) const;

@@ -28,61 +28,42 @@ bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + co
 
 void SplitBetBettingSystem::CreateInstance() { Engine::InstanceSlot<BettingSystem>::Set(this); }
 
-void SplitBetBettingSystem::SetNumberOfHandsAvailable(int count) {
-  NumberOfHandsAvailable = count;
-  Bets.assign(static_cast<size_t>(std::max(count, 0)), 0);
-  BonusBets.assign(Bets.size(), 0);
-}
+void SplitBetBettingSystem::SetNumberOfHandsAvailable(int count) { SizePerHand(Bets, BonusBets, count); }
 
-int SplitBetBettingSystem::BetAt(int hand) const {
-  return hand >= 0 && hand < static_cast<int>(Bets.size()) ? Bets[static_cast<size_t>(hand)] : 0;
-}
-
-int SplitBetBettingSystem::BonusAt(int hand) const {
-  return hand >= 0 && hand < static_cast<int>(BonusBets.size()) ? BonusBets[static_cast<size_t>(hand)] : 0;
-}
-
-int SplitBetBettingSystem::GetCurrentBet(int hand) {
-  return IgnoreBonusInPayTables ? BetAt(hand) : BetAt(hand) + BonusAt(hand);
-}
+int SplitBetBettingSystem::GetCurrentBet(int hand) { return PayBet(Bets, BonusBets, hand); }
 int SplitBetBettingSystem::GetCurrentBetIncludingBonus(int hand) { return BetAt(hand) + BonusAt(hand); }
 int SplitBetBettingSystem::GetCurrentBetWithoutBonus(int hand) { return BetAt(hand); }
 int SplitBetBettingSystem::GetBonusBet(int hand) const { return BonusAt(hand); }
 
 void SplitBetBettingSystem::SetInitialBet() {
   if (Bets.empty()) return;
+  ShowInitialBet();
+  SetAnyBetButtonPressed(true);
+}
+
+void SplitBetBettingSystem::ShowInitialBet() {
+  if (Bets.empty()) return;
   Bets[0] = 1;
   Tell(0, 1);
   AnnounceBets();
-  SetAnyBetButtonPressed(true);
 }
 
 int SplitBetBettingSystem::CountBetHands() const {
   return static_cast<int>(std::count_if(Bets.begin(), Bets.end(), [](int bet) { return bet > 0; }));
 }
 
-void SplitBetBettingSystem::AnnounceHandsBet(float) {
-  int hands = 1;
-  for (size_t i = 1; i < Bets.size(); ++i) hands += Bets[i] > 0 ? 1 : 0;
-  Manager::SetHandsBet(hands);
-}
+void SplitBetBettingSystem::AnnounceHandsBet(float) { AnnounceHandsWithBets(Bets); }
 
 void SplitBetBettingSystem::BetOneButtonAnnounced(Engine::Button* button) {
-  if (button == nullptr) return;
-  betOneButton = button;
-  button->onClick.AddListener([this] { BetOneClicked(); });
+  WireClick(betOneButton, button, &SplitBetBettingSystem::BetOneClicked);
 }
 
 void SplitBetBettingSystem::BetAllHandsButtonAnnounced(Engine::Button* button) {
-  if (button == nullptr) return;
-  betAllHandButton = button;
-  button->onClick.AddListener([this] { BetAllHandsClicked(); });
+  WireClick(betAllHandButton, button, &SplitBetBettingSystem::BetAllHandsClicked);
 }
 
 void SplitBetBettingSystem::BetMaxButtonAnnounced(Engine::Button* button) {
-  if (button == nullptr) return;
-  betMaxButton = button;
-  button->onClick.AddListener([this] { BetMaxClicked(); });
+  WireClick(betMaxButton, button, &SplitBetBettingSystem::BetMaxClicked);
 }
 
 bool SplitBetBettingSystem::LastAtMaximum() const { return !Bets.empty() && Bets.back() >= MaximumBetPerHand; }
@@ -120,6 +101,38 @@ void SplitBetBettingSystem::GiveBonus(int hand, bool tellWithBonus) {
   Tell(hand, tellWithBonus ? Bets[i] + BonusBets[i] : Bets[i]);
 }
 
+int SplitBetBettingSystem::RaiseLowestHand() {
+  const int hand = FirstLowestHand();
+  if (hand < 0 || Bets[static_cast<size_t>(hand)] >= MaximumBetPerHand) return -1;
+  Tell(hand, ++Bets[static_cast<size_t>(hand)]);
+  return hand;
+}
+
+int SplitBetBettingSystem::GiveNextBonus(bool tellWithBonus) {
+  Engine::Log::Info("Separate Bonus Bets");
+  const auto open = std::find(BonusBets.begin(), BonusBets.end(), 0);
+  if (open == BonusBets.end()) return -1;
+  const int hand = static_cast<int>(open - BonusBets.begin());
+  GiveBonus(hand, tellWithBonus);
+  return hand;
+}
+
+void SplitBetBettingSystem::FillToMaximum(bool tellWithBonus) {
+  for (size_t i = 0; i < Bets.size(); ++i) {
+    Bets[i] = MaximumBetPerHand;
+    if (BonusBetPerHand > 0) BonusBets[i] = BonusBetPerHand;
+    Tell(static_cast<int>(i), tellWithBonus ? Bets[i] + BonusBets[i] : MaximumBetPerHand);
+  }
+}
+
+int SplitBetBettingSystem::StartFreshBet() {
+  HideAllHeldIndicators();
+  const int credits = Manager::GetCash();
+  ZeroBet();
+  HideWinnings();
+  return credits;
+}
+
 void SplitBetBettingSystem::UpdateBetNumbers() { MessengerMessage<M::UpdateBetNumbers>::Broadcast(true); }
 void SplitBetBettingSystem::AutomaticallyDeal() { MessengerMessage<M::AutomaticallyDeal>::Broadcast(0.0f); }
 void SplitBetBettingSystem::HideWinnings() { MessengerMessage<M::HideWinnings>::Broadcast(0); }
@@ -151,21 +164,10 @@ void SplitBetBettingSystem::BetOne() {
   if (Bets.empty()) return;
   const int last = LastHand();
   if (!LastAtMaximum()) {
-    const int hand = FirstLowestHand();
-    int& bet = Bets[static_cast<size_t>(hand)];
-    if (bet < MaximumBetPerHand) {
-      ++bet;
-      Tell(hand, bet);
-      if (hand == last && bet == MaximumBetPerHand && BonusBetPerHand == 0) AutomaticallyDeal();
-    }
+    const int hand = RaiseLowestHand();
+    if (hand == last && BetAt(hand) == MaximumBetPerHand && BonusBetPerHand == 0) AutomaticallyDeal();
   } else if (BonusBetCanBeAppliedSeparately) {
-    Engine::Log::Info("Separate Bonus Bets");
-    const auto open = std::find(BonusBets.begin(), BonusBets.end(), 0);
-    if (open != BonusBets.end()) {
-      const int hand = static_cast<int>(open - BonusBets.begin());
-      GiveBonus(hand, true);
-      if (hand == last) AutomaticallyDeal();
-    }
+    if (GiveNextBonus(true) == last) AutomaticallyDeal();
   } else {
     for (int hand = 0; hand <= last; ++hand) {
       GiveBonus(hand, true);
@@ -201,11 +203,7 @@ void SplitBetBettingSystem::BetAllHands() {
 
 void SplitBetBettingSystem::BetMax() {
   RoundServices::Get().PlayBetMaxSound();
-  for (size_t i = 0; i < Bets.size(); ++i) {
-    Bets[i] = MaximumBetPerHand;
-    if (BonusBetPerHand > 0) BonusBets[i] = BonusBetPerHand;
-    Tell(static_cast<int>(i), Bets[i] + BonusBets[i]);
-  }
+  FillToMaximum(true);
   onBetMax.Raise(true);
   BonusBetChanges(true);
   onBetChanged.Raise();
@@ -215,11 +213,7 @@ void SplitBetBettingSystem::BetOneClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      const int credits = Manager::GetCash();
-      ZeroBet();
-      HideWinnings();
-      if (credits >= 1) BetOne();
+      if (StartFreshBet() >= 1) BetOne();
       AnnounceBets();
       SetAnyBetButtonPressed(true);
       PlaySoundForBet(GetTotalBet());
@@ -243,11 +237,7 @@ void SplitBetBettingSystem::BetAllHandsClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      const int credits = Manager::GetCash();
-      ZeroBet();
-      HideWinnings();
-      if (credits >= Manager::GetHandsAvailable()) BetAllHands();
+      if (StartFreshBet() >= Manager::GetHandsAvailable()) BetAllHands();
       AnnounceBets();
       SetAnyBetButtonPressed(true);
     } else {
@@ -325,13 +315,7 @@ void InitialSplitBetBettingSystem::BetOne() {
       complete = hand == last && MaximumBetPerHand <= 1 && BonusBetPerHand == 0;
     }
   } else if (BonusBetCanBeAppliedSeparately) {
-    Engine::Log::Info("Separate Bonus Bets");
-    const auto open = std::find(BonusBets.begin(), BonusBets.end(), 0);
-    if (open != BonusBets.end()) {
-      const int hand = static_cast<int>(open - BonusBets.begin());
-      GiveBonus(hand, false);
-      if (hand == last) Completed();
-    }
+    if (GiveNextBonus(false) == last) Completed();
     onBetChanged.Raise();
     return;
   } else {
@@ -391,11 +375,7 @@ void InitialSplitBetBettingSystem::BetAllHands() {
 }
 
 void InitialSplitBetBettingSystem::BetMax() {
-  for (size_t i = 0; i < Bets.size(); ++i) {
-    Bets[i] = MaximumBetPerHand;
-    if (BonusBetPerHand > 0) BonusBets[i] = BonusBetPerHand;
-    Tell(static_cast<int>(i), MaximumBetPerHand);
-  }
+  FillToMaximum(false);
   BonusBetChanges(true);
   onBetMax.Raise(true);
   PlayMaxBetSound();
@@ -482,11 +462,7 @@ void SingleHandBettingSystem::BetOne() {
 void SingleHandBettingSystem::BetMax() {
   BonusBetChanges(true);
   PublicMessengerMessage<P::ZindrelClearMultiplierTabs>::Broadcast(0.0f);
-  for (size_t i = 0; i < Bets.size(); ++i) {
-    Bets[i] = MaximumBetPerHand;
-    if (BonusBetPerHand > 0) BonusBets[i] = BonusBetPerHand;
-    Tell(static_cast<int>(i), MaximumBetPerHand);
-  }
+  FillToMaximum(false);
   bBonusBetActive = true;
   RoundServices::Get().PlayBetMaxSound();
 }

@@ -59,8 +59,10 @@ class SplitBetBettingSystem : public BettingSystem {
 
  protected:
   int LastHand() const { return static_cast<int>(Bets.size()) - 1; }
-  int BetAt(int hand) const;
-  int BonusAt(int hand) const;
+  // SetInitialBet without the pressed flag: hand 0 bets 1, shown, and the previews updated.
+  void ShowInitialBet();
+  int BetAt(int hand) const { return At(Bets, hand); }
+  int BonusAt(int hand) const { return At(BonusBets, hand); }
   bool LastAtMaximum() const;
   // The last hand's bet cannot grow any more: it carries its bonus, or sits at the maximum of a game without one.
   bool LastCarriesBonus() const;
@@ -77,6 +79,15 @@ class SplitBetBettingSystem : public BettingSystem {
   };
   Step NextBetOneStep() const;
   void GiveBonus(int hand, bool tellWithBonus);
+  // Bet One's two steps: a credit on the first hand with the lowest bet while that bet is below the maximum, and
+  // the bonus on the first hand without one (logged). Each returns the hand it changed, -1 for none.
+  int RaiseLowestHand();
+  int GiveNextBonus(bool tellWithBonus);
+  // Every hand to the maximum and, with a bonus bet, its bonus; each hand is told its bet, with or without it.
+  void FillToMaximum(bool tellWithBonus);
+  // The round's first press: held marks and winnings hidden, the old bet thrown away; returns the credits held
+  // before ZeroBet ran.
+  int StartFreshBet();
   static void UpdateBetNumbers();
   static void AutomaticallyDeal();
   static void HideWinnings();

@@ -26,6 +26,7 @@
 #include "poker/core/Hand.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
+#include "shell/frame/BigHitAward.h"
 #include "shell/frame/CloudDealTotal.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/menu/GameMenu.h"
@@ -346,20 +347,11 @@ void GameUIController::OnHandComplete() {
 }
 
 void GameUIController::AwardBigHit(int total) {
-  Common::UI::BigWinInfo info;
-  info.winnings = total;
-  info.debug = IsDeveloper();
-  if (Common::UI::BigWinInterface* screen = Common::UI::BigWinInterface::Instance()) {
-    screen->OnBigWinAwarded(info, 0);
-  } else {
-    // Without the big-win screen there is no picture to take; the hit is still the player's.
-    PostBigHit(info);
-  }
+  BigHitAward::Award(total, IsDeveloper(), [this](const Common::UI::BigWinInfo& info) { PostBigHit(info); });
 }
 
 void GameUIController::PostBigHit(const Common::UI::BigWinInfo& info) {
-  APIInterface::PostBigHitScreenshot(info.base64Screenshot, Common::Core::UI::GameMenu::GetGameIdentifier(),
-                                     Size() == GameSize::Wide, info.winnings, info.debug);
+  BigHitAward::Post(info, Size() == GameSize::Wide);
 }
 
 void GameUIController::AddBonusBet(int bet) {

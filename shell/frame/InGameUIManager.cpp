@@ -34,6 +34,7 @@
 #include "poker/core/WaitingForDealGameState.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/light/StopLightStatsBehaviour.h"
+#include "shell/frame/BigHitAward.h"
 #include "shell/frame/CloudDealTotal.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/menu/GameMenu.h"
@@ -48,6 +49,7 @@ using Common::Core::MessengerMessageType;
 using Common::Core::PublicMessenger;
 using Common::Core::PublicMessengerMessageType;
 using Common::Core::API::APIInterface;
+using Common::Mother::Universal::Game::BigHitAward;
 using Common::Core::API::GameAPI;
 using Common::Core::API::PlayerPointsAPI;
 using Common::Core::Loading::New::Loader;
@@ -811,20 +813,11 @@ void InGameUIManager::OnRollupFinished(const float&) {
 }
 
 void InGameUIManager::AwardBigHit(int winnings) {
-  Common::UI::BigWinInfo info;
-  info.winnings = winnings;
-  info.debug = UserIsDeveloper();
-  if (Common::UI::BigWinInterface* popup = Common::UI::BigWinInterface::Instance()) {
-    popup->OnBigWinAwarded(info, 0);
-  } else {
-    // Without the big-win pop-up there is no picture to show; the hit is still the player's.
-    PostBigHit(info);
-  }
+  BigHitAward::Award(winnings, UserIsDeveloper(), [this](const Common::UI::BigWinInfo& info) { PostBigHit(info); });
 }
 
 void InGameUIManager::PostBigHit(const Common::UI::BigWinInfo& winData) {
-  APIInterface::PostBigHitScreenshot(winData.base64Screenshot, Common::Core::UI::GameMenu::GetGameIdentifier(),
-                                     GetGameSize() == GameSize::Widescreen, winData.winnings, winData.debug);
+  BigHitAward::Post(winData, GetGameSize() == GameSize::Widescreen);
 }
 
 }  // namespace Common::Core::AppUI

@@ -40,7 +40,7 @@ MobileGameUIController* BuildPhoneHeader(GameObject* parent) {
   banner->anonAd = "ui_button_teal";
   banner->houseAd = Engine::UI::NewButton(holder, "JoinFree", "ui_button_teal", "", Engine::UI::Fill());
   banner->anonObject = Engine::UI::NewText(banner->houseAd->gameObject(), "FreeToJoin", "JOIN FREE: KEEP YOUR CREDITS AND SCORES",
-                                           Engine::UI::Fill(10), ShellLook::Style(15, ShellLook::kCream, Engine::TextAnchor::MiddleCenter, true))
+                                           Engine::UI::Fill(10), ShellLook::ShadowedStyle(15))
                            ->gameObject();
   banner->animatedGroup = banner->houseAd->gameObject();
   s->SetActive(true);

@@ -22,7 +22,7 @@ using Engine::UI::At;
 Engine::Button* PageButton(GameObject* page, const char* name, const char* sprite, const char* label, float x) {
   // Along the bottom of the 560-high sheet.
   return Engine::UI::NewButton(page, name, sprite, label, At(x, -228, 190, 56), {},
-                               ShellLook::Style(20, ShellLook::kCream, Engine::TextAnchor::MiddleCenter, true));
+                               ShellLook::ShadowedStyle(20));
 }
 
 // A page: the table dimmed behind it (help is modal: the dim takes every tap) and the sheet its content sits on.
@@ -59,7 +59,7 @@ HelpScreen* BuildHelpScreen(GameObject* canvas, const HelpDesign& design) {
   Engine::UI::NewText(inGame, "Text", design.inGameText, At(0, 30, 680, 180),
                       ShellLook::Style(24));
   Engine::UI::NewButton(inGame, "Close", "ui_button_gold", "CLOSE", At(0, -98, 190, 56), {},
-                        ShellLook::Style(20, ShellLook::kCream, Engine::TextAnchor::MiddleCenter, true));
+                        ShellLook::ShadowedStyle(20));
   help->inGameHelpPage = inGame;
   root->SetActive(true);
   return help;

@@ -26,9 +26,8 @@ using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 namespace ShellLook = Common::Mother::Universal::Game::ShellLook;
-using ShellLook::kCream;
-using ShellLook::kGold;
 using ShellLook::kSheet;
+using ShellLook::ShadowedStyle;
 
 // State 0 is the chosen look, 1 the other (CoreButtonState); a tab and a variant button each have their pair.
 constexpr const char* kTabChosen = "ui_button_gold";
@@ -36,13 +35,9 @@ constexpr const char* kTabOther = "ui_button_gray";
 constexpr const char* kVariantChosen = "ui_button_green";
 constexpr const char* kVariantOther = "ui_button_blue";
 
-Engine::UI::TextStyle Style(int size, Color color = ShellLook::kCream) {
-  return ShellLook::Style(size, color, Engine::TextAnchor::MiddleCenter, /*shadow=*/true);
-}
-
 Poker::CoreButtonState* StateButton(GameObject* parent, const std::string& name, const std::string& label,
                                     const Engine::UI::Place& place, const char* chosen, const char* other) {
-  Engine::Button* button = Engine::UI::NewButton(parent, name, other, label, place, {}, Style(20));
+  Engine::Button* button = Engine::UI::NewButton(parent, name, other, label, place, {}, ShadowedStyle(20));
   auto* state = button->gameObject()->AddComponent<Poker::CoreButtonState>();
   state->stateSprites = {chosen, other};
   return state;
@@ -106,8 +101,8 @@ GameMenu* BuildGameMenu(Engine::Scene& scene, const GameMenuDesign& design) {
   panel->gameObject()->AddComponent<Engine::GraphicRaycaster>();
   menu->panelMenuInterface = panel->gameObject();
   GameObject* p = panel->gameObject();
-  Engine::UI::NewText(p, "Title", "CHOOSE YOUR GAME", At(Anchor::Top, 0, -24, 700, 50), Style(34, design.accent));
-  Engine::UI::NewText(p, "Game", GameData::GetFormattedGameName(design.game), At(Anchor::Top, 0, -72, 700, 36), Style(24));
+  Engine::UI::NewText(p, "Title", "CHOOSE YOUR GAME", At(Anchor::Top, 0, -24, 700, 50), ShadowedStyle(34, design.accent));
+  Engine::UI::NewText(p, "Game", GameData::GetFormattedGameName(design.game), At(Anchor::Top, 0, -72, 700, 36), ShadowedStyle(24));
   menu->gameMenuGlass = Engine::UI::NewImage(p, "Glass", "", At(Anchor::Left, 40, 40, 200, 300), Color(1, 1, 1, 0.9f));
 
   GameObject* variants = Engine::UI::NewRect(p, "Variants", Engine::UI::Fill(260, 110, 40, 120))->gameObject();
@@ -117,9 +112,9 @@ GameMenu* BuildGameMenu(Engine::Scene& scene, const GameMenuDesign& design) {
   Engine::UI::NewButton(p, "Return", "ui_button_green", "RETURN TO GAME", At(Anchor::Bottom, 120, 24, 300, 64),
                         [ref = Engine::Ref<GameMenu>(menu)] {
                           if (GameMenu* chooser = ref.Get()) chooser->ReturnToGameButtonClicked();
-                        }, Style(24));
+                        }, ShadowedStyle(24));
   menu->qvLogo = Engine::UI::NewButton(p, "Home", "ui_button_gray", "HOME", At(Anchor::Bottom, -160, 24, 200, 64), {},
-                                       Style(24));
+                                       ShadowedStyle(24));
   panel->gameObject()->SetActive(false);
   root->SetActive(true);
   return menu;

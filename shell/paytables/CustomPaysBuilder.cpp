@@ -14,19 +14,13 @@ namespace Common::Core::UI {
 
 namespace {
 
-using Engine::Color;
 using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 namespace ShellLook = Common::Mother::Universal::Game::ShellLook;
-using ShellLook::kCream;
 using ShellLook::kGold;
 using ShellLook::kSheet;
-
-
-Engine::UI::TextStyle Style(int size, Color color = ShellLook::kCream) {
-  return ShellLook::Style(size, color, Engine::TextAnchor::MiddleCenter, /*shadow=*/true);
-}
+using ShellLook::ShadowedStyle;
 
 void BuildPaytableButton(GameObject& root) {
   Engine::RectTransform::On(root).sizeDelta = {240, 84};
@@ -34,9 +28,9 @@ void BuildPaytableButton(GameObject& root) {
   image->SetSprite("ui_button_blue");
   root.AddComponent<Engine::Button>()->targetGraphic = image;
   auto* button = root.AddComponent<CustomPaysPaytableButton>();
-  button->headerText = Engine::UI::NewText(&root, "Header", "", At(Anchor::StretchTop, 0, -6, -16, 40), Style(20));
+  button->headerText = Engine::UI::NewText(&root, "Header", "", At(Anchor::StretchTop, 0, -6, -16, 40), ShadowedStyle(20));
   button->percentageText =
-      Engine::UI::NewText(&root, "Percentage", "", At(Anchor::StretchBottom, 0, 6, -16, 32), Style(18, kGold));
+      Engine::UI::NewText(&root, "Percentage", "", At(Anchor::StretchBottom, 0, 6, -16, 32), ShadowedStyle(18, kGold));
 }
 
 void BuildFamilyButton(GameObject& root) {
@@ -45,9 +39,9 @@ void BuildFamilyButton(GameObject& root) {
   family->paytableButtonPrefab = {"Paytable", BuildPaytableButton};
   family->button = Engine::UI::NewButton(&root, "Button", "ui_button_teal", "", At(0, 0, 230, 76));
   family->familyNameText =
-      Engine::UI::NewText(family->button->gameObject(), "Name", "", At(Anchor::StretchTop, 0, -6, -16, 38), Style(20));
+      Engine::UI::NewText(family->button->gameObject(), "Name", "", At(Anchor::StretchTop, 0, -6, -16, 38), ShadowedStyle(20));
   family->numPaysText = Engine::UI::NewText(family->button->gameObject(), "Count", "",
-                                            At(Anchor::StretchBottom, 0, 6, -16, 28), Style(18, kGold));
+                                            At(Anchor::StretchBottom, 0, 6, -16, 28), ShadowedStyle(18, kGold));
   // The twelve paytable places run from (0, -200) to (520, -500) from here: three columns centred on the sheet.
   family->panel = Engine::UI::NewRect(&root, "Panel", At(-260, 330, 0, 0))->gameObject();
 }
@@ -59,14 +53,14 @@ CustomPaysInterface* BuildCustomPaysInterface(GameObject* parent) {
       Engine::UI::NewImage(parent, "CustomPays", "ui_white", Engine::UI::Fill(), kSheet);
   GameObject* p = sheet->gameObject();
   p->SetActive(false);
-  Engine::UI::NewText(p, "Title", "CHOOSE A PAYTABLE", At(Anchor::Top, 0, -24, 700, 48), Style(32, kGold));
+  Engine::UI::NewText(p, "Title", "CHOOSE A PAYTABLE", At(Anchor::Top, 0, -24, 700, 48), ShadowedStyle(32, kGold));
   GameObject* holder = parent->CreateChild("CustomPaysChooser");
   holder->SetActive(false);
   auto* chooser = holder->AddComponent<CustomPaysInterface>();
   chooser->panel = p;
   chooser->familyButtonPrefab = {"Family", BuildFamilyButton};
   chooser->currentPaytableDescription =
-      Engine::UI::NewText(p, "Description", "", At(Anchor::Top, 0, -76, 1000, 32), Style(20));
+      Engine::UI::NewText(p, "Description", "", At(Anchor::Top, 0, -76, 1000, 32), ShadowedStyle(20));
   holder->SetActive(true);
   return chooser;
 }

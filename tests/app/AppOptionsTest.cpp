@@ -56,6 +56,23 @@ TEST_F(AppOptionsTest, AScreenshotGoesOnlyToARegularFileInAFolderThatExists) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing")) << "nothing is made by the check";
 }
 
+TEST_F(AppOptionsTest, ASizeIsTwoWholeSidesWithinTheLimits) {
+  const AppOptions standard = Parsed({});
+  EXPECT_EQ(standard.width, 1280);
+  EXPECT_EQ(standard.height, 720);
+  const AppOptions phone = Parsed({"--size", "720x1280"});
+  EXPECT_TRUE(phone.errors.empty());
+  EXPECT_EQ(phone.width, 720);
+  EXPECT_EQ(phone.height, 1280);
+  EXPECT_EQ(Parsed({"--size", "1920X1080"}).width, 1920);
+  for (const char* bad : {"720", "720x", "x1280", "0x0", "100x100", "720x99999", "-720x1280", "7a0x1280", "720x1280x2"}) {
+    const AppOptions refused = Parsed({"--size", bad});
+    ASSERT_EQ(refused.errors.size(), 1u) << bad;
+    EXPECT_NE(refused.errors.front().find("--size needs WIDTHxHEIGHT"), std::string::npos) << refused.errors.front();
+    EXPECT_EQ(refused.width, 1280) << "a refused size leaves the default: " << bad;
+  }
+}
+
 TEST_F(AppOptionsTest, ASeedIsAWholeNumber) {
   EXPECT_EQ(Parsed({"--seed", "-42"}).seed, -42);
   EXPECT_FALSE(Parsed({}).seed.has_value());

@@ -2,11 +2,15 @@
 // and the options panel's windows and sign-in buttons.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "backend/Persistence.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "shell/GameUIScene.h"
 #include "shell/frame/GameResize.h"
@@ -120,6 +124,21 @@ TEST_F(FramePartsTest, ThePaytablesButtonOpensAndClosesItsWindowWithTheBackdrop)
   EXPECT_FALSE(engine.Find("GameFrame/Footer/SignUp")->activeSelf());
   options->ToggleGameMode();  // no round engine: the mode stays and the notice says why
   EXPECT_EQ(GameUIController::CurrentPlayMode, GameUIController::PlayMode::Tracking);
+}
+
+// The header and the options' buttons share the table's left column: each keeps its own band, the mode button
+// (shown to a player the trainer serves) included, so none hides another's label or takes another's press.
+TEST_F(FramePartsTest, TheHeaderAndTheOptionsButtonsKeepApart) {
+  const char* parts[] = {"GameFrame/Header", "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
+                         "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
+  for (size_t a = 0; a < std::size(parts); ++a) {
+    for (size_t b = a + 1; b < std::size(parts); ++b) {
+      SCOPED_TRACE(std::string(parts[a]) + " / " + parts[b]);
+      const Engine::Rect first = Engine::RectTransform::On(*engine.Find(parts[a])).ScreenRect();
+      const Engine::Rect second = Engine::RectTransform::On(*engine.Find(parts[b])).ScreenRect();
+      EXPECT_FALSE(first.Overlaps(second));
+    }
+  }
 }
 
 }  // namespace

@@ -79,6 +79,26 @@ TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
   EXPECT_FALSE(Manager::IsUsingOfflineCredits());
 }
 
+TEST_F(GameFrameTest, TheTrainersExitButtonEndsTrainingPlayBetweenHandsOnly) {
+  SignedInOnline();
+  ASSERT_EQ(shell.Frame()->ToggleTrainingMode(), PlayMode::Training);
+
+  // Between hands the panel's own exit ends training, as the frame's mode button does.
+  ASSERT_TRUE(shell.engine.Click("Table/Trainer/Exit"));
+  EXPECT_EQ(GameUIController::CurrentPlayMode, PlayMode::Tracking);
+  EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+  EXPECT_EQ(shell.engine.TextOf("GameFrame/Footer/GameMode/Label"), "Enter Training Mode");
+
+  // During a hand it is refused with the finish-hand notice.
+  ASSERT_EQ(shell.Frame()->ToggleTrainingMode(), PlayMode::Training);
+  ASSERT_TRUE(shell.engine.Click("Table/Bar/BetMax"));
+  shell.engine.Step(2);
+  ASSERT_NE(Manager::GetState(), Poker::GameStateType::WaitingForDeal);
+  ASSERT_TRUE(shell.engine.Click("Table/Trainer/Exit"));
+  EXPECT_EQ(GameUIController::CurrentPlayMode, PlayMode::Training);
+  EXPECT_TRUE(shell.engine.IsDrawn("GameFrame/Header/FinishHand"));
+}
+
 TEST_F(GameFrameTest, AChangeDuringAHandIsRefusedWithTheNotice) {
   SignedInOnline();
   ASSERT_TRUE(shell.engine.Click("Table/Bar/BetMax"));

@@ -77,15 +77,6 @@ constexpr Color kCellColor = Color::FromBytes(238, 242, 252);
 constexpr Color kBand = Color(0, 0, 0, 0.4f);
 constexpr Color kSlotColor = Color(1, 1, 1, 0.12f);
 
-void RegisterSounds() {
-  AudioClip::Register("keno_pick", 0.08f, 880);
-  AudioClip::Register("keno_hit", 0.25f, 1320);
-  AudioClip::Register("keno_miss", 0.12f, 330);
-  AudioClip::Register("keno_button", 0.05f, 660);
-  AudioClip::Register("keno_rollup", 0.2f, 990);
-  AudioClip::Register("keno_rollup_end", 0.5f, 1760);
-}
-
 // ---------------------------------------------------------------- the pay column
 
 void PayColumn(GameObject* canvas) {
@@ -427,7 +418,6 @@ void InGameFrame(GameObject& canvas) {
 
 void BuildVariant(Scene& scene, const Variant& variant) {
   current = &variant;
-  RegisterSounds();
   UI::NewCamera(scene, kNavy);
   GameObject* canvas = UI::NewCanvas(scene, "Canvas");
   UI::NewImage(canvas, "Background", "ui_white", UI::Fill(), kNavy);
@@ -455,12 +445,12 @@ void BuildVariant(Scene& scene, const Variant& variant) {
   betting->maxBet = current->maxBet;
   betting->maxBetAutoStart = false;
   KenoAudio* audio = current->audio(*rules);
-  audio->pick = AudioClip::Named("keno_pick");
-  audio->hit = AudioClip::Named("keno_hit");
-  audio->miss = AudioClip::Named("keno_miss");
-  audio->buttonPress = AudioClip::Named("keno_button");
-  audio->rollup = AudioClip::Named("keno_rollup");
-  audio->rollupEnd = AudioClip::Named("keno_rollup_end");
+  audio->pick = Sound("keno_pick", 0.08f, 880);
+  audio->hit = Sound("keno_hit", 0.25f, 1320);
+  audio->miss = Sound("keno_miss", 0.12f, 330);
+  audio->buttonPress = Sound("keno_button", 0.05f, 660);
+  audio->rollup = Sound("keno_rollup", 0.2f, 990);
+  audio->rollupEnd = Sound("keno_rollup_end", 0.5f, 1760);
   current->game(*rules);
   if (current->extras) current->extras(*canvas, *rules);
 }

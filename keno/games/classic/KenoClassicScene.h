@@ -44,10 +44,11 @@ Engine::Text* Label(Engine::GameObject* parent, std::string name, std::string te
                     int size, Engine::Color color = kCream, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
                     Engine::FontStyle style = Engine::FontStyle::Bold);
 
-// A factory that adds T to an object and hands it back under the core type the layout fills in.
-// Registers a variant's generated sound clip and hands it back, for the variant's audio component to hold.
+// Registers a generated sound clip and hands it back, for the game's audio component to hold: the classic
+// clips and each variant's own are written once each, name, length and tone together.
 Engine::AudioClip Sound(std::string name, float length, float toneHz);
 
+// A factory that adds T to an object and hands it back under the core type the layout fills in.
 template <class T>
 auto Add() {
   return [](Engine::GameObject& object) { return object.AddComponent<T>(); };

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/io/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -43,14 +42,6 @@ constexpr const char* kHelpText =
     "The scarab marks the last ball of every game. When the game pays and its LAST BALL lands on one of your "
     "spots, the tomb opens: 12 FREE DRAWS on the same spots at the same bet, every pay DOUBLED. The first win and "
     "all free-draw wins are added to your credits when the free draws are over.";
-
-void RegisterSounds() {
-  AudioClip::Register("isamire_hit_final", 0.6f, 1480);
-  AudioClip::Register("isamire_hit_bonus", 0.25f, 1760);
-  AudioClip::Register("isamire_miss_bonus", 0.12f, 392);
-  AudioClip::Register("isamire_door_close", 1.1f, 196);
-  AudioClip::Register("isamire_door_open", 0.6f, 262);
-}
 
 Text* Label(GameObject* parent, const char* name, std::string text, const UI::Place& place, int size, Color color) {
   return UI::NewText(parent, name, std::move(text), place, {.size = size, .color = color, .style = FontStyle::Bold, .shadow = true});
@@ -220,13 +211,12 @@ void Extras(GameObject& canvas, GameObject& rules) {
   Board(canvas, rules);
   PlayBarAndColumn(canvas);
   Curtain(canvas, rules);
-  RegisterSounds();
   auto* audio = rules.GetComponent<IsamireKenoAudio>();
-  audio->hitFinal = AudioClip::Named("isamire_hit_final");
-  audio->hitBonus = AudioClip::Named("isamire_hit_bonus");
-  audio->missBonus = AudioClip::Named("isamire_miss_bonus");
-  audio->bonusDoorClose = AudioClip::Named("isamire_door_close");
-  audio->bonusDoorOpen = AudioClip::Named("isamire_door_open");
+  audio->hitFinal = Classic::KenoClassicScene::Sound("isamire_hit_final", 0.6f, 1480);
+  audio->hitBonus = Classic::KenoClassicScene::Sound("isamire_hit_bonus", 0.25f, 1760);
+  audio->missBonus = Classic::KenoClassicScene::Sound("isamire_miss_bonus", 0.12f, 392);
+  audio->bonusDoorClose = Classic::KenoClassicScene::Sound("isamire_door_close", 1.1f, 196);
+  audio->bonusDoorOpen = Classic::KenoClassicScene::Sound("isamire_door_open", 0.6f, 262);
 }
 
 }  // namespace

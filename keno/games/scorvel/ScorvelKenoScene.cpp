@@ -1,6 +1,5 @@
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -76,12 +75,10 @@ void AddFeature(GameObject& canvas, GameObject& rules, const char* featureText, 
                                            image->raycastTarget = false;
                                          }};
   }
-  AudioClip::Register("scorvel_bounce_1", 0.05f, 520);
-  AudioClip::Register("scorvel_bounce_2", 0.05f, 600);
-  AudioClip::Register("scorvel_strike", 0.6f, 2200);
   if (auto* audio = rules.GetComponent<ScorvelKenoAudio>()) {
-    audio->bounceClips = {AudioClip::Named("scorvel_bounce_1"), AudioClip::Named("scorvel_bounce_2")};
-    audio->scorvelWinClip = AudioClip::Named("scorvel_strike");
+    audio->bounceClips = {Classic::KenoClassicScene::Sound("scorvel_bounce_1", 0.05f, 520),
+                          Classic::KenoClassicScene::Sound("scorvel_bounce_2", 0.05f, 600)};
+    audio->scorvelWinClip = Classic::KenoClassicScene::Sound("scorvel_strike", 0.6f, 2200);
   }
 }
 

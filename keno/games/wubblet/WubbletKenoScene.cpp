@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,14 +39,6 @@ constexpr const char* kHelpText =
     "Before the draw three DINO EGGS are laid on numbers you did not mark. A ball that lands on an egg hatches it: "
     "TWO hatched eggs multiply your win by 4, all THREE by 8. Then 20 balls are drawn from 80, and the pays on the "
     "other page are multiplied by the eggs you hatched.";
-
-void RegisterSounds() {
-  AudioClip::Register("wubblet_egg_draw", 0.15f, 587);
-  AudioClip::Register("wubblet_egg_hatch", 0.4f, 1175);
-  AudioClip::Register("wubblet_volcano", 1.0f, 82);
-  AudioClip::Register("wubblet_screech", 0.7f, 2093);
-  AudioClip::Register("wubblet_bones", 0.5f, 147);
-}
 
 // ---------------------------------------------------------------- the egg
 
@@ -170,13 +161,12 @@ void AddEggFeature(GameObject& canvas, GameObject& rules) {
   canvas.Find("Board/Banner")->GetComponent<Image>()->color = Color::white();
   nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange"};
 
-  RegisterSounds();
   auto* audio = rules.GetComponent<WubbletKenoAudio>();
-  audio->dinoEggDraw = AudioClip::Named("wubblet_egg_draw");
-  audio->dinoEggHatch = AudioClip::Named("wubblet_egg_hatch");
-  audio->volcanoErupt = AudioClip::Named("wubblet_volcano");
-  audio->pterodactylScreech = AudioClip::Named("wubblet_screech");
-  audio->dinoBones = AudioClip::Named("wubblet_bones");
+  audio->dinoEggDraw = Classic::KenoClassicScene::Sound("wubblet_egg_draw", 0.15f, 587);
+  audio->dinoEggHatch = Classic::KenoClassicScene::Sound("wubblet_egg_hatch", 0.4f, 1175);
+  audio->volcanoErupt = Classic::KenoClassicScene::Sound("wubblet_volcano", 1.0f, 82);
+  audio->pterodactylScreech = Classic::KenoClassicScene::Sound("wubblet_screech", 0.7f, 2093);
+  audio->dinoBones = Classic::KenoClassicScene::Sound("wubblet_bones", 0.5f, 147);
 }
 
 void Build(Scene& scene) {

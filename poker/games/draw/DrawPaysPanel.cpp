@@ -33,7 +33,7 @@ void DrawPaysPanel::ShowPaytable(Paytable* paytable) {
                         : "";
     }
   }
-  if (heading) heading->text = "<b>" + paytable->heading + "</b>";
+  if (heading) heading->text = "<b>" + paytable->heading + "  " + paytable->percentage + "%</b>";
   Common::Core::MessengerMessage<M::AnnouncePayTable>::Broadcast(0.0f);
 }
 

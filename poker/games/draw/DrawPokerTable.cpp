@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
@@ -29,6 +27,7 @@
 #include "poker/core/PokerFamilies.h"
 #include "poker/core/SeePaysWindow.h"
 #include "poker/core/StandardHandInterfaces.h"
+#include "poker/core/TableSounds.h"
 #include "poker/games/draw/DrawPaysPanel.h"
 #include "poker/games/draw/DrawTrainerPanel.h"
 #include "poker/trainer/returns/PaytableReturns.h"
@@ -95,23 +94,10 @@ Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::Font
 
 // The game's sounds: the clips are named for the desktop's tone synthesiser (or a sound file of that name).
 void Sounds(GameObject& game, const DrawTableDesign& design) {
-  using Engine::AudioClip;
   Common::Core::Audio::AudioManagerBehaviour* audio =
       design.kinds.audio ? design.kinds.audio(game) : game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>();
-  audio->Source = game.AddComponent<Engine::AudioSource>();
-  audio->Source2 = game.AddComponent<Engine::AudioSource>();
-  audio->sound_press = AudioClip::Named("button_press");
-  audio->DealCardSound = AudioClip::Named("card_deal");
-  audio->CardClickSound = AudioClip::Named("card_click");
-  audio->BetMaxSound = AudioClip::Named("bet_max_press");
-  audio->RollupSound = AudioClip::Named("credits_rollup");
-  audio->RollUpEndSound = AudioClip::Named("rollup_end_click");
-  audio->RoyalFlushSound = AudioClip::Named("royal_win");
-  audio->DealWinSound = AudioClip::Named("deal_win");
-  audio->MissSound = AudioClip::Named("miss");
   // One rising win sound per hand of the count, the tenth the empty hand.
-  for (int i = 0; i < 9; ++i) audio->Trans.push_back(AudioClip::Named("hand_win_" + std::to_string(i + 1)));
-  audio->Trans.push_back(AudioClip::Named("miss"));
+  AddTableSounds(game, *audio, 9);
 }
 
 struct Engine_ {
@@ -280,7 +266,8 @@ void Paytables(GameObject* canvas, const DrawTableDesign& design) {
     auto* paytable = object->AddComponent<Paytable>();
     paytable->family = family;
     paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
-    paytable->heading = std::string(design.paysHeading) + "  " + paytable->percentage + "%";
+    // The name alone: the paytable chooser and the custom pays line put the return beside it themselves.
+    paytable->heading = design.paysHeading;
     interface->paytables.emplace_back(paytable);
   }
 }

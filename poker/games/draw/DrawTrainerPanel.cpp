@@ -54,6 +54,11 @@ Engine::UI::Place Slot(int slot) {
   return At(Anchor::TopLeft, kCardsLeft + kMiniStep * static_cast<float>(slot), kCardTop, kMiniWidth, kMiniHeight);
 }
 
+// The nags stand over the five small cards alone: wider, their lines ran into the statistics column beside them.
+Engine::UI::Place NagPlace() {
+  return At(Anchor::TopLeft, kCardsLeft, kCardTop, kMiniStep * 4 + kMiniWidth, 80);
+}
+
 std::string FaceSprite(Card::Value value, Card::Suit suit, bool wild) {
   const auto name = Engine::CardSpriteName::Face(static_cast<int>(value) + 1, static_cast<Engine::CardSuit>(suit), wild, true);
   return name ? name->Name() : "card_back";
@@ -183,10 +188,10 @@ void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Colo
   stats->resetBtn = Engine::UI::NewButton(statsBack->gameObject(), "Reset", "ui_button_gray", "RESET",
                                           At(Anchor::TopLeft, 8, -84, 100, 28), {}, {.size = 14, .style = Engine::FontStyle::Bold});
   training->stats = stats;
-  Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", At(Anchor::TopLeft, 70, -34, 356, 80),
+  Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", NagPlace(),
                                              Style(20, accent, Engine::TextAnchor::MiddleCenter));
   training->betMaxNag = betMax->gameObject();
-  Engine::Text* unavailable = Engine::UI::NewText(window, "UnavailableNag", "NO ADVICE FOR\nTHIS PAYTABLE", At(Anchor::TopLeft, 70, -34, 356, 80),
+  Engine::Text* unavailable = Engine::UI::NewText(window, "UnavailableNag", "NO ADVICE FOR\nTHIS PAYTABLE", NagPlace(),
                                                   Style(15, kCream, Engine::TextAnchor::MiddleCenter));
   training->stoplightUnavailableNag = unavailable->gameObject();
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/startup/GaffChecker.h"
@@ -80,22 +79,7 @@ bool HalvoryDealingSystem::StopDealBefore(int slot) {
 // Unlike the engine's step it runs on through the engine's pause and instant-finish flags: an instant deal that
 // stopped for the reveal is finished here once the reveal lets it go.
 void HalvoryDealingSystem::UpdateDeal() {
-  if (pauseDealing) return;
-  AccumulatedTime += Engine::Time::deltaTime();
-  TimePerCard = GetTimePerCard();
-  if (!(TimePerCard < AccumulatedTime)) return;
-  if (NextCard <= 4) {
-    if (StopDealBefore(NextCard)) return;  // the time stays accumulated: the held-back card comes with the resume
-    MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
-    ++NextCard;
-  } else if (NextHand < GetHandsToDealTo()) {
-    ListenForDealEvaluation(false, true);
-    MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
-  } else {
-    AfterDealtHandEvaluated();
-  }
-  AccumulatedTime = 0;
-  if (TimePerCard == 0 && NextHand < GetHandsToDealTo()) FinishDealingInstantly();
+  if (!pauseDealing) StepDeal(GetTimePerCard());
 }
 
 void HalvoryDealingSystem::OnStartPimsell(bool) {

@@ -64,19 +64,9 @@ int HalvoryHandBettingSystem::GetTotalBet() {
   return BasicBetHandBettingSystem::GetTotalBet() + GetTotalMultiplyBets();
 }
 
-void HalvoryHandBettingSystem::AfterPress(bool changed) {
-  if (changed) {
-    SetBet();
-    MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
-  }
-  FirstPress(true, true);
-}
-
 void HalvoryHandBettingSystem::BetPerHandClicked() {
   Engine::Log::Info("Bet Per Hand:", BetPerHand, " MultiplyBet:", MultiplyBet);
-  if (WaitingForDeal()) {
-    MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-    MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
+  if (OpenPress()) {
     const bool covered = Manager::GetCash() >= GetTotalBet() + HandsBet;
     bool changed = false;
     if (BetPerHand < MaximumBetPerHand) {
@@ -97,15 +87,13 @@ void HalvoryHandBettingSystem::BetPerHandClicked() {
       HalvoryAudioManager::PlayBetPerHand(1);
       changed = true;
     }
-    AfterPress(changed);
+    EndPress(changed);
   }
   MessengerMessage<M::HideGameOver>::Broadcast(true);
 }
 
 void HalvoryHandBettingSystem::SelectHandsClicked() {
-  if (WaitingForDeal()) {
-    MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-    MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
+  if (OpenPress()) {
     bool changed = false;
     if (HandsBet < NumberOfHandsAvailable) {
       if (Manager::GetCash() >= GetTotalBet() + BetPerHand + MultiplyBet + BetPerHand * MultiplyBet) {
@@ -118,7 +106,7 @@ void HalvoryHandBettingSystem::SelectHandsClicked() {
       HalvoryAudioManager::PlaySelectHands(1);
       changed = true;
     }
-    AfterPress(changed);
+    EndPress(changed);
   }
   MessengerMessage<M::HideGameOver>::Broadcast(true);
 }

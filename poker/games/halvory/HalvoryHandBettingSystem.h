@@ -31,10 +31,6 @@ class HalvoryHandBettingSystem : public ::Poker::BasicBetHandBettingSystem {
   int GetTotalMultiplyBets() const;
   int GetMultiplyBet() const { return MultiplyBet; }
   bool IsMaxBet();
-
- private:
-  // The end of a Bet Per Hand or Select Hands press in waiting-for-deal.
-  void AfterPress(bool changed);
 };
 
 }  // namespace Games::Poker::Halvory

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CardSpriteName.h"
@@ -19,6 +17,7 @@
 #include "poker/core/Hand.h"
 #include "poker/core/PaytableInterface.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/core/TableSounds.h"
 #include "poker/games/ostrel/SH_Betting.h"
 #include "poker/games/ostrel/SH_Cabinet.h"
 #include "poker/games/ostrel/SH_GameSeePays.h"
@@ -55,21 +54,8 @@ Engine::UI::TextStyle Style(int size, Color color = Color::white(),
 }
 
 void Sounds(GameObject& game) {
-  using Engine::AudioClip;
-  auto* audio = game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>();
-  audio->Source = game.AddComponent<Engine::AudioSource>();
-  audio->Source2 = game.AddComponent<Engine::AudioSource>();
-  audio->sound_press = AudioClip::Named("button_press");
-  audio->DealCardSound = AudioClip::Named("card_deal");
-  audio->CardClickSound = AudioClip::Named("card_click");
-  audio->BetMaxSound = AudioClip::Named("bet_max_press");
-  audio->RollupSound = AudioClip::Named("credits_rollup");
-  audio->RollUpEndSound = AudioClip::Named("rollup_end_click");
-  audio->RoyalFlushSound = AudioClip::Named("royal_win");
-  audio->DealWinSound = AudioClip::Named("deal_win");
-  audio->MissSound = AudioClip::Named("miss");
-  audio->Trans.push_back(AudioClip::Named("hand_win_1"));
-  audio->Trans.push_back(AudioClip::Named("miss"));
+  // One hand: one win sound, then the miss.
+  AddTableSounds(game, *game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>(), 1);
 }
 
 // The permanent pays table across the top of the cabinet.
@@ -115,7 +101,7 @@ void Paytables(GameObject* canvas) {
     auto* paytable = object->AddComponent<Paytable>();
     paytable->family = family;
     paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
-    paytable->heading = "JACKS OR BETTER  " + paytable->percentage + "%";
+    paytable->heading = "JACKS OR BETTER";  // the chooser shows the return beside it
     interface->paytables.emplace_back(paytable);
   }
 }

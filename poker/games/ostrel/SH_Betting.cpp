@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
-#include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/RoundServices.h"
 
@@ -18,117 +17,65 @@ using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 
 bool InWaitingForDeal() { return Manager::GetState() == GameStateType::WaitingForDeal; }
-void UpdatePreviews() { MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f); }
 }  // namespace
 
 // ---- the bet model -----------------------------------------------------------------------------------------------
 
-int SH_SplitBetBettingSystem::BetOf(int hand) const {
-  return hand >= 0 && hand < static_cast<int>(Bets.size()) ? Bets[static_cast<size_t>(hand)] : 0;
-}
-
-int SH_SplitBetBettingSystem::BonusOf(int hand) const {
-  return hand >= 0 && hand < static_cast<int>(BonusBets.size()) ? BonusBets[static_cast<size_t>(hand)] : 0;
-}
-
-void SH_SplitBetBettingSystem::Store(int hand, int bet, int bonus) {
-  if (hand < 0 || hand >= static_cast<int>(Bets.size())) return;
-  Bets[static_cast<size_t>(hand)] = bet;
-  if (static_cast<size_t>(hand) < BonusBets.size()) BonusBets[static_cast<size_t>(hand)] = bonus;
-  // The hand model's counters follow hand 0, so its queries, labels and Bet Max see the same stake.
-  if (hand == 0) BetPerHand = bet + bonus;
-  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetHandBet(hand, bet + bonus);
-}
-
-void SH_SplitBetBettingSystem::BetOneButtonAnnounced(Engine::Button* button) {
-  if (button != nullptr) button->onClick.AddListener([this] { BetOneClicked(); });
-}
-
-void SH_SplitBetBettingSystem::BetMax() {
-  BasicBetHandBettingSystem::BetMax();
-  MessengerMessage<M::UpdateBetNumbers>::Broadcast(true);
-}
-
 void SH_SplitBetBettingSystem::PlayAudioBasedOnBet() { RoundServices::Get().PlayButtonClick(); }
 
-void SH_SplitBetBettingSystem::ZeroBet() {
-  for (size_t i = 0; i < Bets.size(); ++i) Store(static_cast<int>(i), 0, 0);
-  bBonusBetActive = false;
-  PublicMessengerMessage<P::BonusBetChanges>::Broadcast(false);
-  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->HideAllCards();
-}
-
 void SH_SplitBetBettingSystem::BetOneClicked() {
-  if (InWaitingForDeal()) {
+  if (WaitingForDeal()) {
     MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
     const int credits = Manager::GetCash();
     if (!AnyBetButtonPressed) {
-      MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
+      HideAllHeldIndicators();
       if (credits < 1) {
         PlayAudioBasedOnBet();
         ZeroBet();
-        MessengerMessage<M::HideWinnings>::Broadcast(0);
+        HideWinnings();
       } else {
         ZeroBet();
-        MessengerMessage<M::HideWinnings>::Broadcast(0);
+        HideWinnings();
         BetOne();
         PlayAudioBasedOnBet();
       }
-      UpdatePreviews();
+      AnnounceBets();
       SetAnyBetButtonPressed(true);
-    } else if (BonusOf(LastHand()) == 0) {
-      const int last = BetOf(LastHand());
+    } else if (BonusAt(LastHand()) == 0) {
       const int total = GetTotalBet();
-      if (last < MaximumBetPerHand) {
-        if (credits >= total + 1) {
+      // Past the maximum without hand-by-hand bonus coins (or without any) the cycle starts again at one coin.
+      const bool wraps = LastAtMaximum() && !(BonusBetPerHand > 0 && BonusBetCanBeAppliedSeparately);
+      const int cost = !LastAtMaximum() ? 1 : wraps ? BonusBetPerHand * NumberOfHandsAvailable : BonusBetPerHand;
+      if (credits >= total + cost) {
+        if (wraps) {
+          // The full bet is thrown away first, so no hand keeps the maximum beside the new coin.
+          ZeroBet();
+          SplitBetBettingSystem::SetInitialBet();
+        } else {
           BetOne();
-          PlayAudioBasedOnBet();
-          UpdatePreviews();
         }
-      } else if (BonusBetPerHand > 0 && BonusBetCanBeAppliedSeparately) {
-        if (credits >= total + BonusBetPerHand) {
-          BetOne();
-          PlayAudioBasedOnBet();
-          UpdatePreviews();
-        }
-      } else if (credits >= total + BonusBetPerHand * NumberOfHandsAvailable) {
-        // Past the maximum the cycle starts again at one coin; it never deals by itself.
-        ZeroBet();
-        Store(0, 1, 0);
-        UpdatePreviews();
-        SetAnyBetButtonPressed(true);
         PlayAudioBasedOnBet();
-        UpdatePreviews();
+        AnnounceBets();
       }
     }
   }
-  MessengerMessage<M::UpdateBetNumbers>::Broadcast(true);
+  UpdateBetNumbers();
 }
 
 void SH_SplitBetBettingSystem::BetOne() {
-  if (BetOf(LastHand()) < MaximumBetPerHand) {
-    int lowest = 0;
-    for (int i = 1; i < static_cast<int>(Bets.size()); ++i) {
-      if (BetOf(i) < BetOf(lowest)) lowest = i;
-    }
-    if (BetOf(lowest) < MaximumBetPerHand) {
-      Store(lowest, BetOf(lowest) + 1, BonusOf(lowest));
-      if (BetOf(lowest) == MaximumBetPerHand) MessengerMessage<M::EnableStopLight>::Broadcast(true);
-    }
+  if (Bets.empty()) return;
+  if (!LastAtMaximum()) {
+    const int hand = RaiseLowestHand();
+    if (hand >= 0 && BetAt(hand) == MaximumBetPerHand) MessengerMessage<M::EnableStopLight>::Broadcast(true);
     return;
   }
   if (BonusBetCanBeAppliedSeparately) {
-    Engine::Log::Info("Separate Bonus Bets");
-    for (int i = 0; i < static_cast<int>(Bets.size()); ++i) {
-      if (BonusOf(i) != 0) continue;
-      Store(i, BetOf(i), BonusBetPerHand);
-      return;
-    }
+    GiveNextBonus(true);
     return;
   }
-  for (int i = 0; i < static_cast<int>(Bets.size()); ++i) {
+  for (int hand = 0; hand <= LastHand(); ++hand) {
     PublicMessengerMessage<P::BonusBetChanges>::Broadcast(true);
-    Store(i, BetOf(i), BonusBetPerHand);
+    GiveBonus(hand, true);
   }
 }
 

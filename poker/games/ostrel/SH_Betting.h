@@ -3,41 +3,31 @@
 // deals (reaching the maximum switches the hold-advice light on instead), and a Bet Max button that bets the
 // maximum and deals at once.
 //
-//   SH_SplitBetBettingSystem                 the bet model; Bet Max, the bet queries and the initial bet are the
-//                                            hand model's, Bet One is its own.
+//   SH_SplitBetBettingSystem                 the bet model: the split model with its own Bet One; Bet Max,
+//                                            clearing the bets, the bet queries and the initial bet are the split
+//                                            model's.
 //   SH_SplitBettingSystemInterfaceBehaviour  the panel of the two buttons; either may be absent from a scene.
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
 #include "poker/core/BettingSystemInterfaceBehaviour.h"
+#include "poker/core/SplitBetBettingSystem.h"
 
 namespace Poker::Ostrel {
 
-class SH_SplitBetBettingSystem : public BasicBetHandBettingSystem {
+class SH_SplitBetBettingSystem : public SplitBetBettingSystem {
  public:
-  // The cabinet bets hand by hand like the split models, which the panel and the pays table test for.
-  BetSystemType GetBetSystemType() override { return BetSystemType::SplitBet; }
-  bool IsBetSplit() override { return true; }
-  // Bonus coins go on hand by hand (the split models' default) rather than on all hands at once.
-  bool BonusBetCanBeAppliedSeparately = true;
+  // The first press of a round clears the bet and bets one coin; later presses add a coin up to the maximum
+  // (which lights the hold advice), then bonus coins where the game has them, then start again at one coin.
+  void BetOneClicked() override;
+  // One step: a coin on the first hand with the lowest bet, else the bonus coins (hand by hand or all at once).
+  // Never deals and does not raise the bet-changed event.
+  void BetOne() override;
+  // The split model's initial bet without marking the round's bet as pressed, so the cabinet's first press
+  // starts the cycle at one coin in the first round as in every other.
+  void SetInitialBet() override { ShowInitialBet(); }
 
-  void BetOneButtonAnnounced(Engine::Button* button) override;
-  // The hand model's Bet Max, then the bet numbers, so the pays table marks the maximum's column.
-  void BetMax() override;
-
-  // ---- own virtual operations, in slot order
-  virtual void BetOneClicked();
-  virtual void BetOne();
+  // ---- own virtual operation
   virtual void PlayAudioBasedOnBet();
-
-  // Every bet and bonus bet cleared, no bonus, no cards shown.
-  void ZeroBet();
-  int LastHand() const { return Bets.empty() ? 0 : static_cast<int>(Bets.size()) - 1; }
-  int BetOf(int hand) const;
-  int BonusOf(int hand) const;
-
- private:
-  void Store(int hand, int bet, int bonus);
 };
 
 class SH_SplitBettingSystemInterfaceBehaviour : public BettingSystemInterfaceBehaviour {

@@ -2,6 +2,7 @@
 // the multiplier game starts from the free game's design.
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "poker/games/draw/DrawPokerTable.h"
 #include "poker/games/halvory/HalvoryScenes.h"
@@ -27,6 +28,7 @@ using Engine::GameObject;
 constexpr int kHands = 25;
 constexpr int kColumns = 6;
 constexpr int kTitleSize = 24;  // the family name is longer than a game's title
+constexpr float kCentreWidth = 360;  // the multiplier table's centre message, left of hand 0's chip
 
 const std::vector<::Poker::GameFamily> kPaytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F0SF1,
                                                      ::Poker::GameFamily::F0SF3};
@@ -113,6 +115,9 @@ void BuildHalvory25Root(Engine::Scene& scene) {
     Halvory::AddHalvoryFeature(parts, {.guides = false, .listener = [](GameObject& object) -> Halvory::HalvoryEventListener* {
                                          return object.AddComponent<Combo25HalvoryEventListener>();
                                        }});
+    // Hand 0 is the small one here, so its bet chip stands further left than on the three-hand table: the
+    // centre message ("Bet 6 per hand ...") wraps short of it instead of running over it.
+    if (GameObject* centre = parts.canvas->Find("Halvory/Centre")) Engine::RectTransform::On(*centre).sizeDelta.x = kCentreWidth;
     Finish(parts, true);
   };
   ::Poker::Draw::BuildDrawPokerTable(scene, design);

@@ -228,7 +228,8 @@ void StopLightInterfaceBehaviour::ShowTrainingModePanel() {
 
 void StopLightInterfaceBehaviour::ExitTrainingMode() {
   Poker::RoundServices& services = Poker::RoundServices::Get();
-  if (!services.HasInGameUIManager()) return;
+  // Either frame is a shell: in the hub-launched one the exit button did nothing at all.
+  if (!services.HasInGameUIManager() && !services.HasGameUIController()) return;
   if (services.CanChangeGameMode() && WaitingForDeal()) {
     services.SetTrackingMode();
   } else {

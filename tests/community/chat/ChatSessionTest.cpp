@@ -242,6 +242,8 @@ TEST(ChatSession, NoSessionOfflineOrForAnAnonymousPlayer) {
     world.engine.Step(30);
     EXPECT_EQ(world.controller->State, State::Disconnected);
     EXPECT_FALSE(world.server.Saw([](const auto& r) { return r.contains("connected"); }));
+    // No room, so no welcome: not an empty notice over the list either.
+    EXPECT_FALSE(world.engine.IsDrawn("Chat/ChatWindow/RoomLabel"));
   }
 }
 

@@ -93,9 +93,26 @@ TEST(RectTransform, CanvasScalesWithTheScreen) {
   Screen::SetSize(1920, 1080);
   RectTransform* rt = ui.engine.Find("Canvas/R")->GetComponent<RectTransform>();
   ExpectRect(rt->ScreenRect(), {15, 915, 150, 150});
-  // A wider screen matched halfway between width and height (the default).
-  Screen::SetSize(2560, 720);
-  EXPECT_NEAR(ui.engine.Find("Canvas")->GetComponent<Canvas>()->EffectiveScaleFactor(), std::sqrt(2.0f), 1e-4f);
+  // A screen of another shape: a built canvas keeps the whole reference layout on screen (the smaller ratio); the
+  // scaler's other modes match halfway between width and height (its own default) or fill by the larger ratio.
+  auto* canvas = ui.engine.Find("Canvas")->GetComponent<Canvas>();
+  auto* scaler = ui.engine.Find("Canvas")->GetComponent<CanvasScaler>();
+  using Mode = CanvasScaler::ScreenMatchMode;
+  const struct {
+    int width, height;
+    Mode mode;
+    float scale;
+  } cases[] = {
+      {2560, 720, Mode::Expand, 1.0f},          {640, 720, Mode::Expand, 0.5f},
+      {2560, 720, Mode::MatchWidthOrHeight, std::sqrt(2.0f)}, {2560, 720, Mode::Shrink, 2.0f},
+      {1024, 768, Mode::Expand, 0.8f},          {1024, 768, Mode::Shrink, 768.0f / 720.0f},
+  };
+  EXPECT_EQ(scaler->screenMatchMode, Mode::Expand);
+  for (const auto& c : cases) {
+    Screen::SetSize(c.width, c.height);
+    scaler->screenMatchMode = c.mode;
+    EXPECT_NEAR(canvas->EffectiveScaleFactor(), c.scale, 1e-4f) << c.width << "x" << c.height;
+  }
 }
 
 // The factor is remembered between asks; a change of the scaler's own values must still count at once.
@@ -105,6 +122,7 @@ TEST(RectTransform, CanvasScaleFollowsTheScalersValues) {
   Screen::SetSize(2560, 1440);
   Canvas* canvas = ui.engine.Find("Canvas")->GetComponent<Canvas>();
   auto* scaler = canvas->GetComponent<CanvasScaler>();
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
   EXPECT_NEAR(canvas->EffectiveScaleFactor(), 2, 1e-4f);
   scaler->referenceResolution = {640, 360};
   EXPECT_NEAR(canvas->EffectiveScaleFactor(), 4, 1e-4f);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/core/SwipeableObject.h"
+#include "poker/core/Paytable.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -69,6 +70,8 @@ TEST(DrawPokerSceneTest, EachGameOpensReadyToDeal) {
     EXPECT_EQ(game.engine.TextOf("Table/Bar/SelectHands/Count"), std::to_string(hands));
     EXPECT_EQ(game.engine.TextOf("Table/Bar/Bet"), Engine::Str("BET ", hands));  // every hand at one credit
     EXPECT_EQ(game.engine.TextOf("Table/Pays/Heading"), "JACKS OR BETTER  99.5439%");  // the highest return
+    // The paytable's own name carries no return: the chooser's rows show the return in a column of their own.
+    EXPECT_EQ(Manager::GetActivePaytable()->heading, "JACKS OR BETTER");
     EXPECT_NE(game.engine.Find(game.Hand(hands - 1, "Card4")), nullptr);
   }
 }

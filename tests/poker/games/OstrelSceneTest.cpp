@@ -116,6 +116,31 @@ TEST(OstrelSceneTest, BetOneCyclesWithinTheCreditsAndNeverDeals) {
   }
 }
 
+// With bonus coins configured, the press after the maximum adds them when they go on hand by hand (and no press
+// adds more until the deal), or starts the cycle again when they would go on all hands at once.
+TEST(OstrelSceneTest, BonusCoinsFollowTheMaximumOrTheCycleStartsAgain) {
+  struct Case {
+    bool handByHand;
+    std::vector<int> bets;  // hand 0's bet with its bonus coins after each press
+  };
+  const Case cases[] = {
+      {true, {1, 2, 3, 4, 5, 7, 7}},
+      {false, {1, 2, 3, 4, 5, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handByHand);
+    Cabinet cabinet;
+    cabinet.Bets().BonusBetPerHand = 2;
+    cabinet.Bets().BonusBetCanBeAppliedSeparately = c.handByHand;
+    for (size_t i = 0; i < c.bets.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(cabinet.engine.Click("Cabinet/Bar/BetOne"));
+      EXPECT_EQ(cabinet.Bets().GetCurrentBetIncludingBonus(0), c.bets[i]);
+      EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+    }
+  }
+}
+
 TEST(OstrelSceneTest, PaysTableShowsThePayRuleAndKeepsNamesOfTheSameCategories) {
   Cabinet cabinet;
   SH_GameSeePays& pays = cabinet.Pays();
@@ -124,7 +149,7 @@ TEST(OstrelSceneTest, PaysTableShowsThePayRuleAndKeepsNamesOfTheSameCategories) 
   ASSERT_EQ(static_cast<int>(pays.createdEvalNames.size()), pays.NumCategories);
   ASSERT_EQ(pays.createdPayColumns.size(), pays.createdEvalNames.size() * 5);
   for (int r = 0; r < pays.NumCategories; ++r) {
-    const HandResultType category = pays.PayList[static_cast<size_t>(r)].eval;
+    const HandResultType category = pays.PayList[static_cast<size_t>(r)];
     EXPECT_EQ(pays.createdEvalNames[static_cast<size_t>(r)]->text.rfind(".........."), pays.createdEvalNames[static_cast<size_t>(r)]->text.size() - 10);
     for (int s = 1; s <= 5; ++s) {
       EXPECT_EQ(pays.createdPayColumns[static_cast<size_t>(r * 5 + s - 1)]->text,
@@ -148,7 +173,11 @@ TEST(OstrelSceneTest, PaysTableShowsThePayRuleAndKeepsNamesOfTheSameCategories) 
   EXPECT_NE(pays.createdPayColumns[0].Get(), firstCell);
   // Bonus Poker splits the fours: the rows differ, so the names are made anew too.
   Poker::Paytable* bonus = makeTable(Poker::GameFamily::F1SF0);
-  ASSERT_TRUE(pays.DoesPaytableDifferEvals(bonus->GetValues(Poker::Paytable::PaytableType::Standard)));
+  std::vector<HandResultType> bonusRows;
+  for (const Poker::PaytableValue& row : bonus->GetValues(Poker::Paytable::PaytableType::Standard)) {
+    bonusRows.push_back(row.eval);
+  }
+  ASSERT_TRUE(pays.DoesPaytableDifferEvals(bonusRows));
   pays.OnPaytableSet(bonus);
   cabinet.engine.Step(1);
   EXPECT_EQ(static_cast<int>(pays.createdEvalNames.size()), pays.NumCategories);
@@ -160,7 +189,7 @@ TEST(OstrelSceneTest, TheWinningRowBlinksOnItsMessagesOnly) {
   SH_GameSeePays& pays = cabinet.Pays();
   auto row = [&](HandResultType category) {
     for (int r = 0; r < pays.NumCategories; ++r) {
-      if (pays.PayList[static_cast<size_t>(r)].eval == category) return r;
+      if (pays.PayList[static_cast<size_t>(r)] == category) return r;
     }
     return -1;
   };
@@ -252,7 +281,7 @@ TEST(OstrelSceneTest, RoundsByMouseBlinkTheWinningRowAndMoveTheCredits) {
   ASSERT_TRUE(cabinet.StepUntil(GameStateType::WaitingForDraw));
   EXPECT_EQ(cabinet.Marked(), 5);
   EXPECT_TRUE(pays.IsBlinking());
-  EXPECT_EQ(pays.PayList[static_cast<size_t>(pays.blinkRow)].eval, HandResultType::JacksOrBetter);
+  EXPECT_EQ(pays.PayList[static_cast<size_t>(pays.blinkRow)], HandResultType::JacksOrBetter);
   EXPECT_EQ(cabinet.engine.TextOf("Cabinet/Hand/Banner/Name"), "Jacks or Better");
   ASSERT_TRUE(cabinet.engine.Click("Cabinet/Hand/Card0"));
   ASSERT_TRUE(cabinet.engine.Click("Cabinet/Hand/Card2"));
