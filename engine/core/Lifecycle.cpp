@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -147,7 +148,8 @@ void Lifecycle::Deactivate(GameObject& go) {
   for (size_t i = 0; i < go.components_.size(); ++i) {
     Component& c = *go.components_[i];
     if (c.onEnableCalled_) Disable(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) RoutineScheduler::StopAllOf(*b);
+    // The cast is memoised per component: switching off a table of cards asks it of thousands at once.
+    if (auto* b = ComponentAs<Behaviour>(&c)) RoutineScheduler::StopAllOf(*b);
   }
   for (size_t i = 0; i < go.children_.size(); ++i) RefreshActivity(*go.children_[i]);
 }
@@ -212,7 +214,7 @@ void Lifecycle::QueueDestroy(Object* object, float delay) {
 }
 
 void Lifecycle::StopOwnedWork(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = ComponentAs<Behaviour>(&c)) {
     RoutineScheduler::StopAllOf(*b);
     RoutineScheduler::CancelDelayedCalls(*b, nullptr);
   }

@@ -29,14 +29,30 @@ class Object {
 };
 
 // The table behind every Ref: slot index -> (object, generation).
+//
+// Find runs behind every Ref dereference (thousands per frame), so it is inline and reads a plain pointer and
+// size: both are zero before the first object is made (constant-initialised, so static objects of any file may
+// be made in any order) and Add keeps them pointing at the owning vector's storage. Slot 0 holds no object, so
+// a default ObjectId finds nothing without a test of its own.
 class ObjectRegistry {
  public:
-  static Object* Find(ObjectId id);
+  static Object* Find(ObjectId id) {
+    if (id.index >= size_) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
 
  private:
   friend class Object;
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
   static ObjectId Add(Object* object);
   static void Remove(ObjectId id);
+
+  static inline const Slot* slots_ = nullptr;
+  static inline uint32_t size_ = 0;
 };
 
 }  // namespace Engine

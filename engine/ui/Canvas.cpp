@@ -1,17 +1,50 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/CanvasScaler.h"
+#include <algorithm>
+
 #include "engine/core/ComponentCast.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
+#include "engine/core/Statics.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/CanvasEntries.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine {
 
+namespace {
+// Every canvas that has woken (a canvas wakes when its object first becomes active; one that never did lies on
+// an inactive object and draws nothing). Destroyed ones read as empty and are dropped at the next look.
+std::vector<Ref<Canvas>>& Woken() {
+  static std::vector<Ref<Canvas>> woken;
+  static const bool registered = Statics::Register([] { woken.clear(); });
+  (void)registered;
+  return woken;
+}
+}  // namespace
+
 void Canvas::Awake() {
   RectTransform::On(*gameObject()).drivingCanvas_ = Ref<Canvas>(this);
   UISystem::EnsureInstalled();
+  Woken().emplace_back(this);
+}
+
+std::vector<Canvas*> CanvasEntries() {
+  auto& woken = Woken();
+  std::erase_if(woken, [](const Ref<Canvas>& r) { return !r; });
+  std::vector<Canvas*> out;
+  for (const Ref<Canvas>& r : woken) {
+    Canvas* c = r.Get();
+    GameObject& go = *c->gameObject();
+    // One entry per object: the first enabled canvas on it, as a walk over the objects would find.
+    if (!go.activeInHierarchy() || Canvas::EnabledOn(go) != c) continue;
+    if (Canvas::NearestTo(go.parent()) && !c->overrideSorting) continue;
+    out.push_back(c);
+  }
+  SortIntoHierarchyOrder(out, [](Canvas* c) { return c->gameObject(); });
+  return out;
 }
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }

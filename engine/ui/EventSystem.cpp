@@ -184,15 +184,15 @@ void Release(GameObject* over, bool canceled) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   std::vector<RaycastResult> hits;
-  const std::vector<DrawItem> items = UIDrawList::Collect();
-  for (size_t i = items.size(); i-- > 0;) {
-    const DrawItem& item = items[i];
-    if (!item.raycastable || !item.graphic->raycastTarget || !item.Contains(screenPoint)) continue;
+  // Only the hit items, not the whole draw list of every graphic (the input step asks every frame).
+  const std::vector<DrawHit> found = UIDrawList::CollectHits(screenPoint);
+  for (size_t i = found.size(); i-- > 0;) {
+    const DrawItem& item = found[i].item;
     RaycastResult r;
     r.gameObject = Ref<GameObject>(item.object);
     r.screenPosition = screenPoint;
     r.sortingOrder = item.sortingOrder;
-    r.depth = static_cast<int>(i);
+    r.depth = found[i].index;
     r.index = static_cast<int>(hits.size());
     hits.push_back(r);
   }

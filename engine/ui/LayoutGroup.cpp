@@ -1,9 +1,13 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
+
+void LayoutGroup::OnEnable() { LayoutRebuilder::TrackLayoutWork(*this); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::UntrackLayoutWork(*this); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
   std::vector<RectTransform*> out;

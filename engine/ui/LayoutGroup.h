@@ -26,6 +26,9 @@ class LayoutGroup : public Component {
   std::vector<RectTransform*> rectChildren() const;
 
  protected:
+  // The layout pass visits the enabled groups only: an override must call these.
+  void OnEnable() override;
+  void OnDisable() override;
   RectTransform& rect() const;
   float GetAlignmentOnAxis(int axis) const;
   float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;

@@ -1,10 +1,13 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
+#include "engine/core/Statics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutUtility.h"
@@ -40,10 +43,8 @@ void CollectWork(GameObject& go, std::vector<RectTransform*>& out) {
   for (size_t i = 0; i < children.size(); ++i) CollectWork(*children[i], out);
 }
 
-void Rebuild(GameObject& root) {
-  std::vector<RectTransform*> work;
-  CollectWork(root, work);
-  if (work.empty()) return;
+// Lays out one canvas's work, given parents before children.
+void RunWork(const std::vector<RectTransform*>& work) {
   for (int axis = 0; axis < 2; ++axis) {
     LayoutContext context;
     for (RectTransform* rt : work) {
@@ -54,19 +55,68 @@ void Rebuild(GameObject& root) {
   }
 }
 
-void RebuildCanvases(GameObject& go) {
-  if (!go.activeInHierarchy()) return;
-  if (Canvas::EnabledOn(go)) {
-    Rebuild(go);
-    return;
-  }
-  for (const auto& child : go.children()) RebuildCanvases(*child);
+void Rebuild(GameObject& root) {
+  std::vector<RectTransform*> work;
+  CollectWork(root, work);
+  if (!work.empty()) RunWork(work);
+}
+
+// The enabled layout components, in the order they were enabled.
+std::vector<Ref<Component>>& Tracked() {
+  static std::vector<Ref<Component>> tracked;
+  static const bool registered = Statics::Register([] { tracked.clear(); });
+  (void)registered;
+  return tracked;
+}
+
+// The highest object at or above go with an enabled canvas: the canvas whose subtree a walk from the roots would
+// lay out with go in it (nullptr: go lies in no canvas and takes no part).
+GameObject* TopCanvasObject(GameObject& go) {
+  GameObject* top = nullptr;
+  for (GameObject* p = &go; p; p = p->parent())
+    if (Canvas::EnabledOn(*p)) top = p;
+  return top;
 }
 
 }  // namespace
 
+void LayoutRebuilder::TrackLayoutWork(Component& component) { Tracked().emplace_back(&component); }
+
+void LayoutRebuilder::UntrackLayoutWork(const Component& component) {
+  std::erase_if(Tracked(), [&component](const Ref<Component>& r) { return !r || r.Get() == &component; });
+}
+
 void LayoutRebuilder::RebuildAll() {
-  for (GameObject* root : GameObject::LiveRoots()) RebuildCanvases(*root);
+  struct Item {
+    GameObject* object;
+    RectTransform* rect;
+    GameObject* canvas;
+  };
+  std::vector<Item> items;
+  for (const Ref<Component>& tracked : Tracked()) {
+    Component* c = tracked.Get();
+    if (!c) continue;
+    GameObject* go = c->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    if (std::any_of(items.begin(), items.end(), [go](const Item& i) { return i.object == go; })) continue;
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    if (!rt) continue;
+    GameObject* canvas = TopCanvasObject(*go);
+    if (!canvas) continue;
+    items.push_back({go, rt, canvas});
+  }
+  if (items.empty()) return;
+  SortIntoHierarchyOrder(items, [](const Item& i) { return i.object; });
+  // In hierarchy order a canvas's objects lie together; each canvas gets contexts of its own, as it did when
+  // the pass walked each canvas's subtree.
+  std::vector<RectTransform*> work;
+  for (size_t i = 0; i < items.size();) {
+    work.clear();
+    size_t end = i;
+    for (; end < items.size() && items[end].canvas == items[i].canvas; ++end) work.push_back(items[end].rect);
+    RunWork(work);
+    i = end;
+  }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(*root.gameObject()); }

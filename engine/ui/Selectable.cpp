@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
@@ -33,19 +34,55 @@ void Selectable::OnCloned(const CloneMap& map) {
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(*gameObject()); }
 
-Image* Selectable::image() const { return ComponentAs<Image>(targetGraphic.Get()); }
-
-Selectable::SelectionState Selectable::currentSelectionState() const {
-  if (!IsInteractable()) return SelectionState::Disabled;
-  if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
-  if (pointerInside_) return SelectionState::Highlighted;
-  return SelectionState::Normal;
+namespace {
+// The state for a known answer of the canvas groups (currentSelectionState asks them itself).
+Selectable::SelectionState StateOf(const Selectable& s, bool groupsAllow) {
+  if (!s.interactable || !groupsAllow) return Selectable::SelectionState::Disabled;
+  if (s.isPointerDown() && s.isPointerInside()) return Selectable::SelectionState::Pressed;
+  if (s.isPointerInside()) return Selectable::SelectionState::Highlighted;
+  return Selectable::SelectionState::Normal;
 }
 
-void Selectable::ApplyTransition() {
-  Graphic* g = targetGraphic.Get();
+// CanvasGroup::AllowsInteraction for many objects at once, each object's answer remembered for its children:
+// hundreds of controls share a few parents, and nothing changes a group while the transitions are applied. The
+// answers sit in a small direct-mapped table (a pointer hash picks the entry, a clash overwrites), so asking
+// costs no allocation.
+class GroupAnswers {
+ public:
+  bool Allows(const GameObject& go) {
+    Entry& entry = entries_[(reinterpret_cast<uintptr_t>(&go) >> 4) % kEntries];
+    if (entry.object == &go) return entry.allowed;
+    bool allowed = true, stop = false;
+    for (const auto& c : go.components()) {
+      const CanvasGroup* g = ComponentAs<CanvasGroup>(c.get());
+      if (!g || !g->enabled()) continue;
+      allowed = allowed && g->interactable;
+      stop = stop || g->ignoreParentGroups;
+    }
+    if (!stop && allowed && go.parent()) allowed = Allows(*go.parent());
+    // Looked up again: the walk above may have reused the entry for an ancestor.
+    Entry& mine = entries_[(reinterpret_cast<uintptr_t>(&go) >> 4) % kEntries];
+    mine = {&go, allowed};
+    return allowed;
+  }
+
+ private:
+  static constexpr size_t kEntries = 512;
+  struct Entry {
+    const GameObject* object = nullptr;
+    bool allowed = true;
+  };
+  Entry entries_[kEntries];
+};
+
+void ApplyTransitionFor(Selectable& selectable, Selectable::SelectionState s) {
+  using SelectionState = Selectable::SelectionState;
+  using Transition = Selectable::Transition;
+  Graphic* g = selectable.targetGraphic.Get();
   if (!g) return;
-  const SelectionState s = currentSelectionState();
+  const ColorBlock& colors = selectable.colors;
+  const SpriteState& spriteState = selectable.spriteState;
+  const Transition transition = selectable.transition;
   Color tint = Color::white();
   Sprite swap;
   switch (s) {
@@ -58,11 +95,30 @@ void Selectable::ApplyTransition() {
   g->SetTint(transition == Transition::ColorTint ? Scaled(tint, colors.colorMultiplier) : Color::white());
   if (Image* img = ComponentAs<Image>(g); img && transition == Transition::SpriteSwap) img->overrideSprite = swap;
 }
+}  // namespace
+
+Image* Selectable::image() const { return ComponentAs<Image>(targetGraphic.Get()); }
+
+Selectable::SelectionState Selectable::currentSelectionState() const {
+  if (!IsInteractable()) return SelectionState::Disabled;
+  if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
+  if (pointerInside_) return SelectionState::Highlighted;
+  return SelectionState::Normal;
+}
+
+void Selectable::ApplyTransition() {
+  if (!targetGraphic.Get()) return;
+  ApplyTransitionFor(*this, currentSelectionState());
+}
 
 std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents<Selectable>::Live(); }
 
 void Selectable::ApplyAllTransitions() {
-  for (Selectable* s : allSelectables()) s->ApplyTransition();
+  GroupAnswers groups;
+  for (Selectable* s : allSelectables()) {
+    if (!s->targetGraphic.Get()) continue;
+    ApplyTransitionFor(*s, StateOf(*s, groups.Allows(*s->gameObject())));
+  }
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

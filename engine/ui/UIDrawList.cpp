@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasEntries.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/ui/Graphic.h"
@@ -14,15 +15,6 @@
 namespace Engine {
 
 namespace {
-
-// The canvases that draw as entries of their own, in hierarchy order: root canvases and nested ones that
-// override sorting.
-void FindCanvases(GameObject& go, bool insideCanvas, std::vector<Canvas*>& out) {
-  if (!go.activeInHierarchy()) return;
-  Canvas* c = Canvas::EnabledOn(go);
-  if (c && (!insideCanvas || c->overrideSorting)) out.push_back(c);
-  for (const auto& child : go.children()) FindCanvases(*child, insideCanvas || c, out);
-}
 
 // What the walk carries from a parent to its children.
 struct WalkState {
@@ -39,11 +31,23 @@ struct WalkState {
   bool clipped = false;
 };
 
+// An unrotated object moves by its scaled local position as it is: no sine and cosine for the common case (the
+// same numbers as the rotation by 0 gives).
+Vector2 Rotated(float degrees, Vector2 v) { return degrees == 0 ? v : Affine2::Rotation(degrees).ApplyVector(v); }
+Affine2 Placed(Vector2 position, float degrees, Vector2 scale) {
+  if (degrees != 0) return Affine2::Placement(position, degrees, scale);
+  return {scale.x, 0, 0, scale.y, position.x, position.y};
+}
+
 struct Walker {
   const Canvas* entryCanvas;
   Affine2 worldToScreen;
   int sortingOrder;
   std::vector<DrawItem>& out;
+  // A raycast keeps only the items hit at this point (with their index in the whole list), not the whole list.
+  const Vector2* hitPoint = nullptr;
+  std::vector<int>* hitIndices = nullptr;
+  int* itemCount = nullptr;
 
   // What one object holds that the walk cares about, found in one pass over its components.
   struct Parts {
@@ -92,11 +96,11 @@ struct Walker {
     if (parts.rect) parts.rect->SyncWith(parent.hasRect ? &parent.rect : nullptr);
     if (!isEntry) {
       const Vector2 local = Vector2::Scale(t.localPosition.xy(), s.scale);
-      s.position = s.position + Affine2::Rotation(s.rotation).ApplyVector(local);
+      s.position = s.position + Rotated(s.rotation, local);
       s.rotation += t.localEulerAngles.z;
       s.scale = Vector2::Scale(s.scale, t.localScale.xy());
     }
-    const Affine2 toScreen = worldToScreen * Affine2::Placement(s.position, s.rotation, s.scale);
+    const Affine2 toScreen = worldToScreen * Placed(s.position, s.rotation, s.scale);
     const Rect rect = parts.rect ? parts.rect->RectInParent(parent.hasRect ? &parent.rect : nullptr) : Rect{};
     const bool masking = parts.mask != nullptr;
 
@@ -114,6 +118,11 @@ struct Walker {
       item.raycastable = s.raycaster && s.raycastsPass;
       item.ignoreReversed = s.ignoreReversed;
       item.sortingOrder = sortingOrder;
+      if (hitPoint) {
+        const int index = (*itemCount)++;
+        if (!item.raycastable || !item.graphic->raycastTarget || !item.Contains(*hitPoint)) continue;
+        hitIndices->push_back(index);
+      }
       out.push_back(item);
     }
 
@@ -167,18 +176,38 @@ bool DrawItem::Contains(Vector2 screenPoint) const {
   return graphic->IsRaycastLocationValid(screenPoint);
 }
 
-std::vector<DrawItem> UIDrawList::Collect() {
-  std::vector<Canvas*> canvases;
-  for (GameObject* root : GameObject::LiveRoots()) FindCanvases(*root, false, canvases);
+namespace {
+std::vector<Canvas*> EntriesInDrawOrder() {
+  // Found from the canvases' own short list, not by walking every object.
+  std::vector<Canvas*> canvases = CanvasEntries();
   // Stable: canvases of one sorting order draw in hierarchy order.
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+}  // namespace
+
+std::vector<DrawItem> UIDrawList::Collect() {
   std::vector<DrawItem> items;
-  for (Canvas* canvas : canvases) {
+  for (Canvas* canvas : EntriesInDrawOrder()) {
     Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items};
     walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
   }
   return items;
+}
+
+std::vector<DrawHit> UIDrawList::CollectHits(Vector2 screenPoint) {
+  std::vector<DrawItem> items;
+  std::vector<int> indices;
+  int count = 0;
+  for (Canvas* canvas : EntriesInDrawOrder()) {
+    Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items, &screenPoint, &indices, &count};
+    walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
+  }
+  std::vector<DrawHit> hits;
+  hits.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) hits.push_back({items[i], indices[i]});
+  return hits;
 }
 
 }  // namespace Engine

@@ -35,9 +35,18 @@ struct DrawItem {
   bool Contains(Vector2 screenPoint) const;
 };
 
+// An item a raycast hit, with its index in the whole list (its depth: higher draws nearer the front).
+struct DrawHit {
+  DrawItem item;
+  int index = 0;
+};
+
 class UIDrawList {
  public:
   static std::vector<DrawItem> Collect();
+  // The items a raycast at this screen point hits (raycastable, raycastTarget and Contains), back to front, from
+  // the same walk as Collect (so every rect is brought up to date as a draw would) without keeping the rest.
+  static std::vector<DrawHit> CollectHits(Vector2 screenPoint);
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 
 #include "UiScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +19,39 @@ using namespace Engine;
 using EngineTests::UiScene;
 
 namespace {
+
+// The frame's transitions answer the canvas groups for all controls at once (answers remembered per object for
+// its children); each control must still show what its own IsInteractable says.
+TEST(Selectable, FrameTransitionsFollowEachControlsCanvasGroups) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    GameObject* locked = UI::NewRect(canvas, "Locked", UI::Fill())->gameObject();
+    locked->AddComponent<CanvasGroup>()->interactable = false;
+    GameObject* free = UI::NewRect(locked, "Free", UI::Fill())->gameObject();
+    free->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    GameObject* plain = UI::NewRect(locked, "Plain", UI::Fill())->gameObject();
+    UI::NewButton(locked, "A", "ui_button", "A", UI::At(-300, 0, 80, 40), [] {});
+    UI::NewButton(free, "B", "ui_button", "B", UI::At(-100, 0, 80, 40), [] {});
+    UI::NewButton(plain, "C", "ui_button", "C", UI::At(100, 0, 80, 40), [] {});
+    UI::NewButton(canvas, "D", "ui_button", "D", UI::At(300, 0, 80, 40), [] {});
+  });
+  const Color disabled = ColorBlock{}.disabledColor, normal = ColorBlock{}.normalColor;
+  struct {
+    const char* path;
+    bool interactable;
+  } cases[] = {{"Canvas/Locked/A", false}, {"Canvas/Locked/Free/B", true}, {"Canvas/Locked/Plain/C", false}, {"Canvas/D", true}};
+  for (int round = 0; round < 2; ++round) {
+    ui.engine.Step();
+    for (const auto& c : cases) {
+      Button* button = ui.engine.Find(c.path)->GetComponent<Button>();
+      EXPECT_EQ(button->IsInteractable(), c.interactable) << c.path;
+      EXPECT_EQ(button->targetGraphic->tint(), c.interactable ? normal : disabled) << c.path << " round " << round;
+    }
+    // Unlocked, every control is normal again on the next frame.
+    ui.engine.Find("Canvas/Locked")->GetComponent<CanvasGroup>()->interactable = true;
+    for (auto& c : cases) c.interactable = true;
+  }
+}
 
 TEST(Button, SceneWiringSurvivesRemoveAllListenersAndCopiesRuntimeListenersDoNot) {
   UiScene ui;

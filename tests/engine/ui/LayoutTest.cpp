@@ -99,4 +99,35 @@ TEST(Layout, AColumnOfTextsSizesToItsContent) {
   EXPECT_NEAR(b.yMax(), 720 - 23.4f - 4, 0.01f);
 }
 
+// The pass visits only the groups enabled now, parents before children in the hierarchy, whatever order they
+// were enabled in: here the inner row is enabled first and moved under the outer column afterwards.
+TEST(Layout, GroupsRunParentFirstAndOnlyWhileEnabled) {
+  UiScene ui;
+  VerticalLayoutGroup* column = nullptr;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    RectTransform* inner = UI::NewRect(canvas, "Inner", UI::At(UI::Anchor::TopLeft, 0, 0, 100, 40));
+    auto* row = inner->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->childControlWidth = row->childForceExpandWidth = true;
+    for (const char* name : {"A", "B"}) UI::NewRect(inner->gameObject(), name, UI::At(0, 0, 1, 40));
+    RectTransform* outer = UI::NewRect(canvas, "Outer", UI::At(UI::Anchor::TopLeft, 0, 0, 300, 100));
+    column = outer->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childControlWidth = column->childForceExpandWidth = true;
+  });
+  ui.engine.Find("Canvas/Inner")->SetParent(ui.engine.Find("Canvas/Outer"), false);
+  // One pass: the column widens the row to 300 before the row shares that width out (child first gives 50).
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/Outer/Inner/B").width, 150);
+
+  // A disabled column leaves the row's width alone; enabled again, it lays out again.
+  column->SetEnabled(false);
+  ui.engine.Find("Canvas/Outer/Inner")->GetComponent<RectTransform>()->sizeDelta.x = 200;
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/Outer/Inner/B").width, 100);
+  column->SetEnabled(true);
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/Outer/Inner/B").width, 150);
+  // The same for an object switched off and on again.
+  ui.engine.Find("Canvas/Outer")->SetActive(false);
+  ui.engine.Find("Canvas/Outer/Inner")->GetComponent<RectTransform>()->sizeDelta.x = 200;
+  ui.engine.Find("Canvas/Outer")->SetActive(true);
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/Outer/Inner/B").width, 150);
+}
+
 }  // namespace

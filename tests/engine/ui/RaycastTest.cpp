@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/core/SceneManager.h"
 
 using namespace Engine;
 using EngineTests::UiScene;
@@ -141,6 +143,56 @@ TEST(Raycast, RaycastAllListsHitsFrontToBackAcrossCanvasOrder) {
   std::vector<std::string> names;
   for (const RaycastResult& hit : EventSystem::RaycastAll({640, 360})) names.push_back(hit.gameObject->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Card", "Table", "Backdrop"}));
+}
+
+// The canvases a raycast (and a draw) starts from come from a list kept as canvases wake, so it must follow them
+// being disabled, destroyed, made at run time and moved about the hierarchy.
+TEST(Raycast, CanvasesAreFoundInHierarchyOrderAsTheyComeGoAndMove) {
+  UiScene ui;
+  GameObject* back = nullptr;
+  GameObject* front = nullptr;
+  ui.Load([&](Scene& scene, GameObject*) {
+    back = UI::NewCanvas(scene, "Back");
+    UI::NewImage(back, "BackImage", "ui_white", UI::Fill());
+    front = UI::NewCanvas(scene, "Front");
+    UI::NewImage(front, "FrontImage", "ui_white", UI::Fill());
+    GameObject* nested = UI::NewRect(front, "Nested", UI::Fill())->gameObject();
+    nested->AddComponent<Canvas>();
+    nested->AddComponent<GraphicRaycaster>();
+    UI::NewImage(nested, "NestedImage", "ui_white", UI::At(0, 0, 100, 100));
+  });
+  auto hits = [] {
+    std::vector<std::string> names;
+    for (const RaycastResult& hit : EventSystem::RaycastAll({640, 360})) names.push_back(hit.gameObject->name());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  // A nested canvas without its own sorting draws inline, after its parent's image.
+  EXPECT_EQ(hits(), (Names{"NestedImage", "FrontImage", "BackImage"}));
+  // One that overrides sorting is an entry of its own, by its order.
+  Canvas* nested = ui.engine.Find("Front/Nested")->GetComponent<Canvas>();
+  nested->overrideSorting = true;
+  nested->sortingOrder = -1;
+  EXPECT_EQ(hits(), (Names{"FrontImage", "BackImage", "NestedImage"}));
+  nested->overrideSorting = false;
+  // Equal orders draw in hierarchy order, also after the roots are reordered.
+  front->SetAsFirstSibling();
+  EXPECT_EQ(hits(), (Names{"BackImage", "NestedImage", "FrontImage"}));
+  // A disabled canvas draws nothing; a destroyed one is gone; one made at run time is found.
+  back->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(hits(), (Names{"NestedImage", "FrontImage"}));
+  DestroyImmediate(front);
+  EXPECT_EQ(hits(), Names{});
+  back->GetComponent<Canvas>()->SetEnabled(true);
+  GameObject* late = UI::NewCanvas(*SceneManager::GetActiveScene(), "Late");
+  UI::NewImage(late, "LateImage", "ui_white", UI::Fill());
+  EXPECT_EQ(hits(), (Names{"LateImage", "BackImage"}));
+  // A hit's depth is its item's place in the whole draw list.
+  const std::vector<DrawItem> drawn = UIDrawList::Collect();
+  for (const RaycastResult& hit : EventSystem::RaycastAll({640, 360})) {
+    ASSERT_LT(hit.depth, static_cast<int>(drawn.size()));
+    EXPECT_EQ(drawn[static_cast<size_t>(hit.depth)].object, hit.gameObject.Get());
+  }
 }
 
 TEST(Raycast, ObjectsAddedToAnActiveCanvasAreHitOnTheNextFrame) {

@@ -115,6 +115,24 @@ TEST(RectTransform, CanvasScalesWithTheScreen) {
   }
 }
 
+// The factor is remembered between asks; a change of the scaler's own values must still count at once.
+TEST(RectTransform, CanvasScaleFollowsTheScalersValues) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject*) {});
+  Screen::SetSize(2560, 1440);
+  Canvas* canvas = ui.engine.Find("Canvas")->GetComponent<Canvas>();
+  auto* scaler = canvas->GetComponent<CanvasScaler>();
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 2, 1e-4f);
+  scaler->referenceResolution = {640, 360};
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 4, 1e-4f);
+  Screen::SetSize(2560, 360);
+  scaler->matchWidthOrHeight = 0;  // width only
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 4, 1e-4f);
+  scaler->matchWidthOrHeight = 1;  // height only
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 1, 1e-4f);
+}
+
 TEST(RectTransform, RotatedRectsMapPointsBothWays) {
   UiScene ui;
   ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", UI::At(0, 0, 200, 100)); });
