@@ -21,6 +21,18 @@ using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 
+// Syncs a rect and every rect above it, as any query of the rect does, and returns it.
+Engine::Rect SyncedRect(const Engine::RectTransform& rect) {
+  const Engine::RectTransform* parent = rect.parentRect();
+  if (parent == nullptr) {
+    rect.SyncWith(nullptr);
+    return rect.RectInParent(nullptr);
+  }
+  const Engine::Rect parentRect = SyncedRect(*parent);
+  rect.SyncWith(&parentRect);
+  return rect.RectInParent(&parentRect);
+}
+
 void SetActive(const Engine::Ref<Engine::Button>& button, bool active) {
   if (button) button->gameObject()->SetActive(active);
 }
@@ -270,11 +282,22 @@ void HandInterfaceBehaviour::MatchCardPositionAndScale(int slot) {
   faceObject->SetParent(buttonObject->parent(), false);
   Engine::RectTransform& faceRect = Engine::RectTransform::On(*faceObject);
   const Engine::RectTransform& buttonRect = Engine::RectTransform::On(*buttonObject);
+  // The face and its button share a parent: one walk up to the root canvas serves the button's size and
+  // anchored position and the face's placement (a hundred-hand round lays a thousand faces).
+  const Engine::RectTransform* row = buttonRect.parentRect();
+  const Engine::Rect rowRect = row != nullptr ? SyncedRect(*row) : Engine::Rect{};
+  const Engine::Rect* rowRectPointer = row != nullptr ? &rowRect : nullptr;
   faceRect.anchorMin = buttonRect.anchorMin;
   faceRect.anchorMax = buttonRect.anchorMax;
   faceRect.pivot = buttonRect.pivot;
-  faceRect.sizeDelta = buttonRect.size();
-  faceRect.SetAnchoredPosition(buttonRect.anchoredPosition());
+  faceRect.sizeDelta = buttonRect.RectInParent(rowRectPointer).size();
+  // Same parent, anchors and pivot: the face's anchored position is the button's when their local positions
+  // agree. A rect adopts a local position written since its last sync as its new anchored position.
+  buttonRect.SyncWith(rowRectPointer);
+  faceRect.SyncWith(rowRectPointer);
+  faceObject->transform.localPosition.x = buttonObject->transform.localPosition.x;
+  faceObject->transform.localPosition.y = buttonObject->transform.localPosition.y;
+  faceRect.SyncWith(rowRectPointer);
   faceObject->transform.localPosition.z = buttonObject->transform.localPosition.z - 1;
   faceObject->transform.localScale = buttonObject->transform.localScale;
   faceObject->SetSiblingIndex(buttonObject->GetSiblingIndex() + 1);
