@@ -286,6 +286,34 @@ TEST(MorvaneTest, TheSeventhCategoryOpensTheSecondPageAndPagesTurnEveryTwoSecond
   EXPECT_TRUE(table.List().WinIndicators[6]->IsShown());
 }
 
+// Every hand view asks for the whole list to be hidden; a list left unchanged since it was last hidden is skipped,
+// so whatever is shown after a hide (a box, a line, a counted instance) must still go at the next one.
+TEST(MorvaneTest, HidingTheWholeListHidesWhatWasShownSinceTheLastHide) {
+  Morvane table;
+  const auto hideAll = [] { Common::Core::PublicMessengerMessage<P::HideAllWinIndicators>::Broadcast(true); };
+  Morvane_WinIndicatorController& list = table.List();
+  hideAll();
+  hideAll();
+  list.GetSingleWinIndicator(14)->Show(R::TwoPair, 10);
+  list.GetDoubleWinIndicator(12)->AddInstance(false);
+  hideAll();
+  EXPECT_FALSE(list.GetSingleWinIndicator(14)->IsShown());
+  EXPECT_FALSE(list.GetDoubleWinIndicator(12)->IsShown());
+  list.GetDoubleWinIndicator(3)->Show(R::FourW, 200);
+  hideAll();
+  EXPECT_FALSE(list.GetDoubleWinIndicator(3)->IsShown());
+  // A shown line set in the list after a hide is hidden by the next one, though nothing was shown in between.
+  const Engine::Ref<Games::Poker::Morvane::Morvane_DoubleWinIndicator> outside = list.DoubleWinIndicators.back();
+  outside->Show(R::Nothing, 0);
+  list.DoubleWinIndicators.pop_back();
+  hideAll();
+  hideAll();
+  ASSERT_TRUE(outside->IsShown());
+  list.DoubleWinIndicators.push_back(outside);
+  hideAll();
+  EXPECT_FALSE(outside->IsShown());
+}
+
 // ---- the twenty-five-hand games ----------------------------------------------------------------------------------
 
 struct Tessaly : Table {
