@@ -111,6 +111,7 @@ void HandInterfaceBehaviour::StartBase() {
   OnStart();
   if (HasButtons()) {
     cardSprites.assign(cardButtons.size(), {});
+    pendingFaces_.assign(cardButtons.size(), {});
     CardButtonStates.assign(cardButtons.size(), true);
     for (const Engine::Ref<Engine::GameObject>& mark : heldIndicators) {
       if (mark) mark->SetActive(false);
@@ -158,11 +159,40 @@ Engine::Button* HandInterfaceBehaviour::ButtonAt(int slot) const {
 
 Engine::Image* HandInterfaceBehaviour::FaceAt(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(cardSprites.size())) return nullptr;
+  if (static_cast<size_t>(slot) < pendingFaces_.size() && pendingFaces_[static_cast<size_t>(slot)].card) {
+    // Making the face is not a change anyone asking for it could see: it is what they asked for.
+    const_cast<HandInterfaceBehaviour*>(this)->MakePendingFace(slot);
+  }
   return cardSprites[static_cast<size_t>(slot)].Get();
 }
 
 void HandInterfaceBehaviour::SetFaceShown(int slot, bool shown) {
+  if (!shown && slot >= 0 && static_cast<size_t>(slot) < pendingFaces_.size()) {
+    if (PendingFace& pending = pendingFaces_[static_cast<size_t>(slot)]; pending.card) {
+      pending.hidden = true;
+      return;
+    }
+  }
   if (Engine::Image* face = FaceAt(slot)) face->gameObject()->SetActive(shown);
+}
+
+void HandInterfaceBehaviour::MakePendingFace(int slot) {
+  PendingFace pending = pendingFaces_[static_cast<size_t>(slot)];
+  pendingFaces_[static_cast<size_t>(slot)] = {};
+  Engine::GameObject* face = Manager != nullptr ? Manager->GetFrontSprite(*pending.card, GetHandIndex()) : nullptr;
+  if (face == nullptr) return;
+  Engine::Image* image = face->GetComponent<Engine::Image>();
+  cardSprites[static_cast<size_t>(slot)] = image;
+  if (image == nullptr) return;
+  if (pending.placed) LayFace(*image, slot);
+  if (pending.hidden) face->SetActive(false);
+}
+
+void HandInterfaceBehaviour::LateUpdate() {
+  for (size_t slot = 0; slot < pendingFaces_.size(); ++slot) {
+    const PendingFace& pending = pendingFaces_[slot];
+    if (pending.card && !pending.hidden) MakePendingFace(static_cast<int>(slot));
+  }
 }
 
 bool HandInterfaceBehaviour::AreBacksShowing() {
@@ -264,21 +294,31 @@ void HandInterfaceBehaviour::HideAllHeldIndicators(float) {
 }
 
 void HandInterfaceBehaviour::SetCardSprite(int slot, const Card& card) {
-  if (Manager == nullptr) return;
-  Engine::GameObject* face = Manager->GetFrontSprite(card, GetHandIndex());
-  if (face == nullptr || slot < 0 || slot >= static_cast<int>(cardSprites.size())) {
-    if (face != nullptr) Engine::Destroy(face);
+  if (Manager == nullptr || slot < 0 || static_cast<size_t>(slot) >= pendingFaces_.size() ||
+      static_cast<size_t>(slot) >= cardSprites.size()) {
     return;
   }
-  cardSprites[static_cast<size_t>(slot)] = face->GetComponent<Engine::Image>();
+  // A face asked for before is made first: it is left where it was, as the slot takes the new one.
+  if (pendingFaces_[static_cast<size_t>(slot)].card) MakePendingFace(slot);
+  cardSprites[static_cast<size_t>(slot)].Reset();
+  pendingFaces_[static_cast<size_t>(slot)] = PendingFace{card, false, false};
 }
 
 void HandInterfaceBehaviour::MatchCardPositionAndScale(int slot) {
+  if (slot >= 0 && static_cast<size_t>(slot) < pendingFaces_.size()) {
+    if (PendingFace& pending = pendingFaces_[static_cast<size_t>(slot)]; pending.card) {
+      pending.placed = true;
+      return;
+    }
+  }
+  if (Engine::Image* face = FaceAt(slot)) LayFace(*face, slot);
+}
+
+void HandInterfaceBehaviour::LayFace(Engine::Image& face, int slot) {
   Engine::Button* button = ButtonAt(slot);
-  Engine::Image* face = FaceAt(slot);
-  if (button == nullptr || face == nullptr) return;
+  if (button == nullptr) return;
   Engine::GameObject* buttonObject = button->gameObject();
-  Engine::GameObject* faceObject = face->gameObject();
+  Engine::GameObject* faceObject = face.gameObject();
   faceObject->SetParent(buttonObject->parent(), false);
   Engine::RectTransform& faceRect = Engine::RectTransform::On(*faceObject);
   const Engine::RectTransform& buttonRect = Engine::RectTransform::On(*buttonObject);
@@ -308,6 +348,8 @@ void HandInterfaceBehaviour::HideCardSprite(int slot) { SetFaceShown(slot, false
 void HandInterfaceBehaviour::ShowCardSprite(int slot) { SetFaceShown(slot, true); }
 
 void HandInterfaceBehaviour::DestroyCardSprite(int slot) {
+  // A face never made is simply not made.
+  if (slot >= 0 && static_cast<size_t>(slot) < pendingFaces_.size()) pendingFaces_[static_cast<size_t>(slot)] = {};
   if (Engine::Image* face = FaceAt(slot)) {
     // The dealing view keeps it for the next card of its kind (hands replace their faces every round).
     if (Manager != nullptr) {

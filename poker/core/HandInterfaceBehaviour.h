@@ -8,6 +8,7 @@
 // Variants derive their views from this base or from the three ready-made views; the virtual operations keep the
 // order and names the round engine knows them by. Concrete views run StartBase when they start.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,24 @@ class HandInterfaceBehaviour : public SwipeableObject {
   bool HasButtons() const { return !cardButtons.empty() && static_cast<bool>(cardButtons[0]); }
   bool HasHeldMarks() const { return !heldIndicators.empty() && static_cast<bool>(heldIndicators[0]); }
   Engine::Button* ButtonAt(int slot) const;
+  // The slot's face, made first when one was asked for and not made yet.
   Engine::Image* FaceAt(int slot) const;
   void SetFaceShown(int slot, bool shown);
+  // Faces asked for but not needed yet are made at the end of the frame's updates.
+  void LateUpdate() override;
+
+ private:
+  // A face asked for (SetCardSprite) is made when it is first needed: shown, read, or drawn at the end of the
+  // frame. A many-hand deal gives every other hand the cards of hand 0 face down, and most of those are drawn
+  // over before anyone sees them; laying them out and hiding them cost as much as the rest of the round.
+  struct PendingFace {
+    std::optional<Card> card;
+    bool placed = false;  // MatchCardPositionAndScale was asked for
+    bool hidden = false;
+  };
+  void MakePendingFace(int slot);
+  void LayFace(Engine::Image& face, int slot);
+  std::vector<PendingFace> pendingFaces_;
 };
 
 }  // namespace Poker
