@@ -38,7 +38,8 @@ class HandInterfaceBehaviour : public SwipeableObject {
   // ---- state
   int handIndex = -1;  // read from the Hand on the same object on first use
   DealingSystem* Manager = nullptr;
-  std::vector<Engine::Ref<Engine::Image>> cardSprites;
+  std::vector<Engine::Ref<Engine::Image>> cardSprites;  // the faces made; read them through GetCardSprite, which
+                                                       // makes a face asked for and not made yet
   std::vector<bool> CardButtonStates;
   int Bet = 0;
   int Winnings = 0;
@@ -61,6 +62,8 @@ class HandInterfaceBehaviour : public SwipeableObject {
   virtual void ShowCard(int slot);
   virtual void ShowHeldIndicators(int slot);
   virtual void HideHeldIndicators(int slot);
+  // The slot's face for a card, from the dealing view. It is made when first needed (shown, read, or at the end
+  // of the frame's updates when nobody hid it); the laying and hiding asked before then are applied as it is made.
   virtual void SetCardSprite(int slot, const Card& card);
   // Lays the slot's face over its button: same parent, the button's world position one unit nearer, its scale
   // and size, drawn right after it.
