@@ -179,6 +179,7 @@ void HandInterfaceBehaviour::SetFaceShown(int slot, bool shown) {
 void HandInterfaceBehaviour::MakePendingFace(int slot) {
   PendingFace pending = pendingFaces_[static_cast<size_t>(slot)];
   pendingFaces_[static_cast<size_t>(slot)] = {};
+  if (static_cast<size_t>(slot) >= cardSprites.size()) return;
   Engine::GameObject* face = Manager != nullptr ? Manager->GetFrontSprite(*pending.card, GetHandIndex()) : nullptr;
   if (face == nullptr) return;
   Engine::Image* image = face->GetComponent<Engine::Image>();
@@ -294,10 +295,8 @@ void HandInterfaceBehaviour::HideAllHeldIndicators(float) {
 }
 
 void HandInterfaceBehaviour::SetCardSprite(int slot, const Card& card) {
-  if (Manager == nullptr || slot < 0 || static_cast<size_t>(slot) >= pendingFaces_.size() ||
-      static_cast<size_t>(slot) >= cardSprites.size()) {
-    return;
-  }
+  if (Manager == nullptr || slot < 0 || static_cast<size_t>(slot) >= cardSprites.size()) return;
+  if (pendingFaces_.size() < cardSprites.size()) pendingFaces_.resize(cardSprites.size());
   // A face asked for before is made first: it is left where it was, as the slot takes the new one.
   if (pendingFaces_[static_cast<size_t>(slot)].card) MakePendingFace(slot);
   cardSprites[static_cast<size_t>(slot)].Reset();
