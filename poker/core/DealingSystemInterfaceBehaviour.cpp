@@ -131,6 +131,21 @@ void DealingSystemInterfaceBehaviour::HideAllHandIndicators() {
   }
 }
 
+int DealingSystemInterfaceBehaviour::PoolOf(const Engine::Ref<Engine::GameObject>& from, size_t set) {
+  // Each place in the two sets remembers its pool; a template set again in that place (or one serving both
+  // sets) is found by its identity.
+  int& remembered = poolOfSet_[set];
+  if (remembered >= 0 && pools_[static_cast<size_t>(remembered)].from == from) return remembered;
+  const auto found = std::find_if(pools_.begin(), pools_.end(), [&from](const Pool& pool) { return pool.from == from; });
+  if (found == pools_.end()) {
+    pools_.push_back(Pool{from, {}, {}});
+    remembered = static_cast<int>(pools_.size()) - 1;
+  } else {
+    remembered = static_cast<int>(found - pools_.begin());
+  }
+  return remembered;
+}
+
 Engine::GameObject* DealingSystemInterfaceBehaviour::GetFrontSprite(const Card& card, int handIndex) {
   const bool alt = handIndex != 0 && bUseDifferentCardsForNonZeroHands;
   BettingSystem* bets = BettingSystem::GetInstance();
@@ -139,44 +154,52 @@ Engine::GameObject* DealingSystemInterfaceBehaviour::GetFrontSprite(const Card& 
   const Engine::Ref<Engine::GameObject>& templateRef = (alt ? AltFaces : Faces)[static_cast<size_t>(index)];
   const Engine::GameObject* face = templateRef.Get();
   if (face == nullptr) return nullptr;
+  const int poolIndex = PoolOf(templateRef, static_cast<size_t>(alt ? kFaceCount + index : index));
+  std::vector<Engine::Ref<Engine::GameObject>>& spares = pools_[static_cast<size_t>(poolIndex)].faces;
   Engine::GameObject* copy = nullptr;
-  if (auto parked = parked_.find(face->id()); parked != parked_.end()) {
-    // Parked faces are as their copies left the template: the hand view sets everything it changes again when
-    // it lays the face over its button.
-    std::vector<Engine::Ref<Engine::GameObject>>& spares = parked->second.faces;
-    while (copy == nullptr && !spares.empty()) {
-      copy = spares.back().Get();
-      spares.pop_back();
-    }
-    if (copy != nullptr) copy->SetParent(face->parent(), false);
+  // Parked faces are as their copies left the template: the hand view sets everything it changes again when it
+  // lays the face over its button.
+  while (copy == nullptr && !spares.empty()) {
+    copy = spares.back().Get();
+    spares.pop_back();
   }
-  if (copy == nullptr) copy = Engine::Instantiate(*face, face->parent());
-  issued_[copy->id()] = templateRef;
+  if (copy != nullptr) {
+    copy->SetParent(face->parent(), false);
+  } else {
+    copy = Engine::Instantiate(*face, face->parent());
+  }
+  const Engine::ObjectId id = copy->id();
+  if (id.index >= issued_.size()) issued_.resize(std::max<size_t>(id.index + 1, issued_.size() * 2));
+  issued_[id.index] = Issued{id.generation, poolIndex};
   copy->SetActive(true);
   return copy;
 }
 
 void DealingSystemInterfaceBehaviour::ReturnFrontSprite(Engine::GameObject* face) {
   if (face == nullptr) return;
-  const auto issued = issued_.find(face->id());
-  Engine::GameObject* templateFace = issued != issued_.end() ? issued->second.Get() : nullptr;
-  if (issued != issued_.end()) issued_.erase(issued);
+  const Engine::ObjectId id = face->id();
+  int poolIndex = -1;
+  if (id.index < issued_.size() && issued_[id.index].generation == id.generation) {
+    poolIndex = issued_[id.index].pool;
+    issued_[id.index] = Issued{};
+  }
+  Pool* pool = poolIndex >= 0 ? &pools_[static_cast<size_t>(poolIndex)] : nullptr;
+  Engine::GameObject* templateFace = pool != nullptr ? pool->from.Get() : nullptr;
   if (templateFace == nullptr || templateFace->parent() == nullptr) {
     Engine::Destroy(face);
     return;
   }
   // Each template parks its faces under an inactive object of its own beside it: a list per template stays
   // short, where one list for all would make every park and take a search through hundreds.
-  Parked& parked = parked_[templateFace->id()];
-  Engine::GameObject* holder = parked.holder.Get();
+  Engine::GameObject* holder = pool->holder.Get();
   if (holder == nullptr) {
     holder = templateFace->parent()->CreateChild(templateFace->name() + " (parked)");
     holder->SetActive(false);
-    parked.holder = holder;
+    pool->holder = holder;
   }
   face->SetActive(false);
   face->SetParent(holder, false);
-  parked.faces.emplace_back(face);
+  pool->faces.emplace_back(face);
 }
 
 void DealingSystemInterfaceBehaviour::UpdateBetPreviews() {

@@ -9,7 +9,7 @@
 // bUseDifferentCardsForNonZeroHands is set.
 #include <array>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -79,13 +79,28 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
 
  private:
   bool collected_ = false;
-  // Faces handed out (face -> its template) and those handed back, per template.
-  std::unordered_map<Engine::ObjectId, Engine::Ref<Engine::GameObject>> issued_;
-  struct Parked {
+  // Faces handed back wait in a pool per template, under an inactive holder beside it.
+  struct Pool {
+    Engine::Ref<Engine::GameObject> from;  // the template
     Engine::Ref<Engine::GameObject> holder;
     std::vector<Engine::Ref<Engine::GameObject>> faces;
   };
-  std::unordered_map<Engine::ObjectId, Parked> parked_;
+  // Faces handed out, by their registry slot (the id's index; its generation tells a reused slot): the pool of
+  // the template each came from. Every face of a hundred-hand round is looked up here, so a slot table rather
+  // than a hash map.
+  struct Issued {
+    uint32_t generation = 0;
+    int pool = -1;
+  };
+  int PoolOf(const Engine::Ref<Engine::GameObject>& from, size_t set);
+  std::vector<Pool> pools_;
+  std::array<int, 2 * kFaceCount> poolOfSet_ = MakeNoPools();
+  std::vector<Issued> issued_;
+  static constexpr std::array<int, 2 * kFaceCount> MakeNoPools() {
+    std::array<int, 2 * kFaceCount> none{};
+    none.fill(-1);
+    return none;
+  }
 };
 
 }  // namespace Poker

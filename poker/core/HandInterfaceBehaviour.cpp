@@ -21,6 +21,18 @@ using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 
+// Syncs a rect and every rect above it, as any query of the rect does, and returns it.
+Engine::Rect SyncedRect(const Engine::RectTransform& rect) {
+  const Engine::RectTransform* parent = rect.parentRect();
+  if (parent == nullptr) {
+    rect.SyncWith(nullptr);
+    return rect.RectInParent(nullptr);
+  }
+  const Engine::Rect parentRect = SyncedRect(*parent);
+  rect.SyncWith(&parentRect);
+  return rect.RectInParent(&parentRect);
+}
+
 void SetActive(const Engine::Ref<Engine::Button>& button, bool active) {
   if (button) button->gameObject()->SetActive(active);
 }
@@ -99,6 +111,7 @@ void HandInterfaceBehaviour::StartBase() {
   OnStart();
   if (HasButtons()) {
     cardSprites.assign(cardButtons.size(), {});
+    pendingFaces_.assign(cardButtons.size(), {});
     CardButtonStates.assign(cardButtons.size(), true);
     for (const Engine::Ref<Engine::GameObject>& mark : heldIndicators) {
       if (mark) mark->SetActive(false);
@@ -146,11 +159,41 @@ Engine::Button* HandInterfaceBehaviour::ButtonAt(int slot) const {
 
 Engine::Image* HandInterfaceBehaviour::FaceAt(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(cardSprites.size())) return nullptr;
+  if (static_cast<size_t>(slot) < pendingFaces_.size() && pendingFaces_[static_cast<size_t>(slot)].card) {
+    // Making the face is not a change anyone asking for it could see: it is what they asked for.
+    const_cast<HandInterfaceBehaviour*>(this)->MakePendingFace(slot);
+  }
   return cardSprites[static_cast<size_t>(slot)].Get();
 }
 
 void HandInterfaceBehaviour::SetFaceShown(int slot, bool shown) {
+  if (!shown && slot >= 0 && static_cast<size_t>(slot) < pendingFaces_.size()) {
+    if (PendingFace& pending = pendingFaces_[static_cast<size_t>(slot)]; pending.card) {
+      pending.hidden = true;
+      return;
+    }
+  }
   if (Engine::Image* face = FaceAt(slot)) face->gameObject()->SetActive(shown);
+}
+
+void HandInterfaceBehaviour::MakePendingFace(int slot) {
+  PendingFace pending = pendingFaces_[static_cast<size_t>(slot)];
+  pendingFaces_[static_cast<size_t>(slot)] = {};
+  if (static_cast<size_t>(slot) >= cardSprites.size()) return;
+  Engine::GameObject* face = Manager != nullptr ? Manager->GetFrontSprite(*pending.card, GetHandIndex()) : nullptr;
+  if (face == nullptr) return;
+  Engine::Image* image = face->GetComponent<Engine::Image>();
+  cardSprites[static_cast<size_t>(slot)] = image;
+  if (image == nullptr) return;
+  if (pending.placed) LayFace(*image, slot);
+  if (pending.hidden) face->SetActive(false);
+}
+
+void HandInterfaceBehaviour::LateUpdate() {
+  for (size_t slot = 0; slot < pendingFaces_.size(); ++slot) {
+    const PendingFace& pending = pendingFaces_[slot];
+    if (pending.card && !pending.hidden) MakePendingFace(static_cast<int>(slot));
+  }
 }
 
 bool HandInterfaceBehaviour::AreBacksShowing() {
@@ -252,29 +295,48 @@ void HandInterfaceBehaviour::HideAllHeldIndicators(float) {
 }
 
 void HandInterfaceBehaviour::SetCardSprite(int slot, const Card& card) {
-  if (Manager == nullptr) return;
-  Engine::GameObject* face = Manager->GetFrontSprite(card, GetHandIndex());
-  if (face == nullptr || slot < 0 || slot >= static_cast<int>(cardSprites.size())) {
-    if (face != nullptr) Engine::Destroy(face);
-    return;
-  }
-  cardSprites[static_cast<size_t>(slot)] = face->GetComponent<Engine::Image>();
+  if (Manager == nullptr || slot < 0 || static_cast<size_t>(slot) >= cardSprites.size()) return;
+  if (pendingFaces_.size() < cardSprites.size()) pendingFaces_.resize(cardSprites.size());
+  // A face asked for before is made first: it is left where it was, as the slot takes the new one.
+  if (pendingFaces_[static_cast<size_t>(slot)].card) MakePendingFace(slot);
+  cardSprites[static_cast<size_t>(slot)].Reset();
+  pendingFaces_[static_cast<size_t>(slot)] = PendingFace{card, false, false};
 }
 
 void HandInterfaceBehaviour::MatchCardPositionAndScale(int slot) {
+  if (slot >= 0 && static_cast<size_t>(slot) < pendingFaces_.size()) {
+    if (PendingFace& pending = pendingFaces_[static_cast<size_t>(slot)]; pending.card) {
+      pending.placed = true;
+      return;
+    }
+  }
+  if (Engine::Image* face = FaceAt(slot)) LayFace(*face, slot);
+}
+
+void HandInterfaceBehaviour::LayFace(Engine::Image& face, int slot) {
   Engine::Button* button = ButtonAt(slot);
-  Engine::Image* face = FaceAt(slot);
-  if (button == nullptr || face == nullptr) return;
+  if (button == nullptr) return;
   Engine::GameObject* buttonObject = button->gameObject();
-  Engine::GameObject* faceObject = face->gameObject();
+  Engine::GameObject* faceObject = face.gameObject();
   faceObject->SetParent(buttonObject->parent(), false);
   Engine::RectTransform& faceRect = Engine::RectTransform::On(*faceObject);
   const Engine::RectTransform& buttonRect = Engine::RectTransform::On(*buttonObject);
+  // The face and its button share a parent: one walk up to the root canvas serves the button's size and
+  // anchored position and the face's placement (a hundred-hand round lays a thousand faces).
+  const Engine::RectTransform* row = buttonRect.parentRect();
+  const Engine::Rect rowRect = row != nullptr ? SyncedRect(*row) : Engine::Rect{};
+  const Engine::Rect* rowRectPointer = row != nullptr ? &rowRect : nullptr;
   faceRect.anchorMin = buttonRect.anchorMin;
   faceRect.anchorMax = buttonRect.anchorMax;
   faceRect.pivot = buttonRect.pivot;
-  faceRect.sizeDelta = buttonRect.size();
-  faceRect.SetAnchoredPosition(buttonRect.anchoredPosition());
+  faceRect.sizeDelta = buttonRect.RectInParent(rowRectPointer).size();
+  // Same parent, anchors and pivot: the face's anchored position is the button's when their local positions
+  // agree. A rect adopts a local position written since its last sync as its new anchored position.
+  buttonRect.SyncWith(rowRectPointer);
+  faceRect.SyncWith(rowRectPointer);
+  faceObject->transform.localPosition.x = buttonObject->transform.localPosition.x;
+  faceObject->transform.localPosition.y = buttonObject->transform.localPosition.y;
+  faceRect.SyncWith(rowRectPointer);
   faceObject->transform.localPosition.z = buttonObject->transform.localPosition.z - 1;
   faceObject->transform.localScale = buttonObject->transform.localScale;
   faceObject->SetSiblingIndex(buttonObject->GetSiblingIndex() + 1);
@@ -285,6 +347,8 @@ void HandInterfaceBehaviour::HideCardSprite(int slot) { SetFaceShown(slot, false
 void HandInterfaceBehaviour::ShowCardSprite(int slot) { SetFaceShown(slot, true); }
 
 void HandInterfaceBehaviour::DestroyCardSprite(int slot) {
+  // A face never made is simply not made.
+  if (slot >= 0 && static_cast<size_t>(slot) < pendingFaces_.size()) pendingFaces_[static_cast<size_t>(slot)] = {};
   if (Engine::Image* face = FaceAt(slot)) {
     // The dealing view keeps it for the next card of its kind (hands replace their faces every round).
     if (Manager != nullptr) {

@@ -8,6 +8,7 @@
 // Variants derive their views from this base or from the three ready-made views; the virtual operations keep the
 // order and names the round engine knows them by. Concrete views run StartBase when they start.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class HandInterfaceBehaviour : public SwipeableObject {
   // ---- state
   int handIndex = -1;  // read from the Hand on the same object on first use
   DealingSystem* Manager = nullptr;
-  std::vector<Engine::Ref<Engine::Image>> cardSprites;
+  std::vector<Engine::Ref<Engine::Image>> cardSprites;  // the faces made; read them through GetCardSprite, which
+                                                       // makes a face asked for and not made yet
   std::vector<bool> CardButtonStates;
   int Bet = 0;
   int Winnings = 0;
@@ -60,6 +62,8 @@ class HandInterfaceBehaviour : public SwipeableObject {
   virtual void ShowCard(int slot);
   virtual void ShowHeldIndicators(int slot);
   virtual void HideHeldIndicators(int slot);
+  // The slot's face for a card, from the dealing view. It is made when first needed (shown, read, or at the end
+  // of the frame's updates when nobody hid it); the laying and hiding asked before then are applied as it is made.
   virtual void SetCardSprite(int slot, const Card& card);
   // Lays the slot's face over its button: same parent, the button's world position one unit nearer, its scale
   // and size, drawn right after it.
@@ -122,8 +126,24 @@ class HandInterfaceBehaviour : public SwipeableObject {
   bool HasButtons() const { return !cardButtons.empty() && static_cast<bool>(cardButtons[0]); }
   bool HasHeldMarks() const { return !heldIndicators.empty() && static_cast<bool>(heldIndicators[0]); }
   Engine::Button* ButtonAt(int slot) const;
+  // The slot's face, made first when one was asked for and not made yet.
   Engine::Image* FaceAt(int slot) const;
   void SetFaceShown(int slot, bool shown);
+  // Faces asked for but not needed yet are made at the end of the frame's updates.
+  void LateUpdate() override;
+
+ private:
+  // A face asked for (SetCardSprite) is made when it is first needed: shown, read, or drawn at the end of the
+  // frame. A many-hand deal gives every other hand the cards of hand 0 face down, and most of those are drawn
+  // over before anyone sees them; laying them out and hiding them cost as much as the rest of the round.
+  struct PendingFace {
+    std::optional<Card> card;
+    bool placed = false;  // MatchCardPositionAndScale was asked for
+    bool hidden = false;
+  };
+  void MakePendingFace(int slot);
+  void LayFace(Engine::Image& face, int slot);
+  std::vector<PendingFace> pendingFaces_;
 };
 
 }  // namespace Poker

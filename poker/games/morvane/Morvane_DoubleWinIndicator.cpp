@@ -16,6 +16,7 @@ void Morvane_DoubleWinIndicator::SetChildrenShown(bool shown) {
 }
 
 void Morvane_DoubleWinIndicator::Show(::Poker::HandResultType result, int winnings) {
+  ++WinListShows();
   if (_sprite) _sprite->SetEnabled(true);
   SetChildrenShown(true);
   if (result == ::Poker::HandResultType::Nothing) return;
@@ -34,6 +35,7 @@ void Morvane_DoubleWinIndicator::Hide() {
 }
 
 void Morvane_DoubleWinIndicator::AddInstance(bool startHidden) {
+  ++WinListShows();
   if (NumInstances == 0 && !startHidden) Show(::Poker::HandResultType::Nothing, 0);
   ++NumInstances;
   if (NumInstancesLabel) NumInstancesLabel->text = std::to_string(NumInstances);

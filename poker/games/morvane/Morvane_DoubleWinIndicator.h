@@ -12,6 +12,14 @@
 
 namespace Games::Poker::Morvane {
 
+// Counts what the list's lines and hand-0 boxes are made to show (Show, AddInstance): every hand view of a
+// hundred-hand table asks for the whole list to be hidden each round, and a list unchanged since it was last
+// hidden is left as it is.
+inline uint64_t& WinListShows() {
+  static uint64_t shows = 0;
+  return shows;
+}
+
 class Morvane_DoubleWinIndicator : public Engine::Behaviour {
  public:
   // ---- set in the scene (children of the line)

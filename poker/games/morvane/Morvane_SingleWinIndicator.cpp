@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "poker/core/EvalManagerBehaviour.h"
+#include "poker/games/morvane/Morvane_DoubleWinIndicator.h"
 
 namespace Games::Poker::Morvane {
 
@@ -19,6 +20,7 @@ void Morvane_SingleWinIndicator::SetLabelsShown(bool shown) {
 }
 
 void Morvane_SingleWinIndicator::Show(::Poker::HandResultType result, int amount) {
+  ++WinListShows();
   if (_sprite) _sprite->SetEnabled(true);
   SetLabelsShown(true);
   if (WinLabel) WinLabel->text = std::to_string(amount);

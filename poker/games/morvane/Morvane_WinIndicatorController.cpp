@@ -60,12 +60,31 @@ Morvane_SingleWinIndicator* Morvane_WinIndicatorController::GetSingleWinIndicato
                                                                           : nullptr;
 }
 
-void Morvane_WinIndicatorController::HideAllIndicators(bool) {
+bool Morvane_WinIndicatorController::UnchangedSinceHidden() const {
+  if (hiddenIndicators_.empty() || WinListShows() != hiddenAtShows_) return false;
+  if (hiddenIndicators_.size() != SingleWinIndicators.size() + DoubleWinIndicators.size()) return false;
+  size_t at = 0;
   for (const auto& single : SingleWinIndicators) {
-    if (single) single->Hide();
+    if (single.id() != hiddenIndicators_[at++]) return false;
   }
   for (const auto& line : DoubleWinIndicators) {
-    if (line) line->Hide();
+    if (line.id() != hiddenIndicators_[at++]) return false;
+  }
+  return true;
+}
+
+void Morvane_WinIndicatorController::HideAllIndicators(bool) {
+  if (!UnchangedSinceHidden()) {
+    hiddenIndicators_.clear();
+    for (const auto& single : SingleWinIndicators) {
+      if (single) single->Hide();
+      hiddenIndicators_.push_back(single.id());
+    }
+    for (const auto& line : DoubleWinIndicators) {
+      if (line) line->Hide();
+      hiddenIndicators_.push_back(line.id());
+    }
+    hiddenAtShows_ = WinListShows();
   }
   EvaluationsBegin(true);
 }

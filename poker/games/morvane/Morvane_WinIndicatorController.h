@@ -84,6 +84,10 @@ class Morvane_WinIndicatorController : public Engine::Behaviour {
 
  private:
   void Listen(bool add);
+  // The list as it was last hidden whole: the shows counted then and the indicators it held.
+  bool UnchangedSinceHidden() const;
+  uint64_t hiddenAtShows_ = 0;
+  std::vector<Engine::ObjectId> hiddenIndicators_;
 };
 
 }  // namespace Games::Poker::Morvane

@@ -139,6 +139,30 @@ TEST(HandViewsTest, HandedBackFacesServeTheSameCardAgain) {
   EXPECT_FALSE(stranger);
 }
 
+// Parked faces belong to the template they were copied from: a template set anew in its place starts with none
+// of its own, and an object made in the slot of a destroyed face is a stranger, not that face.
+TEST(HandViewsTest, HandedBackFacesStayWithTheirOwnTemplate) {
+  ViewTable table(3);
+  Poker::DealingSystemInterfaceBehaviour& view = *table.dealingView;
+  const Poker::Card queen = Cards("QS")[0];
+  const size_t queenIndex = static_cast<size_t>(Poker::DealingSystemInterfaceBehaviour::FaceIndex(queen, false));
+  const Engine::Ref<Engine::GameObject> parked = view.GetFrontSprite(queen, 0);
+  view.ReturnFrontSprite(parked.Get());
+  const Engine::Ref<Engine::GameObject> oldTemplate = view.Faces[queenIndex];
+  view.Faces[queenIndex] = oldTemplate->parent()->CreateChild("OtherQueen");
+  EXPECT_EQ(view.GetFrontSprite(queen, 0)->name(), "OtherQueen(Clone)");
+  view.Faces[queenIndex] = oldTemplate;
+  EXPECT_EQ(view.GetFrontSprite(queen, 0), parked.Get());
+
+  Engine::GameObject* gone = view.GetFrontSprite(queen, 0);
+  Engine::Destroy(gone);
+  table.engine.Step();
+  const Engine::Ref<Engine::GameObject> stranger = table.hand(1).gameObject()->CreateChild("Stranger");
+  view.ReturnFrontSprite(stranger.Get());
+  table.engine.Step();
+  EXPECT_FALSE(stranger);
+}
+
 TEST(HandViewsTest, TheHandPanelFollowsTheCredits) {
   struct Case {
     int credits;

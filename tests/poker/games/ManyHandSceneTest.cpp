@@ -8,6 +8,8 @@
 #include "engine/testing/Harness.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/BasicBetHandBettingSystem.h"
+#include "poker/core/DealingSystemInterfaceBehaviour.h"
+#include "poker/core/HandInterfaceBehaviour.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
@@ -284,6 +286,68 @@ TEST(MorvaneTest, TheSeventhCategoryOpensTheSecondPageAndPagesTurnEveryTwoSecond
   Morvane::Finals(six);
   Common::Core::PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(R::FourOfAKind);
   EXPECT_TRUE(table.List().WinIndicators[6]->IsShown());
+}
+
+// A face asked for is made only when it is needed: laid over its button by the end of the frame when nobody hid
+// it, when shown or read when it was hidden, and not at all when let go first.
+TEST(MorvaneTest, AFaceAskedForIsMadeWhenItIsNeeded) {
+  Morvane table;
+  Poker::HandInterfaceBehaviour& view = *Poker::DealingSystemInterfaceBehaviour::GetInstance()->GetHandInterface(5);
+  const Card queen(V::Queen, S::Hearts);
+  // What the table shows after a slot's button, read from the tree (reading the view's face would make it).
+  const auto afterButton = [&view](int slot) {
+    Engine::GameObject* button = view.GetCardButton(slot);
+    return button->parent()->GetChild(button->GetSiblingIndex() + 1);
+  };
+  for (int slot = 0; slot < 3; ++slot) {
+    view.DestroyCardSprite(slot);
+    view.SetCardSprite(slot, queen);
+    view.MatchCardPositionAndScale(slot);
+  }
+  view.HideCardSprite(1);
+  view.DestroyCardSprite(2);
+  table.engine.Step();
+  Engine::GameObject* shown = afterButton(0);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->name(), "QueenHearts(Clone)");
+  EXPECT_TRUE(shown->activeInHierarchy());
+  EXPECT_EQ(shown->transform.localPosition.xy(), view.GetCardButton(0)->transform.localPosition.xy());
+  EXPECT_EQ(view.GetCardSprite(0)->gameObject(), shown);
+  EXPECT_EQ(view.GetCardSprite(2), nullptr);
+  // The hidden one is made when read, laid and hidden, and shows when asked to.
+  Engine::GameObject* hidden = view.GetCardSprite(1)->gameObject();
+  EXPECT_EQ(afterButton(1), hidden);
+  EXPECT_FALSE(hidden->activeSelf());
+  view.ShowCardSprite(1);
+  EXPECT_TRUE(hidden->activeInHierarchy());
+}
+
+// Every hand view asks for the whole list to be hidden; a list left unchanged since it was last hidden is skipped,
+// so whatever is shown after a hide (a box, a line, a counted instance) must still go at the next one.
+TEST(MorvaneTest, HidingTheWholeListHidesWhatWasShownSinceTheLastHide) {
+  Morvane table;
+  const auto hideAll = [] { Common::Core::PublicMessengerMessage<P::HideAllWinIndicators>::Broadcast(true); };
+  Morvane_WinIndicatorController& list = table.List();
+  hideAll();
+  hideAll();
+  list.GetSingleWinIndicator(14)->Show(R::TwoPair, 10);
+  list.GetDoubleWinIndicator(12)->AddInstance(false);
+  hideAll();
+  EXPECT_FALSE(list.GetSingleWinIndicator(14)->IsShown());
+  EXPECT_FALSE(list.GetDoubleWinIndicator(12)->IsShown());
+  list.GetDoubleWinIndicator(3)->Show(R::FourW, 200);
+  hideAll();
+  EXPECT_FALSE(list.GetDoubleWinIndicator(3)->IsShown());
+  // A shown line set in the list after a hide is hidden by the next one, though nothing was shown in between.
+  const Engine::Ref<Games::Poker::Morvane::Morvane_DoubleWinIndicator> outside = list.DoubleWinIndicators.back();
+  outside->Show(R::Nothing, 0);
+  list.DoubleWinIndicators.pop_back();
+  hideAll();
+  hideAll();
+  ASSERT_TRUE(outside->IsShown());
+  list.DoubleWinIndicators.push_back(outside);
+  hideAll();
+  EXPECT_FALSE(outside->IsShown());
 }
 
 // ---- the twenty-five-hand games ----------------------------------------------------------------------------------
