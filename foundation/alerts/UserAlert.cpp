@@ -261,8 +261,8 @@ void UserAlert::SetWithData(std::string heading, std::string message, bool showC
 void UserAlert::OnEnable() {
   AdditiveBase::OnEnable();
   Engine::InstanceSlot<UserAlert>::Set(this);
-  if (confirmButton) confirmListener_ = confirmButton->onClick.AddListener([this] { OnConfirmPressed(); });
-  if (cancelButton) cancelListener_ = cancelButton->onClick.AddListener([this] { OnCancelPressed(); });
+  bindings_.Bind(confirmButton, [this] { OnConfirmPressed(); });
+  bindings_.Bind(cancelButton, [this] { OnCancelPressed(); });
   shown_.heading = headingText ? headingText->text : std::string();
   shown_.message = messageText ? messageText->text : std::string();
   shown_.showConfirm = confirmButton && confirmButton->gameObject()->activeSelf();
@@ -276,10 +276,7 @@ void UserAlert::OnUnload() { Engine::InstanceSlot<UserAlert>::Release(this); }
 
 void UserAlert::OnDisable() {
   Engine::InstanceSlot<UserAlert>::Release(this);
-  if (confirmButton) confirmButton->onClick.RemoveListener(confirmListener_);
-  if (cancelButton) cancelButton->onClick.RemoveListener(cancelListener_);
-  confirmListener_ = {};
-  cancelListener_ = {};
+  bindings_.Clear();
 }
 
 void UserAlert::OnConfirmPressed() { RunThenClose(shown_.onConfirm); }
