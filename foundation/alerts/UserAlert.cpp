@@ -17,6 +17,7 @@
 #include "engine/ui/UIBuild.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
+#include "foundation/ui/PopupFrame.h"
 
 namespace Common::Core::AppUI::Universal {
 
@@ -96,7 +97,7 @@ constexpr std::array<Row, 28> kRows = {{
 using Common::Core::Loading::New::Loader;
 using Common::Core::Loading::New::PopupLoader;
 
-constexpr Engine::Color kBackdrop{0, 0, 0, 0.35f};
+constexpr float kBackdropDim = 0.35f;  // lighter than other pop-ups: the table stays readable behind
 constexpr Engine::Color kHeadingColour = Engine::Color::FromBytes(255, 215, 90);
 constexpr float kButtonOffset = 150;
 
@@ -319,10 +320,7 @@ Engine::Prefab UserAlert::Prefab() {
             root.AddComponent<Engine::CanvasGroup>();
             auto* alert = root.AddComponent<UserAlert>();
 
-            NewImage(&root, "Backdrop", "ui_white", Fill(), kBackdrop);
-            // The panel sprite is translucent; a second one under it keeps the table from showing through.
-            NewImage(&root, "PanelBacking", "ui_panel", At(0, 0, 720, 400));
-            Engine::GameObject* panel = NewImage(&root, "Panel", "ui_panel", At(0, 0, 720, 400))->gameObject();
+            Engine::GameObject* panel = Common::PopupFrame::NewPanel(root, 720, 400, kBackdropDim);
             alert->headingText = NewText(panel, "Heading", "Alert", At(Anchor::Top, 0, -24, 640, 60),
                                          {.size = 36, .color = kHeadingColour, .style = Engine::FontStyle::Bold,
                                           .shadow = true});
