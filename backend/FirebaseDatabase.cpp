@@ -7,7 +7,6 @@
 #include "backend/BackendConfig.h"
 #include "backend/NetworkRequest.h"
 #include "backend/Persistence.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -66,13 +65,11 @@ void FirebaseDatabase::Awake() { Engine::InstanceSlot<FirebaseDatabase>::Set(thi
 void FirebaseDatabase::OnDestroy() { Engine::InstanceSlot<FirebaseDatabase>::Release(this); }
 
 void FirebaseDatabase::OnEnable() {
-  login_ = Common::Core::API::UserAPI::onLogin.Add([this] { OnUserLoggedIn(); });
-  logout_ = Common::Core::API::UserAPI::onLogout.Add([this] { OnUserLoggedOut(); });
+  loginWatch_.Start([this] { OnUserLoggedIn(); }, [this] { OnUserLoggedOut(); });
 }
 
 void FirebaseDatabase::OnDisable() {
-  Common::Core::API::UserAPI::onLogin.Remove(login_);
-  Common::Core::API::UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
 }
 
 // ---- requests

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/LoginWatch.h"
 #include "engine/io/Json.h"
 
 #include "engine/core/Behaviour.h"
@@ -125,8 +126,7 @@ class FirebaseDatabase : public Engine::Behaviour {
   void CreateProfile(int qvid, Config config);
   void FinishLoad();
 
-  Engine::EventHandle login_;
-  Engine::EventHandle logout_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Firebase

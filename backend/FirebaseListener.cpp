@@ -48,16 +48,14 @@ std::string NameOf(SocialType type) {
 
 void FirebaseListener::OnEnable() {
   Initialised = true;
-  login_ = Common::Core::API::UserAPI::onLogin.Add([this] { OnUserLoggedIn(); });
-  logout_ = Common::Core::API::UserAPI::onLogout.Add([this] { OnUserLoggedOut(); });
+  loginWatch_.Start([this] { OnUserLoggedIn(); }, [this] { OnUserLoggedOut(); });
   registration_ = Common::Core::API::UserAPI::onRegistrationSuccess.Add(&FirebaseListener::OnUserRegistration);
   sceneRequested_ = Loader::OnSceneRequested.Add(&FirebaseListener::OnSceneRequested);
 }
 
 void FirebaseListener::OnDisable() {
   Initialised = false;
-  Common::Core::API::UserAPI::onLogin.Remove(login_);
-  Common::Core::API::UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   Common::Core::API::UserAPI::onRegistrationSuccess.Remove(registration_);
   Loader::OnSceneRequested.Remove(sceneRequested_);
 }

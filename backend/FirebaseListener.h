@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend/FirebaseDatabase.h"
+#include "backend/LoginWatch.h"
 #include "backend/NotificationRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -56,8 +57,7 @@ class FirebaseListener : public Engine::Behaviour {
   static void OnUserRegistration();
   static void OnSceneRequested(Engine::Scene* scene);
 
-  Engine::EventHandle login_;
-  Engine::EventHandle logout_;
+  Common::Core::API::LoginWatch loginWatch_;
   Engine::EventHandle registration_;
   Engine::EventHandle sceneRequested_;
 };

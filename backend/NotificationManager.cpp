@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -59,15 +58,13 @@ void NotificationManager::OnDestroy() { Engine::InstanceSlot<NotificationManager
 
 void NotificationManager::OnEnable() {
   loadingComplete_ = Loader::OnLoadingComplete.Add([this] { CheckRewards(); });
-  login_ = API::UserAPI::onLogin.Add([this] { CheckRewards(); });
-  logout_ = API::UserAPI::onLogout.Add([this] { CancelNotifications(); });
+  loginWatch_.Start([this] { CheckRewards(); }, [this] { CancelNotifications(); });
   pause_ = Engine::Application::pauseChanged().Add([this](bool paused) { OnPause(paused); });
 }
 
 void NotificationManager::OnDisable() {
   Loader::OnLoadingComplete.Remove(loadingComplete_);
-  API::UserAPI::onLogin.Remove(login_);
-  API::UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   Engine::Application::pauseChanged().Remove(pause_);
 }
 

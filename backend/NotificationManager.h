@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/LoginWatch.h"
 #include "backend/NotificationRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -53,8 +54,7 @@ class NotificationManager : public Engine::Behaviour {
   void OnPause(bool paused);
 
   Engine::EventHandle loadingComplete_;
-  Engine::EventHandle login_;
-  Engine::EventHandle logout_;
+  Common::Core::API::LoginWatch loginWatch_;
   Engine::EventHandle pause_;
 };
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "community/ads/AdsConfig.h"
 #include "community/club/PlayersClubActionsListener.h"
 #include "community/club/PlayersClubManager.h"
@@ -24,7 +23,6 @@
 namespace Common::Core::Advertising {
 
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 using Common::Firebase::FirebaseConfig;
 using Common::PlayersClub::Universal::PlayersClubActionsListener;
 using Common::PlayersClub::Universal::PlayersClubManager;
@@ -91,8 +89,7 @@ Engine::EventHandle AdManager::OnMainThread(Engine::Event<>& event, void (AdMana
 
 void AdManager::OnEnable() {
   Engine::InstanceSlot<AdManager>::Set(this);
-  login_ = UserAPI::onLogin.Add([this] { LoginChanged(); });
-  logout_ = UserAPI::onLogout.Add([this] { LoginChanged(); });
+  loginWatch_.Start([this] { LoginChanged(); });
   adConfig_ = FirebaseConfig::OnAdConfigFetched.Add([this](const AdConfig& config) { OnAdConfigFetched(config); });
   sdk_ = &Engine::AdsService::Current();
   interstitialReady_ = OnMainThread(sdk_->interstitialReady, &AdManager::InterstitialLoaded);
@@ -112,8 +109,7 @@ void AdManager::OnEnable() {
 
 void AdManager::OnDisable() {
   Engine::InstanceSlot<AdManager>::Release(this);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   FirebaseConfig::OnAdConfigFetched.Remove(adConfig_);
   Common::Core::UI::GameMenu::onGameMenuStateChanged.Remove(menu_);
   Engine::SceneManager::sceneLoaded().Remove(sceneLoaded_);

@@ -32,6 +32,7 @@
 #include <chrono>
 
 #include "backend/FirebaseConfig.h"
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -125,7 +126,8 @@ class AdManager : public Engine::Behaviour {
 
   Engine::RoutineHandle timer_;
   Engine::AdsService* sdk_ = nullptr;  // the service subscribed to
-  Engine::EventHandle login_, logout_, adConfig_, menu_, sceneLoaded_, pause_;
+  Engine::EventHandle adConfig_, menu_, sceneLoaded_, pause_;
+  Common::Core::API::LoginWatch loginWatch_;
   Engine::EventHandle interstitialReady_, interstitialClosed_, interstitialFailed_, interstitialShowFailed_;
   Engine::EventHandle rewardedAvailability_, rewardedShowFailed_, rewardedEarned_, rewardedClosed_;
 };

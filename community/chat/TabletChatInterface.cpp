@@ -23,8 +23,7 @@ void TabletChatInterface::OnCloned(const Engine::CloneMap& map) {
 }
 
 void TabletChatInterface::OnShellVisibilityChanged(bool visible) {
-  for (auto* button : {openChatWindowBtn.Get(), closeChatWindowBtn.Get()})
-    if (button) button->onClick.RemoveAllListeners();
+  bindings_.Clear();
   if (!visible) return;
   if (GameShellView::IsStandardSize()) {
     for (auto* button : {openChatWindowBtn.Get(), closeChatWindowBtn.Get()})
@@ -35,8 +34,8 @@ void TabletChatInterface::OnShellVisibilityChanged(bool visible) {
     window.SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, GameShellView::ContentAreaHeight());
     return;
   }
-  if (openChatWindowBtn) openChatWindowBtn->onClick.AddListener([this] { OpenWindow(); });
-  if (closeChatWindowBtn) closeChatWindowBtn->onClick.AddListener([this] { CloseWindow(); });
+  bindings_.Bind(openChatWindowBtn, [this] { OpenWindow(); });
+  bindings_.Bind(closeChatWindowBtn, [this] { CloseWindow(); });
 }
 
 void TabletChatInterface::OpenWindow() {

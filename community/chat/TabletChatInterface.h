@@ -8,6 +8,7 @@
 //                                   kSlideSeconds) and the close button closes it (down to 0).
 // The window is this object's rect.
 #include "community/chat/ChatInterface.h"
+#include "engine/ui/ButtonBindings.h"
 
 class TabletChatInterface : public ChatInterface {
  public:
@@ -34,4 +35,5 @@ class TabletChatInterface : public ChatInterface {
   void SlideHeightTo(float height);
 
   Engine::EventHandle shellVisibility_;
+  Engine::ButtonBindings bindings_;
 };

@@ -2,7 +2,6 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
-#include "backend/UserAPI.h"
 #include "community/club/PlayersClubItem.h"
 #include "community/club/PlayersClubManager.h"
 #include "engine/core/InstanceSlot.h"
@@ -12,7 +11,6 @@ namespace Common::PlayersClub::Universal {
 
 using Common::Core::API::APIInterface;
 using Common::Core::API::Connection;
-using Common::Core::API::UserAPI;
 
 namespace {
 void ShowGroup(Engine::CanvasGroup* group, bool shown) {
@@ -47,16 +45,14 @@ void PlayersClubController::OnEnable() {
     if (auto* panel = infoPopup.Get()) panel->Show(text);
   });
   SetActiveTab(TabType::User);
-  login_ = UserAPI::onLogin.Add([this] { OnLoginChanged(); });
-  logout_ = UserAPI::onLogout.Add([this] { OnLoginChanged(); });
+  loginWatch_.Start([this] { OnLoginChanged(); });
   network_ = Connection::onNetworkStateChange.Add([this](bool connected) { OnNetworkStateChange(connected); });
 }
 
 void PlayersClubController::OnDisable() {
   Engine::InstanceSlot<PlayersClubController>::Release(this);
   PlayersClubItem::OnInfoPressed.Remove(info_);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   Connection::onNetworkStateChange.Remove(network_);
 }
 

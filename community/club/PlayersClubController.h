@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "backend/LoginWatch.h"
 #include "community/club/PlayersClubInfoPopup.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -51,7 +52,8 @@ class PlayersClubController : public Common::Core::AdditiveBase {
   void OnNetworkStateChange(bool connected);
 
   std::optional<TabType> activeTab_;
-  Engine::EventHandle info_, login_, logout_, network_;
+  Engine::EventHandle info_, network_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::PlayersClub::Universal

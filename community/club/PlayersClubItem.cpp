@@ -28,11 +28,11 @@ void PlayersClubItem::OnCloned(const Engine::CloneMap& map) {
 }
 
 void PlayersClubItem::OnEnable() {
-  if (auto* button = infoBtn.Get()) info_ = button->onClick.AddListener([this] { OnInfoPressed.Raise(infoText); });
+  infoBindings_.Bind(infoBtn, [this] { OnInfoPressed.Raise(infoText); });
 }
 
 void PlayersClubItem::OnDisable() {
-  if (auto* button = infoBtn.Get()) button->onClick.RemoveListener(info_);
+  infoBindings_.Clear();
 }
 
 void PlayersClubItem::InsetInfoButton() {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Text.h"
 
 namespace Common::PlayersClub::Universal {
@@ -39,7 +40,7 @@ class PlayersClubItem : public Engine::Behaviour {
   void InsetInfoButton();
 
  private:
-  Engine::EventHandle info_;
+  Engine::ButtonBindings infoBindings_;
 };
 
 }  // namespace Common::PlayersClub::Universal

@@ -7,7 +7,6 @@
 #include "backend/Connection.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
-#include "backend/UserAPI.h"
 #include "community/club/PlayersClubAPI_New.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -19,7 +18,6 @@ using Common::Core::API::APIInterface;
 using Common::Core::API::Connection;
 using Common::Core::API::Persistence;
 using Common::Core::API::PlayerPointsAPI;
-using Common::Core::API::UserAPI;
 using Common::Core::Loading::New::Loader;
 
 std::optional<PlayersClubData> PlayersClubManager::ClubData = PlayersClubData{};
@@ -55,16 +53,14 @@ void PlayersClubManager::StoreClubData() {
 
 void PlayersClubManager::OnEnable() {
   sceneType_ = Loader::OnSceneTypeUpdated.Add([this](SceneType type) { OnSceneTypeUpdated(type); });
-  login_ = UserAPI::onLogin.Add([this] { LoginStateChanged(); });
-  logout_ = UserAPI::onLogout.Add([this] { LoginStateChanged(); });
+  loginWatch_.Start([this] { LoginStateChanged(); });
   network_ = Connection::onNetworkStateChange.Add([this](bool connected) { OnNetworkStateChange(connected); });
   points_ = PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPlayerPointsUpdated(points); });
 }
 
 void PlayersClubManager::OnDisable() {
   Loader::OnSceneTypeUpdated.Remove(sceneType_);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   Connection::onNetworkStateChange.Remove(network_);
   PlayerPointsAPI::onPointsUpdated.Remove(points_);
 }

@@ -17,6 +17,7 @@
 // next player's record. Main thread only.
 #include <optional>
 
+#include "backend/LoginWatch.h"
 #include "community/club/ImageCache.h"
 #include "community/club/PlayersClubData.h"
 #include "engine/core/Behaviour.h"
@@ -72,7 +73,8 @@ class PlayersClubManager : public Engine::Behaviour {
   int pendingAnswers_ = 0;
   // Bumped on every login change; answers carry the value they were sent under.
   int loginGeneration_ = 0;
-  Engine::EventHandle sceneType_, login_, logout_, network_, points_;
+  Engine::EventHandle sceneType_, network_, points_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::PlayersClub::Universal

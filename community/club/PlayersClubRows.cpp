@@ -27,14 +27,13 @@ void PlayersClubUserDataItem::OnEnable() {
 
 void PlayersClubEarnPointsItem::OnEnable() {
   PlayersClubItem::OnEnable();
-  if (auto* button = actionBtn.Get())
-    action_ = button->onClick.AddListener([this] { PlayersClubEarnInterface::OnEarnAction(dataType); });
+  actionBindings_.Bind(actionBtn, [this] { PlayersClubEarnInterface::OnEarnAction(dataType); });
   InsetInfoButton();
 }
 
 void PlayersClubEarnPointsItem::OnDisable() {
   PlayersClubItem::OnDisable();
-  if (auto* button = actionBtn.Get()) button->onClick.RemoveListener(action_);
+  actionBindings_.Clear();
 }
 
 void PlayersClubEarnPointsItem::SetCompleted(bool done) {
@@ -50,13 +49,12 @@ void PlayersClubEarnPointsItem::SetActionButtonInteractable(bool on) {
 
 void PlayersClubRedeemableItem::OnEnable() {
   PlayersClubItem::OnEnable();
-  if (auto* button = redeemBtn.Get())
-    redeem_ = button->onClick.AddListener([this] { PlayersClubRedeemablesInterface::RequestProductRedemption(Data); });
+  redeemBindings_.Bind(redeemBtn, [this] { PlayersClubRedeemablesInterface::RequestProductRedemption(Data); });
 }
 
 void PlayersClubRedeemableItem::OnDisable() {
   PlayersClubItem::OnDisable();
-  if (auto* button = redeemBtn.Get()) button->onClick.RemoveListener(redeem_);
+  redeemBindings_.Clear();
 }
 
 void PlayersClubRedeemableItem::SetData(const RedeemableData& data) {

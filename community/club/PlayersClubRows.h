@@ -41,7 +41,7 @@ class PlayersClubEarnPointsItem : public PlayersClubItem {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle action_;
+  Engine::ButtonBindings actionBindings_;
 };
 
 class PlayersClubRedeemableItem : public PlayersClubItem {
@@ -57,7 +57,7 @@ class PlayersClubRedeemableItem : public PlayersClubItem {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle redeem_;
+  Engine::ButtonBindings redeemBindings_;
 };
 
 class PlayersClubAchievementItem : public PlayersClubItem {

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ui/PopupFrame.h"
 
 namespace Common::Community::PopupLayout {
 
@@ -13,10 +14,7 @@ using UI::Anchor;
 GameObject* Panel(GameObject& root, float w, float h, const std::string& heading) {
   UI::Fill().ApplyTo(RectTransform::On(root));
   if (!root.GetComponent<CanvasGroup>()) root.AddComponent<CanvasGroup>();
-  UI::NewImage(&root, "Backdrop", "ui_white", UI::Fill(), Color(0, 0, 0, 0.62f));
-  // The panel sprite is translucent: a second one under it keeps the scene from showing through.
-  UI::NewImage(&root, "PanelBacking", "ui_panel", UI::At(0, 0, w, h));
-  GameObject* panel = UI::NewImage(&root, "Panel", "ui_panel", UI::At(0, 0, w, h))->gameObject();
+  GameObject* panel = Common::PopupFrame::NewPanel(root, w, h);
   UI::NewText(panel, "Heading", "<b>" + heading + "</b>", UI::At(Anchor::StretchTop, 0, -20, 0, 48),
               {.size = 32, .color = kGold, .shadow = true});
   return panel;

@@ -3,7 +3,6 @@
 #include "backend/APIInterface.h"
 #include "backend/Persistence.h"
 #include "backend/PublicConstants.h"
-#include "backend/UserAPI.h"
 #include "community/share/SocialManager.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/platform/Clipboard.h"
@@ -13,7 +12,6 @@ namespace Common::Core::AppUI {
 
 using Common::Core::API::APIInterface;
 using Common::Core::API::Persistence;
-using Common::Core::API::UserAPI;
 using Common::Mother::Gamification::SocialManager;
 
 namespace {
@@ -40,15 +38,13 @@ void ReferralInterface::Start() {
 
 void ReferralInterface::OnEnable() {
   Engine::InstanceSlot<ReferralInterface>::Set(this);
-  login_ = UserAPI::onLogin.Add([this] { OnLogin(); });
-  logout_ = UserAPI::onLogout.Add([this] { OnLogout(); });
+  loginWatch_.Start([this] { OnLogin(); }, [this] { OnLogout(); });
   OnLogin();
 }
 
 void ReferralInterface::OnDisable() {
   Engine::InstanceSlot<ReferralInterface>::Release(this);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
 }
 
 void ReferralInterface::OnLogin() {

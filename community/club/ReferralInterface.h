@@ -7,6 +7,7 @@
 // the previous account's link (the original kept a link once filled).
 #include <string>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -50,7 +51,7 @@ class ReferralInterface : public Engine::Behaviour {
 
  private:
   void SetButtonsInteractable(bool interactable);
-  Engine::EventHandle login_, logout_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI

@@ -9,14 +9,13 @@ namespace Common::PlayersClub::Universal {
 using Common::Core::Advertising::AdManager;
 
 void RewardedAdButton::OnEnable() {
-  if (auto* button = watchAdBtn.Get())
-    click_ = button->onClick.AddListener([] { PlayersClubActionsListener::RequestRewardedAd(); });
+  bindings_.Bind(watchAdBtn, [] { PlayersClubActionsListener::RequestRewardedAd(); });
   availability_ = AdManager::rewardedAdAvailable.Add([this](bool available) { SetAvailable(available); });
   SetAvailable(AdManager::IsRewardedAdAvailable());
 }
 
 void RewardedAdButton::OnDisable() {
-  if (auto* button = watchAdBtn.Get()) button->onClick.RemoveListener(click_);
+  bindings_.Clear();
   AdManager::rewardedAdAvailable.Remove(availability_);
 }
 

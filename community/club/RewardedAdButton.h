@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "foundation/theme/ThemeButton.h"
 
 namespace Common::PlayersClub::Universal {
@@ -23,7 +24,8 @@ class RewardedAdButton : public Engine::Behaviour {
 
  private:
   void SetAvailable(bool available);
-  Engine::EventHandle click_, availability_;
+  Engine::EventHandle availability_;
+  Engine::ButtonBindings bindings_;
 };
 
 class MotherRewardedAdButton : public Engine::Behaviour {

@@ -122,22 +122,22 @@ void HeroesInterface::OnDestroy() { Engine::InstanceSlot<HeroesInterface>::Relea
 void HeroesInterface::Start() { ShowAnonHeroes(); }
 
 void HeroesInterface::OnEnable() {
-  login_ = UserAPI::onLogin.Add([this] {
-    if (heroesRequested) return;
-    heroesRequested = true;
-    MotherAPI::RequestHeroes();
-  });
-  logout_ = UserAPI::onLogout.Add([this] {
-    herosData.reset();
-    ShowAnonHeroes();
-  });
+  loginWatch_.Start(
+      [this] {
+        if (heroesRequested) return;
+        heroesRequested = true;
+        MotherAPI::RequestHeroes();
+      },
+      [this] {
+        herosData.reset();
+        ShowAnonHeroes();
+      });
   heroes_ = MotherAPI::onHeroesDownloaded.Add(
       [this](std::vector<Common::Core::API::HeroData> heroes) { OnHeroesDownloaded(std::move(heroes)); });
 }
 
 void HeroesInterface::OnDisable() {
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   MotherAPI::onHeroesDownloaded.Remove(heroes_);
 }
 
@@ -217,8 +217,7 @@ void HeroesInterface::HeroClicked(int index) {
 void MotherBigHitInterface::OnEnable() {
   hit_ = MotherAPI::onBigHitDownloaded.Add(
       [this](Common::Core::API::BigHitResponse hit) { OnBigHitDownloaded(std::move(hit)); });
-  login_ = UserAPI::onLogin.Add([this] { Hide(false); });
-  logout_ = UserAPI::onLogout.Add([this] { Hide(false); });
+  loginWatch_.Start([this] { Hide(false); });
   network_ = Connection::onNetworkStateChange.Add([](bool connected) {
     if (connected) MotherAPI::RequestBigHit();
   });
@@ -226,8 +225,7 @@ void MotherBigHitInterface::OnEnable() {
 
 void MotherBigHitInterface::OnDisable() {
   MotherAPI::onBigHitDownloaded.Remove(hit_);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   Connection::onNetworkStateChange.Remove(network_);
 }
 

@@ -9,6 +9,7 @@
 
 #include "backend/BigHitResponse.h"
 #include "backend/HeroesResponse.h"
+#include "backend/LoginWatch.h"
 #include "backend/TopScoresResponse.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -84,7 +85,8 @@ class HeroesInterface : public Engine::Behaviour {
   std::optional<std::vector<Common::Core::API::HeroData>> herosData;
   bool heroesRequested = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  Engine::EventHandle login_, logout_, heroes_;
+  Engine::EventHandle heroes_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 // The latest big win of any player with its screenshot ("Loading Big Hit..." until it arrives).
@@ -108,7 +110,8 @@ class MotherBigHitInterface : public Engine::Behaviour {
 
  private:
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  Engine::EventHandle hit_, login_, logout_, network_;
+  Engine::EventHandle hit_, network_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 // The hub's social-network buttons, wired to the link opener's social pages on the first frame.

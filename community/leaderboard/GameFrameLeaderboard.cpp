@@ -2,7 +2,6 @@
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
-#include "backend/UserAPI.h"
 #include "community/leaderboard/LeaderboardManager.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
@@ -13,7 +12,6 @@ namespace {
 
 using Common::Core::API::APIInterface;
 using Common::Core::API::Connection;
-using Common::Core::API::UserAPI;
 using Frame = Common::Mother::Universal::Game::GameUIController;
 
 bool SignedIn() { return APIInterface::IsUserLoggedIn() && !APIInterface::GetUser().IsAnon(); }
@@ -24,16 +22,14 @@ void GameFrameLeaderboard::OnEnable() {
   visible_ = Frame::OnBecameVisible.Add([this](bool) { Follow(); });
   mode_ = Frame::OnPlayModeChanged.Add([this](Frame::PlayMode) { Follow(); });
   network_ = Connection::onNetworkStateChange.Add([this](bool) { Follow(); });
-  login_ = UserAPI::onLogin.Add([this] { Follow(); });
-  logout_ = UserAPI::onLogout.Add([this] { Follow(); });
+  loginWatch_.Start([this] { Follow(); });
 }
 
 void GameFrameLeaderboard::OnDisable() {
   Frame::OnBecameVisible.Remove(visible_);
   Frame::OnPlayModeChanged.Remove(mode_);
   Connection::onNetworkStateChange.Remove(network_);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
 }
 
 void GameFrameLeaderboard::Follow() {

@@ -13,6 +13,7 @@
 //
 // It sits on the strip's object beside the LeaderboardManager and does nothing while the scene has the older
 // frame (or no newer frame).
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
@@ -27,7 +28,8 @@ class GameFrameLeaderboard : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle visible_, mode_, network_, login_, logout_;
+  Engine::EventHandle visible_, mode_, network_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI::Leaderboard

@@ -4,7 +4,6 @@
 #include "backend/Connection.h"
 #include "backend/GameAPI.h"
 #include "backend/Persistence.h"
-#include "backend/UserAPI.h"
 #include "community/CommunityHooks.h"
 #include "community/leaderboard/LeaderPicture.h"
 #include "engine/core/Statics.h"
@@ -21,7 +20,6 @@ using Common::Core::API::Connection;
 using Common::Core::API::GameAPI;
 using Common::Core::API::LeaderboardResponse;
 using Common::Core::API::Persistence;
-using Common::Core::API::UserAPI;
 
 namespace {
 
@@ -66,8 +64,7 @@ void Leaderboard::OnEnable() {
   retrieved_ = GameAPI::leaderboardRetrieved.Add([this](LeaderboardResponse response) { LeaderboardRetrieved(response); });
   points_ = GameAPI::dailyScoreUpdated.Add([this](int points) { PlayerPointsUpdated(points); });
   network_ = Connection::onNetworkStateChange.Add([this](bool connected) { OnNetworkStateChange(connected); });
-  login_ = UserAPI::onLogin.Add([this] { OnUserLoginStateChanged(); });
-  logout_ = UserAPI::onLogout.Add([this] { OnUserLoginStateChanged(); });
+  loginWatch_.Start([this] { OnUserLoginStateChanged(); });
   OnNetworkStateChange(Connection::IsConnected());
 }
 
@@ -75,8 +72,7 @@ void Leaderboard::OnDisable() {
   GameAPI::leaderboardRetrieved.Remove(retrieved_);
   GameAPI::dailyScoreUpdated.Remove(points_);
   Connection::onNetworkStateChange.Remove(network_);
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
 }
 
 void Leaderboard::RequestLeaderboard() { RequestFor(ShellGame()); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend/LeaderboardResponse.h"
+#include "backend/LoginWatch.h"
 #include "community/leaderboard/Leader.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -61,7 +62,8 @@ class Leaderboard : public Engine::Behaviour {
   void RequestFor(Common::Core::Game game);
 
  private:
-  Engine::EventHandle retrieved_, points_, network_, login_, logout_;
+  Engine::EventHandle retrieved_, points_, network_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 class MobileLeaderboard : public Leaderboard {

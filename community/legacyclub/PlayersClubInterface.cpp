@@ -1,7 +1,6 @@
 #include "community/legacyclub/PlayersClubInterface.h"
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "community/legacyclub/PageText.h"
 #include "community/legacyclub/PlayersClubManager.h"
 #include "engine/core/Statics.h"
@@ -9,7 +8,6 @@
 namespace Common::Mother::Gamification {
 
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 
 PlayersClubInterface* PlayersClubInterface::_instance = nullptr;
 
@@ -44,8 +42,7 @@ void PlayersClubInterface::Start() {
 }
 
 void PlayersClubInterface::OnEnable() {
-  login_ = UserAPI::onLogin.Add([this] { OnLogin(); });
-  logout_ = UserAPI::onLogout.Add([this] { OnLogout(); });
+  loginWatch_.Start([this] { OnLogin(); }, [this] { OnLogout(); });
   data_ = PlayersClubManager::OnPlayersClubDataUpdated.Add([this](const ClubRecords::ClubData& data) {
     for (const auto& page : dataInterfaces)
       if (DataHandler* p = page.Get()) p->SetData(data);
@@ -57,8 +54,7 @@ void PlayersClubInterface::OnEnable() {
 }
 
 void PlayersClubInterface::OnDisable() {
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   PlayersClubManager::OnPlayersClubDataUpdated.Remove(data_);
   PlayersClubManager::OnPlayersClubCacheUpdated.Remove(cache_);
 }

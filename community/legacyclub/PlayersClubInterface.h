@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "backend/LoginWatch.h"
 #include "community/legacyclub/DataHandler.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -55,7 +56,8 @@ class PlayersClubInterface : public Engine::Behaviour {
   TabType _activeTab = TabType::None;
   std::array<Engine::Ref<Engine::Button>, 4> buttonArray;
   std::array<Engine::Ref<Engine::CanvasGroup>, 4> objectArray;
-  Engine::EventHandle login_, logout_, data_, cache_;
+  Engine::EventHandle data_, cache_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Gamification

@@ -107,8 +107,7 @@ void PlayersClubManager::Awake() { Engine::InstanceSlot<PlayersClubManager>::Set
 void PlayersClubManager::OnDestroy() { Engine::InstanceSlot<PlayersClubManager>::Release(this); }
 
 void PlayersClubManager::OnEnable() {
-  login_ = UserAPI::onLogin.Add([this] { OnUserLoggedIn(); });
-  logout_ = UserAPI::onLogout.Add([this] { OnUserLoggedOut(); });
+  loginWatch_.Start([this] { OnUserLoggedIn(); }, [this] { OnUserLoggedOut(); });
   imageUploaded_ = UserAPI::onUserImageUploaded.Add([this](bool success) { OnUserImageUploaded(success); });
   // The side bar's and the in-game frame's review events are never raised; the earn page's is the one.
   feedback_ = EarnPointsInterface::OnUserFeedbackSubmitted.Add(
@@ -121,8 +120,7 @@ void PlayersClubManager::OnEnable() {
 }
 
 void PlayersClubManager::OnDisable() {
-  UserAPI::onLogin.Remove(login_);
-  UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   UserAPI::onUserImageUploaded.Remove(imageUploaded_);
   EarnPointsInterface::OnUserFeedbackSubmitted.Remove(feedback_);
   EarnPointsInterface::OnRewardedVideoRequested.Remove(videoRequested_);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/LoginWatch.h"
 #include "community/legacyclub/LegacyClubRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -85,8 +86,8 @@ class PlayersClubManager : public Engine::Behaviour {
 
   // Bumped by every login and logout; answers carry the value they were asked under.
   int loginGeneration_ = 0;
-  Engine::EventHandle pause_, loadingComplete_, imageUploaded_, login_, logout_, feedback_, videoRequested_,
-      redeemRequested_;
+  Engine::EventHandle pause_, loadingComplete_, imageUploaded_, feedback_, videoRequested_, redeemRequested_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 // The reward picture of a redeemed product: ids 1, 2, 4 and 5 are the gold packs.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "community/club/PopupLayout.h"
 #include "community/legacyclub/AchievementHandler.h"
 #include "community/legacyclub/AchievementsInterface.h"
 #include "community/legacyclub/EarnPointsInterface.h"
@@ -283,9 +284,8 @@ PlayersClubInterface* Build(GameObject* parent) {
 }
 
 void BuildPreview(Scene& scene, PlayersClubInterface::TabType tab) {
-  UI::NewCamera(scene);
-  GameObject* canvas = UI::NewCanvas(scene, "Canvas");
-  UI::NewImage(canvas, "Hub", "ui_felt", UI::Fill());
+  GameObject* canvas = nullptr;
+  Common::Community::PopupLayout::PreviewBackdrop(scene, canvas);
   PlayersClubInterface* club = Build(canvas);
   auto* preview = canvas->AddComponent<PreviewRecord>();
   preview->tab = tab;

@@ -44,18 +44,16 @@ void DataPrivacyInterface::OnEnable() {
   if (APIInterface::IsUserLoggedIn())
     StartRoutine(ShowUserRecordChoice());
   personalisedAdsConsentChanged = false;
-  Wire(analyticsPrivacyBtn, [this] { OpenExternalUrl(DataPrivacyController::PrivacyURL, true); });
-  Wire(ccpaBtn, [this] { OpenExternalUrl(APIEndpoints::BaseServerUrl() + std::string(kCcpaPath), false); });
-  Wire(dataSharingOptOutBtn,
-       [this] { OpenExternalUrl(APIEndpoints::BaseServerUrl() + std::string(kOptOutPath), false); });
-  Wire(confirmBtn, [this] { Confirm(); });
+  bindings_.Bind(analyticsPrivacyBtn, [this] { OpenExternalUrl(DataPrivacyController::PrivacyURL, true); });
+  bindings_.Bind(ccpaBtn, [this] { OpenExternalUrl(APIEndpoints::BaseServerUrl() + std::string(kCcpaPath), false); });
+  bindings_.Bind(dataSharingOptOutBtn,
+                 [this] { OpenExternalUrl(APIEndpoints::BaseServerUrl() + std::string(kOptOutPath), false); });
+  bindings_.Bind(confirmBtn, [this] { Confirm(); });
   ConsentUpdated();
 }
 
 void DataPrivacyInterface::OnDisable() {
-  for (const Wiring& wiring : wired_)
-    if (Engine::Button* button = wiring.button.Get()) button->onClick.RemoveListener(wiring.handle);
-  wired_.clear();
+  bindings_.Clear();
   Engine::InstanceSlot<DataPrivacyInterface>::Release(this);
 }
 
@@ -70,10 +68,6 @@ Engine::Routine DataPrivacyInterface::ShowUserRecordChoice() {
   for (const auto& ref : options)
     if (GDPROption* row = ref.Get(); row && row->option == OptionType::PersonalisedAds)
       row->UpdateState(allowed ? GDPROption::Consent::Accepted : GDPROption::Consent::Rejected);
-}
-
-void DataPrivacyInterface::Wire(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
-  if (Engine::Button* b = button.Get()) wired_.push_back({button, b->onClick.AddListener(std::move(action))});
 }
 
 // ---- choices

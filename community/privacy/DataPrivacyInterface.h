@@ -13,6 +13,7 @@
 #include "community/privacy/GDPROption.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "foundation/loading/AdditiveBase.h"
 
 namespace Common::Core::Privacy::GDPR {
@@ -51,14 +52,9 @@ class DataPrivacyInterface : public Common::Core::AdditiveBase {
   void OnDisable() override;
 
  private:
-  struct Wiring {
-    Engine::Ref<Engine::Button> button;
-    Engine::EventHandle handle;
-  };
-  void Wire(const Engine::Ref<Engine::Button>& button, std::function<void()> action);
   Engine::Routine ShowUserRecordChoice();
 
-  std::vector<Wiring> wired_;
+  Engine::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Core::Privacy::GDPR

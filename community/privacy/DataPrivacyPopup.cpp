@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "community/club/PopupLayout.h"
 #include "community/privacy/DataPrivacyInterface.h"
 #include "community/privacy/GDPROption.h"
 #include "engine/io/Addressables.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/PopupFrame.h"
 #include "engine/ui/UIBuild.h"
 
 namespace Common::Core::Privacy::GDPR::DataPrivacyPopup {
@@ -61,10 +63,7 @@ Button* Link(GameObject* panel, const char* name, const char* label, float x) {
 void Build(GameObject& root) {
   UI::Fill().ApplyTo(RectTransform::On(root));
   root.AddComponent<CanvasGroup>();
-  UI::NewImage(&root, "Backdrop", "ui_white", UI::Fill(), Color(0, 0, 0, 0.62f));
-  // The panel sprite is translucent: a second one under it keeps the scene from showing through.
-  UI::NewImage(&root, "PanelBacking", "ui_panel", UI::At(0, 0, 820, 580));
-  GameObject* panel = UI::NewImage(&root, "Panel", "ui_panel", UI::At(0, 0, 820, 580))->gameObject();
+  GameObject* panel = Common::PopupFrame::NewPanel(root, 820, 580);
   UI::NewText(panel, "Heading", "<b>YOUR DATA, YOUR CHOICE</b>", UI::At(Anchor::StretchTop, 0, -22, 0, 48),
               {.size = 34, .color = kGold, .shadow = true});
   UI::NewText(panel, "Intro",
@@ -86,9 +85,8 @@ Engine::Prefab Prefab() { return {"DataPrivacy", [](GameObject& root) { Build(ro
 void RegisterPrefab() { Addressables::RegisterPrefab(kAddress, Prefab()); }
 
 void BuildPreview(Scene& scene) {
-  UI::NewCamera(scene);
-  GameObject* canvas = UI::NewCanvas(scene, "Canvas");
-  UI::NewImage(canvas, "Hub", "ui_felt", UI::Fill());
+  GameObject* canvas = nullptr;
+  Common::Community::PopupLayout::PreviewBackdrop(scene, canvas);
   Instantiate(Prefab(), canvas);
 }
 

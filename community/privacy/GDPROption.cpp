@@ -30,13 +30,12 @@ void GDPROption::Awake() { userConsent = Consent::Unset; }
 void GDPROption::Start() { LoadConsent(); }
 
 void GDPROption::OnEnable() {
-  if (Engine::Button* accept = acceptBtn.Get()) accept_ = accept->onClick.AddListener([this] { AcceptPressed(); });
-  if (Engine::Button* reject = rejectBtn.Get()) reject_ = reject->onClick.AddListener([this] { RejectPressed(); });
+  bindings_.Bind(acceptBtn, [this] { AcceptPressed(); });
+  bindings_.Bind(rejectBtn, [this] { RejectPressed(); });
 }
 
 void GDPROption::OnDisable() {
-  if (Engine::Button* accept = acceptBtn.Get()) accept->onClick.RemoveListener(accept_);
-  if (Engine::Button* reject = rejectBtn.Get()) reject->onClick.RemoveListener(reject_);
+  bindings_.Clear();
 }
 
 void GDPROption::LoadConsent() {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 
 namespace Common::Core::Privacy::GDPR {
 
@@ -37,7 +38,7 @@ class GDPROption : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle accept_, reject_;
+  Engine::ButtonBindings bindings_;
   bool loaded_ = false;
 };
 

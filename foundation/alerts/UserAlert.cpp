@@ -17,6 +17,7 @@
 #include "engine/ui/UIBuild.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
+#include "foundation/ui/PopupFrame.h"
 
 namespace Common::Core::AppUI::Universal {
 
@@ -96,7 +97,7 @@ constexpr std::array<Row, 28> kRows = {{
 using Common::Core::Loading::New::Loader;
 using Common::Core::Loading::New::PopupLoader;
 
-constexpr Engine::Color kBackdrop{0, 0, 0, 0.35f};
+constexpr float kBackdropDim = 0.35f;  // lighter than other pop-ups: the table stays readable behind
 constexpr Engine::Color kHeadingColour = Engine::Color::FromBytes(255, 215, 90);
 constexpr float kButtonOffset = 150;
 
@@ -261,8 +262,8 @@ void UserAlert::SetWithData(std::string heading, std::string message, bool showC
 void UserAlert::OnEnable() {
   AdditiveBase::OnEnable();
   Engine::InstanceSlot<UserAlert>::Set(this);
-  if (confirmButton) confirmListener_ = confirmButton->onClick.AddListener([this] { OnConfirmPressed(); });
-  if (cancelButton) cancelListener_ = cancelButton->onClick.AddListener([this] { OnCancelPressed(); });
+  bindings_.Bind(confirmButton, [this] { OnConfirmPressed(); });
+  bindings_.Bind(cancelButton, [this] { OnCancelPressed(); });
   shown_.heading = headingText ? headingText->text : std::string();
   shown_.message = messageText ? messageText->text : std::string();
   shown_.showConfirm = confirmButton && confirmButton->gameObject()->activeSelf();
@@ -276,10 +277,7 @@ void UserAlert::OnUnload() { Engine::InstanceSlot<UserAlert>::Release(this); }
 
 void UserAlert::OnDisable() {
   Engine::InstanceSlot<UserAlert>::Release(this);
-  if (confirmButton) confirmButton->onClick.RemoveListener(confirmListener_);
-  if (cancelButton) cancelButton->onClick.RemoveListener(cancelListener_);
-  confirmListener_ = {};
-  cancelListener_ = {};
+  bindings_.Clear();
 }
 
 void UserAlert::OnConfirmPressed() { RunThenClose(shown_.onConfirm); }
@@ -322,10 +320,7 @@ Engine::Prefab UserAlert::Prefab() {
             root.AddComponent<Engine::CanvasGroup>();
             auto* alert = root.AddComponent<UserAlert>();
 
-            NewImage(&root, "Backdrop", "ui_white", Fill(), kBackdrop);
-            // The panel sprite is translucent; a second one under it keeps the table from showing through.
-            NewImage(&root, "PanelBacking", "ui_panel", At(0, 0, 720, 400));
-            Engine::GameObject* panel = NewImage(&root, "Panel", "ui_panel", At(0, 0, 720, 400))->gameObject();
+            Engine::GameObject* panel = Common::PopupFrame::NewPanel(root, 720, 400, kBackdropDim);
             alert->headingText = NewText(panel, "Heading", "Alert", At(Anchor::Top, 0, -24, 640, 60),
                                          {.size = 36, .color = kHeadingColour, .style = Engine::FontStyle::Bold,
                                           .shadow = true});

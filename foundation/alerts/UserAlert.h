@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Text.h"
 #include "foundation/loading/AdditiveBase.h"
 
@@ -146,8 +147,7 @@ class UserAlert : public Common::Core::AdditiveBase {
 
   Shown shown_;
   int fills_ = 0;
-  Engine::EventHandle confirmListener_;
-  Engine::EventHandle cancelListener_;
+  Engine::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Core::AppUI::Universal

@@ -9,6 +9,7 @@
 // player who is not logged in has no user block or logout entry, and the menu closes at once for them.
 #include <vector>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -17,7 +18,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Redesign::App::Sidebar {
 
@@ -67,7 +67,7 @@ class BurgerMenu : public Engine::Behaviour {
 
  private:
   Engine::EventHandle onScene_, exitPress_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Redesign::App::Sidebar

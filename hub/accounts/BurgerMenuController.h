@@ -11,6 +11,7 @@
 // loads followed; disabled -> no longer.
 #include <functional>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/loading/StreamingSceneController.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -70,7 +70,7 @@ class BurgerMenuController : public Engine::Behaviour {
   void OpenPopupThenClose(Common::Streaming::StreamingSceneController::AdditiveSceneType kind);
   void Slide(float x, std::function<void()> onComplete);
   Engine::EventHandle onScene_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Universal::App

@@ -1,11 +1,11 @@
 #pragma once
 // MotherContentManager: anonymous content for an anonymous account (or no account), logged-in content for a
 // registered one; follows logins and logouts while enabled.
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother {
 
@@ -22,7 +22,7 @@ class MotherContentManager : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 

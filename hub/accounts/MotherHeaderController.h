@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "hub/accounts/ButtonBindings.h"
+#include "engine/ui/ButtonBindings.h"
 
 namespace Common::Mother::Redesign {
 
@@ -26,7 +26,7 @@ class MotherHeaderController : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Mother::Redesign

@@ -3,9 +3,9 @@
 // enabled it follows every login and logout with UpdateUI (and runs it once); when disabled it stops.
 // Virtual operations in slot order: OnEnable, OnDisable, UpdateUI; a subclass that extends the enable or disable
 // hook calls the base first.
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Rewrite {
 
@@ -19,7 +19,7 @@ class MotherLoggedInArea : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Rewrite

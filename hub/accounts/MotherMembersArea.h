@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/RectTransform.h"
-#include "hub/accounts/ButtonBindings.h"
 #include "hub/accounts/MotherLoggedInArea.h"
 
 namespace Common::Mother::Rewrite {
@@ -47,7 +47,7 @@ class MotherMembersArea : public MotherLoggedInArea {
   void OnDisable() override;
 
  private:
-  ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Mother::Rewrite

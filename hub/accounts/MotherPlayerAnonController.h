@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Text.h"
-#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -40,7 +40,7 @@ class MotherPlayerAnonController : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
   Engine::EventHandle onLogin_;
 };
 

@@ -8,6 +8,7 @@
 // to a logged-in player; a logout hides it, so the next player never sees the last one's picture.
 #include <optional>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hub/accounts/LoginWatch.h"
 #include "hub/accounts/MotherPlayerStars.h"
 #include "hub/accounts/UserPicture.h"
 
@@ -46,7 +46,7 @@ class MotherPlayerController : public Engine::Behaviour {
  private:
   Engine::Routine Layout();
   Engine::EventHandle onImage_, onPoints_, upload_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
   UserPicture picture_;
   std::optional<int> stars_;  // the stars of the last refresh
 };

@@ -2,11 +2,11 @@
 // MotherUserAccessDependentObject: shows each of its objects exactly in the account states its entry lists (an
 // empty list: never), on enabling and on every login and logout while enabled.
 #include <vector>
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother {
 
@@ -28,7 +28,7 @@ class MotherUserAccessDependentObject : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother

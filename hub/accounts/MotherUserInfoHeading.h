@@ -15,15 +15,15 @@
 #include <optional>
 #include <string>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/io/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/io/Texture2D.h"
 #include "foundation/loading/Loader.h"
-#include "hub/accounts/LoginWatch.h"
 #include "hub/accounts/UserPicture.h"
 
 namespace Common::Mother::Redesign {
@@ -67,7 +67,7 @@ class MotherUserInfoHeading : public Engine::Behaviour {
 
  private:
   Engine::EventHandle onImage_, onPoints_, onScore_, onScene_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
   UserPicture picture_;
 };
 

@@ -4,11 +4,11 @@
 // outcome and, on success, logs out and resets the hub's areas). Cancelling sends nothing.
 #include <string_view>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -31,7 +31,7 @@ class RequestAccountDeletionButton : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Universal::App

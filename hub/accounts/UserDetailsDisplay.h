@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hub/accounts/LoginWatch.h"
 #include "hub/accounts/UserPicture.h"
 
 namespace Common::Mother::Redesign::App::Sidebar {
@@ -43,7 +43,7 @@ class UserDetailsDisplay : public Engine::Behaviour {
 
  private:
   Engine::EventHandle onImage_, onPoints_, upload_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
   UserPicture picture_;
 };
 

@@ -17,9 +17,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Rewrite::Login {
 
@@ -55,7 +55,7 @@ class UserLoginInterface : public Engine::Behaviour {
  private:
   void StopListening();
   void ShowMessage(const std::string& text);
-  ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
   Engine::EventHandle onLogin_, onLoginFailed_;
 };
 

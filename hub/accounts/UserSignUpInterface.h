@@ -14,10 +14,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Mother::Rewrite::Login {
 
@@ -58,7 +58,7 @@ class UserSignUpInterface : public Engine::Behaviour {
   void StopListening();
   void ShowMessage(const std::string& text);
   std::string TextOf(const Engine::Ref<Engine::InputField>& field) const;
-  ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
   Engine::EventHandle onSuccess_, onFailed_, facebookListener_;
 };
 

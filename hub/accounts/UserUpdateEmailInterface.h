@@ -9,9 +9,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "hub/accounts/ButtonBindings.h"
 
 class UserUpdateEmailInterface : public Engine::Behaviour {
  public:
@@ -35,5 +35,5 @@ class UserUpdateEmailInterface : public Engine::Behaviour {
   void SetStatus(const std::string& text);
   void SetButtons(bool interactable);
   Engine::EventHandle onChanged_;
-  Common::Mother::ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
 };

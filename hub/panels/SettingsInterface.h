@@ -13,13 +13,13 @@
 // buttons bound, the theme and update-e-mail rows hidden until the next login event, the panel shown.
 #include <functional>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Core::AppUI {
 
@@ -87,7 +87,7 @@ class SettingsInterface : public Engine::Behaviour {
   void AskWithAlertPanel(const char* text, void (SettingsInterface::*onConfirm)(), void (SettingsInterface::*onCancel)());
   void RemoveAlertSubscriptions();
   Engine::EventHandle sceneLoaded_, confirmed_, cancelled_;
-  Common::Mother::LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI

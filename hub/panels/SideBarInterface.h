@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "backend/Connection.h"
+#include "backend/LoginWatch.h"
 #include "community/legacyclub/LegacyClubRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -33,7 +34,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/Messenger.h"
 #include "foundation/startup/App.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Core::AppUI::Sidebar {
 
@@ -133,7 +133,7 @@ class SideBarInterface : public Engine::Behaviour {
   Common::Core::Callback<bool> internet_, zoomIn_, zoomOut_;
   Common::Core::Callback<float> coverOpened_, coverClosed_, menuShown_, menuHidden_;
   Engine::EventHandle loadingOpened_, loadingClosed_, sceneLoaded_, club_;
-  Common::Mother::LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI::Sidebar

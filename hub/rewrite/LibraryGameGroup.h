@@ -1,9 +1,9 @@
 #pragma once
 // LibraryGameGroup: the games fully on the device. Its title is "Your Library - Play Anywhere, Offline",
 // written again on every login, logout and network change while it is enabled.
+#include "backend/LoginWatch.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Text.h"
-#include "hub/accounts/LoginWatch.h"
 #include "hub/rewrite/MotherGameGroup.h"
 
 namespace Common::Mother::Rewrite {
@@ -24,7 +24,7 @@ class LibraryGameGroup : public MotherGameGroup {
 
  private:
   Engine::EventHandle onNetwork_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Rewrite

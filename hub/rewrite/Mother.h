@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "backend/FacebookUser.h"
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Rewrite {
 
@@ -78,7 +78,7 @@ class Mother : public Engine::Behaviour {
  private:
   bool destroying_ = false;
   Engine::EventHandle facebookListener_, appleListener_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 std::string_view NameOf(Mother::MenuTab tab);

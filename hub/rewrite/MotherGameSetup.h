@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/catalogue/GameConfig.h"
-#include "hub/accounts/LoginWatch.h"
 #include "hub/universal/MotherGameData.h"
 
 namespace Common::Mother::Rewrite {
@@ -101,7 +101,7 @@ class MotherGameSetup : public Engine::Behaviour {
   bool isDevUser_ = false;
   std::vector<Common::Core::Game> yourGames_;
   Engine::RoutineHandle yourGamesRoutine_;
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Rewrite

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/catalogue/Game.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Orvix {
 
@@ -53,7 +53,7 @@ class OrvixMother : public Engine::Behaviour {
 
  private:
   MotherPage page_ = MotherPage::Games;
-  Common::Mother::LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Orvix

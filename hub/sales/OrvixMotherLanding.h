@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "hub/accounts/ButtonBindings.h"
+#include "engine/ui/ButtonBindings.h"
 
 namespace Common::Orvix {
 
@@ -22,7 +22,7 @@ class OrvixMotherLanding : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Common::Mother::ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Orvix

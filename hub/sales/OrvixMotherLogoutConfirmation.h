@@ -8,8 +8,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Text.h"
-#include "hub/accounts/ButtonBindings.h"
 
 namespace Common::Orvix {
 
@@ -29,7 +29,7 @@ class OrvixMotherLogoutConfirmation : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
-  Common::Mother::ButtonBindings bindings_;
+  Engine::ButtonBindings bindings_;
   Engine::EventHandle network_;
 };
 

@@ -9,12 +9,12 @@
 // one frame after every completed load; disabled -> all three undone; starts -> the active poker game type back
 // to none. Every scene object below is set in the scene.
 #include "backend/FacebookUser.h"
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "hub/accounts/LoginWatch.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -77,7 +77,7 @@ class Mother : public Engine::Behaviour {
 
   Engine::EventHandle onLoadingComplete_, facebookListener_;
 
-  LoginWatch loginWatch_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Universal::App

@@ -8,7 +8,6 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/PublicConstants.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -129,8 +128,7 @@ void InGameUIManager::OnEnable() {
                                                   PublicBus<Poker::GameState*>(this, &InGameUIManager::OnGameStateChanges));
   PublicMessenger<float>::AddListener(PublicMessengerMessageType::InGameMenuClosed,
                                       PublicBus<float>(this, &InGameUIManager::OnInGameMenuClosed));
-  loginHandle_ = Common::Core::API::UserAPI::onLogin.Add([this] { OnLogin(); });
-  logoutHandle_ = Common::Core::API::UserAPI::onLogout.Add([this] { OnLogout(); });
+  loginWatch_.Start([this] { OnLogin(); }, [this] { OnLogout(); });
 }
 
 void InGameUIManager::OnDisable() {
@@ -144,8 +142,7 @@ void InGameUIManager::OnDisable() {
                                                      PublicBus<Poker::GameState*>(this, &InGameUIManager::OnGameStateChanges));
   PublicMessenger<float>::RemoveListener(PublicMessengerMessageType::InGameMenuClosed,
                                          PublicBus<float>(this, &InGameUIManager::OnInGameMenuClosed));
-  Common::Core::API::UserAPI::onLogin.Remove(loginHandle_);
-  Common::Core::API::UserAPI::onLogout.Remove(logoutHandle_);
+  loginWatch_.Stop();
 }
 
 void InGameUIManager::OnDestroy() { RemoveInstanceReference(this); }

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -225,7 +226,7 @@ class InGameUIManager : public Engine::Behaviour {
   Engine::RoutineHandle finishHandPromptCoroutine_;
   Engine::RoutineHandle fadeRoutine_;
   Engine::RoutineHandle flashRoutine_;
-  Engine::EventHandle loginHandle_, logoutHandle_;
+  Common::Core::API::LoginWatch loginWatch_;
   bool reminderScheduled_ = false;
 };
 

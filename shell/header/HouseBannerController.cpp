@@ -1,7 +1,6 @@
 #include "shell/header/HouseBannerController.h"
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/ui/Image.h"
@@ -24,20 +23,18 @@ bool IsAnon() { return APIInterface::GetUser().IsAnon(); }
 HouseBannerController* HouseBannerController::_instance() { return Engine::InstanceSlot<HouseBannerController>::Get(); }
 
 void HouseBannerController::OnEnable() {
-  login_ = API::UserAPI::onLogin.Add([this] { LoginChanged(); });
-  logout_ = API::UserAPI::onLogout.Add([this] { LoginChanged(); });
+  loginWatch_.Start([this] { LoginChanged(); });
   ShowBanner(false);
   Invoke("LoginChanged", [this] { LoginChanged(); }, kLoginCheckDelay);
-  if (houseAd) click_ = houseAd->onClick.AddListener([this] { BannerPressed(); });
+  bindings_.Bind(houseAd, [this] { BannerPressed(); });
   Engine::InstanceSlot<HouseBannerController>::Set(this);
   if (animatedGroup) animatedGroup->SetActive(false);
   if (anonObject) anonObject->SetActive(false);
 }
 
 void HouseBannerController::OnDisable() {
-  API::UserAPI::onLogin.Remove(login_);
-  API::UserAPI::onLogout.Remove(logout_);
-  if (houseAd) houseAd->onClick.RemoveListener(click_);
+  loginWatch_.Stop();
+  bindings_.Clear();
   CancelInvoke("LoginChanged");
   Engine::InstanceSlot<HouseBannerController>::Release(this);
 }

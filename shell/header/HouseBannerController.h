@@ -8,11 +8,13 @@
 // wired, _instance, the decorations hidden; disabled -> all removed, _instance cleared.
 #include <string>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 
 namespace Common::Core::AppUI {
 
@@ -46,7 +48,8 @@ class HouseBannerController : public Engine::Behaviour {
 
  private:
   void ShowBanner(bool shown);
-  Engine::EventHandle login_, logout_, click_;
+  Engine::ButtonBindings bindings_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI

@@ -2,7 +2,6 @@
 
 #include "backend/APIInterface.h"
 #include "backend/PlayerPointsAPI.h"
-#include "backend/UserAPI.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/io/Invariant.h"
@@ -38,26 +37,22 @@ void MobileGameUIController::OnEnable() {
   Engine::InstanceSlot<MobileGameUIController>::Set(this);
   SetGlass();
   SetUserInfo();
-  login_ = API::UserAPI::onLogin.Add([this] { UserLoginStateChange(); });
-  logout_ = API::UserAPI::onLogout.Add([this] { UserLoginStateChange(); });
+  loginWatch_.Start([this] { UserLoginStateChange(); });
   points_ = API::PlayerPointsAPI::onPointsUpdated.Add([this](int points) { OnPointsUpdated(points); });
-  if (homeBtn) homeBtn->onClick.AddListener([this] { HomePressed(); });
-  if (signInBtn) signInBtn->onClick.AddListener([this] { SignInPressed(); });
-  if (signUpBtn) signUpBtn->onClick.AddListener([this] { SignUpPressed(); });
-  if (nextRedeemableBtn) nextRedeemableBtn->onClick.AddListener([this] { NextRedeemablePressed(); });
-  if (trainingBtn) trainingBtn->onClick.AddListener([this] { TrainingPressed(); });
-  if (paytablesBtn) paytablesBtn->onClick.AddListener([this] { PaytablesPressed(); });
+  bindings_.Bind(homeBtn, [this] { HomePressed(); });
+  bindings_.Bind(signInBtn, [this] { SignInPressed(); });
+  bindings_.Bind(signUpBtn, [this] { SignUpPressed(); });
+  bindings_.Bind(nextRedeemableBtn, [this] { NextRedeemablePressed(); });
+  bindings_.Bind(trainingBtn, [this] { TrainingPressed(); });
+  bindings_.Bind(paytablesBtn, [this] { PaytablesPressed(); });
   if (App::IsQuendral()) Invoke("RegisterSignedInButtons", [this] { RegisterSignedInButtons(); }, kRegisterDelay);
 }
 
 void MobileGameUIController::OnDisable() {
   Engine::InstanceSlot<MobileGameUIController>::Release(this);
-  API::UserAPI::onLogin.Remove(login_);
-  API::UserAPI::onLogout.Remove(logout_);
+  loginWatch_.Stop();
   API::PlayerPointsAPI::onPointsUpdated.Remove(points_);
-  for (const Engine::Ref<Engine::Button>* button :
-       {&homeBtn, &signInBtn, &signUpBtn, &nextRedeemableBtn, &trainingBtn, &paytablesBtn})
-    if (*button) (*button)->onClick.RemoveAllListeners();
+  bindings_.Clear();
   CancelInvoke("RegisterSignedInButtons");
 }
 

@@ -12,11 +12,13 @@
 #include <functional>
 #include <optional>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -71,7 +73,9 @@ class MobileGameUIController : public Engine::Behaviour {
 
  private:
   bool RedeemShown() const;
-  Engine::EventHandle login_, logout_, points_;
+  Engine::EventHandle points_;
+  Engine::ButtonBindings bindings_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Core::AppUI

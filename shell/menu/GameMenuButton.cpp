@@ -17,7 +17,7 @@ Engine::Button* GameMenuButton::UIButton() const {
 
 void GameMenuButton::Awake() {
   if (!GameButton) GameButton = gameObject()->GetComponent<Poker::CoreButtonState>();
-  if (Engine::Button* button = UIButton()) click_ = button->onClick.AddListener([this] { ButtonClicked(); });
+  bindings_.Bind(UIButton(), [this] { ButtonClicked(); });
   if (useSeperateHighlightObject && !highlight && gameObject()->childCount() > 0) highlight = gameObject()->GetChild(0);
   SetButtonActive(false);
 }
@@ -27,7 +27,7 @@ void GameMenuButton::Start() {
 }
 
 void GameMenuButton::OnDestroy() {
-  if (Engine::Button* button = UIButton()) button->onClick.RemoveListener(click_);
+  bindings_.Clear();
 }
 
 void GameMenuButton::ButtonClicked() {

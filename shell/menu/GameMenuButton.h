@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ButtonBindings.h"
 #include "foundation/MessageArgument.h"
 #include "poker/core/CoreButtonState.h"
 #include "poker/core/GameType.h"
@@ -55,7 +56,7 @@ class GameMenuButton : public Engine::Behaviour {
  private:
   int tabIndex_ = 0;
   int buttonIndex_ = 0;
-  Engine::EventHandle click_;
+  Engine::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Core::UI

@@ -9,7 +9,7 @@ namespace Common::Core::UI {
 void GameMenuTab::WireTabButton() {
   if (wired_ || !buttonTab) return;
   if (Engine::Button* button = buttonTab->GetButton()) {
-    click_ = button->onClick.AddListener([this] { TabButtonClicked(); });
+    bindings_.Bind(button, [this] { TabButtonClicked(); });
     wired_ = true;
   }
 }
@@ -24,9 +24,7 @@ void GameMenuTab::Awake() {
 }
 
 void GameMenuTab::OnDestroy() {
-  if (wired_ && buttonTab) {
-    if (Engine::Button* button = buttonTab->GetButton()) button->onClick.RemoveListener(click_);
-  }
+  bindings_.Clear();
 }
 
 void GameMenuTab::TabButtonClicked() {

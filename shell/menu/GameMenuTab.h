@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/TextLayout.h"
 #include "foundation/MessageArgument.h"
 #include "poker/core/CoreButtonState.h"
@@ -39,7 +40,7 @@ class GameMenuTab : public Engine::Behaviour {
 
  private:
   int iIndex_ = 0;
-  Engine::EventHandle click_;
+  Engine::ButtonBindings bindings_;
   bool wired_ = false;
 };
 

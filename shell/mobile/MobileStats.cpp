@@ -1,7 +1,6 @@
 #include "shell/mobile/MobileStats.h"
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
 #include "engine/io/Invariant.h"
@@ -9,18 +8,15 @@
 namespace Common::Mobile::Core::UI {
 
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 
 void MobileStats::OnEnable() {
-  loginHandle_ = UserAPI::onLogin.Add([this] { OnLogin(); });
-  logoutHandle_ = UserAPI::onLogout.Add([this] { ClearUserDetails(); });
+  loginWatch_.Start([this] { OnLogin(); }, [this] { ClearUserDetails(); });
   sceneHandle_ = Engine::SceneManager::sceneLoaded().Add(
       [this](Engine::Scene* scene, Engine::LoadSceneMode) { OnSceneLoaded(scene); });
 }
 
 void MobileStats::OnDisable() {
-  UserAPI::onLogin.Remove(loginHandle_);
-  UserAPI::onLogout.Remove(logoutHandle_);
+  loginWatch_.Stop();
   Engine::SceneManager::sceneLoaded().Remove(sceneHandle_);
 }
 

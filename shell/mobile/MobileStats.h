@@ -8,6 +8,7 @@
 // (replacing the base's); disabled -> removed. The base's start still wires the players-club button.
 #include <vector>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -42,7 +43,8 @@ class MobileStats : public Common::Core::UI::UserInfoInterface {
   void OnSceneLoaded(Engine::Scene* scene);
   void ShowStars(bool show);
 
-  Engine::EventHandle loginHandle_, logoutHandle_, sceneHandle_;
+  Engine::EventHandle sceneHandle_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mobile::Core::UI

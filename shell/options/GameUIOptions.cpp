@@ -1,7 +1,6 @@
 #include "shell/options/GameUIOptions.h"
 
 #include "backend/APIInterface.h"
-#include "backend/UserAPI.h"
 #include "engine/core/Statics.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/Paytable.h"
@@ -12,7 +11,6 @@
 namespace Common::Mother::Universal::Game {
 
 using Common::Core::API::APIInterface;
-using Common::Core::API::UserAPI;
 
 std::function<void(bool)> GameUIOptions::LoadLoginInterface;
 
@@ -37,25 +35,22 @@ void GameUIOptions::Start() {
 }
 
 void GameUIOptions::OnEnable() {
-  if (gameModeBtn) gameModeBtn->onClick.AddListener([this] { ToggleGameMode(); });
-  if (paytablesBtn) paytablesBtn->onClick.AddListener([this] { ToggleWindow(paytableInterface.Get()); });
-  if (signInBtn) signInBtn->onClick.AddListener([] {
+  clicks_.Bind(gameModeBtn, [this] { ToggleGameMode(); });
+  clicks_.Bind(paytablesBtn, [this] { ToggleWindow(paytableInterface.Get()); });
+  clicks_.Bind(signInBtn, [] {
     if (LoadLoginInterface) LoadLoginInterface(false);
   });
-  if (signUpBtn) signUpBtn->onClick.AddListener([] {
+  clicks_.Bind(signUpBtn, [] {
     if (LoadLoginInterface) LoadLoginInterface(true);
   });
   SetLabel(GameUIController::CurrentPlayMode);
-  loginHandle_ = UserAPI::onLogin.Add([this] { UpdateAvailableOptions(CurrentAccessLevel()); });
-  logoutHandle_ = UserAPI::onLogout.Add([this] { UpdateAvailableOptions(CurrentAccessLevel()); });
+  loginWatch_.Start([this] { UpdateAvailableOptions(CurrentAccessLevel()); });
   if (windowBackground) windowBackground->SetActive(false);
 }
 
 void GameUIOptions::OnDisable() {
-  for (const Engine::Ref<Engine::Button>* button : {&gameModeBtn, &paytablesBtn, &signInBtn, &signUpBtn})
-    if (*button) (*button)->onClick.RemoveAllListeners();
-  UserAPI::onLogin.Remove(loginHandle_);
-  UserAPI::onLogout.Remove(logoutHandle_);
+  clicks_.Clear();
+  loginWatch_.Stop();
 }
 
 void GameUIOptions::Show(const Engine::Ref<Engine::Button>& button, bool show) {

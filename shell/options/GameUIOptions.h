@@ -12,11 +12,13 @@
 // backdrop, so pressing the open window's button closes them all.
 #include <functional>
 
+#include "backend/LoginWatch.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Text.h"
 #include "shell/frame/GameUIController.h"
 
@@ -62,8 +64,11 @@ class GameUIOptions : public Engine::Behaviour {
   static void Show(const Engine::Ref<Engine::Button>& button, bool show);
   void SetLabel(GameUIController::PlayMode mode);
 
+  // The click listeners added while enabled, this class's and its subclasses'; the base's OnDisable removes them.
+  Engine::ButtonBindings clicks_;
+
  private:
-  Engine::EventHandle loginHandle_, logoutHandle_;
+  Common::Core::API::LoginWatch loginWatch_;
 };
 
 }  // namespace Common::Mother::Universal::Game

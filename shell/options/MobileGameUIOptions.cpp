@@ -43,18 +43,16 @@ void MobileGameUIOptions::OnEnable() {
   Engine::InstanceSlot<MobileGameUIOptions>::Set(this);
   Fold();
   GameUIOptions::OnEnable();
-  if (optionsBtn) optionsBtn->onClick.AddListener([this] { ToggleFold(); });
-  if (openOptionsBtn) openOptionsBtn->onClick.AddListener([this] { ToggleFold(); });
-  if (leaderBtn) leaderBtn->onClick.AddListener([this] { ToggleWindow(leaderboard.Get()); });
-  if (chatBtn) chatBtn->onClick.AddListener([this] { ToggleWindow(chat.Get()); });
-  if (fullScreenBtn && WideEnoughForFullScreen()) fullScreenBtn->onClick.AddListener([this] { ToggleFullScreen(); });
+  clicks_.Bind(optionsBtn, [this] { ToggleFold(); });
+  clicks_.Bind(openOptionsBtn, [this] { ToggleFold(); });
+  clicks_.Bind(leaderBtn, [this] { ToggleWindow(leaderboard.Get()); });
+  clicks_.Bind(chatBtn, [this] { ToggleWindow(chat.Get()); });
+  if (WideEnoughForFullScreen()) clicks_.Bind(fullScreenBtn, [this] { ToggleFullScreen(); });
 }
 
 void MobileGameUIOptions::OnDisable() {
   Engine::InstanceSlot<MobileGameUIOptions>::Release(this);
   GameUIOptions::OnDisable();
-  for (const Engine::Ref<Engine::Button>* button : {&optionsBtn, &openOptionsBtn, &leaderBtn, &chatBtn, &fullScreenBtn})
-    if (*button) (*button)->onClick.RemoveAllListeners();
 }
 
 void MobileGameUIOptions::ToggleFold() {

@@ -4,12 +4,11 @@ namespace Common::Mother::Universal::Game {
 
 void TabletGameUIOptions::OnEnable() {
   GameUIOptions::OnEnable();
-  if (fullScreenBtn) fullScreenHandle_ = fullScreenBtn->onClick.AddListener([] {});
+  clicks_.Bind(fullScreenBtn, [] {});
 }
 
 void TabletGameUIOptions::OnDisable() {
   GameUIOptions::OnDisable();
-  if (fullScreenBtn) fullScreenBtn->onClick.RemoveListener(fullScreenHandle_);
 }
 
 void TabletGameUIOptions::UpdateAvailableOptions(UserAccessLevel level) {

@@ -17,7 +17,6 @@ class TabletGameUIOptions : public GameUIOptions {
   void OnDisable() override;
 
  private:
-  Engine::EventHandle fullScreenHandle_;
 };
 
 }  // namespace Common::Mother::Universal::Game

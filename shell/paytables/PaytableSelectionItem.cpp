@@ -13,14 +13,14 @@ void PaytableSelectionItem::OnCloned(const Engine::CloneMap& map) {
 }
 
 void PaytableSelectionItem::OnEnable() {
-  if (loadBtn) loadClick_ = loadBtn->onClick.AddListener([this] { LoadPayTable(); });
-  if (auto* row = gameObject()->GetComponent<Engine::Button>(); row != nullptr && row != loadBtn.Get())
-    rowClick_ = row->onClick.AddListener([this] { LoadPayTable(); });
+  bindings_.Bind(loadBtn, [this] { LoadPayTable(); });
+  // The row itself clicks too, unless it is the load button already bound.
+  if (auto* row = gameObject()->GetComponent<Engine::Button>(); row != loadBtn.Get())
+    bindings_.Bind(row, [this] { LoadPayTable(); });
 }
 
 void PaytableSelectionItem::OnDisable() {
-  if (loadBtn) loadBtn->onClick.RemoveListener(loadClick_);
-  if (auto* row = gameObject()->GetComponent<Engine::Button>()) row->onClick.RemoveListener(rowClick_);
+  bindings_.Clear();
 }
 
 void PaytableSelectionItem::Initialise(Poker::Paytable* paytable) {

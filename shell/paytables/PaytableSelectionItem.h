@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "poker/core/Paytable.h"
@@ -35,7 +36,7 @@ class PaytableSelectionItem : public Engine::Behaviour {
 
  private:
   bool current_ = false;
-  Engine::EventHandle loadClick_, rowClick_;
+  Engine::ButtonBindings bindings_;
 };
 
 }  // namespace Common::Core::UI

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "community/club/PopupLayout.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/ui/PopupFrame.h"
 #include "tools/dev/TestingPanel.h"
 
 namespace Common::Testing::TestingPanelPopup {
@@ -64,9 +66,7 @@ Button* Apply(GameObject* band, const char* name, const char* label) {
 void Build(GameObject& root) {
   UI::Fill().ApplyTo(RectTransform::On(root));
   root.AddComponent<CanvasGroup>();
-  UI::NewImage(&root, "Backdrop", "ui_white", UI::Fill(), Color(0, 0, 0, 0.62f));
-  UI::NewImage(&root, "PanelBacking", "ui_panel", UI::At(0, 0, 1060, 660));
-  GameObject* panel = UI::NewImage(&root, "Panel", "ui_panel", UI::At(0, 0, 1060, 660))->gameObject();
+  GameObject* panel = Common::PopupFrame::NewPanel(root, 1060, 660);
   UI::NewText(panel, "Heading", "<b>DEVELOPER TOOLS</b>", UI::At(Anchor::StretchTop, 0, -20, 0, 46),
               {.size = 32, .color = kGold, .shadow = true});
 
@@ -112,9 +112,8 @@ Engine::Prefab Prefab() { return {"TestingPanel", [](GameObject& root) { Build(r
 void RegisterPrefab() { Addressables::RegisterPrefab(kAddress, Prefab()); }
 
 void BuildPreview(Scene& scene) {
-  UI::NewCamera(scene);
-  GameObject* canvas = UI::NewCanvas(scene, "Canvas");
-  UI::NewImage(canvas, "Hub", "ui_felt", UI::Fill());
+  GameObject* canvas = nullptr;
+  Common::Community::PopupLayout::PreviewBackdrop(scene, canvas);
   GameObject* popup = Instantiate(Prefab(), canvas);
   popup->GetComponent<TestingPanel>()->layoutPreview = true;
 }

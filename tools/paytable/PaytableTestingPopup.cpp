@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/ui/PopupFrame.h"
 #include "poker/core/BasicBetHandBettingSystem.h"
 #include "poker/core/PaytableInterface.h"
 #include "tools/paytable/PaytableTestingInterface.h"
@@ -32,9 +33,7 @@ constexpr float kCellHeight = 26;
 void Build(GameObject& root) {
   UI::Fill().ApplyTo(RectTransform::On(root));
   root.AddComponent<CanvasGroup>();
-  UI::NewImage(&root, "Backdrop", "ui_white", UI::Fill(), Color(0, 0, 0, 0.7f));
-  UI::NewImage(&root, "PanelBacking", "ui_panel", UI::At(0, 0, 1200, 680));
-  GameObject* panel = UI::NewImage(&root, "Panel", "ui_panel", UI::At(0, 0, 1200, 680))->gameObject();
+  GameObject* panel = Common::PopupFrame::NewPanel(root, 1200, 680, 0.7f);
   auto* tester = root.AddComponent<PaytableTestingInterface>();
 
   Text* info = UI::NewText(panel, "Info", "", UI::At(Anchor::StretchTop, 0, -22, -160, 40),

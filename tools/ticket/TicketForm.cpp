@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "community/club/PopupLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/ui/PopupFrame.h"
 #include "tools/dev/CrashReporter.h"
 #include "tools/dev/DevCanvasController.h"
 #include "tools/dev/NetworkManager.h"
@@ -63,9 +65,7 @@ void Build(GameObject& root) {
   auto* form = root.AddComponent<TicketInterface>();
   GameObject* container = UI::NewRect(&root, "Ticket", UI::Fill())->gameObject();
   form->containerObject = container;
-  UI::NewImage(container, "Backdrop", "ui_white", UI::Fill(), Color(0, 0, 0, 0.66f));
-  UI::NewImage(container, "PanelBacking", "ui_panel", UI::At(0, 0, 920, 620));
-  GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 920, 620))->gameObject();
+  GameObject* panel = Common::PopupFrame::NewPanel(*container, 920, 620, 0.66f);
   form->ticketTransform = panel;
   // The group holds the backdrop too: a screenshot taken through the form must not come out dimmed.
   form->ticketGroup = container->AddComponent<CanvasGroup>();
@@ -177,9 +177,8 @@ void AddToStartupScene(Scene& scene) {
 namespace {
 
 TicketInterface* PreviewForm(Scene& scene) {
-  UI::NewCamera(scene);
-  GameObject* canvas = UI::NewCanvas(scene, "Canvas");
-  UI::NewImage(canvas, "Hub", "ui_felt", UI::Fill());
+  GameObject* hub = nullptr;  // the form lies on a canvas of its own, above the hub's
+  Common::Community::PopupLayout::PreviewBackdrop(scene, hub);
   GameObject* tools = UI::NewCanvas(scene, "DeveloperTools", kSortingOrder);
   Build(*tools);
   auto* form = tools->GetComponent<TicketInterface>();

@@ -1,6 +1,7 @@
 #pragma once
-// ButtonBindings: the click listeners a controller adds while enabled, kept with their buttons so that disabling
+// ButtonBindings: the click listeners a component adds while enabled, kept with their buttons so that disabling
 // removes exactly those (a button left unset in the scene is skipped, and a button gone since is not touched).
+// Listeners others added to the same buttons, and the scene's own wiring, stay in place.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -9,11 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
-namespace Common::Mother {
+namespace Engine {
 
 class ButtonBindings {
  public:
-  void Bind(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
+  void Bind(const Ref<Button>& button, std::function<void()> action) {
     if (button) bindings_.push_back({button, button->onClick.AddListener(std::move(action))});
   }
 
@@ -25,10 +26,10 @@ class ButtonBindings {
 
  private:
   struct Binding {
-    Engine::Ref<Engine::Button> button;
-    Engine::EventHandle handle;
+    Ref<Button> button;
+    EventHandle handle;
   };
   std::vector<Binding> bindings_;
 };
 
-}  // namespace Common::Mother
+}  // namespace Engine
