@@ -3,7 +3,11 @@
 // every image and text back to front, clipped by their masks, tinted by their colours and canvas groups,
 // turned and scaled as their transforms say. Texts are rendered at their on-screen pixel size so that scaled
 // canvases stay sharp; shadows and outlines are drawn under them and the focused input field shows its caret.
+// On a software renderer an unturned draw of a whole texture uses the cache's prepared copy (exact pixel size,
+// colour multiplied in) and a plain copy instead of a blend when that copy is opaque: the same picture, without
+// SDL's per-draw scaling and modulation.
 #include "engine/core/Color.h"
+#include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
@@ -15,7 +19,6 @@ class FontLibrary;
 class Image;
 struct LaidOutText;
 class Text;
-class TextureCache;
 
 class UIRenderer {
  public:
@@ -28,11 +31,10 @@ class UIRenderer {
   void DrawImage(const DrawItem& item, const Image& image);
   void DrawText(const DrawItem& item, const Text& text);
   void DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid);
-  void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, Rect source, Rect local, const Affine2& toScreen,
-            Color color);
+  void Copy(const TextureCache::Texture& texture, Rect source, Rect local, const Affine2& toScreen, Color color);
   void FillRect(Rect local, const Affine2& toScreen, Color color);
   void DrawRadial(SDL_Texture* texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
-  void DrawSliced(SDL_Texture* texture, int tw, int th, Rect local, const Affine2& toScreen, Color color, const Image& image);
+  void DrawSliced(const TextureCache::Texture& texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
