@@ -63,27 +63,35 @@ UIRenderer::UIRenderer(SDL_Renderer* renderer, TextureCache& textures) : rendere
 void UIRenderer::Draw() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  width_ = w;
   height_ = h;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
   Camera* cam = Camera::main();
   const Color bg = cam ? cam->backgroundColor : kNoCameraBackground;
-  if (!cam || cam->clearFlags == Camera::ClearFlags::SolidColor) {
-    const SDL_Color c = ToSdl(bg);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clearOwed_ = !cam || cam->clearFlags == Camera::ClearFlags::SolidColor;
+  clearColor_ = ToSdl(bg);
   for (const DrawItem& item : UIDrawList::Collect()) {
     if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
     Clip(item);
     if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);
     else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);
   }
+  FlushClear();   // a frame with nothing drawn still shows the background
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
 }
 
+void UIRenderer::FlushClear() {
+  if (!clearOwed_) return;
+  clearOwed_ = false;
+  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+  SDL_RenderClear(renderer_);   // the whole target, whatever the clip rect
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void UIRenderer::Clip(const DrawItem& item) {
+  clipped_ = item.clipped;
   if (!item.clipped) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -111,6 +119,9 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
       const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
       if (at.w <= 0 || at.h <= 0) return;
       if (const auto* ready = textures_.Prepared(tex, at.w, at.h, {c.r, c.g, c.b, c.a})) {
+        const bool coversAll = ready->opaque && !clipped_ && at.x <= 0 && at.y <= 0 && at.x + at.w >= width_ && at.y + at.h >= height_;
+        if (coversAll) clearOwed_ = false;
+        else FlushClear();
         SDL_SetTextureColorMod(ready->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(ready->texture, 255);
         SDL_SetTextureBlendMode(ready->texture, ready->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -118,6 +129,7 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
         return;
       }
     }
+    FlushClear();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        std::max(1, static_cast<int>(std::lround(source.width))), std::max(1, static_cast<int>(std::lround(source.height)))};
@@ -130,11 +142,13 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
   const float u0 = source.x / static_cast<float>(tw), u1 = source.xMax() / static_cast<float>(tw);
   const float v0 = source.y / static_cast<float>(th), v1 = source.yMax() / static_cast<float>(th);
   const std::array<SDL_FPoint, 4> uv = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+  FlushClear();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Quad(renderer_, H, texture, local, m, c, uv);
 }
 
 void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
+  FlushClear();
   Quad(renderer_, static_cast<float>(height_), nullptr, local, m, ToSdl(color), {});
 }
 
@@ -250,6 +264,7 @@ void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, 
     const Vector2 s = m.Apply(p);
     return SDL_Vertex{{s.x, H - s.y}, c, {(p.x - local.xMin()) / local.width, (local.yMax() - p.y) / local.height}};
   };
+  FlushClear();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> v{vertex(center)};
   for (int i = 0; i <= steps; ++i) v.push_back(vertex(boundary(start + dir * amount * static_cast<float>(i) / static_cast<float>(steps))));

@@ -5,7 +5,10 @@
 // canvases stay sharp; shadows and outlines are drawn under them and the focused input field shows its caret.
 // On a software renderer an unturned draw of a whole texture uses the cache's prepared copy (exact pixel size,
 // colour multiplied in) and a plain copy instead of a blend when that copy is opaque: the same picture, without
-// SDL's per-draw scaling and modulation.
+// SDL's per-draw scaling and modulation. The clear waits for the first draw: when that is an opaque copy over
+// the whole target (a table's felt), the clear would only be painted over and is left out.
+#include <SDL_pixels.h>
+
 #include "engine/core/Color.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/UIDrawList.h"
@@ -28,6 +31,8 @@ class UIRenderer {
 
  private:
   void Clip(const DrawItem& item);
+  // Clears now if the frame's clear is still owed.
+  void FlushClear();
   void DrawImage(const DrawItem& item, const Image& image);
   void DrawText(const DrawItem& item, const Text& text);
   void DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid);
@@ -38,7 +43,10 @@ class UIRenderer {
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
-  int height_ = 0;
+  int width_ = 0, height_ = 0;
+  bool clearOwed_ = false;
+  SDL_Color clearColor_{};
+  bool clipped_ = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // The offscreen renderer's ready-made copies (a texture at its drawn pixel size with its colour multiplied in,
 // drawn as a plain copy when opaque): every change of colour, size or picture must show in the next frame, and a
-// texture once drawn as a plain copy must still blend where it is faded or turned.
+// texture once drawn as a plain copy must still blend where it is faded or turned. The clear is left out only
+// under an opaque picture over the whole screen.
 #include "engine/render/sdl/UIRenderer.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -37,7 +39,7 @@ class OffscreenDraw : public ::testing::Test {
     if (!target_.ready()) GTEST_SKIP() << "no software renderer";
     Paint("tile", Color::white());
     engine_.LoadScene("Draw", [this](Scene& scene) {
-      UI::NewCamera(scene, kBackground);
+      camera_ = UI::NewCamera(scene, kBackground);
       GameObject* canvas = UI::NewCanvas(scene, "Canvas");
       image_ = UI::NewImage(canvas, "Box", "tile", UI::At(0, 0, 200, 100));
     });
@@ -61,6 +63,7 @@ class OffscreenDraw : public ::testing::Test {
   FontLibrary fonts_;
   TextureCache textures_{target_.renderer(), fonts_, {}};
   UIRenderer ui_{target_.renderer(), textures_};
+  Camera* camera_ = nullptr;
   Image* image_ = nullptr;
 };
 
@@ -104,6 +107,28 @@ TEST_F(OffscreenDraw, AnOpaquePictureDrawnAsACopyStillBlendsWhenTurnedOrCut) {
   image_->fillAmount = 0.5f;
   EXPECT_NEAR(Frame(-50, 0).r, 128, 2);
   EXPECT_EQ(Frame(50, 0), (Rgb{0, 0, 0}));
+}
+
+TEST_F(OffscreenDraw, TheClearIsLeftOutOnlyUnderAnOpaquePictureOverTheWholeScreen) {
+  camera_->backgroundColor = Color::FromBytes(255, 0, 0);
+  image_->color = Color::FromBytes(0, 255, 0);
+  image_->rectTransform()->sizeDelta = {1280, 720};
+  EXPECT_EQ(Frame(-600, -300), (Rgb{0, 255, 0}));   // opaque and whole: the clear would be painted over
+
+  // Each case below would show the last frame's pixels if its clear were left out.
+  image_->color = Color::white().WithAlpha(0.5f);   // whole but translucent: over the red background
+  const Rgb mixed = Frame(-600, -300);
+  EXPECT_NEAR(mixed.r, 255, 3);
+  EXPECT_NEAR(mixed.g, 128, 2);
+
+  image_->color = Color::FromBytes(0, 255, 0);
+  image_->rectTransform()->sizeDelta = {1000, 720};   // opaque but not whole: red at the sides
+  EXPECT_EQ(Frame(-600, -300), (Rgb{255, 0, 0}));
+  EXPECT_EQ(Frame(0, 0), (Rgb{0, 255, 0}));
+
+  image_->rectTransform()->sizeDelta = {1280, 720};
+  image_->gameObject()->SetActive(false);   // nothing drawn: the background alone
+  EXPECT_EQ(Frame(0, 0), (Rgb{255, 0, 0}));
 }
 
 }  // namespace
