@@ -168,17 +168,22 @@ bool DrawItem::Contains(Vector2 screenPoint) const {
 }
 
 std::vector<DrawItem> UIDrawList::Collect() {
+  std::vector<DrawItem> items;
+  Collect(items);
+  return items;
+}
+
+void UIDrawList::Collect(std::vector<DrawItem>& items) {
+  items.clear();
   std::vector<Canvas*> canvases;
   for (GameObject* root : GameObject::LiveRoots()) FindCanvases(*root, false, canvases);
   // Stable: canvases of one sorting order draw in hierarchy order.
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<DrawItem> items;
   for (Canvas* canvas : canvases) {
     Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items};
     walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
   }
-  return items;
 }
 
 }  // namespace Engine

@@ -38,6 +38,8 @@ struct DrawItem {
 class UIDrawList {
  public:
   static std::vector<DrawItem> Collect();
+  // The same list into `items` (cleared first), whose capacity a caller that collects every frame keeps.
+  static void Collect(std::vector<DrawItem>& items);
 };
 
 }  // namespace Engine

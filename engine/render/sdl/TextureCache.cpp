@@ -140,12 +140,12 @@ const TextureCache::Texture* TextureCache::RuntimeSprite(const std::string& name
 }
 
 const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
+  if (missingFiles_.contains(name)) return nullptr;   // first: most sprites are painted, and have no file
   const std::string key = "file:" + name;
   if (auto it = sprites_.find(key); it != sprites_.end()) {
     it->second.lastUsed = frame_;
     return &it->second.texture;
   }
-  if (missingFiles_.contains(name)) return nullptr;
   for (const std::filesystem::path& path : NamedFiles::Existing(folders_, name, {".png"})) {
     const auto bytes = Files::ReadAll(path);
     auto picture = bytes ? Texture2D::Decode(*bytes) : std::nullopt;
@@ -167,25 +167,29 @@ const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, i
   const std::string name = SpriteCatalog::Resolve(spriteName);
   if (const Texture* made = RuntimeSprite(name)) return made;
   if (const Texture* file = FileSprite(name)) return file;
-  if (!ProceduralSprites::IsProcedural(name)) {
-    if (warned_.insert(name).second) Log::Warning("Sprite not found: '", name, "'");
-    return nullptr;
+  // A name painted before is procedural: the parse is only needed for a name seen the first time.
+  auto known = sizes_.find(name);
+  if (known == sizes_.end() || known->second.empty()) {
+    if (!ProceduralSprites::IsProcedural(name)) {
+      if (warned_.insert(name).second) Log::Warning("Sprite not found: '", name, "'");
+      return nullptr;
+    }
+    known = sizes_.try_emplace(name).first;
   }
   const int w = std::clamp(wantedWidth, 1, kMaxPaintSide), h = std::clamp(wantedHeight, 1, kMaxPaintSide);
-  auto& painted = sizes_[name];
-  for (const auto& [pw, ph] : painted) {
-    const float rw = static_cast<float>(std::max(pw, w)) / static_cast<float>(std::min(pw, w));
-    const float rh = static_cast<float>(std::max(ph, h)) / static_cast<float>(std::min(ph, h));
+  auto& painted = known->second;
+  for (const Painted& p : painted) {
+    const float rw = static_cast<float>(std::max(p.width, w)) / static_cast<float>(std::min(p.width, w));
+    const float rh = static_cast<float>(std::max(p.height, h)) / static_cast<float>(std::min(p.height, h));
     if (rw > kReuseRatio || rh > kReuseRatio) continue;
-    if (auto it = sprites_.find(SizeKey(name, pw, ph)); it != sprites_.end()) {
-      it->second.lastUsed = frame_;
-      return &it->second.texture;
-    }
+    p.entry->lastUsed = frame_;
+    return &p.entry->texture;
   }
   auto picture = ProceduralSprites::Paint(name, w, h, &glyphs_);
   if (!picture) return nullptr;
-  painted.emplace_back(w, h);
-  return &(sprites_[SizeKey(name, w, h)] = Entry{Upload(std::make_shared<const Texture2D>(picture->picture())), frame_}).texture;
+  Entry& made = sprites_[SizeKey(name, w, h)] = Entry{Upload(std::make_shared<const Texture2D>(picture->picture())), frame_};
+  painted.push_back({w, h, &made});
+  return &made.texture;
 }
 
 const TextureCache::Texture* TextureCache::Text(const std::string& text, const FontFace& font, int pixelSize) {
@@ -239,8 +243,8 @@ void TextureCache::Trim(std::unordered_map<std::string, Entry>& map, size_t budg
     if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
     const std::string& key = it->first;
     if (const size_t at = key.rfind('@'); &map == &sprites_ && at != std::string::npos) {
-      auto& painted = sizes_[key.substr(0, at)];
-      std::erase_if(painted, [&](const std::pair<int, int>& s) { return SizeKey(key.substr(0, at), s.first, s.second) == key; });
+      if (auto painted = sizes_.find(key.substr(0, at)); painted != sizes_.end())
+        std::erase_if(painted->second, [&](const Painted& p) { return p.entry == &it->second; });
     }
     map.erase(it);
   }

@@ -94,7 +94,11 @@ class TextureCache {
   std::unordered_map<PreparedKey, Entry, PreparedKeyHash> prepared_;
   int64_t preparedPixels_ = 0;
   std::unordered_map<std::string, Entry> sprites_;        // "name@WxH" and "file:name"
-  std::unordered_map<std::string, std::vector<std::pair<int, int>>> sizes_;   // painted sizes per name
+  struct Painted {
+    int width, height;
+    Entry* entry;   // its entry in sprites_ (nodes stay put; Trim drops both together)
+  };
+  std::unordered_map<std::string, std::vector<Painted>> sizes_;   // painted sizes per name
   std::unordered_set<std::string> missingFiles_;
   std::unordered_set<std::string> warned_;
   std::unordered_map<std::string, Entry> texts_;

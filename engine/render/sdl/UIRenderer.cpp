@@ -71,7 +71,8 @@ void UIRenderer::Draw() {
   const Color bg = cam ? cam->backgroundColor : kNoCameraBackground;
   clearOwed_ = !cam || cam->clearFlags == Camera::ClearFlags::SolidColor;
   clearColor_ = ToSdl(bg);
-  for (const DrawItem& item : UIDrawList::Collect()) {
+  UIDrawList::Collect(items_);
+  for (const DrawItem& item : items_) {
     if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
     Clip(item);
     if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);

@@ -9,6 +9,8 @@
 // the whole target (a table's felt), the clear would only be painted over and is left out.
 #include <SDL_pixels.h>
 
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/UIDrawList.h"
@@ -47,6 +49,7 @@ class UIRenderer {
   bool clearOwed_ = false;
   SDL_Color clearColor_{};
   bool clipped_ = false;
+  std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
 };
 
 }  // namespace Engine
