@@ -15,6 +15,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -81,6 +82,23 @@ void UIRenderer::Draw() {
   FlushClear();   // a frame with nothing drawn still shows the background
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
+  std::erase_if(layouts_, [this](const auto& kept) { return kept.second.frame != frame_; });
+  ++frame_;
+}
+
+const LaidOutText& UIRenderer::LayoutOf(const Text& text) {
+  const Vector2 size = text.rectTransform()->rect().size();
+  const TextSettings settings = text.Settings();
+  const FontMetrics* metrics = &FontMetrics::Current();
+  KeptLayout& kept = layouts_[&text];
+  kept.frame = frame_;
+  if (kept.metrics == metrics && kept.size == size && kept.text == text.text && kept.settings == settings) return kept.laid;
+  kept.text = text.text;
+  kept.settings = settings;
+  kept.size = size;
+  kept.metrics = metrics;
+  kept.laid = TextLayout::Layout(kept.text, settings, size, *metrics);
+  return kept.laid;
 }
 
 void UIRenderer::FlushClear() {
@@ -275,7 +293,7 @@ void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, 
 }
 
 void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
-  const LaidOutText laid = text.Layout();
+  const LaidOutText& laid = LayoutOf(text);
   const Affine2& m = item.toScreen;
   const float scale = std::max(0.01f, m.ScaleY());
   const Color tint = text.tint();

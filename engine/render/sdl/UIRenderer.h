@@ -6,13 +6,20 @@
 // On a software renderer an unturned draw of a whole texture uses the cache's prepared copy (exact pixel size,
 // colour multiplied in) and a plain copy instead of a blend when that copy is opaque: the same picture, without
 // SDL's per-draw scaling and modulation. The clear waits for the first draw: when that is an opaque copy over
-// the whole target (a table's felt), the clear would only be painted over and is left out.
+// the whole target (a table's felt), the clear would only be painted over and is left out. Each text's layout is
+// kept while its string, settings, rect size and font metrics stay the same, so an unchanged label is not laid
+// out again on every frame.
 #include <SDL_pixels.h>
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/sdl/TextureCache.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
@@ -22,7 +29,6 @@ namespace Engine {
 
 class FontLibrary;
 class Image;
-struct LaidOutText;
 class Text;
 
 class UIRenderer {
@@ -37,6 +43,7 @@ class UIRenderer {
   void FlushClear();
   void DrawImage(const DrawItem& item, const Image& image);
   void DrawText(const DrawItem& item, const Text& text);
+  const LaidOutText& LayoutOf(const Text& text);
   void DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid);
   void Copy(const TextureCache::Texture& texture, Rect source, Rect local, const Affine2& toScreen, Color color);
   void FillRect(Rect local, const Affine2& toScreen, Color color);
@@ -50,6 +57,16 @@ class UIRenderer {
   SDL_Color clearColor_{};
   bool clipped_ = false;
   std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
+  struct KeptLayout {
+    std::string text;
+    TextSettings settings;
+    Vector2 size;
+    const FontMetrics* metrics = nullptr;
+    LaidOutText laid;
+    uint64_t frame = 0;
+  };
+  std::unordered_map<const Text*, KeptLayout> layouts_;   // by text; dropped when not drawn in a frame
+  uint64_t frame_ = 0;
 };
 
 }  // namespace Engine

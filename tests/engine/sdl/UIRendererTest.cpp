@@ -1,7 +1,7 @@
 // The offscreen renderer's ready-made copies (a texture at its drawn pixel size with its colour multiplied in,
 // drawn as a plain copy when opaque): every change of colour, size or picture must show in the next frame, and a
 // texture once drawn as a plain copy must still blend where it is faded or turned. The clear is left out only
-// under an opaque picture over the whole screen.
+// under an opaque picture over the whole screen, and a kept text layout follows each change of string or rect.
 #include "engine/render/sdl/UIRenderer.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 
 namespace Engine {
@@ -47,6 +48,20 @@ class OffscreenDraw : public ::testing::Test {
 
   static void Paint(const std::string& name, Color fill, int width = 4, int height = 4) {
     SpriteCatalog::RegisterPicture(name, std::make_shared<const Texture2D>(width, height, fill));
+  }
+
+  // Draws a frame; the leftmost and rightmost inked columns of row y (from the centre, y down), or {0, 0}.
+  std::pair<int, int> InkedColumns(int y) {
+    engine_.Step();
+    ui_.Draw();
+    const Texture2D picture = target_.Capture();
+    int first = 0, last = 0;
+    for (int x = 0; x < 1280; ++x) {
+      if (picture.GetPixel(x, 360 + y).r < 0.5f) continue;
+      if (!first) first = x - 640;
+      last = x - 640;
+    }
+    return {first, last};
   }
 
   // Draws a frame and reads the pixel at (x, y) from the screen's centre, y down.
@@ -129,6 +144,22 @@ TEST_F(OffscreenDraw, TheClearIsLeftOutOnlyUnderAnOpaquePictureOverTheWholeScree
   image_->rectTransform()->sizeDelta = {1280, 720};
   image_->gameObject()->SetActive(false);   // nothing drawn: the background alone
   EXPECT_EQ(Frame(0, 0), (Rgb{255, 0, 0}));
+}
+
+TEST_F(OffscreenDraw, AKeptTextLayoutFollowsItsStringAndRect) {
+  image_->gameObject()->SetActive(false);
+  Text* label = UI::NewText(image_->gameObject()->parent(), "Label", "I", UI::At(0, 0, 400, 80),
+                            {.size = 40, .align = TextAnchor::MiddleRight});
+  const auto one = InkedColumns(0);
+  EXPECT_NEAR(one.second, 200, 6);   // against the rect's right edge
+  EXPECT_GT(one.first, 180);
+
+  label->text = "IIIIIIIIII";
+  const auto ten = InkedColumns(0);
+  EXPECT_LT(ten.first, one.first - 60);   // the new string, not the kept one
+
+  label->rectTransform()->sizeDelta = {600, 80};   // the right edge 100 further right
+  EXPECT_NEAR(InkedColumns(0).second, ten.second + 100, 2);
 }
 
 }  // namespace
