@@ -27,6 +27,7 @@ struct TextSettings {
   bool truncate = true;             // vertical overflow Truncate (else Overflow)
   bool bestFit = false;
   int minSize = 10, maxSize = 40;
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct GlyphRun {

@@ -189,11 +189,16 @@ std::vector<Canvas*> EntriesInDrawOrder() {
 
 std::vector<DrawItem> UIDrawList::Collect() {
   std::vector<DrawItem> items;
+  Collect(items);
+  return items;
+}
+
+void UIDrawList::Collect(std::vector<DrawItem>& items) {
+  items.clear();
   for (Canvas* canvas : EntriesInDrawOrder()) {
     Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items};
     walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
   }
-  return items;
 }
 
 std::vector<DrawHit> UIDrawList::CollectHits(Vector2 screenPoint) {

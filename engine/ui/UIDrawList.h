@@ -44,6 +44,8 @@ struct DrawHit {
 class UIDrawList {
  public:
   static std::vector<DrawItem> Collect();
+  // The same list into `items` (cleared first), whose capacity a caller that collects every frame keeps.
+  static void Collect(std::vector<DrawItem>& items);
   // The items a raycast at this screen point hits (raycastable, raycastTarget and Contains), back to front, from
   // the same walk as Collect (so every rect is brought up to date as a draw would) without keeping the rest.
   static std::vector<DrawHit> CollectHits(Vector2 screenPoint);

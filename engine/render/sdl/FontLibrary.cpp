@@ -63,10 +63,14 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
 // The nearest face that is installed: the one asked for, then the same family upright, then DejaVu Sans of the
 // same weight, then DejaVu Sans (a basic installation has no condensed or slanted faces).
 TTF_Font* FontLibrary::OpenNearest(const std::string& family, bool bold, bool italic, int pixelSize) {
+  auto& known = nearest_[family];
+  const int key = pixelSize * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  TTF_Font*& found = known[key];
   const std::string candidates[] = {FileFor(family, bold, italic), FileFor(family, bold, false),
                                     FileFor("DejaVuSans", bold, false), FileFor("DejaVuSans", false, false)};
   for (const std::string& file : candidates)
-    if (TTF_Font* font = Open(file, pixelSize)) return font;
+    if (TTF_Font* font = Open(file, pixelSize)) return found = font;
   if (!warned_) {
     warned_ = true;
     Log::Warning("Fonts: no usable font in ", kFontFolder, "; texts will not be drawn");
@@ -90,12 +94,19 @@ TTF_Font* FontLibrary::Get(GlyphPainter::Face face, int pixelSize) {
 }
 
 float TtfFontMetrics::Advance(std::string_view text, const FontFace& face) const {
+  constexpr size_t kRemembered = 20000;   // a screenful of texts many times over; forgotten at once when full
+  std::string key;
+  key.reserve(text.size() + face.family.size() + 8);
+  key.append(text).push_back('\0');
+  key.append(face.family).append(std::to_string(face.size * 4 + (face.bold ? 1 : 0) + (face.italic ? 2 : 0)));
+  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
   TTF_Font* font = fonts_.Get(face, face.size);
   if (!font) return fallback_.Advance(text, face);
   int w = 0, h = 0;
   const std::string s(text);
   if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return fallback_.Advance(text, face);
-  return static_cast<float>(w);
+  if (advances_.size() >= kRemembered) advances_.clear();
+  return advances_[std::move(key)] = static_cast<float>(w);
 }
 
 float TtfFontMetrics::Ascent(const FontFace& face) const {

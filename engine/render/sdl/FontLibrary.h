@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/paint/GlyphPainter.h"
 #include "engine/ui/FontMetrics.h"
@@ -34,9 +35,13 @@ class FontLibrary {
   bool ready_ = false;
   bool warned_ = false;
   std::map<std::pair<std::string, int>, TTF_Font*> open_;
+  // The answer of OpenNearest per family and (size, bold, italic): texts ask for their font on every draw and
+  // every measurement, and finding it builds four file names.
+  std::unordered_map<std::string, std::unordered_map<int, TTF_Font*>> nearest_;
 };
 
-// Text measured with the real fonts, so layouts match what is drawn.
+// Text measured with the real fonts, so layouts match what is drawn. Widths are remembered per text and face:
+// every Text lays itself out again on each frame it is drawn, and shaping a run is the dear part of that.
 class TtfFontMetrics final : public FontMetrics {
  public:
   explicit TtfFontMetrics(FontLibrary& fonts) : fonts_(fonts) {}
@@ -47,6 +52,7 @@ class TtfFontMetrics final : public FontMetrics {
  private:
   FontLibrary& fonts_;
   ApproximateFontMetrics fallback_;
+  mutable std::unordered_map<std::string, float> advances_;
 };
 
 // Card ranks and words painted with the real fonts.

@@ -28,8 +28,8 @@ Offscreen::~Offscreen() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool Offscreen::SavePng(const std::string& path) {
-  if (!renderer_) return false;
+Texture2D Offscreen::Capture() {
+  if (!renderer_) return {};
   SDL_RenderFlush(renderer_);
   Texture2D picture(surface_->w, surface_->h);
   SDL_LockSurface(surface_);
@@ -42,6 +42,12 @@ bool Offscreen::SavePng(const std::string& path) {
   SDL_UnlockSurface(surface_);
   // The background was cleared first: the picture is opaque, whatever alpha the blending left behind.
   for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+  return picture;
+}
+
+bool Offscreen::SavePng(const std::string& path) {
+  if (!renderer_) return false;
+  const Texture2D picture = Capture();
   if (!Files::WriteAtomic(path, picture.EncodePng())) {
     Log::Error("Offscreen: could not write ", path);
     return false;

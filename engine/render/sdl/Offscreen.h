@@ -2,6 +2,8 @@
 // A picture in memory drawn by SDL's software renderer: screenshots without a window or a display.
 #include <string>
 
+#include "engine/io/Texture2D.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -16,6 +18,8 @@ class Offscreen {
 
   bool ready() const { return renderer_ != nullptr; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // What has been drawn so far (opaque: the background was cleared first); empty without a renderer.
+  Texture2D Capture();
   // Writes what has been drawn so far as a PNG; false (and logged) when it cannot.
   bool SavePng(const std::string& path);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -22,30 +23,106 @@ constexpr size_t kTextBudget = 1500;
 constexpr int kMaxPaintSide = 2048;
 // A painted size within this ratio of the wanted one is reused (scaled), so animations do not repaint each frame.
 constexpr float kReuseRatio = 1.12f;
+// Prepared copies may hold this many pixels (16 MB) before those not drawn in the last frame are dropped.
+constexpr int64_t kPreparedPixelBudget = 4 * 1024 * 1024;
+
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return true;
+}
+
+// SDL's linear scaling (the one its scaled blits use), into a new picture.
+Texture2D Stretched(const Texture2D& source, int width, int height) {
+  Texture2D out(width, height);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(source.pixels().data()), source.width(),
+                                                         source.height(), 32, source.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.pixels().data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (from && to) SDL_SoftStretchLinear(from, nullptr, to, nullptr);
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  return out;
+}
 
 std::string SizeKey(const std::string& name, int w, int h) { return name + "@" + std::to_string(w) + "x" + std::to_string(h); }
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, FontLibrary& fonts, std::vector<std::string> spriteFolders)
-    : renderer_(renderer), fonts_(fonts), glyphs_(fonts), folders_(std::move(spriteFolders)) {}
-
-TextureCache::~TextureCache() {
-  for (auto* map : {&sprites_, &texts_})
-    for (auto& [key, e] : *map)
-      if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+    : renderer_(renderer), fonts_(fonts), glyphs_(fonts), folders_(std::move(spriteFolders)) {
+  SDL_RendererInfo info{};
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-TextureCache::Texture TextureCache::Upload(const Texture2D& picture) const {
+TextureCache::~TextureCache() {
+  for (auto& [key, e] : sprites_)
+    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+  for (auto& [key, e] : texts_)
+    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+  for (auto& [key, e] : prepared_)
+    if (e.texture.texture) SDL_DestroyTexture(e.texture.texture);
+}
+
+size_t TextureCache::PreparedKeyHash::operator()(const PreparedKey& k) const {
+  uint64_t h = k.id * 0x9E3779B97F4A7C15ull;
+  h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.width)) << 32 | static_cast<uint32_t>(k.height)) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+  h ^= k.mod + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
+  return static_cast<size_t>(h);
+}
+
+TextureCache::Texture TextureCache::Upload(std::shared_ptr<const Texture2D> picture) {
   Texture t;
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width(), picture.height());
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width(), picture->height());
   if (!tex) return t;
-  SDL_UpdateTexture(tex, nullptr, picture.pixels().data(), picture.width() * 4);
+  SDL_UpdateTexture(tex, nullptr, picture->pixels().data(), picture->width() * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   t.texture = tex;
-  t.width = picture.width();
-  t.height = picture.height();
+  t.width = picture->width();
+  t.height = picture->height();
+  t.id = nextId_++;
+  if (software_) {
+    t.opaque = AllOpaque(picture->pixels());
+    t.pixels = std::move(picture);
+  }
   return t;
+}
+
+const TextureCache::Texture* TextureCache::Prepared(const Texture& base, int width, int height, Mod mod) {
+  if (width <= 0 || height <= 0 || !base.pixels) return nullptr;
+  if (width == base.width && height == base.height && mod.white()) return &base;
+  const PreparedKey key{base.id, width, height,
+                        static_cast<uint32_t>(mod.r) << 24 | static_cast<uint32_t>(mod.g) << 16 | static_cast<uint32_t>(mod.b) << 8 | mod.a};
+  if (auto it = prepared_.find(key); it != prepared_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second.texture;
+  }
+  if (static_cast<int64_t>(width) * height > kPreparedPixelBudget) return nullptr;
+  auto picture = std::make_shared<Texture2D>(width == base.width && height == base.height ? *base.pixels : Stretched(*base.pixels, width, height));
+  if (!mod.white()) {
+    // As SDL modulates a blit: each channel times the mod, divided by 255 and truncated.
+    const uint32_t m[4] = {mod.r, mod.g, mod.b, mod.a};
+    std::vector<uint8_t>& px = picture->pixels();
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(px[i] * m[i & 3] / 255);
+  }
+  Texture t = Upload(std::move(picture));
+  if (!t.texture) return nullptr;
+  preparedPixels_ += static_cast<int64_t>(width) * height;
+  return &(prepared_[key] = Entry{std::move(t), frame_}).texture;
+}
+
+void TextureCache::TrimPrepared() {
+  if (preparedPixels_ <= kPreparedPixelBudget) return;
+  std::vector<std::pair<uint64_t, PreparedKey>> byAge;
+  for (const auto& [key, e] : prepared_)
+    if (e.lastUsed + 1 < frame_) byAge.emplace_back(e.lastUsed, key);
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [age, key] : byAge) {
+    if (preparedPixels_ <= kPreparedPixelBudget * 3 / 4) break;
+    auto it = prepared_.find(key);
+    preparedPixels_ -= static_cast<int64_t>(it->second.texture.width) * it->second.texture.height;
+    SDL_DestroyTexture(it->second.texture.texture);
+    prepared_.erase(it);
+  }
 }
 
 // Keyed by the picture too, so a replaced picture is uploaded anew (the old entry ages out of the cache).
@@ -57,18 +134,18 @@ const TextureCache::Texture* TextureCache::RuntimeSprite(const std::string& name
     it->second.lastUsed = frame_;
     return &it->second.texture;
   }
-  Entry e{Upload(*picture), frame_};
+  Entry e{Upload(picture), frame_};
   e.texture.fromFile = true;  // drawn as the picture is, not repainted per size
   return &(sprites_[key] = e).texture;
 }
 
 const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
+  if (missingFiles_.contains(name)) return nullptr;   // first: most sprites are painted, and have no file
   const std::string key = "file:" + name;
   if (auto it = sprites_.find(key); it != sprites_.end()) {
     it->second.lastUsed = frame_;
     return &it->second.texture;
   }
-  if (missingFiles_.contains(name)) return nullptr;
   for (const std::filesystem::path& path : NamedFiles::Existing(folders_, name, {".png"})) {
     const auto bytes = Files::ReadAll(path);
     auto picture = bytes ? Texture2D::Decode(*bytes) : std::nullopt;
@@ -76,9 +153,10 @@ const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
       Log::Warning("Sprite file ", path.string(), " is not a picture");
       continue;
     }
-    Entry e{Upload(*picture), frame_};
+    const Vector2 size{static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    Entry e{Upload(std::make_shared<const Texture2D>(std::move(*picture))), frame_};
     e.texture.fromFile = true;
-    if (!SpriteCatalog::Find(name)) SpriteCatalog::Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+    if (!SpriteCatalog::Find(name)) SpriteCatalog::Register(name, size);
     return &(sprites_[key] = e).texture;
   }
   missingFiles_.insert(name);
@@ -89,25 +167,29 @@ const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, i
   const std::string name = SpriteCatalog::Resolve(spriteName);
   if (const Texture* made = RuntimeSprite(name)) return made;
   if (const Texture* file = FileSprite(name)) return file;
-  if (!ProceduralSprites::IsProcedural(name)) {
-    if (warned_.insert(name).second) Log::Warning("Sprite not found: '", name, "'");
-    return nullptr;
+  // A name painted before is procedural: the parse is only needed for a name seen the first time.
+  auto known = sizes_.find(name);
+  if (known == sizes_.end() || known->second.empty()) {
+    if (!ProceduralSprites::IsProcedural(name)) {
+      if (warned_.insert(name).second) Log::Warning("Sprite not found: '", name, "'");
+      return nullptr;
+    }
+    known = sizes_.try_emplace(name).first;
   }
   const int w = std::clamp(wantedWidth, 1, kMaxPaintSide), h = std::clamp(wantedHeight, 1, kMaxPaintSide);
-  auto& painted = sizes_[name];
-  for (const auto& [pw, ph] : painted) {
-    const float rw = static_cast<float>(std::max(pw, w)) / static_cast<float>(std::min(pw, w));
-    const float rh = static_cast<float>(std::max(ph, h)) / static_cast<float>(std::min(ph, h));
+  auto& painted = known->second;
+  for (const Painted& p : painted) {
+    const float rw = static_cast<float>(std::max(p.width, w)) / static_cast<float>(std::min(p.width, w));
+    const float rh = static_cast<float>(std::max(p.height, h)) / static_cast<float>(std::min(p.height, h));
     if (rw > kReuseRatio || rh > kReuseRatio) continue;
-    if (auto it = sprites_.find(SizeKey(name, pw, ph)); it != sprites_.end()) {
-      it->second.lastUsed = frame_;
-      return &it->second.texture;
-    }
+    p.entry->lastUsed = frame_;
+    return &p.entry->texture;
   }
   auto picture = ProceduralSprites::Paint(name, w, h, &glyphs_);
   if (!picture) return nullptr;
-  painted.emplace_back(w, h);
-  return &(sprites_[SizeKey(name, w, h)] = Entry{Upload(picture->picture()), frame_}).texture;
+  Entry& made = sprites_[SizeKey(name, w, h)] = Entry{Upload(std::make_shared<const Texture2D>(picture->picture())), frame_};
+  painted.push_back({w, h, &made});
+  return &made.texture;
 }
 
 const TextureCache::Texture* TextureCache::Text(const std::string& text, const FontFace& font, int pixelSize) {
@@ -121,8 +203,25 @@ const TextureCache::Texture* TextureCache::Text(const std::string& text, const F
   if (!ttf) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
+  if (software_) {
+    // Kept as pixels for the prepared copies (the run's colour multiplied in).
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+    auto picture = std::make_shared<Texture2D>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+      std::memcpy(picture->pixels().data() + static_cast<size_t>(y) * rgba->w * 4,
+                  static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    Texture made = Upload(std::move(picture));
+    if (!made.texture) return nullptr;
+    return &(texts_[key] = Entry{std::move(made), frame_}).texture;
+  }
   Texture t;
   t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  t.id = nextId_++;
   t.width = surface->w;
   t.height = surface->h;
   SDL_FreeSurface(surface);
@@ -144,8 +243,8 @@ void TextureCache::Trim(std::unordered_map<std::string, Entry>& map, size_t budg
     if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
     const std::string& key = it->first;
     if (const size_t at = key.rfind('@'); &map == &sprites_ && at != std::string::npos) {
-      auto& painted = sizes_[key.substr(0, at)];
-      std::erase_if(painted, [&](const std::pair<int, int>& s) { return SizeKey(key.substr(0, at), s.first, s.second) == key; });
+      if (auto painted = sizes_.find(key.substr(0, at)); painted != sizes_.end())
+        std::erase_if(painted->second, [&](const Painted& p) { return p.entry == &it->second; });
     }
     map.erase(it);
   }
@@ -155,6 +254,7 @@ void TextureCache::EndFrame() {
   ++frame_;
   Trim(sprites_, kSpriteBudget);
   Trim(texts_, kTextBudget);
+  TrimPrepared();
 }
 
 }  // namespace Engine

@@ -3,8 +3,16 @@
 // <name>.png from the sprite folders when there is one, else the procedural picture painted at the drawn size)
 // and rendered text runs. Entries unused for a while are dropped once the cache is full, so tweens that scale
 // cards never fill memory.
+//
+// On a software renderer (the offscreen picture, a window without a GPU) SDL blends every draw on the CPU, and a
+// draw that is scaled or colour-modulated takes its slowest path: a full-screen tinted felt costs more than the
+// rest of the frame together. There the cache keeps each texture's pixels and hands out prepared copies: the
+// texture at exactly the drawn pixel size with the colour already multiplied in, so SDL only copies or blends.
+// A copy is keyed by its source texture's id (never reused), size and colour, so a changed tint, size or picture
+// simply asks for another copy; copies not drawn in the last frame go once their pixel budget is full.
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +35,14 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool fromFile = false;
+    bool opaque = false;   // every pixel at full alpha (known where the pixels are kept)
+    uint64_t id = 0;       // unique for the cache's life: prepared copies are keyed by it
+    std::shared_ptr<const Texture2D> pixels;   // kept on software renderers only
+  };
+  // A colour modulation in bytes, as SDL applies it (channel * mod / 255).
+  struct Mod {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool white() const { return r == 255 && g == 255 && b == 255 && a == 255; }
   };
 
   TextureCache(SDL_Renderer* renderer, FontLibrary& fonts, std::vector<std::string> spriteFolders);
@@ -39,6 +55,12 @@ class TextureCache {
   const Texture* Sprite(std::string_view name, int wantedWidth, int wantedHeight);
   // White text (colour-modulated when drawn); nullptr for empty text or no font.
   const Texture* Text(const std::string& text, const FontFace& font, int pixelSize);
+  // Whether the renderer blends on the CPU, where drawing prepared copies pays.
+  bool software() const { return software_; }
+  // `base` at exactly width x height pixels with `mod` multiplied in (scaled as SDL's linear blit scales, so the
+  // picture is the one SDL would have drawn); `base` itself when it is already that; nullptr when the cache
+  // keeps no pixels of `base` (hardware renderers) or the size is empty.
+  const Texture* Prepared(const Texture& base, int width, int height, Mod mod);
   // Frame bookkeeping: drops what has not been used for a while when over budget.
   void EndFrame();
 
@@ -47,7 +69,17 @@ class TextureCache {
     Texture texture;
     uint64_t lastUsed = 0;
   };
-  Texture Upload(const Texture2D& picture) const;
+  struct PreparedKey {
+    uint64_t id;
+    int width, height;
+    uint32_t mod;
+    bool operator==(const PreparedKey&) const = default;
+  };
+  struct PreparedKeyHash {
+    size_t operator()(const PreparedKey& k) const;
+  };
+  Texture Upload(std::shared_ptr<const Texture2D> picture);
+  void TrimPrepared();
   const Texture* RuntimeSprite(const std::string& name);
   const Texture* FileSprite(const std::string& name);
   void Trim(std::unordered_map<std::string, Entry>& map, size_t budget);
@@ -57,8 +89,16 @@ class TextureCache {
   TtfGlyphPainter glyphs_;
   std::vector<std::string> folders_;
   uint64_t frame_ = 0;
+  uint64_t nextId_ = 1;
+  bool software_ = false;
+  std::unordered_map<PreparedKey, Entry, PreparedKeyHash> prepared_;
+  int64_t preparedPixels_ = 0;
   std::unordered_map<std::string, Entry> sprites_;        // "name@WxH" and "file:name"
-  std::unordered_map<std::string, std::vector<std::pair<int, int>>> sizes_;   // painted sizes per name
+  struct Painted {
+    int width, height;
+    Entry* entry;   // its entry in sprites_ (nodes stay put; Trim drops both together)
+  };
+  std::unordered_map<std::string, std::vector<Painted>> sizes_;   // painted sizes per name
   std::unordered_set<std::string> missingFiles_;
   std::unordered_set<std::string> warned_;
   std::unordered_map<std::string, Entry> texts_;

@@ -15,6 +15,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -63,27 +64,53 @@ UIRenderer::UIRenderer(SDL_Renderer* renderer, TextureCache& textures) : rendere
 void UIRenderer::Draw() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  width_ = w;
   height_ = h;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
   Camera* cam = Camera::main();
   const Color bg = cam ? cam->backgroundColor : kNoCameraBackground;
-  if (!cam || cam->clearFlags == Camera::ClearFlags::SolidColor) {
-    const SDL_Color c = ToSdl(bg);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem& item : UIDrawList::Collect()) {
+  clearOwed_ = !cam || cam->clearFlags == Camera::ClearFlags::SolidColor;
+  clearColor_ = ToSdl(bg);
+  UIDrawList::Collect(items_);
+  for (const DrawItem& item : items_) {
     if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
     Clip(item);
     if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);
     else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);
   }
+  FlushClear();   // a frame with nothing drawn still shows the background
   SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
+  std::erase_if(layouts_, [this](const auto& kept) { return kept.second.frame != frame_; });
+  ++frame_;
+}
+
+const LaidOutText& UIRenderer::LayoutOf(const Text& text) {
+  const Vector2 size = text.rectTransform()->rect().size();
+  const TextSettings settings = text.Settings();
+  const FontMetrics* metrics = &FontMetrics::Current();
+  KeptLayout& kept = layouts_[&text];
+  kept.frame = frame_;
+  if (kept.metrics == metrics && kept.size == size && kept.text == text.text && kept.settings == settings) return kept.laid;
+  kept.text = text.text;
+  kept.settings = settings;
+  kept.size = size;
+  kept.metrics = metrics;
+  kept.laid = TextLayout::Layout(kept.text, settings, size, *metrics);
+  return kept.laid;
+}
+
+void UIRenderer::FlushClear() {
+  if (!clearOwed_) return;
+  clearOwed_ = false;
+  SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+  SDL_RenderClear(renderer_);   // the whole target, whatever the clip rect
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void UIRenderer::Clip(const DrawItem& item) {
+  clipped_ = item.clipped;
   if (!item.clipped) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -96,13 +123,33 @@ void UIRenderer::Clip(const DrawItem& item) {
 }
 
 // One textured quad: the local rect mapped to the screen, showing `source` of the texture.
-void UIRenderer::Copy(SDL_Texture* texture, int tw, int th, Rect source, Rect local, const Affine2& m, Color color) {
+void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local, const Affine2& m, Color color) {
   if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0) return;
+  SDL_Texture* texture = tex.texture;
+  const int tw = tex.width, th = tex.height;
   const SDL_Color c = ToSdl(color);
   const float H = static_cast<float>(height_);
   if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
     const Vector2 topLeft = m.Apply({local.xMin(), local.yMax()});
     const SDL_FRect dst{topLeft.x, H - topLeft.y, local.width * m.a, local.height * m.d};
+    const bool whole = source.x == 0 && source.y == 0 && source.width == static_cast<float>(tw) && source.height == static_cast<float>(th);
+    if (textures_.software() && whole) {
+      // The pixels the software renderer fills: it truncates a float rect to whole pixels.
+      const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+      if (at.w <= 0 || at.h <= 0) return;
+      if (const auto* ready = textures_.Prepared(tex, at.w, at.h, {c.r, c.g, c.b, c.a})) {
+        const bool coversAll = ready->opaque && !clipped_ && at.x <= 0 && at.y <= 0 && at.x + at.w >= width_ && at.y + at.h >= height_;
+        if (coversAll) clearOwed_ = false;
+        else FlushClear();
+        SDL_SetTextureColorMod(ready->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(ready->texture, 255);
+        SDL_SetTextureBlendMode(ready->texture, ready->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, ready->texture, nullptr, &at);
+        return;
+      }
+    }
+    FlushClear();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        std::max(1, static_cast<int>(std::lround(source.width))), std::max(1, static_cast<int>(std::lround(source.height)))};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -114,10 +161,13 @@ void UIRenderer::Copy(SDL_Texture* texture, int tw, int th, Rect source, Rect lo
   const float u0 = source.x / static_cast<float>(tw), u1 = source.xMax() / static_cast<float>(tw);
   const float v0 = source.y / static_cast<float>(th), v1 = source.yMax() / static_cast<float>(th);
   const std::array<SDL_FPoint, 4> uv = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+  FlushClear();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Quad(renderer_, H, texture, local, m, c, uv);
 }
 
 void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
+  FlushClear();
   Quad(renderer_, static_cast<float>(height_), nullptr, local, m, ToSdl(color), {});
 }
 
@@ -160,22 +210,22 @@ void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
         if (image.fillOrigin == 1) dst.y = local.yMax() - dst.height;   // from the top
         else src.y = full.height - src.height;                          // from the bottom (texture rows run down)
       }
-      Copy(tex->texture, tex->width, tex->height, src, dst, item.toScreen, color);
+      Copy(*tex, src, dst, item.toScreen, color);
       return;
     }
     DrawRadial(tex->texture, local, item.toScreen, color, image);
     return;
   }
   if (image.type == Image::Type::Sliced && tex->fromFile && !sprite.border.empty()) {
-    DrawSliced(tex->texture, tex->width, tex->height, local, item.toScreen, color, image);
+    DrawSliced(*tex, local, item.toScreen, color, image);
     return;
   }
-  Copy(tex->texture, tex->width, tex->height, full, local, item.toScreen, color);
+  Copy(*tex, full, local, item.toScreen, color);
 }
 
-void UIRenderer::DrawSliced(SDL_Texture* texture, int tw, int th, Rect local, const Affine2& m, Color color, const Image& image) {
+void UIRenderer::DrawSliced(const TextureCache::Texture& texture, Rect local, const Affine2& m, Color color, const Image& image) {
   const SpriteBorder b = image.activeSprite().border;
-  const float W = static_cast<float>(tw), H = static_cast<float>(th);
+  const float W = static_cast<float>(texture.width), H = static_cast<float>(texture.height);
   // Borders never take more than half the rect.
   const float l = std::min(b.left, local.width / 2), r = std::min(b.right, local.width / 2);
   const float bo = std::min(b.bottom, local.height / 2), t = std::min(b.top, local.height / 2);
@@ -186,7 +236,7 @@ void UIRenderer::DrawSliced(SDL_Texture* texture, int tw, int th, Rect local, co
     for (int col = 0; col < 3; ++col) {
       const Rect src = Rect::MinMax(sx[col], sy[row], sx[col + 1], sy[row + 1]);
       const Rect dst = Rect::MinMax(dx[col], dy[row + 1], dx[col + 1], dy[row]);
-      Copy(texture, tw, th, src, dst, m, color);
+      Copy(texture, src, dst, m, color);
     }
 }
 
@@ -233,6 +283,8 @@ void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, 
     const Vector2 s = m.Apply(p);
     return SDL_Vertex{{s.x, H - s.y}, c, {(p.x - local.xMin()) / local.width, (local.yMax() - p.y) / local.height}};
   };
+  FlushClear();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> v{vertex(center)};
   for (int i = 0; i <= steps; ++i) v.push_back(vertex(boundary(start + dir * amount * static_cast<float>(i) / static_cast<float>(steps))));
   std::vector<int> indices;
@@ -241,7 +293,7 @@ void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, 
 }
 
 void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
-  const LaidOutText laid = text.Layout();
+  const LaidOutText& laid = LayoutOf(text);
   const Affine2& m = item.toScreen;
   const float scale = std::max(0.01f, m.ScaleY());
   const Color tint = text.tint();
@@ -267,9 +319,9 @@ void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
         const Vector2 d = s->effectDistance;
         const Vector2 offsets[4] = {d, {-d.x, d.y}, {d.x, -d.y}, -d};
         for (int k = 0; k < (s->isOutline() ? 4 : 1); ++k)
-          Copy(tex->texture, tex->width, tex->height, src, {local.x + offsets[k].x, local.y + offsets[k].y, w, h}, m, ec);
+          Copy(*tex, src, {local.x + offsets[k].x, local.y + offsets[k].y, w, h}, m, ec);
       }
-      Copy(tex->texture, tex->width, tex->height, src, local, m, color);
+      Copy(*tex, src, local, m, color);
     }
   }
   DrawCaret(item, text, laid);

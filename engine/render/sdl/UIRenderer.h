@@ -3,7 +3,23 @@
 // every image and text back to front, clipped by their masks, tinted by their colours and canvas groups,
 // turned and scaled as their transforms say. Texts are rendered at their on-screen pixel size so that scaled
 // canvases stay sharp; shadows and outlines are drawn under them and the focused input field shows its caret.
+// On a software renderer an unturned draw of a whole texture uses the cache's prepared copy (exact pixel size,
+// colour multiplied in) and a plain copy instead of a blend when that copy is opaque: the same picture, without
+// SDL's per-draw scaling and modulation. The clear waits for the first draw: when that is an opaque copy over
+// the whole target (a table's felt), the clear would only be painted over and is left out. Each text's layout is
+// kept while its string, settings, rect size and font metrics stay the same, so an unchanged label is not laid
+// out again on every frame.
+#include <SDL_pixels.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/Color.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
@@ -13,9 +29,7 @@ namespace Engine {
 
 class FontLibrary;
 class Image;
-struct LaidOutText;
 class Text;
-class TextureCache;
 
 class UIRenderer {
  public:
@@ -25,18 +39,34 @@ class UIRenderer {
 
  private:
   void Clip(const DrawItem& item);
+  // Clears now if the frame's clear is still owed.
+  void FlushClear();
   void DrawImage(const DrawItem& item, const Image& image);
   void DrawText(const DrawItem& item, const Text& text);
+  const LaidOutText& LayoutOf(const Text& text);
   void DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid);
-  void Copy(SDL_Texture* texture, int textureWidth, int textureHeight, Rect source, Rect local, const Affine2& toScreen,
-            Color color);
+  void Copy(const TextureCache::Texture& texture, Rect source, Rect local, const Affine2& toScreen, Color color);
   void FillRect(Rect local, const Affine2& toScreen, Color color);
   void DrawRadial(SDL_Texture* texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
-  void DrawSliced(SDL_Texture* texture, int tw, int th, Rect local, const Affine2& toScreen, Color color, const Image& image);
+  void DrawSliced(const TextureCache::Texture& texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
-  int height_ = 0;
+  int width_ = 0, height_ = 0;
+  bool clearOwed_ = false;
+  SDL_Color clearColor_{};
+  bool clipped_ = false;
+  std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
+  struct KeptLayout {
+    std::string text;
+    TextSettings settings;
+    Vector2 size;
+    const FontMetrics* metrics = nullptr;
+    LaidOutText laid;
+    uint64_t frame = 0;
+  };
+  std::unordered_map<const Text*, KeptLayout> layouts_;   // by text; dropped when not drawn in a frame
+  uint64_t frame_ = 0;
 };
 
 }  // namespace Engine

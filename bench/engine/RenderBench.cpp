@@ -1,0 +1,66 @@
+// The renderer alone on a screen built like the hundred-hand table (a tinted felt, two translucent bars, five
+// hundred small cards, a hundred labels): one offscreen draw of an unchanging frame, without the frame loop, so
+// the cost of the draw list and of SDL's software blits shows apart from the game's logic.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/Offscreen.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/UIRenderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace {
+
+void HundredHandTable(Engine::Testing::Harness& engine) {
+  engine.LoadScene("Hands", [](Engine::Scene& s) {
+    Engine::UI::NewCamera(s);
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(s, "Canvas");
+    Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), Engine::Color::FromBytes(190, 215, 255));
+    const Engine::Color bar = Engine::Color::black().WithAlpha(0.45f);
+    Engine::UI::NewImage(canvas, "Top", "ui_white", Engine::UI::At(Engine::UI::Anchor::StretchTop, 0, 0, 0, 56), bar);
+    Engine::UI::NewImage(canvas, "Bar", "ui_white", Engine::UI::At(Engine::UI::Anchor::StretchBottom, 0, 0, 0, 100), bar);
+    for (int hand = 0; hand < 100; ++hand) {
+      const float x = -570 + 126.5f * static_cast<float>(hand % 10), y = 290 - 40.3f * static_cast<float>(hand / 10);
+      Engine::RectTransform* h = Engine::UI::NewRect(canvas, "Hand" + std::to_string(hand), Engine::UI::At(x, y, 116, 32));
+      for (int card = 0; card < 5; ++card)
+        Engine::UI::NewButton(h->gameObject(), "Card" + std::to_string(card), card % 2 ? "mini_back" : "mini_AS", "",
+                              Engine::UI::At(-46.5f + 23.2f * static_cast<float>(card), 0, 21.5f, 30.1f));
+      Engine::UI::NewText(h->gameObject(), "Result", "Two Pair", Engine::UI::At(0, -20, 116, 14), {.size = 11});
+    }
+  });
+  engine.Step();
+}
+
+void BM_DrawHundredHandTableOffscreen(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  Engine::Offscreen target(1280, 720);
+  if (!target.ready()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  Engine::FontLibrary fonts;
+  Engine::FontMetrics::Install(std::make_shared<Engine::TtfFontMetrics>(fonts));
+  Engine::TextureCache textures(target.renderer(), fonts, {});
+  Engine::UIRenderer ui(target.renderer(), textures);
+  HundredHandTable(engine);
+  ui.Draw();   // paints the sprites once, outside the timed draws
+  for (auto _ : state) ui.Draw();
+  Engine::FontMetrics::Install(nullptr);
+}
+BENCHMARK(BM_DrawHundredHandTableOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_DrawListOfHundredHandTable(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  HundredHandTable(engine);
+  for (auto _ : state) benchmark::DoNotOptimize(Engine::UIDrawList::Collect());
+}
+BENCHMARK(BM_DrawListOfHundredHandTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

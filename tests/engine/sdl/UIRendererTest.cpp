@@ -1,0 +1,166 @@
+// The offscreen renderer's ready-made copies (a texture at its drawn pixel size with its colour multiplied in,
+// drawn as a plain copy when opaque): every change of colour, size or picture must show in the next frame, and a
+// texture once drawn as a plain copy must still blend where it is faded or turned. The clear is left out only
+// under an opaque picture over the whole screen, and a kept text layout follows each change of string or rect.
+#include "engine/render/sdl/UIRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/io/Texture2D.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/Offscreen.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kBackground = Color::FromBytes(0, 0, 0);
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+// One image on a black screen, drawn by the offscreen renderer at 1:1 (the canvas is 1280x720 like the target).
+class OffscreenDraw : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!target_.ready()) GTEST_SKIP() << "no software renderer";
+    Paint("tile", Color::white());
+    engine_.LoadScene("Draw", [this](Scene& scene) {
+      camera_ = UI::NewCamera(scene, kBackground);
+      GameObject* canvas = UI::NewCanvas(scene, "Canvas");
+      image_ = UI::NewImage(canvas, "Box", "tile", UI::At(0, 0, 200, 100));
+    });
+  }
+
+  static void Paint(const std::string& name, Color fill, int width = 4, int height = 4) {
+    SpriteCatalog::RegisterPicture(name, std::make_shared<const Texture2D>(width, height, fill));
+  }
+
+  // Draws a frame; the leftmost and rightmost inked columns of row y (from the centre, y down), or {0, 0}.
+  std::pair<int, int> InkedColumns(int y) {
+    engine_.Step();
+    ui_.Draw();
+    const Texture2D picture = target_.Capture();
+    int first = 0, last = 0;
+    for (int x = 0; x < 1280; ++x) {
+      if (picture.GetPixel(x, 360 + y).r < 0.5f) continue;
+      if (!first) first = x - 640;
+      last = x - 640;
+    }
+    return {first, last};
+  }
+
+  // Draws a frame and reads the pixel at (x, y) from the screen's centre, y down.
+  Rgb Frame(int x, int y) {
+    engine_.Step();
+    ui_.Draw();
+    const Texture2D picture = target_.Capture();
+    const Color c = picture.GetPixel(640 + x, 360 + y);
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+  }
+
+  Testing::Harness engine_;
+  Offscreen target_{1280, 720};
+  FontLibrary fonts_;
+  TextureCache textures_{target_.renderer(), fonts_, {}};
+  UIRenderer ui_{target_.renderer(), textures_};
+  Camera* camera_ = nullptr;
+  Image* image_ = nullptr;
+};
+
+TEST_F(OffscreenDraw, EachChangeOfColourSizeOrPictureShowsInTheNextFrame) {
+  ASSERT_TRUE(textures_.software());
+  image_->color = Color::FromBytes(255, 0, 0);
+  EXPECT_EQ(Frame(0, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(Frame(130, 0), (Rgb{0, 0, 0}));   // outside the 200-wide box
+
+  image_->color = Color::FromBytes(0, 0, 255);   // same picture and size, another colour
+  EXPECT_EQ(Frame(0, 0), (Rgb{0, 0, 255}));
+
+  image_->rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);   // same colour, wider
+  EXPECT_EQ(Frame(130, 0), (Rgb{0, 0, 255}));
+  EXPECT_EQ(Frame(160, 0), (Rgb{0, 0, 0}));
+
+  Paint("tile", Color::FromBytes(0, 255, 0));   // same name, size and colour, a new picture
+  image_->color = Color::white();
+  EXPECT_EQ(Frame(0, 0), (Rgb{0, 255, 0}));
+
+  image_->color = Color::white().WithAlpha(0.5f);   // translucent: blended over the black background
+  const Rgb half = Frame(0, 0);
+  EXPECT_EQ(half.r, 0);
+  EXPECT_NEAR(half.g, 128, 2);
+}
+
+TEST_F(OffscreenDraw, AnOpaquePictureDrawnAsACopyStillBlendsWhenTurnedOrCut) {
+  Paint("tile", Color::white(), 200, 100);
+  image_->color = Color::white();
+  EXPECT_EQ(Frame(0, 0), (Rgb{255, 255, 255}));   // opaque, unscaled, untinted: the texture itself, copied
+
+  // Turned a quarter: drawn as two triangles, which must blend the half-alpha colour, not copy it.
+  image_->color = Color::white().WithAlpha(0.5f);
+  image_->gameObject()->transform.localEulerAngles.z = 90;
+  EXPECT_NEAR(Frame(0, 0).r, 128, 2);
+
+  // Filled halfway: a part of the texture, drawn by SDL from the texture itself, blended too.
+  image_->gameObject()->transform.localEulerAngles.z = 0;
+  image_->type = Image::Type::Filled;
+  image_->fillMethod = Image::FillMethod::Horizontal;
+  image_->fillAmount = 0.5f;
+  EXPECT_NEAR(Frame(-50, 0).r, 128, 2);
+  EXPECT_EQ(Frame(50, 0), (Rgb{0, 0, 0}));
+}
+
+TEST_F(OffscreenDraw, TheClearIsLeftOutOnlyUnderAnOpaquePictureOverTheWholeScreen) {
+  camera_->backgroundColor = Color::FromBytes(255, 0, 0);
+  image_->color = Color::FromBytes(0, 255, 0);
+  image_->rectTransform()->sizeDelta = {1280, 720};
+  EXPECT_EQ(Frame(-600, -300), (Rgb{0, 255, 0}));   // opaque and whole: the clear would be painted over
+
+  // Each case below would show the last frame's pixels if its clear were left out.
+  image_->color = Color::white().WithAlpha(0.5f);   // whole but translucent: over the red background
+  const Rgb mixed = Frame(-600, -300);
+  EXPECT_NEAR(mixed.r, 255, 3);
+  EXPECT_NEAR(mixed.g, 128, 2);
+
+  image_->color = Color::FromBytes(0, 255, 0);
+  image_->rectTransform()->sizeDelta = {1000, 720};   // opaque but not whole: red at the sides
+  EXPECT_EQ(Frame(-600, -300), (Rgb{255, 0, 0}));
+  EXPECT_EQ(Frame(0, 0), (Rgb{0, 255, 0}));
+
+  image_->rectTransform()->sizeDelta = {1280, 720};
+  image_->gameObject()->SetActive(false);   // nothing drawn: the background alone
+  EXPECT_EQ(Frame(0, 0), (Rgb{255, 0, 0}));
+}
+
+TEST_F(OffscreenDraw, AKeptTextLayoutFollowsItsStringAndRect) {
+  image_->gameObject()->SetActive(false);
+  Text* label = UI::NewText(image_->gameObject()->parent(), "Label", "I", UI::At(0, 0, 400, 80),
+                            {.size = 40, .align = TextAnchor::MiddleRight});
+  const auto one = InkedColumns(0);
+  EXPECT_NEAR(one.second, 200, 6);   // against the rect's right edge
+  EXPECT_GT(one.first, 180);
+
+  label->text = "IIIIIIIIII";
+  const auto ten = InkedColumns(0);
+  EXPECT_LT(ten.first, one.first - 60);   // the new string, not the kept one
+
+  label->rectTransform()->sizeDelta = {600, 80};   // the right edge 100 further right
+  EXPECT_NEAR(InkedColumns(0).second, ten.second + 100, 2);
+}
+
+}  // namespace
+}  // namespace Engine
