@@ -85,7 +85,11 @@ WebImageCache::Pending WebImageCache::RequestAsync(const std::string& url) { ret
 
 void WebImageCache::RequestMany(const std::vector<std::string>& urls, RequestManyCompleteDelegate callback) {
   Pending pending = RequestManyAsync(urls);
-  auto deliver = [state = pending.state_, callback = std::move(callback)] {
+  // The state keeps this step until its last answer, so the step holds the state weakly: a strong hold would keep
+  // the two (with every picture's bytes) alive for good. The request that just answered still holds the state.
+  auto deliver = [weak = std::weak_ptr<Pending::State>(pending.state_), callback = std::move(callback)] {
+    const std::shared_ptr<Pending::State> state = weak.lock();
+    if (!state) return;
     Engine::Dispatcher::Post([state, callback] {
       if (callback) callback(state->results);
     });

@@ -24,9 +24,10 @@ using Common::Theme::ThemeManager;
 
 // One run of the app: its own engine world over a data folder that outlives it.
 struct AppRun {
-  Engine::Testing::Harness engine;
+  // The events outlive the engine world: the world's shutdown disables the theme manager, which lets go of them.
   Engine::Event<> onLogin, onLogout;
   Engine::Event<const Theme&> themeApplied;
+  Engine::Testing::Harness engine;
   ThemeManager* themes = nullptr;
 
   AppRun() {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,16 @@ TEST_F(WebImageCacheTest, APictureOnceDownloadedIsServedFromItsFileWithoutAReque
   EXPECT_EQ(engine.log().Count(Engine::LogLevel::Error), 0);
   Fetch({url});
   EXPECT_EQ(hits, 2);
+}
+
+TEST_F(WebImageCacheTest, AnAnsweredRequestLetsGoOfItsCallbackAndPictures) {
+  // What the callback holds (here a token; in the app the caller's own state) is freed once it has answered.
+  const auto token = std::make_shared<int>(0);
+  bool done = false;
+  WebImageCache::RequestMany({Url("nine.png")}, [token, &done](const std::vector<ImageRequestData>&) { done = true; });
+  ASSERT_TRUE(engine.StepUntilReal([&] { return done; }));
+  engine.Step(1);
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(WebImageCacheTest, AnHttpErrorAnswersNoSuccessAndWritesNoFile) {
