@@ -13,6 +13,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/ui/UserInfoInterface.h"
 #include "shell/ShellLook.h"
+#include "shell/frame/FrameColumnLayout.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/TabletGameUIController.h"
@@ -42,6 +43,10 @@ constexpr float kHeaderTop = 364;
 constexpr float kOptionHeight = 36;
 constexpr float kOptionStep = 42;
 constexpr float kFooterBottom = 720 - (kHeaderTop + 44 + 4 + 3 * kOptionStep);
+// In training play the draw tables' trainer panel fills the column (370..546 from the top); the header moves under
+// it, into the band of the table's game-over line, which is empty while a hand is under way - the only time the
+// header shows there (the finish-hand notice of a refused change).
+constexpr float kHeaderTopUnderTrainer = 552;
 
 // The header: the player's name and day's score, swapped for the finish-hand notice after a refused change. It
 // stands in the table's left column between the pays panel and the options, so the table's top bar keeps its
@@ -51,6 +56,8 @@ Engine::RectTransform* Header(GameObject* frame, TabletGameUIController& control
   // Components wake as they are added to an active object; these read their fields when enabled.
   header->gameObject()->SetActive(false);
   Engine::Image* profile = Engine::UI::NewImage(header->gameObject(), "Profile", "ui_pill", Engine::UI::Fill(), kStrip);
+  // The column layout fades the profile out in training play (the notice's toggle keeps switching it on and off).
+  profile->gameObject()->AddComponent<Engine::CanvasGroup>();
   auto* info = profile->gameObject()->AddComponent<Common::Core::UI::UserInfoInterface>();
   // The play mode on the left, shown by the frame as it changes; the player's name and day's score on the right.
   controller.trackingModeContainer =
@@ -136,6 +143,15 @@ void GameUIScene::Build(Engine::Scene& scene) {
   options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -2 * kOptionStep, 215);
   options->signUpBtn = SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", 225, -2 * kOptionStep, 215);
   frame->optionsController = options;
+
+  // The column belongs to the trainer's panel while it shows in training play.
+  auto* column = frameObject->AddComponent<FrameColumnLayout>();
+  column->header = frame->header;
+  column->profile = frame->header->gameObject()->Find("Profile")->GetComponent<Engine::CanvasGroup>();
+  column->options = f->AddComponent<Engine::CanvasGroup>();
+  column->headerTop = kHeaderTop;
+  column->headerTopUnderTrainer = kHeaderTopUnderTrainer;
+  column->Apply(GameUIController::CurrentPlayMode);
 
   // The leaderboard strip's slot, filled by the community when the app is wired; under the windows, which cover it.
   GameObject* strip = Engine::UI::NewRect(frameObject, "Leaderboard", ShellLook::LeaderboardStripPlace())->gameObject();

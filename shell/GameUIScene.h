@@ -3,7 +3,8 @@
 // and the hooks through which the layers below the shell reach it. The scene holds the game frame (the tablet
 // form: this app runs on a landscape window), its header with the finish-hand notice, and the options panel with
 // the paytables window. The frame keeps itself across the scene's unload; the loader destroys it on the way back
-// to the hub.
+// to the hub. In training play the table's trainer panel, when it has one, takes the column under the pays panel
+// (FrameColumnLayout): the options fade out and the header, under the panel, shows only the finish-hand notice.
 //
 // Object paths: "GameFrame/Header/Profile/Name", "GameFrame/Header/Profile/Score", "GameFrame/Header/FinishHand",
 // "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp",

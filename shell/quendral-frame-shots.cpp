@@ -1,6 +1,7 @@
 // quendral-frame-shots FOLDER: opens Glendor Draw Poker through the loader with the in-game shell, as the hub
 // does, for an offline visitor, and renders it offscreen: FOLDER/frame-ready.png (tracking play), frame-training.png
-// (after the options' training button), frame-notice.png (a change refused during a hand) and frame-paytables.png.
+// (after the options' training button), frame-notice.png (a change refused during a training hand) and
+// frame-paytables.png (back in tracking play by the trainer's exit).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -84,6 +85,15 @@ int main(int argc, char** argv) {
   engine.Step(3);
   ok = Save(engine, target, folder + "/frame-notice.png") && ok;
   engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 600);
+  // The hand finished (the advice light may hold the first Draw back), training ends by the trainer's own exit,
+  // and the paytables are the frame's again.
+  engine.Click("Table/Bar/Draw");
+  engine.Step(3);
+  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw) engine.Click("Table/Bar/Draw");
+  engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDeal; }, 600);
+  engine.Step(3);
+  engine.Click("Table/Trainer/Exit");
+  engine.Step(3);
   engine.Click("GameFrame/Footer/Paytables");
   engine.Step(3);
   ok = Save(engine, target, folder + "/frame-paytables.png") && ok;

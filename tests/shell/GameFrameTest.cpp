@@ -10,6 +10,7 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "tests/shell/ShellWorld.h"
@@ -64,8 +65,9 @@ TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
   ASSERT_EQ(frame->ToggleTrainingMode(), PlayMode::Training);
   EXPECT_TRUE(Manager::IsUsingOfflineCredits());
   EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits);
-  EXPECT_TRUE(shell.engine.IsDrawn("GameFrame/Header/Profile/Training"));
-  EXPECT_FALSE(shell.engine.IsDrawn("GameFrame/Header/Profile/Tracking"));
+  // The play mode swaps the header's label (faded with the profile while the trainer holds the column).
+  EXPECT_TRUE(shell.engine.Find("GameFrame/Header/Profile/Training")->activeSelf());
+  EXPECT_FALSE(shell.engine.Find("GameFrame/Header/Profile/Tracking")->activeSelf());
   EXPECT_EQ(shell.engine.TextOf("GameFrame/Footer/GameMode/Label"), "Enter Training Mode");  // the frame alone
 
   const int review = frame->handsPlayedThisSession;
@@ -97,6 +99,68 @@ TEST_F(GameFrameTest, TheTrainersExitButtonEndsTrainingPlayBetweenHandsOnly) {
   ASSERT_TRUE(shell.engine.Click("Table/Trainer/Exit"));
   EXPECT_EQ(GameUIController::CurrentPlayMode, PlayMode::Training);
   EXPECT_TRUE(shell.engine.IsDrawn("GameFrame/Header/FinishHand"));
+}
+
+// The frame's header and options and the trainer's panel share the table's left column under the pays panel. In
+// training play the column is the trainer's: nothing the frame draws lies on the panel, every button of the panel
+// takes its own click, the panel's exit leads back, and in tracking play the frame's buttons are there again.
+TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
+  const char* frameParts[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
+                              "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
+  const char* trainerButtons[] = {"Table/Trainer/Exit", "Table/Trainer/Switch", "Table/Trainer/Body/Window/Stats/Reset"};
+  for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
+    SCOPED_TRACE(account);
+    ShellWorld world;
+    Engine::Testing::Harness& engine = world.engine;
+    world.SetUser(account);
+    world.SetConnected(true);
+    world.ReplySession(5000, 0, 0);
+    ASSERT_TRUE(world.Launch());
+    auto rectOf = [&](const char* path) { return Engine::RectTransform::On(*engine.Find(path)).ScreenRect(); };
+    auto takesItsClick = [&](const char* path) {
+      const Engine::GameObject* target = engine.Find(path);
+      for (const Engine::GameObject* hit = engine.ObjectAt(engine.ScreenCenterOf(path)); hit; hit = hit->parent())
+        if (hit == target) return true;
+      return false;
+    };
+    auto frameKeepsOffThePanel = [&] {
+      const Engine::Rect panel = rectOf("Table/Trainer/Back");
+      for (const char* part : frameParts) {
+        SCOPED_TRACE(part);
+        EXPECT_FALSE(engine.IsDrawn(part) && rectOf(part).Overlaps(panel));
+        EXPECT_FALSE(takesItsClick(part) && rectOf(part).Overlaps(panel));
+      }
+      for (const char* button : trainerButtons) {
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(!engine.IsDrawn(button) || takesItsClick(button));
+      }
+    };
+    const Engine::Rect headerInTracking = rectOf("GameFrame/Header");
+    ASSERT_EQ(world.Frame()->ToggleTrainingMode(), PlayMode::Training);
+    engine.Step(2);
+    ASSERT_TRUE(engine.IsDrawn("Table/Trainer/Back"));
+    frameKeepsOffThePanel();
+    EXPECT_TRUE(engine.IsDrawn("Table/Trainer/Exit"));
+
+    // A refused exit during a hand: the notice shows, under the panel.
+    ASSERT_TRUE(engine.Click("Table/Bar/BetMax"));
+    engine.Step(2);
+    ASSERT_NE(Manager::GetState(), Poker::GameStateType::WaitingForDeal);
+    ASSERT_TRUE(engine.Click("Table/Trainer/Exit"));
+    EXPECT_TRUE(engine.IsDrawn("GameFrame/Header/FinishHand"));
+    frameKeepsOffThePanel();
+    ASSERT_TRUE(world.FinishRound());
+
+    // Between hands the panel's exit leads back, and the column is the frame's again.
+    ASSERT_TRUE(engine.Click("Table/Trainer/Exit"));
+    engine.Step(2);
+    EXPECT_EQ(GameUIController::CurrentPlayMode, PlayMode::Tracking);
+    EXPECT_FALSE(engine.IsDrawn("Table/Trainer/Back"));
+    EXPECT_TRUE(engine.IsDrawn("GameFrame/Header/Profile/Tracking"));
+    EXPECT_TRUE(takesItsClick("GameFrame/Footer/Paytables"));
+    EXPECT_EQ(takesItsClick("GameFrame/Footer/SignUp"), std::string(account) == "a");
+    EXPECT_EQ(rectOf("GameFrame/Header").yMax(), headerInTracking.yMax());  // back at the column's top
+  }
 }
 
 TEST_F(GameFrameTest, AChangeDuringAHandIsRefusedWithTheNotice) {

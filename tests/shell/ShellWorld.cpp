@@ -118,8 +118,9 @@ bool ShellWorld::OpenWithOlderFrame(const char* rootScene, const char* shellScen
   });
 }
 
-bool ShellWorld::PlayRound() {
-  if (!engine.Click("Table/Bar/BetMax")) return false;
+bool ShellWorld::PlayRound() { return engine.Click("Table/Bar/BetMax") && FinishRound(); }
+
+bool ShellWorld::FinishRound() {
   if (!engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000)) return false;
   if (!engine.Click("Table/Bar/Draw")) return false;
   // In training play the advice light refuses a hold that is not the best once; the second press draws.

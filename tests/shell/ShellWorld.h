@@ -38,6 +38,8 @@ class ShellWorld {
   bool OpenWithOlderFrame(const char* rootScene = "Glendor_ROOT", const char* shellScene = "InGameUI_Poker");
   // One round by mouse: Bet Max (the full bet deals), Draw, then the wait for the post's answer.
   bool PlayRound();
+  // The rest of a round that has been dealt: Draw (twice when the advice light refuses a hold), then the post.
+  bool FinishRound();
   bool WaitingForDeal();
   GameUIController* Frame() const { return GameUIController::Instance(); }
 

@@ -29,6 +29,10 @@ void StoplightHand::SetHoldPattern(std::span<const bool> holds) {
 }
 
 void StoplightHand::ResetHand() {
+  // A deal can reset the view before it first wakes (the training window shows it only at the maximum bet, after
+  // the deal has begun): take the back from the first card before painting over it, or the five go blank.
+  if (!cardBack && !cards.empty())
+    if (Engine::Image* first = cards.front().Get()) cardBack = first->sprite;
   for (const auto& card : cards)
     if (Engine::Image* image = card.Get()) {
       image->sprite = cardBack;

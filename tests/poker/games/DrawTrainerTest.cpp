@@ -3,6 +3,8 @@
 // The advice light's own judging path is driven by the messages a sender would use (CheckStopLight).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
@@ -116,6 +118,10 @@ TEST(DrawTrainerTest, TrainingRefusesANonGreenDrawOnceAndPassesAGreenOne) {
   EXPECT_FALSE(table.Drawn("Window/BetMaxNag"));
   EXPECT_FALSE(table.Drawn("Cover"));
   EXPECT_EQ(table.LitLamps(), "");
+  // Until a hold is judged the best-hold view shows card backs (not blank cards).
+  for (int slot = 0; slot < 5; ++slot)
+    EXPECT_EQ(table.engine.Find(std::string(kTrainer) + "Window/BestHold/Card" + std::to_string(slot))
+                  ->GetComponent<Engine::Image>()->sprite.name, "card_back");
 
   // Throwing the jacks away: refused at the first press, with the light and the best hold shown.
   EXPECT_FALSE(table.PressDraw());
