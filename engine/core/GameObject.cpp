@@ -57,7 +57,10 @@ Scene& StagingScene() {
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // A component's destructor that looks for the rect transform walks the list, as it did before the memo.
+  ComponentsChanged();
+}
 
 GameObject* GameObject::Create(std::string name) { return ActiveOrNewScene().CreateRoot(std::move(name)); }
 
@@ -198,6 +201,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, Com
   raw->gameObject_ = this;
   raw->cloner_ = cloner;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   Lifecycle::ComponentAttached(*raw);
   return raw;
 }

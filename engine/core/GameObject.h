@@ -19,6 +19,7 @@
 namespace Engine {
 
 class Scene;
+class RectTransform;
 
 class GameObject final : public Object {
  public:
@@ -103,6 +104,10 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
   // Takes this object out of the list that owns it and hands over its ownership (empty when no list holds it).
   std::unique_ptr<GameObject> TakeFromOwner();
+  // The first live component that is a T, by the component walk GetComponent does.
+  template <class T> T* FirstLiveComponent() const;
+  // The component list or a component's destroy mark changed: the remembered rect transform is asked again.
+  void ComponentsChanged() { rectTransformKnown_ = false; }
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -114,6 +119,10 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent<RectTransform> is asked at every level of every rect sync (the parent's rect), many thousand
+  // times a frame on a table of cards; the answer is remembered until the components change (ComponentsChanged).
+  mutable Component* rectTransform_ = nullptr;
+  mutable bool rectTransformKnown_ = false;
 };
 
 // Queues an object or component for destruction at the end of the frame (after delay seconds of game time).
@@ -171,10 +180,23 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* GameObject::FirstLiveComponent() const {
   for (const auto& c : components_)
     if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyQueued_) return t;
   return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  if constexpr (std::is_same_v<T, RectTransform>) {
+    if (!rectTransformKnown_) {
+      rectTransform_ = FirstLiveComponent<T>();
+      rectTransformKnown_ = true;
+    }
+    return static_cast<T*>(rectTransform_);
+  } else {
+    return FirstLiveComponent<T>();
+  }
 }
 
 template <class T>

@@ -229,6 +229,7 @@ void Lifecycle::CallOnDestroy(GameObject& go) {
   for (size_t i = 0; i < go.components_.size(); ++i) {
     Component& c = *go.components_[i];
     c.destroyQueued_ = true;
+    go.ComponentsChanged();
     StopOwnedWork(c);
     if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
   }
@@ -249,6 +250,7 @@ void Lifecycle::DestroyNow(Object* object) {
     GameObject* go = c->gameObject_;
     if (c->onEnableCalled_) Disable(*c);
     c->destroyQueued_ = true;
+    if (go) go->ComponentsChanged();
     StopOwnedWork(*c);
     if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     if (!go) return;
@@ -257,6 +259,7 @@ void Lifecycle::DestroyNow(Object* object) {
       if (it->get() == c) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        go->ComponentsChanged();
         break;
       }
     }

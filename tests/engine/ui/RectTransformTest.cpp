@@ -133,6 +133,35 @@ TEST(RectTransform, CanvasScaleFollowsTheScalersValues) {
   EXPECT_NEAR(canvas->EffectiveScaleFactor(), 1, 1e-4f);
 }
 
+// The object remembers its rect transform; every change of its components must be seen by the next question.
+TEST(RectTransform, GetComponentFollowsAddsAndDestroys) {
+  struct Probe : Component {
+    RectTransform** seen = nullptr;
+    void OnDestroy() override { *seen = GetComponent<RectTransform>(); }
+  };
+  UiScene ui;
+  ui.Load([](Scene&, GameObject*) {});
+  GameObject* go = ui.canvas->CreateChild("Plain");
+  ASSERT_EQ(go->GetComponent<RectTransform>(), nullptr);
+  auto* first = go->AddComponent<RectTransform>();
+  auto* second = go->AddComponent<RectTransform>();
+  EXPECT_EQ(go->GetComponent<RectTransform>(), first);
+
+  Destroy(first);
+  EXPECT_EQ(go->GetComponent<RectTransform>(), first) << "a queued destroy waits for the frame's end";
+  ui.engine.Step();
+  EXPECT_EQ(go->GetComponent<RectTransform>(), second);
+  DestroyImmediate(second);
+  EXPECT_EQ(go->GetComponent<RectTransform>(), nullptr);
+
+  auto* third = go->AddComponent<RectTransform>();
+  RectTransform* seenInOnDestroy = third;
+  go->AddComponent<Probe>()->seen = &seenInOnDestroy;
+  EXPECT_EQ(go->GetComponent<RectTransform>(), third);
+  DestroyImmediate(go);
+  EXPECT_EQ(seenInOnDestroy, nullptr) << "a dying object's components read as gone";
+}
+
 TEST(RectTransform, RotatedRectsMapPointsBothWays) {
   UiScene ui;
   ui.Load([&](Scene&, GameObject* canvas) { UI::NewRect(canvas, "R", UI::At(0, 0, 200, 100)); });
