@@ -16,28 +16,28 @@ class AccountServices {
  public:
   // UserAPI::PostRegistrationRequest (first name, last name, e-mail, nickname, password, Facebook flag, Apple flag,
   // referral). Empty: nothing.
-  static inline std::function<void(const std::string&, const std::string&, const std::string&, const std::string&,
+  static std::function<void(const std::string&, const std::string&, const std::string&, const std::string&,
                                    const std::string&, bool, bool, int)>
       PostRegistrationRequest;
   // UserAPI::UpdateUserEmail. Empty: nothing.
-  static inline std::function<void(const std::string&)> UpdateUserEmail;
+  static std::function<void(const std::string&)> UpdateUserEmail;
   // Persistence::LoginCredentials: its user name is replaced and the credentials stored again. Empty: nothing.
-  static inline std::function<void(const std::string&)> StoreLoginUserName;
+  static std::function<void(const std::string&)> StoreLoginUserName;
   // UserAPI::InitiateAccountDeletion. Empty: nothing.
-  static inline std::function<void()> InitiateAccountDeletion;
+  static std::function<void()> InitiateAccountDeletion;
   // UserAPI::LogOut (at once) and APIInterface::AttemptLogout (posts unposted players-club points first). Empty:
   // nothing.
-  static inline std::function<void()> LogOut;
-  static inline std::function<void()> AttemptLogout;
+  static std::function<void()> LogOut;
+  static std::function<void()> AttemptLogout;
   // PlayerPointsAPI::GetPlayerPoints. Empty: 0.
-  static inline std::function<int()> GetPlayerPoints;
+  static std::function<int()> GetPlayerPoints;
   // OpenURLHandler::AttemptOpenURL with PublicConstants::GetUrl of the page (pause, external, no-suffix false);
   // the players club's URL handler fills it when it exists. Empty: nothing.
-  static inline std::function<void(Common::Core::API::PublicConstants::URLType page)> OpenWebsitePage;
+  static std::function<void(Common::Core::API::PublicConstants::URLType page)> OpenWebsitePage;
   // OpenURLHandler::AttemptOpenSocialURL (Facebook 0, Twitter 1; pause false). Empty: nothing.
-  static inline std::function<void(int socialType)> OpenSocialPage;
+  static std::function<void(int socialType)> OpenSocialPage;
   // AppleLoginSystem::Supported: whether the platform has Sign in with Apple. Empty: false.
-  static inline std::function<bool()> AppleSignInSupported;
+  static std::function<bool()> AppleSignInSupported;
 
   static int Points() { return GetPlayerPoints ? GetPlayerPoints() : 0; }
   static bool AppleSupported() { return AppleSignInSupported ? AppleSignInSupported() : false; }

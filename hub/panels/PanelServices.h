@@ -19,23 +19,23 @@ namespace Common::Mother {
 class PanelServices {
  public:
   // GameInfoManager::Hide: hides the about-this-game panel of a game scene. Empty: nothing.
-  static inline std::function<void()> HideGameInfo;
+  static std::function<void()> HideGameInfo;
   // MobileAccountPanel::Instance exists / its MobilePanel::Open. Empty: no panel.
-  static inline std::function<bool()> HasAccountPanel;
-  static inline std::function<void()> OpenAccountPanel;
+  static std::function<bool()> HasAccountPanel;
+  static std::function<void()> OpenAccountPanel;
   // MobileAboutPanel::Instance exists / Open / Close. Empty: no panel.
-  static inline std::function<bool()> HasAboutPanel;
-  static inline std::function<void()> OpenAboutPanel;
-  static inline std::function<void()> CloseAboutPanel;
+  static std::function<bool()> HasAboutPanel;
+  static std::function<void()> OpenAboutPanel;
+  static std::function<void()> CloseAboutPanel;
   // The grid layouts of GameMenu::GetInstance()->gameTypeTabs, one entry per tab (nullptr for a tab without
   // one). Empty: no in-game menu, no tabs.
-  static inline std::function<std::vector<Engine::GridLayoutGroup*>()> GameMenuTabGrids;
+  static std::function<std::vector<Engine::GridLayoutGroup*>()> GameMenuTabGrids;
   // GameMenu::GetInstance()->gameType; nullopt without an in-game menu. Empty: nullopt.
-  static inline std::function<std::optional<Common::Core::Game>()> GameMenuGame;
+  static std::function<std::optional<Common::Core::Game>()> GameMenuGame;
   // KenoGameStateManager's game; nullopt without a keno machine. Empty: nullopt.
-  static inline std::function<std::optional<Common::Core::Game>()> KenoGame;
+  static std::function<std::optional<Common::Core::Game>()> KenoGame;
   // DealingSystem::Instance exists (a poker game scene). Empty: false.
-  static inline std::function<bool()> HasDealingSystem;
+  static std::function<bool()> HasDealingSystem;
 
   static bool Has(const std::function<bool()>& slot) { return slot && slot(); }
   static void Run(const std::function<void()>& slot) {

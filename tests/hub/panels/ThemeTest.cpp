@@ -55,11 +55,12 @@ TEST_F(ThemeTest, ASwatchAppliedRightAwayKeepsItsIndexAndPaintsTheThemedObjects)
   EXPECT_TRUE(world.engine.Find(Path("Swatches/Highlight"))->activeSelf());
   EXPECT_EQ(chooser.configuredColor, ThemeInterface::Color32::From(chooser.availableColors[5]));
   EXPECT_EQ(world.engine.TextOf(Path("BValue")), std::to_string(chooser.configuredColor.b));
+  const auto blue = chooser.configuredColor.b;  // read now: applying closes the chooser and frees it
   ASSERT_TRUE(world.engine.Click(Path("ApplyBtn")));
   ASSERT_TRUE(applied.has_value());
   EXPECT_EQ(applied->presetIndex, 5);
   EXPECT_EQ(applied->backgroundIndex, 0);
-  EXPECT_EQ(applied->colorB, chooser.configuredColor.b);
+  EXPECT_EQ(applied->colorB, blue);
   world.engine.Step(2);
   EXPECT_EQ(ThemeInterface::Instance(), nullptr);  // applied and gone
   EXPECT_EQ(themed->GetComponent<Engine::Image>()->color, applied->PaintColour());
