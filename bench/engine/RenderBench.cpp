@@ -6,12 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/sdl/FontLibrary.h"
-#include "engine/render/sdl/Offscreen.h"
-#include "engine/render/sdl/TextureCache.h"
-#include "engine/render/sdl/UIRenderer.h"
+#include "bench/OffscreenRig.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDrawList.h"
@@ -40,19 +36,11 @@ void HundredHandTable(Engine::Testing::Harness& engine) {
 
 void BM_DrawHundredHandTableOffscreen(benchmark::State& state) {
   Engine::Testing::Harness engine;
-  Engine::Offscreen target(1280, 720);
-  if (!target.ready()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
-  Engine::FontLibrary fonts;
-  Engine::FontMetrics::Install(std::make_shared<Engine::TtfFontMetrics>(fonts));
-  Engine::TextureCache textures(target.renderer(), fonts, {});
-  Engine::UIRenderer ui(target.renderer(), textures);
+  OffscreenRig rig(state);
+  if (!rig.ui) return;
   HundredHandTable(engine);
-  ui.Draw();   // paints the sprites once, outside the timed draws
-  for (auto _ : state) ui.Draw();
-  Engine::FontMetrics::Install(nullptr);
+  rig.ui->Draw();   // paints the sprites once, outside the timed draws
+  for (auto _ : state) rig.ui->Draw();
 }
 BENCHMARK(BM_DrawHundredHandTableOffscreen)->Unit(benchmark::kMillisecond);
 

@@ -5,15 +5,11 @@
 
 #include <memory>
 
+#include "bench/OffscreenRig.h"
 #include "bench/poker/TableBench.h"
 #include "engine/core/Time.h"
 #include "engine/io/ScopedDataFolder.h"
-#include "engine/render/sdl/FontLibrary.h"
-#include "engine/render/sdl/Offscreen.h"
-#include "engine/render/sdl/TextureCache.h"
-#include "engine/render/sdl/UIRenderer.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/FontMetrics.h"
 #include "engine/ui/UISystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
@@ -91,23 +87,15 @@ void StartDraw(Engine::Testing::Harness& engine) {
 void BM_HundredHandTableFrameDuringADrawOffscreen(benchmark::State& state) {
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder folder;
-  Engine::Offscreen target(1280, 720);
-  if (!target.ready()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
-  Engine::FontLibrary fonts;
-  Engine::FontMetrics::Install(std::make_shared<Engine::TtfFontMetrics>(fonts));
-  Engine::TextureCache textures(target.renderer(), fonts, {});
-  Engine::UIRenderer ui(target.renderer(), textures);
-  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&ui] { ui.Draw(); });
+  OffscreenRig rig(state);
+  if (!rig.ui) return;
+  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&rig] { rig.ui->Draw(); });
   TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
   OpenTable(engine);
   Manager::SetGameSpeed(0, 0.05f);  // a twentieth of a second per card: the draw lasts many frames
   TableBench::FramesDuringDraws(state, engine, [&engine] { StartDraw(engine); });
   Engine::UISystem::RemoveDrawer(drawer);
-  Engine::FontMetrics::Install(nullptr);
   Common::Core::API::APIInterface::SetBackend(nullptr);
 }
 BENCHMARK(BM_HundredHandTableFrameDuringADrawOffscreen)->Unit(benchmark::kMillisecond);
