@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
 #include "poker/core/GameStateManagerBehaviour.h"
+#include "shell/menu/GameMenu.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -57,6 +58,28 @@ TEST_F(GameFrameTest, ATrackedRoundIsPostedOnTheSessionCredits) {
   EXPECT_EQ(Manager::GetCash(), 4990);  // the bankroll of the answer
   EXPECT_EQ(Engine::Prefs::GetInt(GameUIController::kTotalHandsKey, 0), 1);
   EXPECT_EQ(Engine::Prefs::GetInt(GameUIController::kTotalHandsAnonKey, 0), 0);
+}
+
+// Closing the chooser shows the game again, and the game keeps the session it holds: one session a load, so the
+// count no longer hangs on whether the first answer came before the load's own showing. A second session (the
+// backend would give session 32 at deal 90) would post the next round on it.
+TEST_F(GameFrameTest, ClosingTheChooserKeepsTheSessionOfTheLoad) {
+  SignedInOnline();
+  shell.world.backend.Reply(Endpoint::GameSession,
+                            ScriptedReply::Json(R"({"success":true,"sessionid":32,"dealnum":90,"credits":"5000"})"));
+  ASSERT_TRUE(shell.engine.Click("Table/Top/Games"));
+  ASSERT_TRUE(shell.engine.StepUntil([] { return Common::Core::UI::GameMenu::GetInstance()->IsOpen(); }, 10));
+  ASSERT_TRUE(shell.engine.Click("GameMenu/Panel/Return"));
+  ASSERT_TRUE(shell.world.StepUntilReal([this] { return shell.Frame()->Enabled() && shell.WaitingForDeal(); }));
+  shell.engine.Step(3);
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::GameSession), 1u);
+
+  ASSERT_TRUE(shell.PlayRound());
+  const auto posts = shell.world.backend.RequestsTo(Endpoint::ScoreUpdate);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_NE(posts[0].body.find("sessionid=31&"), std::string::npos) << posts[0].body;
+  EXPECT_NE(posts[0].body.find("handid=5&"), std::string::npos) << posts[0].body;
 }
 
 TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
