@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -84,54 +83,14 @@ struct Walker {
   // The kinds of component the walk tells apart; a component is taken as the first of them it is.
   enum class Kind : uint8_t { Graphic, Rect, Group, Mask, Canvas, Raycaster, None };
 
-  // The kinds as bits of the components' cast memos (ComponentCast.h): one read of a component's memo answers
-  // all six questions, where asking them one by one cost more than the rest of the walk.
-  struct KindBits {
-    uint64_t bits[6] = {};
-    uint64_t all = 0;
-    bool usable = false;   // every kind has a memo bit (not one answered from the per-type table)
-  };
-  static const KindBits& WalkKindBits() {
-    static const KindBits kinds = [] {
-      using namespace ComponentCastDetail;
-      const int bits[] = {CastBit<Graphic>(), CastBit<RectTransform>(), CastBit<CanvasGroup>(),
-                          CastBit<Mask>(),    CastBit<Canvas>(),        CastBit<GraphicRaycaster>()};
-      KindBits k;
-      k.usable = true;
-      for (int b : bits) k.usable = k.usable && b < kMemoBits;
-      if (!k.usable) return k;
-      for (int i = 0; i < 6; ++i) {
-        k.bits[i] = uint64_t{1} << bits[i];
-        k.all |= k.bits[i];
-      }
-      return k;
-    }();
-    return kinds;
-  }
-
+  // Asked in this order and no further than the first yes: a new component's first answers are real casts.
   static Kind KindOf(Component* comp) {
-    const KindBits& kinds = WalkKindBits();
-    if (!kinds.usable) {
-      if (ComponentAs<Graphic>(comp)) return Kind::Graphic;
-      if (ComponentAs<RectTransform>(comp)) return Kind::Rect;
-      if (ComponentAs<CanvasGroup>(comp)) return Kind::Group;
-      if (ComponentAs<Mask>(comp)) return Kind::Mask;
-      if (ComponentAs<Canvas>(comp)) return Kind::Canvas;
-      if (ComponentAs<GraphicRaycaster>(comp)) return Kind::Raycaster;
-      return Kind::None;
-    }
-    const Component::CastMemo& memo = comp->castMemo();
-    if (memo.type != &typeid(*comp) || (memo.known & kinds.all) != kinds.all) {
-      ComponentCastDetail::Is<Graphic>(comp);
-      ComponentCastDetail::Is<RectTransform>(comp);
-      ComponentCastDetail::Is<CanvasGroup>(comp);
-      ComponentCastDetail::Is<Mask>(comp);
-      ComponentCastDetail::Is<Canvas>(comp);
-      ComponentCastDetail::Is<GraphicRaycaster>(comp);
-    }
-    const uint64_t is = memo.is & kinds.all;
-    for (int i = 0; is && i < 6; ++i)
-      if (is & kinds.bits[i]) return static_cast<Kind>(i);
+    if (ComponentAs<Graphic>(comp)) return Kind::Graphic;
+    if (ComponentAs<RectTransform>(comp)) return Kind::Rect;
+    if (ComponentAs<CanvasGroup>(comp)) return Kind::Group;
+    if (ComponentAs<Mask>(comp)) return Kind::Mask;
+    if (ComponentAs<Canvas>(comp)) return Kind::Canvas;
+    if (ComponentAs<GraphicRaycaster>(comp)) return Kind::Raycaster;
     return Kind::None;
   }
 
