@@ -1,0 +1,92 @@
+#include "engine/render/sdl/BlitRuns.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine {
+
+namespace {
+
+// 0 clear, 1 translucent, 2 opaque.
+int ClassOf(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 : 1; }
+
+void BlendPixel(const uint8_t* s, uint8_t* d) {
+  const unsigned a = s[3], inv = 255 - a;
+  d[0] = static_cast<uint8_t>((s[0] * a >> 8) + (d[0] * inv >> 8));
+  d[1] = static_cast<uint8_t>((s[1] * a >> 8) + (d[1] * inv >> 8));
+  d[2] = static_cast<uint8_t>((s[2] * a >> 8) + (d[2] * inv >> 8));
+  d[3] = static_cast<uint8_t>((255 * a >> 8) + (d[3] * inv >> 8));
+}
+
+// n translucent pixels (alpha 1..254 each) blended over d.
+void BlendRun(const uint8_t* s, uint8_t* d, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+    const __m128i a32 = _mm_srli_epi32(src, 24);
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+    const __m128i aLo = _mm_unpacklo_epi32(a16, a16), aHi = _mm_unpackhi_epi32(a16, a16);
+    const __m128i s255 = _mm_or_si128(src, alphaByte);   // the alpha channel blends a source value of 255
+    const __m128i sLo = _mm_unpacklo_epi8(s255, zero), sHi = _mm_unpackhi_epi8(s255, zero);
+    const __m128i dLo = _mm_unpacklo_epi8(dst, zero), dHi = _mm_unpackhi_epi8(dst, zero);
+    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sLo, aLo), 8),
+                                     _mm_srli_epi16(_mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo)), 8));
+    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sHi, aHi), 8),
+                                     _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi)), 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) BlendPixel(s + i * 4, d + i * 4);
+}
+
+}  // namespace
+
+BlitRuns::BlitRuns(const uint8_t* rgba, int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
+  rowStart_.reserve(static_cast<size_t>(height_) + 1);
+  bool opaque = true;
+  for (int y = 0; y < height_; ++y) {
+    rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+    const uint8_t* row = rgba + static_cast<size_t>(y) * width_ * 4;
+    int x = 0;
+    while (x < width_) {
+      const int kind = ClassOf(row[x * 4 + 3]);
+      int end = x + 1;
+      while (end < width_ && ClassOf(row[end * 4 + 3]) == kind) ++end;
+      if (kind != 2) opaque = false;
+      if (kind != 0) runs_.push_back({x, end - x, kind == 2});
+      x = end;
+    }
+  }
+  rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+  opaque_ = opaque && width_ > 0 && height_ > 0;
+}
+
+void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) const {
+  const int y0 = std::max(0, target.clipY - y), y1 = std::min(height_, target.clipY + target.clipH - y);
+  const int left = target.clipX, right = target.clipX + target.clipW;
+  if (x >= right || x + width_ <= left) return;
+  for (int row = y0; row < y1; ++row) {
+    const uint8_t* from = rgba + static_cast<size_t>(row) * width_ * 4;
+    uint8_t* to = target.pixels + static_cast<size_t>(y + row) * target.pitch;
+    for (uint32_t r = rowStart_[row]; r < rowStart_[row + 1]; ++r) {
+      const Run& run = runs_[r];
+      const int start = std::max(x + run.x, left), end = std::min(x + run.x + run.length, right);
+      if (start >= end) continue;
+      const uint8_t* s = from + static_cast<size_t>(start - x) * 4;
+      uint8_t* d = to + static_cast<size_t>(start) * 4;
+      if (run.opaque) std::memcpy(d, s, static_cast<size_t>(end - start) * 4);
+      else BlendRun(s, d, end - start);
+    }
+  }
+}
+
+}  // namespace Engine
