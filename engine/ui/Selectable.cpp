@@ -76,11 +76,9 @@ class GroupAnswers {
   Entry entries_[kEntries];
 };
 
-void ApplyTransitionFor(Selectable& selectable, Selectable::SelectionState s) {
+void ApplyTransitionTo(Graphic* g, const Selectable& selectable, Selectable::SelectionState s) {
   using SelectionState = Selectable::SelectionState;
   using Transition = Selectable::Transition;
-  Graphic* g = selectable.targetGraphic.Get();
-  if (!g) return;
   const ColorBlock& colors = selectable.colors;
   const SpriteState& spriteState = selectable.spriteState;
   const Transition transition = selectable.transition;
@@ -109,8 +107,7 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::ApplyTransition() {
-  if (!targetGraphic.Get()) return;
-  ApplyTransitionFor(*this, currentSelectionState());
+  if (Graphic* g = targetGraphic.Get()) ApplyTransitionTo(g, *this, currentSelectionState());
 }
 
 std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents<Selectable>::Live(); }
@@ -119,10 +116,11 @@ void Selectable::ApplyAllTransitions() {
   // With no closed group anywhere, every group above every control allows interaction: nothing to walk.
   std::optional<GroupAnswers> groups;
   if (CanvasGroup::AnyClosesInteraction()) groups.emplace();
-  for (Selectable* s : allSelectables()) {
-    if (!s->targetGraphic.Get()) continue;
-    ApplyTransitionFor(*s, StateOf(*s, !groups || groups->Allows(*s->gameObject())));
-  }
+  // In place (no copy of the list): setting tints and sprites enables and disables nothing.
+  EnabledComponents<Selectable>::ForEachLive([&](Selectable* s) {
+    Graphic* g = s->targetGraphic.Get();
+    if (g) ApplyTransitionTo(g, *s, StateOf(*s, !groups || groups->Allows(*s->gameObject())));
+  });
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
