@@ -36,12 +36,12 @@ void BlendRun(const uint8_t* s, uint8_t* d, int n) {
     const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
     const __m128i aLo = _mm_unpacklo_epi32(a16, a16), aHi = _mm_unpackhi_epi32(a16, a16);
     const __m128i s255 = _mm_or_si128(src, alphaByte);   // the alpha channel blends a source value of 255
-    const __m128i sLo = _mm_unpacklo_epi8(s255, zero), sHi = _mm_unpackhi_epi8(s255, zero);
-    const __m128i dLo = _mm_unpacklo_epi8(dst, zero), dHi = _mm_unpackhi_epi8(dst, zero);
-    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sLo, aLo), 8),
-                                     _mm_srli_epi16(_mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo)), 8));
-    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sHi, aHi), 8),
-                                     _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi)), 8));
+    // Bytes unpacked into the high half of each 16-bit lane are v * 256, so the high half of the product with
+    // the alpha is (v * a) >> 8 in one step.
+    const __m128i sLo = _mm_unpacklo_epi8(zero, s255), sHi = _mm_unpackhi_epi8(zero, s255);
+    const __m128i dLo = _mm_unpacklo_epi8(zero, dst), dHi = _mm_unpackhi_epi8(zero, dst);
+    const __m128i lo = _mm_add_epi16(_mm_mulhi_epu16(sLo, aLo), _mm_mulhi_epu16(dLo, _mm_sub_epi16(full, aLo)));
+    const __m128i hi = _mm_add_epi16(_mm_mulhi_epu16(sHi, aHi), _mm_mulhi_epu16(dHi, _mm_sub_epi16(full, aHi)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
   }
 #endif
