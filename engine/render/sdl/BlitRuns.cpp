@@ -1,6 +1,7 @@
 #include "engine/render/sdl/BlitRuns.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -71,20 +72,24 @@ BlitRuns::BlitRuns(const uint8_t* rgba, int width, int height) : width_(std::max
 }
 
 void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) const {
-  const int y0 = std::max(0, target.clipY - y), y1 = std::min(height_, target.clipY + target.clipH - y);
   const int left = target.clipX, right = target.clipX + target.clipW;
-  if (x >= right || x + width_ <= left) return;
+  const int y0 = std::max(0, target.clipY - y), y1 = std::min(height_, target.clipY + target.clipH - y);
+  if (x >= right || x + width_ <= left || y0 >= y1) return;
+  const bool whole = x >= left && x + width_ <= right;   // most pictures: no run needs cutting
+  const Run* run = runs_.data() + rowStart_[y0];
   for (int row = y0; row < y1; ++row) {
     const uint8_t* from = rgba + static_cast<size_t>(row) * width_ * 4;
-    uint8_t* to = target.pixels + static_cast<size_t>(y + row) * target.pitch;
-    for (uint32_t r = rowStart_[row]; r < rowStart_[row + 1]; ++r) {
-      const Run& run = runs_[r];
-      const int start = std::max(x + run.x, left), end = std::min(x + run.x + run.length, right);
-      if (start >= end) continue;
-      const uint8_t* s = from + static_cast<size_t>(start - x) * 4;
-      uint8_t* d = to + static_cast<size_t>(start) * 4;
-      if (run.opaque) std::memcpy(d, s, static_cast<size_t>(end - start) * 4);
-      else BlendRun(s, d, end - start);
+    uint8_t* to = target.pixels + static_cast<ptrdiff_t>(y + row) * target.pitch;
+    for (const Run* const last = runs_.data() + rowStart_[row + 1]; run != last; ++run) {
+      int start = run->x, end = run->x + run->length;
+      if (!whole) {
+        start = std::max(start, left - x);
+        end = std::min(end, right - x);
+        if (start >= end) continue;
+      }
+      uint8_t* d = to + static_cast<ptrdiff_t>(x + start) * 4;
+      if (run->opaque) std::memcpy(d, from + start * 4, static_cast<size_t>(end - start) * 4);
+      else BlendRun(from + start * 4, d, end - start);
     }
   }
 }
