@@ -49,6 +49,25 @@ void BlendRun(const uint8_t* s, uint8_t* d, int n) {
   for (; i < n; ++i) BlendPixel(s + i * 4, d + i * 4);
 }
 
+// n pixels of one translucent colour blended over d: the source's share, `part` (each channel times the alpha,
+// shifted), is the same for every pixel and is worked out once.
+void BlendUniformRun(const uint8_t part[4], unsigned inv, uint8_t* d, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i share = _mm_setr_epi16(part[0], part[1], part[2], part[3], part[0], part[1], part[2], part[3]);
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(inv));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+    const __m128i lo = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, dst), keep));
+    const __m128i hi = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, dst), keep));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i)
+    for (int c = 0; c < 4; ++c) d[i * 4 + c] = static_cast<uint8_t>(part[c] + (d[i * 4 + c] * inv >> 8));
+}
+
 }  // namespace
 
 BlitRuns::BlitRuns(const uint8_t* rgba, int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
@@ -69,6 +88,16 @@ BlitRuns::BlitRuns(const uint8_t* rgba, int width, int height) : width_(std::max
   }
   rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
   opaque_ = opaque && width_ > 0 && height_ > 0;
+  // One translucent colour throughout (a tinted panel or bar)?
+  const size_t count = static_cast<size_t>(width_) * height_;
+  if (count == 0 || ClassOf(rgba[3]) != 1) return;
+  for (size_t i = 1; i < count; ++i)
+    if (std::memcmp(rgba, rgba + i * 4, 4) != 0) return;
+  uniform_ = true;
+  const unsigned a = rgba[3];
+  for (int c = 0; c < 3; ++c) uniformPart_[c] = static_cast<uint8_t>(rgba[c] * a >> 8);
+  uniformPart_[3] = static_cast<uint8_t>(255 * a >> 8);
+  uniformKeep_ = 255 - a;
 }
 
 void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) const {
@@ -89,6 +118,7 @@ void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) con
       }
       uint8_t* d = to + static_cast<ptrdiff_t>(x + start) * 4;
       if (run->opaque) std::memcpy(d, from + start * 4, static_cast<size_t>(end - start) * 4);
+      else if (uniform_) BlendUniformRun(uniformPart_, uniformKeep_, d, end - start);
       else BlendRun(from + start * 4, d, end - start);
     }
   }
