@@ -8,13 +8,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
-#include "engine/render/sdl/FontLibrary.h"
-#include "engine/render/sdl/Offscreen.h"
-#include "engine/render/sdl/TextureCache.h"
-#include "engine/render/sdl/UIRenderer.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/UISystem.h"
 #include "foundation/catalogue/GameConfig.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
@@ -31,7 +26,7 @@ namespace {
 using Manager = Poker::GameStateManagerBehaviour;
 using Common::Mother::Universal::Game::GameUIController;
 
-bool Save(Engine::Testing::Harness& engine, Engine::Offscreen& target, const std::string& path) {
+bool Save(Engine::Testing::Harness& engine, Engine::OffscreenRenderer& target, const std::string& path) {
   engine.Step();
   if (!target.SavePng(path)) return false;
   std::printf("quendral-frame-shots: wrote %s\n", path.c_str());
@@ -48,14 +43,9 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
-  Engine::Offscreen target(1280, 720);
+  Engine::OffscreenRenderer target;
   if (!target.ready()) return 1;
-  Engine::FontLibrary fonts;
-  auto metrics = std::make_shared<Engine::TtfFontMetrics>(fonts);
-  Engine::FontMetrics::Install(metrics);
-  Engine::TextureCache textures(target.renderer(), fonts, {});
-  Engine::UIRenderer ui(target.renderer(), textures);
-  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&ui] { ui.Draw(); });
+  target.DrawEachFrame();
 
   Common::Core::FoundationScenes::Register();
   Poker::Draw::RegisterScenes();
@@ -98,7 +88,5 @@ int main(int argc, char** argv) {
   engine.Step(3);
   ok = Save(engine, target, folder + "/frame-paytables.png") && ok;
   Poker::RoundServices::Install(nullptr);
-  Engine::UISystem::RemoveDrawer(drawer);
-  Engine::FontMetrics::Install(nullptr);
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
@@ -93,7 +94,8 @@ void ApplyTransitionFor(Selectable& selectable, Selectable::SelectionState s) {
     case SelectionState::Disabled: tint = colors.disabledColor; swap = spriteState.disabledSprite; break;
   }
   g->SetTint(transition == Transition::ColorTint ? Scaled(tint, colors.colorMultiplier) : Color::white());
-  if (Image* img = ComponentAs<Image>(g); img && transition == Transition::SpriteSwap) img->overrideSprite = swap;
+  if (transition != Transition::SpriteSwap) return;
+  if (Image* img = ComponentAs<Image>(g)) img->overrideSprite = swap;
 }
 }  // namespace
 
@@ -114,10 +116,12 @@ void Selectable::ApplyTransition() {
 std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents<Selectable>::Live(); }
 
 void Selectable::ApplyAllTransitions() {
-  GroupAnswers groups;
+  // With no closed group anywhere, every group above every control allows interaction: nothing to walk.
+  std::optional<GroupAnswers> groups;
+  if (CanvasGroup::AnyClosesInteraction()) groups.emplace();
   for (Selectable* s : allSelectables()) {
     if (!s->targetGraphic.Get()) continue;
-    ApplyTransitionFor(*s, StateOf(*s, groups.Allows(*s->gameObject())));
+    ApplyTransitionFor(*s, StateOf(*s, !groups || groups->Allows(*s->gameObject())));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/UIDrawList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +41,26 @@ Affine2 Placed(Vector2 position, float degrees, Vector2 scale) {
   return {scale.x, 0, 0, scale.y, position.x, position.y};
 }
 
+// Whether a screen point falls in a rect mapped to the screen (and, when reversed graphics are ignored, the map
+// does not mirror it). An axis-aligned map is inverted by its two scales alone: the same numbers the general
+// inverse gives, as its cross terms are zeros.
+bool HitsRect(const Affine2& toScreen, const Rect& rect, Vector2 p, bool ignoreReversed) {
+  Vector2 local;
+  if (toScreen.IsAxisAligned()) {
+    const float det = toScreen.a * toScreen.d;
+    if (det == 0) {
+      local = {0, 0};
+    } else {
+      const float ia = toScreen.d / det, id = toScreen.a / det;
+      local = {ia * p.x - ia * toScreen.tx, id * p.y - id * toScreen.ty};
+    }
+  } else {
+    local = toScreen.Inverse().Apply(p);
+  }
+  if (!rect.Contains(local)) return false;
+  return !(ignoreReversed && toScreen.Determinant() < 0);
+}
+
 struct Walker {
   const Canvas* entryCanvas;
   Affine2 worldToScreen;
@@ -59,25 +81,94 @@ struct Walker {
     int graphicCount = 0;
   };
 
+  // The kinds the walk tells apart, as bits of the components' cast memos (ComponentCast.h): one read of a
+  // component's memo answers all six questions, where asking them one by one cost more than the rest of the walk.
+  struct Kinds {
+    uint64_t graphic = 0, rect = 0, group = 0, mask = 0, canvas = 0, raycaster = 0, all = 0;
+    bool usable = false;   // every kind has a memo bit (not one answered from the per-type table)
+  };
+  static const Kinds& WalkKinds() {
+    static const Kinds kinds = [] {
+      using namespace ComponentCastDetail;
+      const int bits[] = {CastBit<Graphic>(),      CastBit<RectTransform>(), CastBit<CanvasGroup>(),
+                          CastBit<Mask>(),         CastBit<Canvas>(),        CastBit<GraphicRaycaster>()};
+      Kinds k;
+      k.usable = true;
+      for (int b : bits) k.usable = k.usable && b < kMemoBits;
+      if (!k.usable) return k;
+      uint64_t* masks[] = {&k.graphic, &k.rect, &k.group, &k.mask, &k.canvas, &k.raycaster};
+      for (int i = 0; i < 6; ++i) {
+        *masks[i] = uint64_t{1} << bits[i];
+        k.all |= *masks[i];
+      }
+      return k;
+    }();
+    return kinds;
+  }
+
+  // The memo bits of the walk's kinds that this component is (learned once per component and type).
+  static uint64_t KindsOf(Component* comp, const Kinds& kinds) {
+    const Component::CastMemo& memo = comp->castMemo();
+    if (memo.type != &typeid(*comp) || (memo.known & kinds.all) != kinds.all) {
+      ComponentCastDetail::Is<Graphic>(comp);
+      ComponentCastDetail::Is<RectTransform>(comp);
+      ComponentCastDetail::Is<CanvasGroup>(comp);
+      ComponentCastDetail::Is<Mask>(comp);
+      ComponentCastDetail::Is<Canvas>(comp);
+      ComponentCastDetail::Is<GraphicRaycaster>(comp);
+    }
+    return memo.is & kinds.all;
+  }
+
+  static void ApplyGroup(const CanvasGroup& group, WalkState& s) {
+    const float a = std::clamp(group.alpha, 0.0f, 1.0f);
+    s.alpha = group.ignoreParentGroups ? a : s.alpha * a;
+    s.raycastsPass = group.ignoreParentGroups ? group.blocksRaycasts : s.raycastsPass && group.blocksRaycasts;
+  }
+
   static Parts PartsOf(GameObject& go, WalkState& s) {
     Parts p;
-    for (const auto& c : go.components()) {
-      Component* comp = c.get();
-      if (auto* g = ComponentAs<Graphic>(comp)) {
-        if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
-      } else if (auto* rt = ComponentAs<RectTransform>(comp)) {
-        if (!p.rect) p.rect = rt;
-      } else if (auto* group = ComponentAs<CanvasGroup>(comp)) {
-        if (!group->enabled()) continue;
-        const float a = std::clamp(group->alpha, 0.0f, 1.0f);
-        s.alpha = group->ignoreParentGroups ? a : s.alpha * a;
-        s.raycastsPass = group->ignoreParentGroups ? group->blocksRaycasts : s.raycastsPass && group->blocksRaycasts;
-      } else if (auto* m = ComponentAs<Mask>(comp)) {
-        if (!p.mask && m->enabled()) p.mask = m;
-      } else if (auto* cv = ComponentAs<Canvas>(comp)) {
-        if (!p.canvas && cv->enabled()) p.canvas = cv;
-      } else if (auto* gr = ComponentAs<GraphicRaycaster>(comp)) {
-        if (!p.raycaster) p.raycaster = gr;
+    const Kinds& kinds = WalkKinds();
+    if (kinds.usable) {
+      for (const auto& c : go.components()) {
+        Component* comp = c.get();
+        const uint64_t is = KindsOf(comp, kinds);
+        if (!is) continue;
+        // The same order of questions as the casts below: a component is taken as the first kind it is.
+        if (is & kinds.graphic) {
+          auto* g = static_cast<Graphic*>(comp);
+          if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
+        } else if (is & kinds.rect) {
+          if (!p.rect) p.rect = static_cast<RectTransform*>(comp);
+        } else if (is & kinds.group) {
+          auto* group = static_cast<CanvasGroup*>(comp);
+          if (group->enabled()) ApplyGroup(*group, s);
+        } else if (is & kinds.mask) {
+          auto* m = static_cast<Mask*>(comp);
+          if (!p.mask && m->enabled()) p.mask = m;
+        } else if (is & kinds.canvas) {
+          auto* cv = static_cast<Canvas*>(comp);
+          if (!p.canvas && cv->enabled()) p.canvas = cv;
+        } else if (!p.raycaster) {
+          p.raycaster = static_cast<GraphicRaycaster*>(comp);
+        }
+      }
+    } else {
+      for (const auto& c : go.components()) {
+        Component* comp = c.get();
+        if (auto* g = ComponentAs<Graphic>(comp)) {
+          if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
+        } else if (auto* rt = ComponentAs<RectTransform>(comp)) {
+          if (!p.rect) p.rect = rt;
+        } else if (auto* group = ComponentAs<CanvasGroup>(comp)) {
+          if (group->enabled()) ApplyGroup(*group, s);
+        } else if (auto* m = ComponentAs<Mask>(comp)) {
+          if (!p.mask && m->enabled()) p.mask = m;
+        } else if (auto* cv = ComponentAs<Canvas>(comp)) {
+          if (!p.canvas && cv->enabled()) p.canvas = cv;
+        } else if (auto* gr = ComponentAs<GraphicRaycaster>(comp)) {
+          if (!p.raycaster) p.raycaster = gr;
+        }
       }
     }
     if (p.canvas) {
@@ -87,26 +178,46 @@ struct Walker {
     return p;
   }
 
-  void Visit(GameObject& go, WalkState s, bool isEntry) {
+  // `in` is the parent's state; the object's own state is made from it and handed on to the children.
+  void Visit(GameObject& go, const WalkState& in, bool isEntry) {
     if (!go.activeInHierarchy()) return;
     const Transform& t = go.transform;
-    const WalkState parent = s;
+    WalkState s = in;
     const Parts parts = PartsOf(go, s);
     if (!isEntry && parts.canvas && parts.canvas->overrideSorting) return;   // drawn as its own entry
-    if (parts.rect) parts.rect->SyncWith(parent.hasRect ? &parent.rect : nullptr);
+    const Rect* parentRect = in.hasRect ? &in.rect : nullptr;
+    if (parts.rect) parts.rect->SyncWith(parentRect);
     if (!isEntry) {
       const Vector2 local = Vector2::Scale(t.localPosition.xy(), s.scale);
       s.position = s.position + Rotated(s.rotation, local);
       s.rotation += t.localEulerAngles.z;
       s.scale = Vector2::Scale(s.scale, t.localScale.xy());
     }
-    const Affine2 toScreen = worldToScreen * Placed(s.position, s.rotation, s.scale);
-    const Rect rect = parts.rect ? parts.rect->RectInParent(parent.hasRect ? &parent.rect : nullptr) : Rect{};
+    const Rect rect = parts.rect ? parts.rect->RectInParent(parentRect) : Rect{};
     const bool masking = parts.mask != nullptr;
+    // A raycast needs the map to the screen only for what it can hit and for masks.
+    const bool raycastable = s.raycaster && s.raycastsPass;
+    bool placed = false;
+    Affine2 toScreen;
+    auto place = [&] {
+      if (!placed) toScreen = worldToScreen * Placed(s.position, s.rotation, s.scale);
+      placed = true;
+    };
+    if (!hitPoint) place();
 
     for (int i = 0; i < parts.graphicCount; ++i) {
+      Graphic* graphic = parts.graphics[i];
+      if (hitPoint) {
+        const int index = (*itemCount)++;
+        if (!raycastable || !graphic->raycastTarget) continue;
+        if (s.clipped && !s.clip.Contains(*hitPoint)) continue;
+        place();
+        if (!HitsRect(toScreen, rect, *hitPoint, s.ignoreReversed) || !graphic->IsRaycastLocationValid(*hitPoint))
+          continue;
+        hitIndices->push_back(index);
+      }
       DrawItem item;
-      item.graphic = parts.graphics[i];
+      item.graphic = graphic;
       item.object = &go;
       item.canvas = entryCanvas;
       item.toScreen = toScreen;
@@ -115,27 +226,22 @@ struct Walker {
       item.clipped = s.clipped;
       item.alpha = s.alpha;
       item.visible = !(masking && !parts.mask->showMaskGraphic);
-      item.raycastable = s.raycaster && s.raycastsPass;
+      item.raycastable = raycastable;
       item.ignoreReversed = s.ignoreReversed;
       item.sortingOrder = sortingOrder;
-      if (hitPoint) {
-        const int index = (*itemCount)++;
-        if (!item.raycastable || !item.graphic->raycastTarget || !item.Contains(*hitPoint)) continue;
-        hitIndices->push_back(index);
-      }
       out.push_back(item);
     }
 
-    WalkState child = s;
-    child.rect = rect;
-    child.hasRect = parts.rect != nullptr;
     if (masking) {
+      place();
       const Rect bounds = toScreen.MapBounds(rect);
-      child.clip = s.clipped ? Rect::Intersect(s.clip, bounds) : bounds;
-      child.clipped = true;
+      s.clip = s.clipped ? Rect::Intersect(s.clip, bounds) : bounds;
+      s.clipped = true;
     }
+    s.rect = rect;
+    s.hasRect = parts.rect != nullptr;
     const auto& children = go.children();
-    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], child, false);
+    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], s, false);
   }
 };
 
@@ -171,8 +277,7 @@ WalkState EntryState(Canvas& canvas) {
 
 bool DrawItem::Contains(Vector2 screenPoint) const {
   if (clipped && !clip.Contains(screenPoint)) return false;
-  if (!localRect.Contains(toScreen.Inverse().Apply(screenPoint))) return false;
-  if (ignoreReversed && toScreen.Determinant() < 0) return false;
+  if (!HitsRect(toScreen, localRect, screenPoint, ignoreReversed)) return false;
   return graphic->IsRaycastLocationValid(screenPoint);
 }
 

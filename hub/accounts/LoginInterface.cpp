@@ -118,6 +118,7 @@ void LoginInterface::SignUp(const std::string& firstName, const std::string& las
     return Fail(onFailure, "Enter a valid password");
   if (password != confirmPassword) return Fail(onFailure, "Password fields do not match");
   if (!termsAccepted) return Fail(onFailure, "Please read and accept the terms and conditions");
+  if (referral < 0) return Fail(onFailure, "Enter a valid referral code");
   if (AccountServices::PostRegistrationRequest)
     AccountServices::PostRegistrationRequest(firstName, lastName, email, nickname, password, facebookRegistration,
                                              appleRegistration, referral);

@@ -31,6 +31,9 @@ class LoginInterface {
   static constexpr int kMinNameLength = 2;
   static constexpr int kMaxNicknameLength = 15;
   static constexpr int kMaxPasswordLength = 20;
+  // The referral a form passes for a code that does not read as a player's id: refused by the last rule, so a
+  // mistyped code is named instead of the registration going out without it.
+  static constexpr int kUnreadableReferral = -1;
 
   static void Login(const std::string& email, const std::string& password, const FailureCallback& onFailure);
   static void SignUp(const std::string& firstName, const std::string& lastName, const std::string& email,

@@ -62,7 +62,11 @@ void UserSignUpInterface::SignUp() {
   onSuccess_ = UserAPI::onRegistrationSuccess.Add([this] { RegistrationSuccess(); });
   onFailed_ = UserAPI::onRegistrationFailed.Add([this](const std::string& error) { SignUpFailed(error); });
   ShowMessage("Registering with Quendral...");
-  const int referral = ReferralOf(TextOf(referralField));
+  // A code is the referring player's id: text that is not one (a lone minus, zero, a negative or too long
+  // number) is refused by the rules rather than sent as no referral.
+  const std::string referralText = TextOf(referralField);
+  int referral = ReferralOf(referralText);
+  if (!referralText.empty() && referral <= 0) referral = Redesign::App::LoginInterface::kUnreadableReferral;
   SetFormInteractable(false);
   Redesign::App::LoginInterface::SignUp(TextOf(firstNameField), TextOf(lastNameField), TextOf(emailField),
                                         TextOf(usernameField), TextOf(passwordField), TextOf(confirmPasswordField),

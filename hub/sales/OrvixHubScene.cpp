@@ -43,7 +43,8 @@ constexpr Color kBand = Color::FromBytes(44, 44, 48);
 constexpr Color kAccent = Color::FromBytes(0, 174, 239);
 constexpr Color kTile = Color::FromBytes(58, 58, 64);
 constexpr Color kSoft = Color::FromBytes(190, 190, 198);
-constexpr Engine::Vector2 kTileSize{370, 176};
+// Narrower than a step by the page buttons at the row's ends, so those buttons never lie over a tile's edge.
+constexpr Engine::Vector2 kTileSize{290, 176};
 constexpr float kRowWidth = OrvixMotherGameScroller::kStep * OrvixMotherGameScroller::kVisibleTiles;
 
 Engine::Text* Label(GameObject* parent, std::string name, std::string text, const Place& place, int size,

@@ -175,15 +175,16 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   HalvoryEventListener* listener =
       options.listener ? options.listener(*feature) : feature->AddComponent<HalvoryEventListener>();
   listener->backgroundAnimation = background;
-  // Under the pays panel, beside the centre message that asks for the coin: the top bar holds the table's buttons.
-  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::TopLeft, 150, -410, 170, 46),
+  // Under the pays panel, above the centre message that asks for the coin (the top bar holds the table's buttons),
+  // and low enough to clear the result banners of the twenty-five-hand table's lowest copies.
+  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::TopLeft, 150, -426, 170, 46),
                                               Color(0, 0, 0, 0.55f));
   plate->raycastTarget = false;
   Engine::UI::NewText(plate->gameObject(), "Caption", "PAYS", At(Anchor::Left, 10, 0, 60, 40),
                       {.size = 16, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                        .style = Engine::FontStyle::Bold})
       ->raycastTarget = false;
-  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::TopLeft, 215, -411, 90, 44));
+  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::TopLeft, 215, -427, 90, 44));
   Engine::UI::NewText(spot->gameObject(), "X", "x1", Engine::UI::Fill(), Big(30, Color(1, 1, 1, 0.7f)))->raycastTarget =
       false;
   listener->multiplyStatic = spot->gameObject();

@@ -157,6 +157,41 @@ TEST_F(AccountFormsTest, ARegistrationIsSentAndItsDuplicatesAreNamed) {
   EXPECT_FALSE(engine.Find(std::string(kSignUp) + "TermsToggle")->GetComponent<Engine::Toggle>()->isOn());
 }
 
+// A referral code is the referring player's id: one that does not read as such (a lone minus, a negative or zero
+// id, more digits than an id has) is named, instead of registering without it and losing the friend's points.
+TEST_F(AccountFormsTest, AReferralCodeThatDoesNotReadIsNamedAndNothingIsSent) {
+  Open(Rewrite::Mother::LoginInterfaceType::SignUp);
+  for (auto [path, text] : std::vector<std::pair<const char*, const char*>>{
+           {"First name", "Ann"}, {"Last name", "Lee"}, {"E-mail", "ann@example.com"}, {"Nickname", "annie"},
+           {"Password", "pw"}, {"Confirm password", "pw"}})
+    TypeInto(std::string(kSignUp) + path, text);
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "TermsToggle"));
+  auto* referral = engine.Find(std::string(kSignUp) + "Referral code (optional)")->GetComponent<Engine::InputField>();
+  struct Case {
+    const char* code;
+    const char* sent;  // nullptr: refused
+  };
+  for (const Case& c : std::vector<Case>{{"-", nullptr},
+                                         {"-4", nullptr},
+                                         {"0", nullptr},
+                                         {"99999999999", nullptr},
+                                         {"", "register Ann Lee ann@example.com annie pw 0"},
+                                         {"31", "register Ann Lee ann@example.com annie pw 31"}}) {
+    SCOPED_TRACE(c.code);
+    referral->SetTextWithoutNotify(c.code);
+    journal.clear();
+    ASSERT_TRUE(engine.Click(std::string(kSignUp) + "SignUpBtn"));
+    if (c.sent) {
+      EXPECT_EQ(journal, std::vector<std::string>{c.sent});
+      Common::Core::API::UserAPI::onRegistrationFailed.Raise("");  // hands the form back for the next case
+    } else {
+      EXPECT_TRUE(journal.empty());
+      EXPECT_EQ(Status("SignUpInterface"), "Sign up failed: Enter a valid referral code");
+      EXPECT_TRUE(Usable("SignUpInterface", "SignUpBtn"));
+    }
+  }
+}
+
 TEST_F(AccountFormsTest, TheEmailChangeSendsOnlyANewValidAddress) {
   const std::string form = "Mother/UpdateEmailInterface/Card/";
   Open(Rewrite::Mother::LoginInterfaceType::UpdateEmail);

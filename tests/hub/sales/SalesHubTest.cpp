@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/catalogue/GameData.h"
 #include "hub/panels/PanelServices.h"
@@ -128,6 +129,20 @@ TEST_F(SalesHubTest, NineTilesGiveSixStepsAndTheButtonsStopAtTheEnds) {
   engine.Advance(0.5);
   EXPECT_FLOAT_EQ(r.contentRect->gameObject()->transform.localPosition.x, r.positions[5]);
   EXPECT_EQ(Highlighted(), 6);  // the middle tile of the three shown
+}
+
+// The page buttons stand beside the row's three visible tiles, not over their edges: a press near a tile's edge
+// opens that game instead of turning the page.
+TEST_F(SalesHubTest, ThePageButtonsCoverNoVisibleTile) {
+  Engine::GameObject* content = engine.Find(std::string(kRow) + "/Games/Viewport/Content");
+  ASSERT_GE(content->childCount(), 3);
+  for (const char* button : {"/LeftBtn", "/RightBtn"}) {
+    const Engine::Rect page = Engine::RectTransform::On(*engine.Find(std::string(kRow) + button)).ScreenRect();
+    for (int i = 0; i < 3; ++i) {
+      const Engine::Rect tile = Engine::RectTransform::On(*content->GetChild(i)).ScreenRect();
+      EXPECT_FALSE(page.Overlaps(tile)) << button << " / tile " << i;
+    }
+  }
 }
 
 TEST_F(SalesHubTest, TheMiddleTileGrowsAndShrinksBackWithTheStrip) {

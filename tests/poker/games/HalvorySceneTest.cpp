@@ -8,6 +8,7 @@
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/startup/FullGameResponder.h"
@@ -18,6 +19,7 @@
 #include "poker/games/halvory/HalvoryPickHandScreen.h"
 #include "poker/games/halvory/HalvoryReveal.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/tessaly/TessalyScenes.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -299,6 +301,41 @@ TEST(HalvoryTest, InTurboOnlyTheFifthDealtCardSounds) {
   ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
   ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
   EXPECT_EQ(Engine::AudioLog::PlayCount("turbo_deal"), 1);
+}
+
+// The PAYS plate and its multiplier stand in the left column on both tables that carry the feature: clear of every
+// hand's cards, held marks and result banner (on the twenty-five-hand table the lowest copies' banners end just
+// above it), so a multiplied round's plate never hides a copy's win.
+TEST(HalvoryTest, ThePaysPlateCoversNoHand) {
+  const std::pair<const char*, void (*)(Engine::Scene&)> tables[] = {
+      {Games::Poker::Halvory::kHalvoryRoot, Games::Poker::Halvory::BuildHalvoryRoot},
+      {Games::Poker::Tessaly::kHalvory25Root, Games::Poker::Tessaly::BuildHalvory25Root}};
+  for (const auto& [name, build] : tables) {
+    SCOPED_TRACE(name);
+    Engine::Testing::Harness engine;
+    Engine::ScopedDataFolder folder;
+    RoundTest::StubBackend backend;
+    RoundTest::StubServices services;
+    Common::Core::API::APIInterface::SetBackend(&backend);
+    Poker::RoundServices::Install(&services);
+    engine.LoadScene(name, build);
+    engine.Step(6);
+    for (const char* feature : {"Table/Halvory/Plate", "Table/Halvory/Spot"}) {
+      const Engine::Rect plate = Engine::RectTransform::On(*engine.Find(feature)).ScreenRect();
+      int parts = 0;
+      for (const auto& hand : engine.Find("Table/Hands")->children()) {
+        for (const auto& part : hand->children()) {
+          const std::string& partName = part->name();
+          if (!partName.starts_with("Card") && !partName.starts_with("Held") && partName != "Banner") continue;
+          ++parts;
+          EXPECT_FALSE(plate.Overlaps(Engine::RectTransform::On(*part).ScreenRect())) << feature << " / " << hand->name() << "/" << partName;
+        }
+      }
+      EXPECT_GT(parts, 0);
+    }
+    Poker::RoundServices::Install(nullptr);
+    Common::Core::API::APIInterface::SetBackend(nullptr);
+  }
 }
 
 }  // namespace
