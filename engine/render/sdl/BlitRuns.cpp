@@ -1,6 +1,7 @@
 #include "engine/render/sdl/BlitRuns.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -36,16 +37,35 @@ void BlendRun(const uint8_t* s, uint8_t* d, int n) {
     const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
     const __m128i aLo = _mm_unpacklo_epi32(a16, a16), aHi = _mm_unpackhi_epi32(a16, a16);
     const __m128i s255 = _mm_or_si128(src, alphaByte);   // the alpha channel blends a source value of 255
-    const __m128i sLo = _mm_unpacklo_epi8(s255, zero), sHi = _mm_unpackhi_epi8(s255, zero);
-    const __m128i dLo = _mm_unpacklo_epi8(dst, zero), dHi = _mm_unpackhi_epi8(dst, zero);
-    const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sLo, aLo), 8),
-                                     _mm_srli_epi16(_mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo)), 8));
-    const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sHi, aHi), 8),
-                                     _mm_srli_epi16(_mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi)), 8));
+    // Bytes unpacked into the high half of each 16-bit lane are v * 256, so the high half of the product with
+    // the alpha is (v * a) >> 8 in one step.
+    const __m128i sLo = _mm_unpacklo_epi8(zero, s255), sHi = _mm_unpackhi_epi8(zero, s255);
+    const __m128i dLo = _mm_unpacklo_epi8(zero, dst), dHi = _mm_unpackhi_epi8(zero, dst);
+    const __m128i lo = _mm_add_epi16(_mm_mulhi_epu16(sLo, aLo), _mm_mulhi_epu16(dLo, _mm_sub_epi16(full, aLo)));
+    const __m128i hi = _mm_add_epi16(_mm_mulhi_epu16(sHi, aHi), _mm_mulhi_epu16(dHi, _mm_sub_epi16(full, aHi)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
   }
 #endif
   for (; i < n; ++i) BlendPixel(s + i * 4, d + i * 4);
+}
+
+// n pixels of one translucent colour blended over d: the source's share, `part` (each channel times the alpha,
+// shifted), is the same for every pixel and is worked out once.
+void BlendUniformRun(const uint8_t part[4], unsigned inv, uint8_t* d, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i share = _mm_setr_epi16(part[0], part[1], part[2], part[3], part[0], part[1], part[2], part[3]);
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(inv));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+    const __m128i lo = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, dst), keep));
+    const __m128i hi = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, dst), keep));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i)
+    for (int c = 0; c < 4; ++c) d[i * 4 + c] = static_cast<uint8_t>(part[c] + (d[i * 4 + c] * inv >> 8));
 }
 
 }  // namespace
@@ -68,23 +88,38 @@ BlitRuns::BlitRuns(const uint8_t* rgba, int width, int height) : width_(std::max
   }
   rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
   opaque_ = opaque && width_ > 0 && height_ > 0;
+  // One translucent colour throughout (a tinted panel or bar)?
+  const size_t count = static_cast<size_t>(width_) * height_;
+  if (count == 0 || ClassOf(rgba[3]) != 1) return;
+  for (size_t i = 1; i < count; ++i)
+    if (std::memcmp(rgba, rgba + i * 4, 4) != 0) return;
+  uniform_ = true;
+  const unsigned a = rgba[3];
+  for (int c = 0; c < 3; ++c) uniformPart_[c] = static_cast<uint8_t>(rgba[c] * a >> 8);
+  uniformPart_[3] = static_cast<uint8_t>(255 * a >> 8);
+  uniformKeep_ = 255 - a;
 }
 
 void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) const {
-  const int y0 = std::max(0, target.clipY - y), y1 = std::min(height_, target.clipY + target.clipH - y);
   const int left = target.clipX, right = target.clipX + target.clipW;
-  if (x >= right || x + width_ <= left) return;
+  const int y0 = std::max(0, target.clipY - y), y1 = std::min(height_, target.clipY + target.clipH - y);
+  if (x >= right || x + width_ <= left || y0 >= y1) return;
+  const bool whole = x >= left && x + width_ <= right;   // most pictures: no run needs cutting
+  const Run* run = runs_.data() + rowStart_[y0];
   for (int row = y0; row < y1; ++row) {
     const uint8_t* from = rgba + static_cast<size_t>(row) * width_ * 4;
-    uint8_t* to = target.pixels + static_cast<size_t>(y + row) * target.pitch;
-    for (uint32_t r = rowStart_[row]; r < rowStart_[row + 1]; ++r) {
-      const Run& run = runs_[r];
-      const int start = std::max(x + run.x, left), end = std::min(x + run.x + run.length, right);
-      if (start >= end) continue;
-      const uint8_t* s = from + static_cast<size_t>(start - x) * 4;
-      uint8_t* d = to + static_cast<size_t>(start) * 4;
-      if (run.opaque) std::memcpy(d, s, static_cast<size_t>(end - start) * 4);
-      else BlendRun(s, d, end - start);
+    uint8_t* to = target.pixels + static_cast<ptrdiff_t>(y + row) * target.pitch;
+    for (const Run* const last = runs_.data() + rowStart_[row + 1]; run != last; ++run) {
+      int start = run->x, end = run->x + run->length;
+      if (!whole) {
+        start = std::max(start, left - x);
+        end = std::min(end, right - x);
+        if (start >= end) continue;
+      }
+      uint8_t* d = to + static_cast<ptrdiff_t>(x + start) * 4;
+      if (run->opaque) std::memcpy(d, from + start * 4, static_cast<size_t>(end - start) * 4);
+      else if (uniform_) BlendUniformRun(uniformPart_, uniformKeep_, d, end - start);
+      else BlendRun(from + start * 4, d, end - start);
     }
   }
 }

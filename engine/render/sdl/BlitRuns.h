@@ -6,7 +6,8 @@
 // Why: on a software renderer SDL tests every pixel of every blended draw for its alpha, and the hundred small
 // cards of a many-hand table, mostly opaque paper, spent most of a frame there. The runs are found once when the
 // picture is uploaded: opaque runs are copied row by row, clear pixels are skipped, and only the edges and the
-// translucent panels are blended (four pixels at a time where SSE2 is there).
+// translucent panels are blended (four pixels at a time where SSE2 is there; a picture of one translucent colour,
+// a tinted bar, from that colour's share worked out once).
 //
 // Layout: `runs_` holds every row's runs left to right, `rowStart_[y]` .. `rowStart_[y + 1]` those of row y; a
 // run never mixes opaque and translucent pixels, and clear pixels (alpha 0) belong to no run.
@@ -48,6 +49,9 @@ class BlitRuns {
   };
   int width_ = 0, height_ = 0;
   bool opaque_ = false;
+  bool uniform_ = false;          // one translucent colour throughout: blended from its share, worked out once
+  uint8_t uniformPart_[4] = {};   // (channel * alpha) >> 8, the alpha channel's from 255
+  unsigned uniformKeep_ = 0;      // 255 - alpha
   std::vector<Run> runs_;
   std::vector<uint32_t> rowStart_;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/io/Texture2D.h"
@@ -57,9 +58,8 @@ std::vector<uint8_t> Source(int w, int h) {
   return px;
 }
 
-TEST(BlitRuns, BlendsAsSdlBlendsCutToTheClip) {
-  const int w = 260, h = 7;
-  const std::vector<uint8_t> picture = Source(w, h);
+// Blits the picture both ways at each placement and clip and compares every byte of the target.
+void ExpectSameAsSdl(const std::vector<uint8_t>& picture, int w, int h) {
   const BlitRuns runs(picture.data(), w, h);
   Surface src(w, h);
   for (int y = 0; y < h; ++y) std::memcpy(src.at(0, y), &picture[static_cast<size_t>(y) * w * 4], static_cast<size_t>(w) * 4);
@@ -94,6 +94,19 @@ TEST(BlitRuns, BlendsAsSdlBlendsCutToTheClip) {
     runs.Blit(picture.data(), {static_cast<uint8_t*>(byRuns.s->pixels), byRuns.s->pitch, clip.x, clip.y, clip.w, clip.h}, c.x, c.y);
     for (int y = 0; y < 14; ++y)
       ASSERT_EQ(std::memcmp(bySdl.at(0, y), byRuns.at(0, y), 280 * 4), 0) << "row " << y;
+  }
+}
+
+TEST(BlitRuns, BlendsAsSdlBlendsCutToTheClip) {
+  {
+    SCOPED_TRACE("clear, translucent and opaque runs");
+    ExpectSameAsSdl(Source(260, 7), 260, 7);
+  }
+  for (const uint8_t alpha : {1, 77, 128, 254}) {
+    SCOPED_TRACE("one translucent colour (a tinted bar), alpha " + std::to_string(alpha));
+    std::vector<uint8_t> bar;
+    for (int i = 0; i < 131 * 5; ++i) bar.insert(bar.end(), {200, 99, 3, alpha});
+    ExpectSameAsSdl(bar, 131, 5);
   }
 }
 
