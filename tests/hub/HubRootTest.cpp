@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
@@ -72,6 +73,24 @@ TEST_F(HubRootTest, TheAreasFollowLoginsAndLogouts) {
   EXPECT_EQ(Areas(), (std::array{false, true, false}));
   root().LogoutMenuReset();
   EXPECT_EQ(Areas(), (std::array{true, false, false}));
+}
+
+// A tablet-shaped (4:3) or upright screen takes the tablet header: the tabs and the menu button stay drawn and
+// usable there, or such a player could reach neither the players club nor the menu.
+TEST_F(HubRootTest, OnATabletShapedScreenTheTabsAndTheMenuStay) {
+  Engine::Screen::SetSize(1024, 768);
+  Boot();
+  EXPECT_TRUE(engine.IsDrawn("Mother/TabletHeader"));
+  EXPECT_FALSE(engine.IsDrawn("Mother/MobileHeader"));
+  for (const char* part : {"Mother/TabletHeader/GamesBtn", "Mother/TabletHeader/PlayersClubBtn", "Mother/TabletHeader/MenuBtn"})
+    EXPECT_TRUE(engine.IsDrawn(part)) << part;
+  ASSERT_TRUE(engine.Click("Mother/TabletHeader/PlayersClubBtn"));
+  engine.Step();
+  EXPECT_EQ(RewriteRoot::Instance()->activeMenuTab, RewriteRoot::MenuTab::Club);
+  EXPECT_FALSE(engine.IsInteractable("Mother/TabletHeader/PlayersClubBtn"));  // the tab shown is the one pressed
+  ASSERT_TRUE(engine.Click("Mother/TabletHeader/MenuBtn"));
+  engine.Step(30);
+  EXPECT_TRUE(engine.IsDrawn("Mother/BurgerMenu/MenuPanel"));
 }
 
 TEST_F(HubRootTest, TheTabsSwitchBetweenGamesAndThePlayersClub) {
