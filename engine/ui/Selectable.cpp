@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
@@ -113,14 +112,20 @@ void Selectable::ApplyTransition() {
 std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents<Selectable>::Live(); }
 
 void Selectable::ApplyAllTransitions() {
-  // With no closed group anywhere, every group above every control allows interaction: nothing to walk.
-  std::optional<GroupAnswers> groups;
-  if (CanvasGroup::AnyClosesInteraction()) groups.emplace();
   // In place (no copy of the list): setting tints and sprites enables and disables nothing.
-  EnabledComponents<Selectable>::ForEachLive([&](Selectable* s) {
-    Graphic* g = s->targetGraphic.Get();
-    if (g) ApplyTransitionTo(g, *s, StateOf(*s, !groups || groups->Allows(*s->gameObject())));
-  });
+  auto applyAll = [](auto&& groupsAllow) {
+    EnabledComponents<Selectable>::ForEachLive([&](Selectable* s) {
+      if (Graphic* g = s->targetGraphic.Get()) ApplyTransitionTo(g, *s, StateOf(*s, groupsAllow(*s->gameObject())));
+    });
+  };
+  // With no closed group anywhere, every group above every control allows interaction: nothing to walk (and
+  // no table of answers to clear).
+  if (!CanvasGroup::AnyClosesInteraction()) {
+    applyAll([](const GameObject&) { return true; });
+    return;
+  }
+  GroupAnswers groups;
+  applyAll([&](const GameObject& go) { return groups.Allows(go); });
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
