@@ -112,16 +112,19 @@ void UIRenderer::FlushClear() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+// SDL is told only when the clip changes: most items in a row share theirs (none, or one mask's).
 void UIRenderer::Clip(const DrawItem& item) {
-  clipped_ = item.clipped;
   if (!item.clipped) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
     return;
   }
   const Rect c = item.clip;
   SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(static_cast<float>(height_) - c.yMax())),
              static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
   if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+  if (clipped_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) return;
+  clipped_ = true;
   clip_ = r;
   SDL_RenderSetClipRect(renderer_, &r);
 }
