@@ -115,9 +115,9 @@ void InGameUIScene::Build(Engine::Scene& scene) {
 
 void InGameUIScene::BuildPhone(Engine::Scene& scene) {
   BuildWith(scene, [](GameObject& object) { return object.AddComponent<Common::Mobile::Core::AppUI::MobileInGameUIManager>(); });
-  // The phone strip under the header: the player's points and next reward, or the sign-up banner.
+  // The phone strip at the header's foot: the player's points and next reward, or the sign-up banner.
   // The frame was moved to the kept scene as it was built.
-  if (GameObject* container = GameObject::FindInScenes("InGameUI/Frame")) BuildPhoneHeader(container);
+  if (GameObject* header = GameObject::FindInScenes("InGameUI/Frame/Header")) BuildPhoneHeader(header);
 }
 
 void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUIManager*(GameObject&)>& addFrame) {

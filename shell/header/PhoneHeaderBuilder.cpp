@@ -18,21 +18,23 @@ using Engine::UI::Anchor;
 using Engine::UI::At;
 }  // namespace
 
-MobileGameUIController* BuildPhoneHeader(GameObject* parent) {
-  // The strip itself draws nothing: the player's row and the banner each bring their own background.
-  GameObject* s = Engine::UI::NewRect(parent, "PhoneHeader", At(Anchor::TopLeft, 16, -574, 440, 40))->gameObject();
+MobileGameUIController* BuildPhoneHeader(GameObject* header) {
+  // The strip itself draws nothing: the player's row and the banner each bring their own background. It takes the
+  // header's foot, under its last row of buttons: the phone frame shows its notices in the alert panel, so the
+  // notice band is free, and the left column has no room below the header, where the table's game-over line is.
+  GameObject* s = Engine::UI::NewRect(header, "PhoneHeader", At(Anchor::StretchBottom, 0, 2, -24, 26))->gameObject();
   s->SetActive(false);
   auto* bar = s->AddComponent<MobileGameUIController>();
   GameObject* info = Engine::UI::NewImage(s, "UserInfo", "ui_pill", Engine::UI::Fill(), ShellLook::kStrip)->gameObject();
   bar->userInfoGroup = info;
-  bar->memberBadge = Engine::UI::NewImage(info, "Badge", "ui_round", At(Anchor::Left, 10, 0, 26, 26), ShellLook::kGold);
-  bar->usernameTxt = Engine::UI::NewText(info, "Name", "", At(Anchor::Left, 44, 0, 140, 32),
-                                         ShellLook::Style(16, ShellLook::kCream, Engine::TextAnchor::MiddleLeft));
-  bar->playersClubTotalTxt = Engine::UI::NewText(info, "Points", "", At(Anchor::Left, 190, 0, 110, 32),
-                                                 ShellLook::Style(16, ShellLook::kGold, Engine::TextAnchor::MiddleLeft));
-  bar->nextRedeemableBtn = Engine::UI::NewButton(info, "NextReward", "ui_button_gold", "", At(Anchor::Right, -6, 0, 124, 32));
+  bar->memberBadge = Engine::UI::NewImage(info, "Badge", "ui_round", At(Anchor::Left, 8, 0, 18, 18), ShellLook::kGold);
+  bar->usernameTxt = Engine::UI::NewText(info, "Name", "", At(Anchor::Left, 34, 0, 150, 24),
+                                         ShellLook::Style(15, ShellLook::kCream, Engine::TextAnchor::MiddleLeft));
+  bar->playersClubTotalTxt = Engine::UI::NewText(info, "Points", "", At(Anchor::Left, 190, 0, 100, 24),
+                                                 ShellLook::Style(15, ShellLook::kGold, Engine::TextAnchor::MiddleLeft));
+  bar->nextRedeemableBtn = Engine::UI::NewButton(info, "NextReward", "ui_button_gold", "", At(Anchor::Right, -3, 0, 116, 22));
   bar->playersClubNextRewardTxt =
-      Engine::UI::NewText(bar->nextRedeemableBtn->gameObject(), "Cost", "", Engine::UI::Fill(6), ShellLook::Style(15));
+      Engine::UI::NewText(bar->nextRedeemableBtn->gameObject(), "Cost", "", Engine::UI::Fill(4, 1, 4, 1), ShellLook::Style(14));
 
   // The banner over the same strip, for anonymous players only.
   GameObject* holder = Engine::UI::NewRect(s, "Banner", Engine::UI::Fill())->gameObject();
@@ -40,7 +42,7 @@ MobileGameUIController* BuildPhoneHeader(GameObject* parent) {
   banner->anonAd = "ui_button_teal";
   banner->houseAd = Engine::UI::NewButton(holder, "JoinFree", "ui_button_teal", "", Engine::UI::Fill());
   banner->anonObject = Engine::UI::NewText(banner->houseAd->gameObject(), "FreeToJoin", "JOIN FREE: KEEP YOUR CREDITS AND SCORES",
-                                           Engine::UI::Fill(10), ShellLook::ShadowedStyle(15))
+                                           Engine::UI::Fill(10), ShellLook::ShadowedStyle(14))
                            ->gameObject();
   banner->animatedGroup = banner->houseAd->gameObject();
   s->SetActive(true);

@@ -6,11 +6,13 @@
 #include "backend/APIEndpoints.h"
 #include "backend/PlayerPointsAPI.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "shell/InGameUIScene.h"
+#include "shell/frame/InGameUIManager.h"
 #include "shell/header/HouseBannerController.h"
 #include "shell/header/MobileGameUIController.h"
 #include "shell/info/CoreGameModeScript.h"
@@ -18,6 +20,7 @@
 #include "shell/info/GameTypePicture.h"
 #include "shell/info/GameTypeLabel.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/mobile/MobileInGameUIManager.h"
 #include "poker/core/PokerFamilies.h"
 #include "tests/shell/ShellWorld.h"
 
@@ -30,7 +33,7 @@ using Common::Core::AppUI::MobileGameUIController;
 using Common::Core::UI::GameInfoManager;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kStrip = "InGameUI/Frame/PhoneHeader";
+constexpr const char* kStrip = "InGameUI/Frame/Header/PhoneHeader";
 
 class PhoneHeaderTest : public ::testing::Test {
  protected:
@@ -91,6 +94,57 @@ TEST_F(PhoneHeaderTest, AnAnonymousPlayerSeesTheBannerAndEveryClickIsAnnounced) 
 
   HouseBannerController::TrainingOrPaytablesOpened(false);
   EXPECT_FALSE(Drawn("Banner/JoinFree"));
+}
+
+// The strip stands in the table's left column with the frame's header, the table's game-over line and, in training
+// play, the trainer's panel: at every screen shape it covers none of the table's labels, hands and panels nor the
+// header's buttons, and in training play it steps aside with the header's profile.
+TEST(PhoneStripLayoutTest, TheStripKeepsClearOfTheTablesLabelsAndTheHeadersButtons) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{1920, 1200}, Size{1024, 768}}) {
+    for (const char* account : {"a", "b"}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + account);
+      ShellWorld world;
+      Engine::Testing::Harness& engine = world.engine;
+      Engine::Screen::SetSize(size.width, size.height);
+      world.SetUser(account);
+      world.SetConnected(false);
+      ASSERT_TRUE(world.OpenWithOlderFrame("Glendor_ROOT", InGameUIScene::kPhoneName));
+      const bool member = std::string(account) == "b";
+      if (member) {
+        MobileGameUIController::_instance()->SetUserInfo();
+      } else {
+        HouseBannerController::TrainingOrPaytablesOpened(true);  // the banner's moment
+      }
+      engine.Step(2);
+      const std::string shown = std::string(kStrip) + (member ? "/UserInfo" : "/Banner/JoinFree");
+      ASSERT_TRUE(engine.IsDrawn(shown));
+      const Engine::Rect strip = world.RectOf(shown);
+      EXPECT_TRUE(strip.xMin() >= 0 && strip.yMin() >= 0 && strip.xMax() <= size.width && strip.yMax() <= size.height);
+      std::vector<std::string> others = {"Table/GameOver", "Table/Pays", "Table/Top", "Table/Bar",
+                                         "InGameUI/Frame/Header/Logo", "InGameUI/Frame/Header/Badge"};
+      for (const auto& hand : engine.Find("Table/Hands")->children())
+        for (const auto& part : hand->children()) others.push_back(part->Path());
+      for (const char* group : {"InGameUI/Frame/Header/Member", "InGameUI/Frame/Header/Anon"})
+        for (const auto& button : engine.Find(group)->children()) others.push_back(button->Path());
+      for (const std::string& other : others) {
+        // The game-over line counts whether or not it shows now: it shows between every two hands.
+        if (other != "Table/GameOver" && !engine.IsDrawn(other)) continue;
+        EXPECT_FALSE(strip.Overlaps(world.RectOf(other))) << other;
+      }
+      if (!member) {
+        HouseBannerController::TrainingOrPaytablesOpened(false);
+        continue;
+      }
+      Common::Mobile::Core::AppUI::MobileInGameUIManager::GetInstance()->TrainingModeButtonPressed();
+      engine.Step(2);
+      ASSERT_EQ(Common::Core::AppUI::InGameUIManager::GetInstance()->GetGameMode(),
+                Common::Core::AppUI::InGameUIManager::GameMode::Training);
+      world.ExpectTheTrainerHoldsTheColumn({(std::string(kStrip) + "/UserInfo").c_str()});
+    }
+  }
 }
 
 // ---- the game information panel
