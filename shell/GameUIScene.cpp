@@ -151,7 +151,7 @@ void GameUIScene::Build(Engine::Scene& scene) {
   column->options = f->AddComponent<Engine::CanvasGroup>();
   column->headerTop = kHeaderTop;
   column->headerTopUnderTrainer = kHeaderTopUnderTrainer;
-  column->Apply(GameUIController::CurrentPlayMode);
+  column->Apply(GameUIController::CurrentPlayMode == GameUIController::PlayMode::Training);
 
   // The leaderboard strip's slot, filled by the community when the app is wired; under the windows, which cover it.
   GameObject* strip = Engine::UI::NewRect(frameObject, "Leaderboard", ShellLook::LeaderboardStripPlace())->gameObject();

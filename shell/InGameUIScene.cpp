@@ -1,7 +1,9 @@
 #include "shell/InGameUIScene.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
@@ -10,6 +12,7 @@
 #include "shell/ShellLook.h"
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/GameUIController.h"
+#include "shell/frame/InGameColumnLayout.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/frame/UIManagerState.h"
@@ -33,6 +36,17 @@ using Common::Mother::Universal::Game::ShellLook::kGold;
 using Common::Mother::Universal::Game::ShellLook::kStrip;
 using Common::Mother::Universal::Game::ShellLook::Style;
 
+// The header stands in the table's free corner under its pays panel (which ends 358 from the top) and above the
+// band of the table's game-over line (552 on), where the draw tables' trainer panel shows in training play
+// (370..546). There the header moves down so that only its foot, the finish-hand notice, shows under the panel, in
+// the game-over band (empty during a hand, the only time the notice shows).
+constexpr float kHeaderTop = 372;
+constexpr float kHeaderHeight = 180;
+constexpr float kNoticeFoot = 2;
+constexpr float kNoticeHeight = 28;
+constexpr float kNoticeTopUnderTrainer = 552;
+constexpr float kHeaderTopUnderTrainer = kNoticeTopUnderTrainer - (kHeaderHeight - kNoticeFoot - kNoticeHeight);
+
 // A header button: its first text is the small "Exit " prefix over the name, so the frame can mark an open mode.
 Engine::Button* HeaderButton(GameObject* parent, const char* name, const char* sprite, const char* label, float x,
                              float y, float width) {
@@ -46,13 +60,17 @@ Engine::Button* HeaderButton(GameObject* parent, const char* name, const char* s
 
 void InGameUIScene::BuildHeader(GameObject* canvas, InGameUIManager& frame) {
   // The table's own top bar and pays panel stay clear: the frame stands in the free corner under the pays panel.
-  Engine::Image* header = Engine::UI::NewImage(canvas, "Header", "ui_panel", At(Anchor::TopLeft, 16, -372, 440, 196), kStrip);
+  Engine::Image* header =
+      Engine::UI::NewImage(canvas, "Header", "ui_panel", At(Anchor::TopLeft, 16, -kHeaderTop, 440, kHeaderHeight), kStrip);
   GameObject* h = header->gameObject();
   frame.topBarHudParent = h;
   frame.qvLogoButton = HeaderButton(h, "Logo", "ui_button_gray", "LOBBY", 12, -12, 120);
   frame.gameBadge = Engine::UI::NewImage(h, "Badge", "ui_pill", At(Anchor::TopLeft, 144, -12, 140, 40));
-  Engine::Text* notice = Engine::UI::NewText(h, "FinishHand", "", At(Anchor::StretchBottom, 0, 8, -24, 36), Style(16, kGold));
+  Engine::Text* notice = Engine::UI::NewText(h, "FinishHand", "", At(Anchor::StretchBottom, 0, kNoticeFoot, -24, kNoticeHeight),
+                                             Style(16, kGold));
   frame.finishHandPrompt = notice;
+  // The notice stays in sight when the rest of the header steps aside for the trainer's panel.
+  notice->gameObject()->AddComponent<Engine::CanvasGroup>()->ignoreParentGroups = true;
   notice->gameObject()->SetActive(false);
 
   // Which group shows is the frame's call (logged in or not); a scene that starts by itself shows neither.
@@ -70,8 +88,15 @@ void InGameUIScene::BuildHeader(GameObject* canvas, InGameUIManager& frame) {
   frame.registerButton = HeaderButton(anon, "SignUp", "ui_button_gold", "SIGN UP", 228, -62, 200);
   anon->SetActive(false);
 
+  // In training play the column is the trainer's panel's, when the table has one (the keno tables have none).
+  auto* column = canvas->AddComponent<InGameColumnLayout>();
+  column->header = &Engine::RectTransform::On(*h);
+  column->profile = h->AddComponent<Engine::CanvasGroup>();
+  column->headerTop = kHeaderTop;
+  column->headerTopUnderTrainer = kHeaderTopUnderTrainer;
+
   // The sales staff's demonstration covers the header; the logo, the notice and the full-screen button move onto it.
-  Engine::Image* overlay = Engine::UI::NewImage(canvas, "SalesDemo", "ui_panel", At(Anchor::TopLeft, 16, -372, 440, 196),
+  Engine::Image* overlay = Engine::UI::NewImage(canvas, "SalesDemo", "ui_panel", At(Anchor::TopLeft, 16, -kHeaderTop, 440, kHeaderHeight),
                                                 Color::FromBytes(70, 20, 90));
   Engine::UI::NewText(overlay->gameObject(), "Title", "SALES DEMONSTRATION", At(Anchor::Top, 0, -72, 400, 40), Style(22, kGold));
   frame.orvixUserOverlay = overlay->gameObject();

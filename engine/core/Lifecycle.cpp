@@ -48,6 +48,28 @@ void Guarded(Component& c, const char* callback, F&& call) {
 
 }  // namespace
 
+// A component whose type keeps the empty Update and LateUpdate of Component has nothing to do in the frame's
+// update passes; most of a card table's components (rects, images, texts) are such, and calling their empty
+// callbacks was most of the passes' cost. The final overrider is read from the object itself (GCC's bound
+// member function extension), so the answer follows the dynamic type; other compilers keep every component.
+bool Lifecycle::TakesFrameCalls(Component& c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  using Callback = void (*)(Component*);
+  // A plain component shows the base callbacks (made once, never attached, kept to the end).
+  static Component* const plain = new Component;
+  static const Callback baseUpdate = reinterpret_cast<Callback>(plain->*(&Component::Update));
+  static const Callback baseLateUpdate = reinterpret_cast<Callback>(plain->*(&Component::LateUpdate));
+  return reinterpret_cast<Callback>(c.*(&Component::Update)) != baseUpdate ||
+         reinterpret_cast<Callback>(c.*(&Component::LateUpdate)) != baseLateUpdate;
+#pragma GCC diagnostic pop
+#else
+  (void)c;
+  return true;
+#endif
+}
+
 Lifecycle::SlotList& Lifecycle::Updates() {
   static SlotList list(&Component::updateSlot_);
   return list;
@@ -108,7 +130,7 @@ void Lifecycle::RefreshActivity(GameObject& go) {
 
 void Lifecycle::Enable(Component& c) {
   c.onEnableCalled_ = true;
-  AddTo(Updates(), c);
+  if (TakesFrameCalls(c)) AddTo(Updates(), c);
   if (!c.started_) AddTo(Starts(), c);
   Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }

@@ -60,6 +60,8 @@ class Lifecycle {
   // One walk of the update list (Update or LateUpdate) over the components that have started.
   static void RunUpdatePass(const char* callbackName, void (Component::*callback)());
   static bool ShouldBeActive(const GameObject& go);
+  // False when the component's type overrides neither Update nor LateUpdate: it stays out of the update list.
+  static bool TakesFrameCalls(Component& c);
 };
 
 }  // namespace Engine

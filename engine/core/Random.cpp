@@ -7,7 +7,6 @@
 namespace Engine {
 
 namespace {
-Random::State state;
 
 Random::State StateFromSeed(int32_t seed) {
   // The usual xorshift128 seeding: a linear congruential walk from the seed fills the four words.
@@ -24,37 +23,19 @@ int32_t ClockSeed() {
   return static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-const bool registered = Statics::Register([] { state = StateFromSeed(ClockSeed()); });
+const bool registered = Statics::Register([] { Random::SetState(StateFromSeed(ClockSeed())); });
 }  // namespace
 
-void Random::InitState(int32_t seed) { state = StateFromSeed(seed); }
-Random::State Random::GetState() { return state; }
-void Random::SetState(const State& s) { state = s; }
+void Random::InitState(int32_t seed) { current_ = StateFromSeed(seed); }
+Random::State Random::GetState() { return current_; }
+void Random::SetState(const State& s) { current_ = s; }
 
-uint32_t Random::NextUInt() {
-  if ((state.x | state.y | state.z | state.w) == 0) state = StateFromSeed(ClockSeed());
-  uint32_t t = state.x ^ (state.x << 11);
-  state.x = state.y;
-  state.y = state.z;
-  state.z = state.w;
-  state.w = state.w ^ (state.w >> 19) ^ t ^ (t >> 8);
-  return state.w;
-}
+void Random::SeedFromClock() { current_ = StateFromSeed(ClockSeed()); }
 
-int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  // Lemire's multiply-and-reject: unbiased for every span, one multiplication in the common case.
-  const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-  uint64_t m = static_cast<uint64_t>(NextUInt()) * span;
-  uint32_t low = static_cast<uint32_t>(m);
-  if (low < span) {
-    const uint32_t threshold = (0u - span) % span;
-    while (low < threshold) {
-      m = static_cast<uint64_t>(NextUInt()) * span;
-      low = static_cast<uint32_t>(m);
-    }
-  }
-  return static_cast<int>(minInclusive + static_cast<int64_t>(m >> 32));
+uint64_t Random::Reject(uint64_t m, uint32_t span) {
+  const uint32_t threshold = (0u - span) % span;
+  while (static_cast<uint32_t>(m) < threshold) m = static_cast<uint64_t>(NextUInt()) * span;
+  return m;
 }
 
 float Random::value() {

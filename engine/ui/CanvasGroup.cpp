@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/EnabledComponents.h"
 
 namespace Engine {
 
@@ -23,6 +24,15 @@ void ForEachGroup(const GameObject& object, F&& visit) {
   }
 }
 }  // namespace
+
+void CanvasGroup::OnEnable() { EnabledComponents<CanvasGroup>::Add(this); }
+void CanvasGroup::OnDisable() { EnabledComponents<CanvasGroup>::Remove(this); }
+
+bool CanvasGroup::AnyClosesInteraction() {
+  for (const CanvasGroup* g : EnabledComponents<CanvasGroup>::Live())
+    if (!g->interactable) return true;
+  return false;
+}
 
 float CanvasGroup::AlphaOf(const GameObject& object) {
   float a = 1;

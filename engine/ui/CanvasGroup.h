@@ -19,6 +19,14 @@ class CanvasGroup : public Component {
   static float AlphaOf(const GameObject& object);
   static bool AllowsInteraction(const GameObject& object);
   static bool AllowsRaycasts(const GameObject& object);
+  // True while some enabled group (on an active object) is not interactable; when false, no group anywhere
+  // takes interaction from a control, whatever its place in the tree.
+  static bool AnyClosesInteraction();
+
+ protected:
+  // Enabled groups are kept in a list (EnabledComponents): a subclass that overrides these calls the base.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Engine

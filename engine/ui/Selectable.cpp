@@ -75,11 +75,9 @@ class GroupAnswers {
   Entry entries_[kEntries];
 };
 
-void ApplyTransitionFor(Selectable& selectable, Selectable::SelectionState s) {
+void ApplyTransitionTo(Graphic* g, const Selectable& selectable, Selectable::SelectionState s) {
   using SelectionState = Selectable::SelectionState;
   using Transition = Selectable::Transition;
-  Graphic* g = selectable.targetGraphic.Get();
-  if (!g) return;
   const ColorBlock& colors = selectable.colors;
   const SpriteState& spriteState = selectable.spriteState;
   const Transition transition = selectable.transition;
@@ -93,7 +91,8 @@ void ApplyTransitionFor(Selectable& selectable, Selectable::SelectionState s) {
     case SelectionState::Disabled: tint = colors.disabledColor; swap = spriteState.disabledSprite; break;
   }
   g->SetTint(transition == Transition::ColorTint ? Scaled(tint, colors.colorMultiplier) : Color::white());
-  if (Image* img = ComponentAs<Image>(g); img && transition == Transition::SpriteSwap) img->overrideSprite = swap;
+  if (transition != Transition::SpriteSwap) return;
+  if (Image* img = ComponentAs<Image>(g)) img->overrideSprite = swap;
 }
 }  // namespace
 
@@ -107,18 +106,26 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::ApplyTransition() {
-  if (!targetGraphic.Get()) return;
-  ApplyTransitionFor(*this, currentSelectionState());
+  if (Graphic* g = targetGraphic.Get()) ApplyTransitionTo(g, *this, currentSelectionState());
 }
 
 std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents<Selectable>::Live(); }
 
 void Selectable::ApplyAllTransitions() {
-  GroupAnswers groups;
-  for (Selectable* s : allSelectables()) {
-    if (!s->targetGraphic.Get()) continue;
-    ApplyTransitionFor(*s, StateOf(*s, groups.Allows(*s->gameObject())));
+  // In place (no copy of the list): setting tints and sprites enables and disables nothing.
+  auto applyAll = [](auto&& groupsAllow) {
+    EnabledComponents<Selectable>::ForEachLive([&](Selectable* s) {
+      if (Graphic* g = s->targetGraphic.Get()) ApplyTransitionTo(g, *s, StateOf(*s, groupsAllow(*s->gameObject())));
+    });
+  };
+  // With no closed group anywhere, every group above every control allows interaction: nothing to walk (and
+  // no table of answers to clear).
+  if (!CanvasGroup::AnyClosesInteraction()) {
+    applyAll([](const GameObject&) { return true; });
+    return;
   }
+  GroupAnswers groups;
+  applyAll([&](const GameObject& go) { return groups.Allows(go); });
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

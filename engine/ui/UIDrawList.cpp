@@ -1,6 +1,7 @@
 #include "engine/ui/UIDrawList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,26 @@ Affine2 Placed(Vector2 position, float degrees, Vector2 scale) {
   return {scale.x, 0, 0, scale.y, position.x, position.y};
 }
 
+// Whether a screen point falls in a rect mapped to the screen (and, when reversed graphics are ignored, the map
+// does not mirror it). An axis-aligned map is inverted by its two scales alone: the same numbers the general
+// inverse gives, as its cross terms are zeros.
+bool HitsRect(const Affine2& toScreen, const Rect& rect, Vector2 p, bool ignoreReversed) {
+  Vector2 local;
+  if (toScreen.IsAxisAligned()) {
+    const float det = toScreen.a * toScreen.d;
+    if (det == 0) {
+      local = {0, 0};
+    } else {
+      const float ia = toScreen.d / det, id = toScreen.a / det;
+      local = {ia * p.x - ia * toScreen.tx, id * p.y - id * toScreen.ty};
+    }
+  } else {
+    local = toScreen.Inverse().Apply(p);
+  }
+  if (!rect.Contains(local)) return false;
+  return !(ignoreReversed && toScreen.Determinant() < 0);
+}
+
 struct Walker {
   const Canvas* entryCanvas;
   Affine2 worldToScreen;
@@ -59,26 +80,95 @@ struct Walker {
     int graphicCount = 0;
   };
 
-  static Parts PartsOf(GameObject& go, WalkState& s) {
-    Parts p;
+  // The kinds of component the walk tells apart; a component is taken as the first of them it is.
+  enum class Kind : uint8_t { Graphic, Rect, Group, Mask, Canvas, Raycaster, None };
+
+  // Asked in this order and no further than the first yes: a new component's first answers are real casts.
+  static Kind KindOf(Component* comp) {
+    if (ComponentAs<Graphic>(comp)) return Kind::Graphic;
+    if (ComponentAs<RectTransform>(comp)) return Kind::Rect;
+    if (ComponentAs<CanvasGroup>(comp)) return Kind::Group;
+    if (ComponentAs<Mask>(comp)) return Kind::Mask;
+    if (ComponentAs<Canvas>(comp)) return Kind::Canvas;
+    if (ComponentAs<GraphicRaycaster>(comp)) return Kind::Raycaster;
+    return Kind::None;
+  }
+
+  // An object's components of the walk's kinds, in component order, kept until its components change
+  // (GameObject::componentsVersion); one entry per registry slot, the object's id telling a stale one.
+  struct Digest {
+    static constexpr int kParts = 6;
+    ObjectId object;
+    uint32_t version = 0;
+    int count = -1;   // -1: more parts than an entry holds, the components are asked each time
+    Kind kinds[kParts] = {};
+    Component* parts[kParts] = {};
+  };
+  static const Digest& DigestOf(const GameObject& go) {
+    static std::vector<Digest> digests;
+    const ObjectId id = go.id();
+    if (id.index >= digests.size()) digests.resize(std::max<size_t>(id.index + 1, digests.size() * 2));
+    Digest& d = digests[id.index];
+    if (d.object == id && d.version == go.componentsVersion()) return d;
+    d.object = id;
+    d.version = go.componentsVersion();
+    d.count = 0;
     for (const auto& c : go.components()) {
-      Component* comp = c.get();
-      if (auto* g = ComponentAs<Graphic>(comp)) {
+      const Kind kind = KindOf(c.get());
+      if (kind == Kind::None) continue;
+      if (d.count == Digest::kParts) {
+        d.count = -1;
+        break;
+      }
+      d.kinds[d.count] = kind;
+      d.parts[d.count++] = c.get();
+    }
+    return d;
+  }
+
+  static void Take(Kind kind, Component* comp, Parts& p, WalkState& s) {
+    switch (kind) {
+      case Kind::Graphic: {
+        auto* g = static_cast<Graphic*>(comp);
         if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
-      } else if (auto* rt = ComponentAs<RectTransform>(comp)) {
-        if (!p.rect) p.rect = rt;
-      } else if (auto* group = ComponentAs<CanvasGroup>(comp)) {
-        if (!group->enabled()) continue;
+        break;
+      }
+      case Kind::Rect:
+        if (!p.rect) p.rect = static_cast<RectTransform*>(comp);
+        break;
+      case Kind::Group: {
+        const auto* group = static_cast<CanvasGroup*>(comp);
+        if (!group->enabled()) break;
         const float a = std::clamp(group->alpha, 0.0f, 1.0f);
         s.alpha = group->ignoreParentGroups ? a : s.alpha * a;
         s.raycastsPass = group->ignoreParentGroups ? group->blocksRaycasts : s.raycastsPass && group->blocksRaycasts;
-      } else if (auto* m = ComponentAs<Mask>(comp)) {
-        if (!p.mask && m->enabled()) p.mask = m;
-      } else if (auto* cv = ComponentAs<Canvas>(comp)) {
-        if (!p.canvas && cv->enabled()) p.canvas = cv;
-      } else if (auto* gr = ComponentAs<GraphicRaycaster>(comp)) {
-        if (!p.raycaster) p.raycaster = gr;
+        break;
       }
+      case Kind::Mask: {
+        auto* m = static_cast<Mask*>(comp);
+        if (!p.mask && m->enabled()) p.mask = m;
+        break;
+      }
+      case Kind::Canvas: {
+        auto* cv = static_cast<Canvas*>(comp);
+        if (!p.canvas && cv->enabled()) p.canvas = cv;
+        break;
+      }
+      case Kind::Raycaster:
+        if (!p.raycaster) p.raycaster = static_cast<GraphicRaycaster*>(comp);
+        break;
+      case Kind::None:
+        break;
+    }
+  }
+
+  static Parts PartsOf(GameObject& go, WalkState& s) {
+    Parts p;
+    const Digest& d = DigestOf(go);
+    if (d.count >= 0) {
+      for (int i = 0; i < d.count; ++i) Take(d.kinds[i], d.parts[i], p, s);
+    } else {
+      for (const auto& c : go.components()) Take(KindOf(c.get()), c.get(), p, s);
     }
     if (p.canvas) {
       s.raycaster = p.raycaster && p.raycaster->enabled();
@@ -87,26 +177,46 @@ struct Walker {
     return p;
   }
 
-  void Visit(GameObject& go, WalkState s, bool isEntry) {
+  // `in` is the parent's state; the object's own state is made from it and handed on to the children.
+  void Visit(GameObject& go, const WalkState& in, bool isEntry) {
     if (!go.activeInHierarchy()) return;
     const Transform& t = go.transform;
-    const WalkState parent = s;
+    WalkState s = in;
     const Parts parts = PartsOf(go, s);
     if (!isEntry && parts.canvas && parts.canvas->overrideSorting) return;   // drawn as its own entry
-    if (parts.rect) parts.rect->SyncWith(parent.hasRect ? &parent.rect : nullptr);
+    const Rect* parentRect = in.hasRect ? &in.rect : nullptr;
+    if (parts.rect) parts.rect->SyncWith(parentRect);
     if (!isEntry) {
       const Vector2 local = Vector2::Scale(t.localPosition.xy(), s.scale);
       s.position = s.position + Rotated(s.rotation, local);
       s.rotation += t.localEulerAngles.z;
       s.scale = Vector2::Scale(s.scale, t.localScale.xy());
     }
-    const Affine2 toScreen = worldToScreen * Placed(s.position, s.rotation, s.scale);
-    const Rect rect = parts.rect ? parts.rect->RectInParent(parent.hasRect ? &parent.rect : nullptr) : Rect{};
+    const Rect rect = parts.rect ? parts.rect->RectInParent(parentRect) : Rect{};
     const bool masking = parts.mask != nullptr;
+    // A raycast needs the map to the screen only for what it can hit and for masks.
+    const bool raycastable = s.raycaster && s.raycastsPass;
+    bool placed = false;
+    Affine2 toScreen;
+    auto place = [&] {
+      if (!placed) toScreen = worldToScreen * Placed(s.position, s.rotation, s.scale);
+      placed = true;
+    };
+    if (!hitPoint) place();
 
     for (int i = 0; i < parts.graphicCount; ++i) {
+      Graphic* graphic = parts.graphics[i];
+      if (hitPoint) {
+        const int index = (*itemCount)++;
+        if (!raycastable || !graphic->raycastTarget) continue;
+        if (s.clipped && !s.clip.Contains(*hitPoint)) continue;
+        place();
+        if (!HitsRect(toScreen, rect, *hitPoint, s.ignoreReversed) || !graphic->IsRaycastLocationValid(*hitPoint))
+          continue;
+        hitIndices->push_back(index);
+      }
       DrawItem item;
-      item.graphic = parts.graphics[i];
+      item.graphic = graphic;
       item.object = &go;
       item.canvas = entryCanvas;
       item.toScreen = toScreen;
@@ -115,27 +225,22 @@ struct Walker {
       item.clipped = s.clipped;
       item.alpha = s.alpha;
       item.visible = !(masking && !parts.mask->showMaskGraphic);
-      item.raycastable = s.raycaster && s.raycastsPass;
+      item.raycastable = raycastable;
       item.ignoreReversed = s.ignoreReversed;
       item.sortingOrder = sortingOrder;
-      if (hitPoint) {
-        const int index = (*itemCount)++;
-        if (!item.raycastable || !item.graphic->raycastTarget || !item.Contains(*hitPoint)) continue;
-        hitIndices->push_back(index);
-      }
       out.push_back(item);
     }
 
-    WalkState child = s;
-    child.rect = rect;
-    child.hasRect = parts.rect != nullptr;
     if (masking) {
+      place();
       const Rect bounds = toScreen.MapBounds(rect);
-      child.clip = s.clipped ? Rect::Intersect(s.clip, bounds) : bounds;
-      child.clipped = true;
+      s.clip = s.clipped ? Rect::Intersect(s.clip, bounds) : bounds;
+      s.clipped = true;
     }
+    s.rect = rect;
+    s.hasRect = parts.rect != nullptr;
     const auto& children = go.children();
-    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], child, false);
+    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], s, false);
   }
 };
 
@@ -171,8 +276,7 @@ WalkState EntryState(Canvas& canvas) {
 
 bool DrawItem::Contains(Vector2 screenPoint) const {
   if (clipped && !clip.Contains(screenPoint)) return false;
-  if (!localRect.Contains(toScreen.Inverse().Apply(screenPoint))) return false;
-  if (ignoreReversed && toScreen.Determinant() < 0) return false;
+  if (!HitsRect(toScreen, localRect, screenPoint, ignoreReversed)) return false;
   return graphic->IsRaycastLocationValid(screenPoint);
 }
 

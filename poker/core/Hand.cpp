@@ -375,7 +375,8 @@ void Hand::ReceiveEvaluation(HandResultType result) {
 
   if (result == HandResultType::Nothing) {
     if (view != nullptr) view->ShowNoWinnings();
-    if (drawing && HandIndex < HandsBet() && winSounds && (!allHeld || HandIndex == 0) && dealer != nullptr) {
+    // The count of hands bet walks every hand's bet, so it is asked last, only when a sound may play.
+    if (drawing && winSounds && (!allHeld || HandIndex == 0) && dealer != nullptr && HandIndex < HandsBet()) {
       dealer->PlayWinSound(HandIndex, HandResultType::Nothing);
     }
   } else {

@@ -25,10 +25,7 @@ std::vector<Card> Pack::Peek(int iNumCardsToPeek) const {
 void Pack::Shuffle() {
   // Swapping each position from the bottom up with a uniformly chosen one at or above it gives every order the
   // same chance; random transpositions in a fixed number would leave traces of the previous round's order.
-  for (int i = static_cast<int>(Cards.size()) - 1; i >= 1; --i) {
-    const int j = Engine::Random::Range(0, i + 1);
-    std::swap(Cards[static_cast<size_t>(i)], Cards[static_cast<size_t>(j)]);
-  }
+  Engine::Random::Shuffle(Cards.data(), Cards.size());
 }
 
 void Pack::ReplaceCard(const Card& C) {

@@ -8,13 +8,8 @@
 #include <string>
 
 #include "engine/io/ScopedDataFolder.h"
-#include "engine/render/sdl/FontLibrary.h"
-#include "engine/render/sdl/Offscreen.h"
-#include "engine/render/sdl/TextureCache.h"
-#include "engine/render/sdl/UIRenderer.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/UISystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "backend/APIInterface.h"
@@ -34,7 +29,7 @@ namespace {
 using Manager = Poker::GameStateManagerBehaviour;
 using Poker::GameStateType;
 
-bool Save(Engine::Testing::Harness& engine, Engine::Offscreen& target, const std::string& path) {
+bool Save(Engine::Testing::Harness& engine, Engine::OffscreenRenderer& target, const std::string& path) {
   engine.Step();  // draws a fresh frame into the target
   if (!target.SavePng(path)) return false;
   std::printf("quendral-table-shots: wrote %s\n", path.c_str());
@@ -90,14 +85,9 @@ int main(int argc, char** argv) {
   const std::string hand0 = cabinet ? "Cabinet/Hand/" : "Table/Hands/Hand0/";
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
-  Engine::Offscreen target(1280, 720);
+  Engine::OffscreenRenderer target;
   if (!target.ready()) return 1;
-  Engine::FontLibrary fonts;
-  auto metrics = std::make_shared<Engine::TtfFontMetrics>(fonts);
-  Engine::FontMetrics::Install(metrics);
-  Engine::TextureCache textures(target.renderer(), fonts, {});
-  Engine::UIRenderer ui(target.renderer(), textures);
-  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&ui] { ui.Draw(); });
+  target.DrawEachFrame();
 
   engine.LoadScene(scene, build);
   engine.Step(6);
@@ -132,11 +122,7 @@ int main(int argc, char** argv) {
   ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
 
   // The many-hand tables have no trainer panel.
-  if (Common::Stoplight::StopLightInterfaceBehaviour::GetInstance() == nullptr) {
-    Engine::UISystem::RemoveDrawer(drawer);
-    Engine::FontMetrics::Install(nullptr);
-    return ok ? 0 : 1;
-  }
+  if (Common::Stoplight::StopLightInterfaceBehaviour::GetInstance() == nullptr) return ok ? 0 : 1;
   TrainingPlay training;
   RegisteredPlayer player;
   Poker::RoundServices::Install(&training);
@@ -153,7 +139,5 @@ int main(int argc, char** argv) {
   ok = Save(engine, target, folder + "/" + scene + "-training.png") && ok;
   Poker::RoundServices::Install(nullptr);
   Common::Core::API::APIInterface::SetBackend(nullptr);
-  Engine::UISystem::RemoveDrawer(drawer);
-  Engine::FontMetrics::Install(nullptr);
   return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
+#include "shell/frame/GameUIController.h"
 
 namespace Common::Mother::Universal::Game {
 
@@ -16,14 +17,14 @@ void Reveal(Engine::CanvasGroup* group, bool shown) {
 
 }  // namespace
 
-bool FrameColumnLayout::TrainerHoldsTheColumn(GameUIController::PlayMode mode) {
+bool FrameColumnLayout::TrainerHoldsTheColumn(bool trainingPlay) {
   const auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance();
-  return mode == GameUIController::PlayMode::Training && trainer != nullptr && trainer->stopLightActiveStatus &&
-         trainer->gameObject()->activeInHierarchy();
+  return trainingPlay && trainer != nullptr && trainer->stopLightActiveStatus && trainer->gameObject()->activeInHierarchy();
 }
 
-void FrameColumnLayout::Apply(GameUIController::PlayMode mode) {
-  const bool trainers = TrainerHoldsTheColumn(mode);
+void FrameColumnLayout::Apply(bool trainingPlay) {
+  const bool trainers = TrainerHoldsTheColumn(trainingPlay);
+  trainers_ = trainers;
   Reveal(options.Get(), !trainers);
   Reveal(profile.Get(), !trainers);
   if (header) {
@@ -33,9 +34,18 @@ void FrameColumnLayout::Apply(GameUIController::PlayMode mode) {
   }
 }
 
+bool FrameColumnLayout::TrainingPlay() const {
+  return GameUIController::CurrentPlayMode == GameUIController::PlayMode::Training;
+}
+
+void FrameColumnLayout::Refresh() {
+  const bool training = TrainingPlay();
+  if (trainers_ != TrainerHoldsTheColumn(training)) Apply(training);
+}
+
 void FrameColumnLayout::OnEnable() {
-  mode_ = GameUIController::OnPlayModeChanged.Add([this](GameUIController::PlayMode mode) { Apply(mode); });
-  Apply(GameUIController::CurrentPlayMode);
+  mode_ = GameUIController::OnPlayModeChanged.Add([this](GameUIController::PlayMode) { Apply(TrainingPlay()); });
+  Apply(TrainingPlay());
 }
 
 void FrameColumnLayout::OnDisable() { GameUIController::OnPlayModeChanged.Remove(mode_); }

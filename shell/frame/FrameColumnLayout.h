@@ -1,20 +1,22 @@
 #pragma once
-// FrameColumnLayout: the tablet frame's left column in the two play modes. The frame's header and option rows
+// FrameColumnLayout: a tablet frame's left column in the two play modes. The frame's header and option rows
 // stand in the table's left column under the pays panel, and so does the table's strategy trainer, which shows in
 // training play only; the column has room for one of them. In tracking play the column is the frame's. In
 // training play with the trainer's panel on screen it is the trainer's: the panel is the frame's training window
-// and brings its own way back (EXIT TRAINING), so the option rows step aside, and the header drops its profile
-// (play mode, name, score) and moves under the panel, where it shows only the finish-hand notice of a refused
-// change. A game without a trainer panel keeps the whole column in training play too: there the frame's mode
-// button is the only way back.
+// and brings its own way back (EXIT TRAINING) and its own statistics reset, so the option rows step aside, and the
+// header drops its profile (the hub frame's play mode, name and score; the older frame's buttons) and moves under
+// the panel, where it shows only the finish-hand notice of a refused change. A game without a trainer panel keeps
+// the whole column in training play too: there the frame's mode button is the only way back.
 //
-// It sits on the frame's object and follows the frame's play-mode event; the header's toggle and the options go
-// on switching their own children, which is why the layout works through canvas groups and never deactivates
-// what they manage.
+// It sits on the frame's object. The hub-launched frame (GameUIController) says when its play mode changes, and
+// this layout follows that event; the older frame's layout (InGameColumnLayout) reads its frame's mode instead.
+// The frames' own toggles go on switching their children, which is why the layout works through canvas groups and
+// never deactivates what they manage.
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "shell/frame/GameUIController.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -27,22 +29,27 @@ class FrameColumnLayout : public Engine::Behaviour {
  public:
   // ---- set in the scene
   Engine::Ref<Engine::RectTransform> header;
-  Engine::Ref<Engine::CanvasGroup> profile;  // the header's play mode, name and score
-  Engine::Ref<Engine::CanvasGroup> options;  // the option rows
+  Engine::Ref<Engine::CanvasGroup> profile;  // what of the header steps aside (all but the finish-hand notice)
+  Engine::Ref<Engine::CanvasGroup> options;  // the option rows (none where the header holds them)
   // The header's top edge (canvas pixels below the top) in the frame's column and under the trainer's panel.
   float headerTop = 0;
   float headerTopUnderTrainer = 0;
 
   // True when the column is the trainer's: training play with the trainer's panel shown.
-  static bool TrainerHoldsTheColumn(GameUIController::PlayMode mode);
-  void Apply(GameUIController::PlayMode mode);
+  static bool TrainerHoldsTheColumn(bool trainingPlay);
+  void Apply(bool trainingPlay);
 
  protected:
+  // The frame's play mode as the column follows it: the hub-launched frame's here.
+  virtual bool TrainingPlay() const;
+  // Lays the column out again when its owner changed since the last Apply (for a frame that raises no event).
+  void Refresh();
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   Engine::EventHandle mode_;
+  std::optional<bool> trainers_;  // whether the last Apply gave the column to the trainer
 };
 
 }  // namespace Common::Mother::Universal::Game

@@ -201,7 +201,12 @@ void GameUIController::OnNetworkStateChanged(bool connected) {
   if (!Enabled() || !Initialised) return;
   if (connected) {
     if (CurrentPlayMode == PlayMode::Tracking) GameStateManagerBehaviour::DeactivateOfflineCredits();
-    if (!APIInterface::GetUser().IsAnon()) GameAPI::PostSessionRequest(GameID);
+    // One session for each stretch online. The game is shown again (the chooser closed, or the load finished just
+    // after the chooser's own close) with the connection as it was: the valid session it holds stays. A new one
+    // would open a second session for one load, and mid-hand (the chooser opens over a dealt hand) its answer
+    // would put the tracked credits back over the bet already taken and the round's post on another session.
+    const bool holdsSession = IsOnlineMode && GameAPI::IsSessionValid();
+    if (!APIInterface::GetUser().IsAnon() && !holdsSession) GameAPI::PostSessionRequest(GameID);
     IsOnlineMode = true;
   } else {
     GameStateManagerBehaviour::ActivateOfflineCredits();

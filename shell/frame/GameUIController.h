@@ -12,10 +12,12 @@
 // removed, Tracking, ActiveGame Null, size cache emptied, Instance cleared (GameID and IsOnlineMode stay).
 // Subclasses that override OnEnable/OnDisable call the base.
 //
-// Two mends of the hand-begin step: the cloud profile's deal total is given only the deals it has not been given
+// Mends: in the hand-begin step, the cloud profile's deal total is given only the deals it has not been given
 // since the last successful points post (a failed post leaves the count standing, and the next deal would add it
 // all again); and the developer's card-pick offer is made in training play only, so forced cards never reach a
-// tracked round, which is posted.
+// tracked round, which is posted. And showing the game again while online with a valid session (the chooser
+// closed, the load finished) keeps that session instead of asking for another: only a load (which drops the
+// session) or a way back online opens a new one, so no round is posted on a session it was not dealt in.
 #include <optional>
 
 #include "engine/core/Behaviour.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
 #include "poker/core/GameStateManagerBehaviour.h"
+#include "shell/menu/GameMenu.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -57,6 +58,28 @@ TEST_F(GameFrameTest, ATrackedRoundIsPostedOnTheSessionCredits) {
   EXPECT_EQ(Manager::GetCash(), 4990);  // the bankroll of the answer
   EXPECT_EQ(Engine::Prefs::GetInt(GameUIController::kTotalHandsKey, 0), 1);
   EXPECT_EQ(Engine::Prefs::GetInt(GameUIController::kTotalHandsAnonKey, 0), 0);
+}
+
+// Closing the chooser shows the game again, and the game keeps the session it holds: one session a load, so the
+// count no longer hangs on whether the first answer came before the load's own showing. A second session (the
+// backend would give session 32 at deal 90) would post the next round on it.
+TEST_F(GameFrameTest, ClosingTheChooserKeepsTheSessionOfTheLoad) {
+  SignedInOnline();
+  shell.world.backend.Reply(Endpoint::GameSession,
+                            ScriptedReply::Json(R"({"success":true,"sessionid":32,"dealnum":90,"credits":"5000"})"));
+  ASSERT_TRUE(shell.engine.Click("Table/Top/Games"));
+  ASSERT_TRUE(shell.engine.StepUntil([] { return Common::Core::UI::GameMenu::GetInstance()->IsOpen(); }, 10));
+  ASSERT_TRUE(shell.engine.Click("GameMenu/Panel/Return"));
+  ASSERT_TRUE(shell.world.StepUntilReal([this] { return shell.Frame()->Enabled() && shell.WaitingForDeal(); }));
+  shell.engine.Step(3);
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::GameSession), 1u);
+
+  ASSERT_TRUE(shell.PlayRound());
+  const auto posts = shell.world.backend.RequestsTo(Endpoint::ScoreUpdate);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_NE(posts[0].body.find("sessionid=31&"), std::string::npos) << posts[0].body;
+  EXPECT_NE(posts[0].body.find("handid=5&"), std::string::npos) << posts[0].body;
 }
 
 TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
@@ -105,9 +128,11 @@ TEST_F(GameFrameTest, TheTrainersExitButtonEndsTrainingPlayBetweenHandsOnly) {
 // training play the column is the trainer's: nothing the frame draws lies on the panel, every button of the panel
 // takes its own click, the panel's exit leads back, and in tracking play the frame's buttons are there again.
 TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
-  const char* frameParts[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                              "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-  const char* trainerButtons[] = {"Table/Trainer/Exit", "Table/Trainer/Switch", "Table/Trainer/Body/Window/Stats/Reset"};
+  const auto frameKeepsOffThePanel = [](const ShellWorld& world) {
+    world.ExpectTheTrainerHoldsTheColumn({"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
+                                          "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
+                                          "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"});
+  };
   for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
     SCOPED_TRACE(account);
     ShellWorld world;
@@ -116,30 +141,11 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
     world.SetConnected(true);
     world.ReplySession(5000, 0, 0);
     ASSERT_TRUE(world.Launch());
-    auto rectOf = [&](const char* path) { return Engine::RectTransform::On(*engine.Find(path)).ScreenRect(); };
-    auto takesItsClick = [&](const char* path) {
-      const Engine::GameObject* target = engine.Find(path);
-      for (const Engine::GameObject* hit = engine.ObjectAt(engine.ScreenCenterOf(path)); hit; hit = hit->parent())
-        if (hit == target) return true;
-      return false;
-    };
-    auto frameKeepsOffThePanel = [&] {
-      const Engine::Rect panel = rectOf("Table/Trainer/Back");
-      for (const char* part : frameParts) {
-        SCOPED_TRACE(part);
-        EXPECT_FALSE(engine.IsDrawn(part) && rectOf(part).Overlaps(panel));
-        EXPECT_FALSE(takesItsClick(part) && rectOf(part).Overlaps(panel));
-      }
-      for (const char* button : trainerButtons) {
-        SCOPED_TRACE(button);
-        EXPECT_TRUE(!engine.IsDrawn(button) || takesItsClick(button));
-      }
-    };
-    const Engine::Rect headerInTracking = rectOf("GameFrame/Header");
+    const Engine::Rect headerInTracking = world.RectOf("GameFrame/Header");
     ASSERT_EQ(world.Frame()->ToggleTrainingMode(), PlayMode::Training);
     engine.Step(2);
     ASSERT_TRUE(engine.IsDrawn("Table/Trainer/Back"));
-    frameKeepsOffThePanel();
+    frameKeepsOffThePanel(world);
     EXPECT_TRUE(engine.IsDrawn("Table/Trainer/Exit"));
 
     // A refused exit during a hand: the notice shows, under the panel.
@@ -148,7 +154,7 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
     ASSERT_NE(Manager::GetState(), Poker::GameStateType::WaitingForDeal);
     ASSERT_TRUE(engine.Click("Table/Trainer/Exit"));
     EXPECT_TRUE(engine.IsDrawn("GameFrame/Header/FinishHand"));
-    frameKeepsOffThePanel();
+    frameKeepsOffThePanel(world);
     ASSERT_TRUE(world.FinishRound());
 
     // Between hands the panel's exit leads back, and the column is the frame's again.
@@ -157,9 +163,9 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
     EXPECT_EQ(GameUIController::CurrentPlayMode, PlayMode::Tracking);
     EXPECT_FALSE(engine.IsDrawn("Table/Trainer/Back"));
     EXPECT_TRUE(engine.IsDrawn("GameFrame/Header/Profile/Tracking"));
-    EXPECT_TRUE(takesItsClick("GameFrame/Footer/Paytables"));
-    EXPECT_EQ(takesItsClick("GameFrame/Footer/SignUp"), std::string(account) == "a");
-    EXPECT_EQ(rectOf("GameFrame/Header").yMax(), headerInTracking.yMax());  // back at the column's top
+    EXPECT_TRUE(world.TakesItsClick("GameFrame/Footer/Paytables"));
+    EXPECT_EQ(world.TakesItsClick("GameFrame/Footer/SignUp"), std::string(account) == "a");
+    EXPECT_EQ(world.RectOf("GameFrame/Header").yMax(), headerInTracking.yMax());  // back at the column's top
   }
 }
 

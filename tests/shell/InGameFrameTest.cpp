@@ -14,10 +14,13 @@
 #include "backend/UserDetailsResponse.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "foundation/Messenger.h"
 #include "foundation/alerts/AlertPanel.h"
+#include "foundation/alerts/UserAlert.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
@@ -30,6 +33,7 @@ using namespace ShellTesting;
 using Common::Core::AppUI::AlertPanel;
 using Common::Core::AppUI::InGameUIHooks;
 using Common::Core::AppUI::InGameUIManager;
+using Common::Core::AppUI::Universal::UserAlert;
 using Common::Core::API::Endpoint;
 using Common::Core::API::Persistence;
 using Common::Core::API::PlayerPointsAPI;
@@ -116,8 +120,9 @@ TEST_F(InGameFrameTest, TrainingPlaysOnOfflineCreditsAndAChangeDuringAHandOnlySh
   EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits);
   EXPECT_EQ(shell.engine.TextOf(std::string(kTraining) + "/Prefix"), InGameUIManager::kExitLabel);
 
+  // The trainer's panel holds the header's place in training play: its exit is the way back.
   DealOnly();
-  ASSERT_TRUE(shell.engine.Click(kTraining));  // refused mid-hand
+  ASSERT_TRUE(shell.engine.Click(ShellWorld::kTrainerExit));  // refused mid-hand
   EXPECT_EQ(Frame().GetGameMode(), Mode::Training);
   EXPECT_EQ(shell.engine.TextOf(kNotice), InGameUIManager::kFinishHandNotice);
   EXPECT_TRUE(shell.engine.IsDrawn(kNotice));
@@ -126,10 +131,66 @@ TEST_F(InGameFrameTest, TrainingPlaysOnOfflineCreditsAndAChangeDuringAHandOnlySh
   EXPECT_EQ(Requests(Endpoint::ScoreUpdate), 0u);
   EXPECT_NE(Manager::GetCash(), Manager::kOfflineCredits);  // the credits moved
 
-  ASSERT_TRUE(shell.engine.Click(kTraining));
+  ASSERT_TRUE(shell.engine.Click(ShellWorld::kTrainerExit));
   EXPECT_EQ(Frame().GetGameMode(), Mode::Tracking);
   EXPECT_FALSE(Manager::IsUsingOfflineCredits());
   EXPECT_EQ(shell.engine.TextOf(std::string(kTraining) + "/Prefix"), "");
+}
+
+// The header and the trainer's panel share the table's left column under the pays panel, on every screen shape. In
+// training play the column is the trainer's: nothing of the header lies on the panel, each of the panel's buttons
+// takes its own click (the switch turns the advice off, the reset asks first), a refused exit shows the notice under
+// the panel, and back in tracking play the header's buttons take their clicks again.
+TEST(InGameFrameColumnTest, InTrainingPlayTheHeaderLeavesTheColumnToTheTrainer) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{1920, 1200}, Size{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    ShellWorld world;
+    Engine::Testing::Harness& engine = world.engine;
+    Engine::Screen::SetSize(size.width, size.height);
+    world.SetUser("b");
+    world.SetConnected(false);
+    ASSERT_TRUE(world.OpenWithOlderFrame());
+    engine.Step(2);
+    const auto headerKeepsOffThePanel = [&world] {
+      world.ExpectTheTrainerHoldsTheColumn({"InGameUI/Frame/Header", "InGameUI/Frame/Header/Logo", kTraining, kPaytables,
+                                            "InGameUI/Frame/Header/Member/ResetStats", kNotice});
+    };
+    const Engine::Rect headerInTracking = world.RectOf("InGameUI/Frame/Header");
+    ASSERT_TRUE(world.TakesItsClick(kTraining));
+    ASSERT_TRUE(engine.Click(kTraining));
+    engine.Step(2);
+    ASSERT_EQ(InGameUIManager::GetInstance()->GetGameMode(), Mode::Training);
+    headerKeepsOffThePanel();
+
+    ASSERT_TRUE(engine.Click(ShellWorld::kTrainerSwitch));
+    EXPECT_EQ(engine.TextOf(ShellWorld::kTrainerSwitch), Common::Stoplight::StopLightInterfaceBehaviour::kEnableLabel);
+    ASSERT_TRUE(engine.Click(ShellWorld::kTrainerSwitch));
+    EXPECT_EQ(engine.TextOf(ShellWorld::kTrainerSwitch), Common::Stoplight::StopLightInterfaceBehaviour::kDisableLabel);
+    ASSERT_TRUE(engine.Click("Table/Bar/BetMax"));
+    engine.Step(2);
+    ASSERT_NE(Manager::GetState(), Poker::GameStateType::WaitingForDeal);
+    ASSERT_TRUE(engine.Click(ShellWorld::kTrainerExit));
+    EXPECT_TRUE(engine.IsDrawn(kNotice));
+    headerKeepsOffThePanel();
+    ASSERT_TRUE(world.FinishRound());
+    ASSERT_TRUE(engine.Click(ShellWorld::kTrainerReset));
+    EXPECT_TRUE(engine.StepUntil([] { return UserAlert::Current() != nullptr; }, 120));
+    UserAlert::ForceClose();
+    engine.Step(2);
+
+    ASSERT_TRUE(engine.Click(ShellWorld::kTrainerExit));
+    engine.Step(2);
+    EXPECT_EQ(InGameUIManager::GetInstance()->GetGameMode(), Mode::Tracking);
+    EXPECT_FALSE(engine.IsDrawn(ShellWorld::kTrainerPanel));
+    for (const char* button : {kTraining, kPaytables, "InGameUI/Frame/Header/Logo"}) {
+      SCOPED_TRACE(button);
+      EXPECT_TRUE(world.TakesItsClick(button));
+    }
+    EXPECT_EQ(world.RectOf("InGameUI/Frame/Header").yMax(), headerInTracking.yMax());
+  }
 }
 
 TEST_F(InGameFrameTest, TheNoticeHidesAfterFiveSecondsAndASecondRefusalStartsThemAgain) {

@@ -1,5 +1,7 @@
 #include "tests/shell/ShellWorld.h"
 
+#include <gtest/gtest.h>
+
 #include "backend/APIInterface.h"
 #include "backend/BackendConfig.h"
 #include "backend/BackendHooks.h"
@@ -11,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/catalogue/GameConfig.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
@@ -127,6 +130,31 @@ bool ShellWorld::FinishRound() {
   engine.Step(2);
   if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click("Table/Bar/Draw")) return false;
   return world.StepUntilReal([this] { return WaitingForDeal(); });
+}
+
+Engine::Rect ShellWorld::RectOf(std::string_view path) const {
+  return Engine::RectTransform::On(*engine.Find(path)).ScreenRect();
+}
+
+bool ShellWorld::TakesItsClick(std::string_view path) const {
+  const Engine::GameObject* target = engine.Find(path);
+  for (const Engine::GameObject* hit = engine.ObjectAt(engine.ScreenCenterOf(path)); hit; hit = hit->parent())
+    if (hit == target) return true;
+  return false;
+}
+
+void ShellWorld::ExpectTheTrainerHoldsTheColumn(std::initializer_list<const char*> frameParts) const {
+  ASSERT_TRUE(engine.IsDrawn(kTrainerPanel));
+  const Engine::Rect panel = RectOf(kTrainerPanel);
+  for (const char* part : frameParts) {
+    SCOPED_TRACE(part);
+    EXPECT_FALSE(engine.IsDrawn(part) && RectOf(part).Overlaps(panel));
+    EXPECT_FALSE(TakesItsClick(part) && RectOf(part).Overlaps(panel));
+  }
+  for (const char* button : {kTrainerExit, kTrainerSwitch, kTrainerReset}) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(!engine.IsDrawn(button) || TakesItsClick(button));
+  }
 }
 
 }  // namespace ShellTesting

@@ -4,9 +4,12 @@
 // poker games. Launch loads a game as the hub does (Loader::LoadGame), frame and all; PlayRound plays one round by
 // mouse (Bet Max deals by itself, Draw, the post answered). OpenWithOlderFrame opens a table with the older frame
 // (InGameUIManager) instead.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "backend/ScoreUpdateResponse.h"
+#include "engine/ui/Rect.h"
 #include "foundation/catalogue/Game.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
@@ -42,6 +45,17 @@ class ShellWorld {
   bool FinishRound();
   bool WaitingForDeal();
   GameUIController* Frame() const { return GameUIController::Instance(); }
+
+  // The object's rect on screen, and whether a press at its centre lands on it (or inside it).
+  Engine::Rect RectOf(std::string_view path) const;
+  bool TakesItsClick(std::string_view path) const;
+  // The column is the trainer's: none of the frame's parts is drawn on the trainer's panel or takes a click there,
+  // and each button of the panel that shows takes its own click.
+  void ExpectTheTrainerHoldsTheColumn(std::initializer_list<const char*> frameParts) const;
+  static constexpr const char* kTrainerPanel = "Table/Trainer/Back";
+  static constexpr const char* kTrainerExit = "Table/Trainer/Exit";
+  static constexpr const char* kTrainerSwitch = "Table/Trainer/Switch";
+  static constexpr const char* kTrainerReset = "Table/Trainer/Body/Window/Stats/Reset";
 
   AccountWorld world;
   Engine::Testing::Harness& engine = world.engine;

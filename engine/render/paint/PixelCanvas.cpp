@@ -7,6 +7,23 @@ namespace Engine {
 
 namespace {
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Fills where the shape is; a template so that a plain colour's lambda is inlined rather than called per pixel.
+template <typename PaintAt>
+void FillShape(PixelCanvas& canvas, const PixelCanvas::Shape& shape, const PaintAt& paint, Rect bounds) {
+  if (bounds.empty()) bounds = Rect(0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
+  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
+  const int x1 = std::min(canvas.width(), static_cast<int>(std::ceil(bounds.xMax())) + 1);
+  const int y1 = std::min(canvas.height(), static_cast<int>(std::ceil(bounds.yMax())) + 1);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      const float coverage = std::clamp(0.5f - shape(px, py), 0.0f, 1.0f);
+      if (coverage > 0) canvas.Blend(x, y, paint(px, py), coverage);
+    }
+  }
+}
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, Color fill)
@@ -20,6 +37,15 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
   if (sa <= 0) return;
   std::vector<uint8_t>& px = picture_.pixels();
   const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+  if (sa >= 1) {
+    // Fully covered by an opaque colour (a card's paper, a pip's inside): the blend below gives the colour
+    // itself, so it is written without the arithmetic.
+    px[i] = Byte(c.r);
+    px[i + 1] = Byte(c.g);
+    px[i + 2] = Byte(c.b);
+    px[i + 3] = 255;
+    return;
+  }
   const float da = px[i + 3] / 255.0f;
   const float oa = sa + da * (1 - sa);
   if (oa <= 0) return;
@@ -34,23 +60,10 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
 }
 
 void PixelCanvas::Fill(const Shape& shape, Color color, Rect bounds) {
-  Fill(shape, [color](float, float) { return color; }, bounds);
+  FillShape(*this, shape, [color](float, float) { return color; }, bounds);
 }
 
-void PixelCanvas::Fill(const Shape& shape, const Paint& paint, Rect bounds) {
-  if (bounds.empty()) bounds = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
-  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.xMax())) + 1);
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.yMax())) + 1);
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-      const float coverage = std::clamp(0.5f - shape(px, py), 0.0f, 1.0f);
-      if (coverage > 0) Blend(x, y, paint(px, py), coverage);
-    }
-  }
-}
+void PixelCanvas::Fill(const Shape& shape, const Paint& paint, Rect bounds) { FillShape(*this, shape, paint, bounds); }
 
 void PixelCanvas::FillSoft(const Shape& shape, Color color, float falloff) {
   for (int y = 0; y < height_; ++y)

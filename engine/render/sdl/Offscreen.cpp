@@ -11,6 +11,22 @@
 
 namespace Engine {
 
+namespace {
+// The live offscreens, so a renderer can be told from its target. Not reset with the statics: it mirrors
+// objects that are alive, and an entry leaves with its Offscreen.
+std::vector<Offscreen*>& Live() {
+  static std::vector<Offscreen*> live;
+  return live;
+}
+}  // namespace
+
+SDL_Surface* Offscreen::SurfaceOf(SDL_Renderer* renderer) {
+  if (!renderer) return nullptr;
+  for (const Offscreen* o : Live())
+    if (o->renderer_ == renderer) return o->surface_;
+  return nullptr;
+}
+
 Offscreen::Offscreen(int width, int height) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -21,9 +37,11 @@ Offscreen::Offscreen(int width, int height) {
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) Log::Error("Offscreen: no software renderer: ", SDL_GetError());
   else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Live().push_back(this);
 }
 
 Offscreen::~Offscreen() {
+  std::erase(Live(), this);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }

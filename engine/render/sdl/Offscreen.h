@@ -18,6 +18,9 @@ class Offscreen {
 
   bool ready() const { return renderer_ != nullptr; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // The surface a live Offscreen's renderer draws into (RGBA32), nullptr for any other renderer: the UI renderer
+  // writes its prepared pictures straight into it rather than through SDL's blitter.
+  static SDL_Surface* SurfaceOf(SDL_Renderer* renderer);
   // What has been drawn so far (opaque: the background was cleared first); empty without a renderer.
   Texture2D Capture();
   // Writes what has been drawn so far as a PNG; false (and logged) when it cannot.

@@ -26,12 +26,6 @@ constexpr float kReuseRatio = 1.12f;
 // Prepared copies may hold this many pixels (16 MB) before those not drawn in the last frame are dropped.
 constexpr int64_t kPreparedPixelBudget = 4 * 1024 * 1024;
 
-bool AllOpaque(const std::vector<uint8_t>& rgba) {
-  for (size_t i = 3; i < rgba.size(); i += 4)
-    if (rgba[i] != 255) return false;
-  return true;
-}
-
 // SDL's linear scaling (the one its scaled blits use), into a new picture.
 Texture2D Stretched(const Texture2D& source, int width, int height) {
   Texture2D out(width, height);
@@ -81,7 +75,8 @@ TextureCache::Texture TextureCache::Upload(std::shared_ptr<const Texture2D> pict
   t.height = picture->height();
   t.id = nextId_++;
   if (software_) {
-    t.opaque = AllOpaque(picture->pixels());
+    t.runs = std::make_shared<const BlitRuns>(picture->pixels().data(), picture->width(), picture->height());
+    t.opaque = t.runs->opaque();
     t.pixels = std::move(picture);
   }
   return t;

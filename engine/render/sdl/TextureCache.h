@@ -9,7 +9,8 @@
 // rest of the frame together. There the cache keeps each texture's pixels and hands out prepared copies: the
 // texture at exactly the drawn pixel size with the colour already multiplied in, so SDL only copies or blends.
 // A copy is keyed by its source texture's id (never reused), size and colour, so a changed tint, size or picture
-// simply asks for another copy; copies not drawn in the last frame go once their pixel budget is full.
+// simply asks for another copy; copies not drawn in the last frame go once their pixel budget is full. With the
+// pixels go their runs (BlitRuns), so a renderer that can reach its target surface blits them itself.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/sdl/BlitRuns.h"
 #include "engine/render/sdl/FontLibrary.h"
 #include "engine/ui/Sprite.h"
 
@@ -38,6 +40,7 @@ class TextureCache {
     bool opaque = false;   // every pixel at full alpha (known where the pixels are kept)
     uint64_t id = 0;       // unique for the cache's life: prepared copies are keyed by it
     std::shared_ptr<const Texture2D> pixels;   // kept on software renderers only
+    std::shared_ptr<const BlitRuns> runs;      // of `pixels`, where they are kept
   };
   // A colour modulation in bytes, as SDL applies it (channel * mod / 255).
   struct Mod {

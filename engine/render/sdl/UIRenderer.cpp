@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/Camera.h"
 #include "engine/core/ComponentCast.h"
@@ -72,6 +73,7 @@ void UIRenderer::Draw() {
   const Color bg = cam ? cam->backgroundColor : kNoCameraBackground;
   clearOwed_ = !cam || cam->clearFlags == Camera::ClearFlags::SolidColor;
   clearColor_ = ToSdl(bg);
+  target_ = StraightTarget();
   UIDrawList::Collect(items_);
   for (const DrawItem& item : items_) {
     if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
@@ -81,6 +83,7 @@ void UIRenderer::Draw() {
   }
   FlushClear();   // a frame with nothing drawn still shows the background
   SDL_RenderSetClipRect(renderer_, nullptr);
+  target_ = nullptr;
   textures_.EndFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.frame != frame_; });
   ++frame_;
@@ -109,17 +112,41 @@ void UIRenderer::FlushClear() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+// SDL is told only when the clip changes: most items in a row share theirs (none, or one mask's).
 void UIRenderer::Clip(const DrawItem& item) {
-  clipped_ = item.clipped;
   if (!item.clipped) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
     return;
   }
   const Rect c = item.clip;
   SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(static_cast<float>(height_) - c.yMax())),
              static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
   if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+  if (clipped_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) return;
+  clipped_ = true;
+  clip_ = r;
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Surface* UIRenderer::StraightTarget() const {
+  if (!textures_.software() || SDL_GetRenderTarget(renderer_)) return nullptr;
+  SDL_Surface* surface = Offscreen::SurfaceOf(renderer_);
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface)) return nullptr;
+  // Drawn as SDL would draw: the whole surface at a scale of 1.
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (view.x != 0 || view.y != 0 || view.w != surface->w || view.h != surface->h || sx != 1 || sy != 1) return nullptr;
+  return surface;
+}
+
+void UIRenderer::BlitStraight(const TextureCache::Texture& tex, const SDL_Rect& at) {
+  SDL_Rect bounds{0, 0, target_->w, target_->h};
+  if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
+  const BlitRuns::Target target{static_cast<uint8_t*>(target_->pixels), target_->pitch, bounds.x, bounds.y, bounds.w, bounds.h};
+  tex.runs->Blit(tex.pixels->pixels().data(), target, at.x, at.y);
 }
 
 // One textured quad: the local rect mapped to the screen, showing `source` of the texture.
@@ -141,6 +168,10 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
         const bool coversAll = ready->opaque && !clipped_ && at.x <= 0 && at.y <= 0 && at.x + at.w >= width_ && at.y + at.h >= height_;
         if (coversAll) clearOwed_ = false;
         else FlushClear();
+        if (target_ && ready->runs && ready->runs->width() == at.w && ready->runs->height() == at.h) {
+          BlitStraight(*ready, at);
+          return;
+        }
         SDL_SetTextureColorMod(ready->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(ready->texture, 255);
         SDL_SetTextureBlendMode(ready->texture, ready->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -8,8 +8,11 @@
 // SDL's per-draw scaling and modulation. The clear waits for the first draw: when that is an opaque copy over
 // the whole target (a table's felt), the clear would only be painted over and is left out. Each text's layout is
 // kept while its string, settings, rect size and font metrics stay the same, so an unchanged label is not laid
-// out again on every frame.
+// out again on every frame. When the target is an Offscreen's surface, prepared copies are blitted into it by
+// their runs (BlitRuns: opaque runs copied, clear pixels skipped, edges blended as SDL blends them) instead of
+// through SDL, which tests each pixel's alpha on every draw.
 #include <SDL_pixels.h>
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <string>
@@ -23,6 +26,7 @@
 #include "engine/ui/UIDrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine {
@@ -46,6 +50,10 @@ class UIRenderer {
   const LaidOutText& LayoutOf(const Text& text);
   void DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid);
   void Copy(const TextureCache::Texture& texture, Rect source, Rect local, const Affine2& toScreen, Color color);
+  // The surface this frame may blit into itself (see above), else nullptr.
+  SDL_Surface* StraightTarget() const;
+  // Blits a picture with runs at `at` (screen pixels) into target_, cut to the clip.
+  void BlitStraight(const TextureCache::Texture& texture, const SDL_Rect& at);
   void FillRect(Rect local, const Affine2& toScreen, Color color);
   void DrawRadial(SDL_Texture* texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
   void DrawSliced(const TextureCache::Texture& texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
@@ -56,6 +64,8 @@ class UIRenderer {
   bool clearOwed_ = false;
   SDL_Color clearColor_{};
   bool clipped_ = false;
+  SDL_Rect clip_{};                 // the clip rect SDL was given while clipped_
+  SDL_Surface* target_ = nullptr;   // this frame's surface for straight blits, or nullptr
   std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
   struct KeptLayout {
     std::string text;

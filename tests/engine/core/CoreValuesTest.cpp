@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "engine/core/Dispatcher.h"
@@ -41,6 +42,22 @@ TEST(RandomTest, SeededSequenceRepeatsAndRangesHoldTheirBounds) {
   }
   EXPECT_EQ(Random::Range(5, 5), 5);
   EXPECT_EQ(Random::Range(5, 1), 5);
+}
+
+// Seeded rounds, shuffles and tests replay only while a seed gives exactly these numbers (raw words, small and
+// large spans, a span across zero, the widest span, and a float).
+TEST(RandomTest, ASeedGivesTheseNumbers) {
+  Testing::Harness engine;
+  Random::InitState(2024);
+  std::vector<int64_t> seen;
+  for (int i = 0; i < 4; ++i) seen.push_back(Random::NextUInt());
+  for (int span : {2, 7, 52, 53, 1000003}) seen.push_back(Random::Range(0, span));
+  seen.push_back(Random::Range(-5, 5));
+  seen.push_back(Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  for (int i = 0; i < 3; ++i) seen.push_back(Random::Range(0, 0x7fffffff));
+  seen.push_back(static_cast<int64_t>(Random::value() * 16777215.0f));
+  EXPECT_EQ(seen, (std::vector<int64_t>{420636429, 2954479784, 4139740144, 2265421956, 0, 3, 25, 40, 960639, 1,
+                                        273666051, 1789454357, 555087807, 741472499, 11944645}));
 }
 
 TEST(RandomTest, RangeIsUniform) {

@@ -305,6 +305,45 @@ TEST_F(LifecycleTest, SiblingOrderAndWorldPlacement) {
   EXPECT_NEAR(a->transform.localScale.x, 2, 1e-5);
 }
 
+// Components whose type keeps both empty frame callbacks stay out of the update list; every other one must still
+// get its calls, in enable order, whichever of the two it overrides and at whatever level of its class chain.
+struct Noting : Behaviour {
+  Journal* journal = nullptr;
+  void Note(const char* what) { journal->push_back(name() + "." + what); }
+};
+struct UpdateOnly : Noting {
+  void Update() override { Note("Update"); }
+};
+struct InheritsUpdate : UpdateOnly {};
+struct LateOnly : Noting {
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+struct StartOnly : Noting {
+  void Start() override { Note("Start"); }
+};
+
+TEST_F(LifecycleTest, FrameCallsReachEveryOverriderInEnableOrder) {
+  auto add = [&]<class T>(Scene& s, const char* name) {
+    s.CreateRoot(name)->AddComponent<T>()->journal = &journal;
+  };
+  engine.LoadScene("Main", [&](Scene& s) {
+    add.operator()<LateOnly>(s, "late");
+    add.operator()<StartOnly>(s, "start");
+    add.operator()<InheritsUpdate>(s, "inherits");
+    add.operator()<UpdateOnly>(s, "update");
+  });
+  engine.Step();
+  EXPECT_THAT(journal, ElementsAre("start.Start", "inherits.Update", "update.Update", "late.LateUpdate"));
+  // A copy made at run time, and one switched off and on again, join the list like any other.
+  journal.clear();
+  GameObject* copy = Instantiate(*engine.Find("late"));
+  copy->SetName("copy");
+  engine.Find("update")->SetActive(false);
+  engine.Find("update")->SetActive(true);
+  engine.Step();
+  EXPECT_THAT(journal, ElementsAre("inherits.Update", "update.Update", "late.LateUpdate", "copy.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, WeakReferenceEmptiesOnlyWhenTheObjectIsFreed) {
   engine.LoadScene("Main", [](Scene& s) { s.CreateRoot("Go")->AddComponent<Recorder>(); });
   Ref<GameObject> go = engine.Find("Go");

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "engine/core/Color.h"
 #include "engine/io/Texture2D.h"
@@ -16,6 +18,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -160,6 +163,30 @@ TEST_F(OffscreenDraw, AKeptTextLayoutFollowsItsStringAndRect) {
 
   label->rectTransform()->sizeDelta = {600, 80};   // the right edge 100 further right
   EXPECT_NEAR(InkedColumns(0).second, ten.second + 100, 2);
+}
+
+// SDL is told the clip only when it changes: a second mask must still cut its own child, and a picture drawn
+// after a masked one must not be cut by that mask. B's child and the last picture are turned half a turn, so SDL
+// draws them (as triangles) under the clip it was given; the others are blitted straight.
+TEST_F(OffscreenDraw, EachItemIsCutByItsOwnMaskOrNone) {
+  image_->gameObject()->SetActive(false);
+  GameObject* canvas = image_->gameObject()->parent();
+  for (const auto& [name, x, colour] : {std::tuple{"A", -300.0f, Color::FromBytes(255, 0, 0)}, std::tuple{"B", 300.0f, Color::FromBytes(0, 255, 0)}}) {
+    Image* window = UI::NewImage(canvas, std::string("Mask") + name, "tile", UI::At(x, 0, 100, 100));
+    window->gameObject()->AddComponent<Mask>();
+    window->color = Color::clear();   // not drawn: the two children's clips follow one another
+    Image* inside = UI::NewImage(window->gameObject(), "Inside", "tile", UI::At(0, 0, 300, 300));
+    inside->color = colour;
+    if (x > 0) inside->gameObject()->transform.localEulerAngles.z = 180;
+  }
+  Image* after = UI::NewImage(canvas, "After", "tile", UI::At(0, -200, 1200, 40));
+  after->color = Color::FromBytes(0, 0, 255);
+  after->gameObject()->transform.localEulerAngles.z = 180;
+  EXPECT_EQ(Frame(-300, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(Frame(-300, 80), (Rgb{0, 0, 0}));   // the child reaches here, its mask does not
+  EXPECT_EQ(Frame(300, 0), (Rgb{0, 255, 0}));
+  EXPECT_EQ(Frame(300, -80), (Rgb{0, 0, 0}));
+  EXPECT_EQ(Frame(-300, 200), (Rgb{0, 0, 255}));   // after the masks: cut by none of them
 }
 
 }  // namespace

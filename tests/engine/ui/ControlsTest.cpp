@@ -1,6 +1,8 @@
 // The controls a player uses, driven through the harness's pointer and keyboard.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,6 +53,48 @@ TEST(Selectable, FrameTransitionsFollowEachControlsCanvasGroups) {
     ui.engine.Find("Canvas/Locked")->GetComponent<CanvasGroup>()->interactable = true;
     for (auto& c : cases) c.interactable = true;
   }
+}
+
+// With no closed group the frame skips the groups altogether, so a group that closes, is added, copied, switched
+// off or destroyed at run time must still reach its controls on the next frame.
+TEST(Selectable, GroupsClosedAtRunTimeReachTheirControlsOnTheNextFrame) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    GameObject* panel = UI::NewRect(canvas, "Panel", UI::Fill())->gameObject();
+    panel->AddComponent<CanvasGroup>();
+    UI::NewButton(panel, "A", "ui_button", "A", UI::At(-100, 0, 80, 40), [] {});
+    UI::NewButton(canvas, "B", "ui_button", "B", UI::At(100, 0, 80, 40), [] {});
+  });
+  const Color disabled = ColorBlock{}.disabledColor, normal = ColorBlock{}.normalColor;
+  GameObject* panel = ui.engine.Find("Canvas/Panel");
+  GameObject* b = ui.engine.Find("Canvas/B");
+  auto tint = [&](const char* path) { return ui.engine.Find(path)->GetComponent<Button>()->targetGraphic->tint(); };
+  CanvasGroup* closer = nullptr;
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    Color a, b;
+  } steps[] = {
+      {"all open", [] {}, normal, normal},
+      {"field closed", [&] { panel->GetComponent<CanvasGroup>()->interactable = false; }, disabled, normal},
+      {"group off", [&] { panel->GetComponent<CanvasGroup>()->SetEnabled(false); }, normal, normal},
+      {"group on", [&] { panel->GetComponent<CanvasGroup>()->SetEnabled(true); }, disabled, normal},
+      {"reopened", [&] { panel->GetComponent<CanvasGroup>()->interactable = true; }, normal, normal},
+      {"added closed", [&] { (closer = b->AddComponent<CanvasGroup>())->interactable = false; }, normal, disabled},
+      {"destroyed", [&] { DestroyImmediate(closer); }, normal, normal},
+      {"copied closed", [&] {
+         GameObject* copy = Instantiate(*panel, ui.engine.Find("Canvas"));
+         copy->GetComponent<CanvasGroup>()->interactable = false;
+         copy->SetName("Copy");
+       }, normal, normal},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    ui.engine.Step();
+    EXPECT_EQ(tint("Canvas/Panel/A"), step.a) << step.change;
+    EXPECT_EQ(tint("Canvas/B"), step.b) << step.change;
+  }
+  EXPECT_EQ(tint("Canvas/Copy/A"), disabled);
 }
 
 TEST(Button, SceneWiringSurvivesRemoveAllListenersAndCopiesRuntimeListenersDoNot) {

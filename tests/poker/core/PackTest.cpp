@@ -122,6 +122,27 @@ TEST(PackTest, ShuffleRepeatsUnderTheSameSeed) {
   for (size_t i = 0; i < 52; ++i) EXPECT_TRUE(first.Cards[i].Matches(second.Cards[i]));
 }
 
+// The deal of a seeded round depends on the exact order a shuffle gives, so the order for a seed is pinned: a
+// faster generator or shuffle must give these same packs (the second shuffle goes on from the first's state).
+TEST(PackTest, ASeedGivesTheseOrders) {
+  Engine::Testing::Harness engine;
+  Engine::Random::InitState(99);
+  Pack pack;
+  auto shuffled = [&pack](int count) {
+    pack.SetCards(CardsByCode(count));
+    pack.Shuffle();
+    std::vector<int> codes;
+    for (const Card& c : pack.Cards) codes.push_back(c.ToEval());
+    return codes;
+  };
+  EXPECT_EQ(shuffled(52), (std::vector<int>{
+      22, 2, 29, 13, 19, 11, 12, 35, 0, 8, 42, 7, 14, 40, 33, 10, 39, 41, 31, 9, 26, 20, 45, 17, 32, 50, 44, 23,
+      46, 48, 30, 18, 21, 47, 28, 25, 16, 4, 49, 34, 24, 37, 27, 38, 51, 15, 43, 5, 3, 1, 6, 36}));
+  EXPECT_EQ(shuffled(53), (std::vector<int>{
+      22, 9, 21, 16, 6, 49, 11, 31, 7, 32, 25, 8, 40, 51, 35, 10, 14, 12, 41, 39, 15, 4, 44, 42, 37, 17, 20, 34,
+      27, 5, 47, 43, 3, 23, 45, 13, 33, 28, 24, 18, 0, 29, 2, 52, 50, 38, 19, 1, 46, 48, 36, 30, 26}));
+}
+
 // Every card must reach every position equally often, wherever it started. Restarting from the same order each
 // time is the hard case: a shuffle made of a limited number of random swaps leaves a card where it was in a few
 // per cent of the shuffles, which this table shows at once.

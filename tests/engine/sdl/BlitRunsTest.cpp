@@ -1,0 +1,174 @@
+// BlitRuns must draw what SDL's own alpha blit draws, byte for byte: every alpha from clear to opaque, runs of
+// every length (the four-pixel steps and their tails), placed partly off the target and cut by clips. The UI
+// renderer's straight blits into an Offscreen must show the same frame as SDL drawing the same UI itself.
+#include "engine/render/sdl/BlitRuns.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/Texture2D.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/Offscreen.h"
+#include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/UIRenderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+
+namespace Engine {
+namespace {
+
+struct Surface {
+  Surface(int w, int h) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {}
+  ~Surface() { SDL_FreeSurface(s); }
+  uint8_t* at(int x, int y) const { return static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4; }
+  SDL_Surface* s;
+};
+
+// 260 x 7: row 0 runs through every alpha from 0 to 255; the other rows mix clear, translucent and opaque runs
+// of lengths 1 to 9, so each kind of run starts and ends at every position of a four-pixel step.
+std::vector<uint8_t> Source(int w, int h) {
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  const uint8_t alphas[] = {0, 255, 1, 254, 128, 0, 255, 77};
+  for (int y = 0; y < h; ++y) {
+    int x = 0;
+    for (int k = 0; x < w; ++k) {
+      const int length = 1 + (k * 5 + y * 3) % 9;
+      for (int i = 0; i < length && x < w; ++i, ++x) {
+        uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        p[0] = static_cast<uint8_t>(x * 7 + y * 31);
+        p[1] = static_cast<uint8_t>(255 - x * 3);
+        p[2] = static_cast<uint8_t>(x * y);
+        const int base = alphas[(k + y) % 8];
+        const int varied = base == 0 || base == 255 ? base : std::min(254, base + i * 3);   // translucent runs vary
+        p[3] = static_cast<uint8_t>(y == 0 ? std::min(x, 255) : varied);
+      }
+    }
+  }
+  return px;
+}
+
+// Blits the picture both ways at each placement and clip and compares every byte of the target.
+void ExpectSameAsSdl(const std::vector<uint8_t>& picture, int w, int h) {
+  const BlitRuns runs(picture.data(), w, h);
+  Surface src(w, h);
+  for (int y = 0; y < h; ++y) std::memcpy(src.at(0, y), &picture[static_cast<size_t>(y) * w * 4], static_cast<size_t>(w) * 4);
+  SDL_SetSurfaceBlendMode(src.s, SDL_BLENDMODE_BLEND);
+
+  struct Case {
+    const char* what;
+    int x, y;
+    SDL_Rect clip;   // w = 0: the whole target
+  };
+  const Case cases[] = {
+      {"inside", 10, 3, {0, 0, 0, 0}},
+      {"off the left and top", -37, -2, {0, 0, 0, 0}},
+      {"off the right and bottom", 120, 10, {0, 0, 0, 0}},
+      {"cut by a clip", 5, 2, {9, 3, 101, 4}},
+      {"clip of one pixel", 5, 2, {20, 4, 1, 1}},
+      {"wholly outside", 300, 0, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface bySdl(280, 14), byRuns(280, 14);
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 280; ++x) {
+        const uint8_t d[4] = {static_cast<uint8_t>(x * 13 + y), static_cast<uint8_t>(y * 19), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 5 + y * 40)};
+        std::memcpy(bySdl.at(x, y), d, 4);
+        std::memcpy(byRuns.at(x, y), d, 4);
+      }
+    SDL_Rect clip = c.clip.w ? c.clip : SDL_Rect{0, 0, 280, 14};
+    SDL_SetClipRect(bySdl.s, &clip);
+    SDL_Rect at{c.x, c.y, w, h};
+    SDL_BlitSurface(src.s, nullptr, bySdl.s, &at);
+    runs.Blit(picture.data(), {static_cast<uint8_t*>(byRuns.s->pixels), byRuns.s->pitch, clip.x, clip.y, clip.w, clip.h}, c.x, c.y);
+    for (int y = 0; y < 14; ++y)
+      ASSERT_EQ(std::memcmp(bySdl.at(0, y), byRuns.at(0, y), 280 * 4), 0) << "row " << y;
+  }
+}
+
+TEST(BlitRuns, BlendsAsSdlBlendsCutToTheClip) {
+  {
+    SCOPED_TRACE("clear, translucent and opaque runs");
+    ExpectSameAsSdl(Source(260, 7), 260, 7);
+  }
+  for (const uint8_t alpha : {1, 77, 128, 254}) {
+    SCOPED_TRACE("one translucent colour (a tinted bar), alpha " + std::to_string(alpha));
+    std::vector<uint8_t> bar;
+    for (int i = 0; i < 131 * 5; ++i) bar.insert(bar.end(), {200, 99, 3, alpha});
+    ExpectSameAsSdl(bar, 131, 5);
+  }
+}
+
+TEST(BlitRuns, TellsOpaquePictures) {
+  struct Case {
+    const char* what;
+    int width, height;
+    int changed;   // index of a pixel given `alpha`, or -1
+    uint8_t alpha;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"all at 255", 5, 3, -1, 0, true},
+      {"one at 254", 5, 3, 7, 254, false},
+      {"one clear", 5, 3, 14, 0, false},
+      {"empty", 0, 0, -1, 0, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> px(static_cast<size_t>(c.width) * c.height * 4, 255);
+    if (c.changed >= 0) px[static_cast<size_t>(c.changed) * 4 + 3] = c.alpha;
+    EXPECT_EQ(BlitRuns(px.data(), c.width, c.height).opaque(), c.opaque) << c.what;
+  }
+}
+
+// The same UI drawn into an Offscreen (straight blits) and by SDL into a surface of our own.
+TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
+  Testing::Harness engine;
+  Offscreen straight(1280, 720);
+  if (!straight.ready()) GTEST_SKIP() << "no software renderer";
+  Surface plain(1280, 720);
+  SDL_Renderer* bySdl = SDL_CreateSoftwareRenderer(plain.s);
+  ASSERT_NE(bySdl, nullptr);
+  ASSERT_EQ(Offscreen::SurfaceOf(bySdl), nullptr);
+  SDL_SetRenderDrawBlendMode(bySdl, SDL_BLENDMODE_BLEND);
+  FontLibrary fonts;
+  TextureCache straightTextures(straight.renderer(), fonts, {}), sdlTextures(bySdl, fonts, {});
+  UIRenderer straightUi(straight.renderer(), straightTextures), sdlUi(bySdl, sdlTextures);
+
+  SpriteCatalog::RegisterPicture("half", std::make_shared<const Texture2D>(8, 8, Color(0.2f, 0.6f, 1.0f, 0.5f)));
+  engine.LoadScene("Draw", [](Scene& scene) {
+    UI::NewCamera(scene, Color::FromBytes(40, 10, 90));
+    GameObject* canvas = UI::NewCanvas(scene, "Canvas");
+    UI::NewImage(canvas, "Card", "card_AS", UI::At(-100, 0, 50, 70));
+    UI::NewImage(canvas, "Bar", "half", UI::At(0, -60, 300, 30));
+    Image* window = UI::NewImage(canvas, "Window", "ui_round", UI::At(40, 10, 120, 60));
+    window->gameObject()->AddComponent<Mask>();
+    UI::NewImage(window->gameObject(), "Cut", "ui_button_gold", UI::At(50, 20, 100, 50));
+    UI::NewText(canvas, "Label", "Drawn 12", UI::At(0, 70, 200, 30), {.size = 20});
+  });
+  engine.Step();
+  straightUi.Draw();
+  sdlUi.Draw();
+  const Texture2D shown = straight.Capture();
+  std::vector<uint8_t> expected(shown.pixels().size());
+  for (int y = 0; y < 720; ++y) std::memcpy(&expected[static_cast<size_t>(y) * 1280 * 4], plain.at(0, y), 1280 * 4);
+  for (size_t i = 3; i < expected.size(); i += 4) expected[i] = 255;   // Capture shows the frame opaque
+  size_t inked = 0;
+  for (size_t i = 0; i < expected.size(); i += 4) inked += expected[i] != 40 || expected[i + 1] != 10 || expected[i + 2] != 90;
+  EXPECT_GT(inked, 5000u);   // the UI was drawn, not only the background
+  EXPECT_TRUE(shown.pixels() == expected);
+  SDL_DestroyRenderer(bySdl);
+}
+
+}  // namespace
+}  // namespace Engine
