@@ -236,30 +236,46 @@ Group* BuildGroup(GameObject* content, std::string name) {
   return group;
 }
 
-void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App::Mother& root) {
-  GameObject* header =
-      NewImage(canvas, "MobileHeader", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
-  NewImage(header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold);
-  Engine::Text* logo =
-      Label(header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, 8, 320, 52), 40, kGold, Engine::TextAnchor::MiddleLeft);
+// One header band: the logo (the home button), the two menu tabs and the account strip (greeting, picture, menu).
+struct HeaderParts {
+  GameObject* header = nullptr;
+  Engine::Button* gamesBtn = nullptr;
+  Engine::Button* playersClubBtn = nullptr;
+};
+
+HeaderParts BuildHeaderBand(GameObject* canvas, const char* name, bool tagline) {
+  HeaderParts parts;
+  parts.header = NewImage(canvas, name, "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
+  NewImage(parts.header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold);
+  Engine::Text* logo = Label(parts.header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, tagline ? 8 : 0, 320, 52), 40,
+                             kGold, Engine::TextAnchor::MiddleLeft);
   logo->raycastTarget = true;  // the logo is the header's home button
-  Label(header, "Tagline", "FREE VIDEO POKER", At(Anchor::Left, 30, -26, 320, 22), 14, kSoft,
-        Engine::TextAnchor::MiddleLeft);
-  tabs.gamesBtn = NewButton(header, "GamesBtn", "ui_button_blue", "GAMES", At(-112, 0, 210, 56));
-  tabs.playersClubBtn = NewButton(header, "PlayersClubBtn", "ui_button_purple", "PLAYERS CLUB", At(112, 0, 210, 56));
-  StyleTab(*tabs.gamesBtn);
-  StyleTab(*tabs.playersClubBtn);
-  Redesign::BuildHeaderAccount(header, logo->gameObject());
+  if (tagline)
+    Label(parts.header, "Tagline", "FREE VIDEO POKER", At(Anchor::Left, 30, -26, 320, 22), 14, kSoft,
+          Engine::TextAnchor::MiddleLeft);
+  parts.gamesBtn = NewButton(parts.header, "GamesBtn", "ui_button_blue", "GAMES", At(-112, 0, 210, 56));
+  parts.playersClubBtn = NewButton(parts.header, "PlayersClubBtn", "ui_button_purple", "PLAYERS CLUB", At(112, 0, 210, 56));
+  StyleTab(*parts.gamesBtn);
+  StyleTab(*parts.playersClubBtn);
+  Redesign::BuildHeaderAccount(parts.header, logo->gameObject());
+  return parts;
+}
+
+void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App::Mother& root) {
+  const HeaderParts wide = BuildHeaderBand(canvas, "MobileHeader", true);
+  root.mobileHeader = wide.header;
+  // Portrait and tablet-shaped screens show this band instead (the root chooses by the screen's shape when it
+  // wakes): it carries the same tabs and account strip, or such a player could reach neither the players club nor
+  // the menu. The tabs the root drives are those of the band it will show.
+  const HeaderParts narrow = BuildHeaderBand(canvas, "TabletHeader", false);
+  root.tabletHeader = narrow.header;
+  const bool wideScreen = Common::Core::App::IsWidescreen();
+  tabs.gamesBtn = wideScreen ? wide.gamesBtn : narrow.gamesBtn;
+  tabs.playersClubBtn = wideScreen ? wide.playersClubBtn : narrow.playersClubBtn;
+
   Engine::Text* version = Label(canvas, "Version", "", At(Anchor::BottomRight, -14, 4, 260, 20), 13, kSoft,
                                 Engine::TextAnchor::MiddleRight);
   version->gameObject()->AddComponent<Common::Core::AppUI::VersionLabelTMP>();
-  root.mobileHeader = header;
-
-  // The taller header of portrait and tablet-shaped screens: the logo centred above the tabs' row.
-  GameObject* tablet =
-      NewImage(canvas, "TabletHeader", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
-  Label(tablet, "Logo", "<b>QUENDRAL</b>", Fill(), 44, kGold);
-  root.tabletHeader = tablet;
 }
 
 // Opens one account form on the rewrite root, when the hub has one.

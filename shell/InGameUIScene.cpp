@@ -36,14 +36,14 @@ using Common::Mother::Universal::Game::ShellLook::kGold;
 using Common::Mother::Universal::Game::ShellLook::kStrip;
 using Common::Mother::Universal::Game::ShellLook::Style;
 
-// The header stands in the table's free corner under its pays panel (which ends 358 from the top), where the draw
-// tables' trainer panel shows in training play (370..546). There the header moves down so that only its foot, the
-// finish-hand notice, shows under the panel, in the band of the table's game-over line (empty during a hand, the
-// only time the notice shows).
+// The header stands in the table's free corner under its pays panel (which ends 358 from the top) and above the
+// band of the table's game-over line (552 on), where the draw tables' trainer panel shows in training play
+// (370..546). There the header moves down so that only its foot, the finish-hand notice, shows under the panel, in
+// the game-over band (empty during a hand, the only time the notice shows).
 constexpr float kHeaderTop = 372;
-constexpr float kHeaderHeight = 196;
-constexpr float kNoticeFoot = 8;
-constexpr float kNoticeHeight = 36;
+constexpr float kHeaderHeight = 180;
+constexpr float kNoticeFoot = 2;
+constexpr float kNoticeHeight = 28;
 constexpr float kNoticeTopUnderTrainer = 552;
 constexpr float kHeaderTopUnderTrainer = kNoticeTopUnderTrainer - (kHeaderHeight - kNoticeFoot - kNoticeHeight);
 

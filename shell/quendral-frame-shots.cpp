@@ -1,13 +1,24 @@
-// quendral-frame-shots FOLDER: opens Glendor Draw Poker through the loader with the in-game shell, as the hub
-// does, for an offline visitor, and renders it offscreen: FOLDER/frame-ready.png (tracking play), frame-training.png
-// (after the options' training button), frame-notice.png (a change refused during a training hand) and
-// frame-paytables.png (back in tracking play by the trainer's exit).
+// quendral-frame-shots FOLDER [--older | --phone] [--size WxH]: opens Glendor Draw Poker in a game frame and renders it
+// offscreen at the moments a player looks at it.
+//   (default)  the hub's frame, through the loader with the in-game shell as the hub does, for an offline visitor:
+//              FOLDER/frame-ready.png (tracking play), frame-training.png (after the options' training button),
+//              frame-notice.png (a change refused during a training hand) and frame-paytables.png (back in
+//              tracking play by the trainer's exit).
+//   --older    the older frame ("InGameUI_Poker") over the table, for an offline signed-in player:
+//              older-ready.png, older-training.png (after the header's training button), older-notice.png (the
+//              trainer's exit refused during a hand) and older-tracking.png (back by the trainer's exit).
+//   --phone    the same with the older frame's phone form ("InGameUI_PokerPhone"): phone-ready.png and so on.
+//   --size     the screen's size (default 1280x720); the pictures' names then end in -WxH.
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "backend/LoginResponse.h"
+#include "backend/Persistence.h"
+#include "backend/UserDetailsResponse.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
 #include "foundation/catalogue/GameConfig.h"
@@ -18,32 +29,143 @@
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "shell/GameUIScene.h"
+#include "shell/InGameUIScene.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
+#include "shell/frame/InGameUIManager.h"
 
 namespace {
 
 using Manager = Poker::GameStateManagerBehaviour;
+using Common::Core::AppUI::InGameUIManager;
 using Common::Mother::Universal::Game::GameUIController;
 
-bool Save(Engine::Testing::Harness& engine, Engine::OffscreenRenderer& target, const std::string& path) {
-  engine.Step();
-  if (!target.SavePng(path)) return false;
-  std::printf("quendral-frame-shots: wrote %s\n", path.c_str());
-  return true;
+struct Shots {
+  Engine::Testing::Harness& engine;
+  Engine::OffscreenRenderer& target;
+  std::string folder;
+  std::string suffix;  // "-WxH" for a size asked for
+
+  bool Save(const std::string& name) {
+    engine.Step();
+    const std::string path = folder + "/" + name + suffix + ".png";
+    if (!target.SavePng(path)) return false;
+    std::printf("quendral-frame-shots: wrote %s\n", path.c_str());
+    return true;
+  }
+  // The hand under way finished (the advice light may hold the first Draw back).
+  void FinishHand() {
+    engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 600);
+    engine.Click("Table/Bar/Draw");
+    engine.Step(3);
+    if (Manager::GetState() == Poker::GameStateType::WaitingForDraw) engine.Click("Table/Bar/Draw");
+    engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDeal; }, 600);
+    engine.Step(3);
+  }
+};
+
+bool ShootTheHubFrame(Shots& shots) {
+  Engine::Testing::Harness& engine = shots.engine;
+  Common::Mother::Redesign::App::GameConfig config;
+  config.game = Common::Core::Game::QVGlendorDraw;
+  config.SetGameInformation(Common::Core::GameData::Find(config.game));
+  Common::Core::Loading::New::Loader::LoadGame(config);
+  engine.StepUntil([] { return GameUIController::Instance() && GameUIController::Instance()->Enabled(); }, 600);
+  engine.Step(30);
+  bool ok = shots.Save("frame-ready");
+  GameUIController::Instance()->ToggleTrainingMode();
+  engine.Step(5);
+  ok = shots.Save("frame-training") && ok;
+  engine.Click("Table/Bar/BetMax");
+  engine.Step(3);
+  GameUIController::Instance()->ToggleTrainingMode();
+  engine.Step(3);
+  ok = shots.Save("frame-notice") && ok;
+  // Training ends by the trainer's own exit, and the paytables are the frame's again.
+  shots.FinishHand();
+  engine.Click("Table/Trainer/Exit");
+  engine.Step(3);
+  engine.Click("GameFrame/Footer/Paytables");
+  engine.Step(3);
+  return shots.Save("frame-paytables") && ok;
+}
+
+// A signed-in player as the stored records say (held for this run only).
+void SignIn() {
+  using namespace Common::Core::API;
+  LoginResponse login;
+  login.success = true;
+  login.qvid = 7;
+  login.token = "shots";
+  Persistence::SetLogin(login);
+  UserDetailsResponse user;
+  user.success = true;
+  user.qvid = 7;
+  user.accountLevel = "b";
+  user.formattedName = "Ann";
+  Persistence::SetUserDetails(user);
+}
+
+bool ShootTheOlderFrame(Shots& shots, bool phone) {
+  Engine::Testing::Harness& engine = shots.engine;
+  const std::string name = phone ? "phone" : "older";
+  SignIn();
+  Common::Core::AppUI::InGameUIScene::Register();
+  Common::Core::AppUI::InGameUIScene::InstallHooks();
+  Engine::SceneManager::LoadScene(Poker::Draw::kGlendorRoot);
+  engine.Step(2);
+  using Common::Core::AppUI::InGameUIScene;
+  Engine::SceneManager::LoadScene(phone ? InGameUIScene::kPhoneName : InGameUIScene::kName, Engine::LoadSceneMode::Additive);
+  engine.StepUntil([] { return InGameUIManager::GetInstance() != nullptr; }, 600);
+  engine.Step(30);
+  bool ok = shots.Save(name + "-ready");
+  engine.Click("InGameUI/Frame/Header/Member/Training");
+  engine.Step(5);
+  ok = shots.Save(name + "-training") && ok;
+  engine.Click("Table/Bar/BetMax");
+  engine.Step(3);
+  engine.Click("Table/Trainer/Exit");
+  engine.Step(3);
+  ok = shots.Save(name + "-notice") && ok;
+  shots.FinishHand();
+  engine.Click("Table/Trainer/Exit");
+  engine.Step(3);
+  return shots.Save(name + "-tracking") && ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quendral-frame-shots FOLDER\n");
+  bool older = false, phone = false;
+  int width = Engine::Screen::kDefaultWidth, height = Engine::Screen::kDefaultHeight;
+  std::string folder, suffix;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--older" || arg == "--phone") {
+      older = true;
+      phone = arg == "--phone";
+    } else if (arg == "--size" && i + 1 < argc) {
+      suffix = std::string("-") + argv[++i];
+      if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width < 240 || height < 240 || width > 8192 ||
+          height > 8192) {
+        std::fprintf(stderr, "quendral-frame-shots: not a size: %s\n", argv[i]);
+        return 2;
+      }
+    } else if (folder.empty() && arg.rfind("--", 0) != 0) {
+      folder = arg;
+    } else {
+      folder.clear();
+      break;
+    }
+  }
+  if (folder.empty()) {
+    std::fprintf(stderr, "usage: quendral-frame-shots FOLDER [--older | --phone] [--size WxH]\n");
     return 2;
   }
-  const std::string folder = argv[1];
   Engine::Testing::Harness engine;
+  Engine::Screen::SetSize(width, height);
   Engine::ScopedDataFolder data;
-  Engine::OffscreenRenderer target;
+  Engine::OffscreenRenderer target(width, height);
   if (!target.ready()) return 1;
   target.DrawEachFrame();
 
@@ -59,34 +181,8 @@ int main(int argc, char** argv) {
   });
   engine.Step(2);
 
-  Common::Mother::Redesign::App::GameConfig config;
-  config.game = Common::Core::Game::QVGlendorDraw;
-  config.SetGameInformation(Common::Core::GameData::Find(config.game));
-  Common::Core::Loading::New::Loader::LoadGame(config);
-  engine.StepUntil([] { return GameUIController::Instance() && GameUIController::Instance()->Enabled(); }, 600);
-  engine.Step(30);
-  bool ok = Save(engine, target, folder + "/frame-ready.png");
-  GameUIController::Instance()->ToggleTrainingMode();
-  engine.Step(5);
-  ok = Save(engine, target, folder + "/frame-training.png") && ok;
-  engine.Click("Table/Bar/BetMax");
-  engine.Step(3);
-  GameUIController::Instance()->ToggleTrainingMode();
-  engine.Step(3);
-  ok = Save(engine, target, folder + "/frame-notice.png") && ok;
-  engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 600);
-  // The hand finished (the advice light may hold the first Draw back), training ends by the trainer's own exit,
-  // and the paytables are the frame's again.
-  engine.Click("Table/Bar/Draw");
-  engine.Step(3);
-  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw) engine.Click("Table/Bar/Draw");
-  engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDeal; }, 600);
-  engine.Step(3);
-  engine.Click("Table/Trainer/Exit");
-  engine.Step(3);
-  engine.Click("GameFrame/Footer/Paytables");
-  engine.Step(3);
-  ok = Save(engine, target, folder + "/frame-paytables.png") && ok;
+  Shots shots{engine, target, folder, suffix};
+  const bool ok = older ? ShootTheOlderFrame(shots, phone) : ShootTheHubFrame(shots);
   Poker::RoundServices::Install(nullptr);
   return ok ? 0 : 1;
 }

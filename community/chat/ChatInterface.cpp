@@ -60,7 +60,12 @@ void ChatInterface::OnInputChanged(const std::string& text) {
 void ChatInterface::SendMessage() {
   if (!chatInput || chatInput->text().empty()) return;
   ChatController* controller = ChatController::Instance();
-  if (!controller || !controller->SendChatMessage(chatInput->text())) return;
+  if (!controller || !controller->SendChatMessage(chatInput->text())) {
+    // No session to carry it (offline, or the session ended): the press says so rather than doing nothing, and
+    // the text stays for the next try. A session still on its way keeps quiet: it is ready in a moment.
+    if (!controller || controller->State == ChatController::ClientState::Disconnected) ShowInfo(kDisconnectedText);
+    return;
+  }
   waitingForSentMessageConfirmation = true;
   SetInputEnabled(false);
 }
@@ -115,6 +120,10 @@ void ChatInterface::SessionEnded(const char* text) {
     waitingForSentMessageConfirmation = false;
     SetInputEnabled(true);
   }
+  ShowInfo(text);
+}
+
+void ChatInterface::ShowInfo(const char* text) {
   if (!infoLabel) return;
   infoLabel->text = text;
   infoLabel->gameObject()->SetActive(true);

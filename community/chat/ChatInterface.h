@@ -94,6 +94,7 @@ class ChatInterface : public Engine::Behaviour {
   static constexpr float kAtNewest = 0.01f;
 
   void SessionEnded(const char* text);
+  void ShowInfo(const char* text);
   void SetInputEnabled(bool enabled);
   Engine::Routine HideRoomLabelAfter(float seconds);
 

@@ -37,6 +37,9 @@ std::shared_ptr<ChatUser> ChatUser::FromPerson(const Engine::JsonValue& person) 
 
 void ChatUser::AddMessage(ChatMessage* view) {
   if (!view) return;
+  // Rows go as the list scrolls and closes: the views held are the live ones, whenever one joins as when the
+  // picture arrives (a view destroyed during the fetch may still be there then, its removal due at the frame's end).
+  std::erase_if(messages, [](const Engine::Ref<ChatMessage>& held) { return !held; });
   messages.emplace_back(view);
   if (userImg || fetching || pic.empty()) {
     view->SetUserImage(userImg);

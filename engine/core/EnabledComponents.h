@@ -30,6 +30,12 @@ class EnabledComponents {
       if (T* component = r.Get()) out.push_back(component);
     return out;
   }
+  // Visits the live ones in place: only for a walk whose steps enable, disable and destroy nothing.
+  template <class F>
+  static void ForEachLive(F&& visit) {
+    for (const Ref<T>& r : List())
+      if (T* component = r.Get()) visit(component);
+  }
   // Whether it is enabled still (a walk asks before each step: an earlier step may have disabled it).
   static bool Contains(const T* component) {
     return std::any_of(List().begin(), List().end(), [component](const Ref<T>& r) { return r.Get() == component; });

@@ -6,6 +6,7 @@
 // (a loaded scene or the kept one; a scene being built or a template being filled is not live yet). Becoming
 // active in hierarchy wakes and enables its components (see Component.h); the walk goes parent first, then the
 // children in sibling order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,10 @@ class GameObject final : public Object {
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on with every change of the component list or of a component's destroy mark: a system that derives
+  // facts from an object's components (the UI walk's parts) keeps them with this number and derives them again
+  // once it differs.
+  uint32_t componentsVersion() const { return componentsVersion_; }
   // Adds a copy of another object's component (Instantiate's step); nullptr when that type can't be copied.
   Component* CloneComponentFrom(const Component& original);
 
@@ -107,7 +112,10 @@ class GameObject final : public Object {
   // The first live component that is a T, by the component walk GetComponent does.
   template <class T> T* FirstLiveComponent() const;
   // The component list or a component's destroy mark changed: the remembered rect transform is asked again.
-  void ComponentsChanged() { rectTransformKnown_ = false; }
+  void ComponentsChanged() {
+    rectTransformKnown_ = false;
+    ++componentsVersion_;
+  }
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -123,6 +131,7 @@ class GameObject final : public Object {
   // times a frame on a table of cards; the answer is remembered until the components change (ComponentsChanged).
   mutable Component* rectTransform_ = nullptr;
   mutable bool rectTransformKnown_ = false;
+  uint32_t componentsVersion_ = 0;
 };
 
 // Queues an object or component for destruction at the end of the frame (after delay seconds of game time).

@@ -27,21 +27,6 @@ RectTransform* RectTransform::parentRect() const {
 
 Canvas* RectTransform::canvas() const { return Canvas::NearestTo(gameObject()); }
 
-Vector2 RectTransform::AnchorReference(const Rect* parent) const {
-  if (!parent) return {};
-  const Vector2 lo{parent->x + parent->width * anchorMin.x, parent->y + parent->height * anchorMin.y};
-  const Vector2 hi{parent->x + parent->width * anchorMax.x, parent->y + parent->height * anchorMax.y};
-  return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
-}
-
-Rect RectTransform::RectInParent(const Rect* parent) const {
-  const Vector2 span = parent ? Vector2{parent->width * (anchorMax.x - anchorMin.x),
-                                        parent->height * (anchorMax.y - anchorMin.y)}
-                              : Vector2{};
-  const Vector2 size = span + sizeDelta;
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
 // One walk from the root down: each rect above is synced once with its own parent's rect in hand.
 Rect RectTransform::SyncedRect() const {
   const RectTransform* parent = parentRect();

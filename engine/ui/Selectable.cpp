@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
@@ -76,11 +75,9 @@ class GroupAnswers {
   Entry entries_[kEntries];
 };
 
-void ApplyTransitionFor(Selectable& selectable, Selectable::SelectionState s) {
+void ApplyTransitionTo(Graphic* g, const Selectable& selectable, Selectable::SelectionState s) {
   using SelectionState = Selectable::SelectionState;
   using Transition = Selectable::Transition;
-  Graphic* g = selectable.targetGraphic.Get();
-  if (!g) return;
   const ColorBlock& colors = selectable.colors;
   const SpriteState& spriteState = selectable.spriteState;
   const Transition transition = selectable.transition;
@@ -109,20 +106,26 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::ApplyTransition() {
-  if (!targetGraphic.Get()) return;
-  ApplyTransitionFor(*this, currentSelectionState());
+  if (Graphic* g = targetGraphic.Get()) ApplyTransitionTo(g, *this, currentSelectionState());
 }
 
 std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents<Selectable>::Live(); }
 
 void Selectable::ApplyAllTransitions() {
-  // With no closed group anywhere, every group above every control allows interaction: nothing to walk.
-  std::optional<GroupAnswers> groups;
-  if (CanvasGroup::AnyClosesInteraction()) groups.emplace();
-  for (Selectable* s : allSelectables()) {
-    if (!s->targetGraphic.Get()) continue;
-    ApplyTransitionFor(*s, StateOf(*s, !groups || groups->Allows(*s->gameObject())));
+  // In place (no copy of the list): setting tints and sprites enables and disables nothing.
+  auto applyAll = [](auto&& groupsAllow) {
+    EnabledComponents<Selectable>::ForEachLive([&](Selectable* s) {
+      if (Graphic* g = s->targetGraphic.Get()) ApplyTransitionTo(g, *s, StateOf(*s, groupsAllow(*s->gameObject())));
+    });
+  };
+  // With no closed group anywhere, every group above every control allows interaction: nothing to walk (and
+  // no table of answers to clear).
+  if (!CanvasGroup::AnyClosesInteraction()) {
+    applyAll([](const GameObject&) { return true; });
+    return;
   }
+  GroupAnswers groups;
+  applyAll([&](const GameObject& go) { return groups.Allows(go); });
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

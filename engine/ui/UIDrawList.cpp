@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -81,95 +80,95 @@ struct Walker {
     int graphicCount = 0;
   };
 
-  // The kinds the walk tells apart, as bits of the components' cast memos (ComponentCast.h): one read of a
-  // component's memo answers all six questions, where asking them one by one cost more than the rest of the walk.
-  struct Kinds {
-    uint64_t graphic = 0, rect = 0, group = 0, mask = 0, canvas = 0, raycaster = 0, all = 0;
-    bool usable = false;   // every kind has a memo bit (not one answered from the per-type table)
+  // The kinds of component the walk tells apart; a component is taken as the first of them it is.
+  enum class Kind : uint8_t { Graphic, Rect, Group, Mask, Canvas, Raycaster, None };
+
+  // Asked in this order and no further than the first yes: a new component's first answers are real casts.
+  static Kind KindOf(Component* comp) {
+    if (ComponentAs<Graphic>(comp)) return Kind::Graphic;
+    if (ComponentAs<RectTransform>(comp)) return Kind::Rect;
+    if (ComponentAs<CanvasGroup>(comp)) return Kind::Group;
+    if (ComponentAs<Mask>(comp)) return Kind::Mask;
+    if (ComponentAs<Canvas>(comp)) return Kind::Canvas;
+    if (ComponentAs<GraphicRaycaster>(comp)) return Kind::Raycaster;
+    return Kind::None;
+  }
+
+  // An object's components of the walk's kinds, in component order, kept until its components change
+  // (GameObject::componentsVersion); one entry per registry slot, the object's id telling a stale one.
+  struct Digest {
+    static constexpr int kParts = 6;
+    ObjectId object;
+    uint32_t version = 0;
+    int count = -1;   // -1: more parts than an entry holds, the components are asked each time
+    Kind kinds[kParts] = {};
+    Component* parts[kParts] = {};
   };
-  static const Kinds& WalkKinds() {
-    static const Kinds kinds = [] {
-      using namespace ComponentCastDetail;
-      const int bits[] = {CastBit<Graphic>(),      CastBit<RectTransform>(), CastBit<CanvasGroup>(),
-                          CastBit<Mask>(),         CastBit<Canvas>(),        CastBit<GraphicRaycaster>()};
-      Kinds k;
-      k.usable = true;
-      for (int b : bits) k.usable = k.usable && b < kMemoBits;
-      if (!k.usable) return k;
-      uint64_t* masks[] = {&k.graphic, &k.rect, &k.group, &k.mask, &k.canvas, &k.raycaster};
-      for (int i = 0; i < 6; ++i) {
-        *masks[i] = uint64_t{1} << bits[i];
-        k.all |= *masks[i];
+  static const Digest& DigestOf(const GameObject& go) {
+    static std::vector<Digest> digests;
+    const ObjectId id = go.id();
+    if (id.index >= digests.size()) digests.resize(std::max<size_t>(id.index + 1, digests.size() * 2));
+    Digest& d = digests[id.index];
+    if (d.object == id && d.version == go.componentsVersion()) return d;
+    d.object = id;
+    d.version = go.componentsVersion();
+    d.count = 0;
+    for (const auto& c : go.components()) {
+      const Kind kind = KindOf(c.get());
+      if (kind == Kind::None) continue;
+      if (d.count == Digest::kParts) {
+        d.count = -1;
+        break;
       }
-      return k;
-    }();
-    return kinds;
-  }
-
-  // The memo bits of the walk's kinds that this component is (learned once per component and type).
-  static uint64_t KindsOf(Component* comp, const Kinds& kinds) {
-    const Component::CastMemo& memo = comp->castMemo();
-    if (memo.type != &typeid(*comp) || (memo.known & kinds.all) != kinds.all) {
-      ComponentCastDetail::Is<Graphic>(comp);
-      ComponentCastDetail::Is<RectTransform>(comp);
-      ComponentCastDetail::Is<CanvasGroup>(comp);
-      ComponentCastDetail::Is<Mask>(comp);
-      ComponentCastDetail::Is<Canvas>(comp);
-      ComponentCastDetail::Is<GraphicRaycaster>(comp);
+      d.kinds[d.count] = kind;
+      d.parts[d.count++] = c.get();
     }
-    return memo.is & kinds.all;
+    return d;
   }
 
-  static void ApplyGroup(const CanvasGroup& group, WalkState& s) {
-    const float a = std::clamp(group.alpha, 0.0f, 1.0f);
-    s.alpha = group.ignoreParentGroups ? a : s.alpha * a;
-    s.raycastsPass = group.ignoreParentGroups ? group.blocksRaycasts : s.raycastsPass && group.blocksRaycasts;
+  static void Take(Kind kind, Component* comp, Parts& p, WalkState& s) {
+    switch (kind) {
+      case Kind::Graphic: {
+        auto* g = static_cast<Graphic*>(comp);
+        if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
+        break;
+      }
+      case Kind::Rect:
+        if (!p.rect) p.rect = static_cast<RectTransform*>(comp);
+        break;
+      case Kind::Group: {
+        const auto* group = static_cast<CanvasGroup*>(comp);
+        if (!group->enabled()) break;
+        const float a = std::clamp(group->alpha, 0.0f, 1.0f);
+        s.alpha = group->ignoreParentGroups ? a : s.alpha * a;
+        s.raycastsPass = group->ignoreParentGroups ? group->blocksRaycasts : s.raycastsPass && group->blocksRaycasts;
+        break;
+      }
+      case Kind::Mask: {
+        auto* m = static_cast<Mask*>(comp);
+        if (!p.mask && m->enabled()) p.mask = m;
+        break;
+      }
+      case Kind::Canvas: {
+        auto* cv = static_cast<Canvas*>(comp);
+        if (!p.canvas && cv->enabled()) p.canvas = cv;
+        break;
+      }
+      case Kind::Raycaster:
+        if (!p.raycaster) p.raycaster = static_cast<GraphicRaycaster*>(comp);
+        break;
+      case Kind::None:
+        break;
+    }
   }
 
   static Parts PartsOf(GameObject& go, WalkState& s) {
     Parts p;
-    const Kinds& kinds = WalkKinds();
-    if (kinds.usable) {
-      for (const auto& c : go.components()) {
-        Component* comp = c.get();
-        const uint64_t is = KindsOf(comp, kinds);
-        if (!is) continue;
-        // The same order of questions as the casts below: a component is taken as the first kind it is.
-        if (is & kinds.graphic) {
-          auto* g = static_cast<Graphic*>(comp);
-          if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
-        } else if (is & kinds.rect) {
-          if (!p.rect) p.rect = static_cast<RectTransform*>(comp);
-        } else if (is & kinds.group) {
-          auto* group = static_cast<CanvasGroup*>(comp);
-          if (group->enabled()) ApplyGroup(*group, s);
-        } else if (is & kinds.mask) {
-          auto* m = static_cast<Mask*>(comp);
-          if (!p.mask && m->enabled()) p.mask = m;
-        } else if (is & kinds.canvas) {
-          auto* cv = static_cast<Canvas*>(comp);
-          if (!p.canvas && cv->enabled()) p.canvas = cv;
-        } else if (!p.raycaster) {
-          p.raycaster = static_cast<GraphicRaycaster*>(comp);
-        }
-      }
+    const Digest& d = DigestOf(go);
+    if (d.count >= 0) {
+      for (int i = 0; i < d.count; ++i) Take(d.kinds[i], d.parts[i], p, s);
     } else {
-      for (const auto& c : go.components()) {
-        Component* comp = c.get();
-        if (auto* g = ComponentAs<Graphic>(comp)) {
-          if (g->enabled() && p.graphicCount < 4) p.graphics[p.graphicCount++] = g;
-        } else if (auto* rt = ComponentAs<RectTransform>(comp)) {
-          if (!p.rect) p.rect = rt;
-        } else if (auto* group = ComponentAs<CanvasGroup>(comp)) {
-          if (group->enabled()) ApplyGroup(*group, s);
-        } else if (auto* m = ComponentAs<Mask>(comp)) {
-          if (!p.mask && m->enabled()) p.mask = m;
-        } else if (auto* cv = ComponentAs<Canvas>(comp)) {
-          if (!p.canvas && cv->enabled()) p.canvas = cv;
-        } else if (auto* gr = ComponentAs<GraphicRaycaster>(comp)) {
-          if (!p.raycaster) p.raycaster = gr;
-        }
-      }
+      for (const auto& c : go.components()) Take(KindOf(c.get()), c.get(), p, s);
     }
     if (p.canvas) {
       s.raycaster = p.raycaster && p.raycaster->enabled();

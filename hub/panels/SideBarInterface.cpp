@@ -348,7 +348,18 @@ void SideBarInterface::OnSceneLoaded(const Engine::Scene& scene) {
     if (ShowButtonAfterLoad(Loader::IsActive())) ShowMenuButton();
   }
   SetMotherButtons(name == App::kMotherSceneName);
+  PlaceMenuButton(name == App::kMotherSceneName);
   Reset();
+}
+
+void SideBarInterface::PlaceMenuButton(bool inTheHub) {
+  Engine::Button* button = sideMenuAccessButton.Get();
+  if (button == nullptr || !gameButtonPlace) return;
+  Engine::RectTransform& rect = Engine::RectTransform::On(*button->gameObject());
+  if (!hubButtonPlace_) {
+    hubButtonPlace_ = Engine::UI::Place{rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition(), rect.sizeDelta};
+  }
+  (inTheHub ? *hubButtonPlace_ : *gameButtonPlace).ApplyTo(rect);
 }
 
 // ---- entries

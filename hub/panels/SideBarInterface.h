@@ -6,6 +6,10 @@
 // theme, settings, log out, back to the hub, the developer testing panel, and, while the server is unreachable,
 // the offline content with a website link and a reconnect entry.
 //
+// The menu button stands where the scene is built to have it (the hub's header, by the logo) in the hub, and at
+// gameButtonPlace in every other scene: a game's top bar is full (its title runs up to its buttons), so there the
+// button hangs at the right edge, beside the hands and on the side the panel slides in from.
+//
 // The menu button hides whenever a game screen covers the table (pick screen, see-pays, help), while the camera
 // is zoomed in and while the loading screen shows; it comes back when they close, unless the camera is zoomed.
 // In a game, the menu opens only between hands (the game frame's CanChangeGameMode); otherwise the frame shows
@@ -17,6 +21,7 @@
 // Reset and SetupButtons run. Every scene load resets it to closed, scrolled to the top, on the camera and
 // showing the online or offline content. Overrides of the virtual operations call the base where they extend it.
 #include <functional>
+#include <optional>
 
 #include "backend/Connection.h"
 #include "backend/LoginWatch.h"
@@ -32,6 +37,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIBuild.h"
 #include "foundation/Messenger.h"
 #include "foundation/startup/App.h"
 
@@ -55,6 +61,8 @@ class SideBarInterface : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> onlineContent, offlineContent;
   Engine::Ref<Engine::RectTransform> buttonGroupTransform;
   Engine::Ref<Engine::Button> testingPanelBtn;
+  // The menu button's place outside the hub (none: it stays where it was built).
+  std::optional<Engine::UI::Place> gameButtonPlace;
   // The size a world-space canvas takes: the reference screen the camera shows.
   Engine::Vector2 worldSpaceCanvasSize{1024, 768};
   // The edition this side bar acts for, read once at start (the build's own unless a test says otherwise).
@@ -129,7 +137,10 @@ class SideBarInterface : public Engine::Behaviour {
   void OnSlideOutComplete(const std::function<void()>& callback);
   bool IsCopy() const { return Instance() != this; }
 
+  void PlaceMenuButton(bool inTheHub);
+
   bool isOpen_ = false;
+  std::optional<Engine::UI::Place> hubButtonPlace_;  // the built place, taken on the first move away
   Common::Core::Callback<bool> internet_, zoomIn_, zoomOut_;
   Common::Core::Callback<float> coverOpened_, coverClosed_, menuShown_, menuHidden_;
   Engine::EventHandle loadingOpened_, loadingClosed_, sceneLoaded_, club_;

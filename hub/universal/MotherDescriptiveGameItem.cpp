@@ -36,6 +36,12 @@ void MotherDescriptiveGameItem::OnLoadStart() {
   if (buttonLabel) buttonLabel->text = kAddingLabel;
 }
 
+void MotherDescriptiveGameItem::OnLoadComplete() {
+  MotherGameItem::OnLoadComplete();
+  const MotherGameData* data = DataController();
+  SetButtonLabel(data && data->IsCached);
+}
+
 void MotherDescriptiveGameItem::LoadSavedDescription() {
   const std::string stored = Engine::Prefs::GetString(DescriptionKey(GameID));
   if (stored.empty()) {

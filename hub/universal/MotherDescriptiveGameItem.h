@@ -27,6 +27,8 @@ class MotherDescriptiveGameItem : public MotherGameItem {
 
   void Initialise(const GameConfig& config, const std::shared_ptr<MotherGameData>& data) override;
   void OnLoadStart() override;
+  // The button reads the cache state again: a failed download offers the game again, not "Adding...".
+  void OnLoadComplete() override;
   virtual void LoadSavedDescription();
   virtual void OnDescriptionReceived(const std::string& text);
   void OpenDescription();

@@ -4,9 +4,10 @@
 // game's display name followed by its search terms, joined by single blanks: the groups sort by it and the search
 // matches against it.
 //
-// Virtual operations in slot order: the enable hook (binds the button), Initialise, OnLoadStart. Destroying the
-// item releases the artwork sprite it received; an item that never woke (in a closed view) gets no destroy
-// hook, so the list builder releases the artwork of its items when it goes.
+// Virtual operations in slot order: the enable hook (binds the button), Initialise, OnLoadStart, OnLoadComplete
+// (a hook for items whose labels follow a download). Destroying the item releases the artwork sprite it received;
+// an item that never woke (in a closed view) gets no destroy hook, so the list builder releases the artwork of its
+// items when it goes.
 #include <memory>
 #include <string>
 
@@ -50,7 +51,8 @@ class MotherGameItem : public Engine::Behaviour {
   virtual void Initialise(const GameConfig& config, const std::shared_ptr<MotherGameData>& data);
   // Progress fill 0, progress shown, button off.
   virtual void OnLoadStart();
-  void OnLoadComplete();
+  // Progress hidden, button on: the download ended, whether or not it succeeded.
+  virtual void OnLoadComplete();
   void OnLoadProgressUpdated(float progress);
   void ShowDevBadge(bool show);
   void SetGlassVisible(bool visible);

@@ -7,6 +7,7 @@
 // of its handlers runs). A state's bus handlers go through Listen: each handler reaches the state only while the
 // object lives, and whatever it still listens to is removed when the object goes, so no listener of a left
 // state stays on a bus.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +47,9 @@ class GameState : public std::enable_shared_from_this<GameState> {
 
   std::vector<Subscription> subscriptions_;
   bool begun_ = false;  // the manager has run Begin, which it never runs twice
+  // Whether this object is a dealing or drawing state, as the manager last found by casting (-1 until it asks):
+  // every evaluated hand asks, and an object's class does not change.
+  int8_t roundKind_ = -1;
 };
 
 template <Common::Core::MessengerMessageType M, class Self>

@@ -199,8 +199,16 @@ bool GameStateManagerBehaviour::CanWePlayWinSounds() {
   DealingSystem* dealer = DealingSystem::GetInstance();
   if (dealer == nullptr) return true;
   GameState* current = classWide.CurrentState.get();
-  if (dynamic_cast<DealingGameState*>(current) != nullptr) return dealer->CanPlayWinSounds();
-  if (dynamic_cast<DrawingGameState*>(current) != nullptr) return dealer->CanWePlayWinSounds();
+  if (current == nullptr) return true;
+  // Two casts for every evaluated hand were a good part of its cost; the object remembers what it is.
+  enum : int8_t { kOther, kDealing, kDrawing };
+  if (current->roundKind_ < 0) {
+    current->roundKind_ = dynamic_cast<DealingGameState*>(current) != nullptr   ? kDealing
+                          : dynamic_cast<DrawingGameState*>(current) != nullptr ? kDrawing
+                                                                                : kOther;
+  }
+  if (current->roundKind_ == kDealing) return dealer->CanPlayWinSounds();
+  if (current->roundKind_ == kDrawing) return dealer->CanWePlayWinSounds();
   return true;
 }
 

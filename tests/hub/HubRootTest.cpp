@@ -8,7 +8,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
 #include "hub/HubScene.h"
@@ -72,6 +74,36 @@ TEST_F(HubRootTest, TheAreasFollowLoginsAndLogouts) {
   EXPECT_EQ(Areas(), (std::array{false, true, false}));
   root().LogoutMenuReset();
   EXPECT_EQ(Areas(), (std::array{true, false, false}));
+}
+
+// A tablet-shaped (4:3) or upright screen takes the tablet header: the tabs and the menu button stay drawn and
+// usable there, or such a player could reach neither the players club nor the menu.
+TEST_F(HubRootTest, OnATabletShapedScreenTheTabsAndTheMenuStay) {
+  Engine::Screen::SetSize(1024, 768);
+  Boot();
+  EXPECT_TRUE(engine.IsDrawn("Mother/TabletHeader"));
+  EXPECT_FALSE(engine.IsDrawn("Mother/MobileHeader"));
+  for (const char* part : {"Mother/TabletHeader/GamesBtn", "Mother/TabletHeader/PlayersClubBtn", "Mother/TabletHeader/MenuBtn"})
+    EXPECT_TRUE(engine.IsDrawn(part)) << part;
+  ASSERT_TRUE(engine.Click("Mother/TabletHeader/PlayersClubBtn"));
+  engine.Step();
+  EXPECT_EQ(RewriteRoot::Instance()->activeMenuTab, RewriteRoot::MenuTab::Club);
+  EXPECT_FALSE(engine.IsInteractable("Mother/TabletHeader/PlayersClubBtn"));  // the tab shown is the one pressed
+  ASSERT_TRUE(engine.Click("Mother/TabletHeader/MenuBtn"));
+  engine.Step(30);
+  EXPECT_TRUE(engine.IsDrawn("Mother/BurgerMenu/MenuPanel"));
+}
+
+// The greeting's field stands right of the players-club tab in both header bands, so a long greeting ("Hello
+// Guest. Sign in to gain full access.") never runs under the tab.
+TEST_F(HubRootTest, TheGreetingKeepsClearOfTheTabs) {
+  Boot();
+  for (const char* band : {"Mother/MobileHeader/", "Mother/TabletHeader/"}) {
+    const std::string at(band);
+    const Engine::Rect greeting = Engine::RectTransform::On(*engine.Find(at + "Greeting")).ScreenRect();
+    const Engine::Rect tab = Engine::RectTransform::On(*engine.Find(at + "PlayersClubBtn")).ScreenRect();
+    EXPECT_FALSE(greeting.Overlaps(tab)) << band;
+  }
 }
 
 TEST_F(HubRootTest, TheTabsSwitchBetweenGamesAndThePlayersClub) {

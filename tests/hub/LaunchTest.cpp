@@ -160,6 +160,7 @@ TEST_F(LaunchTest, AGameNotOnTheDeviceDownloadsWithProgressAndJoinsTheLibrary) {
 }
 
 TEST_F(LaunchTest, AGameWhoseContentCannotBeFetchedEndsInTheDownloadFailureText) {
+  using Descriptive = Universal::App::Game::Items::MotherDescriptiveGameItem;
   BootSignedIn();
   Search("dravik");
   for (bool connected : {true, false}) {
@@ -174,6 +175,8 @@ TEST_F(LaunchTest, AGameWhoseContentCannotBeFetchedEndsInTheDownloadFailureText)
     EXPECT_TRUE(InMoreGames(Game::QVDravikDraw));
     EXPECT_FALSE(data.GridItem->loadingWidgetGroup->activeSelf());
     EXPECT_TRUE(data.GridItem->button->interactable);  // the player may try again
+    // and the list item offers it again instead of still reading "Adding..."
+    EXPECT_EQ(dynamic_cast<Descriptive*>(data.ListItem.Get())->buttonLabel->text, "Add to Library");
   }
   EXPECT_EQ(ActiveScene(), HubScene::kName);
 }

@@ -1,15 +1,18 @@
 #include "tools/support/SupportInterface.h"
 
+#include "backend/Connection.h"
 #include "backend/MotherAPI.h"
 #include "backend/Persistence.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Utf8.h"
+#include "foundation/alerts/UserAlert.h"
 #include "foundation/startup/AppConstants.h"
 #include "tools/support/SupportManager.h"
 
 namespace Common::Support {
 
 using Common::Core::API::Persistence;
+using Common::Core::AppUI::Universal::UserAlert;
 
 void SupportInterface::Start() {
   if (auto* submit = submitButton.Get()) {
@@ -58,8 +61,17 @@ void SupportInterface::OnSubmitClicked() {
   Common::Core::API::MotherAPI::PostSupportRequest(topic, message);
   const auto user = Persistence::UserDetails();
   SupportManager::RequestSupport(user.formattedName, user.qvid, Common::Core::AppConstants::AppName, topic, message,
-                                 [self = Engine::Ref<SupportInterface>(this)](bool, std::string) {
-                                   if (SupportInterface* form = self.Get()) form->Close();
+                                 [self = Engine::Ref<SupportInterface>(this)](bool isSuccess, std::string) {
+                                   SupportInterface* form = self.Get();
+                                   if (!form) return;
+                                   // With a network the backend's own copy is on its way, so a failed chat post still
+                                   // closes the form; without one nothing went out, and the text must not be lost.
+                                   if (isSuccess || Common::Core::API::Connection::IsNetworkReachable()) {
+                                     form->Close();
+                                     return;
+                                   }
+                                   form->SetControlsInteractable(true);
+                                   UserAlert::Show(UserAlert::LabelType::Default, kNotSentText, true, false, {}, {}, "OK");
                                  });
 }
 

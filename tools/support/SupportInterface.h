@@ -17,6 +17,10 @@ namespace Common::Support {
 class SupportInterface : public Engine::Behaviour {
  public:
   static constexpr int kCharacterLimit = 1000;
+  // Shown when a message could not go out at all (the chat post failed while offline, so the backend's copy failed
+  // too): the form then stays open with the text instead of closing as if it had been sent.
+  static constexpr const char* kNotSentText =
+      "Your message could not be sent. Please check your Internet connection and try again.";
 
   // ---- set in the scene
   Engine::Ref<Common::Theme::ThemeButton> submitButton;

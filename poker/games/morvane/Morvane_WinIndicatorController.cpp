@@ -1,6 +1,8 @@
 #include "poker/games/morvane/Morvane_WinIndicatorController.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,17 +62,22 @@ Morvane_SingleWinIndicator* Morvane_WinIndicatorController::GetSingleWinIndicato
                                                                           : nullptr;
 }
 
+namespace {
+// A reference is its object's id and nothing else, so a list of references is compared with remembered ids as
+// bytes: the list asks two hundred times a round whether it is unchanged, and id by id that was a good part of it.
+template <class T>
+bool SameIds(const std::vector<Engine::Ref<T>>& refs, const Engine::ObjectId* ids) {
+  static_assert(sizeof(Engine::Ref<T>) == sizeof(Engine::ObjectId) && std::is_standard_layout_v<Engine::Ref<T>>);
+  static_assert(std::has_unique_object_representations_v<Engine::ObjectId>);
+  return refs.empty() || std::memcmp(refs.data(), ids, refs.size() * sizeof(Engine::ObjectId)) == 0;
+}
+}  // namespace
+
 bool Morvane_WinIndicatorController::UnchangedSinceHidden() const {
   if (hiddenIndicators_.empty() || WinListShows() != hiddenAtShows_) return false;
   if (hiddenIndicators_.size() != SingleWinIndicators.size() + DoubleWinIndicators.size()) return false;
-  size_t at = 0;
-  for (const auto& single : SingleWinIndicators) {
-    if (single.id() != hiddenIndicators_[at++]) return false;
-  }
-  for (const auto& line : DoubleWinIndicators) {
-    if (line.id() != hiddenIndicators_[at++]) return false;
-  }
-  return true;
+  return SameIds(SingleWinIndicators, hiddenIndicators_.data()) &&
+         SameIds(DoubleWinIndicators, hiddenIndicators_.data() + SingleWinIndicators.size());
 }
 
 void Morvane_WinIndicatorController::HideAllIndicators(bool) {
@@ -98,8 +105,8 @@ void Morvane_WinIndicatorController::EvaluationsBegin(bool) {
   ResultIndex = 0;
   WinIndicatorDictionary.clear();
   WinIndicators.clear();
-  for (const auto& line : DoubleWinIndicators) {
-    if (line) line->ZeroInstances();
+  for (const auto& ref : DoubleWinIndicators) {
+    if (Morvane_DoubleWinIndicator* line = ref.Get()) line->ZeroInstances();  // one registry look-up, not two
   }
 }
 

@@ -128,13 +128,17 @@ TEST(ChatUserRecord, FetchesItsPictureOnceForEveryView) {
   ASSERT_TRUE(Engine::SpriteCatalog::PictureOf(ann->userImg.name));  // what the renderer draws
   EXPECT_EQ(Engine::SpriteCatalog::PictureOf(ann->userImg.name)->width(), 6);
   EXPECT_EQ(first->userImage->sprite, ann->userImg);
-  EXPECT_EQ(ann->messages.size(), 1u);  // the destroyed view was dropped
 
-  // A later view gets the picture at once.
+  // A later view gets the picture at once. Rows go as the list scrolls: the views destroyed during the fetch (its
+  // removal due at the end of the frame, which the picture's arrival may come before) and after it are not held
+  // once the next view joins.
+  Engine::Destroy(first->gameObject());
+  world.engine.Step();
   ChatMessage* later = NewView(list, "Later");
   ann->AddMessage(later);
   EXPECT_EQ(later->userImage->sprite, ann->userImg);
   EXPECT_EQ(world.backend.Requests().size(), 1u);
+  EXPECT_EQ(ann->messages.size(), 1u);
 
   // A failed download changes nothing: the placeholder stays.
   auto bob = ChatUser::FromPerson(JsonValue::parse(R"({"name": "Bob", "customParams": {"pic": "/pics/none.png"}})"));

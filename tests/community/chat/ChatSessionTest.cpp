@@ -247,6 +247,25 @@ TEST(ChatSession, NoSessionOfflineOrForAnAnonymousPlayer) {
   }
 }
 
+// Without a session (offline here) a message cannot go out: the press says why instead of doing nothing, and the
+// typed text stays for when the chat is back.
+TEST(ChatSession, ASendThatCannotGoOutSaysWhyAndKeepsTheText) {
+  ChatWorld world({}, false);
+  world.backend.connected = false;
+  world.Load();
+  world.engine.Step(30);
+  ASSERT_EQ(world.controller->State, State::Disconnected);
+  const std::string input = std::string(kWindow) + "/Input", send = std::string(kWindow) + "/Send";
+  ASSERT_TRUE(world.engine.Click(input));
+  world.engine.Type("anyone there?");
+  EXPECT_EQ(world.Info(), "");
+  ASSERT_TRUE(world.engine.Click(send));
+  EXPECT_EQ(world.Info(), ChatInterface::kDisconnectedText);
+  EXPECT_EQ(world.screen->chatInput->text(), "anyone there?");
+  EXPECT_TRUE(world.engine.IsInteractable(input));
+  EXPECT_TRUE(world.engine.IsInteractable(send));
+}
+
 TEST(ChatSession, GoingOfflineClosesAndComingBackOpens) {
   ChatWorld world;
   ASSERT_TRUE(world.UntilState(State::Connected));

@@ -2,6 +2,8 @@
 // canvas groups, masks, sorting and raycasters.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -193,6 +195,38 @@ TEST(Raycast, CanvasesAreFoundInHierarchyOrderAsTheyComeGoAndMove) {
     ASSERT_LT(hit.depth, static_cast<int>(drawn.size()));
     EXPECT_EQ(drawn[static_cast<size_t>(hit.depth)].object, hit.gameObject.Get());
   }
+}
+
+// The walk keeps each object's graphics, masks and groups until its components change: every add and destroy
+// must show in the next raycast of an object already walked.
+TEST(Raycast, AnObjectsPartsAreAskedAgainWhenItsComponentsChange) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    GameObject* window = UI::NewRect(canvas, "Window", UI::At(0, 0, 200, 200))->gameObject();
+    UI::NewRect(window, "Spot", UI::At(150, 0, 200, 50));
+  });
+  GameObject* window = ui.engine.Find("Canvas/Window");
+  GameObject* spot = ui.engine.Find("Canvas/Window/Spot");
+  const Vector2 inside = ui.engine.ScreenCenterOf("Canvas/Window") + Vector2{80, 0};
+  const Vector2 outside = inside + Vector2{100, 0};
+  auto hit = [&](Vector2 p) {
+    GameObject* go = ui.engine.ObjectAt(p);
+    return go ? go->name() : std::string("none");
+  };
+  EXPECT_EQ(hit(inside), "none");   // rects alone draw nothing
+  Image* image = spot->AddComponent<Image>();
+  EXPECT_EQ(hit(inside), "Spot");
+  EXPECT_EQ(hit(outside), "Spot");
+  Mask* mask = window->AddComponent<Mask>();
+  EXPECT_EQ(hit(outside), "none");
+  auto* group = spot->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  EXPECT_EQ(hit(inside), "none");
+  DestroyImmediate(group);
+  DestroyImmediate(mask);
+  EXPECT_EQ(hit(outside), "Spot");
+  DestroyImmediate(image);
+  EXPECT_EQ(hit(inside), "none");
 }
 
 TEST(Raycast, ObjectsAddedToAnActiveCanvasAreHitOnTheNextFrame) {

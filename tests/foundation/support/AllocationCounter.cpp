@@ -1,21 +1,20 @@
 #include "tests/foundation/support/AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<size_t> allocations{0};
+thread_local size_t allocations = 0;
 }
 
-size_t AllocationCounter::Count() { return allocations.load(std::memory_order_relaxed); }
+size_t AllocationCounter::Count() { return allocations; }
 
 // Every plain, array and nothrow form is replaced, so that all of them count and all pair malloc with free: a
 // sanitizer supplies its own forms of whatever is left out, whose memory free must not release. (The
 // over-aligned forms allocate apart and are not counted; nothing here uses them.)
 namespace {
 void* Allocate(size_t size) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   return std::malloc(size == 0 ? 1 : size);
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/SideBarInterface.h"
 #include "hub/panels/SideBarLayout.h"
+#include "poker/games/draw/DrawPokerScenes.h"
 #include "tests/hub/HubWorld.h"
 
 namespace {
@@ -184,6 +185,36 @@ TEST_F(SideBarTest, InAGameTheMenuOpensOnlyBetweenHands) {
   ASSERT_TRUE(world.engine.Click(std::string(kEntries) + "/BackToMainMenuBtn"));
   EXPECT_TRUE(world.engine.StepUntil([this] { return world.HubReady(); }, 400));
   EXPECT_FALSE(bar().IsOpen());  // every scene load resets it to closed
+}
+
+// A game's top bar is full (its title runs up to its buttons): in a game the menu button stands at the right edge
+// beside the hands, on none of the table's bars and cards, and takes its own click; back in the hub it is by the
+// hub's logo again.
+TEST_F(SideBarTest, InAGameTheMenuButtonKeepsOffTheTablesBarsAndCards) {
+  auto rectOf = [this](const std::string& path) { return Engine::RectTransform::On(*world.engine.Find(path)).ScreenRect(); };
+  const Engine::Rect inTheHub = rectOf(kButton);
+  Engine::SceneManager::Register("DrawTable", -1, Poker::Draw::BuildGlendorRoot);
+  Engine::SceneManager::LoadScene("DrawTable");
+  world.engine.Step(3);
+  ASSERT_TRUE(Shown(kButton));
+  const Engine::Rect button = rectOf(kButton);
+  const Engine::Rect screen(0, 0, 1280, 720);
+  EXPECT_TRUE(screen.Contains({button.x, button.y}) && screen.Contains({button.xMax(), button.yMax()})) << "on screen";
+  std::vector<std::string> parts = {"Table/Top", "Table/Bar"};
+  for (int card = 0; card < 5; ++card) parts.push_back("Table/Hands/Hand0/Card" + std::to_string(card));
+  for (const std::string& part : parts) {
+    SCOPED_TRACE(part);
+    EXPECT_FALSE(button.Overlaps(rectOf(part)));
+  }
+  Common::Core::AppHooks::shell.CanChangeGameMode = []() -> std::optional<bool> { return true; };
+  ASSERT_TRUE(world.engine.Click(kButton));
+  EXPECT_TRUE(bar().IsOpen());
+  bar().CloseMenu();
+  world.engine.Advance(0.4);
+
+  world.ReturnToHub();
+  ASSERT_TRUE(world.HubReady());
+  EXPECT_EQ(rectOf(kButton), inTheHub);
 }
 
 TEST(SideBarEdition, TheSalesEditionSwitchesTheSideBarOff) {

@@ -348,6 +348,15 @@ TEST(MorvaneTest, HidingTheWholeListHidesWhatWasShownSinceTheLastHide) {
   list.DoubleWinIndicators.push_back(outside);
   hideAll();
   EXPECT_FALSE(outside->IsShown());
+  // As many lines as at the last hide, one of them another object: the shown newcomer is hidden too.
+  list.DoubleWinIndicators.pop_back();
+  outside->Show(R::Nothing, 0);
+  hideAll();
+  hideAll();
+  ASSERT_TRUE(outside->IsShown());
+  list.DoubleWinIndicators.front() = outside;
+  hideAll();
+  EXPECT_FALSE(outside->IsShown());
 }
 
 // ---- the twenty-five-hand games ----------------------------------------------------------------------------------

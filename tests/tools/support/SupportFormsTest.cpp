@@ -8,7 +8,9 @@
 #include "backend/APIEndpoints.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/UrlOpener.h"
+#include "foundation/alerts/UserAlert.h"
 #include "foundation/loading/Loader.h"
 #include "tests/tools/SupportWorld.h"
 #include "tools/support/ReviewInterface.h"
@@ -22,6 +24,7 @@ using Common::Core::API::Endpoint;
 using Common::PlayersClub::ReviewInterface;
 using Loader = Common::Core::Loading::New::Loader;
 using Testing::SupportWorld;
+using Common::Core::AppUI::Universal::UserAlert;
 
 constexpr const char* kForm = "PopupLoader/Content/SupportPopup/Panel/";
 constexpr const char* kReview = "PopupLoader/Content/ReviewPopup/Panel/";
@@ -95,6 +98,24 @@ TEST_F(SupportFormsTest, WithoutASupportManagerTheFormClosesInsteadOfStayingLock
   ASSERT_TRUE(world.engine.Click(At(kForm, "Submit")));
   world.engine.Step(2);
   EXPECT_EQ(FormInstance(), nullptr);
+}
+
+// Offline neither post can go out: the form stays open with the player's text and says why, instead of closing
+// as if the message had been sent.
+TEST_F(SupportFormsTest, OfflineAFailedMessageKeepsTheFormAndItsTextAndSaysWhy) {
+  Engine::Destroy(SupportManager::Instance()->gameObject());  // the chat post fails at once
+  world.engine.Step();
+  Engine::Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  Open<SupportInterface>(Loader::AdditiveSceneType::Support, &FormInstance);
+  ASSERT_TRUE(world.engine.Click(At(kForm, "Message")));
+  world.engine.Type("Help");
+  ASSERT_TRUE(world.engine.Click(At(kForm, "Submit")));
+  ASSERT_TRUE(world.engine.StepUntil([] { return UserAlert::Current() != nullptr && !UserAlert::Current()->message.empty(); }, 30));
+  EXPECT_EQ(UserAlert::Current()->message, SupportInterface::kNotSentText);
+  ASSERT_NE(FormInstance(), nullptr);
+  EXPECT_EQ(FormInstance()->messageInputField->text(), "Help");
+  EXPECT_TRUE(Usable(At(kForm, "Submit")));
+  EXPECT_TRUE(Usable(At(kForm, "Close")));
 }
 
 TEST_F(SupportFormsTest, FourStarsNextThenBackKeepsTheStarsAndTheLabels) {
