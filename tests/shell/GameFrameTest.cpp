@@ -10,9 +10,11 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
 #include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/games/halvory/HalvoryScenes.h"
 #include "shell/menu/GameMenu.h"
 #include "tests/shell/ShellWorld.h"
 
@@ -166,6 +168,55 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
     EXPECT_TRUE(world.TakesItsClick("GameFrame/Footer/Paytables"));
     EXPECT_EQ(world.TakesItsClick("GameFrame/Footer/SignUp"), std::string(account) == "a");
     EXPECT_EQ(world.RectOf("GameFrame/Header").yMax(), headerInTracking.yMax());  // back at the column's top
+  }
+}
+
+// A table that adds its own parts beside the draw table's keeps them off the frame's column, off the trainer's
+// panel that takes the column in training play, and off its own hands and panels, on every screen shape: Halvory's
+// multiplier plate and its bet notice.
+TEST(GameFrameLayoutTest, HalvorysMultiplierAndNoticeKeepOffTheFrameAndTheTable) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1280, 720}, Size{1920, 1200}, Size{1024, 768}}) {
+    for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + account);
+      ShellWorld world;
+      Engine::Testing::Harness& engine = world.engine;
+      Engine::Screen::SetSize(size.width, size.height);
+      Games::Poker::Halvory::RegisterScenes();
+      world.SetUser(account);
+      world.SetConnected(false);
+      ASSERT_TRUE(world.Launch(Common::Core::Game::Halvory3510));
+      ASSERT_EQ(engine.TextOf("Table/Halvory/Centre"), "Bet 6 per hand to play the multiplier!");
+      const auto keepsClear = [&](const char* mode) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> others = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
+                                           "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
+                                           "GameFrame/Footer/SignIn",  "GameFrame/Footer/SignUp",
+                                           "GameFrame/Leaderboard",    ShellWorld::kTrainerPanel,
+                                           "Table/Pays",               "Table/Guides",
+                                           "Table/Top",                "Table/Bar",
+                                           "Table/GameOver"};
+        for (const auto& hand : engine.Find("Table/Hands")->children())
+          for (const auto& part : hand->children()) others.push_back(part->Path());
+        for (const char* feature : {"Table/Halvory/Plate", "Table/Halvory/Spot/X", "Table/Halvory/Centre"}) {
+          ASSERT_TRUE(engine.IsDrawn(feature)) << feature;
+          const Engine::Rect rect = world.RectOf(feature);
+          EXPECT_TRUE(rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= size.width && rect.yMax() <= size.height)
+              << feature;
+          for (const std::string& other : others) {
+            if (engine.Find(other) == nullptr || !engine.IsDrawn(other)) continue;
+            EXPECT_FALSE(rect.Overlaps(world.RectOf(other))) << feature << " on " << other;
+          }
+        }
+      };
+      keepsClear("tracking");
+      ASSERT_EQ(world.Frame()->ToggleTrainingMode(), PlayMode::Training);
+      engine.Step(2);
+      ASSERT_TRUE(engine.IsDrawn(ShellWorld::kTrainerPanel));
+      keepsClear("training");
+    }
   }
 }
 

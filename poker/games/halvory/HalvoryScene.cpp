@@ -49,6 +49,18 @@ Engine::UI::TextStyle Big(int size, Color color = kGold) {
 
 std::string Times(int m) { return "x" + std::to_string(m); }
 
+// The three-hand table is launched in a frame whose header and option rows (or, in training play, the trainer's
+// panel) fill the left column under the pays panel, and its copies' bet chips begin about 570 from the left. The
+// plate and the message stand one over the other in the narrow lane between the two, from the top bar down, so
+// nothing of the frame, the trainer or the hands covers them at any screen shape.
+const HalvoryFeaturePlaces kBesideThePays{
+    .plate = At(Anchor::TopLeft, 462, -66, 102, 84),
+    .caption = At(Anchor::Top, 0, -6, 48, 26),
+    .spot = At(Anchor::TopLeft, 468, -100, 90, 44),
+    .centre = At(Anchor::TopLeft, 460, -160, 106, 150),
+    .centreSize = 17,
+};
+
 // The reveal: a card-sized red plate with the digit display on it.
 void BuildReveal(GameObject& root) {
   Engine::RectTransform::On(root).sizeDelta = {120, 168};
@@ -152,7 +164,8 @@ void PickPanel(GameObject* canvas, HalvoryPickHandScreen& pick) {
 
 }  // namespace
 
-void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options) {
+void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options,
+                       const HalvoryFeaturePlaces& places) {
   GameObject* canvas = parts.canvas;
   Colours(*parts.game);
   if (options.guides) Guides(canvas);
@@ -179,16 +192,14 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   HalvoryEventListener* listener =
       options.listener ? options.listener(*feature) : feature->AddComponent<HalvoryEventListener>();
   listener->backgroundAnimation = background;
-  // Under the pays panel, above the centre message that asks for the coin (the top bar holds the table's buttons),
-  // and low enough to clear the result banners of the twenty-five-hand table's lowest copies.
-  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", At(Anchor::TopLeft, 150, -426, 170, 46),
-                                              Color(0, 0, 0, 0.55f));
+  // The top bar holds the table's buttons, so the plate stands where the table's places put it.
+  Engine::Image* plate = Engine::UI::NewImage(feature, "Plate", "ui_pill", places.plate, Color(0, 0, 0, 0.55f));
   plate->raycastTarget = false;
-  Engine::UI::NewText(plate->gameObject(), "Caption", "PAYS", At(Anchor::Left, 10, 0, 60, 40),
+  Engine::UI::NewText(plate->gameObject(), "Caption", "PAYS", places.caption,
                       {.size = 16, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                        .style = Engine::FontStyle::Bold})
       ->raycastTarget = false;
-  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", At(Anchor::TopLeft, 215, -427, 90, 44));
+  Engine::RectTransform* spot = Engine::UI::NewRect(feature, "Spot", places.spot);
   Engine::UI::NewText(spot->gameObject(), "X", "x1", Engine::UI::Fill(), Big(30, Color(1, 1, 1, 0.7f)))->raycastTarget =
       false;
   listener->multiplyStatic = spot->gameObject();
@@ -206,8 +217,7 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
                                     }};
   }
   listener->bonusCardAnimation = {"Reveal", BuildReveal};
-  listener->centerMessage = Engine::UI::NewText(feature, "Centre", "", At(Anchor::BottomLeft, 16, 166, 440, 64),
-                                                Big(21, Color::white()));
+  listener->centerMessage = Engine::UI::NewText(feature, "Centre", "", places.centre, Big(places.centreSize, Color::white()));
   listener->centerMessage->raycastTarget = false;
   listener->BetMaxMessage = "Bet 6 per hand to play the multiplier!";
   if (::Poker::Hand* hand0 = parts.dealer->GetHand(0)) listener->mainHandInterface = hand0->GetInterface();
@@ -254,7 +264,7 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   design.kinds.handView = [](GameObject& hand, int) -> ::Poker::HandInterfaceBehaviour* {
     return hand.AddComponent<HalvoryNoSplitHandInterface>();
   };
-  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) { AddHalvoryFeature(parts, {}); };
+  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) { AddHalvoryFeature(parts, {}, kBesideThePays); };
   return design;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/UIBuild.h"
 #include "poker/games/draw/DrawTableDesign.h"
 
 namespace Games::Poker::Halvory {
@@ -22,13 +23,25 @@ void BuildHalvoryRoot(Engine::Scene& scene);
 // The pay-multiplier variants start from it and change what they need.
 ::Poker::Draw::DrawTableDesign HalvoryTableDesign();
 
+// Where the multiplier's plate (its "PAYS" caption and the spot) and the centre message stand on the table's
+// canvas. The default is a wide pill under the pays panel with the message below it, for a table whose left column
+// is its own; a table whose column a frame may take moves them clear of it.
+struct HalvoryFeaturePlaces {
+  Engine::UI::Place plate = Engine::UI::At(Engine::UI::Anchor::TopLeft, 150, -426, 170, 46);
+  Engine::UI::Place caption = Engine::UI::At(Engine::UI::Anchor::Left, 10, 0, 60, 40);  // in the plate
+  Engine::UI::Place spot = Engine::UI::At(Engine::UI::Anchor::TopLeft, 215, -427, 90, 44);
+  Engine::UI::Place centre = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 16, 166, 440, 64);
+  int centreSize = 21;
+};
+
 struct HalvoryFeatureOptions {
   bool guides = true;  // the PAYS NOW column right of the copies
   std::function<HalvoryEventListener*(Engine::GameObject&)> listener;  // a variant's listener; empty: the plain one
 };
 // The multiplier's objects over a built table: colours, background states, the spot in the top bar, the reveal,
 // the centre message, the pick panel and (as asked) the guides.
-void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options);
+void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options,
+                       const HalvoryFeaturePlaces& places = {});
 void RegisterScenes();
 
 }  // namespace Games::Poker::Halvory

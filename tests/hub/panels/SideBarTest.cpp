@@ -8,6 +8,7 @@
 
 #include "backend/BackendHooks.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
@@ -17,6 +18,7 @@
 #include "hub/panels/SideBarInterface.h"
 #include "hub/panels/SideBarLayout.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "shell/GameUIScene.h"
 #include "tests/hub/HubWorld.h"
 
 namespace {
@@ -215,6 +217,38 @@ TEST_F(SideBarTest, InAGameTheMenuButtonKeepsOffTheTablesBarsAndCards) {
   world.ReturnToHub();
   ASSERT_TRUE(world.HubReady());
   EXPECT_EQ(rectOf(kButton), inTheHub);
+}
+
+// A window of the game frame covers the whole table, and the menu button with it: while the frame's paytables are
+// open the button is under the window's backdrop, a press there opens no menu, and the window's own close button
+// still takes its click.
+TEST_F(SideBarTest, TheGameFramesWindowCoversTheMenuButton) {
+  Engine::SceneManager::Register("DrawTable", -1, Poker::Draw::BuildGlendorRoot);
+  Common::Mother::Universal::Game::GameUIScene::Register();
+  Engine::SceneManager::LoadScene("DrawTable");
+  world.engine.Step(2);
+  Engine::SceneManager::LoadScene(Common::Mother::Universal::Game::GameUIScene::kName, Engine::LoadSceneMode::Additive);
+  world.engine.Step(3);
+  // Shown as at the load's end (the frame waits for the loader, which this world does not run).
+  auto* frame = world.engine.Find("GameFrame")->GetComponent<Engine::CanvasGroup>();
+  frame->alpha = 1;
+  frame->interactable = frame->blocksRaycasts = true;
+  ASSERT_TRUE(Shown(kButton));
+  ASSERT_TRUE(world.engine.Click("GameFrame/Footer/Paytables"));
+  world.engine.Step(2);
+  ASSERT_TRUE(Shown("GameFrame/Windows/Paytables"));
+  const Engine::GameObject* hit = world.engine.ObjectAt(world.engine.ScreenCenterOf(kButton));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit->Path().starts_with("GameFrame/Windows")) << hit->Path();
+  Common::Core::AppHooks::shell.CanChangeGameMode = []() -> std::optional<bool> { return true; };
+  world.engine.Click(kButton);
+  world.engine.Advance(0.4);
+  EXPECT_FALSE(bar().IsOpen());
+  ASSERT_TRUE(world.engine.Click("GameFrame/Windows/Paytables/Close"));
+  world.engine.Step(2);
+  EXPECT_FALSE(Shown("GameFrame/Windows/Paytables"));
+  ASSERT_TRUE(world.engine.Click(kButton));  // and with the window closed, the button is the player's again
+  EXPECT_TRUE(bar().IsOpen());
 }
 
 TEST(SideBarEdition, TheSalesEditionSwitchesTheSideBarOff) {
