@@ -144,13 +144,17 @@ int GameObject::GetSiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   auto& siblings = Siblings();
-  const int from = GetSiblingIndex();
-  if (from < 0) return;
-  const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-  if (from == to) return;
-  auto owned = std::move(siblings[static_cast<size_t>(from)]);
-  siblings.erase(siblings.begin() + from);
-  siblings.insert(siblings.begin() + to, std::move(owned));
+  // From the back: what is moved into place is most often what was just added (a card face laid beside its
+  // button).
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](const auto& s) { return s.get() == this; });
+  if (it == siblings.rend()) return;
+  const auto from = siblings.begin() + (std::prev(it.base()) - siblings.begin());
+  const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  // One pass instead of an erase and an insert: the others keep their order.
+  if (to < from)
+    std::rotate(to, from, from + 1);
+  else if (from < to)
+    std::rotate(from, from + 1, to + 1);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }

@@ -69,8 +69,26 @@ Canvas* Canvas::rootCanvas() const {
   return root;
 }
 
+namespace {
+// The scaler on a canvas's object, remembered with the object's count of component changes: a root canvas
+// re-drives its rect on every sync that reaches it, hundreds of times a frame on a card table. A few entries,
+// picked by registry slot, serve a scene's root canvases.
+CanvasScaler* ScalerOf(const GameObject& go) {
+  struct Entry {
+    ObjectId object;
+    uint32_t version = 0;
+    CanvasScaler* scaler = nullptr;
+  };
+  static Entry entries[8];
+  Entry& e = entries[go.id().index % 8];
+  if (e.object != go.id() || e.version != go.componentsVersion())
+    e = {go.id(), go.componentsVersion(), go.GetComponent<CanvasScaler>()};
+  return e.scaler;
+}
+}  // namespace
+
 float Canvas::EffectiveScaleFactor() const {
-  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
+  if (auto* scaler = ScalerOf(*gameObject()); scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
   return scaleFactor > 0 ? scaleFactor : 1;
 }
 

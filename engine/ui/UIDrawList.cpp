@@ -101,6 +101,7 @@ struct Walker {
     ObjectId object;
     uint32_t version = 0;
     int count = -1;   // -1: more parts than an entry holds, the components are asked each time
+    RectTransform* rect = nullptr;   // the first rect (only the first counts), kept out of the parts
     Kind kinds[kParts] = {};
     Component* parts[kParts] = {};
   };
@@ -113,9 +114,14 @@ struct Walker {
     d.object = id;
     d.version = go.componentsVersion();
     d.count = 0;
+    d.rect = nullptr;
     for (const auto& c : go.components()) {
       const Kind kind = KindOf(c.get());
       if (kind == Kind::None) continue;
+      if (kind == Kind::Rect) {
+        if (!d.rect) d.rect = static_cast<RectTransform*>(c.get());
+        continue;
+      }
       if (d.count == Digest::kParts) {
         d.count = -1;
         break;
@@ -166,6 +172,7 @@ struct Walker {
     Parts p;
     const Digest& d = DigestOf(go);
     if (d.count >= 0) {
+      p.rect = d.rect;
       for (int i = 0; i < d.count; ++i) Take(d.kinds[i], d.parts[i], p, s);
     } else {
       for (const auto& c : go.components()) Take(KindOf(c.get()), c.get(), p, s);

@@ -53,7 +53,9 @@ void BuildHeaderAccount(GameObject* header, GameObject* logo) {
   controller->logoBtn = logo->AddComponent<Engine::Button>();
   controller->menuBtn = NewButton(header, "MenuBtn", "ui_button_gray", "MENU", At(Anchor::Right, -20, 6, 100, 48), {},
                                   {.size = 18, .style = Engine::FontStyle::Bold});
-  Engine::Text* greeting = NewText(header, "Greeting", "", At(Anchor::Right, -200, 8, 290, 56),
+  // Right of the players-club tab (which ends 857 from the left on the 1280 reference): a long greeting wraps and
+  // shrinks in its own field instead of running under the tab.
+  Engine::Text* greeting = NewText(header, "Greeting", "", At(Anchor::Right, -200, 8, 215, 56),
                                    {.size = 15, .align = Engine::TextAnchor::MiddleRight, .bestFit = true});
   auto* heading = greeting->gameObject()->AddComponent<MotherUserInfoHeading>();
   heading->label = greeting;

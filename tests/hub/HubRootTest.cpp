@@ -10,6 +10,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
 #include "hub/HubScene.h"
@@ -91,6 +92,18 @@ TEST_F(HubRootTest, OnATabletShapedScreenTheTabsAndTheMenuStay) {
   ASSERT_TRUE(engine.Click("Mother/TabletHeader/MenuBtn"));
   engine.Step(30);
   EXPECT_TRUE(engine.IsDrawn("Mother/BurgerMenu/MenuPanel"));
+}
+
+// The greeting's field stands right of the players-club tab in both header bands, so a long greeting ("Hello
+// Guest. Sign in to gain full access.") never runs under the tab.
+TEST_F(HubRootTest, TheGreetingKeepsClearOfTheTabs) {
+  Boot();
+  for (const char* band : {"Mother/MobileHeader/", "Mother/TabletHeader/"}) {
+    const std::string at(band);
+    const Engine::Rect greeting = Engine::RectTransform::On(*engine.Find(at + "Greeting")).ScreenRect();
+    const Engine::Rect tab = Engine::RectTransform::On(*engine.Find(at + "PlayersClubBtn")).ScreenRect();
+    EXPECT_FALSE(greeting.Overlaps(tab)) << band;
+  }
 }
 
 TEST_F(HubRootTest, TheTabsSwitchBetweenGamesAndThePlayersClub) {

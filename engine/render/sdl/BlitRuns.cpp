@@ -15,12 +15,23 @@ namespace {
 // 0 clear, 1 translucent, 2 opaque.
 int ClassOf(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 : 1; }
 
+// Every channel times m, shifted right by 8, two channels a multiply: each product fits its 16-bit field
+// (255 * 255 < 65536), so the fields never carry into each other.
+inline uint32_t Scaled(uint32_t p, uint32_t m) {
+  return ((p & 0x00FF00FFu) * m >> 8 & 0x00FF00FFu) | ((p >> 8 & 0x00FF00FFu) * m & 0xFF00FF00u);
+}
+
+// One pixel of the blend (the ends of runs, and everything without SSE2).
 void BlendPixel(const uint8_t* s, uint8_t* d) {
-  const unsigned a = s[3], inv = 255 - a;
-  d[0] = static_cast<uint8_t>((s[0] * a >> 8) + (d[0] * inv >> 8));
-  d[1] = static_cast<uint8_t>((s[1] * a >> 8) + (d[1] * inv >> 8));
-  d[2] = static_cast<uint8_t>((s[2] * a >> 8) + (d[2] * inv >> 8));
-  d[3] = static_cast<uint8_t>((255 * a >> 8) + (d[3] * inv >> 8));
+  // The alpha channel blends a source value of 255 (set by byte, so the order of the bytes in the word does not
+  // matter: Scaled treats all four alike); the two shares' sum stays below 256 in each channel.
+  const uint8_t source[4] = {s[0], s[1], s[2], 255};
+  uint32_t sp, dp;
+  std::memcpy(&sp, source, 4);
+  std::memcpy(&dp, d, 4);
+  const uint32_t a = s[3];
+  const uint32_t out = Scaled(sp, a) + Scaled(dp, 255 - a);
+  std::memcpy(d, &out, 4);
 }
 
 // n translucent pixels (alpha 1..254 each) blended over d.

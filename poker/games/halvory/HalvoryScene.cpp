@@ -185,6 +185,10 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   background->paidAnimation = layer("Paid", Color(1, 0.84f, 0.35f, 0.12f));
 
   GameObject* feature = Engine::UI::NewRect(canvas, "Halvory", Engine::UI::Fill())->gameObject();
+  // Under the strategy trainer's panel: in training play the panel takes the column the plate and the prompt
+  // share, and must read whole there (it hides them; the reveal and the PAYS NOW column still show the round's
+  // multiplier). The feature stays over the hands, whose dealt card the reveal plays on.
+  if (GameObject* trainer = canvas->Find("Trainer")) feature->SetSiblingIndex(trainer->GetSiblingIndex());
   HalvoryEventListener* listener =
       options.listener ? options.listener(*feature) : feature->AddComponent<HalvoryEventListener>();
   listener->backgroundAnimation = background;

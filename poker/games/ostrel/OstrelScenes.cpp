@@ -44,9 +44,13 @@ constexpr float kRow = 26;         // pays row height
 constexpr float kPaysWidth = 1160;
 constexpr float kNameWidth = 420;
 constexpr float kColumnWidth = (kPaysWidth - kNameWidth - 40) / 5;
-constexpr float kCardHeight = 190;
+constexpr float kCardHeight = 176;
 constexpr float kCardWidth = kCardHeight * 150.0f / 210.0f;
 constexpr float kCardStep = kCardWidth * 1.12f;
+// The hand stands right of the table's centre: in the app the hub's game frame takes the left column under the
+// pays (to 456 from the left edge) and the side bar's menu button the right edge (from 1196), so the five cards
+// (486..1175) and their held marks stay pressable between the two.
+constexpr float kHandCentreX = 190;
 
 Engine::UI::TextStyle Style(int size, Color color = Color::white(),
                             Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
@@ -107,7 +111,7 @@ void Paytables(GameObject* canvas) {
 }
 
 void BuildHandRow(GameObject* canvas, DealingSystem& dealer) {
-  Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Hand", At(0, -105, 5 * kCardStep, kCardHeight));
+  Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Hand", At(kHandCentreX, -105, 5 * kCardStep, kCardHeight));
   GameObject* object = rect->gameObject();
   auto* hand = object->AddComponent<Hand>();
   hand->HandIndex = 0;

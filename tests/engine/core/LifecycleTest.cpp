@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -342,6 +343,29 @@ TEST_F(LifecycleTest, FrameCallsReachEveryOverriderInEnableOrder) {
   engine.Find("update")->SetActive(true);
   engine.Step();
   EXPECT_THAT(journal, ElementsAre("inherits.Update", "update.Update", "late.LateUpdate", "copy.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, SiblingIndexMovesOneChildEitherWayAndClamps) {
+  engine.LoadScene("Main", [&](Scene& s) {
+    GameObject* root = s.CreateRoot("Root");
+    for (const char* name : {"A", "B", "C", "D"}) root->CreateChild(name);
+  });
+  GameObject* root = engine.Find("Root");
+  auto order = [&] {
+    std::string names;
+    for (const auto& child : root->children()) names += child->name();
+    return names;
+  };
+  const struct {
+    const char* child;
+    int index;
+    const char* after;
+  } moves[] = {{"A", 2, "BCAD"}, {"D", 0, "DBCA"}, {"B", 99, "DCAB"}, {"A", -5, "ADCB"}, {"C", 2, "ADCB"},
+               {"B", 1, "ABDC"}};
+  for (const auto& m : moves) {
+    root->Find(m.child)->SetSiblingIndex(m.index);
+    EXPECT_EQ(order(), m.after) << m.child << " to " << m.index;
+  }
 }
 
 TEST_F(LifecycleTest, WeakReferenceEmptiesOnlyWhenTheObjectIsFreed) {

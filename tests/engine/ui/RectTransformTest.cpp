@@ -133,6 +133,28 @@ TEST(RectTransform, CanvasScaleFollowsTheScalersValues) {
   EXPECT_NEAR(canvas->EffectiveScaleFactor(), 1, 1e-4f);
 }
 
+// The canvas remembers its scaler until its components change: a scaler destroyed at once or at the frame's
+// end, or added, must be seen by the next question.
+TEST(RectTransform, CanvasScaleFollowsItsScalerComingAndGoing) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject*) {});
+  Screen::SetSize(2560, 1440);
+  Canvas* canvas = ui.engine.Find("Canvas")->GetComponent<Canvas>();
+  canvas->scaleFactor = 3;   // the canvas's own factor, used without an enabled scaler
+  auto* scaler = canvas->GetComponent<CanvasScaler>();
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 2, 1e-4f);
+  DestroyImmediate(scaler);
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 3, 1e-4f);
+  auto* added = canvas->gameObject()->AddComponent<CanvasScaler>();
+  added->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+  added->scaleFactor = 5;
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 5, 1e-4f);
+  Destroy(added);
+  ui.engine.Step();
+  EXPECT_NEAR(canvas->EffectiveScaleFactor(), 3, 1e-4f);
+}
+
 // The object remembers its rect transform; every change of its components must be seen by the next question.
 TEST(RectTransform, GetComponentFollowsAddsAndDestroys) {
   struct Probe : Component {

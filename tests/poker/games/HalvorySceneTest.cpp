@@ -8,7 +8,9 @@
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawList.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/startup/FullGameResponder.h"
@@ -19,6 +21,7 @@
 #include "poker/games/halvory/HalvoryPickHandScreen.h"
 #include "poker/games/halvory/HalvoryReveal.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "tests/poker/core/RoundTable.h"
 
@@ -336,6 +339,30 @@ TEST(HalvoryTest, ThePaysPlateCoversNoHand) {
     Poker::RoundServices::Install(nullptr);
     Common::Core::API::APIInterface::SetBackend(nullptr);
   }
+}
+
+// In training play the strategy trainer's panel takes the left column under the pays: it is drawn over the
+// multiplier's plate and prompt there (a panel that reads through them would be neither), while the feature
+// still draws over the cards (the reveal plays on the dealt card).
+TEST(HalvoryTest, TheTrainersPanelDrawsOverThePlateAndThePrompt) {
+  Game game;
+  Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()->ActivateTrainingMode();
+  game.engine.Step(2);
+  ASSERT_TRUE(game.engine.IsDrawn("Table/Trainer/Back"));
+  Engine::LayoutRebuilder::RebuildAll();
+  const std::vector<Engine::DrawItem> drawn = Engine::UIDrawList::Collect();
+  auto order = [&](const char* path) {
+    const Engine::GameObject* object = game.engine.Find(path);
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i].object == object) return static_cast<int>(i);
+    return -1;
+  };
+  const int panel = order("Table/Trainer/Back");
+  for (const char* part : {"Table/Halvory/Plate", "Table/Halvory/Centre"}) {
+    ASSERT_GE(order(part), 0) << part;
+    EXPECT_LT(order(part), panel) << part;
+  }
+  EXPECT_GT(order("Table/Halvory/Plate"), order("Table/Hands/Hand0/Card4"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/io/Invariant.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
@@ -299,6 +300,28 @@ TEST(OstrelSceneTest, RoundsByMouseBlinkTheWinningRowAndMoveTheCredits) {
   EXPECT_EQ(Manager::GetCash(), before + win);
   EXPECT_TRUE(pays.IsBlinking());
   EXPECT_EQ(cabinet.engine.TextOf("Cabinet/Bar/Credits"), std::to_string(before + win));
+}
+
+// In the app the cabinet plays inside the hub's game frame, whose header and option rows take the table's left
+// column (16..456 by 364..538 from the top on the 1280x720 reference), and the side bar's menu button stands at the
+// right edge (1196..1272 by 488..528). The hand's cards and held marks keep clear of both, so every card can be
+// pressed to hold it.
+TEST(OstrelSceneTest, TheHandKeepsClearOfTheFramesColumnAndTheMenuButton) {
+  Cabinet cabinet;
+  // Screen rectangles count up from the bottom edge.
+  auto fromTop = [](float left, float top, float right, float bottom) {
+    return Engine::Rect::MinMax(left, 720 - bottom, right, 720 - top);
+  };
+  const Engine::Rect frameColumn = fromTop(16, 364, 456, 538);
+  const Engine::Rect menuButton = fromTop(1196, 488, 1272, 528);
+  for (int slot = 0; slot < 5; ++slot) {
+    for (const char* part : {"Card", "Held"}) {
+      const std::string path = Engine::Str("Cabinet/Hand/", part, slot);
+      const Engine::Rect rect = Engine::RectTransform::On(*cabinet.engine.Find(path)).ScreenRect();
+      EXPECT_FALSE(rect.Overlaps(frameColumn)) << path;
+      EXPECT_FALSE(rect.Overlaps(menuButton)) << path;
+    }
+  }
 }
 
 }  // namespace
