@@ -11,6 +11,8 @@
 //   accounts      UserAPI::onLogin, UserAPI::onLogout                    -> OnLoginChange
 //   players club  OnPlayersClubDataUpdated                               -> OnPlayersClubDataUpdated
 
+#include <algorithm>
+
 #include "backend/APIInterface.h"
 #include "backend/PublicConstants.h"
 #include "backend/UserAPI.h"
@@ -314,10 +316,29 @@ void SideBarInterface::UpdateCanvasRenderMode(Engine::RenderMode mode) {
   // so the side bar stays on the screen's own layer there.
   if (mode == Engine::RenderMode::WorldSpace && !Engine::Camera::main()) mode = Engine::RenderMode::ScreenSpaceOverlay;
   canvas->renderMode = mode;
-  if (mode == Engine::RenderMode::WorldSpace) {
-    transform().localScale = {1, 1, 1};
-    Engine::RectTransform::On(*gameObject()).sizeDelta = worldSpaceCanvasSize;
-  }
+  if (mode == Engine::RenderMode::WorldSpace) FitWorldSpaceCanvas();
+}
+
+// The camera shows the reference height at any screen shape, so a canvas of the reference size would lose its
+// sides on a squarer screen (the menu button and the panel at the right edge with them). As the screen canvases'
+// expanding scaler does, the canvas keeps the whole reference in the view and takes the spare room on the longer
+// side, so the button stands beside the table's hands at every shape.
+void SideBarInterface::FitWorldSpaceCanvas() {
+  const Engine::Camera* camera = Engine::Camera::main();
+  const float aspect = camera ? camera->aspect() : worldSpaceCanvasSize.x / worldSpaceCanvasSize.y;
+  const Engine::Vector2 view{worldSpaceCanvasSize.y * aspect, worldSpaceCanvasSize.y};
+  const float scale = std::min(1.0f, view.x / worldSpaceCanvasSize.x);
+  transform().localScale = {scale, scale, 1};
+  Engine::RectTransform::On(*gameObject()).sizeDelta = {view.x / scale, view.y / scale};
+  fittedAspect_ = aspect;
+}
+
+void SideBarInterface::LateUpdate() {
+  // The window can be resized during a game.
+  const auto* canvas = GetComponent<Engine::Canvas>();
+  const Engine::Camera* camera = Engine::Camera::main();
+  if (canvas && camera && canvas->renderMode == Engine::RenderMode::WorldSpace && camera->aspect() != fittedAspect_)
+    FitWorldSpaceCanvas();
 }
 
 void SideBarInterface::OnShowGameMenu(float) { UpdateCanvasRenderMode(Engine::RenderMode::WorldSpace); }

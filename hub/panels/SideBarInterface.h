@@ -126,6 +126,7 @@ class SideBarInterface : public Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   // Whether the step 2 of a scene load shows the menu button, given that the loading screen shows.
@@ -138,9 +139,12 @@ class SideBarInterface : public Engine::Behaviour {
   bool IsCopy() const { return Instance() != this; }
 
   void PlaceMenuButton(bool inTheHub);
+  // Sizes and scales the world-space canvas to fill the camera's view (the reference kept whole in it).
+  void FitWorldSpaceCanvas();
 
   bool isOpen_ = false;
   std::optional<Engine::UI::Place> hubButtonPlace_;  // the built place, taken on the first move away
+  float fittedAspect_ = 0;  // the camera aspect the world-space canvas was last fitted to
   Common::Core::Callback<bool> internet_, zoomIn_, zoomOut_;
   Common::Core::Callback<float> coverOpened_, coverClosed_, menuShown_, menuHidden_;
   Engine::EventHandle loadingOpened_, loadingClosed_, sceneLoaded_, club_;

@@ -8,6 +8,7 @@
 
 #include "backend/BackendHooks.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppHooks.h"
@@ -217,6 +218,43 @@ TEST_F(SideBarTest, InAGameTheMenuButtonKeepsOffTheTablesBarsAndCards) {
   world.ReturnToHub();
   ASSERT_TRUE(world.HubReady());
   EXPECT_EQ(rectOf(kButton), inTheHub);
+}
+
+// The game scene's camera shows the reference height whatever the screen's shape, and the side bar's canvas fills
+// what it shows as the table's canvas fills the screen: on a squarer or a wider screen than the reference the menu
+// button is still on screen beside the hands, off the table's bars and main hand, and the opened panel lies whole
+// on the screen.
+TEST(SideBarShapes, InAGameTheButtonAndThePanelStayOnScreenAtEveryShape) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1024, 768}, Size{1920, 1200}, Size{1560, 720}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    HubTesting::HubWorld world;
+    Engine::Screen::SetSize(size.width, size.height);
+    world.Boot();
+    auto rectOf = [&world](const std::string& path) {
+      return Engine::RectTransform::On(*world.engine.Find(path)).ScreenRect();
+    };
+    Engine::SceneManager::Register("DrawTable", -1, Poker::Draw::BuildGlendorRoot);
+    Engine::SceneManager::LoadScene("DrawTable");
+    world.engine.Step(3);
+    const Engine::Rect screen(0, 0, static_cast<float>(size.width), static_cast<float>(size.height));
+    const Engine::Rect button = rectOf(kButton);
+    EXPECT_TRUE(screen.Contains({button.x, button.y}) && screen.Contains({button.xMax(), button.yMax()})) << "on screen";
+    std::vector<std::string> parts = {"Table/Top", "Table/Bar"};
+    for (int card = 0; card < 5; ++card) parts.push_back("Table/Hands/Hand0/Card" + std::to_string(card));
+    for (const std::string& part : parts) EXPECT_FALSE(button.Overlaps(rectOf(part))) << part;
+    Common::Core::AppHooks::shell.CanChangeGameMode = []() -> std::optional<bool> { return true; };
+    ASSERT_TRUE(world.engine.Click(kButton));
+    world.engine.Advance(0.4);
+    ASSERT_TRUE(SideBarInterface::Instance()->IsOpen());
+    const Engine::Rect panel = rectOf("SideBar/Menu");
+    EXPECT_TRUE(panel.xMin() >= screen.xMin() - 1 && panel.xMax() <= screen.xMax() + 1 && panel.yMin() >= -1 &&
+                panel.yMax() <= screen.yMax() + 1)
+        << panel.xMin() << ".." << panel.xMax() << " x " << panel.yMin() << ".." << panel.yMax();
+    EXPECT_TRUE(world.engine.Click("SideBar/Menu/CloseBtn"));
+  }
 }
 
 // A window of the game frame covers the whole table, and the menu button with it: while the frame's paytables are
