@@ -36,6 +36,19 @@ MobileGameUIController* BuildPhoneHeader(GameObject* header) {
   bar->playersClubNextRewardTxt =
       Engine::UI::NewText(bar->nextRedeemableBtn->gameObject(), "Cost", "", Engine::UI::Fill(4, 1, 4, 1), ShellLook::Style(14));
 
+  // The player's buttons are the header's own (the phone frame wires none of them itself): the bar shows the
+  // signed-in group or the visitor's and answers their presses.
+  auto button = [header](const char* path) -> Engine::Button* {
+    GameObject* object = header->Find(path);
+    return object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+  };
+  bar->signedInButtonGroup = header->Find("Member");
+  bar->trainingBtn = button("Member/Training");
+  bar->paytablesBtn = button("Member/Paytables");
+  bar->anonButtonGroup = header->Find("Anon");
+  bar->signInBtn = button("Anon/SignIn");
+  bar->signUpBtn = button("Anon/SignUp");
+
   // The banner over the same strip, for anonymous players only.
   GameObject* holder = Engine::UI::NewRect(s, "Banner", Engine::UI::Fill())->gameObject();
   auto* banner = holder->AddComponent<HouseBannerController>();
