@@ -1,4 +1,5 @@
-// quendral-frame-shots FOLDER [--older | --phone] [--size WxH]: opens Glendor Draw Poker in a game frame and renders it
+// quendral-frame-shots FOLDER [--older | --phone] [--size WxH] [--game PREFIX]: opens Glendor Draw Poker (or the
+// built game of that scene prefix, e.g. Halvory, Morvane, Tessaly, Halvory25, Ostrel) in a game frame and renders it
 // offscreen at the moments a player looks at it.
 //   (default)  the hub's frame, through the loader with the in-game shell as the hub does, for an offline visitor:
 //              FOLDER/frame-ready.png (tracking play), frame-training.png (after the options' training button),
@@ -9,6 +10,7 @@
 //              trainer's exit refused during a hand) and older-tracking.png (back by the trainer's exit).
 //   --phone    the same with the older frame's phone form ("InGameUI_PokerPhone"): phone-ready.png and so on.
 //   --size     the screen's size (default 1280x720); the pictures' names then end in -WxH.
+//   --game     the game to open; the pictures' names then begin with its prefix.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -28,6 +30,10 @@
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/tessaly/TessalyScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/InGameUIScene.h"
 #include "shell/ShellRoundServices.h"
@@ -45,10 +51,12 @@ struct Shots {
   Engine::OffscreenRenderer& target;
   std::string folder;
   std::string suffix;  // "-WxH" for a size asked for
+  Common::Core::Game game = Common::Core::Game::QVGlendorDraw;
+  std::string prefix;  // "<game>-" for a game asked for
 
   bool Save(const std::string& name) {
     engine.Step();
-    const std::string path = folder + "/" + name + suffix + ".png";
+    const std::string path = folder + "/" + prefix + name + suffix + ".png";
     if (!target.SavePng(path)) return false;
     std::printf("quendral-frame-shots: wrote %s\n", path.c_str());
     return true;
@@ -67,7 +75,7 @@ struct Shots {
 bool ShootTheHubFrame(Shots& shots) {
   Engine::Testing::Harness& engine = shots.engine;
   Common::Mother::Redesign::App::GameConfig config;
-  config.game = Common::Core::Game::QVGlendorDraw;
+  config.game = shots.game;
   config.SetGameInformation(Common::Core::GameData::Find(config.game));
   Common::Core::Loading::New::Loader::LoadGame(config);
   engine.StepUntil([] { return GameUIController::Instance() && GameUIController::Instance()->Enabled(); }, 600);
@@ -112,7 +120,7 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
   SignIn();
   Common::Core::AppUI::InGameUIScene::Register();
   Common::Core::AppUI::InGameUIScene::InstallHooks();
-  Engine::SceneManager::LoadScene(Poker::Draw::kGlendorRoot);
+  Engine::SceneManager::LoadScene(Common::Core::GameData::GetRootSceneName(shots.game));
   engine.Step(2);
   using Common::Core::AppUI::InGameUIScene;
   Engine::SceneManager::LoadScene(phone ? InGameUIScene::kPhoneName : InGameUIScene::kName, Engine::LoadSceneMode::Additive);
@@ -138,7 +146,8 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
 int main(int argc, char** argv) {
   bool older = false, phone = false;
   int width = Engine::Screen::kDefaultWidth, height = Engine::Screen::kDefaultHeight;
-  std::string folder, suffix;
+  std::string folder, suffix, prefix;
+  Common::Core::Game game = Common::Core::Game::QVGlendorDraw;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--older" || arg == "--phone") {
@@ -151,6 +160,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quendral-frame-shots: not a size: %s\n", argv[i]);
         return 2;
       }
+    } else if (arg == "--game" && i + 1 < argc) {
+      game = Common::Core::GameData::GetGameFromScenePrefix(argv[++i]);
+      prefix = std::string(argv[i]) + "-";
+      if (game == Common::Core::Game::Null) {
+        std::fprintf(stderr, "quendral-frame-shots: no game has the scene prefix %s\n", argv[i]);
+        return 2;
+      }
     } else if (folder.empty() && arg.rfind("--", 0) != 0) {
       folder = arg;
     } else {
@@ -159,7 +175,7 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: quendral-frame-shots FOLDER [--older | --phone] [--size WxH]\n");
+    std::fprintf(stderr, "usage: quendral-frame-shots FOLDER [--older | --phone] [--size WxH] [--game PREFIX]\n");
     return 2;
   }
   Engine::Testing::Harness engine;
@@ -171,6 +187,10 @@ int main(int argc, char** argv) {
 
   Common::Core::FoundationScenes::Register();
   Poker::Draw::RegisterScenes();
+  Games::Poker::Halvory::RegisterScenes();
+  Games::Poker::Morvane::RegisterScenes();
+  Games::Poker::Tessaly::RegisterScenes();
+  Poker::Ostrel::RegisterScenes();
   Common::Mother::Universal::Game::GameUIScene::Register();
   Common::Mother::Universal::Game::GameUIScene::InstallHooks();
   Common::Mother::Universal::Game::ShellRoundServices services;
@@ -181,7 +201,7 @@ int main(int argc, char** argv) {
   });
   engine.Step(2);
 
-  Shots shots{engine, target, folder, suffix};
+  Shots shots{engine, target, folder, suffix, game, prefix};
   const bool ok = older ? ShootTheOlderFrame(shots, phone) : ShootTheHubFrame(shots);
   Poker::RoundServices::Install(nullptr);
   return ok ? 0 : 1;
