@@ -163,7 +163,7 @@ void GameUIScene::Build(Engine::Scene& scene) {
   Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));
   options->windowBackground = backdrop->gameObject();
   // An opaque sheet under the framed panel, so the table does not show through it.
-  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_white", At(0, 0, 640, 420),
+  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_round", At(0, 0, 640, 420),
                                                   Color::FromBytes(12, 24, 44));
   Engine::UI::NewImage(paytables->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
   Engine::UI::NewText(paytables->gameObject(), "Title", "PAYTABLES", At(Anchor::StretchTop, 0, -20, 0, 40),
