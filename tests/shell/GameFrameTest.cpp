@@ -13,8 +13,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
+#include "foundation/catalogue/GameData.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/tessaly/TessalyScenes.h"
 #include "shell/menu/GameMenu.h"
 #include "tests/shell/ShellWorld.h"
 
@@ -173,21 +175,25 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
 
 // A table that adds its own parts beside the draw table's keeps them off the frame's column, off the trainer's
 // panel that takes the column in training play, and off its own hands and panels, on every screen shape: Halvory's
-// multiplier plate and its bet notice.
+// multiplier plate and its bet notice, on both tables that carry them.
 TEST(GameFrameLayoutTest, HalvorysMultiplierAndNoticeKeepOffTheFrameAndTheTable) {
   struct Size {
     int width, height;
   };
+  // The three-hand table and the twenty-five-hand one that carries the same feature.
+  for (const Common::Core::Game game : {Common::Core::Game::Halvory3510, Common::Core::Game::Halvory25})
   for (const Size size : {Size{1280, 720}, Size{1920, 1200}, Size{1024, 768}}) {
     for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
-      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + account);
+      SCOPED_TRACE(Common::Core::GameData::GetRootSceneName(game) + " " + std::to_string(size.width) + "x" +
+                   std::to_string(size.height) + " " + account);
       ShellWorld world;
       Engine::Testing::Harness& engine = world.engine;
       Engine::Screen::SetSize(size.width, size.height);
       Games::Poker::Halvory::RegisterScenes();
+      Games::Poker::Tessaly::RegisterScenes();
       world.SetUser(account);
       world.SetConnected(false);
-      ASSERT_TRUE(world.Launch(Common::Core::Game::Halvory3510));
+      ASSERT_TRUE(world.Launch(game));
       ASSERT_EQ(engine.TextOf("Table/Halvory/Centre"), "Bet 6 per hand to play the multiplier!");
       const auto keepsClear = [&](const char* mode) {
         SCOPED_TRACE(mode);
@@ -214,7 +220,7 @@ TEST(GameFrameLayoutTest, HalvorysMultiplierAndNoticeKeepOffTheFrameAndTheTable)
       keepsClear("tracking");
       ASSERT_EQ(world.Frame()->ToggleTrainingMode(), PlayMode::Training);
       engine.Step(2);
-      ASSERT_TRUE(engine.IsDrawn(ShellWorld::kTrainerPanel));
+      EXPECT_EQ(engine.IsDrawn(ShellWorld::kTrainerPanel), game == Common::Core::Game::Halvory3510);
       keepsClear("training");
     }
   }

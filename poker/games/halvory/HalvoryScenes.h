@@ -24,14 +24,17 @@ void BuildHalvoryRoot(Engine::Scene& scene);
 ::Poker::Draw::DrawTableDesign HalvoryTableDesign();
 
 // Where the multiplier's plate (its "PAYS" caption and the spot) and the centre message stand on the table's
-// canvas. The default is a wide pill under the pays panel with the message below it, for a table whose left column
-// is its own; a table whose column a frame may take moves them clear of it.
+// canvas. Every table is launched in a frame whose header and option rows (or the trainer's panel) fill the left
+// column under the top bar, so the parts keep out of it. The default suits a table of many small copies over a
+// main hand at the bottom (the twenty-five-hand one): right of the main hand and anchored to the bottom as it is
+// (the grid spreads over a taller screen), a wide pill with the message under it over the bottom bar, clear of the
+// side bar's menu button at the right edge.
 struct HalvoryFeaturePlaces {
-  Engine::UI::Place plate = Engine::UI::At(Engine::UI::Anchor::TopLeft, 150, -426, 170, 46);
+  Engine::UI::Place plate = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 850, 176, 170, 46);
   Engine::UI::Place caption = Engine::UI::At(Engine::UI::Anchor::Left, 10, 0, 60, 40);  // in the plate
-  Engine::UI::Place spot = Engine::UI::At(Engine::UI::Anchor::TopLeft, 215, -427, 90, 44);
-  Engine::UI::Place centre = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 16, 166, 440, 64);
-  int centreSize = 21;
+  Engine::UI::Place spot = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 915, 177, 90, 44);
+  Engine::UI::Place centre = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 846, 112, 334, 60);
+  int centreSize = 19;
 };
 
 struct HalvoryFeatureOptions {
