@@ -149,6 +149,8 @@ void GameUIScene::Build(Engine::Scene& scene) {
   column->header = frame->header;
   column->profile = frame->header->gameObject()->Find("Profile")->GetComponent<Engine::CanvasGroup>();
   column->options = f->AddComponent<Engine::CanvasGroup>();
+  column->footer = footer;
+  column->optionsBelowHeader = 44 + 4 + 3 * kOptionStep;
   column->headerTop = kHeaderTop;
   column->headerTopUnderTrainer = kHeaderTopUnderTrainer;
   column->Apply(GameUIController::CurrentPlayMode == GameUIController::PlayMode::Training);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "poker/core/FramedTableLayout.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/GameUIController.h"
 
@@ -27,11 +28,34 @@ void FrameColumnLayout::Apply(bool trainingPlay) {
   trainers_ = trainers;
   Reveal(options.Get(), !trainers);
   Reveal(profile.Get(), !trainers);
-  if (header) {
-    Engine::Vector2 at = header->anchoredPosition();
-    at.y = -(trainers ? headerTopUnderTrainer : headerTop);
-    header->SetAnchoredPosition(at);
+  tableTop_ = Poker::FramedTableLayout::ColumnTop();
+  // Under the trainer's panel the header keeps the draw tables' place (only they carry the panel).
+  const std::optional<float> fromCentre = trainers ? std::nullopt : tableTop_;
+  Place(header.Get(), headerBuilt_, fromCentre, trainers ? headerTopUnderTrainer : headerTop);
+  Place(footer.Get(), footerBuilt_, fromCentre ? std::optional<float>(*fromCentre + optionsBelowHeader) : std::nullopt, 0);
+}
+
+// With a top from the centre the rect hangs from the centre line with that edge there (the header by its top, the
+// option rows by their bottom, as each was built); without one it keeps its built anchors, the header at `top`.
+void FrameColumnLayout::Place(Engine::RectTransform* rect, std::optional<Built>& built, std::optional<float> fromCentre,
+                              float top) {
+  if (rect == nullptr) return;
+  if (!built) built = Built{rect->anchorMin, rect->anchorMax, rect->anchoredPosition()};
+  Engine::Vector2 at = built->position;
+  if (fromCentre) {
+    rect->anchorMin = {built->anchorMin.x, 0.5f};
+    rect->anchorMax = {built->anchorMax.x, 0.5f};
+    at.y = -*fromCentre;
+  } else {
+    rect->anchorMin = built->anchorMin;
+    rect->anchorMax = built->anchorMax;
+    if (rect == header.Get()) at.y = -top;
   }
+  rect->SetAnchoredPosition(at);
+}
+
+void FrameColumnLayout::Update() {
+  if (tableTop_ != Poker::FramedTableLayout::ColumnTop()) Apply(TrainingPlay());
 }
 
 bool FrameColumnLayout::TrainingPlay() const {

@@ -8,6 +8,10 @@
 // the panel, where it shows only the finish-hand notice of a refused change. A game without a trainer panel keeps
 // the whole column in training play too: there the frame's mode button is the only way back.
 //
+// A table that fills the width (the many-hand ones) says where the column may stand (Poker::FramedTableLayout):
+// there the header and the option rows hang from the screen's vertical centre, as that table's parts do, at the
+// top it gives; a table that says nothing gets the column under the pays panel.
+//
 // It sits on the frame's object. The hub-launched frame (GameUIController) says when its play mode changes, and
 // this layout follows that event; the older frame's layout (InGameColumnLayout) reads its frame's mode instead.
 // The frames' own toggles go on switching their children, which is why the layout works through canvas groups and
@@ -17,6 +21,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -31,6 +36,8 @@ class FrameColumnLayout : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> header;
   Engine::Ref<Engine::CanvasGroup> profile;  // what of the header steps aside (all but the finish-hand notice)
   Engine::Ref<Engine::CanvasGroup> options;  // the option rows (none where the header holds them)
+  Engine::Ref<Engine::RectTransform> footer;  // the option rows' rect, moved with the header to a table's column
+  float optionsBelowHeader = 0;               // from the header's top to the option rows' bottom
   // The header's top edge (canvas pixels below the top) in the frame's column and under the trainer's panel.
   float headerTop = 0;
   float headerTopUnderTrainer = 0;
@@ -46,8 +53,15 @@ class FrameColumnLayout : public Engine::Behaviour {
   void Refresh();
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
+  struct Built {
+    Engine::Vector2 anchorMin, anchorMax, position;
+  };
+  void Place(Engine::RectTransform* rect, std::optional<Built>& built, std::optional<float> fromCentre, float top);
+  std::optional<Built> headerBuilt_, footerBuilt_;
+  std::optional<float> tableTop_;  // the column top the current table gave at the last Apply
   Engine::EventHandle mode_;
   std::optional<bool> trainers_;  // whether the last Apply gave the column to the trainer
 };

@@ -1,8 +1,13 @@
 // The hundred-hand game: Jacks or Better on a hundred hands, five coins and one bonus coin per hand.
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
+#include "engine/ui/RectTransform.h"
 #include "poker/games/draw/DrawPokerTable.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/morvane/MorvaneTable.h"
+#include "poker/games/morvane/Morvane_WinIndicatorController.h"
 
 namespace Games::Poker::Morvane {
 
@@ -22,8 +27,21 @@ void BuildMorvaneRoot(Engine::Scene& scene) {
     WinListLook look;
     look.x = -122.5f;  // the two columns flank hand 0
     look.y = -30;
-    BuildWinList(parts.canvas, look);
+    Morvane_WinIndicatorController* list = BuildWinList(parts.canvas, look);
     PlacePrompts(parts, 565);
+    // In the hub's frame the column takes the left under a shorter grid (the copies keep their size): hand 0
+    // stands right of it, and its result, the messages (smaller) and the list's two columns right of hand 0.
+    ::Poker::FramedTableLayout& framed =
+        FitTheFrame(parts, 100, {.gridBottom = -40, .gameOver = {475, -86}, .prompt = {582, -86}, .promptScale = 0.7f});
+    for (int slot = 0; slot < Morvane_WinIndicatorController::kSlots; ++slot) {
+      if (Engine::GameObject* single = parts.canvas->Find("WinListSingle" + std::to_string(slot)))
+        framed.Move(single->GetComponent<Engine::RectTransform>(), {343, -81});
+    }
+    // The columns' x on the list's scale: their centres 350 and 520 right of the screen's centre.
+    framed.Follow([list, look](bool inFrame) {
+      list->leftX = inFrame ? (350 - look.x) / look.scale : Morvane_WinIndicatorController::kLeftX;
+      list->rightX = inFrame ? (520 - look.x) / look.scale : Morvane_WinIndicatorController::kRightX;
+    });
   };
   ::Poker::Draw::BuildDrawPokerTable(scene, design);
 }

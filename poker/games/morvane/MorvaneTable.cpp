@@ -61,13 +61,13 @@ void Clips(Morvane_AudioManagerBehaviour& audio) {
 }  // namespace
 
 ::Poker::Draw::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift,
-                                       float copyBanner) {
+                                       float copyBanner, std::optional<float> gridBottom) {
   const float mainY = MainCardY(mainCardHeight, mainLift);
   if (hand == 0) return {0, mainY, mainCardHeight};
   const int copies = std::max(hands - 1, 1);
   const int rows = (copies + columns - 1) / columns;
   const float top = 360 - kTopBar - 6;
-  const float bottom = mainY + mainCardHeight / 2 + 40;  // above hand 0's held marks
+  const float bottom = gridBottom.value_or(mainY + mainCardHeight / 2 + 40);  // above hand 0's held marks
   const float cellWidth = (1280 - 2 * kEdge) / static_cast<float>(columns);
   const float cellHeight = (top - bottom) / static_cast<float>(rows);
   const float byWidth = (cellWidth - 12) / (4 * kCardGap + 1) / kCardAspect;
@@ -168,6 +168,33 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     list.SingleWinIndicators.emplace_back(indicator);
   }
   return &list;
+}
+
+::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Draw::DrawTableParts& parts, int hands,
+                                              const FramedValues& values) {
+  auto& layout = *parts.canvas->AddComponent<::Poker::FramedTableLayout>();
+  layout.columnTop = values.columnTop;
+  const auto rect = [&](const std::string& path) -> Engine::RectTransform* {
+    GameObject* object = parts.canvas->Find(path);
+    return object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
+  };
+  if (Engine::RectTransform* main = rect("Hands/Hand0")) {
+    layout.Move(main, main->anchoredPosition() + Engine::Vector2{values.mainShift, 0});
+  }
+  if (values.gridBottom) {
+    const float lift = values.banners ? kMainBannerLift : 12;
+    const float banner = values.banners ? kCopyBanner : 0;
+    for (int hand = 1; hand < hands; ++hand) {
+      Engine::RectTransform* copy = rect("Hands/Hand" + std::to_string(hand));
+      if (copy == nullptr) continue;
+      const auto built = ManyHandPlace(hand, hands, values.columns, kMainCardHeight, lift, banner);
+      const auto framed = ManyHandPlace(hand, hands, values.columns, kMainCardHeight, lift, banner, values.gridBottom);
+      layout.Move(copy, {framed.x, framed.y}, framed.cardHeight / built.cardHeight);
+    }
+  }
+  if (Engine::Text* over = parts.screen->textGameOver.Get()) layout.Move(over->rectTransform(), values.gameOver, values.promptScale);
+  layout.Move(rect("Prompt"), values.prompt, values.promptScale);
+  return layout;
 }
 
 void PlacePrompts(const ::Poker::Draw::DrawTableParts& parts, float x) {

@@ -8,8 +8,11 @@
 // "Count", "Name" and "Win"), "Table/WinListSingle<slot>" (hand 0's result, "Name" and "Win"),
 // "Table/Prompt" (the credits prompt), "Table/Top/Turbo".
 #include <functional>
+#include <optional>
 
+#include "engine/core/Vector.h"
 #include "poker/games/draw/DrawTableDesign.h"
+#include "poker/core/FramedTableLayout.h"
 
 namespace Games::Poker::Morvane {
 
@@ -18,8 +21,9 @@ class Morvane_WinIndicatorController;
 
 // The grid of a many-hand table: `columns` copies to a row; hand 0's cards `mainCardHeight` tall, `mainLift` above
 // the bottom bar (room for its banner where it has one); a copy's cell keeps `copyBanner` under its cards.
+// `gridBottom` (canvas y) lifts the grid's lowest edge from its built place (over hand 0's held marks).
 ::Poker::Draw::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift = 12,
-                                       float copyBanner = 0);
+                                       float copyBanner = 0, std::optional<float> gridBottom = {});
 
 // ManyHandPlace for a table with (or without) result banners.
 std::function<::Poker::Draw::HandPlace(int hand, int hands)> ManyHandPlacer(int columns, bool banners);
@@ -48,6 +52,23 @@ struct WinListLook {
 Morvane_WinIndicatorController* BuildWinList(
     Engine::GameObject* canvas, const WinListLook& look,
     const std::function<Morvane_WinIndicatorController*(Engine::GameObject&)>& kind = {});
+
+// The table's arrangement in the hub's tablet frame: the frame's column at the left under the grid, from
+// `columnTop` below the screen's centre; hand 0 (its chip with it) `mainShift` to the right; the copies, where
+// `gridBottom` is given, in a shorter grid whose lowest edge stands there; the credits prompt and the game-over
+// text at `gameOver` and `prompt` (centres), drawn at `promptScale`. The builder adds its own parts' moves to the
+// layout returned.
+struct FramedValues {
+  float columnTop = 84;
+  float mainShift = 70;
+  std::optional<float> gridBottom;
+  int columns = 10;
+  bool banners = false;
+  Engine::Vector2 gameOver{555, -150}, prompt{555, -220};
+  float promptScale = 1;
+};
+::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Draw::DrawTableParts& parts, int hands,
+                                              const FramedValues& values);
 
 // The credits prompt and the game-over text at the table's right or left edge beside hand 0.
 void PlacePrompts(const ::Poker::Draw::DrawTableParts& parts, float x);

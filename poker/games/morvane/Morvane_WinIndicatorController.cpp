@@ -171,7 +171,7 @@ void Morvane_WinIndicatorController::CreateWinIndicator(R result, int winnings) 
     line->SetResultLabelX(15);
     line->SetWinLabelX(15);
     line->Show(result, winnings);
-    Place(*line, n < 3 ? kLeftX : kRightX, kRowY[n % 3]);
+    Place(*line, n < 3 ? leftX : rightX, kRowY[n % 3]);
     open = line;
     WinIndicators.emplace_back(line);
     ++IndicatorsDisplayed;

@@ -37,6 +37,8 @@ class Morvane_WinIndicatorController : public Engine::Behaviour {
   static constexpr float kLineWidth = 128, kLineHeight = 31;
 
   // ---- set in the scene
+  // The two columns' x (the built places flank hand 0; a table in the hub's frame moves them right of it).
+  float leftX = kLeftX, rightX = kRightX;
   std::vector<Engine::Ref<Morvane_DoubleWinIndicator>> DoubleWinIndicators;  // one per slot
   std::vector<Engine::Ref<Morvane_SingleWinIndicator>> SingleWinIndicators;  // one per slot
 

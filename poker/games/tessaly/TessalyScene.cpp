@@ -29,9 +29,49 @@ constexpr int kHands = 25;
 constexpr int kColumns = 6;
 constexpr int kTitleSize = 24;  // the family name is longer than a game's title
 constexpr float kCentreWidth = 360;  // the multiplier table's centre message, left of hand 0's chip
+// In the hub's frame: the list's centre (canvas x), the plate's left edge right of it and the message's width
+// from there to the screen's edge, in a smaller type.
+constexpr float kListX = 340;
+constexpr float kBesideTheList = 1062;
+constexpr float kFramedCentreWidth = 212;
+constexpr int kFramedCentreSize = 17;  // the whole message in two lines there
 
 const std::vector<::Poker::GameFamily> kPaytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F0SF1,
                                                      ::Poker::GameFamily::F0SF3};
+
+// In the hub's frame the column takes the left under the grid (which ends above it): hand 0 stands right of it and
+// the list right of hand 0; the messages leave the left for the right edge, and on the multiplier table the
+// plate and its prompt stand right of the list, the messages (smaller) above them.
+void FitTheFrame(const ::Poker::Draw::DrawTableParts& parts, bool halvory, ComboHalvory25WinIndicatorController& list,
+                 const Morvane::WinListLook& look) {
+  Morvane::FramedValues values;
+  if (halvory) {
+    values.gameOver = {475, -102};
+    values.prompt = {582, -102};
+    values.promptScale = 0.7f;
+  }
+  ::Poker::FramedTableLayout& framed = Morvane::FitTheFrame(parts, kHands, values);
+  const float builtX = list.doubleXPos;
+  framed.Follow([&list, builtX, look](bool inFrame) { list.doubleXPos = inFrame ? (kListX - look.x) / look.scale : builtX; });
+  if (!halvory) return;
+  const auto rect = [&](const char* path) {
+    GameObject* object = parts.canvas->Find(path);
+    return object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
+  };
+  Engine::RectTransform* plate = rect("Halvory/Plate");
+  Engine::RectTransform* spot = rect("Halvory/Spot");
+  Engine::RectTransform* centre = rect("Halvory/Centre");
+  if (plate == nullptr || spot == nullptr || centre == nullptr) return;
+  const float by = kBesideTheList - plate->anchoredPosition().x;
+  for (Engine::RectTransform* part : {plate, spot, centre}) framed.Move(part, part->anchoredPosition() + Engine::Vector2{by, 0});
+  const float builtWidth = centre->sizeDelta.x;
+  Engine::Text* message = centre->gameObject()->GetComponent<Engine::Text>();
+  const int builtSize = message != nullptr ? message->fontSize : 0;
+  framed.Follow([centre, message, builtWidth, builtSize](bool inFrame) {
+    centre->sizeDelta.x = inFrame ? kFramedCentreWidth : builtWidth;
+    if (message != nullptr) message->fontSize = inFrame ? kFramedCentreSize : builtSize;
+  });
+}
 
 // The list right of hand 0 (its lines' column at doubleXPos), the title naming the game type, the prompts left.
 void Finish(const ::Poker::Draw::DrawTableParts& parts, bool halvory) {
@@ -43,16 +83,17 @@ void Finish(const ::Poker::Draw::DrawTableParts& parts, bool halvory) {
   look.line = [](GameObject& line) -> Morvane::Morvane_DoubleWinIndicator* {
     return line.AddComponent<ComboHalvory25DoubleWinIndicator>();
   };
-  Morvane::BuildWinList(parts.canvas, look,
-                        [](GameObject& list) -> Morvane::Morvane_WinIndicatorController* {
-                          return list.AddComponent<ComboHalvory25WinIndicatorController>();
-                        });
+  ComboHalvory25WinIndicatorController* list = nullptr;
+  Morvane::BuildWinList(parts.canvas, look, [&list](GameObject& object) -> Morvane::Morvane_WinIndicatorController* {
+    return list = object.AddComponent<ComboHalvory25WinIndicatorController>();
+  });
   if (GameObject* title = parts.canvas->Find("Top/Title")) {
     auto* mode = title->AddComponent<Combo25GameMode>();
     mode->ShowHalvory = halvory;
     if (auto* text = title->GetComponent<Engine::Text>()) text->fontSize = kTitleSize;
   }
   Morvane::PlacePrompts(parts, -565);
+  FitTheFrame(parts, halvory, *list, look);
 }
 
 std::function<::Poker::Hand*(GameObject&)> Hands(bool halvory) {
