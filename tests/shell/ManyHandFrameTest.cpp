@@ -86,6 +86,16 @@ TEST(ManyHandFrameTest, TheFramesColumnKeepsOffEveryPartOfTheTable) {
                                   "GameFrame/Footer/SignUp"})
         EXPECT_TRUE(!engine.IsDrawn(control) || world.TakesItsClick(control)) << control;
       EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card0") || engine.Find("Table/Hands/Hand0/Card0") == nullptr);
+      // What moved beside hand 0 keeps off its cards, its chip and the copies.
+      std::vector<std::string> beside, held;
+      for (const std::string& part : parts) {
+        const bool copy = part.rfind("Table/Hands/", 0) == 0;
+        const bool bar = part == "Table/Bar" || part == "Table/Top";
+        if (copy) held.push_back(part);
+        else if (!bar && part.find("Halvory/Spot") == std::string::npos) beside.push_back(part);
+      }
+      for (const std::string& part : beside)
+        for (const std::string& hand : held) EXPECT_FALSE(world.RectOf(part).Overlaps(world.RectOf(hand))) << part << " on " << hand;
     };
     ASSERT_TRUE(engine.IsDrawn("GameFrame/Footer/Paytables"));
     keepsClear("ready");
