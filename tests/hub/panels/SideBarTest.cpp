@@ -18,6 +18,7 @@
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/SideBarInterface.h"
 #include "hub/panels/SideBarLayout.h"
+#include "hub/rewrite/Mother.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/menu/GameMenu.h"
@@ -307,6 +308,21 @@ TEST_F(SideBarTest, TheGameChooserCoversTheMenuButton) {
   }, 30));
   world.engine.Step(2);
   ExpectTheButtonCoveredBy("GameMenu");
+}
+
+// The hub's account forms cover the hub, the menu button with it.
+TEST_F(SideBarTest, TheHubsAccountFormsCoverTheMenuButton) {
+  using Common::Mother::Rewrite::Mother;
+  for (const auto& [type, form] : {std::pair{Mother::LoginInterfaceType::Login, "Mother/LoginInterface"},
+                                   std::pair{Mother::LoginInterfaceType::SignUp, "Mother/SignUpInterface"}}) {
+    SCOPED_TRACE(form);
+    Mother::Instance()->OpenLoginInterface(type);
+    world.engine.Step(2);
+    ASSERT_TRUE(world.engine.IsDrawn(form));
+    ExpectTheButtonCoveredBy(form);
+    Mother::Instance()->CloseLoginInterfaces();
+    world.engine.Step(2);
+  }
 }
 
 TEST(SideBarEdition, TheSalesEditionSwitchesTheSideBarOff) {
