@@ -325,6 +325,13 @@ TEST_F(SideBarTest, TheHubsAccountFormsCoverTheMenuButton) {
   }
 }
 
+// The hub's own menu slides in over a shade that covers the hub, the side bar's menu button with it.
+TEST_F(SideBarTest, TheHubsMenuCoversTheSideBarsButton) {
+  ASSERT_TRUE(world.engine.Click("Mother/MobileHeader/MenuBtn"));
+  world.engine.Advance(0.4);
+  ExpectTheButtonCoveredBy("Mother/BurgerMenu");
+}
+
 TEST(SideBarEdition, TheSalesEditionSwitchesTheSideBarOff) {
   Engine::Testing::Harness engine;
   engine.LoadScene("Sales", [](Engine::Scene& scene) {
