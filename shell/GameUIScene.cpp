@@ -161,7 +161,7 @@ void GameUIScene::Build(Engine::Scene& scene) {
 
   // The windows cover the whole screen, the side bar's menu button included (it is kept on a canvas of its own over
   // the table), so they sort over it; the big-win show, pop-ups and alerts still come over them.
-  GameObject* windows = Engine::UI::NewSortingCanvas(frameObject, "Windows", kWindowsSortingOrder);
+  GameObject* windows = Engine::UI::NewSortingCanvas(frameObject, "Windows", ShellLook::kCoverSortingOrder);
   Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));
   options->windowBackground = backdrop->gameObject();
   // An opaque sheet under the framed panel, so the table does not show through it.

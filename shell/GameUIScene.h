@@ -17,8 +17,6 @@ class GameUIScene {
  public:
   static constexpr const char* kName = "GameUI_Poker";
   static constexpr int kSortingOrder = 50;  // over the table, under pop-ups and alerts
-  // The frame's windows: over the side bar (600), under the big-win show (700), pop-ups (800) and alerts.
-  static constexpr int kWindowsSortingOrder = 650;
 
   static void Build(Engine::Scene& scene);
   // Registers the scene by name.

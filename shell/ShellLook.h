@@ -12,6 +12,11 @@ inline constexpr Engine::Color kStrip = Engine::Color(0.02f, 0.05f, 0.10f, 0.80f
 // The dark sheet under a full-screen window, nearly opaque so the table does not show through.
 inline constexpr Engine::Color kSheet = Engine::Color(0.02f, 0.05f, 0.10f, 0.94f);
 
+// The sorting order of the shell's windows and choosers that cover the whole table (the frame's windows, the game
+// chooser): over the side bar's kept canvas (600), so they cover its menu button as they cover the table, and under
+// the big-win show (700), the pop-ups (800) and the alerts.
+inline constexpr int kCoverSortingOrder = 650;
+
 // The leaderboard strip's slot in both poker frames: one line in the free band between the main hand and the play
 // bar, right of the table's game-over line, so it covers no card, button or pays (every draw table keeps its main
 // hand and that band in the same place).

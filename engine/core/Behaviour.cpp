@@ -8,6 +8,8 @@ namespace Engine {
 Behaviour::~Behaviour() {
   // The engine stops a component's work before freeing it; this covers a component freed some other way.
   if (routineCount_ > 0) RoutineScheduler::StopAllOf(*this);
+  // From here on the object is a plain Component, as a cast would find.
+  behaviour_ = false;
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return RoutineScheduler::Start(*this, std::move(routine)); }

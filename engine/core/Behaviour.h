@@ -15,8 +15,8 @@ namespace Engine {
 
 class Behaviour : public Component {
  public:
-  Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other) {}
+  Behaviour() { behaviour_ = true; }
+  Behaviour(const Behaviour& other) : Component(other) { behaviour_ = true; }
   ~Behaviour() override;
 
   // Runs the routine up to its first wait; refused with a warning when the object is not active.

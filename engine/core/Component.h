@@ -77,6 +77,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Lifecycle;
+  friend class Behaviour;
   using Cloner = Component* (*)(const Component&);
 
   GameObject* gameObject_ = nullptr;
@@ -86,6 +87,9 @@ class Component : public Object {
   bool started_ = false;
   bool onEnableCalled_ = false;  // between its OnEnable and OnDisable
   bool destroyQueued_ = false;
+  // Set while the object is a Behaviour (its constructors and destructor keep it): deactivating a table of
+  // cards asks every component whether it may own routines, and a flag answers that without a cast.
+  bool behaviour_ = false;
   int updateSlot_ = -1;          // index in the frame loop's update list, -1 when not in it
   int startSlot_ = -1;           // index in the pending-start list
   mutable CastMemo castMemo_;

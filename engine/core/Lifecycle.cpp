@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -170,8 +169,7 @@ void Lifecycle::Deactivate(GameObject& go) {
   for (size_t i = 0; i < go.components_.size(); ++i) {
     Component& c = *go.components_[i];
     if (c.onEnableCalled_) Disable(c);
-    // The cast is memoised per component: switching off a table of cards asks it of thousands at once.
-    if (auto* b = ComponentAs<Behaviour>(&c)) RoutineScheduler::StopAllOf(*b);
+    if (c.behaviour_) RoutineScheduler::StopAllOf(static_cast<Behaviour&>(c));
   }
   for (size_t i = 0; i < go.children_.size(); ++i) RefreshActivity(*go.children_[i]);
 }
@@ -236,9 +234,10 @@ void Lifecycle::QueueDestroy(Object* object, float delay) {
 }
 
 void Lifecycle::StopOwnedWork(Component& c) {
-  if (auto* b = ComponentAs<Behaviour>(&c)) {
-    RoutineScheduler::StopAllOf(*b);
-    RoutineScheduler::CancelDelayedCalls(*b, nullptr);
+  if (c.behaviour_) {
+    auto& b = static_cast<Behaviour&>(c);
+    RoutineScheduler::StopAllOf(b);
+    RoutineScheduler::CancelDelayedCalls(b, nullptr);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -10,6 +12,7 @@
 #include "hub/accounts/UserSignUpInterface.h"
 #include "hub/accounts/UserUpdateEmailInterface.h"
 #include "hub/panels/PanelLook.h"
+#include "hub/panels/SideBarLayout.h"
 
 namespace Common::Mother::Rewrite::Login {
 
@@ -33,9 +36,17 @@ constexpr float kFieldHeight = 52;
 constexpr float kRowStep = 66;
 
 // The layer and its card; the card is what the fields hang from.
+// A form covers the whole hub, the side bar's menu button included (the side bar is kept on a canvas of its own over
+// the hub), so its layer sorts just over the side bar and under the pop-ups and alerts.
+constexpr int kFormSortingOrder = Common::Mother::SideBarLayout::kSortingOrder + 50;
+
 GameObject* Layer(GameObject* canvas, std::string name, std::string title, float cardWidth, float cardHeight,
                   GameObject*& card) {
   GameObject* layer = Engine::UI::NewImage(canvas, std::move(name), "ui_white", Fill(), kShade)->gameObject();
+  auto* sorting = layer->AddComponent<Engine::Canvas>();
+  sorting->overrideSorting = true;
+  sorting->sortingOrder = kFormSortingOrder;
+  layer->AddComponent<Engine::GraphicRaycaster>();
   card = Engine::UI::NewImage(layer, "Card", "ui_panel", At(0, 0, cardWidth, cardHeight))->gameObject();
   Engine::UI::NewText(card, "Title", "<b>" + title + "</b>", At(Anchor::Top, 0, -20, cardWidth - 60, 50),
                       {.size = 34, .color = kGold});

@@ -18,6 +18,7 @@
 #include "hub/accounts/MotherUserInfoHeading.h"
 #include "hub/accounts/RequestAccountDeletionButton.h"
 #include "hub/panels/PanelLook.h"
+#include "hub/panels/SideBarLayout.h"
 
 namespace Common::Mother::Redesign {
 
@@ -67,7 +68,9 @@ void BuildHeaderAccount(GameObject* header, GameObject* logo) {
 }
 
 void BuildBurgerMenu(GameObject* canvas) {
-  GameObject* menuRoot = Engine::UI::NewRect(canvas, "BurgerMenu", Fill())->gameObject();
+  // The menu's shade covers the whole hub, the side bar's menu button included (the side bar is kept on a canvas
+  // of its own over the hub), so the menu sorts just over the side bar and under the pop-ups and alerts.
+  GameObject* menuRoot = Engine::UI::NewSortingCanvas(canvas, "BurgerMenu", Common::Mother::SideBarLayout::kSortingOrder + 50);
   auto* menu = menuRoot->AddComponent<Universal::App::BurgerMenuController>();
   Engine::Image* overlay = NewImage(menuRoot, "Overlay", "ui_white", Fill(), {0, 0, 0, 0});
   overlay->gameObject()->AddComponent<Engine::Button>()->transition = Engine::Selectable::Transition::None;

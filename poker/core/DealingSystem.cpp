@@ -398,8 +398,11 @@ void DealingSystem::FinishDrawingInstantly() {
       ++NextHand;
       NextCard = 0;
     } else {
-      OnDrawCard(DealCardRequest(NextHand, NextCard, true));
-      ++NextCard;
+      // A hand's cards are drawn back to back, and nothing in between moves its row.
+      const HandInterfaceBehaviour::FacePass pass;
+      for (; NextHand < drawHands && NextCard <= 4; ++NextCard) {
+        OnDrawCard(DealCardRequest(NextHand, NextCard, true));
+      }
     }
   }
   PublicMessengerMessage<P::FinalCardDrawn>::Broadcast(true);

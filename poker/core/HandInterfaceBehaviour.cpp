@@ -33,6 +33,22 @@ Engine::Rect SyncedRect(const Engine::RectTransform& rect) {
   return rect.RectInParent(&parentRect);
 }
 
+// The row rect found in the open face passes (one row: a pass lays the faces of one hand).
+struct RowMemo {
+  int depth = 0;
+  bool valid = false;
+  Engine::ObjectId row;
+  Engine::Rect rect;
+};
+RowMemo rowMemo;
+
+Engine::Rect RowRect(const Engine::RectTransform& row) {
+  if (rowMemo.depth == 0) return SyncedRect(row);
+  const Engine::ObjectId id = row.gameObject()->id();
+  if (!rowMemo.valid || rowMemo.row != id) rowMemo = {rowMemo.depth, true, id, SyncedRect(row)};
+  return rowMemo.rect;
+}
+
 void SetActive(const Engine::Ref<Engine::Button>& button, bool active) {
   if (button) button->gameObject()->SetActive(active);
 }
@@ -189,7 +205,14 @@ void HandInterfaceBehaviour::MakePendingFace(int slot) {
   if (pending.hidden) face->SetActive(false);
 }
 
+HandInterfaceBehaviour::FacePass::FacePass() { ++rowMemo.depth; }
+
+HandInterfaceBehaviour::FacePass::~FacePass() {
+  if (--rowMemo.depth == 0) rowMemo.valid = false;
+}
+
 void HandInterfaceBehaviour::LateUpdate() {
+  const FacePass pass;
   for (size_t slot = 0; slot < pendingFaces_.size(); ++slot) {
     const PendingFace& pending = pendingFaces_[slot];
     if (pending.card && !pending.hidden) MakePendingFace(static_cast<int>(slot));
@@ -324,7 +347,7 @@ void HandInterfaceBehaviour::LayFace(Engine::Image& face, int slot) {
   // The face and its button share a parent: one walk up to the root canvas serves the button's size and
   // anchored position and the face's placement (a hundred-hand round lays a thousand faces).
   const Engine::RectTransform* row = buttonRect.parentRect();
-  const Engine::Rect rowRect = row != nullptr ? SyncedRect(*row) : Engine::Rect{};
+  const Engine::Rect rowRect = row != nullptr ? RowRect(*row) : Engine::Rect{};
   const Engine::Rect* rowRectPointer = row != nullptr ? &rowRect : nullptr;
   faceRect.anchorMin = buttonRect.anchorMin;
   faceRect.anchorMax = buttonRect.anchorMax;

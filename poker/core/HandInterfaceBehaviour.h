@@ -116,6 +116,18 @@ class HandInterfaceBehaviour : public SwipeableObject {
   // Whether slot's held mark is shown.
   bool IsHeldIndicatorShown(int slot) const;
 
+  // Open around a pass that lays several faces of a hand back to back (the end-of-frame making, an instant
+  // draw's five cards): meanwhile nothing moves the rows or what is above them, so each face's walk up to the
+  // root canvas (a sync at every level) is made once per row. Passes may nest; what was found is dropped when
+  // the outermost one closes, so the next pass follows a row that moved.
+  class FacePass {
+   public:
+    FacePass();
+    ~FacePass();
+    FacePass(const FacePass&) = delete;
+    FacePass& operator=(const FacePass&) = delete;
+  };
+
  protected:
   void Start() override { StartBase(); }
   void Update() override;

@@ -12,12 +12,12 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "foundation/startup/FullGameResponder.h"
+#include "shell/ShellLook.h"
 #include "foundation/ui/GridLayoutGroupContentFitter.h"
 #include "poker/core/BusWiring.h"
 #include "poker/core/DealingSystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/Paytable.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/SingleSceneBehaviour.h"
 #include "shell/info/GameInfoManager.h"
 #include "shell/menu/GameMenuPageScroller.h"
@@ -82,11 +82,12 @@ bool GameMenu::IsScrollingGameMenu() const { return Scroller() != nullptr; }
 void GameMenu::Awake() {
   Engine::InstanceSlot<GameMenu>::Set(this);
   performingSetupTasks = true;
-  // The engine has no sorting layers: "MiscScreens" is the pop-ups' sorting order above the table.
+  // The engine has no sorting layers: the chooser's panel sorts with the shell's covers, over the table and over
+  // the side bar's menu button (which would otherwise stay bright and take presses over the chooser).
   if (panelMenuInterface) {
     if (auto* canvas = panelMenuInterface->GetComponent<Engine::Canvas>()) {
       canvas->overrideSorting = true;
-      canvas->sortingOrder = Poker::PickScreenInterfaceBehaviour::kMiscScreensSortingOrder;
+      canvas->sortingOrder = Common::Mother::Universal::Game::ShellLook::kCoverSortingOrder;
     }
   }
 }

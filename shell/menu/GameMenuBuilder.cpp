@@ -11,7 +11,6 @@
 #include "engine/ui/UIBuild.h"
 #include "shell/ShellLook.h"
 #include "foundation/catalogue/GameData.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
 #include "poker/core/PokerFamilies.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuReturnToGameBehaviour.h"
@@ -87,7 +86,8 @@ void BuildTabs(GameObject* variants, GameMenu& menu, const GameMenuDesign& desig
 }  // namespace
 
 GameMenu* BuildGameMenu(Engine::Scene& scene, const GameMenuDesign& design) {
-  GameObject* root = Engine::UI::NewCanvas(scene, "GameMenu", Poker::PickScreenInterfaceBehaviour::kMiscScreensSortingOrder);
+  // The chooser covers the whole table, the side bar's menu button included.
+  GameObject* root = Engine::UI::NewCanvas(scene, "GameMenu", Common::Mother::Universal::Game::ShellLook::kCoverSortingOrder);
   // Everything is in place before the chooser and its tabs wake.
   root->SetActive(false);
   auto* menu = root->AddComponent<GameMenu>();

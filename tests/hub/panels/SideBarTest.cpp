@@ -18,8 +18,10 @@
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/SideBarInterface.h"
 #include "hub/panels/SideBarLayout.h"
+#include "hub/rewrite/Mother.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "shell/GameUIScene.h"
+#include "shell/menu/GameMenu.h"
 #include "tests/hub/HubWorld.h"
 
 namespace {
@@ -46,6 +48,16 @@ class SideBarTest : public ::testing::Test {
   void OpenMenu() {
     ASSERT_TRUE(world.engine.Click(kButton));
     world.engine.Advance(0.4);
+  }
+  // A cover of the table lies over the menu button: a press at its centre lands on the cover and opens no menu.
+  void ExpectTheButtonCoveredBy(const std::string& cover) {
+    const Engine::GameObject* hit = world.engine.ObjectAt(world.engine.ScreenCenterOf(kButton));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->Path().starts_with(cover)) << hit->Path();
+    Common::Core::AppHooks::shell.CanChangeGameMode = []() -> std::optional<bool> { return true; };
+    world.engine.Click(kButton);
+    world.engine.Advance(0.4);
+    EXPECT_FALSE(bar().IsOpen());
   }
 
   HubTesting::HubWorld world;
@@ -275,18 +287,49 @@ TEST_F(SideBarTest, TheGameFramesWindowCoversTheMenuButton) {
   ASSERT_TRUE(world.engine.Click("GameFrame/Footer/Paytables"));
   world.engine.Step(2);
   ASSERT_TRUE(Shown("GameFrame/Windows/Paytables"));
-  const Engine::GameObject* hit = world.engine.ObjectAt(world.engine.ScreenCenterOf(kButton));
-  ASSERT_NE(hit, nullptr);
-  EXPECT_TRUE(hit->Path().starts_with("GameFrame/Windows")) << hit->Path();
-  Common::Core::AppHooks::shell.CanChangeGameMode = []() -> std::optional<bool> { return true; };
-  world.engine.Click(kButton);
-  world.engine.Advance(0.4);
-  EXPECT_FALSE(bar().IsOpen());
+  ExpectTheButtonCoveredBy("GameFrame/Windows");
   ASSERT_TRUE(world.engine.Click("GameFrame/Windows/Paytables/Close"));
   world.engine.Step(2);
   EXPECT_FALSE(Shown("GameFrame/Windows/Paytables"));
   ASSERT_TRUE(world.engine.Click(kButton));  // and with the window closed, the button is the player's again
   EXPECT_TRUE(bar().IsOpen());
+}
+
+// The game chooser covers the table, the menu button with it: a press at the button's place lands on the chooser.
+TEST_F(SideBarTest, TheGameChooserCoversTheMenuButton) {
+  Engine::SceneManager::Register("DrawTable", -1, Poker::Draw::BuildGlendorRoot);
+  Engine::SceneManager::LoadScene("DrawTable");
+  world.engine.Step(3);
+  ASSERT_TRUE(Shown(kButton));
+  ASSERT_TRUE(world.engine.Click("Table/Top/Games"));
+  ASSERT_TRUE(world.engine.StepUntil([] {
+    const auto* menu = Common::Core::UI::GameMenu::GetInstance();
+    return menu != nullptr && menu->IsOpen();
+  }, 30));
+  world.engine.Step(2);
+  ExpectTheButtonCoveredBy("GameMenu");
+}
+
+// The hub's account forms cover the hub, the menu button with it.
+TEST_F(SideBarTest, TheHubsAccountFormsCoverTheMenuButton) {
+  using Common::Mother::Rewrite::Mother;
+  for (const auto& [type, form] : {std::pair{Mother::LoginInterfaceType::Login, "Mother/LoginInterface"},
+                                   std::pair{Mother::LoginInterfaceType::SignUp, "Mother/SignUpInterface"}}) {
+    SCOPED_TRACE(form);
+    Mother::Instance()->OpenLoginInterface(type);
+    world.engine.Step(2);
+    ASSERT_TRUE(world.engine.IsDrawn(form));
+    ExpectTheButtonCoveredBy(form);
+    Mother::Instance()->CloseLoginInterfaces();
+    world.engine.Step(2);
+  }
+}
+
+// The hub's own menu slides in over a shade that covers the hub, the side bar's menu button with it.
+TEST_F(SideBarTest, TheHubsMenuCoversTheSideBarsButton) {
+  ASSERT_TRUE(world.engine.Click("Mother/MobileHeader/MenuBtn"));
+  world.engine.Advance(0.4);
+  ExpectTheButtonCoveredBy("Mother/BurgerMenu");
 }
 
 TEST(SideBarEdition, TheSalesEditionSwitchesTheSideBarOff) {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/BasicBetHandBettingSystem.h"
 #include "poker/core/DealingSystemInterfaceBehaviour.h"
@@ -320,6 +321,36 @@ TEST(MorvaneTest, AFaceAskedForIsMadeWhenItIsNeeded) {
   EXPECT_FALSE(hidden->activeSelf());
   view.ShowCardSprite(1);
   EXPECT_TRUE(hidden->activeInHierarchy());
+}
+
+// Faces laid in one pass share the rect found for their row with the first of them; a row that changed between
+// two passes is followed by the next one, as a face laid outside any pass is.
+TEST(MorvaneTest, AFacePassFollowsARowChangedSinceTheLastPass) {
+  Morvane table;
+  Poker::HandInterfaceBehaviour& view = *Poker::DealingSystemInterfaceBehaviour::GetInstance()->GetHandInterface(5);
+  const Card queen(V::Queen, S::Hearts);
+  Engine::RectTransform& buttonRect = Engine::RectTransform::On(*view.GetCardButton(0));
+  // A button that stretches with its row, so what its face is given depends on the row's rect.
+  buttonRect.anchorMin = {0.0f, 0.0f};
+  buttonRect.anchorMax = {0.2f, 1.0f};
+  Engine::RectTransform& row = *buttonRect.parentRect();
+  const auto layFaces = [&view, &queen] {
+    const Poker::HandInterfaceBehaviour::FacePass pass;
+    for (int slot = 0; slot < 2; ++slot) {
+      view.DestroyCardSprite(slot);
+      view.SetCardSprite(slot, queen);
+      view.MatchCardPositionAndScale(slot);
+      view.ShowCardSprite(slot);
+    }
+  };
+  const auto face = [&view] { return Engine::RectTransform::On(*view.GetCardSpriteTransform(0)).rect(); };
+  for (const Engine::Vector2 change : {Engine::Vector2{0, 0}, Engine::Vector2{60, 30}}) {
+    row.sizeDelta += change;
+    layFaces();
+    const Engine::Rect laidInPass = face();
+    view.MatchCardPositionAndScale(0);  // outside any pass: a walk up of its own
+    EXPECT_EQ(face(), laidInPass);
+  }
 }
 
 // Every hand view asks for the whole list to be hidden; a list left unchanged since it was last hidden is skipped,
