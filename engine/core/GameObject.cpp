@@ -93,7 +93,8 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
-  if (newParent && newParent->IsChildOf(this)) {
+  // Only an object with children can be above another one (a card face moved between rows has none).
+  if (newParent && (newParent == this || (!children_.empty() && newParent->IsChildOf(this)))) {
     Log::Error("SetParent: '", name_, "' can't become a child of its own descendant '", newParent->name_, "'");
     return;
   }

@@ -136,8 +136,9 @@ void Lifecycle::Enable(Component& c) {
 
 void Lifecycle::Disable(Component& c) {
   c.onEnableCalled_ = false;
-  RemoveFrom(Updates(), c);
-  RemoveFrom(Starts(), c);
+  // Most components switched off (a card face's image and rect) are in neither list.
+  if (c.updateSlot_ >= 0) RemoveFrom(Updates(), c);
+  if (c.startSlot_ >= 0) RemoveFrom(Starts(), c);
   Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
