@@ -25,15 +25,12 @@ void BuildHalvoryRoot(Engine::Scene& scene);
 
 // Where the multiplier's plate (its "PAYS" caption and the spot) and the centre message stand on the table's
 // canvas. Every table is launched in a frame whose header and option rows (or the trainer's panel) fill the left
-// column under the top bar, so the parts keep out of it. The default suits a table of many small copies over a
-// main hand at the bottom (the twenty-five-hand one): right of the main hand and anchored to the bottom as it is
-// (the grid spreads over a taller screen), a wide pill with the message under it over the bottom bar, clear of the
-// side bar's menu button at the right edge.
+// column under the top bar, so each table's builder places them out of it.
 struct HalvoryFeaturePlaces {
-  Engine::UI::Place plate = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 850, 176, 170, 46);
-  Engine::UI::Place caption = Engine::UI::At(Engine::UI::Anchor::Left, 10, 0, 60, 40);  // in the plate
-  Engine::UI::Place spot = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 915, 177, 90, 44);
-  Engine::UI::Place centre = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 846, 112, 334, 60);
+  Engine::UI::Place plate;
+  Engine::UI::Place caption;  // in the plate
+  Engine::UI::Place spot;
+  Engine::UI::Place centre;
   int centreSize = 19;
 };
 
@@ -44,7 +41,7 @@ struct HalvoryFeatureOptions {
 // The multiplier's objects over a built table: colours, background states, the spot in the top bar, the reveal,
 // the centre message, the pick panel and (as asked) the guides.
 void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options,
-                       const HalvoryFeaturePlaces& places = {});
+                       const HalvoryFeaturePlaces& places);
 void RegisterScenes();
 
 }  // namespace Games::Poker::Halvory

@@ -36,6 +36,17 @@ constexpr float kBesideTheList = 1062;
 constexpr float kFramedCentreWidth = 212;
 constexpr int kFramedCentreSize = 17;  // the whole message in two lines there
 
+// The multiplier's plate and message on the twenty-five-hand table: right of the main hand and anchored to the
+// bottom as it is (the grid spreads over a taller screen), a wide pill with the message under it over the bottom
+// bar, clear of the side bar's menu button at the right edge.
+const Halvory::HalvoryFeaturePlaces kFeatureBesideTheMainHand{
+    .plate = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 850, 176, 170, 46),
+    .caption = Engine::UI::At(Engine::UI::Anchor::Left, 10, 0, 60, 40),
+    .spot = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 915, 177, 90, 44),
+    .centre = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 846, 112, 334, 60),
+    .centreSize = 19,
+};
+
 const std::vector<::Poker::GameFamily> kPaytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F0SF1,
                                                      ::Poker::GameFamily::F0SF3};
 
@@ -153,9 +164,12 @@ void BuildHalvory25Root(Engine::Scene& scene) {
     return object.AddComponent<ComboHalvoryTessalyScreen>();
   };
   design.finish = [](const ::Poker::Draw::DrawTableParts& parts) {
-    Halvory::AddHalvoryFeature(parts, {.guides = false, .listener = [](GameObject& object) -> Halvory::HalvoryEventListener* {
-                                         return object.AddComponent<Combo25HalvoryEventListener>();
-                                       }});
+    Halvory::AddHalvoryFeature(parts,
+                               {.guides = false,
+                                .listener = [](GameObject& object) -> Halvory::HalvoryEventListener* {
+                                  return object.AddComponent<Combo25HalvoryEventListener>();
+                                }},
+                               kFeatureBesideTheMainHand);
     // Hand 0 is the small one here, so its bet chip stands further left than on the three-hand table: the
     // centre message ("Bet 6 per hand ...") wraps short of it instead of running over it.
     if (GameObject* centre = parts.canvas->Find("Halvory/Centre")) Engine::RectTransform::On(*centre).sizeDelta.x = kCentreWidth;
