@@ -177,53 +177,44 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
 // panel that takes the column in training play, and off its own hands and panels, on every screen shape: Halvory's
 // multiplier plate and its bet notice, on both tables that carry them.
 TEST(GameFrameLayoutTest, HalvorysMultiplierAndNoticeKeepOffTheFrameAndTheTable) {
-  struct Size {
-    int width, height;
+  const auto registerScenes = [] {
+    Games::Poker::Halvory::RegisterScenes();
+    Games::Poker::Tessaly::RegisterScenes();
   };
   // The three-hand table and the twenty-five-hand one that carries the same feature.
-  for (const Common::Core::Game game : {Common::Core::Game::Halvory3510, Common::Core::Game::Halvory25})
-  for (const Size size : {Size{1280, 720}, Size{1920, 1200}, Size{1024, 768}}) {
-    for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
-      SCOPED_TRACE(Common::Core::GameData::GetRootSceneName(game) + " " + std::to_string(size.width) + "x" +
-                   std::to_string(size.height) + " " + account);
-      ShellWorld world;
-      Engine::Testing::Harness& engine = world.engine;
-      Engine::Screen::SetSize(size.width, size.height);
-      Games::Poker::Halvory::RegisterScenes();
-      Games::Poker::Tessaly::RegisterScenes();
-      world.SetUser(account);
-      world.SetConnected(false);
-      ASSERT_TRUE(world.Launch(game));
-      ASSERT_EQ(engine.TextOf("Table/Halvory/Centre"), "Bet 6 per hand to play the multiplier!");
-      const auto keepsClear = [&](const char* mode) {
-        SCOPED_TRACE(mode);
-        std::vector<std::string> others = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
-                                           "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
-                                           "GameFrame/Footer/SignIn",  "GameFrame/Footer/SignUp",
-                                           "GameFrame/Leaderboard",    ShellWorld::kTrainerPanel,
-                                           "Table/Pays",               "Table/Guides",
-                                           "Table/Top",                "Table/Bar",
-                                           "Table/GameOver"};
-        for (const auto& hand : engine.Find("Table/Hands")->children())
-          for (const auto& part : hand->children()) others.push_back(part->Path());
-        for (const char* feature : {"Table/Halvory/Plate", "Table/Halvory/Spot/X", "Table/Halvory/Centre"}) {
-          ASSERT_TRUE(engine.IsDrawn(feature)) << feature;
-          const Engine::Rect rect = world.RectOf(feature);
-          EXPECT_TRUE(rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= size.width && rect.yMax() <= size.height)
-              << feature;
-          for (const std::string& other : others) {
-            if (engine.Find(other) == nullptr || !engine.IsDrawn(other)) continue;
-            EXPECT_FALSE(rect.Overlaps(world.RectOf(other))) << feature << " on " << other;
-          }
+  const auto check = [](ShellWorld& world, Common::Core::Game game, ShellWorld::ScreenSize size) {
+    Engine::Testing::Harness& engine = world.engine;
+    ASSERT_EQ(engine.TextOf("Table/Halvory/Centre"), "Bet 6 per hand to play the multiplier!");
+    const auto keepsClear = [&](const char* mode) {
+      SCOPED_TRACE(mode);
+      std::vector<std::string> others = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
+                                         "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
+                                         "GameFrame/Footer/SignIn",  "GameFrame/Footer/SignUp",
+                                         "GameFrame/Leaderboard",    ShellWorld::kTrainerPanel,
+                                         "Table/Pays",               "Table/Guides",
+                                         "Table/Top",                "Table/Bar",
+                                         "Table/GameOver"};
+      for (const auto& hand : engine.Find("Table/Hands")->children())
+        for (const auto& part : hand->children()) others.push_back(part->Path());
+      for (const char* feature : {"Table/Halvory/Plate", "Table/Halvory/Spot/X", "Table/Halvory/Centre"}) {
+        ASSERT_TRUE(engine.IsDrawn(feature)) << feature;
+        const Engine::Rect rect = world.RectOf(feature);
+        EXPECT_TRUE(rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= size.width && rect.yMax() <= size.height)
+            << feature;
+        for (const std::string& other : others) {
+          if (engine.Find(other) == nullptr || !engine.IsDrawn(other)) continue;
+          EXPECT_FALSE(rect.Overlaps(world.RectOf(other))) << feature << " on " << other;
         }
-      };
-      keepsClear("tracking");
-      ASSERT_EQ(world.Frame()->ToggleTrainingMode(), PlayMode::Training);
-      engine.Step(2);
-      EXPECT_EQ(engine.IsDrawn(ShellWorld::kTrainerPanel), game == Common::Core::Game::Halvory3510);
-      keepsClear("training");
-    }
-  }
+      }
+    };
+    keepsClear("tracking");
+    ASSERT_EQ(world.Frame()->ToggleTrainingMode(), PlayMode::Training);
+    engine.Step(2);
+    EXPECT_EQ(engine.IsDrawn(ShellWorld::kTrainerPanel), game == Common::Core::Game::Halvory3510);
+    keepsClear("training");
+  };
+  ShellWorld::ForEachFramedLaunch({Common::Core::Game::Halvory3510, Common::Core::Game::Halvory25}, registerScenes,
+                                  check);
 }
 
 TEST_F(GameFrameTest, AChangeDuringAHandIsRefusedWithTheNotice) {

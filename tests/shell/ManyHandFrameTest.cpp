@@ -54,21 +54,8 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
 }
 
 TEST(ManyHandFrameTest, TheFramesColumnKeepsOffEveryPartOfTheTable) {
-  struct Size {
-    int width, height;
-  };
-  for (const Game game : {Game::MorvaneDraw, Game::QVTessalyDraw, Game::Halvory25})
-  for (const Size size : {Size{1280, 720}, Size{1920, 1200}, Size{1024, 768}})
-  for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
-    SCOPED_TRACE(Common::Core::GameData::GetRootSceneName(game) + " " + std::to_string(size.width) + "x" +
-                 std::to_string(size.height) + " " + account);
-    ShellWorld world;
+  const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
     Engine::Testing::Harness& engine = world.engine;
-    Engine::Screen::SetSize(size.width, size.height);
-    RegisterTables();
-    world.SetUser(account);
-    world.SetConnected(false);
-    ASSERT_TRUE(world.Launch(game));
     const auto keepsClear = [&](const char* moment) {
       SCOPED_TRACE(moment);
       const std::vector<std::string> parts = TableParts(engine);
@@ -107,7 +94,8 @@ TEST(ManyHandFrameTest, TheFramesColumnKeepsOffEveryPartOfTheTable) {
     engine.Step(2);
     ASSERT_TRUE(world.PlayRound());
     keepsClear("after a training round");
-  }
+  };
+  ShellWorld::ForEachFramedLaunch({Game::MorvaneDraw, Game::QVTessalyDraw, Game::Halvory25}, RegisterTables, check);
 }
 
 // Alone no frame is there: the table stays in its built places and gives the frame's column no place.

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/catalogue/GameConfig.h"
 #include "foundation/catalogue/GameData.h"
@@ -155,6 +156,27 @@ void ShellWorld::ExpectTheTrainerHoldsTheColumn(std::initializer_list<const char
     SCOPED_TRACE(button);
     EXPECT_TRUE(!engine.IsDrawn(button) || TakesItsClick(button));
   }
+}
+
+void ShellWorld::ForEachFramedLaunch(std::initializer_list<Common::Core::Game> games,
+                                     const std::function<void()>& registerScenes,
+                                     const std::function<void(ShellWorld&, Common::Core::Game, ScreenSize)>& check) {
+  for (const Common::Core::Game game : games)
+    for (const ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{1920, 1200}, ScreenSize{1024, 768}})
+      for (const char* account : {"a", "b"}) {
+        SCOPED_TRACE(Common::Core::GameData::GetRootSceneName(game) + " " + std::to_string(size.width) + "x" +
+                     std::to_string(size.height) + " " + account);
+        ShellWorld world;
+        Engine::Screen::SetSize(size.width, size.height);
+        registerScenes();
+        world.SetUser(account);
+        world.SetConnected(false);
+        if (!world.Launch(game)) {
+          ADD_FAILURE() << "the game did not open in the frame";
+          continue;
+        }
+        check(world, game, size);
+      }
 }
 
 }  // namespace ShellTesting

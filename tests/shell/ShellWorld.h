@@ -4,6 +4,7 @@
 // poker games. Launch loads a game as the hub does (Loader::LoadGame), frame and all; PlayRound plays one round by
 // mouse (Bet Max deals by itself, Draw, the post answered). OpenWithOlderFrame opens a table with the older frame
 // (InGameUIManager) instead.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -52,6 +53,15 @@ class ShellWorld {
   // The column is the trainer's: none of the frame's parts is drawn on the trainer's panel or takes a click there,
   // and each button of the panel that shows takes its own click.
   void ExpectTheTrainerHoldsTheColumn(std::initializer_list<const char*> frameParts) const;
+  // Each game launched in the hub's frame as the hub does, offline, at 1280x720, 1920x1200 and 1024x768, for a
+  // visitor (sign-in row shown) and a signed-in player, each in a world of its own (the games' scenes registered
+  // by registerScenes first), and handed to check.
+  struct ScreenSize {
+    int width, height;
+  };
+  static void ForEachFramedLaunch(std::initializer_list<Common::Core::Game> games,
+                                  const std::function<void()>& registerScenes,
+                                  const std::function<void(ShellWorld&, Common::Core::Game, ScreenSize)>& check);
   static constexpr const char* kTrainerPanel = "Table/Trainer/Back";
   static constexpr const char* kTrainerExit = "Table/Trainer/Exit";
   static constexpr const char* kTrainerSwitch = "Table/Trainer/Switch";
