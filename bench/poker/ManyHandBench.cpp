@@ -1,6 +1,7 @@
 // The hundred-hand table (Morvane_ROOT): a whole round in instant mode from Deal to the collected win, the
-// count-up jammed at once, and one frame of the table while its draw runs, rendered offscreen (the frame loop,
-// the draw step, a hundred hand views, the win list and the renderer). Rounds start outside the timed frames.
+// count-up jammed at once (with and without the engine's pointer step), and one frame of the table while its draw
+// runs, rendered offscreen (the frame loop, the draw step, a hundred hand views, the win list and the renderer).
+// Rounds start outside the timed frames.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "poker/core/GameStateManagerBehaviour.h"
 #include "poker/core/PlayScreenInterfaceBehaviour.h"
@@ -33,13 +35,17 @@ bool Reach(Engine::Testing::Harness& engine, GameStateType state, int frames) {
   return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
 }
 
-void BM_HundredHandTableRoundInstant(benchmark::State& state) {
+// Whole rounds, Deal to the collected win. With pointerInput off the engine's pointer step (the raycast under the
+// pointer, which also syncs every UI rect) is left out: what stays is the game logic and the rest of the frame.
+// The rounds are driven by calls, not clicks, so they play the same either way.
+void PlayInstantRounds(benchmark::State& state, bool pointerInput) {
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder folder;
   TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
   OpenTable(engine);
   Manager::SetGameSpeed(1, 0.0f);  // after the screen's start, which sets its own speed
+  Engine::EventSystem::SetEnabled(pointerInput);
   auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
   Reach(engine, GameStateType::WaitingForDraw, 600);
   const int firstFrame = Engine::Time::frameCount();
@@ -58,9 +64,15 @@ void BM_HundredHandTableRoundInstant(benchmark::State& state) {
   state.counters["hands"] = benchmark::Counter(100.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["frames"] = benchmark::Counter(static_cast<double>(Engine::Time::frameCount() - firstFrame),
                                                 benchmark::Counter::kAvgIterations);
+  Engine::EventSystem::SetEnabled(true);
   Common::Core::API::APIInterface::SetBackend(nullptr);
 }
+
+void BM_HundredHandTableRoundInstant(benchmark::State& state) { PlayInstantRounds(state, true); }
 BENCHMARK(BM_HundredHandTableRoundInstant)->Unit(benchmark::kMillisecond);
+
+void BM_HundredHandTableRoundInstantGameLogic(benchmark::State& state) { PlayInstantRounds(state, false); }
+BENCHMARK(BM_HundredHandTableRoundInstantGameLogic)->Unit(benchmark::kMillisecond);
 
 // Plays on (Jam, Deal, Draw as each state asks) until a draw is under way.
 void StartDraw(Engine::Testing::Harness& engine) {
