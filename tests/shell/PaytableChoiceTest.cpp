@@ -4,6 +4,8 @@
 // scene by the request, never during a hand).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -219,10 +221,13 @@ TEST_F(PaytableChoiceTest, AChoiceOfThisSceneResetsTheTableAndAppliesItInPlace) 
   ASSERT_TRUE(shell.engine.Click(Family("JB") + "/Button"));
   resets.clear();
   ASSERT_TRUE(shell.engine.Click(Family("JB") + "/Panel/Paytable1"));
-  // The table also tests its bet buttons on its own now and then: the reset is the last seven messages.
-  ASSERT_GE(resets.size(), 7u);
-  resets.erase(resets.begin(), resets.end() - 7);
-  EXPECT_EQ(resets, (std::vector<std::string>{"held", "hands", "winnings", "bet pressed", "bet buttons", "shuffle", "game over"}));
+  // The table also tests its bet buttons on its own now and then, in frames of its own before or after the reset
+  // (a slow run puts one after it): the reset sends its seven messages in one go, from the last "held" on.
+  const auto lastHeld = std::find(resets.rbegin(), resets.rend(), std::string("held"));
+  ASSERT_NE(lastHeld, resets.rend());
+  const auto from = std::prev(lastHeld.base());
+  const std::vector<std::string> reset(from, from + std::min<std::ptrdiff_t>(7, resets.end() - from));
+  EXPECT_EQ(reset, (std::vector<std::string>{"held", "hands", "winnings", "bet pressed", "bet buttons", "shuffle", "game over"}));
   EXPECT_EQ(ActiveFamily(), GameFamily::F0SF1);
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Glendor_ROOT");
   EXPECT_EQ(closes, 1);
