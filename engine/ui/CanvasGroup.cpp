@@ -40,10 +40,24 @@ float CanvasGroup::AlphaOf(const GameObject& object) {
   return a;
 }
 
+CanvasGroup::Interaction CanvasGroup::InteractionOn(const GameObject& object) {
+  Interaction answer;
+  for (const auto& c : object.components()) {
+    const CanvasGroup* g = ComponentAs<CanvasGroup>(c.get());
+    if (!g || !g->enabled()) continue;
+    answer.allowed = answer.allowed && g->interactable;
+    answer.ignoresParents = answer.ignoresParents || g->ignoreParentGroups;
+  }
+  return answer;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-  bool allowed = true;
-  ForEachGroup(object, [&](const CanvasGroup& g) { allowed = allowed && g.interactable; });
-  return allowed;
+  for (const GameObject* go = &object; go; go = go->parent()) {
+    const Interaction answer = InteractionOn(*go);
+    if (!answer.allowed) return false;
+    if (answer.ignoresParents) return true;
+  }
+  return true;
 }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {

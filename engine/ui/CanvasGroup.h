@@ -18,6 +18,13 @@ class CanvasGroup : public Component {
   // The product of the enabled groups' alphas on the object and above it.
   static float AlphaOf(const GameObject& object);
   static bool AllowsInteraction(const GameObject& object);
+  // What the enabled groups on this one object say of interaction, and whether one of them ignores the groups
+  // above: AllowsInteraction walks up with it, and so does a caller that remembers answers per object.
+  struct Interaction {
+    bool allowed = true;
+    bool ignoresParents = false;
+  };
+  static Interaction InteractionOn(const GameObject& object);
   static bool AllowsRaycasts(const GameObject& object);
   // True while some enabled group (on an active object) is not interactable; when false, no group anywhere
   // takes interaction from a control, whatever its place in the tree.

@@ -74,12 +74,12 @@ class RectTransform : public Component {
   void SyncWith(const Rect* parentRect) const;
   // The rect for a known parent rect (nullptr: no parent rect), without walking up.
   Rect RectInParent(const Rect* parentRect) const;
+  // Syncs this rect and every rect above it; returns this one's rect (what rect() gives, one walk for both).
+  Rect SyncedRect() const;
 
  private:
   friend class Canvas;
   Vector2 AnchorReference(const Rect* parentRect) const;
-  // Syncs this rect and every rect above it; returns this one's rect.
-  Rect SyncedRect() const;
   Rect ParentRectSynced() const;
 
   Ref<Canvas> drivingCanvas_;   // set by a Canvas on this object when it wakes

@@ -52,14 +52,9 @@ class GroupAnswers {
   bool Allows(const GameObject& go) {
     Entry& entry = entries_[(reinterpret_cast<uintptr_t>(&go) >> 4) % kEntries];
     if (entry.object == &go) return entry.allowed;
-    bool allowed = true, stop = false;
-    for (const auto& c : go.components()) {
-      const CanvasGroup* g = ComponentAs<CanvasGroup>(c.get());
-      if (!g || !g->enabled()) continue;
-      allowed = allowed && g->interactable;
-      stop = stop || g->ignoreParentGroups;
-    }
-    if (!stop && allowed && go.parent()) allowed = Allows(*go.parent());
+    const CanvasGroup::Interaction own = CanvasGroup::InteractionOn(go);
+    bool allowed = own.allowed;
+    if (!own.ignoresParents && allowed && go.parent()) allowed = Allows(*go.parent());
     // Looked up again: the walk above may have reused the entry for an ancestor.
     Entry& mine = entries_[(reinterpret_cast<uintptr_t>(&go) >> 4) % kEntries];
     mine = {&go, allowed};
@@ -99,10 +94,7 @@ void ApplyTransitionTo(Graphic* g, const Selectable& selectable, Selectable::Sel
 Image* Selectable::image() const { return ComponentAs<Image>(targetGraphic.Get()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
-  if (!IsInteractable()) return SelectionState::Disabled;
-  if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
-  if (pointerInside_) return SelectionState::Highlighted;
-  return SelectionState::Normal;
+  return StateOf(*this, CanvasGroup::AllowsInteraction(*gameObject()));
 }
 
 void Selectable::ApplyTransition() {

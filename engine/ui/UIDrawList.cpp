@@ -41,22 +41,9 @@ Affine2 Placed(Vector2 position, float degrees, Vector2 scale) {
 }
 
 // Whether a screen point falls in a rect mapped to the screen (and, when reversed graphics are ignored, the map
-// does not mirror it). An axis-aligned map is inverted by its two scales alone: the same numbers the general
-// inverse gives, as its cross terms are zeros.
+// does not mirror it).
 bool HitsRect(const Affine2& toScreen, const Rect& rect, Vector2 p, bool ignoreReversed) {
-  Vector2 local;
-  if (toScreen.IsAxisAligned()) {
-    const float det = toScreen.a * toScreen.d;
-    if (det == 0) {
-      local = {0, 0};
-    } else {
-      const float ia = toScreen.d / det, id = toScreen.a / det;
-      local = {ia * p.x - ia * toScreen.tx, id * p.y - id * toScreen.ty};
-    }
-  } else {
-    local = toScreen.Inverse().Apply(p);
-  }
-  if (!rect.Contains(local)) return false;
+  if (!rect.Contains(toScreen.Inverse().Apply(p))) return false;
   return !(ignoreReversed && toScreen.Determinant() < 0);
 }
 

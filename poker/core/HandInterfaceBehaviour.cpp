@@ -21,18 +21,6 @@ using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 
-// Syncs a rect and every rect above it, as any query of the rect does, and returns it.
-Engine::Rect SyncedRect(const Engine::RectTransform& rect) {
-  const Engine::RectTransform* parent = rect.parentRect();
-  if (parent == nullptr) {
-    rect.SyncWith(nullptr);
-    return rect.RectInParent(nullptr);
-  }
-  const Engine::Rect parentRect = SyncedRect(*parent);
-  rect.SyncWith(&parentRect);
-  return rect.RectInParent(&parentRect);
-}
-
 // The row rect found in the open face passes (one row: a pass lays the faces of one hand).
 struct RowMemo {
   int depth = 0;
@@ -43,9 +31,9 @@ struct RowMemo {
 RowMemo rowMemo;
 
 Engine::Rect RowRect(const Engine::RectTransform& row) {
-  if (rowMemo.depth == 0) return SyncedRect(row);
+  if (rowMemo.depth == 0) return row.SyncedRect();
   const Engine::ObjectId id = row.gameObject()->id();
-  if (!rowMemo.valid || rowMemo.row != id) rowMemo = {rowMemo.depth, true, id, SyncedRect(row)};
+  if (!rowMemo.valid || rowMemo.row != id) rowMemo = {rowMemo.depth, true, id, row.SyncedRect()};
   return rowMemo.rect;
 }
 
