@@ -32,13 +32,15 @@ void FrameColumnLayout::Apply(bool trainingPlay) {
   // Under the trainer's panel the header keeps the draw tables' place (only they carry the panel).
   const std::optional<float> fromCentre = trainers ? std::nullopt : tableTop_;
   Place(header.Get(), headerBuilt_, fromCentre, trainers ? headerTopUnderTrainer : headerTop);
-  Place(footer.Get(), footerBuilt_, fromCentre ? std::optional<float>(*fromCentre + optionsBelowHeader) : std::nullopt, 0);
+  Place(footer.Get(), footerBuilt_, fromCentre ? std::optional<float>(*fromCentre + optionsBelowHeader) : std::nullopt,
+        std::nullopt);
 }
 
 // With a top from the centre the rect hangs from the centre line with that edge there (the header by its top, the
-// option rows by their bottom, as each was built); without one it keeps its built anchors, the header at `top`.
+// option rows by their bottom, as each was built); without one it keeps its built anchors, at `top` when given (the
+// header's place in the column or under the trainer), else at its built place.
 void FrameColumnLayout::Place(Engine::RectTransform* rect, std::optional<Built>& built, std::optional<float> fromCentre,
-                              float top) {
+                              std::optional<float> top) {
   if (rect == nullptr) return;
   if (!built) built = Built{rect->anchorMin, rect->anchorMax, rect->anchoredPosition()};
   Engine::Vector2 at = built->position;
@@ -49,7 +51,7 @@ void FrameColumnLayout::Place(Engine::RectTransform* rect, std::optional<Built>&
   } else {
     rect->anchorMin = built->anchorMin;
     rect->anchorMax = built->anchorMax;
-    if (rect == header.Get()) at.y = -top;
+    if (top) at.y = -*top;
   }
   rect->SetAnchoredPosition(at);
 }

@@ -59,7 +59,8 @@ class FrameColumnLayout : public Engine::Behaviour {
   struct Built {
     Engine::Vector2 anchorMin, anchorMax, position;
   };
-  void Place(Engine::RectTransform* rect, std::optional<Built>& built, std::optional<float> fromCentre, float top);
+  void Place(Engine::RectTransform* rect, std::optional<Built>& built, std::optional<float> fromCentre,
+             std::optional<float> top);
   std::optional<Built> headerBuilt_, footerBuilt_;
   std::optional<float> tableTop_;  // the column top the current table gave at the last Apply
   Engine::EventHandle mode_;
