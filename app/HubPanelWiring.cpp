@@ -10,7 +10,7 @@
 #include "hub/sales/OrvixGameManager.h"
 #include "engine/ui/Image.h"
 #include "keno/core/KenoGameStateManager.h"
-#include "poker/core/DealingSystem.h"
+#include "poker/core/dealing/DealingSystem.h"
 #include "shell/header/MobileGameUIController.h"
 #include "shell/info/GameInfoManager.h"
 #include "shell/menu/GameMenu.h"

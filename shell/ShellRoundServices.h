@@ -4,7 +4,7 @@
 // trainer's training mode and advice light. The sounds,
 // the volume and the low-credits alert keep the base's answers (the foundation's audio manager and alert). The app
 // installs one for the run.
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/RoundServices.h"
 
 namespace Common::Mother::Universal::Game {
 

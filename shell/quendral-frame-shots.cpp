@@ -28,7 +28,7 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/FoundationScenes.h"
 #include "foundation/startup/FullGameResponder.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"

@@ -11,11 +11,11 @@
 #include <random>
 #include <vector>
 
-#include "poker/core/CompositeCodes.h"
-#include "poker/core/HandCategoryTable.h"
-#include "poker/core/PCatPollandy.h"
-#include "poker/core/PayCategories.h"
-#include "poker/core/PaytableValues.h"
+#include "poker/core/cards/CompositeCodes.h"
+#include "poker/core/cards/HandCategoryTable.h"
+#include "poker/core/cards/PCatPollandy.h"
+#include "poker/core/cards/PayCategories.h"
+#include "poker/core/paytables/PaytableValues.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 
 namespace {

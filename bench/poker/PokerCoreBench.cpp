@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/testing/Harness.h"
-#include "poker/core/Pack.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/PaytableValues.h"
+#include "poker/core/cards/Pack.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/paytables/PaytableValues.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "foundation/Messenger.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/DealingSystemInterfaceBehaviour.h"
-#include "poker/core/EvalManagerBehaviour.h"
-#include "poker/core/GameStateController.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/views/DealingSystemInterfaceBehaviour.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/core/round/GameStateController.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "backend/APIInterface.h"
 #include "engine/testing/Harness.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 
 namespace TableBench {
 

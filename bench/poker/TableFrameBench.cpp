@@ -5,8 +5,8 @@
 #include "bench/poker/TableBench.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "poker/core/PaytableValues.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/trainer/engine/StoplightTables.h"
 #include "poker/trainer/returns/PaytableReturn.h"
 #include "tests/poker/trainer/TestCards.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "foundation/PublicMessenger.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/WaitingForDealGameState.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/WaitingForDealGameState.h"
 
 namespace Common::Core::Advertising {
 

@@ -22,9 +22,9 @@
 #include <tuple>
 #include <vector>
 
-#include "poker/core/GameFamily.h"
-#include "poker/core/PaytableValues.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "poker/trainer/returns/GameStake.h"
 #include "poker/trainer/returns/OptimalReturn.h"
 #include "poker/trainer/returns/PaytableReturn.h"

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Str.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/DealingSystem.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/dealing/DealingSystem.h"
 
 namespace Common::Core::UI {
 

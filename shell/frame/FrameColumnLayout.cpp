@@ -2,7 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "poker/core/FramedTableLayout.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/GameUIController.h"
 

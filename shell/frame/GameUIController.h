@@ -30,7 +30,7 @@
 #include "foundation/bigwin/BigWinInterface.h"
 #include "foundation/catalogue/Game.h"
 #include "foundation/catalogue/GameInformation.h"
-#include "poker/core/GameStateBehaviour.h"
+#include "poker/core/round/GameStateBehaviour.h"
 
 namespace Common::Mother::Universal::Game {
 

@@ -8,7 +8,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "foundation/catalogue/GameData.h"
-#include "poker/core/SingleSceneBehaviour.h"
+#include "poker/core/round/SingleSceneBehaviour.h"
 #include "poker/trainer/light/StopLightBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/InGameUIHooks.h"

@@ -5,9 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 
 namespace Common::Core::UI {
 

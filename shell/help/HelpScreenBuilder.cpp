@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "shell/ShellLook.h"
 #include "shell/help/HelpScreen.h"
 

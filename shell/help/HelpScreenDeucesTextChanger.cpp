@@ -1,8 +1,8 @@
 #include "shell/help/HelpScreenDeucesTextChanger.h"
 
 #include "engine/core/GameObject.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Common::Core::UI {
 

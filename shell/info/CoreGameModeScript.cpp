@@ -1,8 +1,8 @@
 #include "shell/info/CoreGameModeScript.h"
 
 #include "engine/core/GameObject.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/cards/PokerFamilies.h"
 
 namespace Common::Core::UI {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Common::Core::UI {
 

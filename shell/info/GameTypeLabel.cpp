@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "poker/core/BusWiring.h"
+#include "poker/core/round/BusWiring.h"
 #include "shell/info/GameTypePicture.h"
 
 namespace Common::Core::UI {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Common::Core::UI {
 

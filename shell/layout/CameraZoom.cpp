@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/startup/App.h"
-#include "poker/core/BusWiring.h"
+#include "poker/core/round/BusWiring.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/options/MobileGameUIOptions.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "poker/core/BusWiring.h"
+#include "poker/core/round/BusWiring.h"
 
 namespace Common::Core::UI {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/UIBuild.h"
 #include "shell/ShellLook.h"
 #include "foundation/catalogue/GameData.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuReturnToGameBehaviour.h"
 #include "shell/menu/GlassManager.h"

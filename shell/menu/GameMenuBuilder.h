@@ -16,7 +16,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
 #include "foundation/catalogue/Game.h"
-#include "poker/core/GameType.h"
+#include "poker/core/cards/GameType.h"
 
 namespace Common::Core::UI {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/Messenger.h"
 #include "foundation/catalogue/GameData.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "shell/menu/GameMenu.h"
 
 namespace Common::Core::UI {

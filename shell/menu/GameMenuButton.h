@@ -15,8 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/ButtonBindings.h"
 #include "foundation/MessageArgument.h"
-#include "poker/core/CoreButtonState.h"
-#include "poker/core/GameType.h"
+#include "poker/core/views/CoreButtonState.h"
+#include "poker/core/cards/GameType.h"
 
 namespace Common::Core::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/InstanceSlot.h"
 #include "engine/io/Prefs.h"
-#include "poker/core/BusWiring.h"
+#include "poker/core/round/BusWiring.h"
 #include "shell/menu/GameMenu.h"
 
 namespace Common::Core::UI {

@@ -12,7 +12,7 @@
 #include "engine/ui/ButtonBindings.h"
 #include "engine/ui/TextLayout.h"
 #include "foundation/MessageArgument.h"
-#include "poker/core/CoreButtonState.h"
+#include "poker/core/views/CoreButtonState.h"
 #include "shell/menu/GameMenuButton.h"
 
 namespace Common::Core::UI {

@@ -7,7 +7,7 @@
 #include "foundation/alerts/AlertPanel.h"
 #include "foundation/startup/FullGameResponder.h"
 #include "foundation/ui/UserInfoInterface.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/layout/GameTransformData.h"
 #include "shell/menu/GameMenu.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/ui/UserInfoInterface.h"
-#include "poker/core/CoreButtonState.h"
+#include "poker/core/views/CoreButtonState.h"
 
 namespace Common::Mobile::Core::UI {
 

@@ -2,9 +2,9 @@
 
 #include "backend/APIInterface.h"
 #include "engine/core/Statics.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/trainer/engine/StoplightBinding.h"
 #include "poker/trainer/training/TrainingInterface.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "shell/paytables/CustomPaysInterface.h"
 #include "shell/paytables/CustomPaysPaytableButton.h"
 

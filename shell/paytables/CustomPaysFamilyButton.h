@@ -16,7 +16,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/core/CustomPaytableRequest.h"
+#include "poker/core/paytables/CustomPaytableRequest.h"
 
 namespace Common::Core::UI {
 

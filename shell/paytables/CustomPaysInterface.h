@@ -21,8 +21,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "foundation/catalogue/Game.h"
-#include "poker/core/CustomPaytableRequest.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/paytables/CustomPaytableRequest.h"
+#include "poker/core/paytables/Paytable.h"
 #include "shell/paytables/CustomPaysFamilyButton.h"
 
 namespace Common::Core::UI {

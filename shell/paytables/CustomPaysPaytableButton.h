@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/core/CustomPaytableRequest.h"
+#include "poker/core/paytables/CustomPaytableRequest.h"
 
 namespace Common::Core::UI {
 

@@ -1,6 +1,6 @@
 #include "shell/paytables/PaytableSelectionItem.h"
 
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "shell/paytables/PaytableSelectionManager.h"
 
 namespace Common::Core::UI {

@@ -10,7 +10,7 @@
 #include "engine/ui/ButtonBindings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Common::Core::UI {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Str.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/PaytableConfig.h"
-#include "poker/core/PaytableInterface.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/paytables/PaytableConfig.h"
+#include "poker/core/views/PaytableInterface.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "shell/paytables/PaytableChange.h"
 
 namespace Common::Core::UI {

@@ -15,8 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "poker/core/GameType.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/cards/GameType.h"
+#include "poker/core/paytables/Paytable.h"
 #include "shell/paytables/PaytableSelectionItem.h"
 
 namespace Common::Core::UI {

@@ -11,8 +11,8 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/App.h"
 #include "foundation/startup/FullGameResponder.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "shell/menu/GameMenu.h"
 
 namespace Common::Core::UI {

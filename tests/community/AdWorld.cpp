@@ -11,8 +11,8 @@
 #include "foundation/PublicMessenger.h"
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/FoundationScenes.h"
-#include "poker/core/DealingGameState.h"
-#include "poker/core/WaitingForDealGameState.h"
+#include "poker/core/round/DealingGameState.h"
+#include "poker/core/round/WaitingForDealGameState.h"
 
 namespace Common::Community::Testing {
 

@@ -9,8 +9,8 @@
 #include "community/leaderboard/LeaderboardManager.h"
 #include "community/leaderboard/LeaderboardStrip.h"
 #include "engine/core/Str.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/SingleSceneBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/SingleSceneBehaviour.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace Common::Core::AppUI::Leaderboard {

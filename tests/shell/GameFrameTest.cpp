@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/catalogue/GameData.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "shell/menu/GameMenu.h"

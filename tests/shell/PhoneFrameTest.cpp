@@ -9,7 +9,7 @@
 #include "engine/ui/UIBuild.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/alerts/AlertPanel.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "shell/InGameUIScene.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/mobile/MobileAboutPanel.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "shell/InGameUIScene.h"
 #include "shell/frame/InGameUIManager.h"
 #include "shell/header/HouseBannerController.h"
@@ -21,7 +21,7 @@
 #include "shell/info/GameTypeLabel.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/mobile/MobileInGameUIManager.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "poker/core/SingleSceneBehaviour.h"
+#include "poker/core/round/SingleSceneBehaviour.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/UIManagerState.h"
 

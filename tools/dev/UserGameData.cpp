@@ -7,8 +7,8 @@
 #include "engine/core/Str.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/App.h"
-#include "poker/core/GameFamily.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Common {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/catalogue/Game.h"
-#include "poker/core/Card.h"
+#include "poker/core/cards/Card.h"
 
 namespace Poker {
 class Paytable;

@@ -1,6 +1,6 @@
 #include "tools/paytable/PaytableTestingInterface.h"
 
-#include "poker/core/PaytableInterface.h"
+#include "poker/core/views/PaytableInterface.h"
 #include "tools/dev/DeveloperAccess.h"
 
 namespace Common::Testing {

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "foundation/loading/AdditiveBase.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/paytables/Paytable.h"
 #include "tools/paytable/PaytableTestingTable.h"
 
 namespace Common::Testing {

@@ -12,8 +12,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/ui/PopupFrame.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/PaytableInterface.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/views/PaytableInterface.h"
 #include "tools/paytable/PaytableTestingInterface.h"
 #include "tools/paytable/PaytableTestingTableEntry.h"
 

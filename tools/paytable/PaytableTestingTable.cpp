@@ -3,11 +3,11 @@
 #include <array>
 
 #include "engine/core/Str.h"
-#include "poker/core/BettingSystem.h"
-#include "poker/core/EvalManagerBehaviour.h"
-#include "poker/core/GameFamily.h"
-#include "poker/core/GameType.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/cards/GameType.h"
+#include "poker/core/paytables/Paytable.h"
 #include "tools/paytable/PaytableTestingTableEntry.h"
 
 namespace Common::Testing {

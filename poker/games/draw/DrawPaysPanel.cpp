@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Invariant.h"
 #include "foundation/Messenger.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 
 namespace Poker::Draw {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Poker::Draw {
 

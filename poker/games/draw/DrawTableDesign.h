@@ -6,7 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "foundation/catalogue/Game.h"
-#include "poker/core/GameFamily.h"
+#include "poker/core/cards/GameFamily.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/CardSpriteBinding.h"
+#include "poker/core/views/CardSpriteBinding.h"
 #include "poker/trainer/light/MiniCardManagerBehaviour.h"
 #include "poker/trainer/light/StopLightBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/InstanceSlot.h"
-#include "poker/core/GameType.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/cards/GameType.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 
 namespace Games::Poker::Halvory {
 

@@ -2,7 +2,7 @@
 // HalvoryBettingSystemInterface: the free game's bet panel. It is the hands panel with one change: Bet Max costs
 // every hand its multiplier coins too, so the button is usable only when the credits cover
 // hands x (maximum bet + bonus + MultiplyMax). Connecting, testing, storing and activating are the hands panel's.
-#include "poker/core/BasicBetHandBettingSystemInterfaceBehaviour.h"
+#include "poker/core/bets/BasicBetHandBettingSystemInterfaceBehaviour.h"
 
 namespace Games::Poker::Halvory {
 

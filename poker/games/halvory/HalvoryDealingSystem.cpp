@@ -5,9 +5,9 @@
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/startup/GaffChecker.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/games/halvory/HalvoryCardMultiply.h"
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <random>
 
-#include "poker/core/DealingSystem.h"
+#include "poker/core/dealing/DealingSystem.h"
 
 namespace Games::Poker::Halvory {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/Messenger.h"
-#include "poker/core/HandInterfaceBehaviour.h"
+#include "poker/core/views/HandInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
 
 namespace Games::Poker::Halvory {

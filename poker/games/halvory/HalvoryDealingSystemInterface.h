@@ -1,7 +1,7 @@
 #pragma once
 // HalvoryDealingSystemInterface: the bet previews count the multiplier coins in the total bet (what the deal
 // takes), while the paytable previews stay at the hands' ordinary bets.
-#include "poker/core/DealingSystemInterfaceBehaviour.h"
+#include "poker/core/views/DealingSystemInterfaceBehaviour.h"
 
 namespace Games::Poker::Halvory {
 

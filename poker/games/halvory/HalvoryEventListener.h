@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "poker/core/HandResultInfo.h"
+#include "poker/core/views/HandResultInfo.h"
 #include "poker/games/halvory/HalvoryCardMultiply.h"
 #include "poker/games/halvory/HalvoryReveal.h"
 

@@ -1,6 +1,6 @@
 #include "poker/games/halvory/HalvoryHand.h"
 
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/halvory/HalvoryAudioManager.h"
 
 namespace Games::Poker::Halvory {

@@ -1,7 +1,7 @@
 #pragma once
 // HalvoryHand: a hand of the pay-multiplier games. In turbo the deal makes one sound, the turbo-deal clip on the
 // fifth dealt card of a hand; the draw and the other cards are silent. Without turbo it sounds like any hand.
-#include "poker/core/Hand.h"
+#include "poker/core/dealing/Hand.h"
 
 namespace Games::Poker::Halvory {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/games/halvory/HalvoryAudioManager.h"
 
 namespace Games::Poker::Halvory {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "poker/core/BasicBetHandBettingSystem.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
 
 namespace Games::Poker::Halvory {
 

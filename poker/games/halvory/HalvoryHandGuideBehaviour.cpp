@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Games::Poker::Halvory {
 

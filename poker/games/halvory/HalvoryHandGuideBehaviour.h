@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "poker/core/HandGuides.h"
+#include "poker/core/views/HandGuides.h"
 
 namespace Games::Poker::Halvory {
 

@@ -2,7 +2,7 @@
 // HalvoryNoSplitHandInterface: a hand view whose win amounts carry the hand's multiplier (the prospective win at
 // the deal and the final win after the draw) and whose hand indicator takes its pay category's colour.
 #include "engine/core/Ref.h"
-#include "poker/core/StandardHandInterfaces.h"
+#include "poker/core/views/StandardHandInterfaces.h"
 
 namespace Engine {
 class Image;

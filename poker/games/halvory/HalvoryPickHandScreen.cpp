@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/PublicMessenger.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/RoundServices.h"
 
 namespace Games::Poker::Halvory {
 

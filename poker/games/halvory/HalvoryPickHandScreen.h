@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 
 namespace Games::Poker::Halvory {
 

@@ -1,7 +1,7 @@
 #include "poker/games/halvory/HalvoryPlayInterfaceBehaviour.h"
 
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/games/halvory/HalvoryAudioManager.h"
 
 namespace Games::Poker::Halvory {

@@ -3,7 +3,7 @@
 // turbo (no wait between cards) as the fourth level; the help button follows the round (usable while the player
 // may leave the table or hold cards, not while cards are dealt or drawn); Deal plays the dealing clip when the
 // round really starts. See Pays is the engine's.
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 
 namespace Games::Poker::Halvory {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "poker/core/HandResultType.h"
+#include "poker/core/cards/HandResultType.h"
 
 namespace Games::Poker::Halvory {
 

@@ -1,7 +1,7 @@
 #pragma once
 // MorvaneHandInterface: a small hand of the hundred-hand table: no bet display, a result background coloured by
 // the category's win-list slot, so a player reads the hundred results at a glance and finds them in the list.
-#include "poker/core/StandardHandInterfaces.h"
+#include "poker/core/views/StandardHandInterfaces.h"
 
 namespace Games::Poker::Morvane {
 

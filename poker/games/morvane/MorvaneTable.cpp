@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/morvane/MorvaneHandInterface.h"
 #include "poker/games/morvane/Morvane_AudioManagerBehaviour.h"
 #include "poker/games/morvane/Morvane_BettingSystemInterface.h"

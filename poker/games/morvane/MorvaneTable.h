@@ -12,7 +12,7 @@
 
 #include "engine/core/Vector.h"
 #include "poker/games/draw/DrawTableDesign.h"
-#include "poker/core/FramedTableLayout.h"
+#include "poker/core/views/FramedTableLayout.h"
 
 namespace Games::Poker::Morvane {
 

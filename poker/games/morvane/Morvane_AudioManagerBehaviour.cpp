@@ -1,9 +1,9 @@
 #include "poker/games/morvane/Morvane_AudioManagerBehaviour.h"
 
 #include "engine/core/Log.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/GameType.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/cards/GameType.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Games::Poker::Morvane {
 

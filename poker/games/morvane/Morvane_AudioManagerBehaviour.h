@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
-#include "poker/core/HandResultType.h"
+#include "poker/core/cards/HandResultType.h"
 
 namespace Games::Poker::Morvane {
 

@@ -1,7 +1,7 @@
 #include "poker/games/morvane/Morvane_BettingSystemInterface.h"
 
 #include "engine/core/Log.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 
 namespace Games::Poker::Morvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Morvane_BettingSystemInterface: the many-hand games' bet panel: the hands panel, with Select Hands usable at
 // every bet per hand (a player adds hands after raising the bet).
-#include "poker/core/BasicBetHandBettingSystemInterfaceBehaviour.h"
+#include "poker/core/bets/BasicBetHandBettingSystemInterfaceBehaviour.h"
 
 namespace Games::Poker::Morvane {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 
 namespace Games::Poker::Morvane {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "poker/core/HandResultType.h"
+#include "poker/core/cards/HandResultType.h"
 
 namespace Games::Poker::Morvane {
 

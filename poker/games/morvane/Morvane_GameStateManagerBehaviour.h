@@ -1,6 +1,6 @@
 #pragma once
 // Morvane_GameStateManagerBehaviour: the many-hand games' state machine; the engine's, under the game's own name.
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 
 namespace Games::Poker::Morvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Morvane_Hand: a hand of the many-hand games: the deal sounds as any hand's does, the draw is silent (a hundred
 // hands drawing would be one long rattle).
-#include "poker/core/Hand.h"
+#include "poker/core/dealing/Hand.h"
 
 namespace Games::Poker::Morvane {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/morvane/Morvane_AudioManagerBehaviour.h"
 
 namespace Games::Poker::Morvane {

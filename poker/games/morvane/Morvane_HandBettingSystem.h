@@ -4,7 +4,7 @@
 // credits cover one more hand) and wraps to 1; Bet Per Hand climbs 1..M and then jumps to M + the bonus coins at
 // once, and wraps to 1; Bet Max bets every hand at the top and deals. Each step plays its own bet or hands clip.
 // A bet above M is carried as M plus the bonus coins on every played hand; hands past the played ones carry 0.
-#include "poker/core/BasicBetHandBettingSystem.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
 
 namespace Games::Poker::Morvane {
 

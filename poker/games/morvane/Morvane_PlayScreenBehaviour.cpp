@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 
 namespace Games::Poker::Morvane {
 

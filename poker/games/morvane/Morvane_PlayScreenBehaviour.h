@@ -3,7 +3,7 @@
 // and the credits prompt, shown from the round's first bet press until Deal.
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 
 namespace Games::Poker::Morvane {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/games/morvane/Morvane_DoubleWinIndicator.h"
 
 namespace Games::Poker::Morvane {

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "poker/core/BettingSystem.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace Games::Poker::Morvane {
 

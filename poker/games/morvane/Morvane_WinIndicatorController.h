@@ -17,7 +17,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "poker/core/HandResultType.h"
+#include "poker/core/cards/HandResultType.h"
 #include "poker/games/morvane/Morvane_DoubleWinIndicator.h"
 #include "poker/games/morvane/Morvane_SingleWinIndicator.h"
 

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 
 namespace Poker::Ostrel {
 

@@ -9,8 +9,8 @@
 //   SH_SplitBettingSystemInterfaceBehaviour  the panel of the two buttons; either may be absent from a scene.
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "poker/core/BettingSystemInterfaceBehaviour.h"
-#include "poker/core/SplitBetBettingSystem.h"
+#include "poker/core/bets/BettingSystemInterfaceBehaviour.h"
+#include "poker/core/bets/SplitBetBettingSystem.h"
 
 namespace Poker::Ostrel {
 

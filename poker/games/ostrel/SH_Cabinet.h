@@ -7,9 +7,9 @@
 //                                     of Draw named "ButtonJam" lies over Draw and stops the count-up.
 //   SH_SplitHandInterfaceBehaviour    the hand view that starts the pays table's row blinking when it shows a
 //                                     paying result and stops it when it hides its result.
-#include "poker/core/DealingSystem.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
-#include "poker/core/StandardHandInterfaces.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/views/StandardHandInterfaces.h"
 
 namespace Poker::Ostrel {
 

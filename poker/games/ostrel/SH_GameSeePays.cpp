@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Invariant.h"
-#include "poker/core/BettingSystem.h"
-#include "poker/core/BusWiring.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/round/BusWiring.h"
 
 namespace Poker::Ostrel {
 

@@ -18,9 +18,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "poker/core/HandResultType.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/SeePaysTable.h"
+#include "poker/core/cards/HandResultType.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/views/SeePaysTable.h"
 
 namespace Poker::Ostrel {
 

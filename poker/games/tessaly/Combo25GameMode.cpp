@@ -1,7 +1,7 @@
 #include "poker/games/tessaly/Combo25GameMode.h"
 
-#include "poker/core/Paytable.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/cards/PokerFamilies.h"
 
 namespace Games::Poker::Tessaly {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Combo25GameMode: the twenty-five-hand games' title: the paytable's game type, after "Halvory " in the
 // multiplier game.
-#include "poker/core/CoreGameModeScript.h"
+#include "poker/core/round/CoreGameModeScript.h"
 
 namespace Games::Poker::Tessaly {
 

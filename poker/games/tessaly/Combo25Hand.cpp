@@ -1,7 +1,7 @@
 #include "poker/games/tessaly/Combo25Hand.h"
 
 #include "foundation/audio/AudioManagerBehaviour.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/halvory/HalvoryAudioManager.h"
 
 namespace Games::Poker::Tessaly {

@@ -1,7 +1,7 @@
 #pragma once
 // Combo25Hand: a hand of the twenty-five-hand games. The plain game sounds as any hand; the multiplier game sounds
 // every dealt and drawn card, and in turbo only the turbo-deal clip on the fifth dealt card.
-#include "poker/core/Hand.h"
+#include "poker/core/dealing/Hand.h"
 
 namespace Games::Poker::Tessaly {
 

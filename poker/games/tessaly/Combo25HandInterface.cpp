@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "poker/core/BettingSystem.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 
 namespace Games::Poker::Tessaly {
 

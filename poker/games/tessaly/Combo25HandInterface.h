@@ -3,7 +3,7 @@
 // model permits per-hand multipliers the pay reads "m x pay" (for example "3 x 40"). The long name of a four
 // with an ace kicker is shown larger so it reads on a small hand.
 #include "engine/core/Vector.h"
-#include "poker/core/StandardHandInterfaces.h"
+#include "poker/core/views/StandardHandInterfaces.h"
 
 namespace Games::Poker::Tessaly {
 

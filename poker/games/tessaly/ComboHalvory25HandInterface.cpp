@@ -1,7 +1,7 @@
 #include "poker/games/tessaly/ComboHalvory25HandInterface.h"
 
-#include "poker/core/DealingSystem.h"
-#include "poker/core/Hand.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
 
 namespace Games::Poker::Tessaly {
 

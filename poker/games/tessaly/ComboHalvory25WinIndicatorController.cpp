@@ -1,8 +1,8 @@
 #include "poker/games/tessaly/ComboHalvory25WinIndicatorController.h"
 
 #include "engine/core/Time.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/Hand.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
 
 namespace Games::Poker::Tessaly {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TessalyDealingSystem: the plain twenty-five-hand game's dealer: the many-hand win sounds, and the deal-win
 // sound for every hand whose dealt hand pays.
-#include "poker/core/DealingSystem.h"
+#include "poker/core/dealing/DealingSystem.h"
 
 namespace Games::Poker::Tessaly {
 

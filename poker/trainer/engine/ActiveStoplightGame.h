@@ -2,7 +2,7 @@
 // ActiveStoplightGame: the strategy table object that StoplightBinding keeps, with the family it was made for.
 #include <memory>
 
-#include "poker/core/GameFamily.h"
+#include "poker/core/cards/GameFamily.h"
 #include "poker/trainer/engine/Stoplight.h"
 
 namespace Common::Stoplight {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "poker/core/HandCategoryTable.h"
+#include "poker/core/cards/HandCategoryTable.h"
 
 namespace Common::Stoplight {
 

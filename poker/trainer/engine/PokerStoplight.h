@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "poker/core/Card.h"
-#include "poker/core/GameFamily.h"
+#include "poker/core/cards/Card.h"
+#include "poker/core/cards/GameFamily.h"
 
 namespace Common::Stoplight {
 

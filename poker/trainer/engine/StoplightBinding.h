@@ -12,7 +12,7 @@
 // HasStoplightFile is the quiet way to ask.
 #include <span>
 
-#include "poker/core/GameFamily.h"
+#include "poker/core/cards/GameFamily.h"
 #include "poker/trainer/engine/ActiveStoplightGame.h"
 #include "poker/trainer/engine/Stoplight.h"
 

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "poker/core/GameFamily.h"
+#include "poker/core/cards/GameFamily.h"
 #include "poker/trainer/engine/Stoplight.h"
 
 namespace Common::Stoplight {

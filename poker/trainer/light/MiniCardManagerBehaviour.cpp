@@ -1,8 +1,8 @@
 #include "poker/trainer/light/MiniCardManagerBehaviour.h"
 
-#include "poker/core/BusWiring.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/cards/PokerFamilies.h"
 
 namespace Common::Stoplight {
 

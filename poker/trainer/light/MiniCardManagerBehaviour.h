@@ -13,8 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "poker/core/Card.h"
-#include "poker/core/GameType.h"
+#include "poker/core/cards/Card.h"
+#include "poker/core/cards/GameType.h"
 
 namespace Poker {
 class Paytable;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/InstanceSlot.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 
 namespace Common::Stoplight {

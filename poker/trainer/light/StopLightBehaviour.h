@@ -19,8 +19,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "poker/core/Card.h"
-#include "poker/core/StopLightScenario.h"
+#include "poker/core/cards/Card.h"
+#include "poker/core/round/StopLightScenario.h"
 
 namespace Common::Stoplight {
 

@@ -1,11 +1,11 @@
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 
 #include "engine/core/InstanceSlot.h"
-#include "poker/core/BettingSystem.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/trainer/light/MiniCardManagerBehaviour.h"
 #include "poker/trainer/light/StoplightUse.h"
 

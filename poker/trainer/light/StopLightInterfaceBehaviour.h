@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "poker/core/Card.h"
+#include "poker/core/cards/Card.h"
 #include "poker/trainer/light/StopLightBehaviour.h"
 
 namespace Poker {

@@ -5,9 +5,9 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Prefs.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/trainer/engine/PokerStoplight.h"
 #include "poker/trainer/engine/StoplightBinding.h"
 

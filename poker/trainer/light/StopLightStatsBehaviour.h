@@ -14,8 +14,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
-#include "poker/core/GameFamily.h"
-#include "poker/core/StopLightScenario.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/round/StopLightScenario.h"
 
 namespace Poker {
 class Paytable;

@@ -1,9 +1,9 @@
 #include "poker/trainer/light/StoplightUse.h"
 
 #include "backend/APIInterface.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/trainer/engine/StoplightBinding.h"
 
 namespace Common::Stoplight {

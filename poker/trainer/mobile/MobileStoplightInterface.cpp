@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/WindowController.h"
-#include "poker/core/BusWiring.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/BusWiring.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 
 namespace Common::Mobile {
 

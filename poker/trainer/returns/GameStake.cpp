@@ -4,8 +4,8 @@
 #include <array>
 #include <map>
 
-#include "poker/core/PaytableValues.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/cards/PokerFamilies.h"
 
 namespace Common::Stoplight {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "poker/core/GameFamily.h"
-#include "poker/core/PaytableValue.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/paytables/PaytableValue.h"
 
 namespace Common::Stoplight {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "poker/core/Card.h"
-#include "poker/core/HandCategoryTable.h"
-#include "poker/core/PayCategories.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/PaytableValues.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/cards/Card.h"
+#include "poker/core/cards/HandCategoryTable.h"
+#include "poker/core/cards/PayCategories.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/cards/PokerFamilies.h"
 
 namespace Common::Stoplight {
 

@@ -8,8 +8,8 @@
 // second a family; PaytableReturns holds the results of every family.
 #include <optional>
 
-#include "poker/core/GameFamily.h"
-#include "poker/core/PaytableValue.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/paytables/PaytableValue.h"
 #include "poker/trainer/returns/GameStake.h"
 #include "poker/trainer/returns/HoldValues.h"
 #include "poker/trainer/returns/OptimalReturn.h"

@@ -4,7 +4,7 @@
 // all five. Faces come from the CardSpriteBinding beside it (the wild-deuce look on deuces paytables).
 #include <span>
 
-#include "poker/core/CardSpriteBinding.h"
+#include "poker/core/views/CardSpriteBinding.h"
 #include "poker/trainer/ui/StoplightHand.h"
 
 namespace Common::Mother::Universal::Game::Training {

@@ -18,8 +18,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "poker/core/Card.h"
-#include "poker/core/GameStateBehaviour.h"
+#include "poker/core/cards/Card.h"
+#include "poker/core/round/GameStateBehaviour.h"
 #include "poker/trainer/ui/TrainingTrafficLightController.h"
 
 namespace Poker {

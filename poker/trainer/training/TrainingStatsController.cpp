@@ -4,7 +4,7 @@
 
 #include "engine/io/Prefs.h"
 #include "foundation/alerts/UserAlert.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/RoundServices.h"
 
 namespace Common::Mother::Universal::Game::Training {
 

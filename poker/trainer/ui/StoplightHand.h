@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "poker/core/Card.h"
+#include "poker/core/cards/Card.h"
 
 namespace Common::Stoplight {
 

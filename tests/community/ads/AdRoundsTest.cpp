@@ -9,7 +9,7 @@
 #include "community/ads/AdManager.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
-#include "poker/core/GameStateManagerBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/standalone/StandaloneGameCreator.h"

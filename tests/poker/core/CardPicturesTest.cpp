@@ -3,7 +3,7 @@
 
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "poker/core/CardSpriteAtlasBinding.h"
+#include "poker/core/views/CardSpriteAtlasBinding.h"
 
 namespace {
 

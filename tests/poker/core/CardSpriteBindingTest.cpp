@@ -3,9 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-#include "poker/core/CardSpriteBinding.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/views/CardSpriteBinding.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace {
 

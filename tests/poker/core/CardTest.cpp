@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/Harness.h"
-#include "poker/core/Card.h"
+#include "poker/core/cards/Card.h"
 
 using Poker::Card;
 using V = Poker::Card::Value;

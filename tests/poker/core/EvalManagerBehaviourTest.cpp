@@ -1,6 +1,6 @@
 // The evaluation manager on the buses: which row answers, what it broadcasts and in which order, the bonus and
 // deal tables, the one-category request, and the names.
-#include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 
 #include <gtest/gtest.h>
 

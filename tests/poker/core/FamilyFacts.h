@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "poker/core/GameType.h"
-#include "poker/core/HandResultType.h"
+#include "poker/core/cards/GameType.h"
+#include "poker/core/cards/HandResultType.h"
 
 namespace PokerTest {
 

@@ -1,4 +1,4 @@
-#include "poker/core/HandAnalyzer.h"
+#include "poker/core/cards/HandAnalyzer.h"
 
 #include <gtest/gtest.h>
 

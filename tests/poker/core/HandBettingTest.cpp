@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/ComplexBetHandBettingSystem.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/bets/ComplexBetHandBettingSystem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "poker/core/HandCategoryTable.h"
+#include "poker/core/cards/HandCategoryTable.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "poker/core/CompositeCodes.h"
-#include "poker/core/PCatPollandy.h"
+#include "poker/core/cards/CompositeCodes.h"
+#include "poker/core/cards/PCatPollandy.h"
 #include "tests/poker/core/HandCodes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "PlayTable.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
 
 namespace {
 

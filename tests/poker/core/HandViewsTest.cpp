@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/BasicBetHandBettingSystemInterfaceBehaviour.h"
-#include "poker/core/HandGuideBetInfo.h"
-#include "poker/core/StandardHandInterfaces.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/bets/BasicBetHandBettingSystemInterfaceBehaviour.h"
+#include "poker/core/views/HandGuideBetInfo.h"
+#include "poker/core/views/StandardHandInterfaces.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/loading/IdleManager.h"
-#include "poker/core/RoundAppHooks.h"
+#include "poker/core/round/RoundAppHooks.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {

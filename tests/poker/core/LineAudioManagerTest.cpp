@@ -5,10 +5,10 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/LineAudioManager.h"
-#include "poker/core/Paytable.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/lines/LineAudioManager.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/RoundServices.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/BasicBetLineHandBettingSystem.h"
-#include "poker/core/DummyHand.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/bets/BasicBetLineHandBettingSystem.h"
+#include "poker/core/dealing/DummyHand.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/HandAnalyzer.h"
-#include "poker/core/HandMask.h"
-#include "poker/core/LineGame.h"
-#include "poker/core/Paylines.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
-#include "poker/core/WinIndicators.h"
+#include "poker/core/cards/HandAnalyzer.h"
+#include "poker/core/cards/HandMask.h"
+#include "poker/core/lines/LineGame.h"
+#include "poker/core/lines/Paylines.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/views/WinIndicators.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "poker/core/PCatPollandy.h"
+#include "poker/core/cards/PCatPollandy.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "poker/core/CompositeCodes.h"
+#include "poker/core/cards/CompositeCodes.h"
 #include "tests/poker/core/HandCodes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
-#include "poker/core/Pack.h"
+#include "poker/core/cards/Pack.h"
 
 using Poker::Card;
 using Poker::Pack;

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "poker/core/HandResultType.h"
-#include "poker/core/PayCategories.h"
+#include "poker/core/cards/HandResultType.h"
+#include "poker/core/cards/PayCategories.h"
 
 using Poker::HandResultType;
 using Poker::PayCategories;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/CustomPaytableRequest.h"
-#include "poker/core/PaytableInterface.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/paytables/CustomPaytableRequest.h"
+#include "poker/core/views/PaytableInterface.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "engine/testing/Harness.h"
-#include "poker/core/CustomPaytableWithInsertions.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/PaytableNumHandBasedPercentageSetter.h"
-#include "poker/core/PaytableModifier.h"
+#include "poker/core/paytables/CustomPaytableWithInsertions.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/PaytableNumHandBasedPercentageSetter.h"
+#include "poker/core/paytables/PaytableModifier.h"
 
 using Poker::CustomPaytable;
 using Poker::CustomPaytableWithInsertions;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/testing/Harness.h"
-#include "poker/core/PaytableInit.h"
-#include "poker/core/PaytableValues.h"
+#include "poker/core/paytables/PaytableInit.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "tests/poker/core/FamilyFacts.h"
 
 using Poker::GameFamily;

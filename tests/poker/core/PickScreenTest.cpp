@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayTable.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/CardSpriteAtlasBinding.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/views/CardSpriteAtlasBinding.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "RoundTable.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/DealingSystemInterfaceBehaviour.h"
-#include "poker/core/EvalManagerBehaviour.h"
-#include "poker/core/Hand.h"
-#include "poker/core/Paytable.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/views/DealingSystemInterfaceBehaviour.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/core/dealing/Hand.h"
+#include "poker/core/paytables/Paytable.h"
 
 namespace PlayTest {
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/testing/Harness.h"
-#include "poker/core/PokerFamilies.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "tests/poker/core/FamilyFacts.h"
 
 using Poker::GameFamily;

@@ -6,7 +6,7 @@
 #include "backend/UserAPI.h"
 #include "engine/io/Prefs.h"
 #include "foundation/alerts/UserAlert.h"
-#include "poker/core/EvalManagerBehaviour.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 
 namespace RoundTest {
 namespace {

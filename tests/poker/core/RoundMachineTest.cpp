@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RoundTable.h"
-#include "poker/core/CollectWinningsGameState.h"
+#include "poker/core/round/CollectWinningsGameState.h"
 
 namespace RoundTest {
 namespace {

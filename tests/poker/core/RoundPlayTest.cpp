@@ -7,11 +7,11 @@
 
 #include "PlayTable.h"
 #include "engine/core/Time.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/HandCategoryTable.h"
-#include "poker/core/PayCategories.h"
-#include "poker/core/PickScreenInterfaceBehaviour.h"
-#include "poker/core/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/cards/HandCategoryTable.h"
+#include "poker/core/cards/PayCategories.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 
 namespace {
 

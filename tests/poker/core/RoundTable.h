@@ -13,11 +13,11 @@
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "foundation/PublicMessenger.h"
-#include "poker/core/BettingSystem.h"
-#include "poker/core/DealingSystem.h"
-#include "poker/core/GameStateController.h"
-#include "poker/core/GameStateManagerBehaviour.h"
-#include "poker/core/RoundServices.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/round/GameStateController.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
 
 namespace RoundTest {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/SeePaysTable.h"
-#include "poker/core/SplitBetBettingSystem.h"
+#include "poker/core/views/SeePaysTable.h"
+#include "poker/core/bets/SplitBetBettingSystem.h"
 
 namespace {
 

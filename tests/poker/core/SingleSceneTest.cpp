@@ -7,10 +7,10 @@
 
 #include "PlayTable.h"
 #include "foundation/AppHooks.h"
-#include "poker/core/HandInterfaceBehaviour.h"
-#include "poker/core/PaytableConfig.h"
-#include "poker/core/PaytableInterface.h"
-#include "poker/core/SingleSceneBehaviour.h"
+#include "poker/core/views/HandInterfaceBehaviour.h"
+#include "poker/core/paytables/PaytableConfig.h"
+#include "poker/core/views/PaytableInterface.h"
+#include "poker/core/round/SingleSceneBehaviour.h"
 
 namespace {
 

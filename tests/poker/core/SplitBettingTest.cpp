@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "PlayTable.h"
-#include "poker/core/SplitBetBettingSystem.h"
+#include "poker/core/bets/SplitBetBettingSystem.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "PlayTable.h"
 #include "engine/core/Random.h"
-#include "poker/core/HandGuides.h"
-#include "poker/core/ProgressiveMeters.h"
-#include "poker/core/SideCats.h"
-#include "poker/core/BasicBetHandBettingSystem.h"
-#include "poker/core/SplitBetBettingSystem.h"
+#include "poker/core/views/HandGuides.h"
+#include "poker/core/side/ProgressiveMeters.h"
+#include "poker/core/side/SideCats.h"
+#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "poker/core/bets/SplitBetBettingSystem.h"
 
 namespace {
 

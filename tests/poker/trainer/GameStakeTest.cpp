@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "poker/core/PaytableValues.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/trainer/engine/Colex.h"
 #include "poker/trainer/returns/GameStake.h"
 #include "poker/trainer/returns/OptimalReturn.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "poker/core/PaytableValues.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/trainer/engine/Classifiers.h"
 #include "poker/trainer/engine/Colex.h"
 #include "poker/trainer/engine/F8.h"

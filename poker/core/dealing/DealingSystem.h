@@ -1,0 +1,182 @@
+#pragma once
+// DealingSystem: the scene component that puts the cards into the hands; one per poker game scene and the base of
+// every variant's dealing system, whose fifty virtual operations keep the order and names the round engine knows.
+//
+// Words: the deal hands receive their own dealt cards (hand 0 only, or with bDealToAllHands the betting system's
+// hands to deal to); the draw hands draw, from hand 0 up to the manager's GetHandsToDrawTo.
+//
+// The deal (Dealing state): BeginDealing, then one step per frame once more than the time per card T has passed:
+// each card is announced with PreDealCard, which the pick screen relays as DealCard (OnDealCard deals it), so a
+// scene without a pick screen never deals; a complete hand is evaluated one step after its fifth card, its
+// handler (registered just before, removed by the one that runs) moves on; after the last deal hand FinalCardDealt
+// and WaitingForDraw. T = 0 finishes the whole deal in the frame (FinishDealingInstantly). A dealt royal skips the
+// draw: paid at once, or after a 1.5 s pause when dealing to all hands, then CollectWinnings. FinishDealing copies
+// hand 0 into the other virtual hands and shuffles their packs.
+//
+// The draw (Drawing state): one step per frame, a drawn card one time step after the last, a held slot and an
+// evaluation at once in the next frame; T = 0 finishes in the frame (FinishDrawingInstantly). Then CollectWinnings.
+//
+// Packs: one per real hand, made at start-up (52 cards Ace..King of clubs, diamonds, hearts, spades; a joker in
+// Joker Poker); every hand draws from its own. Winnings: TotalWinnings sums the bet hands and the variant's own
+// win and orders the roll-up (the credits grow when it ends), or shows a dealt royal's total at once (added when it
+// was paid).
+//
+// Index: scene fields, state, the virtual operations in slot order, the plain operations.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "poker/core/dealing/DealCardRequest.h"
+#include "poker/core/dealing/Hand.h"
+#include "poker/core/cards/Pack.h"
+
+namespace Poker {
+
+class DealingSystemInterfaceBehaviour;
+class HandInterfaceBehaviour;
+class Paytable;
+
+class DealingSystem : public Engine::Behaviour {
+ public:
+  static constexpr float kRoyalPauseSeconds = 1.5f;
+
+  // ---- set in the scene
+  bool bCountUpWinSounds = true;
+  bool bDealToAllHands = false;
+  bool LineBetting = false;      // hands come in groups of three sharing bets per line
+  bool CustomBetPreview = false;  // the view's custom bet previews
+  std::vector<Engine::Ref<Hand>> Hands;  // index = hand index; hand 0 is the player's
+
+  // ---- state
+  Engine::Ref<DealingSystemInterfaceBehaviour> Interface;
+  int NextCard = 0;  // slot 0..4 to deal or draw next; 5: the hand is complete and is evaluated next
+  int NextHand = 0;
+  float AccumulatedTime = 0;
+  float TimePerCard = 0;
+  bool bSkipEnd = false;
+  bool bFinishingEarly = false;      // the draw is being finished in one frame
+  bool bFinishingInstantly = false;  // the deal is being finished in one frame
+  bool bRoyalFlushesDealt = false;
+  bool bPausingForARoyal = false;
+  std::shared_ptr<Pack> LastNewPack;
+
+  // ================================================================ virtual operations, in slot order
+  virtual void SetRoyalFlushesDealt(bool dealt) { bRoyalFlushesDealt = dealt; }
+  // (2: the wake-up step, Awake)
+  virtual void OnAwake() {}
+  virtual void BeginDealing();
+  virtual void BeginDrawing();
+  virtual float GetTimePerCard();
+  virtual void UpdateDeal();
+  virtual void SetStateCollectWinnings();
+  virtual void SetStatePause();
+  virtual bool ShouldDraw(int hand, int slot);
+  virtual void UpdateDraw();
+  virtual bool CanWePlayWinSounds() const { return !bFinishingEarly; }
+  virtual void FinishDealingInstantly();
+  virtual void FinishDrawingInstantly();
+  virtual void FinishDealing();
+  virtual void FinishDrawing();
+  virtual void HandIsBeatable(bool bDeleteListeners);
+  virtual void Deal_HandIsUnbeatable(bool value);
+  virtual void Deal_HandIsBeatable(bool value);
+  virtual void HandIsUnbeatable(bool bDeleteListeners);
+  virtual Engine::Routine PauseThenRF(float seconds);
+  virtual int GetHandsToDealTo();
+  virtual void OnStart() {}
+  // (24: the start-up step, Start; 25: the enable step, OnEnable)
+  virtual void OnEnableComplete() {}
+  // (27: the disable step, OnDisable)
+  virtual void OnDisableComplete() {}
+  // Joker Poker: one joker in every pack; any other game type: no joker in any pack.
+  virtual void OnPaytableSet(Paytable* paytable);
+  virtual void ZeroAllResults(bool value);
+  virtual void SetHandMultiplier(int multiplier);
+  virtual int GetHandMultiplier(int hand);
+  virtual void PlayWinSound(int hand, HandResultType result);
+  virtual void PlayDealWinSound(int hand, HandResultType result);
+  // Every other bet hand takes the card's copy into the slot, held and shown (a dealt royal).
+  virtual void MatchOtherHands(int slot, const Card& card);
+  // The payout of an unbeatable dealt hand to every bet hand.
+  virtual void RoyalFlushDealt(HandResultType result);
+  virtual bool ShouldAddCashOnRF() { return !LineBetting; }
+  virtual void TotalWinnings(float ignored);
+  virtual int GetGameWinnings(bool isRollupCheck);
+  virtual void HideAllCards();
+  virtual void AnnouncePayTable(float ignored) { UpdateBetPreviews(ignored); }
+  virtual void UpdateBetPreviews(float ignored);
+  virtual void ReplaceAllCardsInAllPacksAndShuffle(float ignored);
+  virtual void OnDealCard(const DealCardRequest& request);
+  virtual void OnDrawCard(const DealCardRequest& request);
+  virtual void AnnounceNextDrawnCard(const DealCardRequest& request);
+  virtual void OnInterfaceRegister(HandInterfaceBehaviour* view);
+  virtual void HideOtherHands(int slot);
+  virtual void ShowOtherHands(int slot, const Card& card);
+  virtual std::shared_ptr<Pack> CreatePack();
+  // A variant that holds the deal back before a card (a feature reveals on its place) answers true and has
+  // stopped the deal; the timed step and the instant deal then return at once. The plain deal never stops.
+  virtual bool StopDealBefore(int slot) { return (void)slot, false; }
+
+  // ================================================================ plain operations
+  // The scene's dealing system, set when it wakes; nullptr in a scene without one.
+  static DealingSystem* GetInstance();
+  // Hand i, or nullptr when the scene has no such hand.
+  Hand* GetHand(int index) const;
+  int HandCount() const { return static_cast<int>(Hands.size()); }
+  // The play screen asks before it draws: false when the hold-advice check refuses the holds.
+  bool ContinueDraw();
+  // The next draw step comes on the next frame.
+  void SkipNextDrawnCard() { AccumulatedTime = TimePerCard; }
+  void SkipDrawing() { bSkipEnd = true; }
+  bool CanPlayWinSounds() const { return !bFinishingInstantly; }
+  void PeekDeal();
+  void PeekDraw();
+  int GetNextCard() const { return NextCard; }
+  int NextHandToDealTo() const { return NextHand; }
+  int NextCardToDealTo() const { return NextCard; }
+  bool GetRoyalFlushesDealt() const { return bRoyalFlushesDealt; }
+  // Hands 1 up to the draw hands return their unheld cards and shuffle.
+  void ReplaceAllCardsInAllPacksExceptZeroAndShuffle();
+  void ZeroDealWinnings(bool value);
+  void SetHandBet(int hand, int bet);
+  void SetHandBet(int group, int line, int bet);
+  void SetHandBetOnDeal(int hand, int bet);
+  // Values below 2 become 1.
+  void SetHandMultiplier(int hand, int multiplier);
+  // The leading hands whose bet is above 0 (line 0 with line betting), up to the hands available.
+  int GetHandsBet();
+  int GetHandWin(int hand);
+  int GetLineHandWin(int hand, int line);
+  bool DidWin();
+  // t / 30 / the divisor of t's band, in single precision.
+  static float CalculateRollupDuration(int total);
+  DealingSystemInterfaceBehaviour* GetInterface() const;
+  // The dealing view's new face object for the card as hand `hand` shows it; nullptr without a view.
+  Engine::GameObject* GetFrontSprite(const Card& card, int hand);
+  // Hands a face its hand is done with back to the dealing view (destroyed without a view).
+  void ReturnFrontSprite(Engine::GameObject* face);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // The bet hands' winnings (hand 3i with line betting) without the variant's own.
+  int SumBetHandWinnings();
+  // The timed and instant deals' evaluation handlers (BeatableHandDealt / UnbeatableHandDealt).
+  void ListenForDealEvaluation(bool instant, bool add);
+  // One frame of the timed deal at the given seconds per card (UpdateDeal's step once its guards have passed), so
+  // a variant that times or guards its deal differently reuses the steps.
+  void StepDeal(float timePerCard);
+  // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
+  void AfterDealtHandEvaluated();
+  int DrawHands();
+
+ private:
+  void Listen(bool add);
+};
+
+}  // namespace Poker

@@ -1,0 +1,65 @@
+#include "poker/core/views/SeePaysWindow.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+
+namespace Poker {
+
+namespace {
+namespace UI = Engine::UI;
+using Engine::Color;
+constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76;
+constexpr float kTop = kHeight / 2 - 110;  // the first row's centre, from the panel's centre
+}  // namespace
+
+SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
+  Engine::GameObject* object = UI::NewRect(canvas, "SeePays", UI::Fill())->gameObject();
+  object->AddComponent<Engine::Canvas>();
+  SeePaysTable* table = style.scrolling ? object->AddComponent<ScrollingSeePaysTable>() : object->AddComponent<SeePaysTable>();
+  table->fontSize = 20;
+  table->height = kRow;
+  table->betLabelNewLine = false;
+  // A dimmed table behind the panel takes every tap while the window is open.
+  Engine::Image* shade = UI::NewImage(object, "Window", "ui_white", UI::Fill(), Color(0, 0, 0, 0.6f));
+  Engine::GameObject* window = shade->gameObject();
+  table->window = window;
+  Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, kWidth, kHeight))->gameObject();
+  UI::NewText(panel, "Title", "<b>PAYS</b>", UI::At(UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = style.accent});
+  const float left = -kWidth / 2 + 24;
+  // The names run on in dots up to the pay columns; the rect they sit in cuts them there.
+  Engine::GameObject* names =
+      UI::NewRect(panel, "Names", UI::At(left + kNameWidth / 2, kTop - 4.5f * kRow, kNameWidth, 10 * kRow))->gameObject();
+  names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+  Engine::Text* name = UI::NewText(names, "Name", "", UI::At(UI::Anchor::Top, 0, 0, kNameWidth, kRow),
+                                   {.size = 20, .align = Engine::TextAnchor::MiddleLeft});
+  name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  table->nameColumns = name;
+  for (int i = 0; i < style.coins; ++i) {
+    const float x = left + kNameWidth + 16 + kColumn * (static_cast<float>(i) + 0.5f);
+    table->redColumns.emplace_back(
+        UI::NewImage(panel, "Mark" + std::to_string(i), "ui_round", UI::At(x, kTop - 4.5f * kRow, kColumn - 6, 10.4f * kRow),
+                     Color::FromBytes(200, 20, 20, 200))
+            ->gameObject());
+    const std::string heading = style.scrolling && i == 4 ? "BONUS" : std::to_string(i + 1);
+    UI::NewText(panel, "Coin" + std::to_string(i), heading, UI::At(x, kTop + kRow, kColumn, kRow),
+                {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
+    table->payColumns.emplace_back(UI::NewText(panel, "Pay" + std::to_string(i), "", UI::At(x, kTop, kColumn, kRow),
+                                               {.size = 20, .align = Engine::TextAnchor::MiddleRight}));
+  }
+  const float y = -kHeight / 2 + 40;
+  table->buttonBetDown = UI::NewButton(panel, "BetDown", "ui_button_blue", "BET -", UI::At(-270, y, 130, 50));
+  table->betLabel = UI::NewText(panel, "Bet", "", UI::At(-150, y, 110, 50), {.size = 24, .style = Engine::FontStyle::Bold});
+  table->buttonBetUp = UI::NewButton(panel, "BetUp", "ui_button_blue", "BET +", UI::At(-30, y, 130, 50));
+  table->buttonHelp = UI::NewButton(panel, "Help", "ui_button_gray", "HELP", UI::At(130, y, 130, 50));
+  table->buttonExit = UI::NewButton(panel, "Exit", "ui_button_green", "EXIT", UI::At(280, y, 130, 50));
+  return table;
+}
+
+}  // namespace Poker
