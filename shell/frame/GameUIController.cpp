@@ -23,7 +23,6 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateController.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/core/dealing/Hand.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/BigHitAward.h"
@@ -333,14 +332,10 @@ void GameUIController::OnHandComplete() {
       Engine::Log::Info("Big Hit! Total ", total, " is over the threshold of ", threshold);
     AwardBigHit(total);
   } else if (dealer != nullptr && APIInterface::GetScreenHand() >= 1) {
-    const int perHand = APIInterface::GetScreenHand();
-    for (size_t i = 0; i < dealer->Hands.size(); ++i) {
-      Poker::Hand* hand = dealer->Hands[i].Get();
-      if (hand == nullptr || hand->GetWinnings() < perHand) continue;
+    if (const int hand = dealer->FirstBetHandWinning(APIInterface::GetScreenHand()); hand >= 0) {
       if (Engine::Application::isDebugBuild())
-        Engine::Log::Info("Hand ", i, " is big hit with winnings: ", hand->GetWinnings());
+        Engine::Log::Info("Hand ", hand, " is big hit with winnings: ", dealer->GetHandWin(hand));
       AwardBigHit(total);
-      break;
     }
   }
 
