@@ -220,8 +220,12 @@ void GameUIController::SetTrainingMode() {
   GameStateManagerBehaviour::ActivateOfflineCredits();
   if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
     screen->SetTrainingMode(true);
-  // The trainer's panel shows in training play only.
-  if (auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()) trainer->ActivateTrainingMode();
+  // The trainer's panel shows in training play only. Below the full bet its nag stands over the small cards, so
+  // the panel's cover goes behind it at once, as the older frame does; later bet changes keep it up to date.
+  if (auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()) {
+    trainer->ActivateTrainingMode();
+    if (trainer->UseStoplight()) trainer->CheckIfStoplightEnabled();
+  }
   OnPlayModeChanged.Raise(PlayMode::Training);
 }
 

@@ -110,6 +110,16 @@ TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
   EXPECT_FALSE(Manager::IsUsingOfflineCredits());
 }
 
+// Below the full bet the trainer asks for Bet Max over its small cards: from the moment training starts the
+// panel's dark cover lies between the cards and the words, as in the older frame.
+TEST_F(GameFrameTest, BelowTheFullBetTheTrainersNagStandsOnItsCover) {
+  SignedInOnline();
+  ASSERT_EQ(shell.Frame()->ToggleTrainingMode(), PlayMode::Training);
+  shell.engine.Step(2);
+  EXPECT_TRUE(shell.engine.IsDrawn("Table/Trainer/Body/Window/BetMaxNag"));
+  EXPECT_TRUE(shell.engine.IsDrawn("Table/Trainer/Body/Cover"));
+}
+
 TEST_F(GameFrameTest, TheTrainersExitButtonEndsTrainingPlayBetweenHandsOnly) {
   SignedInOnline();
   ASSERT_EQ(shell.Frame()->ToggleTrainingMode(), PlayMode::Training);
