@@ -18,7 +18,9 @@
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "keno/games/wubblet/WubbletKenoScene.h"
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
+#include "keno/games/table/KenoTable.h"
 #include "keno/ui/KenoInGameUIManager.h"
+#include "keno/ui/KenoMobileInGameUIManager.h"
 #include "tests/keno/KenoTable.h"
 
 namespace KenoTest {
@@ -85,6 +87,26 @@ TEST(KenoScenesTest, EveryKenoScenePlaysByMouseInsideItsFrame) {
     EXPECT_EQ(table.journal.front(), "Draw");
     EXPECT_EQ(table.manager().Credits(), credits - 1 + table.game().Winnings());
   }
+}
+
+void BuildClassicWithPhoneForm(Engine::Scene& scene) {
+  Keno::Table::KenoTableDesign design = Keno::Classic::KenoClassicScene::Design();
+  design.frame = Keno::Table::FrameForm::Phone;
+  Keno::Table::BuildKenoTable(scene, design);
+}
+
+TEST(KenoScenesTest, ThePhoneFormOfTheFrameCarriesTheSameHeaderAndStrip) {
+  Table table(Keno::Classic::KenoClassicScene::kName, BuildClassicWithPhoneForm);
+  table.engine.Step(2);
+  ASSERT_NE(Common::Mobile::Core::AppUI::KenoMobileInGameUIManager::GetInstance(), nullptr);
+  EXPECT_TRUE(table.engine.IsInteractable(kLobby));
+  EXPECT_TRUE(table.engine.IsInteractable("Canvas/Draw/User"));
+  // Training is the phone frame's own switching: no keno training panel.
+  EXPECT_EQ(table.engine.Find("Canvas/Draw/Training"), nullptr);
+  ASSERT_TRUE(table.engine.Click(kBetOne));
+  table.Mark({1, 2, 3});
+  ASSERT_TRUE(table.engine.Click(kStart));
+  EXPECT_TRUE(table.PlayUntilPick());
 }
 
 // The stage's edges on screen: the gap left of the pay column and right of the draw panel, above the top bar's
