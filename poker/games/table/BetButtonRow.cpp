@@ -76,8 +76,11 @@ void BuildBetButtonRow(Engine::GameObject* bar, BettingSystemInterfaceBehaviour&
     const char* sprite = look.sprite != nullptr ? look.sprite : Sprite(control);
     if (IsCounter(control)) {
       Engine::Button* button = Engine::UI::NewButton(bar, ObjectName(control), sprite, "", place);
-      Engine::UI::NewText(button->gameObject(), "Caption", BetCaption(control), At(Anchor::StretchTop, 0, -6, 0, 24),
-                          Shadowed(16));
+      // A narrower counter (four to a row) shrinks its caption rather than cutting "BET PER LINE" to two lines.
+      Engine::UI::TextStyle caption = Shadowed(16);
+      caption.bestFit = true;
+      Engine::UI::NewText(button->gameObject(), "Caption", BetCaption(control), At(Anchor::StretchTop, 0, -6, 0, 24), caption)
+          ->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
       Engine::Text* count = Engine::UI::NewText(button->gameObject(), "Count", "", At(Anchor::StretchBottom, 0, 6, 0, 38),
                                                 Shadowed(30));
       panel.TakeControl(control, button, count);
