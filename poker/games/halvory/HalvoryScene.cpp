@@ -248,7 +248,7 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
   design.kinds.panel = [](GameObject& object) -> ::Poker::BasicBetHandBettingSystemInterfaceBehaviour* {
     return object.AddComponent<HalvoryBettingSystemInterface>();
   };
-  design.kinds.hand = [](GameObject& object) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
+  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
   design.kinds.pickScreen = [](GameObject& game) -> ::Poker::PickScreenInterfaceBehaviour* {
     return game.AddComponent<HalvoryPickHandScreen>();
   };

@@ -110,7 +110,7 @@ std::function<::Poker::Table::HandPlace(int, int)> ManyHandPlacer(int columns, b
     return object.AddComponent<Morvane_BettingSystemInterface>();
   };
   design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* { return game.AddComponent<Morvane_DealingSystem>(); };
-  design.kinds.hand = [](GameObject& object) -> ::Poker::Hand* { return object.AddComponent<Morvane_Hand>(); };
+  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<Morvane_Hand>(); };
   design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
     return object.AddComponent<MorvaneHandInterface>();
   };

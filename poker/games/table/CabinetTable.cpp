@@ -97,7 +97,7 @@ SeePaysTable* PaysGlass(GameObject* canvas, const CabinetDesign& design, const T
 void HandRow(GameObject* canvas, const CabinetDesign& design, const TableKinds& kinds, DealingSystem& dealer) {
   Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Hand", At(0, kHandY, 5 * kCardStep, kCardHeight));
   GameObject* object = rect->gameObject();
-  Hand* hand = kinds.hand ? kinds.hand(*object) : object->AddComponent<Hand>();
+  Hand* hand = kinds.hand ? kinds.hand(*object, 0) : object->AddComponent<Hand>();
   hand->HandIndex = 0;
   HandInterfaceBehaviour* view =
       kinds.handView ? kinds.handView(*object, 0) : object->AddComponent<StandardSplitHandInterfaceBehaviour>();

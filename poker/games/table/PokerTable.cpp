@@ -103,7 +103,7 @@ Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::Font
 
 // A line table's hand models: the kind's, or the middle row's line game and the two dummy rows that share its pack.
 Hand* LineHand(GameObject& object, int index, const TableDesign& design) {
-  if (design.kinds.hand) return design.kinds.hand(object);
+  if (design.kinds.hand) return design.kinds.hand(object, index);
   if (index % 3 != 0) return object.AddComponent<DummyHand>();
   return object.AddComponent<LineGame>();
 }
@@ -143,7 +143,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
       Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
   Hand* hand = lines ? LineHand(*object, index, design)
-                     : design.kinds.hand ? design.kinds.hand(*object) : object->AddComponent<Hand>();
+                     : design.kinds.hand ? design.kinds.hand(*object, index) : object->AddComponent<Hand>();
   hand->HandIndex = index;
   HandInterfaceBehaviour* view = design.kinds.handView ? design.kinds.handView(*object, index)
                                  : !lines              ? object->AddComponent<StandardNoSplitHandInterfaceBehaviour>()

@@ -62,8 +62,8 @@ using Kind = std::function<Part*(Engine::GameObject&)>;
 //   panel        the bet panel; plain: the engine's panel of the model's kind (hands: Select Hands, Bet Per Hand,
 //                Bet Max; split: Bet One, Bet All Hands, Bet Max; lines: Select Lines, Select Hands, Bet Per Line,
 //                Bet Max; any other kind: the no-split panel). The bottom bar and the help show its Controls().
-//   hand         a hand's model; plain: Hand, or on a line table (a Lines_Hands_Bet model) a LineGame for the
-//                middle row of each group of three and DummyHands above and below it.
+//   hand         the model of hand i; plain: Hand, or on a line table (a Lines_Hands_Bet model) a LineGame for
+//                the middle row of each group of three (i divisible by 3) and DummyHands above and below it.
 //   handView     the view of hand i; a view that is not a StandardNoSplitHandInterfaceBehaviour gets no result
 //                banner or bet chip (a ColoredBGNoBet view its result background behind the cards instead).
 //   paytable     the Paytable component of each offered family.
@@ -80,7 +80,7 @@ struct TableKinds {
   Kind<Common::Core::Audio::AudioManagerBehaviour> audio;
   Kind<PlayScreenInterfaceBehaviour> screen;
   Kind<PickScreenInterfaceBehaviour> pickScreen;
-  Kind<Hand> hand;
+  std::function<Hand*(Engine::GameObject&, int hand)> hand;
   std::function<HandInterfaceBehaviour*(Engine::GameObject&, int hand)> handView;
   Kind<Paytable> paytable;
   Kind<SeePaysTable> seePays;

@@ -112,8 +112,8 @@ void Finish(const ::Poker::Table::TableParts& parts, bool halvory) {
   FitTheFrame(parts, halvory, *list, look);
 }
 
-std::function<::Poker::Hand*(GameObject&)> Hands(bool halvory) {
-  return [halvory](GameObject& object) -> ::Poker::Hand* {
+std::function<::Poker::Hand*(GameObject&, int)> Hands(bool halvory) {
+  return [halvory](GameObject& object, int) -> ::Poker::Hand* {
     auto* hand = object.AddComponent<Combo25Hand>();
     hand->isHalvory = halvory;
     return hand;
