@@ -66,11 +66,7 @@
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "poker/core/views/CardSpriteAtlasBinding.h"
 #include "poker/core/round/RoundAppHooks.h"
-#include "poker/games/draw/DrawPokerScenes.h"
-#include "poker/games/halvory/HalvoryScenes.h"
-#include "poker/games/morvane/MorvaneScenes.h"
-#include "poker/games/tessaly/TessalyScenes.h"
-#include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/PokerGames.h"
 #include "shell/GameUIScene.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
@@ -360,11 +356,7 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
   Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
   Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
-  Poker::Draw::RegisterScenes();
-  Games::Poker::Halvory::RegisterScenes();
-  Games::Poker::Morvane::RegisterScenes();
-  Games::Poker::Tessaly::RegisterScenes();
-  Poker::Ostrel::RegisterScenes();
+  ::Poker::Games::RegisterAllScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();
