@@ -87,7 +87,7 @@ UpdatedChat::ChatMessage* ChatInterface::CreateMessage(const UpdatedChat::ChatMe
   }
   if (!messageTemplate || !messageParent) return nullptr;
   auto* list = messageParent->GetComponentInParent<Engine::ScrollRect>();
-  const bool wasAtNewest = list && list->verticalNormalizedPosition() <= kAtNewest;
+  if (list && list->verticalNormalizedPosition() <= kAtNewest) scrollToNewest_ = true;
   Engine::GameObject* made = Engine::Instantiate(*messageTemplate, messageParent.Get());
   made->SetName("Message " + data.username);
   made->transform.localScale = {1, 1, 1};
@@ -97,12 +97,31 @@ UpdatedChat::ChatMessage* ChatInterface::CreateMessage(const UpdatedChat::ChatMe
   view->Initialise(data.username, data.message);
   view->SetHistoryMessage(isHistoryMsg);
   messages.emplace_back(view);
-  // A player reading the newest lines keeps seeing them; one scrolled back to older lines stays there.
-  if (wasAtNewest) {
-    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::On(*messageParent));
-    list->SetVerticalNormalizedPosition(0);
-  }
+  DropOldestBeyondLimit();
   return view;
+}
+
+void ChatInterface::DropOldestBeyondLimit() {
+  while (messages.size() > MaxMessages()) {
+    if (UpdatedChat::ChatMessage* oldest = messages.front().Get()) {
+      // Out of the list's layout at once; the object itself goes at the end of the frame.
+      oldest->gameObject()->SetActive(false);
+      Engine::Destroy(oldest->gameObject());
+    }
+    messages.pop_front();
+  }
+}
+
+// A player reading the newest lines keeps seeing them; one scrolled back to older lines stays there. Once a frame,
+// however many lines came in it.
+void ChatInterface::LateUpdate() {
+  if (!scrollToNewest_) return;
+  scrollToNewest_ = false;
+  if (!messageParent) return;
+  auto* list = messageParent->GetComponentInParent<Engine::ScrollRect>();
+  if (!list) return;
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::On(*messageParent));
+  list->SetVerticalNormalizedPosition(0);
 }
 
 void ChatInterface::DeleteMessages() {
@@ -128,6 +147,8 @@ void ChatInterface::ShowInfo(const char* text) {
   infoLabel->text = text;
   infoLabel->gameObject()->SetActive(true);
 }
+
+void ChatInterface::ShowUnavailable(const char* why) { ShowInfo(why); }
 
 void ChatInterface::OnSignedInElsewhere() { SessionEnded(kSignedInElsewhereText); }
 void ChatInterface::OnDisconnected() { SessionEnded(kDisconnectedText); }

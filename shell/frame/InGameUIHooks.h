@@ -1,7 +1,7 @@
 #pragma once
 // InGameUIHooks: what the older in-game frame (InGameUIManager and its phone and keno forms) and the scene
-// watcher need of areas above the shell or not built yet: the in-game leaderboard and the review pop-up and
-// players club (community), the support tools' review record, the house banner, the phone layout scaling and the
+// watcher need of areas above the shell or not built yet: the in-game leaderboard, the lobby chat and the review
+// pop-up and players club (community), the support tools' review record, the house banner, the phone layout scaling and the
 // side bar (hub). The app fills each slot when it is wired (app/); tests fill them with stand-ins.
 // An empty slot means the service is not in the scene: the step that needs it is skipped, as the frame skips any
 // scene reference that is not set. A statics reset empties them all.
@@ -38,6 +38,11 @@ struct InGameUIHooks {
     // ReviewInterface::Show, when the pop-up exists.
     std::function<void()> Show;
   };
+  struct Chat {
+    // LobbyChatScene::BuildInFrame: the lobby chat (its tablet form and session) built into the slot the newer
+    // frame's scene builder placed.
+    std::function<void(Engine::GameObject* slot)> Build;
+  };
   struct Panels {
     // HouseBannerController::TrainingOrPaytablesOpened.
     std::function<void(bool opened)> TrainingOrPaytablesOpened;
@@ -50,6 +55,7 @@ struct InGameUIHooks {
   static Leaderboard leaderboard;
   static Review review;
   static Panels panels;
+  static Chat chat;
 };
 
 }  // namespace Common::Core::AppUI
