@@ -52,6 +52,7 @@
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
 #include "hub/app/GameGlass.h"
+#include "hub/rewrite/Mother.h"
 #include "hub/rewrite/MotherGameSetup.h"
 #include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
@@ -334,6 +335,10 @@ void WireHubChatAndPictures() {
   Common::Mother::HubServices::SetDefaultGameType = &Poker::SingleSceneBehaviour::SetDefaultGameType;
   Common::Mother::Universal::Game::Chat::LobbyChatScene::InstallHooks();
   Common::PlayersClub::Universal::PlayersClubAPI_New::UseWebImageCache();
+  // The earlier players club's play-games button opens the games tab of the hub's menu.
+  Common::Community::CommunityHooks::popups.OpenGamesTab = [] {
+    if (auto* tabs = Common::Mother::Rewrite::Mother::Instance()) tabs->OpenGamesTab();
+  };
 }
 
 }  // namespace

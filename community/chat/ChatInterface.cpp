@@ -88,17 +88,32 @@ UpdatedChat::ChatMessage* ChatInterface::CreateMessage(const UpdatedChat::ChatMe
   if (!messageTemplate || !messageParent) return nullptr;
   auto* list = messageParent->GetComponentInParent<Engine::ScrollRect>();
   if (list && list->verticalNormalizedPosition() <= kAtNewest) scrollToNewest_ = true;
-  Engine::GameObject* made = Engine::Instantiate(*messageTemplate, messageParent.Get());
-  made->SetName("Message " + data.username);
-  made->transform.localScale = {1, 1, 1};
-  made->SetActive(true);
-  auto* view = made->GetComponent<UpdatedChat::ChatMessage>();
-  if (!view) return nullptr;
+  // A full list gives its oldest line's view to the new line: a burst of lines makes no objects, only new texts.
+  UpdatedChat::ChatMessage* view = TakeOldestWhenFull();
+  if (view == nullptr) {
+    Engine::GameObject* made = Engine::Instantiate(*messageTemplate, messageParent.Get());
+    made->transform.localScale = {1, 1, 1};
+    made->SetActive(true);
+    view = made->GetComponent<UpdatedChat::ChatMessage>();
+    if (!view) return nullptr;
+  }
+  view->gameObject()->SetName("Message " + data.username);
   view->Initialise(data.username, data.message);
   view->SetHistoryMessage(isHistoryMsg);
   messages.emplace_back(view);
   DropOldestBeyondLimit();
   return view;
+}
+
+UpdatedChat::ChatMessage* ChatInterface::TakeOldestWhenFull() {
+  while (MaxMessages() > 0 && messages.size() >= MaxMessages()) {
+    Engine::Ref<UpdatedChat::ChatMessage> oldest = messages.front();
+    messages.pop_front();
+    if (!oldest) continue;
+    oldest->gameObject()->SetAsLastSibling();
+    return oldest.Get();
+  }
+  return nullptr;
 }
 
 void ChatInterface::DropOldestBeyondLimit() {

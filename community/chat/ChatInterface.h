@@ -12,8 +12,8 @@
 // - A new line scrolls the list (the message parent's ScrollRect, when it has one) to the newest line when it
 //   was showing the newest lines, and leaves a player who scrolled back to older ones where he is. The scroll
 //   waits for the frame's last update, so a burst of lines lays the list out once, not once per line.
-// - The list keeps the newest maxMessages lines; older ones go as new ones come, so a busy room or a long
-//   history never grows the screen without end.
+// - The list keeps the newest maxMessages lines; once full, the oldest line's view takes each new line, so a busy
+//   room or a long history never grows the screen without end, and a burst makes no new objects.
 // - A chat that cannot connect (ShowUnavailable) says why in the information label.
 // - The first-frame handler wires the controls; the enabling handler listens to ChatContainer::OnChatOpened and
 //   the disabling handler stops (the tablet form replaces both, and calls neither base).
@@ -105,6 +105,7 @@ class ChatInterface : public Engine::Behaviour {
   void SessionEnded(const char* text);
   void ShowInfo(const char* text);
   void SetInputEnabled(bool enabled);
+  UpdatedChat::ChatMessage* TakeOldestWhenFull();
   void DropOldestBeyondLimit();
   Engine::Routine HideRoomLabelAfter(float seconds);
 

@@ -25,6 +25,7 @@
 namespace Common::Mother::Universal::Game::Chat {
 
 using namespace Engine;
+namespace UI = Engine::UI;  // not the big-win screen's Common::UI, which the frame's header brings in
 using UI::Anchor;
 using Frame = GameUIController;
 
@@ -35,6 +36,7 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kMuted = Color::FromBytes(170, 182, 200);
 constexpr Color kHistoryBg = Color(1, 1, 1, 0.07f);
+constexpr Color kSheet = Color::FromBytes(12, 24, 44);
 constexpr float kWindowWidth = 900, kWindowHeight = 660;
 constexpr float kBandHeight = 76, kInputHeight = 64, kRowHeight = 84, kPicture = 48, kRoomLabelHeight = 120;
 constexpr float kSendWidth = 160;
@@ -86,7 +88,7 @@ class PreviewLines : public Behaviour {
     screen->CreateMessage({"Marlow", "Anyone else chasing a royal on Deuces tonight?"}, true);
     screen->CreateMessage({"Tess_V", "Two sequential 4-card royals in a row, still no luck :) Dealt four to the royal "
                            "twice more since lunch and caught nothing but a pair of jacks each time."}, true);
-    auto* quinn = screen->CreateMessage({"Quinn", "Held <b>KQJ</b> suited and drew the 10 and A! Royal!!"}, false);
+    auto* quinn = screen->CreateMessage({"Quinn", "Held KQJ suited and drew the 10 and A! Royal!!"}, false);
     if (quinn) quinn->SetUserImage(PreviewPicture());
     screen->CreateMessage({"Marlow", "Nice one Quinn \u2014 congrats!"}, false);
     screen->currentRoom = UpdatedChat::ChatWrapper::Room::Chat;
@@ -100,7 +102,8 @@ class PreviewLines : public Behaviour {
 // in a column: while the notice shows the list starts under it, so the notice covers no line.
 void FillWindow(ChatInterface& screen, GameObject* root, float width, float roomButtonWidth) {
   const auto outOfColumn = [](GameObject* object) { object->AddComponent<LayoutElement>()->ignoreLayout = true; };
-  RectTransform* rooms = UI::NewRect(root, "Rooms", UI::At(Anchor::StretchTop, 0, -14, -40, kBandHeight - 20));
+  RectTransform* rooms = UI::NewRect(root, "Rooms", UI::At(Anchor::StretchTop, 0, -14, 0, kBandHeight - 20));
+  rooms->sizeDelta.x = -40;  // 20 in from either side, as the column below
   screen.chatRoomButton = UI::NewButton(rooms->gameObject(), "ChatRoom", "ui_button_blue", "QV CHAT",
                                         UI::At(Anchor::Left, 0, 0, roomButtonWidth, kBandHeight - 20));
   screen.openTopicsButton = UI::NewButton(rooms->gameObject(), "OpenTopics", "ui_button_blue", "OPEN TOPICS",
@@ -204,8 +207,10 @@ TabletChatInterface* LobbyChatScene::BuildInFrame(GameObject* slot) {
   RectTransform* window = UI::NewRect(slot, "ChatWindow", UI::At(Anchor::BottomLeft, 0, 0, kFrameWindowWidth, 0));
   GameObject* root = window->gameObject();
   auto* screen = root->AddComponent<TabletChatInterface>();
-  GameObject* shown = UI::NewImage(root, "Window", "ui_panel", UI::Fill())->gameObject();
-  FillWindow(*screen, shown, kFrameWindowWidth, (kFrameWindowWidth - 56) / 2);
+  // An opaque sheet under the framed panel: the column's pays and options must not show through the lines.
+  GameObject* shown = UI::NewImage(root, "Window", "ui_round", UI::Fill(), kSheet)->gameObject();
+  UI::NewImage(shown, "Panel", "ui_panel", UI::Fill())->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+  FillWindow(*screen, shown, kFrameWindowWidth, (kFrameWindowWidth - 100) / 2);  // room for Close beside them
   Button* close = UI::NewButton(shown, "Close", "ui_button_gray", "X", UI::At(Anchor::TopRight, -8, -8, 36, 36));
   close->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
   shown->SetActive(false);
@@ -214,9 +219,13 @@ TabletChatInterface* LobbyChatScene::BuildInFrame(GameObject* slot) {
   screen->openChatWindowBtn = open;
   screen->closeChatWindowBtn = close;
 
-  // The session is the frame's: it opens with the game and ends when the frame goes.
+  // The session is the frame's: it opens with the game and ends when the frame goes. Components wake as they are
+  // added to an active object, and the controller tells its screen why it has no session as it is enabled.
+  const bool active = slot->activeSelf();
+  slot->SetActive(false);
   slot->AddComponent<SocketIOComponent>();
   slot->AddComponent<ChatController>()->chatInterface = screen;
+  slot->SetActive(active);
   return screen;
 }
 
@@ -234,9 +243,11 @@ void LobbyChatScene::InstallHooks() {
 
 ChatController* LobbyChatScene::BuildController(Scene& scene, ChatInterface* screen) {
   GameObject* object = scene.CreateRoot("ChatController");
+  object->SetActive(false);  // enabled once it knows its screen
   object->AddComponent<SocketIOComponent>();
   auto* controller = object->AddComponent<ChatController>();
   controller->chatInterface = screen;
+  object->SetActive(true);
   return controller;
 }
 

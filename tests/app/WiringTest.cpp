@@ -35,6 +35,10 @@ namespace {
 // Hooks that stay empty in this build, each with its reason. A hook listed here that is filled fails too, so the
 // list never outlives its reasons.
 const std::map<std::string, const char*> kStayEmpty = {
+    {"AppHooks::round.HandHasDrawBonus", "the three-hand bonus games, whose draws earn bonus sounds, are not built"},
+    {"AppHooks::round.DealEarnedBonus", "the three-hand bonus games, whose deals earn bonus sounds, are not built"},
+    {"CommunityHooks::platform.FetchPrivacyUrl",
+     "this build's analytics keep their events on the device: there is no personal-data page to link"},
 };
 
 // Every empty hook of every seam, "Seam::group.Hook".
@@ -80,7 +84,7 @@ class AppStart : public ::testing::Test {
     Engine::SceneManager::LoadScene(0);
     return engine.StepUntil([] {
       const auto* hub = Common::Mother::Universal::App::Mother::Instance();
-      return hub != nullptr && Common::Firebase::FirebaseManager::FirebaseInitialized;
+      return hub != nullptr && Common::Firebase::FirebaseManager::FirebaseInitialized();
     }, 600);
   }
   bool Sent(const std::string& name) const {

@@ -87,7 +87,7 @@ TEST_F(ThemeTest, ApplyingASwatchRepaintsTheHubsHeaderRuleOnScreen) {
   Engine::OffscreenRenderer view;
   if (!view.ready()) GTEST_SKIP() << "no offscreen renderer";
   view.DrawEachFrame();
-  const Engine::GameObject* rule = world.engine.Find("Mother/MobileHeader/GoldRule");
+  Engine::GameObject* rule = world.engine.Find("Mother/MobileHeader/GoldRule");
   ASSERT_NE(rule, nullptr);
   ASSERT_EQ(rule->tag(), Common::Theme::ThemeManager::kThemedTag);
   const auto onScreen = [&] {
