@@ -234,7 +234,10 @@ void LobbyChatScene::InstallHooks() {
   InGameUIHooks::chat.Build = [](GameObject* slot) { BuildInFrame(slot); };
   // The frame's form follows the frame: shown or hidden, and the height of the area beside the table.
   Frame::OnBecameVisible.Add([](bool visible) { GameShellView::onBecameVisible.Raise(visible); });
-  GameShellView::isStandardSize = [] { return Frame::Size() == Frame::GameSize::Standard; };
+  // A frame without its game (a shell scene opened alone) has no size to tell: the window opens by its button.
+  GameShellView::isStandardSize = [] {
+    return Frame::ActiveGame != Common::Core::Game::Null && Frame::Size() == Frame::GameSize::Standard;
+  };
   GameShellView::contentAreaHeight = [] {
     Frame* frame = Frame::Instance();
     return frame && frame->content ? frame->content->rect().height : 0.0f;

@@ -1,8 +1,9 @@
 // The app's wiring: after the app's own scene registry has run, every hook of every seam is filled, but for the
 // few listed here with the reason they stay empty in this build. The hooks are read through each seam's own list
-// (VisitHooks), so a hook added to a seam is checked from the start, and one that nobody fills fails here.
-// Then the app's own start-up, as far as the hub: the hub's start puts the single-scene game type back, and the
-// analytics hear the social pages and the sign-up notice through the app's subscriptions.
+// (VisitHooks), so a hook added to a seam is checked from the start, and one that nobody fills fails here; the
+// frames' InGameUIHooks (where the frame's chat is built) are checked the same way. Then the app's own start-up,
+// as far as the hub: the hub's start puts the single-scene game type back, and the analytics hear the social pages
+// and the sign-up notice through the app's subscriptions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "keno/core/KenoRoundServices.h"
 #include "poker/core/round/RoundServices.h"
 #include "poker/core/round/SingleSceneBehaviour.h"
+#include "shell/frame/InGameUIHooks.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ std::vector<std::string> EmptyHooks() {
   Common::Community::CommunityHooks::VisitHooks(collect("CommunityHooks"));
   Common::Mother::HubServices::VisitHooks(collect("HubServices"));
   Common::Mother::AccountServices::VisitHooks(collect("AccountServices"));
+  Common::Core::AppUI::InGameUIHooks::VisitHooks(collect("InGameUIHooks"));
   if (!Poker::RoundServices::Installed()) empty.push_back("RoundServices");
   if (!Keno::KenoRoundServices::Installed()) empty.push_back("KenoRoundServices");
   return empty;
