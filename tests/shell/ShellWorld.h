@@ -49,6 +49,8 @@ class ShellWorld {
   // before that deal, until the lone hand loses. False when it never came about in a few dozen rounds.
   bool LoseALoneHandAfterACopysWin(const std::function<void()>& beforeLoneRound);
   bool WaitingForDeal();
+  // The path of a control on the table's bar ("Table/Bar/...", the cabinet's "Cabinet/Bar/...").
+  std::string Bar(const char* control) const;
   GameUIController* Frame() const { return GameUIController::Instance(); }
 
   // The object's rect on screen, and whether a press at its centre lands on it (or inside it).

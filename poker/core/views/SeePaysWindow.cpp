@@ -23,7 +23,9 @@ constexpr float kBackingInset = 8;  // twice the margin that keeps the backing i
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
   Engine::GameObject* object = UI::NewRect(canvas, "SeePays", UI::Fill())->gameObject();
   object->AddComponent<Engine::Canvas>();
-  SeePaysTable* table = style.scrolling ? object->AddComponent<ScrollingSeePaysTable>() : object->AddComponent<SeePaysTable>();
+  SeePaysTable* table = style.kind        ? style.kind(*object)
+                        : style.scrolling ? object->AddComponent<ScrollingSeePaysTable>()
+                                          : object->AddComponent<SeePaysTable>();
   table->fontSize = 20;
   table->height = kRow;
   table->betLabelNewLine = false;
