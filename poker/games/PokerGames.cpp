@@ -4,6 +4,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 
 namespace Poker::Games {
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
   ::Games::Poker::Morvane::RegisterScenes();
   ::Games::Poker::Tessaly::RegisterScenes();
   ::Poker::Ostrel::RegisterScenes();
+  ::Poker::Pollandy::RegisterScenes();
 }
 
 }  // namespace Poker::Games

@@ -383,7 +383,8 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& design) {
   parts.panel = BuildBetPanel(*screenObject, design.kinds, *parts.bets);
   TopBar(canvas, design, *parts.screen);
   BottomBar(canvas, design, *parts.screen, *parts.panel);
-  parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent, .kind = design.kinds.seePays});
+  parts.seePays = Poker::BuildSeePaysWindow(
+      canvas, {.accent = design.accent, .scrolling = design.scrollingSeePays, .kind = design.kinds.seePays});
   if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
   BuildTableTail(scene, canvas,
                  {.game = design.game,
