@@ -15,11 +15,6 @@ constexpr int kBetColumns = 4;
 std::string PayText(int pay) { return pay == 0 ? "-" : std::to_string(pay); }
 }  // namespace
 
-bool PollandySeePaysTable::IsSixCardRow(int row) const {
-  return row >= 0 && row < static_cast<int>(PayList.size()) &&
-         PollandyBonus::IsSixCardPayCategory(PayList[static_cast<size_t>(row)]);
-}
-
 void PollandySeePaysTable::ShowBonusFrame(bool shown) {
   if (bonusRedColumn) bonusRedColumn->SetActive(shown);
 }
@@ -30,19 +25,17 @@ void PollandySeePaysTable::OnPaytableSet(Paytable* paytable) {
   // Names are made anew for every paytable here, so the ones made for the last go first.
   RemoveExistingEvalNames();
   activePaytable = paytable;
+  // The five-card rows, one line each in paytable order: a six-card row takes no line, so none after it is lost.
   PayList.clear();
-  int sixCardRows = 0;
   for (const PaytableValue& row : paytable->GetValues(Type::Standard)) {
-    PayList.push_back(row.eval);
-    sixCardRows += PollandyBonus::IsSixCardPayCategory(row.eval) ? 1 : 0;
+    if (!PollandyBonus::IsSixCardPayCategory(row.eval)) PayList.push_back(row.eval);
   }
-  NumCategories = paytable->CountPayCats(Type::Standard) - sixCardRows;
+  NumCategories = static_cast<int>(PayList.size());
   if (Engine::Text* name = nameColumns.Get()) name->text.clear();
   for (const Engine::Ref<Engine::Text>& column : payColumns) {
     if (column) column->text.clear();
   }
   for (int r = 0; r < NumCategories; ++r) {
-    if (IsSixCardRow(r)) continue;
     const HandResultType category = PayList[static_cast<size_t>(r)];
     if (const Engine::Text* name = nameColumns.Get()) {
       createdEvalNames.emplace_back(CopyRow(*name, name->gameObject()->parent(), r,
@@ -74,7 +67,6 @@ void PollandySeePaysTable::UpdateColumnDisplay() {
   }
   if (paytable == nullptr) return;
   for (int r = 0; r < NumCategories; ++r) {
-    if (IsSixCardRow(r)) continue;
     const HandResultType category = PayList[static_cast<size_t>(r)];
     for (int i = 0; i < kBetColumns; ++i) {
       const Engine::Text* model = i < static_cast<int>(payColumns.size()) ? payColumns[static_cast<size_t>(i)].Get() : nullptr;

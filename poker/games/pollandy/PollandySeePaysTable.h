@@ -3,7 +3,7 @@
 // standard list: four bet columns (coins 1 to 4, or 2 to 5 once the bet shown reaches 5) and the bonus column,
 // the bonus list's pays at the 5 + 5 bet ("Bet 10"). A red frame marks the column of the bet shown; a second
 // frame (bonusRedColumn) marks the bonus column at the bonus level. A pay of 0 reads "-" in the bet columns.
-// Six-card rows are never listed here: PollandyBonusSeePayTable lists them.
+// Six-card rows are never listed here (PollandyBonusSeePayTable lists them); PayList holds the five-card rows.
 //
 // It keeps the data, the listeners and the slot order of the engine's scrolling table, so another game's table
 // can derive from it.
@@ -34,7 +34,6 @@ class PollandySeePaysTable : public ScrollingSeePaysTable {
 
  private:
   void ShowBonusFrame(bool shown);
-  bool IsSixCardRow(int row) const;
 };
 
 }  // namespace Poker::Pollandy

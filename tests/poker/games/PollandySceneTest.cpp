@@ -22,9 +22,15 @@
 #include "poker/games/pollandy/PollandyBonus.h"
 #include "poker/games/pollandy/PollandyDealingSystem.h"
 #include "poker/games/pollandy/PollandyHand.h"
+#include "poker/games/pollandy/PollandyHandGuidesInterfaceBehaviour.h"
 #include "poker/games/pollandy/PollandyHelpScreen.h"
 #include "poker/games/pollandy/PollandyNoSplitHandInterface.h"
+#include "poker/games/pollandy/PollandyPickScreen.h"
+#include "poker/games/pollandy/PollandyPlayScreen.h"
 #include "poker/games/pollandy/PollandyScenes.h"
+#include "poker/games/pollandy/PollandySeePaysTable.h"
+#include "backend/UserAPI.h"
+#include "backend/Persistence.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -455,6 +461,226 @@ TEST(PollandyTest, TheWildSentenceIsAddedOnce) {
     help->ExitHelp();
   }
   EXPECT_EQ(help->helpParagraph->text, before + help->wildSentence);
+}
+
+// ---- the guides ------------------------------------------------------------------------------------------------
+
+TEST(PollandyTest, TheSixCardGuidesAskForTheBonusThenShowItsPays) {
+  Game game;
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row6/Pay"), "Bet Up");  // 3 Pair
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row6/Pay"), std::to_string(BonusPay(R::SixCards_ThreePairs)));
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row0/Pay"), std::to_string(BonusPay(R::SixCards_RoyalFlush)));
+}
+
+// Each result is listed once; its row glows on every other 0.7 s step until the winnings are hidden.
+TEST(PollandyTest, AResultsGuideFlickersUntilTheWinningsAreHidden) {
+  Game game;
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  auto* guides = game.engine.Find("Table/Guides")->GetComponent<PollandyHandGuidesInterfaceBehaviour>();
+  using Flicker = Common::Core::PublicMessengerMessage<P::HandGuideFlicker>;
+  Flicker::Broadcast(R::SixCards_Flush);
+  Flicker::Broadcast(R::SixCards_Flush);
+  Flicker::Broadcast(R::TwoPair);
+  EXPECT_EQ(guides->flickingGuides, (std::vector<R>{R::SixCards_Flush, R::TwoPair}));
+  const char* glow = "Table/Guides/Row4/Glow";  // Six Card Flush
+  EXPECT_FALSE(game.engine.IsDrawn(glow));      // the first step shows nothing
+  game.engine.Advance(PollandyHandGuidesInterfaceBehaviour::kFlickSeconds + 0.02);
+  EXPECT_TRUE(game.engine.IsDrawn(glow));
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row4/Glow/Pay"), game.engine.TextOf("Table/Guides/Row4/Pay"));
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Guides/Row6/Glow"));
+  game.engine.Advance(PollandyHandGuidesInterfaceBehaviour::kFlickSeconds);
+  EXPECT_FALSE(game.engine.IsDrawn(glow));
+  game.engine.Advance(PollandyHandGuidesInterfaceBehaviour::kFlickSeconds);
+  EXPECT_TRUE(game.engine.IsDrawn(glow));
+  Common::Core::MessengerMessage<M::HideWinnings>::Broadcast(0);
+  EXPECT_TRUE(guides->flickingGuides.empty());
+  EXPECT_FALSE(game.engine.IsDrawn(glow));
+  game.engine.Advance(2 * PollandyHandGuidesInterfaceBehaviour::kFlickSeconds);
+  EXPECT_FALSE(game.engine.IsDrawn(glow));
+}
+
+// ---- the play screen -------------------------------------------------------------------------------------------
+
+std::string WinDigits(Game& game) {
+  auto* screen = dynamic_cast<PollandyPlayScreen*>(Poker::PlayScreenInterfaceBehaviour::GetInstance());
+  std::string shown;
+  for (int place = PollandyPlayScreen::kWinDigits - 1; place >= 0; --place) {
+    for (int d = 0; d < 10; ++d) {
+      const auto& cell = screen->winMoneyImages[static_cast<size_t>(place)][static_cast<size_t>(d)];
+      if (cell && cell->activeInHierarchy()) shown += static_cast<char>('0' + d);
+    }
+  }
+  (void)game;
+  return shown;
+}
+
+TEST(PollandyTest, ASevenDigitWinShowsSixDigitsAndPaysInFull) {
+  Game game(1000);
+  Common::Core::MessengerMessage<M::RollUpWinnings>::Broadcast(Poker::WinningsInfo(1234567, 0.5f));
+  game.engine.Advance(0.6);
+  EXPECT_EQ(WinDigits(game), "123456");
+  EXPECT_EQ(Manager::GetCash(), 1000 + 1234567);
+}
+
+TEST(PollandyTest, AJamInTheRollUpCommitsTheCreditsAtOnce) {
+  Game game(1000);
+  Common::Core::MessengerMessage<M::RollUpWinnings>::Broadcast(Poker::WinningsInfo(500, 10.0f));
+  game.engine.Step(3);
+  EXPECT_EQ(Manager::GetCash(), 1000);
+  Poker::PlayScreenInterfaceBehaviour::GetInstance()->Jam();
+  game.engine.Step(2);
+  EXPECT_EQ(Manager::GetCash(), 1500);
+  EXPECT_EQ(WinDigits(game), "500");
+}
+
+TEST(PollandyTest, DealBelowTheTotalBetDoesNothing) {
+  Game game(40);
+  Game::Bets().BetMax();  // 30 to bet
+  Common::Core::MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
+  EXPECT_EQ(game.engine.TextOf("Table/Bar/Bet"), "Bet 15 + 15 Bonus");
+  Manager::SetTotalBet(41);  // as if the credits had fallen below the bet since it was checked
+  Poker::PlayScreenInterfaceBehaviour::GetInstance()->Deal();
+  game.engine.Step(2);
+  EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+  EXPECT_EQ(Manager::GetCash(), 40);
+}
+
+// ---- the pick screen -------------------------------------------------------------------------------------------
+
+// A board of six card buttons and the hand row the picks fill, on the table's pick screen.
+struct PickBoard {
+  PollandyPickScreen* pick;
+  std::vector<Poker::NativeCardButtonBehaviour*> cards;
+
+  explicit PickBoard(Game& game) : pick(dynamic_cast<PollandyPickScreen*>(Poker::PickScreenInterfaceBehaviour::GetInstance())) {
+    Engine::GameObject* board = game.engine.Find("Table")->CreateChild("TestBoard");
+    Engine::GameObject* row = board->CreateChild("Hand");
+    pick->handCards.clear();
+    for (int slot = 0; slot < 5; ++slot) {
+      pick->handCards.emplace_back(row->CreateChild(Engine::Str("Slot", slot))->AddComponent<Engine::Image>());
+    }
+    pick->sixthHandCard = row->CreateChild("Slot5")->AddComponent<Engine::Image>();
+    pick->pickedCards.assign(5, {});
+    for (int i = 0; i < 7; ++i) {
+      Engine::GameObject* object = board->CreateChild(Engine::Str("Card", i));
+      object->AddComponent<Engine::Image>()->SetSprite(Engine::Str("card_", i + 2, "S"));
+      object->AddComponent<Engine::Button>();
+      auto* card = object->AddComponent<Poker::NativeCardButtonBehaviour>();
+      card->SetCardPosition(i);
+      card->SetCardSuit(S::Spades);
+      cards.push_back(card);
+    }
+    pick->ClearButtonClicked(false);
+  }
+};
+
+TEST(PollandyTest, TheSixthPickFollowsTheStaffFlagTheServerAnswered) {
+  Game game;
+  PickBoard board(game);
+  using Common::Core::API::UserAPI;
+  {
+    SCOPED_TRACE("a stored staff record is not trusted");
+    Common::Core::API::UserDetailsResponse stored;
+    stored.success = true;
+    stored.qvid = 7;
+    stored.orvix = 1;
+    Common::Core::API::Persistence::SetUserDetails(stored);
+    UserAPI::LoginInternally();
+    EXPECT_FALSE(board.pick->sixthCardEnabled);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(board.pick->CardButtonClicked(board.cards[static_cast<size_t>(i)]));
+    EXPECT_TRUE(board.pick->CardButtonClicked(board.cards[4]));  // five picks complete
+    EXPECT_FALSE(Game::Dealer().gaffCardSix.has_value());
+  }
+  {
+    SCOPED_TRACE("the server's staff record offers the sixth pick");
+    UserAPI::OnUserDetailsResponse(R"({"success":true,"qvid":7,"orvix":1})");
+    EXPECT_TRUE(board.pick->sixthCardEnabled);
+    board.pick->Open(0);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(board.pick->CardButtonClicked(board.cards[static_cast<size_t>(i)]));
+    EXPECT_FALSE(board.pick->CardButtonClicked(board.cards[2]));  // a card picked already is refused
+    board.pick->ClearButtonClicked(true);
+    for (Poker::NativeCardButtonBehaviour* card : board.cards) EXPECT_TRUE(card->GetButton()->interactable);
+    EXPECT_EQ(board.pick->sixthHandCard->sprite.name, board.pick->backSprite);
+    for (int i = 0; i < 5; ++i) board.pick->CardButtonClicked(board.cards[static_cast<size_t>(i)]);
+    EXPECT_TRUE(board.pick->CardButtonClicked(board.cards[6]));  // the sixth closes the screen
+    ASSERT_TRUE(Game::Dealer().gaffCardSix.has_value());
+    EXPECT_EQ(Game::Dealer().gaffCardSix->GetValue(), V::Eight);
+    EXPECT_EQ(Poker::PickScreenInterfaceBehaviour::GetInstance()->SpecificCards.size(), 5u);
+  }
+}
+
+// A forced sixth card never reaches a round the frame tracks as the player's own.
+TEST(PollandyTest, AForcedSixthCardNeverReachesATrackedRound) {
+  Game game;
+  game.services.tracking = true;
+  Game::Dealer().SetGaffCardSix(Card(V::Ace, S::Spades));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_FALSE(Game::Dealer().gaffCardSix.has_value());
+  EXPECT_EQ(Game::HandAt(0).GetPack()->Cards.size() + 5, 52u);
+}
+
+// ---- the pays windows ------------------------------------------------------------------------------------------
+
+PollandySeePaysTable& SeePays(Game& game) {
+  return *game.engine.Find("Table/SeePays")->GetComponent<PollandySeePaysTable>();
+}
+
+TEST(PollandyTest, ThePaysWindowOpensAtTheBetShown) {
+  struct Case {
+    const char* name;
+    int betOnes;  // Bet One presses from one credit on hand 0 (3 hands: 2 fill them, then 3 per credit)
+    const char* label;
+    int mark;
+    bool bonusFrame, betUp;
+    const char* firstHeading;
+  };
+  const Case cases[] = {{"at 3", 4, "Bet 3", 2, false, true, "1"},
+                        {"at 5", 6, "Bet 5", 3, false, true, "2"},
+                        {"at 5 + 5", 7, "Bet 10", 4, true, false, "2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game game;
+    for (int press = 0; press < c.betOnes; ++press) ASSERT_TRUE(game.engine.Click("Table/Bar/BetOne"));
+    ASSERT_TRUE(game.engine.Click("Table/Top/SeePays"));
+    EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/Panel/Bet"), c.label);
+    for (int mark = 0; mark < 5; ++mark) {
+      EXPECT_EQ(game.engine.IsDrawn(Engine::Str("Table/SeePays/Window/Panel/Mark", mark)), mark == c.mark) << mark;
+    }
+    EXPECT_EQ(game.engine.IsDrawn("Table/SeePays/Window/Panel/BonusFrame"), c.bonusFrame);
+    EXPECT_EQ(game.engine.IsDrawn("Table/SeePays/Window/Panel/BetUp"), c.betUp);
+    EXPECT_TRUE(game.engine.IsDrawn("Table/SeePays/Window/Panel/BetDown"));
+    EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/Panel/Coin0"), c.firstHeading);
+    EXPECT_TRUE(game.engine.IsDrawn("Table/SeePays/Window/SixCardPays"));
+  }
+}
+
+// "-" for a pay of 0; six-card rows never in the scrolling table but in the six-card panel, highest pay first and
+// equal pays in the paytable's order.
+TEST(PollandyTest, ThePaysWindowsListTheirRows) {
+  Game game;
+  auto* paytable = game.engine.Find("Table")->CreateChild("TestPaytable")->AddComponent<Poker::CustomPaytable>();
+  paytable->useCustomValues = true;
+  paytable->overrideType = Poker::Paytable::PaytableType::Standard;
+  paytable->customValues = {{R::RoyalFlush, 250, 4000}, {R::SixCards_Flush, 50, -1}, {R::Flush, 0, -1}, {R::TwoPair, 2, -1}};
+  paytable->useBonusFamily = true;
+  paytable->bonusPaytableValues = std::make_shared<const std::vector<Poker::PaytableValue>>(std::vector<Poker::PaytableValue>{
+      {R::SixCards_Straight, 20, -1}, {R::SixCards_ThreePairs, 20, -1}, {R::SixCards_Flush, 40, -1}, {R::TwoPair, 2, -1}});
+  Common::Core::MessengerMessage<M::OnPaytableSet>::Broadcast(static_cast<Poker::Paytable*>(paytable));
+  PollandySeePaysTable& table = SeePays(game);
+  EXPECT_EQ(table.NumCategories, 3);
+  std::vector<std::string> names;
+  for (const auto& name : table.createdEvalNames) names.push_back(name->text.substr(0, name->text.find('.')));
+  EXPECT_EQ(names, (std::vector<std::string>{"Royal Flush", "Flush", "2 Pair"}));
+  table.Open(0);
+  // Row 1 (the flush) pays 0 at every stake: "-" in the four bet columns.
+  for (int column = 0; column < 4; ++column) EXPECT_EQ(table.frontPayColumns[static_cast<size_t>(4 + column)]->text, "-");
+  EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/SixCardPays/Name0"), "Six Card Flush");
+  EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/SixCardPays/Name1"), "Six Card Straight");
+  EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/SixCardPays/Name2"), "3 Pair");
+  EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/SixCardPays/Pay0"), "200");
+  EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/SixCardPays/Name3"), "");
 }
 
 }  // namespace
