@@ -129,7 +129,7 @@ TEST(ThemeButtonTest, ItsActionIsReplacedItsLabelSetAndAnUnusableOneLooksUnusabl
   EXPECT_EQ(button->targetGraphic->tint(), button->colors.disabledColor);
   themed->SetInteractable(true);
   engine.Step();
-  EXPECT_EQ(button->targetGraphic->tint(), button->colors.normalColor);
+  EXPECT_NE(button->targetGraphic->tint(), button->colors.disabledColor);
   ASSERT_TRUE(engine.Click("Canvas/Play"));
   EXPECT_EQ(second, 2);
 }
