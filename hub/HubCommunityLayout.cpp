@@ -5,6 +5,7 @@
 
 #include "community/hubpanels/HubPanels.h"
 #include "community/leaderboard/Leaderboard.h"
+#include "community/leaderboard/LeaderboardList.h"
 #include "community/links/ContestPanels.h"
 #include "engine/core/Str.h"
 #include "engine/ui/Button.h"
@@ -57,42 +58,15 @@ Engine::Text* Text(GameObject* parent, std::string name, std::string text, const
                              {.size = size, .color = color, .align = align, .style = style});
 }
 
-Leader* LeaderRow(GameObject* parent, std::string name, float y) {
-  Engine::Image* band = Engine::UI::NewImage(parent, std::move(name), "ui_round", At(Anchor::Top, 0, y, 412, kRowHeight), kRowBand);
-  GameObject* row = band->gameObject();
-  Engine::Image* highlight = Engine::UI::NewImage(row, "Highlight", "ui_round", Fill(), kPlayerBand);
-  highlight->raycastTarget = false;
-  highlight->SetEnabled(false);
-  auto* leader = row->AddComponent<Leader>();
-  leader->highlight = highlight;
-  leader->positionTxt = Text(row, "Position", "", At(Anchor::Left, 8, 0, 44, kRowHeight), 16, kGold, Engine::TextAnchor::MiddleLeft,
-                             Engine::FontStyle::Bold);
-  leader->userImg = Engine::UI::NewImage(row, "Picture", "ui_circle", At(Anchor::Left, 56, 0, 30, 30), kSoft);
-  leader->defaultUser = "ui_circle";
-  leader->usernameTxt = Text(row, "Name", "", At(Anchor::Left, 96, 0, 200, kRowHeight), 17, Color::white(),
-                             Engine::TextAnchor::MiddleLeft);
-  leader->pointsTxt = Text(row, "Points", "", At(Anchor::Right, -10, 0, 110, kRowHeight), 17, kGold,
-                           Engine::TextAnchor::MiddleRight, Engine::FontStyle::Bold);
-  return leader;
-}
-
 void BuildLeaderboard(GameObject* panel) {
   GameObject* board = Engine::UI::NewImage(panel, "Leaderboard", "ui_panel", At(Anchor::Right, -20, 0, 440, 600))->gameObject();
   auto* view = board->AddComponent<MotherLeaderboard>();
   view->gameNameLabel = Text(board, "Title", "", At(Anchor::Top, 0, -12, 410, 36), 20, kGold, Engine::TextAnchor::MiddleCenter,
                              Engine::FontStyle::Bold);
-  view->label = Text(board, "Status", "", At(Anchor::Top, 0, -120, 380, 160), 18, kSoft);
-  for (int i = 0; i < kLeaderRows; ++i) {
-    Leader* row = LeaderRow(board, Engine::Str("Leader", i), kRowsTop - kRowStep * static_cast<float>(i));
-    row->gameObject()->SetActive(false);
-    view->leaders.emplace_back(row);
-  }
-  // The player's own row under the list, for a player who is not among the leaders.
-  Leader* player = LeaderRow(board, "Player", kRowsTop - kRowStep * kLeaderRows - 8);
-  player->highlight->SetEnabled(true);
-  player->positionTxt = {};
-  player->gameObject()->Find("Position")->GetComponent<Engine::Text>()->text = "YOU";
-  view->player = player;
+  LeaderboardList::Build(*view, board, {.gold = kGold, .soft = kSoft, .text = Color::white(), .rowBand = kRowBand,
+                                        .playerBand = kPlayerBand, .width = 412, .rowHeight = kRowHeight,
+                                        .rowStep = kRowStep, .rows = kLeaderRows},
+                         kRowsTop);
   view->playLeaderGameBtn = Engine::UI::NewButton(board, "PlayLeaderGameBtn", "ui_button_green", "PLAY THIS GAME",
                                                   At(Anchor::Bottom, 0, 12, 260, 54), {},
                                                   {.size = 22, .style = Engine::FontStyle::Bold, .shadow = true});
