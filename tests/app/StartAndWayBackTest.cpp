@@ -36,16 +36,15 @@ AppRun App(const Engine::ScopedDataFolder& folder, const std::string& name, cons
   return run;
 }
 
-// The hub's header: its gold rule across the picture under the dark blue band (a table's top bar and the loading
-// screen have neither).
+// The hub: its header's dark blue band over the hub's own background (a table's top bar, the loading screen and
+// the frames have neither).
 bool ShowsTheHub(const Engine::Texture2D& picture) {
   auto near = [](Engine::Color c, int r, int g, int b) {
     auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-    return std::abs(byte(c.r) - r) <= 12 && std::abs(byte(c.g) - g) <= 12 && std::abs(byte(c.b) - b) <= 12;
+    return std::abs(byte(c.r) - r) <= 4 && std::abs(byte(c.g) - g) <= 4 && std::abs(byte(c.b) - b) <= 4;
   };
-  for (int x : {100, 1180})
-    if (!near(picture.GetPixel(x, 82), 255, 215, 90)) return false;
-  return near(picture.GetPixel(640, 40), 20, 33, 62);
+  return near(picture.GetPixel(640, 40), 20, 33, 62) && near(picture.GetPixel(1100, 75), 20, 33, 62) &&
+         near(picture.GetPixel(640, 104), 11, 19, 36);
 }
 
 TEST(StartAndWayBackTest, TheDefaultScreenshotShowsTheHub) {
