@@ -23,14 +23,16 @@ TEST(PollandyFrameTest, InTheFrameTheSixCardHandsStandClearOfTheColumn) {
   const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
     Engine::Testing::Harness& engine = world.engine;
     for (int hand = 0; hand < 3; ++hand) {
-      for (const std::string part : {std::string("Card0"), std::string("Card5"), std::string("Banner")}) {
+      for (const char* part : {"Card0", "Card5", "Banner"}) {
         const std::string path = Engine::Str("Table/Hands/Hand", hand, "/", part);
         SCOPED_TRACE(path);
         const Engine::Rect rect = world.RectOf(path);
         EXPECT_TRUE(rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= static_cast<float>(size.width) &&
                     rect.yMax() <= static_cast<float>(size.height));
         for (const char* control : kColumn) {
-          if (engine.IsDrawn(control)) EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control;
+          if (engine.IsDrawn(control)) {
+            EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control;
+          }
         }
       }
     }
