@@ -81,7 +81,8 @@ constexpr float kCardGap = 1.08f;
 Table::HandPlace PlaceOf(int hand, int) {
   const float height = hand == 0 ? 150.0f : 112.0f;
   const float step = height * kCardAspect * kCardGap;
-  const float centre = 236;  // of the six cards, right of the pays panel
+  // Of the six cards, right of the pays panel; the copies leave the guides' column at the right.
+  const float centre = hand == 0 ? 236.0f : 196.0f;
   const float y = hand == 0 ? -133.0f : hand == 1 ? 91.0f : 226.0f;
   return {centre - step / 2, y, height};
 }
@@ -217,7 +218,7 @@ void DigitMeters(PollandyPlayScreen& screen, GameObject* bar) {
   Engine::Image* credits = Engine::UI::NewImage(bar, "CreditDigits", "ui_white", At(Anchor::Left, 20, -14, 160, 44), Color(0, 0, 0, 0));
   credits->raycastTarget = false;
   screen.creditsImage = credits;
-  screen.creditsNumberShift = 160 + 0.3f * kDigitWidth;  // the rightmost digit inside the meter's right edge
+  screen.creditsNumberShift = 230 + 0.3f * kDigitWidth;  // the rightmost digit inside the meter's right edge
   if (GameObject* caption = bar->Find("CreditsCaption")) screen.creditsLabelObject = caption;
   GameObject* meter = bar->Find("WinMeter");
   if (meter == nullptr) return;
@@ -257,10 +258,10 @@ void Guides(GameObject* canvas) {
         ->raycastTarget = false;
     glow->gameObject()->SetActive(false);
     Engine::UI::NewText(row, "Name", kSixCardGuideNames[i], Engine::UI::Fill(6, 0, 6, 0),
-                        {.size = 11, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft})
+                        {.size = 10, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft})
         ->raycastTarget = false;
-    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(6, 0, 6, 0),
-                                            {.size = 14, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
+    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(90, 0, 4, 0),
+                                            {.size = 12, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
                                              .style = Engine::FontStyle::Bold});
     pay->raycastTarget = false;
     glow->gameObject()->SetSiblingIndex(row->childCount() - 1);  // over the row's own texts
