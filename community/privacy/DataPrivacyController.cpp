@@ -71,7 +71,7 @@ void DataPrivacyController::Start() {
                          if (url)
                            PrivacyURL = std::move(*url);
                          else
-                           Engine::Log::Info("Failed with error: ", error);
+                           Engine::Log::Info("Failed with error: ", Engine::Log::Quote(error));
                        });
   if (!CommunityHooks::platform.FetchPrivacyUrl)
     Engine::Log::Info("Failed with error: the analytics keep no personal data off this device");
