@@ -115,6 +115,13 @@ class Json {
 
   template <class T>
   static std::optional<T> FromValue(JsonValue value) {
+    return ReadRecord<T>(value);
+  }
+
+  // FromValue in place: afterwards `value` holds exactly what the record was read from (null members and numbers
+  // that did not fit are gone), so one parse tells both the record and which keys it took.
+  template <class T>
+  static std::optional<T> ReadRecord(JsonValue& value) {
     DropNulls(value);
     // Each number that does not fit costs one more read without its member; a text of nothing but misfits
     // is given up on.
