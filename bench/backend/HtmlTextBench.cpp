@@ -33,8 +33,8 @@ void BM_DecodeShownName(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(HtmlText::DecodeName(text));
 }
 
-BENCHMARK(BM_DecodeAmpersands)->RangeMultiplier(4)->Range(8 << 10, 512 << 10)->Complexity();
-BENCHMARK(BM_DecodeReferences)->RangeMultiplier(4)->Range(8 << 10, 512 << 10)->Complexity();
+BENCHMARK(BM_DecodeAmpersands)->RangeMultiplier(4)->Range(8 << 10, 512 << 10)->Complexity(benchmark::oN);
+BENCHMARK(BM_DecodeReferences)->RangeMultiplier(4)->Range(8 << 10, 512 << 10)->Complexity(benchmark::oN);
 BENCHMARK(BM_DecodeShownName)->Arg(500)->Arg(500'000);
 
 }  // namespace
