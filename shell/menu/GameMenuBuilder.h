@@ -9,6 +9,7 @@
 //   GameMenu/Panel/Variants/Tabs/Tab<i>         the tab buttons
 //   GameMenu/Panel/Variants/Tab<i>/Button<j>    the variant buttons of tab i
 //   GameMenu/Panel/Return, GameMenu/Panel/Home, GameMenu/Panel/Glass
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ struct GameMenuDesign {
   Game game = Game::Null;
   std::vector<Tab> tabs;
   Engine::Color accent = Engine::Color::FromBytes(255, 215, 90);
+  std::function<GameMenu*(Engine::GameObject&)> kind = {};  // a game's own chooser class; empty: GameMenu
 };
 
 // Builds the chooser root in the scene and answers its chooser.

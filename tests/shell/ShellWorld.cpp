@@ -95,9 +95,14 @@ void ShellWorld::ReplySession(int credits, int screenTotal, int screenHand) {
                                                       R"(,"screenTotal":)", screenTotal, R"(,"dayscore":500})")));
 }
 
+std::string ShellWorld::Bar(const char* control) const {
+  // The cabinet's canvas is "Cabinet", every other table's "Table".
+  return std::string(engine.Find("Cabinet/Bar") != nullptr ? "Cabinet/Bar/" : "Table/Bar/") + control;
+}
+
 bool ShellWorld::WaitingForDeal() {
   return Manager::GetState() == Poker::GameStateType::WaitingForDeal && !APIInterface::AwaitingScoreResponse() &&
-         engine.IsInteractable("Table/Bar/BetMax");
+         engine.IsInteractable(Bar("BetMax"));
 }
 
 bool ShellWorld::Launch(Common::Core::Game game) {
@@ -122,14 +127,14 @@ bool ShellWorld::OpenWithOlderFrame(const char* rootScene, const char* shellScen
   });
 }
 
-bool ShellWorld::PlayRound() { return engine.Click("Table/Bar/BetMax") && FinishRound(); }
+bool ShellWorld::PlayRound() { return engine.Click(Bar("BetMax")) && FinishRound(); }
 
 bool ShellWorld::FinishRound() {
   if (!engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000)) return false;
-  if (!engine.Click("Table/Bar/Draw")) return false;
+  if (!engine.Click(Bar("Draw"))) return false;
   // In training play the advice light refuses a hold that is not the best once; the second press draws.
   engine.Step(2);
-  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click("Table/Bar/Draw")) return false;
+  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click(Bar("Draw"))) return false;
   return world.StepUntilReal([this] { return WaitingForDeal(); });
 }
 

@@ -45,6 +45,8 @@ class ShellWorld {
   // The rest of a round that has been dealt: Draw (twice when the advice light refuses a hold), then the post.
   bool FinishRound();
   bool WaitingForDeal();
+  // The path of a control on the table's bar ("Table/Bar/...", the cabinet's "Cabinet/Bar/...").
+  std::string Bar(const char* control) const;
   GameUIController* Frame() const { return GameUIController::Instance(); }
 
   // The object's rect on screen, and whether a press at its centre lands on it (or inside it).

@@ -1,18 +1,18 @@
 // Quistel Draw Poker: five hands of Jacks or Better.
 #include "poker/games/draw/DrawPokerScenes.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 
 namespace Poker::Draw {
 
 void BuildQuistelRoot(Engine::Scene& scene) {
-  DrawTableDesign design;
+  Table::TableDesign design;
   design.game = Common::Core::Game::QVQuistelDraw;
   design.title = "QUISTEL DRAW POKER";
   design.hands = 5;
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
   design.felt = Engine::Color::FromBytes(225, 240, 235);
   design.accent = Engine::Color::FromBytes(120, 230, 255);
-  BuildDrawPokerTable(scene, design);
+  Table::BuildPokerTable(scene, design);
 }
 
 }  // namespace Poker::Draw

@@ -11,7 +11,7 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/views/HandGuides.h"
 #include "poker/core/views/StandardHandInterfaces.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 #include "poker/games/halvory/HalvoryAudioManager.h"
 #include "poker/games/halvory/HalvoryBettingSystemInterface.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
@@ -61,6 +61,14 @@ const HalvoryFeaturePlaces kBesideThePays{
     .centreSize = 17,
 };
 
+// The reveal's digits: as large as a three-hand table's card takes them, smaller on a many-hand table's small
+// card (the reveal takes the card's size), so "x5" always reads whole on one line.
+Engine::UI::TextStyle RevealDigits(Color color) {
+  Engine::UI::TextStyle style = Big(56, color);
+  style.bestFit = true;
+  return style;
+}
+
 // The reveal: a card-sized red plate with the digit display on it.
 void BuildReveal(GameObject& root) {
   Engine::RectTransform::On(root).sizeDelta = {120, 168};
@@ -71,12 +79,14 @@ void BuildReveal(GameObject& root) {
   GameObject* digit = Engine::UI::NewRect(&root, "Digit", Engine::UI::Fill())->gameObject();
   auto* digits = digit->AddComponent<HalvoryDigitAnimation>();
   for (int m : HalvoryEventListener::kSpriteValues) {
-    Engine::Text* text = Engine::UI::NewText(digit, "Frame" + std::to_string(m), Times(m), Engine::UI::Fill(), Big(56));
+    Engine::Text* text = Engine::UI::NewText(digit, "Frame" + std::to_string(m), Times(m), Engine::UI::Fill(), RevealDigits(kGold));
+    text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // one line, smaller where it must be
     text->raycastTarget = false;
     text->gameObject()->SetActive(false);
     digits->frames.emplace_back(text->gameObject());
   }
-  Engine::Text* x = Engine::UI::NewText(digit, "X", "X", Engine::UI::Fill(), Big(56, Color::white()));
+  Engine::Text* x = Engine::UI::NewText(digit, "X", "X", Engine::UI::Fill(), RevealDigits(Color::white()));
+  x->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   x->raycastTarget = false;
   digits->XFrame = x->gameObject();
   auto* reveal = root.AddComponent<HalvoryBonusCardAnimationController>();
@@ -164,7 +174,7 @@ void PickPanel(GameObject* canvas, HalvoryPickHandScreen& pick) {
 
 }  // namespace
 
-void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options,
+void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFeatureOptions& options,
                        const HalvoryFeaturePlaces& places) {
   GameObject* canvas = parts.canvas;
   Colours(*parts.game);
@@ -223,8 +233,8 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   if (::Poker::Hand* hand0 = parts.dealer->GetHand(0)) listener->mainHandInterface = hand0->GetInterface();
 }
 
-::Poker::Draw::DrawTableDesign HalvoryTableDesign() {
-  ::Poker::Draw::DrawTableDesign design;
+::Poker::Table::TableDesign HalvoryTableDesign() {
+  ::Poker::Table::TableDesign design;
   design.game = Common::Core::Game::Halvory3510;
   design.title = "HALVORY POKER";
   design.hands = 3;
@@ -238,7 +248,7 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   design.kinds.panel = [](GameObject& object) -> ::Poker::BasicBetHandBettingSystemInterfaceBehaviour* {
     return object.AddComponent<HalvoryBettingSystemInterface>();
   };
-  design.kinds.hand = [](GameObject& object) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
+  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
   design.kinds.pickScreen = [](GameObject& game) -> ::Poker::PickScreenInterfaceBehaviour* {
     return game.AddComponent<HalvoryPickHandScreen>();
   };
@@ -264,11 +274,11 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   design.kinds.handView = [](GameObject& hand, int) -> ::Poker::HandInterfaceBehaviour* {
     return hand.AddComponent<HalvoryNoSplitHandInterface>();
   };
-  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) { AddHalvoryFeature(parts, {}, kBesideThePays); };
+  design.finish = [](const ::Poker::Table::TableParts& parts) { AddHalvoryFeature(parts, {}, kBesideThePays); };
   return design;
 }
 
-void BuildHalvoryRoot(Engine::Scene& scene) { ::Poker::Draw::BuildDrawPokerTable(scene, HalvoryTableDesign()); }
+void BuildHalvoryRoot(Engine::Scene& scene) { ::Poker::Table::BuildPokerTable(scene, HalvoryTableDesign()); }
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kHalvoryRoot, BuildHalvoryRoot); }
 
