@@ -74,6 +74,7 @@
 #include "shell/GameUIScene.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
+#include "shell/menu/GameVariants.h"
 #include "shell/menu/GlassManager.h"
 #include "shell/ShellPanelHooks.h"
 #include "shell/options/GameUIOptions.h"
@@ -317,6 +318,19 @@ void WireCommunity() {
   };
 }
 
+// Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB), built by the game's table builder.
+void RegisterGameVariants() {
+  using Common::Core::UI::GameVariants;
+  GameVariants::RegisterScenes(Poker::Draw::GlendorChooser(), Poker::Draw::BuildGlendorRoot);
+  GameVariants::RegisterScenes(Poker::Draw::QuistelChooser(), Poker::Draw::BuildQuistelRoot);
+  GameVariants::RegisterScenes(Poker::Draw::DravikChooser(), Poker::Draw::BuildDravikRoot);
+  GameVariants::RegisterScenes(Games::Poker::Halvory::HalvoryChooser(), Games::Poker::Halvory::BuildHalvoryRoot);
+  GameVariants::RegisterScenes(Games::Poker::Morvane::MorvaneChooser(), Games::Poker::Morvane::BuildMorvaneRoot);
+  GameVariants::RegisterScenes(Games::Poker::Tessaly::TessalyChooser(), Games::Poker::Tessaly::BuildTessalyRoot);
+  GameVariants::RegisterScenes(Games::Poker::Tessaly::Halvory25Chooser(), Games::Poker::Tessaly::BuildHalvory25Root);
+  GameVariants::RegisterScenes(Poker::Ostrel::OstrelChooser(), Poker::Ostrel::BuildOstrelRoot);
+}
+
 }  // namespace
 
 void RegisterAll() {
@@ -365,6 +379,7 @@ void RegisterAll() {
   Games::Poker::Morvane::RegisterScenes();
   Games::Poker::Tessaly::RegisterScenes();
   Poker::Ostrel::RegisterScenes();
+  RegisterGameVariants();
   WireBackend();
   WireAreasToBackend();
   WireKeno();

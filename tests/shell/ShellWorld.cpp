@@ -97,7 +97,7 @@ void ShellWorld::ReplySession(int credits, int screenTotal, int screenHand) {
 
 bool ShellWorld::WaitingForDeal() {
   return Manager::GetState() == Poker::GameStateType::WaitingForDeal && !APIInterface::AwaitingScoreResponse() &&
-         engine.IsInteractable("Table/Bar/BetMax");
+         engine.IsInteractable(TablePath("Bar/BetMax"));
 }
 
 bool ShellWorld::Launch(Common::Core::Game game) {
@@ -122,14 +122,18 @@ bool ShellWorld::OpenWithOlderFrame(const char* rootScene, const char* shellScen
   });
 }
 
-bool ShellWorld::PlayRound() { return engine.Click("Table/Bar/BetMax") && FinishRound(); }
+bool ShellWorld::PlayRound() { return engine.Click(TablePath("Bar/BetMax")) && FinishRound(); }
+
+std::string ShellWorld::TablePath(std::string_view part) const {
+  return std::string(engine.Find("Cabinet") != nullptr ? "Cabinet/" : "Table/") + std::string(part);
+}
 
 bool ShellWorld::FinishRound() {
   if (!engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000)) return false;
-  if (!engine.Click("Table/Bar/Draw")) return false;
+  if (!engine.Click(TablePath("Bar/Draw"))) return false;
   // In training play the advice light refuses a hold that is not the best once; the second press draws.
   engine.Step(2);
-  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click("Table/Bar/Draw")) return false;
+  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click(TablePath("Bar/Draw"))) return false;
   return world.StepUntilReal([this] { return WaitingForDeal(); });
 }
 

@@ -31,10 +31,9 @@
 #include "poker/games/draw/DrawPaysPanel.h"
 #include "poker/games/draw/DrawTrainerPanel.h"
 #include "poker/trainer/returns/PaytableReturns.h"
-#include "shell/menu/GameMenu.h"
 #include "shell/help/HelpScreenBuilder.h"
-#include "shell/menu/GameMenuBuilder.h"
-#include "shell/standalone/StandaloneGameCreator.h"
+#include "shell/GameSceneParts.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Draw {
 
@@ -122,11 +121,11 @@ Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
   parts.dealingView = design.kinds.dealingView ? design.kinds.dealingView(*game)
                                                : game->AddComponent<DealingSystemInterfaceBehaviour>();
   parts.dealer = design.kinds.dealer ? design.kinds.dealer(*game) : game->AddComponent<DealingSystem>();
-  // Every deal passes the pick screen; this table never opens its panel (no Pick button outside training).
+  // Every deal passes the pick screen; its board opens from the Pick button, shown only in training play.
   if (design.kinds.pickScreen) {
     design.kinds.pickScreen(*game);
   } else {
-    game->AddComponent<PickScreenInterfaceBehaviour>();
+    game->AddComponent<UpdatedPickScreenInterfaceBehaviour>();
   }
   Sounds(*game, design);
   return parts;
@@ -286,14 +285,14 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
   Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 700, 50),
                       Style(30, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
   if (design.turboButton) {
-    Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -200, 0, 170, 44), {},
+    Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -180, 0, 150, 44), {},
                                                   Style(18, kCream, Engine::FontStyle::Bold));
     auto* state = turbo->gameObject()->AddComponent<CoreButtonState>();
     state->stateSprites = {"ui_button_gray", "ui_button_orange"};
     screen.buttonTurbo = state;
   }
   Engine::Button* speed = design.turboButton ? nullptr
-                                             : Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 44));
+                                             : Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -180, 0, 150, 44));
   for (int level = 0; speed != nullptr && level < std::clamp(design.speedLevels, 1, 4); ++level) {
     static constexpr const char* kSpeeds[] = {"SPEED  >", "SPEED  >>", "SPEED  >>>", "TURBO  >>>>"};
     screen.speedGraphics.emplace_back(
@@ -301,7 +300,7 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
             ->gameObject());
   }
   if (speed != nullptr) screen.buttonSpeed = speed;
-  Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 170, 44));
+  Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 150, 44));
   for (int level = 0; level < 4; ++level) {
     static constexpr const char* kVolumes[] = {"SOUND OFF", "SOUND LOW", "SOUND MID", "SOUND HIGH"};
     screen.volumeGraphics.emplace_back(
@@ -312,11 +311,13 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
   screen.buttonVolume = volume;
   // The pays for every coin, the bet column marked, in a window over the table.
   // The chooser of the game's variants (it pauses the round while it is open).
-  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -568, 0, 150, 44),
+  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -508, 0, 130, 44),
                                                 {}, Style(18, kCream, Engine::FontStyle::Bold));
-  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -732, 0, 84, 44), {},
+  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -652, 0, 84, 44), {},
                                            Style(18, kCream, Engine::FontStyle::Bold));
-  screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -384, 0, 170, 44),
+  screen.buttonPick = Engine::UI::NewButton(b, "Pick", "ui_button_teal", "PICK", At(Anchor::Right, -750, 0, 84, 44), {},
+                                           Style(18, kCream, Engine::FontStyle::Bold));
+  screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -344, 0, 150, 44),
                                               {}, Style(18, kCream, Engine::FontStyle::Bold));
 }
 
@@ -374,9 +375,33 @@ Common::Core::UI::HelpDesign HelpPages(const DrawTableDesign& design) {
   return help;
 }
 
+// The chooser of the game's variants; without tabs of its own, one tab of this table's hands and game type.
+Common::Core::UI::GameMenuDesign ChooserOf(const DrawTableDesign& design) {
+  Common::Core::UI::GameMenuDesign chooser{.game = design.game, .tabs = design.chooserTabs, .accent = design.accent};
+  if (chooser.tabs.empty() && !design.paytables.empty())
+    chooser.tabs.push_back({{{design.hands, PokerFamilies::GetGameType(design.paytables.front())}}});
+  return chooser;
+}
+
+// A variant scene is the game's table with the variant's hands and its game type's paytables.
+DrawTableDesign WithVariant(DrawTableDesign design, const Common::Core::UI::GameMenuDesign::Variant* variant) {
+  using Common::Core::UI::GameVariants;
+  if (variant == nullptr) return design;
+  design.hands = variant->handCount;
+  std::vector<GameFamily> paytables = GameVariants::Paytables(*variant);
+  if (!paytables.empty() &&
+      (design.paytables.empty() || PokerFamilies::GetGameType(design.paytables.front()) != variant->family)) {
+    design.paytables = std::move(paytables);
+    design.paysHeading = GameVariants::PaysHeading(variant->family);
+  }
+  return design;
+}
+
 }  // namespace
 
-void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
+void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& given) {
+  const Common::Core::UI::GameMenuDesign chooser = ChooserOf(given);
+  const DrawTableDesign design = WithVariant(given, Common::Core::UI::GameVariants::OfScene(chooser, scene.name()));
   Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
@@ -400,13 +425,10 @@ void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& design) {
   BottomBar(canvas, design, *screen, *panel);
   Poker::BuildSeePaysWindow(canvas, {.accent = design.accent});
   if (design.paysPanel) BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
-  // The scene's game for the frame and the backend, and its own start when it is opened without the hub.
-  Common::Core::UI::GameMenuDesign chooser{.game = design.game, .tabs = design.chooserTabs, .accent = design.accent};
-  if (chooser.tabs.empty() && !design.paytables.empty())
-    chooser.tabs.push_back({{{design.hands, PokerFamilies::GetGameType(design.paytables.front())}}});
-  GameObject* menu = Common::Core::UI::BuildGameMenu(scene, chooser)->gameObject();
+  // The chooser (the scene's game for the frame and the backend), the standalone start, the capture area and the
+  // pick board.
+  Common::Core::UI::GameSceneParts::Build(scene, canvas, chooser);
   Common::Core::UI::BuildHelpScreen(canvas, HelpPages(design));
-  menu->AddComponent<Common::Core::UI::StandaloneGameCreator>();
   if (design.finish) design.finish({canvas, parts.game, parts.bets, parts.dealer, parts.dealingView, screen});
 }
 

@@ -2,6 +2,7 @@
 // DrawTableDesign: the designer values of one multi-play draw poker table: the game's name, its hand count, its
 // paytables and the look of its table. Each game's scene builder fills one; DrawPokerTable builds the scene.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -83,7 +84,7 @@ struct DrawTableDesign {
   bool paysPanel = true;    // the pays panel at the left (the many-hand tables give the whole width to hands)
   // Where each hand stands; empty: hand 0 large at the bottom right of the pays panel, the copies in a grid above.
   std::function<HandPlace(int hand, int hands)> place;
-  const char* paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
+  std::string paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
   // The chooser's tabs; empty: one tab of this table's hands with its own game type.
   std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   DrawTableKinds kinds;                   // a variant's classes for the engine's parts

@@ -22,6 +22,8 @@
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
 #include "poker/games/halvory/HalvoryNoSplitHandInterface.h"
 #include "poker/games/halvory/HalvoryPickHandScreen.h"
+#include "poker/core/dealing/PickBoardBuilder.h"
+#include "shell/menu/GameVariants.h"
 #include "poker/games/halvory/HalvoryPlayInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory/HalvoryWheelColours.h"
@@ -146,20 +148,18 @@ void Guides(GameObject* canvas) {
   }
 }
 
-// The developer pick panel: the seven multiplier buttons over the table (opened from the trainer's Pick button).
-void PickPanel(GameObject* canvas, HalvoryPickHandScreen& pick) {
-  Engine::Image* panel = Engine::UI::NewImage(canvas, "Pick", "ui_panel", At(0, 40, 760, 220));
-  GameObject* p = panel->gameObject();
-  pick.pickScreenPanel = p;
-  pick.multiplyLabel = Engine::UI::NewText(p, "Label", "", At(Anchor::Top, 0, -16, 600, 40), Big(26));
+// The seven multiplier buttons of the pick board, in its forcing band: a forced multiplier beside the picked cards.
+void PickPanel(HalvoryPickHandScreen& pick) {
+  GameObject* board = pick.pickScreenPanel.Get();
+  GameObject* band = board != nullptr ? board->Find(::Poker::PickBoardBuilder::kForcing) : nullptr;
+  if (band == nullptr) return;
+  pick.multiplyLabel = Engine::UI::NewText(band, "Label", "", At(Anchor::Left, 0, 0, 220, 50), Big(26));
   for (size_t i = 0; i < HalvoryPickHandScreen::kMultipliers.size(); ++i) {
     const int m = HalvoryPickHandScreen::kMultipliers[i];
-    const float x = (static_cast<float>(i) - 3) * 100;
+    const float x = 120 + (static_cast<float>(i) - 3) * 100;
     pick.multiplyButtons[i] =
-        Engine::UI::NewButton(p, "Multiply" + std::to_string(m), "ui_button_blue", Times(m), At(x, 0, 88, 60), {}, Big(24, Color::white()));
+        Engine::UI::NewButton(band, "Multiply" + std::to_string(m), "ui_button_blue", Times(m), At(x, 0, 88, 60), {}, Big(24, Color::white()));
   }
-  pick.returnToGameButton = Engine::UI::NewButton(p, "Return", "ui_button_gray", "RETURN", At(Anchor::Bottom, 0, 16, 200, 48), {},
-                                                  Big(20, Color::white()));
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   GameObject* canvas = parts.canvas;
   Colours(*parts.game);
   if (options.guides) Guides(canvas);
-  if (auto* pick = parts.game->GetComponent<HalvoryPickHandScreen>()) PickPanel(canvas, *pick);
+  if (auto* pick = parts.game->GetComponent<HalvoryPickHandScreen>()) PickPanel(*pick);
 
   // The background: a glow over the felt while the multiplier coin is bet, another after a multiplied round.
   GameObject* backdrop = Engine::UI::NewRect(canvas, "Backdrop", Engine::UI::Fill())->gameObject();
@@ -268,7 +268,16 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   return design;
 }
 
-void BuildHalvoryRoot(Engine::Scene& scene) { ::Poker::Draw::BuildDrawPokerTable(scene, HalvoryTableDesign()); }
+Common::Core::UI::GameMenuDesign HalvoryChooser() {
+  return {.game = Common::Core::Game::Halvory3510,
+          .tabs = Common::Core::UI::GameVariants::Tabs({3, 5, 10}, {::Poker::GameType::Jacks})};
+}
+
+void BuildHalvoryRoot(Engine::Scene& scene) {
+  ::Poker::Draw::DrawTableDesign design = HalvoryTableDesign();
+  design.chooserTabs = HalvoryChooser().tabs;
+  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+}
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kHalvoryRoot, BuildHalvoryRoot); }
 

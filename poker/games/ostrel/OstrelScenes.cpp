@@ -1,6 +1,7 @@
 #include "poker/games/ostrel/OstrelScenes.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,10 @@
 #include "poker/games/ostrel/SH_Betting.h"
 #include "poker/games/ostrel/SH_Cabinet.h"
 #include "poker/games/ostrel/SH_GameSeePays.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/trainer/returns/PaytableReturns.h"
+#include "shell/GameSceneParts.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Ostrel {
 
@@ -63,8 +67,8 @@ void Sounds(GameObject& game) {
 }
 
 // The permanent pays table across the top of the cabinet.
-void PaysTable(GameObject* canvas) {
-  const float height = 24 + kRow * 9;
+void PaysTable(GameObject* canvas, size_t rows) {
+  const float height = 24 + kRow * static_cast<float>(rows);
   Engine::Image* glass = Engine::UI::NewImage(canvas, "Pays", "ui_white", At(Anchor::Top, 0, -64, kPaysWidth, height), kPaysGlass);
   GameObject* p = glass->gameObject();
   auto* pays = p->AddComponent<SH_GameSeePays>();
@@ -95,17 +99,17 @@ void PaysTable(GameObject* canvas) {
   }
 }
 
-void Paytables(GameObject* canvas) {
+void Paytables(GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading) {
   GameObject* holder = canvas->CreateChild("Paytables");
   Engine::RectTransform::On(*holder);
   auto* interface = holder->AddComponent<PaytableInterface>();
-  for (GameFamily family : {GameFamily::F0SF0, GameFamily::F0SF1}) {  // 9/6 and 9/5 Jacks or Better
+  for (GameFamily family : families) {
     GameObject* object = holder->CreateChild(ToString(family));
     Engine::RectTransform::On(*object);
     auto* paytable = object->AddComponent<Paytable>();
     paytable->family = family;
     paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
-    paytable->heading = "JACKS OR BETTER";  // the chooser shows the return beside it
+    paytable->heading = heading;  // the chooser shows the return beside it
     interface->paytables.emplace_back(paytable);
   }
 }
@@ -147,7 +151,25 @@ void Meter(GameObject* bar, const char* name, const char* caption, float x, Engi
 
 }  // namespace
 
+Common::Core::UI::GameMenuDesign OstrelChooser() {
+  using T = GameType;
+  return {.game = Common::Core::Game::Ostrel,
+          .tabs = Common::Core::UI::GameVariants::Tabs({1}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
+                                                             T::TripleDoubleBonus, T::Deuces}),
+          .accent = kPaysYellow};
+}
+
 void BuildOstrelRoot(Engine::Scene& scene) {
+  using Common::Core::UI::GameVariants;
+  const Common::Core::UI::GameMenuDesign chooser = OstrelChooser();
+  // 9/6 and 9/5 Jacks or Better, or the chosen game type's paytables.
+  std::vector<GameFamily> families{GameFamily::F0SF0, GameFamily::F0SF1};
+  std::string heading = "JACKS OR BETTER";
+  if (const GameVariants::Variant* variant = GameVariants::OfScene(chooser, scene.name());
+      variant != nullptr && variant->family != GameType::Jacks && !GameVariants::Paytables(*variant).empty()) {
+    families = GameVariants::Paytables(*variant);
+    heading = GameVariants::PaysHeading(variant->family);
+  }
   Engine::UI::NewCamera(scene, Color::FromBytes(2, 4, 30));
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Cabinet");
   Engine::UI::NewImage(canvas, "Glass", "ui_white", Engine::UI::Fill(), kScreen);
@@ -162,11 +184,11 @@ void BuildOstrelRoot(Engine::Scene& scene) {
   bets->BonusBetPerHand = 0;
   auto* dealingView = game->AddComponent<DealingSystemInterfaceBehaviour>();
   auto* dealer = game->AddComponent<SH_DealingSystem>();
-  game->AddComponent<PickScreenInterfaceBehaviour>();
+  game->AddComponent<UpdatedPickScreenInterfaceBehaviour>();
   Sounds(*game);
   dealingView->BuildFaceTemplates(canvas);
-  PaysTable(canvas);
-  Paytables(canvas);
+  PaysTable(canvas, PaytableValues::GetPaytable(families.front())->size());
+  Paytables(canvas, families, heading);
   BuildHandRow(canvas, *dealer);
 
   GameObject* screenObject = canvas->CreateChild("PlayScreen");
@@ -177,7 +199,7 @@ void BuildOstrelRoot(Engine::Scene& scene) {
 
   // Top strip: the title and the speed and sound buttons.
   Engine::Image* top = Engine::UI::NewImage(canvas, "Top", "ui_white", At(Anchor::StretchTop, 0, 0, 0, 52), Color(0, 0, 0, 0.5f));
-  Engine::UI::NewText(top->gameObject(), "Title", "OSTREL  JACKS OR BETTER", At(Anchor::Left, 24, 0, 600, 44),
+  Engine::UI::NewText(top->gameObject(), "Title", "OSTREL  " + heading, At(Anchor::Left, 24, 0, 600, 44),
                       Style(28, kPaysYellow, Engine::TextAnchor::MiddleLeft));
   Engine::Button* speed = Engine::UI::NewButton(top->gameObject(), "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 40));
   for (const char* label : {"SPEED  >", "SPEED  >>", "SPEED  >>>"}) {
@@ -189,6 +211,11 @@ void BuildOstrelRoot(Engine::Scene& scene) {
     screen->volumeGraphics.emplace_back(Engine::UI::NewText(volume->gameObject(), label, label, Engine::UI::Fill(), Style(18))->gameObject());
   }
   screen->buttonVolume = volume;
+  // The chooser of the cabinet's game types (it pauses the round while open), and the pick board in training.
+  screen->buttonMoreGames = Engine::UI::NewButton(top->gameObject(), "Games", "ui_button_gray", "GAMES",
+                                                  At(Anchor::Right, -384, 0, 150, 40), {}, Style(18));
+  screen->buttonPick = Engine::UI::NewButton(top->gameObject(), "Pick", "ui_button_teal", "PICK",
+                                             At(Anchor::Right, -548, 0, 100, 40), {}, Style(18));
 
   // The button deck: meters at the left, the cabinet's yellow push buttons at the right.
   Engine::Image* bar = Engine::UI::NewImage(canvas, "Bar", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 110), Color(0, 0, 0, 0.55f));
@@ -203,6 +230,7 @@ void BuildOstrelRoot(Engine::Scene& scene) {
   screen->buttonDeal = Engine::UI::NewButton(b, "Deal", "ui_button_gold", "DEAL", At(Anchor::Right, -30, 0, 210, 80), {}, big);
   screen->buttonDraw = Engine::UI::NewButton(b, "Draw", "ui_button_gold", "DRAW", At(Anchor::Right, -30, 0, 210, 80), {}, big);
   screen->textGameOver = Engine::UI::NewText(canvas, "GameOver", "GAME OVER", At(Anchor::BottomLeft, 24, 118, 300, 40), Style(30, Color::FromBytes(255, 60, 60)));
+  Common::Core::UI::GameSceneParts::Build(scene, canvas, chooser);
 }
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kOstrelRoot, BuildOstrelRoot); }

@@ -6,12 +6,15 @@
 // "Cabinet/Bar/BetOne", "Cabinet/Bar/BetMax", "Cabinet/Bar/Deal", "Cabinet/Bar/Draw" (with "ButtonJam" on it),
 // "Cabinet/Bar/Credits", "Cabinet/Bar/Bet", "Cabinet/Bar/Win", "Cabinet/Top/Speed", "Cabinet/Top/Volume".
 #include "engine/core/Scene.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Ostrel {
 
 inline constexpr const char* kOstrelRoot = "Ostrel_ROOT";
 
 void BuildOstrelRoot(Engine::Scene& scene);
+// The chooser's variants: the one hand in each game type a cabinet of its kind carries.
+Common::Core::UI::GameMenuDesign OstrelChooser();
 
 // The scene by address, which is also its name.
 void RegisterScenes();
