@@ -215,8 +215,10 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
 
 // Returns the panel's height.
 float PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
-  const float rowHeight = 26;
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
+  // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
+  const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rows.size(), 1)));
+  const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
   const float height = 60 + rowHeight * static_cast<float>(rows.size());
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
                                                                              kPaysWidth, height));
@@ -240,14 +242,14 @@ float PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
     const float y = -46 - rowHeight * static_cast<float>(row);
     pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
                                                  At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
-                                                 Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
+                                                 Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
     std::array<Engine::Ref<Engine::Text>, DrawPaysPanel::kColumns> cells;
     for (int column = 0; column < DrawPaysPanel::kColumns; ++column) {
       cells[static_cast<size_t>(column)] =
           Engine::UI::NewText(p, "Pay" + std::to_string(row) + "_" + std::to_string(column + 1), "",
                               At(Anchor::TopLeft, 12 + nameWidth + columnWidth * static_cast<float>(column), y,
                                  columnWidth - 4, rowHeight),
-                              Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleRight));
+                              Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleRight));
     }
     pays->pays.push_back(cells);
   }

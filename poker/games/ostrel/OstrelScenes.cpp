@@ -1,5 +1,7 @@
 #include "poker/games/ostrel/OstrelScenes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,19 +70,22 @@ void Sounds(GameObject& game) {
 
 // The permanent pays table across the top of the cabinet.
 void PaysTable(GameObject* canvas, size_t rows) {
-  const float height = 24 + kRow * static_cast<float>(rows);
+  // The glass keeps the height of nine rows, so the hand below keeps its place; a longer table packs its rows.
+  const float row = std::min(kRow, kRow * 9 / static_cast<float>(std::max<size_t>(rows, 1)));
+  const int font = static_cast<int>(std::lround(20 * row / kRow));
+  const float height = 24 + row * static_cast<float>(rows);
   Engine::Image* glass = Engine::UI::NewImage(canvas, "Pays", "ui_white", At(Anchor::Top, 0, -64, kPaysWidth, height), kPaysGlass);
   GameObject* p = glass->gameObject();
   auto* pays = p->AddComponent<SH_GameSeePays>();
-  pays->fontSize = 20;
-  pays->height = kRow;
+  pays->fontSize = font;
+  pays->height = row;
   pays->rowTextColor = kPaysYellow;
-  const float top = -12 - kRow / 2;
+  const float top = -12 - row / 2;
   // The names with their dot leaders run under the pay columns; the glass over the columns cuts the dots off at
   // the first column, and the markers and cells lie on that glass.
   GameObject* names = Engine::UI::NewRect(p, "Names", Engine::UI::Fill())->gameObject();
-  pays->nameColumns = Engine::UI::NewText(names, "Name", "", At(Anchor::TopLeft, 16, top + kRow / 2, kNameWidth + 600, kRow),
-                                          Style(20, kPaysYellow, Engine::TextAnchor::MiddleLeft));
+  pays->nameColumns = Engine::UI::NewText(names, "Name", "", At(Anchor::TopLeft, 16, top + row / 2, kNameWidth + 600, row),
+                                          Style(font, kPaysYellow, Engine::TextAnchor::MiddleLeft));
   pays->nameColumns->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   Engine::UI::NewImage(p, "ColumnsGlass", "ui_white", At(Anchor::TopRight, 0, 0, kPaysWidth - kNameWidth - 20, height), kPaysGlass)
       ->raycastTarget = false;
@@ -94,8 +99,8 @@ void PaysTable(GameObject* canvas, size_t rows) {
   for (int s = 0; s < SH_GameSeePays::kStakes; ++s) {
     const float x = 20 + kNameWidth + kColumnWidth * static_cast<float>(s);
     pays->payColumns.emplace_back(Engine::UI::NewText(p, "Pay" + std::to_string(s + 1), "",
-                                                      At(Anchor::TopLeft, x, top + kRow / 2, kColumnWidth - 18, kRow),
-                                                      Style(20, kPaysYellow, Engine::TextAnchor::MiddleRight)));
+                                                      At(Anchor::TopLeft, x, top + row / 2, kColumnWidth - 18, row),
+                                                      Style(font, kPaysYellow, Engine::TextAnchor::MiddleRight)));
   }
 }
 
