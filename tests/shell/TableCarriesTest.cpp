@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
 #include "engine/io/Base64.h"
+#include "engine/io/Prefs.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
 #include "poker/core/dealing/DealingSystem.h"
@@ -21,9 +22,12 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameVariants.h"
+#include "shell/paytables/CustomPaysFamilyButton.h"
+#include "shell/paytables/CustomPaysInterface.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -187,6 +191,62 @@ TEST(TableTrainingStatus, AGameTheServerKeepsFromTrainingShowsNoTrainingButton) 
   shell.world.Settle();
   EXPECT_EQ(shell.world.backend.RequestsTo(Endpoint::Stoplight).size(), 1u);
   EXPECT_FALSE(shell.engine.IsDrawn("GameFrame/Footer/GameMode"));
+}
+
+}  // namespace
+
+namespace {
+
+// The older frame's paytables mode lists the game types the table's chooser offers for its hand count, each with
+// its paytables, in the chooser's priority order.
+TEST(TablePaytablesMode, TheOlderFramesPaytablesListTheTablesGameTypes) {
+  ShellWorld shell;
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  shell.ReplySession(5000, 0, 0);
+  ASSERT_TRUE(shell.OpenWithOlderFrame("Glendor_ROOT"));
+  // The frame came after the table here, so it runs the reset the scene watcher runs after a game scene's load.
+  shell.engine.Step(2);
+  Common::Core::UI::CustomPaysInterface::Instance()->Reset();
+  ASSERT_TRUE(shell.engine.Click("InGameUI/Frame/Header/Member/Paytables"));
+  shell.engine.Step(2);
+  std::vector<std::string> names;
+  for (const auto& button : Common::Core::UI::CustomPaysInterface::Instance()->familyButtons)
+    names.push_back(button->familyNameText->text);
+  EXPECT_EQ(names, (std::vector<std::string>{"Jacks or Better", "Bonus Poker", "Double Bonus", "Double Double Bonus",
+                                             "Triple Double Bonus", "Deuces Wild"}));
+  const std::string ddb = "InGameUI/Frame/CustomPays/DDB";
+  EXPECT_EQ(shell.engine.TextOf(ddb + "/Button/Count"), "(3)");
+  ASSERT_TRUE(shell.engine.Click(ddb + "/Button"));
+  EXPECT_EQ(shell.engine.TextOf(ddb + "/Panel/Paytable0/Percentage"),
+            Common::Stoplight::PaytableReturns::PercentageText(Poker::GameFamily::F4SF0) + "%");
+}
+
+}  // namespace
+
+namespace {
+
+// Coming back to a game opens the variant chosen last (the chooser's stored tab and button); a stored choice that
+// names no offered variant keeps the root's own table.
+TEST(TableRoot, TheHubOpensTheVariantChosenLast) {
+  struct Case {
+    int tab, button;
+    int hands;
+    Poker::GameType type;
+  };
+  const Case cases[] = {{2, 3, 10, Poker::GameType::DoubleDoubleBonus}, {7, 0, 3, Poker::GameType::Jacks}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Engine::Str(c.tab, "/", c.button));
+    ShellWorld shell;
+    GameVariants::RegisterScenes(Poker::Draw::GlendorChooser(), Poker::Draw::BuildGlendorRoot);
+    Engine::Prefs::SetInt("QVGlendorDrawTab", c.tab);
+    Engine::Prefs::SetInt("QVGlendorDrawButton", c.button);
+    shell.SetUser("b");
+    shell.SetConnected(false);
+    ASSERT_TRUE(shell.Launch(Game::QVGlendorDraw));
+    EXPECT_EQ(Poker::DealingSystem::GetInstance()->HandCount(), c.hands);
+    EXPECT_EQ(Manager::GetActivePaytable()->GetGameType(Poker::Paytable::PaytableType::Standard), c.type);
+  }
 }
 
 }  // namespace
