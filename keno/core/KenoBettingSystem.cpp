@@ -68,6 +68,9 @@ void KenoBettingSystem::FinishBetOperation() {
 
 void KenoBettingSystem::AutoStart() {
   KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  // As the start button: never under a quick pick that is still marking.
+  const KenoBoard* board = KenoBoard::instance();
+  if (board != nullptr && board->isQuickPicking) return;
   if (manager != nullptr && manager->CanAfford(GetTotalBet())) manager->SetState(GameState::Draw);
 }
 

@@ -12,6 +12,7 @@
 #include "keno/core/CollectWinsKenoGameState.h"
 #include "keno/core/DrawKenoGameState.h"
 #include "keno/core/KenoBettingSystem.h"
+#include "keno/core/KenoCredits.h"
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateIntercept.h"
 #include "keno/core/KenoPaytableValues.h"
@@ -95,6 +96,7 @@ void KenoGameStateManager::ContinueGameState() {
     return;
   }
   currentState_ = queuedState_;
+  if (currentState_ == GameState::Pick) roundStake_ = 0;
   // Held locally: a begin step that changes the state drops the object while it runs.
   std::shared_ptr<KenoGameState> beginning = currentGameState_;
   beginning->OnStateBegins();
@@ -122,9 +124,10 @@ void KenoGameStateManager::RunRoundReport() {
   const bool forced = kenoGame != nullptr && kenoGame->DrawWasForced();
   KenoRoundServices& services = KenoRoundServices::Get();
   if (services.IsTrackingPlay() && APIInterface::IsConnected() && APIInterface::IsSessionValid() && !forced) {
+    // The round's whole stake: a bet bought during the round (more balls) is part of it.
     const KenoBettingSystem* betting = KenoBettingSystem::instance();
-    services.SendRoundDetails(betting != nullptr ? betting->GetTotalBet() : 0,
-                              kenoGame != nullptr ? kenoGame->Winnings() : 0);
+    const int stake = std::max(roundStake_, betting != nullptr ? betting->GetTotalBet() : 0);
+    services.SendRoundDetails(stake, kenoGame != nullptr ? kenoGame->Winnings() : 0);
     return;
   }
   SetState(GameState::Pick);
@@ -164,10 +167,13 @@ std::string KenoGameStateManager::CreditsKey() const {
 }
 
 int KenoGameStateManager::Credits() const {
-  return usingOfflineCredits_ ? offlineCredits_ : Engine::Prefs::GetInt(CreditsKey(), kDefaultCredits);
+  if (usingOfflineCredits_) return offlineCredits_;
+  const int stored = Engine::Prefs::GetInt(CreditsKey(), kDefaultCredits);
+  return stored >= 0 ? stored : kDefaultCredits;
 }
 
 void KenoGameStateManager::SetCredits(int credits) {
+  credits = std::max(0, credits);
   if (usingOfflineCredits_) {
     offlineCredits_ = credits;
   } else {
@@ -176,12 +182,12 @@ void KenoGameStateManager::SetCredits(int credits) {
 }
 
 void KenoGameStateManager::AddCredits(int amount) {
-  SetCredits(Credits() + amount);
+  SetCredits(SaturatedCredits(int64_t{Credits()} + amount));
   OnUpdateCredits.Raise(Credits());
 }
 
 void KenoGameStateManager::RemoveCredits(int amount) {
-  SetCredits(Credits() - amount);
+  SetCredits(SaturatedCredits(int64_t{Credits()} - amount));
   OnUpdateCredits.Raise(Credits());
 }
 
@@ -192,7 +198,9 @@ void KenoGameStateManager::SetTrackedCredits(int amount) {
 
 void KenoGameStateManager::CollectBet() {
   const KenoBettingSystem* betting = KenoBettingSystem::instance();
-  if (betting != nullptr) RemoveCredits(betting->GetCurrentBet());
+  if (betting == nullptr) return;
+  roundStake_ = static_cast<int>(SaturatedCredits(int64_t{roundStake_} + betting->GetCurrentBet()));
+  RemoveCredits(betting->GetCurrentBet());
 }
 
 bool KenoGameStateManager::CanAfford(int cost) const {

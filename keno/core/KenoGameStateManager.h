@@ -19,6 +19,8 @@
 // memory (10000 at every activation, never merged into the stored one). A round is refused when the balance is
 // below its bet (CanAfford): start and automatic start ask it, so the balance never goes negative through a
 // bet. The store is saved at the end of every round (the round report), so a crash loses no finished round.
+// A balance stays within 0 .. the int limit: a win that would pass the limit leaves the balance at the limit, and
+// a stored balance below 0 (a store written by a build that let it wrap) reads as the default.
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +105,9 @@ class KenoGameStateManager : public Engine::Behaviour {
   static Engine::Event<int> OnUpdateCredits;
   // Raised with the cost when a round is refused for want of credits (prompts may say so).
   static Engine::Event<int> OnCreditsInsufficient;
+  // What the round has taken from the credits so far (its bet and any bet bought during it, as CollectBet took
+  // them); back to 0 when the next Pick begins. The round's post reports it.
+  int RoundStake() const { return roundStake_; }
 
   // ================================================================ pay table, pace and volume
   // Selects KenoPaytableValues' table of paytableKey and raises OnUpdatePaytable; runs when the manager starts.
@@ -136,6 +141,7 @@ class KenoGameStateManager : public Engine::Behaviour {
   GameState priorState_ = GameState::None;
   const KenoPaytable* paytable_ = nullptr;
   int offlineCredits_ = kOfflineCredits;
+  int roundStake_ = 0;
   bool usingOfflineCredits_ = false;
   bool isPlayingAdditionalRounds_ = false;
   bool isPlayingBonusRound_ = false;

@@ -1,5 +1,6 @@
 #include "keno/display/KenoBetNag.h"
 
+#include "engine/core/Str.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "keno/core/KenoBettingSystem.h"
@@ -17,6 +18,12 @@ int CurrentBet() {
   return betting != nullptr ? betting->GetCurrentBet() : 0;
 }
 
+std::string WithNumber(const std::string& text, int number) {
+  std::string out = text;
+  if (const size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(number));
+  return out;
+}
+
 bool RightAfterARound() {
   const GameState prior = KenoGameStateManager::GetPrior();
   return prior == GameState::CollectWinnings || prior == GameState::ServerConnection;
@@ -27,13 +34,14 @@ bool RightAfterARound() {
 // ---------------------------------------------------------------- states
 
 void KenoBetNag::UpdateState(State newState) {
-  if (newState == currentState_) return;
+  if (newState == currentState_ && !refusalShown_) return;
   priorState_ = currentState_;
   currentState_ = newState;
   UpdateText();
 }
 
 void KenoBetNag::UpdateText() {
+  refusalShown_ = false;
   const bool afterRound = RightAfterARound();
   const KenoBettingSystem* betting = KenoBettingSystem::instance();
   const bool betMax = betting != nullptr && betting->IsBetMax();
@@ -49,7 +57,16 @@ void KenoBetNag::UpdateText() {
       append = afterRound ? appendBetTextRD : appendBetText;
       break;
     case State::Pick: shown = &pickText, append = appendPickText; break;
-    case State::PickMinSpots: shown = &pickMinSpotsReachedText, append = appendPickMinSpotsReachedText; break;
+    case State::PickMinSpots: {
+      shown = &pickMinSpotsReachedText, append = appendPickMinSpotsReachedText;
+      const KenoGame* game = KenoGame::Instance();
+      const KenoBoard* board = KenoBoard::instance();
+      if (!pickMoreSpotsText.empty() && game != nullptr && board != nullptr) {
+        moreSpotsText_ = WithNumber(pickMoreSpotsText, game->minimumPicks - board->numPicked);
+        shown = &moreSpotsText_;
+      }
+      break;
+    }
     case State::PickMaxSpots: shown = &pickMaxSpotsReachedText, append = appendPickMaxSpotsReachedText; break;
     case State::Game:
       if (text_) text_->text = gameText;
@@ -149,7 +166,10 @@ void KenoBetNag::OnPick(int numPicks) {
   if (numPicks == maximum) {
     UpdateState(State::PickMaxSpots);
   } else if (numPicks < minimum) {
+    const bool counting = currentState_ == State::PickMinSpots && !pickMoreSpotsText.empty();
     UpdateState(State::PickMinSpots);
+    // The count of spots still to mark changes with every mark.
+    if (counting) UpdateText();
   } else {
     UpdateState(State::Pick);
   }
@@ -164,6 +184,13 @@ void KenoBetNag::OnQuickpickEnded() {
   quickPickActive_ = false;
   const KenoBoard* board = KenoBoard::instance();
   OnPick(board != nullptr ? board->numPicked : 0);
+}
+
+void KenoBetNag::OnCreditsInsufficient(int cost) {
+  if (insufficientCreditsText.empty() || !text_) return;
+  text_->text = WithNumber(insufficientCreditsText, cost);
+  refusalShown_ = true;
+  StartFlash();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -183,6 +210,7 @@ void KenoBetNag::OnEnable() {
   betMax_ = KenoBettingSystem::OnBetMaxPressed.Add([this] { OnBetMaxPressed(); });
   quickBegan_ = KenoPlayBar::OnQuickpickBegan.Add([this] { OnQuickpickBegan(); });
   quickEnded_ = KenoPlayBar::OnQuickpickEnded.Add([this] { OnQuickpickEnded(); });
+  creditsRefused_ = KenoGameStateManager::OnCreditsInsufficient.Add([this](int cost) { OnCreditsInsufficient(cost); });
 }
 
 void KenoBetNag::OnDisable() {
@@ -192,6 +220,7 @@ void KenoBetNag::OnDisable() {
   KenoBettingSystem::OnBetMaxPressed.Remove(betMax_);
   KenoPlayBar::OnQuickpickBegan.Remove(quickBegan_);
   KenoPlayBar::OnQuickpickEnded.Remove(quickEnded_);
+  KenoGameStateManager::OnCreditsInsufficient.Remove(creditsRefused_);
 }
 
 }  // namespace Keno::Classic

@@ -44,6 +44,10 @@ class KenoBetNag : public Engine::Behaviour {
   std::string pickMaxSpotsReachedText;
   bool appendPickMaxSpotsReachedText = false;
   std::string gameText;
+  // Shown when a start is refused for want of credits ({0}: the bet that was refused).
+  std::string insufficientCreditsText;
+  // When set, shown in place of pickMinSpotsReachedText with {0} the number of spots still to mark.
+  std::string pickMoreSpotsText;
   bool disableBannerOnMaxBet = false;
   float flashRate = 0;  // seconds each of text and banner stays up; 0 or less: no flashing
 
@@ -64,6 +68,7 @@ class KenoBetNag : public Engine::Behaviour {
   virtual void OnQuickpickBegan();
   virtual void OnQuickpickEnded();
   virtual void OnGameStateBegins(GameState state);
+  virtual void OnCreditsInsufficient(int cost);
   virtual void UpdateText();
 
  protected:
@@ -84,10 +89,13 @@ class KenoBetNag : public Engine::Behaviour {
   Engine::Ref<Engine::Text> text_;
   bool quickPickActive_ = false;
   bool bannerDisabled_ = false;
+  // The refusal is up: the next change of state or text replaces it, even to the state it interrupted.
+  bool refusalShown_ = false;
+  std::string moreSpotsText_;
 
  private:
   Engine::RoutineHandle flashRoutine_;
-  Engine::EventHandle stateBegins_, betChanged_, picks_, betMax_, quickBegan_, quickEnded_;
+  Engine::EventHandle stateBegins_, betChanged_, picks_, betMax_, quickBegan_, quickEnded_, creditsRefused_;
 };
 
 }  // namespace Keno::Classic

@@ -36,6 +36,11 @@ int MinimumPicks() {
   return game != nullptr ? game->minimumPicks : KenoGame{}.minimumPicks;
 }
 
+// Once the round has left Pick nothing changes the board (a scene without a machine has no round to leave).
+bool RoundLeftPick() {
+  return KenoGameStateManager::Instance() != nullptr && KenoGameStateManager::GetState() != GameState::Pick;
+}
+
 int DefaultQuickPicks() {
   const KenoGame* game = KenoGame::Instance();
   return game != nullptr ? game->defaultNumQuickPicks : KenoGame{}.defaultNumQuickPicks;
@@ -132,11 +137,16 @@ KenoBoardValue* KenoBoard::GetRandomUnpickedValue() const { return RandomCell(fa
 KenoBoardValue* KenoBoard::GetRandomPickedValue() const { return RandomCell(true); }
 
 Engine::Routine KenoBoard::QuickPick(std::function<void()> onComplete) {
+  if (RoundLeftPick()) {
+    if (onComplete) onComplete();
+    co_return;
+  }
   pickingEnabled = false;
   isQuickPicking = true;
   EraseAllPicks();
   if (numQuickPicks < MinimumPicks()) numQuickPicks = DefaultQuickPicks();
   while (numPicked < numQuickPicks) {
+    if (RoundLeftPick()) break;
     KenoBoardValue* cell = GetRandomUnpickedValue();
     if (cell == nullptr) break;  // every cell is marked: a count beyond the board can never be reached
     if (quickPickSpeed > 0) {

@@ -6,14 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "foundation/AppHooks.h"
+#include "foundation/PublicMessenger.h"
+#include "foundation/alerts/AlertPanel.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/ui/UserInfoInterface.h"
 #include "keno/core/KenoBettingSystem.h"
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateIntercept.h"
 #include "keno/core/KenoGameStateManager.h"
+#include "keno/core/KenoRoundServices.h"
 #include "keno/ui/KenoPlayBar.h"
 #include "shell/frame/InGameUIHooks.h"
+#include "shell/standalone/StandaloneGameCreator.h"
 
 namespace Common::Keno::Core::AppUI {
 
@@ -34,6 +38,28 @@ bool KenoFrameSteps::CanChangeGameMode() {
   if (!InPick() || !InMainRound()) return false;
   ::Keno::KenoGameStateIntercept* intercept = ::Keno::KenoGameStateIntercept::Instance();
   return intercept == nullptr || intercept->CanChangeGameMode();
+}
+
+void KenoFrameSteps::InsufficientCredits(bool insufficient) {
+  KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  if (manager == nullptr || !InPick() || !insufficient) return;
+  const Common::Core::UI::StandaloneGameCreator* standalone = Common::Core::UI::StandaloneGameCreator::GetInstance();
+  if (standalone != nullptr && standalone->doSetStandalone) {
+    Common::Core::UI::StandaloneGameCreator::ResetCredits();
+    return;
+  }
+  Common::Core::PublicMessenger<int>::Broadcast(Common::Core::PublicMessengerMessageType::SollarinHideAds, 0);
+  const ::Keno::KenoBettingSystem* betting = ::Keno::KenoBettingSystem::instance();
+  const int lowestBet = betting != nullptr ? betting->initialBet + 1 : 1;
+  const bool serverKept = ::Keno::KenoRoundServices::Get().IsTrackingPlay() && APIInterface::IsConnected() &&
+                          APIInterface::IsSessionValid();
+  if (manager->Credits() >= lowestBet || serverKept) return;
+  manager->AddCredits(Common::Core::UI::StandaloneGameCreator::kResetCredits);
+  // The refused START looks again at the ticket now that the bet is covered.
+  if (::Keno::KenoPlayBar* playBar = ::Keno::KenoPlayBar::Instance()) playBar->OnBetChanged(betting != nullptr ? betting->GetCurrentBet() : 0);
+  Engine::Log::Info("KenoFrameSteps: out of credits, ", Common::Core::UI::StandaloneGameCreator::kResetCredits, " play credits added");
+  if (Common::Core::AppUI::AlertPanel* alert = Common::Core::AppUI::AlertPanel::Instance())
+    alert->OpenAlert(kCreditsAddedNotice, false, false);
 }
 
 Engine::Routine KenoFrameSteps::PollUntilPick(std::function<void()> callback) {

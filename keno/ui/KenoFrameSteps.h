@@ -27,6 +27,12 @@ class KenoFrameSteps {
   static void CountRoundBegin(Common::Core::AppUI::InGameUIManager& frame, bool logDealNumber);
   // The big hit: tracked play, a screen total of at least 1 and the keno game's winnings reaching it.
   static void CheckBigHit(Common::Core::AppUI::InGameUIManager& frame);
+  // A round refused for want of credits, while the round waits in Pick: a stand-alone game gets its credits
+  // reset (the frame's flow); otherwise the ads go (the frame's step), and a balance below the lowest bet, which
+  // no bet can play, gets the stand-alone game's 10,000 play credits, with a notice, when the round is not one
+  // the server keeps (training, offline, no session): the server's balance is the server's to refill.
+  static constexpr const char* kCreditsAddedNotice = "You are out of credits: 10,000 play credits have been added.";
+  static void InsufficientCredits(bool insufficient);
   // Training play: offline credits and the forced-draw pick button; tracked play: the stored credits, no button.
   static void SetKenoTraining(bool on);
   // Online for a registered player: the leaderboard follows the keno game, a session and the leaderboard are

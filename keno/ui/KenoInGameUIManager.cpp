@@ -50,11 +50,14 @@ void KenoInGameUIManager::OnEnable() {
   InGameUIManager::OnEnable();
   kenoStateHandle_ = ::Keno::KenoGameStateManager::OnGameStateBegins.Add(
       [this](KenoState state) { OnKenoGameStateChanges(static_cast<int>(state)); });
+  // The keno machine tells of a refused round through its own event rather than the in-game bus.
+  kenoCreditsHandle_ = ::Keno::KenoGameStateManager::OnCreditsInsufficient.Add([this](int) { InsufficientCredits(true); });
 }
 
 void KenoInGameUIManager::OnDisable() {
   InGameUIManager::OnDisable();
   ::Keno::KenoGameStateManager::OnGameStateBegins.Remove(kenoStateHandle_);
+  ::Keno::KenoGameStateManager::OnCreditsInsufficient.Remove(kenoCreditsHandle_);
 }
 
 void KenoInGameUIManager::ResetUIElements() {
@@ -103,6 +106,8 @@ void KenoInGameUIManager::OnKenoGameStateChanges(int state) {
 void KenoInGameUIManager::OnGameRoundBegin() { KenoFrameSteps::CountRoundBegin(*this, true); }
 
 void KenoInGameUIManager::OnRollupFinished(const float&) { KenoFrameSteps::CheckBigHit(*this); }
+
+void KenoInGameUIManager::InsufficientCredits(const bool& insufficient) { KenoFrameSteps::InsufficientCredits(insufficient); }
 
 // ---------------------------------------------------------------- connection
 

@@ -12,7 +12,7 @@
 //
 // The overrides both keno frames make alike (game, size, play-mode rule, the wait for Pick) come from KenoFrame.
 //
-// Lifecycle: as InGameUIManager, plus the OnGameStateBegins subscription while enabled.
+// Lifecycle: as InGameUIManager, plus the OnGameStateBegins and OnCreditsInsufficient subscriptions while enabled.
 #include "engine/core/Event.h"
 #include "keno/ui/KenoFrame.h"
 #include "shell/frame/InGameUIManager.h"
@@ -48,6 +48,8 @@ class KenoInGameUIManager : public KenoFrame<Common::Core::AppUI::InGameUIManage
   void OnGameRoundBegin() override;
   void SetGlass() override;
   void OnRollupFinished(const float& ignored) override;
+  // The keno machine's refusal as well as the in-game bus's (KenoFrameSteps::InsufficientCredits).
+  void InsufficientCredits(const bool& insufficient) override;
 
   void SetupKenoTrainingModeAccess();
   void OnKenoGameStateChanges(int state);
@@ -58,7 +60,7 @@ class KenoInGameUIManager : public KenoFrame<Common::Core::AppUI::InGameUIManage
   void OnDisable() override;
 
  private:
-  Engine::EventHandle kenoStateHandle_;
+  Engine::EventHandle kenoStateHandle_, kenoCreditsHandle_;
 };
 
 }  // namespace Common::Keno::Core::AppUI

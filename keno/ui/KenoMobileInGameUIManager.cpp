@@ -95,12 +95,7 @@ void KenoMobileInGameUIManager::OnRollupFinished(const float&) {
 }
 
 void KenoMobileInGameUIManager::InsufficientCredits(const bool& insufficient) {
-  if (KenoManager::Instance() == nullptr || !KenoFrameSteps::InPick() || !insufficient) return;
-  if (IsStandaloneScene()) {
-    Common::Core::UI::StandaloneGameCreator::ResetCredits();
-  } else {
-    PublicMessenger<int>::Broadcast(PublicMessengerMessageType::SollarinHideAds, 0);
-  }
+  KenoFrameSteps::InsufficientCredits(insufficient);
 }
 
 void KenoMobileInGameUIManager::OnUpdatePaytable(const ::Keno::KenoPaytable*) { SetGlass(); }

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "keno/core/KenoBettingSystem.h"
+#include "keno/core/KenoCredits.h"
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
@@ -73,6 +74,13 @@ void SetShown(const Engine::Ref<Engine::Button>& button, bool on) {
 }
 
 KenoGameStateManager* Manager() { return KenoGameStateManager::Instance(); }
+
+bool QuickPicking() {
+  const KenoBoard* board = KenoBoard::instance();
+  return board != nullptr && board->isQuickPicking;
+}
+
+bool InPick() { return KenoGameStateManager::GetState() == GameState::Pick; }
 
 }  // namespace
 
@@ -138,8 +146,12 @@ void KenoPlayBar::SetupButtons() {
 
 void KenoPlayBar::StartButtonPressed() {
   KenoGameStateManager* manager = Manager();
-  if (manager == nullptr || KenoGameStateManager::GetState() != GameState::Pick) return;
+  // A quick pick still marking would change the spots under the draw.
+  if (manager == nullptr || !InPick() || QuickPicking()) return;
   const KenoBettingSystem* betting = KenoBettingSystem::instance();
+  // Dark from the press on: a refusal leaves it so until the bet or the marks change (the prompt tells why),
+  // unless the refusal's own answer (the frame's out-of-credits flow) has covered the bet again.
+  DisableStartButton();
   if (!manager->CanAfford(betting != nullptr ? betting->GetTotalBet() : 0)) return;
   manager->SetState(GameState::Draw);
   OnButtonPressed();
@@ -159,6 +171,8 @@ void KenoPlayBar::EraseButtonPressed() {
 }
 
 void KenoPlayBar::QuickPickButtonPressed() {
+  // One quick pick at a time, and only while the spots may change.
+  if (!InPick() || QuickPicking()) return;
   DisableQuickPickButtons();
   DisableEraseButton();
   DisableStartButton();
@@ -175,6 +189,11 @@ void KenoPlayBar::QuickPickButtonPressed() {
 }
 
 void KenoPlayBar::OnQuickPickComplete() {
+  // Outside Pick the round has set the buttons; a quick pick ending then must not light them again.
+  if (!InPick()) {
+    OnQuickpickEnded.Raise();
+    return;
+  }
   EnableQuickPickButtons();
   EnableEraseButton();
   EnableStartButton();
@@ -191,14 +210,15 @@ void KenoPlayBar::PickButtonPressed() { KenoPickScreen::Open(); }
 
 void KenoPlayBar::BetOneButtonPressed() {
   if (KenoBettingSystem* betting = KenoBettingSystem::instance()) betting->IncreaseBet(1);
-  // Not once a bet at the maximum has started the draw: a quick pick would change the marks under it.
-  if (KenoGameStateManager::GetState() == GameState::Pick) EnableQuickPickButtons();
+  // Not once a bet at the maximum has started the draw: a quick pick would change the marks under it; nor while
+  // one is running.
+  if (InPick() && !QuickPicking()) EnableQuickPickButtons();
   OnButtonPressed();
 }
 
 void KenoPlayBar::BetMaxButtonPressed() {
   if (KenoBettingSystem* betting = KenoBettingSystem::instance()) betting->MaxBet();
-  if (KenoGameStateManager::GetState() == GameState::Pick) EnableQuickPickButtons();
+  if (InPick() && !QuickPicking()) EnableQuickPickButtons();
   OnButtonPressed();
 }
 
@@ -257,6 +277,12 @@ void KenoPlayBar::OnBetChanged(int bet) {
   const KenoGame* game = KenoGame::Instance();
   const bool betSet = betting != nullptr && bet > betting->initialBet;
   const int picked = board != nullptr ? board->numPicked : 0;
+  // The quick pick's end sets ERASE and START from its marks; until then both stay off.
+  if (QuickPicking()) {
+    DisableEraseButton();
+    DisableStartButton();
+    return;
+  }
   if (betSet && picked >= 1) {
     EnableEraseButton();
   } else {
@@ -367,7 +393,7 @@ void KenoPlayBar::Rollup(int winnings) {
   const Engine::Ref<KenoPlayBar> self(this);
   winTween_ = Engine::Tweens::Value(0, static_cast<float>(winnings), duration,
                                     [self](float value) {
-                                      if (self) self->SetWin(static_cast<int>(std::nearbyint(value)));
+                                      if (self) self->SetWin(CreditsFromMeter(value));
                                     },
                                     this)
                   .SetEase(Engine::Ease::Linear)
@@ -379,11 +405,13 @@ void KenoPlayBar::Rollup(int winnings) {
 void KenoPlayBar::RollupCredits(int totalWinnings) {
   KenoGameStateManager* manager = Manager();
   const int from = manager != nullptr ? manager->Credits() : 0;
+  // The meter ends where the balance will: at the limit when the win would pass it.
+  const int to = SaturatedCredits(int64_t{from} + totalWinnings);
   const Engine::Ref<KenoPlayBar> self(this);
-  creditsTween_ = Engine::Tweens::Value(static_cast<float>(from), static_cast<float>(from) + static_cast<float>(totalWinnings),
+  creditsTween_ = Engine::Tweens::Value(static_cast<float>(from), static_cast<float>(to),
                                         CalculateRollupDuration(totalWinnings),
                                         [self](float value) {
-                                          if (self) self->SetCredits(static_cast<int>(std::nearbyint(value)));
+                                          if (self) self->SetCredits(CreditsFromMeter(value));
                                         },
                                         this)
                       .SetEase(Engine::Ease::Linear)

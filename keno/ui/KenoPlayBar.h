@@ -76,15 +76,19 @@ class KenoPlayBar : public Engine::Behaviour {
 
   // ---- buttons
   virtual void SetupButtons();
-  // Only in Pick, and only when the credits cover the bet.
+  // Only in Pick, not during a quick pick, and only when the credits cover the bet (a refusal darkens START until
+  // the bet or the marks change).
   virtual void StartButtonPressed();
   virtual void JamButtonPressed();
   virtual void EraseButtonPressed();
+  // Only in Pick and when no quick pick runs: START, ERASE and QUICK PICK stay off until it ends, and a bet press
+  // meanwhile lights none of them.
   virtual void QuickPickButtonPressed();
   virtual void GameInfoButtonPressed();
   void PickButtonPressed();
   virtual void EnablePlayBarButtons();
   virtual void DisablePlayBarButtons();
+  // In Pick: QUICK PICK, ERASE, START (and the bets) on again; outside Pick only the end is announced.
   virtual void OnQuickPickComplete();
   virtual void EnableStartButton();
   virtual void DisableStartButton();

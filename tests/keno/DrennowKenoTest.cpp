@@ -136,6 +136,20 @@ TEST(DrennowKenoTest, BelowTheMaximumBetThePromptsBannerInvitesToPlayEveryWay) {
   EXPECT_EQ(table.engine.TextOf("Canvas/GameInfo/Container/Panel/SeePaysPage/Pay6_6"), "1,700");
 }
 
+TEST(DrennowKenoTest, TooFewSpotsForTheTicketSayHowManyMoreItNeeds) {
+  WaysTable table;
+  const std::string prompt = "Canvas/Board/Prompt";
+  table.engine.Click(kBetOne);
+  table.Mark({1, 2, 11, 12, 21});
+  EXPECT_FALSE(table.engine.IsInteractable(kStart));
+  EXPECT_EQ(table.engine.TextOf(prompt), "MARK 1 MORE OF 6 SPOTS");
+  table.Mark({12});
+  EXPECT_EQ(table.engine.TextOf(prompt), "MARK 2 MORE OF 6 SPOTS");
+  table.Mark({12, 22});
+  EXPECT_TRUE(table.engine.IsInteractable(kStart));
+  EXPECT_EQ(table.engine.TextOf(prompt), "6 SPOTS MARKED - PRESS START");
+}
+
 TEST(DrennowKenoTest, QuickPickMarksExactlyTheMinimumWithTwoSpotsInEachGroup) {
   WaysTable table;
   table.engine.Click(kBetOne);

@@ -67,6 +67,7 @@ TEST(FazzerinKenoTest, BuyingBetsTwiceAndPaysOnceAtTheRoundsBetForTheWholeCatch)
     EXPECT_EQ(table.manager().Credits(), 9998);
     ASSERT_TRUE(table.engine.Click(kBuy));
     EXPECT_EQ(table.manager().Credits(), 9996);  // the second bet
+    EXPECT_EQ(table.manager().RoundStake(), 4);  // what the round's post reports
     EXPECT_FALSE(table.engine.IsDrawn(kBuy));
     ASSERT_TRUE(table.engine.StepUntil([&] { return table.state() != Keno::GameState::Draw; }, 600));
     EXPECT_EQ(table.board().Hits(), c.hits);

@@ -14,6 +14,8 @@
 #include "foundation/AppHooks.h"
 #include "foundation/bigwin/BigWinInterface.h"
 #include "keno/games/classic/KenoClassicScene.h"
+#include "foundation/alerts/AlertPanel.h"
+#include "keno/ui/KenoFrameSteps.h"
 #include "keno/ui/KenoInGameUIManager.h"
 #include "keno/ui/KenoMobileInGameUIManager.h"
 #include "keno/ui/KenoUserInfoInterface.h"
@@ -156,6 +158,28 @@ TEST_F(KenoFrameTest, ABigHitIsAWinAtOrAboveTheScreenTotalAndNeverWithoutOne) {
       EXPECT_EQ(bigHits[0], 48);
     }
   }
+}
+
+TEST_F(KenoFrameTest, ABalanceBelowTheLowestBetIsNeverADeadEnd) {
+  Open();
+  table->manager().SetCredits(0);
+  table->manager().AddCredits(0);
+  table->engine.Click(kBetOne);
+  table->Mark({1, 2, 3});
+  ASSERT_TRUE(table->engine.Click(kStart));
+  // Refused, told, and given the play credits a stand-alone game gets: START can play again.
+  EXPECT_EQ(table->state(), GameState::Pick);
+  EXPECT_EQ(table->manager().Credits(), Common::Core::UI::StandaloneGameCreator::kResetCredits);
+  ASSERT_TRUE(Common::Core::AppUI::AlertPanel::Open());
+  EXPECT_EQ(Common::Core::AppUI::AlertPanel::Instance()->statusText->text,
+            Common::Keno::Core::AppUI::KenoFrameSteps::kCreditsAddedNotice);
+  EXPECT_TRUE(table->engine.IsInteractable(kStart));
+  Common::Core::AppUI::AlertPanel::Instance()->CloseAlert();
+  // A balance the server keeps is the server's to refill: tracked play with a session is only refused.
+  table->services.tracking = true;
+  table->manager().SetCredits(0);
+  table->engine.Click(kStart);
+  EXPECT_EQ(table->manager().Credits(), 0);
 }
 
 TEST_F(KenoFrameTest, TheReviewPromptOpensOnTheCountedRoundOnce) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include "keno/games/scorvel/ScorvelKeno.h"
@@ -128,6 +129,18 @@ TEST(ScorvelKenoTest, BallsBounceAlongThePathAndTheLastOneStopsAtTheFinalPointTo
   const Engine::Vector3 at = last->transform().localPosition;
   EXPECT_LT(std::abs(at.x - slot.x) + std::abs(at.y - slot.y), std::abs(stop.x - slot.x) + std::abs(stop.y - slot.y));
   EXPECT_FLOAT_EQ(last->transform().localScale.x, 2.5f);
+
+  // Once the round is over the last ball settles into its slot at its own size, covering no other ball.
+  ASSERT_TRUE(table.PlayUntilPick());
+  table.engine.Advance(0.5);
+  EXPECT_FLOAT_EQ(last->transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(last->transform().localPosition.x, slot.x);
+  EXPECT_FLOAT_EQ(last->transform().localPosition.y, slot.y);
+  const Engine::Rect lastRect = last->GetComponent<Engine::RectTransform>()->ScreenRect();
+  for (int i = 0; i < 19; ++i) {
+    const Engine::Rect other = animation->ChosenInstances()[static_cast<size_t>(i)]->GetComponent<Engine::RectTransform>()->ScreenRect();
+    EXPECT_FALSE(lastRect.Overlaps(other)) << "ball " << i;
+  }
 }
 
 TEST(ScorvelKenoTest, AWinningRowStaysLitWithoutBlinkingAndTheHelpPagesQuietly) {

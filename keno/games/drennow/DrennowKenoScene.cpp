@@ -13,9 +13,9 @@ namespace Keno::Drennow::DrennowKenoScene {
 
 using namespace Engine;
 using UI::Anchor;
-using Classic::KenoClassicScene::Add;
-using Classic::KenoClassicScene::kGold;
-using Classic::KenoClassicScene::kCream;
+using Table::Add;
+using Table::kGold;
+using Table::kCream;
 
 namespace {
 
@@ -116,43 +116,48 @@ void BuildWays(Scene& scene, const WaysTitle& title) {
   const std::string markedText = Str(spots, " SPOTS MARKED - PRESS START");
   const std::string bannerText = Str("BET ", ways, " TO PLAY ALL ", ways, " WAYS");
 
-  Classic::KenoClassicScene::Variant v;
+  Table::KenoTableDesign v;
   v.title = title.title;
-  v.gameValue = title.gameValue;
+  v.game = title.gameValue;
   v.paytableKey = title.paytableKey;
   v.helpText = title.helpText;
   v.maxBet = ways;
-  v.manager = Add<DrennowKenoGameStateManager>();
-  v.game = Add<DrennowKenoGame>();
-  v.board = Add<DrennowKenoBoard>();
-  v.boardValue = Add<DrennowKenoBoardValue>();
-  v.drawAnimation = Add<DrennowKenoDrawAnimation>();
-  v.payColumn = Add<DrennowKenoPaytableBoard>();
-  v.betNag = Add<DrennowKenoBetNag>();
+  v.kinds.manager = Add<DrennowKenoGameStateManager>();
+  v.kinds.game = Add<DrennowKenoGame>();
+  v.kinds.board = Add<DrennowKenoBoard>();
+  v.kinds.boardValue = Add<DrennowKenoBoardValue>();
+  v.kinds.drawAnimation = Add<DrennowKenoDrawAnimation>();
+  v.kinds.payColumn = Add<DrennowKenoPaytableBoard>();
+  v.kinds.betNag = Add<DrennowKenoBetNag>();
+  // The ways fill the draw panel: the user strip takes the free foot of the groups' legend.
+  v.places.userStripPanel = "PayColumn";
+  v.places.userStrip = UI::At(Anchor::Bottom, 0, 12, 212, 40);
   v.payColumnLayout = [&title](GameObject& panel, Classic::KenoPaytableBoard&) { Legend(title, panel); };
   v.prompt = [&](Classic::KenoBetNag& nag) {
     nag.preBetText = "PLACE YOUR BET: 1 CREDIT A WAY";
     nag.betText = markText;
     nag.betTextRD = Str(markText, " OR PRESS START");
     nag.pickMinSpotsReachedText = markText;
+    nag.pickMoreSpotsText = Str("MARK {0} MORE OF ", spots, " SPOTS");
     nag.pickMaxSpotsReachedText = markedText;
     static_cast<DrennowKenoBetNag&>(nag).betMaxImage = "ui_pill";
     if (GameObject* banner = nag.alternatingBetNag.Get()) banner->Find("Label")->GetComponent<Text>()->text = bannerText;
   };
-  v.extras = [&](GameObject& canvas, GameObject& rules) {
-    auto* game = rules.GetComponent<DrennowKenoGame>();
+  v.finish = [&](const Table::KenoTableParts& parts) {
+    GameObject& canvas = *parts.canvas;
+    auto* game = static_cast<DrennowKenoGame*>(parts.game);
     game->minimumPicks = spots;
     game->maximumPicks = spots;
     game->defaultNumQuickPicks = spots;
-    auto* board = canvas.Find("Board")->GetComponent<DrennowKenoBoard>();
+    auto* board = static_cast<DrennowKenoBoard*>(parts.board);
     board->remainingValues = title.groupOfPick;
     board->valueSprites.assign(kGroups, "ui_circle");
     board->valueColors.assign(kGroupColors.begin(), kGroupColors.end());
     Ways(title, canvas);
     // Every way plays one credit whatever the bet: the see-pays page stays at one credit.
-    canvas.Find("GameInfo")->GetComponent<Classic::KenoGameInfo>()->canChangeBet = false;
+    parts.gameInfo->canChangeBet = false;
   };
-  Classic::KenoClassicScene::BuildVariant(scene, v);
+  Table::BuildKenoTable(scene, v);
 }
 
 void Build(Scene& scene) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "keno/games/classic/KenoClassicScene.h"
+#include "keno/games/table/KenoTable.h"
 #include "keno/games/drennow/DrennowKeno.h"
 
 namespace Keno::Drennow::DrennowKenoScene {

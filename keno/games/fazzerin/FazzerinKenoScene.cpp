@@ -11,11 +11,11 @@ namespace Keno::Fazzerin::FazzerinKenoScene {
 
 using namespace Engine;
 using UI::Anchor;
-using Classic::KenoClassicScene::Add;
-using Classic::KenoClassicScene::kGold;
-using Classic::KenoClassicScene::kCream;
-using Classic::KenoClassicScene::kInk;
-using Classic::KenoClassicScene::Label;
+using Table::Add;
+using Table::kGold;
+using Table::kCream;
+using Table::kInk;
+using Table::Label;
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr const char* kHelpText =
     "pays once, at your bet, for everything caught. NEW GAME takes the win of the 20 balls.";
 
 // The balls sweep across the top of the draw panel, right, then left, before they drop to their slots.
-const std::vector<Classic::KenoClassicScene::PathPoint> kPath = {
+const std::vector<Table::PathPoint> kPath = {
     {"Path1", {150, 104}}, {"Path2", {-150, 104}}, {"Path3", {0, 96}}};
 
 void Extras(GameObject& canvas, GameObject& rules) {
@@ -37,9 +37,9 @@ void Extras(GameObject& canvas, GameObject& rules) {
   auto* animation = canvas.Find("Draw")->GetComponent<FazzerinKenoDrawAnimation>();
   GameObject* drawPanel = canvas.Find("Draw");
 
-  Classic::KenoClassicScene::AddExtraBalls(canvas, "BoughtBall", kBoughtBalls, kGold, animation->fazzerinBalls,
+  Table::AddExtraBalls(canvas, "BoughtBall", kBoughtBalls, kGold, animation->fazzerinBalls,
                                            animation->fazzerinTexts);
-  animation->pathWaypoints = Classic::KenoClassicScene::AddBallPath(canvas, true, kPath);
+  animation->pathWaypoints = Table::AddBallPath(canvas, true, kPath);
   animation->drawParent = canvas.Find("Draw/Balls");
 
   Image* ad = UI::NewImage(drawPanel, "OfferBanner", "ui_pill", UI::At(Anchor::Bottom, 0, 48, 320, 34), kGold);
@@ -82,26 +82,26 @@ void Extras(GameObject& canvas, GameObject& rules) {
   Label(offer->gameObject(), "CostCaption", "CREDITS", UI::At(Anchor::Top, 30, -112, 100, 30), 18, kCream);
 
   auto* audio = rules.GetComponent<FazzerinKenoAudio>();
-  audio->bonusStart = Classic::KenoClassicScene::Sound("fazzerin_bonus_start", 1.7f, 740);
-  audio->bonusAnimation = Classic::KenoClassicScene::Sound("fazzerin_bonus_loop", 1.0f, 440);
-  audio->bonusHit = Classic::KenoClassicScene::Sound("fazzerin_bonus_hit", 0.3f, 1560);
+  audio->bonusStart = Table::Sound("fazzerin_bonus_start", 1.7f, 740);
+  audio->bonusAnimation = Table::Sound("fazzerin_bonus_loop", 1.0f, 440);
+  audio->bonusHit = Table::Sound("fazzerin_bonus_hit", 0.3f, 1560);
 }
 
 }  // namespace
 
 void Build(Scene& scene) {
-  static const Classic::KenoClassicScene::Variant variant = [] {
-    Classic::KenoClassicScene::Variant v;
+  static const Table::KenoTableDesign variant = [] {
+    Table::KenoTableDesign v;
     v.title = "<b>BUY A BALL</b> <color=#FFD75A>KENO</color>";
-    v.gameValue = Common::Core::Game::FazzerinKeno;
+    v.game = Common::Core::Game::FazzerinKeno;
     v.paytableKey = KenoPaytable::Key::Fazzerin;
     v.helpText = kHelpText;
-    v.game = Add<FazzerinKenoGame>();
-    v.board = Add<FazzerinKenoBoard>();
-    v.boardValue = CellWithPictures<FazzerinKenoBoardValue>();
-    v.drawAnimation = Add<FazzerinKenoDrawAnimation>();
-    v.ball = Add<FazzerinKenoChosenValue>();
-    v.payColumn = [](GameObject& object) {
+    v.kinds.game = Add<FazzerinKenoGame>();
+    v.kinds.board = Add<FazzerinKenoBoard>();
+    v.kinds.boardValue = CellWithPictures<FazzerinKenoBoardValue>();
+    v.kinds.drawAnimation = Add<FazzerinKenoDrawAnimation>();
+    v.kinds.ball = Add<FazzerinKenoChosenValue>();
+    v.kinds.payColumn = [](GameObject& object) {
       auto* column = object.AddComponent<FazzerinKenoPaytableBoard>();
       // Every catch listed, so that the coloured rows are the catches that bring the offer.
       column->hideNoWinHits = false;
@@ -109,12 +109,15 @@ void Build(Scene& scene) {
       column->triggerBonusColor = Color::FromBytes(120, 230, 140);
       return column;
     };
-    v.playBar = Add<FazzerinKenoPlayBar>();
-    v.audio = Add<FazzerinKenoAudio>();
-    v.extras = Extras;
+    v.kinds.playBar = Add<FazzerinKenoPlayBar>();
+    v.kinds.audio = Add<FazzerinKenoAudio>();
+    // The game's own notices take the draw panel's foot: the user strip goes over its caption.
+    v.places.userStrip = Table::kStripOverCaption;
+    v.places.userStripColor = Table::kStripBacking;
+    v.finish = [](const Table::KenoTableParts& parts) { Extras(*parts.canvas, *parts.rules); };
     return v;
   }();
-  Classic::KenoClassicScene::BuildVariant(scene, variant);
+  Table::BuildKenoTable(scene, variant);
 }
 
 }  // namespace Keno::Fazzerin::FazzerinKenoScene

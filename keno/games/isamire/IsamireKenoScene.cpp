@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "keno/games/isamire/IsamireKeno.h"
 #include "keno/games/isamire/IsamireKenoViews.h"
+#include "keno/games/table/KenoStage.h"
 
 // Index: designer values; pictures; the board; the play bar and pay column; the curtain; the scene.
 
@@ -20,10 +21,10 @@ namespace Keno::Isamire::IsamireKenoScene {
 
 using namespace Engine;
 using UI::Anchor;
-using Classic::KenoClassicScene::Add;
-using Classic::KenoClassicScene::kGold;
-using Classic::KenoClassicScene::kCream;
-using Classic::KenoClassicScene::kInk;
+using Table::Add;
+using Table::kGold;
+using Table::kCream;
+using Table::kInk;
 
 namespace {
 
@@ -131,9 +132,8 @@ void PlayBarAndColumn(GameObject& canvas) {
   auto* playBar = canvas.Find("PlayBarLogic")->GetComponent<IsamireKenoPlayBar>();
   playBar->defaultGroup = canvas.Find("PlayBar")->AddComponent<CanvasGroup>();
 
-  GameObject* bonusBar = UI::NewImage(&canvas, "BonusBar", "ui_white", UI::At(Anchor::StretchBottom, 0, 0, 0, 128),
-                                      Color(0.16f, 0.06f, 0.3f, 0.85f))->gameObject();
-  bonusBar->GetComponent<Image>()->raycastTarget = false;
+  GameObject* bonusBar = UI::NewRect(&canvas, "BonusBar", Table::OnStage(UI::At(Anchor::StretchBottom, 0, 0, 0, 128)))->gameObject();
+  UI::NewImage(bonusBar, "Band", "ui_white", Table::Band(128), Color(0.16f, 0.06f, 0.3f, 0.85f))->raycastTarget = false;
   auto* group = bonusBar->AddComponent<CanvasGroup>();
   group->alpha = 0;
   group->interactable = false;
@@ -212,35 +212,38 @@ void Extras(GameObject& canvas, GameObject& rules) {
   PlayBarAndColumn(canvas);
   Curtain(canvas, rules);
   auto* audio = rules.GetComponent<IsamireKenoAudio>();
-  audio->hitFinal = Classic::KenoClassicScene::Sound("isamire_hit_final", 0.6f, 1480);
-  audio->hitBonus = Classic::KenoClassicScene::Sound("isamire_hit_bonus", 0.25f, 1760);
-  audio->missBonus = Classic::KenoClassicScene::Sound("isamire_miss_bonus", 0.12f, 392);
-  audio->bonusDoorClose = Classic::KenoClassicScene::Sound("isamire_door_close", 1.1f, 196);
-  audio->bonusDoorOpen = Classic::KenoClassicScene::Sound("isamire_door_open", 0.6f, 262);
+  audio->hitFinal = Table::Sound("isamire_hit_final", 0.6f, 1480);
+  audio->hitBonus = Table::Sound("isamire_hit_bonus", 0.25f, 1760);
+  audio->missBonus = Table::Sound("isamire_miss_bonus", 0.12f, 392);
+  audio->bonusDoorClose = Table::Sound("isamire_door_close", 1.1f, 196);
+  audio->bonusDoorOpen = Table::Sound("isamire_door_open", 0.6f, 262);
 }
 
 }  // namespace
 
 void Build(Scene& scene) {
-  static const Classic::KenoClassicScene::Variant variant = [] {
-    Classic::KenoClassicScene::Variant v;
+  static const Table::KenoTableDesign variant = [] {
+    Table::KenoTableDesign v;
     v.title = "<b>TOMB OF</b> <color=#FFD75A>FREE DRAWS</color>";
-    v.gameValue = Common::Core::Game::IsamireKeno;
+    v.game = Common::Core::Game::IsamireKeno;
     v.paytableKey = KenoPaytable::Key::Isamire;
     v.helpText = kHelpText;
-    v.manager = Add<IsamireKenoGameStateManager>();
-    v.game = Add<IsamireKenoGame>();
-    v.board = Add<IsamireKenoBoard>();
-    v.boardValue = Add<IsamireKenoBoardValue>();
-    v.drawAnimation = Add<IsamireKenoDrawAnimation>();
-    v.payColumn = Add<IsamireKenoPaytableBoard>();
-    v.playBar = Add<IsamireKenoPlayBar>();
-    v.audio = Add<IsamireKenoAudio>();
-    v.betNag = Add<IsamireKenoBetNag>();
-    v.extras = Extras;
+    v.kinds.manager = Add<IsamireKenoGameStateManager>();
+    v.kinds.game = Add<IsamireKenoGame>();
+    v.kinds.board = Add<IsamireKenoBoard>();
+    v.kinds.boardValue = Add<IsamireKenoBoardValue>();
+    v.kinds.drawAnimation = Add<IsamireKenoDrawAnimation>();
+    v.kinds.payColumn = Add<IsamireKenoPaytableBoard>();
+    v.kinds.playBar = Add<IsamireKenoPlayBar>();
+    v.kinds.audio = Add<IsamireKenoAudio>();
+    // The game's own notices take the draw panel's foot: the user strip goes over its caption.
+    v.places.userStrip = Table::kStripOverCaption;
+    v.places.userStripColor = Table::kStripBacking;
+    v.kinds.betNag = Add<IsamireKenoBetNag>();
+    v.finish = [](const Table::KenoTableParts& parts) { Extras(*parts.canvas, *parts.rules); };
     return v;
   }();
-  Classic::KenoClassicScene::BuildVariant(scene, variant);
+  Table::BuildKenoTable(scene, variant);
 }
 
 }  // namespace Keno::Isamire::IsamireKenoScene

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "keno/games/classic/KenoClassicScene.h"
+#include "keno/games/table/KenoTable.h"
 
 namespace Keno::Isamire::IsamireKenoScene {
 inline constexpr const char* kName = "IsamireKeno_ROOT";

@@ -155,7 +155,11 @@ void ScorvelKenoChosenValue::SetFinalBall(bool final) {
 }
 
 void ScorvelKenoChosenValue::Update() {
-  if (!initialized || drawComplete) return;
+  if (!initialized) return;
+  if (drawComplete) {
+    SettleAfterTheRound();
+    return;
+  }
   if (currWaypoint < lastWaypoint) {
     FollowPath();
   } else {
@@ -180,6 +184,13 @@ void ScorvelKenoChosenValue::FollowPath() {
     transform().localEulerAngles = {0, 0, Engine::Random::Range(0.0f, 359.0f)};
     ScorvelKenoAudio::Bounce();
   }
+}
+
+void ScorvelKenoChosenValue::SettleAfterTheRound() {
+  if (!isFinalBall || settled_ || KenoGameStateManager::GetState() != GameState::Pick) return;
+  settled_ = true;
+  Engine::Tweens::LocalMove(gameObject(), targetPosition, settleSeconds).SetEase(Engine::Ease::OutQuad);
+  Engine::Tweens::Scale(gameObject(), 1, settleSeconds).SetEase(Engine::Ease::OutQuad);
 }
 
 void ScorvelKenoChosenValue::Land() {

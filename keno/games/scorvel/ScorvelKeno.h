@@ -87,7 +87,9 @@ class ScorvelKenoBoard : public KenoBoard {
 // growing share (25 x frame time, to 0.9) of the way to its next point; turning toward a point named with a final
 // "B" or "F" it bounces (a random turn and a bounce clip). The draw's last ball hides its number as a bolt,
 // stops after the first "F" point, grows by twice the frame time per frame up to finalScale while it drifts
-// toward its slot, then shows its number in gold and reports its landing to the draw.
+// toward its slot, then shows its number in gold and reports its landing to the draw. Once the round is over
+// (back in Pick) it settles into its slot at its own size over settleSeconds, so the grown ball never covers the
+// balls around it on the board the player reads between rounds.
 class ScorvelKenoChosenValue : public KenoChosenValue {
  public:
   static constexpr float kLerpRate = 25, kNextPointAt = 0.9f, kGrowthRate = 2, kDriftRate = 0.125f;
@@ -96,6 +98,7 @@ class ScorvelKenoChosenValue : public KenoChosenValue {
   std::string finalBoltSprite, finalBlankSprite;
   float finalScale = 2.5f;
   Engine::Color finalTextColor = Engine::Color::FromBytes(255, 222, 1);
+  float settleSeconds = 0.3f;
 
   bool initialized = false;
   bool drawComplete = false;
@@ -117,6 +120,8 @@ class ScorvelKenoChosenValue : public KenoChosenValue {
  private:
   void FollowPath();
   void Land();
+  void SettleAfterTheRound();
+  bool settled_ = false;
 
   // The ball's colour before a catch tinted it: the bolt keeps its secret until it lands.
   Engine::Color plainColor_ = Engine::Color::white();

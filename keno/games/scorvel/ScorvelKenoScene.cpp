@@ -11,9 +11,9 @@ namespace Keno::Scorvel::ScorvelKenoScene {
 
 using namespace Engine;
 using UI::Anchor;
-using Classic::KenoClassicScene::Add;
-using Classic::KenoClassicScene::kGold;
-using Classic::KenoClassicScene::kInk;
+using Table::Add;
+using Table::kGold;
+using Table::kInk;
 
 namespace {
 
@@ -36,16 +36,16 @@ Text* Banner(GameObject* parent, const char* name, const char* text, Color backg
 }
 
 // Two bounces off the panel's sides; the last ball goes on to the middle of the slots ("F"), where it grows.
-const std::vector<Classic::KenoClassicScene::PathPoint> kPath = {
+const std::vector<Table::PathPoint> kPath = {
     {"Point1B", {140, 100}}, {"Point2B", {-140, 100}}, {"Point3F", {0, -30}}};
 
 }  // namespace
 
-Classic::KenoClassicScene::Factory<KenoBoardValue> Cells() {
+Table::Kind<KenoBoardValue> Cells() {
   return Fazzerin::FazzerinKenoScene::CellWithPictures<ScorvelKenoBoardValue>();
 }
 
-Classic::KenoClassicScene::Factory<Classic::KenoPaytableBoard> PayColumn(bool flashWins) {
+Table::Kind<Classic::KenoPaytableBoard> PayColumn(bool flashWins) {
   return [flashWins](GameObject& object) {
     auto* column = object.AddComponent<ScorvelKenoPaytableBoard>();
     column->shouldFlashWins = flashWins;
@@ -57,7 +57,7 @@ void AddFeature(GameObject& canvas, GameObject& rules, const char* featureText, 
                 const char* lightningText) {
   GameObject* drawPanel = canvas.Find("Draw");
   if (auto* animation = drawPanel->GetComponent<ScorvelKenoDrawAnimation>()) {
-    animation->pathWaypoints = Classic::KenoClassicScene::AddBallPath(canvas, true, kPath);
+    animation->pathWaypoints = Table::AddBallPath(canvas, true, kPath);
   }
   auto* nag = rules.AddComponent<ScorvelKenoLabelNag>();
   nag->scorvelKenoLabel = Banner(drawPanel, "FeatureLabel", featureText, kGold)->gameObject()->parent();
@@ -76,30 +76,34 @@ void AddFeature(GameObject& canvas, GameObject& rules, const char* featureText, 
                                          }};
   }
   if (auto* audio = rules.GetComponent<ScorvelKenoAudio>()) {
-    audio->bounceClips = {Classic::KenoClassicScene::Sound("scorvel_bounce_1", 0.05f, 520),
-                          Classic::KenoClassicScene::Sound("scorvel_bounce_2", 0.05f, 600)};
-    audio->scorvelWinClip = Classic::KenoClassicScene::Sound("scorvel_strike", 0.6f, 2200);
+    audio->bounceClips = {Table::Sound("scorvel_bounce_1", 0.05f, 520),
+                          Table::Sound("scorvel_bounce_2", 0.05f, 600)};
+    audio->scorvelWinClip = Table::Sound("scorvel_strike", 0.6f, 2200);
   }
 }
 
 void Build(Scene& scene) {
-  static const Classic::KenoClassicScene::Variant variant = [] {
-    Classic::KenoClassicScene::Variant v;
+  static const Table::KenoTableDesign variant = [] {
+    Table::KenoTableDesign v;
     v.title = "<b>LAST BALL</b> <color=#FFD75A>4X KENO</color>";
-    v.gameValue = Common::Core::Game::ScorvelKeno;
+    v.game = Common::Core::Game::ScorvelKeno;
     v.paytableKey = KenoPaytable::Key::Scorvel;
     v.helpText = kHelpText;
-    v.game = Add<ScorvelKenoGame>();
-    v.board = Add<ScorvelKenoBoard>();
-    v.boardValue = Cells();
-    v.payColumn = PayColumn(false);
-    v.gameInfo = Add<ScorvelKenoGameInfo>();
-    v.drawAnimation = Add<ScorvelKenoDrawAnimation>();
-    v.ball = Add<ScorvelKenoChosenValue>();
-    v.playBar = Add<ScorvelKenoPlayBar>();
-    v.audio = Add<ScorvelKenoAudio>();
-    v.extras = [](GameObject& canvas, GameObject& rules) {
-      AddFeature(canvas, rules, "LAST BALL ON A SPOT PAYS 4X", "LAST BALL HIT: PAYS 4X!", "LIGHTNING STRIKE!");
+    v.kinds.game = Add<ScorvelKenoGame>();
+    v.kinds.board = Add<ScorvelKenoBoard>();
+    v.kinds.boardValue = Cells();
+    v.kinds.payColumn = PayColumn(false);
+    v.kinds.gameInfo = Add<ScorvelKenoGameInfo>();
+    v.kinds.drawAnimation = Add<ScorvelKenoDrawAnimation>();
+    v.kinds.ball = Add<ScorvelKenoChosenValue>();
+    v.kinds.playBar = Add<ScorvelKenoPlayBar>();
+    v.kinds.audio = Add<ScorvelKenoAudio>();
+    // The game's own notices take the draw panel's foot: the user strip goes over its caption.
+    v.places.userStrip = Table::kStripOverCaption;
+    v.places.userStripColor = Table::kStripBacking;
+    v.finish = [](const Table::KenoTableParts& parts) {
+      GameObject& canvas = *parts.canvas;
+      AddFeature(canvas, *parts.rules, "LAST BALL ON A SPOT PAYS 4X", "LAST BALL HIT: PAYS 4X!", "LIGHTNING STRIKE!");
       // This help panel leaves the help page up and lays the see-pays page over it.
       GameObject* pays = canvas.Find("GameInfo/Container/Panel/SeePaysPage");
       pays->AddComponent<Image>()->SetSprite("ui_panel");
@@ -107,7 +111,7 @@ void Build(Scene& scene) {
     };
     return v;
   }();
-  Classic::KenoClassicScene::BuildVariant(scene, variant);
+  Table::BuildKenoTable(scene, variant);
 }
 
 }  // namespace Keno::Scorvel::ScorvelKenoScene

@@ -11,10 +11,10 @@ namespace Keno::TripleScorvel::TripleScorvelKenoScene {
 
 using namespace Engine;
 using UI::Anchor;
-using Classic::KenoClassicScene::Add;
-using Classic::KenoClassicScene::kGold;
-using Classic::KenoClassicScene::kCream;
-using Classic::KenoClassicScene::kInk;
+using Table::Add;
+using Table::kGold;
+using Table::kCream;
+using Table::kInk;
 
 namespace {
 
@@ -34,7 +34,7 @@ void Extras(GameObject& canvas, GameObject& rules) {
   auto* animation = canvas.Find("Draw")->GetComponent<TripleScorvelKenoDrawAnimation>();
   animation->fazzerinDefaultColor = kCream;
   animation->fazzerinHitColor = kGold;
-  Classic::KenoClassicScene::AddExtraBalls(canvas, "FreeBall", kFreeBalls, kCream, animation->fazzerinBalls,
+  Table::AddExtraBalls(canvas, "FreeBall", kFreeBalls, kCream, animation->fazzerinBalls,
                                            animation->fazzerinTexts);
   auto* bonus = rules.AddComponent<TripleScorvelKenoBonusAnimation>();
   Image* banner = UI::NewImage(canvas.Find("Board"), "BonusBanner", "ui_pill", UI::At(0, 0, 460, 90), kGold);
@@ -47,26 +47,29 @@ void Extras(GameObject& canvas, GameObject& rules) {
 }  // namespace
 
 void Build(Scene& scene) {
-  static const Classic::KenoClassicScene::Variant variant = [] {
-    Classic::KenoClassicScene::Variant v;
+  static const Table::KenoTableDesign variant = [] {
+    Table::KenoTableDesign v;
     v.title = "<b>LAST BALL</b> <color=#FFD75A>BONUS KENO</color>";
-    v.gameValue = Common::Core::Game::TripleScorvelKeno;
+    v.game = Common::Core::Game::TripleScorvelKeno;
     v.paytableKey = KenoPaytable::Key::TripleScorvel;
     v.helpText = kHelpText;
-    v.manager = Add<TripleScorvelKenoGameStateManager>();
-    v.game = Add<TripleScorvelKenoGame>();
-    v.board = Add<TripleScorvelKenoBoard>();
-    v.boardValue = Scorvel::ScorvelKenoScene::Cells();
-    v.payColumn = Scorvel::ScorvelKenoScene::PayColumn(true);
-    v.gameInfo = Add<TripleScorvelKenoGameInfo>();
-    v.drawAnimation = Add<TripleScorvelKenoDrawAnimation>();
-    v.ball = Add<Scorvel::ScorvelKenoChosenValue>();
-    v.playBar = Add<Scorvel::ScorvelKenoPlayBar>();
-    v.audio = Add<Scorvel::ScorvelKenoAudio>();
-    v.extras = Extras;
+    v.kinds.manager = Add<TripleScorvelKenoGameStateManager>();
+    v.kinds.game = Add<TripleScorvelKenoGame>();
+    v.kinds.board = Add<TripleScorvelKenoBoard>();
+    v.kinds.boardValue = Scorvel::ScorvelKenoScene::Cells();
+    v.kinds.payColumn = Scorvel::ScorvelKenoScene::PayColumn(true);
+    v.kinds.gameInfo = Add<TripleScorvelKenoGameInfo>();
+    v.kinds.drawAnimation = Add<TripleScorvelKenoDrawAnimation>();
+    v.kinds.ball = Add<Scorvel::ScorvelKenoChosenValue>();
+    v.kinds.playBar = Add<Scorvel::ScorvelKenoPlayBar>();
+    v.kinds.audio = Add<Scorvel::ScorvelKenoAudio>();
+    // The game's own notices take the draw panel's foot: the user strip goes over its caption.
+    v.places.userStrip = Table::kStripOverCaption;
+    v.places.userStripColor = Table::kStripBacking;
+    v.finish = [](const Table::KenoTableParts& parts) { Extras(*parts.canvas, *parts.rules); };
     return v;
   }();
-  Classic::KenoClassicScene::BuildVariant(scene, variant);
+  Table::BuildKenoTable(scene, variant);
 }
 
 }  // namespace Keno::TripleScorvel::TripleScorvelKenoScene

@@ -17,9 +17,9 @@ namespace Keno::Wubblet::WubbletKenoScene {
 
 using namespace Engine;
 using UI::Anchor;
-using Classic::KenoClassicScene::Add;
-using Classic::KenoClassicScene::kGold;
-using Classic::KenoClassicScene::kInk;
+using Table::Add;
+using Table::kGold;
+using Table::kInk;
 using Common::Core::Animation::OnAnimationCompleteListener;
 
 namespace {
@@ -162,32 +162,32 @@ void AddEggFeature(GameObject& canvas, GameObject& rules) {
   nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange"};
 
   auto* audio = rules.GetComponent<WubbletKenoAudio>();
-  audio->dinoEggDraw = Classic::KenoClassicScene::Sound("wubblet_egg_draw", 0.15f, 587);
-  audio->dinoEggHatch = Classic::KenoClassicScene::Sound("wubblet_egg_hatch", 0.4f, 1175);
-  audio->volcanoErupt = Classic::KenoClassicScene::Sound("wubblet_volcano", 1.0f, 82);
-  audio->pterodactylScreech = Classic::KenoClassicScene::Sound("wubblet_screech", 0.7f, 2093);
-  audio->dinoBones = Classic::KenoClassicScene::Sound("wubblet_bones", 0.5f, 147);
+  audio->dinoEggDraw = Table::Sound("wubblet_egg_draw", 0.15f, 587);
+  audio->dinoEggHatch = Table::Sound("wubblet_egg_hatch", 0.4f, 1175);
+  audio->volcanoErupt = Table::Sound("wubblet_volcano", 1.0f, 82);
+  audio->pterodactylScreech = Table::Sound("wubblet_screech", 0.7f, 2093);
+  audio->dinoBones = Table::Sound("wubblet_bones", 0.5f, 147);
 }
 
 void Build(Scene& scene) {
-  static const Classic::KenoClassicScene::Variant variant = [] {
-    Classic::KenoClassicScene::Variant v;
+  static const Table::KenoTableDesign variant = [] {
+    Table::KenoTableDesign v;
     v.title = "<b>DINO EGG</b> <color=#FFD75A>KENO</color>";
-    v.gameValue = Common::Core::Game::WubbletKeno;
+    v.game = Common::Core::Game::WubbletKeno;
     v.paytableKey = KenoPaytable::Key::Wubblet;
     v.helpText = kHelpText;
-    v.intercept = Add<WubbletKenoIntercept>();
-    v.game = Add<WubbletKenoGame>();
-    v.boardValue = Add<WubbletKenoBoardValue>();
-    v.drawAnimation = Add<WubbletKenoDrawAnimation>();
-    v.payColumn = Add<WubbletKenoPaytableBoard>();
-    v.playBar = Add<WubbletKenoPlayBar>();
-    v.audio = Add<WubbletKenoAudio>();
-    v.betNag = Add<WubbletKenoBetNag>();
-    v.extras = AddEggFeature;
+    v.kinds.intercept = Add<WubbletKenoIntercept>();
+    v.kinds.game = Add<WubbletKenoGame>();
+    v.kinds.boardValue = Add<WubbletKenoBoardValue>();
+    v.kinds.drawAnimation = Add<WubbletKenoDrawAnimation>();
+    v.kinds.payColumn = Add<WubbletKenoPaytableBoard>();
+    v.kinds.playBar = Add<WubbletKenoPlayBar>();
+    v.kinds.audio = Add<WubbletKenoAudio>();
+    v.kinds.betNag = Add<WubbletKenoBetNag>();
+    v.finish = [](const Table::KenoTableParts& parts) { AddEggFeature(*parts.canvas, *parts.rules); };
     return v;
   }();
-  Classic::KenoClassicScene::BuildVariant(scene, variant);
+  Table::BuildKenoTable(scene, variant);
 }
 
 }  // namespace Keno::Wubblet::WubbletKenoScene

@@ -15,10 +15,10 @@ namespace Keno::WubbletPlus::WubbletPlusKenoScene {
 
 using namespace Engine;
 using UI::Anchor;
-using Classic::KenoClassicScene::Add;
-using Classic::KenoClassicScene::kGold;
-using Classic::KenoClassicScene::kCream;
-using Classic::KenoClassicScene::kInk;
+using Table::Add;
+using Table::kGold;
+using Table::kCream;
+using Table::kInk;
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr const char* kHelpText =
 void Extras(GameObject& canvas, GameObject& rules) {
   Wubblet::WubbletKenoScene::AddEggFeature(canvas, rules);
   auto* animation = canvas.Find("Draw")->GetComponent<WubbletPlusKenoDrawAnimation>();
-  Classic::KenoClassicScene::AddExtraBalls(canvas, "BonusBall", kExtraBalls, kCream, animation->fazzerinBalls, animation->fazzerinTexts);
+  Table::AddExtraBalls(canvas, "BonusBall", kExtraBalls, kCream, animation->fazzerinBalls, animation->fazzerinTexts);
   // The extra balls take the machine's row, so the two machines sit at its left end, one over the other.
   GameObject* balls = canvas.Find("Draw/Balls");
   const auto machine = [balls](const char* name, float y) {
@@ -74,31 +74,31 @@ void Extras(GameObject& canvas, GameObject& rules) {
   nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange", "ui_button_red"};
 
   rules.GetComponent<WubbletPlusKenoAudio>()->yellBonus =
-      Classic::KenoClassicScene::Sound("wubblet_plus_yell", 1.2f, 880);
+      Table::Sound("wubblet_plus_yell", 1.2f, 880);
 }
 
 }  // namespace
 
 void Build(Scene& scene) {
-  static const Classic::KenoClassicScene::Variant variant = [] {
-    Classic::KenoClassicScene::Variant v;
+  static const Table::KenoTableDesign variant = [] {
+    Table::KenoTableDesign v;
     v.title = "<b>DINO EGG</b> <color=#FFD75A>KENO PLUS</color>";
-    v.gameValue = Common::Core::Game::WubbletPlusKeno;
+    v.game = Common::Core::Game::WubbletPlusKeno;
     v.paytableKey = KenoPaytable::Key::WubbletPlus;
     v.helpText = kHelpText;
-    v.manager = Add<WubbletPlusKenoGameStateManager>();
-    v.intercept = Add<Wubblet::WubbletKenoIntercept>();
-    v.game = Add<WubbletPlusKenoGame>();
-    v.boardValue = Add<WubbletPlusKenoBoardValue>();
-    v.drawAnimation = Add<WubbletPlusKenoDrawAnimation>();
-    v.payColumn = Add<Wubblet::WubbletKenoPaytableBoard>();
-    v.playBar = Add<Wubblet::WubbletKenoPlayBar>();
-    v.audio = Add<WubbletPlusKenoAudio>();
-    v.betNag = Add<WubbletPlusKenoBetNag>();
-    v.extras = Extras;
+    v.kinds.manager = Add<WubbletPlusKenoGameStateManager>();
+    v.kinds.intercept = Add<Wubblet::WubbletKenoIntercept>();
+    v.kinds.game = Add<WubbletPlusKenoGame>();
+    v.kinds.boardValue = Add<WubbletPlusKenoBoardValue>();
+    v.kinds.drawAnimation = Add<WubbletPlusKenoDrawAnimation>();
+    v.kinds.payColumn = Add<Wubblet::WubbletKenoPaytableBoard>();
+    v.kinds.playBar = Add<Wubblet::WubbletKenoPlayBar>();
+    v.kinds.audio = Add<WubbletPlusKenoAudio>();
+    v.kinds.betNag = Add<WubbletPlusKenoBetNag>();
+    v.finish = [](const Table::KenoTableParts& parts) { Extras(*parts.canvas, *parts.rules); };
     return v;
   }();
-  Classic::KenoClassicScene::BuildVariant(scene, variant);
+  Table::BuildKenoTable(scene, variant);
 }
 
 }  // namespace Keno::WubbletPlus::WubbletPlusKenoScene

@@ -2,7 +2,7 @@
 // "WubbletPlusKeno_ROOT": the root scene of egg-bonus plus keno (Game::WubbletPlusKeno): the egg game's layout
 // and pieces with the bonus banner over the board, the three extra balls beside the machines and the banner
 // that runs through three pictures.
-#include "keno/games/classic/KenoClassicScene.h"
+#include "keno/games/table/KenoTable.h"
 
 namespace Keno::WubbletPlus::WubbletPlusKenoScene {
 inline constexpr const char* kName = "WubbletPlusKeno_ROOT";
