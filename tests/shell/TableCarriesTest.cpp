@@ -250,3 +250,28 @@ TEST(TableRoot, TheHubOpensTheVariantChosenLast) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chooser's about-this-game panel: the server's description, kept on the device, under the game's title.
+TEST(TableGameInfo, TheChoosersAboutPanelShowsTheServersDescription) {
+  ShellWorld shell;
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  shell.ReplySession(5000, 0, 0);
+  shell.world.backend.Reply(Endpoint::GameInfo, ScriptedReply::Json(R"({"success":true,"desc":"Three hands from one deal."})"));
+  ASSERT_TRUE(shell.Launch(Game::QVGlendorDraw));
+  ASSERT_TRUE(shell.engine.Click("Table/Top/Games"));
+  ASSERT_TRUE(shell.engine.StepUntil([] { return Common::Core::UI::GameMenu::GetInstance()->IsOpen(); }, 10));
+  shell.world.Settle();
+  EXPECT_FALSE(shell.engine.IsDrawn("GameMenu/Panel/Info/Window"));
+  ASSERT_TRUE(shell.engine.Click("GameMenu/Panel/Info/About"));
+  EXPECT_TRUE(shell.engine.IsDrawn("GameMenu/Panel/Info/Window"));
+  EXPECT_EQ(shell.engine.TextOf("GameMenu/Panel/Info/Window/Title"), "Glendor Draw Poker");
+  EXPECT_EQ(shell.engine.TextOf("GameMenu/Panel/Info/Window/Description"), "Three hands from one deal.");
+  EXPECT_EQ(Engine::Prefs::GetString("gameInfo17", ""), "Three hands from one deal.");
+  ASSERT_TRUE(shell.engine.Click("GameMenu/Panel/Info/Window/Close"));
+  EXPECT_FALSE(shell.engine.IsDrawn("GameMenu/Panel/Info/Window"));
+}
+
+}  // namespace
