@@ -26,23 +26,24 @@ std::string GameVariants::SceneName(Game game, const Variant& variant) {
                                           variant.handCount);
 }
 
-const GameVariants::Variant* GameVariants::OfScene(const GameMenuDesign& design, std::string_view sceneName) {
+std::optional<GameVariants::Variant> GameVariants::OfScene(const GameMenuDesign& design, std::string_view sceneName) {
   for (const Tab& tab : design.tabs)
     for (const Variant& variant : tab.variants)
-      if (SceneName(design.game, variant) == sceneName) return &variant;
-  if (sceneName != GameData::GetRootSceneName(design.game)) return nullptr;
+      if (SceneName(design.game, variant) == sceneName) return variant;
+  if (sceneName != GameData::GetRootSceneName(design.game)) return std::nullopt;
   const std::string name = NameOf(design.game);
   const std::string tabKey = GameMenuReturnToGameBehaviour::TabKey(name);
   const std::string buttonKey = GameMenuReturnToGameBehaviour::ButtonKey(name);
-  if (!Engine::Prefs::HasKey(tabKey) || !Engine::Prefs::HasKey(buttonKey)) return nullptr;
+  if (!Engine::Prefs::HasKey(tabKey) || !Engine::Prefs::HasKey(buttonKey)) return std::nullopt;
   const int tab = Engine::Prefs::GetInt(tabKey, 0);
   const int button = Engine::Prefs::GetInt(buttonKey, 0);
   // A stored choice from a chooser that offered more than this one does names nothing here.
-  if (tab < 0 || tab >= static_cast<int>(design.tabs.size())) return nullptr;
+  if (tab < 0 || tab >= static_cast<int>(design.tabs.size())) return std::nullopt;
   const std::vector<Variant>& variants = design.tabs[static_cast<size_t>(tab)].variants;
-  if (button < 0 || button >= static_cast<int>(variants.size())) return nullptr;
+  if (button < 0 || button >= static_cast<int>(variants.size())) return std::nullopt;
   const Variant& chosen = variants[static_cast<size_t>(button)];
-  return chosen.available ? &chosen : nullptr;
+  if (!chosen.available) return std::nullopt;
+  return chosen;
 }
 
 void GameVariants::RegisterScenes(const GameMenuDesign& design, const Engine::SceneBuilder& build) {

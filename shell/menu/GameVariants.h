@@ -7,6 +7,7 @@
 // The root scene (Glendor_ROOT, what the hub opens) is built as the player's last choice in this game (the
 // chooser's stored tab and button), so coming back to a game opens the variant left; never chosen: the root's
 // own design.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,8 @@ class GameVariants {
 
   static std::string SceneName(Game game, const Variant& variant);
   // The variant a scene of the game is built as: the variant whose scene it is; for the root scene the stored last
-  // choice, when one is stored and names a variant; otherwise nullptr (the builder keeps its own design).
-  static const Variant* OfScene(const GameMenuDesign& design, std::string_view sceneName);
+  // choice, when one is stored and names an offered variant; otherwise none (the builder keeps its own design).
+  static std::optional<Variant> OfScene(const GameMenuDesign& design, std::string_view sceneName);
   // Registers every variant's scene with the game's table builder (as an addressable scene, so the loader and
   // --scene both find it).
   static void RegisterScenes(const GameMenuDesign& design, const Engine::SceneBuilder& build);

@@ -386,9 +386,9 @@ Common::Core::UI::GameMenuDesign ChooserOf(const DrawTableDesign& design) {
 }
 
 // A variant scene is the game's table with the variant's hands and its game type's paytables.
-DrawTableDesign WithVariant(DrawTableDesign design, const Common::Core::UI::GameMenuDesign::Variant* variant) {
+DrawTableDesign WithVariant(DrawTableDesign design, const std::optional<Common::Core::UI::GameMenuDesign::Variant>& variant) {
   using Common::Core::UI::GameVariants;
-  if (variant == nullptr) return design;
+  if (!variant) return design;
   design.hands = variant->handCount;
   std::vector<GameFamily> paytables = GameVariants::Paytables(*variant);
   if (!paytables.empty() &&

@@ -1,5 +1,6 @@
 // Halvory Poker: three hands of Jacks or Better with one multiplier coin per hand (Bet Per Hand 1..5, then 6 with
 // the coin); the multiplier shows in the top bar and the reveal plays on the dealt card.
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -273,9 +274,32 @@ Common::Core::UI::GameMenuDesign HalvoryChooser() {
           .tabs = Common::Core::UI::GameVariants::Tabs({3, 5, 10}, {::Poker::GameType::Jacks})};
 }
 
+namespace {
+
+// Five and ten hands: hand 0 where the draw table has it; the copies in a grid between the multiplier's plate and
+// the PAYS NOW column (canvas pixels, y up, origin at the centre), small enough to leave both in sight.
+::Poker::Draw::HandPlace PlaceBetweenTheFeatureAndTheGuides(int hand, int hands) {
+  constexpr float kLeft = -62, kRight = 474, kTop = 292, kBottom = -20;
+  constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
+  if (hand == 0) return {228, -126, 168};
+  const int copies = hands - 1;
+  const int columns = copies <= 4 ? 2 : 3;
+  const int rows = (copies + columns - 1) / columns;
+  const float cellWidth = (kRight - kLeft) / static_cast<float>(columns);
+  const float cellHeight = (kTop - kBottom) / static_cast<float>(rows);
+  const float height = std::min(cellHeight - 16, (cellWidth - 40) / (4 * kCardGap + 1) / kCardAspect);
+  const int index = hand - 1;
+  return {kLeft + cellWidth * (static_cast<float>(index % columns) + 0.5f),
+          kTop - cellHeight * (static_cast<float>(index / columns) + 0.5f), height};
+}
+
+}  // namespace
+
 void BuildHalvoryRoot(Engine::Scene& scene) {
   ::Poker::Draw::DrawTableDesign design = HalvoryTableDesign();
   design.chooserTabs = HalvoryChooser().tabs;
+  const auto variant = Common::Core::UI::GameVariants::OfScene(HalvoryChooser(), scene.name());
+  if (variant && variant->handCount > 3) design.place = PlaceBetweenTheFeatureAndTheGuides;
   ::Poker::Draw::BuildDrawPokerTable(scene, design);
 }
 

@@ -170,8 +170,8 @@ void BuildOstrelRoot(Engine::Scene& scene) {
   // 9/6 and 9/5 Jacks or Better, or the chosen game type's paytables.
   std::vector<GameFamily> families{GameFamily::F0SF0, GameFamily::F0SF1};
   std::string heading = "JACKS OR BETTER";
-  if (const GameVariants::Variant* variant = GameVariants::OfScene(chooser, scene.name());
-      variant != nullptr && variant->family != GameType::Jacks && !GameVariants::Paytables(*variant).empty()) {
+  if (const std::optional<GameVariants::Variant> variant = GameVariants::OfScene(chooser, scene.name());
+      variant && variant->family != GameType::Jacks && !GameVariants::Paytables(*variant).empty()) {
     families = GameVariants::Paytables(*variant);
     heading = GameVariants::PaysHeading(variant->family);
   }
