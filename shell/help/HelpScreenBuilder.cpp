@@ -38,7 +38,7 @@ GameObject* Page(GameObject* root, const std::string& name, float width, float h
 HelpScreen* BuildHelpScreen(GameObject* canvas, const HelpDesign& design) {
   GameObject* root = Engine::UI::NewSortingCanvas(canvas, "Help", Poker::PickScreenInterfaceBehaviour::kMiscScreensSortingOrder);
   root->SetActive(false);
-  auto* help = root->AddComponent<HelpScreen>();
+  HelpScreen* help = design.kind ? design.kind(*root) : root->AddComponent<HelpScreen>();
   help->bPauseOnOpening = true;
   for (size_t i = 0; i < design.pages.size(); ++i) {
     const HelpDesign::Page& content = design.pages[i];

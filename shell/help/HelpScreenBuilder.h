@@ -5,6 +5,7 @@
 //
 //   <canvas>/Help/Page<i>/{Title, Text, Prev, Next, Paytable, Exit}
 //   <canvas>/Help/InGame/{Text, Close}
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct HelpDesign {
   std::vector<Page> pages;
   std::string inGameText;
   Engine::Color accent = Engine::Color::FromBytes(255, 215, 90);
+  std::function<HelpScreen*(Engine::GameObject&)> kind = {};  // a game's own help class; empty: HelpScreen
 };
 
 HelpScreen* BuildHelpScreen(Engine::GameObject* canvas, const HelpDesign& design);

@@ -120,7 +120,7 @@ GameMenu* BuildGameMenu(Engine::Scene& scene, const GameMenuDesign& design) {
   GameObject* root = Engine::UI::NewCanvas(scene, "GameMenu", Common::Mother::Universal::Game::ShellLook::kCoverSortingOrder);
   // Everything is in place before the chooser and its tabs wake.
   root->SetActive(false);
-  auto* menu = root->AddComponent<GameMenu>();
+  GameMenu* menu = design.kind ? design.kind(*root) : root->AddComponent<GameMenu>();
   menu->gameType = design.game;
   root->AddComponent<GameMenuReturnToGameBehaviour>();
   root->AddComponent<GlassManager>();

@@ -12,6 +12,7 @@
 //   GameMenu/Panel/Return, GameMenu/Panel/Home, GameMenu/Panel/Glass
 //   GameMenu/Panel/Info/About                   the about-this-game button (GameInfoManager), and its window:
 //   GameMenu/Panel/Info/Window/Title, .../Description, .../Glass, .../FindInCasinos, .../Close
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,7 @@ struct GameMenuDesign {
   Game game = Game::Null;
   std::vector<Tab> tabs;
   Engine::Color accent = Engine::Color::FromBytes(255, 215, 90);
+  std::function<GameMenu*(Engine::GameObject&)> kind = {};  // a game's own chooser class; empty: GameMenu
 };
 
 // Builds the chooser root in the scene and answers its chooser.

@@ -17,8 +17,8 @@
 #include "poker/core/paytables/PaytableConfig.h"
 #include "poker/core/views/PaytableInterface.h"
 #include "poker/core/round/SingleSceneBehaviour.h"
-#include "poker/games/draw/DrawPokerTable.h"
-#include "poker/games/draw/DrawTableDesign.h"
+#include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBuild.h"
 #include "shell/menu/GameMenu.h"
@@ -45,8 +45,8 @@ std::vector<GameMenuDesign::Tab> GlendorTabs(bool deucesAvailable) {
   return {{{{3, GameType::Jacks}, {3, GameType::Deuces, deucesAvailable}}}, {{{5, GameType::Jacks}}}};
 }
 
-Poker::Draw::DrawTableDesign Glendor(int hands, bool deucesAvailable = false) {
-  Poker::Draw::DrawTableDesign design;
+Poker::Table::TableDesign Glendor(int hands, bool deucesAvailable = false) {
+  Poker::Table::TableDesign design;
   design.game = Game::QVGlendorDraw;
   design.title = "GLENDOR DRAW POKER";
   design.hands = hands;
@@ -56,7 +56,7 @@ Poker::Draw::DrawTableDesign Glendor(int hands, bool deucesAvailable = false) {
 }
 
 // A single scene for its hand count: the table's Jacks chooser and a Deuces chooser under one paytable config.
-void MakeSingleScene(const Poker::Draw::DrawTableParts& parts) {
+void MakeSingleScene(const Poker::Table::TableParts& parts) {
   auto* config = parts.game->AddComponent<Poker::PaytableConfig>();
   config->paytableInterfaces.emplace_back(parts.canvas->GetComponentInChildren<Poker::PaytableInterface>(true));
   Engine::GameObject* deuces = parts.canvas->CreateChild("DeucesPaytables");
@@ -73,9 +73,9 @@ void MakeSingleScene(const Poker::Draw::DrawTableParts& parts) {
 class GameChooserTest : public ::testing::Test {
  protected:
   GameChooserTest() {
-    Engine::Addressables::RegisterScene("Glendor_ROOT", [](Engine::Scene& s) { Poker::Draw::BuildDrawPokerTable(s, Glendor(3)); });
-    Engine::Addressables::RegisterScene("Glendor_3H_JB", [](Engine::Scene& s) { Poker::Draw::BuildDrawPokerTable(s, Glendor(3)); });
-    Engine::Addressables::RegisterScene("Glendor_5H_JB", [](Engine::Scene& s) { Poker::Draw::BuildDrawPokerTable(s, Glendor(5)); });
+    Engine::Addressables::RegisterScene("Glendor_ROOT", [](Engine::Scene& s) { Poker::Table::BuildPokerTable(s, Glendor(3)); });
+    Engine::Addressables::RegisterScene("Glendor_3H_JB", [](Engine::Scene& s) { Poker::Table::BuildPokerTable(s, Glendor(3)); });
+    Engine::Addressables::RegisterScene("Glendor_5H_JB", [](Engine::Scene& s) { Poker::Table::BuildPokerTable(s, Glendor(5)); });
   }
 
   void LaunchSignedIn() {
@@ -220,9 +220,9 @@ TEST_F(GameChooserTest, ASingleSceneSwapsItsGameTypeInPlaceAndReloadsForAnotherH
   Poker::SingleSceneBehaviour::SetNextGameType(GameType::Jacks);
   auto single = [](int hands) {
     return [hands](Engine::Scene& s) {
-      Poker::Draw::DrawTableDesign design = Glendor(hands, /*deucesAvailable=*/true);
+      Poker::Table::TableDesign design = Glendor(hands, /*deucesAvailable=*/true);
       design.finish = MakeSingleScene;
-      Poker::Draw::BuildDrawPokerTable(s, design);
+      Poker::Table::BuildPokerTable(s, design);
     };
   };
   Engine::Addressables::RegisterScene("Glendor_ROOT", single(3));

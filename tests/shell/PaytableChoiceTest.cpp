@@ -17,8 +17,8 @@
 #include "foundation/loading/Loader.h"
 #include "poker/core/paytables/CustomPaytableRequest.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/games/draw/DrawPokerTable.h"
-#include "poker/games/draw/DrawTableDesign.h"
+#include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/paytables/CustomPaysBuilder.h"
 #include "shell/paytables/CustomPaysInterface.h"
@@ -55,15 +55,15 @@ std::vector<Poker::FamilyPaytable> CustomFamilies() {
           {GameType::Deuces, 0, {{GameFamily::F9SF0, "NSUD", "99.73"}}, true}};
 }
 
-Poker::Draw::DrawTableDesign Glendor(int hands) {
-  Poker::Draw::DrawTableDesign design;
+Poker::Table::TableDesign Glendor(int hands) {
+  Poker::Table::TableDesign design;
   design.game = Game::QVGlendorDraw;
   design.title = "GLENDOR DRAW POKER";
   design.hands = hands;
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1};
   design.chooserTabs = {{{{3, GameType::Jacks}}}, {{{5, GameType::Jacks}}}};
   // The scene's custom paytables and the chooser of the older frame's paytables mode.
-  design.finish = [](const Poker::Draw::DrawTableParts& parts) {
+  design.finish = [](const Poker::Table::TableParts& parts) {
     // The scene's one catalogue (every table carries it, filled from the chooser's variants) takes these.
     parts.canvas->scene()->Find("GameMenu")->GetComponent<Poker::GamePaytableInfo>()->gameFamilyPaytables = CustomFamilies();
     Common::Core::UI::BuildCustomPaysInterface(parts.canvas);
@@ -74,8 +74,8 @@ Poker::Draw::DrawTableDesign Glendor(int hands) {
 class PaytableChoiceTest : public ::testing::Test {
  protected:
   PaytableChoiceTest() {
-    Engine::Addressables::RegisterScene("Glendor_ROOT", [](Engine::Scene& s) { Poker::Draw::BuildDrawPokerTable(s, Glendor(3)); });
-    Engine::Addressables::RegisterScene("Glendor_5H_JB", [](Engine::Scene& s) { Poker::Draw::BuildDrawPokerTable(s, Glendor(5)); });
+    Engine::Addressables::RegisterScene("Glendor_ROOT", [](Engine::Scene& s) { Poker::Table::BuildPokerTable(s, Glendor(3)); });
+    Engine::Addressables::RegisterScene("Glendor_5H_JB", [](Engine::Scene& s) { Poker::Table::BuildPokerTable(s, Glendor(5)); });
     shell.SetUser("b");
     shell.SetConnected(true);
     shell.ReplySession(5000, 0, 0);

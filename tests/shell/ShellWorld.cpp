@@ -95,9 +95,16 @@ void ShellWorld::ReplySession(int credits, int screenTotal, int screenHand) {
                                                       R"(,"screenTotal":)", screenTotal, R"(,"dayscore":500})")));
 }
 
+std::string ShellWorld::TablePath(std::string_view part) const {
+  // The cabinet's canvas is "Cabinet", every other table's "Table".
+  return std::string(engine.Find("Cabinet/Bar") != nullptr ? "Cabinet/" : "Table/") + std::string(part);
+}
+
+std::string ShellWorld::Bar(const char* control) const { return TablePath(std::string("Bar/") + control); }
+
 bool ShellWorld::WaitingForDeal() {
   return Manager::GetState() == Poker::GameStateType::WaitingForDeal && !APIInterface::AwaitingScoreResponse() &&
-         engine.IsInteractable(TablePath("Bar/BetMax"));
+         engine.IsInteractable(Bar("BetMax"));
 }
 
 bool ShellWorld::Launch(Common::Core::Game game) {
@@ -122,18 +129,14 @@ bool ShellWorld::OpenWithOlderFrame(const char* rootScene, const char* shellScen
   });
 }
 
-bool ShellWorld::PlayRound() { return engine.Click(TablePath("Bar/BetMax")) && FinishRound(); }
-
-std::string ShellWorld::TablePath(std::string_view part) const {
-  return std::string(engine.Find("Cabinet") != nullptr ? "Cabinet/" : "Table/") + std::string(part);
-}
+bool ShellWorld::PlayRound() { return engine.Click(Bar("BetMax")) && FinishRound(); }
 
 bool ShellWorld::FinishRound() {
   if (!engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000)) return false;
-  if (!engine.Click(TablePath("Bar/Draw"))) return false;
+  if (!engine.Click(Bar("Draw"))) return false;
   // In training play the advice light refuses a hold that is not the best once; the second press draws.
   engine.Step(2);
-  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click(TablePath("Bar/Draw"))) return false;
+  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click(Bar("Draw"))) return false;
   return world.StepUntilReal([this] { return WaitingForDeal(); });
 }
 

@@ -45,9 +45,9 @@ class ShellWorld {
   // The rest of a round that has been dealt: Draw (twice when the advice light refuses a hold), then the post.
   bool FinishRound();
   bool WaitingForDeal();
-  // A part of the table on screen: "Bar/BetMax" is "Table/Bar/BetMax" on the draw tables, "Cabinet/Bar/BetMax"
-  // on the cabinet.
+  // The path of a part of the table ("Table/...", the cabinet's "Cabinet/..."), and of a control on its bar.
   std::string TablePath(std::string_view part) const;
+  std::string Bar(const char* control) const;
   GameUIController* Frame() const { return GameUIController::Instance(); }
 
   // The object's rect on screen, and whether a press at its centre lands on it (or inside it).

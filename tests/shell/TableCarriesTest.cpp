@@ -92,6 +92,13 @@ class TableCarriesTest : public ::testing::TestWithParam<Table> {
     return dealt;
   }
   // Four to a royal and a two: a dealt royal would end the round at the deal.
+  // A tracked round that won is a big hit here: its show is closed as a player closes it.
+  void CloseTheBigWin() {
+    if (!shell.engine.IsDrawn("BigWin/Backdrop")) return;
+    ASSERT_TRUE(shell.engine.StepUntil([this] { return shell.TakesItsClick("BigWin/Cancel"); }, 600));
+    ASSERT_TRUE(shell.engine.Click("BigWin/Cancel"));
+    ASSERT_TRUE(shell.engine.StepUntil([this] { return !shell.engine.IsDrawn("BigWin/Backdrop"); }, 600));
+  }
   void PickFourToARoyal() {
     ASSERT_TRUE(shell.engine.IsDrawn(shell.TablePath("Top/Pick")));
     ASSERT_TRUE(shell.engine.Click(shell.TablePath("Top/Pick")));
@@ -132,9 +139,8 @@ TEST_P(TableCarriesTest, PlaysTrackedAndInTrainingAndSwitchesVariantsFromTheChoo
   // "JFIF" of the JPEG's header, as posted.
   EXPECT_NE(shell.world.backend.RequestsTo(Endpoint::PostScreenshot)[0].body.find("4AAQSkZJRg"), std::string::npos);
   // The big-win show holds the picture until the player closes it.
-  ASSERT_TRUE(shell.engine.StepUntil([this] { return shell.TakesItsClick("BigWin/Cancel"); }, 600));
-  ASSERT_TRUE(shell.engine.Click("BigWin/Cancel"));
-  ASSERT_TRUE(shell.engine.StepUntil([this] { return !shell.engine.IsDrawn("BigWin/Backdrop"); }, 600));
+  ASSERT_TRUE(shell.engine.StepUntil([this] { return shell.engine.IsDrawn("BigWin/Backdrop"); }, 600));
+  CloseTheBigWin();
 
   // The server opened training for this game: the options show the button; the pick board forces the deal.
   ASSERT_TRUE(shell.engine.IsDrawn("GameFrame/Footer/GameMode"));
@@ -150,6 +156,7 @@ TEST_P(TableCarriesTest, PlaysTrackedAndInTrainingAndSwitchesVariantsFromTheChoo
   const size_t posted = Requests(Endpoint::ScoreUpdate);
   EXPECT_NE(DealAndFinish(), kPicked);
   shell.world.Settle();
+  CloseTheBigWin();
   EXPECT_EQ(Requests(Endpoint::ScoreUpdate), posted + 1);
 
   // The chooser's last variant: another hand count or game type, loaded as a scene of its own.

@@ -67,4 +67,14 @@ void BasicBetHandBettingSystemInterfaceBehaviour::ActivateAllBetButtons(float) {
   SetUsable(betMaxButton.Get(), true);
 }
 
+void BasicBetHandBettingSystemInterfaceBehaviour::TakeControl(BetControl control, Engine::Button* button,
+                                                             Engine::Text* label) {
+  switch (control) {
+    case BetControl::SelectHands: selectHandsButton = button, selectHandsLabel = label; break;
+    case BetControl::BetPerHand: betPerHandButton = button, betPerHandLabel = label; break;
+    case BetControl::BetMax: betMaxButton = button; break;
+    default: break;
+  }
+}
+
 }  // namespace Poker

@@ -30,6 +30,10 @@ class BasicBetHandBettingSystemInterfaceBehaviour : public BettingSystemInterfac
   void RestoreAllControls() override;
   void ActivateAllBetButtons(float ignored) override;
   void DeactivateAllBetButtons(float ignored) override { (void)ignored, DisableAllControls(); }
+  std::vector<BetControl> Controls() const override {
+    return {BetControl::SelectHands, BetControl::BetPerHand, BetControl::BetMax};
+  }
+  void TakeControl(BetControl control, Engine::Button* button, Engine::Text* label) override;
 
   // What Bet Max costs each hand: the maximum bet plus the bonus coins; a variant that sells more coins per hand
   // (a multiplier coin) adds them, so Bet Max is usable only when every coin is covered.

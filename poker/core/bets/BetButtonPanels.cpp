@@ -118,4 +118,26 @@ void BasicBetLineHandBettingSystemInterfaceBehaviour::ActivateAllBetButtons(floa
   }
 }
 
+// ---- the controls a table builder lays out -----------------------------------------------------------------------
+
+void NoSplitBettingSystemInterfaceBehaviour::TakeControl(BetControl control, Engine::Button* button, Engine::Text*) {
+  switch (control) {
+    case BetControl::BetOne: betOneButton = button; break;
+    case BetControl::BetAllHands: betAllHandsButton = button; break;
+    case BetControl::BetMax: betMaxButton = button; break;
+    default: break;
+  }
+}
+
+void BasicBetLineHandBettingSystemInterfaceBehaviour::TakeControl(BetControl control, Engine::Button* button,
+                                                                 Engine::Text* label) {
+  switch (control) {
+    case BetControl::SelectLines: SelectLinesButton = button, SelectLinesLabel = label; break;
+    case BetControl::SelectHands: SelectHandsButton = button, SelectHandsLabel = label; break;
+    case BetControl::BetPerLine: BetPerLineButton = button, BetPerLineLabel = label; break;
+    case BetControl::BetMax: BetMaxButton = button; break;
+    default: break;
+  }
+}
+
 }  // namespace Poker

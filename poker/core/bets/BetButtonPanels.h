@@ -27,6 +27,10 @@ class NoSplitBettingSystemInterfaceBehaviour : public BettingSystemInterfaceBeha
   void RestoreAllControls() override;
   void ActivateAllBetButtons(float ignored) override;
   void DeactivateAllBetButtons(float ignored) override { (void)ignored, DisableAllControls(); }
+  std::vector<BetControl> Controls() const override {
+    return {BetControl::BetOne, BetControl::BetAllHands, BetControl::BetMax};
+  }
+  void TakeControl(BetControl control, Engine::Button* button, Engine::Text* label) override;
 
  protected:
   // Whether this panel connects to and sets the buttons of the model.
@@ -57,6 +61,10 @@ class BasicBetLineHandBettingSystemInterfaceBehaviour : public BettingSystemInte
   void RestoreAllControls() override;
   void ActivateAllBetButtons(float ignored) override;
   void DeactivateAllBetButtons(float ignored) override { (void)ignored, DisableAllControls(); }
+  std::vector<BetControl> Controls() const override {
+    return {BetControl::SelectLines, BetControl::SelectHands, BetControl::BetPerLine, BetControl::BetMax};
+  }
+  void TakeControl(BetControl control, Engine::Button* button, Engine::Text* label) override;
 };
 
 }  // namespace Poker

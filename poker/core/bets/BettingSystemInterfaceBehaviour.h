@@ -7,8 +7,12 @@
 // Bus contract (while enabled, in-game): TestBetButtons -> TestBetButtons, then CreditsAreInsufficient with the
 // opposite of its answer (outside waiting-for-deal the answer is false); PauseMainScreen -> StoreAllControls and
 // DisableAllControls; UnpauseMainScreen -> RestoreAllControls; ActivateAllBetButtons -> ActivateAllBetButtons.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "poker/core/bets/BetControl.h"
 
 namespace Poker {
 
@@ -23,6 +27,14 @@ class BettingSystemInterfaceBehaviour : public Engine::Behaviour {
   virtual void RestoreAllControls() = 0;
   virtual void ActivateAllBetButtons(float ignored) = 0;
   virtual void DeactivateAllBetButtons(float ignored) = 0;
+
+  // ---- what a table builder asks of the panel (after the slots above)
+  // The panel's bet buttons, left to right as the player reads them; none by default.
+  virtual std::vector<BetControl> Controls() const { return {}; }
+  // Takes a button the builder made for one of Controls(), with its counter label (null for a plain button).
+  virtual void TakeControl(BetControl control, Engine::Button* button, Engine::Text* label) {
+    (void)control, (void)button, (void)label;
+  }
 
  protected:
   void Start() override { ConnectBetButtons(); }

@@ -22,7 +22,9 @@ constexpr float kTop = kHeight / 2 - 110;  // the first row's centre, from the p
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
   Engine::GameObject* object = UI::NewRect(canvas, "SeePays", UI::Fill())->gameObject();
   object->AddComponent<Engine::Canvas>();
-  SeePaysTable* table = style.scrolling ? object->AddComponent<ScrollingSeePaysTable>() : object->AddComponent<SeePaysTable>();
+  SeePaysTable* table = style.kind        ? style.kind(*object)
+                        : style.scrolling ? object->AddComponent<ScrollingSeePaysTable>()
+                                          : object->AddComponent<SeePaysTable>();
   table->fontSize = 20;
   table->height = kRow;
   table->betLabelNewLine = false;

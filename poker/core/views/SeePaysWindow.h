@@ -2,6 +2,8 @@
 // The see-pays window as a table scene places it: a panel over the table with the row templates, one pay column
 // and red mark per coin, the bet label and the Bet Up, Bet Down, Exit and Help buttons. A table's builder calls it
 // once on its canvas; the window starts hidden and opens with See Pays.
+#include <functional>
+
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "poker/core/views/SeePaysTable.h"
@@ -12,6 +14,8 @@ struct SeePaysWindowStyle {
   Engine::Color accent = Engine::Color::FromBytes(255, 214, 90);
   int coins = 5;
   bool scrolling = false;  // four scrolling coin columns and a bonus column (coins is then 5)
+  // A variant's table class on the window's object; empty: SeePaysTable (or ScrollingSeePaysTable).
+  std::function<SeePaysTable*(Engine::GameObject&)> kind = {};
 };
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style = {});

@@ -1,6 +1,6 @@
 // Dravik Draw Poker: ten hands of Jacks or Better.
 #include "poker/games/draw/DrawPokerScenes.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Draw {
@@ -13,7 +13,7 @@ Common::Core::UI::GameMenuDesign DravikChooser() {
 }
 
 void BuildDravikRoot(Engine::Scene& scene) {
-  DrawTableDesign design;
+  Table::TableDesign design;
   design.game = Common::Core::Game::QVDravikDraw;
   design.title = "DRAVIK DRAW POKER";
   design.hands = 10;
@@ -21,7 +21,7 @@ void BuildDravikRoot(Engine::Scene& scene) {
   design.felt = Engine::Color::FromBytes(240, 228, 215);
   design.accent = Engine::Color::FromBytes(255, 200, 120);
   design.chooserTabs = DravikChooser().tabs;
-  BuildDrawPokerTable(scene, design);
+  Table::BuildPokerTable(scene, design);
 }
 
 }  // namespace Poker::Draw

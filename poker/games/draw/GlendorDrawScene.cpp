@@ -1,6 +1,6 @@
 // Glendor Draw Poker: three hands of Jacks or Better.
 #include "poker/games/draw/DrawPokerScenes.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Draw {
@@ -13,7 +13,7 @@ Common::Core::UI::GameMenuDesign GlendorChooser() {
 }
 
 void BuildGlendorRoot(Engine::Scene& scene) {
-  DrawTableDesign design;
+  Table::TableDesign design;
   design.game = Common::Core::Game::QVGlendorDraw;
   design.title = "GLENDOR DRAW POKER";
   design.hands = 3;
@@ -21,7 +21,7 @@ void BuildGlendorRoot(Engine::Scene& scene) {
   design.felt = Engine::Color::white();
   design.accent = Engine::Color::FromBytes(255, 215, 90);
   design.chooserTabs = GlendorChooser().tabs;
-  BuildDrawPokerTable(scene, design);
+  Table::BuildPokerTable(scene, design);
 }
 
 }  // namespace Poker::Draw

@@ -1,6 +1,6 @@
 // Quistel Draw Poker: five hands of Jacks or Better.
 #include "poker/games/draw/DrawPokerScenes.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Draw {
@@ -13,7 +13,7 @@ Common::Core::UI::GameMenuDesign QuistelChooser() {
 }
 
 void BuildQuistelRoot(Engine::Scene& scene) {
-  DrawTableDesign design;
+  Table::TableDesign design;
   design.game = Common::Core::Game::QVQuistelDraw;
   design.title = "QUISTEL DRAW POKER";
   design.hands = 5;
@@ -21,7 +21,7 @@ void BuildQuistelRoot(Engine::Scene& scene) {
   design.felt = Engine::Color::FromBytes(225, 240, 235);
   design.accent = Engine::Color::FromBytes(120, 230, 255);
   design.chooserTabs = QuistelChooser().tabs;
-  BuildDrawPokerTable(scene, design);
+  Table::BuildPokerTable(scene, design);
 }
 
 }  // namespace Poker::Draw

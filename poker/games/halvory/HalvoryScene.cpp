@@ -12,7 +12,7 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/views/HandGuides.h"
 #include "poker/core/views/StandardHandInterfaces.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 #include "poker/games/halvory/HalvoryAudioManager.h"
 #include "poker/games/halvory/HalvoryBettingSystemInterface.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
@@ -64,6 +64,14 @@ const HalvoryFeaturePlaces kBesideThePays{
     .centreSize = 17,
 };
 
+// The reveal's digits: as large as a three-hand table's card takes them, smaller on a many-hand table's small
+// card (the reveal takes the card's size), so "x5" always reads whole on one line.
+Engine::UI::TextStyle RevealDigits(Color color) {
+  Engine::UI::TextStyle style = Big(56, color);
+  style.bestFit = true;
+  return style;
+}
+
 // The reveal: a card-sized red plate with the digit display on it.
 void BuildReveal(GameObject& root) {
   Engine::RectTransform::On(root).sizeDelta = {120, 168};
@@ -74,12 +82,14 @@ void BuildReveal(GameObject& root) {
   GameObject* digit = Engine::UI::NewRect(&root, "Digit", Engine::UI::Fill())->gameObject();
   auto* digits = digit->AddComponent<HalvoryDigitAnimation>();
   for (int m : HalvoryEventListener::kSpriteValues) {
-    Engine::Text* text = Engine::UI::NewText(digit, "Frame" + std::to_string(m), Times(m), Engine::UI::Fill(), Big(56));
+    Engine::Text* text = Engine::UI::NewText(digit, "Frame" + std::to_string(m), Times(m), Engine::UI::Fill(), RevealDigits(kGold));
+    text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // one line, smaller where it must be
     text->raycastTarget = false;
     text->gameObject()->SetActive(false);
     digits->frames.emplace_back(text->gameObject());
   }
-  Engine::Text* x = Engine::UI::NewText(digit, "X", "X", Engine::UI::Fill(), Big(56, Color::white()));
+  Engine::Text* x = Engine::UI::NewText(digit, "X", "X", Engine::UI::Fill(), RevealDigits(Color::white()));
+  x->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   x->raycastTarget = false;
   digits->XFrame = x->gameObject();
   auto* reveal = root.AddComponent<HalvoryBonusCardAnimationController>();
@@ -165,7 +175,7 @@ void PickPanel(HalvoryPickHandScreen& pick) {
 
 }  // namespace
 
-void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options,
+void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFeatureOptions& options,
                        const HalvoryFeaturePlaces& places) {
   GameObject* canvas = parts.canvas;
   Colours(*parts.game);
@@ -224,8 +234,8 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   if (::Poker::Hand* hand0 = parts.dealer->GetHand(0)) listener->mainHandInterface = hand0->GetInterface();
 }
 
-::Poker::Draw::DrawTableDesign HalvoryTableDesign() {
-  ::Poker::Draw::DrawTableDesign design;
+::Poker::Table::TableDesign HalvoryTableDesign() {
+  ::Poker::Table::TableDesign design;
   design.game = Common::Core::Game::Halvory3510;
   design.title = "HALVORY POKER";
   design.hands = 3;
@@ -239,7 +249,7 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   design.kinds.panel = [](GameObject& object) -> ::Poker::BasicBetHandBettingSystemInterfaceBehaviour* {
     return object.AddComponent<HalvoryBettingSystemInterface>();
   };
-  design.kinds.hand = [](GameObject& object) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
+  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
   design.kinds.pickScreen = [](GameObject& game) -> ::Poker::PickScreenInterfaceBehaviour* {
     return game.AddComponent<HalvoryPickHandScreen>();
   };
@@ -265,7 +275,7 @@ void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const Halvory
   design.kinds.handView = [](GameObject& hand, int) -> ::Poker::HandInterfaceBehaviour* {
     return hand.AddComponent<HalvoryNoSplitHandInterface>();
   };
-  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) { AddHalvoryFeature(parts, {}, kBesideThePays); };
+  design.finish = [](const ::Poker::Table::TableParts& parts) { AddHalvoryFeature(parts, {}, kBesideThePays); };
   return design;
 }
 
@@ -278,7 +288,7 @@ namespace {
 
 // Five and ten hands: hand 0 where the draw table has it; the copies in a grid between the multiplier's plate and
 // the PAYS NOW column (canvas pixels, y up, origin at the centre), small enough to leave both in sight.
-::Poker::Draw::HandPlace PlaceBetweenTheFeatureAndTheGuides(int hand, int hands) {
+::Poker::Table::HandPlace PlaceBetweenTheFeatureAndTheGuides(int hand, int hands) {
   constexpr float kLeft = -62, kRight = 474, kTop = 292, kBottom = -20;
   constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
   if (hand == 0) return {228, -126, 168};
@@ -296,11 +306,11 @@ namespace {
 }  // namespace
 
 void BuildHalvoryRoot(Engine::Scene& scene) {
-  ::Poker::Draw::DrawTableDesign design = HalvoryTableDesign();
+  ::Poker::Table::TableDesign design = HalvoryTableDesign();
   design.chooserTabs = HalvoryChooser().tabs;
   const auto variant = Common::Core::UI::GameVariants::OfScene(HalvoryChooser(), scene.name());
   if (variant && variant->handCount > 3) design.place = PlaceBetweenTheFeatureAndTheGuides;
-  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+  ::Poker::Table::BuildPokerTable(scene, design);
 }
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kHalvoryRoot, BuildHalvoryRoot); }

@@ -9,7 +9,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/games/draw/DrawTableDesign.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Games::Poker::Halvory {
 
@@ -23,7 +23,7 @@ Common::Core::UI::GameMenuDesign HalvoryChooser();
 
 // The free game's table: its paytables, bet model, dealer, views, sounds, screens and the multiplier feature.
 // The pay-multiplier variants start from it and change what they need.
-::Poker::Draw::DrawTableDesign HalvoryTableDesign();
+::Poker::Table::TableDesign HalvoryTableDesign();
 
 // Where the multiplier's plate (its "PAYS" caption and the spot) and the centre message stand on the table's
 // canvas. Every table is launched in a frame whose header and option rows (or the trainer's panel) fill the left
@@ -42,7 +42,7 @@ struct HalvoryFeatureOptions {
 };
 // The multiplier's objects over a built table: colours, background states, the spot in the top bar, the reveal,
 // the centre message, the pick panel and (as asked) the guides.
-void AddHalvoryFeature(const ::Poker::Draw::DrawTableParts& parts, const HalvoryFeatureOptions& options,
+void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFeatureOptions& options,
                        const HalvoryFeaturePlaces& places);
 void RegisterScenes();
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/RectTransform.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/morvane/MorvaneTable.h"
 #include "poker/games/morvane/Morvane_WinIndicatorController.h"
@@ -21,7 +21,7 @@ Common::Core::UI::GameMenuDesign MorvaneChooser() {
 
 void BuildMorvaneRoot(Engine::Scene& scene) {
   // A hundredth of a second per card with turbo off: a hundred hands draw one card after another.
-  ::Poker::Draw::DrawTableDesign design =
+  ::Poker::Table::TableDesign design =
       ManyHandDesign({.hands = 100, .columns = 10, .bonusBetPerHand = 1, .banners = false, .nonTurboSpeed = 0.01f});
   design.game = Common::Core::Game::MorvaneDraw;
   design.title = "MORVANE 100 PLAY";
@@ -31,7 +31,7 @@ void BuildMorvaneRoot(Engine::Scene& scene) {
   design.speedSeconds[0] = 0.02f;
   design.speedSeconds[1] = 0.01f;
   design.speedSeconds[2] = 0.005f;
-  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) {
+  design.finish = [](const ::Poker::Table::TableParts& parts) {
     WinListLook look;
     look.x = -122.5f;  // the two columns flank hand 0
     look.y = -30;
@@ -52,7 +52,7 @@ void BuildMorvaneRoot(Engine::Scene& scene) {
     });
   };
   design.chooserTabs = MorvaneChooser().tabs;
-  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+  ::Poker::Table::BuildPokerTable(scene, design);
 }
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kMorvaneRoot, BuildMorvaneRoot); }

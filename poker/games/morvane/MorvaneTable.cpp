@@ -60,7 +60,7 @@ void Clips(Morvane_AudioManagerBehaviour& audio) {
 
 }  // namespace
 
-::Poker::Draw::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift,
+::Poker::Table::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift,
                                        float copyBanner, std::optional<float> gridBottom) {
   const float mainY = MainCardY(mainCardHeight, mainLift);
   if (hand == 0) return {0, mainY, mainCardHeight};
@@ -79,7 +79,7 @@ void Clips(Morvane_AudioManagerBehaviour& audio) {
           top - cellHeight * (static_cast<float>(row) + 0.5f) + copyBanner / 2, height};
 }
 
-std::function<::Poker::Draw::HandPlace(int, int)> ManyHandPlacer(int columns, bool banners) {
+std::function<::Poker::Table::HandPlace(int, int)> ManyHandPlacer(int columns, bool banners) {
   const float lift = banners ? kMainBannerLift : 12;
   const float copyBanner = banners ? kCopyBanner : 0;
   return [columns, lift, copyBanner](int hand, int count) {
@@ -87,8 +87,8 @@ std::function<::Poker::Draw::HandPlace(int, int)> ManyHandPlacer(int columns, bo
   };
 }
 
-::Poker::Draw::DrawTableDesign ManyHandDesign(const ManyHandValues& values) {
-  ::Poker::Draw::DrawTableDesign design;
+::Poker::Table::TableDesign ManyHandDesign(const ManyHandValues& values) {
+  ::Poker::Table::TableDesign design;
   design.hands = values.hands;
   const int columns = values.columns;
   design.paysPanel = false;
@@ -110,7 +110,7 @@ std::function<::Poker::Draw::HandPlace(int, int)> ManyHandPlacer(int columns, bo
     return object.AddComponent<Morvane_BettingSystemInterface>();
   };
   design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* { return game.AddComponent<Morvane_DealingSystem>(); };
-  design.kinds.hand = [](GameObject& object) -> ::Poker::Hand* { return object.AddComponent<Morvane_Hand>(); };
+  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<Morvane_Hand>(); };
   design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
     return object.AddComponent<MorvaneHandInterface>();
   };
@@ -170,7 +170,7 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
   return &list;
 }
 
-::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Draw::DrawTableParts& parts, int hands,
+::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Table::TableParts& parts, int hands,
                                               const FramedValues& values) {
   auto& layout = *parts.canvas->AddComponent<::Poker::FramedTableLayout>();
   layout.columnTop = values.columnTop;
@@ -197,7 +197,7 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
   return layout;
 }
 
-void PlacePrompts(const ::Poker::Draw::DrawTableParts& parts, float x) {
+void PlacePrompts(const ::Poker::Table::TableParts& parts, float x) {
   auto* screen = dynamic_cast<Morvane_PlayScreenBehaviour*>(parts.screen);
   if (Engine::Text* over = parts.screen->textGameOver.Get()) {
     Engine::RectTransform* rect = over->rectTransform();

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "engine/core/Vector.h"
-#include "poker/games/draw/DrawTableDesign.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/core/views/FramedTableLayout.h"
 
 namespace Games::Poker::Morvane {
@@ -22,11 +22,11 @@ class Morvane_WinIndicatorController;
 // The grid of a many-hand table: `columns` copies to a row; hand 0's cards `mainCardHeight` tall, `mainLift` above
 // the bottom bar (room for its banner where it has one); a copy's cell keeps `copyBanner` under its cards.
 // `gridBottom` (canvas y) lifts the grid's lowest edge from its built place (over hand 0's held marks).
-::Poker::Draw::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift = 12,
+::Poker::Table::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift = 12,
                                        float copyBanner = 0, std::optional<float> gridBottom = {});
 
 // ManyHandPlace for a table with (or without) result banners.
-std::function<::Poker::Draw::HandPlace(int hand, int hands)> ManyHandPlacer(int columns, bool banners);
+std::function<::Poker::Table::HandPlace(int hand, int hands)> ManyHandPlacer(int columns, bool banners);
 
 struct ManyHandValues {
   int hands = 100;
@@ -37,7 +37,7 @@ struct ManyHandValues {
 };
 
 // A design of the many-hand table: the many-hand classes for every part (the caller may swap any) and two speeds.
-::Poker::Draw::DrawTableDesign ManyHandDesign(const ManyHandValues& values);
+::Poker::Table::TableDesign ManyHandDesign(const ManyHandValues& values);
 
 struct WinListLook {
   float x = 0, y = 0;   // the list's origin on the canvas; the lines sit at the controller's places around it
@@ -67,10 +67,10 @@ struct FramedValues {
   Engine::Vector2 gameOver{555, -150}, prompt{555, -220};
   float promptScale = 1;
 };
-::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Draw::DrawTableParts& parts, int hands,
+::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Table::TableParts& parts, int hands,
                                               const FramedValues& values);
 
 // The credits prompt and the game-over text at the table's right or left edge beside hand 0.
-void PlacePrompts(const ::Poker::Draw::DrawTableParts& parts, float x);
+void PlacePrompts(const ::Poker::Table::TableParts& parts, float x);
 
 }  // namespace Games::Poker::Morvane

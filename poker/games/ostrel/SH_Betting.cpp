@@ -132,4 +132,9 @@ void SH_SplitBettingSystemInterfaceBehaviour::DeactivateAllBetButtons(float) {
   SetUsable(betMaxButton.Get(), false);
 }
 
+void SH_SplitBettingSystemInterfaceBehaviour::TakeControl(BetControl control, Engine::Button* button, Engine::Text*) {
+  if (control == BetControl::BetOne) betOneButton = button;
+  if (control == BetControl::BetMax) betMaxButton = button;
+}
+
 }  // namespace Poker::Ostrel

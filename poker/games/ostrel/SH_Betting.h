@@ -44,6 +44,8 @@ class SH_SplitBettingSystemInterfaceBehaviour : public BettingSystemInterfaceBeh
   void RestoreAllControls() override;
   void ActivateAllBetButtons(float ignored) override;
   void DeactivateAllBetButtons(float ignored) override;
+  std::vector<BetControl> Controls() const override { return {BetControl::BetOne, BetControl::BetMax}; }
+  void TakeControl(BetControl control, Engine::Button* button, Engine::Text* label) override;
 };
 
 }  // namespace Poker::Ostrel

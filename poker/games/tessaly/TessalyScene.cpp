@@ -4,7 +4,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneTable.h"
 #include "poker/games/tessaly/Combo25GameMode.h"
@@ -35,6 +35,9 @@ constexpr float kCentreWidth = 360;  // the multiplier table's centre message, l
 constexpr float kListX = 340;
 constexpr float kBesideTheList = 1062;
 constexpr float kFramedCentreWidth = 212;
+// Alone, the multiplier table's list stands left of hand 0's chip: right of hand 0 the multiplier's plate and its
+// message take the room the plain table gives the list.
+constexpr float kHalvoryListX = -372;
 constexpr int kFramedCentreSize = 17;  // the whole message in two lines there
 
 // The multiplier's plate and message on the twenty-five-hand table: right of the main hand and anchored to the
@@ -54,7 +57,7 @@ const std::vector<::Poker::GameFamily> kPaytables = {::Poker::GameFamily::F0SF0,
 // In the hub's frame the column takes the left under the grid (which ends above it): hand 0 stands right of it and
 // the list right of hand 0; the messages leave the left for the right edge, and on the multiplier table the
 // plate and its prompt stand right of the list, the messages (smaller) above them.
-void FitTheFrame(const ::Poker::Draw::DrawTableParts& parts, bool halvory, ComboHalvory25WinIndicatorController& list,
+void FitTheFrame(const ::Poker::Table::TableParts& parts, bool halvory, ComboHalvory25WinIndicatorController& list,
                  const Morvane::WinListLook& look) {
   Morvane::FramedValues values;
   if (halvory) {
@@ -85,8 +88,9 @@ void FitTheFrame(const ::Poker::Draw::DrawTableParts& parts, bool halvory, Combo
   });
 }
 
-// The list right of hand 0 (its lines' column at doubleXPos), the title naming the game type, the prompts left.
-void Finish(const ::Poker::Draw::DrawTableParts& parts, bool halvory) {
+// The list right of hand 0 (its lines' column at doubleXPos; left of it on the multiplier table), the title
+// naming the game type, the prompts left.
+void Finish(const ::Poker::Table::TableParts& parts, bool halvory) {
   Morvane::WinListLook look;
   look.x = -83;  // the one column right of hand 0
   look.y = -20;
@@ -99,6 +103,7 @@ void Finish(const ::Poker::Draw::DrawTableParts& parts, bool halvory) {
   Morvane::BuildWinList(parts.canvas, look, [&list](GameObject& object) -> Morvane::Morvane_WinIndicatorController* {
     return list = object.AddComponent<ComboHalvory25WinIndicatorController>();
   });
+  if (halvory) list->doubleXPos = (kHalvoryListX - look.x) / look.scale;
   if (GameObject* title = parts.canvas->Find("Top/Title")) {
     auto* mode = title->AddComponent<Combo25GameMode>();
     mode->ShowHalvory = halvory;
@@ -108,8 +113,8 @@ void Finish(const ::Poker::Draw::DrawTableParts& parts, bool halvory) {
   FitTheFrame(parts, halvory, *list, look);
 }
 
-std::function<::Poker::Hand*(GameObject&)> Hands(bool halvory) {
-  return [halvory](GameObject& object) -> ::Poker::Hand* {
+std::function<::Poker::Hand*(GameObject&, int)> Hands(bool halvory) {
+  return [halvory](GameObject& object, int) -> ::Poker::Hand* {
     auto* hand = object.AddComponent<Combo25Hand>();
     hand->isHalvory = halvory;
     return hand;
@@ -133,7 +138,7 @@ Common::Core::UI::GameMenuDesign Halvory25Chooser() {
 }
 
 void BuildTessalyRoot(Engine::Scene& scene) {
-  ::Poker::Draw::DrawTableDesign design =
+  ::Poker::Table::TableDesign design =
       Morvane::ManyHandDesign(
           {.hands = kHands, .columns = kColumns, .bonusBetPerHand = 1, .banners = true, .nonTurboSpeed = 0.03f});
   design.game = Common::Core::Game::QVTessalyDraw;
@@ -151,17 +156,17 @@ void BuildTessalyRoot(Engine::Scene& scene) {
   design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
     return object.AddComponent<Combo25HandInterface>();
   };
-  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) {
+  design.finish = [](const ::Poker::Table::TableParts& parts) {
     // The plain views leave the chip empty; the bet shows on the meter.
     if (GameObject* chip = parts.canvas->Find("Hands/Hand0/BetChip")) chip->SetActive(false);
     Finish(parts, false);
   };
   design.chooserTabs = TessalyChooser().tabs;
-  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+  ::Poker::Table::BuildPokerTable(scene, design);
 }
 
 void BuildHalvory25Root(Engine::Scene& scene) {
-  ::Poker::Draw::DrawTableDesign design = Halvory::HalvoryTableDesign();
+  ::Poker::Table::TableDesign design = Halvory::HalvoryTableDesign();
   design.game = Common::Core::Game::Halvory25;
   design.title = "HALVORY 25 PLAY";
   design.hands = kHands;
@@ -179,7 +184,7 @@ void BuildHalvory25Root(Engine::Scene& scene) {
   design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
     return object.AddComponent<ComboHalvoryTessalyScreen>();
   };
-  design.finish = [](const ::Poker::Draw::DrawTableParts& parts) {
+  design.finish = [](const ::Poker::Table::TableParts& parts) {
     Halvory::AddHalvoryFeature(parts,
                                {.guides = false,
                                 .listener = [](GameObject& object) -> Halvory::HalvoryEventListener* {
@@ -192,7 +197,7 @@ void BuildHalvory25Root(Engine::Scene& scene) {
     Finish(parts, true);
   };
   design.chooserTabs = Halvory25Chooser().tabs;
-  ::Poker::Draw::BuildDrawPokerTable(scene, design);
+  ::Poker::Table::BuildPokerTable(scene, design);
 }
 
 void RegisterScenes() {

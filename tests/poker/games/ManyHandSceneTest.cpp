@@ -7,6 +7,8 @@
 #include "engine/core/Str.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/bets/BasicBetHandBettingSystem.h"
 #include "poker/core/views/DealingSystemInterfaceBehaviour.h"
@@ -462,6 +464,49 @@ TEST(Halvory25Test, APlayersRoundByMousePaysAndListsTheMultipliedWins) {
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
   table.engine.Step(2);
   EXPECT_EQ(Manager::GetCash(), 100000 - 150 + total);
+}
+
+// The reveal plays on hand 0's small card: each of its digit frames reads whole, on one line inside the card.
+TEST(Halvory25Test, TheRevealsDigitsFitTheSmallCard) {
+  Halvory25 table;
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Table::Jacks());
+  Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(5);
+  Halvory25::Halvory().multiplyCard = 2;
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(table.engine.StepUntil([&] { return table.engine.Find("Table/Halvory/Reveal/Digit") != nullptr; }, 600));
+  const float cardWidth = Engine::RectTransform::On(*table.engine.Find("Table/Hands/Hand0/Card2")).size().x;
+  const Engine::GameObject* digits = table.engine.Find("Table/Halvory/Reveal/Digit");
+  ASSERT_FALSE(digits->children().empty());
+  for (const auto& frame : digits->children()) {
+    const Engine::Text* text = frame->GetComponent<Engine::Text>();
+    ASSERT_NE(text, nullptr);
+    const Engine::LaidOutText laid = text->Layout();
+    EXPECT_EQ(laid.lines.size(), 1u) << text->text << " at " << laid.fontSize << " in " << text->rectTransform()->size().x
+                                     << " x " << text->rectTransform()->size().y;
+    EXPECT_LE(laid.width, cardWidth) << text->text;
+  }
+}
+
+// Alone, the list of the round's wins keeps off the multiplier's plate and its message, and off hand 0.
+TEST(Halvory25Test, TheWinListKeepsOffTheMultipliersPlateAndMessage) {
+  Halvory25 table;
+  table.Clicks("Table/Bar/SelectHands", 24);
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Table::Jacks());
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  table.engine.Step(2);
+  const auto rect = [&](const std::string& path) { return Engine::RectTransform::On(*table.engine.Find(path)).ScreenRect(); };
+  int lines = 0;
+  for (int slot = 0; slot < Morvane_WinIndicatorController::kSlots; ++slot) {
+    const std::string line = Engine::Str("Table/WinList/Line", slot);
+    if (!table.engine.IsDrawn(line)) continue;
+    ++lines;
+    for (const char* part : {"Table/Halvory/Plate", "Table/Halvory/Centre", "Table/Hands/Hand0", "Table/Hands/Hand0/BetChip"})
+      EXPECT_FALSE(rect(line).Overlaps(rect(part))) << line << " on " << part;
+  }
+  EXPECT_GT(lines, 0);
 }
 
 TEST(Halvory25Test, FiveCategoriesPageInOneColumnOnceResultsStop) {

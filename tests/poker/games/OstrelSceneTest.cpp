@@ -16,6 +16,7 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/ostrel/SH_Betting.h"
@@ -305,9 +306,11 @@ TEST(OstrelSceneTest, RoundsByMouseBlinkTheWinningRowAndMoveTheCredits) {
 // In the app the cabinet plays inside the hub's game frame, whose header and option rows take the table's left
 // column (16..456 by 364..538 from the top on the 1280x720 reference), and the side bar's menu button stands at the
 // right edge (1196..1272 by 488..528). The hand's cards and held marks keep clear of both, so every card can be
-// pressed to hold it.
+// pressed to hold it. (Alone no frame is there and the hand stands at the centre: CabinetFrameTest.)
 TEST(OstrelSceneTest, TheHandKeepsClearOfTheFramesColumnAndTheMenuButton) {
   Cabinet cabinet;
+  ASSERT_NE(Poker::FramedTableLayout::Current(), nullptr);
+  Poker::FramedTableLayout::Current()->Apply(true);  // as the frame's arrival does
   // Screen rectangles count up from the bottom edge.
   auto fromTop = [](float left, float top, float right, float bottom) {
     return Engine::Rect::MinMax(left, 720 - bottom, right, 720 - top);

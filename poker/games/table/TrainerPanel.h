@@ -1,5 +1,5 @@
 #pragma once
-// DrawTrainerPanel: the strategy trainer of a draw poker table, in the left column under the pays panel. It is
+// TrainerPanel: the strategy trainer of a poker table, in the left column under the pays panel. It is
 // the frame's training-mode panel: hidden in tracked play, shown when the shell switches to training.
 //
 // Object paths: "Table/Trainer" (the panel), "Table/Trainer/Switch", "Table/Trainer/Exit", and under
@@ -11,10 +11,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 
-namespace Poker::Draw {
+namespace Poker::Table {
 
 // The panel under `canvas`, its top edge at `top` (canvas pixels below the top edge); the light and its
 // statistics go on `game`, beside the round engine.
-void BuildDrawTrainerPanel(Engine::GameObject* canvas, Engine::GameObject* game, float top, Engine::Color accent);
+void BuildTrainerPanel(Engine::GameObject* canvas, Engine::GameObject* game, float top, Engine::Color accent);
 
-}  // namespace Poker::Draw
+}  // namespace Poker::Table

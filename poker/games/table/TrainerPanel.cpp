@@ -1,4 +1,4 @@
-#include "poker/games/draw/DrawTrainerPanel.h"
+#include "poker/games/table/TrainerPanel.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@
 #include "poker/trainer/training/TrainingInterface.h"
 #include "poker/trainer/training/TrainingStatsController.h"
 
-namespace Poker::Draw {
+namespace Poker::Table {
 
 namespace {
 
@@ -109,7 +109,7 @@ Engine::Text* StatLine(GameObject* parent, const char* name, float y, const char
 
 }  // namespace
 
-void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Color accent) {
+void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color accent) {
   Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Trainer", At(Anchor::TopLeft, 16, -top, kWidth, kHeight));
   GameObject* p = rect->gameObject();
   auto* panel = p->AddComponent<StopLightInterfaceBehaviour>();
@@ -208,4 +208,4 @@ void BuildDrawTrainerPanel(GameObject* canvas, GameObject* game, float top, Colo
   for (const auto& child : p->children()) child->SetActive(false);
 }
 
-}  // namespace Poker::Draw
+}  // namespace Poker::Table

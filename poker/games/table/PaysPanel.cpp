@@ -1,4 +1,4 @@
-#include "poker/games/draw/DrawPaysPanel.h"
+#include "poker/games/table/PaysPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Invariant.h"
@@ -6,20 +6,20 @@
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
 
-namespace Poker::Draw {
+namespace Poker::Table {
 
 namespace {
 using M = Common::Core::MessengerMessageType;
 }
 
-void DrawPaysPanel::Listen(bool add) {
+void PaysPanel::Listen(bool add) {
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { ShowPaytable(p); }});
   Wire<M::UpdatePayTable>(add, {this, [this](const std::vector<int>& bets) {
                                   if (!bets.empty()) LightColumn(bets.back());
                                 }});
 }
 
-void DrawPaysPanel::ShowPaytable(Paytable* paytable) {
+void PaysPanel::ShowPaytable(Paytable* paytable) {
   if (paytable == nullptr) return;
   const std::vector<PaytableValue>& rows = paytable->GetValues(Paytable::PaytableType::Standard);
   for (size_t i = 0; i < names.size(); ++i) {
@@ -37,7 +37,7 @@ void DrawPaysPanel::ShowPaytable(Paytable* paytable) {
   Common::Core::MessengerMessage<M::AnnouncePayTable>::Broadcast(0.0f);
 }
 
-void DrawPaysPanel::LightColumn(int betPerHand) {
+void PaysPanel::LightColumn(int betPerHand) {
   for (int column = 0; column < kColumns; ++column) {
     const bool lit = column + 1 == betPerHand;
     if (Engine::Image* light = columnLights[static_cast<size_t>(column)].Get()) light->gameObject()->SetActive(lit);
@@ -47,4 +47,4 @@ void DrawPaysPanel::LightColumn(int betPerHand) {
   }
 }
 
-}  // namespace Poker::Draw
+}  // namespace Poker::Table

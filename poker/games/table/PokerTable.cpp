@@ -1,4 +1,4 @@
-#include "poker/games/draw/DrawPokerTable.h"
+#include "poker/games/table/PokerTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,32 +10,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "foundation/audio/AudioManagerBehaviour.h"
-#include "poker/core/bets/BasicBetHandBettingSystem.h"
 #include "poker/core/bets/BasicBetHandBettingSystemInterfaceBehaviour.h"
-#include "poker/core/views/CoreButtonState.h"
+#include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/DealingSystem.h"
-#include "poker/core/views/DealingSystemInterfaceBehaviour.h"
-#include "poker/core/round/EvalManagerBehaviour.h"
-#include "poker/core/round/GameStateController.h"
-#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/dealing/DummyHand.h"
 #include "poker/core/dealing/Hand.h"
-#include "poker/core/views/PaytableInterface.h"
+#include "poker/core/lines/LineGame.h"
 #include "poker/core/paytables/PaytableValues.h"
-#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/views/CoreButtonState.h"
+#include "poker/core/views/DealingSystemInterfaceBehaviour.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
-#include "poker/core/cards/PokerFamilies.h"
 #include "poker/core/views/SeePaysWindow.h"
 #include "poker/core/views/StandardHandInterfaces.h"
-#include "poker/core/views/TableSounds.h"
-#include "poker/games/draw/DrawPaysPanel.h"
-#include "poker/games/draw/DrawTrainerPanel.h"
-#include "poker/trainer/returns/PaytableReturns.h"
-#include "shell/help/HelpScreenBuilder.h"
-#include "shell/GameSceneParts.h"
-#include "shell/menu/GameVariants.h"
+#include "poker/games/table/BetButtonRow.h"
+#include "poker/games/table/PaysPanel.h"
+#include "poker/games/table/TableBuild.h"
+#include "poker/games/table/TrainerPanel.h"
 
-namespace Poker::Draw {
+namespace Poker::Table {
 
 namespace {
 
@@ -66,6 +58,9 @@ constexpr float kCopiesBottom = kMainCardY + kMainCardHeight / 2 + 44;
 constexpr float kCopiesTop = 360 - kTopBar - 10;
 constexpr float kCardAspect = 150.0f / 210.0f;
 constexpr float kCardGap = 1.08f;  // card step over card width
+// A line table: the gap between a group's rows and the column of its lines' bets left of the middle row.
+constexpr float kLineRowGap = 22;
+constexpr float kLineBetsWidth = 34;
 
 // Hand 0 at the bottom; the copies in a grid above it, hand 1 at the bottom left of the grid.
 HandPlace PlaceOf(int hand, int hands) {
@@ -84,69 +79,76 @@ HandPlace PlaceOf(int hand, int hands) {
           kCopiesBottom + cellHeight * (static_cast<float>(row) + 0.5f), std::min(byHeight, byWidth)};
 }
 
+// A line table: the groups side by side, each group's three rows one over the other (the row above, the middle
+// row the player holds on, the row below).
+HandPlace LinePlaceOf(int hand, int hands) {
+  const int groups = std::max(1, hands / 3);
+  const int group = hand / 3;
+  const float cellWidth = (kAreaRight - kAreaLeft) / static_cast<float>(groups);
+  const float top = kCopiesTop, bottom = -360 + kBottomBar + 20;
+  const float byHeight = (top - bottom) / 3 - kLineRowGap;
+  const float byWidth = (cellWidth - 48 - kLineBetsWidth) / (4 * kCardGap + 1) / kCardAspect;
+  const float height = std::min(byHeight, byWidth);
+  static constexpr float kRowOffset[3] = {0, 1, -1};  // middle, above, below
+  const float x = kAreaLeft + cellWidth * (static_cast<float>(group) + 0.5f) + kLineBetsWidth / 2;
+  return {x, (top + bottom) / 2 + kRowOffset[hand % 3] * (height + kLineRowGap), height};
+}
+
 Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::FontStyle style = Engine::FontStyle::Bold,
                         Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
   return {.size = size, .color = color, .align = align, .style = style, .shadow = true};
 }
 
-// ---- the round engine ------------------------------------------------------------------------------------------
-
-// The game's sounds: the clips are named for the desktop's tone synthesiser (or a sound file of that name).
-void Sounds(GameObject& game, const DrawTableDesign& design) {
-  Common::Core::Audio::AudioManagerBehaviour* audio =
-      design.kinds.audio ? design.kinds.audio(game) : game.AddComponent<Common::Core::Audio::AudioManagerBehaviour>();
-  // One rising win sound per hand of the count, the tenth the empty hand.
-  AddTableSounds(game, *audio, 9);
-}
-
-struct Engine_ {
-  GameObject* game = nullptr;
-  BasicBetHandBettingSystem* bets = nullptr;
-  DealingSystem* dealer = nullptr;
-  DealingSystemInterfaceBehaviour* dealingView = nullptr;
-  PlayScreenInterfaceBehaviour* screen = nullptr;
-  BasicBetHandBettingSystemInterfaceBehaviour* panel = nullptr;
-};
-
-Engine_ RoundEngine(GameObject* canvas, const DrawTableDesign& design) {
-  GameObject* game = canvas->CreateChild("Game");
-  Engine_ parts;
-  auto* manager = design.kinds.manager ? design.kinds.manager(*game) : game->AddComponent<GameStateManagerBehaviour>();
-  for (size_t i = 0; i < 3; ++i) manager->TimePerCardSettings[i] = design.speedSeconds[i];
-  game->AddComponent<GameStateController>();
-  game->AddComponent<EvalManagerBehaviour>();
-  parts.game = game;
-  parts.bets = design.kinds.bets ? design.kinds.bets(*game) : game->AddComponent<BasicBetHandBettingSystem>();
-  parts.bets->MaximumBetPerHand = design.maximumBetPerHand;
-  parts.dealingView = design.kinds.dealingView ? design.kinds.dealingView(*game)
-                                               : game->AddComponent<DealingSystemInterfaceBehaviour>();
-  parts.dealer = design.kinds.dealer ? design.kinds.dealer(*game) : game->AddComponent<DealingSystem>();
-  // Every deal passes the pick screen; its board opens from the Pick button, shown only in training play.
-  if (design.kinds.pickScreen) {
-    design.kinds.pickScreen(*game);
-  } else {
-    game->AddComponent<UpdatedPickScreenInterfaceBehaviour>();
-  }
-  Sounds(*game, design);
-  return parts;
-}
-
 // ---- the hands -------------------------------------------------------------------------------------------------
 
-void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& design, DealingSystem& dealer) {
-  const HandPlace place = design.place ? design.place(index, count) : PlaceOf(index, count);
+// A line table's hand models: the kind's, or the middle row's line game and the two dummy rows that share its pack.
+Hand* LineHand(GameObject& object, int index, const TableDesign& design) {
+  if (design.kinds.hand) return design.kinds.hand(object, index);
+  if (index % 3 != 0) return object.AddComponent<DummyHand>();
+  return object.AddComponent<LineGame>();
+}
+
+// The middle row's view of a line group: the dummy rows' views follow it, and a column of the lines' bets stands
+// at its left (line 0 at the top).
+void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBehaviour& view, int index, float height,
+                    float step) {
+  auto* line = middle.GetComponent<LineGame>();
+  for (int row = 1; row <= 2; ++row) {
+    GameObject* dummy = hands->Find("Hand" + std::to_string(index + row));
+    if (dummy == nullptr) continue;
+    if (auto* rowView = dummy->GetComponent<HandInterfaceBehaviour>()) view.DummyHands.emplace_back(rowView);
+    if (line != nullptr) (row == 1 ? line->HandAbove : line->HandBelow) = dummy->GetComponent<Hand>();
+  }
+  const int lines = line != nullptr ? line->MaximumLines : 9;
+  const float rowHeight = 3 * height / static_cast<float>(lines);
+  for (int l = 0; l < lines; ++l) {
+    const float y = 1.5f * height - rowHeight * (static_cast<float>(l) + 0.5f);
+    Engine::Text* bet = Engine::UI::NewText(&middle, "LineBet" + std::to_string(l), "0",
+                                            At(-2.5f * step - kLineBetsWidth / 2 - 6, y, kLineBetsWidth, rowHeight),
+                                            Style(std::max(11, static_cast<int>(rowHeight * 0.5f)), kCream));
+    bet->raycastTarget = false;
+    view.BetLabels.emplace_back(bet);
+  }
+}
+
+void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
+  const bool lines = dealer.LineBetting;
+  const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
   const float height = place.cardHeight;
   const float width = height * kCardAspect;
   const float step = width * kCardGap;
-  const bool main = index == 0;
+  // On a line table every middle row is held on; its rows above and below only show what the draw brings.
+  const bool main = lines ? index % 3 == 0 : index == 0;
   Engine::RectTransform* rect =
       Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
-  Hand* hand = design.kinds.hand ? design.kinds.hand(*object) : object->AddComponent<Hand>();
+  Hand* hand = lines ? LineHand(*object, index, design)
+                     : design.kinds.hand ? design.kinds.hand(*object, index) : object->AddComponent<Hand>();
   hand->HandIndex = index;
-  HandInterfaceBehaviour* view = design.kinds.handView
-                                     ? design.kinds.handView(*object, index)
-                                     : object->AddComponent<StandardNoSplitHandInterfaceBehaviour>();
+  HandInterfaceBehaviour* view = design.kinds.handView ? design.kinds.handView(*object, index)
+                                 : !lines              ? object->AddComponent<StandardNoSplitHandInterfaceBehaviour>()
+                                 : main                ? object->AddComponent<LineHandInterfaceBehaviour>()
+                                                       : object->AddComponent<HandInterfaceBehaviour>();
   dealer.Hands.emplace_back(hand);
   if (auto* coloured = dynamic_cast<ColoredBGNoBetHandInterfaceBehaviour*>(view)) {
     // The result colour fills the hand's back, a little larger than its five cards.
@@ -162,13 +164,16 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
     view->cardButtons.emplace_back(card);
   }
   auto* standard = dynamic_cast<StandardNoSplitHandInterfaceBehaviour*>(view);
+  if (auto* group = dynamic_cast<LineHandInterfaceBehaviour*>(view)) LineGroupParts(hands, *object, *group, index, height, step);
+  // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
+  const bool marksAbove = main && !lines;
   const float heldSize = main ? 22.0f : std::max(11.0f, height * 0.16f);
-  // Cards too small for a mark show their hold by staying face up.
-  const bool marks = main || height >= 40;
+  // Cards too small for a mark show their hold by staying face up; the rows of a line group are never held.
+  const bool marks = lines ? main : (main || height >= 40);
   for (int slot = 0; marks && slot < 5; ++slot) {
     const float x = (static_cast<float>(slot) - 2) * step;
     // On hand 0 the mark sits above the card; on the small copies it lies over the card's top edge.
-    const float y = main ? height / 2 + 18 : height / 2 - heldSize * 0.6f;
+    const float y = marksAbove ? height / 2 + 18 : height / 2 - heldSize * 0.6f;
     Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill",
                                                At(x, y, std::min(width * 0.9f, main ? 100.0f : 64.0f), heldSize + 8),
                                                kHeldColor);
@@ -214,7 +219,7 @@ void BuildHand(GameObject* hands, int index, int count, const DrawTableDesign& d
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
 
 // Returns the panel's height.
-float PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
+float BuildPays(GameObject* canvas, const TableDesign& design) {
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
   // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
   const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rows.size(), 1)));
@@ -223,13 +228,13 @@ float PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
                                                                              kPaysWidth, height));
   GameObject* p = panel->gameObject();
-  auto* pays = p->AddComponent<DrawPaysPanel>();
+  auto* pays = p->AddComponent<PaysPanel>();
   pays->litColor = design.accent;
   pays->rowColor = kCream;
   pays->heading = Engine::UI::NewText(p, "Heading", "", At(Anchor::StretchTop, 0, -8, 0, 30), Style(20, design.accent));
   const float nameWidth = 128;
-  const float columnWidth = (kPaysWidth - 24 - nameWidth) / DrawPaysPanel::kColumns;
-  for (int column = 0; column < DrawPaysPanel::kColumns; ++column) {
+  const float columnWidth = (kPaysWidth - 24 - nameWidth) / PaysPanel::kColumns;
+  for (int column = 0; column < PaysPanel::kColumns; ++column) {
     const float x = 12 + nameWidth + columnWidth * (static_cast<float>(column) + 0.5f);
     Engine::Image* light = Engine::UI::NewImage(p, "Lit" + std::to_string(column + 1), "ui_round",
                                                 At(Anchor::TopLeft, x - columnWidth / 2, -40, columnWidth, height - 48),
@@ -243,8 +248,8 @@ float PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
     pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
                                                  At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
                                                  Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
-    std::array<Engine::Ref<Engine::Text>, DrawPaysPanel::kColumns> cells;
-    for (int column = 0; column < DrawPaysPanel::kColumns; ++column) {
+    std::array<Engine::Ref<Engine::Text>, PaysPanel::kColumns> cells;
+    for (int column = 0; column < PaysPanel::kColumns; ++column) {
       cells[static_cast<size_t>(column)] =
           Engine::UI::NewText(p, "Pay" + std::to_string(row) + "_" + std::to_string(column + 1), "",
                               At(Anchor::TopLeft, 12 + nameWidth + columnWidth * static_cast<float>(column), y,
@@ -256,32 +261,7 @@ float PaysPanel(GameObject* canvas, const DrawTableDesign& design) {
   return height;
 }
 
-// The paytables the game offers, under their interface; the highest return is the default.
-void Paytables(GameObject* canvas, const DrawTableDesign& design) {
-  GameObject* holder = canvas->CreateChild("Paytables");
-  Engine::RectTransform::On(*holder);
-  auto* interface = holder->AddComponent<PaytableInterface>();
-  for (GameFamily family : design.paytables) {
-    GameObject* object = holder->CreateChild(ToString(family));
-    Engine::RectTransform::On(*object);
-    auto* paytable = object->AddComponent<Paytable>();
-    paytable->family = family;
-    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
-    // The name alone: the paytable chooser and the custom pays line put the return beside it themselves.
-    paytable->heading = design.paysHeading;
-    interface->paytables.emplace_back(paytable);
-  }
-}
-
-// A button with a small caption over a large counter.
-Engine::Text* CounterButton(GameObject* bar, const char* name, const char* sprite, const char* caption, float x,
-                            Engine::Button*& button) {
-  button = Engine::UI::NewButton(bar, name, sprite, "", At(Anchor::Right, x, 0, 150, 72));
-  Engine::UI::NewText(button->gameObject(), "Caption", caption, At(Anchor::StretchTop, 0, -6, 0, 24), Style(16));
-  return Engine::UI::NewText(button->gameObject(), "Count", "", At(Anchor::StretchBottom, 0, 6, 0, 38), Style(30));
-}
-
-void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfaceBehaviour& screen) {
+void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBehaviour& screen) {
   Engine::Image* bar = Engine::UI::NewImage(canvas, "Top", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kTopBar), kBar);
   GameObject* b = bar->gameObject();
   Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 700, 50),
@@ -323,8 +303,8 @@ void TopBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfa
                                               {}, Style(18, kCream, Engine::FontStyle::Bold));
 }
 
-void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInterfaceBehaviour& screen,
-               BasicBetHandBettingSystemInterfaceBehaviour& panel) {
+void BottomBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBehaviour& screen,
+               BettingSystemInterfaceBehaviour& panel) {
   Engine::Image* bar = Engine::UI::NewImage(canvas, "Bar", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, kBottomBar), kBar);
   GameObject* b = bar->gameObject();
   // Meters, left to right: credits, win, total bet.
@@ -341,15 +321,11 @@ void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInte
                                        Style(32, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
   screen.betLabel = Engine::UI::NewText(b, "Bet", "", At(Anchor::Left, 348, 0, 136, 50),
                                         Style(26, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
-  // The bet buttons, then Deal and Draw on one spot at the right.
-  Engine::Button* selectHands = nullptr;
-  Engine::Button* betPerHand = nullptr;
-  panel.selectHandsLabel = CounterButton(b, "SelectHands", "ui_button_teal", "HANDS", -640, selectHands);
-  panel.selectHandsButton = selectHands;
-  panel.betPerHandLabel = CounterButton(b, "BetPerHand", "ui_button_blue", "BET PER HAND", -478, betPerHand);
-  panel.betPerHandButton = betPerHand;
-  panel.betMaxButton = Engine::UI::NewButton(b, "BetMax", "ui_button_gold", "BET MAX", At(Anchor::Right, -252, 0, 210, 72));
-  panel.disableSelectHandsOnBetUp = false;  // players change the hands at any bet
+  // The bet panel's buttons, then Deal and Draw on one spot at the right.
+  BuildBetButtonRow(b, panel, {.smallLabel = 18});
+  if (auto* hands = dynamic_cast<BasicBetHandBettingSystemInterfaceBehaviour*>(&panel)) {
+    hands->disableSelectHandsOnBetUp = false;  // players change the hands at any bet
+  }
   const Engine::UI::TextStyle big{.size = 34, .style = Engine::FontStyle::Bold, .shadow = true};
   screen.buttonDeal = Engine::UI::NewButton(b, "Deal", "ui_button_green", "DEAL", At(Anchor::Right, -20, 0, 216, 80), {}, big);
   screen.buttonDraw = Engine::UI::NewButton(b, "Draw", "ui_button_orange", "DRAW", At(Anchor::Right, -20, 0, 216, 80), {}, big);
@@ -358,80 +334,78 @@ void BottomBar(GameObject* canvas, const DrawTableDesign& design, PlayScreenInte
                                             Style(36, design.accent));
 }
 
-// The paged help of a draw table: how a round goes, how the hands are paid, the trainer's light.
-Common::Core::UI::HelpDesign HelpPages(const DrawTableDesign& design) {
+// The paged help of a table: how a round goes (with the bet panel's own buttons), how the hands are paid, the
+// trainer's light.
+Common::Core::UI::HelpDesign HelpPages(const TableDesign& design, const BettingSystemInterfaceBehaviour& panel,
+                                       bool lines) {
   Common::Core::UI::HelpDesign help;
   help.accent = design.accent;
+  const std::string bets = BetHelpText(panel.Controls(), design.hands);
+  const std::string round =
+      lines ? "Press DEAL: the middle row is dealt. Touch the cards you want to keep, then press DRAW: all three rows "
+              "are filled around the held cards and every bet line across them is paid."
+      : design.hands > 1
+          ? "Press DEAL: the bottom hand is dealt and copied into every other hand. Touch the cards you want to keep, "
+            "then press DRAW: every hand draws its own cards to the held ones."
+          : "Press DEAL: five cards are dealt. Touch the cards you want to keep, then press DRAW.";
+  const std::string pays =
+      lines ? "Each bet line is paid on its own by the pays panel for the coins on that line; the lit column is your "
+              "bet per line."
+            : "Each hand is paid on its own by the pays panel for the coins it bet; the lit column is your bet.";
   help.pages = {
-      {"HOW TO PLAY",
-       "Choose the hands with HANDS and the coins per hand with BET PER HAND, or press BET MAX to bet the most and "
-       "deal at once.\n\nPress DEAL: the bottom hand is dealt and copied into every other hand. Touch the cards you "
-       "want to keep, then press DRAW: every hand draws its own cards to the held ones."},
+      {"HOW TO PLAY", bets + "\n\n" + round},
       {"HOW HANDS PAY",
-       "Each hand is paid on its own by the pays panel for the coins it bet; the lit column is your bet.\n\nA royal "
-       "flush pays its maximum-bet bonus only with five coins on the hand. Wins count up on the credit meter."},
+       pays + "\n\nA royal flush pays its maximum-bet bonus only with five coins on the hand. Wins count up on the "
+              "credit meter."},
       {"THE TRAINER",
        "In training play the light beside the cards rates your hold: green is the best hold, yellow close, red a "
        "costly one. A red hold is refused once so you can think again.", true}};
+  if (!design.helpPages.empty()) help.pages = design.helpPages;
   help.inGameText = "Finish your hand: hold the cards you want to keep and press DRAW. The full help opens between hands.";
   return help;
 }
 
-// The chooser of the game's variants; without tabs of its own, one tab of this table's hands and game type.
-Common::Core::UI::GameMenuDesign ChooserOf(const DrawTableDesign& design) {
-  Common::Core::UI::GameMenuDesign chooser{.game = design.game, .tabs = design.chooserTabs, .accent = design.accent};
-  if (chooser.tabs.empty() && !design.paytables.empty())
-    chooser.tabs.push_back({{{design.hands, PokerFamilies::GetGameType(design.paytables.front())}}});
-  return chooser;
-}
-
-// A variant scene is the game's table with the variant's hands and its game type's paytables.
-DrawTableDesign WithVariant(DrawTableDesign design, const std::optional<Common::Core::UI::GameMenuDesign::Variant>& variant) {
-  using Common::Core::UI::GameVariants;
-  if (!variant) return design;
-  design.hands = variant->handCount;
-  std::vector<GameFamily> paytables = GameVariants::Paytables(*variant);
-  if (!paytables.empty() &&
-      (design.paytables.empty() || PokerFamilies::GetGameType(design.paytables.front()) != variant->family)) {
-    design.paytables = std::move(paytables);
-    design.paysHeading = GameVariants::PaysHeading(variant->family);
-  }
-  return design;
-}
-
 }  // namespace
 
-void BuildDrawPokerTable(Engine::Scene& scene, const DrawTableDesign& given) {
-  const Common::Core::UI::GameMenuDesign chooser = ChooserOf(given);
-  const DrawTableDesign design = WithVariant(given, Common::Core::UI::GameVariants::OfScene(chooser, scene.name()));
+void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
+  // A variant scene plays its variant's hands and paytables on the game's table.
+  const Common::Core::UI::GameMenuDesign chooser =
+      ChooserOf(given.game, given.hands, given.paytables, given.chooserTabs, given.accent);
+  TableDesign design = given;
+  PlayedValues played = PlayedInScene(scene, chooser, {given.hands, given.paytables, given.paysHeading});
+  design.hands = played.hands;
+  design.paytables = std::move(played.paytables);
+  design.paysHeading = std::move(played.heading);
   Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
-  Engine_ parts = RoundEngine(canvas, design);
+  TableParts parts = BuildRoundEngine(canvas, design.kinds, {.maximumBetPerHand = design.maximumBetPerHand,
+                                                              .speedSeconds = design.speedSeconds});
   parts.dealingView->BuildFaceTemplates(canvas, 150, 210, design.miniCopies);
-  const float paysHeight = design.paysPanel ? PaysPanel(canvas, design) : 0;
-  Paytables(canvas, design);
+  const float paysHeight = design.paysPanel ? BuildPays(canvas, design) : 0;
+  BuildPaytables(canvas, design.paytables, design.paysHeading, design.kinds);
   GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();
   // The copies first, so hand 0's marks and banner draw over nothing of theirs.
   for (int i = design.hands - 1; i >= 0; --i) BuildHand(hands, i, design.hands, design, *parts.dealer);
   std::reverse(parts.dealer->Hands.begin(), parts.dealer->Hands.end());
   GameObject* screenObject = canvas->CreateChild("PlayScreen");
-  PlayScreenInterfaceBehaviour* screen = design.kinds.screen ? design.kinds.screen(*screenObject)
-                                                             : screenObject->AddComponent<PlayScreenInterfaceBehaviour>();
-  screen->UseSpritesForNumbers = false;
-  BasicBetHandBettingSystemInterfaceBehaviour* panel =
-      design.kinds.panel ? design.kinds.panel(*screenObject)
-                         : screenObject->AddComponent<BasicBetHandBettingSystemInterfaceBehaviour>();
-  parts.bets->Interface = panel;
-  TopBar(canvas, design, *screen);
-  BottomBar(canvas, design, *screen, *panel);
-  Poker::BuildSeePaysWindow(canvas, {.accent = design.accent});
-  if (design.paysPanel) BuildDrawTrainerPanel(canvas, canvas->Find("Game"), kTopBar + 10 + paysHeight + 8, design.accent);
-  // The chooser (the scene's game for the frame and the backend), the standalone start, the capture area and the
-  // pick board.
-  Common::Core::UI::GameSceneParts::Build(scene, canvas, chooser);
-  Common::Core::UI::BuildHelpScreen(canvas, HelpPages(design));
-  if (design.finish) design.finish({canvas, parts.game, parts.bets, parts.dealer, parts.dealingView, screen});
+  parts.screen = design.kinds.screen ? design.kinds.screen(*screenObject)
+                                     : screenObject->AddComponent<PlayScreenInterfaceBehaviour>();
+  parts.screen->UseSpritesForNumbers = false;
+  parts.panel = BuildBetPanel(*screenObject, design.kinds, *parts.bets);
+  TopBar(canvas, design, *parts.screen);
+  BottomBar(canvas, design, *parts.screen, *parts.panel);
+  parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent, .kind = design.kinds.seePays});
+  if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
+  BuildTableTail(scene, canvas,
+                 {.game = design.game,
+                  .hands = design.hands,
+                  .paytables = design.paytables,
+                  .chooserTabs = design.chooserTabs,
+                  .help = HelpPages(design, *parts.panel, parts.dealer->LineBetting),
+                  .accent = design.accent},
+                 design.kinds);
+  if (design.finish) design.finish(parts);
 }
 
-}  // namespace Poker::Draw
+}  // namespace Poker::Table

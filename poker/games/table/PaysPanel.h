@@ -1,5 +1,5 @@
 #pragma once
-// DrawPaysPanel: the pays of the active paytable on the table, one row per category with the pays for one to five
+// PaysPanel: the pays of the active paytable on the table, one row per category with the pays for one to five
 // coins per hand; the column of the bet per hand is lit. When a paytable is set it fills its rows and announces
 // the paytable (AnnouncePayTable), so the bet previews show the bet of the new table.
 #include <array>
@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "poker/core/paytables/Paytable.h"
 
-namespace Poker::Draw {
+namespace Poker::Table {
 
-class DrawPaysPanel : public Engine::Behaviour {
+class PaysPanel : public Engine::Behaviour {
  public:
   static constexpr int kColumns = 5;
 
@@ -37,4 +37,4 @@ class DrawPaysPanel : public Engine::Behaviour {
   void Listen(bool add);
 };
 
-}  // namespace Poker::Draw
+}  // namespace Poker::Table

@@ -1,0 +1,24 @@
+#pragma once
+// PokerTable: builds the scene of a poker table from its design: the round engine's parts from the variant's
+// kinds (state machine, controller, evaluator, bet model and its panel, dealing system and view, pick screen relay,
+// play screen, see-pays table, help and chooser), the paytables under their interface and the landscape table: the
+// pays panel on the left, hand 0 large at the bottom with the copies above it (a line table: each group's three
+// rows one over the other), the meters, the bet panel's own buttons and Deal/Draw along the bottom.
+//
+// Object paths a player (and a test) finds: "Table/Hands/Hand<i>/Card<slot>" (the card backs, tapped or swiped
+// to hold hand 0), ".../Held<slot>", ".../Banner/Name" and ".../Banner/Win", ".../LineBet<l>" (a line group's
+// middle row), "Table/Bar/Deal", "Table/Bar/Draw", "Table/Bar/Jam" (made by the play screen over Draw), the bet
+// buttons (BetButtonRow.h: "Table/Bar/BetMax", "Table/Bar/BetPerHand", "Table/Bar/SelectHands", ...),
+// "Table/Bar/Credits", "Table/Bar/Win", "Table/Bar/Bet", "Table/Top/Speed", "Table/Top/Volume"; the trainer under
+// the pays panel (TrainerPanel.h).
+//
+// The builder reads as the scene: one short function per screen part, called in drawing order by BuildPokerTable;
+// a part every table carries joins there as one more call.
+#include "engine/core/Scene.h"
+#include "poker/games/table/TableDesign.h"
+
+namespace Poker::Table {
+
+void BuildPokerTable(Engine::Scene& scene, const TableDesign& design);
+
+}  // namespace Poker::Table
