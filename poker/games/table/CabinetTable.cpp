@@ -136,8 +136,10 @@ void HandRow(GameObject* canvas, const CabinetDesign& design, const TableKinds& 
 void TopStrip(GameObject* canvas, const CabinetDesign& design, PlayScreenInterfaceBehaviour& screen) {
   Engine::Image* top = Engine::UI::NewImage(canvas, "Top", "ui_white", At(Anchor::StretchTop, 0, 0, 0, 52), Color(0, 0, 0, 0.5f));
   GameObject* t = top->gameObject();
-  Engine::UI::NewText(t, "Title", design.title, At(Anchor::Left, 24, 0, 600, 44),
-                      Style(28, design.paysText, Engine::TextAnchor::MiddleLeft));
+  // A long title (a variant's game type) shrinks to stop short of the pick button.
+  Engine::UI::TextStyle titleStyle = Style(28, design.paysText, Engine::TextAnchor::MiddleLeft);
+  titleStyle.bestFit = true;
+  Engine::UI::NewText(t, "Title", design.title, At(Anchor::Left, 24, 0, 516, 44), titleStyle);
   screen.buttonHelp = Engine::UI::NewButton(t, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -548, 0, 84, 40), {}, Style(18));
   // The pick board's button, shown in training play between hands.
   screen.buttonPick = Engine::UI::NewButton(t, "Pick", "ui_button_teal", "PICK", At(Anchor::Right, -642, 0, 84, 40), {}, Style(18));
