@@ -26,12 +26,14 @@
 #include "community/ads/KenoAdManager.h"
 #include "community/ads/PokerAdManager.h"
 #include "community/club/ClubPopups.h"
+#include "community/club/PlayersClubAPI_New.h"
 #include "community/club/PlayersClubActionsListener.h"
 #include "community/club/PlayersClubPopup.h"
 #include "community/club/RedeemInterface.h"
 #include "community/club/ReferralInterface.h"
 #include "community/club/RewardInterface.h"
 #include "community/share/SocialManager.h"
+#include "community/links/OpenURLHandler.h"
 #include "community/chat/LobbyChatScene.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/legacyclub/PlayersClubPanel.h"
@@ -40,6 +42,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
+#include "foundation/alerts/AlertPanel.h"
 #include "foundation/loading/PopupLoader.h"
 #include "foundation/startup/App.h"
 #include "tools/support/ReviewInterface.h"
@@ -49,6 +52,7 @@
 #include "hub/HubServices.h"
 #include "hub/app/AppConfig.h"
 #include "hub/app/GameGlass.h"
+#include "hub/rewrite/Mother.h"
 #include "hub/rewrite/MotherGameSetup.h"
 #include "hub/universal/Mother.h"
 #include "keno/core/KenoAppHooks.h"
@@ -66,15 +70,11 @@
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "poker/core/views/CardSpriteAtlasBinding.h"
 #include "poker/core/round/RoundAppHooks.h"
-#include "poker/games/draw/DrawPokerScenes.h"
-#include "poker/games/halvory/HalvoryScenes.h"
-#include "poker/games/morvane/MorvaneScenes.h"
-#include "poker/games/tessaly/TessalyScenes.h"
-#include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/core/round/SingleSceneBehaviour.h"
+#include "poker/games/PokerGames.h"
 #include "shell/GameUIScene.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
-#include "shell/menu/GameVariants.h"
 #include "shell/menu/GlassManager.h"
 #include "shell/ShellPanelHooks.h"
 #include "shell/options/GameUIOptions.h"
@@ -312,23 +312,29 @@ void WireCommunity() {
   };
   Common::Support::SupportManager::OnSupportRequested.Add(&Common::Firebase::FirebaseListener::OnSupportRequested);
 
+  // The analytics count the social pages opened and the sign-up notices shown.
+  using Common::Mother::OpenURLHandler;
+  OpenURLHandler::OnSocialURLOpened.Add([](OpenURLHandler::SocialType type) {
+    Common::Firebase::FirebaseListener::OnSocialURLOpened(static_cast<Common::Firebase::SocialType>(type));
+  });
+  Common::Core::AppUI::AlertPanel::onPromptSignup.Add(&Common::Firebase::FirebaseListener::OnPromptSignup);
+
   // The players club's play-games actions open the games view of whichever hub root is there.
   CommunityHooks::hub.OpenUniversalGamesTab = [] {
     if (auto* root = Common::Mother::Universal::App::Mother::Instance()) root->OpenGamesTab();
   };
 }
 
-// Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB), built by the game's table builder.
-void RegisterGameVariants() {
-  using Common::Core::UI::GameVariants;
-  GameVariants::RegisterScenes(Poker::Draw::GlendorChooser(), Poker::Draw::BuildGlendorRoot);
-  GameVariants::RegisterScenes(Poker::Draw::QuistelChooser(), Poker::Draw::BuildQuistelRoot);
-  GameVariants::RegisterScenes(Poker::Draw::DravikChooser(), Poker::Draw::BuildDravikRoot);
-  GameVariants::RegisterScenes(Games::Poker::Halvory::HalvoryChooser(), Games::Poker::Halvory::BuildHalvoryRoot);
-  GameVariants::RegisterScenes(Games::Poker::Morvane::MorvaneChooser(), Games::Poker::Morvane::BuildMorvaneRoot);
-  GameVariants::RegisterScenes(Games::Poker::Tessaly::TessalyChooser(), Games::Poker::Tessaly::BuildTessalyRoot);
-  GameVariants::RegisterScenes(Games::Poker::Tessaly::Halvory25Chooser(), Games::Poker::Tessaly::BuildHalvory25Root);
-  GameVariants::RegisterScenes(Poker::Ostrel::OstrelChooser(), Poker::Ostrel::BuildOstrelRoot);
+// The hub's start puts the single-scene poker games back to their default game type; the game frame carries the
+// lobby chat; the community's pictures (achievements, club awards) come through the web image cache.
+void WireHubChatAndPictures() {
+  Common::Mother::HubServices::SetDefaultGameType = &Poker::SingleSceneBehaviour::SetDefaultGameType;
+  Common::Mother::Universal::Game::Chat::LobbyChatScene::InstallHooks();
+  Common::PlayersClub::Universal::PlayersClubAPI_New::UseWebImageCache();
+  // The earlier players club's play-games button opens the games tab of the hub's menu.
+  Common::Community::CommunityHooks::popups.OpenGamesTab = [] {
+    if (auto* tabs = Common::Mother::Rewrite::Mother::Instance()) tabs->OpenGamesTab();
+  };
 }
 
 }  // namespace
@@ -374,18 +380,16 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
   Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
   Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
-  Poker::Draw::RegisterScenes();
-  Games::Poker::Halvory::RegisterScenes();
-  Games::Poker::Morvane::RegisterScenes();
-  Games::Poker::Tessaly::RegisterScenes();
-  Poker::Ostrel::RegisterScenes();
-  RegisterGameVariants();
+  ::Poker::Games::RegisterAllScenes();
+  // Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB).
+  ::Poker::Games::RegisterAllVariantScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();
   WireCardAtlases();
   WireShell();
   WireCommunity();
+  WireHubChatAndPictures();
   Common::Mother::HubScene::InstallHooks();
   WireHubPanels();
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.

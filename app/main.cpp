@@ -12,6 +12,7 @@
 #include "app/SceneRegistry.h"
 #include "backend/BackendConfig.h"
 #include "community/ads/AdsConfig.h"
+#include "community/chat/ChatConfig.h"
 #include "tools/support/SupportConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   Common::Core::API::BackendConfig::Load(options.backendUrl);
   Common::Core::Advertising::AdsConfig::Load();
   Common::Support::SupportConfig::Load();
+  Common::Mother::Universal::Game::Chat::ChatConfig::Load();
   if (!options.link.empty()) Engine::DeepLinks::SetLaunchAddress(options.link);
   if (!options.gallery.empty()) Engine::ImagePicker::SetChosenFile(std::filesystem::path(options.gallery));
   // Only the desktop app hands addresses to the system's browser; tests record them.

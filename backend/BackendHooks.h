@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend/FacebookUser.h"
+#include "engine/core/HookList.h"
 
 namespace Common::Core::API {
 
@@ -27,6 +28,15 @@ class BackendHooks {
     std::function<bool()> IsWaitingForDealPending;
     // GameStateManagerBehaviour::FinishCustomState.
     std::function<void()> FinishCustomState;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Round>(visit,
+          "GetGameWinnings", GetGameWinnings, "SetTrackedCash", SetTrackedCash,
+          "ActivateOfflineCredits", ActivateOfflineCredits, "IsWaitingForDealPending", IsWaitingForDealPending,
+          "FinishCustomState", FinishCustomState);
+    }
   };
 
   struct Shell {
@@ -38,6 +48,14 @@ class BackendHooks {
     std::function<void(int)> UpdateDailyScore;
     // GameInfoManager::SaveDescription then SetDescription.
     std::function<void(const std::string&)> OnGameDescription;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Shell>(visit,
+          "GetActiveGameId", GetActiveGameId, "SetStoplightOverride", SetStoplightOverride,
+          "UpdateDailyScore", UpdateDailyScore, "OnGameDescription", OnGameDescription);
+    }
   };
 
   struct Hub {
@@ -53,6 +71,15 @@ class BackendHooks {
     std::function<void()> UpdateUserInfo;
     // SideBarInterface::SettingsResponse_ShowExternalLinks, when the side bar exists.
     std::function<void()> ShowExternalLinks;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Hub>(visit,
+          "OpenFacebookRegistration", OpenFacebookRegistration, "LogoutMenuReset", LogoutMenuReset,
+          "SetHiddenGames", SetHiddenGames, "OnGameInfoReceived", OnGameInfoReceived,
+          "UpdateUserInfo", UpdateUserInfo, "ShowExternalLinks", ShowExternalLinks);
+    }
   };
 
   struct Community {
@@ -66,12 +93,30 @@ class BackendHooks {
     std::function<void(const std::string& reward, const std::string& reason, const std::string& imageUrl)> ShowReward;
     // SupportManager::GetAdditionalInfo: the device and version lines of a support message.
     std::function<std::string()> GetSupportInfo;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Community>(visit,
+          "OnUserUpdatedPrivacySetting", OnUserUpdatedPrivacySetting,
+          "SetInterstitialFrequency", SetInterstitialFrequency, "OnUserImageUploaded", OnUserImageUploaded,
+          "ShowReward", ShowReward, "GetSupportInfo", GetSupportInfo);
+    }
   };
 
   static Round round;
   static Shell shell;
   static Hub hub;
   static Community community;
+
+  // Every hook of every group, named "group.Hook" (engine/core/HookList.h).
+  template <class Visitor>
+  static void VisitHooks(Visitor&& visit) {
+    Engine::HookList::VisitGroup("round", round, visit);
+    Engine::HookList::VisitGroup("shell", shell, visit);
+    Engine::HookList::VisitGroup("hub", hub, visit);
+    Engine::HookList::VisitGroup("community", community, visit);
+  }
   // Calls go through AppHooks::Call: an empty hook answers the fallback given there.
 };
 

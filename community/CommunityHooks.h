@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/HookList.h"
 #include "engine/io/Bytes.h"
 
 namespace Common::Community {
@@ -28,21 +29,49 @@ class CommunityHooks {
   struct Backend {
     // FirebaseManager::OnUserUpdatedDataPrivacySetting: the analytics follow the stored consent.
     std::function<void()> OnUserUpdatedDataPrivacySetting;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Backend>(visit,
+          "OnUserUpdatedDataPrivacySetting", OnUserUpdatedDataPrivacySetting);
+    }
   };
 
   struct Foundation {
     // WebImageCache::RequestManyAsync: one result per address, in address order, on the main thread.
     std::function<void(std::vector<std::string> addresses, ImagesCallback done)> RequestManyImages;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Foundation>(visit,
+          "RequestManyImages", RequestManyImages);
+    }
   };
 
   struct Platform {
     // The engine analytics' personal-data page: the callback gets the address, or the error text.
     std::function<void(std::function<void(std::optional<std::string> url, std::string error)>)> FetchPrivacyUrl;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Platform>(visit,
+          "FetchPrivacyUrl", FetchPrivacyUrl);
+    }
   };
 
   struct Ads {
     // AdManager::IsRewardedAdAvailable.
     std::function<bool()> IsRewardedAdAvailable;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Ads>(visit,
+          "IsRewardedAdAvailable", IsRewardedAdAvailable);
+    }
   };
 
   struct Popups {
@@ -59,6 +88,14 @@ class CommunityHooks {
     std::function<void()> ShowReview;
     // Common::Mother::Rewrite::Mother::OpenGamesTab, when that hub root exists.
     std::function<void()> OpenGamesTab;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Popups>(visit,
+          "ShowReward", ShowReward, "ShowRedeem", ShowRedeem, "ShowReferral", ShowReferral, "ShowReview", ShowReview,
+          "OpenGamesTab", OpenGamesTab);
+    }
   };
 
   struct Shell {
@@ -70,6 +107,14 @@ class CommunityHooks {
     std::function<int()> ActiveGame;
     // GlassManager::GetGameSprite: the game's picture (a sprite name), delivered when it is ready.
     std::function<void(int game, std::function<void(std::string sprite)> done)> GetGameSprite;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Shell>(visit,
+          "IsTrackingMode", IsTrackingMode, "IsOffline", IsOffline, "ActiveGame", ActiveGame,
+          "GetGameSprite", GetGameSprite);
+    }
   };
 
   struct Hub {
@@ -78,6 +123,13 @@ class CommunityHooks {
     std::function<void()> LoadFreeGame;
     // Common::Mother::Universal::App::Mother::OpenGamesTab, when that hub root exists.
     std::function<void()> OpenUniversalGamesTab;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Hub>(visit,
+          "LoadGame", LoadGame, "LoadFreeGame", LoadFreeGame, "OpenUniversalGamesTab", OpenUniversalGamesTab);
+    }
   };
 
   static Backend backend;
@@ -87,6 +139,18 @@ class CommunityHooks {
   static Popups popups;
   static Shell shell;
   static Hub hub;
+
+  // Every hook of every group, named "group.Hook" (engine/core/HookList.h).
+  template <class Visitor>
+  static void VisitHooks(Visitor&& visit) {
+    Engine::HookList::VisitGroup("backend", backend, visit);
+    Engine::HookList::VisitGroup("foundation", foundation, visit);
+    Engine::HookList::VisitGroup("platform", platform, visit);
+    Engine::HookList::VisitGroup("ads", ads, visit);
+    Engine::HookList::VisitGroup("popups", popups, visit);
+    Engine::HookList::VisitGroup("shell", shell, visit);
+    Engine::HookList::VisitGroup("hub", hub, visit);
+  }
 
   // Forwarded from AdManager's rewarded-video availability event.
   static Engine::Event<bool> onRewardedAdAvailabilityChanged;

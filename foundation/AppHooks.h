@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Routine.h"
 #include "foundation/catalogue/Game.h"
 
@@ -79,11 +80,32 @@ class AppHooks {
     std::function<void()> CheckNetwork;
     // PublicConstants::GetUrl(URLType::Stats): the players-club statistics page.
     std::function<std::string()> StatsUrl;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Backend>(visit,
+          "Initialise", Initialise, "PollNetwork", PollNetwork, "GetPointsSinceLastPost", GetPointsSinceLastPost,
+          "PostStats", PostStats, "PushGame", PushGame, "SetActiveScene", SetActiveScene,
+          "OnLoginEvent", OnLoginEvent, "OnLogoutEvent", OnLogoutEvent,
+          "PostUserDetailsRequest", PostUserDetailsRequest, "LogOut", LogOut,
+          "UserConfirmedEmail", UserConfirmedEmail, "GetVkey", GetVkey, "BigHitValidation", BigHitValidation,
+          "IsUserLoggedIn", IsUserLoggedIn, "UserFormattedName", UserFormattedName,
+          "GetPlayerPoints", GetPlayerPoints, "GetDailyScore", GetDailyScore, "AttemptLogout", AttemptLogout,
+          "CheckNetwork", CheckNetwork, "StatsUrl", StatsUrl);
+    }
   };
 
   struct Ads {
     std::function<void()> Initialise;                 // AdManager::Initialise
     std::function<void()> LoadInterstitialAdIfReady;  // AdManager::LoadInterstitialAdIfReady
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Ads>(visit,
+          "Initialise", Initialise, "LoadInterstitialAdIfReady", LoadInterstitialAdIfReady);
+    }
   };
 
   // CardSpriteAtlasBinding: each load runs its callback once its atlas is loaded (at once when it already is).
@@ -94,6 +116,14 @@ class AppHooks {
     Load LoadMiniCards;
     Load LoadWildsCards;
     std::function<void()> UnloadCards;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<CardAtlases>(visit,
+          "LoadSpinCards", LoadSpinCards, "LoadMainCards", LoadMainCards, "LoadMiniCards", LoadMiniCards,
+          "LoadWildsCards", LoadWildsCards, "UnloadCards", UnloadCards);
+    }
   };
 
   struct Shell {
@@ -122,6 +152,18 @@ class AppHooks {
     std::function<void()> EnableUIButtons;
     std::function<std::optional<bool>()> CanChangeGameMode;
     std::function<void()> ShowFinishHandPrompt;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Shell>(visit,
+          "GameUIController", GameUIController, "IsTrainingMode", IsTrainingMode,
+          "GameMenuIsInitialising", GameMenuIsInitialising, "CloseGameMenu", CloseGameMenu,
+          "IsCameraZoomed", IsCameraZoomed, "CaptureScreen", CaptureScreen, "PostBigHit", PostBigHit,
+          "OnGameLoadedEvent", OnGameLoadedEvent, "UpdateLoginLevel", UpdateLoginLevel,
+          "DisableUIButtons", DisableUIButtons, "EnableUIButtons", EnableUIButtons,
+          "CanChangeGameMode", CanChangeGameMode, "ShowFinishHandPrompt", ShowFinishHandPrompt);
+    }
   };
 
   // The community area (subsystem of the players club, social sharing, adverts).
@@ -131,6 +173,13 @@ class AppHooks {
         ShareFacebook;
     // OpenURLHandler::AttemptOpenURL: opens a page (of the app's own website when ownSite), asking first.
     std::function<void(const std::string& url, bool ownSite)> AttemptOpenURL;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Community>(visit,
+          "ShareFacebook", ShareFacebook, "AttemptOpenURL", AttemptOpenURL);
+    }
   };
 
   struct Hub {
@@ -151,6 +200,16 @@ class AppHooks {
     std::function<void()> OpenSignInSelection;
     // ThemeInterface::OnThemeApplied: the theme chooser's applied-theme event.
     std::function<Engine::Event<const Common::Theme::Theme&>*()> OnThemeAppliedEvent;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Hub>(visit,
+          "FindGame", FindGame, "MotherIsSettingUp", MotherIsSettingUp, "IsGameFullyCached", IsGameFullyCached,
+          "OpenSignUpForm", OpenSignUpForm, "OpenProfilePhotoPicker", OpenProfilePhotoPicker,
+          "OpenLoginForm", OpenLoginForm, "OpenUpdateEmailForm", OpenUpdateEmailForm,
+          "OpenSignInSelection", OpenSignInSelection, "OnThemeAppliedEvent", OnThemeAppliedEvent);
+    }
   };
 
   // The poker round engine (GameStateManagerBehaviour and its states).
@@ -167,6 +226,15 @@ class AppHooks {
     // The three-hand bonus game's state: hand i earned a draw bonus; the deal earned the bonus.
     std::function<bool(int)> HandHasDrawBonus;
     std::function<bool()> DealEarnedBonus;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Round>(visit,
+          "HasGameStateManager", HasGameStateManager, "IsWaitingForDeal", IsWaitingForDeal, "Pause", Pause,
+          "Unpause", Unpause, "IsTurboDealing", IsTurboDealing, "HandHasDrawBonus", HandHasDrawBonus,
+          "DealEarnedBonus", DealEarnedBonus);
+    }
   };
 
   // The keno engine's KenoGameStateManager, for the editions other than the poker app.
@@ -181,6 +249,13 @@ class AppHooks {
     // KenoGameStateManager::OnGameStateBegins: adds a listener and hands back its handle, and removes it.
     std::function<Engine::EventHandle(std::function<void(const StateBegins&)>)> AddGameStateListener;
     std::function<void(Engine::EventHandle)> RemoveGameStateListener;
+
+    // Every hook by name, for the wiring check (engine/core/HookList.h).
+    template <class Visitor>
+    void VisitHooks(Visitor&& visit) {
+      Engine::HookList::Visit<Keno>(visit,
+          "AddGameStateListener", AddGameStateListener, "RemoveGameStateListener", RemoveGameStateListener);
+    }
   };
 
   static Backend backend;
@@ -191,6 +266,19 @@ class AppHooks {
   static CardAtlases cardAtlases;
   static Shell shell;
   static Hub hub;
+
+  // Every hook of every group, named "group.Hook" (engine/core/HookList.h).
+  template <class Visitor>
+  static void VisitHooks(Visitor&& visit) {
+    Engine::HookList::VisitGroup("backend", backend, visit);
+    Engine::HookList::VisitGroup("round", round, visit);
+    Engine::HookList::VisitGroup("community", community, visit);
+    Engine::HookList::VisitGroup("keno", keno, visit);
+    Engine::HookList::VisitGroup("ads", ads, visit);
+    Engine::HookList::VisitGroup("cardAtlases", cardAtlases, visit);
+    Engine::HookList::VisitGroup("shell", shell, visit);
+    Engine::HookList::VisitGroup("hub", hub, visit);
+  }
 
   // Runs a hook when it is filled; answers fallback otherwise.
   template <class R, class... Params, class... Args>

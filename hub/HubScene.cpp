@@ -34,6 +34,7 @@
 #include "engine/io/Addressables.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
+#include "foundation/theme/ThemeManager.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/AccountFormsLayout.h"
 #include "hub/accounts/AccountServices.h"
@@ -246,7 +247,9 @@ struct HeaderParts {
 HeaderParts BuildHeaderBand(GameObject* canvas, const char* name, bool tagline) {
   HeaderParts parts;
   parts.header = NewImage(canvas, name, "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
-  NewImage(parts.header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold);
+  // The header's rule is the hub's frame: the player's theme paints it (ThemeManager; red by default).
+  NewImage(parts.header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold)
+      ->gameObject()->SetTag(Common::Theme::ThemeManager::kThemedTag);
   Engine::Text* logo = Label(parts.header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, tagline ? 8 : 0, 320, 52), 40,
                              kGold, Engine::TextAnchor::MiddleLeft);
   logo->raycastTarget = true;  // the logo is the header's home button

@@ -7,12 +7,7 @@ namespace Common::Mother {
 
 namespace {
 const bool registered = Engine::Statics::Register([] {
-  HubServices::GameHistory = {};
-  HubServices::StoredLoginName = {};
-  HubServices::RequestGameInfo = {};
-  HubServices::WaitForCloudStore = {};
-  HubServices::PostNewLogin = {};
-  HubServices::SetDefaultGameType = {};
+  HubServices::VisitHooks([](std::string_view, auto& slot) { slot = {}; });
 });
 }  // namespace
 

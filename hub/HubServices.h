@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HookList.h"
 #include "foundation/catalogue/Game.h"
 
 namespace Common::Mother {
@@ -27,6 +28,14 @@ class HubServices {
   static inline std::function<void(const std::string& user, const std::string& password)> PostNewLogin;
   // SingleSceneBehaviour::SetDefaultGameType: the active and previous poker game types become none. Empty: nothing.
   static inline std::function<void()> SetDefaultGameType;
+
+  // Every slot by name, for the wiring check and the statics reset (engine/core/HookList.h).
+  template <class Visitor>
+  static void VisitHooks(Visitor&& visit) {
+    Engine::HookList::VisitStatics(visit, "GameHistory", GameHistory, "StoredLoginName", StoredLoginName,
+                                   "RequestGameInfo", RequestGameInfo, "WaitForCloudStore", WaitForCloudStore,
+                                   "PostNewLogin", PostNewLogin, "SetDefaultGameType", SetDefaultGameType);
+  }
 
   // UserDetailsResponse::UserConfirmedEmail through the foundation's backend hook; until the backend fills it,
   // every address counts as confirmed.

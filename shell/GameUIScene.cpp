@@ -159,6 +159,9 @@ void GameUIScene::Build(Engine::Scene& scene) {
   // The leaderboard strip's slot, filled by the community when the app is wired; under the windows, which cover it.
   GameObject* strip = Engine::UI::NewRect(frameObject, "Leaderboard", ShellLook::LeaderboardStripPlace())->gameObject();
   Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::leaderboard.Build, strip, false);
+  // The lobby chat's slot, filled by the community: the CHAT button under the column's options and its window.
+  GameObject* chat = Engine::UI::NewRect(frameObject, "Chat", At(Anchor::BottomLeft, 16, 0, 440, 720))->gameObject();
+  Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::chat.Build, chat);
 
   // The windows cover the whole screen, the side bar's menu button included (it is kept on a canvas of its own over
   // the table), so they sort over it; the big-win show, pop-ups and alerts still come over them.

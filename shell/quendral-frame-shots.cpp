@@ -29,11 +29,7 @@
 #include "foundation/startup/FoundationScenes.h"
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/games/draw/DrawPokerScenes.h"
-#include "poker/games/halvory/HalvoryScenes.h"
-#include "poker/games/morvane/MorvaneScenes.h"
-#include "poker/games/ostrel/OstrelScenes.h"
-#include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/PokerGames.h"
 #include "shell/GameUIScene.h"
 #include "shell/InGameUIScene.h"
 #include "shell/ShellRoundServices.h"
@@ -186,11 +182,7 @@ int main(int argc, char** argv) {
   target.DrawEachFrame();
 
   Common::Core::FoundationScenes::Register();
-  Poker::Draw::RegisterScenes();
-  Games::Poker::Halvory::RegisterScenes();
-  Games::Poker::Morvane::RegisterScenes();
-  Games::Poker::Tessaly::RegisterScenes();
-  Poker::Ostrel::RegisterScenes();
+  ::Poker::Games::RegisterAllScenes();
   Common::Mother::Universal::Game::GameUIScene::Register();
   Common::Mother::Universal::Game::GameUIScene::InstallHooks();
   Common::Mother::Universal::Game::ShellRoundServices services;

@@ -74,10 +74,21 @@ bool ChatController::RegisteredPlayerLoggedIn() {
   return APIInterface::IsUserLoggedIn() && !APIInterface::GetUser().IsAnon();
 }
 
+const char* ChatController::WhyNotConnecting() {
+  if (url.empty()) return kNoServerText;
+  if (!APIInterface::IsConnected()) return kOfflineText;
+  if (!RegisteredPlayerLoggedIn()) return kSignInText;
+  return nullptr;
+}
+
+void ChatController::SayWhyNotConnecting() {
+  if (const char* why = WhyNotConnecting(); why && chatInterface) chatInterface->ShowUnavailable(why);
+}
+
 void ChatController::SetupClient() {
-  if (ChatWrapper::Opened() || !APIInterface::IsConnected() || !RegisteredPlayerLoggedIn()) return;
-  if (url.empty()) {
-    Engine::Log::Warning("ChatController: no chat server address is configured");
+  if (ChatWrapper::Opened()) return;
+  if (WhyNotConnecting() != nullptr) {
+    SayWhyNotConnecting();
     return;
   }
   State = ClientState::OpeningSocket;
@@ -94,11 +105,16 @@ void ChatController::DisconnectClient() {
 void ChatController::OnNetworkStateChange(bool connected) {
   if (connected && State == ClientState::Disconnected) SetupClient();
   else if (!connected && State != ClientState::Disconnected) DisconnectClient();
+  else if (State == ClientState::Disconnected) SayWhyNotConnecting();
 }
 
 void ChatController::LoginChanged() {
-  if (RegisteredPlayerLoggedIn()) SetupClient();
-  else DisconnectClient();
+  if (RegisteredPlayerLoggedIn()) {
+    SetupClient();
+  } else {
+    DisconnectClient();
+    SayWhyNotConnecting();
+  }
 }
 
 void ChatController::PauseChanged(bool paused) {
@@ -158,9 +174,17 @@ std::vector<std::shared_ptr<UpdatedChat::ChatUser>>::const_iterator ChatControll
 
 void ChatController::OnUserListReceived(const std::vector<std::shared_ptr<UpdatedChat::ChatUser>>& list) {
   users.insert(users.end(), list.begin(), list.end());
+  KeepNewestUsers();
 }
 
-void ChatController::OnUserJoined(const std::shared_ptr<UpdatedChat::ChatUser>& user) { users.push_back(user); }
+void ChatController::OnUserJoined(const std::shared_ptr<UpdatedChat::ChatUser>& user) {
+  users.push_back(user);
+  KeepNewestUsers();
+}
+
+void ChatController::KeepNewestUsers() {
+  if (users.size() > kMaxUsers) users.erase(users.begin(), users.end() - static_cast<std::ptrdiff_t>(kMaxUsers));
+}
 
 void ChatController::OnUserLeft(const std::string& username) {
   if (auto found = FindUser(username); found != users.end()) users.erase(found);
@@ -168,7 +192,10 @@ void ChatController::OnUserLeft(const std::string& username) {
 
 void ChatController::HistoryReceived(const std::vector<UpdatedChat::ChatMessageData>& history) {
   Engine::Log::Info("History Received");
-  for (const auto& data : history) ShowMessage(data, true);
+  // The screen keeps only its newest lines: the older part of a long history would be made only to go again.
+  const size_t kept = chatInterface ? chatInterface->MaxMessages() : history.size();
+  const size_t first = history.size() > kept ? history.size() - kept : 0;
+  for (size_t i = first; i < history.size(); ++i) ShowMessage(history[i], true);
 }
 
 void ChatController::ChatMessageReceived(const UpdatedChat::ChatMessageData& data) { ShowMessage(data, false); }

@@ -10,6 +10,10 @@
 //
 // Subscriptions are made when it is enabled and all removed when it is disabled; after subscribing it applies
 // the current connection state. When its object goes, the session ends with it.
+//
+// A chat that cannot connect says why on its screen (no chat server set, offline, no registered player) rather
+// than standing empty. The people present are bounded (kMaxUsers, the newest kept), as a busy room must not grow
+// without end.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +36,13 @@ class ChatController : public Engine::Behaviour {
  public:
   enum class ClientState { Disconnected = 0, OpeningSocket = 1, Connecting = 2, JoiningRoom = 3, Connected = 4 };
 
-  // The chat server's address: configuration, set when the app starts (empty: no chat).
+  // The chat server's address: configuration, set when the app starts (ChatConfig; empty: no chat).
   static inline std::string url;
+
+  static constexpr size_t kMaxUsers = 500;
+  static constexpr const char* kNoServerText = "The chat is not available: no chat server is set up.";
+  static constexpr const char* kOfflineText = "The chat needs an Internet connection.";
+  static constexpr const char* kSignInText = "Sign in with your account to join the chat.";
 
   static ChatController* Instance();
 
@@ -60,6 +69,10 @@ class ChatController : public Engine::Behaviour {
 
  private:
   static bool RegisteredPlayerLoggedIn();
+  // Why no session can be opened now, or nullptr when one can.
+  static const char* WhyNotConnecting();
+  void SayWhyNotConnecting();
+  void KeepNewestUsers();
   std::vector<std::shared_ptr<UpdatedChat::ChatUser>>::const_iterator FindUser(const std::string& username) const;
   void OnNetworkStateChange(bool connected);
   void SocketConnected();

@@ -87,22 +87,56 @@ UpdatedChat::ChatMessage* ChatInterface::CreateMessage(const UpdatedChat::ChatMe
   }
   if (!messageTemplate || !messageParent) return nullptr;
   auto* list = messageParent->GetComponentInParent<Engine::ScrollRect>();
-  const bool wasAtNewest = list && list->verticalNormalizedPosition() <= kAtNewest;
-  Engine::GameObject* made = Engine::Instantiate(*messageTemplate, messageParent.Get());
-  made->SetName("Message " + data.username);
-  made->transform.localScale = {1, 1, 1};
-  made->SetActive(true);
-  auto* view = made->GetComponent<UpdatedChat::ChatMessage>();
-  if (!view) return nullptr;
+  if (list && list->verticalNormalizedPosition() <= kAtNewest) scrollToNewest_ = true;
+  // A full list gives its oldest line's view to the new line: a burst of lines makes no objects, only new texts.
+  UpdatedChat::ChatMessage* view = TakeOldestWhenFull();
+  if (view == nullptr) {
+    Engine::GameObject* made = Engine::Instantiate(*messageTemplate, messageParent.Get());
+    made->transform.localScale = {1, 1, 1};
+    made->SetActive(true);
+    view = made->GetComponent<UpdatedChat::ChatMessage>();
+    if (!view) return nullptr;
+  }
+  view->gameObject()->SetName("Message " + data.username);
   view->Initialise(data.username, data.message);
   view->SetHistoryMessage(isHistoryMsg);
   messages.emplace_back(view);
-  // A player reading the newest lines keeps seeing them; one scrolled back to older lines stays there.
-  if (wasAtNewest) {
-    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::On(*messageParent));
-    list->SetVerticalNormalizedPosition(0);
-  }
+  DropOldestBeyondLimit();
   return view;
+}
+
+UpdatedChat::ChatMessage* ChatInterface::TakeOldestWhenFull() {
+  while (MaxMessages() > 0 && messages.size() >= MaxMessages()) {
+    Engine::Ref<UpdatedChat::ChatMessage> oldest = messages.front();
+    messages.pop_front();
+    if (!oldest) continue;
+    oldest->gameObject()->SetAsLastSibling();
+    return oldest.Get();
+  }
+  return nullptr;
+}
+
+void ChatInterface::DropOldestBeyondLimit() {
+  while (messages.size() > MaxMessages()) {
+    if (UpdatedChat::ChatMessage* oldest = messages.front().Get()) {
+      // Out of the list's layout at once; the object itself goes at the end of the frame.
+      oldest->gameObject()->SetActive(false);
+      Engine::Destroy(oldest->gameObject());
+    }
+    messages.pop_front();
+  }
+}
+
+// A player reading the newest lines keeps seeing them; one scrolled back to older lines stays there. Once a frame,
+// however many lines came in it.
+void ChatInterface::LateUpdate() {
+  if (!scrollToNewest_) return;
+  scrollToNewest_ = false;
+  if (!messageParent) return;
+  auto* list = messageParent->GetComponentInParent<Engine::ScrollRect>();
+  if (!list) return;
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Engine::RectTransform::On(*messageParent));
+  list->SetVerticalNormalizedPosition(0);
 }
 
 void ChatInterface::DeleteMessages() {
@@ -128,6 +162,8 @@ void ChatInterface::ShowInfo(const char* text) {
   infoLabel->text = text;
   infoLabel->gameObject()->SetActive(true);
 }
+
+void ChatInterface::ShowUnavailable(const char* why) { ShowInfo(why); }
 
 void ChatInterface::OnSignedInElsewhere() { SessionEnded(kSignedInElsewhereText); }
 void ChatInterface::OnDisconnected() { SessionEnded(kDisconnectedText); }

@@ -10,12 +10,16 @@
 //   "disconnected"); a room other than the one shown brings up its welcome text for roomMessageTime seconds
 //   (game time).
 // - A new line scrolls the list (the message parent's ScrollRect, when it has one) to the newest line when it
-//   was showing the newest lines, and leaves a player who scrolled back to older ones where he is.
+//   was showing the newest lines, and leaves a player who scrolled back to older ones where he is. The scroll
+//   waits for the frame's last update, so a burst of lines lays the list out once, not once per line.
+// - The list keeps the newest maxMessages lines; once full, the oldest line's view takes each new line, so a busy
+//   room or a long history never grows the screen without end, and a burst makes no new objects.
+// - A chat that cannot connect (ShowUnavailable) says why in the information label.
 // - The first-frame handler wires the controls; the enabling handler listens to ChatContainer::OnChatOpened and
 //   the disabling handler stops (the tablet form replaces both, and calls neither base).
 #include <string>
+#include <deque>
 #include <unordered_map>
-#include <vector>
 
 #include "community/chat/ChatMessageData.h"
 #include "community/chat/ChatWrapper.h"
@@ -54,6 +58,7 @@ class ChatInterface : public Engine::Behaviour {
   Engine::Ref<Engine::Text> roomLabel;
   Engine::Ref<Engine::Button> closeRoomLabelContainerBtn;  // optional
   float roomMessageTime = 5;
+  int maxMessages = 300;  // the newest lines kept on screen
   Engine::Color selectedRoomButtonColor{1, 1, 1, 1};
   Engine::Color deselectedRoomButtonColor{0.78431374f, 0.78431374f, 0.78431374f, 1};
   std::unordered_map<Room, std::string> roomInfoMessages = {
@@ -68,7 +73,7 @@ class ChatInterface : public Engine::Behaviour {
 
   // ---- state
   bool waitingForSentMessageConfirmation = false;
-  std::vector<Engine::Ref<UpdatedChat::ChatMessage>> messages;
+  std::deque<Engine::Ref<UpdatedChat::ChatMessage>> messages;
   Room currentRoom = Room::None;
 
   void SendMessage();
@@ -81,6 +86,9 @@ class ChatInterface : public Engine::Behaviour {
   void ShowRoomInfoLabel();
   void UpdateSelectedButton();
   void OnChatOpened();
+  // Why the chat has no session (no server set, offline, no registered player), shown in the information label.
+  void ShowUnavailable(const char* why);
+  size_t MaxMessages() const { return maxMessages > 0 ? static_cast<size_t>(maxMessages) : 0; }
 
   void OnCloned(const Engine::CloneMap& map) override;
 
@@ -88,6 +96,7 @@ class ChatInterface : public Engine::Behaviour {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   // How near the bottom (normalised) counts as showing the newest lines.
@@ -96,8 +105,11 @@ class ChatInterface : public Engine::Behaviour {
   void SessionEnded(const char* text);
   void ShowInfo(const char* text);
   void SetInputEnabled(bool enabled);
+  UpdatedChat::ChatMessage* TakeOldestWhenFull();
+  void DropOldestBeyondLimit();
   Engine::Routine HideRoomLabelAfter(float seconds);
 
   Engine::RoutineHandle hideRoomLabel_;
+  bool scrollToNewest_ = false;
   Engine::EventHandle chatOpened_;
 };

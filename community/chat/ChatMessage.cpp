@@ -7,7 +7,20 @@
 
 namespace UpdatedChat {
 
+void ChatMessage::Awake() {
+  if (userImage) {
+    placeholder_ = userImage->sprite;
+    placeholderColor_ = userImage->color;
+  }
+}
+
 void ChatMessage::Initialise(const std::string& username, const std::string& message) {
+  if (!shownUser_.empty() && userImage) {
+    // A view taken over from an older line: the new sender's picture comes, or not, from the new sender.
+    userImage->sprite = placeholder_;
+    userImage->color = placeholderColor_;
+  }
+  shownUser_ = username;
   if (usernameTxt) usernameTxt->text = Engine::RichText::Escape(username);
   if (messageTxt) messageTxt->text = Engine::RichText::Escape(message);
 }

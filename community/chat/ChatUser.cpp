@@ -39,7 +39,7 @@ void ChatUser::AddMessage(ChatMessage* view) {
   if (!view) return;
   // Rows go as the list scrolls and closes: the views held are the live ones, whenever one joins as when the
   // picture arrives (a view destroyed during the fetch may still be there then, its removal due at the frame's end).
-  std::erase_if(messages, [](const Engine::Ref<ChatMessage>& held) { return !held; });
+  std::erase_if(messages, [this](const Engine::Ref<ChatMessage>& held) { return !held || !held->Shows(username); });
   messages.emplace_back(view);
   if (userImg || fetching || pic.empty()) {
     view->SetUserImage(userImg);
@@ -71,8 +71,9 @@ void ChatUser::UserImageDownloaded(std::optional<Engine::Texture2D> texture) {
 }
 
 void ChatUser::SetUserImageForExistingMessages() {
-  for (const auto& view : messages)
-    if (view) view->SetUserImage(userImg);
+  // A view the list has since given to another sender's line keeps that sender's picture.
+  std::erase_if(messages, [this](const Engine::Ref<ChatMessage>& view) { return !view || !view->Shows(username); });
+  for (const auto& view : messages) view->SetUserImage(userImg);
 }
 
 }  // namespace UpdatedChat

@@ -4,8 +4,11 @@
 #include "community/chat/ChatController.h"
 #include "community/chat/ChatInterface.h"
 #include "community/chat/ChatMessage.h"
+#include "community/chat/GameShellView.h"
+#include "community/chat/TabletChatInterface.h"
 #include "engine/net/SocketIOComponent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -16,11 +19,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "shell/frame/GameUIController.h"
+#include "shell/frame/InGameUIHooks.h"
 
 namespace Common::Mother::Universal::Game::Chat {
 
 using namespace Engine;
+namespace UI = Engine::UI;  // not the big-win screen's Common::UI, which the frame's header brings in
 using UI::Anchor;
+using Frame = GameUIController;
 
 namespace {
 
@@ -29,8 +36,12 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kMuted = Color::FromBytes(170, 182, 200);
 constexpr Color kHistoryBg = Color(1, 1, 1, 0.07f);
+constexpr Color kSheet = Color::FromBytes(12, 24, 44);
 constexpr float kWindowWidth = 900, kWindowHeight = 660;
-constexpr float kBandHeight = 76, kInputHeight = 64, kRowHeight = 84, kPicture = 48;
+constexpr float kBandHeight = 76, kInputHeight = 64, kRowHeight = 84, kPicture = 48, kRoomLabelHeight = 120;
+constexpr float kSendWidth = 160;
+// The frame's form: the window over the frame's left column, the CHAT button under the column's options.
+constexpr float kFrameWindowWidth = 440, kFrameOpenButtonWidth = 215, kFrameOpenButtonBottom = 132;
 constexpr int kMessageLength = 300;  // characters a player may type in one message
 
 UpdatedChat::ChatMessage* BuildMessageTemplate(GameObject* window) {
@@ -77,13 +88,99 @@ class PreviewLines : public Behaviour {
     screen->CreateMessage({"Marlow", "Anyone else chasing a royal on Deuces tonight?"}, true);
     screen->CreateMessage({"Tess_V", "Two sequential 4-card royals in a row, still no luck :) Dealt four to the royal "
                            "twice more since lunch and caught nothing but a pair of jacks each time."}, true);
-    auto* quinn = screen->CreateMessage({"Quinn", "Held <b>KQJ</b> suited and drew the 10 and A! Royal!!"}, false);
+    auto* quinn = screen->CreateMessage({"Quinn", "Held KQJ suited and drew the 10 and A! Royal!!"}, false);
     if (quinn) quinn->SetUserImage(PreviewPicture());
     screen->CreateMessage({"Marlow", "Nice one Quinn \u2014 congrats!"}, false);
     screen->currentRoom = UpdatedChat::ChatWrapper::Room::Chat;
     screen->UpdateSelectedButton();
     screen->ShowRoomInfoLabel();
   }
+};
+
+// The chat's controls inside a window of the given width; every part hangs from the window's edges, so the window
+// may change its height (the frame's form slides). The room's welcome notice and the message list share the body
+// in a column: while the notice shows the list starts under it, so the notice covers no line.
+void FillWindow(ChatInterface& screen, GameObject* root, float width, float roomButtonWidth) {
+  const auto outOfColumn = [](GameObject* object) { object->AddComponent<LayoutElement>()->ignoreLayout = true; };
+  RectTransform* rooms = UI::NewRect(root, "Rooms", UI::At(Anchor::StretchTop, 0, -14, 0, kBandHeight - 20));
+  rooms->sizeDelta.x = -40;  // 20 in from either side, as the column below
+  screen.chatRoomButton = UI::NewButton(rooms->gameObject(), "ChatRoom", "ui_button_blue", "QV CHAT",
+                                        UI::At(Anchor::Left, 0, 0, roomButtonWidth, kBandHeight - 20));
+  screen.openTopicsButton = UI::NewButton(rooms->gameObject(), "OpenTopics", "ui_button_blue", "OPEN TOPICS",
+                                          UI::At(Anchor::Left, roomButtonWidth + 16, 0, roomButtonWidth, kBandHeight - 20));
+  outOfColumn(rooms->gameObject());
+
+  // The column: padding keeps it clear of the room band above and the input row below.
+  auto* column = root->AddComponent<VerticalLayoutGroup>();
+  column->childControlWidth = column->childControlHeight = true;
+  column->childForceExpandWidth = true;
+  column->childForceExpandHeight = false;
+  column->spacing = 8;
+  column->padding = {.left = 20, .right = 20, .top = static_cast<int>(kBandHeight) + 4,
+                     .bottom = static_cast<int>(kInputHeight) + 30};
+
+  Image* label = UI::NewImage(root, "RoomLabel", "ui_panel_light", UI::At(0, 0, width - 40, kRoomLabelHeight));
+  label->gameObject()->AddComponent<LayoutElement>()->preferredHeight = kRoomLabelHeight;
+  screen.roomLabelContainer = label->gameObject();
+  screen.roomLabel = UI::NewText(label->gameObject(), "Text", "", UI::Fill(24, 12, 64, 12),
+                                 {.size = 19, .color = Color::FromBytes(30, 36, 48), .align = TextAnchor::MiddleLeft,
+                                  .bestFit = true});
+  screen.closeRoomLabelContainerBtn = UI::NewButton(label->gameObject(), "Close", "ui_button_gray", "X",
+                                                    UI::At(Anchor::TopRight, -10, -10, 40, 40));
+  label->gameObject()->SetActive(false);
+
+  ScrollRect* list = UI::NewScrollView(root, "Messages", UI::At(0, 0, width - 40, 100));
+  auto* fill = list->gameObject()->AddComponent<LayoutElement>();
+  fill->flexibleHeight = 1;
+  fill->minHeight = kRowHeight;
+  UI::NewImage(list->gameObject(), "Shade", "ui_round", UI::Fill(), Color(0, 0, 0, 0.25f))->gameObject()->SetAsFirstSibling();
+  GameObject* content = list->content->gameObject();
+  auto* rows = content->AddComponent<VerticalLayoutGroup>();
+  rows->childControlWidth = rows->childControlHeight = true;
+  rows->childForceExpandWidth = true;
+  rows->spacing = 4;
+  rows->padding = {.left = 6, .right = 6, .top = 6, .bottom = 6};
+  content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  screen.messageParent = content;
+
+  screen.infoLabel = UI::NewText(root, "Info", "", UI::At(0, 20, width - 120, 80),
+                                 {.size = 22, .color = kMuted, .align = TextAnchor::MiddleCenter, .bestFit = true});
+  outOfColumn(screen.infoLabel->gameObject());
+  screen.infoLabel->gameObject()->SetActive(false);
+
+  InputField* input = UI::NewInputField(root, "Input", UI::At(Anchor::BottomLeft, 20, 20, width - 40 - kSendWidth - 16,
+                                                               kInputHeight - 12),
+                                        "Say something to the room...");
+  input->characterLimit = kMessageLength;
+  outOfColumn(input->gameObject());
+  screen.chatInput = input;
+  screen.sendMessageBtn = UI::NewButton(root, "Send", "ui_button_green", "SEND",
+                                        UI::At(Anchor::BottomRight, -20, 20, kSendWidth, kInputHeight - 12));
+  outOfColumn(screen.sendMessageBtn->gameObject());
+
+  UpdatedChat::ChatMessage* row = BuildMessageTemplate(root);
+  outOfColumn(row->gameObject());
+  screen.messageTemplate = row->gameObject();
+}
+
+// In the game frame the chat is for tracked play: the trainer's panel holds the column in training play, so the
+// chat stands aside (its session goes on) until the player is back in tracking play.
+class AsideInTraining : public Behaviour {
+ protected:
+  void OnEnable() override {
+    playMode_ = Frame::OnPlayModeChanged.Add([this](Frame::PlayMode mode) { Follow(mode); });
+    Follow(Frame::CurrentPlayMode);
+  }
+  void OnDisable() override { Frame::OnPlayModeChanged.Remove(playMode_); }
+
+ private:
+  void Follow(Frame::PlayMode mode) {
+    auto* group = gameObject()->GetComponent<CanvasGroup>();
+    const bool shown = mode == Frame::PlayMode::Tracking;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = group->blocksRaycasts = shown;
+  }
+  EventHandle playMode_;
 };
 
 }  // namespace
@@ -93,52 +190,67 @@ ChatInterface* LobbyChatScene::BuildScreen(GameObject* parent) {
   GameObject* root = window->gameObject();
   auto* screen = root->AddComponent<ChatInterface>();
   root->AddComponent<UpdatedChat::ChatContainer>();
-
-  RectTransform* rooms = UI::NewRect(root, "Rooms", UI::Fill(20, kWindowHeight - kBandHeight + 6, 20, 14));
-  screen->chatRoomButton = UI::NewButton(rooms->gameObject(), "ChatRoom", "ui_button_blue", "QV CHAT",
-                                         UI::At(Anchor::Left, 0, 0, 300, kBandHeight - 20));
-  screen->openTopicsButton = UI::NewButton(rooms->gameObject(), "OpenTopics", "ui_button_blue", "OPEN TOPICS",
-                                           UI::At(Anchor::Left, 316, 0, 300, kBandHeight - 20));
-
-  ScrollRect* list = UI::NewScrollView(root, "Messages", UI::Fill(20, kInputHeight + 30, 20, kBandHeight + 4));
-  UI::NewImage(list->gameObject(), "Shade", "ui_round", UI::Fill(), Color(0, 0, 0, 0.25f))->gameObject()->SetAsFirstSibling();
-  GameObject* content = list->content->gameObject();
-  auto* column = content->AddComponent<VerticalLayoutGroup>();
-  column->childControlWidth = column->childControlHeight = true;
-  column->childForceExpandWidth = true;
-  column->spacing = 4;
-  column->padding = {.left = 6, .right = 6, .top = 6, .bottom = 6};
-  content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  screen->messageParent = content;
-
-  screen->infoLabel = UI::NewText(root, "Info", "", UI::At(0, 20, kWindowWidth - 120, 80),
-                                  {.size = 22, .color = kMuted, .align = TextAnchor::MiddleCenter});
-  screen->infoLabel->gameObject()->SetActive(false);
-
-  InputField* input = UI::NewInputField(root, "Input", UI::At(Anchor::BottomLeft, 20, 20, kWindowWidth - 220, kInputHeight - 12),
-                                        "Say something to the room...");
-  input->characterLimit = kMessageLength;
-  screen->chatInput = input;
-  screen->sendMessageBtn = UI::NewButton(root, "Send", "ui_button_green", "SEND",
-                                         UI::At(Anchor::BottomRight, -20, 20, 160, kInputHeight - 12));
-
-  Image* label = UI::NewImage(root, "RoomLabel", "ui_panel_light", UI::At(Anchor::Top, 0, -(kBandHeight + 16), kWindowWidth - 120, 120));
-  screen->roomLabelContainer = label->gameObject();
-  screen->roomLabel = UI::NewText(label->gameObject(), "Text", "", UI::Fill(24, 12, 64, 12),
-                                  {.size = 19, .color = Color::FromBytes(30, 36, 48), .align = TextAnchor::MiddleLeft});
-  screen->closeRoomLabelContainerBtn = UI::NewButton(label->gameObject(), "Close", "ui_button_gray", "X",
-                                                     UI::At(Anchor::TopRight, -10, -10, 40, 40));
-  label->gameObject()->SetActive(false);
-
-  screen->messageTemplate = BuildMessageTemplate(root)->gameObject();
+  FillWindow(*screen, root, kWindowWidth, 300);
   return screen;
+}
+
+TabletChatInterface* LobbyChatScene::BuildInFrame(GameObject* slot) {
+  slot->AddComponent<CanvasGroup>();
+  slot->AddComponent<AsideInTraining>();
+  // Closed: the CHAT button in the column. Open: the window, from the screen's foot up to the frame's content
+  // height, over the column beside the table.
+  GameObject* closed = UI::NewRect(slot, "Closed", UI::Fill())->gameObject();
+  Button* open = UI::NewButton(closed, "Open", "ui_button_purple", "CHAT",
+                               UI::At(Anchor::BottomLeft, 0, kFrameOpenButtonBottom, kFrameOpenButtonWidth, 36), {},
+                               {.size = 18, .style = FontStyle::Bold, .shadow = true});
+
+  RectTransform* window = UI::NewRect(slot, "ChatWindow", UI::At(Anchor::BottomLeft, 0, 0, kFrameWindowWidth, 0));
+  GameObject* root = window->gameObject();
+  auto* screen = root->AddComponent<TabletChatInterface>();
+  // An opaque sheet under the framed panel: the column's pays and options must not show through the lines.
+  GameObject* shown = UI::NewImage(root, "Window", "ui_round", UI::Fill(), kSheet)->gameObject();
+  UI::NewImage(shown, "Panel", "ui_panel", UI::Fill())->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+  FillWindow(*screen, shown, kFrameWindowWidth, (kFrameWindowWidth - 100) / 2);  // room for Close beside them
+  Button* close = UI::NewButton(shown, "Close", "ui_button_gray", "X", UI::At(Anchor::TopRight, -8, -8, 36, 36));
+  close->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+  shown->SetActive(false);
+  screen->chatActiveGroup = shown;
+  screen->chatInactiveGroup = closed;
+  screen->openChatWindowBtn = open;
+  screen->closeChatWindowBtn = close;
+
+  // The session is the frame's: it opens with the game and ends when the frame goes. Components wake as they are
+  // added to an active object, and the controller tells its screen why it has no session as it is enabled.
+  const bool active = slot->activeSelf();
+  slot->SetActive(false);
+  slot->AddComponent<SocketIOComponent>();
+  slot->AddComponent<ChatController>()->chatInterface = screen;
+  slot->SetActive(active);
+  return screen;
+}
+
+void LobbyChatScene::InstallHooks() {
+  using Common::Core::AppUI::InGameUIHooks;
+  InGameUIHooks::chat.Build = [](GameObject* slot) { BuildInFrame(slot); };
+  // The frame's form follows the frame: shown or hidden, and the height of the area beside the table.
+  Frame::OnBecameVisible.Add([](bool visible) { GameShellView::onBecameVisible.Raise(visible); });
+  // A frame without its game (a shell scene opened alone) has no size to tell: the window opens by its button.
+  GameShellView::isStandardSize = [] {
+    return Frame::ActiveGame != Common::Core::Game::Null && Frame::Size() == Frame::GameSize::Standard;
+  };
+  GameShellView::contentAreaHeight = [] {
+    Frame* frame = Frame::Instance();
+    return frame && frame->content ? frame->content->rect().height : 0.0f;
+  };
 }
 
 ChatController* LobbyChatScene::BuildController(Scene& scene, ChatInterface* screen) {
   GameObject* object = scene.CreateRoot("ChatController");
+  object->SetActive(false);  // enabled once it knows its screen
   object->AddComponent<SocketIOComponent>();
   auto* controller = object->AddComponent<ChatController>();
   controller->chatInterface = screen;
+  object->SetActive(true);
   return controller;
 }
 

@@ -8,6 +8,7 @@
 #include "backend/APIInterface.h"
 #include "backend/Persistence.h"
 #include "backend/APIResponse.h"
+#include "foundation/utils/WebImageCache.h"
 #include "backend/NetworkRequest.h"
 #include "backend/SuccessValidationResponse.h"
 #include "community/CommunityHooks.h"
@@ -115,6 +116,19 @@ void PlayersClubAPI_New::RequestImageCache(std::vector<std::string> imageUrls,
           if (callback) callback(std::move(*cache));
         });
       });
+}
+
+void PlayersClubAPI_New::UseWebImageCache() {
+  CommunityHooks::foundation.RequestManyImages = [](std::vector<std::string> addresses,
+                                                    CommunityHooks::ImagesCallback done) {
+    Common::Utils::WebImageCache::RequestMany(
+        addresses, [done = std::move(done)](const std::vector<Common::Utils::ImageRequestData>& results) {
+          std::vector<CommunityHooks::ImageResult> pictures;
+          pictures.reserve(results.size());
+          for (const auto& result : results) pictures.push_back({result.Success, result.ImageData});
+          if (done) done(std::move(pictures));
+        });
+  };
 }
 
 }  // namespace Common::PlayersClub::Universal

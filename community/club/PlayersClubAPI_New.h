@@ -11,6 +11,7 @@
 // - Every query value is percent-encoded, so a comment holding "&", "=" or "#" arrives as one value.
 // - RequestImageCache hands over one ImageData per address, in order, through the main-thread dispatcher; it
 //   needs the web image cache (CommunityHooks::foundation.RequestManyImages) and does nothing without one.
+//   UseWebImageCache fills that hook with the foundation's WebImageCache (the app does so when it is wired).
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class PlayersClubAPI_New {
   static void RecordRewardedAdWatch(SuccessCallback callback);
   static void RedeemProductRequest(int productId, Callback<RedeemProductResponse> callback);
   static void RequestImageCache(std::vector<std::string> imageUrls, std::function<void(ImageCache)> callback);
+  static void UseWebImageCache();
 };
 
 }  // namespace Common::PlayersClub::Universal

@@ -73,8 +73,10 @@ void DataPrivacyController::Start() {
                          else
                            Engine::Log::Info("Failed with error: ", error);
                        });
+  // This build's analytics keep their events on the device and have no personal-data page: nothing failed.
   if (!CommunityHooks::platform.FetchPrivacyUrl)
-    Engine::Log::Info("Failed with error: the analytics keep no personal data off this device");
+    Engine::Log::Info("DataPrivacyController: the analytics keep their events on this device, so the privacy "
+                      "pop-up links to no analytics page");
 }
 
 void DataPrivacyController::OnDestroy() { StopListening(); }

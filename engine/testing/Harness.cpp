@@ -34,6 +34,10 @@ Harness::~Harness() { FreshWorld(); }
 
 Scene& Harness::LoadScene(std::string name, SceneBuilder builder, int buildIndex) {
   SceneManager::Register(name, buildIndex, std::move(builder));
+  return LoadScene(std::string_view(name));
+}
+
+Scene& Harness::LoadScene(std::string_view name) {
   auto op = SceneManager::LoadScene(name);
   while (op && !op->isDone()) Step();
   return *SceneManager::GetSceneByName(name);

@@ -35,6 +35,9 @@ class Harness {
 
   // Registers the builder and loads it as the single scene; returns once it is loaded (after one frame).
   Scene& LoadScene(std::string name, SceneBuilder builder, int buildIndex = -1);
+  // Loads a scene registered beforehand (by the app's own registry, say) as the single scene; returns once it is
+  // loaded. The name must be registered.
+  Scene& LoadScene(std::string_view name);
   void Step(int frames = 1);
   // Steps whole frames until at least this much real time has passed.
   void Advance(double seconds);

@@ -19,16 +19,7 @@ decltype(AccountServices::AppleSignInSupported) AccountServices::AppleSignInSupp
 
 namespace {
 const bool registered = Engine::Statics::Register([] {
-  AccountServices::PostRegistrationRequest = {};
-  AccountServices::UpdateUserEmail = {};
-  AccountServices::StoreLoginUserName = {};
-  AccountServices::InitiateAccountDeletion = {};
-  AccountServices::LogOut = {};
-  AccountServices::AttemptLogout = {};
-  AccountServices::GetPlayerPoints = {};
-  AccountServices::OpenWebsitePage = {};
-  AccountServices::OpenSocialPage = {};
-  AccountServices::AppleSignInSupported = {};
+  AccountServices::VisitHooks([](std::string_view, auto& slot) { slot = {}; });
 });
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backend/PublicConstants.h"
+#include "engine/core/HookList.h"
 
 
 namespace Common::Mother {
@@ -38,6 +39,17 @@ class AccountServices {
   static std::function<void(int socialType)> OpenSocialPage;
   // AppleLoginSystem::Supported: whether the platform has Sign in with Apple. Empty: false.
   static std::function<bool()> AppleSignInSupported;
+
+  // Every slot by name, for the wiring check and the statics reset (engine/core/HookList.h).
+  template <class Visitor>
+  static void VisitHooks(Visitor&& visit) {
+    Engine::HookList::VisitStatics(visit, "PostRegistrationRequest", PostRegistrationRequest,
+                                   "UpdateUserEmail", UpdateUserEmail, "StoreLoginUserName", StoreLoginUserName,
+                                   "InitiateAccountDeletion", InitiateAccountDeletion, "LogOut", LogOut,
+                                   "AttemptLogout", AttemptLogout, "GetPlayerPoints", GetPlayerPoints,
+                                   "OpenWebsitePage", OpenWebsitePage, "OpenSocialPage", OpenSocialPage,
+                                   "AppleSignInSupported", AppleSignInSupported);
+  }
 
   static int Points() { return GetPlayerPoints ? GetPlayerPoints() : 0; }
   static bool AppleSupported() { return AppleSignInSupported ? AppleSignInSupported() : false; }

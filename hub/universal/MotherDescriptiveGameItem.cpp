@@ -1,5 +1,7 @@
 #include "hub/universal/MotherDescriptiveGameItem.h"
 
+#include "backend/APIInterface.h"
+#include "backend/Connection.h"
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "foundation/alerts/UserAlert.h"
@@ -27,6 +29,7 @@ void MotherDescriptiveGameItem::Initialise(const GameConfig& config, const std::
 }
 
 void MotherDescriptiveGameItem::OnDestroy() {
+  StopWaitingForConnection();
   if (MotherGameData* data = DataController()) data->onCacheStateChanged.Remove(cacheListener_);
   MotherGameItem::OnDestroy();
 }
@@ -47,10 +50,31 @@ void MotherDescriptiveGameItem::LoadSavedDescription() {
   if (stored.empty()) {
     description.clear();
     if (descriptionLabel) descriptionLabel->text.clear();
-    if (HubServices::RequestGameInfo) HubServices::RequestGameInfo(GameID);
+    RequestDescriptionWhenOnline();
     return;
   }
   description = stored;
+}
+
+void MotherDescriptiveGameItem::RequestDescriptionWhenOnline() {
+  if (!HubServices::RequestGameInfo) return;
+  if (Common::Core::API::APIInterface::IsConnected()) {
+    HubServices::RequestGameInfo(GameID);
+    return;
+  }
+  if (connectionListener_) return;
+  Engine::Ref<MotherDescriptiveGameItem> self(this);
+  connectionListener_ = Common::Core::API::Connection::onNetworkStateChange.Add([self](bool connected) {
+    if (!connected || !self) return;
+    self->StopWaitingForConnection();
+    if (self->description.empty()) self->RequestDescriptionWhenOnline();
+  });
+}
+
+void MotherDescriptiveGameItem::StopWaitingForConnection() {
+  if (!connectionListener_) return;
+  Common::Core::API::Connection::onNetworkStateChange.Remove(connectionListener_);
+  connectionListener_ = {};
 }
 
 void MotherDescriptiveGameItem::OnDescriptionReceived(const std::string& text) {

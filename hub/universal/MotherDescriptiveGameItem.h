@@ -39,7 +39,11 @@ class MotherDescriptiveGameItem : public MotherGameItem {
  private:
   void SetLabel();
   void SetButtonLabel(bool cached);
+  // Offline the description is asked for once the connection is back, not at every visit of the hub.
+  void RequestDescriptionWhenOnline();
+  void StopWaitingForConnection();
   Engine::EventHandle cacheListener_;
+  Engine::EventHandle connectionListener_;
 };
 
 }  // namespace Common::Mother::Universal::App::Game::Items

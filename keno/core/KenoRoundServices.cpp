@@ -31,6 +31,8 @@ void KenoRoundServices::SendRoundDetails(int totalBet, int winnings) {
 
 void KenoRoundServices::Install(KenoRoundServices* services) { classWide.installed = services; }
 
+bool KenoRoundServices::Installed() { return classWide.installed != nullptr; }
+
 KenoRoundServices& KenoRoundServices::Get() {
   return classWide.installed != nullptr ? *classWide.installed : classWide.builtIn;
 }

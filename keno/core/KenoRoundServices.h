@@ -27,6 +27,8 @@ class KenoRoundServices {
   virtual void AddBonusBet(int bet) { (void)bet; }
 
   // The caller keeps ownership; nullptr puts the defaults back. A statics reset uninstalls it.
+  // Whether the app (or a test) has installed its own; the wiring check asks.
+  static bool Installed();
   static void Install(KenoRoundServices* services);
   static KenoRoundServices& Get();
 };

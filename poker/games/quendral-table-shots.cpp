@@ -15,14 +15,11 @@
 #include "backend/APIInterface.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/round/RoundServices.h"
-#include "poker/games/draw/DrawPokerScenes.h"
+#include "engine/core/SceneManager.h"
+#include "poker/games/PokerGames.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
-#include "poker/games/halvory/HalvoryScenes.h"
-#include "poker/games/morvane/MorvaneScenes.h"
-#include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/training/TrainingInterface.h"
-#include "poker/games/ostrel/OstrelScenes.h"
 
 namespace {
 
@@ -60,37 +57,28 @@ struct TrainingPlay : Poker::RoundServices {
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr,
-                 "usage: quendral-table-shots Glendor_ROOT|Quistel_ROOT|Dravik_ROOT|Halvory_ROOT|Ostrel_ROOT|Morvane_ROOT|"
-                 "Tessaly_ROOT|Halvory25_ROOT FOLDER\n");
+                 "usage: quendral-table-shots SCENE FOLDER (SCENE: a poker table's root scene, e.g. Glendor_ROOT)\n");
     return 2;
   }
   const std::string scene = argv[1];
   const std::string folder = argv[2];
-  Engine::SceneBuilder build = scene == Poker::Draw::kGlendorRoot   ? Poker::Draw::BuildGlendorRoot
-                               : scene == Poker::Draw::kQuistelRoot ? Poker::Draw::BuildQuistelRoot
-                               : scene == Poker::Draw::kDravikRoot  ? Poker::Draw::BuildDravikRoot
-                               : scene == Games::Poker::Halvory::kHalvoryRoot ? Games::Poker::Halvory::BuildHalvoryRoot
-                               : scene == Poker::Ostrel::kOstrelRoot ? Poker::Ostrel::BuildOstrelRoot
-                               : scene == Games::Poker::Morvane::kMorvaneRoot ? Games::Poker::Morvane::BuildMorvaneRoot
-                               : scene == Games::Poker::Tessaly::kTessalyRoot ? Games::Poker::Tessaly::BuildTessalyRoot
-                               : scene == Games::Poker::Tessaly::kHalvory25Root ? Games::Poker::Tessaly::BuildHalvory25Root
-                                                                    : Engine::SceneBuilder{};
-  if (!build) {
+  Engine::Testing::Harness engine;
+  ::Poker::Games::RegisterAllScenes();
+  if (!Engine::SceneManager::IsRegistered(scene)) {
     std::fprintf(stderr, "quendral-table-shots: no table is named %s\n", scene.c_str());
     return 2;
   }
-  // The cabinet's canvas and its one hand sit at their own paths.
-  const bool cabinet = scene == Poker::Ostrel::kOstrelRoot;
-  const std::string root = cabinet ? "Cabinet/" : "Table/";
-  const std::string hand0 = cabinet ? "Cabinet/Hand/" : "Table/Hands/Hand0/";
-  Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
   Engine::OffscreenRenderer target;
   if (!target.ready()) return 1;
   target.DrawEachFrame();
 
-  engine.LoadScene(scene, build);
+  engine.LoadScene(std::string_view(scene));
   engine.Step(6);
+  // The cabinet's canvas and its one hand sit at their own paths.
+  const bool cabinet = Engine::SceneManager::GetActiveScene()->Find("Cabinet") != nullptr;
+  const std::string root = cabinet ? "Cabinet/" : "Table/";
+  const std::string hand0 = cabinet ? "Cabinet/Hand/" : "Table/Hands/Hand0/";
   bool ok = Save(engine, target, folder + "/" + scene + "-ready.png");
   // A pair of jacks dealt, so the pictures show a prospective win and the wins of the draw.
   using V = Poker::Card::Value;

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "backend/Connection.h"
 #include "engine/io/Prefs.h"
 #include "foundation/catalogue/GameData.h"
 #include "hub/app/AppConfig.h"
@@ -177,6 +179,21 @@ TEST_F(GameListsTest, ListRowsShowTheirDescriptionAndTheirActionForTheCacheState
   EXPECT_EQ(Common::Core::AppUI::Universal::UserAlert::Current()->heading, "Quistel Draw Poker");
   EXPECT_EQ(Common::Core::AppUI::Universal::UserAlert::Current()->message, "Five hands.");
   EXPECT_EQ(Common::Core::AppUI::Universal::UserAlert::Current()->confirmLabel, "Close");
+}
+
+TEST_F(GameListsTest, OfflineNoDescriptionIsAskedForUntilTheConnectionIsBack) {
+  const std::string quistel = "game info " + std::to_string(GameData::GetGameId(Game::QVQuistelDraw));
+  const auto askedForAny = [this] {
+    return std::any_of(journal.begin(), journal.end(), [](const std::string& line) { return line.starts_with("game info "); });
+  };
+  SetConnected(false);
+  Boot();
+  ReturnToHub();  // a second visit asks nothing either
+  EXPECT_FALSE(askedForAny());
+  SetConnected(true);
+  Common::Core::API::Connection::onNetworkStateChange.Raise(true);
+  EXPECT_TRUE(Has(quistel));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), quistel), 1);
 }
 
 }  // namespace

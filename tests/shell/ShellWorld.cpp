@@ -137,7 +137,9 @@ bool ShellWorld::FinishRound() {
   // In training play the advice light refuses a hold that is not the best once; the second press draws.
   engine.Step(2);
   if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click(Bar("Draw"))) return false;
-  return world.StepUntilReal([this] { return WaitingForDeal(); });
+  // A hundred hands draw and count up over several hundred frames: on a busy machine that takes more than the
+  // usual five seconds of wall time.
+  return world.StepUntilReal([this] { return WaitingForDeal(); }, 30);
 }
 
 Engine::Rect ShellWorld::RectOf(std::string_view path) const {

@@ -77,6 +77,9 @@ void UIRenderer::Draw() {
   UIDrawList::Collect(items_);
   for (const DrawItem& item : items_) {
     if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
+    // Wholly outside its mask (a long list's rows scrolled away): nothing of it shows, so its text is not laid out
+    // or rasterised either.
+    if (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect))) continue;
     Clip(item);
     if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);
     else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);

@@ -44,6 +44,8 @@ bool RoundServices::IgnoreRaycasts() { return Common::Core::AppUI::Universal::Us
 
 void RoundServices::Install(RoundServices* services) { installed = services; }
 
+bool RoundServices::Installed() { return installed != nullptr; }
+
 RoundServices& RoundServices::Get() { return installed != nullptr ? *installed : defaults; }
 
 }  // namespace Poker

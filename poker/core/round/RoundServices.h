@@ -95,6 +95,8 @@ class RoundServices {
   virtual void OnRollupComplete(int win, int creditsAfter) { (void)win, (void)creditsAfter; }
 
   // The caller keeps ownership; nullptr puts the defaults back. A statics reset uninstalls it.
+  // Whether the app (or a test) has installed its own; the wiring check asks.
+  static bool Installed();
   static void Install(RoundServices* services);
   static RoundServices& Get();
 };

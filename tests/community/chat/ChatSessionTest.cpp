@@ -258,7 +258,7 @@ TEST(ChatSession, ASendThatCannotGoOutSaysWhyAndKeepsTheText) {
   const std::string input = std::string(kWindow) + "/Input", send = std::string(kWindow) + "/Send";
   ASSERT_TRUE(world.engine.Click(input));
   world.engine.Type("anyone there?");
-  EXPECT_EQ(world.Info(), "");
+  EXPECT_EQ(world.Info(), ChatController::kOfflineText);  // the panel said why from the start
   ASSERT_TRUE(world.engine.Click(send));
   EXPECT_EQ(world.Info(), ChatInterface::kDisconnectedText);
   EXPECT_EQ(world.screen->chatInput->text(), "anyone there?");

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "backend/Connection.h"
+#include "community/club/PlayersClubAPI_New.h"
+#include "community/club/PlayersClubAchievementsInterface.h"
+#include "community/club/PlayersClubRows.h"
 #include "community/club/PlayersClubController.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/club/PlayersClubPopup.h"
@@ -14,7 +17,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/loading/Loader.h"
+#include "engine/io/Texture2D.h"
 #include "tests/community/AdWorld.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Common::PlayersClub::Universal {
 namespace {
@@ -144,6 +149,33 @@ TEST_F(PlayersClubPopupTest, AchievementsAreTintedByTheirLockAndCountTheirUnlock
     }
   }
   EXPECT_EQ(matched, 5);
+}
+
+// The app's picture source, the web image cache, downloads an award's picture and the achievements tab shows it;
+// a picture that can't be had leaves its row's placeholder.
+TEST_F(PlayersClubPopupTest, AnAwardsPictureReachesItsRowThroughTheWebImageCache) {
+  const Engine::Bytes png = Engine::Texture2D(8, 8, Engine::Color::FromBytes(200, 30, 30)).EncodePng();
+  Engine::Testing::LoopbackServer pictures([&png](httplib::Server& server) {
+    server.Get("/awards/four-aces.png", [&png](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
+  });
+  PlayersClubAPI_New::UseWebImageCache();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(world.engine.Click(std::string(kPanel) + "AchievementsTab"));
+  const auto* tab = world.engine.Find(std::string(kPanel) + "Achievements")->GetComponent<Interface::PlayersClubAchievementsInterface>();
+  ASSERT_NE(tab, nullptr);
+  ASSERT_GE(tab->items.size(), 2u);
+  const auto* first = dynamic_cast<const PlayersClubAchievementItem*>(tab->items[0].Get());
+  const auto* second = dynamic_cast<const PlayersClubAchievementItem*>(tab->items[1].Get());
+  ASSERT_TRUE(first && second);
+  const std::string placeholder = second->icon->sprite.name;
+
+  // As the manager asks once the award list has come: one address per award, in the list's order.
+  PlayersClubAPI_New::RequestImageCache({pictures.Url("/awards/four-aces.png"), pictures.Url("/awards/missing.png")},
+                                        [](ImageCache cache) { PlayersClubManager::onAchievementsImageCacheUpdated.Raise(cache); });
+  ASSERT_TRUE(world.engine.StepUntilReal([&] { return first->icon->sprite.name.starts_with("club_award_"); }));
+  EXPECT_EQ(second->icon->sprite.name, placeholder);
 }
 
 TEST_F(PlayersClubPopupTest, AchievementsOpenedBeforeTheAwardsArrivedStayLocked) {

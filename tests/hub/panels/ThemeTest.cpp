@@ -2,10 +2,13 @@
 // the themed objects and keeps a copy), discarding leaves everything as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/io/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuild.h"
@@ -13,6 +16,9 @@
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/ThemeInterface.h"
 #include "tests/hub/HubWorld.h"
+#ifdef QUENDRAL_OFFSCREEN
+#include "engine/render/OffscreenRenderer.h"
+#endif
 
 namespace {
 
@@ -66,6 +72,40 @@ TEST_F(ThemeTest, ASwatchAppliedRightAwayKeepsItsIndexAndPaintsTheThemedObjects)
   EXPECT_EQ(themed->GetComponent<Engine::Image>()->color, applied->PaintColour());
   EXPECT_TRUE(Engine::Prefs::HasKey(Common::Theme::ThemeManager::StorageKey()));
 }
+
+#ifdef QUENDRAL_OFFSCREEN
+struct Rgb {
+  long r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+Rgb RgbOf(Engine::Color c) { return {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)}; }
+
+// The hub's own themed surface, the header's rule, as the screen shows it: red by default, the swatch's colour once
+// applied.
+TEST_F(ThemeTest, ApplyingASwatchRepaintsTheHubsHeaderRuleOnScreen) {
+  Engine::OffscreenRenderer view;
+  if (!view.ready()) GTEST_SKIP() << "no offscreen renderer";
+  view.DrawEachFrame();
+  Engine::GameObject* rule = world.engine.Find("Mother/MobileHeader/GoldRule");
+  ASSERT_NE(rule, nullptr);
+  ASSERT_EQ(rule->tag(), Common::Theme::ThemeManager::kThemedTag);
+  const auto onScreen = [&] {
+    world.engine.Step();
+    const Engine::Vector2 centre = Engine::RectTransform::On(*rule).ScreenCenter();
+    const Engine::Texture2D picture = view.target().Capture();
+    return RgbOf(picture.GetPixel(static_cast<int>(centre.x), picture.height() - 1 - static_cast<int>(centre.y)));
+  };
+  EXPECT_EQ(onScreen(), RgbOf(Common::Theme::ThemeManager::DefaultTheme().PaintColour()));
+
+  Open();
+  ASSERT_TRUE(world.engine.Click(Path("Swatches/Swatch4")));
+  ASSERT_TRUE(world.engine.Click(Path("ApplyBtn")));
+  world.engine.Step(2);
+  ASSERT_TRUE(applied.has_value());
+  EXPECT_EQ(onScreen(), RgbOf(applied->PaintColour()));
+}
+#endif
 
 TEST_F(ThemeTest, SlidersTruncateTheChannelShowItRoundedAndClearThePreset) {
   ThemeInterface& chooser = Open();
