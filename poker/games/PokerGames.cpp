@@ -1,6 +1,7 @@
 #include "poker/games/PokerGames.h"
 
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
   ::Games::Poker::Morvane::RegisterScenes();
   ::Games::Poker::Tessaly::RegisterScenes();
   ::Poker::Ostrel::RegisterScenes();
+  ::Poker::Fendrix::RegisterScenes();
 }
 
 }  // namespace Poker::Games

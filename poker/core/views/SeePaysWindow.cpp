@@ -1,5 +1,6 @@
 #include "poker/core/views/SeePaysWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -15,7 +16,7 @@ namespace Poker {
 namespace {
 namespace UI = Engine::UI;
 using Engine::Color;
-constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76;
+constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76, kExtraColumn = 190;
 constexpr float kTop = kHeight / 2 - 110;  // the first row's centre, from the panel's centre
 }  // namespace
 
@@ -32,9 +33,13 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   Engine::Image* shade = UI::NewImage(object, "Window", "ui_white", UI::Fill(), Color(0, 0, 0, 0.6f));
   Engine::GameObject* window = shade->gameObject();
   table->window = window;
-  Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, kWidth, kHeight))->gameObject();
+  // The names, the coin columns and the extra column, with the margins; never narrower than five coins' panel.
+  const float columns = kNameWidth + 16 + kColumn * static_cast<float>(style.coins) +
+                        (style.extraColumn != nullptr ? kExtraColumn + 8 : 0);
+  const float width = std::max(kWidth, columns + 48);
+  Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, width, kHeight))->gameObject();
   UI::NewText(panel, "Title", "<b>PAYS</b>", UI::At(UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = style.accent});
-  const float left = -kWidth / 2 + 24;
+  const float left = -width / 2 + 24;
   // The names run on in dots up to the pay columns; the rect they sit in cuts them there.
   Engine::GameObject* names =
       UI::NewRect(panel, "Names", UI::At(left + kNameWidth / 2, kTop - 4.5f * kRow, kNameWidth, 10 * kRow))->gameObject();
@@ -54,6 +59,19 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
                 {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
     table->payColumns.emplace_back(UI::NewText(panel, "Pay" + std::to_string(i), "", UI::At(x, kTop, kColumn, kRow),
                                                {.size = 20, .align = Engine::TextAnchor::MiddleRight}));
+  }
+  if (style.extraColumn != nullptr) {
+    const float x = left + kNameWidth + 16 + kColumn * static_cast<float>(style.coins) + 8 + kExtraColumn / 2;
+    UI::NewImage(panel, "MarkExtra", "ui_round", UI::At(x, kTop - 4.5f * kRow, kExtraColumn - 6, 10.4f * kRow),
+                 Color::FromBytes(200, 20, 20, 200))
+        ->gameObject()
+        ->SetActive(false);
+    UI::NewText(panel, "CoinExtra", style.extraColumn, UI::At(x, kTop + kRow, kExtraColumn, kRow),
+                {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
+    UI::NewText(panel, "PayExtra", "", UI::At(x, kTop, kExtraColumn - 8, kRow),
+                {.size = 20, .align = Engine::TextAnchor::MiddleRight})
+        ->gameObject()
+        ->SetActive(false);
   }
   const float y = -kHeight / 2 + 40;
   table->buttonBetDown = UI::NewButton(panel, "BetDown", "ui_button_blue", "BET -", UI::At(-270, y, 130, 50));
