@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 
 namespace Poker {
 
@@ -21,8 +22,10 @@ constexpr float kTop = kHeight / 2 - 110;  // the first row's centre, from the p
 }  // namespace
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
-  Engine::GameObject* object = UI::NewRect(canvas, "SeePays", UI::Fill())->gameObject();
-  object->AddComponent<Engine::Canvas>();
+  // A canvas of its own (the table sorts it over the table when it wakes), hit by its own raycaster: without one
+  // the window would be seen but its buttons never pressed.
+  Engine::GameObject* object =
+      UI::NewSortingCanvas(canvas, "SeePays", PickScreenInterfaceBehaviour::kMiscScreensSortingOrder);
   SeePaysTable* table = style.kind        ? style.kind(*object)
                         : style.scrolling ? object->AddComponent<ScrollingSeePaysTable>()
                                           : object->AddComponent<SeePaysTable>();

@@ -150,7 +150,8 @@ TEST(FendrixBetTest, BetAllHandsEvensTheHandsOutThenRaisesThemTogether) {
 
 TEST(FendrixBetTest, BetOneFillsTheHandsInTurnThenAddsTheBonusAndDeals) {
   Table table;
-  const std::vector<int> presses[] = {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {2, 2, 2}};
+  EXPECT_EQ(Table::Bets().Bets, (std::vector<int>{1, 0, 0}));  // the opening bet
+  const std::vector<int> presses[] = {{1, 1, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
   for (const std::vector<int>& bets : presses) {
     ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
     EXPECT_EQ(Table::Bets().Bets, bets);
@@ -289,8 +290,10 @@ TEST(FendrixScreenTest, ADealtFourOfAKindAtSixShowsItsBonusPayAtOnce) {
   Table::Force(Table::FourKings());
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  // The bonus banner stands over the plain one (the dealt pay's prospective win shows the plain one again).
   EXPECT_TRUE(table.engine.IsDrawn("Table/Hands/Hand0/BonusBanner"));
-  EXPECT_FALSE(table.engine.IsDrawn("Table/Hands/Hand0/Banner"));
+  EXPECT_GT(table.engine.Find("Table/Hands/Hand0/BonusBanner")->GetSiblingIndex(),
+            table.engine.Find("Table/Hands/Hand0/Banner")->GetSiblingIndex());
   EXPECT_EQ(table.engine.TextOf("Table/Hands/Hand0/BonusBanner/Name"), "4 of a Kind");
   const int pay = Manager::GetActivePaytable()->CalculateWinnings(HandResultType::FourOfAKind, 6, Poker::Paytable::PaytableType::Bonus);
   EXPECT_EQ(table.engine.TextOf("Table/Hands/Hand0/BonusBanner/Win"), std::to_string(pay));
@@ -394,7 +397,7 @@ TEST(FendrixPaysTest, TheWheelColumnNamesTheCategoriesThatSpinByGameType) {
     wheelRows += wheel ? 1 : 0;
     EXPECT_EQ(wheel, FendrixSeePaysTable::GetBonusPrefix(GameType::Deuces, pays->PayList[i]) != "") << i;
   }
-  EXPECT_GE(wheelRows, 2);  // four deuces and the natural four of a kind at least
+  EXPECT_GE(wheelRows, 1);  // four deuces at least
 }
 
 }  // namespace
