@@ -2,7 +2,8 @@
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
 // -collected.png, the pictures a player sees at those moments; then, on tables with the trainer, it plays a hand
 // in training play (the trainer's panel shown, the jacks thrown away and Draw refused) for -training.png. Halvory_ROOT deals with a
-// multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins.
+// multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins. The wheel games play four
+// kings at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png (stopped) and -spun.png.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "poker/core/round/RoundServices.h"
 #include "engine/core/SceneManager.h"
 #include "poker/games/PokerGames.h"
+#include "poker/games/fendrix/FendrixDealingSystem.h"
+#include "poker/games/fendrix/FendrixWheel.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/training/TrainingInterface.h"
@@ -108,6 +111,30 @@ int main(int argc, char** argv) {
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 2000);
   engine.Step(3);
   ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
+
+  // The wheel games: four kings dealt at the full bet and held, the spin waiting for the tap, the wheel in view, and
+  // the hands after it.
+  if (auto* wheels = Poker::Fendrix::FendrixDealingSystem::GetInstance()) {
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {V::King, S::Clubs}, {V::Three, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+    for (int slot = 0; slot < 4; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([wheels] { return wheels->dealingPaused; }, 2000);
+    engine.Step(10);
+    ok = Save(engine, target, folder + "/" + scene + "-spin-waiting.png") && ok;
+    engine.ClickAt({200, 500});  // a tap anywhere
+    engine.StepUntil([wheels] { return wheels->Wheel->state == 2; }, 600);
+    engine.Step(60);
+    ok = Save(engine, target, folder + "/" + scene + "-wheel-turning.png") && ok;
+    engine.StepUntil([wheels] { return wheels->Wheel->state == 3; }, 1200);
+    engine.Step(30);
+    ok = Save(engine, target, folder + "/" + scene + "-wheel.png") && ok;
+    engine.StepUntil([wheels] { return wheels->Wheel->state == 0; }, 1200);
+    engine.Step(2);
+    ok = Save(engine, target, folder + "/" + scene + "-spun.png") && ok;
+  }
 
   // The many-hand tables have no trainer panel.
   if (Common::Stoplight::StopLightInterfaceBehaviour::GetInstance() == nullptr) return ok ? 0 : 1;
