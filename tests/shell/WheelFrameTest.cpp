@@ -45,7 +45,9 @@ void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
     EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
         << part;
     for (const char* control : kColumn) {
-      if (engine.IsDrawn(control)) EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
+      if (engine.IsDrawn(control)) {
+        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
+      }
     }
   }
 }
