@@ -7,6 +7,7 @@
 
 #include "backend/BackendConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/DeepLinks.h"
 
 namespace {
@@ -44,6 +45,10 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   return true;
 }
 }  // namespace
+
+void AppOptions::SeedRandom() const {
+  if (seed) Engine::Random::InitStateSpread(*seed);
+}
 
 AppOptions AppOptions::Parse(int argc, char** argv) {
   AppOptions o;
@@ -129,8 +134,8 @@ const char* AppOptions::Usage() {
          "  --frames N          run N frames, then quit (without a display: N frames headless)\n"
          "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE\n"
          "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
-         "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720; a phone\n"
-         "                      held upright: 720x1280)\n"
+         "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720; the app\n"
+         "                      plays landscape, so a phone is held on its side: 2340x1080)\n"
          "  --seed N            seed the random generator with N (the same clicks then play the same game)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"

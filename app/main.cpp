@@ -14,7 +14,6 @@
 #include "community/ads/AdsConfig.h"
 #include "community/chat/ChatConfig.h"
 #include "tools/support/SupportConfig.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Http.h"
@@ -61,7 +60,7 @@ int main(int argc, char** argv) {
     for (const auto& p : problems) std::fprintf(stderr, "quendral: %s\n", p.c_str());
     return 2;
   }
-  if (options.seed) Engine::Random::InitState(*options.seed);
+  options.SeedRandom();
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

@@ -28,7 +28,6 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateController.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/core/dealing/Hand.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/core/round/WaitingForDealGameState.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
@@ -800,12 +799,9 @@ void InGameUIManager::OnRollupFinished(const float&) {
     return;
   }
   if (dealer == nullptr || perHand < 1) return;
-  for (size_t i = 0; i < dealer->Hands.size(); ++i) {
-    Poker::Hand* hand = dealer->Hands[i].Get();
-    if (hand == nullptr || hand->GetWinnings() < perHand) continue;
-    if (debug) Engine::Log::Info("Hand ", i, " is big hit with winnings: ", hand->GetWinnings());
+  if (const int hand = dealer->FirstBetHandWinning(perHand); hand >= 0) {
+    if (debug) Engine::Log::Info("Hand ", hand, " is big hit with winnings: ", dealer->GetHandWin(hand));
     AwardBigHit(total);
-    return;
   }
 }
 

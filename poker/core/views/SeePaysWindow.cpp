@@ -19,6 +19,7 @@ namespace UI = Engine::UI;
 using Engine::Color;
 constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76, kExtraColumn = 190;
 constexpr float kTop = kHeight / 2 - 110;  // the first row's centre, from the panel's centre
+constexpr float kBackingInset = 8;  // twice the margin that keeps the backing inside the panel's rim
 }  // namespace
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
@@ -40,6 +41,11 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   const float columns = kNameWidth + 16 + kColumn * static_cast<float>(style.coins) +
                         (style.extraColumn != nullptr ? kExtraColumn + 8 : 0);
   const float width = std::max(kWidth, columns + 48);
+  // The panel's own picture lets a little of what is behind it through; the table's pays panel under it would
+  // ghost through the window's pays, so an opaque backing of the panel's mid colour lies beneath it, inside its
+  // rounded corners.
+  UI::NewImage(window, "Backing", "ui_white", UI::At(0, 0, width - kBackingInset, kHeight - kBackingInset),
+               Color::FromBytes(19, 31, 51));
   Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, width, kHeight))->gameObject();
   UI::NewText(panel, "Title", "<b>PAYS</b>", UI::At(UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = style.accent});
   const float left = -width / 2 + 24;
