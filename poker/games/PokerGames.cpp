@@ -5,6 +5,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 
 namespace Poker::Games {
@@ -17,6 +18,7 @@ void RegisterAllScenes() {
   ::Games::Poker::Tessaly::RegisterScenes();
   ::Poker::Ostrel::RegisterScenes();
   ::Poker::Fendrix::RegisterScenes();
+  ::Poker::Sulvane::RegisterScenes();
 }
 
 }  // namespace Poker::Games

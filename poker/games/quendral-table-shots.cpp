@@ -25,6 +25,7 @@
 #include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixWheel.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
@@ -128,6 +129,18 @@ int main(int argc, char** argv) {
     engine.Step(10);
     ok = Save(engine, target, folder + "/" + scene + "-spin-waiting.png") && ok;
     engine.ClickAt({200, 500});  // a tap anywhere
+    if (dynamic_cast<Poker::Sulvane::SulvaneWheel*>(wheels->Wheel.Get()) != nullptr) {
+      // The progressive wheel waits for a swipe once it is in view.
+      engine.StepUntil([wheels] { return wheels->Wheel->state == 1; }, 600);
+      engine.Advance(wheels->Wheel->InDuration + 0.3);
+      ok = Save(engine, target, folder + "/" + scene + "-swipe-waiting.png") && ok;
+      engine.PointerDown({500, 200});
+      engine.Step();
+      engine.PointerMove({600, 300});
+      engine.Step();
+      engine.PointerUp({700, 400});
+      engine.Step();
+    }
     engine.StepUntil([wheels] { return wheels->Wheel->state == 2; }, 600);
     engine.Step(60);
     ok = Save(engine, target, folder + "/" + scene + "-wheel-turning.png") && ok;

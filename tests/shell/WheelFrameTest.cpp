@@ -1,7 +1,7 @@
-// The wheel-bonus game launched from the hub: inside the game frame the frame's column (header and option rows)
-// stands clear of every part of the table (hands, badges and banners, the lane's guide, reminder and prompt, the
-// bar) and of the wheel in view, on every screen shape, for a visitor and a signed-in player; a round by mouse
-// moves the credits.
+// The wheel games launched from the hub: inside the game frame the frame's column (header and option rows) stands
+// clear of every part of the table (hands, badges and banners, the wheel-bonus lane's guide, reminder and prompt,
+// the progressive game's meters, the bar) and of the wheel in view, on every screen shape, for a visitor and a
+// signed-in player; a round by mouse moves the credits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,8 @@
 #include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrix/FendrixWheel.h"
+#include "poker/games/sulvane/SulvaneScenes.h"
+#include "poker/games/sulvane/SulvaneWheel.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -28,12 +30,17 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
   const auto add = [&](const std::string& path) {
     if (engine.Find(path) != nullptr && engine.IsDrawn(path)) parts.push_back(path);
   };
-  for (const char* holder : {"Table/Hands", "Table/Lane"})
-    for (const auto& child : engine.Find(holder)->children()) {
+  for (const char* holder : {"Table/Hands", "Table/Lane", "Table/Meters"}) {
+    const Engine::GameObject* holderObject = engine.Find(holder);
+    if (holderObject == nullptr) continue;
+    for (const auto& child : holderObject->children()) {
       add(child->Path());
       for (const auto& part : child->children()) add(part->Path());
     }
-  for (const char* part : {"Table/Wheel/Background", "Table/Wheel/Pointer/Arrow", "Table/Bar", "Table/Top"}) add(part);
+  }
+  for (const char* part : {"Table/Wheel/Background", "Table/Wheel/Pointer/Arrow", "Table/Wheel/Pointer/Message",
+                           "Table/Bar", "Table/Top"})
+    add(part);
   return parts;
 }
 
@@ -55,7 +62,7 @@ void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
 TEST(WheelFrameTest, TheFramesColumnKeepsOffTheTableAndTheWheel) {
   const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
     Engine::Testing::Harness& engine = world.engine;
-    ASSERT_TRUE(engine.IsDrawn("Table/Lane/BetNag"));
+    ASSERT_TRUE(engine.IsDrawn("Table/Lane/BetNag") || engine.IsDrawn("Table/Meters/BetNag"));
     {
       SCOPED_TRACE("ready");
       ExpectClearOfTheColumn(world, size);
@@ -64,6 +71,11 @@ TEST(WheelFrameTest, TheFramesColumnKeepsOffTheTableAndTheWheel) {
     Poker::Fendrix::FendrixDealingSystem* dealer = Poker::Fendrix::FendrixDealingSystem::GetInstance();
     ASSERT_NE(dealer, nullptr);
     dealer->SpinPressed();
+    // The progressive wheel waits for a swipe once it is in view; the scene may start it without one.
+    if (auto* progressive = dynamic_cast<Poker::Sulvane::SulvaneWheel*>(dealer->Wheel.Get())) {
+      ASSERT_TRUE(engine.StepUntil([progressive] { return progressive->_waitingForInput; }, 600));
+      progressive->SetSpinState();
+    }
     ASSERT_TRUE(engine.StepUntil([dealer] { return dealer->Wheel->state == 3; }, 1200));
     {
       SCOPED_TRACE("the wheel in view");
@@ -76,7 +88,11 @@ TEST(WheelFrameTest, TheFramesColumnKeepsOffTheTableAndTheWheel) {
     ASSERT_TRUE(world.PlayRound());
     EXPECT_NE(Manager::GetCash(), credits);
   };
-  ShellWorld::ForEachFramedLaunch({Game::Fendrix}, Poker::Fendrix::RegisterScenes, check);
+  const auto registerScenes = [] {
+    Poker::Fendrix::RegisterScenes();
+    Poker::Sulvane::RegisterScenes();
+  };
+  ShellWorld::ForEachFramedLaunch({Game::Fendrix, Game::Sulvane}, registerScenes, check);
 }
 
 }  // namespace

@@ -8,105 +8,28 @@
 #include <vector>
 
 #include "engine/audio/AudioLog.h"
-#include "engine/core/Str.h"
-#include "engine/io/ScopedDataFolder.h"
-#include "engine/testing/Harness.h"
 #include "foundation/Messenger.h"
-#include "foundation/PublicMessenger.h"
-#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
-#include "poker/core/round/BusWiring.h"
 #include "poker/games/fendrix/FendrixAudioManager.h"
-#include "poker/games/fendrix/FendrixBettingSystem.h"
-#include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixHand.h"
 #include "poker/games/fendrix/FendrixPlayScreen.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrix/FendrixSeePaysTable.h"
-#include "poker/games/fendrix/FendrixWheel.h"
-#include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/WheelTable.h"
 
 namespace {
 
-using Poker::Card;
-using Poker::GameStateType;
+using namespace WheelTest;
 using Poker::HandResultType;
-using Poker::Fendrix::FendrixBettingSystem;
-using Poker::Fendrix::FendrixDealingSystem;
 using Poker::Fendrix::FendrixHand;
 using Poker::Fendrix::FendrixPlayScreen;
 using Poker::Fendrix::FendrixSeePaysTable;
-using Manager = Poker::GameStateManagerBehaviour;
-using V = Card::Value;
-using S = Card::Suit;
-using P = Common::Core::PublicMessengerMessageType;
 
-constexpr int kFourOfAKindAtFive = 125;  // 9/6 Jacks or Better: 25 a coin
-// A spot on the pays panel: a press there is a tap on the screen that presses nothing.
-constexpr Engine::Vector2 kEmptySpot{200, 500};
-
-class Table {
+// The wheel-bonus table.
+class Table : public WheelTest::Table {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-  int finalCardsDrawn = 0;
-  Common::Core::PublicMessengerMessage<P::FinalCardDrawn>::Handler onFinalCard{this, [this](const bool&) { ++finalCardsDrawn; }};
-
-  explicit Table(double frameSeconds = 1.0 / 60.0, int credits = 10000) : engine(frameSeconds) {
-    backend.session = false;
-    services.tracking = false;  // forced deals are for untracked rounds
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(Poker::Fendrix::kFendrixRoot, Poker::Fendrix::BuildFendrixRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(credits);
-    Poker::WirePublic<P::FinalCardDrawn>(true, onFinalCard);
-  }
-  ~Table() { Poker::WirePublic<P::FinalCardDrawn>(false, onFinalCard); }
-
-  static FendrixDealingSystem& Dealer() { return *FendrixDealingSystem::GetInstance(); }
-  static FendrixBettingSystem& Bets() { return *dynamic_cast<FendrixBettingSystem*>(Poker::BettingSystem::GetInstance()); }
-  static Poker::Fendrix::FendrixWheel& Wheel() { return *Dealer().Wheel; }
-  bool StepUntil(GameStateType state, int frames = 20000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-  }
-  static void Force(std::vector<Card> cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
-  static std::vector<Card> FourKings() {
-    return {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {V::King, S::Clubs}, {V::Three, S::Hearts}};
-  }
-  // The bets and bonus bets of the three hands, as the bet model holds them.
-  static void SetBets(std::vector<int> bets, std::vector<int> bonus) {
-    Bets().Bets = bets;
-    Bets().BonusBets = bonus;
-    for (int hand = 0; hand < 3; ++hand) Dealer().SetHandBet(hand, bets[static_cast<size_t>(hand)] + bonus[static_cast<size_t>(hand)]);
-  }
-  // The four kings dealt at the bets given (Bet Max: 6 on every hand), held, and the draw started.
-  void DrawFourKings(const char* betButton = "Table/Bar/BetMax") {
-    Force(FourKings());
-    ASSERT_TRUE(engine.Click(betButton));
-    ASSERT_TRUE(StepUntil(GameStateType::WaitingForDraw));
-    for (int slot = 0; slot < 4; ++slot) ASSERT_TRUE(engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
-    ASSERT_TRUE(engine.Click("Table/Bar/Draw"));
-  }
-  bool UntilPaused() { return engine.StepUntil([] { return Dealer().dealingPaused; }, 5000); }
-  void Tap() {
-    engine.PointerDown(kEmptySpot);
-    engine.Step();
-    engine.PointerUp(kEmptySpot);
-    engine.Step();
-  }
-  // A paused draw's spin, tapped for and run to its end; its amount.
-  int TapAndSpin() {
-    EXPECT_TRUE(Dealer().dealingPaused);
-    Tap();
-    EXPECT_NE(Wheel().state, 0);
-    const int amount = Dealer().currentSpinValue;
-    EXPECT_TRUE(engine.StepUntil([] { return Wheel().state == 0; }, 2000));
-    return amount;
-  }
+  explicit Table(double frameSeconds = 1.0 / 60.0)
+      : WheelTest::Table(Poker::Fendrix::kFendrixRoot, Poker::Fendrix::BuildFendrixRoot, frameSeconds) {}
 };
 
 // ---- the wheel's amounts ---------------------------------------------------------------------------------------
