@@ -196,12 +196,14 @@ SulvaneWheel* BuildWheel(GameObject* canvas, int siblingIndex) {
   Engine::UI::NewText(message->gameObject(), "Text", "", Engine::UI::Fill(6), Bold(18, kGold))->raycastTarget = false;
   auto* messages = message->gameObject()->AddComponent<Engine::Animator>();
   messages->controller = MessageController();
+  messages->keepStateOnDisable = true;  // the wheel asks for its message as it comes into view
   wheel->MessageAnimator = messages;
   Engine::Image* hint = Engine::UI::NewImage(pointer, "SwipeHint", "ui_arrow_right", At(0, 0, 48, 48), Color(1, 1, 1, 0.85f));
   hint->raycastTarget = false;
   hint->gameObject()->transform.localEulerAngles = {0, 0, 45};
   auto* swipe = hint->gameObject()->AddComponent<Engine::Animator>();
   swipe->controller = SwipeController();
+  swipe->keepStateOnDisable = true;
   wheel->SwipeAnimator = swipe;
   return wheel;
 }

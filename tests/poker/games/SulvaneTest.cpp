@@ -128,7 +128,7 @@ TEST(SulvaneSwipeTest, TheSwipeChoosesTheDirectionAndNoSwipeSpinsClockwiseAfterA
       EXPECT_EQ(Table::Wheel().state, 1);  // still waiting
       table.engine.Advance(1.5);
     }
-    ASSERT_TRUE(table.engine.StepUntil([] { return Table::Wheel().state == 3; }, 600));
+    ASSERT_TRUE(table.engine.StepUntil([] { return Table::Wheel().state == 4; }, 600));
     EXPECT_EQ(Table::Progressive()._direction, c.direction);
     const float turned = Table::Progressive().wheel->transform.localEulerAngles.z - before;
     EXPECT_EQ(turned > 0, c.direction == Direction::AntiClockwise) << turned;
@@ -148,6 +148,7 @@ TEST(SulvaneSwipeTest, TheWheelAsksForTheSwipeWishesLuckAndInvitesASecondSpin) {
   EXPECT_FALSE(table.engine.IsDrawn("Table/Wheel/Pointer/SwipeHint"));
   ASSERT_TRUE(table.engine.StepUntil([] { return Table::Wheel().state == 0; }, 1200));
   Table::Sulvane().SpinPressed();  // a second spin in the same round
+  table.engine.Step();  // the slide-in begins
   ASSERT_TRUE(table.engine.StepUntil([] { return Table::Progressive()._waitingForInput; }, 600));
   EXPECT_EQ(table.Message(), "SWIPE TO SPIN AGAIN!");
 }
@@ -189,7 +190,9 @@ TEST(SulvaneWinDisplayTest, ItCountsWithTheRollUpJumpsOnAJamAndPulsesUntilTheDea
   for (int place = 0; place < 5; ++place) {
     const std::string path = Engine::Str("Table/WinDisplay/Digit", place);
     EXPECT_EQ(table.engine.Find(path)->activeSelf(), place < 3) << place;
-    if (place < 3) EXPECT_EQ(table.engine.SpriteOf(path), "sulvane_digit_" + std::string(1, "750"[place]));
+    if (place < 3) {
+      EXPECT_EQ(table.engine.SpriteOf(path), "sulvane_digit_" + std::string(1, "750"[place]));
+    }
   }
   // The pulse goes on until the next deal hides the panel.
   table.engine.Advance(3);
