@@ -203,7 +203,8 @@ void BuildWheelParts(GameObject& root, FendrixWheel& wheel, const std::vector<Wh
     });
   }
   wheel.numberOfSegments = static_cast<int32_t>(segments.size());
-  wheel.wheel = Wheels::BuildWheelFace(r, "Face", segments, {.sprite = look.sprite, .diameter = look.face, .labelSize = look.labelSize});
+  wheel.wheel = Wheels::BuildWheelFace(r, "Face", segments, {.sprite = look.sprite, .diameter = look.face, .labelSize = look.labelSize,
+                                                                  .radialLabels = look.radialLabels});
   // The pointer over the face's top and the hub at its centre stand still while the face turns, and come and go
   // with it.
   GameObject* pointer = Engine::UI::NewRect(r, "Pointer", Engine::UI::Fill())->gameObject();

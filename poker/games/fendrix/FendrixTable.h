@@ -45,6 +45,7 @@ struct WheelLook {
   float rim = 284;           // the background disc's
   int labelSize = 19;
   bool flash = true;         // the stop's glow and blinking rim lights ("poof")
+  bool radialLabels = false; // the segments' labels along the radius (long ones)
   const char* hubLabel = "WIN";
 };
 // Under the wheel's root (the object that slides), handed to the wheel: face, background, pointer, flash.

@@ -178,7 +178,8 @@ SulvaneWheel* BuildWheel(GameObject* canvas, int siblingIndex) {
   std::vector<Wheels::WheelSegment> segments;
   for (const Segment& segment : kSegments) segments.push_back({segment.label, segment.color});
   Fendrix::BuildWheelParts(*root, *wheel, segments,
-                           {.sprite = "sulvane_wheel_face", .face = kWheelFace, .rim = kWheelRim, .labelSize = 16, .flash = false});
+                           {.sprite = "sulvane_wheel_face", .face = kWheelFace, .rim = kWheelRim, .labelSize = 15,
+                            .flash = false, .radialLabels = true});
   GameObject* pointer = wheel->pointer.Get();
   // The flap is the pointer's arrow, pivoting at its top.
   if (GameObject* arrow = pointer->Find("Arrow")) {
@@ -193,7 +194,9 @@ SulvaneWheel* BuildWheel(GameObject* canvas, int siblingIndex) {
   Engine::Image* message = Engine::UI::NewImage(pointer, "Message", "ui_pill", At(0, -kWheelFace / 4, 290, 40),
                                                 Color::FromBytes(30, 18, 8, 235));
   message->raycastTarget = false;
-  Engine::UI::NewText(message->gameObject(), "Text", "", Engine::UI::Fill(6), Bold(18, kGold))->raycastTarget = false;
+  Engine::Text* words = Engine::UI::NewText(message->gameObject(), "Text", "", Engine::UI::Fill(6), Bold(17, kGold));
+  words->raycastTarget = false;
+  words->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   auto* messages = message->gameObject()->AddComponent<Engine::Animator>();
   messages->controller = MessageController();
   messages->keepStateOnDisable = true;  // the wheel asks for its message as it comes into view

@@ -67,16 +67,20 @@ Engine::GameObject* BuildWheelFace(Engine::GameObject* parent, const std::string
     const float clockwise = step * static_cast<float>(k);
     const float x = radius * std::sin(clockwise / kDegrees);
     const float y = radius * std::cos(clockwise / kDegrees);
+    const float width = look.radialLabels ? look.diameter * 0.4f : look.diameter * 0.3f;
     Engine::Text* label = Engine::UI::NewText(object, "Segment" + std::to_string(k), segments[k].label,
-                                              Engine::UI::At(x, y, look.diameter * 0.3f, look.labelSize * 1.4f),
+                                              Engine::UI::At(x, y, width, look.labelSize * 1.4f),
                                               {.size = look.labelSize,
                                                .color = segments[k].labelColor,
                                                .style = Engine::FontStyle::Bold,
                                                .shadow = true});
     label->raycastTarget = false;
     label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-    // Its top toward the rim.
-    label->gameObject()->transform.localEulerAngles = {0, 0, -clockwise};
+    // Its top toward the rim; or along the radius, reading from the hub out on the right half and from the rim
+    // in on the left, so no label stands on its head at the pointer's sides.
+    float turn = -clockwise;
+    if (look.radialLabels) turn = clockwise > 180 ? 270 - clockwise : 90 - clockwise;
+    label->gameObject()->transform.localEulerAngles = {0, 0, turn};
   }
   return object;
 }

@@ -5,7 +5,8 @@
 //
 // Layout, as the turning wheels expect it: segment k is centred k segments clockwise from the top, so it stands
 // under a pointer at the top when the face is turned k / n of a turn counter-clockwise. The face is the returned
-// object (its rect `diameter` square, centred in its parent); the texts are its children "Segment<k>".
+// object (its rect `diameter` square, centred in its parent); the texts are its children "Segment<k>", across
+// their wedge with their top toward the rim, or along it reading from the hub out.
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct WheelFaceLook {
   float diameter = 300;
   int labelSize = 18;
   float labelRadius = 0.7f;  // of the radius
+  bool radialLabels = false;  // along the radius, reading outward (long labels), instead of across it
   Engine::Color rim = Engine::Color::FromBytes(240, 196, 70);
 };
 
