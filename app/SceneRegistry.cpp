@@ -381,6 +381,8 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
   Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
   ::Poker::Games::RegisterAllScenes();
+  // Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB).
+  ::Poker::Games::RegisterAllVariantScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();

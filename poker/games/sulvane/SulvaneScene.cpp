@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/PickBoardBuilder.h"
 #include "poker/core/side/ProgressiveMeters.h"
 #include "poker/games/fendrix/FendrixPlayScreen.h"
 #include "poker/games/fendrix/FendrixTable.h"
@@ -251,11 +252,14 @@ void Finish(const Table::TableParts& parts) {
   BuildWinDisplay(canvas);
   if (GameObject* win = canvas->Find("WinDisplay")) win->SetSiblingIndex(afterHands + 3);
   Fendrix::AddSpinParts(parts);
-  // The test button that forces the next spin's result stands on the pick board where the table has one.
+  // The test button that forces the next spin's result, in the pick board's forcing band: the wheel's result
+  // beside the picked cards.
   auto* pick = parts.game->GetComponent<SulvanePickScreen>();
-  if (pick != nullptr && pick->pickScreenPanel) {
-    pick->WheelWin = Engine::UI::NewButton(pick->pickScreenPanel.Get(), "WheelWin", "ui_button_blue", "R",
-                                           At(Anchor::BottomRight, -16, 16, 120, 48), {}, Bold(20));
+  GameObject* board = pick != nullptr ? pick->pickScreenPanel.Get() : nullptr;
+  if (GameObject* band = board != nullptr ? board->Find(PickBoardBuilder::kForcing) : nullptr) {
+    Engine::UI::NewText(band, "WheelCaption", "WHEEL", At(Anchor::Left, 0, 0, 110, 50), Bold(24, kGold))->raycastTarget = false;
+    pick->WheelWin = Engine::UI::NewButton(band, "WheelWin", "ui_button_blue", "R", At(Anchor::Left, 120, 0, 140, 56), {},
+                                           Bold(22));
   }
 }
 

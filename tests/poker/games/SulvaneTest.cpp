@@ -157,13 +157,16 @@ TEST(SulvanePickTest, TheTestButtonRunsThroughTheCodesAndBackToTheWheelsOwnDraw)
   Table table;
   auto* pick = dynamic_cast<Poker::Sulvane::SulvanePickScreen*>(Poker::PickScreenInterfaceBehaviour::GetInstance());
   ASSERT_NE(pick, nullptr);
-  Engine::Button* button = Engine::UI::NewButton(table.engine.Find("Table"), "WheelWin", "ui_button_blue", "R", Engine::UI::At(0, 0, 100, 40));
-  pick->_wheelWinText = Engine::UI::LabelOf(*button);
+  // The board opens from the play screen's Pick button in training play; its forcing band holds the button.
+  pick->Open(0);
+  table.engine.Step();
+  const char* button = "Table/PickBoard/Forcing/WheelWin";
+  EXPECT_EQ(table.engine.TextOf(std::string(button) + "/Label"), "R");
   const char* names[] = {"175", "MAJOR", "225", "500", "200", "275", "MINOR", "250", "600", "375", "750", "R"};
   const int codes[] = {175, 1, 225, 500, 200, 275, 0, 250, 600, 375, 750, -1};
   for (int press = 0; press < 12; ++press) {
-    pick->WheelWinClicked();
-    EXPECT_EQ(pick->_wheelWinText->text, names[press]);
+    ASSERT_TRUE(table.engine.Click(button));
+    EXPECT_EQ(table.engine.TextOf(std::string(button) + "/Label"), names[press]);
     EXPECT_EQ(Table::Sulvane()._gaffedSegment, codes[press]);
   }
 }
