@@ -216,11 +216,12 @@ void BigBoard(GameObject& panel, const SeveralCardDesign& d) {
     const Vector2 at = CellPosition(n);
     Image* cell = UI::NewImage(content, Str("Cell", n), "ui_round", UI::At(Anchor::TopLeft, at.x, at.y, kCellWidth, kCellHeight), kCellColor);
     GameObject* c = cell->gameObject();
-    Label(c, "Text", std::to_string(n), UI::Fill(), 24, kInk);
+    if (!d.badgesUnderNumbers) Label(c, "Text", std::to_string(n), UI::Fill(), 24, kInk);
     Image* badge = UI::NewImage(c, "Badge", "", UI::At(0, 0, kBadgeSize, kBadgeSize));
     badge->raycastTarget = false;
-    Label(badge->gameObject(), "Number", std::to_string(n), UI::Fill(), 22, kInk);
+    if (!d.badgesUnderNumbers) Label(badge->gameObject(), "Number", std::to_string(n), UI::Fill(), 22, kInk);
     badge->gameObject()->SetActive(false);
+    if (d.badgesUnderNumbers) Label(c, "Text", std::to_string(n), UI::Fill(), 24, kInk);
     KenoBoardValue* value = Make(d.kinds.boardValue, *c);
     value->number = n;
     value->pickBadge = badge->gameObject();

@@ -7,7 +7,7 @@
 // where its screens differ; it never copies this builder.
 //
 // Object paths (tests and --click use them): the cards "Canvas/Board/Cards/Card_<n>/Content/Value<number>", the
-// big board "Canvas/Board/BigBoard/Content/Cell<number>", the small boards "Canvas/Board/SmallBoards/Content/
+// big board "Canvas/Board/Content/Cell<number>", the small boards "Canvas/Board/SmallBoards/Content/
 // Card<n>/Grid/CardValue_<number>", the selector "Canvas/Draw/Card<n>", "Canvas/Draw/Overview" (the big board)
 // and "Canvas/Draw/ChangeView" (the other overview view), the overview rows "Canvas/PayColumn/Overview/Row<n>".
 //
@@ -62,6 +62,9 @@ struct SeveralCardDesign {
   int cardCount = 4;
   std::vector<Engine::Color> cardColors;  // one per card
   const char* badgePrefix = "yendrick";
+  // The big board's badges lie under its numbers (a game whose cells carry the marks and whose badges show the
+  // catches); otherwise a mark's badge takes the number's place.
+  bool badgesUnderNumbers = false;
   SeveralCardKinds kinds;
   // The card selector in the draw panel in place of the family's two-column buttons ("Card<n>", "Overview",
   // "ChangeView"); the hook fills the manager's cardButtons in card order.

@@ -70,7 +70,7 @@ std::optional<int> StoredIndex(const std::string& key) {
 
 // ---------------------------------------------------------------- showing
 
-void YendrickKenoCard::Display(bool display) {
+void YendrickKenoCard::ShowContent(bool display) {
   shown_ = display;
   if (Engine::GameObject* content = gameObject()->Find("Content")) {
     if (auto* fade = content->GetComponent<Engine::CanvasGroup>()) {
@@ -78,9 +78,13 @@ void YendrickKenoCard::Display(bool display) {
       fade->blocksRaycasts = display;
     }
   }
-  if (!display) return;
-  // A card with a bet and too few marks is finished first.
-  if (BetOf(cardIndex) > 0 && Picks < MinimumPicks()) {
+}
+
+bool YendrickKenoCard::NeedsMarks() const { return BetOf(cardIndex) > 0 && Picks < MinimumPicks(); }
+
+void YendrickKenoCard::Display(bool display) {
+  ShowContent(display);
+  if (display && NeedsMarks()) {
     if (YendrickKenoCardManager* manager = YendrickKenoCardManager::Instance()) manager->DisableAllButtonsExceptActive();
   }
 }

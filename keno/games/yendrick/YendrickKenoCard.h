@@ -67,6 +67,10 @@ class YendrickKenoCard : public Engine::Behaviour {
 
   // The value carrying the number, nullptr for a number off the card.
   YendrickKenoCardValue* ValueOf(int number) const;
+  // "Content" opaque and hit-testable, or transparent and let through.
+  void ShowContent(bool display);
+  // A card with a bet and too few marks: the player finishes it first.
+  bool NeedsMarks() const;
 
  private:
   bool shown_ = true;
