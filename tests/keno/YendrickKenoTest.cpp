@@ -274,7 +274,7 @@ TEST(YendrickKenoTest, TheBigBoardShowsTheMarksOfTheCardsWithABetInTheirBadges) 
   table.engine.Click(kOverview);
   const auto badge = [&](int n) { return table.engine.SpriteOf(BigCell(n) + "/Badge"); };
   EXPECT_EQ(badge(5), "yendrick_mark_0");
-  EXPECT_EQ(badge(9), "yendrick_mark_shared");
+  EXPECT_EQ(badge(9), "yendrick_mark_all");
   EXPECT_EQ(badge(40), "yendrick_mark_2");
   EXPECT_TRUE(table.engine.IsDrawn(BigCell(40) + "/Badge"));
   EXPECT_FALSE(table.engine.IsDrawn(BigCell(60) + "/Badge"));

@@ -41,7 +41,8 @@ namespace {
 
 // A card's bet runs to 5 credits; twenty cards at the maximum stake 100 a round.
 constexpr int kMaxBetPerCard = 5;
-constexpr const char* kPrefix = "obrellan";
+// Short, so every badge name is held in place: a ball changes badges without allocating.
+constexpr const char* kPrefix = "obr";
 constexpr Color kHeader = Color::FromBytes(170, 184, 214);
 
 constexpr const char* kHelpPage1 =

@@ -12,8 +12,8 @@
 // and "Canvas/Draw/ChangeView" (the other overview view), the overview rows "Canvas/PayColumn/Overview/Row<n>".
 //
 // Badges are pictures made when the scene is built (the family's palette, one colour per card): marks
-// "<prefix>_mark_<i>", the shared mark "<prefix>_mark_shared", catches "<prefix>_catch_<i>" and
-// "<prefix>_catch_shared", a drawn unmarked number "<prefix>_drawn".
+// "<prefix>_mark_<i>", the shared mark "<prefix>_mark_all", catches "<prefix>_catch_<i>" and
+// "<prefix>_catch_all", a drawn unmarked number "<prefix>_drawn".
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,8 +83,8 @@ void BuildSeveralCardTable(Engine::Scene& scene, const SeveralCardDesign& design
 void RegisterBadges(const char* prefix, const std::vector<Engine::Color>& colors);
 std::string MarkBadge(const char* prefix, int card);
 std::string CatchBadge(const char* prefix, int card);
-inline std::string SharedMark(const char* prefix) { return std::string(prefix) + "_mark_shared"; }
-inline std::string SharedCatch(const char* prefix) { return std::string(prefix) + "_catch_shared"; }
+inline std::string SharedMark(const char* prefix) { return std::string(prefix) + "_mark_all"; }
+inline std::string SharedCatch(const char* prefix) { return std::string(prefix) + "_catch_all"; }
 inline std::string DrawnBadge(const char* prefix) { return std::string(prefix) + "_drawn"; }
 
 // The cards' colours of the family, in card order (as many as asked, repeating past the palette).
