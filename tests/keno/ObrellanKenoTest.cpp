@@ -65,7 +65,6 @@ TEST(ObrellanKenoTest, EraseAllClearsEveryCardWithOrWithoutABet) {
   table.engine.Advance(4.5);
   table.engine.Click(CardButton(2));
   table.bets().SetAllBets(std::vector<int>(20, 0));
-  table.card(2).pickingEnabled = true;
   EXPECT_EQ(table.card(2).Picks, 6);
   table.engine.Click(kOverview);
   table.engine.Click(kMainErase);

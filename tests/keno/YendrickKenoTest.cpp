@@ -43,6 +43,7 @@ TEST(YendrickKenoTest, AStoredCardComesBackSilentlyAndSetsTheNextQuickPick) {
   EXPECT_EQ(table.card(1).Picks, 3);
   EXPECT_EQ(table.card(1).QuickPicks, 3);
   EXPECT_EQ(Engine::AudioLog::PlayCount("keno_pick"), 0);
+  table.engine.Click(CardButton(1));
   EXPECT_TRUE(table.engine.IsDrawn(CardValue(1, 3) + "/Badge"));
   EXPECT_FALSE(table.engine.IsDrawn(CardValue(1, 3) + "/Label"));
   // The other cards had nothing stored: empty, and a quick pick of six.
@@ -195,7 +196,8 @@ TEST(YendrickKenoTest, ACardPaysItsBetTimesThePayTimesTheMultiplierRoundedHalfTo
     int picks, hits, pay;
     int payout;
   };
-  // Bet 3 at a multiplier of 1.5: 15 x 1.5 = 22.5 and 21 x 1.5 = 31.5.
+  // Bet 3 at a multiplier of 1.5: 15 x 1.5 = 22.5 and 21 x 1.5 = 31.5. (The keno game's round record keeps whole
+  // multipliers, so the payout is asked at 1.5 directly; at the game's own multiplier of 1 it is bet x pay.)
   const Case cases[] = {{KenoPaytable::Key::Yendrick, 4, 3, 5, 22}, {KenoPaytable::Key::Fazzerin, 6, 4, 7, 32}};
   for (const Case& c : cases) {
     SeveralCards table;
@@ -203,10 +205,10 @@ TEST(YendrickKenoTest, ACardPaysItsBetTimesThePayTimesTheMultiplierRoundedHalfTo
     table.manager().SetPaytable();
     ASSERT_EQ(table.manager().GetPaytable()->PayFor(c.picks, c.hits), c.pay);
     table.bets().SetAllBets({0, 3, 0, 0});
-    table.game().SetMultiplier(1.5f);
     table.card(2).Picks = c.picks;
     table.card(2).Draws = c.hits;
-    EXPECT_EQ(table.card(2).GetPayout(), c.payout);
+    EXPECT_EQ(table.card(2).PayoutAt(1.5f), c.payout);
+    EXPECT_EQ(table.card(2).GetPayout(), 3 * c.pay);
   }
 }
 

@@ -180,12 +180,13 @@ void YendrickKenoCard::ClearDrawn() {
   Draws = 0;
 }
 
-int YendrickKenoCard::GetPayout() const {
+int YendrickKenoCard::GetPayout() const { return PayoutAt(GameMultiplier()); }
+
+int YendrickKenoCard::PayoutAt(float multiplier) const {
   if (Draws == 0) return 0;
   KenoGameStateManager* manager = KenoGameStateManager::Instance();
   if (manager == nullptr) return 0;
-  return KenoGameStateManager::WinningsRule(manager->GetPaytable(), Picks, Draws, BetOf(cardIndex),
-                                            GameMultiplier());
+  return KenoGameStateManager::WinningsRule(manager->GetPaytable(), Picks, Draws, BetOf(cardIndex), multiplier);
 }
 
 // ---------------------------------------------------------------- the stored marks

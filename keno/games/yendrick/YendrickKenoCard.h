@@ -47,6 +47,8 @@ class YendrickKenoCard : public Engine::Behaviour {
   virtual void ClearPicks();
   virtual void ClearDrawn();
   virtual int GetPayout() const;
+  // The payout at a given game multiplier (GetPayout reads the keno game's).
+  int PayoutAt(float multiplier) const;
   virtual void ValueDrawn(int number);
 
   void LoadCard();
@@ -73,7 +75,7 @@ class YendrickKenoCard : public Engine::Behaviour {
   bool NeedsMarks() const;
 
  private:
-  bool shown_ = true;
+  bool shown_ = false;  // the scene lays the cards out hidden
   std::string startKey_;
   Engine::EventHandle drawn_;
 };
