@@ -61,12 +61,12 @@ constexpr const char* kHelpPage2 =
 void Prompt(Classic::KenoBetNag& base) {
   auto& nag = static_cast<Yendrick::YendrickKenoBetNag&>(base);
   nag.preBetText = "PRESS BET ALL OR CHOOSE A CARD";
-  nag.preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BETS";
+  nag.preBetTextRD = "PRESS START OR CHANGE YOUR BETS";
   nag.betText = "MARK 2 TO 10 SPOTS ON THIS CARD";
   nag.betTextRD = "MARK YOUR SPOTS OR PRESS START";
-  nag.betTextBoard = "QUICK PICK ALL, OR CHOOSE A CARD TO MARK";
+  nag.betTextBoard = "QUICK PICK ALL OR CHOOSE A CARD";
   nag.betTextBoardRD = "PRESS START OR CHANGE YOUR BETS";
-  nag.pickText = "PRESS START OR CHOOSE ANOTHER CARD";
+  nag.pickText = "PRESS START OR CHOOSE A CARD";
   nag.pickMinSpotsReachedText = "MARK AT LEAST 2 SPOTS ON THIS CARD";
   nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - PRESS START";
   nag.gameText = "GOOD LUCK!";
@@ -88,15 +88,15 @@ void Selector(GameObject& panel, Yendrick::YendrickKenoCardManager& base, const 
     });
     cards.cardButtons.emplace_back(button);
   }
-  const float rowA = -72 - 60.0f * static_cast<float>((d.cardCount + kPerRow - 1) / kPerRow) + 14;
-  Table::BarButton(&panel, "Overview", "ui_button_blue", "ALL CARDS", UI::At(Anchor::Top, -112, rowA, 104, 54), 15)
+  const float rowA = -72 - 60.0f * static_cast<float>((d.cardCount + kPerRow - 1) / kPerRow) - 2;
+  Table::BarButton(&panel, "Overview", "ui_button_blue", "ALL CARDS", UI::At(Anchor::Top, -112, rowA, 104, 50), 15)
       ->onClick.AddListener([manager] {
         if (manager) manager->SwitchBoard(1);
       });
-  Table::BarButton(&panel, "MainQuickPick", "ui_button_teal", "QUICK PICK ALL", UI::At(Anchor::Top, 0, rowA, 112, 54), 14);
-  Table::BarButton(&panel, "MainErase", "ui_button_red", "ERASE ALL", UI::At(Anchor::Top, 116, rowA, 104, 54), 15);
-  Table::BarButton(&panel, "CardQuickPick", "ui_button_teal", "CARD QUICK PICK", UI::At(Anchor::Top, -82, rowA - 62, 156, 54), 15);
-  Table::BarButton(&panel, "CardErase", "ui_button_red", "CARD ERASE", UI::At(Anchor::Top, 82, rowA - 62, 156, 54), 15);
+  Table::BarButton(&panel, "MainQuickPick", "ui_button_teal", "QUICK PICK ALL", UI::At(Anchor::Top, 0, rowA, 112, 50), 14);
+  Table::BarButton(&panel, "MainErase", "ui_button_red", "ERASE ALL", UI::At(Anchor::Top, 116, rowA, 104, 50), 15);
+  Table::BarButton(&panel, "CardQuickPick", "ui_button_teal", "CARD QUICK PICK", UI::At(Anchor::Top, -82, rowA - 58, 156, 50), 15);
+  Table::BarButton(&panel, "CardErase", "ui_button_red", "CARD ERASE", UI::At(Anchor::Top, 82, rowA - 58, 156, 50), 15);
 }
 
 // One row per card: its colour and number, bet, marks, catches and pay.

@@ -133,8 +133,8 @@ void OverviewRows(GameObject& view, YendrickKenoPaytableBoardManager& rows, cons
     const char* name;
     const char* text;
     float x;
-  } headers[] = {{"CardHeader", "CARD", 24}, {"BetHeader", "BET/MARKS", 84}, {"HitsHeader", "HITS", 146}, {"WinHeader", "WIN", 194}};
-  for (const auto& h : headers) Label(&view, h.name, h.text, UI::At(Anchor::TopLeft, h.x - 30, -46, 70, 24), 12, kHeader);
+  } headers[] = {{"CardHeader", "CARD", 24}, {"BetHeader", "BET/SPOTS", 86}, {"HitsHeader", "HITS", 146}, {"WinHeader", "WIN", 194}};
+  for (const auto& h : headers) Label(&view, h.name, h.text, UI::At(Anchor::TopLeft, h.x - 40, -46, 80, 24), 11, kHeader);
   for (int i = 0; i < d.cardCount; ++i) {
     GameObject* row = UI::NewImage(&view, Str("Row", i + 1), "ui_round", UI::At(Anchor::Top, 0, -76 - 66.0f * i, 216, 58),
                                    Color(0, 0, 0, 0.3f))->gameObject();

@@ -35,14 +35,14 @@ constexpr const char* kHelpPage2 =
 void Prompt(Classic::KenoBetNag& base) {
   auto& nag = static_cast<YendrickKenoBetNag&>(base);
   nag.preBetText = "CHOOSE A CARD AND PLACE YOUR BET";
-  nag.preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BETS";
+  nag.preBetTextRD = "PRESS START OR CHANGE YOUR BETS";
   nag.betText = "MARK 2 TO 10 SPOTS ON THIS CARD";
   nag.appendBetText = false;
   nag.betTextRD = "MARK YOUR SPOTS OR PRESS START";
   nag.appendBetTextRD = false;
   nag.betTextBoard = "CHOOSE A CARD AND MARK ITS SPOTS";
   nag.betTextBoardRD = "PRESS START OR CHOOSE A CARD";
-  nag.appendBetTextBoardRD = true;
+  nag.appendBetTextBoardRD = false;
   nag.pickText = "PRESS START OR BET ANOTHER CARD";
   nag.appendPickText = false;
   nag.pickMinSpotsReachedText = "MARK AT LEAST 2 SPOTS ON THIS CARD";
