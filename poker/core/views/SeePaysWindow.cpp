@@ -17,6 +17,7 @@ namespace UI = Engine::UI;
 using Engine::Color;
 constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76;
 constexpr float kTop = kHeight / 2 - 110;  // the first row's centre, from the panel's centre
+constexpr float kBackingInset = 8;  // twice the margin that keeps the backing inside the panel's rim
 }  // namespace
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
@@ -32,6 +33,11 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   Engine::Image* shade = UI::NewImage(object, "Window", "ui_white", UI::Fill(), Color(0, 0, 0, 0.6f));
   Engine::GameObject* window = shade->gameObject();
   table->window = window;
+  // The panel's own picture lets a little of what is behind it through; the table's pays panel under it would
+  // ghost through the window's pays, so an opaque backing of the panel's mid colour lies beneath it, inside its
+  // rounded corners.
+  UI::NewImage(window, "Backing", "ui_white", UI::At(0, 0, kWidth - kBackingInset, kHeight - kBackingInset),
+               Color::FromBytes(19, 31, 51));
   Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, kWidth, kHeight))->gameObject();
   UI::NewText(panel, "Title", "<b>PAYS</b>", UI::At(UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = style.accent});
   const float left = -kWidth / 2 + 24;
