@@ -48,6 +48,8 @@ TEST(ObrellanKenoTest, QuickPickAllShowsEveryCardInTurnAndMarksTheCardsWithABet)
     for (int k = 0; k < 20; ++k) EXPECT_EQ(table.card(k + 1).IsShown(), k == i) << "at card " << i + 1;
   }
   EXPECT_FALSE(table.engine.Click(CardButton(5)));
+  table.many().SwitchCard(4);  // refused while the cards are being picked
+  EXPECT_EQ(table.cards().ActiveIndex, -1);
   table.engine.Advance(0.2);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(table.many().isPerformingQuickPick);
