@@ -1,7 +1,8 @@
 // Twenty-card keno at its busiest: a draw of 20 balls on 20 cards that all have a bet and ten marks (each ball
 // counted on every card, coloured on the board, the selectors lit and every card's overview row refreshed),
-// timed as game logic per draw with the allocations its balls make (allocs_per_draw, 0), and a frame of that
-// screen drawn offscreen.
+// timed as game logic per draw with the allocations its balls make (allocs_per_draw, 0; the hit and miss sounds
+// are the sound layer's and stay out of it: the headless sound log keeps a record of every sound), and a frame of
+// that screen drawn offscreen.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "keno/core/KenoGame.h"
+#include "keno/display/KenoAudio.h"
 #include "keno/display/KenoDrawAnimation.h"
 #include "keno/games/obrellan/ObrellanKenoScene.h"
 #include "keno/games/yendrick/YendrickKenoBettingSystem.h"
@@ -45,6 +47,7 @@ void BM_TwentyBallDrawOnTwentyCards(benchmark::State& state) {
   Engine::ScopedDataFolder data;
   const std::vector<int> balls = OpenTable(engine);
   YendrickKenoCardManager& cards = *YendrickKenoCardManager::Instance();
+  Engine::DestroyImmediate(Keno::KenoAudio::Instance());
   size_t allocations = 0;
   for (auto _ : state) {
     const size_t before = AllocationCounter::Count();

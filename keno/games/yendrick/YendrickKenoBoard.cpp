@@ -20,6 +20,8 @@ void YendrickKenoBoard::Display(bool display) {
       fade->alpha = display ? 1.0f : 0.0f;
       fade->blocksRaycasts = display;
     }
+    // A hidden view also leaves the draw and the pointer's walks: its cells hold no listeners.
+    content->SetActive(display);
   }
   isVisible = display;
 }

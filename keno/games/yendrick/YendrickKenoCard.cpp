@@ -77,6 +77,8 @@ void YendrickKenoCard::ShowContent(bool display) {
       fade->alpha = display ? 1.0f : 0.0f;
       fade->blocksRaycasts = display;
     }
+    // A hidden view also leaves the draw and the pointer's walks: its cells hold no listeners.
+    content->SetActive(display);
   }
 }
 
@@ -251,6 +253,8 @@ void YendrickKenoCard::SaveCard() const {
 void YendrickKenoCard::Start() {
   startKey_ = StorageKey();
   LoadCard();
+  // Laid out hidden (and awake); a card not shown by now stays out of the walks.
+  if (!shown_) ShowContent(false);
 }
 
 void YendrickKenoCard::OnEnable() {
