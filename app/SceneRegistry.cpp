@@ -386,6 +386,8 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Yendrick::YendrickKenoScene::kName, -1, Keno::Yendrick::YendrickKenoScene::Build);
   Engine::SceneManager::Register(Keno::Obrellan::ObrellanKenoScene::kName, -1, Keno::Obrellan::ObrellanKenoScene::Build);
   ::Poker::Games::RegisterAllScenes();
+  // Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB).
+  ::Poker::Games::RegisterAllVariantScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();

@@ -220,8 +220,10 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
 
 // Returns the panel's height.
 float BuildPays(GameObject* canvas, const TableDesign& design) {
-  const float rowHeight = 26;
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
+  // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
+  const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rows.size(), 1)));
+  const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
   const float height = 60 + rowHeight * static_cast<float>(rows.size());
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
                                                                              kPaysWidth, height));
@@ -245,14 +247,14 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
     const float y = -46 - rowHeight * static_cast<float>(row);
     pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
                                                  At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
-                                                 Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
+                                                 Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
     std::array<Engine::Ref<Engine::Text>, PaysPanel::kColumns> cells;
     for (int column = 0; column < PaysPanel::kColumns; ++column) {
       cells[static_cast<size_t>(column)] =
           Engine::UI::NewText(p, "Pay" + std::to_string(row) + "_" + std::to_string(column + 1), "",
                               At(Anchor::TopLeft, 12 + nameWidth + columnWidth * static_cast<float>(column), y,
                                  columnWidth - 4, rowHeight),
-                              Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleRight));
+                              Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleRight));
     }
     pays->pays.push_back(cells);
   }
@@ -265,14 +267,14 @@ void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBe
   Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 700, 50),
                       Style(30, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
   if (design.turboButton) {
-    Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -200, 0, 170, 44), {},
+    Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -180, 0, 150, 44), {},
                                                   Style(18, kCream, Engine::FontStyle::Bold));
     auto* state = turbo->gameObject()->AddComponent<CoreButtonState>();
     state->stateSprites = {"ui_button_gray", "ui_button_orange"};
     screen.buttonTurbo = state;
   }
   Engine::Button* speed = design.turboButton ? nullptr
-                                             : Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 44));
+                                             : Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -180, 0, 150, 44));
   for (int level = 0; speed != nullptr && level < std::clamp(design.speedLevels, 1, 4); ++level) {
     static constexpr const char* kSpeeds[] = {"SPEED  >", "SPEED  >>", "SPEED  >>>", "TURBO  >>>>"};
     screen.speedGraphics.emplace_back(
@@ -280,7 +282,7 @@ void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBe
             ->gameObject());
   }
   if (speed != nullptr) screen.buttonSpeed = speed;
-  Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 170, 44));
+  Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 150, 44));
   for (int level = 0; level < 4; ++level) {
     static constexpr const char* kVolumes[] = {"SOUND OFF", "SOUND LOW", "SOUND MID", "SOUND HIGH"};
     screen.volumeGraphics.emplace_back(
@@ -291,11 +293,13 @@ void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBe
   screen.buttonVolume = volume;
   // The pays for every coin, the bet column marked, in a window over the table.
   // The chooser of the game's variants (it pauses the round while it is open).
-  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -568, 0, 150, 44),
+  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -508, 0, 130, 44),
                                                 {}, Style(18, kCream, Engine::FontStyle::Bold));
-  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -732, 0, 84, 44), {},
+  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -652, 0, 84, 44), {},
                                            Style(18, kCream, Engine::FontStyle::Bold));
-  screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -384, 0, 170, 44),
+  screen.buttonPick = Engine::UI::NewButton(b, "Pick", "ui_button_teal", "PICK", At(Anchor::Right, -750, 0, 84, 44), {},
+                                           Style(18, kCream, Engine::FontStyle::Bold));
+  screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -344, 0, 150, 44),
                                               {}, Style(18, kCream, Engine::FontStyle::Bold));
 }
 
@@ -363,7 +367,15 @@ Common::Core::UI::HelpDesign HelpPages(const TableDesign& design, const BettingS
 
 }  // namespace
 
-void BuildPokerTable(Engine::Scene& scene, const TableDesign& design) {
+void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
+  // A variant scene plays its variant's hands and paytables on the game's table.
+  const Common::Core::UI::GameMenuDesign chooser =
+      ChooserOf(given.game, given.hands, given.paytables, given.chooserTabs, given.accent);
+  TableDesign design = given;
+  PlayedValues played = PlayedInScene(scene, chooser, {given.hands, given.paytables, given.paysHeading});
+  design.hands = played.hands;
+  design.paytables = std::move(played.paytables);
+  design.paysHeading = std::move(played.heading);
   Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);

@@ -3,6 +3,7 @@
 // its table and the variant's own classes for the engine's parts (TableKinds). Each game's scene builder fills one;
 // PokerTable builds the scene (CabinetTable.h builds the single-hand cabinet from the same kinds).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -113,7 +114,7 @@ struct TableDesign {
   // Where each hand stands; empty: hand 0 large at the bottom right of the pays panel, the copies in a grid above
   // (on a line table the three rows of each group one over the other).
   std::function<HandPlace(int hand, int hands)> place;
-  const char* paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
+  std::string paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
   // The chooser's tabs; empty: one tab of this table's hands with its own game type.
   std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   // The help pages; empty: the pages of a draw table, their bet page naming the bet panel's buttons.
