@@ -1,10 +1,12 @@
 #include "poker/games/PokerGames.h"
 
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
+#include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "shell/menu/GameVariants.h"
 
@@ -17,6 +19,8 @@ void RegisterAllScenes() {
   ::Games::Poker::Morvane::RegisterScenes();
   ::Games::Poker::Tessaly::RegisterScenes();
   ::Poker::Ostrel::RegisterScenes();
+  ::Poker::Fendrix::RegisterScenes();
+  ::Poker::Sulvane::RegisterScenes();
   ::Poker::Pollandy::RegisterScenes();
 }
 

@@ -470,13 +470,17 @@ void PlayScreenInterfaceBehaviour::SetCash(int credits) {
 }
 
 void PlayScreenInterfaceBehaviour::CreateWinMoneySprites() {
+  MakeWinMoneySprites(winImage ? winImage->gameObject() : nullptr);
+}
+
+void PlayScreenInterfaceBehaviour::MakeWinMoneySprites(Engine::GameObject* parent) {
   WinMoneyDigits.fill(0);
-  if (!UseSpritesForNumbers || !winImage) return;
+  if (!UseSpritesForNumbers || parent == nullptr) return;
   for (int place = 0; place < kWinPlaces; ++place) {
     for (int d = 0; d < 10; ++d) {
       const Engine::Image* source = numberImages[static_cast<size_t>(d)].Get();
       if (source == nullptr) continue;
-      Engine::GameObject* digit = Engine::Instantiate(*source->gameObject(), winImage->gameObject());
+      Engine::GameObject* digit = Engine::Instantiate(*source->gameObject(), parent);
       digit->SetActive(false);
       digit->transform.localScale = {1, 1, 1};
       const float width = source->rectTransform()->size().x;

@@ -164,6 +164,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
     view->cardButtons.emplace_back(card);
   }
   auto* standard = dynamic_cast<StandardNoSplitHandInterfaceBehaviour*>(view);
+  auto* split = dynamic_cast<StandardSplitHandInterfaceBehaviour*>(view);
   if (auto* group = dynamic_cast<LineHandInterfaceBehaviour*>(view)) LineGroupParts(hands, *object, *group, index, height, step);
   // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
   const bool marksAbove = main && !lines;
@@ -183,7 +184,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
     view->heldIndicators.emplace_back(held->gameObject());
   }
 
-  if (standard == nullptr) return;
+  if (standard == nullptr && split == nullptr) return;
   // The result banner: below hand 0, over the lower part of a copy.
   const float bannerHeight = main ? 40.0f : std::max(20.0f, height * 0.3f);
   const float bannerY = main                   ? -height / 2 - 26
@@ -203,7 +204,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                                 Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
                                                 Style(nameSize, Color::white(), Engine::FontStyle::Bold,
                                                       Engine::TextAnchor::MiddleRight));
-  standard->handIndicatorObject = banner;
+  view->handIndicatorObject = banner;
 
   if (!main && !design.copyBetChips) return;
   // The bet on this hand, in a chip at its left.
@@ -211,9 +212,21 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
                                                 At(-2.5f * step - chip * 0.7f, 0, chip, chip));
   betChip->raycastTarget = false;
-  standard->betIndicator = betChip;
-  standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(),
-                                               Style(static_cast<int>(chip * 0.45f)));
+  const Engine::UI::TextStyle chipText = Style(static_cast<int>(chip * 0.45f));
+  if (standard != nullptr) {
+    standard->betIndicator = betChip;
+    standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
+    return;
+  }
+  // A split view's chip is gold while the hand bets the highest bet, silver (over the gold, which then hides)
+  // while it bets less; one text shows the bet on either.
+  Engine::Image* silver = Engine::UI::NewImage(betChip->gameObject(), "Silver", "ui_button_gray", Engine::UI::Fill());
+  silver->raycastTarget = false;
+  split->goldBetIndicator = betChip;
+  split->silverBetIndicator = silver;
+  Engine::Text* bet = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
+  split->textGoldBet = bet;
+  split->textSilverBet = bet;
 }
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
@@ -361,11 +374,16 @@ Common::Core::UI::HelpDesign HelpPages(const TableDesign& design, const BettingS
        "In training play the light beside the cards rates your hold: green is the best hold, yellow close, red a "
        "costly one. A red hold is refused once so you can think again.", true}};
   if (!design.helpPages.empty()) help.pages = design.helpPages;
+  // The variant's own pages follow how hands pay (before the trainer's).
+  help.pages.insert(help.pages.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(help.pages.size())),
+                    design.featureHelpPages.begin(), design.featureHelpPages.end());
   help.inGameText = "Finish your hand: hold the cards you want to keep and press DRAW. The full help opens between hands.";
   return help;
 }
 
 }  // namespace
+
+HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   // A variant scene plays its variant's hands and paytables on the game's table.
@@ -395,8 +413,11 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   parts.panel = BuildBetPanel(*screenObject, design.kinds, *parts.bets);
   TopBar(canvas, design, *parts.screen);
   BottomBar(canvas, design, *parts.screen, *parts.panel);
-  parts.seePays = Poker::BuildSeePaysWindow(
-      canvas, {.accent = design.accent, .scrolling = design.scrollingSeePays, .kind = design.kinds.seePays});
+  parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
+                                                     .coins = design.seePaysCoins,
+                                                     .scrolling = design.scrollingSeePays,
+                                                     .extraColumn = design.seePaysExtraColumn,
+                                                     .kind = design.kinds.seePays});
   if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
   BuildTableTail(scene, canvas,
                  {.game = design.game,
