@@ -8,6 +8,7 @@
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/viltaro/ViltaroScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -22,6 +23,7 @@ void RegisterAllScenes() {
   ::Poker::Fendrix::RegisterScenes();
   ::Poker::Sulvane::RegisterScenes();
   ::Poker::Pollandy::RegisterScenes();
+  ::Poker::Viltaro::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -15,31 +15,6 @@ Engine::AudioClip At(const std::vector<Engine::AudioClip>& clips, int index) {
   return index >= 0 && index < static_cast<int>(clips.size()) ? clips[static_cast<size_t>(index)] : Engine::AudioClip{};
 }
 
-// The five-card clip index of a result; every result not listed shares clip 5.
-int CategoryIndex(R result) {
-  switch (result) {
-    case R::RoyalFlush: return 0;
-    case R::StraightFlush: return 1;
-    case R::FourW:
-    case R::FourOfAKind_AceKicker: return 2;
-    case R::FiveK:
-    case R::FourOfAKind_234Kicker:
-    case R::FiveDeuces: return 3;
-    case R::FourOfAKind_Aces: return 4;
-    case R::FourTwoPlusAce:
-    case R::FourOfAKind_5ThruK: return 6;
-    case R::FourOfAKind: return 7;
-    case R::FullHouse: return 8;
-    case R::Flush: return 9;
-    case R::Straight: return 10;
-    case R::FiveOfAKind_Aces:
-    case R::ThreeOfAKind: return 11;
-    case R::TwoPair: return 12;
-    case R::JacksOrBetter: return 13;
-    default: return 5;
-  }
-}
-
 // The six-card clip index, -1 for a five-card result.
 int BonusCategoryIndex(R result) {
   switch (result) {
@@ -69,12 +44,12 @@ bool PollandyAudioManager::DrawJammed() {
 }
 
 void PollandyAudioManager::OnEnable() {
-  AudioManagerBehaviour::OnEnable();
+  WinClipAudioManager::OnEnable();
   Listen(true);
 }
 
 void PollandyAudioManager::OnDisable() {
-  AudioManagerBehaviour::OnDisable();
+  WinClipAudioManager::OnDisable();
   Listen(false);
 }
 
@@ -83,9 +58,8 @@ void PollandyAudioManager::Listen(bool add) {
 }
 
 void PollandyAudioManager::SetActualVolume(int level) {
-  AudioManagerBehaviour::SetActualVolume(level);
+  WinClipAudioManager::SetActualVolume(level);
   if (jamDrawSource) jamDrawSource->SetVolume(currentVolume);
-  if (winSource) winSource->SetVolume(currentVolume);
 }
 
 void PollandyAudioManager::PlayDealCardSoundOverride(int hand) {
@@ -111,12 +85,6 @@ void PollandyAudioManager::PlayBetUpSound() {
   if (nextBetSoundIdx < last) ++nextBetSoundIdx;
 }
 
-float PollandyAudioManager::PlayDealtWinnerSound() {
-  if (!dealtWinnerSound) return 0;
-  if (Source) Source->PlayOneShot(dealtWinnerSound);
-  return dealtWinnerSound.length;
-}
-
 void PollandyAudioManager::PlayJamDrawSound() {
   if (!jamDrawSound || !jamDrawSource) return;
   jamDrawSource->clip = jamDrawSound;
@@ -135,16 +103,9 @@ void PollandyAudioManager::StopJamDrawSound() {
 
 Engine::AudioClip PollandyAudioManager::WinClipFor(HandResultType result) const {
   const int bonus = BonusCategoryIndex(result);
-  return bonus >= 0 ? At(bonusCategorySounds, bonus) : At(categorySounds, CategoryIndex(result));
-}
-
-void PollandyAudioManager::PlayWinSoundFromResult(HandResultType result) {
-  if (DrawJammed()) return;
-  Engine::Log::Info("Play Win Sound From Result ", ToString(result));
-  const Engine::AudioClip clip = WinClipFor(result);
-  if (!clip || !winSource) return;
-  winSource->clip = clip;
-  winSource->Play();
+  if (bonus >= 0) return At(bonusCategorySounds, bonus);
+  const int group = FiveCardGroup(result);
+  return CategoryClip(group < 0 ? 5 : group);
 }
 
 }  // namespace Poker::Pollandy

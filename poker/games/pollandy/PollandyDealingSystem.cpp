@@ -1,15 +1,12 @@
 #include "poker/games/pollandy/PollandyDealingSystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "foundation/PublicMessenger.h"
-#include "foundation/audio/AudioManagerBehaviour.h"
 #include "foundation/startup/GaffChecker.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/round/RoundServices.h"
-#include "poker/core/round/WinningsInfo.h"
 #include "poker/core/views/DealingSystemInterfaceBehaviour.h"
 #include "poker/games/pollandy/PollandyAudioManager.h"
 #include "poker/games/pollandy/PollandyBonus.h"
@@ -23,10 +20,6 @@ using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
-using Audio = Common::Core::Audio::AudioManagerBehaviour;
-
-// A held slot and the sixth-card step take no card time.
-constexpr float kHeldSlotStep = 0.1f;
 }  // namespace
 
 bool PollandyDealingSystem::IsBonusActive() const { return bonusManager && bonusManager->IsBonusActive(); }
@@ -43,16 +36,11 @@ void PollandyDealingSystem::SetGaffCardSix(const Card& card) {
   gaffCardSix = card;
 }
 
-void PollandyDealingSystem::OnStart() {
-  audioManager = PollandyAudioManager::GetInstance();
-  DealingSystem::OnStart();
-}
-
 // ---- the deal --------------------------------------------------------------------------------------------------
 
 void PollandyDealingSystem::BeginDealing() {
   if (bonusManager) bonusManager->CheckBetLegend(false);
-  DealingSystem::BeginDealing();
+  WinClipDealingSystem::BeginDealing();
   ReturnGaffCard();
   // A forced card is for test rounds only: a round the frame tracks as the player's own draws its own.
   if (gaffCardSix && !MayForce()) gaffCardSix.reset();
@@ -78,7 +66,7 @@ void PollandyDealingSystem::ReturnGaffCard() {
 
 void PollandyDealingSystem::HandIsUnbeatable(bool bDeleteListeners) {
   if (!IsBonusActive()) {
-    DealingSystem::HandIsUnbeatable(bDeleteListeners);
+    WinClipDealingSystem::HandIsUnbeatable(bDeleteListeners);
     return;
   }
   Engine::Log::Info("Hand is Unbeatable");
@@ -96,7 +84,7 @@ void PollandyDealingSystem::HandIsUnbeatable(bool bDeleteListeners) {
 
 void PollandyDealingSystem::RoyalFlushDealt(HandResultType result) {
   if (!IsBonusActive()) {
-    DealingSystem::RoyalFlushDealt(result);
+    WinClipDealingSystem::RoyalFlushDealt(result);
     return;
   }
   // With the bonus a dealt royal is drawn to: the five stay, the sixth card comes, the best reading is paid.
@@ -129,77 +117,19 @@ bool PollandyDealingSystem::CheckLastCard(int nextCard, int handIndex) {
   return true;
 }
 
-void PollandyDealingSystem::UpdateDraw() {
-  if (bFinishingEarly) return;
-  if (audioManager != nullptr && audioManager->IsWinSourcePlaying() && !drawJammed) return;
-  if (Manager::IsPaused()) return;
-  AccumulatedTime += Engine::Time::deltaTime();
-  if (!ShouldDraw(NextHand, NextCard)) AccumulatedTime = TimePerCard + kHeldSlotStep;
-  TimePerCard = drawJammed ? 0 : Manager::GetTimePerCard(false);
-  if (!(AccumulatedTime > TimePerCard)) return;
-  const int drawHands = DrawHands();
-  if (CheckLastCard(NextCard, NextHand)) {
-    MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
-    ++NextHand;
-    if (NextHand < drawHands) {
-      NextCard = 0;
-      PublicMessengerMessage<P::HandWillBeEvaluated>::Broadcast(NextHand);
-    } else {
-      PublicMessengerMessage<P::FinalCardDrawn>::Broadcast(true);
-      SetStateCollectWinnings();
-      drawJammed = false;
-    }
-  } else {
-    OnDrawCard(DealCardRequest(NextHand, NextCard));
-    ++NextCard;
-  }
-  AccumulatedTime = 0;
-  if (NextHand < drawHands) {
-    MessengerMessage<M::AnnounceNextDrawnCard>::Broadcast(DealCardRequest(NextHand, NextCard));
-  }
-  if (TimePerCard == 0 && NextHand < drawHands) FinishDrawingInstantly();
-}
+float PollandyDealingSystem::GetTimePerCard() { return drawJammed ? 0 : WinClipDealingSystem::GetTimePerCard(); }
 
 void PollandyDealingSystem::FinishDrawingInstantly() {
-  bFinishingEarly = true;
-  const int drawHands = DrawHands();
-  while (NextHand < drawHands) {
-    if (CheckLastCard(NextCard, NextHand)) {
-      MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
-      ++NextHand;
-      NextCard = 0;
-    } else {
-      OnDrawCard(DealCardRequest(NextHand, NextCard, true));
-      ++NextCard;
-    }
-  }
-  Hand* hand0 = GetHand(0);
-  const bool heldWinner =
-      hand0 != nullptr && hand0->AreAllCardsHeld() && hand0->GetResult() != HandResultType::Nothing && !drawJammed;
-  const float wait = heldWinner && audioManager != nullptr ? audioManager->PlayDealtWinnerSound() - 1.0f : 0.0f;
-  if (wait > 0) {
-    StartRoutine(CompleteAfter(wait));
-  } else {
-    CompleteFinishDrawingInstantly();
-  }
+  WinClipDealingSystem::FinishDrawingInstantly();
   gaffCardSix.reset();
-}
-
-Engine::Routine PollandyDealingSystem::CompleteAfter(float seconds) {
-  co_await Engine::Seconds(seconds);
-  CompleteFinishDrawingInstantly();
-}
-
-void PollandyDealingSystem::CompleteFinishDrawingInstantly() {
-  PublicMessengerMessage<P::FinalCardDrawn>::Broadcast(true);
-  SetStateCollectWinnings();
-  drawJammed = false;
 }
 
 void PollandyDealingSystem::JamDraw(bool didWin) {
   if (drawJammed) return;
   drawJammed = true;
-  if (!didWin && audioManager != nullptr) audioManager->PlayJamDrawSound();
+  if (PollandyAudioManager* audio = PollandyAudioManager::GetInstance(); !didWin && audio != nullptr) {
+    audio->PlayJamDrawSound();
+  }
 }
 
 void PollandyDealingSystem::FinishDrawing() {
@@ -212,56 +142,15 @@ void PollandyDealingSystem::FinishDrawing() {
 // ---- collecting ------------------------------------------------------------------------------------------------
 
 void PollandyDealingSystem::SetStateCollectWinnings() {
-  const Hand* last = Hands.empty() ? nullptr : Hands.back().Get();
-  if (last == nullptr || last->Result == HandResultType::Nothing) {
-    Manager::SetState(GameStateType::CollectWinnings);
-    return;
-  }
-  StartRoutine(CoSetStateCollectWinnings());
-}
-
-Engine::Routine PollandyDealingSystem::CoSetStateCollectWinnings() {
-  Manager::SetState(GameStateType::Pause);
-  co_await Engine::Seconds(kCollectPauseSeconds);
-  Manager::SetState(GameStateType::CollectWinnings);
+  WinClipDealingSystem::SetStateCollectWinnings();
+  drawJammed = false;
 }
 
 void PollandyDealingSystem::TotalWinnings(float) {
   // A round without a draw (a royal paid on the deal) never reached FinishDrawing.
   ReturnGaffCard();
   gaffCardSix.reset();
-  const int total = GetGameWinnings(true);
-  const float duration = CalculateRollupDuration(total);
-  if (total < 1) {
-    MessengerMessage<M::RollUpFinished>::Broadcast(0.0f);
-    return;
-  }
-  if (bRoyalFlushesDealt) {
-    RoundServices::Get().PlayRoyalFlushSound();
-    MessengerMessage<M::ShowWinnings>::Broadcast(total);
-    MessengerMessage<M::RollUpFinished>::Broadcast(0.0f);
-    return;
-  }
-  PublicMessengerMessage<P::AnnounceRollupDuration>::Broadcast(duration);
-  Engine::Log::Info("Standard Rollup");
-  MessengerMessage<M::RollUpWinnings>::Broadcast(WinningsInfo(total, duration));
-}
-
-// ---- sounds ----------------------------------------------------------------------------------------------------
-
-void PollandyDealingSystem::PlayWinSound(int hand, HandResultType result) {
-  if (hand >= GetHandsBet() - 1) return;
-  if (!bCountUpWinSounds) {
-    Audio::PlayWinSound(0);
-  } else if (result != HandResultType::Nothing && audioManager != nullptr) {
-    audioManager->PlayWinSoundFromResult(result);
-  }
-}
-
-void PollandyDealingSystem::PlayDealWinSound(int hand, HandResultType result) {
-  Engine::Log::Info("Play Deal WIn Sound");
-  const int handsBet = GetHandsBet();
-  if ((handsBet == 1 || hand < handsBet - 1) && audioManager != nullptr) audioManager->PlayWinSoundFromResult(result);
+  WinClipDealingSystem::TotalWinnings(0);
 }
 
 }  // namespace Poker::Pollandy

@@ -1,10 +1,9 @@
 #pragma once
-// PollandyDealingSystem: the six-card game's dealing system. The deal is the engine's; the draw changes:
+// PollandyDealingSystem: the six-card game's dealing system, the card-feature games' (WinClipDealingSystem: the
+// draw waits on the win clip, the dealt-winner wait, the 0.3 s pause before collecting) with:
 // - after a hand's fifth slot, with the bonus on, the hand is dealt its sixth card (hand 0's forced one when the
 //   pick screen chose it) before it is evaluated;
-// - the draw waits while the sound manager's win source plays, so each hand's win sound ends before the next card;
-// - the player may jam the running draw: the rest comes at once and silently;
-// - a winning round pauses 0.3 s (the Pause state) before CollectWinnings, a losing one collects at once;
+// - the player may jam the running draw: the rest comes at once and silently, without the dealt-winner wait;
 // - with the bonus on, a dealt royal flush is not paid on the deal but held and drawn to, so the sixth card comes
 //   and the hand is paid on its best reading.
 // Without the bonus no sixth card is dealt; the timing changes above hold with or without it.
@@ -17,52 +16,47 @@
 
 #include "engine/core/Ref.h"
 #include "poker/core/cards/Card.h"
-#include "poker/core/dealing/DealingSystem.h"
+#include "poker/games/pollandy/WinClipDealingSystem.h"
 
 namespace Poker::Pollandy {
 
-class PollandyAudioManager;
 class PollandyBonus;
 
-class PollandyDealingSystem : public DealingSystem {
+class PollandyDealingSystem : public WinClipDealingSystem {
  public:
-  static constexpr float kCollectPauseSeconds = 0.3f;
   static constexpr int kSixthSlot = 5;
 
   // ---- set in the scene
   Engine::Ref<PollandyBonus> bonusManager;
 
   // ---- state
-  PollandyAudioManager* audioManager = nullptr;  // the scene's sound manager when it is the game's
   bool drawJammed = false;
   std::optional<Card> gaffCardSix;  // hand 0's forced sixth card for the next draw
 
   // ---- overrides, in slot order (ShouldDraw and OnDrawCard stay the engine's: no slot above 4 is drawn)
   void BeginDealing() override;
+  float GetTimePerCard() override;
   void SetStateCollectWinnings() override;
-  void UpdateDraw() override;
   void FinishDrawingInstantly() override;
   void FinishDrawing() override;
   void HandIsUnbeatable(bool bDeleteListeners) override;
-  void OnStart() override;
-  void PlayWinSound(int hand, HandResultType result) override;
-  void PlayDealWinSound(int hand, HandResultType result) override;
   void RoyalFlushDealt(HandResultType result) override;
   void TotalWinnings(float ignored) override;
 
   // ---- own operations
-  // Whether the hand is complete at `nextCard` (5): with the bonus on its sixth card is dealt first.
-  bool CheckLastCard(int nextCard, int handIndex);
   // The play screen's Jam while drawing: the rest comes at once; the jam clip plays unless the round won already.
   void JamDraw(bool didWin);
-  void CompleteFinishDrawingInstantly();
   // The pick screen's forced sixth card; refused (and logged) while forcing is not allowed.
   void SetGaffCardSix(const Card& card);
   bool IsBonusActive() const;
 
+ protected:
+  // Whether the hand is complete at `nextCard` (5): with the bonus on its sixth card is dealt first.
+  bool CheckLastCard(int nextCard, int handIndex) override;
+  bool DrawWaitsForWinClip() const override { return !drawJammed; }
+  bool PlaysDealtWinnerClip() const override { return !drawJammed; }
+
  private:
-  Engine::Routine CoSetStateCollectWinnings();
-  Engine::Routine CompleteAfter(float seconds);
   // The forced sixth card still counts: forcing is allowed and the round is not the player's own.
   static bool MayForce();
   // The forced card's value and suit back in hand 0's pack where the deal took it out and nothing dealt it.

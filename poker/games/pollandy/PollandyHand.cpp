@@ -3,11 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/Messenger.h"
-#include "foundation/PublicMessenger.h"
-#include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/games/pollandy/PollandyAudioManager.h"
 #include "poker/games/pollandy/PollandyBonus.h"
 #include "poker/games/pollandy/PollandyDealingSystem.h"
 #include "poker/games/pollandy/PollandyNoSplitHandInterface.h"
@@ -16,11 +13,8 @@ namespace Poker::Pollandy {
 
 namespace {
 using Common::Core::MessengerMessage;
-using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
-using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
-using Audio = Common::Core::Audio::AudioManagerBehaviour;
 using R = HandResultType;
 
 PollandyDealingSystem* Dealer() { return dynamic_cast<PollandyDealingSystem*>(DealingSystem::GetInstance()); }
@@ -95,20 +89,6 @@ void PollandyHand::ReplaceAllCardsAndShuffle() {
 
 // ---- the seven readings ----------------------------------------------------------------------------------------
 
-const std::vector<int>& PollandyHand::Wilds() const {
-  BettingSystem* bets = BettingSystem::GetInstance();
-  return bets != nullptr && bets->bUseWildcards ? DeuceWildcards : NullWildcards;
-}
-
-int PollandyHand::BetNow() const {
-  BettingSystem* bets = BettingSystem::GetInstance();
-  return bets != nullptr ? bets->GetCurrentBet(HandIndex) : 0;
-}
-
-int PollandyHand::PayOf(HandResultType result, int stake) const {
-  return Manager::CollectWinnings(result, stake, HandIndex, true, true);
-}
-
 void PollandyHand::FillFiveCodes() {
   for (size_t slot = 0; slot < 5; ++slot) MyCardsDerived[slot] = Cards[slot] ? Cards[slot]->ToEval() : nullJoker;
 }
@@ -181,58 +161,6 @@ void PollandyHand::SixHandEvaluation(HandResultType result) {
     bonusManager->SetBonusWin(HandIndex);
   }
   ReceiveEvaluation(taken);
-}
-
-// ---- the evaluation received -----------------------------------------------------------------------------------
-
-void PollandyHand::ReceiveEvaluation(HandResultType result) {
-  PollandyDealingSystem* dealer = Dealer();
-  const GameStateType state = Manager::GetState();
-  const bool dealing = state == GameStateType::Dealing;
-  const bool drawing = state == GameStateType::Drawing;
-  if (HandIndex == 0 && dealer != nullptr) dealer->SetRoyalFlushesDealt(false);
-  if (drawing) PublicMessengerMessage<P::AltFinalEvaluationReceived>::Broadcast(result);
-  if (dealing) PublicMessengerMessage<P::AltDealEvaluationReceived>::Broadcast(result);
-
-  const bool canPlay = Manager::CanWePlayWinSounds();
-  Winnings = 0;
-  Result = result;
-  HandInterfaceBehaviour* view = GetInterface();
-  BettingSystem* bets = BettingSystem::GetInstance();
-
-  if (result == R::Nothing) {
-    if (view != nullptr) view->ShowNoWinnings();
-    if (canPlay) Audio::PlayMissSound();
-  } else {
-    if (AreAllCardsHeld()) {
-      if (dealing) Audio::PlayDealWinSound();
-    } else if (!drawing) {
-      Audio::PlayDealWinSound();
-    } else if (canPlay) {
-      if (PollandyAudioManager* audio = PollandyAudioManager::GetInstance()) audio->PlayWinSoundFromResult(result);
-    }
-    if (view != nullptr) view->ShowStandardEvaluation(result);
-    if (!drawing && !IsRoyalFlush(result)) {
-      if (Manager::GetWinOnDeal() && CurrentDealBet() > 0) {
-        DealWinnings = DealWin(result);
-        if (view != nullptr) view->ShowProspectiveEvaluation(DealWinnings);
-      } else {
-        const int pay = PayOf(result, BetNow());
-        if (pay > 0 && view != nullptr) view->ShowProspectiveEvaluation(pay);
-      }
-    } else if (dealing) {
-      // A dealt royal: the dealing system pays it, or (with the bonus) draws to it.
-      if (dealer != nullptr) dealer->SetRoyalFlushesDealt(true);
-      if (Manager::GetWinOnDeal()) PayDealtHand(result);
-    } else {
-      if (view != nullptr) view->ShowFinalEvaluation(result);
-      Winnings = PayOf(result, IsBonusActive() ? kBonusStake : BetNow());
-      if (bets != nullptr && bets->bPermitPerHandMultipliers) Winnings *= Multiplier;
-    }
-  }
-
-  if (drawing) PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(result);
-  if (dealing) PublicMessengerMessage<P::DealEvaluationReceived>::Broadcast(result);
 }
 
 }  // namespace Poker::Pollandy

@@ -14,18 +14,15 @@
 #include <optional>
 
 #include "poker/core/cards/Card.h"
-#include "poker/core/dealing/Hand.h"
+#include "poker/games/pollandy/BonusStakeHand.h"
 
 namespace Poker::Pollandy {
 
 class PollandyBonus;
 class PollandyNoSplitHandInterface;
 
-class PollandyHand : public Hand {
+class PollandyHand : public BonusStakeHand {
  public:
-  // The stake that prices a reading while the bonus is on: one above the maximum bet, the bonus level.
-  static constexpr int kBonusStake = 6;
-
   // ---- state
   std::optional<Card> sixthCard;
   PollandyBonus* bonusManager = nullptr;
@@ -40,7 +37,6 @@ class PollandyHand : public Hand {
   // ---- overrides, in slot order
   bool AreAllCardsHeld() const override;
   void EvaluateMe(int handIndex) override;
-  void ReceiveEvaluation(HandResultType result) override;
   void ReplaceAllCardsAndShuffle() override;
   Card Deal(int slot, bool instant, bool draw) override;
   using Hand::Deal;
@@ -58,12 +54,10 @@ class PollandyHand : public Hand {
 
  protected:
   void Start() override;
+  // A drawn result is paid at the bonus stake while the bonus is on, royals included.
+  int FinalStake(HandResultType result) override { return (void)result, IsBonusActive() ? kBonusStake : BetNow(); }
 
  private:
-  // The pay of a reading at the stake, pretended (the roll-up adds the round's total).
-  int PayOf(HandResultType result, int stake) const;
-  int BetNow() const;
-  const std::vector<int>& Wilds() const;
   void FillFiveCodes();
   // The sixth card's picture out and the card back to the bottom of the pack.
   void ReturnSixthCard();

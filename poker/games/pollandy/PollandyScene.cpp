@@ -16,6 +16,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/CustomPaytable.h"
 #include "poker/core/paytables/PaytableValues.h"
+#include "poker/games/pollandy/CardFeatureScene.h"
 #include "poker/games/pollandy/CrossFadeOut.h"
 #include "poker/games/pollandy/PollandyAudioManager.h"
 #include "poker/games/pollandy/PollandyBettingSystem.h"
@@ -87,19 +88,12 @@ Table::HandPlace PlaceOf(int hand, int) {
   return {centre - step / 2, y, height};
 }
 
-Engine::AudioClip Sound(const std::string& name, float length) {
-  Engine::AudioClip::Register(name, length);
-  return Engine::AudioClip::Named(name);
-}
-
 void Clips(PollandyAudioManager& audio, GameObject& game) {
-  for (int i = 0; i < 14; ++i) audio.categorySounds.push_back(Sound("pollandy_win_" + std::to_string(i), 0.8f));
-  for (int i = 0; i < 7; ++i) audio.bonusCategorySounds.push_back(Sound("pollandy_six_win_" + std::to_string(i), 1.2f));
-  audio.dealtWinnerSound = Sound("pollandy_dealt_winner", 1.6f);
-  audio.jamDrawSound = Sound("pollandy_jam", 0.8f);
-  for (int i = 1; i <= 6; ++i) audio.betSounds.push_back(Sound("pollandy_bet_" + std::to_string(i), 0.25f));
+  WinClips(audio, game, "pollandy");
+  for (int i = 0; i < 7; ++i) audio.bonusCategorySounds.push_back(RegisteredClip("pollandy_six_win_" + std::to_string(i), 1.2f));
+  audio.jamDrawSound = RegisteredClip("pollandy_jam", 0.8f);
+  for (int i = 1; i <= 6; ++i) audio.betSounds.push_back(RegisteredClip("pollandy_bet_" + std::to_string(i), 0.25f));
   audio.jamDrawSource = game.AddComponent<Engine::AudioSource>();
-  audio.winSource = game.AddComponent<Engine::AudioSource>();
 }
 
 // ---- the sixth slot, the looks and the border of every hand
@@ -150,10 +144,6 @@ void SixthSlot(Hand& hand) {
 
 // ---- the bonus banners and backgrounds
 
-Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
-  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
-}
-
 PollandyBonus* BonusSigns(const Table::TableParts& parts) {
   GameObject* canvas = parts.canvas;
   GameObject* backdrop = Engine::UI::NewRect(canvas, "Backdrop", Engine::UI::Fill())->gameObject();
@@ -194,25 +184,10 @@ PollandyBonus* BonusSigns(const Table::TableParts& parts) {
 
 constexpr float kDigitWidth = 18, kDigitHeight = 40;
 
-// The ten digit pictures the meters copy, kept under an inactive holder.
-void DigitPictures(Poker::PlayScreenInterfaceBehaviour& screen, GameObject* bar) {
-  GameObject* holder = Engine::UI::NewRect(bar, "DigitPictures", At(0, 0, 1, 1))->gameObject();
-  holder->SetActive(false);
-  for (int d = 0; d < 10; ++d) {
-    Engine::Image* digit = Engine::UI::NewImage(holder, "Digit" + std::to_string(d), "ui_white",
-                                                At(0, 0, kDigitWidth, kDigitHeight), Color(0, 0, 0, 0));
-    digit->raycastTarget = false;
-    Engine::Text* text = Engine::UI::NewText(digit->gameObject(), "Text", std::to_string(d), Engine::UI::Fill(), Bold(30, kGold));
-    text->raycastTarget = false;
-    text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-    screen.numberImages[static_cast<size_t>(d)] = digit;
-  }
-}
-
 // The credits and the win as digit pictures: the credits' seven right to left under their meter, the win's six on
 // the win meter, whose object shows and hides with the win.
 void DigitMeters(PollandyPlayScreen& screen, GameObject* bar) {
-  DigitPictures(screen, bar);
+  DigitPictures(screen, bar, kGold, kDigitWidth, kDigitHeight);
   screen.UseSpritesForNumbers = true;
   if (screen.textCredit) screen.textCredit->gameObject()->SetActive(false);
   Engine::Image* credits = Engine::UI::NewImage(bar, "CreditDigits", "ui_white", At(Anchor::Left, 20, -14, 160, 44), Color(0, 0, 0, 0));

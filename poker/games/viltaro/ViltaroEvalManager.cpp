@@ -1,0 +1,25 @@
+#include "poker/games/viltaro/ViltaroEvalManager.h"
+
+#include <algorithm>
+
+#include "poker/games/viltaro/ViltaroBonus.h"
+
+namespace Poker::Viltaro {
+
+void ViltaroEvalManager::CreateEvaluationTables() {
+  EvalManagerBehaviour::CreateEvaluationTables();
+  // A rebuilt table has lost the inserted row.
+  bonusCatInserted = false;
+}
+
+void ViltaroEvalManager::Evaluate(const EvaluationHand& H) {
+  const ViltaroBonus* bonus = ViltaroBonus::GetInstance();
+  if (!bonusCatInserted && bonus != nullptr && bonus->IsBonusActive() && bonus->insertBonusCategory) {
+    const int at = std::clamp(bonus->bonusCategoryPosition, 0, static_cast<int>(EvaluationTable.size()));
+    EvaluationTable.insert(EvaluationTable.begin() + at, EvaluationTableEntry(0, bonus->bonusCategory));
+    bonusCatInserted = true;
+  }
+  AnswerFromTable(EvaluationTable, H);
+}
+
+}  // namespace Poker::Viltaro
