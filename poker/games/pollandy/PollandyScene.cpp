@@ -209,7 +209,7 @@ void DigitMeters(PollandyPlayScreen& screen, GameObject* bar) {
 // ---- the six-card guides
 
 void Guides(GameObject* canvas) {
-  constexpr float kRow = 26, kWidth = 140;
+  constexpr float kRow = 26, kWidth = 168;  // the longest name beside its pay, clear of the copies' sixth slots
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Guides", "ui_panel",
                                               At(Anchor::TopRight, -8, -66, kWidth, 34 + kRow * std::size(kSixCardPays)));
   panel->raycastTarget = false;
@@ -235,7 +235,7 @@ void Guides(GameObject* canvas) {
     Engine::UI::NewText(row, "Name", kSixCardGuideNames[i], Engine::UI::Fill(6, 0, 6, 0),
                         {.size = 10, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft})
         ->raycastTarget = false;
-    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(90, 0, 4, 0),
+    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(108, 0, 4, 0),
                                             {.size = 12, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
                                              .style = Engine::FontStyle::Bold});
     pay->raycastTarget = false;

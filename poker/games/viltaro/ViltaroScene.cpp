@@ -14,6 +14,8 @@
 #include "poker/core/paytables/CustomPaytable.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/views/HandGuides.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "poker/core/views/WinIndicators.h"
 #include "poker/games/pollandy/CardFeatureScene.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/viltaro/ViltaroAudioManager.h"
@@ -47,6 +49,7 @@ constexpr int kBonusBet = 5;  // the 5 + 5 bet that brings the split
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(215, 255, 225);
 constexpr Color kSplitFrame = Color::FromBytes(80, 230, 255);
+constexpr Color kSplitBacking = Color::FromBytes(10, 60, 40);
 // The split rule of every paytable: r from 0..3, 0 and 1 split on the deal: half the bonus rounds split hand 0's
 // card on every hand, the other half give each copy a secret card of its own to draw.
 constexpr int kSplitOnDealMax = 1, kSplitRangeMax = 3;
@@ -58,6 +61,28 @@ constexpr int kFiveOfAKindPay = 5000;
 // The pay guides at the right, top to bottom; the first is the bonus category's.
 constexpr R kGuides[] = {kBonusCategory, R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse};
 constexpr const char* kGuideNames[] = {"5 OF A KIND", "ROYAL FLUSH", "STRAIGHT FLUSH", "4 OF A KIND", "FULL HOUSE"};
+
+// Canvas pixels, y up. The copies shrink towards their bet chips' edge so the guides fit at their right; the
+// bonus banner and the bet nag share the row between the copies and hand 0's held marks. The frame's column lies
+// under the pays panel, so nothing of the game's own stands there.
+constexpr float kCopiesLeft = -180, kCopiesShrink = 0.8f;
+constexpr float kSignRowY = 12, kSignRowHeight = 30;
+constexpr float kGuidesWidth = 176;
+
+Table::HandPlace PlaceOf(int hand, int hands) {
+  Table::HandPlace place = Table::DefaultHandPlace(hand, hands);
+  if (hand == 0) return place;
+  place.x = kCopiesLeft + (place.x - kCopiesLeft) * kCopiesShrink;
+  place.cardHeight *= kCopiesShrink;
+  return place;
+}
+
+// Hand 0's left and right edges, where the sign row runs.
+std::pair<float, float> MainSpan() {
+  const Table::HandPlace main = Table::DefaultHandPlace(0, kHands);
+  const float half = 2.5f * main.cardHeight * 150.0f / 210.0f * 1.08f;
+  return {main.x - half, main.x + half};
+}
 
 // ---- the sounds
 
@@ -71,8 +96,10 @@ void SplitParts(Hand& hand, ViltaroBonus* bonus) {
   GameObject* object = hand.gameObject();
   GameObject* card0 = object->Find("Card0");
   if (view == nullptr || card0 == nullptr) return;
-  Engine::Image* frame = Engine::UI::NewImage(object, "SplitFrame", "ui_frame", At(0, 0, 10, 10), kSplitFrame);
+  // A felt-dark backing in the split frame keeps the slot's card back from showing round the two small cards.
+  Engine::Image* frame = Engine::UI::NewImage(object, "SplitFrame", "ui_round", At(0, 0, 10, 10), kSplitBacking);
   frame->raycastTarget = false;
+  Engine::UI::NewImage(frame->gameObject(), "Rim", "ui_frame", Engine::UI::Fill(), kSplitFrame)->raycastTarget = false;
   frame->gameObject()->SetActive(false);
   view->viltaroFrame = frame;
   // The banner's own picture gives way to the indicator behind its texts, which takes the result's colour.
@@ -94,13 +121,14 @@ ViltaroBonus* BonusSigns(const Table::TableParts& parts) {
   GameObject* canvas = parts.canvas;
   GameObject* feature = Engine::UI::NewRect(canvas, "Viltaro", Engine::UI::Fill())->gameObject();
   if (GameObject* hands = canvas->Find("Hands")) feature->SetSiblingIndex(hands->GetSiblingIndex());
-  const Table::HandPlace main = Table::DefaultHandPlace(0, kHands);
-  const Engine::UI::Place strip = At(main.x, main.y + main.cardHeight / 2 + 22, 600, 34);
+  const auto [left, right] = MainSpan();
+  const float width = (right - left) * 0.66f;
+  const Engine::UI::Place strip = At(left + width / 2, kSignRowY, width, kSignRowHeight);
   Engine::Image* on = Engine::UI::NewImage(feature, "BannerOn", "ui_pill", strip, Color::FromBytes(0, 110, 130, 235));
-  Engine::UI::NewText(on->gameObject(), "Text", "SPLIT CARD ON: ONE CARD SPLITS IN TWO", Engine::UI::Fill(), Bold(17, kGold));
+  Engine::UI::NewText(on->gameObject(), "Text", "SPLIT CARD ON: ONE CARD SPLITS IN TWO", Engine::UI::Fill(), Bold(16, kGold));
   Engine::Image* off = Engine::UI::NewImage(feature, "BannerOff", "ui_pill", strip, Color(0, 0, 0, 0.5f));
   Engine::UI::NewText(off->gameObject(), "Text", "BET 5 + 5 PER HAND FOR THE SPLIT CARD", Engine::UI::Fill(),
-                      Bold(17, Color::white()));
+                      Bold(16, Color::white()));
   for (Engine::Image* image : {on, off}) image->raycastTarget = false;
   on->gameObject()->SetActive(false);
 
@@ -118,10 +146,12 @@ ViltaroBonus* BonusSigns(const Table::TableParts& parts) {
 }
 
 void BetNag(ViltaroPlayScreen& screen, GameObject* canvas) {
-  Engine::Image* nag = Engine::UI::NewImage(canvas, "BetNag", "ui_pill", At(Anchor::Bottom, 420, 122, 260, 40),
+  const auto [left, right] = MainSpan();
+  const float width = (right - left) * 0.32f;
+  Engine::Image* nag = Engine::UI::NewImage(canvas, "BetNag", "ui_pill", At(right - width / 2, kSignRowY, width, kSignRowHeight),
                                             Color::FromBytes(150, 20, 20, 230));
   nag->raycastTarget = false;
-  Engine::Text* text = Engine::UI::NewText(nag->gameObject(), "Text", "", Engine::UI::Fill(), Bold(20, kGold));
+  Engine::Text* text = Engine::UI::NewText(nag->gameObject(), "Text", "", Engine::UI::Fill(), Bold(18, kGold));
   text->raycastTarget = false;
   screen.betNag = nag->gameObject();
   screen.betNagText = text;
@@ -140,30 +170,44 @@ void DigitMeter(ViltaroPlayScreen& screen, GameObject* bar) {
   Engine::Image* credits = Engine::UI::NewImage(bar, "CreditDigits", "ui_white", At(Anchor::Left, 20, -14, 1, 44), Color(0, 0, 0, 0));
   credits->raycastTarget = false;
   screen.creditsImage = credits;
-  if (GameObject* meter = bar->Find("WinMeter")) screen.winLabelObject = meter;
+  GameObject* meter = bar->Find("WinMeter");
+  if (meter == nullptr) return;
+  // The win's digits under the meter's caption, the last one inside its right edge; they show while a win does.
+  Engine::Image* digits = Engine::UI::NewImage(meter, "WinDigits", "ui_white", At(0, -14, 1, 1), Color(0, 0, 0, 0));
+  digits->raycastTarget = false;
+  screen.winImage = digits;
+  screen.winLabelObject = digits->gameObject();
+  screen.winNumberShift = 55 - 1.2f * kDigitWidth * static_cast<float>(PlayScreenInterfaceBehaviour::kWinPlaces);
 }
 
 // ---- the pay guides
 
+// A guide's text is dark on a light category colour and white on a dark one.
+Color TextOn(Color background) {
+  const float light = 0.3f * background.r + 0.59f * background.g + 0.11f * background.b;
+  return light > 0.55f ? Color::FromBytes(20, 20, 30) : Color::white();
+}
+
 void Guides(GameObject* canvas) {
-  constexpr float kRow = 30, kWidth = 150;
+  constexpr float kRow = 28;
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Guides", "ui_panel",
-                                              At(Anchor::TopRight, -8, -66, kWidth, 12 + kRow * std::size(kGuides)));
+                                              At(Anchor::TopRight, -6, -66, kGuidesWidth, 12 + kRow * std::size(kGuides)));
   panel->raycastTarget = false;
   GameObject* p = panel->gameObject();
   auto* guides = p->AddComponent<HandGuidesInterfaceBehaviour>();
   for (size_t i = 0; i < std::size(kGuides); ++i) {
     const bool bonusRow = i == 0;
+    const Color text = TextOn(IndicatorColor::GetColor(kGuides[i]));
     Engine::Image* row = Engine::UI::NewImage(p, bonusRow ? std::string("Bonus") : std::string(kGuideNames[i]), "ui_pill",
                                               At(Anchor::StretchTop, 0, -6 - kRow * static_cast<float>(i), -12, kRow - 4),
                                               Color::white());
     row->raycastTarget = false;
-    const Engine::UI::TextStyle dark{.size = 11, .color = Color::FromBytes(20, 20, 30), .align = Engine::TextAnchor::MiddleLeft,
-                                     .style = Engine::FontStyle::Bold};
-    Engine::UI::NewText(row->gameObject(), "Name", kGuideNames[i], Engine::UI::Fill(6, 0, 6, 0), dark)->raycastTarget = false;
-    Engine::Text* pay = Engine::UI::NewText(row->gameObject(), "Pay", "", Engine::UI::Fill(70, 0, 6, 0),
-                                            {.size = bonusRow ? 10 : 13, .color = Color::FromBytes(20, 20, 30),
-                                             .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold});
+    Engine::UI::NewText(row->gameObject(), "Name", kGuideNames[i], Engine::UI::Fill(8, 0, 8, 0),
+                        {.size = 11, .color = text, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold})
+        ->raycastTarget = false;
+    Engine::Text* pay = Engine::UI::NewText(row->gameObject(), "Pay", "", Engine::UI::Fill(bonusRow ? 82 : 100, 0, 8, 0),
+                                            {.size = bonusRow ? 9 : 12, .color = text, .align = Engine::TextAnchor::MiddleRight,
+                                             .style = Engine::FontStyle::Bold});
     pay->raycastTarget = false;
     auto* guide = row->gameObject()->AddComponent<ViltaroHandGuideBehaviour>();
     guide->Hand = kGuides[i];
@@ -245,6 +289,7 @@ Table::TableDesign ViltaroTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.speedLevels = 4;
+  design.place = PlaceOf;
   design.featureHelpPages = FeaturePages();
   design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<ViltaroEvalManager>(); };
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
@@ -252,7 +297,8 @@ Table::TableDesign ViltaroTableDesign() {
     bets->BonusBetPerHand = kBonusBet;
     // Every pay but the five of a kind's is the bet's without the bonus.
     bets->IgnoreBonusInPayTables = true;
-    bets->bDisplayTotalBetSeparately = true;
+    // One total on the bar ("BET 50"): the bonus banner tells the bonus is on.
+    bets->bDisplayTotalBetSeparately = false;
     return bets;
   };
   design.kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* {
