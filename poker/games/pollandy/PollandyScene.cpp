@@ -414,6 +414,12 @@ Table::TableDesign PollandyTableDesign() {
     Guides(parts.canvas);
     if (auto* screen = dynamic_cast<PollandyPlayScreen*>(parts.screen)) {
       if (GameObject* bar = parts.canvas->Find("Bar")) DigitMeters(*screen, bar);
+      // "Bet 15 + 15 Bonus" takes two lines of the bet meter, at a size that fits its width.
+      if (Engine::Text* bet = screen->betLabel.Get()) {
+        bet->resizeTextForBestFit = true;
+        bet->resizeTextMinSize = 14;
+        bet->resizeTextMaxSize = bet->fontSize;
+      }
     }
     if (auto* table = dynamic_cast<PollandySeePaysTable*>(parts.seePays)) SeePaysParts(*table);
     if (auto* pick = parts.game->GetComponent<PollandyPickScreen>()) SixthPick(*pick, parts.canvas);

@@ -147,7 +147,10 @@ void ViltaroPlayScreen::SetCash(int credits) {
     return;
   }
   for (const Engine::Ref<Engine::GameObject>& digit : CreditsSprites) {
-    if (digit) Engine::Destroy(digit.Get());
+    if (digit) {
+      digit->SetActive(false);  // gone from this frame's picture too, not only at its end
+      Engine::Destroy(digit.Get());
+    }
   }
   CreditsSprites.clear();
   if (!creditsImage || !numberImages[0]) return;

@@ -523,6 +523,17 @@ TEST(PollandyTest, ASevenDigitWinShowsSixDigitsAndPaysInFull) {
   EXPECT_EQ(Manager::GetCash(), 1000 + 1234567);
 }
 
+// The roll-up and the credits' own change can both write the meter in one frame: only the last value is drawn.
+TEST(PollandyTest, TwoCreditWritesInOneFrameDrawOneMeter) {
+  Game game;
+  Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
+  screen->SetCash(9981);
+  screen->SetCash(9980);
+  int drawn = 0;
+  for (const auto& child : screen->creditsImage->gameObject()->children()) drawn += child->activeInHierarchy() ? 1 : 0;
+  EXPECT_EQ(drawn, 4);
+}
+
 TEST(PollandyTest, AJamInTheRollUpCommitsTheCreditsAtOnce) {
   Game game(1000);
   Common::Core::MessengerMessage<M::RollUpWinnings>::Broadcast(Poker::WinningsInfo(500, 10.0f));
@@ -608,6 +619,44 @@ TEST(PollandyTest, TheSixthPickFollowsTheStaffFlagTheServerAnswered) {
     EXPECT_EQ(Game::Dealer().gaffCardSix->GetValue(), V::Eight);
     EXPECT_EQ(Poker::PickScreenInterfaceBehaviour::GetInstance()->SpecificCards.size(), 5u);
   }
+}
+
+// On the table's own pick board a staff member's sixth pick fills the sixth slot, and the bonus round that follows
+// deals the five picks and draws the sixth as hand 0's sixth card.
+TEST(PollandyTest, TheSixthPickWorksOnTheTablesPickBoard) {
+  Game game;
+  Common::Core::API::UserAPI::OnUserDetailsResponse(R"({"success":true,"qvid":7,"orvix":1})");
+  auto* pick = dynamic_cast<PollandyPickScreen*>(Poker::PickScreenInterfaceBehaviour::GetInstance());
+  ASSERT_TRUE(pick->sixthCardEnabled);
+  pick->Open(0);
+  game.engine.Step(1);
+  const auto open = [&game] { return game.engine.Find("Table/PickBoard")->activeInHierarchy(); };
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(game.engine.Find("Table/PickBoard/Hand/Slot5")->activeInHierarchy());
+  const auto rect = [&game](const char* path) { return Engine::RectTransform::On(*game.engine.Find(path)).ScreenRect(); };
+  // The sixth slot follows the fifth and keeps clear of Clear.
+  EXPECT_LT(rect("Table/PickBoard/Hand/Slot4").xMax(), rect("Table/PickBoard/Hand/Slot5").xMin());
+  EXPECT_FALSE(rect("Table/PickBoard/Hand/Slot5").Overlaps(rect("Table/PickBoard/Clear")));
+  EXPECT_GE(rect("Table/PickBoard/Hand/Slot0").xMin(), 0);
+  // Two to Six of mixed suits, then the Ace of hearts as the sixth.
+  for (const char* card : {"Spades/Card0", "Hearts/Card1", "Spades/Card2", "Diamonds/Card3", "Spades/Card4"}) {
+    ASSERT_TRUE(game.engine.Click(Engine::Str("Table/PickBoard/Rows/", card)));
+  }
+  EXPECT_TRUE(open());  // five picks leave it open
+  EXPECT_EQ(pick->handCards[4]->sprite.name, "card_6S");
+  ASSERT_TRUE(game.engine.Click("Table/PickBoard/Rows/Hearts/Card12"));
+  game.engine.Step(1);
+  EXPECT_FALSE(open());
+  ASSERT_TRUE(Game::Dealer().gaffCardSix.has_value());
+  EXPECT_EQ(Game::Dealer().gaffCardSix->GetValue(), V::Ace);
+  game.DealAndHoldAll("Table/Bar/BetMax");
+  EXPECT_EQ(Game::HandAt(0).GetCard(0)->GetValue(), V::Two);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 8000));
+  ASSERT_TRUE(Game::HandAt(0).sixthCard.has_value());
+  EXPECT_EQ(Game::HandAt(0).sixthCard->GetValue(), V::Ace);
+  EXPECT_EQ(Game::HandAt(0).sixthCard->GetSuit(), S::Hearts);
+  EXPECT_EQ(Game::HandAt(0).GetResult(), R::SixCards_Straight);  // A 2 3 4 5 6
 }
 
 // A forced sixth card never reaches a round the frame tracks as the player's own.
