@@ -5,7 +5,7 @@
 // the standard table, with the bonus on or off: the bonus pays come from the bonus stake, not another table.
 //
 // The row is inserted again whenever the table is rebuilt (a paytable change); the position is kept within the
-// table.
+// table, and a paytable that lists the category itself (the game's own do, for its pays) gets no second row.
 #include "poker/core/round/EvalManagerBehaviour.h"
 
 namespace Poker::Viltaro {

@@ -22,6 +22,7 @@
 #include "poker/games/viltaro/ViltaroBettingSystem.h"
 #include "poker/games/viltaro/ViltaroBonus.h"
 #include "poker/games/viltaro/ViltaroDealingSystem.h"
+#include "poker/games/viltaro/ViltaroEvalManager.h"
 #include "poker/games/viltaro/ViltaroHand.h"
 #include "poker/games/viltaro/ViltaroNoSplitHandInterface.h"
 #include "poker/games/viltaro/ViltaroPickScreenInterfaceBehaviour.h"
@@ -205,6 +206,46 @@ TEST(ViltaroTest, EqualPaysGoToTheSmallerCategory) {
   hand.attachedCard = Card(V::Nine, S::Clubs);
   hand.SplitEvaluateMe(0);
   EXPECT_EQ(hand.GetResult(), R::Flush);  // 28 before 29
+}
+
+// The evaluator adds the bonus row to a paytable that lacks it, within the table and again after a paytable change;
+// the game's own paytables list it already and get no second row. A paytable without the split rule splits only on
+// the draw.
+TEST(ViltaroTest, TheBonusRowIsAddedWhereThePaytableLacksIt) {
+  Game game;
+  Game::Bets().BetMax();
+  auto* evaluator = game.engine.Find("Table/Game")->GetComponent<ViltaroEvalManager>();
+  const auto rows = [evaluator] {
+    return std::count_if(evaluator->EvaluationTable.begin(), evaluator->EvaluationTable.end(),
+                         [](const Poker::EvaluationTableEntry& row) { return row.Result == R::FiveK; });
+  };
+  std::vector<int> fiveAces;
+  for (S suit : {S::Clubs, S::Hearts, S::Spades, S::Diamonds, S::Spades}) fiveAces.push_back(Card(V::Ace, suit).ToEval());
+  R result = R::Nothing;
+  const auto evaluate = [&] {
+    Poker::EvaluationHand hand;
+    hand.SetHand(fiveAces, std::vector<int>{-1}, [&](R r) { result = r; }, 0);
+    evaluator->Evaluate(hand);
+  };
+  evaluate();
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(result, R::FiveK);
+
+  auto* plain = game.engine.Find("Table")->CreateChild("PlainPaytable")->AddComponent<Poker::CustomPaytable>();
+  plain->useCustomValues = true;
+  plain->customValues = {{R::RoyalFlush, 250, 4000}, {R::FourOfAKind, 25, -1}, {R::TwoPair, 2, -1}};
+  for (const auto& [position, at, read] : {std::tuple{99, 3, R::FourOfAKind}, std::tuple{1, 1, R::FiveK}}) {
+    SCOPED_TRACE(position);
+    Game::Bonus().bonusCategoryPosition = position;
+    Common::Core::MessengerMessage<M::OnPaytableSet>::Broadcast(static_cast<Poker::Paytable*>(plain));
+    evaluate();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(evaluator->EvaluationTable[static_cast<size_t>(at)].Result, R::FiveK);
+    EXPECT_EQ(result, read);  // at the end it is read after the four of a kind it holds
+  }
+  Engine::Destroy(&Game::Rule());
+  game.engine.Step(1);
+  EXPECT_FALSE(Game::Bonus().SetupSplit());
 }
 
 // ---- the round -------------------------------------------------------------------------------------------------
