@@ -5,6 +5,7 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/vornic/VornicScenes.h"
 
 namespace Poker::Games {
 
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
   ::Games::Poker::Morvane::RegisterScenes();
   ::Games::Poker::Tessaly::RegisterScenes();
   ::Poker::Ostrel::RegisterScenes();
+  ::Poker::Vornic::RegisterScenes();
 }
 
 }  // namespace Poker::Games

@@ -205,7 +205,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                                       Engine::TextAnchor::MiddleRight));
   standard->handIndicatorObject = banner;
 
-  if (!main && !design.copyBetChips) return;
+  if (main ? !design.mainBetChip : !design.copyBetChips) return;
   // The bet on this hand, in a chip at its left.
   const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
@@ -220,8 +220,10 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
 
 // Returns the panel's height.
 float BuildPays(GameObject* canvas, const TableDesign& design) {
-  const float rowHeight = 26;
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
+  // A long paytable (the bonus games' thirteen rows) packs its rows closer, so the trainer's panel under it still
+  // clears the bottom bar.
+  const float rowHeight = rows.size() > 10 ? 22 : 26;
   const float height = 60 + rowHeight * static_cast<float>(rows.size());
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
                                                                              kPaysWidth, height));
@@ -363,6 +365,12 @@ Common::Core::UI::HelpDesign HelpPages(const TableDesign& design, const BettingS
 
 }  // namespace
 
+Engine::Rect HandsArea(bool paysPanel) {
+  const float left = paysPanel ? kAreaLeft : -640 + 16;
+  const float bottom = -360 + kBottomBar + 10;
+  return Engine::Rect::MinMax(left, bottom, kAreaRight, kCopiesTop);
+}
+
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& design) {
   Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
@@ -383,7 +391,10 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& design) {
   parts.panel = BuildBetPanel(*screenObject, design.kinds, *parts.bets);
   TopBar(canvas, design, *parts.screen);
   BottomBar(canvas, design, *parts.screen, *parts.panel);
-  parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent, .kind = design.kinds.seePays});
+  parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
+                                                      .rows = design.seePaysRows,
+                                                      .extraWidth = design.seePaysExtraWidth,
+                                                      .kind = design.kinds.seePays});
   if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
   BuildTableTail(scene, canvas,
                  {.game = design.game,
