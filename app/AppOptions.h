@@ -11,7 +11,8 @@ struct AppOptions {
   static constexpr int kMaxSide = 8192;   // an offscreen picture of this size is already 256 MB
 
   bool help = false;
-  std::optional<int> frames;      // run this many frames, then quit
+  std::optional<int> frames;      // run this many frames after loading, then quit
+  bool fromStart = false;         // count --frames and the clicks from the very first frame instead
   std::optional<int> seed;        // seeds the shared random generator, so a screenshot run plays the same draws
   std::string scene;              // open this scene instead of the start-up scene
   std::string screenshot;         // render offscreen to this PNG and quit
@@ -20,11 +21,14 @@ struct AppOptions {
   std::string link;               // the deep link the app is launched with
   std::vector<std::string> clicks;  // objects to press by path, in order, one a second (screenshots of play)
   std::string gallery;            // the picture file the gallery stand-in hands to the photo panel
-  int width = kDefaultWidth;      // the window's or the picture's size (--size WxH), e.g. 720x1280 for a phone
+  int width = kDefaultWidth;      // the window's or the picture's size (--size WxH), e.g. 2340x1080 for a phone
   int height = kDefaultHeight;
   std::vector<std::string> errors;
 
   static AppOptions Parse(int argc, char** argv);
+  // Seeds the shared generator from --seed (nothing without one). The seed is spread first, so --seed 2 plays
+  // a game as unrelated to --seed 1 as any fresh start would.
+  void SeedRandom() const;
   static const char* Usage();
 
   // The values that parsed but can't be used, each with why: a screenshot path that is not a regular file or

@@ -3,10 +3,13 @@
 // the cost of the draw list and of SDL's software blits shows apart from the game's logic.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/OffscreenRig.h"
+#include "engine/render/sdl/BlitRuns.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
@@ -50,5 +53,28 @@ void BM_DrawListOfHundredHandTable(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Engine::UIDrawList::Collect());
 }
 BENCHMARK(BM_DrawListOfHundredHandTable)->Unit(benchmark::kMicrosecond);
+
+// A full-screen opaque picture (the felt) blitted onto a 1280 x 720 target whose rows lie `state.range(0)` bytes
+// past the picture's, modulo 4 KB: the cost must not depend on that offset. The buffers are placed by hand, as
+// the allocator might place them.
+void BM_BlitOpaqueRowsAtOffset(benchmark::State& state) {
+  constexpr int kWidth = 1280, kHeight = 720, kPitch = kWidth * 4;
+  constexpr size_t kBytes = static_cast<size_t>(kPitch) * kHeight;
+  const size_t offset = static_cast<size_t>(state.range(0));
+  std::vector<uint8_t> memory(2 * kBytes + 3 * 4096);
+  uint8_t* base = memory.data() + (4096 - reinterpret_cast<uintptr_t>(memory.data()) % 4096);
+  uint8_t* picture = base;
+  uint8_t* target = base + (kBytes + 4095) / 4096 * 4096 + 4096 + offset;
+  for (size_t i = 0; i < kBytes; ++i) picture[i] = (i % 4 == 3) ? 255 : static_cast<uint8_t>(i * 7);
+  const Engine::BlitRuns runs(picture, kWidth, kHeight);
+  const Engine::BlitRuns::Target to{target, kPitch, 0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    runs.Blit(picture, to, 0, 0);
+    benchmark::DoNotOptimize(target[kBytes / 2]);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
+}
+BENCHMARK(BM_BlitOpaqueRowsAtOffset)->Arg(0)->Arg(4)->Arg(16)->Arg(32)->Arg(48)->Arg(64)->Arg(128)->Arg(256)->Arg(1024)->Arg(2048)->Arg(4032)->Arg(4092)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "community/club/PlayersClubActionsListener.h"
 
+#include <string>
+#include <utility>
+
 #include "backend/APIInterface.h"
 #include "backend/FirebaseListener.h"
+#include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "community/ads/AdManager.h"
@@ -41,6 +45,29 @@ bool DataLoaded() {
   return false;
 }
 
+// Whose action it is: the player and the login it was started under. The data is one record for whoever is
+// signed in, so an answer that arrives after a logout or another login would credit the wrong player's record:
+// such an answer is dropped, as the club manager drops its own.
+class ActionOwner {
+ public:
+  static ActionOwner Now() {
+    const Common::Core::API::LoginResponse& login = Common::Core::API::Persistence::Login();
+    return ActionOwner(APIInterface::GetUser().qvid, login.qvid, login.loginStamp, login.token);
+  }
+  bool StillSignedIn() const {
+    const bool same = *this == Now();
+    if (!same) Engine::Log::Info("PlayersClubActionsListener: the answer came after a login change and is dropped");
+    return same;
+  }
+  bool operator==(const ActionOwner&) const = default;
+
+ private:
+  ActionOwner(int user, int loginUser, int stamp, std::string token)
+      : user_(user), loginUser_(loginUser), stamp_(stamp), token_(std::move(token)) {}
+  int user_, loginUser_, stamp_;
+  std::string token_;
+};
+
 }  // namespace
 
 void PlayersClubActionsListener::ShowReward(const std::string& reward, const std::string& reason,
@@ -66,8 +93,8 @@ void PlayersClubActionsListener::RequestRewardedAd() {
 }
 
 void PlayersClubActionsListener::OnRewardedAdCompleted() {
-  PlayersClubAPI_New::RecordRewardedAdWatch([](bool success) {
-    if (!success) return;
+  PlayersClubAPI_New::RecordRewardedAdWatch([owner = ActionOwner::Now()](bool success) {
+    if (!success || !owner.StillSignedIn()) return;
     PlayersClubData& data = Data();
     ++data.UserData.videos;
     data.UserData.pointsOther += data.EarnData.rewardedVideo;
@@ -103,8 +130,8 @@ void PlayersClubActionsListener::OnUserFeedbackSubmitted(int stars, const std::s
   if (!APIInterface::IsUserLoggedIn()) return;
   if (!DataLoaded()) return;
   if (Data().UserData.LeftFeedback()) return;
-  PlayersClubAPI_New::RecordFeedback(stars, comment, [stars](bool success) {
-    if (!success) return;
+  PlayersClubAPI_New::RecordFeedback(stars, comment, [stars, owner = ActionOwner::Now()](bool success) {
+    if (!success || !owner.StillSignedIn()) return;
     PlayersClubData& data = Data();
     data.UserData.feedback = 1;
     data.UserData.pointsOther += data.EarnData.feedback;
@@ -125,8 +152,9 @@ void PlayersClubActionsListener::RequestProductRedemption(int productId, const s
     popup->Show(productName, cost, [productId, productName, cost](bool confirmed) {
       if (!confirmed) return;
       PlayersClubAPI_New::RedeemProductRequest(
-          productId, [productId, productName, cost](PlayersClubAPI_New::RedeemProductResponse answer) {
-            if (!answer.success) return;
+          productId, [productId, productName, cost,
+                      owner = ActionOwner::Now()](PlayersClubAPI_New::RedeemProductResponse answer) {
+            if (!answer.success || !owner.StillSignedIn()) return;
             Data().UserData.redeemed += cost;
             ShowReward(productName, answer.goldStr, RewardImageFor(productId));
             FirebaseListener::OnUpgradeRedeemed(productName);

@@ -6,8 +6,9 @@
 // points to the local copy at once, shows the reward pop-up, logs the analytics event and announces the change.
 //
 // Every refusal or transport failure ends the action quietly: the data keeps its values and nothing is shown.
-// The one message to the player is the alert when no rewarded video can be shown. An answer credits the data
-// that is current when it arrives, so the points show in the screens at once. Main thread only.
+// The one message to the player is the alert when no rewarded video can be shown. An answer credits the current
+// data at once, so the points show in the screens, but only while the player and login that started the action
+// are still the signed-in ones; after a logout or another login the answer is dropped. Main thread only.
 #include <string>
 
 namespace Common::PlayersClub::Universal {

@@ -14,8 +14,12 @@ class Random {
     uint32_t x, y, z, w;
   };
 
-  // Reseeds; the same seed always gives the same sequence.
+  // Reseeds; the same seed always gives the same sequence. Seeds that lie close (1, 2, 3 ...) start on related
+  // sequences here, which tests that pin a seed's draws rely on staying as they are.
   static void InitState(int32_t seed);
+  // Reseeds from the seed spread through a mixing step first, so that close seeds start unrelated sequences: the
+  // seeding for a seed a person chooses (`--seed`), where the next seed must be as good as a fresh one.
+  static void InitStateSpread(int32_t seed);
   static State GetState();
   static void SetState(const State& state);
 

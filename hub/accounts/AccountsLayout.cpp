@@ -134,9 +134,11 @@ void BuildSignInChoice(GameObject* card, GameObject* signInButton, GameObject* g
   auto* anon = card->AddComponent<Universal::App::MotherPlayerAnonController>();
   anon->openSignInBtn = signInButton->GetComponent<Engine::Button>();
   anon->numGamesLabel = gamesLabel->GetComponent<Engine::Text>();
-  // An opaque backing: the card's own texts must not show through the choice.
-  GameObject* modal = NewImage(card, "SignInChoice", "ui_round", Fill(6), Color::FromBytes(20, 32, 60))->gameObject();
-  NewImage(modal, "Frame", "ui_panel", Fill())->raycastTarget = false;
+  // An opaque backing: the card's own texts must not show through the choice. Its frame lies on the card's own
+  // (the backing stands inside the card's rim), so the card keeps one gold border, not two.
+  constexpr float kInset = 6;
+  GameObject* modal = NewImage(card, "SignInChoice", "ui_round", Fill(kInset), Color::FromBytes(20, 32, 60))->gameObject();
+  NewImage(modal, "Frame", "ui_panel", Fill(-kInset))->raycastTarget = false;
   NewText(modal, "Heading", "<b>SIGN IN</b>", At(Anchor::Top, 0, -30, 480, 50), {.size = 32, .color = kGold});
   // The choices stack, so one the platform lacks (Apple) leaves no gap.
   GameObject* column = Engine::UI::NewRect(modal, "Choices", At(Anchor::Top, 0, -100, 420, 290))->gameObject();

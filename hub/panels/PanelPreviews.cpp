@@ -27,13 +27,26 @@ class PreviewStep : public Engine::Behaviour {
   }
 };
 
+// The side bar as the hub itself shows it: a preview scene is not the hub by name, and the side bar would take it
+// for a game (its menu button moved to the right edge, onto the hub's panels).
+void AsInTheHub() {
+  using Common::Core::AppUI::Sidebar::SideBarInterface;
+  if (SideBarInterface* bar = SideBarInterface::Instance()) {
+    bar->SetMotherButtons(true);
+    bar->PlaceMenuButton(true);
+  }
+}
+
 void WithHub(Engine::Scene& scene, std::function<void()> step) {
   HubScene::Build(scene);
-  scene.CreateRoot("Preview")->AddComponent<PreviewStep>()->step = std::move(step);
+  scene.CreateRoot("Preview")->AddComponent<PreviewStep>()->step = [step = std::move(step)] {
+    AsInTheHub();
+    if (step) step();
+  };
 }
 
 void OverHub(Engine::Scene& scene, const Engine::Prefab& popup) {
-  HubScene::Build(scene);
+  WithHub(scene, {});
   Engine::Instantiate(popup, Engine::UI::NewCanvas(scene, "Popups", 800));
 }
 
@@ -47,7 +60,6 @@ void Register() {
       if (!bar) return;
       bar->InternetAccessible(true);
       bar->SettingsResponse_ShowExternalLinks();
-      bar->SetMotherButtons(true);  // shown as in the hub itself
       bar->OpenMenu();
     });
   });

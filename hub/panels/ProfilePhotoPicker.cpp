@@ -105,10 +105,7 @@ void ProfilePhotoPicker::Close() {
 
 void ProfilePhotoPicker::ShowButtons(bool capture, bool select, bool confirm, bool cancel) {
   auto set = [](const Engine::Ref<Common::Theme::ThemeButton>& button, bool on) {
-    if (!button) return;
-    button->SetInteractable(on);
-    // The themed button only stops the clicks; the button's own state greys it out as well.
-    if (Engine::Button* own = button->GetButton()) own->interactable = on;
+    if (button) button->SetInteractable(on);
   };
   set(CaptureButton, capture);
   set(SelectButton, select);
@@ -418,9 +415,13 @@ Engine::Prefab ProfilePhotoPicker::Prefab() {
             PopupRoot(root);
             auto* picker = root.AddComponent<ProfilePhotoPicker>();
             picker->imagePicker = root.AddComponent<NativeImagePicker>();
-            Engine::GameObject* panel = Panel(&root, {1260, 700});
+            // Over the whole of the hub's header (its top border passed through the buttons there) and short of the
+            // screen's foot, where the hub's version label stands: 14 to 694 from the top. The heading keeps right
+            // of the photo's box.
+            Engine::GameObject* panel = Panel(&root, {1260, 680});
+            Engine::RectTransform::On(*panel).SetAnchoredPosition({0, 6});
             picker->panelGroup = panel;
-            NewText(panel, "Heading", "PROFILE PHOTO", At(Anchor::TopRight, -20, -18, 240, 44),
+            NewText(panel, "Heading", "PROFILE PHOTO", At(Anchor::TopRight, -20, -14, 200, 44),
                     {.size = 28, .color = kGold, .style = Engine::FontStyle::Bold, .bestFit = true});
 
             Engine::GameObject* bounds = NewImage(panel, "Bounds", "ui_white", At(-110, 0, 1024, 576),

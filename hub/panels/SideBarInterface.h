@@ -90,6 +90,9 @@ class SideBarInterface : public Engine::Behaviour {
   void OnZoomIn(bool);
   void OnZoomOut(bool);
   void SetMotherButtons(bool isMother);
+  // The menu button where the hub has it (top left) or where a game has it (the right edge); a scene load places
+  // it by the scene's name.
+  void PlaceMenuButton(bool inTheHub);
   void InternetAccessible(bool isAccessible);
   void SettingsResponse_ShowExternalLinks();
   void UpdateCanvasRenderMode(Engine::RenderMode mode);
@@ -138,7 +141,6 @@ class SideBarInterface : public Engine::Behaviour {
   void OnSlideOutComplete(const std::function<void()>& callback);
   bool IsCopy() const { return Instance() != this; }
 
-  void PlaceMenuButton(bool inTheHub);
   // Sizes and scales the world-space canvas to fill the camera's view (the reference kept whole in it).
   void FitWorldSpaceCanvas();
 

@@ -49,7 +49,9 @@ void BuildSettings(GameObject* canvas) {
   settings->showOnStart = false;
   GameObject* container = NewRect(holder, "Container", Fill())->gameObject();
   settings->containerObject = container;
-  GameObject* panel = Panel(container, {560, 640});
+  // Kept below the hub's MORE button (its foot 66 from the top): taller, the panel ran over it.
+  GameObject* panel = Panel(container, {560, 600});
+  Engine::RectTransform::On(*panel).SetAnchoredPosition({0, -12});
   Heading(panel, "SETTINGS");
   GameObject* list = NewList(panel, "Entries", At(Anchor::Top, 0, -96, 420, 0));
   auto row = [&](std::string name, std::string label, std::string_view sprite = "ui_button_blue") {

@@ -1,12 +1,15 @@
 // quendral-table-shots SCENE FOLDER: plays one draw poker table (the multi-play tables or the Ostrel cabinet) by mouse through the test harness (Bet Max on a
 // dealt pair of jacks, holds by tap and swipe, Draw) and renders it offscreen: FOLDER/<scene>-ready.png, -dealt.png, -drawn.png and
 // -collected.png, the pictures a player sees at those moments; then, on tables with the trainer, it plays a hand
-// in training play (the trainer's panel shown, the jacks thrown away and Draw refused) for -training.png. Halvory_ROOT deals with a
-// multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins.
+// in training play wired as the app wires it (the full app's marker, the app's round services, a registered
+// player): the trainer's panel shown, the jacks thrown away and Draw refused, for -training.png. Halvory_ROOT
+// deals with a multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins.
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
@@ -14,12 +17,14 @@
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "backend/APIInterface.h"
 #include "foundation/PublicMessenger.h"
+#include "foundation/startup/FullGameResponder.h"
 #include "poker/core/round/RoundServices.h"
 #include "engine/core/SceneManager.h"
 #include "poker/games/PokerGames.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
-#include "poker/trainer/training/TrainingInterface.h"
+#include "shell/ShellRoundServices.h"
+#include "shell/frame/GameUIController.h"
 
 namespace {
 
@@ -43,15 +48,6 @@ struct RegisteredPlayer : Common::Core::API::APIInterface::Backend {
   }
 };
 
-// The full app in training play, as far as the round engine asks: the trainer judges the draws.
-struct TrainingPlay : Poker::RoundServices {
-  using Trainer = Common::Mother::Universal::Game::Training::TrainingInterface;
-  bool IsFullApp() override { return true; }
-  bool HasStoplight() override { return true; }
-  bool StoplightEnabled() override { return Trainer::StoplightEnabled(); }
-  bool VerifyHandWithStoplight(const Poker::HandSlots& cards) override { return Trainer::VerifyHandWithStoplight(cards); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +68,13 @@ int main(int argc, char** argv) {
   Engine::OffscreenRenderer target;
   if (!target.ready()) return 1;
   target.DrawEachFrame();
+  // The table as the app opens it, not as a game scene started by itself (which runs without the trainer): the
+  // start-up scene's marker of the full app stays across the load.
+  engine.LoadScene("Start", [](Engine::Scene& start) {
+    Engine::GameObject* fullApp = start.CreateRoot("FullGame");
+    Engine::DontDestroyOnLoad(fullApp);
+    fullApp->AddComponent<Common::Init::FullGameResponder>();
+  });
 
   engine.LoadScene(std::string_view(scene));
   engine.Step(6);
@@ -110,12 +113,17 @@ int main(int argc, char** argv) {
   ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
 
   // The many-hand tables have no trainer panel.
-  if (Common::Stoplight::StopLightInterfaceBehaviour::GetInstance() == nullptr) return ok ? 0 : 1;
-  TrainingPlay training;
+  auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance();
+  if (trainer == nullptr) return ok ? 0 : 1;
+  // Training play wired as in the app: the app's round services (the round engine asks the trainer through
+  // them), a registered player, and the play mode and trainer panel as the frame's mode button sets them.
+  using Common::Mother::Universal::Game::GameUIController;
+  Common::Mother::Universal::Game::ShellRoundServices services;
   RegisteredPlayer player;
-  Poker::RoundServices::Install(&training);
+  Poker::RoundServices::Install(&services);
   Common::Core::API::APIInterface::SetBackend(&player);
-  Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()->ActivateTrainingMode();
+  GameUIController::CurrentPlayMode = GameUIController::PlayMode::Training;
+  trainer->ActivateTrainingMode();
   engine.Step(2);
   Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
       {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});

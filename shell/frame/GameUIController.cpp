@@ -23,7 +23,6 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateController.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/core/dealing/Hand.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/frame/BigHitAward.h"
@@ -221,8 +220,12 @@ void GameUIController::SetTrainingMode() {
   GameStateManagerBehaviour::ActivateOfflineCredits();
   if (Poker::PlayScreenInterfaceBehaviour* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance())
     screen->SetTrainingMode(true);
-  // The trainer's panel shows in training play only.
-  if (auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()) trainer->ActivateTrainingMode();
+  // The trainer's panel shows in training play only. Below the full bet its nag stands over the small cards, so
+  // the panel's cover goes behind it at once, as the older frame does; later bet changes keep it up to date.
+  if (auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance()) {
+    trainer->ActivateTrainingMode();
+    if (trainer->UseStoplight()) trainer->CheckIfStoplightEnabled();
+  }
   OnPlayModeChanged.Raise(PlayMode::Training);
 }
 
@@ -333,14 +336,10 @@ void GameUIController::OnHandComplete() {
       Engine::Log::Info("Big Hit! Total ", total, " is over the threshold of ", threshold);
     AwardBigHit(total);
   } else if (dealer != nullptr && APIInterface::GetScreenHand() >= 1) {
-    const int perHand = APIInterface::GetScreenHand();
-    for (size_t i = 0; i < dealer->Hands.size(); ++i) {
-      Poker::Hand* hand = dealer->Hands[i].Get();
-      if (hand == nullptr || hand->GetWinnings() < perHand) continue;
+    if (const int hand = dealer->FirstBetHandWinning(APIInterface::GetScreenHand()); hand >= 0) {
       if (Engine::Application::isDebugBuild())
-        Engine::Log::Info("Hand ", i, " is big hit with winnings: ", hand->GetWinnings());
+        Engine::Log::Info("Hand ", hand, " is big hit with winnings: ", dealer->GetHandWin(hand));
       AwardBigHit(total);
-      break;
     }
   }
 

@@ -21,14 +21,12 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
-#include "foundation/startup/FullGameResponder.h"
 #include "foundation/ui/UserInfoInterface.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/DealingGameState.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateController.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/core/dealing/Hand.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/core/round/WaitingForDealGameState.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
@@ -544,11 +542,9 @@ void InGameUIManager::OnLogoButtonPressed() {
     ShowFinishHandPrompt();
     return;
   }
-  if (Common::Init::FullGameResponder::IsFullGame()) {
-    Loader::LoadMotherScene(App::Scenes::Mother, false);
-  } else {
-    SendPublic(PublicMessengerMessageType::SollarinLoginOpen);
-  }
+  // A game opened by itself goes to the hub too: the loader starts the app on the way there (nothing in such a
+  // scene would answer a request to open the login).
+  Loader::LoadMotherScene(App::Scenes::Mother, false);
 }
 
 void InGameUIManager::LogInButtonClicked() { AlertPanel::SignInPressed(); }
@@ -800,12 +796,9 @@ void InGameUIManager::OnRollupFinished(const float&) {
     return;
   }
   if (dealer == nullptr || perHand < 1) return;
-  for (size_t i = 0; i < dealer->Hands.size(); ++i) {
-    Poker::Hand* hand = dealer->Hands[i].Get();
-    if (hand == nullptr || hand->GetWinnings() < perHand) continue;
-    if (debug) Engine::Log::Info("Hand ", i, " is big hit with winnings: ", hand->GetWinnings());
+  if (const int hand = dealer->FirstBetHandWinning(perHand); hand >= 0) {
+    if (debug) Engine::Log::Info("Hand ", hand, " is big hit with winnings: ", dealer->GetHandWin(hand));
     AwardBigHit(total);
-    return;
   }
 }
 

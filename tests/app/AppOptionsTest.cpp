@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -73,6 +76,20 @@ TEST_F(AppOptionsTest, ASizeIsTwoWholeSidesWithinTheLimits) {
   }
 }
 
+// Every scene past the start-up screen lays out landscape, a phone's included, so the help offers no upright
+// size: each size it names is wider than tall, and is one --size takes.
+TEST_F(AppOptionsTest, TheHelpOffersOnlyLandscapeSizes) {
+  const std::string usage = AppOptions::Usage();
+  const std::regex size(R"((\d+)x(\d+))");
+  int named = 0;
+  for (auto it = std::sregex_iterator(usage.begin(), usage.end(), size); it != std::sregex_iterator(); ++it, ++named) {
+    SCOPED_TRACE(it->str());
+    EXPECT_GT(std::stoi((*it)[1]), std::stoi((*it)[2]));
+    EXPECT_TRUE(Parsed({"--size", it->str()}).errors.empty());
+  }
+  EXPECT_GE(named, 2);
+}
+
 TEST_F(AppOptionsTest, ASeedIsAWholeNumber) {
   EXPECT_EQ(Parsed({"--seed", "-42"}).seed, -42);
   EXPECT_FALSE(Parsed({}).seed.has_value());
@@ -80,6 +97,46 @@ TEST_F(AppOptionsTest, ASeedIsAWholeNumber) {
   EXPECT_FALSE(wrong.seed.has_value());
   ASSERT_EQ(wrong.errors.size(), 1u);
   EXPECT_NE(wrong.errors.front().find("--seed needs a whole number"), std::string::npos);
+}
+
+// --seed 1, 2, 3 ... must start unrelated games: over consecutive seeds the first ball of a draw (0..79) and the
+// twelfth are as uneven as chance makes them (neither too even nor too lumpy), and the first ball of one seed
+// says nothing of the next seed's. Seeded without a spread, the first balls came out far too even, the twelfth
+// leaned and neighbouring seeds followed each other.
+TEST_F(AppOptionsTest, ConsecutiveSeedsStartUnrelatedGames) {
+  constexpr int kSeeds = 20000;
+  std::vector<int> first, twelfth;
+  for (int seed = 1; seed <= kSeeds + 1; ++seed) {
+    Parsed({"--seed", std::to_string(seed)}).SeedRandom();
+    first.push_back(Engine::Random::Range(0, 80));
+    for (int ball = 2; ball < 12; ++ball) (void)Engine::Random::Range(0, 80);
+    twelfth.push_back(Engine::Random::Range(0, 80));
+  }
+  // Pearson's statistic of counts against an even spread over `bins`.
+  const auto chiSquare = [](const std::vector<int>& counts) {
+    const double expected = kSeeds / static_cast<double>(counts.size());
+    double sum = 0;
+    for (const int count : counts) sum += (count - expected) * (count - expected) / expected;
+    return sum;
+  };
+  std::vector<int> firstCounts(80), twelfthCounts(80), pairCounts(100);
+  for (int i = 0; i < kSeeds; ++i) {
+    ++firstCounts[static_cast<size_t>(first[static_cast<size_t>(i)])];
+    ++twelfthCounts[static_cast<size_t>(twelfth[static_cast<size_t>(i)])];
+    ++pairCounts[static_cast<size_t>(first[static_cast<size_t>(i)] / 8 * 10 + first[static_cast<size_t>(i) + 1] / 8)];
+  }
+  // Bounds about four standard deviations either side of the mean (79 and 99 degrees of freedom).
+  for (const auto& [name, counts] : {std::pair{"first ball", firstCounts}, std::pair{"twelfth ball", twelfthCounts}}) {
+    EXPECT_GT(chiSquare(counts), 35.0) << name << " too even";
+    EXPECT_LT(chiSquare(counts), 135.0) << name << " too uneven";
+  }
+  EXPECT_GT(chiSquare(pairCounts), 45.0) << "neighbouring seeds too alike";
+  EXPECT_LT(chiSquare(pairCounts), 165.0) << "neighbouring seeds follow each other";
+
+  Parsed({"--seed", "7"}).SeedRandom();
+  const uint32_t replayed = Engine::Random::NextUInt();
+  Parsed({"--seed", "7"}).SeedRandom();
+  EXPECT_EQ(Engine::Random::NextUInt(), replayed) << "a seed still replays";
 }
 
 TEST_F(AppOptionsTest, ABackendAddressOfTheWrongFormIsRefusedBeforeTheAppStarts) {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/catalogue/GameData.h"
+#include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
@@ -26,6 +27,7 @@ using namespace ShellTesting;
 using Common::Core::API::APIInterface;
 using Common::Core::API::Endpoint;
 using Common::Core::API::GameAPI;
+using Common::Core::API::Persistence;
 using Common::Core::API::PlayerPointsAPI;
 using Common::Core::AppUI::Universal::UserAlert;
 using Manager = Poker::GameStateManagerBehaviour;
@@ -106,6 +108,16 @@ TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
 
   ASSERT_EQ(frame->ToggleTrainingMode(), PlayMode::Tracking);
   EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+}
+
+// Below the full bet the trainer asks for Bet Max over its small cards: from the moment training starts the
+// panel's dark cover lies between the cards and the words, as in the older frame.
+TEST_F(GameFrameTest, BelowTheFullBetTheTrainersNagStandsOnItsCover) {
+  SignedInOnline();
+  ASSERT_EQ(shell.Frame()->ToggleTrainingMode(), PlayMode::Training);
+  shell.engine.Step(2);
+  EXPECT_TRUE(shell.engine.IsDrawn("Table/Trainer/Body/Window/BetMaxNag"));
+  EXPECT_TRUE(shell.engine.IsDrawn("Table/Trainer/Body/Cover"));
 }
 
 TEST_F(GameFrameTest, TheTrainersExitButtonEndsTrainingPlayBetweenHandsOnly) {
@@ -287,6 +299,16 @@ TEST_F(GameFrameTest, ABigHitPostsTheRoundsTotalWin) {
   ASSERT_EQ(Requests(Endpoint::PostScreenshot), 1u);
   const std::string body = shell.world.backend.RequestsTo(Endpoint::PostScreenshot)[0].body;
   EXPECT_NE(body.find(std::to_string(ShellWorld::kGlendorId)), std::string::npos);
+}
+
+// A copy that sits a round out is no big hit of that round: the pay it won in an earlier round is not this
+// round's, so a round that hand 0 plays alone and loses posts nothing.
+TEST_F(GameFrameTest, AHandThatSitsTheRoundOutIsNoBigHit) {
+  SignedInOnline(/*screenTotal=*/1000000, /*screenHand=*/0);
+  ASSERT_TRUE(shell.LoseALoneHandAfterACopysWin([] { Persistence::Session().screenHand = 1; }));
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::PostScreenshot), 0u);
+  EXPECT_EQ(Poker::DealingSystem::GetInstance()->GetGameWinnings(false), 0);
 }
 
 TEST_F(GameFrameTest, TheReviewPromptOpensOnTheHundredthTrackedHand) {

@@ -320,6 +320,13 @@ TEST_F(InGameFrameTest, ABigHitIsPostedWithTheRoundsTotalAndAJpegOfThePlayArea) 
   EXPECT_NE(body.find("4AAQSkZJRg"), std::string::npos);
 }
 
+TEST_F(InGameFrameTest, AHandThatSitsTheRoundOutIsNoBigHit) {
+  Open("b", true, /*screenTotal=*/1000000, /*screenHand=*/0);
+  ASSERT_TRUE(shell.LoseALoneHandAfterACopysWin([] { Persistence::Session().screenHand = 1; }));
+  shell.world.Settle();
+  EXPECT_EQ(Requests(Endpoint::PostScreenshot), 0u);
+}
+
 TEST_F(InGameFrameTest, TrainingIsNeverABigHit) {
   Open("b", true, /*screenTotal=*/1, /*screenHand=*/1);
   ASSERT_TRUE(shell.engine.Click(kTraining));

@@ -20,6 +20,8 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/FoundationScenes.h"
 #include "foundation/startup/FullGameResponder.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
 #include "poker/core/round/RoundAppHooks.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -136,6 +138,24 @@ bool ShellWorld::FinishRound() {
   engine.Step(2);
   if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click(Bar("Draw"))) return false;
   return world.StepUntilReal([this] { return WaitingForDeal(); });
+}
+
+bool ShellWorld::LoseALoneHandAfterACopysWin(const std::function<void()>& beforeLoneRound) {
+  for (int round = 0; round < 40; ++round) {
+    if (!PlayRound()) return false;
+    world.Settle();
+    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+    if (dealer == nullptr || dealer->GetHandsBet() < 2) return false;
+    bool copyWon = false;
+    for (int hand = 1; hand < dealer->GetHandsBet(); ++hand) copyWon = copyWon || dealer->GetHandWin(hand) > 0;
+    if (!copyWon) continue;
+    while (dealer->GetHandsBet() != 1)
+      if (!engine.Click("Table/Bar/SelectHands")) return false;
+    beforeLoneRound();
+    if (!engine.Click("Table/Bar/Deal") || !FinishRound()) return false;
+    if (dealer->GetHand(0)->GetResult() == Poker::HandResultType::Nothing) return true;
+  }
+  return false;
 }
 
 Engine::Rect ShellWorld::RectOf(std::string_view path) const {

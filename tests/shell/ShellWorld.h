@@ -44,6 +44,10 @@ class ShellWorld {
   bool PlayRound();
   // The rest of a round that has been dealt: Draw (twice when the advice light refuses a hold), then the post.
   bool FinishRound();
+  // A copy's win left on the table, then a round that hand 0 plays alone and loses: rounds at Bet Max (every hand)
+  // until a copy wins, then Select Hands (it wraps to one hand) and Deal, with `beforeLoneRound` called just
+  // before that deal, until the lone hand loses. False when it never came about in a few dozen rounds.
+  bool LoseALoneHandAfterACopysWin(const std::function<void()>& beforeLoneRound);
   bool WaitingForDeal();
   // The path of a control on the table's bar ("Table/Bar/...", the cabinet's "Cabinet/Bar/...").
   std::string Bar(const char* control) const;

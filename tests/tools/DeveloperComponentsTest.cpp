@@ -50,12 +50,14 @@ TEST(DeviceLogRingTest, SecretsNeverStay) {
 
 TEST(DeviceLogRingTest, BoundedAndForgetful) {
   DeviceLogRing ring(3);
+  const auto kept = [&ring] { return std::vector<std::string>(ring.Lines().begin(), ring.Lines().end()); };
   ring.Add("typed hunter2 once");
-  ring.Forget("hunter2");  // lines kept before are scrubbed as well
-  for (const char* line : {"a", "b", "c"}) ring.Add(line);
-  ring.Add("again hunter2");
-  EXPECT_EQ(std::vector<std::string>(ring.Lines().begin(), ring.Lines().end()),
-            (std::vector<std::string>{"b", "c", "again [removed]"}));
+  ring.Add("a");
+  ring.Forget("hunter2");  // a line kept before is scrubbed as well, while it is still in the ring
+  EXPECT_EQ(kept(), (std::vector<std::string>{"typed [removed] once", "a"}));
+  for (const char* line : {"b", "c"}) ring.Add(line);
+  ring.Add("again hunter2");  // later lines are scrubbed as they come, and the oldest go first
+  EXPECT_EQ(kept(), (std::vector<std::string>{"b", "c", "again [removed]"}));
 }
 
 TEST(TicketXmlTest, ValuesAreTextNeverMarkup) {

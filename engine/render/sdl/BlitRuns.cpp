@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -79,6 +80,26 @@ void BlendUniformRun(const uint8_t part[4], unsigned inv, uint8_t* d, int n) {
     for (int c = 0; c < 4; ++c) d[i * 4 + c] = static_cast<uint8_t>(part[c] + (d[i * 4 + c] * inv >> 8));
 }
 
+// Copies the n bytes of an opaque run. A forward copy whose target lies just past its source modulo 4 KB makes
+// each load wait on stores to addresses that only look alike (4 KB aliasing): a frame cost ten times as much,
+// for where two buffers happened to lie. Such a run is copied from its end towards its start, in blocks, so that
+// no load follows a store it could be taken for.
+constexpr uintptr_t kAliasWindow = 64;
+void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
+  const uintptr_t lead = (reinterpret_cast<uintptr_t>(d) - reinterpret_cast<uintptr_t>(s)) & 4095;
+  if (lead == 0 || lead >= kAliasWindow) {
+    std::memcpy(d, s, n);
+    return;
+  }
+  constexpr size_t kBlock = 64;
+  size_t i = n;
+  while (i >= kBlock) {
+    i -= kBlock;
+    std::memcpy(d + i, s + i, kBlock);
+  }
+  std::memcpy(d, s, i);
+}
+
 }  // namespace
 
 BlitRuns::BlitRuns(const uint8_t* rgba, int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {
@@ -128,7 +149,7 @@ void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) con
         if (start >= end) continue;
       }
       uint8_t* d = to + static_cast<ptrdiff_t>(x + start) * 4;
-      if (run->opaque) std::memcpy(d, from + start * 4, static_cast<size_t>(end - start) * 4);
+      if (run->opaque) CopyRun(d, from + start * 4, static_cast<size_t>(end - start) * 4);
       else if (uniform_) BlendUniformRun(uniformPart_, uniformKeep_, d, end - start);
       else BlendRun(from + start * 4, d, end - start);
     }

@@ -515,7 +515,9 @@ void DealingSystem::ZeroAllResults(bool) {
 
 void DealingSystem::ZeroDealWinnings(bool) {
   for (const Engine::Ref<Hand>& hand : Hands) {
-    if (hand) hand->SetDealWinnings(0);
+    if (!hand) continue;
+    hand->SetDealWinnings(0);
+    hand->SetWinnings(0);
   }
 }
 
@@ -662,12 +664,23 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
 }
 
 int DealingSystem::SumBetHandWinnings() {
-  const int handsBet = BetsHandsBet();
   int sum = 0;
-  for (int i = 0; i < handsBet; ++i) {
-    if (Hand* hand = GetHand(LineBetting ? 3 * i : i)) sum += hand->GetWinnings();
-  }
+  ForEachBetHand([&sum](int, Hand& hand) { return sum += hand.GetWinnings(), false; });
   return sum;
+}
+
+int DealingSystem::FirstBetHandWinning(int amount) {
+  int found = -1;
+  ForEachBetHand([&](int index, Hand& hand) { return hand.GetWinnings() >= amount && (found = index, true); });
+  return found;
+}
+
+void DealingSystem::ForEachBetHand(const std::function<bool(int, Hand&)>& visit) {
+  const int handsBet = BetsHandsBet();
+  for (int i = 0; i < handsBet; ++i) {
+    const int index = LineBetting ? 3 * i : i;
+    if (Hand* hand = GetHand(index); hand != nullptr && visit(index, *hand)) return;
+  }
 }
 
 int DealingSystem::GetGameWinnings(bool) { return SumBetHandWinnings() + Manager::GetGameSpecificWinnings(); }

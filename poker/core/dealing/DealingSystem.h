@@ -22,6 +22,7 @@
 // was paid).
 //
 // Index: scene fields, state, the virtual operations in slot order, the plain operations.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,8 @@ class DealingSystem : public Engine::Behaviour {
   bool GetRoyalFlushesDealt() const { return bRoyalFlushesDealt; }
   // Hands 1 up to the draw hands return their unheld cards and shuffle.
   void ReplaceAllCardsInAllPacksExceptZeroAndShuffle();
+  // At the start of every deal: every hand's deal winnings, and its drawn winnings too, so a hand that sits the
+  // round out (a bet of 0) reads 0 instead of the pay of the last round it played.
   void ZeroDealWinnings(bool value);
   void SetHandBet(int hand, int bet);
   void SetHandBet(int group, int line, int bet);
@@ -147,6 +150,9 @@ class DealingSystem : public Engine::Behaviour {
   // The leading hands whose bet is above 0 (line 0 with line betting), up to the hands available.
   int GetHandsBet();
   int GetHandWin(int hand);
+  // The first hand played this round (its index, 3i with line betting) whose winnings reach `amount`; -1 when
+  // none does. Hands that sit the round out never count.
+  int FirstBetHandWinning(int amount);
   int GetLineHandWin(int hand, int line);
   bool DidWin();
   // t / 30 / the divisor of t's band, in single precision.
@@ -177,6 +183,8 @@ class DealingSystem : public Engine::Behaviour {
 
  private:
   void Listen(bool add);
+  // Visits the hands played this round in order until `visit` answers true.
+  void ForEachBetHand(const std::function<bool(int index, Hand& hand)>& visit);
 };
 
 }  // namespace Poker

@@ -18,6 +18,7 @@ namespace UI = Engine::UI;
 using Engine::Color;
 constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76;
 constexpr int kRows = 10;  // the rows a window of kHeight holds
+constexpr float kBackingInset = 8;  // twice the margin that keeps the backing inside the panel's rim
 }  // namespace
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
@@ -38,6 +39,11 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   const float width = kWidth + std::max(style.extraWidth, 0.0f);
   const float height = kHeight + kRow * static_cast<float>(rows - kRows);
   const float top = height / 2 - 110;  // the first row's centre, from the panel's centre
+  // The panel's own picture lets a little of what is behind it through; the table's pays panel under it would
+  // ghost through the window's pays, so an opaque backing of the panel's mid colour lies beneath it, inside its
+  // rounded corners.
+  UI::NewImage(window, "Backing", "ui_white", UI::At(0, 0, width - kBackingInset, height - kBackingInset),
+               Color::FromBytes(19, 31, 51));
   Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, width, height))->gameObject();
   UI::NewText(panel, "Title", "<b>PAYS</b>", UI::At(UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = style.accent});
   const float left = -width / 2 + 24;

@@ -32,7 +32,8 @@ int32_t HalvoryDealingSystem::MultiplierForRoll(int roll) {
   return 10;
 }
 
-void HalvoryDealingSystem::OnAwake() { urand.seed(std::random_device{}()); }
+// Seeded from the app's one generator, so a seeded run (a test, `--seed`) replays the multipliers as well.
+void HalvoryDealingSystem::OnAwake() { urand.seed(Engine::Random::NextUInt()); }
 
 int HalvoryDealingSystem::GetRandom(int max) {
   const float value = static_cast<float>(std::generate_canonical<double, 53>(urand));

@@ -1,4 +1,5 @@
-// The hundred-hand game: Jacks or Better on a hundred hands, five coins and one bonus coin per hand.
+// The hundred-hand game: Jacks or Better on a hundred hands, up to five coins per hand. Its paytables have no
+// bonus list, so a sixth coin would buy nothing: the top bet is five (500 credits at Bet Max).
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,7 +15,7 @@ namespace Games::Poker::Morvane {
 void BuildMorvaneRoot(Engine::Scene& scene) {
   // A hundredth of a second per card with turbo off: a hundred hands draw one card after another.
   ::Poker::Table::TableDesign design =
-      ManyHandDesign({.hands = 100, .columns = 10, .bonusBetPerHand = 1, .banners = false, .nonTurboSpeed = 0.01f});
+      ManyHandDesign({.hands = 100, .columns = 10, .banners = false, .nonTurboSpeed = 0.01f});
   design.game = Common::Core::Game::MorvaneDraw;
   design.title = "MORVANE 100 PLAY";
   design.paytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F0SF1, ::Poker::GameFamily::F0SF3};

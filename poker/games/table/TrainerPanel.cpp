@@ -191,9 +191,10 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", NagPlace(),
                                              Style(20, accent, Engine::TextAnchor::MiddleCenter));
   training->betMaxNag = betMax->gameObject();
-  Engine::Text* unavailable = Engine::UI::NewText(window, "UnavailableNag", "NO ADVICE FOR\nTHIS PAYTABLE", NagPlace(),
-                                                  Style(15, kCream, Engine::TextAnchor::MiddleCenter));
-  training->stoplightUnavailableNag = unavailable->gameObject();
+  // Without advice the light's own text, in the same place, says why (this game or this paytable): the window
+  // shows and hides that one text rather than a second one written over it, and it stands where no small card
+  // is (the light's cards and its text are never out together).
+  training->stoplightUnavailableNag = panel->disabledStoplightText.Get()->gameObject();
 
   // The switch and the exit button along the foot of the panel.
   const Engine::UI::TextStyle small{.size = 13, .style = Engine::FontStyle::Bold};

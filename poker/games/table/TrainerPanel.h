@@ -6,8 +6,8 @@
 // "Table/Trainer/Body": "Enabled/Lamps/Red|Yellow|Green" (the light, shared by the advice light and the training
 // window), "Enabled/Minis/Mini<slot>" (the light's small cards), "Enabled/Stats/Played|Correct|Percent" (the
 // light's statistics), "Window" (the training window), "Window/BestHold/Card<slot>",
-// "Window/Stats/Played|Correct|Percent|Reset", "Window/BetMaxNag", "Window/UnavailableNag", "Disabled/Text",
-// "Cover".
+// "Window/Stats/Played|Correct|Percent|Reset", "Window/BetMaxNag", "Disabled/Text" (the light's reason there is
+// no advice, which the training window also shows and hides as its unavailable nag), "Cover".
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 

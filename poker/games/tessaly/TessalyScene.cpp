@@ -125,15 +125,16 @@ std::function<::Poker::Hand*(GameObject&, int)> Hands(bool halvory) {
 void BuildTessalyRoot(Engine::Scene& scene) {
   ::Poker::Table::TableDesign design =
       Morvane::ManyHandDesign(
-          {.hands = kHands, .columns = kColumns, .bonusBetPerHand = 1, .banners = true, .nonTurboSpeed = 0.03f});
+          {.hands = kHands, .columns = kColumns, .banners = true, .nonTurboSpeed = 0.03f});
   design.game = Common::Core::Game::QVTessalyDraw;
   design.title = "TESSALY 25 PLAY";
   design.paytables = kPaytables;
   design.felt = Engine::Color::FromBytes(200, 240, 210);
   design.speedSeconds[1] = 0.03f;
   design.kinds.bets = [](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
+    // No bonus coin: the plain paytables have no bonus list, so a sixth coin would buy nothing (Bet Max is 125).
     auto* bets = game.AddComponent<Combo25HandBettingSystem>();
-    bets->BonusBetPerHand = 1;
+    bets->BonusBetPerHand = 0;
     return bets;
   };
   design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* { return game.AddComponent<TessalyDealingSystem>(); };

@@ -2,6 +2,7 @@
 // first photo, the review, the redemption through its confirmation, and the reward pop-up each one opens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "community/club/PlayersClubActionsListener.h"
@@ -207,6 +208,54 @@ TEST_F(ClubActionsTest, ACancelledRedemptionSendsNothing) {
   EXPECT_EQ(RedeemInterface::Instance(), nullptr);
   EXPECT_TRUE(world.club.world.backend.RequestsTo(Endpoint::PlayersClub_RedeemProduct).empty());
   EXPECT_EQ(User().redeemed, 0);
+}
+
+// An answer belongs to the login that started the action: when it arrives after the player signed out and
+// another signed in, it credits nobody's record and shows no reward.
+TEST_F(ClubActionsTest, AnAnswerAfterALoginChangeCreditsNobody) {
+  auto& backend = world.club.world.backend;
+  struct Case {
+    const char* action;
+    Endpoint endpoint;
+    const char* answer;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"review", Endpoint::PlayersClub_Feedback, kSuccess,
+       [] { PlayersClubActionsListener::OnUserFeedbackSubmitted(5, "Great"); }},
+      {"video", Endpoint::PlayersClub_RewardedAd, kSuccess,
+       [this] {
+         world.ads.SetRewardedAvailable(true);
+         AdManager::Initialise();
+         PlayersClubActionsListener::RequestRewardedAd();
+       }},
+      {"redeem", Endpoint::PlayersClub_RedeemProduct, R"({"success":true,"goldStr":"5 Gold Bars"})",
+       [this] {
+         PlayersClubActionsListener::RequestProductRedemption(2, "Gold", 300);
+         ASSERT_TRUE(world.engine.StepUntil([] { return RedeemInterface::Instance() != nullptr; }, 30));
+         world.engine.Step(2);
+         ASSERT_TRUE(world.engine.Click("PopupLoader/Content/PlayersClubRedeemPopup/Panel/Confirm"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    world.club.SignIn(41);
+    backend.Reply(c.endpoint, ScriptedReply::Json(c.answer).After(0.3));
+    const size_t sent = backend.RequestCount();
+    c.start();
+    // Sent; its answer is held back a while.
+    ASSERT_TRUE(world.club.world.StepUntilReal([&] { return backend.RequestCount() > sent; }));
+    world.club.SignOut();
+    world.club.SignIn(42, "tok-2");
+    const PlayersClubUserData before = User();
+    world.club.Settle(80);
+    EXPECT_EQ(User().pointsOther, before.pointsOther);
+    EXPECT_EQ(User().videos, before.videos);
+    EXPECT_EQ(User().feedback, before.feedback);
+    EXPECT_EQ(User().redeemed, before.redeemed);
+    EXPECT_EQ(RewardInterface::Instance(), nullptr);
+    EXPECT_TRUE(world.engine.log().Contains("the answer came after a login change and is dropped"));
+  }
 }
 
 }  // namespace

@@ -110,6 +110,31 @@ TEST(BlitRuns, BlendsAsSdlBlendsCutToTheClip) {
   }
 }
 
+// An opaque run whose target lies just past its source modulo 4 KB is copied from its end (the forward copy ran
+// ten times slower there): every byte still lands where it belongs, for runs longer and shorter than a block and
+// with a tail, wherever the run starts in the target's row.
+TEST(BlitRuns, CopiesOpaqueRunsExactlyWhateverTheirPlacement) {
+  constexpr int kWidth = 301, kHeight = 3;  // 1204 bytes a row: blocks and a tail
+  std::vector<uint8_t> memory(3 * 8192);
+  uint8_t* page = memory.data() + (4096 - reinterpret_cast<uintptr_t>(memory.data()) % 4096);
+  uint8_t* picture = page;
+  for (int i = 0; i < kWidth * kHeight * 4; ++i) picture[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 13 + 5);
+  const BlitRuns runs(picture, kWidth, kHeight);
+  constexpr int kPitch = 2 * kWidth * 4;
+  for (const int lead : {0, 4, 16, 60, 64, 2048, 4092}) {
+    for (const int x : {0, 3}) {
+      SCOPED_TRACE(std::to_string(lead) + " bytes ahead, at x " + std::to_string(x));
+      uint8_t* target = page + 8192 + lead - x * 4;  // the run's first byte lies `lead` past the picture's
+      std::memset(target, 0, static_cast<size_t>(kPitch) * kHeight);
+      runs.Blit(picture, {target, kPitch, 0, 0, 2 * kWidth, kHeight}, x, 0);
+      for (int y = 0; y < kHeight; ++y) {
+        ASSERT_EQ(std::memcmp(target + y * kPitch + x * 4, picture + y * kWidth * 4, kWidth * 4), 0) << "row " << y;
+        ASSERT_EQ(target[y * kPitch + (x + kWidth) * 4], 0) << "past the run, row " << y;
+      }
+    }
+  }
+}
+
 TEST(BlitRuns, TellsOpaquePictures) {
   struct Case {
     const char* what;

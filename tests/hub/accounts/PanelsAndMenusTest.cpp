@@ -208,6 +208,9 @@ TEST_F(PanelsTest, TheVisitorsSignInChoiceOpensTheFormsAndHidesApple) {
   EXPECT_FALSE(engine.Find(choice)->activeSelf());
   ASSERT_TRUE(engine.Click("Mother/GamesPanel/AnonContent/Join/SignInBtn"));
   EXPECT_TRUE(engine.IsDrawn(choice));
+  // Its frame lies on the card's own: one gold border, not two.
+  const auto rectOf = [this](const std::string& path) { return Engine::RectTransform::On(*engine.Find(path)).ScreenRect(); };
+  EXPECT_EQ(rectOf(choice + "/Frame"), rectOf("Mother/GamesPanel/AnonContent/Join"));
   EXPECT_FALSE(engine.Find(choice + "/Choices/AppleBtn")->activeSelf());  // this platform has no Sign in with Apple
   ASSERT_TRUE(engine.Click(choice + "/Choices/EmailBtn"));
   engine.Step();

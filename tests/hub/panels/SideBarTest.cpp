@@ -15,6 +15,8 @@
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/loading/Loader.h"
+#include "engine/ui/Image.h"
+#include "hub/panels/PanelPreviews.h"
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/SideBarInterface.h"
 #include "hub/panels/SideBarLayout.h"
@@ -62,6 +64,34 @@ class SideBarTest : public ::testing::Test {
 
   HubTesting::HubWorld world;
 };
+
+// The panel previews show the hub as a player meets it: the menu button stays where the hub has it (a preview
+// is not the hub by name, and a game's place put the button on the hub's panels), no panel's border runs
+// through the button (a panel covers it whole or leaves it clear), and none over the version label.
+TEST_F(SideBarTest, ThePanelPreviewsKeepTheHubsMenuButtonAndVersionClearOfTheirPanels) {
+  namespace Previews = Common::Mother::PanelPreviews;
+  const auto rectOf = [this](const char* path) {
+    return Engine::RectTransform::On(*world.engine.Find(path)).ScreenRect();
+  };
+  const Engine::Rect button = rectOf(kButton), version = rectOf("Mother/Version");
+  Previews::Register();
+  for (const char* scene : {Previews::kSettingsPopup, Previews::kSettingsPanel, Previews::kTheme, Previews::kPhoto}) {
+    SCOPED_TRACE(scene);
+    Engine::SceneManager::LoadScene(scene);
+    world.engine.Step(10);
+    EXPECT_EQ(rectOf(kButton), button);
+    int panels = 0;
+    for (Engine::Image* image : Engine::GameObject::FindObjectsOfType<Engine::Image>()) {
+      Engine::GameObject& object = *image->gameObject();
+      if (object.name() != "Panel" || !object.activeInHierarchy()) continue;
+      ++panels;
+      const Engine::Rect panel = Engine::RectTransform::On(object).ScreenRect();
+      EXPECT_TRUE(!panel.Overlaps(button) || Engine::Rect::Intersect(panel, button) == button) << object.Path();
+      EXPECT_FALSE(panel.Overlaps(version)) << object.Path();
+    }
+    EXPECT_GE(panels, 1);
+  }
+}
 
 TEST_F(SideBarTest, OneSideBarLivesForTheRunAndAnotherHubLoadKeepsIt) {
   SideBarInterface* first = &bar();

@@ -3,11 +3,17 @@
 // The advice light's own judging path is driven by the messages a sender would use (CheckStopLight).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "backend/Persistence.h"
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/alerts/UserAlert.h"
 #include "foundation/startup/FullGameResponder.h"
@@ -57,7 +63,9 @@ class Table {
   RoundTest::StubBackend backend;
   TrainingServices services;
 
-  Table() {
+  // adviceStatus: the server's advice setting for the game (1 on, 0 off), or -1 for none.
+  explicit Table(int adviceStatus = -1) {
+    if (adviceStatus >= 0) Common::Core::API::Persistence::SetStoplightStatusForGame(services.gameId, adviceStatus);
     backend.session = false;
     Common::Core::API::APIInterface::SetBackend(&backend);
     Poker::RoundServices::Install(&services);
@@ -159,6 +167,30 @@ TEST(DrawTrainerTest, TrainingRefusesANonGreenDrawOnceAndPassesAGreenOne) {
   StopLightInterfaceBehaviour::GetInstance()->ActivateTrainingMode();
   table.engine.Step();
   EXPECT_EQ(table.Text("Window/Stats/Played"), "2");
+}
+
+// With the advice turned off for the game, the panel says why in one text, and no small card lies under it.
+TEST(DrawTrainerTest, WithoutAdviceThePanelSaysWhyInOneText) {
+  Table table(/*adviceStatus=*/0);
+  std::vector<std::pair<std::string, Engine::Rect>> texts, cards;
+  const std::function<void(Engine::GameObject&, const std::string&)> walk = [&](Engine::GameObject& object,
+                                                                                       const std::string& path) {
+    if (table.engine.IsDrawn(path)) {
+      const Engine::Rect rect = Engine::RectTransform::On(object).ScreenRect();
+      if (const auto* text = object.GetComponent<Engine::Text>(); text != nullptr && !text->text.empty())
+        texts.emplace_back(path, rect);
+      if (path.find("/Minis/Mini") != std::string::npos) cards.emplace_back(path, rect);
+    }
+    for (const auto& child : object.children()) walk(*child, path + "/" + child->name());
+  };
+  walk(*table.engine.Find("Table/Trainer/Body"), "Table/Trainer/Body");
+  EXPECT_EQ(table.Text("Disabled/Text"), "Stoplight Feature is not available\non this game.");
+  EXPECT_TRUE(table.Drawn("Disabled/Text"));
+  for (const auto& [path, rect] : texts) {
+    for (const auto& [other, otherRect] : texts)
+      EXPECT_TRUE(path == other || !rect.Overlaps(otherRect)) << path << " runs into " << other;
+    for (const auto& [card, cardRect] : cards) EXPECT_FALSE(rect.Overlaps(cardRect)) << path << " over " << card;
+  }
 }
 
 TEST(DrawTrainerTest, TheTrainingStatsResetAfterTheAlertIsConfirmed) {

@@ -84,6 +84,18 @@ TEST(HalvoryTest, TheRollsBandsGiveTheirMultipliers) {
   }
 }
 
+// A seed replays the whole game, the multiplier's roll included: two tables started from the same seed roll the
+// same numbers.
+TEST(HalvoryTest, TheSameSeedRollsTheSameMultipliers) {
+  const auto rolls = [] {
+    Game game;
+    std::vector<int> seen;
+    for (int i = 0; i < 40; ++i) seen.push_back(Game::Dealer().GetRandom(HalvoryDealingSystem::kRollRange));
+    return seen;
+  };
+  EXPECT_EQ(rolls(), rolls());
+}
+
 TEST(HalvoryTest, BetPerHandClimbsToTheMaximumThenAddsTheCoinThenWraps) {
   Game game;
   // Hands are 1 at the start; three hands make the total bet show the coins too.

@@ -100,6 +100,8 @@ struct Morvane : Table {
 
 TEST(MorvaneTest, BetPerHandClimbsJumpsToTheBonusAndWraps) {
   Morvane table;
+  // The bet model's bonus coin, as the many-hand multiplier games set it (the plain table has none).
+  Table::Bets().BonusBetPerHand = 1;
   EXPECT_EQ(Table::Bets().HandsBet, 1);  // every start: one hand at one coin
   EXPECT_EQ(Table::Bets().BetPerHand, 1);
   ASSERT_TRUE(table.engine.Click("Table/Bar/SelectHands"));  // two hands
@@ -150,9 +152,32 @@ TEST(MorvaneTest, BetMaxNeedsTheCurrentBetOnEveryHandThenDealsAtTheTop) {
   Morvane table;
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
   EXPECT_EQ(Manager::GetState(), GameStateType::Dealing);
-  EXPECT_EQ(Manager::GetCash(), 100000 - 600);
+  EXPECT_EQ(Manager::GetCash(), 100000 - 500);
   EXPECT_EQ(Table::Bets().HandsBet, 100);
-  EXPECT_EQ(Table::Bets().BonusBets[99], 1);
+  EXPECT_EQ(Table::Bets().BonusBets[99], 0);
+}
+
+// The plain many-hand tables' paytables have no bonus list, so no coin past the fifth is offered: it would be
+// charged and paid like the fifth.
+TEST(ManyHandTest, ThePlainTablesTopAtFiveCoinsAHand) {
+  struct Case {
+    const char* scene;
+    Engine::SceneBuilder build;
+    int hands;
+  };
+  for (const Case& c : {Case{Games::Poker::Morvane::kMorvaneRoot, Games::Poker::Morvane::BuildMorvaneRoot, 100},
+                        Case{Games::Poker::Tessaly::kTessalyRoot, Games::Poker::Tessaly::BuildTessalyRoot, 25}}) {
+    SCOPED_TRACE(c.scene);
+    Table table(c.scene, c.build);
+    table.Clicks("Table/Bar/BetPerHand", 4);
+    EXPECT_EQ(table.engine.TextOf("Table/Bar/BetPerHand/Count"), "5");
+    ASSERT_TRUE(table.engine.Click("Table/Bar/BetPerHand"));
+    EXPECT_EQ(table.engine.TextOf("Table/Bar/BetPerHand/Count"), "1");  // from five straight back to one
+    table.Clicks("Table/Bar/BetPerHand", 4);
+    ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+    EXPECT_EQ(Manager::GetCash(), 100000 - 5 * c.hands);
+    for (int hand = 0; hand < c.hands; ++hand) EXPECT_EQ(Table::Bets().BonusBets[static_cast<size_t>(hand)], 0);
+  }
 }
 
 // ---- sounds ------------------------------------------------------------------------------------------------------
@@ -400,6 +425,7 @@ struct Tessaly : Table {
 
 TEST(TessalyTest, TheBonusCoinsLeaveEveryHandWhenTheBetWraps) {
   Tessaly table;
+  Table::Bets().BonusBetPerHand = 1;  // the bet model's bonus coin; the plain table has none
   table.Clicks("Table/Bar/SelectHands", 24);
   table.Clicks("Table/Bar/BetPerHand", 5);  // 6: five coins and the bonus coin
   for (int hand = 0; hand < 25; ++hand) EXPECT_EQ(Table::Bets().BonusBets[static_cast<size_t>(hand)], 1);
