@@ -10,6 +10,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "poker/core/bets/ComplexBetHandBettingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -224,6 +225,7 @@ TEST(VornicGameTest, WithTheBonusCoinsEveryHandEarnsItsResultsMultiplierForTheNe
   game.BetPerHand(10);
   EXPECT_TRUE(game.engine.IsDrawn("Table/Top/LogoActive"));
   EXPECT_FALSE(game.engine.IsDrawn("Table/Top/LogoInactive"));
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Pays/Lit5"));  // ten coins are paid from the five-coin column
   const int before = Manager::GetCash();
   ASSERT_TRUE(game.PlayHeld(Game::FullHouse()));
   const int fullHouse = Game::Pay(R::FullHouse, 5);  // the bonus coins buy multipliers, not a pay column
@@ -407,6 +409,18 @@ TEST(VornicGameTest, ThePaysWindowListsTheNextHandMultipliers) {
   EXPECT_FALSE(game.engine.Click("Table/Bar/Deal"));
   ASSERT_TRUE(game.engine.Click("Table/SeePays/Window/Panel/Exit"));
   EXPECT_FALSE(game.engine.IsDrawn("Table/SeePays/Window"));
+}
+
+// The thirteen rows of the bonus games: the pays panel and the trainer's panel under it clear the bottom bar.
+TEST(VornicGameTest, ALongPaytableLeavesTheTrainersPanelAboveTheBar) {
+  Engine::Testing::Harness engine;
+  engine.LoadScene("Vornic_3H_DDB", [](Engine::Scene& scene) {
+    Poker::Vornic::BuildVornicTable(scene, 3, GameType::DoubleDoubleBonus);
+  });
+  engine.Step(3);
+  const auto rect = [&](const char* path) { return Engine::RectTransform::On(*engine.Find(path)).ScreenRect(); };
+  EXPECT_GE(rect("Table/Pays").yMin(), rect("Table/Trainer/Back").yMax());
+  EXPECT_GE(rect("Table/Trainer/Back").yMin(), rect("Table/Bar").yMax());
 }
 
 // ---- the stored multipliers of tracked play -----------------------------------------------------------------------
