@@ -134,7 +134,8 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
 void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
   const bool lines = dealer.LineBetting;
   const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
-  const float height = place.cardHeight;
+  const float scale = place.scale > 0 ? place.scale : 1;
+  const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
   const float step = width * kCardGap;
   // On a line table every middle row is held on; its rows above and below only show what the draw brings.
@@ -142,6 +143,12 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   Engine::RectTransform* rect =
       Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
+  if (place.originX != 0.5f) {
+    // The rect keeps its place on screen; only the point its children count from moves.
+    rect->pivot.x = place.originX;
+    rect->SetAnchoredPosition({place.x + (place.originX - 0.5f) * 5 * step * scale, place.y});
+  }
+  if (scale != 1) object->transform.localScale = {scale, scale, 1};
   Hand* hand = lines ? LineHand(*object, index, design)
                      : design.kinds.hand ? design.kinds.hand(*object, index) : object->AddComponent<Hand>();
   hand->HandIndex = index;

@@ -89,9 +89,13 @@ struct TableKinds {
 };
 
 // Where a hand stands: its centre and the height of its cards, in canvas pixels (1280 x 720, y up, origin at the
-// centre).
+// centre). A hand may have units of its own: it is laid out with cards of cardHeight / scale and shown at `scale`,
+// so what a variant puts at fixed local places in every hand follows each hand's size; its own origin (where those
+// places count from) lies at originX across its width, 0.5 being its centre.
 struct HandPlace {
   float x, y, cardHeight;
+  float scale = 1;
+  float originX = 0.5f;
 };
 
 struct TableDesign {

@@ -93,11 +93,17 @@ void VornicSeePays::RemoveExistingPayColumns() {
   payColumnsVals.clear();
 }
 
-void VornicSeePays::OnPaytableSet(Paytable* paytable) {
+bool VornicSeePays::CompactRowsFor(GameType type) const {
+  return type == GameType::TripleDoubleBonus || type == GameType::DeucesWildBonus;
+}
+
+void VornicSeePays::OnPaytableSet(Paytable* paytable) { BuildTable(paytable); }
+
+void VornicSeePays::BuildTable(Paytable* paytable) {
   if (paytable == nullptr) return;
   if (!createdPayColumns.empty() || !bonusMultis.empty()) RemoveExistingPayColumns();
   const GameType type = paytable->GetGameType(Type::Standard);
-  if (type == GameType::TripleDoubleBonus || type == GameType::DeucesWildBonus) {
+  if (CompactRowsFor(type)) {
     // The rows close up; the name and pay templates keep the size they were given when the window was made.
     fontSize = kCompactFontSize;
     height = kCompactRowHeight;

@@ -5,7 +5,8 @@
 //
 // Every paytable set rebuilds the pay and multiplier cells; the name rows are made once and again only when a
 // paytable of other categories comes (names beside another table's pays would mislabel them). The deuces wild
-// bonus and triple double bonus tables, thirteen rows long, take a smaller font and row from then on.
+// bonus and triple double bonus tables, thirteen rows long, take a smaller font and row from then on
+// (CompactRowsFor).
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class VornicSeePays : public SeePaysTable {
   virtual std::string GetMultTextFor(GameType gameType, int hands, HandResultType result);
 
  protected:
+  // The pay and multiplier cells of the paytable (and the name rows when there are none, or other categories).
+  void BuildTable(Paytable* paytable);
+  // The game types whose thirteen rows take the smaller font and row: triple double bonus, deuces wild bonus.
+  virtual bool CompactRowsFor(GameType type) const;
   int FullBet() const;
   int MaximumWithoutBonus() const;
   void ShowBonusColumn(bool shown);
