@@ -198,9 +198,12 @@ void KenoGameStateManager::SetTrackedCredits(int amount) {
 
 void KenoGameStateManager::CollectBet() {
   const KenoBettingSystem* betting = KenoBettingSystem::instance();
-  if (betting == nullptr) return;
-  roundStake_ = static_cast<int>(SaturatedCredits(int64_t{roundStake_} + betting->GetCurrentBet()));
-  RemoveCredits(betting->GetCurrentBet());
+  if (betting != nullptr) CollectStake(betting->GetCurrentBet());
+}
+
+void KenoGameStateManager::CollectStake(int amount) {
+  roundStake_ = static_cast<int>(SaturatedCredits(int64_t{roundStake_} + amount));
+  RemoveCredits(amount);
 }
 
 bool KenoGameStateManager::CanAfford(int cost) const {

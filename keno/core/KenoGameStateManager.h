@@ -133,6 +133,9 @@ class KenoGameStateManager : public Engine::Behaviour {
 
   // A new state object for the state; nullptr for None. Variants return their own subclasses.
   virtual std::shared_ptr<KenoGameState> MakeState(GameState state);
+  // Takes a bet from the credits and counts it in the round's stake; CollectBet of a game whose bet is not the
+  // betting system's current bet (several cards) hands its own amount here.
+  void CollectStake(int amount);
 
  private:
   std::shared_ptr<KenoGameState> currentGameState_;

@@ -16,13 +16,14 @@ namespace Poker {
 namespace {
 namespace UI = Engine::UI;
 using Engine::Color;
-constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76;
+constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76, kExtraColumn = 190;
 constexpr int kRows = 10;  // the rows a window of kHeight holds
 constexpr float kBackingInset = 8;  // twice the margin that keeps the backing inside the panel's rim
 }  // namespace
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
-  // A canvas of its own over the table, with its own raycaster: the open window takes the taps, its buttons too.
+  // A canvas of its own (the table sorts it over the table when it wakes), hit by its own raycaster: without one
+  // the window would be seen but its buttons never pressed.
   Engine::GameObject* object =
       UI::NewSortingCanvas(canvas, "SeePays", PickScreenInterfaceBehaviour::kMiscScreensSortingOrder);
   SeePaysTable* table = style.kind        ? style.kind(*object)
@@ -36,7 +37,11 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   Engine::GameObject* window = shade->gameObject();
   table->window = window;
   const int rows = std::max(style.rows, kRows);
-  const float width = kWidth + std::max(style.extraWidth, 0.0f);
+  // The names, the coin columns and the extra column, with the margins; never narrower than five coins' panel;
+  // then the room a variant asked for at the right.
+  const float columns = kNameWidth + 16 + kColumn * static_cast<float>(style.coins) +
+                        (style.extraColumn != nullptr ? kExtraColumn + 8 : 0);
+  const float width = std::max(kWidth, columns + 48) + std::max(style.extraWidth, 0.0f);
   const float height = kHeight + kRow * static_cast<float>(rows - kRows);
   const float top = height / 2 - 110;  // the first row's centre, from the panel's centre
   // The panel's own picture lets a little of what is behind it through; the table's pays panel under it would
@@ -68,6 +73,19 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
                 {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
     table->payColumns.emplace_back(UI::NewText(panel, "Pay" + std::to_string(i), "", UI::At(x, top, kColumn, kRow),
                                                {.size = 20, .align = Engine::TextAnchor::MiddleRight}));
+  }
+  if (style.extraColumn != nullptr) {
+    const float x = left + kNameWidth + 16 + kColumn * static_cast<float>(style.coins) + 8 + kExtraColumn / 2;
+    UI::NewImage(panel, "MarkExtra", "ui_round",
+                 UI::At(x, top - middle * kRow, kExtraColumn - 6, rowsHeight + 0.4f * kRow), Color::FromBytes(200, 20, 20, 200))
+        ->gameObject()
+        ->SetActive(false);
+    UI::NewText(panel, "CoinExtra", style.extraColumn, UI::At(x, top + kRow, kExtraColumn, kRow),
+                {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
+    UI::NewText(panel, "PayExtra", "", UI::At(x, top, kExtraColumn - 8, kRow),
+                {.size = 20, .align = Engine::TextAnchor::MiddleRight})
+        ->gameObject()
+        ->SetActive(false);
   }
   const float y = -height / 2 + 40;
   table->buttonBetDown = UI::NewButton(panel, "BetDown", "ui_button_blue", "BET -", UI::At(-270, y, 130, 50));

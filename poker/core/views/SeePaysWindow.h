@@ -18,6 +18,10 @@ struct SeePaysWindowStyle {
   int coins = 5;
   bool scrolling = false;  // four scrolling coin columns and a bonus column (coins is then 5)
   int rows = 10;           // the most category rows the window holds; the panel grows by a row for each above 10
+  // A variant's own column right of the coin columns, under this heading (none when null): its mark "MarkExtra"
+  // and its cell template "PayExtra" are made on the panel like a coin column's, wider, for the variant's table
+  // to take over; the panel grows to hold it.
+  const char* extraColumn = nullptr;
   // Room at the panel's right for a variant's own columns, which its builder fills (the panel widens by it; the
   // coin columns keep their places from the panel's left edge).
   float extraWidth = 0;

@@ -26,4 +26,8 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& design);
 // in canvas pixels (y up, origin at the centre). A variant's own `place` lays its hands out inside it.
 Engine::Rect HandsArea(bool paysPanel = true);
 
+// Where the table puts a hand when its design names no place: hand 0 large at the bottom right of the pays panel,
+// the copies in a grid above it. A variant that moves some hands starts from it.
+HandPlace DefaultHandPlace(int hand, int hands);
+
 }  // namespace Poker::Table
