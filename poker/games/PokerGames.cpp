@@ -8,6 +8,7 @@
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -22,6 +23,7 @@ void RegisterAllScenes() {
   ::Poker::Fendrix::RegisterScenes();
   ::Poker::Sulvane::RegisterScenes();
   ::Poker::Vornic::RegisterScenes();
+  ::Poker::VornicBonusStreak::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -31,6 +31,7 @@
 #include "poker/games/vornic/VornicNoSplitHandInterfaceBehaviour.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornic/VornicSeePays.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Vornic {
 
@@ -107,30 +108,34 @@ int Rows(int hands) { return (hands + Columns(hands) - 1) / Columns(hands); }
 
 }  // namespace
 
-float VornicCardHeight(int hands) {
+float MultiplierCardHeight(int hands, float column) {
   const Engine::Rect area = Table::HandsArea();
   const int rows = Rows(hands);
   const float byHeight = (area.height - kMainMarks - kMainBanner - kRowGap * static_cast<float>(rows - 1)) /
                          static_cast<float>(rows);
-  const float byWidth = (area.width / static_cast<float>(Columns(hands)) - 24) / (kCardsWidth + kColumnWidth + 0.06f);
+  const float byWidth = (area.width / static_cast<float>(Columns(hands)) - 24) / (kCardsWidth + column + 0.06f);
   return std::min({byHeight, byWidth, kLargestCard});
 }
 
-HandPlace VornicPlace(int hand, int hands) {
+HandPlace MultiplierPlace(int hand, int hands, float column) {
   const Engine::Rect area = Table::HandsArea();
-  const float height = VornicCardHeight(hands);
+  const float height = MultiplierCardHeight(hands, column);
   const int rows = Rows(hands);
-  const int column = hand / rows;
+  const int at = hand / rows;
   const int row = hand % rows;
   const float cellWidth = area.width / static_cast<float>(Columns(hands));
-  const float width = height * (kCardsWidth + kColumnWidth + 0.06f);
+  const float width = height * (kCardsWidth + column + 0.06f);
   // The column of graphics first, then the cards; the pair centred in the cell.
-  const float x = area.xMin() + cellWidth * static_cast<float>(column) + (cellWidth - width) / 2 +
-                  height * (kColumnWidth + 0.06f) + height * kCardsWidth / 2;
+  const float x = area.xMin() + cellWidth * static_cast<float>(at) + (cellWidth - width) / 2 +
+                  height * (column + 0.06f) + height * kCardsWidth / 2;
   const float y = area.yMin() + kMainBanner + height / 2 + static_cast<float>(row) * (height + kRowGap) +
                   (row > 0 ? kMainMarks : 0);
   return {x, y, height};
 }
+
+float VornicCardHeight(int hands) { return MultiplierCardHeight(hands, kColumnWidth); }
+
+HandPlace VornicPlace(int hand, int hands) { return MultiplierPlace(hand, hands, kColumnWidth); }
 
 // ---- result buttons --------------------------------------------------------------------------------------------
 
@@ -239,21 +244,22 @@ void DressListener(VornicEventListener& listener, const TableParts& parts, float
        listener.multiScaleDown5H, listener.multiScaleUp5H);
   fill(listener.nextLabel10HPos, listener.multiUpper10HPos, listener.multiLower10HPos, listener.nextLabelScale10H,
        listener.multiScaleDown10H, listener.multiScaleUp10H);
+  AddLogos(listener, parts, "NEXT HAND\nMULTIPLIERS ON", "BET 10 A HAND\nFOR MULTIPLIERS");
+}
+
+void AddLogos(VornicEventListener& listener, const TableParts& parts, const char* activeText, const char* inactiveText) {
   GameObject* top = parts.canvas->Find("Top");
   if (top == nullptr) return;
-  listener.activeLogo = Logo(top, "LogoActive", "NEXT HAND\nMULTIPLIERS ON", true);
-  listener.inactiveLogo = Logo(top, "LogoInactive", "BET 10 A HAND\nFOR MULTIPLIERS", false);
+  listener.activeLogo = Logo(top, "LogoActive", activeText, true);
+  listener.inactiveLogo = Logo(top, "LogoInactive", inactiveText, false);
 }
 
 // ---- the pays window's section ---------------------------------------------------------------------------------
 
-namespace {
-constexpr float kSectionWidth = 340;
-constexpr float kSectionNames = 240;
-constexpr float kSectionMultiplier = 76;
-}  // namespace
-
-void AddNextHandSection(VornicSeePays& seePays, const char* heading) {
+void AddNextHandSection(VornicSeePays& seePays, const char* heading, SectionWidths widths) {
+  const float sectionWidth = widths.Total();
+  const float namesWidth = widths.names;
+  const float valuesWidth = widths.values;
   GameObject* window = seePays.window.Get();
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   const Engine::Text* pay = seePays.payColumns.empty() ? nullptr : seePays.payColumns[0].Get();
@@ -262,31 +268,31 @@ void AddNextHandSection(VornicSeePays& seePays, const char* heading) {
   const float panelWidth = Engine::RectTransform::On(*panel).sizeDelta.x;
   const float rowY = Engine::RectTransform::On(*pay->gameObject()).anchoredPosition().y;
   const Engine::RectTransform& markRect = Engine::RectTransform::On(*mark);
-  const float left = panelWidth / 2 - kSectionWidth;
+  const float left = panelWidth / 2 - sectionWidth;
   GameObject* section = Engine::UI::NewRect(panel, "NextHand", Engine::UI::Fill())->gameObject();
-  const float multiplierX = left + kSectionNames + 8 + kSectionMultiplier / 2;
+  const float multiplierX = left + namesWidth + 8 + valuesWidth / 2;
   Engine::Image* lit = Engine::UI::NewImage(section, "Lit", "ui_round",
-                                            At(multiplierX, markRect.anchoredPosition().y, kSectionMultiplier - 6,
+                                            At(multiplierX, markRect.anchoredPosition().y, valuesWidth - 6,
                                                markRect.sizeDelta.y),
                                             Color::FromBytes(255, 200, 40, 170));
   lit->raycastTarget = false;
   seePays.bonusRedColumn = lit->gameObject();
-  Engine::UI::NewText(section, "Heading", heading, At(left + (kSectionNames + kSectionMultiplier) / 2, rowY + 34,
-                                                      kSectionNames + kSectionMultiplier, 34),
+  Engine::UI::NewText(section, "Heading", heading, At(left + (namesWidth + valuesWidth) / 2, rowY + 34,
+                                                      namesWidth + valuesWidth, 34),
                       {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold});
   // The names run on in dots up to the multipliers; the rect they sit in cuts them there.
   const float namesHeight = markRect.sizeDelta.y;
   GameObject* names = Engine::UI::NewRect(section, "Names",
-                                          At(left + kSectionNames / 2, rowY + 17 - namesHeight / 2, kSectionNames,
+                                          At(left + namesWidth / 2, rowY + 17 - namesHeight / 2, namesWidth,
                                              namesHeight))
                           ->gameObject();
   names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
-  Engine::Text* name = Engine::UI::NewText(names, "Name", "", At(Anchor::Top, 0, 0, kSectionNames, 34),
+  Engine::Text* name = Engine::UI::NewText(names, "Name", "", At(Anchor::Top, 0, 0, namesWidth, 34),
                                            {.size = 18, .align = Engine::TextAnchor::MiddleLeft});
   name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   name->gameObject()->SetActive(false);
   seePays.bonusNameText = name;
-  Engine::Text* multiplier = Engine::UI::NewText(section, "Multiplier", "", At(multiplierX, rowY, kSectionMultiplier, 34),
+  Engine::Text* multiplier = Engine::UI::NewText(section, "Multiplier", "", At(multiplierX, rowY, valuesWidth, 34),
                                                  {.size = 20, .style = Engine::FontStyle::Bold});
   multiplier->gameObject()->SetActive(false);
   seePays.bonusMultiplierText = multiplier;
@@ -353,7 +359,7 @@ TableDesign VornicTableDesign(int hands, GameType type) {
   design.copyBetChips = false;
   design.paysHeading = typeDesign.heading;
   design.seePaysRows = 13;
-  design.seePaysExtraWidth = kSectionWidth;
+  design.seePaysExtraWidth = SectionWidths{}.Total();
   design.chooserTabs = ChooserTabs();
   design.helpPages = HelpPages(hands);
   design.place = VornicPlace;
@@ -405,7 +411,20 @@ void BuildVornicTable(Engine::Scene& scene, int hands, GameType type) {
   Table::BuildPokerTable(scene, VornicTableDesign(hands, type));
 }
 
-void BuildVornicRoot(Engine::Scene& scene) { BuildVornicTable(scene, 3, GameType::Jacks); }
+Common::Core::UI::GameMenuDesign VornicChooser() {
+  return {.game = Common::Core::Game::Vornic, .tabs = ChooserTabs(), .accent = kGold};
+}
+
+void BuildVornicRoot(Engine::Scene& scene) {
+  // The root opens as the player's last choice in the chooser; its graphics are sized for that hand count, so the
+  // design is made for it rather than resized by the table.
+  const auto chosen = Common::Core::UI::GameVariants::OfScene(VornicChooser(), scene.name());
+  if (chosen) {
+    BuildVornicTable(scene, chosen->handCount, chosen->family);
+  } else {
+    BuildVornicTable(scene, 3, GameType::Jacks);
+  }
+}
 
 // ---- registration ----------------------------------------------------------------------------------------------
 

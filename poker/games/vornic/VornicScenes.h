@@ -41,16 +41,31 @@ std::vector<GameFamily> VornicPaytables(GameType type);
 Table::HandPlace VornicPlace(int hand, int hands);
 // The card height of every hand of a table of that many hands.
 float VornicCardHeight(int hands);
+// The same for a column of graphics `column` card heights wide left of every hand's cards.
+Table::HandPlace MultiplierPlace(int hand, int hands, float column);
+float MultiplierCardHeight(int hands, float column);
 // Sixteen result buttons behind each hand's banner texts (the banner itself is see-through).
 void AddWinIndicatorButtons(const Table::TableParts& parts);
 // The graphics and layout sets of the controller for cards of that height; the logo in the top bar.
 void DressListener(VornicEventListener& listener, const Table::TableParts& parts, float cardHeight);
-// The pays window's section: its name and multiplier templates and the light of the full bet.
-void AddNextHandSection(VornicSeePays& seePays, const char* heading);
+// The logo in the top bar: lit and breathing with the bonus bet on, dim with the way to switch it on.
+void AddLogos(VornicEventListener& listener, const Table::TableParts& parts, const char* activeText,
+              const char* inactiveText);
+// The pays window's section: its name and multiplier templates and the light of the full bet, in the room the
+// design keeps at the window's right (Total()).
+struct SectionWidths {
+  float names = 240;
+  float values = 76;
+  float Total() const { return names + values + 24; }
+};
+void AddNextHandSection(VornicSeePays& seePays, const char* heading, SectionWidths widths = {});
 
 // The design of a table: the game's classes, its places and its chooser; `finish` places the feature.
 Table::TableDesign VornicTableDesign(int hands, GameType type);
 void BuildVornicTable(Engine::Scene& scene, int hands, GameType type);
+// The chooser's tabs: every hand count with a button per game type.
+Common::Core::UI::GameMenuDesign VornicChooser();
+// The root: the player's last choice in the chooser, three hands of Jacks or Better before any.
 void BuildVornicRoot(Engine::Scene& scene);
 
 // The root and every chooser scene, by address.
