@@ -1,6 +1,7 @@
-// Vornic Poker launched from the hub in the game frame: the frame's column stands clear of the hands, their
-// multiplier graphics, the logo and the bars on every screen shape; a round by mouse at the full bet moves the
-// credits and leaves the next-hand multipliers beside the hands, clear of the column too.
+// Vornic Poker and Vornic Bonus Streak launched from the hub in the game frame: the frame's column stands clear
+// of the hands, their multiplier graphics (the streak badges), the logo and the bars on every screen shape; a
+// round by mouse at the full bet moves the credits and leaves the multipliers beside the hands, clear of the
+// column too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/vornic/VornicEventListener.h"
 #include "poker/games/vornic/VornicScenes.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -61,7 +63,10 @@ TEST(VornicFrameTest, TheFramesColumnKeepsOffTheHandsAndTheirMultipliers) {
     EXPECT_TRUE(engine.IsDrawn("Table/Top/LogoActive"));
     keepsClear("after a round at the full bet");
   };
-  ShellWorld::ForEachFramedLaunch({Game::Vornic}, Poker::Vornic::RegisterScenes, check);
+  ShellWorld::ForEachFramedLaunch({Game::Vornic, Game::VornicBonusStreak}, [] {
+    Poker::Vornic::RegisterScenes();
+    Poker::VornicBonusStreak::RegisterScenes();
+  }, check);
 }
 
 }  // namespace

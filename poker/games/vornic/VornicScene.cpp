@@ -201,7 +201,7 @@ Engine::Prefab NextHandLabel(float cardHeight) {
 // The logo: lit and breathing while the bonus bet is on, dim with the way to switch it on while it is off.
 GameObject* Logo(GameObject* top, const char* name, const char* text, bool active) {
   Engine::Image* pill = Engine::UI::NewImage(top, name, active ? "ui_button_gold" : "ui_button_gray",
-                                             At(Anchor::Left, 292, 0, 164, 44));
+                                             At(Anchor::Left, 296, 0, 144, 44));
   pill->raycastTarget = false;
   Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(13))->raycastTarget = false;
   auto controller = std::make_shared<Engine::AnimatorController>();
@@ -294,6 +294,7 @@ void AddNextHandSection(VornicSeePays& seePays, const char* heading, SectionWidt
   seePays.bonusNameText = name;
   Engine::Text* multiplier = Engine::UI::NewText(section, "Multiplier", "", At(multiplierX, rowY, valuesWidth, 34),
                                                  {.size = 20, .style = Engine::FontStyle::Bold});
+  multiplier->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // a long streak stays on its row
   multiplier->gameObject()->SetActive(false);
   seePays.bonusMultiplierText = multiplier;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
@@ -158,6 +159,27 @@ void VornicSeePays::BuildTable(Paytable* paytable) {
     }
   }
   hasCreatedNames = true;
+  FitMarks();
+}
+
+void VornicSeePays::FitMarks() {
+  const Engine::Text* first = payColumns.empty() ? nullptr : payColumns[0].Get();
+  if (first == nullptr || NumCategories < 1) return;
+  // The marks cover the rows this paytable has at its row spacing: a nine-row table in a window made for
+  // thirteen, or rows closed up, would leave them running past the last row.
+  const float top = Engine::RectTransform::On(*first->gameObject()).anchoredPosition().y;
+  const float rows = static_cast<float>(NumCategories);
+  const float middle = top - (rows - 1) * height / 2;
+  const float tall = (rows + 0.4f) * height;
+  std::vector<Engine::GameObject*> marks;
+  for (const Engine::Ref<Engine::GameObject>& mark : redColumns) marks.push_back(mark.Get());
+  marks.push_back(bonusRedColumn.Get());
+  for (Engine::GameObject* mark : marks) {
+    if (mark == nullptr) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
+    rect.sizeDelta.y = tall;
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, middle});
+  }
 }
 
 }  // namespace Poker::Vornic

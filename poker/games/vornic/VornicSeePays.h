@@ -47,6 +47,8 @@ class VornicSeePays : public SeePaysTable {
   void BuildTable(Paytable* paytable);
   // The game types whose thirteen rows take the smaller font and row: triple double bonus, deuces wild bonus.
   virtual bool CompactRowsFor(GameType type) const;
+  // The coin and section marks fitted to the rows the paytable has.
+  void FitMarks();
   int FullBet() const;
   int MaximumWithoutBonus() const;
   void ShowBonusColumn(bool shown);

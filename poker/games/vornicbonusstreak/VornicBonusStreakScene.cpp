@@ -54,17 +54,18 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(150, 230, 200);
 constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 5;  // 10 a hand switches the streaks on
-constexpr float kBadgeColumn = 0.9f;   // the badge column left of the cards, in card heights
+constexpr float kBadgeColumn = 1.05f;  // the badge column left of the cards, in card heights
 constexpr int kRootHands = 5;
-// In hand units (cards 200 high): the multiplier badges before their queue position's scale, the next-hand
+// In hand units (cards 170 high): the multiplier badges before their queue position's scale, the next-hand
 // star and the max-bet badge at scale 1, and the firework before its scale of 100.
-constexpr Engine::Vector2 kBadgeSize{140, 80};
-constexpr Engine::Vector2 kNextHandSize{34, 34};
-constexpr Engine::Vector2 kMaxBetSize{70, 38};
+constexpr Engine::Vector2 kBadgeSize{130, 84};
+constexpr int kBadgeFont = 70;
+constexpr Engine::Vector2 kNextHandSize{26, 26};
+constexpr Engine::Vector2 kMaxBetSize{84, 46};
 constexpr float kFireworkSize = 1.6f;
 constexpr float kFireworkTurn = 0.7f;  // seconds of one burst
 // The pays window's streak section: its names and "2X, 4X, 8X, 10X, 12X".
-constexpr Vornic::SectionWidths kStreakSection{.names = 170, .values = 210};
+constexpr Vornic::SectionWidths kStreakSection{.names = 150, .values = 250};
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
@@ -129,7 +130,7 @@ void Label(GameObject& root, const std::string& text, int size, Color colour = C
 Engine::Prefab Badge(int m) {
   return {"Multiplier" + std::to_string(m), [m](GameObject& root) {
             PlainImage(Sized(root, kBadgeSize), BadgeSprite(m));
-            Label(root, std::to_string(m) + "X", 46);
+            Label(root, std::to_string(m) + "X", kBadgeFont);
           }};
 }
 
@@ -140,7 +141,7 @@ Engine::Prefab NextHandBadge() {
 Engine::Prefab MaxBetBadge() {
   return {"MaxBetBadge", [](GameObject& root) {
             PlainImage(Sized(root, kMaxBetSize), "ui_button_gold");
-            Label(root, "MAX\nBET", 14, Color::FromBytes(60, 30, 0));
+            Label(root, "MAX\nBET", 19, Color::FromBytes(60, 30, 0));
           }};
 }
 
@@ -213,13 +214,14 @@ Engine::Text* GameTypeLabel(const TableParts& parts, GameType type) {
   return label;
 }
 
-// The first thing a player reads at the table: how the streaks are switched on. Any press takes it away.
+// The first thing a player reads at the table: how the streaks are switched on, under the pays panel where the
+// trainer's panel comes once cards are dealt. Any press takes it away.
 void BetPrompt(const TableParts& parts) {
   const Engine::Rect area = Table::HandsArea();
   Engine::Image* panel = Engine::UI::NewImage(parts.canvas, "BetPrompt", "ui_panel",
-                                              At(area.center().x, area.yMax() - 60, 520, 92));
+                                              At((-640 + area.xMin()) / 2, -110, 420, 92));
   panel->raycastTarget = false;
-  Engine::UI::NewText(panel->gameObject(), "Text", "BET 10 A HAND FOR BONUS STREAKS\nEvery listed win starts a streak!",
+  Engine::UI::NewText(panel->gameObject(), "Text", "BET 10 A HAND FOR\nBONUS STREAKS!",
                       Engine::UI::Fill(12, 8, 12, 8), Bold(22, kGold))
       ->raycastTarget = false;
   panel->gameObject()->AddComponent<VornicBonusStreakInitialBetPrompt>();
@@ -283,7 +285,7 @@ std::vector<Common::Core::UI::GameMenuDesign::Tab> ChooserTabs() {
 TableDesign VornicBonusStreakTableDesign(int hands, GameType type) {
   TableDesign design;
   design.game = Common::Core::Game::VornicBonusStreak;
-  design.title = "VORNIC BONUS STREAK";
+  design.title = "BONUS STREAK";
   design.hands = hands;
   design.paytables = StreakPaytables(type, hands);
   design.maximumBetPerHand = kCoinsPerHand;

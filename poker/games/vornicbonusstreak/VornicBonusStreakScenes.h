@@ -6,7 +6,7 @@
 //
 // The table is the shared poker table with the game's classes and the next-hand multiplier game's pieces (its
 // hand view with the sixteen result buttons, its logo). Every hand is laid out in hand units of its own (cards
-// 200 high, the origin at the cards' left edge), so the streak badges stand at the same local places in every
+// 170 high, the origin at the cards' left edge), so the streak badges stand at the same local places in every
 // hand whatever its size on screen.
 //
 // Object paths: "Table/Hands/Hand<i>/Multiplier<m>" (a badge), ".../NextHandBadge",
@@ -25,7 +25,7 @@ namespace Poker::VornicBonusStreak {
 
 inline constexpr const char* kVornicBonusStreakRoot = "VornicBonusStreak_ROOT";
 inline constexpr int kStreakHandCounts[] = {3, 5, 10};
-inline constexpr float kHandUnitsCardHeight = 200;  // a hand's cards in its own units
+inline constexpr float kHandUnitsCardHeight = 170;  // a hand's cards in its own units
 
 // The game types the chooser offers, and the paytables a table of a type and hand count plays: the families
 // the streak table has rows for at that count.
