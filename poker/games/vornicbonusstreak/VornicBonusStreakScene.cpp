@@ -336,7 +336,7 @@ TableDesign VornicBonusStreakTableDesign(int hands, GameType type) {
     listener->GSController = controller;
     controller->Listener = listener;
     Dress(*listener);
-    Vornic::AddLogos(*listener, parts, "BONUS STREAKS\nON", "BET 10 A HAND\nFOR STREAKS");
+    Vornic::AddLogos(*listener, parts, "BONUS\nSTREAKS ON", "BET 10 A HAND\nFOR STREAKS");
     listener->betMaxPulseGraphic = BetMaxPulse(parts);
     if (auto* seePays = dynamic_cast<VornicBonusStreakSeePays*>(parts.seePays)) {
       seePays->listener = listener;
