@@ -195,34 +195,38 @@ GameObject* BetMaxPulse(const TableParts& parts) {
   return glow->gameObject();
 }
 
-// The game type's name where GAME OVER stands, in turns with it while the bonus bet is on.
-Engine::Text* GameTypeLabel(const TableParts& parts, GameType type) {
+// A rect where GAME OVER stands (which shows only once a round is over).
+void PlaceLikeGameOver(const TableParts& parts, Engine::GameObject& object) {
   Engine::Text* gameOver = parts.screen->textGameOver.Get();
-  if (gameOver == nullptr) return nullptr;
+  if (gameOver == nullptr) return;
   const Engine::RectTransform& place = Engine::RectTransform::On(*gameOver->gameObject());
-  Engine::Text* label = Engine::UI::NewText(parts.canvas, "GameType", Common::Core::UI::GameVariants::PaysHeading(type),
-                                            Engine::UI::Fill(), Bold(26, kGold));
-  Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
+  Engine::RectTransform& rect = Engine::RectTransform::On(object);
   rect.anchorMin = place.anchorMin;
   rect.anchorMax = place.anchorMax;
   rect.pivot = place.pivot;
   rect.sizeDelta = place.sizeDelta;
   rect.SetAnchoredPosition(place.anchoredPosition());
+}
+
+// The game type's name where GAME OVER stands, in turns with it while the bonus bet is on.
+Engine::Text* GameTypeLabel(const TableParts& parts, GameType type) {
+  Engine::Text* label = Engine::UI::NewText(parts.canvas, "GameType", Common::Core::UI::GameVariants::PaysHeading(type),
+                                            Engine::UI::Fill(), Bold(26, kGold));
+  PlaceLikeGameOver(parts, *label->gameObject());
   label->resizeTextForBestFit = true;
   label->resizeTextMaxSize = 26;
   label->raycastTarget = false;
   return label;
 }
 
-// The first thing a player reads at the table: how the streaks are switched on, under the pays panel where the
-// trainer's panel comes once cards are dealt. Any press takes it away.
+// The first thing a player reads at the table: how the streaks are switched on, where GAME OVER comes later
+// (clear of the hands and of the trainer's panel). Any press takes it away.
 void BetPrompt(const TableParts& parts) {
-  const Engine::Rect area = Table::HandsArea();
-  Engine::Image* panel = Engine::UI::NewImage(parts.canvas, "BetPrompt", "ui_panel",
-                                              At((-640 + area.xMin()) / 2, -110, 420, 92));
+  Engine::Image* panel = Engine::UI::NewImage(parts.canvas, "BetPrompt", "ui_panel", Engine::UI::Fill());
+  PlaceLikeGameOver(parts, *panel->gameObject());
   panel->raycastTarget = false;
-  Engine::UI::NewText(panel->gameObject(), "Text", "BET 10 A HAND FOR\nBONUS STREAKS!",
-                      Engine::UI::Fill(12, 8, 12, 8), Bold(22, kGold))
+  Engine::UI::NewText(panel->gameObject(), "Text", "BET 10 A HAND FOR BONUS STREAKS!", Engine::UI::Fill(8, 4, 8, 4),
+                      Bold(18, kGold))
       ->raycastTarget = false;
   panel->gameObject()->AddComponent<VornicBonusStreakInitialBetPrompt>();
 }
