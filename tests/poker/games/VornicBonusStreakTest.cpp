@@ -12,6 +12,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Messenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -405,6 +406,32 @@ TEST(VornicBonusStreakGameTest, BadgesStandAtTheirQueuePlaces) {
   EXPECT_EQ(game.engine.Find("Table/Hands/Hand1/Firework"), nullptr);
 }
 
+// The hands are laid out in units of their own: on screen a badge stands left of its hand by its place in those
+// units (cards 170 high, counted from the hand's left edge), at every hand count.
+TEST(VornicBonusStreakGameTest, BadgePlacesFollowEachHandsSize) {
+  for (const int hands : {3, 10}) {
+    SCOPED_TRACE(hands);
+    Game game(hands);
+    game.BetPerHand(10);
+    Game::Results(std::vector<R>(static_cast<size_t>(hands), R::FullHouse));
+    game.engine.Step(2);
+    const auto screen = [&](const std::string& path) {
+      return Engine::RectTransform::On(*game.engine.Find(path)).ScreenRect();
+    };
+    for (const int hand : {0, hands - 1}) {
+      const std::string at = Engine::Str("Table/Hands/Hand", hand);
+      const Engine::Rect card = screen(at + "/Card0");
+      const Engine::Rect area = screen(at);
+      const float unit = card.height / Poker::VornicBonusStreak::kHandUnitsCardHeight;
+      const Engine::Rect badge = Engine::RectTransform::On(*Game::BadgeAt(hand, 1)).ScreenRect();
+      const Engine::Vector2 place = Game::Streaks().getMultiplierPositions(hand)[1];
+      EXPECT_NEAR(badge.center().x - area.xMin(), place.x * unit, 1.0f);
+      EXPECT_NEAR(badge.center().y - area.center().y, place.y * unit, 1.0f);
+      EXPECT_LT(badge.xMax(), card.xMin());  // clear of the cards
+    }
+  }
+}
+
 // ---- the stored queues of tracked play -----------------------------------------------------------------------------
 
 TEST(VornicBonusStreakStoreTest, QueuesRoundTripThroughThePlayModesAndBadTextReadsAsNone) {
@@ -549,6 +576,19 @@ TEST(VornicBonusStreakBetTest, DrawPressedAgainSpeedsTheDraw) {
   EXPECT_FALSE(Game::Audio().fastDealSource->isPlaying());
   ASSERT_TRUE(game.Deal(Game::Nothing()));
   EXPECT_FALSE(Game::Screen().isJammingDraw());
+}
+
+// The draw goes on while the main screen is paused (a window opened over it mid-draw).
+TEST(VornicBonusStreakBetTest, TheDrawGoesOnWhilePaused) {
+  Game game;
+  game.BetPerHand(5);
+  ASSERT_TRUE(game.Deal(Game::Nothing()));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  Manager::Pause();
+  game.engine.Advance(3);
+  EXPECT_GE(Game::Dealer().NextHandToDealTo(), 3);  // every hand drawn
+  Manager::Unpause();
+  EXPECT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 3000));
 }
 
 // Three of a kind at 5 coins on a hand of multiplier 4: the deal shows 15, the draw pays 60; with per-hand
