@@ -530,6 +530,18 @@ TEST(VornicBonusStreakBetTest, TheBetPerHandCycle) {
   EXPECT_EQ(bets.HandsBet, 1);
 }
 
+// The bet prompt goes at the first press anywhere, and the press still reaches what it was meant for.
+TEST(VornicBonusStreakBetTest, TheBetPromptGoesAtTheFirstPress) {
+  Game game;
+  ASSERT_NE(game.engine.Find("Table/BetPrompt"), nullptr);
+  EXPECT_TRUE(game.engine.IsDrawn("Table/BetPrompt"));
+  const int hands = Game::Bets().HandsBet;
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetPerHand"));
+  game.engine.Step(1);
+  EXPECT_EQ(game.engine.Find("Table/BetPrompt"), nullptr);
+  EXPECT_EQ(Game::Bets().HandsBet, hands + 1);
+}
+
 TEST(VornicBonusStreakBetTest, GameOverTakesTurnsWithTheGameTypeWhileTheBonusIsOn) {
   Game game;
   game.BetPerHand(10);
