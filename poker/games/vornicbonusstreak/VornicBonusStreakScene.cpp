@@ -55,7 +55,7 @@ constexpr Color kFelt = Color::FromBytes(150, 230, 200);
 constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 5;  // 10 a hand switches the streaks on
 constexpr float kBadgeColumn = 1.05f;  // the badge column left of the cards, in card heights
-constexpr int kRootHands = 5;
+constexpr int kRootHands = 3;  // the chooser's first tab, lit before any choice
 // In hand units (cards 170 high): the multiplier badges before their queue position's scale, the next-hand
 // star and the max-bet badge at scale 1, and the firework before its scale of 100.
 constexpr Engine::Vector2 kBadgeSize{130, 84};

@@ -1,7 +1,7 @@
 #pragma once
 // Vornic Bonus Streak, the bonus-streak multiplier game: 3, 5 or 10 hands of one game type, 5 coins a hand plus
 // a 5-coin bonus that switches the streaks on. Its scenes: the root "VornicBonusStreak_ROOT" (the player's last
-// choice, five hands of Jacks or Better before any), one scene per hand count ("VornicBonusStreak_5H", Jacks or
+// choice, three hands of Jacks or Better before any), one scene per hand count ("VornicBonusStreak_5H", Jacks or
 // Better) and one per hand count and game type the chooser offers ("VornicBonusStreak_5H_DDB").
 //
 // The table is the shared poker table with the game's classes and the next-hand multiplier game's pieces (its
