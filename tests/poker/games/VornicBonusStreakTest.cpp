@@ -616,12 +616,10 @@ TEST(VornicBonusStreakBetTest, TheFinalWinIsThePayTimesTheMultiplier) {
     auto* hand = Game::Dealer().GetHand(0);
     EXPECT_EQ(game.engine.TextOf("Table/Hands/Hand0/Banner/Win"), "15");
     EXPECT_EQ(hand->GetWinnings(), 0);
-    ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card0"));
-    ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card1"));
-    ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card2"));
+    for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(game.engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
     ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
     ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 8000));
-    if (hand->GetResult() != R::ThreeOfAKind) continue;  // the draw made more of it
+    ASSERT_EQ(hand->GetResult(), R::ThreeOfAKind);
     EXPECT_EQ(hand->GetWinnings(), permitted ? 60 : 15);
   }
 }
