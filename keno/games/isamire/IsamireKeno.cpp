@@ -298,8 +298,7 @@ void IsamireKenoBonusAnimation::ShowSplash(const Splash& left, const Splash& rig
 
 Engine::Routine IsamireKenoBonusAnimation::BonusAnimation() {
   const bool closing = hasBonusStarted;
-  const IsamireKenoGame* game = IsamireKenoGame::GetInstance();
-  const int bonusWin = game != nullptr ? game->BonusWinnings() : 0;
+  const int bonusWin = BonusWin();
   if (!closing) {
     OnFirstAnimationBegan.Raise();
     ShowSplash(panelLeftFirstSplash, panelRightFirstSplash);
@@ -331,6 +330,11 @@ Engine::Routine IsamireKenoBonusAnimation::BonusAnimation() {
     OnFirstAnimationEnded.Raise();
   }
   hasBonusStarted = !hasBonusStarted;
+}
+
+int IsamireKenoBonusAnimation::BonusWin() const {
+  const IsamireKenoGame* game = IsamireKenoGame::GetInstance();
+  return game != nullptr ? game->BonusWinnings() : 0;
 }
 
 void IsamireKenoBonusAnimation::ShowNumericWinnings(int winnings) {
