@@ -325,6 +325,7 @@ Engine::Routine IsamireKenoBonusAnimation::BonusAnimation() {
   if (panelRight) panelRight->SetAnchoredPosition({kOpenX, panelRight->anchoredPosition().y});
   if (closing) {
     if (panelWinningsGroup) panelWinningsGroup->SetActive(false);
+    hasBonusJustEnded = true;
     OnFinalAnimationEnded.Raise();
   } else {
     OnFirstAnimationEnded.Raise();

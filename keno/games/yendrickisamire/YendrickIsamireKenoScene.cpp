@@ -173,7 +173,7 @@ const SeveralCardDesign& Design() {
     Table::KenoTableDesign& t = d.table;
     t.game = Common::Core::Game::YendrickIsamireKeno;
     t.paytableKey = KenoPaytable::Key::YendrickIsamire;
-    t.title = "<b>4 CARD</b> <color=#FFD75A>TOMB OF FREE DRAWS</color>";
+    t.title = "<b>4 CARD</b> <color=#FFD75A>FREE DRAWS</color>";
     t.helpText = kHelpPage1;
     t.maxBet = kMaxBetPerCard;
     t.kinds.manager = Add<YendrickIsamireKenoGameStateManager>();

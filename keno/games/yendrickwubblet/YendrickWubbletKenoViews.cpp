@@ -133,6 +133,8 @@ bool YendrickWubbletKenoBettingSystem::AnyMarks() {
 }
 
 void YendrickWubbletKenoBettingSystem::OnBetChange() {
+  // The several-card bets keep no record of a bet press; the overview's erase asks for one since the round.
+  SetBetChanged(true);
   YendrickKenoBettingSystem::OnBetChange();
   if (!InOverview()) return;
   if (Yendrick::YendrickKenoPlayBar* playBar = Yendrick::YendrickKenoPlayBar::GetInstance()) {
