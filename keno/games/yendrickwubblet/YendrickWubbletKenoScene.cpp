@@ -144,12 +144,12 @@ void Finish(const Yendrick::SeveralCardParts& parts) {
   auto* column = static_cast<YendrickWubbletKenoPaytableBoard*>(parts.table.payColumn);
   GameObject* pays = canvas.Find("PayColumn/CardPays");
   if (GameObject* heading = pays->Find("Heading")) {
-    UI::At(Anchor::TopLeft, 10, -10, 124, 32).ApplyTo(RectTransform::On(*heading));
-    heading->GetComponent<Text>()->fontSize = 20;
+    UI::At(Anchor::TopLeft, 10, -10, 116, 32).ApplyTo(RectTransform::On(*heading));
+    heading->GetComponent<Text>()->fontSize = 18;
     heading->GetComponent<Text>()->alignment = TextAnchor::MiddleLeft;
   }
-  column->activeMultiplierHeader = UI::NewText(pays, "MultiplierHeader", "", UI::At(Anchor::TopRight, -10, -10, 90, 32),
-                                               {.size = 24, .color = kGold, .align = TextAnchor::MiddleRight,
+  column->activeMultiplierHeader = UI::NewText(pays, "MultiplierHeader", "", UI::At(Anchor::TopRight, -8, -10, 100, 32),
+                                               {.size = 22, .color = kGold, .align = TextAnchor::MiddleRight,
                                                 .style = FontStyle::Bold, .shadow = true});
   column->activeMultiplierHeader->gameObject()->SetActive(false);
 

@@ -70,7 +70,7 @@ const SeveralCardDesign& Design() {
     Table::KenoTableDesign& t = d.table;
     t.game = Common::Core::Game::YendrickWubbletPlusKeno;
     t.paytableKey = KenoPaytable::Key::YendrickWubbletPlus;
-    t.title = "<b>4 CARD</b> <color=#FFD75A>DINO EGG KENO PLUS</color>";
+    t.title = "<b>4 CARD</b> <color=#FFD75A>EGG KENO PLUS</color>";
     t.helpText = kHelpPage1;
     t.kinds.manager = Add<YendrickWubbletPlusKenoGameStateManager>();
     t.kinds.game = Add<YendrickWubbletPlusKenoGame>();
