@@ -125,6 +125,10 @@ TEST(YendrickIsamireKenoTest, AForcedLastBallPlaysTheFreeDrawsAtDoublePayAndShow
   EXPECT_FALSE(table.isamire().isBonusRound);
   EXPECT_EQ(table.isamire().bonusRoundsRemaining, 2);
   EXPECT_FALSE(Keno::Isamire::IsamireKenoBonusAnimation::hasBonusStarted);
+  // The bonus win stays on the meters until the bets change.
+  table.engine.Click(kBetOne);
+  EXPECT_EQ(table.engine.TextOf(kWin), "");
+  EXPECT_FALSE(table.engine.IsDrawn("Canvas/PayColumn/BonusWin"));
 }
 
 // Tracked play: the bag's first number is the last ball, and it lies on card 1's marks.
@@ -142,6 +146,26 @@ TEST(YendrickIsamireKenoTest, ABonusRoundIsReportedOnceWithThePaidWinAndTheFreeD
   EXPECT_GE(win, table.manager().GetPaytable()->PayFor(5, 5));
   EXPECT_EQ(table.services.posts, (std::vector<std::string>{Engine::Str("bet 1 win ", win)}));
   EXPECT_EQ(table.manager().Credits(), 10000 - 1 + win);
+}
+
+TEST(YendrickIsamireKenoTest, TheSeePaysOpenOnTheNormalPaysAndMorePaysShowsTheFreeDrawsDoubled) {
+  FreeDrawCards table;
+  table.Play(1, 3, {1, 2, 3});
+  const int pay = table.manager().GetPaytable()->PayFor(3, 3);
+  ASSERT_GT(pay, 0);
+  ASSERT_LT(6 * pay, 1000);  // written without a group separator
+  const std::string slot = "Canvas/GameInfo/Container/Panel/SeePaysPage/Pay3_3";
+  for (int visit = 0; visit < 2; ++visit) {
+    table.engine.Click(kInfo);
+    EXPECT_EQ(table.engine.TextOf(slot), std::to_string(3 * pay));
+    table.engine.Click("Canvas/GameInfo/Container/Panel/MorePays");
+    EXPECT_EQ(table.engine.TextOf(slot), std::to_string(6 * pay));
+    if (visit == 0) {
+      table.engine.Click("Canvas/GameInfo/Container/Panel/MorePays");
+      EXPECT_EQ(table.engine.TextOf(slot), std::to_string(3 * pay));
+    }
+    table.engine.Click("Canvas/GameInfo/Container/Panel/Close");
+  }
 }
 
 }  // namespace

@@ -170,6 +170,24 @@ TEST(YendrickWubbletKenoTest, TheViewToggleSwapsTheBoardsAndEraseInTheOverviewCl
   EXPECT_TRUE(table.Marked(2).empty());
 }
 
+TEST(YendrickWubbletKenoTest, ThePterodactylFliesAfterHalfAMinuteInPickAndHidesTheBannerWhileItFlies) {
+  EggCards table;
+  auto& bar = static_cast<YendrickWubbletKenoPlayBar&>(table.playBar());
+  auto& nag = *bar.betNag;
+  ASSERT_TRUE(bar.IdleTimerRunning());
+  // 30 to 59 s of waiting; never sooner.
+  table.engine.Step(60 * 29);
+  EXPECT_FALSE(bar.pterodactylActive);
+  ASSERT_TRUE(table.engine.StepUntil([&] { return bar.pterodactylActive; }, 60 * 31));
+  EXPECT_TRUE(nag.forceHidden);
+  EXPECT_TRUE(table.engine.IsDrawn("Canvas/PlayBar/Pterodactyl"));
+  table.engine.Step(80);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("wubblet_screech"), 1);
+  ASSERT_TRUE(table.engine.StepUntil([&] { return !bar.pterodactylActive; }, 60 * 5));
+  EXPECT_FALSE(nag.forceHidden);
+  EXPECT_TRUE(bar.IdleTimerRunning());
+}
+
 // ---------------------------------------------------------------- the extra balls
 
 TEST(YendrickWubbletPlusKenoTest, OnlyACardThatPaysWithTwoHatchedEggsTakesTheRoundToTheExtraBalls) {
