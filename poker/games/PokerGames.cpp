@@ -9,6 +9,8 @@
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
+#include "poker/games/vornic/VornicScenes.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -24,6 +26,8 @@ void RegisterAllScenes() {
   ::Poker::Sulvane::RegisterScenes();
   ::Poker::Pollandy::RegisterScenes();
   ::Poker::Viltaro::RegisterScenes();
+  ::Poker::Vornic::RegisterScenes();
+  ::Poker::VornicBonusStreak::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -365,6 +365,10 @@ bool DealingSystem::HoldsDraw() { return Manager::IsPaused(); }
 
 void DealingSystem::UpdateDraw() {
   if (HoldsDraw()) return;
+  StepDraw();
+}
+
+void DealingSystem::StepDraw() {
   AccumulatedTime += Engine::Time::deltaTime();
   if (!ShouldDraw(NextHand, NextCard)) AccumulatedTime = TimePerCard + kHeldSlotStep;
   TimePerCard = GetTimePerCard();
