@@ -2,6 +2,7 @@
 
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
+#include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
@@ -20,6 +21,7 @@ void RegisterAllScenes() {
   ::Poker::Ostrel::RegisterScenes();
   ::Poker::Fendrix::RegisterScenes();
   ::Poker::Sulvane::RegisterScenes();
+  ::Poker::FendrixDeluxe::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
