@@ -91,7 +91,7 @@ TEST(FendrixDeluxeFrameTest, TheFramesColumnKeepsOffTheTableTheWheelAndTheBonusR
       engine.Step(2);
       ExpectClearOfTheColumn(world, size,
                              DrawnParts(engine, {"Table/BonusRound/Panels/Hands100", "Table/BonusRound/Panels/Hands10", "Table/BonusRound/Bar"},
-                                        {"Table/BonusRound/PayTable", "Table/BonusRound/HighestAward"}));
+                                        {"Table/BonusRound/PayTable", "Table/BonusRound/PayTable/HighestAward", "Table/BonusRound/Counters/FullHouses"}));
     }
     game->ResetGame();
     game->bonusState = FendrixDeluxeBonusGame::State::Idle;

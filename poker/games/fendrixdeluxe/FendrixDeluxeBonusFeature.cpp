@@ -116,7 +116,7 @@ void FendrixDeluxeBonusFeature::ShowBadge(const Engine::Sprite& sprite) {
   if (Engine::Image* badge = bonusBadge.Get()) badge->sprite = sprite;
   Engine::Text* label = bonusBadgeLabel.Get();
   if (label == nullptr) return;
-  for (const auto& [name, caption] : captions) {
+  for (const auto& [name, caption] : badgeCaptions) {
     if (name == sprite.name) label->text = caption;
   }
 }
@@ -127,11 +127,10 @@ void FendrixDeluxeBonusFeature::ShowAward(int32_t segment) {
   if (segment >= 0 && static_cast<size_t>(segment) < wheelAwardedSprites.size()) {
     const Engine::Sprite& sprite = wheelAwardedSprites[static_cast<size_t>(segment)];
     image->sprite = sprite;
-    if (Engine::Text* label = wheelAwardedLabel.Get()) {
-      for (const auto& [name, caption] : captions) {
-        if (name == sprite.name) label->text = caption;
-      }
-    }
+  }
+  Engine::Text* label = wheelAwardedLabel.Get();
+  if (label != nullptr && segment >= 0 && static_cast<size_t>(segment) < wheelAwardedCaptions.size()) {
+    label->text = wheelAwardedCaptions[static_cast<size_t>(segment)];
   }
   image->gameObject()->SetActive(true);
 }

@@ -51,11 +51,12 @@ class FendrixDeluxeBonusFeature : public Engine::Behaviour {
   Engine::Sprite bonusEnabledBadge;
   Engine::Ref<Engine::Image> wheelAwardedImage;
   std::vector<Engine::Sprite> wheelAwardedSprites;
-  // Our pictures are drawn, not painted: the badge's and the award's words stand in labels that follow the sprite
-  // shown (optional; captions by sprite name).
+  // Our pictures are drawn, not painted: the badge's and the award's words stand in labels (optional) that follow
+  // the badge's sprite (badgeCaptions, by sprite name) and the segment won (wheelAwardedCaptions, by segment).
   Engine::Ref<Engine::Text> bonusBadgeLabel;
   Engine::Ref<Engine::Text> wheelAwardedLabel;
-  std::vector<std::pair<std::string, std::string>> captions;
+  std::vector<std::pair<std::string, std::string>> badgeCaptions;
+  std::vector<std::string> wheelAwardedCaptions;
 
   // ---- state
   int32_t wheelWinIndex = 0;

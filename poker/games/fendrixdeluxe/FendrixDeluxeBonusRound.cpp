@@ -101,13 +101,14 @@ const std::array<BonusGroupDesign, 11> kGroups = {{
 }};
 
 // ---- the look
-constexpr Color kShade = Color(0.03f, 0.06f, 0.13f, 0.96f);
+constexpr Color kShade = Color(0.03f, 0.06f, 0.13f, 1);
 constexpr Color kPanel = Color::FromBytes(18, 34, 70);
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kHeld = Color::FromBytes(255, 215, 90);
 constexpr float kCardAspect = 150.0f / 210.0f;
 constexpr float kBarHeight = 100;
-constexpr float kPayLeft = 16, kPayWidth = 420, kPayTop = 16, kPayRowHeight = 34;
+// The pay table ends above the game frame's column, which stands under the table's pays panel.
+constexpr float kPayLeft = 16, kPayWidth = 420, kPayTop = 16, kPayHeight = 330, kPayRowHeight = 30;
 // The hands' area right of the pay table, above the bar; the first hand large at its bottom.
 constexpr float kAreaLeft = -640 + kPayLeft + kPayWidth + 24, kAreaRight = 624;
 constexpr float kFirstY = -172, kFirstHeight = 110;
@@ -214,7 +215,7 @@ FendrixDeluxeBonusPayCatGroup* BuildGroup(GameObject* table, int segment, const 
   for (size_t r = 0; r < design.rows.size(); ++r) {
     const BonusPayCatRow& row = design.rows[r];
     GameObject* line = Engine::UI::NewRect(g, "Row" + std::to_string(r),
-                                           At(Anchor::StretchTop, 0, -84 - kPayRowHeight * static_cast<float>(r), -24, kPayRowHeight))
+                                           At(Anchor::StretchTop, 0, -80 - kPayRowHeight * static_cast<float>(r), -24, kPayRowHeight))
                            ->gameObject();
     NoHit(Engine::UI::NewText(line, "Name", row.name, At(Anchor::Left, 10, 0, 270, kPayRowHeight),
                               Bold(17, kCream, Engine::TextAnchor::MiddleLeft)));
@@ -274,7 +275,7 @@ void BuildBar(GameObject* round, Color accent) {
   };
   bar->betLabel = meter("Bet", "BET", 344);
   bar->creditsLabel = meter("Credits", "CREDITS", 500);
-  bar->winLabel = meter("Win", "BONUS WIN", 690);
+  bar->winLabel = meter("Win", "WIN", 690);
   Engine::Button* draw = Engine::UI::NewButton(b, "Draw", "ui_button_orange", "DRAW", At(Anchor::Right, -20, 0, 216, 80), {},
                                                Bold(34));
   // The blink is a glow over the button, so the button itself stays pressable while it blinks.
@@ -295,14 +296,14 @@ GameObject* BuildBonusRound(GameObject* canvas, Color accent) {
   Engine::UI::NewImage(round, "Shade", "ui_white", Engine::UI::Fill(), kShade);  // takes the taps meant for the table
   auto* game = round->AddComponent<FendrixDeluxeBonusGame>();
 
-  Engine::Image* pays = Engine::UI::NewImage(round, "PayTable", "ui_panel", At(Anchor::TopLeft, kPayLeft, -kPayTop, kPayWidth, 360), kPanel);
+  Engine::Image* pays = Engine::UI::NewImage(round, "PayTable", "ui_panel", At(Anchor::TopLeft, kPayLeft, -kPayTop, kPayWidth, kPayHeight), kPanel);
   auto* table = pays->gameObject()->AddComponent<FendrixDeluxeBonusPayCatsInterface>();
   for (size_t segment = 0; segment < kGroups.size(); ++segment) {
     table->paycatGroups.emplace_back(BuildGroup(pays->gameObject(), static_cast<int>(segment), kGroups[segment], accent));
   }
   game->payCatInterface = table;
-  Engine::Text* info = NoHit(Engine::UI::NewText(round, "HighestAward", "ONLY THE HIGHEST AWARD IS PAID",
-                                                 At(Anchor::TopLeft, kPayLeft, -kPayTop - 372, kPayWidth, 30), Bold(17, accent)));
+  Engine::Text* info = NoHit(Engine::UI::NewText(pays->gameObject(), "HighestAward", "ONLY THE HIGHEST AWARD IS PAID",
+                                                 At(Anchor::Bottom, 0, 22, kPayWidth - 20, 26), Bold(16, accent)));
   game->highestAwardInfo = info->gameObject();
   BuildCounters(round, accent);
 

@@ -62,10 +62,10 @@ constexpr Color kSegmentColors[] = {Color::FromBytes(200, 25, 35),  Color::FromB
                                     Color::FromBytes(130, 40, 170), Color::FromBytes(220, 120, 30), Color::FromBytes(40, 110, 200),
                                     Color::FromBytes(30, 150, 80),  Color::FromBytes(130, 40, 170), Color::FromBytes(220, 120, 30),
                                     Color::FromBytes(40, 110, 200), Color::FromBytes(30, 150, 80)};
-// What the badge reads in each state, and the award by segment.
-constexpr const char* kBetUpSprite = "fdx_badge_bet_up";
-constexpr const char* kEnabledSprite = "fdx_badge_enabled";
-constexpr const char* kActivatedSprite = "fdx_badge_activated";
+// The badge's three looks (each state its own shape, its words in the label).
+constexpr const char* kBetUpSprite = "ui_panel";
+constexpr const char* kEnabledSprite = "ui_round";
+constexpr const char* kActivatedSprite = "ui_pill";
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
@@ -132,7 +132,7 @@ void BuildLane(GameObject* canvas, FendrixDeluxeBonusFeature& feature, int sibli
   feature.betUpToEnableBonusBadge = Engine::Sprite::Named(kBetUpSprite);
   feature.bonusEnabledBadge = Engine::Sprite::Named(kEnabledSprite);
   feature.bonusActivatedBadge = Engine::Sprite::Named(kActivatedSprite);
-  feature.captions = {{kBetUpSprite, "BET 5 ON EVERY HAND\nAND THE BONUS"},
+  feature.badgeCaptions = {{kBetUpSprite, "BET 5 ON EVERY HAND\nAND THE BONUS"},
                       {kEnabledSprite, "BONUS ON\n3 OF A KIND OR BETTER\nDEALT SPINS"},
                       {kActivatedSprite, "BONUS WON!\nSPIN AFTER THE DRAW"}};
 
@@ -142,14 +142,13 @@ void BuildLane(GameObject* canvas, FendrixDeluxeBonusFeature& feature, int sibli
   feature.spinButtonPanel = panel;
   feature.spinButton = spin;
 
-  Engine::Image* award = NoHit(Engine::UI::NewImage(lane, "Award", "fdx_award", At(kLaneX, 10, kLaneWidth, 96), kWon));
+  Engine::Image* award = NoHit(Engine::UI::NewImage(lane, "Award", "ui_panel", At(kLaneX, 10, kLaneWidth, 96), kWon));
   feature.wheelAwardedImage = award;
   feature.wheelAwardedLabel = NoHit(Engine::UI::NewText(award->gameObject(), "Label", "", Engine::UI::Fill(8), Bold(17, kGold)));
   NoHit(Engine::UI::NewText(award->gameObject(), "Tap", "TOUCH TO PLAY", At(Anchor::Bottom, 0, -14, kLaneWidth, 20), Bold(12)));
-  for (size_t i = 0; i < BonusGroups().size(); ++i) {
-    const std::string sprite = "fdx_award_" + std::to_string(i);
-    feature.wheelAwardedSprites.push_back(Engine::Sprite::Named(sprite));
-    feature.captions.emplace_back(sprite, BonusGroups()[i].award);
+  for (const BonusGroupDesign& group : BonusGroups()) {
+    feature.wheelAwardedSprites.push_back(Engine::Sprite::Named("ui_panel"));
+    feature.wheelAwardedCaptions.push_back(group.award);
   }
 }
 
