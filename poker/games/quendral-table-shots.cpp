@@ -7,7 +7,7 @@
 // games play four kings at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
 // every spin is done, -wheel-win.png (the progressive game pays its MAJOR first and adds -swipe-waiting.png).
 // The deluxe wheel game deals three kings at the full bet twice, with the 10- and then the 100-hand segment
-// picked: -spin-offered.png, -wheel.png, -award.png, then -bonus<n>-dealt.png, -bonus<n>-drawn.png and
+// (two pair, with the full-house marks and counter) picked: -spin-offered.png, -wheel.png, -award.png, then -bonus<n>-dealt.png, -bonus<n>-drawn.png and
 // -bonus<n>-paid.png for each round.
 #include <cstdio>
 #include <memory>
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     using Poker::FendrixDeluxe::FendrixDeluxeBonusGame;
     using Poker::FendrixDeluxe::FendrixDeluxeWheel;
     Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };  // the picked segment is a test outcome
-    for (const int segment : {2, 0}) {
+    for (const int segment : {2, 8}) {
       auto* pick = Poker::FendrixDeluxe::FendrixDeluxePickScreen::Instance();
       pick->ResetWheelPick();
       for (int i = 0; i <= segment; ++i) pick->WheelIndexButtonPressed();

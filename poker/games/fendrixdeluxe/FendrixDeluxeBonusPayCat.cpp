@@ -13,17 +13,18 @@ std::string_view NameOf(BonusEval kind) {
   return i < std::size(kNames) ? kNames[i] : std::string_view{};
 }
 
-void FendrixDeluxeBonusPayCat::Start() {
-  Find();
-  ResetHighlights();
-}
+void FendrixDeluxeBonusPayCat::Start() { Find(); }
 
 void FendrixDeluxeBonusPayCat::Find() {
+  // Once, whichever comes first: the row's start or its group showing it (which may highlight it at once).
+  if (found_) return;
+  found_ = true;
   if (!text) text = GetComponent<Engine::Text>();
   if (Engine::Text* label = text.Get()) label->text = std::to_string(win);
   if (!highlight && !gameObject()->children().empty()) highlight = gameObject()->children().front().get();
   Engine::GameObject* parent = gameObject()->parent();
   if (!evalNameCover && parent != nullptr && !parent->children().empty()) evalNameCover = parent->children().back().get();
+  ResetHighlights();
 }
 
 void FendrixDeluxeBonusPayCat::ResetHighlights() {

@@ -39,6 +39,9 @@ class FendrixDeluxeBonusPayCat : public Engine::Behaviour {
 
  protected:
   void Start() override;
+
+ private:
+  bool found_ = false;
 };
 
 }  // namespace Poker::FendrixDeluxe
