@@ -627,9 +627,37 @@ TEST(FendrixDeluxeFacesTest, AHundredHandRoundShowsMiniFacesBesideTheFirstHandAn
   EXPECT_TRUE(table.engine.IsDrawn("Table/BonusRound/Panels/Hands100/Hand0/Held3"));
   game.bonusState = FendrixDeluxeBonusGame::State::Idle;
   EXPECT_EQ(faceOf(5)->parent()->name(), "Faces");
-  // A ten-hand round keeps full faces everywhere.
+  // A ten-hand round keeps full faces everywhere; its hands are numbered after the three main hands.
   game.SetupBonusGame(2);
   EXPECT_EQ(faceOf(5)->parent()->name(), "Faces");
+  ASSERT_EQ(game.activeBonusHands.size(), 10u);
+  for (size_t i = 0; i < game.activeBonusHands.size(); ++i) EXPECT_EQ(game.activeBonusHands[i]->HandIndex, 3 + static_cast<int>(i));
+}
+
+TEST(FendrixDeluxeSeePaysTest, TheWindowOpensAtTheBonusColumnWithTheBonusBetOnAndNamesIt) {
+  TableScope scope;
+  Table& table = scope.table;
+  auto* pays = dynamic_cast<FendrixDeluxeSeePays*>(table.engine.Find("Table/SeePays")->GetComponentInChildren<Poker::SeePaysTable>(true));
+  ASSERT_NE(pays, nullptr);
+  struct Case {
+    std::vector<int> bets;
+    int bonus;
+    int opensAt;
+    std::string reads;
+  };
+  const Case cases[] = {{{5, 5, 5}, 1, 6, "BET 5 + BONUS"}, {{3, 3, 3}, 0, 3, "BET 3"}, {{5, 5, 5}, 0, 5, "BET 5"}};
+  for (const Case& c : cases) {
+    Table::Bets().Bets = c.bets;
+    Table::Bets().BonusBets = {c.bonus};
+    EXPECT_EQ(pays->GetGameBet(), c.opensAt);
+    pays->Bet = c.opensAt;
+    pays->ShowBet();
+    EXPECT_EQ(pays->betLabel->text, c.reads);
+  }
+  // The bonus column marks the hands whose deal wins a spin.
+  const std::string fourOfAKind = pays->bonusPayColumns.at(2)->text, flush = pays->bonusPayColumns.at(4)->text;
+  EXPECT_EQ(fourOfAKind, "Bonus Win + 125");
+  EXPECT_EQ(flush, "30");
 }
 
 }  // namespace
