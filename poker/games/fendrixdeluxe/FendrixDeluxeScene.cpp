@@ -33,6 +33,7 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeWheel.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/wheels/WheelFace.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::FendrixDeluxe {
 
@@ -232,6 +233,11 @@ void UseDeluxeKinds(Table::TableKinds& kinds) {
 
 }  // namespace
 
+Common::Core::UI::GameMenuDesign FendrixDeluxeChooser() {
+  return {.game = Common::Core::Game::FendrixDeluxe,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {GameType::Jacks, GameType::Deuces})};
+}
+
 Table::TableDesign FendrixDeluxeTableDesign() {
   Table::TableDesign design;
   design.game = Common::Core::Game::FendrixDeluxe;
@@ -242,6 +248,7 @@ Table::TableDesign FendrixDeluxeTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.place = Place;
+  design.chooserTabs = FendrixDeluxeChooser().tabs;
   design.miniCopies = true;  // the mini faces of the 50- and 100-hand bonus rounds
   design.seePaysCoins = Fendrix::FendrixSeePaysTable::kVisibleColumns;
   design.seePaysExtraColumn = "5 + BONUS";

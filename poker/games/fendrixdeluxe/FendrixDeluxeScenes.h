@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeBonusEval.h"
 #include "poker/games/table/TableDesign.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::FendrixDeluxe {
 
@@ -32,6 +33,9 @@ struct BonusGroupDesign {
 };
 const std::array<BonusGroupDesign, 11>& BonusGroups();
 
+// The chooser's variants: three hands of Jacks or Better or of Deuces Wild (where the Twos decide a dealt four or
+// three of a kind, and the bonus hands play them plain).
+Common::Core::UI::GameMenuDesign FendrixDeluxeChooser();
 Table::TableDesign FendrixDeluxeTableDesign();
 void BuildFendrixDeluxeRoot(Engine::Scene& scene);
 // Registers "FendrixDeluxe_ROOT" (the catalogue record's root scene) as an addressable scene.

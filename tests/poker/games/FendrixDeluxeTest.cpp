@@ -20,6 +20,7 @@
 #include "foundation/Messenger.h"
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/views/DealingSystemInterfaceBehaviour.h"
@@ -59,12 +60,13 @@ class Table {
   RoundTest::StubBackend backend;
   RoundTest::StubServices services;
 
-  explicit Table(int credits = 10000, double frameSeconds = 1.0 / 60.0) : engine(frameSeconds) {
+  explicit Table(int credits = 10000, double frameSeconds = 1.0 / 60.0, const char* scene = kFendrixDeluxeRoot)
+      : engine(frameSeconds) {
     backend.session = false;
     services.tracking = false;
     Common::Core::API::APIInterface::SetBackend(&backend);
     Poker::RoundServices::Install(&services);
-    engine.LoadScene(kFendrixDeluxeRoot, BuildFendrixDeluxeRoot);
+    engine.LoadScene(scene, BuildFendrixDeluxeRoot);
     engine.Step(6);
     Manager::DeactivateOfflineCredits();
     Manager::SetCash(credits);
@@ -103,7 +105,8 @@ class Table {
 
 struct TableScope {
   Table table;
-  explicit TableScope(int credits = 10000, double frameSeconds = 1.0 / 60.0) : table(credits, frameSeconds) {}
+  explicit TableScope(int credits = 10000, double frameSeconds = 1.0 / 60.0, const char* scene = kFendrixDeluxeRoot)
+      : table(credits, frameSeconds, scene) {}
 };
 
 // ---- the bet ---------------------------------------------------------------------------------------------------
@@ -243,6 +246,34 @@ TEST(FendrixDeluxeQualifyTest, OnlyTheListedResultsQualifyAndInDeucesGamesTheTwo
   }
   paytable->family = own;
   EXPECT_TRUE(FendrixDeluxeBonusFeature::IsEvalEligibleForBonus(R::ThreeOfAKind));  // Jacks: Twos are plain
+}
+
+// The Deuces Wild variant by its deals: a four of a kind made with two wild Twos wins no spin, a natural one does;
+// the dealt Twos show their wild faces.
+TEST(FendrixDeluxeQualifyTest, InTheDeucesWildVariantTheDealtTwosDecideTheSpin) {
+  TableScope scope(10000, 1.0 / 60.0, "FendrixDeluxe_3H_DW");
+  Table& table = scope.table;
+  ASSERT_EQ(Poker::PokerFamilies::GetGameType(Manager::GetActivePaytable()->family), Poker::GameType::Deuces);
+  struct Case {
+    std::vector<Card> cards;
+    bool spins;
+  };
+  const Case cases[] = {
+      {{{V::Two, S::Spades}, {V::Two, S::Hearts}, {V::Nine, S::Spades}, {V::Nine, S::Hearts}, {V::King, S::Clubs}}, false},
+      {{{V::Nine, S::Spades}, {V::Nine, S::Hearts}, {V::Nine, S::Diamonds}, {V::Nine, S::Clubs}, {V::King, S::Clubs}}, true}};
+  for (const Case& c : cases) {
+    Table::Force(c.cards);
+    ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+    EXPECT_EQ(Table::Hand0().Result, R::FourOfAKind);
+    EXPECT_EQ(Table::Feature().BonusEnabled, c.spins);
+    if (!c.spins) {
+      EXPECT_EQ(Table::Hand0().GetInterface()->GetCardSprite(0)->gameObject()->name().rfind("WildSpades", 0), 0u);
+    }
+    Table::Feature().BonusEnabled = false;  // this test plays no bonus round
+    ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  }
 }
 
 TEST(FendrixDeluxeQualifyTest, EveryRollFindsTheSegmentOfItsWeightBand) {
