@@ -125,6 +125,8 @@ TEST(FendrixDeluxeBetTest, BetOneWalksEveryHandThenRaisesAllThenAddsTheBonusAndD
   const int credits = Manager::GetCash();
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
   EXPECT_EQ(Table::Bets().BonusBet(), 1);
+  // The badge follows the bonus bet however it was placed (Bet One places it on its own).
+  EXPECT_EQ(table.engine.TextOf("Table/Lane/Badge/Label"), "BONUS ON\n3 OF A KIND OR BETTER\nDEALT SPINS");
   EXPECT_EQ(Table::Bets().GetTotalBet(), 16);  // the bonus counts once, not per hand
   EXPECT_EQ(Table::Bets().GetCurrentBet(0), 5);  // every hand is paid at its own bet
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));  // dealt by itself
@@ -385,6 +387,10 @@ TEST(FendrixDeluxeRoundTest, ABonusOfFortyAfterALosingRoundCountsFromZeroAndJamE
     EXPECT_EQ(Manager::GetCash(), credits + 40);
     EXPECT_EQ(released, 1);
   }
+  // A round whose hands win nothing announces no win: the next bonus counts from 0, not from an earlier win.
+  screen->currentWins = 45;
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Deal"));
+  EXPECT_EQ(screen->currentWins, 0);
   Poker::Wire<M::CustomGameStateEnds>(false, onRelease);
 }
 
