@@ -143,10 +143,11 @@ void BuildLane(GameObject* canvas, FendrixDeluxeBonusFeature& feature, int sibli
   feature.spinButtonPanel = panel;
   feature.spinButton = spin;
 
-  Engine::Image* award = NoHit(Engine::UI::NewImage(lane, "Award", "ui_panel", At(kLaneX, 10, kLaneWidth, 96), kWon));
+  // The award stands above hand 0's cards, its prompt inside it.
+  Engine::Image* award = NoHit(Engine::UI::NewImage(lane, "Award", "ui_panel", At(kLaneX, 22, kLaneWidth, 100), kWon));
   feature.wheelAwardedImage = award;
-  feature.wheelAwardedLabel = NoHit(Engine::UI::NewText(award->gameObject(), "Label", "", Engine::UI::Fill(8), Bold(17, kGold)));
-  NoHit(Engine::UI::NewText(award->gameObject(), "Tap", "TOUCH TO PLAY", At(Anchor::Bottom, 0, -14, kLaneWidth, 20), Bold(12)));
+  feature.wheelAwardedLabel = NoHit(Engine::UI::NewText(award->gameObject(), "Label", "", At(0, 10, kLaneWidth - 16, 62), Bold(17, kGold)));
+  NoHit(Engine::UI::NewText(award->gameObject(), "Tap", "TOUCH TO PLAY", At(Anchor::Bottom, 0, 14, kLaneWidth, 20), Bold(13)));
   for (const BonusGroupDesign& group : BonusGroups()) {
     feature.wheelAwardedSprites.push_back(Engine::Sprite::Named("ui_panel"));
     feature.wheelAwardedCaptions.push_back(group.award);
