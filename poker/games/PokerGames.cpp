@@ -8,6 +8,8 @@
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/vornic/VornicScenes.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -21,6 +23,8 @@ void RegisterAllScenes() {
   ::Poker::Ostrel::RegisterScenes();
   ::Poker::Fendrix::RegisterScenes();
   ::Poker::Sulvane::RegisterScenes();
+  ::Poker::Vornic::RegisterScenes();
+  ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
 }
 
