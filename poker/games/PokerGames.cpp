@@ -2,6 +2,7 @@
 
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
+#include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
@@ -28,6 +29,7 @@ void RegisterAllScenes() {
   ::Poker::Viltaro::RegisterScenes();
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
+  ::Poker::FendrixDeluxe::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -40,6 +42,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
+  GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
 }
 
 }  // namespace Poker::Games
