@@ -290,6 +290,7 @@ Table::TableDesign ViltaroTableDesign() {
   design.accent = kGold;
   design.speedLevels = 4;
   design.place = PlaceOf;
+  design.paysPanelRows = static_cast<int>(ViltaroRows(design.paytables.front()).size());  // the five of a kind too
   design.featureHelpPages = FeaturePages();
   design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<ViltaroEvalManager>(); };
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {

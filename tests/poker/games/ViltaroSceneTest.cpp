@@ -495,6 +495,14 @@ TEST(ViltaroTest, ThePaysWindowShowsTheBonusRowAndOpensAtTheBet) {
   }
 }
 
+// The pays panel beside the table has a row for every row of the game's paytable, the five of a kind's too.
+TEST(ViltaroTest, ThePaysPanelListsEveryRow) {
+  Game game;
+  game.engine.Step(2);
+  EXPECT_EQ(game.engine.TextOf("Table/Pays/Name1"), "5 of a Kind");
+  EXPECT_EQ(game.engine.TextOf("Table/Pays/Name9"), "Jacks or Better");
+}
+
 // A paytable of other categories relabels every row.
 TEST(ViltaroTest, APaytableChangeRelabelsEveryRow) {
   Game game;
