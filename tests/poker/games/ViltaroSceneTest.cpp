@@ -287,6 +287,28 @@ TEST(ViltaroTest, AHeldSplitLastsThroughTheDrawAndADiscardedOneGoes) {
   }
 }
 
+// A split on the draw: a copy whose draw brings its secret card splits it with an attached card of its own; the
+// other copies do not.
+TEST(ViltaroTest, ACopyThatDrawsItsSecretCardSplitsIt) {
+  Game game;
+  Game::Rule().splitOnDealMax = -1;  // never on the deal
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_FALSE(Game::Bonus().IsSplitOnDeal());
+  // Hand 1's first drawn card is its pack's top card: make it hand 1's secret card.
+  const Card top = Game::HandAt(1).GetPack()->Cards.front();
+  Game::Bonus().splitOnDrawCardsDeckIndex[1] = top;
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+  ASSERT_TRUE(Game::HandAt(1).attachedCard);
+  EXPECT_EQ(Game::HandAt(1).attachedCard->GetSuit(), top.GetSuit());
+  EXPECT_FALSE(Game::HandAt(0).attachedCard);
+  auto* view = dynamic_cast<ViltaroNoSplitHandInterface*>(Game::HandAt(1).GetInterface());
+  ASSERT_TRUE(view->attachedCardSprite);
+  EXPECT_TRUE(view->attachedCardSprite->gameObject()->activeInHierarchy());
+  EXPECT_EQ(view->viltaroIndex, 0);
+}
+
 // A round whose last hand won pauses 0.3 s, then waits for the win clip before it collects.
 TEST(ViltaroTest, TheCollectWaitsThePauseAndTheWinClip) {
   Game game;
