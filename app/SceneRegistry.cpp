@@ -64,6 +64,7 @@
 #include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
 #include "keno/games/isamire/IsamireKenoScene.h"
+#include "keno/games/ostrelclassic/OstrelClassicKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "keno/games/wubblet/WubbletKenoScene.h"
@@ -380,6 +381,14 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
   Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
   Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
+  // Cabinet multi-board keno: the root (the menu strip) and the 3-, 5- and 10-board games.
+  {
+    namespace Ostrel = Keno::Ostrel_Classic;
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKenoScene::kName, -1, Ostrel::OstrelClassicKenoScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno3HScene::kName, -1, Ostrel::OstrelClassicKeno3HScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno5HScene::kName, -1, Ostrel::OstrelClassicKeno5HScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno10HScene::kName, -1, Ostrel::OstrelClassicKeno10HScene::Build);
+  }
   ::Poker::Games::RegisterAllScenes();
   WireBackend();
   WireAreasToBackend();

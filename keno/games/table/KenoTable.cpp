@@ -105,12 +105,17 @@ void PayColumn(GameObject* canvas, const KenoTableDesign& d) {
 
 // ---------------------------------------------------------------- the board and its prompt
 
+// A prompt kind that answers nullptr leaves the prompt's text bare, without the banner, for a prompt of the
+// variant's own.
 void Prompt(GameObject* boardPanel, const KenoTableDesign& d) {
-  Image* banner = UI::NewImage(boardPanel, "Banner", "ui_pill", UI::At(Anchor::Top, 0, -6, 420, 32), kGold);
-  banner->raycastTarget = false;
-  Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
   Text* text = Label(boardPanel, "Prompt", "", UI::At(Anchor::Top, 0, -8, 600, 30), 20, kGold);
   KenoBetNag* nag = Make(d.kinds.betNag, *text->gameObject());
+  if (nag == nullptr) return;
+  Image* banner = UI::NewImage(boardPanel, "Banner", "ui_pill", UI::At(Anchor::Top, 0, -6, 420, 32), kGold);
+  // Under the text it takes turns with.
+  banner->gameObject()->SetSiblingIndex(text->gameObject()->GetSiblingIndex());
+  banner->raycastTarget = false;
+  Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
   nag->alternatingBetNag = banner->gameObject();
   nag->preBetText = "PLACE YOUR BET";
   nag->preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BET";
