@@ -424,8 +424,13 @@ void PlayBar(GameObject& canvas, KenoPlayBar& engineBar) {
   GameObject* bar = canvas.Find("PlayBar");
   Meter(bar->Find("Credits"), 18, 184);
   Meter(bar->Find("Win"), 210, 124);
-  Place(bar->Find("Bet"), UI::At(Anchor::Left, 340, 0, 92, 50));
-  bar->Find("Bet")->GetComponent<Text>()->fontSize = 24;
+  Place(bar->Find("Bet"), UI::At(Anchor::Left, 340, 0, 94, 50));
+  // "BET 150" of ten boards at their maximum in the same room as "BET 1".
+  auto* bet = bar->Find("Bet")->GetComponent<Text>();
+  bet->horizontalOverflow = HorizontalWrapMode::Overflow;
+  bet->resizeTextForBestFit = true;
+  bet->resizeTextMaxSize = 24;
+  bet->resizeTextMinSize = 14;
   auto* playBar = dynamic_cast<OstrelGlendorKenoPlayBar*>(&engineBar);
   if (playBar == nullptr) return;
   playBar->menuButton = Table::BarButton(bar, "Menu", "ui_button_purple", "MENU", UI::At(Anchor::Left, 438, 0, 96, 76), 20);
@@ -587,12 +592,14 @@ void BuildCabinetRoot(Scene& scene, const CabinetRootDesign& design) {
   UI::NewCamera(scene, Color::FromBytes(10, 22, 58));
   GameObject* canvas = UI::NewCanvas(scene, "Canvas");
   UI::NewImage(canvas, "Background", "ui_white", UI::Fill(), Color::FromBytes(10, 22, 58));
-  GameObject* stage = UI::NewRect(canvas, "Stage", Table::Stage())->gameObject();
-  UI::NewText(stage, "Title", design.title, UI::At(Anchor::Top, 0, -60, 1100, 70),
-              {.size = 52, .color = Color::white(), .bestFit = true, .shadow = true});
-  UI::NewText(stage, "Subtitle", "CHOOSE HOW MANY BOARDS TO PLAY", UI::At(Anchor::Top, 0, -130, 900, 36),
-              {.size = 24, .color = kGold, .style = FontStyle::Bold});
   Strip(*canvas, design.storageKey, design.stripTitle, design.familyScenes, nullptr, design.game);
+  // The family's title over the strip's backdrop.
+  GameObject* heading = UI::NewSortingCanvas(canvas, "Heading", 31);
+  Table::Stage().ApplyTo(RectTransform::On(*heading));
+  UI::NewText(heading, "Title", design.title, UI::At(Anchor::Top, 0, -60, 1100, 70),
+              {.size = 52, .color = Color::white(), .bestFit = true, .shadow = true});
+  UI::NewText(heading, "Subtitle", "CHOOSE HOW MANY BOARDS TO PLAY", UI::At(Anchor::Top, 0, -130, 900, 36),
+              {.size = 24, .color = kGold, .style = FontStyle::Bold});
   StandaloneStart(scene);
 }
 
