@@ -3,12 +3,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/SceneRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/loading/LoaderInterface.h"
 
 namespace {
 
@@ -34,9 +39,36 @@ void PressAt(const std::string& path, int frame, int clickFrame) {
 
 }  // namespace
 
-int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks) {
-  for (int i = 0; i < frames && !stop() && !Engine::Runtime::QuitRequested(); ++i) {
-    for (size_t c = 0; c < clicks.size(); ++c) PressAt(clicks[c], i, kFirstClickFrame + kFramesPerClick * static_cast<int>(c));
+bool AppHost::Loaded() {
+  using Common::Core::Loading::New::Loader;
+  const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+  if (active == nullptr || active->name() == SceneRegistry::kStartupScene || active->name() == Loader::MemoryFlushSceneName())
+    return false;
+  const Loader* loader = Loader::Instance();
+  if (loader == nullptr) return true;   // a scene opened by itself: its own load is all there is
+  if (loader->IsLoadSlotTaken()) return false;
+  const auto* screen = loader->Interface();
+  return screen == nullptr || !screen->trackedPanel || !screen->trackedPanel->activeInHierarchy();
+}
+
+std::optional<int> AppHost::FrameCount::Next() {
+  if (!counting_ && (Loaded() || ++loadingFrames_ > kMaxLoadingFrames)) {
+    if (loadingFrames_ > kMaxLoadingFrames) Engine::Log::Warning("quendral: still loading after ", kMaxLoadingFrames, " frames");
+    counting_ = true;
+  }
+  if (!counting_) return std::nullopt;
+  return counted_++;
+}
+
+int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks,
+                         bool fromStart) {
+  FrameCount count(fromStart);
+  while (!stop() && !Engine::Runtime::QuitRequested()) {
+    if (const std::optional<int> frame = count.Next()) {
+      if (*frame >= frames) break;
+      for (size_t c = 0; c < clicks.size(); ++c)
+        PressAt(clicks[c], *frame, kFirstClickFrame + kFramesPerClick * static_cast<int>(c));
+    }
     Engine::Runtime::Step(kFixedStep);
   }
   return 0;

@@ -11,17 +11,39 @@
 
 class AppHost {
  public:
-  static constexpr int kScreenshotFrames = 5;   // enough for a scene to load, start and lay itself out
+  static constexpr int kScreenshotFrames = 5;   // after loading: enough for a scene to start and lay itself out
   static constexpr double kFixedStep = 1.0 / 60.0;   // the frame of runs off real time (headless, screenshots)
+  // A run whose loading has not ended by then counts its frames from there, so that it still ends.
+  static constexpr int kMaxLoadingFrames = 1800;
+
+  // Loading is over: a scene of the app's own is active (neither the start-up scene nor the memory flush between
+  // scenes), no load holds the loader and its loading screen is down.
+  static bool Loaded();
+
+  // Counts a run's frames (--frames, the clicks, the screenshot's frame) from the first frame after loading, or
+  // from the very first frame with --from-start.
+  class FrameCount {
+   public:
+    explicit FrameCount(bool fromStart) : counting_(fromStart) {}
+    // Before each step: the number of the frame this step makes (from 0), or nothing while loading.
+    std::optional<int> Next();
+
+   private:
+    bool counting_;
+    int loadingFrames_ = 0;
+    int counted_ = 0;
+  };
 
   // Runs the window until it closes, stop() holds, the app asks to quit or --frames have run. Nothing when no
   // window can be opened, with the reason in `why`.
   static std::optional<int> RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why);
   // Runs --frames (or kScreenshotFrames; at least 2) offscreen and writes the last frame to options.screenshot.
   static int RunScreenshot(const AppOptions& options);
-  // Runs that many frames with nothing drawn, pressing the objects at `clicks` (paths from a scene root) one a
-  // second from frame 5 on; a path that finds nothing is logged and skipped.
-  static int RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks = {});
+  // Runs that many frames (counted as FrameCount counts them) with nothing drawn, pressing the objects at
+  // `clicks` (paths from a scene root) one a second from frame 5 on; a path that finds nothing is logged and
+  // skipped.
+  static int RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks = {},
+                         bool fromStart = false);
   // Folders that may hold the app's pictures ("sprites") or sounds ("audio"), most specific first.
   static std::vector<std::string> AssetFolders(std::string_view kind);
 };

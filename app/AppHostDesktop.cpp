@@ -103,8 +103,10 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool open = true;
+    FrameCount count(options.fromStart);
     for (int frame = 0; open && !stop() && !Engine::Runtime::QuitRequested(); ++frame) {
-      if (options.frames && frame >= *options.frames) break;
+      const std::optional<int> counted = count.Next();
+      if (options.frames && counted && *counted >= *options.frames) break;
       int w = 0, h = 0;
       window->PixelSize(w, h);
       Engine::Screen::SetSize(w, h);
@@ -141,8 +143,10 @@ int AppHost::RunScreenshot(const AppOptions& options) {
   Engine::Screen::SetTurnsWithOrientation(false);
   {
     Presenter presenter(target.renderer());
-    // The first scene finishes loading at the end of the first frame: the second is the first that shows it.
-    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; }, options.clicks);
+    // Counted from the very first frame, the first scene finishes loading at the end of the first one: the second
+    // is the first that shows it.
+    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; }, options.clicks,
+                options.fromStart);
   }
   if (!target.SavePng(options.screenshot)) {
     std::fprintf(stderr, "quendral: could not write %s\n", options.screenshot.c_str());

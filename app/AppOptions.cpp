@@ -71,6 +71,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         o.frames = n;
       else if (!text.empty())
         o.errors.push_back("--frames needs a whole number of frames, not " + Quoted(text));
+    } else if (arg == "--from-start") {
+      o.fromStart = true;
     } else if (arg == "--seed") {
       std::string text;
       value(text);
@@ -131,9 +133,11 @@ const char* AppOptions::Usage() {
   return "Usage: quendral [options]\n"
          "  --help              show this help and exit\n"
          "  --scene NAME        open the named scene instead of the start-up scene\n"
-         "  --frames N          run N frames, then quit (without a display: N frames headless)\n"
+         "  --frames N          run N frames after loading, then quit (without a display: headless)\n"
          "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE\n"
          "                      as a PNG, then quit; with --frames N, after N frames (default 5, at least 2)\n"
+         "  --from-start        count --frames and the clicks from the very first frame, loading included\n"
+         "                      (frames and clicks otherwise count from the first frame after loading)\n"
          "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720; the app\n"
          "                      plays landscape, so a phone is held on its side: 2340x1080)\n"
          "  --seed N            seed the random generator with N (the same clicks then play the same game)\n"
@@ -142,5 +146,5 @@ const char* AppOptions::Usage() {
          "  --link URL          start as if opened through this deep link\n"
          "  --gallery FILE      the picture the photo panel's gallery hands over (a desktop has no gallery)\n"
          "  --click PATH        press the object at PATH (Canvas/PlayBar/Start); repeated, one a second from\n"
-         "                      frame 5 on, in the order given (headless and screenshot runs)\n";
+         "                      frame 5 after loading on, in the order given (headless and screenshot runs)\n";
 }

@@ -11,7 +11,8 @@ struct AppOptions {
   static constexpr int kMaxSide = 8192;   // an offscreen picture of this size is already 256 MB
 
   bool help = false;
-  std::optional<int> frames;      // run this many frames, then quit
+  std::optional<int> frames;      // run this many frames after loading, then quit
+  bool fromStart = false;         // count --frames and the clicks from the very first frame instead
   std::optional<int> seed;        // seeds the shared random generator, so a screenshot run plays the same draws
   std::string scene;              // open this scene instead of the start-up scene
   std::string screenshot;         // render offscreen to this PNG and quit

@@ -1,8 +1,11 @@
 #include "app/InGameFrameWiring.h"
 
+#include <string>
+
 #include "community/CommunityHooks.h"
 #include "community/club/PlayersClubManager.h"
 #include "community/leaderboard/LeaderboardStrip.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
@@ -46,6 +49,16 @@ class ShellKenoServices : public Keno::KenoRoundServices {
   }
 };
 
+// Adds the frame's scene over the table once the table's scene is up, as a game's frame comes over its table: a
+// frame built in the table's own scene would wake before the table's services (the glass manager) are there.
+class FrameOverTable : public Engine::Behaviour {
+ public:
+  std::string frameScene;
+
+ protected:
+  void Start() override { Engine::SceneManager::LoadScene(frameScene, Engine::LoadSceneMode::Additive); }
+};
+
 }  // namespace
 
 void WireInGameFrame() {
@@ -58,7 +71,8 @@ void WireInGameFrame() {
       if (Engine::GameObject* menu = scene.Find("GameMenu")) {
         if (auto* standalone = menu->GetComponent<Common::Core::UI::StandaloneGameCreator>()) standalone->doSetStandalone = false;
       }
-      phone ? Common::Core::AppUI::InGameUIScene::BuildPhone(scene) : Common::Core::AppUI::InGameUIScene::Build(scene);
+      using Common::Core::AppUI::InGameUIScene;
+      scene.CreateRoot("FrameOverTable")->AddComponent<FrameOverTable>()->frameScene = phone ? InGameUIScene::kPhoneName : InGameUIScene::kName;
     });
   }
   Common::Core::AppUI::InGameUIScene::InstallHooks();

@@ -1,7 +1,7 @@
 // quendral: the desktop app. Opens the start-up scene (or --scene) in a 1280x720 window (or --size) and runs it
 // on real time until the window closes, a signal asks it to stop, or --frames have run.
 // - --screenshot FILE renders --frames frames (5 by default) offscreen and writes the last one as a PNG; no
-//   display is needed.
+//   display is needed. Frames and clicks count from the first frame after loading (--from-start: from the first).
 // - Without a display, --frames N runs that many frames headless; with neither, the app says so and exits with
 //   status 1.
 #include <csignal>
@@ -9,6 +9,7 @@
 
 #include "app/AppHost.h"
 #include "app/AppOptions.h"
+#include "app/InGameFrameWiring.h"
 #include "app/SceneRegistry.h"
 #include "backend/BackendConfig.h"
 #include "community/ads/AdsConfig.h"
@@ -23,11 +24,40 @@
 #include "engine/platform/ImagePicker.h"
 #include "engine/platform/DeepLinks.h"
 #include "engine/platform/UrlOpener.h"
+#include "foundation/AppHooks.h"
+#include "foundation/catalogue/GameConfig.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/startup/AppStartup.h"
+#include "shell/GameUIScene.h"
+#include "shell/InGameUIScene.h"
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
 bool Stopped() { return stopSignal != 0; }
+
+// The in-game frames are scenes added over a game, so opened by name they come over the table the hub would put
+// under them: the older frame and its phone form have scenes of their own with Glendor under them, and the newer
+// frame comes as the hub opens a game in it (the app starts, then loads Glendor in the frame instead of the hub).
+std::string SceneToOpen(const std::string& asked) {
+  if (asked == Common::Core::AppUI::InGameUIScene::kName) return SceneRegistry::kOlderFramePreview;
+  if (asked == Common::Core::AppUI::InGameUIScene::kPhoneName) return SceneRegistry::kOlderPhoneFramePreview;
+  if (asked == Common::Mother::Universal::Game::GameUIScene::kName) {
+    Common::Streaming::AppStartup::OpenFirstScene = [] {
+      using Common::Core::AppHooks;
+      using Common::Core::Loading::New::Loader;
+      using Common::Mother::Redesign::App::GameConfig;
+      if (GameConfig* glendor = AppHooks::Call(AppHooks::hub.FindGame, static_cast<GameConfig*>(nullptr),
+                                               Common::Core::Game::QVGlendorDraw)) {
+        Loader::LoadGame(*glendor);
+      } else {
+        Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
+      }
+    };
+    return SceneRegistry::kStartupScene;
+  }
+  return asked;
+}
 
 int Run(const AppOptions& options) {
   if (!options.screenshot.empty()) return AppHost::RunScreenshot(options);
@@ -35,7 +65,7 @@ int Run(const AppOptions& options) {
   if (const std::optional<int> code = AppHost::RunWindow(options, Stopped, why)) return *code;
   if (options.frames) {
     std::fprintf(stderr, "quendral: no display (%s); running %d frames headless\n", why.c_str(), *options.frames);
-    return AppHost::RunHeadless(*options.frames, Stopped, options.clicks);
+    return AppHost::RunHeadless(*options.frames, Stopped, options.clicks, options.fromStart);
   }
   std::fprintf(stderr,
                "quendral: no display (%s).\n"
@@ -80,7 +110,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quendral: %s\n", error.c_str());
     return 2;
   }
-  Engine::SceneManager::LoadScene(first);
+  Engine::SceneManager::LoadScene(SceneToOpen(first));
   const int code = Run(options);
   // Quitting saves the settings; the world's tear-down (OnDisable, OnDestroy) may still store some, so they are
   // saved once more after it. HTTP work still in flight is abandoned after that.

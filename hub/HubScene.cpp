@@ -99,6 +99,9 @@ constexpr int kGridColumns = 4;
 constexpr float kListRowHeight = 112;
 constexpr float kListWidth = 1158;
 constexpr float kGroupTitleHeight = 44;
+// The top-scores ticker's band at the foot of the games panel; the views above keep clear of it.
+constexpr float kTickerBottom = 8, kTickerHeight = 30;
+constexpr float kClearOfTicker = kTickerBottom + kTickerHeight + 6;
 // The games the visitor area shows off; a press goes through the play rules like any tile.
 constexpr std::array<Game, 4> kFeaturedGames = {Game::QVGlendorDraw, Game::QVQuistelDraw, Game::QVDravikDraw,
                                                 Game::MorvaneDraw};
@@ -340,6 +343,14 @@ void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::M
   Label(member, "Heading", "<b>YOUR GAMES</b>", At(Anchor::Top, 0, -20, 1100, 50), 32, kGold);
   Label(member, "Note", "Your last played games, ready to play anywhere, even offline.", At(Anchor::Top, 0, -62, 1100, 28),
         18, kSoft);
+  // The site's best score of the day, faded in under the note once the site's list is there.
+  GameObject* best = NewRect(member, "TopScore", At(Anchor::Top, 0, -98, 900, 28))->gameObject();
+  best->SetActive(false);  // the display reads its setting when it is enabled
+  auto* topScore = best->AddComponent<TopScoresDisplay>();
+  topScore->displayGroup = best->AddComponent<Engine::CanvasGroup>();
+  topScore->label = Label(best, "Text", "", Fill(), 17, Color::white());
+  topScore->followsSiteLeader = true;
+  best->SetActive(true);
   setup.yourGamesParent = NewRect(member, "YourGames", At(0, 10, 1180, 300))->gameObject();
   Redesign::BuildPlayerPanel(member);
   root.allGamesBtn = NewButton(member, "AllGamesBtn", "ui_button_gold", "ALL GAMES", At(Anchor::Bottom, 0, 40, 360, 84),
@@ -363,7 +374,8 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
   root.closeAllGamesBtn = NewButton(bar, "CloseAllGamesBtn", "ui_button_gray", "BACK", At(Anchor::Right, 0, 0, 190, 52),
                                     {}, {.size = 20, .style = Engine::FontStyle::Bold});
 
-  Engine::ScrollRect* scroll = Engine::UI::NewScrollView(view, "GamesScroll", Fill(20, 26, 20, 80));  // clear of the version line
+  // Clear of the ticker and the version line.
+  Engine::ScrollRect* scroll = Engine::UI::NewScrollView(view, "GamesScroll", Fill(20, kClearOfTicker, 20, 80));
   setup.gamesScrollRect = scroll;
   GameObject* content = scroll->content->gameObject();
   auto* stack = content->AddComponent<Engine::VerticalLayoutGroup>();
@@ -379,29 +391,23 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
 void BuildClubPanel(GameObject* canvas, Rewrite::MobileMother& tabs) {
   GameObject* club = NewImage(canvas, "PlayersClubPanel", "ui_white", Fill(0, 0, 0, kHeaderHeight), kBackground)->gameObject();
   club->AddComponent<Engine::CanvasGroup>();
-  GameObject* card = NewImage(club, "Card", "ui_panel", At(Anchor::TopLeft, 20, -20, 780, 330))->gameObject();
-  Label(card, "Heading", "<b>PLAYERS CLUB</b>", At(Anchor::Top, 0, -30, 700, 56), 40, kGold);
-  Label(card, "Pitch", "Earn points with every hand you play and redeem them for rewards.", At(0, 20, 700, 80), 24);
+  GameObject* card = NewImage(club, "Card", "ui_panel", At(Anchor::TopLeft, 20, -20, 780, CommunityCardHeight()))->gameObject();
+  Label(card, "Heading", "<b>PLAYERS CLUB</b>", At(Anchor::Top, 0, -10, 700, 46), 36, kGold);
+  Label(card, "Pitch", "Earn points with every hand you play and redeem them for rewards.", At(Anchor::Top, 0, -58, 700, 40), 20);
   Common::Mother::BuildCommunityArea(club);
   tabs.playersClubPanel = club;
 }
 
-// The community panels along the foot of the games panel: the top-scores ticker, the promotion tiles of the
-// visitor area and the latest big hit beside them.
+// The top-scores ticker along the foot of the games panel, in the band the games views leave free (the big hit
+// stands in the players club's side area, clear of every view's buttons).
 void BuildCommunityPanels(GameObject* games) {
-  GameObject* ticker = NewImage(games, "TopScores", "ui_pill", At(Anchor::Bottom, 0, 8, 760, 30), kHeaderBand)->gameObject();
+  GameObject* ticker = NewImage(games, "TopScores", "ui_pill", At(Anchor::Bottom, 0, kTickerBottom, 760, kTickerHeight), kHeaderBand)->gameObject();
+  ticker->GetComponent<Engine::Image>()->raycastTarget = false;
   auto* scores = ticker->AddComponent<TopScoresMotherInterface>();
   scores->displayGroup = ticker->AddComponent<Engine::CanvasGroup>();
   GameObject* line = NewRect(ticker, "Data", Fill(8, 0, 8, 0))->gameObject();
   scores->dataGroup = line->AddComponent<Engine::CanvasGroup>();
   scores->displayTexts.emplace_back(Label(line, "Text", "", Fill(), 16, Color::white()));
-
-  GameObject* bigHit = NewImage(games, "BigHit", "ui_panel", At(Anchor::BottomRight, -14, 44, 220, 150))->gameObject();
-  auto* hit = games->AddComponent<MotherBigHitInterface>();
-  hit->bigHitContainer = bigHit;
-  Label(bigHit, "Heading", "<b>BIG HIT</b>", At(Anchor::Top, 0, -6, 200, 22), 16, kGold);
-  hit->userImage = NewImage(bigHit, "Picture", "", Fill(8, 30, 8, 30));
-  hit->dataText = Label(bigHit, "Data", "", At(Anchor::StretchBottom, 0, 4, 0, 22), 12, kSoft);
 }
 
 void BuildForms(GameObject* canvas, Universal::App::Mother& root, Rewrite::MobileMother& tabs) {

@@ -176,6 +176,13 @@ void GameUIScene::Build(Engine::Scene& scene) {
   PaytableList(paytables->gameObject());
   Engine::UI::NewButton(paytables->gameObject(), "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 0, 16, 160, 44),
                         [options] { options->CloseAllWindows(); });
+  // The finish-hand notice of a change refused here (the header's own stands under the window's backdrop), in the
+  // band between the list and the close button.
+  Engine::Image* refused = Engine::UI::NewImage(paytables->gameObject(), "FinishHand", "ui_pill",
+                                                At(Anchor::Bottom, 0, 64, 560, 34), Color::FromBytes(150, 30, 30, 230));
+  Engine::UI::NewText(refused->gameObject(), "Text", HeaderFinishGameToggle::kNotice, Engine::UI::Fill(10), Style(16));
+  refused->gameObject()->SetActive(false);
+  if (auto* toggle = frame->header->GetComponent<HeaderFinishGameToggle>()) toggle->windowNotices.emplace_back(refused->gameObject());
   options->paytableInterface = paytables->gameObject();
   paytables->gameObject()->SetActive(false);
   backdrop->gameObject()->SetActive(false);

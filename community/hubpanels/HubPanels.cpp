@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/Invariant.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "foundation/AppHooks.h"
 
 namespace Common::Mother {
@@ -113,13 +115,59 @@ void TopScoresMotherInterface::OnLogout() {
   SetAlpha(displayGroup.Get(), 0);
 }
 
+// ---- one top score
+
+void TopScoresDisplay::OnEnable() {
+  if (!followsSiteLeader) return;
+  scores_ = MotherAPI::onTopScoresResponse.Add(
+      [this](const std::vector<Common::Core::API::TopScoreEntry>& entries) { ShowLeader(entries); });
+}
+
+void TopScoresDisplay::OnDisable() { MotherAPI::onTopScoresResponse.Remove(scores_); }
+
+void TopScoresDisplay::Start() {
+  SetAlpha(displayGroup.Get(), 0);
+  SetAlpha(dataGroup.Get(), 0);
+  if (followsSiteLeader) ShowLeader(APIInterface::RetrieveTopScores());
+}
+
+void TopScoresDisplay::ShowLeader(const std::vector<Common::Core::API::TopScoreEntry>& entries) {
+  if (!entries.empty()) ShowTopScore(entries.front());
+}
+
+void TopScoresDisplay::ShowTopScore(const Common::Core::API::TopScoreEntry& entry) {
+  if (label) label->text = TopScoresMotherInterface::EntryText(entry);
+  if (dataGroup) {
+    SetAlpha(displayGroup.Get(), 1);
+    SetAlpha(dataGroup.Get(), 0);
+  } else {
+    SetAlpha(displayGroup.Get(), 0);
+  }
+  fadeTime_ = 0;
+}
+
+void TopScoresDisplay::Update() {
+  if (!fadeTime_) return;
+  *fadeTime_ += Engine::Time::deltaTime();
+  const float alpha = std::min(*fadeTime_ / TopScoresMotherInterface::kFade, 1.0f);
+  SetAlpha(dataGroup ? dataGroup.Get() : displayGroup.Get(), alpha);
+  if (alpha >= 1) fadeTime_.reset();
+}
+
 // ---- the promotion tiles
 
 HeroesInterface* HeroesInterface::Instance() { return Engine::InstanceSlot<HeroesInterface>::Get(); }
 
 void HeroesInterface::Awake() { Engine::InstanceSlot<HeroesInterface>::Set(this); }
 void HeroesInterface::OnDestroy() { Engine::InstanceSlot<HeroesInterface>::Release(this); }
-void HeroesInterface::Start() { ShowAnonHeroes(); }
+
+void HeroesInterface::Start() {
+  if (selectedGraphicsParent) {
+    selectedGraphics.clear();
+    for (int i = 0; i < selectedGraphicsParent->childCount(); ++i) selectedGraphics.emplace_back(selectedGraphicsParent->GetChild(i));
+  }
+  ShowAnonHeroes();
+}
 
 void HeroesInterface::OnEnable() {
   loginWatch_.Start(
@@ -141,31 +189,68 @@ void HeroesInterface::OnDisable() {
   MotherAPI::onHeroesDownloaded.Remove(heroes_);
 }
 
+Engine::RectTransform* HeroesInterface::GetHeroTransform() const {
+  if (heroImages.empty() || !heroImages.front()) return nullptr;
+  return heroImages.front()->rectTransform();
+}
+
 void HeroesInterface::ShowCaption(size_t index, bool shown) {
   if (index < anonHeroCaptions.size() && anonHeroCaptions[index]) anonHeroCaptions[index]->SetActive(shown);
 }
 
+void HeroesInterface::PlaceTile(size_t index, bool shown) {
+  Engine::GameObject* tile = index < heroImages.size() && heroImages[index] ? heroImages[index]->gameObject() : nullptr;
+  Engine::GameObject* marker = index < selectedGraphics.size() ? selectedGraphics[index].Get() : nullptr;
+  // Out of the carousel a tile waits under this component's object; in it, it keeps its slot's place among the
+  // pages, and so does its marker among the markers.
+  auto place = [&](Engine::GameObject* object, Engine::GameObject* into) {
+    if (!object) return;
+    if (into) {
+      if (object->parent() != into) object->SetParent(into, false);
+      object->SetSiblingIndex(std::min(static_cast<int>(index), into->childCount() - 1));
+    } else if (object->parent() != gameObject()) {
+      object->SetParent(gameObject(), false);
+    }
+    object->SetActive(shown);
+  };
+  Engine::ScrollRect* scroll = heroesScrollManager ? heroesScrollManager->GetComponent<Engine::ScrollRect>() : nullptr;
+  Engine::GameObject* pages = scroll && scroll->content ? scroll->content->gameObject() : nullptr;
+  if (pages) {
+    place(tile, shown ? pages : nullptr);
+    place(marker, shown ? selectedGraphicsParent.Get() : nullptr);
+  } else {
+    if (tile) tile->SetActive(shown);
+    if (marker) marker->SetActive(shown);
+  }
+}
+
+void HeroesInterface::RestartCarousel() {
+  if (!heroesScrollManager) return;
+  heroesScrollManager->startingPage = 0;
+  heroesScrollManager->Start();
+}
+
 void HeroesInterface::ShowAnonHeroes() {
+  heroTextures.assign(heroImages.size(), {});
   for (size_t i = 0; i < heroImages.size(); ++i) {
     const bool shown = i < anonHeroes.size();
     ShowCaption(i, shown);
-    if (heroImages[i]) {
-      heroImages[i]->gameObject()->SetActive(shown);
-      if (shown) heroImages[i]->SetSprite(anonHeroes[i]);
-    }
-    if (i < selectedGraphics.size() && selectedGraphics[i]) selectedGraphics[i]->SetActive(shown);
+    PlaceTile(i, shown);
+    if (shown && heroImages[i]) heroImages[i]->SetSprite(anonHeroes[i]);
   }
+  RestartCarousel();
 }
 
 void HeroesInterface::OnHeroesDownloaded(std::vector<Common::Core::API::HeroData> heroes) {
   heroesRequested = false;
   herosData = std::move(heroes);
   const size_t count = herosData->size();
+  heroTextures.assign(std::max(heroImages.size(), count), {});
   for (size_t i = count; i < heroImages.size(); ++i) {
     ShowCaption(i, false);
-    if (heroImages[i]) heroImages[i]->gameObject()->SetActive(false);
-    if (i < selectedGraphics.size() && selectedGraphics[i]) selectedGraphics[i]->SetActive(false);
+    PlaceTile(i, false);
   }
+  RestartCarousel();
   // More tiles than slots: the extra ones have nowhere to show.
   for (size_t i = 0; i < count && i < heroImages.size(); ++i) {
     const std::string& url = (*herosData)[i].imageURL;
@@ -186,13 +271,13 @@ void HeroesInterface::OnHeroImage(std::optional<std::string> picture, int index)
     Engine::Log::Info("Heros out of range ", index);
     return;
   }
-  ShowCaption(static_cast<size_t>(index), false);
-  if (heroImages[index]) {
-    heroImages[index]->SetSprite(*picture);
-    heroImages[index]->gameObject()->SetActive(true);
-  }
-  if (static_cast<size_t>(index) < selectedGraphics.size() && selectedGraphics[index])
-    selectedGraphics[index]->SetActive(true);
+  const size_t at = static_cast<size_t>(index);
+  if (at < heroTextures.size()) heroTextures[at] = *picture;
+  ShowCaption(at, false);
+  if (heroImages[at]) heroImages[at]->SetSprite(*picture);
+  // A slot without a built-in picture waited outside the carousel: the site's picture brings it in.
+  PlaceTile(at, true);
+  RestartCarousel();
 }
 
 void HeroesInterface::HeroClicked(int index) {
@@ -214,7 +299,7 @@ void HeroesInterface::HeroClicked(int index) {
 
 // ---- the big hit
 
-void MotherBigHitInterface::OnEnable() {
+void BigHitInterface::OnEnable() {
   hit_ = MotherAPI::onBigHitDownloaded.Add(
       [this](Common::Core::API::BigHitResponse hit) { OnBigHitDownloaded(std::move(hit)); });
   loginWatch_.Start([this] { Hide(false); });
@@ -223,11 +308,47 @@ void MotherBigHitInterface::OnEnable() {
   });
 }
 
-void MotherBigHitInterface::OnDisable() {
+void BigHitInterface::OnDisable() {
   MotherAPI::onBigHitDownloaded.Remove(hit_);
   loginWatch_.Stop();
   Connection::onNetworkStateChange.Remove(network_);
 }
+
+void BigHitInterface::Start() { Hide(true); }
+
+void BigHitInterface::OnBigHitDownloaded(Common::Core::API::BigHitResponse hit) {
+  ActiveBigHitResponse = std::move(hit);
+  retries_ = 0;
+  if (dataText)
+    dataText->text = ActiveBigHitResponse->TimeString() + " | " + Engine::RichText::Escape(ActiveBigHitResponse->Username());
+  DownloadPicture();
+}
+
+void BigHitInterface::DownloadPicture() {
+  if (!ActiveBigHitResponse) return;
+  LeaderPicture::Download(Https(ActiveBigHitResponse->imageURL, "http:", "https:"), alive_,
+                          [this](std::optional<std::string> picture) { OnBigHitImageDownloaded(std::move(picture)); });
+}
+
+void BigHitInterface::OnBigHitImageDownloaded(std::optional<std::string> picture) {
+  if (!picture) {
+    Hide(true);
+    if (Connection::IsConnected() && retries_ < kPictureRetries) {
+      ++retries_;
+      DownloadPicture();
+    }
+    return;
+  }
+  bigHitTexture = *picture;
+  if (userImage) userImage->SetSprite(bigHitTexture);
+  Hide(false);
+}
+
+void BigHitInterface::Hide(bool doHide) {
+  if (bigHitContainer) bigHitContainer->SetActive(!doHide && BigHitTextureLoaded() && !forceHide);
+}
+
+namespace Rewrite {
 
 void MotherBigHitInterface::Start() {
   Hide(true);
@@ -235,26 +356,27 @@ void MotherBigHitInterface::Start() {
   if (dataText) dataText->text = kLoading;
 }
 
-void MotherBigHitInterface::OnBigHitDownloaded(Common::Core::API::BigHitResponse hit) {
-  if (dataText) dataText->text = hit.TimeString() + " | " + Engine::RichText::Escape(hit.Username());
-  LeaderPicture::Download(Https(hit.imageURL, "http:", "https:"), alive_, [this](std::optional<std::string> picture) {
-    if (!picture) {
-      Hide(true);
-      Engine::Log::Info("BIG HIT TEXTURE IS NULL");
-      return;
-    }
-    bigHitTexture = *picture;
-    if (userImage) {
-      userImage->SetSprite(*picture);
-      userImage->gameObject()->SetActive(true);
-    }
-  });
+void MotherBigHitInterface::OnBigHitImageDownloaded(std::optional<std::string> picture) {
+  if (!picture) {
+    Hide(true);
+    Engine::Log::Info("BIG HIT TEXTURE IS NULL");
+    return;
+  }
+  bigHitTexture = *picture;
+  if (const std::shared_ptr<const Engine::Texture2D> shown = Engine::SpriteCatalog::PictureOf(bigHitTexture))
+    Engine::Log::Info("Big Hit w:", shown->width(), "h:", shown->height());
+  if (userImage) {
+    userImage->SetSprite(bigHitTexture);
+    userImage->gameObject()->SetActive(true);
+  }
+  if (motherAdArea) motherAdArea();
 }
 
 void MotherBigHitInterface::Hide(bool doHide) {
-  if (bigHitContainer && !forceHide) bigHitContainer->SetActive(!doHide);
-  else if (bigHitContainer) bigHitContainer->SetActive(false);
+  if (bigHitContainer) bigHitContainer->SetActive(!doHide);
 }
+
+}  // namespace Rewrite
 
 // ---- the social buttons
 

@@ -7,6 +7,8 @@
 #include "community/CommunityHooks.h"
 #include "community/leaderboard/GameFrameLeaderboard.h"
 #include "community/leaderboard/KenoLeaderboardManager.h"
+#include "community/leaderboard/LeaderboardStripClearance.h"
+#include "community/leaderboard/LeaderboardWindow.h"
 #include "engine/core/Str.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/InGameUIManager.h"
+#include "shell/mobile/MobileInGameUIManager.h"
 
 namespace Common::Core::AppUI::Leaderboard {
 
@@ -169,6 +172,14 @@ LeaderboardManager* LeaderboardStrip::Build(GameObject* slot, bool keno) {
   const Engine::UI::Place alertPlace =
       grid.line ? Fill(grid.rowsFrom, grid.inset, kInset, grid.inset) : Fill(kInset, kInset, kInset, -grid.rowsFrom);
   manager->alertText = Engine::UI::NewText(slot, "Alert", "", alertPlace, Style(grid.line ? 14 : 16, kSoft));
+  if (!keno) {
+    // The poker frames' strip gives way to the player's hand, and a press on it opens the whole list: the phone
+    // frame's own form there, the tablet form in the others.
+    slot->AddComponent<LeaderboardStripClearance>();
+    GameObject* frame = slot->parent();
+    const bool phone = frame && frame->GetComponent<Common::Mobile::Core::AppUI::MobileInGameUIManager>();
+    if (frame) LeaderboardWindow::Build(frame, background->gameObject(), phone);
+  }
   slot->SetActive(wasActive);
   return manager;
 }

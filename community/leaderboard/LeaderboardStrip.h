@@ -11,6 +11,10 @@
 // slot holds a column: the title, then the rows top to bottom, the message box in the place of rows 8 and 9 (no
 // shift: the rows share their x).
 //
+// In the poker frames the strip also gives way to the player's hand (LeaderboardStripClearance), and a press on it
+// opens the whole list in a window (LeaderboardWindow: the phone form in the phone frame, the tablet form in the
+// others).
+//
 // InstallHooks fills InGameUIHooks::leaderboard (Build and the frame's calls to the scene's strip) and
 // CommunityHooks::shell's questions about the frame (tracking play, offline, the game) with the older frame, or
 // with the newer frame where the scene has only that one.

@@ -145,6 +145,14 @@ Engine::Scene* Loader::ActiveScene() { return Engine::SceneManager::GetActiveSce
 // ---------------------------------------------------------------- whole-scene loads
 
 void Loader::LoadMotherScene(App::Scenes scene, bool bypassMemoryFlush) {
+  if (Instance() == nullptr && scene == App::Scenes::Mother) {
+    const std::string startup = Engine::SceneManager::NameOfBuildIndex(App::GetSceneIndex(App::Scenes::Init));
+    if (!startup.empty()) {
+      Engine::Log::Info("Loader: starting the app on the way to ", App::MotherScene());
+      Engine::SceneManager::LoadScene(startup);
+      return;
+    }
+  }
   LoadScene(App::GetScene(scene), bypassMemoryFlush);
 }
 

@@ -61,6 +61,9 @@ class Loader : public Engine::Behaviour {
   static void LoadGame(const GameConfig& gameInfo);
   // A follow-up load of another scene of the active game (a hand-count or family scene): no atlases, no shell.
   static void LoadGameFamily(std::string targetScene);
+  // A scene opened by itself (the desktop app's --scene) has no loader, which lives in the start-up scene: there
+  // the way to the hub is the app's own start (the start-up scene, build index 0, when one is registered), which
+  // brings up the loader, the backend and the rest and then opens the hub.
   static void LoadMotherScene(App::Scenes scene, bool bypassMemoryFlush);
   // The same for a whole scene by name.
   static void LoadScene(std::string sceneName, bool bypassMemoryFlush);

@@ -1,6 +1,7 @@
 #include "foundation/startup/AppStartup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/io/Addressables.h"
 #include "engine/io/EncryptedPrefs.h"
 #include "engine/ui/Input.h"
@@ -16,6 +17,12 @@ namespace Common::Streaming {
 
 using Common::Core::AppHooks;
 using Common::Core::Loading::New::Loader;
+
+std::function<void()> AppStartup::OpenFirstScene;
+
+namespace {
+const bool registered = Engine::Statics::Register([] { AppStartup::OpenFirstScene = {}; });
+}  // namespace
 
 void AppStartup::Awake() {
   Engine::DontDestroyOnLoad(gameObject());
@@ -43,6 +50,11 @@ Engine::Routine AppStartup::StartupRoutine() {
   co_await Engine::NextFrame();
   co_await Engine::NextFrame();
 
+  (void)registered;
+  if (OpenFirstScene) {
+    OpenFirstScene();
+    co_return;
+  }
   Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
 }
 

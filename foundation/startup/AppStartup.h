@@ -8,7 +8,9 @@
 //   2. the ads SDK; one frame;
 //   3. the addressable-asset system, waited for (its outcome is not examined);
 //   4. two frames;
-//   5. the hub, through the loader and the memory-flush scene.
+//   5. the hub, through the loader and the memory-flush scene (or whatever OpenFirstScene opens instead).
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
@@ -17,6 +19,9 @@ namespace Common::Streaming {
 class AppStartup : public Engine::Behaviour {
  public:
   static Engine::Routine InitialiseAddressables();
+  // What the start-up opens at its end instead of the hub: the desktop app's --scene of an in-game frame opens a
+  // game inside that frame, as the hub would. Empty: the hub. Cleared by a statics reset.
+  static std::function<void()> OpenFirstScene;
 
  protected:
   void Awake() override;

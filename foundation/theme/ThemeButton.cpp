@@ -19,8 +19,9 @@ void ThemeButton::OnClicked() {
 }
 
 void ThemeButton::SetInteractable(bool interactable) {
-  // A disabled button component takes no clicks, as the screens expect of an unusable button.
-  if (Engine::Button* button = GetButton()) button->SetEnabled(interactable);
+  // Through the button's own interactable flag, never by switching the component off: a switched-off button
+  // keeps the colour it last had, so an unusable SUBMIT or Next would still look usable.
+  if (Engine::Button* button = GetButton()) button->interactable = interactable;
 }
 
 void ThemeButton::SetListener(std::function<void()> listenerCallback) {

@@ -1,6 +1,7 @@
 #pragma once
 // ThemeButton: a small wrapper of the button on its object, for the hub's and the players-club screens' buttons:
-// one replaceable click action, interactable on demand, and its label set through the first text below it.
+// one replaceable click action, interactable on demand (an unusable one shows the button's disabled look and takes
+// no clicks), and its label set through the first text below it.
 #include <functional>
 #include <string>
 

@@ -25,7 +25,7 @@ void TabletMotherAdArea::OnDisable() {
 void TabletMotherAdArea::UpdateUI() {
   const bool bigHit = CanShowBigHit();
   if (houseAdObject) houseAdObject->SetActive(!bigHit);
-  if (bigHitInterface) bigHitInterface->SetActive(bigHit);
+  if (bigHitInterface) bigHitInterface->Hide(!bigHit);
 }
 
 }  // namespace Common::Mother::Rewrite

@@ -1,6 +1,8 @@
 #pragma once
 // TabletMotherAdArea: the tablet hub's advertisement area: the big-hit panel while the backend is reachable, the
-// house advertisement otherwise; it follows network changes while enabled.
+// house advertisement otherwise; it follows network changes while enabled, and the big-hit panel tells it when its
+// picture has arrived (BigHitLoaded).
+#include "community/hubpanels/HubPanels.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,7 +13,7 @@ namespace Common::Mother::Rewrite {
 class TabletMotherAdArea : public MotherLoggedInArea {
  public:
   // ---- set in the scene
-  Engine::Ref<Engine::GameObject> bigHitInterface;
+  Engine::Ref<MotherBigHitInterface> bigHitInterface;
   Engine::Ref<Engine::GameObject> houseAdObject;
 
   void UpdateUI() override;

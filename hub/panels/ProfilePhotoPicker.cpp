@@ -105,10 +105,7 @@ void ProfilePhotoPicker::Close() {
 
 void ProfilePhotoPicker::ShowButtons(bool capture, bool select, bool confirm, bool cancel) {
   auto set = [](const Engine::Ref<Common::Theme::ThemeButton>& button, bool on) {
-    if (!button) return;
-    button->SetInteractable(on);
-    // The themed button only stops the clicks; the button's own state greys it out as well.
-    if (Engine::Button* own = button->GetButton()) own->interactable = on;
+    if (button) button->SetInteractable(on);
   };
   set(CaptureButton, capture);
   set(SelectButton, select);

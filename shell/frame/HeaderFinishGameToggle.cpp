@@ -18,6 +18,8 @@ void HeaderFinishGameToggle::OnDisable() { Engine::InstanceSlot<HeaderFinishGame
 void HeaderFinishGameToggle::ShowProfile(bool show) {
   if (profile) profile->SetActive(show);
   if (finishHand) finishHand->SetActive(!show);
+  for (const auto& notice : windowNotices)
+    if (notice) notice->SetActive(!show);
 }
 
 void HeaderFinishGameToggle::ShowFinishHandPrompt() {

@@ -21,7 +21,6 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
-#include "foundation/startup/FullGameResponder.h"
 #include "foundation/ui/UserInfoInterface.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/DealingGameState.h"
@@ -543,11 +542,9 @@ void InGameUIManager::OnLogoButtonPressed() {
     ShowFinishHandPrompt();
     return;
   }
-  if (Common::Init::FullGameResponder::IsFullGame()) {
-    Loader::LoadMotherScene(App::Scenes::Mother, false);
-  } else {
-    SendPublic(PublicMessengerMessageType::SollarinLoginOpen);
-  }
+  // A game opened by itself goes to the hub too: the loader starts the app on the way there (nothing in such a
+  // scene would answer a request to open the login).
+  Loader::LoadMotherScene(App::Scenes::Mother, false);
 }
 
 void InGameUIManager::LogInButtonClicked() { AlertPanel::SignInPressed(); }

@@ -21,7 +21,8 @@ TEST(FirstFramesTest, EveryFrameOfTheLoadingScreenFillsTheWholePicture) {
     SCOPED_TRACE("frame " + std::to_string(frames));
     const std::string shot = (folder.path() / ("frame" + std::to_string(frames) + ".png")).string();
     const std::string command = std::string(QUENDRAL_APP) + " --data " + (folder.path() / "data").string() +
-                                " --frames " + std::to_string(frames) + " --screenshot " + shot + " >/dev/null 2>&1";
+                                " --from-start --frames " + std::to_string(frames) + " --screenshot " + shot +
+                                " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto bytes = Engine::Files::ReadAll(shot);
     ASSERT_TRUE(bytes);

@@ -171,7 +171,8 @@ TEST(LoginTest, TheUserRecordChainRunsInItsOrder) {
   const auto confirm = world.backend.RequestsTo(Endpoint::EmailConfirmation);
   ASSERT_EQ(confirm.size(), 1u);
   EXPECT_EQ(confirm[0].target, "/qv_api/users/confirm/?qv_app=qvmobile&qvid=7&token=tok-1");
-  EXPECT_TRUE(world.engine.log().Contains("No loader to load a whole scene"));
+  // (This world has no loader, only a start-up scene: the way to the hub starts the app.)
+  EXPECT_TRUE(world.engine.log().Contains("Loader: starting the app on the way to Mother_Universal"));
 }
 
 TEST(LoginTest, AForcedLogoutRecordLogsOutWithoutKeepingTheRecord) {

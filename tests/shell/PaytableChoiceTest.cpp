@@ -20,6 +20,7 @@
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableDesign.h"
 #include "poker/trainer/returns/PaytableReturns.h"
+#include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/paytables/CustomPaysBuilder.h"
 #include "shell/paytables/CustomPaysInterface.h"
 #include "shell/paytables/PaytableSelectionManager.h"
@@ -33,6 +34,7 @@ using Common::Core::MessengerMessage;
 using Common::Core::MessengerMessageType;
 using Common::Core::UI::CustomPaysInterface;
 using Common::Core::UI::PaytableSelectionManager;
+using Common::Mother::Universal::Game::HeaderFinishGameToggle;
 using Manager = Poker::GameStateManagerBehaviour;
 using Poker::GameFamily;
 using Poker::GameType;
@@ -149,6 +151,11 @@ TEST_F(PaytableChoiceTest, TheListRefusesAChangeDuringAHand) {
   EXPECT_TRUE(Marked(0));
   EXPECT_FALSE(Marked(1));
   EXPECT_TRUE(shell.engine.StepUntil([this] { return shell.engine.IsDrawn(kNotice); }, 10));
+  // The header's notice stands under the window's backdrop: the window shows its own, where the press was.
+  EXPECT_TRUE(shell.engine.IsDrawn("GameFrame/Windows/Paytables/FinishHand"));
+  EXPECT_EQ(shell.engine.TextOf("GameFrame/Windows/Paytables/FinishHand"), HeaderFinishGameToggle::kNotice);
+  shell.engine.Advance(HeaderFinishGameToggle::kNoticeSeconds + 0.2);
+  EXPECT_FALSE(shell.engine.IsDrawn("GameFrame/Windows/Paytables/FinishHand"));
 }
 
 TEST(PaytableListAlone, WithoutAnActivePaytableEnablingShowsNothingAndKeepsTheRows) {

@@ -16,8 +16,9 @@ void FillShape(PixelCanvas& canvas, const PixelCanvas::Shape& shape, const Paint
   const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
   const int x1 = std::min(canvas.width(), static_cast<int>(std::ceil(bounds.xMax())) + 1);
   const int y1 = std::min(canvas.height(), static_cast<int>(std::ceil(bounds.yMax())) + 1);
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
+  const PixelCanvas::Span columns = canvas.Columns(), rows = canvas.Rows();
+  for (int y = y0; y < y1; y = rows.Next(y)) {
+    for (int x = x0; x < x1; x = columns.Next(x)) {
       const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
       const float coverage = std::clamp(0.5f - shape(px, py), 0.0f, 1.0f);
       if (coverage > 0) canvas.Blend(x, y, paint(px, py), coverage);
@@ -66,13 +67,40 @@ void PixelCanvas::Fill(const Shape& shape, Color color, Rect bounds) {
 void PixelCanvas::Fill(const Shape& shape, const Paint& paint, Rect bounds) { FillShape(*this, shape, paint, bounds); }
 
 void PixelCanvas::FillSoft(const Shape& shape, Color color, float falloff) {
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
+  for (int y = 0; y < height_; y = rows_.Next(y))
+    for (int x = 0; x < width_; x = columns_.Next(x)) {
       const float d = shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
       const float a = d <= 0 ? 1.0f : falloff > 0 ? std::max(0.0f, 1 - d / falloff) : 0.0f;
       // Squared: the fade eases out rather than ending in a visible rim.
       if (a > 0) Blend(x, y, color, a * a);
     }
+}
+
+void PixelCanvas::RepeatMiddle(int capX, int capY) {
+  // The middle starts after the painted column capX and ends where the far band begins.
+  auto span = [](int cap, int size) { return cap > 0 && 2 * cap + 2 < size ? Span{cap + 1, size - cap} : Span{}; };
+  columns_ = span(capX, width_);
+  rows_ = span(capY, height_);
+  capX_ = columns_.skipFrom != columns_.skipTo ? capX : 0;
+  capY_ = rows_.skipFrom != rows_.skipTo ? capY : 0;
+}
+
+void PixelCanvas::CopyMiddle() {
+  std::vector<uint8_t>& px = picture_.pixels();
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  if (capX_ > 0) {
+    for (int y = 0; y < height_; y = rows_.Next(y)) {
+      uint8_t* row = px.data() + static_cast<size_t>(y) * stride;
+      const uint8_t* from = row + static_cast<size_t>(capX_) * 4;
+      for (int x = columns_.skipFrom; x < columns_.skipTo; ++x) std::copy(from, from + 4, row + static_cast<size_t>(x) * 4);
+    }
+  }
+  if (capY_ > 0) {
+    const uint8_t* from = px.data() + static_cast<size_t>(capY_) * stride;
+    for (int y = rows_.skipFrom; y < rows_.skipTo; ++y) std::copy(from, from + stride, px.data() + static_cast<size_t>(y) * stride);
+  }
+  columns_ = rows_ = {};
+  capX_ = capY_ = 0;
 }
 
 void PixelCanvas::Draw(const PixelCanvas& source, int x, int y, bool turned, float opacity) {

@@ -110,11 +110,53 @@ Color UiSpritePainter::ButtonColor(std::string_view name) {
   return kButtonColors[2].color;
 }
 
-PixelCanvas UiSpritePainter::Paint(const UiSpriteName& sprite, int width, int height) {
+// How far in from each side a kind's picture still changes: past these bands every column is the same (every
+// row too where the kind has no vertical shading); 0 where it changes throughout. Each band is the corner's
+// radius with its insets, borders and rims and a margin of three pixels, read off the painting code below.
+struct Bands {
+  int x = 0, y = 0;
+};
+Bands RepeatingBands(UiSpriteName::Kind kind, Box b) {
+  using Kind = UiSpriteName::Kind;
+  const float m = std::min(b.w, b.h);
+  auto band = [](float extent) { return static_cast<int>(std::ceil(extent)) + 3; };
+  switch (kind) {
+    case Kind::White: return {band(0), band(0)};
+    case Kind::Round: {
+      const int cap = band(std::min(24.0f, m * 0.2f) + 0.5f);
+      return {cap, cap};
+    }
+    case Kind::Pill: return {band(m / 2 + 0.5f), band(m / 2 + 0.5f)};
+    case Kind::SliderTrack:
+    case Kind::SliderFill: return {band(b.h / 2 + 0.5f), band(b.h / 2 + 0.5f)};
+    case Kind::Frame: {
+      const int cap = band(std::min(14.0f, m * 0.12f) + std::max(1.5f, m * 0.02f) + std::max(2.0f, m * 0.04f));
+      return {cap, cap};
+    }
+    case Kind::Checkbox: {
+      const int cap = band(m * 0.2f + 0.5f + std::max(1.5f, m * 0.06f));
+      return {cap, cap};
+    }
+    // Shaded from top to bottom: only the columns repeat.
+    case Kind::Panel: return {band(std::min(20.0f, m * 0.1f) + 0.5f + 2.5f), 0};
+    case Kind::PanelLight: return {band(std::min(20.0f, m * 0.1f) + 0.5f + 2), 0};
+    case Kind::Button: {
+      const float border = std::max(1.5f, b.h * 0.035f);
+      return {band(std::min(b.h * 0.3f, 18.0f) + 0.5f + 2 * border + std::max(1.0f, border * 0.6f)), 0};
+    }
+    default: return {};
+  }
+}
+
+PixelCanvas UiSpritePainter::Paint(const UiSpriteName& sprite, int width, int height, bool everyPixel) {
   PixelCanvas c(width, height);
   const Box b{static_cast<float>(c.width()), static_cast<float>(c.height())};
   const float m = std::min(b.w, b.h);
   constexpr float kQuarter = 1.5707964f;
+  if (!everyPixel) {
+    const Bands bands = RepeatingBands(sprite.kind, b);
+    c.RepeatMiddle(bands.x, bands.y);
+  }
   switch (sprite.kind) {
     case UiSpriteName::Kind::White: c.Fill(b.Rounded(0), Color::white()); break;
     case UiSpriteName::Kind::Round: c.Fill(b.Rounded(std::min(24.0f, m * 0.2f), 0.5f), Color::white()); break;
@@ -158,6 +200,7 @@ PixelCanvas UiSpritePainter::Paint(const UiSpriteName& sprite, int width, int he
     case UiSpriteName::Kind::ArrowDown: Arrow(c, b, kQuarter); break;
     case UiSpriteName::Kind::Star: c.Fill(Sdf::Star(b.w / 2, b.h * 0.53f, m * 0.48f, m * 0.2f, 5), Color::white()); break;
   }
+  c.CopyMiddle();
   return c;
 }
 

@@ -9,7 +9,9 @@ namespace Engine {
 
 class UiSpritePainter {
  public:
-  static PixelCanvas Paint(const UiSpriteName& sprite, int width, int height);
+  // Boxes, pills, panels, buttons and frames paint their rounded ends and copy the middle between them
+  // (PixelCanvas::RepeatMiddle); everyPixel paints every pixel instead, the picture the copy must equal.
+  static PixelCanvas Paint(const UiSpriteName& sprite, int width, int height, bool everyPixel = false);
   // The face colour of a named button colour (blue for an unknown one).
   static Color ButtonColor(std::string_view name);
 };

@@ -14,6 +14,7 @@
 #include "engine/render/paint/ProceduralSprites.h"
 #include "engine/render/sdl/NamedFiles.h"
 #include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/UiSpriteName.h"
 
 namespace Engine {
 
@@ -78,6 +79,11 @@ TextureCache::Texture TextureCache::Upload(std::shared_ptr<const Texture2D> pict
     t.runs = std::make_shared<const BlitRuns>(picture->pixels().data(), picture->width(), picture->height());
     t.opaque = t.runs->opaque();
     t.pixels = std::move(picture);
+  } else {
+    // Known here too, so that an opaque cover hides what lies under it on any renderer.
+    const std::vector<uint8_t>& px = picture->pixels();
+    t.opaque = true;
+    for (size_t i = 3; i < px.size() && t.opaque; i += 4) t.opaque = px[i] == 255;
   }
   return t;
 }
@@ -185,6 +191,17 @@ const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, i
   Entry& made = sprites_[SizeKey(name, w, h)] = Entry{Upload(std::make_shared<const Texture2D>(picture->picture())), frame_};
   painted.push_back({w, h, &made});
   return &made.texture;
+}
+
+bool TextureCache::PlainWhite(std::string_view spriteName) {
+  const std::string asked(spriteName);
+  if (auto known = plainWhite_.find(asked); known != plainWhite_.end() && !SpriteCatalog::PictureOf(known->first)) return known->second;
+  const std::string name = SpriteCatalog::Resolve(spriteName);
+  const auto ui = UiSpriteName::Parse(name);
+  const bool white = ui && ui->kind == UiSpriteName::Kind::White && !SpriteCatalog::PictureOf(name) && !FileSprite(name);
+  // A picture made at run time may take the name later; that is asked each time (a cheap lookup).
+  if (!SpriteCatalog::PictureOf(name)) plainWhite_[asked] = white;
+  return white;
 }
 
 const TextureCache::Texture* TextureCache::Text(const std::string& text, const FontFace& font, int pixelSize) {

@@ -37,7 +37,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool fromFile = false;
-    bool opaque = false;   // every pixel at full alpha (known where the pixels are kept)
+    bool opaque = false;   // every pixel at full alpha (known for every uploaded picture)
     uint64_t id = 0;       // unique for the cache's life: prepared copies are keyed by it
     std::shared_ptr<const Texture2D> pixels;   // kept on software renderers only
     std::shared_ptr<const BlitRuns> runs;      // of `pixels`, where they are kept
@@ -56,6 +56,9 @@ class TextureCache {
   // The sprite's texture for drawing at about wanted pixels (procedural pictures are painted near that size);
   // nullptr for a name that is neither a file nor procedural (logged once).
   const Texture* Sprite(std::string_view name, int wantedWidth, int wantedHeight);
+  // The sprite is the procedural plain white box (no picture of that name replaces it): drawn, it is a rect of
+  // the image's colour, which needs no texture at all.
+  bool PlainWhite(std::string_view name);
   // White text (colour-modulated when drawn); nullptr for empty text or no font.
   const Texture* Text(const std::string& text, const FontFace& font, int pixelSize);
   // Whether the renderer blends on the CPU, where drawing prepared copies pays.
@@ -104,6 +107,7 @@ class TextureCache {
   std::unordered_map<std::string, std::vector<Painted>> sizes_;   // painted sizes per name
   std::unordered_set<std::string> missingFiles_;
   std::unordered_set<std::string> warned_;
+  std::unordered_map<std::string, bool> plainWhite_;   // by name as asked
   std::unordered_map<std::string, Entry> texts_;
 };
 

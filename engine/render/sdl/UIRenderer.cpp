@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -74,22 +75,60 @@ void UIRenderer::Draw() {
   clearOwed_ = !cam || cam->clearFlags == Camera::ClearFlags::SolidColor;
   clearColor_ = ToSdl(bg);
   target_ = StraightTarget();
+  const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
-  for (const DrawItem& item : items_) {
-    if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) continue;
-    // Wholly outside its mask (a long list's rows scrolled away): nothing of it shows, so its text is not laid out
-    // or rasterised either.
-    if (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect))) continue;
-    Clip(item);
-    if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);
-    else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);
-  }
+  const size_t cover = LastCover();
+  if (cover > 0) clearOwed_ = false;   // the cover paints every pixel
+  counts_ = {items_.size() - cover, cover, 0};
+  for (size_t i = cover; i < items_.size(); ++i) DrawItemNow(items_[i]);
   FlushClear();   // a frame with nothing drawn still shows the background
+  // The covered items, in their order, for as long as the frame has time to spare.
+  warming_ = true;
+  for (size_t i = 0; i < cover; ++i, ++counts_.warmed) {
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() > kWarmMilliseconds) break;
+    DrawItemNow(items_[i]);
+  }
+  warming_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   target_ = nullptr;
   textures_.EndFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.frame != frame_; });
   ++frame_;
+}
+
+void UIRenderer::DrawItemNow(const DrawItem& item) {
+  if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) return;
+  // Wholly outside its mask (a long list's rows scrolled away): nothing of it shows, so its text is not laid out
+  // or rasterised either.
+  if (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect))) return;
+  if (!warming_) Clip(item);
+  if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);
+  else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);
+}
+
+size_t UIRenderer::LastCover() {
+  for (size_t i = items_.size(); i-- > 0;)
+    if (Covers(items_[i])) return i;
+  return 0;
+}
+
+bool UIRenderer::Covers(const DrawItem& item) {
+  const auto* image = ComponentAs<Image>(item.graphic);
+  if (image == nullptr || !item.visible || item.graphic->DrawColor(item.alpha).a < 1) return false;
+  if (image->type == Image::Type::Filled && image->clampedFillAmount() < 1) return false;
+  if (image->preserveAspect && image->activeSprite()) return false;
+  const Affine2& m = item.toScreen;
+  if (!m.IsAxisAligned() || m.a <= 0 || m.d <= 0) return false;
+  const Rect& r = item.localRect;
+  const Vector2 low = m.Apply({r.xMin(), r.yMin()}), high = m.Apply({r.xMax(), r.yMax()});
+  const float W = static_cast<float>(width_), H = static_cast<float>(height_);
+  if (low.x > 0 || low.y > 0 || high.x < W || high.y < H) return false;
+  if (item.clipped && (item.clip.xMin() > 0 || item.clip.yMin() > 0 || item.clip.xMax() < W || item.clip.yMax() < H)) return false;
+  const Sprite& sprite = image->activeSprite();
+  if (!sprite) return true;   // a plain quad of an opaque colour
+  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(r.width * m.ScaleX())),
+                                     static_cast<int>(std::lround(r.height * m.ScaleY())));
+  return tex != nullptr && tex->opaque && !(image->type == Image::Type::Sliced && tex->fromFile && !sprite.border.empty());
 }
 
 const LaidOutText& UIRenderer::LayoutOf(const Text& text) {
@@ -167,7 +206,9 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
       // The pixels the software renderer fills: it truncates a float rect to whole pixels.
       const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
       if (at.w <= 0 || at.h <= 0) return;
-      if (const auto* ready = textures_.Prepared(tex, at.w, at.h, {c.r, c.g, c.b, c.a})) {
+      const auto* ready = textures_.Prepared(tex, at.w, at.h, {c.r, c.g, c.b, c.a});
+      if (warming_) return;
+      if (ready) {
         const bool coversAll = ready->opaque && !clipped_ && at.x <= 0 && at.y <= 0 && at.x + at.w >= width_ && at.y + at.h >= height_;
         if (coversAll) clearOwed_ = false;
         else FlushClear();
@@ -182,6 +223,7 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
         return;
       }
     }
+    if (warming_) return;
     FlushClear();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
@@ -195,14 +237,36 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
   const float u0 = source.x / static_cast<float>(tw), u1 = source.xMax() / static_cast<float>(tw);
   const float v0 = source.y / static_cast<float>(th), v1 = source.yMax() / static_cast<float>(th);
   const std::array<SDL_FPoint, 4> uv = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+  if (warming_) return;
   FlushClear();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Quad(renderer_, H, texture, local, m, c, uv);
 }
 
 void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
+  if (warming_) return;
+  const SDL_Color c = ToSdl(color);
+  if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
+    // The pixels the software renderer fills (it truncates a float rect to whole pixels): a rect over the whole
+    // target in an opaque colour is the clear itself.
+    const Vector2 topLeft = m.Apply({local.xMin(), local.yMax()});
+    const SDL_FRect dst{topLeft.x, static_cast<float>(height_) - topLeft.y, local.width * m.a, local.height * m.d};
+    if (c.a == 255 && !clipped_ && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= static_cast<float>(width_) &&
+        dst.y + dst.h >= static_cast<float>(height_)) {
+      clearOwed_ = false;
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+      SDL_RenderClear(renderer_);
+      return;
+    }
+    FlushClear();
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   FlushClear();
-  Quad(renderer_, static_cast<float>(height_), nullptr, local, m, ToSdl(color), {});
+  Quad(renderer_, static_cast<float>(height_), nullptr, local, m, c, {});
 }
 
 void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
@@ -210,8 +274,11 @@ void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
   const Sprite& sprite = image.activeSprite();
   Rect local = item.localRect;
   if (image.preserveAspect && sprite && sprite.size.x > 0) local = FitAspect(local, sprite.size);
-  if (!sprite) {
-    // No sprite: a plain quad of the colour (filled images fill it partly).
+  const bool linear = image.type == Image::Type::Simple ||
+                      (image.type == Image::Type::Filled && (image.fillMethod == Image::FillMethod::Horizontal ||
+                                                             image.fillMethod == Image::FillMethod::Vertical));
+  if (!sprite || (linear && textures_.PlainWhite(sprite.name))) {
+    // No sprite, or the plain white box: a quad of the colour (filled images fill it partly).
     if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Horizontal) local.width *= image.clampedFillAmount();
     if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Vertical) local.height *= image.clampedFillAmount();
     FillRect(local, item.toScreen, color);
@@ -297,6 +364,7 @@ void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, 
     }
     default: start = -pi / 2 + pi / 2 * static_cast<float>(origin & 3); break;
   }
+  if (warming_) return;
   const float amount = sweep * image.clampedFillAmount();
   const float dir = image.fillClockwise ? -1.0f : 1.0f;
   if (image.fillMethod == Image::FillMethod::Radial90 || image.fillMethod == Image::FillMethod::Radial180) start = image.fillClockwise ? start + sweep : start;
@@ -358,7 +426,7 @@ void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
       Copy(*tex, src, local, m, color);
     }
   }
-  DrawCaret(item, text, laid);
+  if (!warming_) DrawCaret(item, text, laid);
 }
 
 void UIRenderer::DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid) {

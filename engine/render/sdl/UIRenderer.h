@@ -11,6 +11,12 @@
 // out again on every frame. When the target is an Offscreen's surface, prepared copies are blitted into it by
 // their runs (BlitRuns: opaque runs copied, clear pixels skipped, edges blended as SDL blends them) instead of
 // through SDL, which tests each pixel's alpha on every draw.
+//
+// Nothing is drawn under an opaque cover: when an unturned, unclipped, fully opaque image (a plain colour or an
+// opaque picture) covers the whole target, the frame is drawn from that image on. What it covers is not thrown
+// away, though: while a cover stands (the loading screen over a scene that is being built), the frame's spare time,
+// up to kWarmMilliseconds, readies what the covered items will need (pictures painted, copies prepared, texts
+// rendered), so that the frame in which the cover goes does not pay for the whole scene at once.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -37,12 +43,27 @@ class Text;
 
 class UIRenderer {
  public:
+  static constexpr double kWarmMilliseconds = 20;
+
   UIRenderer(SDL_Renderer* renderer, TextureCache& textures);
   // Clears to the background and draws every canvas; the caller presents.
   void Draw();
 
+  // What the last frame did with its draw list.
+  struct FrameCounts {
+    size_t drawn = 0;    // items drawn: the cover and everything over it
+    size_t covered = 0;  // items under the cover, not drawn
+    size_t warmed = 0;   // of those, the ones readied within the frame's spare time
+  };
+  const FrameCounts& lastFrame() const { return counts_; }
+
  private:
   void Clip(const DrawItem& item);
+  // The index of the last item that covers the whole target opaquely (0 when none does).
+  size_t LastCover();
+  bool Covers(const DrawItem& item);
+  // Draws the item, or, warming, only readies its textures.
+  void DrawItemNow(const DrawItem& item);
   // Clears now if the frame's clear is still owed.
   void FlushClear();
   void DrawImage(const DrawItem& item, const Image& image);
@@ -62,6 +83,8 @@ class UIRenderer {
   TextureCache& textures_;
   int width_ = 0, height_ = 0;
   bool clearOwed_ = false;
+  bool warming_ = false;            // readying textures for covered items: nothing reaches the target
+  FrameCounts counts_;
   SDL_Color clearColor_{};
   bool clipped_ = false;
   SDL_Rect clip_{};                 // the clip rect SDL was given while clipped_

@@ -125,7 +125,7 @@ TEST_F(RewardPopupsTest, SharingTheReferralLinkClosesThePopUpEvenWhenCancelled) 
   world.social.shareOutcome = Outcome::Cancelled;
   ASSERT_TRUE(world.engine.Click(Path(kReferral, "Share")));
   ASSERT_NE(ReferralInterface::Instance(), nullptr);
-  EXPECT_FALSE(ReferralInterface::Instance()->closeButton->GetButton()->enabled()) << "locked while the share runs";
+  EXPECT_FALSE(ReferralInterface::Instance()->closeButton->GetButton()->IsInteractable()) << "locked while the share runs";
   ASSERT_TRUE(world.engine.StepUntil([] { return ReferralInterface::Instance() == nullptr; }, 20));
   EXPECT_EQ(world.social.sharedLinks.back(), ReferralInterface::LinkFor(123));
 }

@@ -10,6 +10,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/CardSpriteName.h"
 #include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/UiSpriteName.h"
 
 using namespace Engine;
 
@@ -94,6 +95,24 @@ TEST(ProceduralSprites, InterfaceSprites) {
   SpriteCatalog::Alias("AceSpades", "card_AS");
   EXPECT_TRUE(ProceduralSprites::IsProcedural("AceSpades"));
   EXPECT_EQ(ProceduralSprites::Paint("AceSpades", 30, 42)->pixels(), ProceduralSprites::Paint("card_AS", 30, 42)->pixels());
+}
+
+// The pictures that copy their middle between their ends are exactly the pictures painted pixel by pixel, at the
+// shapes the screens use them in: wide, tall, square, small and odd.
+TEST(ProceduralSprites, ARepeatedMiddleIsThePicturePaintedPixelByPixel) {
+  Testing::Harness engine;
+  const char* names[] = {"ui_white", "ui_round", "ui_pill", "ui_panel", "ui_panel_light", "ui_frame", "ui_checkbox",
+                         "ui_slider_track", "ui_slider_fill", "ui_button_gold", "ui_circle", "ui_star"};
+  const std::pair<int, int> sizes[] = {{1280, 720}, {740, 140}, {440, 600}, {64, 64}, {37, 211}, {9, 5}, {300, 31}};
+  for (const char* name : names) {
+    const auto sprite = UiSpriteName::Parse(name);
+    ASSERT_TRUE(sprite) << name;
+    for (const auto& [w, h] : sizes) {
+      const PixelCanvas repeated = UiSpritePainter::Paint(*sprite, w, h);
+      const PixelCanvas painted = UiSpritePainter::Paint(*sprite, w, h, /*everyPixel=*/true);
+      EXPECT_TRUE(repeated.pixels() == painted.pixels()) << name << " at " << w << "x" << h;
+    }
+  }
 }
 
 TEST(ProceduralSprites, TinyAndOddSizesStillPaint) {

@@ -2,6 +2,7 @@
 // drawn as a plain copy when opaque): every change of colour, size or picture must show in the next frame, and a
 // texture once drawn as a plain copy must still blend where it is faded or turned. The clear is left out only
 // under an opaque picture over the whole screen, and a kept text layout follows each change of string or rect.
+// Nothing under an opaque cover is drawn, but what it covers is readied while it stands.
 #include "engine/render/sdl/UIRenderer.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,37 @@ TEST_F(OffscreenDraw, AnOpaquePictureDrawnAsACopyStillBlendsWhenTurnedOrCut) {
   image_->fillAmount = 0.5f;
   EXPECT_NEAR(Frame(-50, 0).r, 128, 2);
   EXPECT_EQ(Frame(50, 0), (Rgb{0, 0, 0}));
+}
+
+TEST_F(OffscreenDraw, NothingUnderAnOpaqueCoverIsDrawnAndWhatItCoversIsReadiedMeanwhile) {
+  // Under the cover: the box and a painted panel; over it, a badge.
+  UI::NewImage(image_->gameObject()->parent(), "Panel", "ui_panel", UI::At(-300, 0, 400, 300));
+  Image* cover = UI::NewImage(image_->gameObject()->parent(), "Cover", "ui_white", UI::Fill(), Color::FromBytes(10, 16, 26));
+  UI::NewImage(image_->gameObject()->parent(), "Badge", "tile", UI::At(0, 0, 40, 40), Color::FromBytes(255, 0, 0));
+  EXPECT_EQ(Frame(0, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(Frame(-300, 0), (Rgb{10, 16, 26}));
+  EXPECT_EQ(ui_.lastFrame().drawn, 2u);
+  EXPECT_EQ(ui_.lastFrame().covered, 2u);
+  EXPECT_EQ(ui_.lastFrame().warmed, 2u);
+
+  // A cover that lets anything through is none: faded, cut short, turned.
+  cover->color = Color::FromBytes(10, 16, 26, 250);
+  Frame(0, 0);
+  EXPECT_EQ(ui_.lastFrame().covered, 0u);
+  cover->color = Color::FromBytes(10, 16, 26);
+  cover->rectTransform()->SetOffsetMax({0, -1});
+  Frame(0, 0);
+  EXPECT_EQ(ui_.lastFrame().covered, 0u);
+  cover->rectTransform()->SetOffsetMax({0, 0});
+  cover->gameObject()->transform.localEulerAngles.z = 180;
+  Frame(0, 0);
+  EXPECT_EQ(ui_.lastFrame().covered, 0u);
+
+  // Gone, it shows what it covered as it would have been drawn.
+  cover->gameObject()->SetActive(false);
+  EXPECT_EQ(Frame(130, 0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(ui_.lastFrame().covered, 0u);
+  EXPECT_NE(Frame(-300, 0), (Rgb{10, 16, 26}));
 }
 
 TEST_F(OffscreenDraw, TheClearIsLeftOutOnlyUnderAnOpaquePictureOverTheWholeScreen) {

@@ -102,7 +102,7 @@ TEST(ThemeManagerTest, AChannelPaintsItsLowEightBits) {
   EXPECT_EQ(odd.PaintColour(), Engine::Color(44 / 255.0f, 0, 1, 1));
 }
 
-TEST(ThemeButtonTest, ItsActionIsReplacedItsLabelSetAndItCanBeSwitchedOff) {
+TEST(ThemeButtonTest, ItsActionIsReplacedItsLabelSetAndAnUnusableOneLooksUnusable) {
   Engine::Testing::Harness engine;
   Common::Theme::ThemeButton* themed = nullptr;
   engine.LoadScene("Hub", [&](Engine::Scene& scene) {
@@ -123,6 +123,15 @@ TEST(ThemeButtonTest, ItsActionIsReplacedItsLabelSetAndItCanBeSwitchedOff) {
   themed->SetInteractable(false);
   engine.Click("Canvas/Play");
   EXPECT_EQ(second, 1);
+  // Unusable, it looks it: the button's disabled tint, not the colour it had while usable.
+  engine.Step();
+  Engine::Button* button = themed->GetButton();
+  EXPECT_EQ(button->targetGraphic->tint(), button->colors.disabledColor);
+  themed->SetInteractable(true);
+  engine.Step();
+  EXPECT_NE(button->targetGraphic->tint(), button->colors.disabledColor);
+  ASSERT_TRUE(engine.Click("Canvas/Play"));
+  EXPECT_EQ(second, 2);
 }
 
 }  // namespace

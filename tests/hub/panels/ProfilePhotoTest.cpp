@@ -57,7 +57,7 @@ class ProfilePhotoTest : public ::testing::Test {
   std::string Usable() {
     std::string out;
     for (const char* name : {"CaptureBtn", "SelectBtn", "ConfirmBtn", "CancelBtn"})
-      out += world.engine.Find(Path(name))->GetComponent<Engine::Button>()->enabled() ? '1' : '0';
+      out += world.engine.Find(Path(name))->GetComponent<Engine::Button>()->IsInteractable() ? '1' : '0';
     return out;
   }
   bool PickFromGallery(const std::filesystem::path& file) {

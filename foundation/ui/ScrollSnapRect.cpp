@@ -1,4 +1,4 @@
-#include "hub/panels/ScrollSnapRect.h"
+#include "foundation/ui/ScrollSnapRect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuild.h"
-#include "hub/panels/ScrollSnapRect.h"
+#include "foundation/ui/ScrollSnapRect.h"
 
 namespace {
 
