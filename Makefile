@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test play bench sanitize clean
+.PHONY: deps configure build test play bench sanitize fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,24 @@ sanitize: deps
 	 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	 ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure --timeout 1800
 
+# The fuzz targets of tests/fuzz under libFuzzer (clang), each for FUZZ_SECONDS, in a build folder of its own.
+# New inputs collect in $(FUZZ_BUILD)/corpus/<target>; a finding is written to $(FUZZ_BUILD)/findings/<target>/
+# and stops the run: mend it, and add the file to tests/fuzz/corpus/<target>/, where `make test` replays it.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@command -v clang++ >/dev/null 2>&1 || { echo "make fuzz needs clang (apt-get install clang)"; exit 1; }
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DQUENDRAL_FUZZ=ON -DQUENDRAL_DESKTOP=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
+	@for seeds in tests/fuzz/corpus/*/; do \
+	  target=$$(basename $$seeds); \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/findings/$$target; \
+	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/tests/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$target/ \
+	    $(FUZZ_BUILD)/corpus/$$target $$seeds || exit 1; \
+	done
+
 play: build
 	@$(BUILD)/quendral
 
@@ -34,4 +52,4 @@ bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -69,6 +69,8 @@
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "keno/games/wubblet/WubbletKenoScene.h"
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
+#include "keno/games/obrellan/ObrellanKenoScene.h"
+#include "keno/games/yendrick/YendrickKenoScene.h"
 #include "poker/core/views/CardSpriteAtlasBinding.h"
 #include "poker/core/round/RoundAppHooks.h"
 #include "poker/core/round/SingleSceneBehaviour.h"
@@ -381,6 +383,9 @@ void RegisterAll() {
   Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
   Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
   Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
+  // The several-card keno games.
+  Engine::SceneManager::Register(Keno::Yendrick::YendrickKenoScene::kName, -1, Keno::Yendrick::YendrickKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Obrellan::ObrellanKenoScene::kName, -1, Keno::Obrellan::ObrellanKenoScene::Build);
   // Cabinet multi-board keno: the root (the menu strip) and the 3-, 5- and 10-board games.
   {
     namespace Ostrel = Keno::Ostrel_Classic;
@@ -390,6 +395,8 @@ void RegisterAll() {
     Engine::SceneManager::Register(Ostrel::OstrelClassicKeno10HScene::kName, -1, Ostrel::OstrelClassicKeno10HScene::Build);
   }
   ::Poker::Games::RegisterAllScenes();
+  // Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB).
+  ::Poker::Games::RegisterAllVariantScenes();
   WireBackend();
   WireAreasToBackend();
   WireKeno();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/io/Json.h"
 
@@ -25,27 +26,32 @@ class APIResponse {
 
   bool requestFailed = false;
 
+  // The text is parsed once; the record and its HasKey answers both come of that one reading.
   template <class T>
   static T Build(std::string_view text) {
     static_assert(std::is_base_of_v<APIResponse, T>, "a reply record derives from APIResponse");
-    std::optional<T> read = text.empty() ? std::nullopt : Engine::Json::FromText<T>(text);
+    std::optional<Engine::JsonValue> value = text.empty() ? std::nullopt : Engine::Json::Parse(text);
+    std::optional<T> read;
+    if (value && value->is_object()) read = Engine::Json::ReadRecord<T>(*value);
     if (!read) {
       T failed{};
       failed.requestFailed = true;
       return failed;
     }
     read->requestFailed = false;
+    read->keysRead_.clear();
+    for (auto it = value->begin(); it != value->end(); ++it) read->keysRead_.push_back(it.key());
     return std::move(*read);
   }
 
-  // Whether the reply text is a JSON object with that key at its top level. Handlers that must tell a missing key
-  // from one holding the initial value ask this of the parsed reply, never of the raw text: a message that
-  // merely mentions "bankroll" must not count as a bankroll.
-  static bool HasTopLevelKey(std::string_view text, std::string_view key) {
-    const std::optional<Engine::JsonValue> value = Engine::Json::Parse(text);
-    if (!value || !value->is_object()) return false;
-    const Engine::JsonValue* member = Engine::Json::Find(*value, key);
-    return member != nullptr && !member->is_null();
+  // Whether the reply held that key at its top level with a value the record could take. Handlers that must tell
+  // a missing key from one holding the initial value ask this, never the raw text: a message that merely
+  // mentions "bankroll" is no bankroll, and a key whose number does not fit its field (a permitted of
+  // 4294967297) is missing here exactly as it is missing from the field: one reading decides.
+  bool HasKey(std::string_view key) const {
+    for (const std::string& read : keysRead_)
+      if (read == key) return true;
+    return false;
   }
 
   // The record as JSON text of its own type's fields (stored replies are kept this way).
@@ -57,6 +63,9 @@ class APIResponse {
 
   friend void to_json(nlohmann::json& json, const APIResponse&) { json = nlohmann::json::object(); }
   friend void from_json(const nlohmann::json&, APIResponse&) {}
+
+ private:
+  std::vector<std::string> keysRead_;  // the client's, like requestFailed: never read from nor written to JSON
 };
 
 }  // namespace Common::Core::API

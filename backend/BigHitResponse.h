@@ -13,7 +13,7 @@ class BigHitResponse : public SuccessValidationResponse {
   std::string user;
   std::string timeString;
 
-  std::string Username() const { return HtmlText::Decode(user); }
+  std::string Username() const { return HtmlText::DecodeName(user); }
   // The site's "1 minutes ago" and "NN seconds ago" in the app's words; the replacement is kept in timeString.
   std::string TimeString() {
     if (timeString == "1 minutes ago")

@@ -25,37 +25,49 @@
 
 namespace Common::Firebase {
 
+// The documents, at namespace scope: the class holds optionals of them, and clang decides whether a record
+// nested in a class under definition is default-constructible before its member initializers are read
+// (then reading one from JSON does not compile).
+namespace FirebaseRecords {
+
+struct Key {
+  std::string profileKey;
+  // The current time in milliseconds since the Unix epoch as decimal text, then Base64 of its UTF-8 bytes.
+  static std::string GenerateKey();
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Key, profileKey)
+};
+struct Profile {
+  std::string formattedName;
+  std::string authMethod;  // "Apple", "Email", "Facebook", "None"
+  bool migratedFromWeb = false;
+  int totalDeals = 0;
+  bool operator==(const Profile&) const = default;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Profile, formattedName, authMethod, migratedFromWeb, totalDeals)
+};
+// Also the theme of the theme manager and the theme chooser. The default: background 0, no preset, red.
+struct Theme {
+  int backgroundIndex = 0;
+  int presetIndex = -1;  // -1: the player's own colour
+  int colorR = 255;
+  int colorG = 0;
+  int colorB = 0;
+  bool operator==(const Theme&) const = default;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Theme, backgroundIndex, presetIndex, colorR, colorG, colorB)
+};
+struct Config {
+  int userCount = 0;
+  std::string lastAdded;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Config, userCount, lastAdded)
+};
+
+}  // namespace FirebaseRecords
+
 class FirebaseDatabase : public Engine::Behaviour {
  public:
-  struct Key {
-    std::string profileKey;
-    // The current time in milliseconds since the Unix epoch as decimal text, then Base64 of its UTF-8 bytes.
-    static std::string GenerateKey();
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Key, profileKey)
-  };
-  struct Profile {
-    std::string formattedName;
-    std::string authMethod;  // "Apple", "Email", "Facebook", "None"
-    bool migratedFromWeb = false;
-    int totalDeals = 0;
-    bool operator==(const Profile&) const = default;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Profile, formattedName, authMethod, migratedFromWeb, totalDeals)
-  };
-  // Also the theme of the theme manager and the theme chooser. The default: background 0, no preset, red.
-  struct Theme {
-    int backgroundIndex = 0;
-    int presetIndex = -1;  // -1: the player's own colour
-    int colorR = 255;
-    int colorG = 0;
-    int colorB = 0;
-    bool operator==(const Theme&) const = default;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Theme, backgroundIndex, presetIndex, colorR, colorG, colorB)
-  };
-  struct Config {
-    int userCount = 0;
-    std::string lastAdded;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Config, userCount, lastAdded)
-  };
+  using Key = FirebaseRecords::Key;
+  using Profile = FirebaseRecords::Profile;
+  using Theme = FirebaseRecords::Theme;
+  using Config = FirebaseRecords::Config;
 
   // What a read found: the document, none (the database answered "null" or nothing), or no answer.
   enum class ReadOutcome { Found, Missing, Failed };

@@ -234,7 +234,7 @@ void GameAPI::PostBigHitScreenshot(const std::string& base64Jpeg, bool widescree
 void GameAPI::OnBigHitUploadResponse(const std::string& response) {
   AttemptingBigHitUpload = false;
   const auto reply = APIResponse::Build<BigHitValidationResponse>(response);
-  Engine::Log::Info("SEt Big Hit uploaded ", reply.shareUrl);
+  Engine::Log::Info("SEt Big Hit uploaded ", Engine::Log::Quote(reply.shareUrl));
   if (!reply.success) {
     Engine::Log::Info("Screenshot post failed. Will try again later");
     return;
@@ -256,7 +256,7 @@ void GameAPI::AttemptReuploadOfStoredBigHit() {
   }
   const int gameId = ParseIntOr(parts[0]);
   if (gameId == -1) {
-    Engine::Log::Info("Game ID not found. ", parts[0]);
+    Engine::Log::Info("Game ID not found. ", Engine::Log::Quote(parts[0]));
     Persistence::SetUserBigHit("");
     return;
   }
@@ -297,7 +297,11 @@ void GameAPI::RequestStoplightStatus(int gameId) {
   NetworkRequest::SendGetRequest(APIEndpoints::GetUrl(APIEndpoints::Stoplight, {{"gameid", gameId}}),
                                  [](const std::string& response) {
                                    const auto reply = APIResponse::Build<StoplightResponse>(response);
-                                   Engine::Log::Info("Stoplight response for game ", currentGameId, " is ", response);
+                                   // The verdict as read, never the reply's text.
+                                   Engine::Log::Info("Stoplight response for game ", currentGameId, " is ",
+                                                     reply.requestFailed ? std::string("FAIL")
+                                                                         : Engine::Str("success ", reply.success,
+                                                                                       ", training ", reply.training));
                                    if (!reply.success) return;
                                    Persistence::SetStoplightStatusForGame(currentGameId, reply.training);
                                    APIInterface::OnStoplightOverrideSaved();

@@ -1,12 +1,20 @@
 #include "backend/HtmlText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
+
+#include "engine/ui/Utf8.h"
 
 namespace Common::Core::API {
 
 namespace {
+
+// The body of the longest reference taken ("#x10FFFF", "#1114111") and its ";".
+constexpr size_t kLongestReference = 12;
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kNamed = {{
     {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"},
@@ -31,6 +39,12 @@ void AppendUtf8(std::string& out, uint32_t code) {
   }
 }
 
+std::optional<std::string_view> NamedValue(std::string_view body) {
+  for (const auto& [name, value] : kNamed)
+    if (body == name) return value;
+  return std::nullopt;
+}
+
 // The code point of a numeric reference's body ("#233", "#xE9"); 0 when it is none or not a character.
 uint32_t NumericCode(std::string_view body) {
   if (body.size() < 2 || body[0] != '#') return 0;
@@ -53,33 +67,42 @@ uint32_t NumericCode(std::string_view body) {
 
 }  // namespace
 
-std::string HtmlText::Decode(std::string_view text) {
+std::string HtmlText::Decode(std::string_view text, size_t maxCodePoints) {
   std::string out;
-  out.reserve(text.size());
+  out.reserve(maxCodePoints < text.size() ? maxCodePoints * 4 : text.size());
+  size_t points = 0;
+  size_t lastStart = 0;  // where the last character of out begins, for the ellipsis
   size_t i = 0;
   while (i < text.size()) {
-    const size_t end = text[i] == '&' ? text.find(';', i + 1) : std::string_view::npos;
-    if (end == std::string_view::npos || end - i > 12) {
-      out.push_back(text[i++]);
-      continue;
+    if (points == maxCodePoints) {
+      out.resize(lastStart);
+      out += kEllipsis;
+      break;
     }
-    const std::string_view body = text.substr(i + 1, end - i - 1);
-    bool decoded = false;
-    if (const uint32_t code = NumericCode(body); code != 0) {
-      AppendUtf8(out, code);
-      decoded = true;
-    } else {
-      for (const auto& [name, value] : kNamed)
-        if (body == name) {
-          out.append(value);
-          decoded = true;
-          break;
+    lastStart = out.size();
+    ++points;
+    if (text[i] == '&') {
+      // A reference ends within a few bytes or is none: the search never runs past that window, so a text of
+      // nothing but "&" costs one look per byte, not one per byte of the rest of the text.
+      const size_t end = text.substr(i + 1, kLongestReference).find(';');
+      if (end != std::string_view::npos) {
+        const std::string_view body = text.substr(i + 1, end);
+        if (const std::optional<std::string_view> named = NamedValue(body)) {
+          out.append(*named);
+          i += end + 2;
+          continue;
         }
+        if (const uint32_t code = NumericCode(body); code != 0) {
+          AppendUtf8(out, code);
+          i += end + 2;
+          continue;
+        }
+      }
     }
-    if (decoded)
-      i = end + 1;
-    else
-      out.push_back(text[i++]);
+    // One character as it stands, never split.
+    const size_t length = std::min(Engine::Utf8::CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    out.append(text.substr(i, length));
+    i += length;
   }
   return out;
 }

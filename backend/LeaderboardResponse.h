@@ -18,7 +18,7 @@ struct LeaderboardEntry {
   std::string profile_pic;
   std::string veep;
 
-  std::string Username() const { return HtmlText::Decode(name); }
+  std::string Username() const { return HtmlText::DecodeName(name); }
   int Score() const { return ParseIntOr(score); }
   // The website root without its final "/", then the picture's path with every "\" removed.
   std::string ProfilePictureUrl() const {

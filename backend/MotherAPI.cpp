@@ -61,7 +61,7 @@ void MotherAPI::RequestVersionDetails() {
 }
 
 void MotherAPI::OnVersionDetailsResponse(const std::string& response) {
-  if (Debug()) Engine::Log::Info("Version Response ", response);
+  if (Debug()) Engine::Log::Info("Version Response: a reply of ", response.size(), " bytes");
   const auto details = APIResponse::Build<VersionDetailsResponse>(response);
   if (!details.success) return;
   Persistence::SetVersionDetails(details);
@@ -92,7 +92,7 @@ void MotherAPI::RequestSettings() { NetworkRequest::SendGetRequest(UrlWithOption
 void MotherAPI::OnSettingsResponse(const std::string& response) {
   const auto settings = APIResponse::Build<SettingsResponse>(response);
   if (settings.chat.empty()) {
-    Engine::Log::Info("Settings Response failed ", response);
+    Engine::Log::Info("Settings Response failed (a reply of ", response.size(), " bytes)");
     return;
   }
   PlayerPointsAPI::playerPointsUpdateCount = settings.playerPointsUpdate;
@@ -191,12 +191,12 @@ void MotherAPI::PostSupportRequest(const std::string& category, const std::strin
   request.token = login.success ? login.token : "";
   request.category = category;
   request.message = message + "-qvbreak-" + AppHooks::Call(BackendHooks::community.GetSupportInfo, std::string());
-  if (Debug()) Engine::Log::Info("Message ", request.message);
+  if (Debug()) Engine::Log::Info("Message ", Engine::Log::Quote(request.message));
   NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(Endpoint::Support), request, &OnSupportResponse);
 }
 
 void MotherAPI::OnSupportResponse(const std::string& response) {
-  if (Debug()) Engine::Log::Info("Support response: ", response);
+  if (Debug()) Engine::Log::Info("Support response: a reply of ", response.size(), " bytes");
 }
 
 }  // namespace Common::Core::API

@@ -90,7 +90,9 @@ Engine::Routine NetworkRequest::SendTexture(std::string url, std::function<void(
     if (deliver) deliver(response.image);
     co_return;
   }
-  if (!indexed) Engine::Log::Error("UWR ERROR ", response.error);
+  // The client's error text can carry a host name or a decoder's words about the bytes: quoted. A picture that
+  // arrived but was refused is said for every download; the caller keeps its placeholder.
+  if (!indexed || response.answered()) Engine::Log::Error("UWR ERROR ", Engine::Log::Quote(response.error, 160));
   if (deliver) deliver(std::nullopt);
 }
 

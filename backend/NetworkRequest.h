@@ -8,7 +8,8 @@
 // - While no transport exists (before start-up has built it, or after it was destroyed) an operation does
 //   nothing and never calls back; a routine in flight when the component goes ends without its callback.
 // - Nothing here logs an address or a body: addresses carry session tokens. A failed picture download logs the
-//   client's error text only.
+//   client's error text only, quoted (one line; a picture that arrived but was refused is said even for the
+//   indexed downloads, which are otherwise silent).
 // - The time-outs are real time, as the network's are: 5 seconds for a text request, 20 for a picture, whole
 //   request included. They are members so that tests can shorten them.
 #include <functional>

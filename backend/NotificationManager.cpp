@@ -182,7 +182,7 @@ void NotificationManager::ClaimAndroid() {
   const std::optional<PayloadData> payload = Engine::Json::FromText<PayloadData>(launch->notification.intentData);
   DebugLog(Engine::Str("Payload exists? ", payload ? "True" : "False"));
   if (!payload) return;
-  DebugLog("INTENT DATA: " + launch->notification.intentData);
+  DebugLog("INTENT DATA: " + Engine::Log::Quote(launch->notification.intentData));
   DebugLog(Engine::Str("Reward Type ", payload->rewardTypeIndex, " RewardInter ", payload->rewardValue));
   API::APIInterface::ClaimNotificationPayload(payload->GetRewardType(), payload->rewardValue);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
 #include "engine/io/Base64.h"
@@ -279,9 +280,16 @@ void Persistence::SetLastGame(Game game) {
 
 std::optional<Engine::Texture2D> Persistence::UserImage() {
   if (held.userImage) return held.userImage;
-  const std::string stored = Engine::Prefs::GetString(UserKey(kUserImageSuffix));
+  const std::string key = UserKey(kUserImageSuffix);
+  const std::string stored = Engine::Prefs::GetString(key);
   if (stored.empty()) return std::nullopt;
-  return ConvertBase64ToTexture(stored, kUserImageSize);
+  std::optional<Engine::Texture2D> picture = ConvertBase64ToTexture(stored, kUserImageSize);
+  if (!picture) {
+    // Kept by an older build or damaged: refused once, then gone, instead of refused at every start.
+    Engine::Log::Warning("Persistence: the stored player picture is no picture; deleted");
+    Engine::Prefs::DeleteKey(key);
+  }
+  return picture;
 }
 
 void Persistence::SetUserImage(const std::optional<Engine::Texture2D>& image) {

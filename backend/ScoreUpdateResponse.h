@@ -1,7 +1,7 @@
 #pragma once
 // ScoreUpdateResponse: the answer to a posted round. The Has* properties tell a key the server sent from one left
-// at its initial value; they are asked of the parsed reply, so a message that merely mentions "bankroll" or
-// "success" does not count as one.
+// at its initial value; they are asked of the reply as Build read it (APIResponse::HasKey), so a message that
+// merely mentions "bankroll" or "success" does not count as one, and the reply is parsed only once.
 #include <string>
 
 #include "backend/SuccessValidationResponse.h"
@@ -18,10 +18,10 @@ class ScoreUpdateResponse : public SuccessValidationResponse {
 
   std::string rawJson;  // filled by the client
 
-  bool HasSuccessField() const { return HasTopLevelKey(rawJson, "success"); }
-  bool HasPermittedField() const { return HasTopLevelKey(rawJson, "permitted"); }
-  bool HasBankRoll() const { return HasTopLevelKey(rawJson, "bankroll"); }
-  bool HasDayScore() const { return HasTopLevelKey(rawJson, "dayscore"); }
+  bool HasSuccessField() const { return HasKey("success"); }
+  bool HasPermittedField() const { return HasKey("permitted"); }
+  bool HasBankRoll() const { return HasKey("bankroll"); }
+  bool HasDayScore() const { return HasKey("dayscore"); }
   // message when not empty, else msg.
   std::string Message() const { return !message.empty() ? message : msg; }
 

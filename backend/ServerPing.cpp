@@ -4,6 +4,7 @@
 
 #include "backend/APIEndpoints.h"
 #include "backend/Connection.h"
+#include "backend/NetworkRequest.h"
 #include "backend/SuccessValidationResponse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,7 +27,8 @@ Engine::Routine ServerPing::PingServer(bool attemptLogin, std::function<void(boo
   }
   for (; attempts > 0; --attempts) {
     const auto operation =
-        Engine::Http::Send(Engine::HttpRequest::Get(APIEndpoints::GetUrl(APIEndpoints::ConnectionTest)));
+        Engine::Http::Send(Engine::HttpRequest::Get(APIEndpoints::GetUrl(APIEndpoints::ConnectionTest))
+                               .SetMaxBodyBytes(NetworkRequest::kMaxTextReplyBytes));
     float elapsed = 0;
     // Timed out or cut off by the device losing its network; an answer in the frame after that doesn't count.
     bool givenUp = false;

@@ -21,8 +21,8 @@ class SessionResponse : public APIResponse {
   std::string rawJson;
   bool sessionValid = false;
 
-  // The reply carried a day score (a key of the parsed reply, not a word found somewhere in its text).
-  bool HasDayScore() const { return HasTopLevelKey(rawJson, "dayscore"); }
+  // The reply carried a day score (a key of the reply as read, not a word found somewhere in its text).
+  bool HasDayScore() const { return HasKey("dayscore"); }
 
   NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(SessionResponse, sessionid, dealnum, credits, day, screenHand,
                                               screenTotal, dayscore)

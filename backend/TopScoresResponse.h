@@ -15,7 +15,7 @@ struct TopScoreEntry {
   std::string game;  // the server game id
   std::string score;
 
-  std::string Username() const { return HtmlText::Decode(user); }
+  std::string Username() const { return HtmlText::DecodeName(user); }
   int GameId() const { return ParseIntOr(game); }
   int Score() const { return ParseIntOr(score); }
   // The catalogue's formatted name of the game.

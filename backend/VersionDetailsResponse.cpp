@@ -47,7 +47,7 @@ int VersionDetailsResponse::CompareVersions(const std::string& a, const std::str
 bool VersionDetailsResponse::IsUpToDate() const {
   const std::string installed = InstalledAppVersion();
   const std::string latest = latestAppVersion();
-  Engine::Log::Info("Installed version: ", installed, " Latest version: ", latest);
+  Engine::Log::Info("Installed version: ", installed, " Latest version: ", Engine::Log::Quote(latest));
   return CompareVersions(installed, latest) >= 0;
 }
 

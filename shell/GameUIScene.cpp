@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/AppHooks.h"
+#include "foundation/bigwin/BigWinInterface.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/ui/UserInfoInterface.h"
 #include "shell/ShellLook.h"
@@ -187,6 +188,11 @@ void GameUIScene::Build(Engine::Scene& scene) {
   paytables->gameObject()->SetActive(false);
   backdrop->gameObject()->SetActive(false);
   f->SetActive(true);
+
+  // The big-win show takes the table's picture and posts the hit; one is kept for the whole run (the hub never
+  // shows it), so every game launched after the first finds it there.
+  if (Common::UI::BigWinInterface::Instance() == nullptr)
+    Engine::DontDestroyOnLoad(Common::UI::BigWinInterface::Build(scene)->gameObject());
 }
 
 void GameUIScene::Register() { Engine::SceneManager::Register(kName, -1, Build); }

@@ -135,9 +135,7 @@ void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUI
   // The leaderboard strip's slot, filled by the community when the app is wired.
   GameObject* strip = Engine::UI::NewRect(container, "Leaderboard", Common::Mother::Universal::Game::ShellLook::LeaderboardStripPlace())->gameObject();
   AppHooks::Call(InGameUIHooks::leaderboard.Build, strip, false);
-  // The capture area is the whole table.
-  GameObject* capture = Engine::UI::NewRect(container, "Capture", Engine::UI::Fill())->gameObject();
-  capture->AddComponent<Common::Mother::Universal::Game::CaptureScreenshot>();
+  // The big-hit capture area is the table's own (every table carries one).
   root->SetActive(true);
   // The frame's notices and the big-hit pop-up; the alert panel keeps itself (a second one removes itself).
   AlertPanel::Build(scene);

@@ -221,14 +221,14 @@ void AdManager::InterstitialLoaded() {
 }
 
 void AdManager::InterstitialFailedToLoad(const Engine::AdError& error) {
-  DebugLog("Interstitial failed to load ", error.description, " : ", error.code);
+  DebugLog("Interstitial failed to load ", Engine::Log::Quote(error.description), " : ", error.code);
   interstitialRequested = false;
   interstitialReady = false;
   interstitialActive = false;
 }
 
 void AdManager::InterstitialFailedToShow(const Engine::AdError& error) {
-  DebugLog("Interstitial failed to show ", error.description, " : ", error.code);
+  DebugLog("Interstitial failed to show ", Engine::Log::Quote(error.description), " : ", error.code);
   interstitialActive = false;
   interstitialReady = false;
   interstitialRequested = false;
@@ -263,7 +263,7 @@ void AdManager::OnRewardedAdAvailabilityChanged(const bool& available) {
 }
 
 void AdManager::OnRewardedAdFailedToShow(const Engine::AdError& error) {
-  DebugLog("Rewarded ad failed to show: ", error.description, " : ", error.code);
+  DebugLog("Rewarded ad failed to show: ", Engine::Log::Quote(error.description), " : ", error.code);
   PlayersClubActionsListener::OnRewardAdFailed();
 }
 

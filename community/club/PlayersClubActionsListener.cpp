@@ -126,7 +126,8 @@ void PlayersClubActionsListener::OnUserImageUploaded(bool success) {
 // ---- the review
 
 void PlayersClubActionsListener::OnUserFeedbackSubmitted(int stars, const std::string& comment) {
-  Engine::Log::Info("Received OnUserFeedbackSubmitted ", stars, " stars. Feedback: ", comment, " Updating Players Club");
+  Engine::Log::Info("Received OnUserFeedbackSubmitted ", stars, " stars. Feedback: ", Engine::Log::Quote(comment),
+                    " Updating Players Club");
   if (!APIInterface::IsUserLoggedIn()) return;
   if (!DataLoaded()) return;
   if (Data().UserData.LeftFeedback()) return;

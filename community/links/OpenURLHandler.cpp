@@ -37,7 +37,7 @@ const bool registered = Engine::Statics::Register([] {
 });
 
 void DebugLog(std::string_view text, std::string_view url = {}) {
-  if (Engine::Application::isDebugBuild()) Engine::Log::Info(text, url);
+  if (Engine::Application::isDebugBuild()) Engine::Log::Info(text, Engine::Log::Quote(url));
 }
 
 // The parts of an absolute address that decide where it goes.

@@ -71,7 +71,7 @@ void DataPrivacyController::Start() {
                          if (url)
                            PrivacyURL = std::move(*url);
                          else
-                           Engine::Log::Info("Failed with error: ", error);
+                           Engine::Log::Info("Failed with error: ", Engine::Log::Quote(error));
                        });
   // This build's analytics keep their events on the device and have no personal-data page: nothing failed.
   if (!CommunityHooks::platform.FetchPrivacyUrl)

@@ -66,7 +66,7 @@ Engine::Routine SocialManager::ComposeForTwitter(std::string, std::string, std::
 
 Engine::Routine SocialManager::ComposeForFacebook(std::string shareUrl, std::string imageUrl, Callback callback) {
   const std::string link = LinkFor(shareUrl, imageUrl);
-  Engine::Log::Info("ShareURL ", shareUrl, " Image URL ", imageUrl);
+  Engine::Log::Info("ShareURL ", Engine::Log::Quote(shareUrl), " Image URL ", Engine::Log::Quote(imageUrl));
   co_await Engine::EndOfFrame();
   Engine::SocialLogin::Current().ShareLink(link, "", "", "",
                                            [callback = std::move(callback)](const Engine::SocialShareResult& result) {

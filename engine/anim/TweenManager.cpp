@@ -114,7 +114,7 @@ void TweenManager::Step(double gameDelta, double realDelta) {
     try {
       t->Step(t->unscaledTime ? realDelta : gameDelta);
     } catch (const std::exception& e) {
-      Log::Error("Tween callback threw: ", e.what());
+      Log::Error("Tween callback threw: ", Log::Quote(e.what(), Log::kQuoteErrorBytes));
       t->Kill();
     }
   }

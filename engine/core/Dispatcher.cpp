@@ -32,7 +32,7 @@ void Dispatcher::RunPending() {
     try {
       step();
     } catch (const std::exception& e) {
-      Log::Error("Dispatcher: a posted step threw: ", e.what());
+      Log::Error("Dispatcher: a posted step threw: ", Log::Quote(e.what(), Log::kQuoteErrorBytes));
     }
   }
 }

@@ -41,7 +41,7 @@ void Guarded(Component& c, const char* callback, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error(TypeName(c), ".", callback, " on '", c.name(), "' threw: ", e.what());
+    Log::Error(TypeName(c), ".", callback, " on '", c.name(), "' threw: ", Log::Quote(e.what(), Log::kQuoteErrorBytes));
   }
 }
 

@@ -42,6 +42,8 @@ class Log {
   // control characters, backslashes and bytes above 0x7e written as \xNN, and a cut text ending in "... (N bytes)".
   // Reply bodies are never logged, quoted or not: they can be any size and say anything.
   static constexpr size_t kQuoteBytes = 80;
+  // An exception's message, which may carry what a parser was reading when it gave up.
+  static constexpr size_t kQuoteErrorBytes = 240;
   static std::string Quote(std::string_view text, size_t maxBytes = kQuoteBytes);
 };
 

@@ -27,7 +27,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
   try {
     throw;
   } catch (const std::exception& e) {
-    Log::Error("Routine ended by an exception: ", e.what());
+    Log::Error("Routine ended by an exception: ", Log::Quote(e.what(), Log::kQuoteErrorBytes));
   } catch (...) {
     Log::Error("Routine ended by an exception");
   }

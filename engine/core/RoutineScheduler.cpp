@@ -158,7 +158,7 @@ void RoutineScheduler::RunDue() {
     try {
       ready = Ready(state->wait);
     } catch (const std::exception& e) {
-      Log::Error("Routine wait condition threw: ", e.what());
+      Log::Error("Routine wait condition threw: ", Log::Quote(e.what(), Log::kQuoteErrorBytes));
       state->stopRequested = true;
       ready = false;
     }
@@ -186,7 +186,7 @@ void RoutineScheduler::RunDue() {
       try {
         call->call();
       } catch (const std::exception& e) {
-        Log::Error("Delayed call '", call->name, "' threw: ", e.what());
+        Log::Error("Delayed call '", call->name, "' threw: ", Log::Quote(e.what(), Log::kQuoteErrorBytes));
       }
       if (!ObjectRegistry::Find(call->owner)) call->finished = true;
     }

@@ -54,7 +54,7 @@ class Worker {
         job();
       } catch (const std::exception& e) {
         // The log is main-thread only: report through the dispatcher.
-        std::string what = e.what();
+        std::string what = Log::Quote(e.what(), Log::kQuoteErrorBytes);
         Dispatcher::Post([what] { Log::Error("BackgroundQueue: a job threw: ", what); });
       }
       lock.lock();

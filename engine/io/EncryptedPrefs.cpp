@@ -107,12 +107,12 @@ std::optional<std::string> EncryptedPrefs::GetString(std::string_view key) {
   const std::string stored = StoredKey(key);
   if (!Prefs::HasKey(stored)) return std::nullopt;
   if (!S().initialised) {
-    Log::Error("EncryptedPrefs: read of '", key, "' before Init");
+    Log::Error("EncryptedPrefs: read of '", Log::Quote(key), "' before Init");
     return std::nullopt;
   }
   auto sealed = Base64::Decode(Prefs::GetString(stored));
   auto plain = sealed ? Open(S().key, key, *sealed) : std::nullopt;
-  if (!plain) Log::Error("EncryptedPrefs: the stored value of '", key, "' does not decrypt; read as absent");
+  if (!plain) Log::Error("EncryptedPrefs: the stored value of '", Log::Quote(key), "' does not decrypt; read as absent");
   return plain;
 }
 
@@ -123,12 +123,12 @@ std::string EncryptedPrefs::GetString(std::string_view key, std::string_view def
 
 bool EncryptedPrefs::SetString(std::string_view key, std::string_view value) {
   if (!S().initialised) {
-    Log::Error("EncryptedPrefs: write of '", key, "' before Init was refused");
+    Log::Error("EncryptedPrefs: write of '", Log::Quote(key), "' before Init was refused");
     return false;
   }
   auto sealed = Seal(S().key, key, value);
   if (!sealed) {
-    Log::Error("EncryptedPrefs: sealing '", key, "' failed");
+    Log::Error("EncryptedPrefs: sealing '", Log::Quote(key), "' failed");
     return false;
   }
   Prefs::SetString(StoredKey(key), Base64::Encode(*sealed));

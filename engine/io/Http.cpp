@@ -164,8 +164,9 @@ void Conclude(Transfer& t, CURLcode result) {
     r.httpError = true;
     r.error = "HTTP/1.1 " + std::to_string(status);
   } else if (t.request.decodeImage) {
-    r.image = Texture2D::Decode(r.body);
-    if (!r.image) r.error = "The downloaded picture could not be decoded";
+    std::string refusal;
+    r.image = Texture2D::Decode(r.body, &refusal);
+    if (!r.image) r.error = "picture refused: " + refusal;
   }
   if (r.networkError) r.body.clear();
 }

@@ -4,8 +4,9 @@
 //                 the policy refuses, a body over the size limit
 //   httpError     an answer with status 400 or above (its body is kept)
 //   error         why, for the log; also set alone when the reply could not be processed (a picture that does
-//                 not decode)
-// succeeded() is none of these. An empty body with a success status is a success with empty text.
+//                 not decode: "picture refused: " and Texture2D's reason)
+// succeeded() is none of these; answered() is a complete answer with a success status, whether or not its body
+// could be used. An empty body with a success status is a success with empty text.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ struct HttpResponse {
   std::optional<Texture2D> image;  // decoded, for picture downloads that succeeded
 
   bool succeeded() const { return !networkError && !httpError && error.empty(); }
+  bool answered() const { return !networkError && !httpError; }
   std::string text() const { return TextOf(body); }
   // The first header of that name (without case), if any.
   std::optional<std::string> Header(std::string_view name) const;

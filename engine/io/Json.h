@@ -10,7 +10,7 @@
 //   - text that is not JSON, not an object, or a value of the wrong type for its field gives nullopt; so does text
 //     with a NUL byte in it (the parser would end the text there and ignore what follows);
 //   - a number that does not fit its field (4294967297 or -1 for a 32-bit or unsigned field, 3.99 for a whole
-//     number, 1e300 for a float) is never wrapped or cut: its member reads as absent (the field keeps its initial
+//     number, 1e300 for a float, 1e41 for an enum of int) is never wrapped or cut: its member reads as absent (the field keeps its initial
 //     value; a misfit inside an array drops the whole array member) and a warning names it.
 // Writing with ToText never throws: text that is not valid UTF-8 is written with U+FFFD in place of bad bytes.
 //
@@ -96,6 +96,28 @@ struct nlohmann::adl_serializer<T, std::enable_if_t<std::is_arithmetic_v<T> && !
   }
 };
 
+// Enum fields the same way, through their underlying type: the library's own enum conversion casts any number,
+// 1e41 included, straight to the enum's int (undefined). A number that fits is taken as it is (no check that it
+// names a member: readers of such fields fall back on unknown values themselves).
+template <class T>
+struct nlohmann::adl_serializer<T, std::enable_if_t<std::is_enum_v<T>>> {
+  template <class J>
+  static void from_json(const J& j, T& value) {
+    if (!j.is_number()) {
+      ::nlohmann::from_json(j, value);
+      return;
+    }
+    std::underlying_type_t<T> raw{};
+    if (!Engine::detail::ReadNumberExactly(j, raw))
+      throw Engine::detail::JsonMisfit(J::out_of_range::create(406, "number does not fit its field", &j), &j);
+    value = static_cast<T>(raw);
+  }
+  template <class J>
+  static void to_json(J& j, T value) {
+    ::nlohmann::to_json(j, value);
+  }
+};
+
 namespace Engine {
 
 class Json {
@@ -115,6 +137,13 @@ class Json {
 
   template <class T>
   static std::optional<T> FromValue(JsonValue value) {
+    return ReadRecord<T>(value);
+  }
+
+  // FromValue in place: afterwards `value` holds exactly what the record was read from (null members and numbers
+  // that did not fit are gone), so one parse tells both the record and which keys it took.
+  template <class T>
+  static std::optional<T> ReadRecord(JsonValue& value) {
     DropNulls(value);
     // Each number that does not fit costs one more read without its member; a text of nothing but misfits
     // is given up on.

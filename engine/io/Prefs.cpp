@@ -1,10 +1,13 @@
 #include "engine/io/Prefs.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include <fcntl.h>
@@ -71,10 +74,20 @@ bool Exec(sqlite3* db, const char* sql) {
   return true;
 }
 
+// A stored number that does not fit its kind (written by other code, or damaged) reads as absent, so its reader
+// gets its default instead of a wrapped value: 2^32 + 25 credits must not come back as 25.
 std::optional<Value> ReadValue(sqlite3_stmt* row) {
   switch (static_cast<Kind>(sqlite3_column_int(row, 1))) {
-    case Kind::Int: return Value(static_cast<int>(sqlite3_column_int64(row, 2)));
-    case Kind::Float: return Value(static_cast<float>(sqlite3_column_double(row, 2)));
+    case Kind::Int: {
+      const sqlite3_int64 stored = sqlite3_column_int64(row, 2);
+      if (sqlite3_column_type(row, 2) != SQLITE_INTEGER || !std::in_range<int>(stored)) return std::nullopt;
+      return Value(static_cast<int>(stored));
+    }
+    case Kind::Float: {
+      const double stored = sqlite3_column_double(row, 2);
+      if (!(std::fabs(stored) <= std::numeric_limits<float>::max())) return std::nullopt;
+      return Value(static_cast<float>(stored));
+    }
     case Kind::String: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
       return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));

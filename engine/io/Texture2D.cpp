@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include "engine/core/Str.h"
+#include "engine/io/JpegCodec.h"
+#include "engine/io/PngCodec.h"
 
 namespace Engine {
 
@@ -14,10 +16,8 @@ uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-void AppendBytes(void* context, void* data, int size) {
-  auto* out = static_cast<Bytes*>(context);
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size);
+void Refuse(std::string* refusal, std::string why) {
+  if (refusal) *refusal = std::move(why);
 }
 
 }  // namespace
@@ -30,35 +30,52 @@ Texture2D::Texture2D(int width, int height, Color fill)
   for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = rgba[i % 4];
 }
 
-std::optional<Texture2D> Texture2D::Decode(std::span<const uint8_t> encoded) {
-  if (encoded.empty() || encoded.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
-  const int size = static_cast<int>(encoded.size());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(encoded.data(), size, &w, &h, &channels)) return std::nullopt;
-  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > kMaxPixels) return std::nullopt;
-  stbi_uc* data = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
-  if (!data) return std::nullopt;
-  Texture2D image;
-  image.width_ = w;
-  image.height_ = h;
-  image.pixels_.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  stbi_image_free(data);
-  return image;
+Texture2D Texture2D::FromRgba(int width, int height, std::vector<uint8_t> pixels) {
+  Texture2D picture;
+  if (width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+    return picture;
+  picture.width_ = width;
+  picture.height_ = height;
+  picture.pixels_ = std::move(pixels);
+  return picture;
 }
 
-Bytes Texture2D::EncodePng() const {
-  Bytes out;
-  if (empty()) return out;
-  stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4);
-  return out;
+bool Texture2D::CheckSize(uint64_t width, uint64_t height, std::string* refusal) {
+  if (width == 0 || height == 0) {
+    Refuse(refusal, "a picture without pixels");
+    return false;
+  }
+  if (width > static_cast<uint64_t>(kMaxSide) || height > static_cast<uint64_t>(kMaxSide)) {
+    Refuse(refusal, Str(width, " x ", height, " pixels, above ", kMaxSide, " x ", kMaxSide));
+    return false;
+  }
+  return true;
 }
 
-Bytes Texture2D::EncodeJpeg(int quality) const {
-  Bytes out;
-  if (empty()) return out;
-  stbi_write_jpg_to_func(AppendBytes, &out, width_, height_, 4, pixels_.data(), std::clamp(quality, 1, 100));
-  return out;
+std::optional<Texture2D::Header> Texture2D::ReadHeader(std::span<const uint8_t> encoded, std::string* refusal) {
+  std::optional<Header> header;
+  if (PngCodec::HasSignature(encoded))
+    header = PngCodec::ReadHeader(encoded, refusal);
+  else if (JpegCodec::HasSignature(encoded))
+    header = JpegCodec::ReadHeader(encoded, refusal);
+  else
+    Refuse(refusal, encoded.empty() ? "no bytes" : "not a PNG or JPEG picture");
+  if (header && !CheckSize(static_cast<uint64_t>(header->width), static_cast<uint64_t>(header->height), refusal))
+    return std::nullopt;
+  return header;
 }
+
+std::optional<Texture2D> Texture2D::Decode(std::span<const uint8_t> encoded, std::string* refusal) {
+  if (PngCodec::HasSignature(encoded)) return PngCodec::Decode(encoded, refusal);
+  if (JpegCodec::HasSignature(encoded)) return JpegCodec::Decode(encoded, refusal);
+  Refuse(refusal, encoded.empty() ? "no bytes" : "not a PNG or JPEG picture");
+  return std::nullopt;
+}
+
+Bytes Texture2D::EncodePng() const { return PngCodec::Encode(*this); }
+
+Bytes Texture2D::EncodeJpeg(int quality) const { return JpegCodec::Encode(*this, std::clamp(quality, 1, 100)); }
 
 Texture2D Texture2D::Resized(int width, int height) const {
   if (empty() || width <= 0 || height <= 0) return Texture2D();

@@ -1,11 +1,20 @@
 #pragma once
 // A decoded picture: 8-bit RGBA pixels, rows from the top, as downloads, the photo crop and the screenshot use
-// them. Decoding reads JPEG and PNG (and the other formats stb_image knows); encoding writes PNG and JPEG.
+// them. Encoding writes PNG (libpng) and JPEG (libjpeg-turbo).
 //
-// Decode refuses pictures larger than kMaxPixels before it allocates, so a hostile header can't exhaust memory.
+// Decoding takes PNG and JPEG only, told apart by their first bytes, whatever a file's name or a server's
+// content type says: every picture comes from outside (downloads, the cache, the gallery, stored avatars), and
+// the two maintained decoders are all that ever reads one. Before any pixel is decoded the header's size is read
+// and a picture wider or taller than kMaxSide is refused, so a few hostile bytes can't claim gigabytes or seconds.
+// A damaged picture (a cut file, bad data, a decoder warning about corrupt data) is refused whole, never shown
+// half grey. Decode does not log: it runs on worker threads too; a caller that wants to say why passes `refusal`
+// and writes the one log line itself (the caller's placeholder stays in view).
+//
+// Decode and ReadHeader are safe on any bytes (fuzzed in tests/fuzz) and thread-safe.
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -15,13 +24,28 @@ namespace Engine {
 
 class Texture2D {
  public:
-  static constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+  // Far above any avatar, contest picture or screenshot of the app; a 4096 x 4096 picture is 64 MiB of pixels.
+  static constexpr int kMaxSide = 4096;
+
+  enum class Format { Png, Jpeg };
+  struct Header {
+    Format format;
+    int width;
+    int height;
+  };
 
   Texture2D() = default;
   // A picture of the given size filled with one colour; sizes below 0 count as 0.
   Texture2D(int width, int height, Color fill = Color::clear());
+  // A picture of those pixels (width * height * 4 bytes, RGBA, rows from the top); empty when the sizes disagree.
+  static Texture2D FromRgba(int width, int height, std::vector<uint8_t> pixels);
 
-  static std::optional<Texture2D> Decode(std::span<const uint8_t> encoded);
+  // The format from the signature and the size from the header, without decoding pixels; nullopt (and the
+  // reason in `refusal`) for anything Decode would refuse before decoding.
+  static std::optional<Header> ReadHeader(std::span<const uint8_t> encoded, std::string* refusal = nullptr);
+  // Whether a picture of that size may be decoded (1..kMaxSide each way); the reason in `refusal` when not.
+  static bool CheckSize(uint64_t width, uint64_t height, std::string* refusal = nullptr);
+  static std::optional<Texture2D> Decode(std::span<const uint8_t> encoded, std::string* refusal = nullptr);
   Bytes EncodePng() const;
   // quality 1..100 (clamped); JPEG keeps no alpha.
   Bytes EncodeJpeg(int quality = 75) const;

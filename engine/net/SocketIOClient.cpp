@@ -177,7 +177,7 @@ class SocketIOClient::Session {
       main.connected = false;
       main.ended = !retry;
       if (wasConnected) {
-        Log::Info("SocketIOClient: connection lost (", reason, ")");
+        Log::Info("SocketIOClient: connection lost (", Log::Quote(reason), ")");
         main.owner->onClose.Raise(reason);
       } else {
         main.owner->onError.Raise(reason);
@@ -282,7 +282,7 @@ bool SocketIOClient::Connect(std::string_view url, const SocketIOSettings& setti
   Close();
   Target target = Resolve(url, settings);
   if (!target.error.empty()) {
-    Log::Error("SocketIOClient: refused the address: ", target.error);
+    Log::Error("SocketIOClient: refused the address: ", Log::Quote(target.error));
     return false;
   }
   main_ = std::make_shared<MainSide>();

@@ -14,9 +14,11 @@ std::optional<SocketIOPacket> SocketIOPacket::Decode(std::string_view text) {
   packet.type = static_cast<SocketIOType>(text[0] - '0');
   size_t at = 1;
   if (packet.type == SocketIOType::BinaryEvent || packet.type == SocketIOType::BinaryAck) {
-    const size_t dash = text.find('-', at);
-    if (dash == std::string_view::npos) return std::nullopt;
-    at = dash + 1;
+    // The attachment count: digits, then "-".
+    size_t count = 0;
+    while (at + count < text.size() && text[at + count] >= '0' && text[at + count] <= '9') ++count;
+    if (count == 0 || at + count >= text.size() || text[at + count] != '-') return std::nullopt;
+    at += count + 1;
   }
   if (at < text.size() && text[at] == '/') {
     const size_t comma = text.find(',', at);

@@ -53,9 +53,10 @@ class Harness {
 
   // Steps frames until pred() holds or wallSeconds of real time pass, pausing a little real time after each
   // frame: for work that finishes on another thread (a socket answer, the HTTP worker, a file read), which fixed
-  // frame steps alone would outrun. Game time still moves by the fixed step per frame.
+  // frame steps alone would outrun. Game time still moves by the fixed step per frame. The bound only ends a
+  // failing run, so it is wide enough for a loaded machine whose frames are slow.
   template <class Pred>
-  bool StepUntilReal(Pred pred, double wallSeconds = 10,
+  bool StepUntilReal(Pred pred, double wallSeconds = 60,
                      std::chrono::microseconds pause = std::chrono::milliseconds(1)) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
     while (!pred()) {

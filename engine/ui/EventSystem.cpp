@@ -69,7 +69,7 @@ bool Execute(GameObject* target, Call&& call) {
     try {
       call(*h);
     } catch (const std::exception& e) {
-      Log::Error("UI event handler on '", target->name(), "' threw: ", e.what());
+      Log::Error("UI event handler on '", target->name(), "' threw: ", Log::Quote(e.what(), Log::kQuoteErrorBytes));
     }
   }
   return !handlers.empty();

@@ -65,6 +65,7 @@ struct Walker {
     const GraphicRaycaster* raycaster = nullptr;
     Graphic* graphics[4] = {};
     int graphicCount = 0;
+    bool canvasOff = false;  // the object carries a canvas, switched off
   };
 
   // The kinds of component the walk tells apart; a component is taken as the first of them it is.
@@ -144,7 +145,8 @@ struct Walker {
       }
       case Kind::Canvas: {
         auto* cv = static_cast<Canvas*>(comp);
-        if (!p.canvas && cv->enabled()) p.canvas = cv;
+        if (!cv->enabled()) p.canvasOff = true;
+        else if (!p.canvas) p.canvas = cv;
         break;
       }
       case Kind::Raycaster:
@@ -177,6 +179,8 @@ struct Walker {
     const Transform& t = go.transform;
     WalkState s = in;
     const Parts parts = PartsOf(go, s);
+    // A canvas switched off draws nothing of its own nor beneath it, and takes no hits (a nested one as a root).
+    if (parts.canvasOff && !parts.canvas) return;
     if (!isEntry && parts.canvas && parts.canvas->overrideSorting) return;   // drawn as its own entry
     const Rect* parentRect = in.hasRect ? &in.rect : nullptr;
     if (parts.rect) parts.rect->SyncWith(parentRect);

@@ -1,6 +1,8 @@
 #pragma once
-// UTF-8 code points, as text layout and input fields count and cut them (never inside a character).
+// UTF-8 code points, as text layout and input fields count and cut them (never inside a character), and the
+// check of text that must be well-formed (what the app writes for other programs to read).
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -22,6 +24,16 @@ class Utf8 {
     for (size_t i = 0; i < s.size(); i += CodePointLength(static_cast<unsigned char>(s[i]))) ++n;
     return n;
   }
+
+  struct CodePoint {
+    char32_t value;
+    size_t length;  // bytes
+  };
+  // The code point that starts at s[i] when the bytes there are well-formed UTF-8 (the shortest form, no
+  // surrogate, at most U+10FFFF); nullopt for anything else, a cut sequence at the end included.
+  static std::optional<CodePoint> Read(std::string_view s, size_t i);
+  // What stands in for an ill-formed byte.
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 };
 
 }  // namespace Engine

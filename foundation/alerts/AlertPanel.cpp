@@ -7,6 +7,7 @@
 #include "engine/core/Statics.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
@@ -89,8 +90,9 @@ void AlertPanel::OnDestroy() {
 
 // ---------------------------------------------------------------- showing and hiding
 
+// Panel texts are plain: the update notice and the e-mail address come from outside.
 void AlertPanel::SetLabel(const Engine::Ref<Engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
+  if (label) label->text = Engine::RichText::Escape(text);
 }
 
 void AlertPanel::SetShown(const Engine::Ref<Engine::Button>& button, bool shown) {
@@ -212,7 +214,7 @@ void AlertPanel::OnConfirmStep() {
     if (Engine::UrlOpener::DesktopAddressFor(upgradeUrl)) {
       Engine::UrlOpener::Open(upgradeUrl);
     } else {
-      Engine::Log::Warning("AlertPanel: not opening the update address ", upgradeUrl);
+      Engine::Log::Warning("AlertPanel: not opening the update address ", Engine::Log::Quote(upgradeUrl));
     }
     return;
   }

@@ -14,6 +14,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
@@ -22,6 +23,9 @@
 namespace Common::Core::AppUI::Universal {
 
 namespace {
+
+// A server's message is logged only this far: enough to recognise it, never a flood.
+constexpr size_t kLoggedMessageBytes = 160;
 
 using A = UserAlert::AlertType;
 using L = UserAlert::LabelType;
@@ -234,9 +238,10 @@ void UserAlert::SetWithData(LabelType labelType, std::string message, bool showC
 void UserAlert::SetWithData(std::string heading, std::string message, bool showConfirm, bool showCancel,
                             std::function<void()> onConfirm, std::function<void()> onCancel,
                             std::string confirmLabel, std::string cancelLabel) {
-  Engine::Log::Info("UserAlert: ", heading, ": ", message);
-  if (headingText) headingText->text = heading;
-  if (messageText) messageText->text = message;
+  // Alert texts are plain: many come from the server (its messages, the update notice), none of ours is styled.
+  Engine::Log::Info("UserAlert: ", Engine::Log::Quote(heading), ": ", Engine::Log::Quote(message, kLoggedMessageBytes));
+  if (headingText) headingText->text = Engine::RichText::Escape(heading);
+  if (messageText) messageText->text = Engine::RichText::Escape(message);
   if (confirmButton) {
     confirmButton->gameObject()->SetActive(showConfirm);
     if (showConfirm) SetLabel(*confirmButton, confirmLabel);

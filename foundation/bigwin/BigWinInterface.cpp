@@ -150,7 +150,7 @@ void BigWinInterface::OnShareClicked() {
   const std::string shareUrl = validation ? validation->shareUrl : std::string();
   const std::string imageUrl = validation ? validation->url : std::string();
   if (Engine::Application::isDebugBuild())
-    Engine::Log::Info("Big Hit Validation success : ", validation && validation->success, " share ", shareUrl);
+    Engine::Log::Info("Big Hit Validation success : ", validation && validation->success, " share ", Engine::Log::Quote(shareUrl));
   // A hit is shared once: both buttons stop at the first press.
   SetButtonsClickable(false);
   if (!AppHooks::community.ShareFacebook) {

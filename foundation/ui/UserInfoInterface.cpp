@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/io/Invariant.h"
+#include "engine/ui/RichText.h"
 #include "foundation/AppHooks.h"
 #include "foundation/PublicMessenger.h"
 
@@ -52,7 +53,9 @@ void UserInfoInterface::InitialiseUserDetails() {
 
 void UserInfoInterface::SetUserDetails() {
   UpdatePlayerPoints();
-  SetText(usernameText, "Hello " + Yellow(AppHooks::Call(AppHooks::backend.UserFormattedName, std::string())));
+  // The display name is the player's own text: shown as typed, never read as tags.
+  SetText(usernameText, "Hello " + Yellow(Engine::RichText::Escape(
+                                       AppHooks::Call(AppHooks::backend.UserFormattedName, std::string()))));
   UpdateDailyScore(AppHooks::Call(AppHooks::backend.GetDailyScore, 0));
 }
 

@@ -1,13 +1,19 @@
 #include "foundation/utils/WebImageCache.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "engine/io/BackgroundQueue.h"
 #include "engine/io/Files.h"
 #include "engine/io/Hash.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Texture2D.h"
+#include "engine/io/WorldEpoch.h"
 
 namespace Common::Utils {
 
@@ -24,18 +30,45 @@ struct WebImageCache::Pending::State {
 
 namespace {
 
-
+// A download that is no picture the app may show is said once in the log, never stored and never served.
 void Download(const std::string& url, const std::string& path, std::function<void(ImageRequestData)> done) {
-  Engine::HttpRequest request = Engine::HttpRequest::Get(url);
+  // Decoded on the transfer's worker thread: only a picture that decodes whole is stored or handed on.
+  Engine::HttpRequest request = Engine::HttpRequest::GetTexture(url);
   request.SetHeader("Content-Type", "application/json");
-  Engine::Http::Send(std::move(request), [path, done = std::move(done)](const Engine::HttpResponse& response) {
+  Engine::Http::Send(std::move(request), [url, path, done = std::move(done)](const Engine::HttpResponse& response) {
     if (!response.succeeded()) {
+      if (response.answered())
+        Engine::Log::Warning("WebImageCache: ", response.error, "; not kept: ", Engine::Log::Quote(url));
       done({false, {}});
       return;
     }
     // The answer does not wait for the file; a write that fails only costs a download next time.
     Engine::Files::WriteAsync(path, response.body);
     done({true, response.body});
+  });
+}
+
+// Reads a stored file and checks it decodes, off the main thread. A stored file that does not (a picture that
+// crashed an older decoder, a file cut short) is deleted there and then, so no later start meets it again.
+struct StoredRead {
+  std::optional<Engine::Bytes> bytes;
+  std::string refusal;  // set when the file was read but is no picture
+};
+
+void ReadStored(const std::string& path, std::function<void(StoredRead)> done) {
+  const uint64_t epoch = Engine::WorldEpoch::Current();
+  Engine::BackgroundQueue::Run([path, epoch, done = std::move(done)]() mutable {
+    StoredRead read;
+    read.bytes = Engine::Files::ReadAll(path);
+    if (read.bytes && !Engine::Texture2D::Decode(*read.bytes, &read.refusal)) {
+      Engine::Files::Delete(path);
+      read.bytes.reset();
+    } else {
+      read.refusal.clear();
+    }
+    Engine::WorldEpoch::PostToMain(epoch, [done = std::move(done), read = std::move(read)]() mutable {
+      done(std::move(read));
+    });
   });
 }
 
@@ -46,12 +79,17 @@ void RequestOne(const std::string& url, std::function<void(ImageRequestData)> do
     Download(url, path, std::move(done));
     return;
   }
-  Engine::Files::ReadAsync(path, [url, path, done = std::move(done)](std::optional<Engine::Bytes> bytes) {
-    if (bytes) {
-      done({true, std::move(*bytes)});
+  ReadStored(path, [url, path, done = std::move(done)](StoredRead read) {
+    if (read.bytes) {
+      done({true, std::move(*read.bytes)});
       return;
     }
-    Engine::Log::Error("Error Loading image from cache.\nurl: ", url, "\npath: ", path);
+    if (!read.refusal.empty()) {
+      Engine::Log::Warning("WebImageCache: stored picture refused (", read.refusal, ") and deleted: ",
+                           Engine::Log::Quote(url));
+    } else {
+      Engine::Log::Error("Error Loading image from cache.\nurl: ", Engine::Log::Quote(url), "\npath: ", path);
+    }
     Download(url, path, done);
   });
 }

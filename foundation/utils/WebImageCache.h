@@ -10,7 +10,12 @@
 //
 // Requests: a stored file is read (off the main thread); a missing or unreadable one is downloaded (GET); a
 // download that fails (network or HTTP error) answers Success false and stores nothing; a good one answers at
-// once and is stored behind the answer. Many requests answer in the order of their addresses. Results reach the
+// once and is stored behind the answer.
+//
+// Only pictures are kept and served: a download or a stored file that Engine::Texture2D refuses (not PNG or
+// JPEG, too large, damaged) answers Success false with one log line; a refused stored file is deleted (and the
+// address downloaded again), so a picture that once slipped in is never met again at the next start. The
+// check decodes off the main thread; the caller still decodes what it is handed. Many requests answer in the order of their addresses. Results reach the
 // caller on the main thread. Two requests for one address at once both download; the later write wins.
 #include <functional>
 #include <memory>

@@ -18,7 +18,7 @@ void OrvixCustomURLListener::OnApplicationFocus(bool hasFocus) {
   if (url.find("loadGame") != std::string::npos) {
     DetectGameAndLoad(url);
   } else {
-    Engine::Log::Info("LOADGAME NOT FOUND: ", url);
+    Engine::Log::Info("LOADGAME NOT FOUND: ", Engine::Log::Quote(url));
   }
   Engine::Prefs::DeleteKey(kUrlKey);
 }

@@ -49,10 +49,11 @@ class KenoBettingSystem : public Engine::Behaviour {
   void OnDestroy() override;
   void SetCurrentBet(int bet) { currentBet_ = bet; }
 
- private:
-  // Runs the automatic start a bet operation asked for, once the operation is complete.
+  // Runs the automatic start a bet operation asked for, once the operation is complete; a variant's own bet
+  // operations end with it too.
   void FinishBetOperation();
 
+ private:
   bool anyBetButtonPressed_ = false;
   bool autoStartRequested_ = false;
   int currentBet_ = 0;

@@ -202,8 +202,7 @@ void KenoGameStateManager::SetTrackedCredits(int amount) {
 
 void KenoGameStateManager::CollectBet() {
   const KenoBettingSystem* betting = KenoBettingSystem::instance();
-  if (betting == nullptr) return;
-  CollectStake(betting->GetCurrentBet());
+  if (betting != nullptr) CollectStake(betting->GetCurrentBet());
 }
 
 void KenoGameStateManager::CollectStake(int amount) {

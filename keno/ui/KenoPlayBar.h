@@ -139,6 +139,9 @@ class KenoPlayBar : public Engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // The forced-draw pick button is for training play and developer users only.
+  bool PickButtonAllowed() const;
+
   // The win roll-up running on the win meter; a variant's own roll-up keeps its tween here too, so Jam ends it.
   Engine::TweenHandle winTween_;
 
@@ -151,7 +154,6 @@ class KenoPlayBar : public Engine::Behaviour {
   void CreateNumbers(DigitMeter& meter, const Engine::Ref<Engine::Image>& holder, int positions, float shiftX);
   void ShowOnMeter(DigitMeter& meter, long long value, int positions);
   static void ShowOnly(const std::vector<Engine::Ref<Engine::GameObject>>& graphics, int level);
-  bool PickButtonAllowed() const;
 
   DigitMeter winMeter_, creditMeter_;
   Engine::TweenHandle creditsTween_;

@@ -1,10 +1,13 @@
 #include "poker/games/PokerGames.h"
 
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
 
@@ -15,6 +18,20 @@ void RegisterAllScenes() {
   ::Games::Poker::Morvane::RegisterScenes();
   ::Games::Poker::Tessaly::RegisterScenes();
   ::Poker::Ostrel::RegisterScenes();
+  ::Poker::Fendrix::RegisterScenes();
+  ::Poker::Sulvane::RegisterScenes();
+}
+
+void RegisterAllVariantScenes() {
+  using Common::Core::UI::GameVariants;
+  GameVariants::RegisterScenes(::Poker::Draw::GlendorChooser(), ::Poker::Draw::BuildGlendorRoot);
+  GameVariants::RegisterScenes(::Poker::Draw::QuistelChooser(), ::Poker::Draw::BuildQuistelRoot);
+  GameVariants::RegisterScenes(::Poker::Draw::DravikChooser(), ::Poker::Draw::BuildDravikRoot);
+  GameVariants::RegisterScenes(::Games::Poker::Halvory::HalvoryChooser(), ::Games::Poker::Halvory::BuildHalvoryRoot);
+  GameVariants::RegisterScenes(::Games::Poker::Morvane::MorvaneChooser(), ::Games::Poker::Morvane::BuildMorvaneRoot);
+  GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
+  GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
+  GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
 }
 
 }  // namespace Poker::Games

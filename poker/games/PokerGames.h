@@ -6,5 +6,8 @@ namespace Poker::Games {
 
 // Registers the root scenes (and hand-count and game-type scenes) of every built poker family.
 void RegisterAllScenes();
+// Registers the scene of every variant the families' choosers offer (Glendor_5H_DDB), each built by its game's own
+// table builder.
+void RegisterAllVariantScenes();
 
 }  // namespace Poker::Games

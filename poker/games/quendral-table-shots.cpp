@@ -3,7 +3,9 @@
 // -collected.png, the pictures a player sees at those moments; then, on tables with the trainer, it plays a hand
 // in training play wired as the app wires it (the full app's marker, the app's round services, a registered
 // player): the trainer's panel shown, the jacks thrown away and Draw refused, for -training.png. Halvory_ROOT
-// deals with a multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins.
+// deals with a multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins. The wheel
+// games play four kings at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
+// every spin is done, -wheel-win.png (the progressive game pays its MAJOR first and adds -swipe-waiting.png).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,12 +18,17 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "backend/APIInterface.h"
+#include "foundation/AppHooks.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/round/RoundServices.h"
 #include "engine/core/SceneManager.h"
 #include "poker/games/PokerGames.h"
+#include "poker/games/fendrix/FendrixDealingSystem.h"
+#include "poker/games/fendrix/FendrixWheel.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/sulvane/SulvaneDealingSystem.h"
+#include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
@@ -111,6 +118,61 @@ int main(int argc, char** argv) {
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 2000);
   engine.Step(3);
   ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
+
+  // The wheel games: four kings dealt at the full bet and held, the spin waiting for the tap, the wheel in view, and
+  // the hands after it.
+  if (auto* wheels = Poker::Fendrix::FendrixDealingSystem::GetInstance()) {
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {V::King, S::Clubs}, {V::Three, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+    for (int slot = 0; slot < 4; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([wheels] { return wheels->dealingPaused; }, 2000);
+    engine.Step(10);
+    ok = Save(engine, target, folder + "/" + scene + "-spin-waiting.png") && ok;
+    // The progressive wheel pays its MAJOR (forced, as the pick screen forces it) and waits for a swipe.
+    auto* progressive = dynamic_cast<Poker::Sulvane::SulvaneWheel*>(wheels->Wheel.Get());
+    // Forced outcomes are for training play: the round is played as one, as far as the wheel asks.
+    Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };
+    if (auto* sulvane = dynamic_cast<Poker::Sulvane::SulvaneDealingSystem*>(wheels)) {
+      sulvane->SetGaff(Poker::Sulvane::SulvaneDealingSystem::kMajor);
+    }
+    const auto tapAndSwipe = [&] {
+      engine.ClickAt({200, 500});  // a tap anywhere
+      if (progressive == nullptr) return;
+      engine.StepUntil([progressive] { return progressive->state == 1 && progressive->_waitingForInput; }, 600);
+      engine.Step(10);
+      ok = Save(engine, target, folder + "/" + scene + "-swipe-waiting.png") && ok;
+      engine.PointerDown({100, 400});
+      engine.Step();
+      engine.PointerMove({250, 510});
+      engine.Step();
+      engine.PointerUp({400, 620});
+      engine.Step();
+    };
+    tapAndSwipe();
+    engine.StepUntil([wheels] { return wheels->Wheel->state == 2; }, 600);
+    engine.Step(60);
+    ok = Save(engine, target, folder + "/" + scene + "-wheel-turning.png") && ok;
+    engine.StepUntil([wheels] { return wheels->Wheel->state == 3; }, 1200);
+    engine.Step(30);
+    ok = Save(engine, target, folder + "/" + scene + "-wheel.png") && ok;
+    engine.StepUntil([wheels] { return wheels->Wheel->state == 0; }, 1200);
+    engine.Step(2);
+    ok = Save(engine, target, folder + "/" + scene + "-spun.png") && ok;
+    // The other hands' spins, then the round's win counted up (the progressive game's big win panel with it).
+    while (engine.StepUntil([wheels] { return wheels->dealingPaused || Manager::GetState() == GameStateType::CollectWinnings; },
+                            2000) &&
+           wheels->dealingPaused) {
+      tapAndSwipe();
+      engine.StepUntil([wheels] { return wheels->Wheel->state == 0 && !wheels->dealingPaused; }, 2400);
+    }
+    engine.Step(40);
+    ok = Save(engine, target, folder + "/" + scene + "-wheel-win.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
 
   // The many-hand tables have no trainer panel.
   auto* trainer = Common::Stoplight::StopLightInterfaceBehaviour::GetInstance();

@@ -187,7 +187,12 @@ Engine::Routine GameUIController::ShowGameWhenReady(void (*completion)(GameUICon
   CheckDeveloperPicks();
 }
 
-void GameUIController::OnLoadingComplete() { StartRoutine(ShowGameWhenReady(&ResetToTracking)); }
+void GameUIController::OnLoadingComplete() {
+  // The server says per game whether training play is open to the player; its answer, stored, shows or hides the
+  // options' game-mode button (SetStoplightOverride).
+  if (Common::Core::App::IsQuendral()) GameAPI::RequestStoplightStatus(GameID);
+  StartRoutine(ShowGameWhenReady(&ResetToTracking));
+}
 
 void GameUIController::OnGameMenuStateChanged(bool open) {
   if (!open) StartRoutine(ShowGameWhenReady(&SizeTheGame));

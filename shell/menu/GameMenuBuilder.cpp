@@ -12,6 +12,7 @@
 #include "shell/ShellLook.h"
 #include "foundation/catalogue/GameData.h"
 #include "poker/core/cards/PokerFamilies.h"
+#include "shell/info/GameInfoManager.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuReturnToGameBehaviour.h"
 #include "shell/menu/GlassManager.h"
@@ -83,6 +84,35 @@ void BuildTabs(GameObject* variants, GameMenu& menu, const GameMenuDesign& desig
   }
 }
 
+// The about-this-game panel of the chooser: its button under the glass, and a window (hidden until the button
+// is pressed) with the glass, the title, the server's description and the find-in-casinos link.
+void BuildGameInfo(GameObject* panel, const GameMenuDesign& design) {
+  GameObject* info = Engine::UI::NewRect(panel, "Info", Engine::UI::Fill())->gameObject();
+  info->SetActive(false);
+  auto* manager = info->AddComponent<GameInfoManager>();
+  Engine::UI::NewButton(info, "About", "ui_button_teal", "ABOUT THIS GAME", At(Anchor::BottomLeft, 40, 24, 220, 64),
+                        [ref = Engine::Ref<GameInfoManager>(manager)] {
+                          if (GameInfoManager* about = ref.Get()) about->Show();
+                        }, ShadowedStyle(20));
+  Engine::Image* window = Engine::UI::NewImage(info, "Window", "ui_panel", At(0, 0, 900, 520), Color::FromBytes(20, 40, 70));
+  GameObject* w = window->gameObject();
+  manager->container = w;
+  manager->glassImage = Engine::UI::NewImage(w, "Glass", "", At(Anchor::Left, 30, 10, 200, 300));
+  manager->gameTitle = Engine::UI::NewText(w, "Title", "", At(Anchor::Top, 0, -24, 800, 44), ShadowedStyle(30, design.accent));
+  Engine::Text* description = Engine::UI::NewText(w, "Description", "", At(Anchor::TopLeft, 260, -80, 610, 330),
+                                                  {.size = 20, .align = Engine::TextAnchor::UpperLeft});
+  manager->descriptionText = description;
+  Engine::UI::NewButton(w, "FindInCasinos", "ui_button_blue", "FIND IN CASINOS", At(Anchor::Bottom, -150, 24, 260, 60),
+                        [ref = Engine::Ref<GameInfoManager>(manager)] {
+                          if (GameInfoManager* about = ref.Get()) about->FindGameInCasinoPressed();
+                        }, ShadowedStyle(20));
+  Engine::UI::NewButton(w, "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 150, 24, 200, 60),
+                        [ref = Engine::Ref<GameInfoManager>(manager)] {
+                          if (GameInfoManager* about = ref.Get()) about->Hide();
+                        }, ShadowedStyle(20));
+  info->SetActive(true);
+}
+
 }  // namespace
 
 GameMenu* BuildGameMenu(Engine::Scene& scene, const GameMenuDesign& design) {
@@ -115,6 +145,7 @@ GameMenu* BuildGameMenu(Engine::Scene& scene, const GameMenuDesign& design) {
                         }, ShadowedStyle(24));
   menu->qvLogo = Engine::UI::NewButton(p, "Home", "ui_button_gray", "HOME", At(Anchor::Bottom, -160, 24, 200, 64), {},
                                        ShadowedStyle(24));
+  BuildGameInfo(p, design);
   panel->gameObject()->SetActive(false);
   root->SetActive(true);
   return menu;

@@ -2,13 +2,16 @@
 // GameMenuBuilder: the scene data of a game's chooser, built by the game's own scene builder from a short design:
 // the game, and its tabs (one per hand count) with a button per variant. It makes the root "GameMenu" with the
 // chooser, its memory and its glass keeper, the full-screen panel (hidden until the chooser opens) and in it the
-// tab buttons, one grid of variant buttons per tab, the glass, RETURN TO GAME and the HOME logo.
+// tab buttons, one grid of variant buttons per tab, the glass, RETURN TO GAME, the HOME logo and the
+// about-this-game panel.
 //
 //   GameMenu/Panel                     panelMenuInterface (its own canvas, over the table)
 //   GameMenu/Panel/Variants            panelGameType
 //   GameMenu/Panel/Variants/Tabs/Tab<i>         the tab buttons
 //   GameMenu/Panel/Variants/Tab<i>/Button<j>    the variant buttons of tab i
 //   GameMenu/Panel/Return, GameMenu/Panel/Home, GameMenu/Panel/Glass
+//   GameMenu/Panel/Info/About                   the about-this-game button (GameInfoManager), and its window:
+//   GameMenu/Panel/Info/Window/Title, .../Description, .../Glass, .../FindInCasinos, .../Close
 #include <functional>
 #include <string>
 #include <utility>

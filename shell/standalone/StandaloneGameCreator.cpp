@@ -13,6 +13,7 @@
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "shell/help/HelpScreen.h"
 #include "shell/menu/GameMenu.h"
 
 namespace Common::Core::UI {
@@ -76,6 +77,8 @@ Engine::Routine StandaloneGameCreator::SetupStandaloneGame() {
     screen->useStoplight = false;
     screen->SetTrainingMode(true);
   }
+  // A game on its own has no trainer statistics to explain.
+  if (HelpScreen* help = HelpScreen::Instance()) help->DisableStoplightPages();
   Engine::Log::Info("Standalone Initialised");
   initialised = true;
 }

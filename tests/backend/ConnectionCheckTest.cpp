@@ -378,3 +378,16 @@ TEST_F(ConnectionCheckTest, WithoutTheFacadeNothingCanBeMade) {
 }
 
 }  // namespace
+
+TEST_F(ConnectionCheckTest, AReplyAboveTheTextCapFailsItsAttemptBeforeAnyParsing) {
+  // 60 MB that would read as a success: the transport stops at the cap, so no attempt gets as far as the parser
+  // (which took a second of the main thread and 350 MB for it).
+  const std::string huge = R"({"success":true,"pad":")" + std::string(60u << 20, 'x') + "\"}";
+  // Served as plain bytes: the test server would otherwise spend seconds compressing it for every attempt.
+  world.backend.Reply(Endpoint::ConnectionTest, ScriptedReply::Content(huge, "application/octet-stream"));
+  APIInterface::Initialise();
+  FinishCheck();
+  EXPECT_FALSE(Connection::IsConnected());
+  EXPECT_EQ(Pings(), 5u) << "each over-long reply costs one attempt";
+  EXPECT_FALSE(world.engine.log().Contains("Ping Server JSON error")) << "nothing was parsed";
+}

@@ -134,6 +134,12 @@ TEST_F(GameSessionTest, EveryScoreReplyBranch) {
       // Keys are read from the parsed reply: words inside a message are not keys.
       {"a message that mentions the keys", ScriptedReply::Json(R"({"permitted":1,"message":"success: bankroll up"})"),
        "success: bankroll up", false, true, false, 0, {}, {}, 5},
+      // A number that does not fit its field is missing for the record and for the key check alike: the round
+      // goes offline and is released, instead of ending on an empty alert and sticking.
+      {"permitted past the int range", ScriptedReply::Json(R"({"success":true,"permitted":4294967297})"),
+       "Updating daily score failed. Activating offline credits.", false, true, false, 1, {}, {}, 5},
+      {"bankroll past the int range", ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":4294967297})"),
+       "<none>", false, true, false, 0, {}, {}, 5},
   };
   world.backend.Reply(Endpoint::GameSession,
                       ScriptedReply::Json(R"({"sessionid":13,"dealnum":0,"credits":"900","day":"240131"})"));

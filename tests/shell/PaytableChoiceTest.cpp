@@ -66,7 +66,8 @@ Poker::Table::TableDesign Glendor(int hands) {
   design.chooserTabs = {{{{3, GameType::Jacks}}}, {{{5, GameType::Jacks}}}};
   // The scene's custom paytables and the chooser of the older frame's paytables mode.
   design.finish = [](const Poker::Table::TableParts& parts) {
-    parts.game->AddComponent<Poker::GamePaytableInfo>()->gameFamilyPaytables = CustomFamilies();
+    // The scene's one catalogue (every table carries it, filled from the chooser's variants) takes these.
+    parts.canvas->scene()->Find("GameMenu")->GetComponent<Poker::GamePaytableInfo>()->gameFamilyPaytables = CustomFamilies();
     Common::Core::UI::BuildCustomPaysInterface(parts.canvas);
   };
   return design;

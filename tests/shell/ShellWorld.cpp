@@ -97,10 +97,12 @@ void ShellWorld::ReplySession(int credits, int screenTotal, int screenHand) {
                                                       R"(,"screenTotal":)", screenTotal, R"(,"dayscore":500})")));
 }
 
-std::string ShellWorld::Bar(const char* control) const {
+std::string ShellWorld::TablePath(std::string_view part) const {
   // The cabinet's canvas is "Cabinet", every other table's "Table".
-  return std::string(engine.Find("Cabinet/Bar") != nullptr ? "Cabinet/Bar/" : "Table/Bar/") + control;
+  return std::string(engine.Find("Cabinet/Bar") != nullptr ? "Cabinet/" : "Table/") + std::string(part);
 }
+
+std::string ShellWorld::Bar(const char* control) const { return TablePath(std::string("Bar/") + control); }
 
 bool ShellWorld::WaitingForDeal() {
   return Manager::GetState() == Poker::GameStateType::WaitingForDeal && !APIInterface::AwaitingScoreResponse() &&
@@ -137,7 +139,9 @@ bool ShellWorld::FinishRound() {
   // In training play the advice light refuses a hold that is not the best once; the second press draws.
   engine.Step(2);
   if (Manager::GetState() == Poker::GameStateType::WaitingForDraw && !engine.Click(Bar("Draw"))) return false;
-  return world.StepUntilReal([this] { return WaitingForDeal(); });
+  // A hundred hands draw and count up over several hundred frames: on a busy machine that takes more than the
+  // usual five seconds of wall time.
+  return world.StepUntilReal([this] { return WaitingForDeal(); }, 30);
 }
 
 bool ShellWorld::LoseALoneHandAfterACopysWin(const std::function<void()>& beforeLoneRound) {

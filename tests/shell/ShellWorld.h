@@ -49,7 +49,8 @@ class ShellWorld {
   // before that deal, until the lone hand loses. False when it never came about in a few dozen rounds.
   bool LoseALoneHandAfterACopysWin(const std::function<void()>& beforeLoneRound);
   bool WaitingForDeal();
-  // The path of a control on the table's bar ("Table/Bar/...", the cabinet's "Cabinet/Bar/...").
+  // The path of a part of the table ("Table/...", the cabinet's "Cabinet/..."), and of a control on its bar.
+  std::string TablePath(std::string_view part) const;
   std::string Bar(const char* control) const;
   GameUIController* Frame() const { return GameUIController::Instance(); }
 

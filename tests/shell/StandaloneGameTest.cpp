@@ -88,6 +88,8 @@ TEST_F(StandaloneGameTest, TheTablePlaysInTrainingOnOfflineCredits) {
   EXPECT_FALSE(services.IsTrackingPlay() && services.HasGameUIController());
   EXPECT_TRUE(Manager::IsUsingOfflineCredits());
   EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits);
+  // Without the strategy light the trainer's help page goes: the page before it no longer leads there.
+  EXPECT_FALSE(engine.Find("Table/Help/Page1/Next")->activeSelf());
 
   ASSERT_TRUE(engine.Click("Table/Bar/BetMax"));
   ASSERT_TRUE(engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000));

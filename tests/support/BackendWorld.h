@@ -20,8 +20,10 @@ class BackendWorld {
 
   // Loads an empty scene of that build index in single mode (the facade's object stays).
   void LoadScene(const char* name, int buildIndex);
+  // The wall-time bound only ends a run that is failing anyway; it is wide because on a loaded machine the frames
+  // of a many-hand table alone can take longer than a few seconds to reach the answer.
   template <class Pred>
-  bool StepUntilReal(Pred pred, double wallSeconds = 5) {
+  bool StepUntilReal(Pred pred, double wallSeconds = 60) {
     return engine.StepUntilReal(pred, wallSeconds);
   }
 

@@ -11,8 +11,10 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/CrashReports.h"
 #include "engine/platform/Device.h"
+#include "engine/io/XmlDocument.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/Utf8.h"
 #include "tools/dev/CrashReporter.h"
 #include "tools/dev/DevCanvasController.h"
 #include "tools/dev/LeaderboardGaffer.h"
@@ -70,6 +72,47 @@ TEST(TicketXmlTest, ValuesAreTextNeverMarkup) {
             "<upload><key>k1</key></upload></attachment>");
   EXPECT_EQ(Unfuddle::TicketXml::UploadKey("<upload><key>abc</key></upload>"), "abc");
   EXPECT_EQ(Unfuddle::TicketXml::UploadKey("not xml"), std::nullopt);
+}
+
+// What the tracker is sent is well-formed UTF-8 and XML 1.0 characters only, whatever a tester pasted.
+bool WellFormed(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto point = Engine::Utf8::Read(text, i);
+    if (!point) return false;
+    i += point->length;
+  }
+  return true;
+}
+
+TEST(TicketXmlTest, ValuesAreWellFormedUtf8AndXmlText) {
+  const std::string r(Engine::Utf8::kReplacement);
+  struct Case {
+    const char* what;
+    std::string summary;
+    std::string read;  // the summary as the tracker's parser reads it back
+  };
+  const Case cases[] = {
+      {"plain", "Cards freeze", "Cards freeze"},
+      {"markup", "a<b>&c", "a<b>&c"},
+      {"characters of every length", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x82\xA1", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x82\xA1"},
+      {"a stray continuation byte", "a\x80z", "a" + r + "z"},
+      {"a character cut at the end", "euro \xE2\x82", "euro " + r + r},
+      {"an overlong slash", "\xC0\xAF", r + r},
+      {"a surrogate", "\xED\xA0\x80", r + r + r},
+      {"past the last plane", "\xF4\x90\x80\x80", r + r + r + r},
+      {"a byte no UTF-8 has", "\xFF", r},
+      {"control characters go, line breaks stay", "a\x01\x1b[2J\tb\r\nc\x7f", "a[2J\tb\nc"},
+      {"the two non-characters XML refuses", "x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string xml = Unfuddle::TicketXml::Ticket(1, c.summary, 2, "4", c.summary);
+    EXPECT_TRUE(WellFormed(xml));
+    const Engine::XmlDocument document = Engine::XmlDocument::Parse(xml);
+    ASSERT_TRUE(document.ok());
+    EXPECT_EQ(std::string(document.root().child("summary").text().as_string()), c.read);
+  }
+  EXPECT_TRUE(WellFormed(Unfuddle::TicketXml::Attachment("shot\xE9.png", "k\x80")));
 }
 
 TEST(TicketMatchTest, EveryFieldButTheId) {

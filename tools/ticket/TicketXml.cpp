@@ -2,21 +2,30 @@
 
 #include "engine/core/Str.h"
 #include "engine/io/XmlDocument.h"
+#include "engine/ui/Utf8.h"
 
 namespace Unfuddle {
 
 std::string TicketXml::Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
-    if (byte == 0x7f) continue;
+  for (size_t i = 0; i < text.size();) {
+    const std::optional<Engine::Utf8::CodePoint> point = Engine::Utf8::Read(text, i);
+    if (!point) {
+      out += Engine::Utf8::kReplacement;  // a byte that is no UTF-8: the tracker would refuse the whole ticket
+      ++i;
+      continue;
+    }
+    const char32_t c = point->value;
+    const std::string_view bytes = text.substr(i, point->length);
+    i += point->length;
+    const bool xmlChar = c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c != 0x7f && c != 0xFFFE && c != 0xFFFF);
+    if (!xmlChar) continue;
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      default: out += c;
+      default: out += bytes;
     }
   }
   return out;

@@ -1,8 +1,9 @@
 #pragma once
 // TicketXml: the XML the ticket client sends to the issue tracker and the one value it reads from an answer.
 // Written without a declaration or whitespace, elements in a fixed order; every value is XML text with &, < and >
-// escaped, and characters XML 1.0 cannot carry (control characters other than tab and line breaks) left out, so a
-// tester's summary can never break or add markup.
+// escaped, and characters XML 1.0 cannot carry (control characters other than tab and line breaks, U+FFFE and
+// U+FFFF) left out, so a tester's summary can never break or add markup. What is written is always well-formed
+// UTF-8: a byte that is not (a cut character, a stray byte from a pasted file) becomes U+FFFD.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -183,6 +183,12 @@ Prefab BallTemplate(const KenoTableDesign& d) {
 void Draw(GameObject* canvas, const KenoTableDesign& d, KenoPlayBar& playBar) {
   GameObject* panel = UI::NewImage(canvas, "Draw", "ui_panel", OnStage(d.places.draw))->gameObject();
   KenoDrawAnimation* animation = Make(d.kinds.drawAnimation, *panel);
+  Text* gameOver = Label(panel, "GameOver", "GAME OVER", UI::At(Anchor::Bottom, 0, 10, 300, 34), 26, kGold);
+  playBar.gameOverLabel = gameOver->gameObject();
+  if (d.drawLayout) {
+    d.drawLayout(*panel, *animation);
+    return;
+  }
   Label(panel, "Caption", "DRAW", UI::At(Anchor::Top, 0, -8, 300, 30), 20, kGold);
   GameObject* balls = UI::NewRect(panel, "Balls", UI::Fill(0, 40, 0, 40))->gameObject();
   Image* machine = UI::NewImage(balls, "Machine", "ui_circle", UI::At(0, 150, 84, 84), Color::FromBytes(58, 82, 150));
@@ -197,8 +203,8 @@ void Draw(GameObject* canvas, const KenoTableDesign& d, KenoPlayBar& playBar) {
     animation->chosenDrawTargetPositions.emplace_back(slot->gameObject());
   }
   animation->chosenObject = BallTemplate(d);
-  Text* gameOver = Label(panel, "GameOver", "GAME OVER", UI::At(Anchor::Bottom, 0, 10, 300, 34), 26, kGold);
-  playBar.gameOverLabel = gameOver->gameObject();
+  // Last, so the balls' flights pass under it.
+  gameOver->gameObject()->SetAsLastSibling();
 }
 
 // ---------------------------------------------------------------- the play bar

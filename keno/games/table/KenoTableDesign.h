@@ -122,6 +122,10 @@ struct KenoTableDesign {
   // The variant's cards in the board panel in place of the single 80-number card (the panel, its board component
   // and the prompt are made); several-card and multi-board games lay out their cards here.
   std::function<void(Engine::GameObject& panel, KenoBoard& board)> boardLayout;
+  // The variant's content in the draw panel in place of its caption, the ball machine and the twenty ball slots
+  // (the panel, its draw animation and the game-over label are made); a game whose draw shows on its cards and
+  // boards alone puts its own controls there.
+  std::function<void(Engine::GameObject& panel, KenoDrawAnimation& animation)> drawLayout;
   // The keno in-game frame: header buttons, user strip, notice and, in the standard form, the training panel.
   FrameForm frame = FrameForm::ForDevice;
   // The variant's own pieces, once the whole table (and its frame) stands.

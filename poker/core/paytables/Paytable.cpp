@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "poker/core/cards/PokerFamilies.h"
+#include "poker/core/paytables/CreditMath.h"
 
 namespace Poker {
 
@@ -93,16 +95,17 @@ int Paytable::PayRule(const std::vector<PaytableValue>& vals, int stake, int max
   const bool atMaximum = stake == maxBetPerHand && !row->maxBonusOnBonusBetOnly;
   const bool maxBetBranch = (strictMaxBet ? stake > maxBetPerHand : stake >= maxBetPerHand) || atMaximum;
   // A negative betFactor marks a row that pays only its flat amount.
-  const int perCredit = std::max(row->betFactor, 0);
-  int base;
+  const int64_t perCredit = std::max(row->betFactor, 0);
+  int64_t base;
   if (maxBetBranch) {
     if (row->maxBonus != -1) return row->maxBonus;
     base = perCredit * kMaxBetMultiple;
   } else {
-    base = stake * perCredit;
+    base = int64_t{stake} * perCredit;
   }
-  // Under the default rounding mode nearbyint rounds halves to even, as the pays have always been rounded.
-  return static_cast<int>(std::nearbyint(static_cast<float>(base) * payMod));
+  // Under the default rounding mode nearbyint rounds halves to even, as the pays have always been rounded. A pay
+  // past the int range (a huge stake or modifier) stops at its edge.
+  return CreditMath::FromReal(std::nearbyint(static_cast<float>(base) * payMod));
 }
 
 float Paytable::GetModifier(int bet, HandResultType eval) const {

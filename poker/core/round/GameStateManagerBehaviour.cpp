@@ -13,6 +13,7 @@
 #include "engine/io/Prefs.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/bets/BettingSystem.h"
+#include "poker/core/paytables/CreditMath.h"
 #include "poker/core/round/CollectWinningsGameState.h"
 #include "poker/core/round/CustomGameState.h"
 #include "poker/core/round/DealingGameState.h"
@@ -79,7 +80,7 @@ GameStateType TypeOf(const std::shared_ptr<GameState>& state) {
 }
 
 int ClipToCreditLimit(int64_t credits) {
-  return static_cast<int>(std::min<int64_t>(credits, GameStateManagerBehaviour::kCreditLimit));
+  return CreditMath::Saturate(std::min<int64_t>(credits, GameStateManagerBehaviour::kCreditLimit));
 }
 
 int& ActiveBalance() { return classWide.usingOfflineCredits ? classWide.offlineCash : classWide.trackedCash; }
@@ -248,7 +249,7 @@ void GameStateManagerBehaviour::CollectBet(int bet) {
     Engine::Log::Warning("GameStateManagerBehaviour: a negative bet of ", bet, " was not taken");
     return;
   }
-  ActiveBalance() -= bet;
+  ActiveBalance() = CreditMath::Add(ActiveBalance(), -int64_t{bet});
   TopUpOfflineCreditsIfLow();
   StoreIfTracked();
   BroadcastCash(ActiveBalance());

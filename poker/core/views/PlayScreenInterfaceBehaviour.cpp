@@ -12,6 +12,7 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/CreditMath.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/round/RoundServices.h"
 
@@ -469,13 +470,17 @@ void PlayScreenInterfaceBehaviour::SetCash(int credits) {
 }
 
 void PlayScreenInterfaceBehaviour::CreateWinMoneySprites() {
+  MakeWinMoneySprites(winImage ? winImage->gameObject() : nullptr);
+}
+
+void PlayScreenInterfaceBehaviour::MakeWinMoneySprites(Engine::GameObject* parent) {
   WinMoneyDigits.fill(0);
-  if (!UseSpritesForNumbers || !winImage) return;
+  if (!UseSpritesForNumbers || parent == nullptr) return;
   for (int place = 0; place < kWinPlaces; ++place) {
     for (int d = 0; d < 10; ++d) {
       const Engine::Image* source = numberImages[static_cast<size_t>(d)].Get();
       if (source == nullptr) continue;
-      Engine::GameObject* digit = Engine::Instantiate(*source->gameObject(), winImage->gameObject());
+      Engine::GameObject* digit = Engine::Instantiate(*source->gameObject(), parent);
       digit->SetActive(false);
       digit->transform.localScale = {1, 1, 1};
       const float width = source->rectTransform()->size().x;
@@ -526,12 +531,12 @@ Engine::Routine PlayScreenInterfaceBehaviour::RollUpWinnings(WinningsInfo info, 
   RollingUp = true;
   float elapsed = 0;
   const int start = Manager::GetCash();
-  const int end = start + info.Win;
+  const int end = CreditMath::Add(start, info.Win);
   while (RollingUp && elapsed < info.Duration) {
     elapsed += Engine::Time::deltaTime();
     const float t = std::clamp(elapsed / info.Duration, 0.0f, 1.0f);
-    ShowWinMoneyLabel(static_cast<int>(t * static_cast<float>(info.Win)));
-    SetCash(static_cast<int>(static_cast<float>(start) + static_cast<float>(end - start) * t));
+    ShowWinMoneyLabel(CreditMath::FromReal(t * static_cast<double>(info.Win)));
+    SetCash(CreditMath::FromReal(static_cast<double>(start) + (static_cast<double>(end) - start) * t));
     co_await Engine::NextFrame();
   }
   RollingUp = false;

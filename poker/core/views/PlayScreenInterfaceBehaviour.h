@@ -145,6 +145,9 @@ class PlayScreenInterfaceBehaviour : public Engine::Behaviour {
   void SetInitialTwoSpeed();
   void ToggleTwoSpeedTurbo();
 
+  // The win digits (kWinPlaces places of the ten digit images, hidden) cloned under `parent`: the win image's
+  // own object in the base, a variant's parent of its choice.
+  void MakeWinMoneySprites(Engine::GameObject* parent);
   void ShowNumberOnMeter(Engine::Text* text, int value);
   void ShowGraphics(const std::vector<Engine::Ref<Engine::GameObject>>& graphics, int level);
   void ShowWinDisplay(bool shown);

@@ -1,5 +1,6 @@
 #include "poker/core/views/SeePaysWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -9,20 +10,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 
 namespace Poker {
 
 namespace {
 namespace UI = Engine::UI;
 using Engine::Color;
-constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76;
+constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76, kExtraColumn = 190;
 constexpr float kTop = kHeight / 2 - 110;  // the first row's centre, from the panel's centre
 constexpr float kBackingInset = 8;  // twice the margin that keeps the backing inside the panel's rim
 }  // namespace
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
-  Engine::GameObject* object = UI::NewRect(canvas, "SeePays", UI::Fill())->gameObject();
-  object->AddComponent<Engine::Canvas>();
+  // A canvas of its own (the table sorts it over the table when it wakes), hit by its own raycaster: without one
+  // the window would be seen but its buttons never pressed.
+  Engine::GameObject* object =
+      UI::NewSortingCanvas(canvas, "SeePays", PickScreenInterfaceBehaviour::kMiscScreensSortingOrder);
   SeePaysTable* table = style.kind        ? style.kind(*object)
                         : style.scrolling ? object->AddComponent<ScrollingSeePaysTable>()
                                           : object->AddComponent<SeePaysTable>();
@@ -33,14 +37,18 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   Engine::Image* shade = UI::NewImage(object, "Window", "ui_white", UI::Fill(), Color(0, 0, 0, 0.6f));
   Engine::GameObject* window = shade->gameObject();
   table->window = window;
+  // The names, the coin columns and the extra column, with the margins; never narrower than five coins' panel.
+  const float columns = kNameWidth + 16 + kColumn * static_cast<float>(style.coins) +
+                        (style.extraColumn != nullptr ? kExtraColumn + 8 : 0);
+  const float width = std::max(kWidth, columns + 48);
   // The panel's own picture lets a little of what is behind it through; the table's pays panel under it would
   // ghost through the window's pays, so an opaque backing of the panel's mid colour lies beneath it, inside its
   // rounded corners.
-  UI::NewImage(window, "Backing", "ui_white", UI::At(0, 0, kWidth - kBackingInset, kHeight - kBackingInset),
+  UI::NewImage(window, "Backing", "ui_white", UI::At(0, 0, width - kBackingInset, kHeight - kBackingInset),
                Color::FromBytes(19, 31, 51));
-  Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, kWidth, kHeight))->gameObject();
+  Engine::GameObject* panel = UI::NewImage(window, "Panel", "ui_panel", UI::At(0, 0, width, kHeight))->gameObject();
   UI::NewText(panel, "Title", "<b>PAYS</b>", UI::At(UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = style.accent});
-  const float left = -kWidth / 2 + 24;
+  const float left = -width / 2 + 24;
   // The names run on in dots up to the pay columns; the rect they sit in cuts them there.
   Engine::GameObject* names =
       UI::NewRect(panel, "Names", UI::At(left + kNameWidth / 2, kTop - 4.5f * kRow, kNameWidth, 10 * kRow))->gameObject();
@@ -60,6 +68,19 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
                 {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
     table->payColumns.emplace_back(UI::NewText(panel, "Pay" + std::to_string(i), "", UI::At(x, kTop, kColumn, kRow),
                                                {.size = 20, .align = Engine::TextAnchor::MiddleRight}));
+  }
+  if (style.extraColumn != nullptr) {
+    const float x = left + kNameWidth + 16 + kColumn * static_cast<float>(style.coins) + 8 + kExtraColumn / 2;
+    UI::NewImage(panel, "MarkExtra", "ui_round", UI::At(x, kTop - 4.5f * kRow, kExtraColumn - 6, 10.4f * kRow),
+                 Color::FromBytes(200, 20, 20, 200))
+        ->gameObject()
+        ->SetActive(false);
+    UI::NewText(panel, "CoinExtra", style.extraColumn, UI::At(x, kTop + kRow, kExtraColumn, kRow),
+                {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
+    UI::NewText(panel, "PayExtra", "", UI::At(x, kTop, kExtraColumn - 8, kRow),
+                {.size = 20, .align = Engine::TextAnchor::MiddleRight})
+        ->gameObject()
+        ->SetActive(false);
   }
   const float y = -kHeight / 2 + 40;
   table->buttonBetDown = UI::NewButton(panel, "BetDown", "ui_button_blue", "BET -", UI::At(-270, y, 130, 50));

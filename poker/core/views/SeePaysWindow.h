@@ -14,6 +14,10 @@ struct SeePaysWindowStyle {
   Engine::Color accent = Engine::Color::FromBytes(255, 214, 90);
   int coins = 5;
   bool scrolling = false;  // four scrolling coin columns and a bonus column (coins is then 5)
+  // A variant's own column right of the coin columns, under this heading (none when null): its mark "MarkExtra"
+  // and its cell template "PayExtra" are made on the panel like a coin column's, wider, for the variant's table
+  // to take over; the panel grows to hold it.
+  const char* extraColumn = nullptr;
   // A variant's table class on the window's object; empty: SeePaysTable (or ScrollingSeePaysTable).
   std::function<SeePaysTable*(Engine::GameObject&)> kind = {};
 };

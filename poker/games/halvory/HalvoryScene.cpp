@@ -1,5 +1,6 @@
 // Halvory Poker: three hands of Jacks or Better with one multiplier coin per hand (Bet Per Hand 1..5, then 6 with
 // the coin); the multiplier shows in the top bar and the reveal plays on the dealt card.
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -22,6 +23,8 @@
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
 #include "poker/games/halvory/HalvoryNoSplitHandInterface.h"
 #include "poker/games/halvory/HalvoryPickHandScreen.h"
+#include "poker/core/dealing/PickBoardBuilder.h"
+#include "shell/menu/GameVariants.h"
 #include "poker/games/halvory/HalvoryPlayInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory/HalvoryWheelColours.h"
@@ -156,20 +159,18 @@ void Guides(GameObject* canvas) {
   }
 }
 
-// The developer pick panel: the seven multiplier buttons over the table (opened from the trainer's Pick button).
-void PickPanel(GameObject* canvas, HalvoryPickHandScreen& pick) {
-  Engine::Image* panel = Engine::UI::NewImage(canvas, "Pick", "ui_panel", At(0, 40, 760, 220));
-  GameObject* p = panel->gameObject();
-  pick.pickScreenPanel = p;
-  pick.multiplyLabel = Engine::UI::NewText(p, "Label", "", At(Anchor::Top, 0, -16, 600, 40), Big(26));
+// The seven multiplier buttons of the pick board, in its forcing band: a forced multiplier beside the picked cards.
+void PickPanel(HalvoryPickHandScreen& pick) {
+  GameObject* board = pick.pickScreenPanel.Get();
+  GameObject* band = board != nullptr ? board->Find(::Poker::PickBoardBuilder::kForcing) : nullptr;
+  if (band == nullptr) return;
+  pick.multiplyLabel = Engine::UI::NewText(band, "Label", "", At(Anchor::Left, 0, 0, 220, 50), Big(26));
   for (size_t i = 0; i < HalvoryPickHandScreen::kMultipliers.size(); ++i) {
     const int m = HalvoryPickHandScreen::kMultipliers[i];
-    const float x = (static_cast<float>(i) - 3) * 100;
+    const float x = 120 + (static_cast<float>(i) - 3) * 100;
     pick.multiplyButtons[i] =
-        Engine::UI::NewButton(p, "Multiply" + std::to_string(m), "ui_button_blue", Times(m), At(x, 0, 88, 60), {}, Big(24, Color::white()));
+        Engine::UI::NewButton(band, "Multiply" + std::to_string(m), "ui_button_blue", Times(m), At(x, 0, 88, 60), {}, Big(24, Color::white()));
   }
-  pick.returnToGameButton = Engine::UI::NewButton(p, "Return", "ui_button_gray", "RETURN", At(Anchor::Bottom, 0, 16, 200, 48), {},
-                                                  Big(20, Color::white()));
 }
 
 }  // namespace
@@ -179,7 +180,7 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
   GameObject* canvas = parts.canvas;
   Colours(*parts.game);
   if (options.guides) Guides(canvas);
-  if (auto* pick = parts.game->GetComponent<HalvoryPickHandScreen>()) PickPanel(canvas, *pick);
+  if (auto* pick = parts.game->GetComponent<HalvoryPickHandScreen>()) PickPanel(*pick);
 
   // The background: a glow over the felt while the multiplier coin is bet, another after a multiplied round.
   GameObject* backdrop = Engine::UI::NewRect(canvas, "Backdrop", Engine::UI::Fill())->gameObject();
@@ -278,7 +279,39 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
   return design;
 }
 
-void BuildHalvoryRoot(Engine::Scene& scene) { ::Poker::Table::BuildPokerTable(scene, HalvoryTableDesign()); }
+Common::Core::UI::GameMenuDesign HalvoryChooser() {
+  return {.game = Common::Core::Game::Halvory3510,
+          .tabs = Common::Core::UI::GameVariants::Tabs({3, 5, 10}, {::Poker::GameType::Jacks})};
+}
+
+namespace {
+
+// Five and ten hands: hand 0 where the draw table has it; the copies in a grid between the multiplier's plate and
+// the PAYS NOW column (canvas pixels, y up, origin at the centre), small enough to leave both in sight.
+::Poker::Table::HandPlace PlaceBetweenTheFeatureAndTheGuides(int hand, int hands) {
+  constexpr float kLeft = -62, kRight = 474, kTop = 292, kBottom = -20;
+  constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
+  if (hand == 0) return {228, -126, 168};
+  const int copies = hands - 1;
+  const int columns = copies <= 4 ? 2 : 3;
+  const int rows = (copies + columns - 1) / columns;
+  const float cellWidth = (kRight - kLeft) / static_cast<float>(columns);
+  const float cellHeight = (kTop - kBottom) / static_cast<float>(rows);
+  const float height = std::min(cellHeight - 16, (cellWidth - 40) / (4 * kCardGap + 1) / kCardAspect);
+  const int index = hand - 1;
+  return {kLeft + cellWidth * (static_cast<float>(index % columns) + 0.5f),
+          kTop - cellHeight * (static_cast<float>(index / columns) + 0.5f), height};
+}
+
+}  // namespace
+
+void BuildHalvoryRoot(Engine::Scene& scene) {
+  ::Poker::Table::TableDesign design = HalvoryTableDesign();
+  design.chooserTabs = HalvoryChooser().tabs;
+  const auto variant = Common::Core::UI::GameVariants::OfScene(HalvoryChooser(), scene.name());
+  if (variant && variant->handCount > 3) design.place = PlaceBetweenTheFeatureAndTheGuides;
+  ::Poker::Table::BuildPokerTable(scene, design);
+}
 
 void RegisterScenes() { Engine::Addressables::RegisterScene(kHalvoryRoot, BuildHalvoryRoot); }
 

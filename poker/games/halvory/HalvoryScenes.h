@@ -18,6 +18,8 @@ class HalvoryEventListener;
 inline constexpr const char* kHalvoryRoot = "Halvory_ROOT";
 
 void BuildHalvoryRoot(Engine::Scene& scene);
+// The chooser's variants: three, five and ten hands of Jacks or Better (the PAYS NOW column lists its pays).
+Common::Core::UI::GameMenuDesign HalvoryChooser();
 
 // The free game's table: its paytables, bet model, dealer, views, sounds, screens and the multiplier feature.
 // The pay-multiplier variants start from it and change what they need.

@@ -9,8 +9,16 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/morvane/MorvaneTable.h"
 #include "poker/games/morvane/Morvane_WinIndicatorController.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Games::Poker::Morvane {
+
+Common::Core::UI::GameMenuDesign MorvaneChooser() {
+  using T = ::Poker::GameType;
+  return {.game = Common::Core::Game::MorvaneDraw,
+          .tabs = Common::Core::UI::GameVariants::Tabs({100}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
+                                                               T::TripleDoubleBonus, T::Deuces})};
+}
 
 void BuildMorvaneRoot(Engine::Scene& scene) {
   // A hundredth of a second per card with turbo off: a hundred hands draw one card after another.
@@ -44,6 +52,7 @@ void BuildMorvaneRoot(Engine::Scene& scene) {
       list->rightX = inFrame ? (520 - look.x) / look.scale : Morvane_WinIndicatorController::kRightX;
     });
   };
+  design.chooserTabs = MorvaneChooser().tabs;
   ::Poker::Table::BuildPokerTable(scene, design);
 }
 

@@ -4,6 +4,7 @@
 #include "poker/games/ostrel/SH_Betting.h"
 #include "poker/games/ostrel/SH_Cabinet.h"
 #include "poker/games/ostrel/SH_GameSeePays.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Ostrel {
 
@@ -16,6 +17,14 @@ using Engine::GameObject;
 constexpr Color kPaysYellow = Color(1, 1, 0, 1);
 
 }  // namespace
+
+Common::Core::UI::GameMenuDesign OstrelChooser() {
+  using T = GameType;
+  return {.game = Common::Core::Game::Ostrel,
+          .tabs = Common::Core::UI::GameVariants::Tabs({1}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
+                                                             T::TripleDoubleBonus, T::Deuces}),
+          .accent = kPaysYellow};
+}
 
 Table::CabinetDesign OstrelDesign() {
   Table::CabinetDesign design;
@@ -32,6 +41,7 @@ Table::CabinetDesign OstrelDesign() {
   design.paysText = kPaysYellow;
   design.marker = Color::FromBytes(200, 20, 20);
   design.held = Color::FromBytes(255, 230, 60);
+  design.chooserTabs = OstrelChooser().tabs;
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<SH_SplitBetBettingSystem>();
     bets->BonusBetPerHand = 0;

@@ -13,6 +13,8 @@ inline constexpr const char* kOstrelRoot = "Ostrel_ROOT";
 Table::CabinetDesign OstrelDesign();
 
 void BuildOstrelRoot(Engine::Scene& scene);
+// The chooser's variants: the one hand in each game type a cabinet of its kind carries.
+Common::Core::UI::GameMenuDesign OstrelChooser();
 
 // The scene by address, which is also its name.
 void RegisterScenes();

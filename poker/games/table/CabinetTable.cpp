@@ -1,5 +1,7 @@
 #include "poker/games/table/CabinetTable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "poker/core/bets/SplitBetBettingSystem.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/Hand.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/views/DealingSystemInterfaceBehaviour.h"
 #include "poker/core/views/FramedTableLayout.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
@@ -59,20 +62,24 @@ TableKinds CabinetKinds(const CabinetDesign& design) {
 // The permanent pays table across the top of the cabinet: the see-pays table's templates and markers on a glass
 // that is always shown (a table class without its own never-opened form shows it only while See Pays is open).
 SeePaysTable* PaysGlass(GameObject* canvas, const CabinetDesign& design, const TableKinds& kinds) {
-  const float height = 24 + kRow * 9;
+  // The glass keeps the height of nine rows, so the hand below keeps its place; a longer table packs its rows.
+  const size_t rows = PaytableValues::GetPaytable(design.paytables.front())->size();
+  const float row = std::min(kRow, kRow * 9 / static_cast<float>(std::max<size_t>(rows, 1)));
+  const int font = static_cast<int>(std::lround(20 * row / kRow));
+  const float height = 24 + row * static_cast<float>(rows);
   Engine::Image* glass = Engine::UI::NewImage(canvas, "Pays", "ui_white", At(Anchor::Top, 0, -64, kPaysWidth, height),
                                               design.paysGlass);
   GameObject* p = glass->gameObject();
   SeePaysTable* pays = kinds.seePays ? kinds.seePays(*p) : p->AddComponent<SeePaysTable>();
   if (!kinds.seePays) pays->window = p;
-  pays->fontSize = 20;
-  pays->height = kRow;
-  const float top = -12 - kRow / 2;
+  pays->fontSize = font;
+  pays->height = row;
+  const float top = -12 - row / 2;
   // The names with their dot leaders run under the pay columns; the glass over the columns cuts the dots off at
   // the first column, and the markers and cells lie on that glass.
   GameObject* names = Engine::UI::NewRect(p, "Names", Engine::UI::Fill())->gameObject();
-  pays->nameColumns = Engine::UI::NewText(names, "Name", "", At(Anchor::TopLeft, 16, top + kRow / 2, kNameWidth + 600, kRow),
-                                          Style(20, design.paysText, Engine::TextAnchor::MiddleLeft));
+  pays->nameColumns = Engine::UI::NewText(names, "Name", "", At(Anchor::TopLeft, 16, top + row / 2, kNameWidth + 600, row),
+                                          Style(font, design.paysText, Engine::TextAnchor::MiddleLeft));
   pays->nameColumns->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   Engine::UI::NewImage(p, "ColumnsGlass", "ui_white", At(Anchor::TopRight, 0, 0, kPaysWidth - kNameWidth - 20, height),
                        design.paysGlass)
@@ -87,8 +94,8 @@ SeePaysTable* PaysGlass(GameObject* canvas, const CabinetDesign& design, const T
   for (int s = 0; s < kStakes; ++s) {
     const float x = 20 + kNameWidth + kColumnWidth * static_cast<float>(s);
     pays->payColumns.emplace_back(Engine::UI::NewText(p, "Pay" + std::to_string(s + 1), "",
-                                                      At(Anchor::TopLeft, x, top + kRow / 2, kColumnWidth - 18, kRow),
-                                                      Style(20, design.paysText, Engine::TextAnchor::MiddleRight)));
+                                                      At(Anchor::TopLeft, x, top + row / 2, kColumnWidth - 18, row),
+                                                      Style(font, design.paysText, Engine::TextAnchor::MiddleRight)));
   }
   return pays;
 }
@@ -129,9 +136,13 @@ void HandRow(GameObject* canvas, const CabinetDesign& design, const TableKinds& 
 void TopStrip(GameObject* canvas, const CabinetDesign& design, PlayScreenInterfaceBehaviour& screen) {
   Engine::Image* top = Engine::UI::NewImage(canvas, "Top", "ui_white", At(Anchor::StretchTop, 0, 0, 0, 52), Color(0, 0, 0, 0.5f));
   GameObject* t = top->gameObject();
-  Engine::UI::NewText(t, "Title", design.title, At(Anchor::Left, 24, 0, 600, 44),
-                      Style(28, design.paysText, Engine::TextAnchor::MiddleLeft));
+  // A long title (a variant's game type) shrinks to stop short of the pick button.
+  Engine::UI::TextStyle titleStyle = Style(28, design.paysText, Engine::TextAnchor::MiddleLeft);
+  titleStyle.bestFit = true;
+  Engine::UI::NewText(t, "Title", design.title, At(Anchor::Left, 24, 0, 516, 44), titleStyle);
   screen.buttonHelp = Engine::UI::NewButton(t, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -548, 0, 84, 40), {}, Style(18));
+  // The pick board's button, shown in training play between hands.
+  screen.buttonPick = Engine::UI::NewButton(t, "Pick", "ui_button_teal", "PICK", At(Anchor::Right, -642, 0, 84, 40), {}, Style(18));
   screen.buttonMoreGames =
       Engine::UI::NewButton(t, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -384, 0, 150, 40), {}, Style(18));
   Engine::Button* speed = Engine::UI::NewButton(t, "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 40));
@@ -201,7 +212,16 @@ Common::Core::UI::HelpDesign HelpPages(const CabinetDesign& design, const Bettin
 
 }  // namespace
 
-void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& design) {
+void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& given) {
+  // A variant scene plays its game type's paytables; a title that names the cabinet's own paytables names them.
+  const Common::Core::UI::GameMenuDesign chooser = ChooserOf(given.game, 1, given.paytables, given.chooserTabs, given.paysText);
+  CabinetDesign design = given;
+  PlayedValues played = PlayedInScene(scene, chooser, {1, given.paytables, given.paysHeading});
+  design.paytables = std::move(played.paytables);
+  design.paysHeading = std::move(played.heading);
+  if (const size_t at = design.title.find(given.paysHeading);
+      at != std::string::npos && design.paysHeading != given.paysHeading)
+    design.title.replace(at, given.paysHeading.size(), design.paysHeading);
   const TableKinds kinds = CabinetKinds(design);
   Engine::UI::NewCamera(scene, design.backdrop);
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Cabinet");

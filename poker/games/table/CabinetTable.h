@@ -10,6 +10,7 @@
 // the bet buttons (BetButtonRow.h: "Cabinet/Bar/BetOne", "Cabinet/Bar/BetMax", ...), "Cabinet/Bar/Deal",
 // "Cabinet/Bar/Draw", "Cabinet/Bar/Credits", "Cabinet/Bar/Bet", "Cabinet/Bar/Win", "Cabinet/Top/Games",
 // "Cabinet/Top/Help", "Cabinet/Top/Speed", "Cabinet/Top/Volume".
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -20,9 +21,9 @@ namespace Poker::Table {
 
 struct CabinetDesign {
   Common::Core::Game game = Common::Core::Game::Null;
-  const char* title = "";                 // in the top strip
+  std::string title;                      // in the top strip
   std::vector<GameFamily> paytables;      // selectable; the highest return is the default
-  const char* paysHeading = "JACKS OR BETTER";
+  std::string paysHeading = "JACKS OR BETTER";
   int maximumBetPerHand = 5;
   float speedSeconds[3] = {0.3f, 0.15f, 0.08f};
   Engine::Color screen = Engine::Color::FromBytes(8, 16, 92);       // the cabinet's glass behind everything

@@ -164,6 +164,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
     view->cardButtons.emplace_back(card);
   }
   auto* standard = dynamic_cast<StandardNoSplitHandInterfaceBehaviour*>(view);
+  auto* split = dynamic_cast<StandardSplitHandInterfaceBehaviour*>(view);
   if (auto* group = dynamic_cast<LineHandInterfaceBehaviour*>(view)) LineGroupParts(hands, *object, *group, index, height, step);
   // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
   const bool marksAbove = main && !lines;
@@ -183,7 +184,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
     view->heldIndicators.emplace_back(held->gameObject());
   }
 
-  if (standard == nullptr) return;
+  if (standard == nullptr && split == nullptr) return;
   // The result banner: below hand 0, over the lower part of a copy.
   const float bannerHeight = main ? 40.0f : std::max(20.0f, height * 0.3f);
   const float bannerY = main                   ? -height / 2 - 26
@@ -203,7 +204,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                                 Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
                                                 Style(nameSize, Color::white(), Engine::FontStyle::Bold,
                                                       Engine::TextAnchor::MiddleRight));
-  standard->handIndicatorObject = banner;
+  view->handIndicatorObject = banner;
 
   if (!main && !design.copyBetChips) return;
   // The bet on this hand, in a chip at its left.
@@ -211,17 +212,31 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
                                                 At(-2.5f * step - chip * 0.7f, 0, chip, chip));
   betChip->raycastTarget = false;
-  standard->betIndicator = betChip;
-  standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(),
-                                               Style(static_cast<int>(chip * 0.45f)));
+  const Engine::UI::TextStyle chipText = Style(static_cast<int>(chip * 0.45f));
+  if (standard != nullptr) {
+    standard->betIndicator = betChip;
+    standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
+    return;
+  }
+  // A split view's chip is gold while the hand bets the highest bet, silver (over the gold, which then hides)
+  // while it bets less; one text shows the bet on either.
+  Engine::Image* silver = Engine::UI::NewImage(betChip->gameObject(), "Silver", "ui_button_gray", Engine::UI::Fill());
+  silver->raycastTarget = false;
+  split->goldBetIndicator = betChip;
+  split->silverBetIndicator = silver;
+  Engine::Text* bet = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
+  split->textGoldBet = bet;
+  split->textSilverBet = bet;
 }
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
 
 // Returns the panel's height.
 float BuildPays(GameObject* canvas, const TableDesign& design) {
-  const float rowHeight = 26;
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
+  // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
+  const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rows.size(), 1)));
+  const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
   const float height = 60 + rowHeight * static_cast<float>(rows.size());
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
                                                                              kPaysWidth, height));
@@ -245,14 +260,14 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
     const float y = -46 - rowHeight * static_cast<float>(row);
     pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
                                                  At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
-                                                 Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
+                                                 Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
     std::array<Engine::Ref<Engine::Text>, PaysPanel::kColumns> cells;
     for (int column = 0; column < PaysPanel::kColumns; ++column) {
       cells[static_cast<size_t>(column)] =
           Engine::UI::NewText(p, "Pay" + std::to_string(row) + "_" + std::to_string(column + 1), "",
                               At(Anchor::TopLeft, 12 + nameWidth + columnWidth * static_cast<float>(column), y,
                                  columnWidth - 4, rowHeight),
-                              Style(15, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleRight));
+                              Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleRight));
     }
     pays->pays.push_back(cells);
   }
@@ -265,14 +280,14 @@ void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBe
   Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 700, 50),
                       Style(30, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
   if (design.turboButton) {
-    Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -200, 0, 170, 44), {},
+    Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -180, 0, 150, 44), {},
                                                   Style(18, kCream, Engine::FontStyle::Bold));
     auto* state = turbo->gameObject()->AddComponent<CoreButtonState>();
     state->stateSprites = {"ui_button_gray", "ui_button_orange"};
     screen.buttonTurbo = state;
   }
   Engine::Button* speed = design.turboButton ? nullptr
-                                             : Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -200, 0, 170, 44));
+                                             : Engine::UI::NewButton(b, "Speed", "ui_button_gray", "", At(Anchor::Right, -180, 0, 150, 44));
   for (int level = 0; speed != nullptr && level < std::clamp(design.speedLevels, 1, 4); ++level) {
     static constexpr const char* kSpeeds[] = {"SPEED  >", "SPEED  >>", "SPEED  >>>", "TURBO  >>>>"};
     screen.speedGraphics.emplace_back(
@@ -280,7 +295,7 @@ void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBe
             ->gameObject());
   }
   if (speed != nullptr) screen.buttonSpeed = speed;
-  Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 170, 44));
+  Engine::Button* volume = Engine::UI::NewButton(b, "Volume", "ui_button_gray", "", At(Anchor::Right, -16, 0, 150, 44));
   for (int level = 0; level < 4; ++level) {
     static constexpr const char* kVolumes[] = {"SOUND OFF", "SOUND LOW", "SOUND MID", "SOUND HIGH"};
     screen.volumeGraphics.emplace_back(
@@ -291,11 +306,13 @@ void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBe
   screen.buttonVolume = volume;
   // The pays for every coin, the bet column marked, in a window over the table.
   // The chooser of the game's variants (it pauses the round while it is open).
-  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -568, 0, 150, 44),
+  screen.buttonMoreGames = Engine::UI::NewButton(b, "Games", "ui_button_gray", "GAMES", At(Anchor::Right, -508, 0, 130, 44),
                                                 {}, Style(18, kCream, Engine::FontStyle::Bold));
-  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -732, 0, 84, 44), {},
+  screen.buttonHelp = Engine::UI::NewButton(b, "Help", "ui_button_gray", "HELP", At(Anchor::Right, -652, 0, 84, 44), {},
                                            Style(18, kCream, Engine::FontStyle::Bold));
-  screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -384, 0, 170, 44),
+  screen.buttonPick = Engine::UI::NewButton(b, "Pick", "ui_button_teal", "PICK", At(Anchor::Right, -750, 0, 84, 44), {},
+                                           Style(18, kCream, Engine::FontStyle::Bold));
+  screen.buttonSeePays = Engine::UI::NewButton(b, "SeePays", "ui_button_gray", "SEE PAYS", At(Anchor::Right, -344, 0, 150, 44),
                                               {}, Style(18, kCream, Engine::FontStyle::Bold));
 }
 
@@ -357,13 +374,26 @@ Common::Core::UI::HelpDesign HelpPages(const TableDesign& design, const BettingS
        "In training play the light beside the cards rates your hold: green is the best hold, yellow close, red a "
        "costly one. A red hold is refused once so you can think again.", true}};
   if (!design.helpPages.empty()) help.pages = design.helpPages;
+  // The variant's own pages follow how hands pay (before the trainer's).
+  help.pages.insert(help.pages.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(help.pages.size())),
+                    design.featureHelpPages.begin(), design.featureHelpPages.end());
   help.inGameText = "Finish your hand: hold the cards you want to keep and press DRAW. The full help opens between hands.";
   return help;
 }
 
 }  // namespace
 
-void BuildPokerTable(Engine::Scene& scene, const TableDesign& design) {
+HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
+
+void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
+  // A variant scene plays its variant's hands and paytables on the game's table.
+  const Common::Core::UI::GameMenuDesign chooser =
+      ChooserOf(given.game, given.hands, given.paytables, given.chooserTabs, given.accent);
+  TableDesign design = given;
+  PlayedValues played = PlayedInScene(scene, chooser, {given.hands, given.paytables, given.paysHeading});
+  design.hands = played.hands;
+  design.paytables = std::move(played.paytables);
+  design.paysHeading = std::move(played.heading);
   Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
   GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
@@ -383,7 +413,10 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& design) {
   parts.panel = BuildBetPanel(*screenObject, design.kinds, *parts.bets);
   TopBar(canvas, design, *parts.screen);
   BottomBar(canvas, design, *parts.screen, *parts.panel);
-  parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent, .kind = design.kinds.seePays});
+  parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
+                                                     .coins = design.seePaysCoins,
+                                                     .extraColumn = design.seePaysExtraColumn,
+                                                     .kind = design.kinds.seePays});
   if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
   BuildTableTail(scene, canvas,
                  {.game = design.game,

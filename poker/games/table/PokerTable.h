@@ -21,4 +21,8 @@ namespace Poker::Table {
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& design);
 
+// Where the table puts a hand when its design names no place: hand 0 large at the bottom right of the pays panel,
+// the copies in a grid above it. A variant that moves some hands starts from it.
+HandPlace DefaultHandPlace(int hand, int hands);
+
 }  // namespace Poker::Table

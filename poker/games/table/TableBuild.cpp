@@ -17,9 +17,9 @@
 #include "poker/core/views/TableSounds.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/help/HelpScreenBuilder.h"
-#include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuBuilder.h"
-#include "shell/standalone/StandaloneGameCreator.h"
+#include "shell/GameSceneParts.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Table {
 
@@ -64,8 +64,8 @@ TableParts BuildRoundEngine(GameObject* canvas, const TableKinds& kinds, const R
   parts.dealer = Make<DealingSystem>(kinds.dealer, *game);
   // Lines bet on groups of three rows: the dealing system counts the groups and deals the middle rows.
   if (IsLineTable(*parts.bets)) parts.dealer->LineBetting = true;
-  // Every deal passes the pick screen; the table opens its panel only where the game offers picking.
-  Make<PickScreenInterfaceBehaviour>(kinds.pickScreen, *game);
+  // Every deal passes the pick screen; its board opens from the Pick button, shown only in training play.
+  Make<UpdatedPickScreenInterfaceBehaviour>(kinds.pickScreen, *game);
   auto* audio = Make<Common::Core::Audio::AudioManagerBehaviour>(kinds.audio, *game);
   AddTableSounds(*game, *audio, values.winSounds);
   return parts;
@@ -89,7 +89,7 @@ BettingSystemInterfaceBehaviour* BuildBetPanel(GameObject& object, const TableKi
 
 // ---- the paytables ---------------------------------------------------------------------------------------------
 
-void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families, const char* heading,
+void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading,
                     const TableKinds& kinds) {
   GameObject* holder = canvas->CreateChild("Paytables");
   Engine::RectTransform::On(*holder);
@@ -104,6 +104,31 @@ void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families,
     paytable->heading = heading;
     interface->paytables.emplace_back(paytable);
   }
+}
+
+// ---- the variants -----------------------------------------------------------------------------------------------
+
+Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, int hands, const std::vector<GameFamily>& paytables,
+                                           const std::vector<Common::Core::UI::GameMenuDesign::Tab>& tabs,
+                                           Engine::Color accent) {
+  Common::Core::UI::GameMenuDesign chooser{.game = game, .tabs = tabs, .accent = accent};
+  if (chooser.tabs.empty() && !paytables.empty())
+    chooser.tabs.push_back({{{hands, PokerFamilies::GetGameType(paytables.front())}}});
+  return chooser;
+}
+
+PlayedValues PlayedInScene(const Engine::Scene& scene, const Common::Core::UI::GameMenuDesign& chooser, PlayedValues own) {
+  using Common::Core::UI::GameVariants;
+  const std::optional<GameVariants::Variant> variant = GameVariants::OfScene(chooser, scene.name());
+  if (!variant) return own;
+  own.hands = variant->handCount;
+  std::vector<GameFamily> paytables = GameVariants::Paytables(*variant);
+  if (!paytables.empty() &&
+      (own.paytables.empty() || PokerFamilies::GetGameType(own.paytables.front()) != variant->family)) {
+    own.paytables = std::move(paytables);
+    own.heading = GameVariants::PaysHeading(variant->family);
+  }
+  return own;
 }
 
 // ---- the bet buttons' words ------------------------------------------------------------------------------------
@@ -151,15 +176,13 @@ std::string BetHelpText(const std::vector<BetControl>& controls, int hands) {
 // ---- the scene's tail ------------------------------------------------------------------------------------------
 
 void BuildTableTail(Engine::Scene& scene, GameObject* canvas, const TailValues& values, const TableKinds& kinds) {
-  Common::Core::UI::GameMenuDesign chooser{.game = values.game, .tabs = values.chooserTabs, .accent = values.accent};
-  if (chooser.tabs.empty() && !values.paytables.empty())
-    chooser.tabs.push_back({{{values.hands, PokerFamilies::GetGameType(values.paytables.front())}}});
+  Common::Core::UI::GameMenuDesign chooser =
+      ChooserOf(values.game, values.hands, values.paytables, values.chooserTabs, values.accent);
   chooser.kind = kinds.chooser;
-  GameObject* menu = Common::Core::UI::BuildGameMenu(scene, chooser)->gameObject();
+  Common::Core::UI::GameSceneParts::Build(scene, canvas, chooser);
   Common::Core::UI::HelpDesign help = values.help;
   help.kind = kinds.help;
   Common::Core::UI::BuildHelpScreen(canvas, help);
-  menu->AddComponent<Common::Core::UI::StandaloneGameCreator>();
 }
 
 }  // namespace Poker::Table

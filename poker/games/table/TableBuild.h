@@ -32,8 +32,22 @@ bool IsLineTable(BettingSystem& bets);
 BettingSystemInterfaceBehaviour* BuildBetPanel(Engine::GameObject& object, const TableKinds& kinds, BettingSystem& bets);
 
 // The paytables the game offers, under their interface on "<canvas>/Paytables"; the highest return is the default.
-void BuildPaytables(Engine::GameObject* canvas, const std::vector<GameFamily>& families, const char* heading,
+void BuildPaytables(Engine::GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading,
                     const TableKinds& kinds);
+
+// The chooser of the game's variants: the tabs given, or one tab of `hands` hands with the first paytable's type.
+Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, int hands, const std::vector<GameFamily>& paytables,
+                                           const std::vector<Common::Core::UI::GameMenuDesign::Tab>& tabs,
+                                           Engine::Color accent);
+// What a scene of the game plays: a variant scene (Glendor_5H_DDB, or the root built as the last choice) its
+// variant's hands, and its game type's standard paytables under that type's heading where the type is not the
+// table's own; the table's own values otherwise.
+struct PlayedValues {
+  int hands = 1;
+  std::vector<GameFamily> paytables;
+  std::string heading;
+};
+PlayedValues PlayedInScene(const Engine::Scene& scene, const Common::Core::UI::GameMenuDesign& chooser, PlayedValues own);
 
 // What a player reads on a bet button, and the sentence of the help page that explains the panel's buttons.
 const char* BetCaption(BetControl control);
@@ -50,6 +64,8 @@ struct TailValues {
   Common::Core::UI::HelpDesign help;
   Engine::Color accent = Engine::Color::FromBytes(255, 215, 90);
 };
+// The chooser with the parts every table carries (GameSceneParts: the standalone start, the paytables mode's
+// lists, the big-hit capture area, the pick board), then the help.
 void BuildTableTail(Engine::Scene& scene, Engine::GameObject* canvas, const TailValues& values, const TableKinds& kinds);
 
 }  // namespace Poker::Table

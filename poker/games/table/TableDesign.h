@@ -3,6 +3,7 @@
 // its table and the variant's own classes for the engine's parts (TableKinds). Each game's scene builder fills one;
 // PokerTable builds the scene (CabinetTable.h builds the single-hand cabinet from the same kinds).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -64,8 +65,9 @@ using Kind = std::function<Part*(Engine::GameObject&)>;
 //                Bet Max; any other kind: the no-split panel). The bottom bar and the help show its Controls().
 //   hand         the model of hand i; plain: Hand, or on a line table (a Lines_Hands_Bet model) a LineGame for
 //                the middle row of each group of three (i divisible by 3) and DummyHands above and below it.
-//   handView     the view of hand i; a view that is not a StandardNoSplitHandInterfaceBehaviour gets no result
-//                banner or bet chip (a ColoredBGNoBet view its result background behind the cards instead).
+//   handView     the view of hand i; a StandardNoSplit view gets the result banner and a bet chip, a StandardSplit
+//                view the banner and a gold chip with a silver one over it; any other view gets neither (a
+//                ColoredBGNoBet view its result background behind the cards instead).
 //   paytable     the Paytable component of each offered family.
 //   seePays      the see-pays table on the window the builder lays out (the cabinet's permanent pays glass).
 //   help, chooser  the help screen's and the game chooser's own classes.
@@ -113,11 +115,18 @@ struct TableDesign {
   // Where each hand stands; empty: hand 0 large at the bottom right of the pays panel, the copies in a grid above
   // (on a line table the three rows of each group one over the other).
   std::function<HandPlace(int hand, int hands)> place;
-  const char* paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
+  std::string paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
   // The chooser's tabs; empty: one tab of this table's hands with its own game type.
   std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   // The help pages; empty: the pages of a draw table, their bet page naming the bet panel's buttons.
   std::vector<Common::Core::UI::HelpDesign::Page> helpPages;
+  // Pages of the variant's feature, put after the second page (how hands pay) of whichever pages the help has.
+  std::vector<Common::Core::UI::HelpDesign::Page> featureHelpPages;
+  // The see-pays window's coin columns, and the heading of a column of the variant's own right of them (none
+  // when null): its mark "SeePays/Window/Panel/MarkExtra" and its cell template ".../PayExtra", for the variant's
+  // see-pays table to take over in finish.
+  int seePaysCoins = 5;
+  const char* seePaysExtraColumn = nullptr;
   TableKinds kinds;                   // a variant's classes for the engine's parts
   std::function<void(const TableParts&)> finish;  // a variant's additions, run once the table is built
 };

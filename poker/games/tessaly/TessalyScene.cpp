@@ -18,6 +18,7 @@
 #include "poker/games/tessaly/ComboHalvoryTessalyScreen.h"
 #include "poker/games/tessaly/TessalyDealingSystem.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Games::Poker::Tessaly {
 
@@ -122,6 +123,20 @@ std::function<::Poker::Hand*(GameObject&, int)> Hands(bool halvory) {
 
 }  // namespace
 
+Common::Core::UI::GameMenuDesign TessalyChooser() {
+  using T = ::Poker::GameType;
+  return {.game = Common::Core::Game::QVTessalyDraw,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
+                                                                  T::TripleDoubleBonus, T::Deuces})};
+}
+
+Common::Core::UI::GameMenuDesign Halvory25Chooser() {
+  using T = ::Poker::GameType;
+  return {.game = Common::Core::Game::Halvory25,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
+                                                                  T::TripleDoubleBonus, T::Deuces})};
+}
+
 void BuildTessalyRoot(Engine::Scene& scene) {
   ::Poker::Table::TableDesign design =
       Morvane::ManyHandDesign(
@@ -147,6 +162,7 @@ void BuildTessalyRoot(Engine::Scene& scene) {
     if (GameObject* chip = parts.canvas->Find("Hands/Hand0/BetChip")) chip->SetActive(false);
     Finish(parts, false);
   };
+  design.chooserTabs = TessalyChooser().tabs;
   ::Poker::Table::BuildPokerTable(scene, design);
 }
 
@@ -181,6 +197,7 @@ void BuildHalvory25Root(Engine::Scene& scene) {
     if (GameObject* centre = parts.canvas->Find("Halvory/Centre")) Engine::RectTransform::On(*centre).sizeDelta.x = kCentreWidth;
     Finish(parts, true);
   };
+  design.chooserTabs = Halvory25Chooser().tabs;
   ::Poker::Table::BuildPokerTable(scene, design);
 }
 

@@ -156,6 +156,30 @@ TEST(JsonTest, ANumberThatDoesNotFitItsFieldReadsAsAbsentAndIsLogged) {
   }
 }
 
+enum class Consent : int { Unset = 0, Rejected = 1, Accepted = 2 };
+struct ConsentRecord {
+  Consent analytics = Consent::Unset;
+  int other = 0;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(ConsentRecord, analytics, other)
+};
+
+// Enum fields follow the number rule too: the library alone casts 1e41 straight to the enum's int.
+TEST(JsonTest, AnEnumFieldTakesOnlyNumbersThatFitItsUnderlyingType) {
+  Testing::Harness engine;
+  EXPECT_EQ(Json::FromText<ConsentRecord>(R"({"analytics":2})")->analytics, Consent::Accepted);
+  for (const char* text : {R"({"analytics":5.5e41,"other":1})", R"({"analytics":2147483648,"other":1})",
+                           R"({"analytics":1.5,"other":1})"}) {
+    SCOPED_TRACE(text);
+    const auto read = Json::FromText<ConsentRecord>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->analytics, Consent::Unset);
+    EXPECT_EQ(read->other, 1);
+  }
+  EXPECT_TRUE(engine.log().Contains(LogLevel::Warning, "\"analytics\" does not fit"));
+  EXPECT_FALSE(Json::FromText<ConsentRecord>(R"({"analytics":"yes"})")) << "another type is still a type error";
+  EXPECT_EQ(Json::ToText(ConsentRecord{Consent::Rejected, 0}), R"({"analytics":1,"other":0})");
+}
+
 // The number rule of the records is a specialisation of the library's conversion, declared in Json.h: a file
 // that includes the library itself would read its records by the library's own rule (or, with Json.h later in
 // the same file, not compile at all).

@@ -228,6 +228,31 @@ TEST_F(PrefsTest, AStoreFoundDamagedBySaveIsReplacedAndEverySettingPersistsAgain
   EXPECT_EQ(Prefs::GetString("key199"), std::string(40, 'v'));
 }
 
+// Values that another program (or damage) left in the file and that do not fit their kind read as absent, so
+// their readers get the default, never a wrapped number: 2^32 + 25 credits must not come back as 25.
+TEST_F(PrefsTest, AStoredNumberThatDoesNotFitItsKindReadsAsAbsent) {
+  for (const char* key : {"wide", "narrow", "words", "huge", "fine"}) Prefs::SetInt(key, 1);
+  Prefs::SetFloat("far", 1.0f);
+  ASSERT_TRUE(Prefs::Save());
+  Restart();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(Prefs::StoreFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  for (const char* change : {"UPDATE prefs SET value = 4294967321 WHERE key = 'wide'",
+                             "UPDATE prefs SET value = -2147483649 WHERE key = 'narrow'",
+                             "UPDATE prefs SET value = 'many' WHERE key = 'words'",
+                             "UPDATE prefs SET value = 2147483647 WHERE key = 'huge'",
+                             "UPDATE prefs SET value = 1e300 WHERE key = 'far'"})
+    EXPECT_EQ(sqlite3_exec(db, change, nullptr, nullptr, nullptr), SQLITE_OK) << change;
+  sqlite3_close_v2(db);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("wide", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("narrow", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("words", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("huge", 7), 2147483647) << "the int limit itself fits";
+  EXPECT_EQ(Prefs::GetFloat("far", 0.5f), 0.5f);
+  EXPECT_EQ(Prefs::GetInt("fine"), 1);
+}
+
 TEST_F(PrefsTest, TheDataFolderAndTheStoreAreTheOwnersOnly) {
   ::umask(022);
   const auto data = folder.path() / "made" / "data";

@@ -57,6 +57,67 @@ TEST(Texture2DTest, BadOrHugePicturesAreRefusedBeforeDecoding) {
   EXPECT_EQ(Texture2D::Decode(huge), std::nullopt);
 }
 
+// Pictures that crashed, overran or stalled the decoder this app once used. Each is refused with its reason.
+TEST(Texture2DTest, HostileReproducersAreRefusedWithAReason) {
+  const auto bytes = [](std::string text) { return ToBytes(text); };
+  struct Case {
+    const char* what;
+    Bytes encoded;
+    const char* reason;
+  };
+  Bytes tga(28, 0);  // an uncompressed true-colour TGA header claiming 65535 x 65535 pixels
+  tga[2] = 2;
+  tga[12] = tga[13] = tga[14] = tga[15] = 0xff;
+  tga[16] = 32;
+  const Case cases[] = {
+      // 81 bytes: a 16-bit PNM whose 64 bytes of pixels the old decoder read past.
+      {"16-bit PNM", bytes(std::string("P6\n300 300\n65535\n") + std::string(64, '\x7f')), "not a PNG or JPEG"},
+      // A PNM header number past the range of an int.
+      {"PNM overflow", bytes("P6\n99999999999 99999999999\n255\n"), "not a PNG or JPEG"},
+      {"TGA of 4 billion pixels", tga, "not a PNG or JPEG"},
+      // 9 bytes: a Huffman table segment longer than the file, which wrote past the old decoder's arrays.
+      {"9-byte JPEG", Bytes{0xff, 0xd8, 0xff, 0xc4, 0x01, 0xa2, 0x00, 0xb7, 0xd9}, "damaged JPEG"},
+      {"JPEG signature alone", Bytes{0xff, 0xd8, 0xff}, "damaged JPEG"},
+      {"PNG signature alone", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}, "damaged PNG"},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_EQ(Texture2D::Decode(c.encoded, &reason), std::nullopt) << c.what;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+    EXPECT_EQ(Texture2D::ReadHeader(c.encoded), std::nullopt) << c.what;
+  }
+}
+
+TEST(Texture2DTest, TheSizeBoundHoldsForBothFormatsAndIsReadFromTheHeader) {
+  const Texture2D wide(Texture2D::kMaxSide + 1, 1, Color::white());
+  const Texture2D tall(1, Texture2D::kMaxSide + 1, Color::white());
+  for (const Bytes& encoded : {wide.EncodePng(), wide.EncodeJpeg(50), tall.EncodePng(), tall.EncodeJpeg(50)}) {
+    std::string reason;
+    EXPECT_EQ(Texture2D::Decode(encoded, &reason), std::nullopt);
+    EXPECT_NE(reason.find("above 4096 x 4096"), std::string::npos) << reason;
+    EXPECT_EQ(Texture2D::ReadHeader(encoded), std::nullopt);
+  }
+  const Texture2D edge(Texture2D::kMaxSide, 2, Color::white());
+  const auto png = Texture2D::ReadHeader(edge.EncodePng());
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->format, Texture2D::Format::Png);
+  EXPECT_EQ(png->width, Texture2D::kMaxSide);
+  const auto jpeg = Texture2D::ReadHeader(edge.EncodeJpeg(50));
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->format, Texture2D::Format::Jpeg);
+  EXPECT_EQ(jpeg->height, 2);
+  EXPECT_TRUE(Texture2D::Decode(edge.EncodeJpeg(50)));
+}
+
+TEST(Texture2DTest, ACutJpegIsRefusedWholeNotFilledWithGrey) {
+  Bytes jpeg = Checker(64, 64).EncodeJpeg(90);
+  ASSERT_TRUE(Texture2D::Decode(jpeg));
+  jpeg.resize(jpeg.size() * 2 / 3);
+  std::string reason;
+  EXPECT_EQ(Texture2D::Decode(jpeg, &reason), std::nullopt);
+  EXPECT_NE(reason.find("damaged JPEG data"), std::string::npos) << reason;
+}
+
 TEST(Texture2DTest, PixelsOutsideThePictureReadClear) {
   Texture2D image(2, 2, Color::white());
   image.SetPixel(5, 5, Color::red());

@@ -32,6 +32,7 @@ TEST(SocketIOPacketTest, DecodesTheGrammarAndRefusesWhatBreaksIt) {
       {"2[\"chat\"", false, {}, "", {}, ""},                                      // data that is not JSON
       {"21234567890123456[]", false, {}, "", {}, ""},                             // an ack id too long to be ours
       {"5[\"up\"]", false, {}, "", {}, ""},                                       // binary without its count
+      {"5\x11,[\"up\"]-", false, {}, "", {}, ""},                               // a count that is no number
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

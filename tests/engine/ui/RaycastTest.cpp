@@ -177,6 +177,14 @@ TEST(Raycast, CanvasesAreFoundInHierarchyOrderAsTheyComeGoAndMove) {
   nested->sortingOrder = -1;
   EXPECT_EQ(hits(), (Names{"FrontImage", "BackImage", "NestedImage"}));
   nested->overrideSorting = false;
+  // A nested canvas switched off draws nothing beneath it, inline or as an entry of its own.
+  for (const bool own : {false, true}) {
+    nested->overrideSorting = own;
+    nested->SetEnabled(false);
+    EXPECT_EQ(hits(), (Names{"FrontImage", "BackImage"})) << own;
+    nested->SetEnabled(true);
+  }
+  nested->overrideSorting = false;
   // Equal orders draw in hierarchy order, also after the roots are reordered.
   front->SetAsFirstSibling();
   EXPECT_EQ(hits(), (Names{"BackImage", "NestedImage", "FrontImage"}));

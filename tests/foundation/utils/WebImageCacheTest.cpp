@@ -1,5 +1,6 @@
 // The web image cache against a picture server on loopback: a cached picture is served without a request, an
-// HTTP error stores nothing, many requests keep their order, file names are one plain file each, and clearing.
+// HTTP error stores nothing, many requests keep their order, file names are one plain file each, and clearing;
+// what is no picture is neither kept nor served, and a stored one that turns out bad is deleted.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Hash.h"
 #include "engine/io/ScopedDataFolder.h"
+#include "engine/io/Texture2D.h"
 #include "engine/testing/Harness.h"
 #include "foundation/utils/WebImageCache.h"
 #include "tests/support/LoopbackServer.h"
@@ -33,11 +35,21 @@ class WebImageCacheTest : public ::testing::Test {
         response.set_content("gone", "text/plain");
         return;
       }
-      response.set_content("PNG:" + std::string(request.matches[1]), "image/png");
+      if (request.matches[1] == "hostile.png") {
+        // A 16-bit PNM served as a PNG: the avatar that crashed the old decoder at every start.
+        response.set_content(std::string("P6\n300 300\n65535\n") + std::string(64, '\xff'), "image/png");
+        return;
+      }
+      response.set_content(Served(request.matches[1]), "image/png");
     });
   }};
 
   std::string Url(const std::string& name) const { return server.Url("/pics/" + name); }
+  // A picture of its own for every name: as wide as the name is long.
+  static std::string Served(const std::string& name) {
+    const Engine::Bytes png = Engine::Texture2D(static_cast<int>(name.size()), 2, Engine::Color::green()).EncodePng();
+    return std::string(png.begin(), png.end());
+  }
   std::vector<ImageRequestData> Fetch(const std::vector<std::string>& urls) {
     std::vector<ImageRequestData> results;
     bool done = false;
@@ -60,7 +72,7 @@ TEST_F(WebImageCacheTest, APictureOnceDownloadedIsServedFromItsFileWithoutAReque
   std::vector<ImageRequestData> first = Fetch({url});
   ASSERT_EQ(first.size(), 1u);
   EXPECT_TRUE(first[0].Success);
-  EXPECT_EQ(Text(first[0]), "PNG:ace.png");
+  EXPECT_EQ(Text(first[0]), Served("ace.png"));
   ASSERT_TRUE(StepUntilStored(url));
   const std::filesystem::path file = WebImageCache::GetFilePathForUrl(url);
   EXPECT_EQ(file.parent_path().filename(), "WebImageCache");
@@ -69,7 +81,7 @@ TEST_F(WebImageCacheTest, APictureOnceDownloadedIsServedFromItsFileWithoutAReque
 
   std::vector<ImageRequestData> second = Fetch({url});
   EXPECT_TRUE(second[0].Success);
-  EXPECT_EQ(Text(second[0]), "PNG:ace.png");
+  EXPECT_EQ(Text(second[0]), Served("ace.png"));
   EXPECT_EQ(hits, 1);  // no request
 
   // A file removed is downloaded again; removing an address never asked for logs nothing.
@@ -109,10 +121,10 @@ TEST_F(WebImageCacheTest, ManyRequestsAnswerInTheOrderOfTheirAddresses) {
   std::vector<ImageRequestData> results =
       Fetch({Url("queen.png"), Url("broken.png"), Url("king.png"), Url("jack.png")});
   ASSERT_EQ(results.size(), 4u);
-  EXPECT_EQ(Text(results[0]), "PNG:queen.png");
+  EXPECT_EQ(Text(results[0]), Served("queen.png"));
   EXPECT_FALSE(results[1].Success);
-  EXPECT_EQ(Text(results[2]), "PNG:king.png");
-  EXPECT_EQ(Text(results[3]), "PNG:jack.png");
+  EXPECT_EQ(Text(results[2]), Served("king.png"));
+  EXPECT_EQ(Text(results[3]), Served("jack.png"));
   EXPECT_TRUE(Fetch({}).empty());
 }
 
@@ -139,7 +151,36 @@ TEST_F(WebImageCacheTest, ClearingDeletesTheFolderWithItsPictures) {
   // The awaitable form.
   WebImageCache::Pending pending = WebImageCache::RequestAsync(Url("ten.png"));
   ASSERT_TRUE(engine.StepUntilReal([&] { return pending.isDone(); }));
-  EXPECT_EQ(Text(pending.Result()), "PNG:ten.png");
+  EXPECT_EQ(Text(pending.Result()), Served("ten.png"));
+}
+
+TEST_F(WebImageCacheTest, WhatIsNoPictureIsNeitherKeptNorServed) {
+  const std::string url = Url("hostile.png");
+  std::vector<ImageRequestData> results = Fetch({url, Url("ace.png")});
+  EXPECT_FALSE(results[0].Success);
+  EXPECT_TRUE(results[0].ImageData.empty());
+  EXPECT_TRUE(results[1].Success);
+  ASSERT_TRUE(StepUntilStored(Url("ace.png")));
+  EXPECT_FALSE(Engine::Files::Exists(WebImageCache::GetFilePathForUrl(url)));
+  EXPECT_EQ(engine.log().Count(Engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(engine.log().Contains("not a PNG or JPEG picture"));
+}
+
+TEST_F(WebImageCacheTest, AStoredFileThatIsNoPictureIsDeletedAndDownloadedAgain) {
+  // Left by an older build, or cut short: refused once, deleted, and the address fetched anew.
+  const std::string url = Url("queen.png");
+  WebImageCache::EnsureCacheDirectoryExists();
+  const std::string file = WebImageCache::GetFilePathForUrl(url);
+  Engine::Bytes cut = Engine::ToBytes(Served("queen.png"));
+  cut.resize(cut.size() / 2);
+  ASSERT_TRUE(Engine::Files::WriteAtomic(file, cut));
+  std::vector<ImageRequestData> results = Fetch({url});
+  EXPECT_TRUE(results[0].Success);
+  EXPECT_EQ(Text(results[0]), Served("queen.png"));
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(engine.log().Count(Engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(engine.log().Contains("stored picture refused"));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return Engine::Files::ReadAll(file) == Engine::ToBytes(Served("queen.png")); }));
 }
 
 }  // namespace

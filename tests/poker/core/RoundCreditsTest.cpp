@@ -2,6 +2,8 @@
 // the active paytable and the pay lookups.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RoundTable.h"
 #include "backend/UserAPI.h"
 #include "engine/io/Prefs.h"
@@ -118,6 +120,27 @@ TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   Manager::AddCash(9'999'000);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
   EXPECT_EQ(Stored("42_credits"), 9'999'999);  // the offline balance is never stored
+}
+
+// The server's figure can be anything an int holds: arithmetic on it saturates at the int's ends, never wraps
+// (2,147,483,644 + 25 once became -2,147,483,627 and was stored).
+TEST(RoundCreditsTest, BalancesAtTheIntLimitsSaturateInsteadOfWrapping) {
+  Table table;
+  table.Open();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  Manager::SetTrackedCash(kLeast + 3);
+  Manager::CollectBet(25);
+  EXPECT_EQ(Manager::GetCash(), kLeast);
+  EXPECT_EQ(Stored("42_credits"), kLeast);
+  Manager::AddCash(kLeast);
+  EXPECT_EQ(Manager::GetCash(), kLeast) << "a sum below the int range stops at its end";
+  Manager::SetTrackedCash(kMost);
+  Manager::AddCash(kMost);
+  EXPECT_EQ(Manager::GetCash(), 9'999'999);
+  Manager::SetTrackedCash(kMost);
+  Manager::CollectBet(kMost);
+  EXPECT_EQ(Manager::GetCash(), 0);
 }
 
 TEST(RoundCreditsTest, OfflineCreditsAreToppedUpWhenLow) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "PlayTable.h"
 #include "engine/core/Time.h"
@@ -256,6 +257,25 @@ TEST(RoundPlayTest, TheCountUpCommitsOnceEvenWhenJammedAtOnce) {
   round.engine.Step(3);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);  // capped at the credit limit
+}
+
+}  // namespace
+
+namespace {
+
+// A balance can stand at the int limit (the server's figure is taken unclipped): the count-up towards it
+// neither wraps nor casts a float out of range on the way, and ends at the credit limit like any other.
+TEST(RoundPlayTest, ACountUpFromTheIntLimitEndsAtTheCreditLimit) {
+  Round round(1);
+  auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
+  Manager::SetTrackedCash(2'147'483'644);
+  std::vector<int> shown;
+  MessengerMessage<M::SetCash>::AddListener({&shown, [&shown](const int& cash) { shown.push_back(cash); }});
+  screen->RollUpWinnings(Poker::WinningsInfo(25, 0.1f));
+  round.engine.Step(12);
+  ASSERT_FALSE(shown.empty());
+  for (int cash : shown) EXPECT_GE(cash, 9'999'999) << "no step of the count-up wrapped below the start";
+  EXPECT_EQ(Manager::GetCash(), 9'999'999);
 }
 
 }  // namespace

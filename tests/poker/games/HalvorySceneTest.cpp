@@ -269,13 +269,13 @@ TEST(HalvoryTest, PickButtonsForceTheMultiplierOnlyWhereForcingIsAllowed) {
     }
     Common::Core::MessengerMessage<Common::Core::MessengerMessageType::OpenPickScreen>::Broadcast(0.0f);
     game.engine.Step();
-    ASSERT_TRUE(game.engine.Click("Table/Pick/Multiply8"));
-    EXPECT_EQ(game.engine.TextOf("Table/Pick/Label"), "Multiply 8");
+    ASSERT_TRUE(game.engine.Click("Table/PickBoard/Forcing/Multiply8"));
+    EXPECT_EQ(game.engine.TextOf("Table/PickBoard/Forcing/Label"), "Multiply 8");
     EXPECT_EQ(Game::Dealer().multiplyPicked, !fullApp);
     EXPECT_EQ(Game::Dealer().multiply == 8, !fullApp);
     // The collect state's reset puts the screen back to 1.
     Common::Core::MessengerMessage<Common::Core::MessengerMessageType::ResetPickedCards>::Broadcast(0.0f);
-    EXPECT_EQ(game.engine.TextOf("Table/Pick/Label"), "Multiply 1");
+    EXPECT_EQ(game.engine.TextOf("Table/PickBoard/Forcing/Label"), "Multiply 1");
     EXPECT_NE(Game::Dealer().multiply, 8);
   }
 }
