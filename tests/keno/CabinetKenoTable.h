@@ -3,6 +3,7 @@
 // with a game whose draws are scripted (each draw's first balls given, the rest from numbers no test marks), and
 // the mouse paths of the main board's spots, the slave boards and the strip.
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,15 +22,22 @@ namespace KenoTest {
 
 namespace Ostrel = Keno::Ostrel_Classic;
 
-// Draw d of a round takes draws[d] first (the main draw is 0, slave draw k is k + 1), then numbers from 41 up.
-struct ScriptedCabinetGame : Ostrel::OstrelGlendorKenoGame {
+// Draw d of a round takes draws[d] first (the main draw is 0, slave draw k is k + 1, the free draws follow), then
+// numbers from 41 up; `script`, when set, writes the draw's first balls as it starts (after the eggs are laid).
+template <class Base>
+struct Scripted : Base {
   std::vector<std::vector<int>> draws;
+  std::function<std::vector<int>()> script;
   size_t drawIndex = 0;
 
   void StartDraw() override {
     ball_ = 0;
     filler_ = 41;
-    OstrelGlendorKenoGame::StartDraw();
+    if (script) {
+      if (draws.size() <= drawIndex) draws.resize(drawIndex + 1);
+      draws[drawIndex] = script();
+    }
+    Base::StartDraw();
     ++drawIndex;
   }
   int DrawFromBag() override {
@@ -41,12 +49,29 @@ struct ScriptedCabinetGame : Ostrel::OstrelGlendorKenoGame {
 
  private:
   int Take(int number) {
-    RemoveFromBag(number);
+    this->RemoveFromBag(number);
     return number;
   }
   size_t ball_ = 0;
   int filler_ = 41;
 };
+
+using ScriptedCabinetGame = Scripted<Ostrel::OstrelGlendorKenoGame>;
+
+// Twenty balls: `first`, numbers from 41 up, and `last` as the twentieth.
+inline std::vector<int> EndingWith(std::initializer_list<int> first, int last) {
+  std::vector<int> balls(first);
+  for (int n = 41; balls.size() < 19; ++n) {
+    if (std::find(balls.begin(), balls.end(), n) == balls.end() && n != last) balls.push_back(n);
+  }
+  balls.push_back(last);
+  return balls;
+}
+
+// How often a state was entered in a table's journal.
+inline int Count(const std::vector<std::string>& journal, const char* state) {
+  return static_cast<int>(std::count(journal.begin(), journal.end(), state));
+}
 
 inline Ostrel::Cabinet::CabinetDesign CabinetDesignFor(int boards, bool scripted, bool frame) {
   Ostrel::Cabinet::CabinetDesign d = Ostrel::OstrelClassicKenoScene::Design(boards);
@@ -88,6 +113,8 @@ struct CabinetTable : Table {
 
   Ostrel::OstrelGlendorKenoGame& cabinet() const { return *Ostrel::OstrelGlendorKenoGame::GetInstance(); }
   ScriptedCabinetGame& scripted() const { return *dynamic_cast<ScriptedCabinetGame*>(Keno::KenoGame::Instance()); }
+  template <class Game>
+  Scripted<Game>& scriptedAs() const { return *dynamic_cast<Scripted<Game>*>(Keno::KenoGame::Instance()); }
   Ostrel::OstrelGlendorKenoBoard& main() const { return *Ostrel::OstrelGlendorKenoBoard::GetInstance(); }
   Ostrel::OstrelGlendorKenoSlaveBoard& slave(int index) const { return *main().SlaveAt(index); }
   Ostrel::OstrelGlendorKenoBettingSystem& bets() const { return *Ostrel::OstrelGlendorKenoBettingSystem::GetInstance(); }

@@ -27,10 +27,6 @@ void MarkFive(CabinetTable& table) {
   for (int n : kPick5) table.engine.Click(Spot(n));
 }
 
-int Count(const std::vector<std::string>& journal, const char* state) {
-  return static_cast<int>(std::count(journal.begin(), journal.end(), state));
-}
-
 TEST(OstrelClassicKenoTest, BetOneFillsTheBoardsOneCreditAtATimeThenRaisesThemAllAndWraps) {
   CabinetTable table;
   using Bets = std::vector<int>;

@@ -48,7 +48,7 @@ constexpr Table::StageRect kPays{18, 80, 236, 490};
 constexpr Table::StageRect kBoards{266, 80, 742, 490};
 constexpr Table::StageRect kDraw{1020, 80, 242, 490};
 // Inside the board panel: the room under the prompt line.
-constexpr float kBoardsLeft = 8, kBoardsTop = 44, kBoardsBottom = 8, kBoardsWidth = 726, kBoardsHeight = 438;
+constexpr float kBoardsLeft = 8, kBoardsTop = 44, kBoardsBottom = 8, kBoardsWidth = kBoardRoom.x, kBoardsHeight = kBoardRoom.y;
 constexpr float kMainDashboard = 34;
 constexpr float kSlavesGap = 14, kSlaveSpacing = 10;
 constexpr int kSlaveSorting = 2;  // the main board's sorting order 3, less one: a focused slave goes to 4
@@ -75,12 +75,14 @@ Geometry GeometryFor(int boards) {
 }
 
 constexpr Color kNumberShadow = Color(0, 0, 0, 0.7f);
+constexpr const char* kBorderSprite = "ostrel_border";
 constexpr Color kShade = Color(0.02f, 0.03f, 0.08f, 0.62f);
 constexpr Color kCaption = Color::FromBytes(170, 184, 214);
 
 // ---------------------------------------------------------------- pictures and clips
 
-// A rounded rectangle of `fill` with an edge of `edge` (`thickness` pixels), for a spot's state.
+}  // namespace
+
 void RegisterRounded(const std::string& name, int w, int h, int radius, Color fill, Color edge, int thickness) {
   Texture2D picture(w, h);
   const auto inside = [w, h](int x, int y, int r, int inset) {
@@ -99,12 +101,21 @@ void RegisterRounded(const std::string& name, int w, int h, int radius, Color fi
   SpriteCatalog::RegisterPicture(name, std::make_shared<const Texture2D>(std::move(picture)));
 }
 
+Vector2 MainBoardSize(int boards) {
+  const Geometry g = GeometryFor(boards);
+  return {10 * g.mainStepX + 12, 8 * g.mainStepY + 12};
+}
+
+namespace {
+
 void RegisterPictures() {
   RegisterRounded("ostrel_spot", 64, 56, 12, Color::FromBytes(44, 74, 156), Color::FromBytes(22, 38, 92), 3);
   RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(236, 132, 26), Color::FromBytes(150, 70, 10), 3);
   RegisterRounded("ostrel_spot_drawn", 64, 56, 12, Color::FromBytes(204, 34, 50), Color::FromBytes(112, 12, 22), 3);
   RegisterRounded("ostrel_spot_hit", 64, 56, 12, Color::FromBytes(252, 214, 70), Color::FromBytes(170, 120, 10), 3);
   RegisterRounded("ostrel_catch", 48, 48, 24, Color::FromBytes(255, 224, 84), Color::FromBytes(255, 250, 214), 4);
+  // A ring with a clear middle: a board's lit border (tinted by its catch).
+  RegisterRounded(kBorderSprite, 200, 160, 22, Color(1, 1, 1, 0), Color::white(), 7);
 }
 
 std::shared_ptr<const AnimatorController> SparkleController() {
@@ -221,7 +232,7 @@ void MainBoard(GameObject& groups, OstrelGlendorKenoBoard& board, const CabinetD
   const float width = 10 * g.mainStepX + 12, grid = 8 * g.mainStepY + 12;
   GameObject* main = UI::NewRect(&groups, "GRP_Main", TopLeft(0, 0, width, grid + kMainDashboard))->gameObject();
   GameObject* block = UI::NewRect(main, "GRP_Board", UI::Fill())->gameObject();
-  UI::NewImage(block, "IMG_Back", "ui_round", TopLeft(0, 0, width, grid), d.boardColor)->raycastTarget = false;
+  UI::NewImage(block, "IMG_Background", "ui_round", TopLeft(0, 0, width, grid), d.boardColor)->raycastTarget = false;
   for (int n = 1; n <= 80; ++n) {
     const int column = (n - 1) % 10, row = (n - 1) / 10;
     const UI::Place place = TopLeft(6 + g.mainStepX * static_cast<float>(column) + 2, -(6 + g.mainStepY * static_cast<float>(row) + 2),
@@ -237,7 +248,7 @@ void MainBoard(GameObject& groups, OstrelGlendorKenoBoard& board, const CabinetD
     board.values.emplace_back(value);
   }
   Dashboard(block, TopLeft(8, -grid, width - 16, kMainDashboard), 18);
-  board.hitOverlay = Overlay(block, "IMG_Border", "ui_frame", TopLeft(-4, 4, width + 8, grid + 8), Color::white())->gameObject();
+  board.hitOverlay = Overlay(block, "IMG_Border", kBorderSprite, TopLeft(-4, 4, width + 8, grid + 8), Color::white())->gameObject();
   board.winOverlay = Sparkle(block, TopLeft(0, 0, width, grid));
   board.betOverlay = Overlay(block, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid + kMainDashboard), kShade)->gameObject();
   board.borderOverlayColors = d.borderColors;
@@ -279,7 +290,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
     slave->Values.emplace_back(value);
   }
   Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), std::max(8, static_cast<int>(g.slaveDashboard * 0.55f)));
-  slave->hitOverlay = Overlay(root, "IMG_Border", "ui_frame", TopLeft(-3, 3, width + 6, grid + 6), Color::white())->gameObject();
+  slave->hitOverlay = Overlay(root, "IMG_Border", kBorderSprite, TopLeft(-3, 3, width + 6, grid + 6), Color::white())->gameObject();
   slave->winOverlay = Sparkle(root, TopLeft(0, 0, width, grid));
   Image* shade = UI::NewImage(root, "IMG_Shade", "ui_round", UI::Fill(), kShade);
   shade->raycastTarget = false;
@@ -533,6 +544,27 @@ Table::KenoTableDesign TableDesign(const CabinetDesign& d) {
 }
 
 }  // namespace
+
+void BadgeMarksSpot(GameObject& spot, int fontSize, Color numberColor) {
+  GameObject* badge = spot.Find("PickBadge");
+  if (badge == nullptr) return;
+  UI::Fill().ApplyTo(RectTransform::On(*badge));
+  badge->SetAsLastSibling();
+  const GameObject* number = spot.Find("Text");
+  UI::NewText(badge, "Text", number != nullptr ? number->GetComponent<Text>()->text : std::string(), UI::Fill(),
+              {.size = fontSize, .color = numberColor, .style = FontStyle::Bold});
+}
+
+GameObject* Banner(GameObject* parent, const char* name, const char* words, const UI::Place& place, int fontSize, Color color) {
+  Image* pill = UI::NewImage(parent, name, "ui_pill", place, color);
+  pill->raycastTarget = false;
+  Text* text = UI::NewText(pill->gameObject(), "Words", words, UI::Fill(4), {.size = fontSize, .color = kInk, .style = FontStyle::Bold});
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = fontSize;
+  text->resizeTextMinSize = 6;
+  pill->gameObject()->SetActive(false);
+  return pill->gameObject();
+}
 
 SpotSprites ClassicSpotSprites() { return {"ostrel_spot", "ostrel_spot_picked", "ostrel_spot_drawn", "ostrel_spot_hit"}; }
 

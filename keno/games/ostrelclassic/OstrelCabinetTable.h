@@ -20,6 +20,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/UIBuild.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
 #include "keno/games/table/KenoTableDesign.h"
 
@@ -89,6 +91,19 @@ struct CabinetDesign {
 // The cabinet's spot pictures and border colours (made once; a theme may keep them or bring its own).
 SpotSprites ClassicSpotSprites();
 std::vector<Engine::Color> ClassicBorderColors();
+// A rounded rectangle of `fill` inside an edge of `edge`, registered as a picture under `name` (a spot's state).
+void RegisterRounded(const std::string& name, int width, int height, int radius, Engine::Color fill, Engine::Color edge,
+                     int thickness);
+// For a theme whose badge is the mark: the spot's badge covers the spot, over its number, with the number in a
+// text of its own ("PickBadge/Text").
+void BadgeMarksSpot(Engine::GameObject& spot, int fontSize, Engine::Color numberColor);
+// A pill with words, hidden, for a theme's banners.
+Engine::GameObject* Banner(Engine::GameObject* parent, const char* name, const char* words, const Engine::UI::Place& place,
+                           int fontSize, Engine::Color color);
+// The room the boards have in the board panel, and the main board's block in it for a board count: its width and
+// the height of its spots (its dashboard below them).
+inline constexpr Engine::Vector2 kBoardRoom{726, 438};
+Engine::Vector2 MainBoardSize(int boards);
 
 void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& design);
 

@@ -18,7 +18,7 @@
 #include "keno/games/ostrelclassic/OstrelGlendorKenoRound.h"
 
 // Index: tables and shared pieces; spots; the main board (counting, dashboard, shade and focus, sparkle and
-// pulse, lifecycle); the slave board; the sparkle's sound; the ten-board boards.
+// pulse, lifecycle); the slave board; the sparkle's sound.
 
 namespace Keno::Ostrel_Classic {
 
@@ -298,15 +298,21 @@ bool OstrelGlendorKenoBoard::CountBall(int number, bool silent) {
   OstrelGlendorKenoBoardValue* spot = ValueFor(number);
   if (spot == nullptr) return false;
   spot->SetHit(true);
-  if (!spot->isPicked) {
-    if (!silent) KenoAudio::Miss();
-    return false;
+  if (spot->isPicked) {
+    KenoBoard::SetHits(Hits() + 1);
+    SetHits(Hits());
+    SetWins();
   }
-  KenoBoard::SetHits(Hits() + 1);
-  SetHits(Hits());
-  SetWins();
-  if (!silent) PlayCatch(Hits(), hasWin());
-  return true;
+  if (!silent) PlayBallSound(spot->isPicked);
+  return spot->isPicked;
+}
+
+void OstrelGlendorKenoBoard::PlayBallSound(bool caught) {
+  if (caught) {
+    PlayCatch(Hits(), hasWin());
+  } else {
+    KenoAudio::Miss();
+  }
 }
 
 void OstrelGlendorKenoBoard::EraseAllHits() {
@@ -743,28 +749,6 @@ void OstrelGlendorKenoBoardAnimator::OnAnimationEnd() {
   if (audioSource) audioSource->Stop();
   audioSource = {};
   gameObject()->SetActive(false);
-}
-
-// ---------------------------------------------------------------- the ten-board boards
-
-void OstrelDravikKenoBoard::OnEnable() {
-  OstrelGlendorKenoBoard::OnEnable();
-  dravikFlash_ = OstrelDravikKenoPaytableBoard::OnPaytableFlash.Add([this](bool isFlash) { OnPaytableFlash(isFlash); });
-}
-
-void OstrelDravikKenoBoard::OnDisable() {
-  OstrelGlendorKenoBoard::OnDisable();
-  OstrelDravikKenoPaytableBoard::OnPaytableFlash.Remove(dravikFlash_);
-}
-
-void OstrelDravikKenoSlaveBoard::OnEnable() {
-  OstrelGlendorKenoSlaveBoard::OnEnable();
-  dravikFlash_ = OstrelDravikKenoPaytableBoard::OnPaytableFlash.Add([this](bool isFlash) { OnPaytableFlash(isFlash); });
-}
-
-void OstrelDravikKenoSlaveBoard::OnDisable() {
-  OstrelGlendorKenoSlaveBoard::OnDisable();
-  OstrelDravikKenoPaytableBoard::OnPaytableFlash.Remove(dravikFlash_);
 }
 
 }  // namespace Keno::Ostrel_Classic

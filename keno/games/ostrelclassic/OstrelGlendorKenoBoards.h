@@ -31,6 +31,7 @@
 #include "keno/core/KenoGameState.h"
 #include "keno/display/KenoBoard.h"
 #include "keno/display/KenoBoardValue.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoPays.h"
 
 namespace Engine {
 class Canvas;
@@ -173,9 +174,12 @@ class OstrelGlendorKenoBoard : public KenoBoard {
   void OnEnable() override;
   void OnDisable() override;
 
-  // A ball of the main draw (or of a free draw): the spot drawn, a caught spot counted with its sound; true when
-  // the spot is marked.
+  // A ball of the main draw (or of a free draw): the spot drawn, a caught spot counted, and its sound unless
+  // silent; true when the spot is marked.
   bool CountBall(int number, bool silent);
+  // The sound of a ball on the main board: the catch clip of the catch count (the alternative one once the board
+  // has a win), or the miss.
+  virtual void PlayBallSound(bool caught);
   OstrelGlendorKenoBoardValue* ValueFor(int number) const;
 
   Engine::Ref<Engine::Text> betText_, hitsText_, winText_;
@@ -256,24 +260,25 @@ class OstrelGlendorKenoBoardAnimator : public Engine::Behaviour {
   Engine::EventHandle entered_, ended_;
 };
 
-// The ten-board boards also blink with the ten-board pays table.
-class OstrelDravikKenoBoard : public OstrelGlendorKenoBoard {
+// The ten-board boards of the family and of its themes: they also blink with the ten-board pays table.
+template <class Board>
+class TenBoardFlash : public Board {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() override {
+    Board::OnEnable();
+    tenBoardFlash_ = OstrelDravikKenoPaytableBoard::OnPaytableFlash.Add([this](bool isFlash) { this->OnPaytableFlash(isFlash); });
+  }
+  void OnDisable() override {
+    Board::OnDisable();
+    OstrelDravikKenoPaytableBoard::OnPaytableFlash.Remove(tenBoardFlash_);
+  }
 
  private:
-  Engine::EventHandle dravikFlash_;
+  Engine::EventHandle tenBoardFlash_;
 };
 
-class OstrelDravikKenoSlaveBoard : public OstrelGlendorKenoSlaveBoard {
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  Engine::EventHandle dravikFlash_;
-};
+class OstrelDravikKenoBoard : public TenBoardFlash<OstrelGlendorKenoBoard> {};
+class OstrelDravikKenoSlaveBoard : public TenBoardFlash<OstrelGlendorKenoSlaveBoard> {};
 
 // The wait for a sparkle overlay to put itself away, never longer than its clip and a margin (a missing or
 // looping animation cannot hold the round); an overlay still up then is put away.

@@ -344,10 +344,14 @@ void OstrelDravikKenoWintableBoard::OnDrawComplete() {
   int hits = 0, winnings = 0;
   if (WinOfDrawJustEnded(hits, winnings)) {
     if (tableHeader) tableHeader->SetActive(true);
-    SetRowData(GetInactiveRow(), true, MainMarks(), hits, winnings);
+    FillRow(GetInactiveRow(), MainMarks(), hits, winnings);
   }
   const OstrelGlendorKenoGame* game = OstrelGlendorKenoGame::GetInstance();
   drawCompleteIndex = game != nullptr ? game->CurrentSlaveIndex() : -1;
+}
+
+void OstrelDravikKenoWintableBoard::FillRow(Engine::GameObject* row, int picks, int hits, int winnings) {
+  SetRowData(row, true, picks, hits, winnings);
 }
 
 void OstrelDravikKenoWintableBoard::OnClearLastGame() {

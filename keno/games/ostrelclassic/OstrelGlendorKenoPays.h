@@ -140,6 +140,8 @@ class OstrelDravikKenoWintableBoard : public Engine::Behaviour {
   void OnDisable() override;
   // The board whose draw just ended: its catch and win, or false when it won nothing.
   bool WinOfDrawJustEnded(int& hits, int& winnings) const;
+  // The row of a board that won (a theme marks more on it).
+  virtual void FillRow(Engine::GameObject* row, int picks, int hits, int winnings);
 
  private:
   Engine::EventHandle drawComplete_, clearLastGame_;
