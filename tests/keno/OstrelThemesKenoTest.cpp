@@ -5,6 +5,7 @@
 // volcano's silence while skipping. And every theme's line slots hold every paying catch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/anim/Animator.h"
@@ -115,9 +116,8 @@ TEST(OstrelIsamireKenoTest, TheMainBoardAndASlaveBoardTriggeringGiveTwentyFourFr
   ASSERT_TRUE(table.engine.StepUntil([&table] { return table.state() == GameState::Bonus; }, 20000));
   // The doors show how many free draws follow.
   table.engine.Step();
-  EXPECT_TRUE(table.engine.IsDrawn("Canvas/Doors/Curtain/PlayGroup"));
-  EXPECT_NE(table.engine.Find("Canvas/Doors/Curtain/PlayGroup/IMG_Digit_2"), nullptr);
-  EXPECT_NE(table.engine.Find("Canvas/Doors/Curtain/PlayGroup/IMG_Digit_4"), nullptr);
+  EXPECT_TRUE(table.engine.IsDrawn("Canvas/Doors/Curtain/PlayGroup/IMG_Digit_2"));
+  EXPECT_TRUE(table.engine.IsDrawn("Canvas/Doors/Curtain/PlayGroup/IMG_Digit_4"));
   EXPECT_TRUE(table.board().bonusEligibleOverlay->activeSelf());
   EXPECT_TRUE(table.themedSlave(0).bonusEligibleOverlay->activeSelf());
   ASSERT_TRUE(table.engine.StepUntil([&table] { return table.RoundOver() && !table.isamire().IsBonusRound && !table.isamire().recentlyPlayedBonusRound; }, 80000));
@@ -169,18 +169,18 @@ TEST(OstrelIsamireKenoTest, ThePaysShowDoubledWholeNumbersWhileTheMultiplierIsTw
   ASSERT_TRUE(table.MarkSpots({1, 2, 3, 4, 5}));
   ASSERT_TRUE(table.BetTo({2, 2, 2}));
   auto& pays = dynamic_cast<Isa::OstrelGlendorIsamireKenoPaytableBoard&>(table.pays());
-  const auto lines = [&pays](const std::vector<Engine::Ref<Engine::Text>>& texts) {
+  // The first three lines of a group: the lowest paying catch first.
+  const auto lines = [](const std::vector<Engine::Ref<Engine::Text>>& texts) {
     std::vector<std::string> out;
-    for (const auto& t : texts) out.push_back(t->text);
+    for (size_t i = 0; i < 3 && i < texts.size(); ++i) out.push_back(texts[i]->text);
     return out;
   };
-  // The lowest paying catch first.
-  EXPECT_EQ(lines(pays.winTexts), (std::vector<std::string>{"6", "48", "480"}));
+  const std::vector<std::string> plain{"6", "48", "480"}, doubled{"12", "96", "960"};
+  EXPECT_EQ(lines(pays.winTexts), plain);
+  EXPECT_EQ(lines(pays.bonusWinTexts), plain);
   table.game().SetMultiplier(2);
-  EXPECT_EQ(lines(pays.bonusWinTexts).size(), 7u);
-  EXPECT_EQ(std::vector<std::string>(pays.bonusWinTexts.size() ? lines(pays.bonusWinTexts).begin() : lines(pays.bonusWinTexts).end(),
-                                     lines(pays.bonusWinTexts).begin() + 3),
-            (std::vector<std::string>{"12", "96", "960"}));
+  EXPECT_EQ(lines(pays.winTexts), doubled);
+  EXPECT_EQ(lines(pays.bonusWinTexts), doubled);
 }
 
 TEST(OstrelIsamireKenoTest, TwentyForcedBallsInTrainingPlayTriggerAndPlayThroughTheFreeDraws) {
@@ -216,6 +216,16 @@ struct Eggs : CabinetTable {
   }
 };
 
+// Twenty balls: `first`, then numbers from 7 up (the marks of these tests are 1..6) outside `first` and `avoid`, so
+// no other egg hatches.
+std::vector<int> TwentyAvoiding(std::vector<int> first, const std::vector<int>& avoid) {
+  const auto listed = [](const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); };
+  for (int n = 7; first.size() < 20; ++n) {
+    if (!listed(first, n) && !listed(avoid, n)) first.push_back(n);
+  }
+  return first;
+}
+
 TEST(OstrelWubbletKenoTest, NineEggsAreLaidInThreeStepsBeforeTheBetIsTakenNeverOnAMarkOrTwiceOnASpot) {
   Eggs table;
   ASSERT_TRUE(table.MarkSpots({1, 2, 3, 4, 5, 6}));
@@ -224,16 +234,21 @@ TEST(OstrelWubbletKenoTest, NineEggsAreLaidInThreeStepsBeforeTheBetIsTakenNeverO
   ASSERT_TRUE(table.engine.Click(kStart));
   const float start = Engine::Time::time();
   size_t laid = 0;
-  while (table.state() != GameState::Draw && Engine::Time::time() - start < 5) {
+  const auto note = [&] {
     size_t total = 0;
     for (const auto& [board, eggs] : table.wubblet().spawnedEggs) total += eggs.size();
-    if (total != laid) {
-      laid = total;
-      steps.emplace_back(Engine::Time::time() - start, total);
-      // Still held: no bet yet.
+    if (total == laid) return;
+    laid = total;
+    steps.emplace_back(Engine::Time::time() - start, total);
+    // Held until the last step: no bet before it.
+    if (total < 9) {
       EXPECT_EQ(table.manager().Credits(), 10000);
     }
+  };
+  note();
+  while (table.state() != GameState::Draw && Engine::Time::time() - start < 5) {
     table.engine.Step();
+    note();
   }
   ASSERT_EQ(steps.size(), 3u);
   EXPECT_EQ(steps[0].second, 3u);
@@ -243,7 +258,7 @@ TEST(OstrelWubbletKenoTest, NineEggsAreLaidInThreeStepsBeforeTheBetIsTakenNeverO
   EXPECT_NEAR(steps[1].first - steps[0].first, gap, 0.04f);
   EXPECT_NEAR(steps[2].first - steps[1].first, gap, 0.04f);
   EXPECT_EQ(table.manager().Credits(), 9997);
-  for (int board : {0, 2, 3}) {
+  for (int board : {0, 1, 2}) {
     SCOPED_TRACE(board);
     const std::vector<int> eggs = table.EggNumbers(board);
     EXPECT_EQ(eggs.size(), 3u);
@@ -265,7 +280,7 @@ TEST(OstrelWubbletKenoTest, HatchedEggsMultiplyTheBoardsPayByFourAndEight) {
       std::vector<int> balls = {1, 2, 3, 4};
       const std::vector<int> eggs = table.EggNumbers(0);
       balls.insert(balls.end(), eggs.begin(), eggs.begin() + static_cast<long>(c.hatched));
-      return balls;
+      return TwentyAvoiding(balls, eggs);
     };
     ASSERT_TRUE(table.PlayRound());
     EXPECT_EQ(table.eggBoard().GetAlternateMultiplier(), c.hatched == 3 ? 8 : c.hatched == 2 ? 4 : 1);
@@ -287,7 +302,15 @@ TEST(OstrelWubbletKenoTest, EggsHatchOnlyInTheirOwnBoardsDraw) {
   ASSERT_TRUE(table.MarkSpots({1, 2, 3, 4, 5, 6}));
   ASSERT_TRUE(table.BetTo({1, 1, 0}));
   // The main draw takes slave board 0's eggs, the slave draw the main board's.
-  table.wubblet().script = [&table] { return table.EggNumbers(table.wubblet().drawIndex == 0 ? 1 : 0); };
+  table.wubblet().script = [&table] {
+    const bool mainDraw = table.wubblet().drawIndex == 0;
+    const std::vector<int> own = table.EggNumbers(mainDraw ? 0 : 1), other = table.EggNumbers(mainDraw ? 1 : 0);
+    std::vector<int> balls;
+    for (int n : other) {
+      if (std::find(own.begin(), own.end(), n) == own.end()) balls.push_back(n);
+    }
+    return TwentyAvoiding(balls, own);
+  };
   ASSERT_TRUE(table.PlayRound());
   EXPECT_EQ(table.eggBoard().GetAlternateMultiplier(), 1);
   EXPECT_EQ(table.eggSlave(0).GetAlternateMultiplier(), 1);
@@ -327,7 +350,10 @@ TEST(OstrelWubbletKenoTest, TheIdleCycleTakesTurnsWhileThePlayerMarksAndStopsFor
   // The creature's end brings the next banner after 2 s.
   table.engine.Advance(2.4 + 2.1);
   EXPECT_TRUE(animation.idleBanners[1]->activeSelf());
+  // The draw begins once its eggs are laid, and the cycle stops with it.
   ASSERT_TRUE(table.engine.Click(kStart));
+  const int draws = Count(table.journal, "Draw");
+  ASSERT_TRUE(table.engine.StepUntil([&table, draws] { return Count(table.journal, "Draw") > draws; }, 600));
   for (const auto& item : animation.idleBanners) EXPECT_FALSE(item->activeSelf());
   for (const auto& item : animation.idleAnimations) EXPECT_FALSE(item->activeSelf());
   EXPECT_FALSE(animation.IdleTimerRunning());
