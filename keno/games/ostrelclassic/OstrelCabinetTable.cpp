@@ -116,6 +116,8 @@ void RegisterPictures() {
   RegisterRounded("ostrel_catch", 48, 48, 24, Color::FromBytes(255, 224, 84), Color::FromBytes(255, 250, 214), 4);
   // A ring with a clear middle: a board's lit border (tinted by its catch).
   RegisterRounded(kBorderSprite, 200, 160, 22, Color(1, 1, 1, 0), Color::white(), 7);
+  // Drawn sliced: the ring keeps its width on a board of any size instead of growing over the outer spots.
+  SpriteCatalog::Register(kBorderSprite, {200, 160}, {24, 24, 24, 24});
 }
 
 std::shared_ptr<const AnimatorController> SparkleController() {
@@ -172,6 +174,13 @@ Image* Overlay(GameObject* parent, const char* name, std::string_view sprite, co
   image->raycastTarget = false;
   image->gameObject()->SetActive(false);
   return image;
+}
+
+// A board's lit border, tinted by its catch.
+GameObject* BorderOverlay(GameObject* parent, const UI::Place& place) {
+  Image* image = Overlay(parent, "IMG_Border", kBorderSprite, place, Color::white());
+  image->type = Image::Type::Sliced;
+  return image->gameObject();
 }
 
 // The sparkle overlay: its clip plays once when shown, with the board-win sound, and puts it away.
@@ -248,7 +257,7 @@ void MainBoard(GameObject& groups, OstrelGlendorKenoBoard& board, const CabinetD
     board.values.emplace_back(value);
   }
   Dashboard(block, TopLeft(8, -grid, width - 16, kMainDashboard), 18);
-  board.hitOverlay = Overlay(block, "IMG_Border", kBorderSprite, TopLeft(-4, 4, width + 8, grid + 8), Color::white())->gameObject();
+  board.hitOverlay = BorderOverlay(block, TopLeft(-4, 4, width + 8, grid + 8));
   board.winOverlay = Sparkle(block, TopLeft(0, 0, width, grid));
   board.betOverlay = Overlay(block, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid + kMainDashboard), kShade)->gameObject();
   board.borderOverlayColors = d.borderColors;
@@ -290,7 +299,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
     slave->Values.emplace_back(value);
   }
   Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), std::max(8, static_cast<int>(g.slaveDashboard * 0.55f)));
-  slave->hitOverlay = Overlay(root, "IMG_Border", kBorderSprite, TopLeft(-3, 3, width + 6, grid + 6), Color::white())->gameObject();
+  slave->hitOverlay = BorderOverlay(root, TopLeft(-3, 3, width + 6, grid + 6));
   slave->winOverlay = Sparkle(root, TopLeft(0, 0, width, grid));
   Image* shade = UI::NewImage(root, "IMG_Shade", "ui_round", UI::Fill(), kShade);
   shade->raycastTarget = false;
