@@ -22,6 +22,7 @@
 #include "keno/games/ostrelwubblet/OstrelGlendorWubbletKenoBoards.h"
 #include "keno/games/ostrelwubblet/OstrelGlendorWubbletKenoRound.h"
 #include "keno/games/ostrelwubblet/OstrelWubbletKenoScene.h"
+#include "keno/ui/KenoInGameUIManager.h"
 #include "tests/keno/CabinetKenoTable.h"
 
 namespace KenoTest {
@@ -380,6 +381,35 @@ TEST(OstrelWubbletKenoTest, TheTenBoardWinTableMarksABoardThatWonWithHatchedEggs
 }
 
 // ---------------------------------------------------------------- every theme's line slots
+
+TEST(OstrelThemesKenoTest, ARoundPlayedByClicksOnThreeBoardsOfEachThemeInsideTheKenoFrame) {
+  struct Theme {
+    const char* name;
+    void (*build)(Engine::Scene&);
+    const char* scene;
+  };
+  const Theme themes[] = {
+      {"free draws", Isa::OstrelIsamireKeno3HScene::Build, Isa::OstrelIsamireKeno3HScene::kName},
+      {"eggs", Wub::OstrelWubbletKeno3HScene::Build, Wub::OstrelWubbletKeno3HScene::kName},
+  };
+  for (const Theme& theme : themes) {
+    SCOPED_TRACE(theme.name);
+    CabinetTable table(theme.build, theme.scene);
+    ASSERT_NE(dynamic_cast<Common::Keno::Core::AppUI::KenoInGameUIManager*>(Common::Core::AppUI::InGameUIManager::GetInstance()), nullptr);
+    ASSERT_TRUE(table.engine.Click(kBetOne));
+    ASSERT_TRUE(table.engine.Click(kBetOne));
+    ASSERT_TRUE(table.engine.Click(kQuickPick));
+    ASSERT_TRUE(table.engine.StepUntil([&table] { return !table.board().isQuickPicking; }, 600));
+    ASSERT_TRUE(table.engine.Click(kStart));
+    // A round that triggers the free draws ends after them.
+    const auto* isamire = Isa::OstrelGlendorIsamireKenoGame::GetInstance();
+    ASSERT_TRUE(table.engine.StepUntil(
+        [&table, isamire] { return table.RoundOver() && (isamire == nullptr || (!isamire->IsBonusRound && !isamire->recentlyPlayedBonusRound)); },
+        80000));
+    EXPECT_GE(Count(table.journal, "Draw"), 3);
+    EXPECT_EQ(table.manager().Credits(), 10000 - 3 + table.cabinet().Winnings());
+  }
+}
 
 TEST(OstrelThemesKenoTest, EveryLineSlotLayoutHoldsEveryPayingCatchOfItsRows) {
   struct Theme {
