@@ -314,7 +314,11 @@ void HelpPanel(GameObject* canvas, const KenoTableDesign& d) {
   KenoGameInfo* info = Make(d.kinds.gameInfo, *layer);
   GameObject* container = UI::NewImage(layer, "Container", "ui_white", UI::Fill(), Color(0.02f, 0.05f, 0.14f, 0.88f))->gameObject();
   GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 1000, 600))->gameObject();
-  Label(panel, "Title", d.title, UI::At(Anchor::TopLeft, 30, -16, 400, 44), 30, Color::white(), TextAnchor::MiddleLeft);
+  // The title stops short of SEE PAYS, shrinking when a game's name is long.
+  Text* title = Label(panel, "Title", d.title, UI::At(Anchor::TopLeft, 30, -16, 290, 44), 30, Color::white(), TextAnchor::MiddleLeft);
+  title->resizeTextForBestFit = true;
+  title->resizeTextMaxSize = 30;
+  title->resizeTextMinSize = 14;
   info->seePaysButton = BarButton(panel, "SeePays", "ui_button_blue", "SEE PAYS", UI::At(Anchor::Top, -90, -16, 160, 48), 20);
   info->helpButton = BarButton(panel, "Help", "ui_button_blue", "HELP", UI::At(Anchor::Top, 90, -16, 160, 48), 20);
   info->closeButton = BarButton(panel, "Close", "ui_button_green", "BACK", UI::At(Anchor::TopRight, -24, -16, 140, 48), 20);
