@@ -10,6 +10,7 @@
 #include "engine/core/Str.h"
 #include "engine/io/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -256,9 +257,11 @@ GameObject* Creature(GameObject* layer, const char* name, const char* words, Col
 
 void IdleCycle(const CabinetParts& parts) {
   auto* animation = dynamic_cast<OstrelGlendorWubbletKenoDrawAnimation*>(parts.table.drawAnimation);
-  // Over the board panel, above the slave boards; nothing here takes a click.
+  // Over the board panel, above the slave boards, and kept inside its frame (the creatures cross it); nothing here
+  // takes a click.
   GameObject* layer = UI::NewSortingCanvas(parts.table.canvas, "Idle", 6);
-  Table::OnStage(Table::StageRect{266, 80, 742, 490}).ApplyTo(RectTransform::On(*layer));
+  Table::OnStage(Table::StageRect{272, 86, 730, 478}).ApplyTo(RectTransform::On(*layer));
+  layer->AddComponent<Mask>()->showMaskGraphic = false;
   const std::array<const char*, 3> banners = {"MARK 2 TO 10 SPOTS AND PRESS START", "TWO HATCHED EGGS PAY x4",
                                               "THREE HATCHED EGGS PAY x8"};
   for (size_t i = 0; i < banners.size(); ++i) {
