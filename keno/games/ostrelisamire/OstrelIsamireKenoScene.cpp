@@ -369,8 +369,6 @@ CabinetDesign OstrelIsamireKenoScene::Design(int boards) {
   d.stripTitle = kStripTitle;
   d.familyScenes = FamilyScenes();
   d.helpPages = HelpPages();
-  d.nagMessageCredits = "BET {0} CREDITS TO PLAY EVERY BOARD AT THE TOP";
-  d.nagMessagePick = "{0} 2 TO 10 SPOTS ON THE BIG BOARD";
   d.nagMessageBet = "LAST BALL ON A SPOT + A WIN = 12 FREE DRAWS x2";
   RegisterPictures();
   d.spotSprites = {"ostrel_isa_spot", "ostrel_isa_picked", "ostrel_isa_drawn", "ostrel_isa_hit"};
