@@ -124,6 +124,8 @@ TEST(OstrelIsamireKenoTest, TheMainBoardAndASlaveBoardTriggeringGiveTwentyFourFr
   ASSERT_TRUE(table.engine.StepUntil([&table] { return table.RoundOver() && !table.isamire().IsBonusRound && !table.isamire().recentlyPlayedBonusRound; }, 80000));
   EXPECT_EQ(table.freeDraws, 24);
   EXPECT_EQ(table.mainDraws, 1);
+  // One post for the whole round.
+  EXPECT_EQ(Count(table.journal, "ServerConnection"), 1);
   // The bet once; the credits untouched through the free draws, then the whole round at once.
   EXPECT_EQ(table.creditsAtDraws, std::vector<int>(25, 9998));
   EXPECT_EQ(table.manager().Credits(), 9998 + 19 + 19);
