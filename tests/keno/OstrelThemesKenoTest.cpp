@@ -353,6 +353,12 @@ TEST(OstrelWubbletKenoTest, TheIdleCycleTakesTurnsWhileThePlayerMarksAndStopsFor
   // The creature's end brings the next banner after 2 s.
   table.engine.Advance(2.4 + 2.1);
   EXPECT_TRUE(animation.idleBanners[1]->activeSelf());
+  // The flying creature screeches a second after it shows.
+  ASSERT_TRUE(table.engine.StepUntil([&animation] { return animation.idleAnimations[1]->activeSelf(); }, 1200));
+  EXPECT_EQ(animation.idleAnimations[1]->name(), "Pterodactyl");
+  EXPECT_EQ(Engine::AudioLog::PlayCount("ostrel_wub_screech"), 0);
+  table.engine.Advance(1.1);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("ostrel_wub_screech"), 1);
   // The draw begins once its eggs are laid, and the cycle stops with it.
   ASSERT_TRUE(table.engine.Click(kStart));
   const int draws = Count(table.journal, "Draw");
