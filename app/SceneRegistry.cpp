@@ -73,6 +73,9 @@
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "keno/games/obrellan/ObrellanKenoScene.h"
 #include "keno/games/yendrick/YendrickKenoScene.h"
+#include "keno/games/yendrickisamire/YendrickIsamireKenoScene.h"
+#include "keno/games/yendrickwubblet/YendrickWubbletKenoScene.h"
+#include "keno/games/yendrickwubbletplus/YendrickWubbletPlusKenoScene.h"
 #include "poker/core/views/CardSpriteAtlasBinding.h"
 #include "poker/core/round/RoundAppHooks.h"
 #include "poker/core/round/SingleSceneBehaviour.h"
@@ -388,6 +391,12 @@ void RegisterAll() {
   // The several-card keno games.
   Engine::SceneManager::Register(Keno::Yendrick::YendrickKenoScene::kName, -1, Keno::Yendrick::YendrickKenoScene::Build);
   Engine::SceneManager::Register(Keno::Obrellan::ObrellanKenoScene::kName, -1, Keno::Obrellan::ObrellanKenoScene::Build);
+  Engine::SceneManager::Register(Keno::YendrickWubblet::YendrickWubbletKenoScene::kName, -1,
+                                 Keno::YendrickWubblet::YendrickWubbletKenoScene::Build);
+  Engine::SceneManager::Register(Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::kName, -1,
+                                 Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
+  Engine::SceneManager::Register(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, -1,
+                                 Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
   // Cabinet multi-board keno and its themes: each root (the menu strip) and its 3-, 5- and 10-board games.
   {
     namespace Ostrel = Keno::Ostrel_Classic;

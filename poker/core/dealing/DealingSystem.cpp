@@ -363,6 +363,10 @@ bool DealingSystem::ShouldDraw(int hand, int slot) {
 
 void DealingSystem::UpdateDraw() {
   if (Manager::IsPaused()) return;
+  StepDraw();
+}
+
+void DealingSystem::StepDraw() {
   AccumulatedTime += Engine::Time::deltaTime();
   if (!ShouldDraw(NextHand, NextCard)) AccumulatedTime = TimePerCard + kHeldSlotStep;
   TimePerCard = GetTimePerCard();

@@ -177,6 +177,9 @@ class DealingSystem : public Engine::Behaviour {
   // One frame of the timed deal at the given seconds per card (UpdateDeal's step once its guards have passed), so
   // a variant that times or guards its deal differently reuses the steps.
   void StepDeal(float timePerCard);
+  // One frame of the draw (UpdateDraw's step once the pause is looked at), at the virtual GetTimePerCard: a
+  // variant that draws on while paused, or paces its draw, reuses it.
+  void StepDraw();
   // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
   void AfterDealtHandEvaluated();
   int DrawHands();

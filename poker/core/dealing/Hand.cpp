@@ -114,6 +114,10 @@ void Hand::SetPack(std::shared_ptr<Pack> pack) {
   if (MyPack) MyPack->Shuffle();
 }
 
+void Hand::PlayAllHeldWinSound(HandResultType result) {
+  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->PlayWinSound(0, result);
+}
+
 void Hand::playDealCardSound(int slot, bool instant, bool draw) {
   (void)instant, (void)draw;
   if (!Manager::IsTurboSpeed() || (HandIndex == 0 && slot == 4)) RoundServices::Get().PlayDealCardSound();
@@ -384,7 +388,7 @@ void Hand::ReceiveEvaluation(HandResultType result) {
       if (allHeld && dealing) {
         dealer->PlayDealWinSound(0, result);
       } else if (allHeld) {
-        if (HandIndex == 0) dealer->PlayWinSound(0, result);
+        if (HandIndex == 0) PlayAllHeldWinSound(result);
       } else if (drawing) {
         if (winSounds) dealer->PlayWinSound(HandIndex, result);
       } else if (result != HandResultType::RoyalFlush) {

@@ -134,7 +134,8 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
 void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
   const bool lines = dealer.LineBetting;
   const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
-  const float height = place.cardHeight;
+  const float scale = place.scale > 0 ? place.scale : 1;
+  const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
   const float step = width * kCardGap;
   // On a line table every middle row is held on; its rows above and below only show what the draw brings.
@@ -142,6 +143,12 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   Engine::RectTransform* rect =
       Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
+  if (place.originX != 0.5f) {
+    // The rect keeps its place on screen; only the point its children count from moves.
+    rect->pivot.x = place.originX;
+    rect->SetAnchoredPosition({place.x + (place.originX - 0.5f) * 5 * step * scale, place.y});
+  }
+  if (scale != 1) object->transform.localScale = {scale, scale, 1};
   Hand* hand = lines ? LineHand(*object, index, design)
                      : design.kinds.hand ? design.kinds.hand(*object, index) : object->AddComponent<Hand>();
   hand->HandIndex = index;
@@ -206,7 +213,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                                       Engine::TextAnchor::MiddleRight));
   view->handIndicatorObject = banner;
 
-  if (!main && !design.copyBetChips) return;
+  if (main ? !design.mainBetChip : !design.copyBetChips) return;
   // The bet on this hand, in a chip at its left.
   const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
@@ -383,6 +390,12 @@ Common::Core::UI::HelpDesign HelpPages(const TableDesign& design, const BettingS
 
 }  // namespace
 
+Engine::Rect HandsArea(bool paysPanel) {
+  const float left = paysPanel ? kAreaLeft : -640 + 16;
+  const float bottom = -360 + kBottomBar + 10;
+  return Engine::Rect::MinMax(left, bottom, kAreaRight, kCopiesTop);
+}
+
 HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
@@ -415,7 +428,9 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   BottomBar(canvas, design, *parts.screen, *parts.panel);
   parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
                                                      .coins = design.seePaysCoins,
+                                                     .rows = design.seePaysRows,
                                                      .extraColumn = design.seePaysExtraColumn,
+                                                     .extraWidth = design.seePaysExtraWidth,
                                                      .kind = design.kinds.seePays});
   if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
   BuildTableTail(scene, canvas,
