@@ -64,6 +64,9 @@
 #include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
 #include "keno/games/isamire/IsamireKenoScene.h"
+#include "keno/games/ostrelclassic/OstrelClassicKenoScene.h"
+#include "keno/games/ostrelisamire/OstrelIsamireKenoScene.h"
+#include "keno/games/ostrelwubblet/OstrelWubbletKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "keno/games/wubblet/WubbletKenoScene.h"
@@ -394,6 +397,24 @@ void RegisterAll() {
                                  Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
   Engine::SceneManager::Register(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, -1,
                                  Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
+  // Cabinet multi-board keno and its themes: each root (the menu strip) and its 3-, 5- and 10-board games.
+  {
+    namespace Ostrel = Keno::Ostrel_Classic;
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKenoScene::kName, -1, Ostrel::OstrelClassicKenoScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno3HScene::kName, -1, Ostrel::OstrelClassicKeno3HScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno5HScene::kName, -1, Ostrel::OstrelClassicKeno5HScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno10HScene::kName, -1, Ostrel::OstrelClassicKeno10HScene::Build);
+    namespace Isamire = Keno::Ostrel_Isamire;
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKenoScene::kName, -1, Isamire::OstrelIsamireKenoScene::Build);
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno3HScene::kName, -1, Isamire::OstrelIsamireKeno3HScene::Build);
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno5HScene::kName, -1, Isamire::OstrelIsamireKeno5HScene::Build);
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno10HScene::kName, -1, Isamire::OstrelIsamireKeno10HScene::Build);
+    namespace Wubblet = Keno::Ostrel_Wubblet;
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKenoScene::kName, -1, Wubblet::OstrelWubbletKenoScene::Build);
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno3HScene::kName, -1, Wubblet::OstrelWubbletKeno3HScene::Build);
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno5HScene::kName, -1, Wubblet::OstrelWubbletKeno5HScene::Build);
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno10HScene::kName, -1, Wubblet::OstrelWubbletKeno10HScene::Build);
+  }
   ::Poker::Games::RegisterAllScenes();
   // Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB).
   ::Poker::Games::RegisterAllVariantScenes();
