@@ -51,7 +51,7 @@ constexpr float kCopyShift = -110;
 // The lane (canvas x of its centre, its width) and the boxes in it: the row above, the bottom slot under its
 // right end; the row shifts right by one box width at every deal.
 constexpr float kLaneX = 517, kLaneWidth = 206, kLaneTop = 290, kLaneBottom = 24;
-constexpr float kBox = 48, kBoxStep = 56;
+constexpr float kBox = 44, kBoxStep = 52;
 constexpr float kRowY = 208;         // lane-local y of the row (lane centre is its origin)
 constexpr float kBottomY = 80;
 constexpr float kBottomBox = 1.3f;   // the bottom box is drawn larger
@@ -139,13 +139,13 @@ void BuildLane(const Table::TableParts& parts) {
   Engine::UI::NewText(lane, "Heading", "STREAK BOXES", At(0, height / 2 - 16, kLaneWidth, 24), Bold(15, kGold))->raycastTarget = false;
   Engine::UI::NewText(lane, "Pays", "MULTIPLIES\nTHIS HAND", At(-44, bottomY, 104, 44), Bold(12))->raycastTarget = false;
   // The slots the boxes sit in, drawn behind them.
-  const float rowX0 = -kBoxStep * 1.5f;
+  const float rowX0 = -kBoxStep * 1.4f;
   for (int j = 0; j < 3; ++j) {
     Engine::UI::NewImage(lane, "Slot" + std::to_string(j), "ui_round", At(rowX0 + kBoxStep * static_cast<float>(j), rowY, kBox + 6, kBox + 6),
                          Color::FromBytes(30, 10, 50, 200))
         ->raycastTarget = false;
   }
-  const float bottomX = rowX0 + kBoxStep * 2 + 36;
+  const float bottomX = rowX0 + kBoxStep * 2 + 34;
   Engine::UI::NewImage(lane, "BottomSlot", "ui_round", At(bottomX, bottomY, kBox * kBottomBox + 8, kBox * kBottomBox + 8),
                        Color::FromBytes(120, 20, 50, 220))
       ->raycastTarget = false;
