@@ -16,6 +16,7 @@
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/DealingGameState.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/quoravel/QuoravelAudioManagerBehaviour.h"
 #include "poker/games/quoravel/QuoravelBettingSystem.h"
@@ -242,6 +243,26 @@ TEST(QuoravelSequenceTest, DrawIsIgnoredWhileTheBoxesMove) {
   ASSERT_TRUE(game.engine.StepUntil([] { return Game::Boxes().IsFinished(); }, 1000));
   ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
   EXPECT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 8000));
+}
+
+TEST(QuoravelSequenceTest, ADealBeforeTheBoxesLandedLandsThemFirstAndKeepsEveryBox) {
+  Game game;
+  Game::SetRow(2, 3, 4);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  game.engine.Step(20);  // a third of the way through the sequence
+  ASSERT_FALSE(Game::Boxes().IsFinished());
+  // A dealt royal ends its round at once, so the next deal can begin before the boxes land.
+  Poker::DealingGameState dealing;
+  Game::Boxes().GameStateChanges(&dealing);
+  game.engine.Step(120);
+  ASSERT_TRUE(Game::Boxes().IsFinished());
+  // Two deals: 4 dropped and was thrown away, 3 sits in the bottom slot, 2 has moved to the right end.
+  EXPECT_EQ(Game::Row(), (std::vector<int>{0, 0, 2}));
+  EXPECT_EQ(Game::Boxes().BottomValue(), 3);
+  for (int box = 0; box < 3; ++box) {
+    const Engine::Vector3 at = Game::Boxes().topBoxes[static_cast<size_t>(box)]->gameObject()->transform.localPosition;
+    EXPECT_NEAR(at.x, Game::Boxes().topBoxPositions[static_cast<size_t>(box)].x, 0.01f) << box;
+  }
 }
 
 TEST(QuoravelSequenceTest, TheBonusBetTurnsOffBoxesOnAndOnBoxesOff) {
