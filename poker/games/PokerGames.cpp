@@ -6,6 +6,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
@@ -26,6 +27,7 @@ void RegisterAllScenes() {
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
+  ::Poker::Skarnet::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
