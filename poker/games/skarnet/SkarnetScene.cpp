@@ -143,14 +143,14 @@ Engine::Prefab Row(const char* name, float height) {
             Engine::Image* background = Engine::UI::NewImage(&root, "Background", "ui_round", Engine::UI::Fill());
             background->raycastTarget = false;
             row->sideCatBackground = background;
-            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 60, 0),
+            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 82, 0),
                                                       {.size = 16, .color = Color::white(),
                                                        .align = Engine::TextAnchor::MiddleLeft,
                                                        .style = Engine::FontStyle::Bold, .shadow = true});
             label->resizeTextForBestFit = true;
             label->resizeTextMaxSize = 16;
             row->evalLabel = label;
-            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(100, 0, 6, 0),
+            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(86, 0, 6, 0),
                                                     {.size = 16, .color = Color::white(),
                                                      .align = Engine::TextAnchor::MiddleRight,
                                                      .style = Engine::FontStyle::Bold, .shadow = true});
@@ -204,7 +204,7 @@ GameObject* Pulsing(GameObject* object) {
 void AddBonusBox(const TableParts& parts) {
   const Engine::Rect area = Area();
   GameObject* box = Engine::UI::NewRect(parts.canvas, "BonusBox",
-                                        At(area.xMin() + kSideCatsWidth / 2 - 30, area.yMax() - 26, 200, 50))
+                                        At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - 26, 200, 50))
                         ->gameObject();
   auto* manager = box->AddComponent<SkarnetBonusBoxManager>();
   struct Face {
@@ -299,8 +299,8 @@ void DressSeePays(const TableParts& parts) {
 
 // ---- pick board ------------------------------------------------------------------------------------------------
 
-void AddActivateBonus() {
-  auto* pick = Engine::GameObject::FindObjectOfType<SkarnetPickScreenInterface>();
+void AddActivateBonus(GameObject& game) {
+  auto* pick = game.GetComponent<SkarnetPickScreenInterface>();
   GameObject* board = pick != nullptr ? pick->pickScreenPanel.Get() : nullptr;
   GameObject* band = board != nullptr ? board->Find("Forcing") : nullptr;
   if (band == nullptr) return;
@@ -400,7 +400,7 @@ TableDesign SkarnetTableDesign() {
     AddBonusBox(parts);
     DressHandViews(parts);
     DressSeePays(parts);
-    AddActivateBonus();
+    AddActivateBonus(*parts.game);
   };
   return design;
 }
