@@ -30,9 +30,9 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
     for (const auto& part : hand->children()) add(part->Path());
   }
   for (const char* column : {"Table/SideCats/Bonus", "Table/SideCats/Left", "Table/SideCats/Right"}) {
-    for (const auto& row : engine.Find(column)->children()) add(row->Path());
+    for (const auto& row : engine.Find(column)->children()) add(row->Path() + "/Background");
   }
-  for (const char* part : {"Table/BonusBox", "Table/Bar"}) add(part);
+  for (const char* part : {"Table/BonusBox/Off", "Table/BonusBox/Armed", "Table/Bar"}) add(part);
   return parts;
 }
 

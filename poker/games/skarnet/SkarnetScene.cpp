@@ -19,6 +19,7 @@
 #include "poker/core/bets/BetControl.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/skarnet/SkarnetAudioManager.h"
 #include "poker/games/skarnet/SkarnetBettingSystem.h"
 #include "poker/games/skarnet/SkarnetBonusBoxManager.h"
@@ -297,6 +298,28 @@ void DressSeePays(const TableParts& parts) {
   seePays->imageMultiplierFeature = feature->gameObject();
 }
 
+// ---- the frame ---------------------------------------------------------------------------------------------------
+
+// In the hub's frame the frame's column stands at the left under the side categories: they shrink towards the
+// top-left corner of the hands' area, the bonus box with them.
+constexpr float kFramedColumnTop = 84;  // canvas units below the centre
+constexpr float kFramedSideCatsScale = 0.84f;
+
+void FitTheFrame(const TableParts& parts) {
+  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  layout.columnTop = kFramedColumnTop;
+  const Engine::Rect area = Area();
+  const Engine::Vector2 corner{area.xMin(), area.yMax()};
+  const float s = kFramedSideCatsScale;
+  const auto toCorner = [&](Engine::Vector2 p) { return Engine::Vector2{corner.x * (1 - s) + p.x * s, corner.y * (1 - s) + p.y * s}; };
+  for (const char* path : {"SideCats", "BonusBox"}) {
+    GameObject* object = parts.canvas->Find(path);
+    if (object == nullptr) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*object);
+    layout.Move(&rect, toCorner(rect.anchoredPosition()), s);
+  }
+}
+
 // ---- pick board ------------------------------------------------------------------------------------------------
 
 void AddActivateBonus(GameObject& game) {
@@ -401,6 +424,7 @@ TableDesign SkarnetTableDesign() {
     DressHandViews(parts);
     DressSeePays(parts);
     AddActivateBonus(*parts.game);
+    FitTheFrame(parts);
   };
   return design;
 }
