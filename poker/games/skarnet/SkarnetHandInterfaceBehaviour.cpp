@@ -56,6 +56,7 @@ void SkarnetHandInterfaceBehaviour::SetWildIndicators(int wilds) {
   Engine::Image* badge = wildsIndicator.Get();
   if (badge == nullptr) return;
   if (static_cast<size_t>(wilds - 1) < wildsCardImages.size()) badge->sprite = wildsCardImages[static_cast<size_t>(wilds - 1)];
+  if (Engine::Text* count = wildsIndicatorCount.Get()) count->text = wilds == 1 ? "1 JOKER" : std::to_string(wilds) + " JOKERS";
   badge->gameObject()->SetActive(true);
 }
 

@@ -19,6 +19,7 @@ class SkarnetHandInterfaceBehaviour : public Vornic::VornicNoSplitHandInterfaceB
   Engine::Ref<Engine::Image> winIndicatorBG;
   Engine::Ref<Engine::Image> wildsIndicator;       // the badge
   std::vector<Engine::Sprite> wildsCardImages;     // for 1, 2 and 3 jokers
+  Engine::Ref<Engine::Text> wildsIndicatorCount;   // optional: the count under the badge ("2 JOKERS")
 
   void HideHandIndicator() override;
   void Disable() override;

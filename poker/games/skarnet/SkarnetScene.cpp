@@ -227,7 +227,7 @@ void AddBonusBox(const TableParts& parts) {
   }
   // The jokers flying in: one card back per joker beside the box.
   for (int n = 1; n <= SkarnetBonusManager::kMostJokers; ++n) {
-    GameObject* anim = Engine::UI::NewRect(box, "Add" + std::to_string(n), At(Anchor::Right, 14 + 12.0f * n, 0, 40.0f + 12 * n, 40))
+    GameObject* anim = Engine::UI::NewRect(box, "Add" + std::to_string(n), At(Anchor::Right, 40 + 12.0f * n, 0, 40.0f + 12 * n, 40))
                            ->gameObject();
     for (int k = 0; k < n; ++k) {
       Engine::Image* card = Engine::UI::NewImage(anim, "Joker" + std::to_string(k), "card_joker",
@@ -263,17 +263,18 @@ void DressHandViews(const TableParts& parts) {
       }
     }
     if (hand->HandIndex == 0) continue;
-    const float cardHeight = kCopyCard;
-    const float x = -(cardHeight * 150.0f / 210.0f * (4 * 1.08f + 1) / 2 + 34);
-    Engine::Image* badge = Engine::UI::NewImage(hand->gameObject(), "Jokers", "skarnet_jokers_1",
-                                                At(x, 0, 52, 64));
+    // Right of the copy's cards (its bet chip stands at their left): a joker card with the count under it.
+    const float x = kCopyCard * 150.0f / 210.0f * (4 * 1.08f + 1) / 2 + 40;
+    Engine::Image* badge = Engine::UI::NewImage(hand->gameObject(), "Jokers", "card_joker", At(x, 8, 50, 70));
     badge->raycastTarget = false;
-    Engine::UI::NewText(badge->gameObject(), "Label", "JOKERS", At(Anchor::Bottom, 0, -10, 70, 18), Bold(11, kGold))
-        ->raycastTarget = false;
+    badge->preserveAspect = true;
+    Engine::Text* count = Engine::UI::NewText(badge->gameObject(), "Count", "", At(Anchor::Bottom, 0, -12, 80, 22),
+                                              Bold(15, kGold));
+    count->raycastTarget = false;
     badge->gameObject()->SetActive(false);
     view->wildsIndicator = badge;
-    view->wildsCardImages = {Engine::Sprite::Named("skarnet_jokers_1"), Engine::Sprite::Named("skarnet_jokers_2"),
-                             Engine::Sprite::Named("skarnet_jokers_3")};
+    view->wildsIndicatorCount = count;
+    view->wildsCardImages.assign(3, Engine::Sprite::Named("card_joker"));
   }
 }
 
