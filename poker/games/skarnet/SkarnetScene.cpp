@@ -280,17 +280,23 @@ void DressHandViews(const TableParts& parts) {
 
 // ---- pays window -----------------------------------------------------------------------------------------------
 
+constexpr float kSeePaysScale = 0.9f;
+
 void DressSeePays(const TableParts& parts) {
   auto* seePays = dynamic_cast<SkarnetRisingSeePays*>(parts.seePays);
   GameObject* window = seePays != nullptr ? seePays->window.Get() : nullptr;
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
+  // Sixteen rows make the window taller than the screen: it shows a little smaller, its shade grown to still
+  // cover every screen shape.
+  window->transform.localScale = {kSeePaysScale, kSeePaysScale, 1};
+  Engine::RectTransform::On(*window).sizeDelta = {2000, 2000};
   Engine::Text* rate = Engine::UI::NewText(panel, "Rate", "Bet 10 a hand to arm the Skarnet jokers.",
                                            At(Anchor::Bottom, 0, 58, 760, 26),
                                            {.size = 15, .color = kGold, .style = Engine::FontStyle::Italic});
   rate->supportRichText = true;
   seePays->winRateText = rate;
-  Engine::Image* feature = Engine::UI::NewImage(panel, "Feature", "ui_button_red", At(Anchor::TopRight, -24, -20, 210, 44));
+  Engine::Image* feature = Engine::UI::NewImage(panel, "Feature", "ui_button_red", At(Anchor::TopRight, -24, -12, 210, 40));
   feature->raycastTarget = false;
   Engine::UI::NewText(feature->gameObject(), "Text", "JOKERS ARMED\n0 TO 3 JOKERS A DEAL", Engine::UI::Fill(4, 2, 4, 2),
                       Bold(12))
@@ -393,7 +399,7 @@ TableDesign SkarnetTableDesign() {
   design.accent = kGold;
   design.paysPanel = false;
   design.paysHeading = "JACKS OR BETTER";
-  design.seePaysRows = 13;
+  design.seePaysRows = 16;  // Double Double Bonus with the three fives
   design.place = SkarnetPlace;
   design.featureHelpPages = FeaturePages();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
