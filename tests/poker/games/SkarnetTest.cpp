@@ -281,6 +281,14 @@ TEST(SkarnetGameTest, TheBetCycleRunsToTheBonusBetAndBackToOneHand) {
     ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
     EXPECT_EQ(state(), step);
   }
+  // The hands that sit out show a grey bet box reading 0; a hand that plays, a white one with its bet.
+  EXPECT_EQ(Game::View(2).betIndicator->color, Engine::Color::FromBytes(154, 154, 154, 255));
+  EXPECT_EQ(Game::View(2).betIndicatorText->text, "0");
+  ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
+  EXPECT_EQ(Game::View(1).betIndicator->color, Engine::Color::white());
+  EXPECT_EQ(Game::View(1).betIndicatorText->text, "1");
+  ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
   // Bet Max that the credits do not cover changes nothing but is the round's first press (the panel greys the
   // button then, so the press comes from the model's own handler).
   Manager::SetCash(29);
@@ -377,6 +385,9 @@ TEST(SkarnetGameTest, ThePaysWindowStepsToTheBonusBetAndNamesTheRate) {
   EXPECT_EQ(seePays->Bet, 10);
   EXPECT_TRUE(game.Shown(panel + "Feature"));
   ASSERT_TRUE(game.engine.Click(panel + "Exit"));
+  // Weights with no joker above none: the rate line keeps its text.
+  game.Play(GameFamily::F1SF0, {100, 0, 0, 0});
+  EXPECT_NE(game.engine.Find(panel + "Rate")->GetComponent<Engine::Text>()->text.find("1 in 2.5 games."), std::string::npos);
 }
 
 TEST(SkarnetGameTest, ThePickBoardsToggleFlipsItsAlphaAndForcesNothing) {
