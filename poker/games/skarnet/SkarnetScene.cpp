@@ -117,7 +117,7 @@ Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
 
 // The side categories take the left of the hands' area, the hands stand one over the other at its right: hand 0
 // large at the bottom, the copies above.
-constexpr float kSideCatsWidth = 372;
+constexpr float kSideCatsWidth = 412;
 constexpr float kMainCard = 150;
 constexpr float kCopyCard = 116;
 
@@ -134,8 +134,8 @@ HandPlace SkarnetPlace(int hand, int) {
 
 // ---- side categories -------------------------------------------------------------------------------------------
 
-constexpr float kRowWidth = 184;
-constexpr float kRowHeight = 34;
+constexpr float kRowWidth = 204;
+constexpr float kRowHeight = 36;
 
 Engine::Prefab Row(const char* name, float height) {
   return {name, [height](GameObject& root) {
@@ -144,19 +144,19 @@ Engine::Prefab Row(const char* name, float height) {
             Engine::Image* background = Engine::UI::NewImage(&root, "Background", "ui_round", Engine::UI::Fill());
             background->raycastTarget = false;
             row->sideCatBackground = background;
-            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 82, 0),
-                                                      {.size = 16, .color = Color::white(),
+            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 98, 0),
+                                                      {.size = 17, .color = Color::white(),
                                                        .align = Engine::TextAnchor::MiddleLeft,
                                                        .style = Engine::FontStyle::Bold, .shadow = true});
             label->resizeTextForBestFit = true;
-            label->resizeTextMaxSize = 16;
+            label->resizeTextMaxSize = 17;
             row->evalLabel = label;
-            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(86, 0, 6, 0),
-                                                    {.size = 16, .color = Color::white(),
+            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(108, 0, 6, 0),
+                                                    {.size = 17, .color = Color::white(),
                                                      .align = Engine::TextAnchor::MiddleRight,
                                                      .style = Engine::FontStyle::Bold, .shadow = true});
             win->resizeTextForBestFit = true;
-            win->resizeTextMaxSize = 16;
+            win->resizeTextMaxSize = 17;
             row->winLabel = win;
           }};
 }
@@ -310,7 +310,7 @@ void DressSeePays(const TableParts& parts) {
 // In the hub's frame the frame's column stands at the left under the side categories: they shrink towards the
 // top-left corner of the hands' area, the bonus box with them.
 constexpr float kFramedColumnTop = 84;  // canvas units below the centre
-constexpr float kFramedSideCatsScale = 0.84f;
+constexpr float kFramedSideCatsScale = 0.8f;
 
 void FitTheFrame(const TableParts& parts) {
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
