@@ -5,6 +5,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "shell/menu/GameVariants.h"
@@ -20,6 +21,7 @@ void RegisterAllScenes() {
   ::Poker::Ostrel::RegisterScenes();
   ::Poker::Fendrix::RegisterScenes();
   ::Poker::Sulvane::RegisterScenes();
+  ::Poker::Pellisar::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -32,6 +34,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
+  GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
 }
 
 }  // namespace Poker::Games
