@@ -15,6 +15,8 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/cards/PokerFamilies.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
+#include "poker/core/views/HandInterfaceBehaviour.h"
 #include "poker/games/pellisar/PellisarAudioManagerBehaviour.h"
 #include "poker/games/pellisar/PellisarBettingSystem.h"
 #include "poker/games/pellisar/PellisarDealingSystem.h"
@@ -43,10 +45,11 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(120, 190, 150);
 constexpr Color kBadge = Color::FromBytes(150, 20, 40);
 constexpr float kGlowSeconds = 1.2f;  // the glow over the hands as a multiplier lands
-// Canvas pixels (y up, origin at the centre): the badge right of the copies, the notices in the strip between the
-// copies and hand 0, the glow behind all hands.
+// Canvas pixels (y up, origin at the centre): the badge right of the copies, the notices under the pays panel (below
+// the trainer when it shows), the glow behind all hands.
 constexpr float kBadgeX = 557, kBadgeY = 148, kBadgeSize = 120;
-constexpr float kNoticeX = 228, kNoticeY = -15, kNoticeWidth = 460, kNoticeHeight = 36;
+constexpr float kNoticeX = -404, kNoticeY = -222, kNoticeWidth = 436, kNoticeHeight = 40;
+constexpr float kWinLabelFrom = 0.45f;  // of the banner's width
 constexpr float kGlowX = 228, kGlowY = 40, kGlowWidth = 760, kGlowHeight = 560;
 
 // The help's multiplier pages: the first names the range, the second the average (the helper fills both in).
@@ -88,10 +91,11 @@ void BuildMultiplierParts(GameObject* canvas, PellisarMultiplierManager& manager
   animator->controller = AllHandsController();
   manager.allHandsAnimator = animator;
   for (int m = 1; m <= kPictures; ++m) {
-    Engine::Image* badge = Engine::UI::NewImage(root, "X" + std::to_string(m), "ui_circle", At(kBadgeX, kBadgeY, kBadgeSize, kBadgeSize), kBadge);
+    // A gold rim round a red disc, the multiplier over "ACES".
+    Engine::Image* badge = Engine::UI::NewImage(root, "X" + std::to_string(m), "ui_circle", At(kBadgeX, kBadgeY, kBadgeSize, kBadgeSize), kGold);
     badge->raycastTarget = false;
-    Engine::Image* ring = Engine::UI::NewImage(badge->gameObject(), "Ring", "ui_ring", Engine::UI::Fill(-4), kGold);
-    ring->raycastTarget = false;
+    Engine::Image* disc = Engine::UI::NewImage(badge->gameObject(), "Disc", "ui_circle", Engine::UI::Fill(5), kBadge);
+    disc->raycastTarget = false;
     Engine::UI::NewText(badge->gameObject(), "Value", PictureText(m), At(0, 8, kBadgeSize, 56), Bold(44, kGold))->raycastTarget = false;
     Engine::UI::NewText(badge->gameObject(), "Caption", "ACES", At(0, -30, kBadgeSize, 22), Bold(16))->raycastTarget = false;
     manager.multiplierSprites.emplace_back(badge->gameObject());
@@ -104,7 +108,7 @@ void BuildNotices(GameObject* canvas, PellisarPlayScreenInterface& screen, int s
   Engine::Image* prompt = Engine::UI::NewImage(root, "BetMaxForMultiplier", "ui_pill", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight),
                                                Color::FromBytes(20, 40, 30, 210));
   prompt->raycastTarget = false;
-  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX (30) TO PLAY THE ACES MULTIPLIER", Engine::UI::Fill(8, 0, 8, 0), Bold(16, kGold))
+  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX (30) FOR THE ACES MULTIPLIER", Engine::UI::Fill(8, 0, 8, 0), Bold(17, kGold))
       ->raycastTarget = false;
   screen.betMaxForMultiplier = prompt->gameObject();
   Engine::Image* active = Engine::UI::NewImage(root, "MultiplierActivated", "ui_pill", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight), kBadge);
@@ -130,7 +134,22 @@ void BindHelp(GameObject* canvas, int firstPage) {
   }
 }
 
+// "w x m = p" is longer than a plain win: each banner's win takes the right part of the banner from under 45% of
+// its width, right-aligned, so it reads whole beside the hand's name.
+void WidenWinLabels(const Table::TableParts& parts) {
+  for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {
+    HandInterfaceBehaviour* view = ref ? ref->GetInterface() : nullptr;
+    Engine::Text* win = view != nullptr ? view->winIndicatorLabel.Get() : nullptr;
+    Engine::Button* banner = view != nullptr ? view->handIndicatorObject.Get() : nullptr;
+    if (win == nullptr || banner == nullptr) continue;
+    win->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    auto& rect = Engine::RectTransform::On(*win->gameObject());
+    rect.SetOffsetMin({Engine::RectTransform::On(*banner->gameObject()).sizeDelta.x * kWinLabelFrom, rect.offsetMin().y});
+  }
+}
+
 void Finish(const Table::TableParts& parts) {
+  WidenWinLabels(parts);
   GameObject* canvas = parts.canvas;
   auto* manager = parts.game->GetComponent<PellisarMultiplierManager>();
   auto* screen = dynamic_cast<PellisarPlayScreenInterface*>(parts.screen);
