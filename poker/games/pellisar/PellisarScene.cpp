@@ -45,10 +45,11 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(120, 190, 150);
 constexpr Color kBadge = Color::FromBytes(150, 20, 40);
 constexpr float kGlowSeconds = 1.2f;  // the glow over the hands as a multiplier lands
-// Canvas pixels (y up, origin at the centre): the badge right of the copies, the notices under the pays panel (below
-// the trainer when it shows), the glow behind all hands.
+// Canvas pixels (y up, origin at the centre): the badge right of the copies and the notices under it (the left
+// column under the pays panel belongs to the trainer, the frame's rows and the game-over text), the glow behind all
+// hands.
 constexpr float kBadgeX = 557, kBadgeY = 148, kBadgeSize = 120;
-constexpr float kNoticeX = -404, kNoticeY = -222, kNoticeWidth = 436, kNoticeHeight = 40;
+constexpr float kNoticeX = 557, kNoticeY = 44, kNoticeWidth = 152, kNoticeHeight = 62;
 constexpr float kWinLabelFrom = 0.45f;  // of the banner's width
 constexpr float kGlowX = 228, kGlowY = 40, kGlowWidth = 760, kGlowHeight = 560;
 
@@ -105,15 +106,15 @@ void BuildMultiplierParts(GameObject* canvas, PellisarMultiplierManager& manager
 void BuildNotices(GameObject* canvas, PellisarPlayScreenInterface& screen, int siblingIndex) {
   GameObject* root = Engine::UI::NewRect(canvas, "Notices", Engine::UI::Fill())->gameObject();
   root->SetSiblingIndex(siblingIndex);
-  Engine::Image* prompt = Engine::UI::NewImage(root, "BetMaxForMultiplier", "ui_pill", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight),
+  Engine::Image* prompt = Engine::UI::NewImage(root, "BetMaxForMultiplier", "ui_round", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight),
                                                Color::FromBytes(20, 40, 30, 210));
   prompt->raycastTarget = false;
-  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX (30) FOR THE ACES MULTIPLIER", Engine::UI::Fill(8, 0, 8, 0), Bold(17, kGold))
+  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX (30)\nFOR THE ACES\nMULTIPLIER", Engine::UI::Fill(4), Bold(14, kGold))
       ->raycastTarget = false;
   screen.betMaxForMultiplier = prompt->gameObject();
-  Engine::Image* active = Engine::UI::NewImage(root, "MultiplierActivated", "ui_pill", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight), kBadge);
+  Engine::Image* active = Engine::UI::NewImage(root, "MultiplierActivated", "ui_round", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight), kBadge);
   active->raycastTarget = false;
-  Engine::UI::NewText(active->gameObject(), "Text", "ACES MULTIPLIER IN PLAY", Engine::UI::Fill(8, 0, 8, 0), Bold(18, kGold))
+  Engine::UI::NewText(active->gameObject(), "Text", "ACES\nMULTIPLIER\nIN PLAY", Engine::UI::Fill(4), Bold(14, kGold))
       ->raycastTarget = false;
   screen.betMaxMultiplierActivated = active->gameObject();
 }
