@@ -48,8 +48,7 @@ void PellisarHandInterfaceBehaviour::StopShowWins() {
 }
 
 void PellisarHandInterfaceBehaviour::StartShowWins(int w) {
-  // A newer display replaces the routines of an older one, so none of them hides the newer win later.
-  StopShowWins();
+  // Kept so that ResumeStandardEvaluation can cancel the pending ones.
   if (Engine::RoutineHandle handle = StartRoutine(ShowWins(w))) showWins_.push_back(handle);
 }
 

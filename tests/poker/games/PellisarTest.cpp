@@ -257,6 +257,10 @@ TEST(PellisarRoundTest, ADealtRoyalAtTheFullBetWaitsForTheRampAndIsPaidMultiplie
   ASSERT_TRUE(table.engine.StepUntil([] { return Table::Multipliers().gameStatePending; }, 600));
   EXPECT_NE(Manager::GetState(), GameStateType::CollectWinnings);
   ASSERT_TRUE(table.engine.StepUntil([] { return !Table::Multipliers().IsCurrentlyActive(); }, 600));
+  // The top award shown at the ramp's end stays: the win displays queued during the ramp do not hide it later.
+  table.engine.Step(60);
+  for (int hand = 0; hand < kHands; ++hand) EXPECT_TRUE(table.engine.IsDrawn(Engine::Str("Table/Hands/Hand", hand, "/Banner"))) << hand;
+  EXPECT_EQ(table.engine.TextOf("Table/Hands/Hand0/Banner/Name"), "Royal Flush");
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
   EXPECT_FALSE(Table::Multipliers().royalPending);
   int pays = 0;
@@ -334,6 +338,20 @@ TEST(PellisarBetTest, DealAtTheSameFullBetKeepsTheMultiplierAndABetPressClearsIt
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
   EXPECT_FALSE(Table::Bets().IsBonusBetActive());
   EXPECT_EQ(table.Picture(), 0);  // a bet change takes the picture away
+}
+
+TEST(PellisarHelpTest, TheHelpPagesNameTheActiveFamilysRangeAndAverage) {
+  Table table;
+  ASSERT_TRUE(table.engine.Click("Table/Top/Help"));
+  ASSERT_TRUE(table.engine.Click("Table/Help/Page0/Next"));
+  ASSERT_TRUE(table.engine.Click("Table/Help/Page1/Next"));
+  const GameFamily family = Manager::GetActivePaytable()->family;
+  const std::string range = table.engine.TextOf("Table/Help/Page2/Text");
+  EXPECT_NE(range.find(" by 2X to 10X. "), std::string::npos) << range;
+  EXPECT_EQ(range.find("RANGE"), std::string::npos);
+  ASSERT_TRUE(table.engine.Click("Table/Help/Page2/Next"));
+  const std::string average = table.engine.TextOf("Table/Help/Page3/Text");
+  EXPECT_NE(average.find("averages " + PellisarHelpMultiplier::AverageOf(family) + ". "), std::string::npos) << average;
 }
 
 // ---- the hand view ---------------------------------------------------------------------------------------------
