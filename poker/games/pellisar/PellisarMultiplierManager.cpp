@@ -111,14 +111,12 @@ void PellisarMultiplierManager::DealEvaluationsReceived(HandResultType) {
     if (high >= 0) m = CalculateMultiplier(hand0->CountAces(), high, paytable->family);
   }
   if (m >= 1) {
-    // The hands carry the multiplier before the reveal starts: a dealt royal's top award, shown when a short
-    // reveal ends, already reads the multiplied pay.
-    SetMultiplier(m);
     if (m >= 6) {
       AnimateHighMultiplier(m);
     } else {
       AnimateMultiplier(m);
     }
+    SetMultiplier(m);
     return;
   }
   EnableDrawButton();
