@@ -52,13 +52,7 @@ std::string PellisarHelpMultiplier::GetMultiplierAverage() const {
 std::string PellisarHelpMultiplier::ReplaceWholeWord(const std::string& text, const std::string& word,
                                                      const std::string& replacement,
                                                      std::regex_constants::match_flag_type options) {
-  // The word is our own constant, but it is escaped all the same so that the pattern is always the word itself;
-  // '$' in the replacement is doubled so that it stays literal text.
-  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-  const std::string escapedWord = std::regex_replace(word, special, R"(\$&)");
-  std::string literal;
-  for (char c : replacement) literal += c == '$' ? std::string("$$") : std::string(1, c);
-  return std::regex_replace(text, std::regex("\\b" + escapedWord + "\\b"), literal, options);
+  return std::regex_replace(text, std::regex("\\b" + word + "\\b"), replacement, options);
 }
 
 void PellisarHelpMultiplier::OnEnable() {

@@ -137,7 +137,7 @@ TEST(PellisarHelpTest, TheAveragesMatchAnExactCountOfTheDealsWithAnAce) {
   // The help's F7 rows are the tables that stop at 7: no offered family reads 2X to 10X and draws at most 7.
   EXPECT_EQ(PellisarHelpMultiplier::AverageOf(GameFamily::F7SF2_400800), "3.42");
   EXPECT_EQ(PellisarHelpMultiplier::AverageOf(GameFamily::F1SF200), "");
-  EXPECT_EQ(PellisarHelpMultiplier::ReplaceWholeWord("RANGE: ARRANGED (RANGE)", "RANGE", "2X to $1"), "2X to $1: ARRANGED (2X to $1)");
+  EXPECT_EQ(PellisarHelpMultiplier::ReplaceWholeWord("RANGE: ARRANGED (RANGE)", "RANGE", "2X to 7X"), "2X to 7X: ARRANGED (2X to 7X)");
 }
 
 // ---- the table -------------------------------------------------------------------------------------------------
