@@ -270,6 +270,18 @@ TEST(PellisarRoundTest, ADealtRoyalAtTheFullBetWaitsForTheRampAndIsPaidMultiplie
   EXPECT_EQ(Manager::GetCash(), 10000 - 30 + 7 * pays);
 }
 
+TEST(PellisarRoundTest, AFamilyWithoutATableDealsOnWithoutAMultiplier) {
+  Table table;
+  Table::Multipliers().multiplierTables.erase(Manager::GetActivePaytable()->family);
+  Table::Force(Table::AceOfSpadesAlone());
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Error, "Family Not Found!"));
+  EXPECT_EQ(table.HandMultipliers(), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(table.Picture(), 0);
+  EXPECT_TRUE(table.engine.IsInteractable("Table/Bar/Draw"));
+}
+
 TEST(PellisarRoundTest, BelowTheFullBetNoMultiplierIsDrawn) {
   Table table;
   Table::DrawAlways(4);
