@@ -32,6 +32,7 @@
 #include "poker/games/PokerGames.h"
 #include "shell/GameUIScene.h"
 #include "shell/InGameUIScene.h"
+#include "shell/ShellPanelHooks.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
@@ -116,6 +117,7 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
   SignIn();
   Common::Core::AppUI::InGameUIScene::Register();
   Common::Core::AppUI::InGameUIScene::InstallHooks();
+  Common::Core::AppUI::ShellPanelHooks::Install();  // the phone frame fits the game as in the app
   Engine::SceneManager::LoadScene(Common::Core::GameData::GetRootSceneName(shots.game));
   engine.Step(2);
   using Common::Core::AppUI::InGameUIScene;
@@ -123,7 +125,7 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
   engine.StepUntil([] { return InGameUIManager::GetInstance() != nullptr; }, 600);
   engine.Step(30);
   bool ok = shots.Save(name + "-ready");
-  engine.Click("InGameUI/Frame/Header/Member/Training");
+  engine.Click(std::string(phone ? Common::Core::AppUI::InGameUIScene::kPhoneHeaderPath : Common::Core::AppUI::InGameUIScene::kHeaderPath) + "/Member/Training");
   engine.Step(5);
   ok = shots.Save(name + "-training") && ok;
   engine.Click("Table/Bar/BetMax");
