@@ -14,6 +14,7 @@
 #include "shell/mobile/MobileAboutPanel.h"
 #include "shell/mobile/MobileAccountPanel.h"
 #include "shell/mobile/MobileStats.h"
+#include "shell/mobile/PhoneFullScreen.h"
 #include "shell/scaling/MobileGameScalingManager.h"
 
 namespace Common::Mobile::Core::AppUI {
@@ -118,7 +119,7 @@ GameObject* PhoneFrameParts::BuildFillers(GameObject* container) {
 
   // The right column: the last deal's win, always in sight beside a game made smaller.
   GameObject* column = Engine::UI::NewRect(scaling->rightPanel->gameObject(), "Column", Engine::UI::Fill(12, 64, 12, 64))->gameObject();
-  Engine::Text* win = Engine::UI::NewText(column, "Win", "WIN", At(Anchor::Bottom, 0, 150, 220, 40), Style(26, kGold));
+  Engine::Text* win = Engine::UI::NewText(column, "Win", "WIN", At(Anchor::StretchBottom, 0, 150, 0, 40), Style(26, kGold));
   win->gameObject()->AddComponent<Common::Core::UI::FixedWinText>();
 
   Engine::RectTransform* overGame = Engine::UI::NewRect(container, kOverGame, Engine::UI::Fill());
@@ -126,7 +127,34 @@ GameObject* PhoneFrameParts::BuildFillers(GameObject* container) {
   return overGame->gameObject();
 }
 
-void PhoneFrameParts::BuildPanels(GameObject* container, Common::Core::AppUI::InGameUIManager&) {
+void PhoneFrameParts::BuildPanels(GameObject* container, Common::Core::AppUI::InGameUIManager& frame) {
+  // The phone's way into full screen, under the win in the right column: the fit leaves the game beside the
+  // column, so on a phone every game can be zoomed to the whole screen (the header's button is the
+  // non-widescreen games' alone).
+  if (GameObject* column = container->Find("RightPanel/Column")) {
+    Engine::UI::NewButton(column, "FullScreen", "ui_button_gray", "FULL SCREEN", At(Anchor::StretchBottom, 0, 80, 0, 48),
+                          [ref = Engine::Ref<Common::Core::AppUI::InGameUIManager>(&frame)] {
+                            if (auto* frame = ref.Get()) frame->FullScreenModeButtonClicked();
+                          },
+                          Style(17, kCream, Engine::TextAnchor::MiddleCenter, true));
+  }
+  // Full screen shows the whole game, so its exit keeps to the screen's right edge under the table's top bar, off
+  // the cards and the bar, instead of the fitted game's corner.
+  // The phone frame wires neither full-screen button of the header, so the column's button and this exit are
+  // wired here.
+  if (GameObject* exit = container->Find(std::string(kOverGame) + "/FullScreenExit")) {
+    if (auto* button = exit->GetComponent<Engine::Button>())
+      button->onClick.AddListener([ref = Engine::Ref<Common::Core::AppUI::InGameUIManager>(&frame)] {
+        if (auto* frame = ref.Get()) frame->FullScreenExitClicked();
+      });
+    exit->SetParent(container, false);
+    Engine::RectTransform& place = Engine::RectTransform::On(*exit);
+    place.anchorMin = place.anchorMax = place.pivot = {1, 1};
+    place.SetAnchoredPosition({-8, -62});
+  }
+  auto* fullScreen = container->AddComponent<PhoneFullScreen>();
+  for (const char* part : {"LeftPanel", "RightPanel", "TopPanel", "OverGame/Header"})
+    if (GameObject* object = container->Find(part)) fullScreen->aside.emplace_back(object);
   MyScore(container);
   About(container);
 }

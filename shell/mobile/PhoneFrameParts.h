@@ -3,12 +3,13 @@
 // as scene data under the frame's container:
 //   - the filler panels the phone layout scaling sizes around the game (left, right, top) with the scaling
 //     component, so the game is fitted to the phone's screen every time the frame resets;
-//   - the right column inside the right panel: the last deal's win (FixedWinText), always in sight;
+//   - the right column inside the right panel: the last deal's win (FixedWinText), always in sight, and the
+//     phone's FULL SCREEN button; in full screen the fillers and the header step aside (PhoneFullScreen);
 //   - the holder over the game ("OverGame"), the header's parent, which the scaling keeps on the fitted game;
 //   - the my-score panel with the phone player panel in it, and the about panel, both opened from the side bar.
 //
 // Object paths under the container ("InGameUI/Frame"): "LeftPanel", "RightPanel", "TopPanel",
-// "RightPanel/Column/Win", "OverGame/Header", "MyScore/Block", "MyScore/Panel",
+// "RightPanel/Column/Win", "RightPanel/Column/FullScreen", "OverGame/Header", "MyScore/Block", "MyScore/Panel",
 // "MyScore/Panel/Name|Points|Score|Achievements|Stars/Star<i>|Close", "About/Container",
 // "About/Container/Panel/Close".
 #include "engine/core/GameObject.h"

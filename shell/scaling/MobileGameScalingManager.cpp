@@ -9,6 +9,7 @@
 #include "engine/ui/Camera.h"
 #include "shell/frame/BoundedSteps.h"
 #include "shell/frame/CaptureScreenshot.h"
+#include "shell/layout/CameraZoom.h"
 #include "shell/scaling/UiRectExtensions.h"
 
 namespace Common::Mobile::Core::AppUI {
@@ -96,6 +97,10 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
   }
   // 3. The left panel's first width.
   SetWidth(leftPanel.Get(), static_cast<float>(Engine::Screen::width() / 8));
+  if (rightPanel) {
+    if (!builtRightWidth_) builtRightWidth_ = rightPanel->size().x;
+    rightPanel->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, *builtRightWidth_);
+  }
   // 4. The reserved space.
   float horizontal = 0, vertical = 0;
   if (size == GameSize::NonWidescreen) {
@@ -142,6 +147,15 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
   }
   // 10. Under a top panel, the left panel reaches up to the game's top.
   if (Shown(topPanel) && leftPanel) UiRectExtensions::SetTop(*leftPanel, (H - r.height - r.y) / PixelsPerUnit(*leftPanel));
+  // Full screen frames the fitted game whole: the camera's size at which it fills the screen, on its centre.
+  if (camera != nullptr && r.width > 0 && r.height > 0) {
+    if (auto* zoomer = camera->gameObject()->GetComponent<Common::Core::UI::CameraZoom>()) {
+      const float unit = 2 * camera->orthographicSize / H;  // world units per pixel
+      const Engine::Vector3 eye = camera->gameObject()->position();
+      zoomer->FrameGame(camera->orthographicSize * std::max(r.height / H, r.width / W),
+                        {eye.x + (r.x + r.width * 0.5f - W * 0.5f) * unit, eye.y + (r.y + r.height * 0.5f - H * 0.5f) * unit});
+    }
+  }
   // The parts over the game onto its rectangle (the game keeps the screen's shape: its canvas fills the screen).
   if (overGame && r.height > 0 && H > 0) {
     const Engine::GameObject* parent = overGame->gameObject()->parent();

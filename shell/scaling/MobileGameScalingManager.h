@@ -16,11 +16,12 @@
 // panels grew over the game). The right panel fills the right margin that step 9 leaves, as the left one fills
 // the left margin, so neither covers the game.
 //
-// After the Part's ten steps the fit takes `overGame` onto the game's rectangle (its scale, the game's height over
-// the screen's), so the header covers on the fitted game what it covers on a full-screen one.
+// After the ten steps the camera's full-screen zoom (CameraZoom) is set to frame the fitted game whole, and `overGame` goes onto the game's rectangle (its scale, the game's height over the screen's), so
+// the header covers on the fitted game what it covers on a full-screen one.
 //
 // Lifecycle: enabled -> _instance; disabled -> cleared. Subclasses override GetGameSize.
 #include <functional>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -58,6 +59,8 @@ class MobileGameScalingManager : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
+  // The right panel's width as the scene made it: each fit starts from it, so a fit leaves what the next finds.
+  std::optional<float> builtRightWidth_;
   void SetPanels(GameSize size);
   void ResizeGame(GameSize size);
 };
