@@ -118,6 +118,7 @@ TEST_F(PhoneFormTest, TrainingShowsTheAdviceLightInAMiniWindowThatItsHeadingFold
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(shell.engine.IsDrawn("Table/Trainer/Heading/IMG_Max"));  // the heading's look while it is open
   EXPECT_EQ(shell.engine.TextOf("Table/Trainer/Heading/Subheading"), panel->shrinkSubheading);
+  EXPECT_TRUE(shell.engine.IsDrawn("Table/Trainer/Heading/Subheading"));
   EXPECT_FALSE(shell.engine.IsDrawn("Table/Trainer/Heading/IMG_Min"));
   ASSERT_TRUE(shell.engine.Click("Table/Trainer/Heading"));
   shell.engine.Step(2);
