@@ -117,9 +117,10 @@ GameObject* PhoneFrameParts::BuildFillers(GameObject* container) {
   scaling->topPanel = top;
   top->gameObject()->SetActive(false);
 
-  // The right column: the last deal's win, always in sight beside a game made smaller.
+  // The right column: the last deal's win at its top, always in sight beside a game made smaller (the side bar's
+  // button stands at the screen's right edge below the middle, between the win and FULL SCREEN).
   GameObject* column = Engine::UI::NewRect(scaling->rightPanel->gameObject(), "Column", Engine::UI::Fill(12, 64, 12, 64))->gameObject();
-  Engine::Text* win = Engine::UI::NewText(column, "Win", "WIN", At(Anchor::StretchBottom, 0, 150, 0, 40), Style(26, kGold));
+  Engine::Text* win = Engine::UI::NewText(column, "Win", "WIN", At(Anchor::StretchTop, 0, -40, 0, 40), Style(26, kGold));
   win->gameObject()->AddComponent<Common::Core::UI::FixedWinText>();
 
   Engine::RectTransform* overGame = Engine::UI::NewRect(container, kOverGame, Engine::UI::Fill());
@@ -128,11 +129,11 @@ GameObject* PhoneFrameParts::BuildFillers(GameObject* container) {
 }
 
 void PhoneFrameParts::BuildPanels(GameObject* container, Common::Core::AppUI::InGameUIManager& frame) {
-  // The phone's way into full screen, under the win in the right column: the fit leaves the game beside the
+  // The phone's way into full screen, at the foot of the right column: the fit leaves the game beside the
   // column, so on a phone every game can be zoomed to the whole screen (the header's button is the
   // non-widescreen games' alone).
   if (GameObject* column = container->Find("RightPanel/Column")) {
-    Engine::UI::NewButton(column, "FullScreen", "ui_button_gray", "FULL SCREEN", At(Anchor::StretchBottom, 0, 80, 0, 48),
+    Engine::UI::NewButton(column, "FullScreen", "ui_button_gray", "FULL SCREEN", At(Anchor::StretchBottom, 0, 20, 0, 48),
                           [ref = Engine::Ref<Common::Core::AppUI::InGameUIManager>(&frame)] {
                             if (auto* frame = ref.Get()) frame->FullScreenModeButtonClicked();
                           },

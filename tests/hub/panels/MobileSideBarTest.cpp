@@ -7,6 +7,7 @@
 #include "backend/UserAPI.h"
 #include "community/legacyclub/PlayersClubManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "hub/panels/MobileSideBarInterface.h"
@@ -135,6 +136,25 @@ TEST(MobileSideBarLayout, TheLaidOutBarHidesWholeRowsAndItsAboutEntryOpensThePan
   ASSERT_TRUE(engine.Click(bar->aboutButton->gameObject()->Path()));
   EXPECT_TRUE(opened);
   Common::Core::API::APIInterface::SetBackend(nullptr);
+}
+
+// A game scene shows the desktop's side bar through its camera; the phone frame fits the game with that camera,
+// so the phone's stays on the screen (seen through the fitted camera its menu came in squashed over the cards).
+TEST(MobileSideBarLayout, InAGameSceneOnlyTheDesktopsBarIsSeenThroughTheCamera) {
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    Engine::Testing::Harness engine;
+    Engine::Scene& scene = engine.LoadScene("Glendor_ROOT", [phone](Engine::Scene& built) {
+      Engine::UI::NewCamera(built);
+      Common::Mother::SideBarLayout::Build(built, phone);
+    });
+    engine.Step(2);
+    auto* bar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance();
+    ASSERT_NE(bar, nullptr);
+    bar->OnSceneLoaded(scene);
+    EXPECT_EQ(bar->GetComponent<Engine::Canvas>()->renderMode,
+              phone ? Engine::RenderMode::ScreenSpaceOverlay : Engine::RenderMode::WorldSpace);
+  }
 }
 
 }  // namespace
