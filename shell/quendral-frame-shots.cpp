@@ -20,6 +20,7 @@
 #include "backend/UserDetailsResponse.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
@@ -115,6 +116,8 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
   Engine::Testing::Harness& engine = shots.engine;
   const std::string name = phone ? "phone" : "older";
   SignIn();
+  // The phone form runs as a phone, as the app runs it: the table builds the phone's advice light.
+  if (phone) Engine::Device::SetDeviceType(Engine::Device::kHandheld);
   Common::Core::AppUI::InGameUIScene::Register();
   Common::Core::AppUI::InGameUIScene::InstallHooks();
   Common::Core::AppUI::ShellPanelHooks::Install();  // the phone frame fits the game as in the app
