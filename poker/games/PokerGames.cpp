@@ -6,8 +6,10 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
+#include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
@@ -32,6 +34,8 @@ void RegisterAllScenes() {
   ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Quoravel::RegisterScenes();
+  ::Poker::Skarnet::RegisterScenes();
+  ::Poker::Pellisar::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -45,6 +49,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
+  GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
 }
 
 }  // namespace Poker::Games

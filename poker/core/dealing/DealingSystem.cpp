@@ -317,6 +317,11 @@ void DealingSystem::SetStateCollectWinnings() { Manager::SetState(GameStateType:
 void DealingSystem::SetStatePause() { Manager::SetState(GameStateType::Pause); }
 
 void DealingSystem::FinishDealing() {
+  CopyDealtHand();
+  if (!bSkipEnd) MessengerMessage<M::EnableDrawButton>::Broadcast(0.0f);
+}
+
+void DealingSystem::CopyDealtHand() {
   Hand* hand0 = GetHand(0);
   BettingSystem* bets = Bets();
   const int virtualHands = VirtualHands();
@@ -338,7 +343,6 @@ void DealingSystem::FinishDealing() {
     }
     if (Pack* pack = hand->GetPack()) pack->Shuffle();
   }
-  if (!bSkipEnd) MessengerMessage<M::EnableDrawButton>::Broadcast(0.0f);
 }
 
 // ================================================================ the draw
