@@ -174,7 +174,7 @@ void QuoravelMultiplyManager::AnimateMultiplier() {
     case State::SpawnBox: {
       if (Engine::GameObject* old = ObjectOf(bottomBox)) Engine::Destroy(old);
       bottomBox = nullptr;
-      spawnBox = MakeBox(spawnPosition, 0);
+      spawnBox = MakeBox(spawnPosition, BonusBetActive() ? 1 : 0);  // shows what it will hold as it slides in
       if (Engine::GameObject* mask = topMask.Get()) mask->SetAsLastSibling();
       currentAnimation = State::InitialBump;
       Engine::GameObject* box = ObjectOf(spawnBox);
