@@ -195,6 +195,22 @@ TEST(QuoravelPairClassTest, WildGamesCountTwoPairFromDeucesAndPairs) {
   EXPECT_EQ(Game::Row(), (std::vector<int>{1, 1, 2}));
 }
 
+TEST(QuoravelPairClassTest, APairClassTakesItsRowAndWithoutATableNothingCollects) {
+  Game game;
+  Game::Bets().bBonusBetActive = true;
+  Game::Bets().bUseWildcards = false;
+  Game::HandZero(Cards({{V::Seven, S::Clubs}, {V::Seven, S::Hearts}, {V::King, S::Spades}, {V::Four, S::Clubs}, {V::Two, S::Diamonds}}));
+  Game::SetRow(1, 1, 1);
+  Game::Boxes().AssignBoxMultipliers(R::Nothing);  // the sevens row adds 0, 0, 1: the newest box gains
+  game.engine.Step(60);
+  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 1, 1}));
+  // A paytable without an increment table: the boxes collect nothing.
+  Game::Boxes().multiplierTable = nullptr;
+  Game::Boxes().AssignBoxMultipliers(R::FullHouse);
+  game.engine.Step(60);
+  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 1, 1}));
+}
+
 // ---- the box sequence and what it pays ------------------------------------------------------------------------
 
 TEST(QuoravelSequenceTest, WithoutTheBonusTheNewBoxIsOffNothingCollectsAndTheBottomBoxStillPays) {
