@@ -61,18 +61,19 @@ void DealDrawBox(DohvenEventListener& listener, GameObject* feature) {
   Engine::Image* box = Engine::UI::NewImage(feature, "DealDraw", "ui_pill", At(Anchor::TopLeft, 462, -314, 102, 64),
                                             Color(0, 0, 0, 0.55f));
   box->raycastTarget = false;
-  const Engine::UI::TextStyle line{.size = 17, .color = Color::white(), .style = Engine::FontStyle::Bold};
+  const Engine::UI::TextStyle line{.size = 14, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
+                                    .style = Engine::FontStyle::Bold};
   GameObject* b = box->gameObject();
-  Engine::UI::NewText(b, "DealCaption", "DEAL", At(Anchor::Top, -22, -6, 54, 26), line)->raycastTarget = false;
-  Engine::UI::NewText(b, "DrawCaption", "DRAW", At(Anchor::Top, -22, -32, 54, 26), line)->raycastTarget = false;
-  listener.DealLabel = Engine::UI::NewText(b, "Deal", "1X", At(Anchor::Top, 26, -6, 44, 26), Bold(17, kGold));
-  listener.DrawLabel = Engine::UI::NewText(b, "Draw", "0X", At(Anchor::Top, 26, -32, 44, 26), Bold(17, kGold));
+  Engine::UI::NewText(b, "DealCaption", "DEAL", At(Anchor::Top, -18, -6, 52, 26), line)->raycastTarget = false;
+  Engine::UI::NewText(b, "DrawCaption", "DRAW", At(Anchor::Top, -18, -32, 52, 26), line)->raycastTarget = false;
+  listener.DealLabel = Engine::UI::NewText(b, "Deal", "1X", At(Anchor::Top, 28, -6, 40, 26), Bold(16, kGold));
+  listener.DrawLabel = Engine::UI::NewText(b, "Draw", "0X", At(Anchor::Top, 28, -32, 40, 26), Bold(16, kGold));
   listener.DealLabel->raycastTarget = false;
   listener.DrawLabel->raycastTarget = false;
   listener.DealDrawBox = b;
 }
 
-// The coins and the total on a line of their own over the bottom row's Bet Up and Help, beside the bet.
+// The bet, the coins and their total on a line of their own over the bottom row's buttons.
 void SeePaysLabels(DohvenSeePaysScreen& pays) {
   Engine::Text* bet = pays.betLabel.Get();
   GameObject* panel = bet != nullptr ? bet->gameObject()->parent() : nullptr;
@@ -80,10 +81,12 @@ void SeePaysLabels(DohvenSeePaysScreen& pays) {
   const Engine::Vector2 at = Engine::RectTransform::On(*bet->gameObject()).anchoredPosition();
   const float y = at.y + 48;
   const Engine::UI::TextStyle caption{.size = 18, .color = Color::white(), .align = Engine::TextAnchor::MiddleRight};
-  Engine::UI::NewText(panel, "BonusCaption", "COINS", At(at.x + 95, y, 90, 36), caption);
-  pays.BonusBetLabel = Engine::UI::NewText(panel, "Bonus", "0", At(at.x + 175, y, 60, 36), Bold(24, Color::white()));
-  Engine::UI::NewText(panel, "TotalCaption", "TOTAL", At(at.x + 265, y, 90, 36), caption);
-  pays.TotalBetLabel = Engine::UI::NewText(panel, "TotalBet", "1", At(at.x + 345, y, 60, 36), Bold(24, kGold));
+  Engine::UI::NewText(panel, "BetCaption", "BET", At(at.x - 25, y, 90, 36), caption);
+  At(at.x + 55, y, 60, 36).ApplyTo(Engine::RectTransform::On(*bet->gameObject()));
+  Engine::UI::NewText(panel, "BonusCaption", "COINS", At(at.x + 145, y, 90, 36), caption);
+  pays.BonusBetLabel = Engine::UI::NewText(panel, "Bonus", "0", At(at.x + 215, y, 60, 36), Bold(24, Color::white()));
+  Engine::UI::NewText(panel, "TotalCaption", "TOTAL", At(at.x + 305, y, 90, 36), caption);
+  pays.TotalBetLabel = Engine::UI::NewText(panel, "TotalBet", "1", At(at.x + 375, y, 60, 36), Bold(24, kGold));
 }
 
 // The deal/draw toggle at the right end of the pick board's forcing band, and room for the longer label.
