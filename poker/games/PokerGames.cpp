@@ -4,6 +4,7 @@
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
@@ -22,6 +23,7 @@ void RegisterAllScenes() {
   ::Poker::Fendrix::RegisterScenes();
   ::Poker::Sulvane::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
+  ::Games::Poker::MorvaneHalvory::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
