@@ -36,6 +36,8 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
+  GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
+                               ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
 }
 
 }  // namespace Poker::Games

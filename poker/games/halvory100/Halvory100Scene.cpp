@@ -20,6 +20,7 @@
 #include "poker/games/halvory100/Halvory100WinIndicatorController.h"
 #include "poker/games/halvory100/Halvory100_HandInterface.h"
 #include "poker/games/halvory100/HalvoryMorvaneScreenInterface.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/morvane/MorvaneTable.h"
 #include "poker/games/morvane/Morvane_DoubleWinIndicator.h"
 #include "poker/games/morvane/Morvane_SingleWinIndicator.h"
@@ -42,7 +43,7 @@ constexpr int kColumns = 10;
 constexpr int kMultiplyMax = 1;
 // The list beside hand 0 (canvas pixels from the centre): its lines stack down from the top of a page.
 constexpr float kListX = 505, kListTop = -110;
-constexpr float kSmallLine = 150, kBigLine = 200, kLineHeight = 36;
+constexpr float kSmallLine = 150, kBigLine = 190, kLineHeight = 36;
 // Hand 0's result between hand 0 and the list.
 constexpr float kHandZeroX = -200, kHandZeroY = -150;
 
@@ -73,15 +74,15 @@ Engine::Prefab Line(float width) {
 // Hand 0's result: the name and the multiplied pay.
 Engine::Prefab HandZero() {
   return {"Single", [](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {200, 62};
+            Engine::RectTransform::On(root).sizeDelta = {180, 62};
             auto* back = root.AddComponent<Engine::Image>();
             back->SetSprite("ui_round");
             back->raycastTarget = false;
             auto* single = root.AddComponent<Morvane::Morvane_SingleWinIndicator>();
             Engine::UI::TextStyle name = Style(16, Color::white());
             name.bestFit = true;
-            single->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(0, 13, 188, 24), name);
-            single->WinLabel = Engine::UI::NewText(&root, "Win", "", At(0, -14, 188, 28), Style(22, Color::white()));
+            single->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(0, 13, 170, 24), name);
+            single->WinLabel = Engine::UI::NewText(&root, "Win", "", At(0, -14, 170, 28), Style(22, Color::white()));
             single->ResultLabel->raycastTarget = false;
             single->WinLabel->raycastTarget = false;
           }};
@@ -112,20 +113,47 @@ void Clips(Halvory100AudioManager& audio) {
   audio.looseClip = AudioClip::Named("hand_lose");
 }
 
-// The plate and its message left of hand 0, over the bottom bar's left end.
+// The plate and its message left of hand 0, right of the game-over text at the left edge.
 const Halvory::HalvoryFeaturePlaces kLeftOfTheMainHand{
-    .plate = At(Anchor::BottomLeft, 24, 176, 170, 46),
+    .plate = At(Anchor::BottomLeft, 190, 176, 170, 46),
     .caption = At(Anchor::Left, 10, 0, 60, 40),
-    .spot = At(Anchor::BottomLeft, 89, 177, 90, 44),
-    .centre = At(Anchor::BottomLeft, 20, 112, 300, 60),
-    .centreSize = 18,
+    .spot = At(Anchor::BottomLeft, 255, 177, 90, 44),
+    .centre = At(Anchor::BottomLeft, 160, 112, 260, 60),
+    .centreSize = 17,
 };
+
+// In the hub's frame the column takes the left under a shorter grid and hand 0 moves right of it: the plate, its
+// message and hand 0's result stand one over the other right of hand 0, the list's lines right of them from the
+// grid's lower edge down (canvas places: the plate's and message's bottom-left corners, the list parents' centres
+// from the list's origin).
+void FitTheFrame(const ::Poker::Table::TableParts& parts) {
+  ::Poker::FramedTableLayout& framed =
+      Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = {475, -86}, .prompt = {582, -86}, .promptScale = 0.7f});
+  const auto rect = [&](const char* path) {
+    GameObject* object = parts.canvas->Find(path);
+    return object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
+  };
+  if (Engine::RectTransform* plate = rect("Halvory/Plate")) framed.Move(plate, {916, 270});
+  if (Engine::RectTransform* spot = rect("Halvory/Spot")) framed.Move(spot, {981, 271});
+  if (Engine::RectTransform* side = rect("WinList/Side")) framed.Move(side, {40, -44});
+  if (Engine::RectTransform* handZero = rect("WinList/HandZero")) framed.Move(handZero, {-140, -221});
+  Engine::RectTransform* centre = rect("Halvory/Centre");
+  if (centre == nullptr) return;
+  framed.Move(centre, {914, 175});
+  const Engine::Vector2 builtSize = centre->sizeDelta;
+  Engine::Text* message = centre->gameObject()->GetComponent<Engine::Text>();
+  const int builtFont = message != nullptr ? message->fontSize : 0;
+  framed.Follow([centre, message, builtSize, builtFont](bool inFrame) {
+    centre->sizeDelta = inFrame ? Engine::Vector2{176, 90} : builtSize;
+    if (message != nullptr) message->fontSize = inFrame ? 15 : builtFont;
+  });
+}
 
 void Finish(const ::Poker::Table::TableParts& parts) {
   Halvory::AddHalvoryFeature(parts, {.guides = false, .listener = {}}, kLeftOfTheMainHand);
   WinList(parts);
   Morvane::PlacePrompts(parts, -565);
-  Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = {475, -86}, .prompt = {582, -86}, .promptScale = 0.7f});
+  FitTheFrame(parts);
 }
 
 }  // namespace
