@@ -14,6 +14,7 @@
 #include "poker/core/paytables/Paytable.h"
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
 #include "poker/games/halvory100/Halvory100DealingSystem.h"
+#include "poker/games/halvory100/Halvory100EvalManager.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/halvory100/Halvory100WinIndicatorController.h"
 #include "tests/poker/core/RoundTable.h"
@@ -223,6 +224,23 @@ TEST(Halvory100Test, TheSeePaysSixthStepIsTheTopBetWithTheCoin) {
   EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/Panel/Bet"), "Bet 5");
   EXPECT_TRUE(game.engine.IsDrawn("Table/SeePays/Window/Panel/Mark4"));
   EXPECT_TRUE(game.engine.IsDrawn("Table/SeePays/Window/Panel/BetUp"));
+}
+
+}  // namespace
+
+namespace {
+
+// Mend: the coming hand's category is forgotten at every deal start, so a pre-evaluation nobody answers reads the
+// plain table instead of narrowing by the last round's hand.
+TEST(Halvory100Test, AnUnansweredPreEvaluationReadsNothing) {
+  Game game;
+  auto* evaluator = Engine::GameObject::FindObjectOfType<Games::Poker::MorvaneHalvory::Halvory100EvalManager>();
+  ASSERT_NE(evaluator, nullptr);
+  Game::Dealer().dealHandResult = R::RoyalFlush;  // last round's coming hand
+  evaluator->SetEnabled(false);
+  Game::Dealer().BeginDealing();
+  EXPECT_EQ(Game::Dealer().dealHandResult, R::Nothing);
+  evaluator->SetEnabled(true);
 }
 
 }  // namespace
