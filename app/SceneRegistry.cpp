@@ -64,12 +64,18 @@
 #include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
 #include "keno/games/isamire/IsamireKenoScene.h"
+#include "keno/games/ostrelclassic/OstrelClassicKenoScene.h"
+#include "keno/games/ostrelisamire/OstrelIsamireKenoScene.h"
+#include "keno/games/ostrelwubblet/OstrelWubbletKenoScene.h"
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "keno/games/wubblet/WubbletKenoScene.h"
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "keno/games/obrellan/ObrellanKenoScene.h"
 #include "keno/games/yendrick/YendrickKenoScene.h"
+#include "keno/games/yendrickisamire/YendrickIsamireKenoScene.h"
+#include "keno/games/yendrickwubblet/YendrickWubbletKenoScene.h"
+#include "keno/games/yendrickwubbletplus/YendrickWubbletPlusKenoScene.h"
 #include "poker/core/views/CardSpriteAtlasBinding.h"
 #include "poker/core/round/RoundAppHooks.h"
 #include "poker/core/round/SingleSceneBehaviour.h"
@@ -385,6 +391,30 @@ void RegisterAll() {
   // The several-card keno games.
   Engine::SceneManager::Register(Keno::Yendrick::YendrickKenoScene::kName, -1, Keno::Yendrick::YendrickKenoScene::Build);
   Engine::SceneManager::Register(Keno::Obrellan::ObrellanKenoScene::kName, -1, Keno::Obrellan::ObrellanKenoScene::Build);
+  Engine::SceneManager::Register(Keno::YendrickWubblet::YendrickWubbletKenoScene::kName, -1,
+                                 Keno::YendrickWubblet::YendrickWubbletKenoScene::Build);
+  Engine::SceneManager::Register(Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::kName, -1,
+                                 Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
+  Engine::SceneManager::Register(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, -1,
+                                 Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
+  // Cabinet multi-board keno and its themes: each root (the menu strip) and its 3-, 5- and 10-board games.
+  {
+    namespace Ostrel = Keno::Ostrel_Classic;
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKenoScene::kName, -1, Ostrel::OstrelClassicKenoScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno3HScene::kName, -1, Ostrel::OstrelClassicKeno3HScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno5HScene::kName, -1, Ostrel::OstrelClassicKeno5HScene::Build);
+    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno10HScene::kName, -1, Ostrel::OstrelClassicKeno10HScene::Build);
+    namespace Isamire = Keno::Ostrel_Isamire;
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKenoScene::kName, -1, Isamire::OstrelIsamireKenoScene::Build);
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno3HScene::kName, -1, Isamire::OstrelIsamireKeno3HScene::Build);
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno5HScene::kName, -1, Isamire::OstrelIsamireKeno5HScene::Build);
+    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno10HScene::kName, -1, Isamire::OstrelIsamireKeno10HScene::Build);
+    namespace Wubblet = Keno::Ostrel_Wubblet;
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKenoScene::kName, -1, Wubblet::OstrelWubbletKenoScene::Build);
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno3HScene::kName, -1, Wubblet::OstrelWubbletKeno3HScene::Build);
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno5HScene::kName, -1, Wubblet::OstrelWubbletKeno5HScene::Build);
+    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno10HScene::kName, -1, Wubblet::OstrelWubbletKeno10HScene::Build);
+  }
   ::Poker::Games::RegisterAllScenes();
   // Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB).
   ::Poker::Games::RegisterAllVariantScenes();

@@ -108,8 +108,12 @@ int KenoGame::DrawFromBag() {
   } else if (!drawBag_.empty()) {
     value = drawBag_.front();
   }
-  if (auto it = std::find(drawBag_.begin(), drawBag_.end(), value); it != drawBag_.end()) drawBag_.erase(it);
+  RemoveFromBag(value);
   return value;
+}
+
+void KenoGame::RemoveFromBag(int number) {
+  if (auto it = std::find(drawBag_.begin(), drawBag_.end(), number); it != drawBag_.end()) drawBag_.erase(it);
 }
 
 void KenoGame::FillDrawBag() {

@@ -91,6 +91,10 @@ class KenoGame : public Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // For a game that composes its draws itself: whether the current draw took numbers from the forced-draw screen.
+  void SetDrawWasForced(bool forced) { drawWasForced_ = forced; }
+  // Takes a number out of the bag (a forced ball placed by such a game); nothing when the bag does not hold it.
+  void RemoveFromBag(int number);
 
  private:
   std::optional<KenoDraw> currentChosen_;

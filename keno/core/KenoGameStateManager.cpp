@@ -76,10 +76,14 @@ void KenoGameStateManager::SetState(GameState state) {
     }
     return;
   }
+  ChangeState(state, !suppressStateLogging);
+}
+
+void KenoGameStateManager::ChangeState(GameState state, bool logChange) {
   priorState_ = currentState_;
   // Held locally: the end step may itself reach the manager.
   if (std::shared_ptr<KenoGameState> leaving = std::move(currentGameState_)) leaving->OnStateEnds();
-  if (!suppressStateLogging) Engine::Log::Info("Set State: ", NameOf(state));
+  if (logChange) Engine::Log::Info("Set State: ", NameOf(state));
   currentGameState_ = MakeState(state);
   queuedState_ = state;
   OnStateChanged.Raise(state);

@@ -133,6 +133,9 @@ class KenoGameStateManager : public Engine::Behaviour {
 
   // A new state object for the state; nullptr for None. Variants return their own subclasses.
   virtual std::shared_ptr<KenoGameState> MakeState(GameState state);
+  // SetState's change itself, without its refusal of the current state: a machine that may enter a state again
+  // (or refuses a repeat in its own way) calls it. "Set State: <name>" is logged when `logChange` is set.
+  void ChangeState(GameState state, bool logChange);
   // Takes a bet from the credits and counts it in the round's stake; CollectBet of a game whose bet is not the
   // betting system's current bet (several cards) hands its own amount here.
   void CollectStake(int amount);

@@ -110,7 +110,7 @@ void KenoGameInfo::UpdateDisplay(int bet) {
     for (size_t i = 0; i < columns.size(); ++i) {
       const std::vector<int>& row = paytable_->GetWinsForPick(static_cast<int>(i) + 1);
       for (size_t j = 0; j < row.size(); ++j) {
-        if (row[j] != 0 && columns[i].HasMarkSpot(static_cast<int>(j))) columns[i].WriteValue(static_cast<int>(j), bet * row[j]);
+        if (row[j] != 0 && columns[i].HasMarkSpot(static_cast<int>(j))) columns[i].WriteValue(static_cast<int>(j), bet * row[j] * PayMultiplier());
       }
     }
   }

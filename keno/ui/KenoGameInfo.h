@@ -53,6 +53,8 @@ class KenoGameInfo : public Engine::Behaviour {
   // Writes bet x pay into every slot of a paying catch (zero pays keep the scene's text), sets the bet buttons
   // and the label.
   virtual void UpdateDisplay(int bet);
+  // What the see-pays values are multiplied by besides the bet (a game that shows the doubled free-draw pays).
+  virtual int PayMultiplier() const { return 1; }
   void SetBetLabel(int bet);
 
  protected:

@@ -7,6 +7,9 @@
 // adds a draw multiplier of 3 and -draw-reveal.png while its reveal spins). The wheel
 // games play four kings at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
 // every spin is done, -wheel-win.png (the progressive game pays its MAJOR first and adds -swipe-waiting.png).
+// The deluxe wheel game deals three kings at the full bet twice, with the 10- and then the 100-hand segment
+// (two pair, with the full-house marks and counter) picked: -spin-offered.png, -wheel.png, -award.png, then -bonus<n>-dealt.png, -bonus<n>-drawn.png and
+// -bonus<n>-paid.png for each round.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -28,6 +31,10 @@
 #include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixWheel.h"
 #include "poker/games/dohven/DohvenDealingSystem.h"
+#include "poker/games/fendrixdeluxe/FendrixDeluxeBonusFeature.h"
+#include "poker/games/fendrixdeluxe/FendrixDeluxeBonusGame.h"
+#include "poker/games/fendrixdeluxe/FendrixDeluxePickScreen.h"
+#include "poker/games/fendrixdeluxe/FendrixDeluxeWheel.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/games/sulvane/SulvaneDealingSystem.h"
 #include "poker/games/sulvane/SulvaneWheel.h"
@@ -184,6 +191,48 @@ int main(int argc, char** argv) {
     engine.Step(40);
     ok = Save(engine, target, folder + "/" + scene + "-wheel-win.png") && ok;
     engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
+
+  // The deluxe wheel game: the round held for the spin, the wheel, the award and two bonus rounds.
+  if (auto* feature = Poker::FendrixDeluxe::FendrixDeluxeBonusFeature::Instance()) {
+    using Poker::FendrixDeluxe::FendrixDeluxeBonusGame;
+    using Poker::FendrixDeluxe::FendrixDeluxeWheel;
+    Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };  // the picked segment is a test outcome
+    for (const int segment : {2, 8}) {
+      auto* pick = Poker::FendrixDeluxe::FendrixDeluxePickScreen::Instance();
+      pick->ResetWheelPick();
+      for (int i = 0; i <= segment; ++i) pick->WheelIndexButtonPressed();
+      Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+          {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {V::Four, S::Clubs}, {V::Nine, S::Hearts}});
+      engine.Click(root + "Bar/BetMax");
+      engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+      for (int slot = 0; slot < 3; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+      engine.Click(root + "Bar/Draw");
+      engine.StepUntil([&engine] { return engine.IsDrawn("Table/Lane/SpinPanel/Spin"); }, 4000);
+      const std::string shot = folder + "/" + scene + "-";
+      if (segment == 2) ok = Save(engine, target, shot + "spin-offered.png") && ok;
+      engine.Click("Table/Lane/SpinPanel/Spin");
+      FendrixDeluxeWheel* wheel = feature->wheel.Get();
+      engine.StepUntil([wheel] { return wheel->phase == FendrixDeluxeWheel::State::WaitingToMoveUp; }, 1200);
+      if (segment == 2) ok = Save(engine, target, shot + "wheel.png") && ok;
+      engine.StepUntil([wheel] { return wheel->phase == FendrixDeluxeWheel::State::Inactive; }, 1200);
+      engine.Step(2);
+      if (segment == 2) ok = Save(engine, target, shot + "award.png") && ok;
+      engine.ClickAt({640, 360});  // a press anywhere starts the round
+      engine.Step(12);
+      FendrixDeluxeBonusGame* game = FendrixDeluxeBonusGame::Instance();
+      const std::string hands = std::to_string(game->BonusHandsCount);
+      ok = Save(engine, target, shot + "bonus" + hands + "-dealt.png") && ok;
+      engine.Click("Table/BonusRound/Bar/Draw");
+      engine.StepUntil([game] { return game->bonusState == FendrixDeluxeBonusGame::State::RollingUp; }, 6000);
+      engine.Step(10);
+      ok = Save(engine, target, shot + "bonus" + hands + "-drawn.png") && ok;
+      engine.Step(150);
+      ok = Save(engine, target, shot + "bonus" + hands + "-paid.png") && ok;
+      engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+      engine.Step(3);
+    }
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
   }
 

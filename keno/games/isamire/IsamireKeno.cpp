@@ -298,8 +298,7 @@ void IsamireKenoBonusAnimation::ShowSplash(const Splash& left, const Splash& rig
 
 Engine::Routine IsamireKenoBonusAnimation::BonusAnimation() {
   const bool closing = hasBonusStarted;
-  const IsamireKenoGame* game = IsamireKenoGame::GetInstance();
-  const int bonusWin = game != nullptr ? game->BonusWinnings() : 0;
+  const int bonusWin = BonusWin();
   if (!closing) {
     OnFirstAnimationBegan.Raise();
     ShowSplash(panelLeftFirstSplash, panelRightFirstSplash);
@@ -326,11 +325,17 @@ Engine::Routine IsamireKenoBonusAnimation::BonusAnimation() {
   if (panelRight) panelRight->SetAnchoredPosition({kOpenX, panelRight->anchoredPosition().y});
   if (closing) {
     if (panelWinningsGroup) panelWinningsGroup->SetActive(false);
+    hasBonusJustEnded = true;
     OnFinalAnimationEnded.Raise();
   } else {
     OnFirstAnimationEnded.Raise();
   }
   hasBonusStarted = !hasBonusStarted;
+}
+
+int IsamireKenoBonusAnimation::BonusWin() const {
+  const IsamireKenoGame* game = IsamireKenoGame::GetInstance();
+  return game != nullptr ? game->BonusWinnings() : 0;
 }
 
 void IsamireKenoBonusAnimation::ShowNumericWinnings(int winnings) {

@@ -164,6 +164,9 @@ class IsamireKenoBonusAnimation : public Engine::Behaviour {
 
   virtual Engine::Routine BonusAnimation();
   void PlayBonusAnimation() { StartRoutine(BonusAnimation()); }
+  // The free draws' win that the closing curtain shows: the free-draws game's (a game built on this curtain
+  // answers with its own).
+  virtual int BonusWin() const;
   // The digits of the free-draw win, one picture each, left to right, on the winnings holder.
   void ShowNumericWinnings(int winnings);
 

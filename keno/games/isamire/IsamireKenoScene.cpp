@@ -51,6 +51,8 @@ Text* Label(GameObject* parent, const char* name, std::string text, const UI::Pl
 
 // ---------------------------------------------------------------- pictures
 
+}  // namespace
+
 // The scarab: a beetle of three discs, the size of a cell's corner.
 Prefab ScarabTemplate() {
   return Prefab{"Scarab", [](GameObject& root) {
@@ -65,7 +67,6 @@ Prefab ScarabTemplate() {
                 }};
 }
 
-}  // namespace
 
 namespace {
 
@@ -148,13 +149,15 @@ void PlayBarAndColumn(GameObject& canvas) {
 
 // ---------------------------------------------------------------- the curtain
 
-void Curtain(GameObject& canvas, GameObject& rules) {
+}  // namespace
+
+void AddCurtain(GameObject& canvas, IsamireKenoBonusAnimation& bonus) {
   UI::RegisterDigitPictures(kDigitPrefix, kGold);
   // 1024 x 576 scaled to the whole 1280 x 720 table, so the panels' resting places at -512 and 512 lie just off
   // its edges.
   GameObject* curtain = UI::NewRect(&canvas, "Curtain", UI::At(0, 0, 1024, 576))->gameObject();
   curtain->transform.localScale = {1.25f, 1.25f, 1};
-  auto* animation = rules.AddComponent<IsamireKenoBonusAnimation>();
+  IsamireKenoBonusAnimation* animation = &bonus;
   const auto panel = [curtain](const char* name, float pivotX, float x, Ref<RectTransform>& rect, Ref<Image>& image,
                                Ref<Text>& caption) {
     UI::Place place = UI::At(x, 0, 512, 576);
@@ -186,10 +189,12 @@ void Curtain(GameObject& canvas, GameObject& rules) {
   animation->numericSize = {88, 132};
 }
 
+namespace {
+
 void Extras(GameObject& canvas, GameObject& rules) {
   Board(canvas, rules);
   PlayBarAndColumn(canvas);
-  Curtain(canvas, rules);
+  AddCurtain(canvas, *rules.AddComponent<IsamireKenoBonusAnimation>());
   auto* audio = rules.GetComponent<IsamireKenoAudio>();
   audio->hitFinal = Table::Sound("isamire_hit_final", 0.6f, 1480);
   audio->hitBonus = Table::Sound("isamire_hit_bonus", 0.25f, 1760);

@@ -105,12 +105,17 @@ void PayColumn(GameObject* canvas, const KenoTableDesign& d) {
 
 // ---------------------------------------------------------------- the board and its prompt
 
+// A prompt kind that answers nullptr leaves the prompt's text bare, without the banner, for a prompt of the
+// variant's own.
 void Prompt(GameObject* boardPanel, const KenoTableDesign& d) {
-  Image* banner = UI::NewImage(boardPanel, "Banner", "ui_pill", UI::At(Anchor::Top, 0, -6, 420, 32), kGold);
-  banner->raycastTarget = false;
-  Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
   Text* text = Label(boardPanel, "Prompt", "", UI::At(Anchor::Top, 0, -8, 600, 30), 20, kGold);
   KenoBetNag* nag = Make(d.kinds.betNag, *text->gameObject());
+  if (nag == nullptr) return;
+  Image* banner = UI::NewImage(boardPanel, "Banner", "ui_pill", UI::At(Anchor::Top, 0, -6, 420, 32), kGold);
+  // Under the text it takes turns with.
+  banner->gameObject()->SetSiblingIndex(text->gameObject()->GetSiblingIndex());
+  banner->raycastTarget = false;
+  Label(banner->gameObject(), "Label", "BET MAX FOR THE TOP PAYS", UI::Fill(), 18, kInk);
   nag->alternatingBetNag = banner->gameObject();
   nag->preBetText = "PLACE YOUR BET";
   nag->preBetTextRD = "PRESS START TO PLAY AGAIN OR CHANGE YOUR BET";
@@ -309,7 +314,11 @@ void HelpPanel(GameObject* canvas, const KenoTableDesign& d) {
   KenoGameInfo* info = Make(d.kinds.gameInfo, *layer);
   GameObject* container = UI::NewImage(layer, "Container", "ui_white", UI::Fill(), Color(0.02f, 0.05f, 0.14f, 0.88f))->gameObject();
   GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 1000, 600))->gameObject();
-  Label(panel, "Title", d.title, UI::At(Anchor::TopLeft, 30, -16, 400, 44), 30, Color::white(), TextAnchor::MiddleLeft);
+  // The title stops short of SEE PAYS, shrinking when a game's name is long.
+  Text* title = Label(panel, "Title", d.title, UI::At(Anchor::TopLeft, 30, -16, 290, 44), 30, Color::white(), TextAnchor::MiddleLeft);
+  title->resizeTextForBestFit = true;
+  title->resizeTextMaxSize = 30;
+  title->resizeTextMinSize = 14;
   info->seePaysButton = BarButton(panel, "SeePays", "ui_button_blue", "SEE PAYS", UI::At(Anchor::Top, -90, -16, 160, 48), 20);
   info->helpButton = BarButton(panel, "Help", "ui_button_blue", "HELP", UI::At(Anchor::Top, 90, -16, 160, 48), 20);
   info->closeButton = BarButton(panel, "Close", "ui_button_green", "BACK", UI::At(Anchor::TopRight, -24, -16, 140, 48), 20);

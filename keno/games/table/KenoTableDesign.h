@@ -5,7 +5,8 @@
 // included.
 //
 // Kinds: each adds the variant's subclass of one engine part to the object it is handed and returns it under the
-// core type; an empty kind keeps the plain part. A several-card or multi-board game brings its own board, bets
+// core type; an empty kind keeps the plain part. A prompt kind that answers nullptr leaves the prompt's text
+// ("Board/Prompt") bare for a prompt component of the variant's own. A several-card or multi-board game brings its own board, bets
 // and pay column this way and lays out its cards in `boardLayout` in place of the single 80-number card.
 //
 // Places: the three panels sit on the 1280 x 720 stage (y down from its top-left corner, as a designer reads a

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/AnimationEvents.h"
+#include "keno/games/wubblet/WubbletKenoAnimators.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/display/KenoBoard.h"
 
@@ -16,7 +17,7 @@
 
 namespace Keno::Wubblet {
 
-using Common::Core::Animation::OnAnimationCompleteListener;
+using namespace Animators;
 
 namespace {
 
@@ -25,32 +26,6 @@ constexpr float kScreechDelay = 1.5f;
 constexpr int kIdleMin = 30, kIdleMax = 60;  // whole seconds, the upper bound exclusive
 constexpr int kBonesAnimation = 3;
 constexpr float kBonesDelay = 2;
-
-void SetPlaying(const Engine::Ref<Engine::Animator>& animator, bool playing) {
-  if (animator) animator->SetBool("doPlay", playing);
-}
-
-void Show(const Engine::Ref<Engine::Animator>& animator, bool shown) {
-  if (animator) animator->gameObject()->SetActive(shown);
-}
-
-// In Pick with no change under way (a change to Draw stays in Pick while the eggs are laid).
-bool WaitingInPick() {
-  const KenoGameStateManager* manager = KenoGameStateManager::Instance();
-  return manager != nullptr && KenoGameStateManager::GetState() == GameState::Pick && manager->QueuedState() == GameState::Pick;
-}
-
-Engine::EventHandle ListenForCompletion(const Engine::Ref<Engine::Animator>& animator,
-                                        std::function<void(Engine::GameObject*)> handler) {
-  auto* listener = animator ? animator->gameObject()->GetComponent<OnAnimationCompleteListener>() : nullptr;
-  return listener != nullptr ? listener->OnAnimationComplete.Add(std::move(handler)) : Engine::EventHandle{};
-}
-
-void StopListening(const Engine::Ref<Engine::Animator>& animator, Engine::EventHandle handle) {
-  if (auto* listener = animator ? animator->gameObject()->GetComponent<OnAnimationCompleteListener>() : nullptr) {
-    listener->OnAnimationComplete.Remove(handle);
-  }
-}
 
 }  // namespace
 

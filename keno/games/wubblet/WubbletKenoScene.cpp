@@ -40,7 +40,11 @@ constexpr const char* kHelpText =
     "TWO hatched eggs multiply your win by 4, all THREE by 8. Then 20 balls are drawn from 80, and the pays on the "
     "other page are multiplied by the eggs you hatched.";
 
+}  // namespace
+
 // ---------------------------------------------------------------- the egg
+
+namespace {
 
 std::shared_ptr<const AnimatorController> EggController() {
   static const auto controller = [] {
@@ -63,6 +67,8 @@ std::shared_ptr<const AnimatorController> EggController() {
   return controller;
 }
 
+}  // namespace
+
 Prefab EggTemplate() {
   return Prefab{"DinoEgg", [](GameObject& root) {
                   UI::At(0, 0, 34, 44).ApplyTo(RectTransform::On(root));
@@ -82,6 +88,8 @@ Prefab EggTemplate() {
 
 // ---------------------------------------------------------------- themed animations
 
+namespace {
+
 // A state that plays once across (from x to -x) and then announces its end through the object's listener.
 std::shared_ptr<const AnimatorController> CrossingController(float length, float fromX, float y) {
   auto c = std::make_shared<AnimatorController>();
@@ -94,6 +102,8 @@ std::shared_ptr<const AnimatorController> CrossingController(float length, float
   c->AddTransition("Play", "Hidden").When("doPlay", AnimatorConditionMode::IfNot);
   return c;
 }
+
+}  // namespace
 
 Animator* Crossing(GameObject* parent, const char* name, const char* words, Color color, float length, float fromX, float y,
                    float width) {
@@ -112,7 +122,13 @@ Animator* Crossing(GameObject* parent, const char* name, const char* words, Colo
   return animator;
 }
 
-}  // namespace
+void SetSounds(WubbletKenoAudio& audio) {
+  audio.dinoEggDraw = Table::Sound("wubblet_egg_draw", 0.15f, 587);
+  audio.dinoEggHatch = Table::Sound("wubblet_egg_hatch", 0.4f, 1175);
+  audio.volcanoErupt = Table::Sound("wubblet_volcano", 1.0f, 82);
+  audio.pterodactylScreech = Table::Sound("wubblet_screech", 0.7f, 2093);
+  audio.dinoBones = Table::Sound("wubblet_bones", 0.5f, 147);
+}
 
 // ---------------------------------------------------------------- the feature
 
@@ -161,12 +177,7 @@ void AddEggFeature(GameObject& canvas, GameObject& rules) {
   canvas.Find("Board/Banner")->GetComponent<Image>()->color = Color::white();
   nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange"};
 
-  auto* audio = rules.GetComponent<WubbletKenoAudio>();
-  audio->dinoEggDraw = Table::Sound("wubblet_egg_draw", 0.15f, 587);
-  audio->dinoEggHatch = Table::Sound("wubblet_egg_hatch", 0.4f, 1175);
-  audio->volcanoErupt = Table::Sound("wubblet_volcano", 1.0f, 82);
-  audio->pterodactylScreech = Table::Sound("wubblet_screech", 0.7f, 2093);
-  audio->dinoBones = Table::Sound("wubblet_bones", 0.5f, 147);
+  SetSounds(*rules.GetComponent<WubbletKenoAudio>());
 }
 
 void Build(Scene& scene) {

@@ -53,7 +53,19 @@ void Extras(GameObject& canvas, GameObject& rules) {
   animation->fazzerinHitColor = kGold;
 
   auto* bonus = rules.AddComponent<WubbletPlusKenoBonusAnimation>();
-  Image* banner = UI::NewImage(canvas.Find("Board"), "BonusBanner", "ui_pill", UI::At(0, 0, 480, 96), kLava);
+  bonus->bonusAnimator = BonusBanner(*canvas.Find("Board"));
+
+  auto* nag = canvas.Find("Board/Prompt")->GetComponent<WubbletPlusKenoBetNag>();
+  nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange", "ui_button_red"};
+
+  rules.GetComponent<WubbletPlusKenoAudio>()->yellBonus =
+      Table::Sound("wubblet_plus_yell", 1.2f, 880);
+}
+
+}  // namespace
+
+Animator* BonusBanner(GameObject& board) {
+  Image* banner = UI::NewImage(&board, "BonusBanner", "ui_pill", UI::At(0, 0, 480, 96), kLava);
   banner->raycastTarget = false;
   UI::NewText(banner->gameObject(), "Label", "BONUS! 3 MORE BALLS", UI::Fill(), {.size = 36, .color = kInk, .style = FontStyle::Bold});
   auto controller = std::make_shared<AnimatorController>();
@@ -68,16 +80,8 @@ void Extras(GameObject& canvas, GameObject& rules) {
   auto* animator = banner->gameObject()->AddComponent<Animator>();
   animator->controller = controller;
   banner->gameObject()->SetActive(false);
-  bonus->bonusAnimator = animator;
-
-  auto* nag = canvas.Find("Board/Prompt")->GetComponent<WubbletPlusKenoBetNag>();
-  nag->topBetNagSprites = {"ui_button_gold", "ui_button_orange", "ui_button_red"};
-
-  rules.GetComponent<WubbletPlusKenoAudio>()->yellBonus =
-      Table::Sound("wubblet_plus_yell", 1.2f, 880);
+  return animator;
 }
-
-}  // namespace
 
 void Build(Scene& scene) {
   static const Table::KenoTableDesign variant = [] {

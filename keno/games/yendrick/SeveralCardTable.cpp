@@ -229,23 +229,10 @@ void BigBoard(GameObject& panel, const SeveralCardDesign& d) {
   }
 }
 
-Prefab SmallCell() {
-  return Prefab{"SmallCell", [](GameObject& root) {
-                  UI::At(0, 0, 27, 22).ApplyTo(RectTransform::On(root));
-                  auto* image = root.AddComponent<Image>();
-                  image->SetSprite("ui_round");
-                  image->raycastTarget = false;
-                  Image* badge = UI::NewImage(&root, "Badge", "ui_circle", UI::At(0, 0, 20, 20), kInk);
-                  badge->raycastTarget = false;
-                  badge->gameObject()->SetActive(false);
-                  Label(&root, "Label", "", UI::Fill(), 11, kInk);
-                }};
-}
-
 void SmallBoards(GameObject& panel, const SeveralCardDesign& d, YendrickKenoCardManager& manager) {
   GameObject* object = UI::NewRect(&panel, "SmallBoards", UI::Fill())->gameObject();
   YendrickKenoOverviewBoard* small = Make(d.kinds.overviewBoard, *object);
-  small->overviewResource = SmallCell();
+  small->overviewResource = d.smallCell.build ? d.smallCell : SmallCell();
   small->miscColors = kSmallDrawn;
   GameObject* content = FadingContent(object, 0);
   for (int i = 0; i < d.cardCount; ++i) {
@@ -284,20 +271,8 @@ void BoardPanel(GameObject& panel, KenoBoard& board, const SeveralCardDesign& d)
 // ---------------------------------------------------------------- the card selector
 
 void Selector(GameObject& panel, YendrickKenoCardManager& cards, const SeveralCardDesign& d) {
-  Label(&panel, "Caption", "CARDS", UI::At(Anchor::Top, 0, -8, 300, 30), 20, kGold);
+  const float y = AddCardButtons(panel, cards, d);
   const Ref<YendrickKenoCardManager> manager(&cards);
-  for (int i = 0; i < d.cardCount; ++i) {
-    const float x = i % 2 == 0 ? -82 : 82, y = -82 - 80.0f * static_cast<float>(i / 2);
-    Button* button = Table::BarButton(&panel, Str("Card", i + 1), "ui_button_gray", "", UI::At(Anchor::Top, x, y, 156, 70));
-    Image* swatch = UI::NewImage(button->gameObject(), "Swatch", "ui_circle", UI::At(Anchor::Left, 14, 0, 34, 34), d.cardColors[static_cast<size_t>(i)]);
-    swatch->raycastTarget = false;
-    Label(button->gameObject(), "Label", Str("CARD ", i + 1), UI::At(Anchor::Right, -10, 0, 96, 40), 20, Color::white());
-    button->onClick.AddListener([manager, i] {
-      if (manager) manager->SwitchCard(i);
-    });
-    cards.cardButtons.emplace_back(button);
-  }
-  const float y = -82 - 80.0f * static_cast<float>((d.cardCount + 1) / 2) + 6;
   Table::BarButton(&panel, "Overview", "ui_button_blue", "ALL CARDS", UI::At(Anchor::Top, -82, y, 156, 56), 18)
       ->onClick.AddListener([manager] {
         if (manager) manager->SwitchBoard(1);
@@ -325,6 +300,39 @@ void HelpPages(GameObject& canvas, const SeveralCardDesign& d) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the selector's cards and the small cell
+
+float AddCardButtons(GameObject& panel, YendrickKenoCardManager& cards, const SeveralCardDesign& d) {
+  Label(&panel, "Caption", "CARDS", UI::At(Anchor::Top, 0, -8, 300, 30), 20, kGold);
+  const Ref<YendrickKenoCardManager> manager(&cards);
+  for (int i = 0; i < d.cardCount; ++i) {
+    const float x = i % 2 == 0 ? -82 : 82, y = -82 - 80.0f * static_cast<float>(i / 2);
+    Button* button = Table::BarButton(&panel, Str("Card", i + 1), "ui_button_gray", "", UI::At(Anchor::Top, x, y, 156, 70));
+    Image* swatch = UI::NewImage(button->gameObject(), "Swatch", "ui_circle", UI::At(Anchor::Left, 14, 0, 34, 34), d.cardColors[static_cast<size_t>(i)]);
+    swatch->raycastTarget = false;
+    Label(button->gameObject(), "Label", Str("CARD ", i + 1), UI::At(Anchor::Right, -10, 0, 96, 40), 20, Color::white());
+    button->onClick.AddListener([manager, i] {
+      if (manager) manager->SwitchCard(i);
+    });
+    cards.cardButtons.emplace_back(button);
+  }
+  return -82 - 80.0f * static_cast<float>((d.cardCount + 1) / 2) + 6;
+}
+
+Prefab SmallCell() {
+  return Prefab{"SmallCell", [](GameObject& root) {
+                  UI::At(0, 0, 27, 22).ApplyTo(RectTransform::On(root));
+                  auto* image = root.AddComponent<Image>();
+                  image->SetSprite("ui_round");
+                  image->raycastTarget = false;
+                  Image* badge = UI::NewImage(&root, "Badge", "ui_circle", UI::At(0, 0, 20, 20), kInk);
+                  badge->raycastTarget = false;
+                  badge->gameObject()->SetActive(false);
+                  Label(&root, "Label", "", UI::Fill(), 11, kInk);
+                }};
+}
+
 
 // ---------------------------------------------------------------- badges
 

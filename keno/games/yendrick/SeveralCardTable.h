@@ -66,6 +66,8 @@ struct SeveralCardDesign {
   // catches); otherwise a mark's badge takes the number's place.
   bool badgesUnderNumbers = false;
   SeveralCardKinds kinds;
+  // The small boards' cell in place of the family's ("Label" and "Badge" children; a theme adds its own).
+  Engine::Prefab smallCell;
   // The card selector in the draw panel in place of the family's two-column buttons ("Card<n>", "Overview",
   // "ChangeView"); the hook fills the manager's cardButtons in card order.
   std::function<void(Engine::GameObject& panel, YendrickKenoCardManager& cards, const SeveralCardDesign& d)> selector;
@@ -77,6 +79,12 @@ struct SeveralCardDesign {
 };
 
 void BuildSeveralCardTable(Engine::Scene& scene, const SeveralCardDesign& design);
+
+// The selector's caption and its card buttons ("Card<n>", two columns, in the manager's cardButtons); returns the
+// y of the row under them, where the view buttons go.
+float AddCardButtons(Engine::GameObject& panel, YendrickKenoCardManager& cards, const SeveralCardDesign& d);
+// The family's small-board cell: a background, a "Badge" shown while marked and the number ("Label").
+Engine::Prefab SmallCell();
 
 // The family's badge pictures for `cards` cards under the design's prefix (called by the builder; a game that
 // reads a badge by name before its scene is built calls it too).

@@ -21,6 +21,7 @@ class YendrickKenoBetNag : public Classic::KenoBetNag {
   std::string betTextBoardRD;
   bool appendBetTextBoardRD = false;
   std::string betMaxImage;  // the banner's picture while the total bet is below the maximum
+  std::string betOneImage;  // the other picture of a banner that alternates two (the egg theme's)
 
   void UpdateState(State newState) override;
   void OnBetChanged(int bet) override;

@@ -56,6 +56,11 @@ void YendrickKenoBoard::Cleanse() {
   }
 }
 
+bool YendrickKenoBoard::ShowsMarksOf(int cardIndex) const {
+  const YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance();
+  return betting != nullptr && betting->GetBetAtIndex(cardIndex) > 0;
+}
+
 void YendrickKenoBoard::Refresh() {
   Cleanse();
   const YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
@@ -66,7 +71,7 @@ void YendrickKenoBoard::Refresh() {
   };
   for (int i = 0; i < cards->CardCount(); ++i) {
     const YendrickKenoCard* card = cards->CardAt(i);
-    if (card == nullptr || betting->GetBetAtIndex(i) <= 0) continue;
+    if (card == nullptr || !ShowsMarksOf(i)) continue;
     for (int number : card->MarkedNumbers()) {
       KenoBoardValue* cell = GetBoardValue(number);
       if (cell == nullptr) continue;

@@ -23,6 +23,9 @@ class YendrickKenoBoard : public KenoBoard {
   void OnChosenDrawn(int number) override;
   virtual void Refresh();
   virtual void Cleanse();
+  // Whether Refresh shows card `cardIndex`'s marks: here while the card has a bet (a theme also shows them after a
+  // round, or leaves out cards that sit out a feature).
+  virtual bool ShowsMarksOf(int cardIndex) const;
 
   // Redraws first when shown.
   void Display(bool display);

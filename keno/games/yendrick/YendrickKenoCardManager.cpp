@@ -3,6 +3,7 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Statics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "foundation/catalogue/Game.h"
 #include "keno/core/KenoBettingSystem.h"
 #include "keno/core/KenoGameStateManager.h"
@@ -11,6 +12,7 @@
 #include "keno/games/yendrick/YendrickKenoCard.h"
 #include "keno/games/yendrick/YendrickKenoOverviewBoard.h"
 #include "keno/games/yendrick/YendrickKenoPaytableBoardManager.h"
+#include "keno/ui/KenoPlayBar.h"
 
 namespace Keno::Yendrick {
 
@@ -137,6 +139,32 @@ void YendrickKenoCardManager::SwitchBoard(int view) {
   boardIndex = bigBoard ? 1 : 0;
   ActiveIndex = -1;
   ShowPayView(1);
+  KenoAudio::ButtonPress();
+  OnCardSwitched.Raise();
+}
+
+void YendrickKenoCardManager::ShowThemedOverview(int view, const std::string& singlePicture, const std::string& quadPicture) {
+  ActiveCard = {};
+  for (const auto& card : availableCards) {
+    if (card) card->Display(false);
+  }
+  ActiveIndex = -1;
+  boardIndex = view;
+  const bool small = view == 1;
+  // The shown view last: showing redraws it from the cards.
+  if (small) {
+    ShowBigBoard(false);
+    ShowSmallBoards(true);
+  } else {
+    ShowSmallBoards(false);
+    ShowBigBoard(true);
+  }
+  const size_t toggle = static_cast<size_t>(CardCount());
+  if (toggle < cardButtons.size() && cardButtons[toggle]) {
+    if (Engine::Image* image = cardButtons[toggle]->image()) image->SetSprite(small ? singlePicture : quadPicture);
+  }
+  ShowPayView(1);
+  if (KenoPlayBar* playBar = KenoPlayBar::Instance()) playBar->DisableQuickPickButtons();
   KenoAudio::ButtonPress();
   OnCardSwitched.Raise();
 }

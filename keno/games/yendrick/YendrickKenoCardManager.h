@@ -83,6 +83,10 @@ class YendrickKenoCardManager : public Engine::Behaviour {
   void ShowBigBoard(bool shown);
   void ShowSmallBoards(bool shown);
   void SetButtonInteractable(int index, bool on);
+  // The themed overview of the egg and free-draws games, whose boardIndex reads the other way round: 0 the big
+  // board up, 1 the small boards. The view toggle (the selector button after the cards') shows `quadPicture` while
+  // the big board is up and `singlePicture` while the small boards are; quick pick goes off; OnCardSwitched.
+  void ShowThemedOverview(int view, const std::string& singlePicture, const std::string& quadPicture);
 
  private:
   Engine::EventHandle betChanged_;

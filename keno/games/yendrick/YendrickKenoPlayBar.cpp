@@ -6,8 +6,10 @@
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/games/yendrick/YendrickKenoBettingSystem.h"
+#include "keno/games/yendrick/YendrickKenoBoard.h"
 #include "keno/games/yendrick/YendrickKenoCard.h"
 #include "keno/games/yendrick/YendrickKenoCardManager.h"
+#include "keno/games/yendrick/YendrickKenoOverviewBoard.h"
 #include "keno/games/yendrick/YendrickKenoPaytableBoard.h"
 #include "keno/games/yendrick/YendrickKenoPaytableBoardManager.h"
 
@@ -145,6 +147,40 @@ void YendrickKenoPlayBar::StartButtonPressed() {
   if (cards != nullptr) cards->SwitchBoard(1);
   if (YendrickKenoPaytableBoardManager* rows = YendrickKenoPaytableBoardManager::Instance()) rows->OnStartPressed();
   if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) manager->SetState(GameState::Draw);
+  OnButtonPressed();
+}
+
+bool YendrickKenoPlayBar::StartThemedRound(bool alwaysSwitchBack) {
+  if (InPick() && !CreditsCoverTheBets()) {
+    ShowStartButton(false);
+    return false;
+  }
+  YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
+  if (cards != nullptr) {
+    cards->DisableAllPicking();
+    cards->EnableAllButtons(false);
+    if (alwaysSwitchBack || cards->ActiveIndex != -1) cards->SwitchBoard(cards->boardIndex);
+  }
+  if (YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance()) betting->recentlyDrawn = true;
+  if (YendrickKenoPaytableBoardManager* rows = YendrickKenoPaytableBoardManager::Instance()) rows->OnStartPressed();
+  if (!InPick()) return false;
+  if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) manager->SetState(GameState::Draw);
+  OnButtonPressed();
+  OnStartPressed.Raise();
+  return true;
+}
+
+void YendrickKenoPlayBar::EraseAllCards() {
+  YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
+  if (cards == nullptr) return;
+  for (const auto& card : cards->availableCards) {
+    if (card && card->Picks > 0) card->ClearPicks();
+  }
+  if (YendrickKenoPaytableBoardManager* rows = YendrickKenoPaytableBoardManager::Instance()) rows->RefreshOverview();
+  if (cards->gameBoard) cards->gameBoard->Refresh();
+  if (cards->overviewBoard) cards->overviewBoard->RefreshBoard();
+  ShowPickButtons(false, false);
+  ShowStartButton(false);
   OnButtonPressed();
 }
 

@@ -36,6 +36,12 @@ class YendrickKenoPlayBar : public KenoPlayBar {
  protected:
   // The sum of the card bets is within the credits; a refusal is announced by the state manager.
   static bool CreditsCoverTheBets();
+  // The themed games' start (egg and free draws): marking off, back to the overview view last used (always, or
+  // only from a card), the bets played, the rows ready; in Pick the change to Draw, the button sound and then
+  // OnStartPressed. False when no round starts.
+  bool StartThemedRound(bool alwaysSwitchBack);
+  // The themed games' erase in the overview: every card loses its marks and the overview is redrawn.
+  void EraseAllCards();
 };
 
 }  // namespace Keno::Yendrick

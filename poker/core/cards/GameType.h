@@ -2,6 +2,7 @@
 // GameType: the ten kinds of poker game that the paytable families belong to (PokerFamilies maps them), and None
 // for any value that is no family. The kind decides wild cards, display names and scene-name suffixes.
 #include <cstdint>
+#include <string>
 
 namespace Poker {
 
@@ -18,5 +19,8 @@ enum class GameType : int32_t {
   JokerPoker = 9,
   None = 10,
 };
+
+// The member's own name ("DoubleBonus"), for stored keys and table keys; the number in decimal for any other value.
+std::string ToString(GameType type);
 
 }  // namespace Poker

@@ -180,9 +180,19 @@ class DealingSystem : public Engine::Behaviour {
   // One frame of the timed deal at the given seconds per card (UpdateDeal's step once its guards have passed), so
   // a variant that times or guards its deal differently reuses the steps.
   void StepDeal(float timePerCard);
+  // One frame of the draw (UpdateDraw's step once the pause is looked at), at the virtual GetTimePerCard: a
+  // variant that draws on while paused, or paces its draw, reuses it.
+  void StepDraw();
   // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
   void AfterDealtHandEvaluated();
   int DrawHands();
+  // The draw's variant steps. HoldsDraw: true keeps the draw still this frame (plain: while the game is paused).
+  // CheckLastCard: whether the hand is complete at `nextCard` (plain: past slot 4); a variant that deals more
+  // cards after the fifth deals them here and answers true once the hand is whole. DrawFinishedInstantly: the end
+  // of an instant draw once every hand is drawn and evaluated (plain: the final-card message and the collect).
+  virtual bool HoldsDraw();
+  virtual bool CheckLastCard(int nextCard, int handIndex) { return (void)handIndex, nextCard > 4; }
+  virtual void DrawFinishedInstantly();
 
  private:
   void Listen(bool add);

@@ -113,6 +113,9 @@ class Hand : public Engine::Behaviour {
   // A royal flush evaluated while dealing: marks it dealt (the dealing system then pays it at once) and, in a game
   // that pays on the deal, pays the dealt hand. A variant that leaves the royal to the deal's own ending skips it.
   virtual void HandleDealtRoyal(HandResultType result);
+  // The sound of hand 0's paying result when the player held all five cards and drew: the dealer's win sound of
+  // hand 0 (a variant gives such a hand a clip of its own).
+  virtual void PlayAllHeldWinSound(HandResultType result);
 
   // ================================================================ plain operations
   HandInterfaceBehaviour* GetInterface();
@@ -157,6 +160,17 @@ class Hand : public Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  // How the three dealing steps face a card they put into a slot: Deal shows it, DealSpecific places it (the new
+  // face is visible as made), SilentDeal hides it until hand 0's hold shows it.
+  enum class FaceStep { Show, Place, Hide };
+  // A card has just been put into the slot (before its face, also for an invisible SilentDeal): a variant that
+  // attaches something to a dealt card decides it here. Plain: nothing.
+  virtual void CardTaken(int slot, const Card& card, FaceStep step, bool draw) {
+    (void)slot, (void)card, (void)step, (void)draw;
+  }
+  // The slot's face for the card, set, placed and shown or hidden as the step says.
+  virtual void FaceCard(int slot, const Card& card, FaceStep step);
 
   // The cards' evaluation codes into MyCards.
   void FillMyCards();

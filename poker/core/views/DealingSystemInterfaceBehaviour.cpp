@@ -149,8 +149,11 @@ int DealingSystemInterfaceBehaviour::PoolOf(const Engine::Ref<Engine::GameObject
 Engine::GameObject* DealingSystemInterfaceBehaviour::GetFrontSprite(const Card& card, int handIndex) {
   const bool alt = handIndex != 0 && bUseDifferentCardsForNonZeroHands;
   BettingSystem* bets = BettingSystem::GetInstance();
-  const int index = FaceIndex(card, bets != nullptr && bets->bUseWildcards);
-  if (index < 0) return nullptr;
+  return CopyOfFace(FaceIndex(card, bets != nullptr && bets->bUseWildcards), alt);
+}
+
+Engine::GameObject* DealingSystemInterfaceBehaviour::CopyOfFace(int index, bool alt) {
+  if (index < 0 || index >= kFaceCount) return nullptr;
   const Engine::Ref<Engine::GameObject>& templateRef = (alt ? AltFaces : Faces)[static_cast<size_t>(index)];
   const Engine::GameObject* face = templateRef.Get();
   if (face == nullptr) return nullptr;

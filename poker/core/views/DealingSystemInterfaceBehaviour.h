@@ -76,6 +76,10 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
   void OnDestroy() override;
   void StandardBetPreviews();
   void LineBetPreviews();
+  // A copy of template `index` of the standard set (or of the Alt_ set), taken back from the pool when one waits
+  // there; nullptr for an index outside the set. GetFrontSprite's last step, for views that choose the face
+  // themselves.
+  Engine::GameObject* CopyOfFace(int index, bool alt);
 
  private:
   bool collected_ = false;

@@ -50,6 +50,10 @@ std::string FendrixSeePaysTable::GetBonusPrefix(GameType gameType, HandResultTyp
   return wheel ? kWheelWin : "";
 }
 
+std::string FendrixSeePaysTable::BonusCellText(GameType gameType, HandResultType result, int payAtFive) {
+  return GetBonusPrefix(gameType, result) + std::to_string(payAtFive);
+}
+
 void FendrixSeePaysTable::ClearColumnValues() {
   for (std::vector<int>& column : columnValues) column = {};
 }
@@ -108,9 +112,11 @@ void FendrixSeePaysTable::OnPaytableSet(Paytable* paytable) {
                                                       : nullptr);
     }
     if (bonus != nullptr) {
-      Engine::Text* cell = CopyRow(*bonus, window.Get(), i, GetBonusPrefix(gameType, category) + std::to_string(Pay(category, 5, false)));
-      cell->fontSize = fontSize;
-      if (auto* rect = cell->gameObject()->GetComponent<Engine::RectTransform>()) rect->sizeDelta.y = height;
+      Engine::Text* cell = CopyRow(*bonus, window.Get(), i, BonusCellText(gameType, category, Pay(category, 5, false)));
+      if (sizeBonusCellsLikeRows) {
+        cell->fontSize = fontSize;
+        if (auto* rect = cell->gameObject()->GetComponent<Engine::RectTransform>()) rect->sizeDelta.y = height;
+      }
       bonusPayColumns.emplace_back(cell);
     }
   }

@@ -49,6 +49,13 @@ class FendrixSeePaysTable : public SeePaysTable {
   // "Wheel Win + " beside the categories whose four of a kind spins the wheel under the game type, else empty.
   static std::string GetBonusPrefix(GameType gameType, HandResultType result);
 
+ protected:
+  // A row's bonus cell: the text beside the pay at 5 credits (the wheel's prefix and the pay here), and whether
+  // the cell takes the rows' font size and height (true here) or keeps its template's. Games built on this window
+  // mark their own categories.
+  virtual std::string BonusCellText(GameType gameType, HandResultType result, int payAtFive);
+  bool sizeBonusCellsLikeRows = true;
+
  private:
   // The visible columns show bets first .. first + 2.
   void FillColumns(int first);

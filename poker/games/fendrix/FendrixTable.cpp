@@ -78,8 +78,9 @@ void BuildHandParts(FendrixHand& hand, FendrixHandInterface& view) {
   bonus->SetActive(false);
 }
 
-// The pays window's bonus column, the headings of its bet columns, and the deuces note.
-void TakeOverSeePays(FendrixSeePaysTable& table) {
+}  // namespace
+
+void TakeOverSeePays(FendrixSeePaysTable& table, const std::string& deucesNote) {
   GameObject* panel = table.gameObject()->Find("Window/Panel");
   if (panel == nullptr) return;
   if (GameObject* mark = panel->Find("MarkExtra")) table.bonusRedColumn = mark;
@@ -87,15 +88,10 @@ void TakeOverSeePays(FendrixSeePaysTable& table) {
   for (int c = 0; c < FendrixSeePaysTable::kVisibleColumns; ++c) {
     if (GameObject* heading = panel->Find("Coin" + std::to_string(c))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
   }
-  Engine::Text* note = Engine::UI::NewText(panel, "DeucesNote",
-                                           "Deuces are wild: the wheel spins on four deuces, five of a kind with one "
-                                           "deuce and a natural four of a kind.",
-                                           At(0, -190, 760, 30), {.size = 15, .color = kGold});
+  Engine::Text* note = Engine::UI::NewText(panel, "DeucesNote", deucesNote, At(0, -190, 760, 30), {.size = 15, .color = kGold});
   note->gameObject()->SetActive(false);
   table.deucesDescription = note->gameObject();
 }
-
-}  // namespace
 
 void UseFendrixKinds(Table::TableDesign& design) {
   design.maximumBetPerHand = kMaximumBet;
@@ -139,7 +135,11 @@ void AddSpinParts(const Table::TableParts& parts) {
     GameObject* spot = Engine::UI::NewRect(bar, "SpinSpot", At(Anchor::Right, -20, 0, 216, 80))->gameObject();
     screen->spinButton = Engine::UI::NewButton(spot, "Spin", "ui_button_red", "SPIN", Engine::UI::Fill(), {}, Bold(34));
   }
-  if (auto* table = dynamic_cast<FendrixSeePaysTable*>(parts.seePays)) TakeOverSeePays(*table);
+  if (auto* table = dynamic_cast<FendrixSeePaysTable*>(parts.seePays)) {
+    TakeOverSeePays(*table,
+                    "Deuces are wild: the wheel spins on four deuces, five of a kind with one deuce and a natural four "
+                    "of a kind.");
+  }
 }
 
 // ---- a wheel -------------------------------------------------------------------------------------------------

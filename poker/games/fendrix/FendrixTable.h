@@ -38,6 +38,9 @@ Audio* AddFendrixAudio(Engine::GameObject& game) {
 
 // In the design's finish: each hand's badge and bonus banner, the bar's SPIN and the pays window's wheel column.
 void AddSpinParts(const Table::TableParts& parts);
+class FendrixSeePaysTable;
+// The pays window's bonus column, the headings of its bet columns and the note shown in deuces games.
+void TakeOverSeePays(FendrixSeePaysTable& table, const std::string& deucesNote);
 
 struct WheelLook {
   std::string sprite;        // the face's picture

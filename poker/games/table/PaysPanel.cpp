@@ -1,5 +1,7 @@
 #include "poker/games/table/PaysPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Invariant.h"
 #include "foundation/Messenger.h"
@@ -14,8 +16,9 @@ using M = Common::Core::MessengerMessageType;
 
 void PaysPanel::Listen(bool add) {
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { ShowPaytable(p); }});
+  // A bet with bonus coins beyond the columns is paid from the last one, so that one is lit.
   Wire<M::UpdatePayTable>(add, {this, [this](const std::vector<int>& bets) {
-                                  if (!bets.empty()) LightColumn(bets.back());
+                                  if (!bets.empty()) LightColumn(std::min(bets.back(), kColumns));
                                 }});
 }
 

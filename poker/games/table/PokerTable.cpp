@@ -134,7 +134,8 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
 void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
   const bool lines = dealer.LineBetting;
   const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
-  const float height = place.cardHeight;
+  const float scale = place.scale > 0 ? place.scale : 1;
+  const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
   const float step = width * kCardGap;
   // On a line table every middle row is held on; its rows above and below only show what the draw brings.
@@ -142,6 +143,12 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   Engine::RectTransform* rect =
       Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
+  if (place.originX != 0.5f) {
+    // The rect keeps its place on screen; only the point its children count from moves.
+    rect->pivot.x = place.originX;
+    rect->SetAnchoredPosition({place.x + (place.originX - 0.5f) * 5 * step * scale, place.y});
+  }
+  if (scale != 1) object->transform.localScale = {scale, scale, 1};
   Hand* hand = lines ? LineHand(*object, index, design)
                      : design.kinds.hand ? design.kinds.hand(*object, index) : object->AddComponent<Hand>();
   hand->HandIndex = index;
@@ -206,7 +213,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                                       Engine::TextAnchor::MiddleRight));
   view->handIndicatorObject = banner;
 
-  if (!main && !design.copyBetChips) return;
+  if (main ? !design.mainBetChip : !design.copyBetChips) return;
   // The bet on this hand, in a chip at its left.
   const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
@@ -233,11 +240,12 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
 
 // Returns the panel's height.
 float BuildPays(GameObject* canvas, const TableDesign& design) {
-  const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
+  const size_t rowCount = design.paysPanelRows > 0 ? static_cast<size_t>(design.paysPanelRows)
+                                                   : PaytableValues::GetPaytable(design.paytables.front())->size();
   // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
-  const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rows.size(), 1)));
+  const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rowCount, 1)));
   const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
-  const float height = 60 + rowHeight * static_cast<float>(rows.size());
+  const float height = 60 + rowHeight * static_cast<float>(rowCount);
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
                                                                              kPaysWidth, height));
   GameObject* p = panel->gameObject();
@@ -256,7 +264,7 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
     light->gameObject()->SetActive(false);
     pays->columnLights[static_cast<size_t>(column)] = light;
   }
-  for (size_t row = 0; row < rows.size(); ++row) {
+  for (size_t row = 0; row < rowCount; ++row) {
     const float y = -46 - rowHeight * static_cast<float>(row);
     pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
                                                  At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
@@ -383,6 +391,12 @@ Common::Core::UI::HelpDesign HelpPages(const TableDesign& design, const BettingS
 
 }  // namespace
 
+Engine::Rect HandsArea(bool paysPanel) {
+  const float left = paysPanel ? kAreaLeft : -640 + 16;
+  const float bottom = -360 + kBottomBar + 10;
+  return Engine::Rect::MinMax(left, bottom, kAreaRight, kCopiesTop);
+}
+
 HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
@@ -415,7 +429,10 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   BottomBar(canvas, design, *parts.screen, *parts.panel);
   parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
                                                      .coins = design.seePaysCoins,
+                                                     .scrolling = design.scrollingSeePays,
+                                                     .rows = design.seePaysRows,
                                                      .extraColumn = design.seePaysExtraColumn,
+                                                     .extraWidth = design.seePaysExtraWidth,
                                                      .kind = design.kinds.seePays});
   if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
   BuildTableTail(scene, canvas,

@@ -15,11 +15,16 @@
 // The builder reads as the scene: one short function per screen part, called in drawing order by BuildPokerTable;
 // a part every table carries joins there as one more call.
 #include "engine/core/Scene.h"
+#include "engine/ui/Rect.h"
 #include "poker/games/table/TableDesign.h"
 
 namespace Poker::Table {
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& design);
+
+// Where the hands stand: right of the pays panel (the whole width without one) between the top and bottom bars,
+// in canvas pixels (y up, origin at the centre). A variant's own `place` lays its hands out inside it.
+Engine::Rect HandsArea(bool paysPanel = true);
 
 // Where the table puts a hand when its design names no place: hand 0 large at the bottom right of the pays panel,
 // the copies in a grid above it. A variant that moves some hands starts from it.

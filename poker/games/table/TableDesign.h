@@ -91,9 +91,13 @@ struct TableKinds {
 };
 
 // Where a hand stands: its centre and the height of its cards, in canvas pixels (1280 x 720, y up, origin at the
-// centre).
+// centre). A hand may have units of its own: it is laid out with cards of cardHeight / scale and shown at `scale`,
+// so what a variant puts at fixed local places in every hand follows each hand's size; its own origin (where those
+// places count from) lies at originX across its width, 0.5 being its centre.
 struct HandPlace {
   float x, y, cardHeight;
+  float scale = 1;
+  float originX = 0.5f;
 };
 
 struct TableDesign {
@@ -108,14 +112,21 @@ struct TableDesign {
   // Speed button levels: the three times per card, and a fourth (turbo, no wait) for the screens that offer it.
   int speedLevels = 3;
   bool turboButton = false; // a TURBO on/off button (two speeds) in place of the speed button
-  bool copyBetChips = true; // the bet chip beside each copy (hand 0 always has one)
+  bool copyBetChips = true; // the bet chip beside each copy
+  bool mainBetChip = true;  // the bet chip beside hand 0 (a hand view that shows no bet leaves both out)
   bool miniCopies = false;  // the copies show mini cards (big rank and suit) instead of full faces
   bool copyBannerBelow = false;  // a copy's result banner under its cards instead of over their lower part
   bool paysPanel = true;    // the pays panel at the left (the many-hand tables give the whole width to hands)
+  int paysPanelRows = 0;    // its rows; 0: the first paytable's standard rows (a variant's own rows may be more)
+  bool scrollingSeePays = false;  // the see-pays window's four scrolling coin columns and a bonus column
   // Where each hand stands; empty: hand 0 large at the bottom right of the pays panel, the copies in a grid above
   // (on a line table the three rows of each group one over the other).
   std::function<HandPlace(int hand, int hands)> place;
   std::string paysHeading = "JACKS OR BETTER";  // before the return in the pays panel's heading
+  // The see-pays window: the most category rows it holds (more than 10 make it taller) and the room at its right
+  // for a variant's own columns, which its finish fills.
+  int seePaysRows = 10;
+  float seePaysExtraWidth = 0;
   // The chooser's tabs; empty: one tab of this table's hands with its own game type.
   std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   // The help pages; empty: the pages of a draw table, their bet page naming the bet panel's buttons.

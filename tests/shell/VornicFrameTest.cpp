@@ -1,0 +1,72 @@
+// Vornic Poker and Vornic Bonus Streak launched from the hub in the game frame: the frame's column stands clear
+// of the hands, their multiplier graphics (the streak badges), the logo and the bars on every screen shape; a
+// round by mouse at the full bet moves the credits and leaves the multipliers beside the hands, clear of the
+// column too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/vornic/VornicEventListener.h"
+#include "poker/games/vornic/VornicScenes.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace {
+
+using namespace ShellTesting;
+using Common::Core::Game;
+using Manager = Poker::GameStateManagerBehaviour;
+
+constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
+                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
+
+// The table's parts a player looks at: every hand and what stands in it, the logo and the two bars.
+std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
+  std::vector<std::string> parts;
+  const auto add = [&](const std::string& path) {
+    if (engine.Find(path) != nullptr && engine.IsDrawn(path)) parts.push_back(path);
+  };
+  for (const auto& hand : engine.Find("Table/Hands")->children()) {
+    add(hand->Path());
+    for (const auto& part : hand->children()) add(part->Path());
+  }
+  for (const char* part : {"Table/Top/LogoActive", "Table/Top/LogoInactive", "Table/Bar", "Table/Pays"}) add(part);
+  return parts;
+}
+
+TEST(VornicFrameTest, TheFramesColumnKeepsOffTheHandsAndTheirMultipliers) {
+  const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
+    Engine::Testing::Harness& engine = world.engine;
+    const auto keepsClear = [&](const char* moment) {
+      SCOPED_TRACE(moment);
+      for (const std::string& part : TableParts(engine)) {
+        const Engine::Rect rect = world.RectOf(part);
+        EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 &&
+                    rect.yMax() <= size.height + 1)
+            << part;
+        for (const char* control : kColumn) {
+          if (!engine.IsDrawn(control)) continue;
+          EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
+        }
+      }
+      for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card" + std::to_string(slot)));
+    };
+    keepsClear("ready");
+    // The full bet by mouse: Bet Max bets ten a hand and deals.
+    const int credits = Manager::GetCash();
+    ASSERT_TRUE(world.PlayRound());
+    EXPECT_NE(Manager::GetCash(), credits);
+    const auto* listener = Engine::GameObject::FindObjectOfType<Poker::Vornic::VornicEventListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_TRUE(engine.IsDrawn("Table/Top/LogoActive"));
+    keepsClear("after a round at the full bet");
+  };
+  ShellWorld::ForEachFramedLaunch({Game::Vornic, Game::VornicBonusStreak}, [] {
+    Poker::Vornic::RegisterScenes();
+    Poker::VornicBonusStreak::RegisterScenes();
+  }, check);
+}
+
+}  // namespace
