@@ -328,3 +328,33 @@ TEST(DohvenTest, TheDrawSideOfThePickBoardForcesOnlyWhereForcingIsAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+// In turbo the draw is instant: the draw multiplier is revealed at place 0, the instant draw stops there, and the
+// reveal's end draws the held-back card and finishes the draw.
+TEST(DohvenTest, TheInstantDrawStopsForTheRevealAndFinishesAfterIt) {
+  Game game;
+  Game::Force(1, 4);
+  Game::Pick(Game::Jacks());
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  Manager::SetGameSpeed(1, 0.0f);
+  ASSERT_TRUE(Manager::IsTurboSpeed());
+  ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card0"));
+  ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card2"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  EXPECT_EQ(Game::Dealer().multiplyDrawCard, 0);
+  ASSERT_TRUE(game.engine.StepUntil([] { return Game::Dealer().pauseDraw; }, 600));
+  game.engine.Step(20);
+  EXPECT_EQ(Manager::GetState(), GameStateType::Drawing);  // it waits for the reveal, however fast the draw
+  EXPECT_EQ(Game::Dealer().NextHand, 0);
+  ASSERT_TRUE(game.StepUntil(GameStateType::CollectWinnings));
+  for (int hand = 0; hand < 3; ++hand) {
+    Poker::Hand* h = Game::Dealer().GetHand(hand);
+    EXPECT_EQ(h->GetHandMultiplier(), 4);
+    for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(h->GetCard(slot)) << hand << " " << slot;
+  }
+}
+
+}  // namespace

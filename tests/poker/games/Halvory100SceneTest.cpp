@@ -5,7 +5,10 @@
 
 #include <set>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/menu/GameVariants.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "foundation/Messenger.h"
@@ -241,6 +244,46 @@ TEST(Halvory100Test, AnUnansweredPreEvaluationReadsNothing) {
   Game::Dealer().BeginDealing();
   EXPECT_EQ(Game::Dealer().dealHandResult, R::Nothing);
   evaluator->SetEnabled(true);
+}
+
+}  // namespace
+
+namespace {
+
+// A paytable announcement rebuilds the list for the new paytable: one line and one hand-0 indicator per category
+// in its order (a double double bonus table's "4 Aces W/Any 2,3,4" on the big line); there, four aces with a low
+// kicker coming cap a forced 8 at 5.
+TEST(Halvory100Test, AnotherPaytableRebuildsTheListAndNarrowsForAcesWithAKicker) {
+  Game game;
+  Engine::GameObject* holder = Engine::SceneManager::GetActiveScene()->CreateRoot("DoubleDoubleBonus");
+  auto* ddb = holder->AddComponent<Poker::Paytable>();
+  const std::vector<Poker::GameFamily> families =
+      Common::Core::UI::GameVariants::Paytables({100, GameType::DoubleDoubleBonus});
+  ASSERT_FALSE(families.empty());
+  ddb->family = families.front();
+  ddb->SetValues();
+  Halvory100WinIndicatorController& list = Game::List();
+  const size_t before = list.DoubleWinIndicators.size();
+  Common::Core::MessengerMessage<M::OnPaytableSet>::Broadcast(ddb);
+  game.engine.Step(2);
+  const auto& values = ddb->GetValues(Poker::Paytable::PaytableType::Standard);
+  ASSERT_NE(values.size(), before);
+  ASSERT_EQ(list.DoubleWinIndicators.size(), values.size());
+  ASSERT_EQ(list.SingleWinIndicators.size(), values.size());
+  ASSERT_TRUE(list.PayCatIndexMap.contains(R::FourOfAKind_AceKicker));
+  const int kicker = list.PayCatIndexMap.at(R::FourOfAKind_AceKicker);
+  EXPECT_EQ(list.DoubleWinIndicators[static_cast<size_t>(kicker)]->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta.x,
+            190);  // the big line
+  const int flush = list.PayCatIndexMap.at(R::Flush);
+  EXPECT_EQ(list.DoubleWinIndicators[static_cast<size_t>(flush)]->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta.x,
+            150);
+  EXPECT_EQ(Game::Dealer().gameType, GameType::DoubleDoubleBonus);
+  Game::ForceMultiplier(8);
+  Game::Pick({{V::Ace, S::Spades}, {V::Ace, S::Hearts}, {V::Ace, S::Diamonds}, {V::Ace, S::Clubs}, {V::Three, S::Hearts}});
+  Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(8);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  EXPECT_EQ(Game::Dealer().dealHandResult, R::FourOfAKind_AceKicker);
+  EXPECT_EQ(Game::Dealer().multiply, 5);
 }
 
 }  // namespace
