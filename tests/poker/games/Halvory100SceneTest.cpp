@@ -280,7 +280,6 @@ TEST(Halvory100Test, AnotherPaytableRebuildsTheListAndNarrowsForAcesWithAKicker)
   EXPECT_EQ(Game::Dealer().gameType, GameType::DoubleDoubleBonus);
   Game::ForceMultiplier(8);
   Game::Pick({{V::Ace, S::Spades}, {V::Ace, S::Hearts}, {V::Ace, S::Diamonds}, {V::Ace, S::Clubs}, {V::Three, S::Hearts}});
-  Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(8);
   ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
   EXPECT_EQ(Game::Dealer().dealHandResult, R::FourOfAKind_AceKicker);
   EXPECT_EQ(Game::Dealer().multiply, 5);
