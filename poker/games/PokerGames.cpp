@@ -9,6 +9,7 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
+#include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
@@ -32,6 +33,7 @@ void RegisterAllScenes() {
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
+  ::Poker::Skarnet::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
 }
