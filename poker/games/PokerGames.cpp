@@ -8,6 +8,7 @@
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
+#include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
@@ -30,6 +31,7 @@ void RegisterAllScenes() {
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
+  ::Poker::Tavernix::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -43,6 +45,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
+  GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
 }
 
 }  // namespace Poker::Games
