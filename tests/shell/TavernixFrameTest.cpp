@@ -29,10 +29,10 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
     add(hand->Path());
     for (const auto& part : hand->children()) add(part->Path());
   }
-  for (const char* part : {"Table/SideCats/Left", "Table/SideCats/Right", "Table/SideCats/BonusBoxOff",
-                           "Table/SideCats/BonusBoxOn", "Table/Bar"}) {
-    add(part);
+  for (const char* column : {"Table/SideCats/Left", "Table/SideCats/Right"}) {
+    for (const auto& row : engine.Find(column)->children()) add(row->Path() + "/Background");
   }
+  for (const char* part : {"Table/SideCats/BonusBoxOff", "Table/SideCats/BonusBoxOn", "Table/Bar"}) add(part);
   return parts;
 }
 

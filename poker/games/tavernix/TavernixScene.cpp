@@ -68,12 +68,14 @@ constexpr float kLadderX = kColumnX - kColumnWidth / 2 + kLadderWidth / 2 + 0.01
 constexpr Color kRungLit = Color::FromBytes(255, 200, 40);
 constexpr Color kRungDim = Color::FromBytes(70, 50, 40);
 constexpr Color kRungTopLit = Color::FromBytes(255, 80, 50);
-// The side columns where the pays panel stands on other tables: two columns of rows in the win colours.
-constexpr float kSideLeft = -624;
+// The side columns where the pays panel stands on other tables (its room, hung from the top bar, above the
+// frame's column): the bonus box, then two columns of rows in the win colours.
 constexpr float kSideWidth = 440;
-constexpr float kSideTop = 360 - 56 - 70;  // under the bonus box
-constexpr float kBonusBoxY = 360 - 56 - 36;
-constexpr Engine::Vector2 kSideRow{212, 54};
+constexpr float kSideHeight = 294;
+constexpr float kBonusBoxHeight = 40;
+constexpr float kBonusBoxY = kSideHeight / 2 - kBonusBoxHeight / 2;
+constexpr float kSideTop = kBonusBoxY - kBonusBoxHeight / 2 - 6;
+constexpr Engine::Vector2 kSideRow{212, 44};
 
 constexpr T kTypes[] = {T::Jacks, T::Bonus, T::DoubleDoubleBonus, T::Deuces};
 
@@ -143,8 +145,10 @@ void AddResultLight(TavernixHandInterfaceBehaviour& view) {
     if (text == nullptr) continue;
     text->color = Color::white();
     text->resizeTextMaxSize = text->fontSize;
-    text->resizeTextForBestFit = true;  // "12 x 800 = 9600"
+    text->resizeTextForBestFit = true;
   }
+  // "12 x 800 = 9600" stays on one line, reaching left over the banner rather than wrapping.
+  if (Engine::Text* win = view.winIndicatorLabel.Get()) win->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
 }
 
 void DressHands(const TableParts& parts, float cardHeight) {
@@ -164,9 +168,9 @@ Engine::Prefab SideRow() {
             auto* row = root.AddComponent<TavernixSideCat>();
             row->sideCatBackground = NoHit(Engine::UI::NewImage(&root, "Background", "ui_pill", Engine::UI::Fill(2)));
             Engine::Text* name = NoHit(Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(10, 0, 62, 0),
-                                                           {.size = 15, .align = Engine::TextAnchor::MiddleLeft,
+                                                           {.size = 14, .align = Engine::TextAnchor::MiddleLeft,
                                                             .style = Engine::FontStyle::Bold, .shadow = true}));
-            name->resizeTextMaxSize = 15;
+            name->resizeTextMaxSize = 14;
             name->resizeTextForBestFit = true;
             row->evalLabel = name;
             row->winLabel = NoHit(Engine::UI::NewText(&root, "Pay", "0", At(Anchor::Right, -8, 0, 56, 40),
@@ -191,7 +195,7 @@ GameTypeConfiguration SideConfiguration(T type) {
 }
 
 GameObject* SideColumn(GameObject* parent, const char* name, float x) {
-  Engine::RectTransform* column = Engine::UI::NewRect(parent, name, At(x, kSideTop, kSideRow.x, 600));
+  Engine::RectTransform* column = Engine::UI::NewRect(parent, name, At(x, kSideTop, kSideRow.x, 260));
   column->pivot = {0.5f, 1};
   auto* grid = column->gameObject()->AddComponent<Engine::GridLayoutGroup>();
   grid->cellSize = kSideRow;
@@ -202,13 +206,14 @@ GameObject* SideColumn(GameObject* parent, const char* name, float x) {
 }
 
 void AddSideCats(const TableParts& parts) {
-  GameObject* side = Engine::UI::NewRect(parts.canvas, "SideCats", Engine::UI::Fill())->gameObject();
+  GameObject* side =
+      Engine::UI::NewRect(parts.canvas, "SideCats", At(Anchor::TopLeft, 16, -66, kSideWidth, kSideHeight))->gameObject();
   // Its configurations first: the controller wakes with them and builds the rows at the first paytable.
   auto* controller = side->AddComponent<TavernixSideCatController>();
   controller->singleSideCat = SideRow();
   controller->doubleSideCat = SideRow();
-  controller->leftColumn = SideColumn(side, "Left", kSideLeft + kSideWidth / 4);
-  controller->rightColumn = SideColumn(side, "Right", kSideLeft + kSideWidth * 3 / 4);
+  controller->leftColumn = SideColumn(side, "Left", -kSideWidth / 4);
+  controller->rightColumn = SideColumn(side, "Right", kSideWidth / 4);
   auto* configs = side->AddComponent<SideCatConfigs>();
   for (T type : kTypes) configs->configurations.push_back(SideConfiguration(type));
   configs->Controller = controller;
@@ -217,7 +222,7 @@ void AddSideCats(const TableParts& parts) {
 // ---- top bar and pick board ------------------------------------------------------------------------------------
 
 GameObject* BonusBox(GameObject* parent, const char* name, const char* text, const char* sprite) {
-  Engine::Image* box = NoHit(Engine::UI::NewImage(parent, name, sprite, At(kSideLeft + kSideWidth / 2, kBonusBoxY, 360, 48)));
+  Engine::Image* box = NoHit(Engine::UI::NewImage(parent, name, sprite, At(0, kBonusBoxY, 360, kBonusBoxHeight)));
   NoHit(Engine::UI::NewText(box->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(18)));
   return box->gameObject();
 }

@@ -1,5 +1,7 @@
 #include "poker/games/tavernix/TavernixSideCats.h"
 
+#include <string>
+
 #include "engine/core/InstanceSlot.h"
 #include "poker/core/bets/BettingSystem.h"
 
@@ -96,6 +98,10 @@ void TavernixSideCatController::UpdateSidecatsWithMultipliers(int multiplier) {
 void TavernixSideCatController::BuildSideCats(const GameTypeConfiguration& config) {
   scale = ScaleFor(static_cast<int>(config.leftSideCatConfig.size() + config.rightSideCatConfig.size()));
   SideCatController::BuildSideCats(config);
+  // Each row by its place, left column first, so every row has a path of its own.
+  for (size_t i = 0; i < sideCats.size(); ++i) {
+    if (SideCat* row = sideCats[i].Get()) row->gameObject()->SetName("Row" + std::to_string(i));
+  }
 }
 
 }  // namespace Poker::Tavernix
