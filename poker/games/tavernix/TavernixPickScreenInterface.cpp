@@ -1,6 +1,7 @@
 #include "poker/games/tavernix/TavernixPickScreenInterface.h"
 
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/startup/GaffChecker.h"
 #include "poker/core/round/RoundServices.h"
@@ -30,7 +31,10 @@ void TavernixPickScreenInterface::ConfigureButtons() {
 
 void TavernixPickScreenInterface::ActivateBonusClicked() {
   // Forcing an outcome is a test tool: a tracked round, or a build that forbids forcing, keeps the fair rate.
-  if (!Common::Core::GaffChecker::CanGaff() || RoundServices::Get().IsTrackingPlay()) return;
+  if (!Common::Core::GaffChecker::CanGaff() || RoundServices::Get().IsTrackingPlay()) {
+    Engine::Log::Info("TavernixPickScreenInterface: forcing is not allowed in this play");
+    return;
+  }
   isBonusGaffed = !isBonusGaffed;
   SetActivateBonusButtonColour(isBonusGaffed);
   if (TavernixBonusManager* manager = TavernixBonusManager::Instance()) manager->SetMutliplierWinRateGaff(isBonusGaffed);

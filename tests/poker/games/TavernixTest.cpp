@@ -349,3 +349,26 @@ TEST(TavernixGameTest, AMultipliedWinIsCreditedAsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The forced start by mouse, as a developer uses it: the pick board's button, back to the game, Bet Max; every
+// hand climbs onto x2 at that deal, and the next wait for a deal clears the button.
+TEST(TavernixGameTest, TheForcedStartByMouseServesOneDeal) {
+  Game game;
+  ASSERT_TRUE(game.engine.Click("Table/Top/Pick"));
+  ASSERT_TRUE(game.engine.Click("Table/PickBoard/Forcing/ActivateBonus"));
+  auto* pick = Poker::Tavernix::TavernixPickScreenInterface::Instance();
+  EXPECT_TRUE(pick->isBonusGaffed);
+  EXPECT_FLOAT_EQ(pick->activateBonusButton->image()->color.a, 1.0f);
+  ASSERT_TRUE(game.engine.Click("Table/PickBoard/Return"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(Game::Rungs(), (std::vector<int>{2, 2, 2}));
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Hands/Hand2/Ladder/Rung0/Lit"));
+  ASSERT_TRUE(game.HoldAllAndDraw());
+  EXPECT_FALSE(pick->isBonusGaffed);
+  EXPECT_FLOAT_EQ(pick->activateBonusButton->image()->color.a, 0.7f);
+}
+
+}  // namespace
