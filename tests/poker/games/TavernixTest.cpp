@@ -230,7 +230,10 @@ TEST(TavernixBetTest, TheBetPerHandCycleAndBetMax) {
   const std::vector<Step> cycle = {{3, 1, false}, {3, 2, false}, {3, 3, false}, {3, 4, false},
                                    {3, 5, false}, {3, 10, true}, {1, 1, false}};
   for (const Step& step : cycle) {
+    const std::string sound = step.coins == 1 ? "tavernix_select_hands" : Engine::Str("tavernix_bet_", step.coins);
+    const int sounded = Engine::AudioLog::PlayCount(step.coins == 10 ? "tavernix_max_bet_button" : sound);
     ASSERT_TRUE(game.engine.Click("Table/Bar/BetPerHand"));
+    EXPECT_GT(Engine::AudioLog::PlayCount(step.coins == 10 ? "tavernix_max_bet_button" : sound), sounded) << sound;
     EXPECT_EQ(Game::Bets().HandsBet, step.hands);
     EXPECT_EQ(Game::Bets().BetPerHand, step.coins);
     EXPECT_EQ(Game::Ladders().bonusBetActive, step.bonus);
@@ -369,6 +372,40 @@ TEST(TavernixGameTest, TheForcedStartByMouseServesOneDeal) {
   ASSERT_TRUE(game.HoldAllAndDraw());
   EXPECT_FALSE(pick->isBonusGaffed);
   EXPECT_FLOAT_EQ(pick->activateBonusButton->image()->color.a, 0.7f);
+}
+
+}  // namespace
+
+namespace {
+
+// The pays window last closed at the full bet and opened again at one coin still offers Bet Up.
+TEST(TavernixSeePaysTest, BetUpComesBackBelowTheFullBet) {
+  Game game;
+  game.BetPerHand(10);
+  ASSERT_TRUE(game.engine.Click("Table/Top/SeePays"));
+  auto* seePays = dynamic_cast<Poker::Tavernix::TavernixSeePays*>(Engine::GameObject::FindObjectOfType<Poker::SeePaysTable>());
+  ASSERT_NE(seePays, nullptr);
+  ASSERT_FALSE(seePays->buttonBetUp->gameObject()->activeSelf());
+  ASSERT_TRUE(game.engine.Click("Table/SeePays/Window/Panel/Exit"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetPerHand"));  // 10 wraps to one hand at 1
+  ASSERT_TRUE(game.engine.Click("Table/Top/SeePays"));
+  EXPECT_EQ(seePays->Bet, 1);
+  EXPECT_TRUE(seePays->buttonBetUp->gameObject()->activeSelf());
+  EXPECT_FALSE(seePays->buttonBetDown->gameObject()->activeSelf());
+}
+
+// The result-light controller keeps its store apart from the next-hand game's: a Vornic player's waiting
+// multiplier on three hands of Jacks or Better is neither read nor reset by a tracked Tavernix visit.
+TEST(TavernixGameTest, TheNextHandGamesStoredMultipliersAreLeftAlone) {
+  Game game(true);
+  Engine::Prefs::SetInt("VornicF0SF030", 4);
+  game.engine.LoadScene(Poker::Tavernix::kTavernixRoot, [](Engine::Scene& scene) {
+    Poker::Tavernix::BuildTavernixTable(scene, 3, Poker::GameType::Jacks);
+  });
+  game.engine.Step(6);
+  game.engine.LoadScene("Empty", [](Engine::Scene&) {});
+  game.engine.Step(2);
+  EXPECT_EQ(Engine::Prefs::GetInt("VornicF0SF030"), 4);
 }
 
 }  // namespace
