@@ -409,3 +409,21 @@ TEST(TavernixGameTest, TheNextHandGamesStoredMultipliersAreLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Select Hands adds a hand while the credits cover it and wraps to one hand, each press with its sound.
+TEST(TavernixBetTest, SelectHandsAddsAHandAndWraps) {
+  Game game;
+  for (int hands : {2, 3, 1}) {
+    const int sounded = Engine::AudioLog::PlayCount("tavernix_select_hands");
+    ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
+    EXPECT_EQ(Game::Bets().HandsBet, hands);
+    EXPECT_EQ(Engine::AudioLog::PlayCount("tavernix_select_hands"), sounded + 1);
+  }
+  Manager::SetCash(1);  // one hand bet already: a second is not covered
+  ASSERT_TRUE(game.engine.Click("Table/Bar/SelectHands"));
+  EXPECT_EQ(Game::Bets().HandsBet, 1);
+}
+
+}  // namespace
