@@ -13,6 +13,7 @@
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
+#include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
@@ -40,6 +41,7 @@ void RegisterAllScenes() {
   ::Poker::Pellisar::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
+  ::Poker::Tavernix::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -56,6 +58,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
+  GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
 }
 
 }  // namespace Poker::Games

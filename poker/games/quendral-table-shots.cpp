@@ -9,7 +9,7 @@
 // every spin is done, -wheel-win.png (the progressive game pays its MAJOR first and adds -swipe-waiting.png).
 // The deluxe wheel game deals three kings at the full bet twice, with the 10- and then the 100-hand segment
 // (two pair, with the full-house marks and counter) picked: -spin-offered.png, -wheel.png, -award.png, then -bonus<n>-dealt.png, -bonus<n>-drawn.png and
-// -bonus<n>-paid.png for each round.
+// -bonus<n>-paid.png for each round. The ladder game forces its ladder start and adds -ladders.png at the next deal.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -36,6 +36,8 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxePickScreen.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeWheel.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/tavernix/TavernixBonusManager.h"
+#include "poker/games/tavernix/TavernixPickScreenInterface.h"
 #include "poker/games/sulvane/SulvaneDealingSystem.h"
 #include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
@@ -232,6 +234,27 @@ int main(int argc, char** argv) {
       ok = Save(engine, target, shot + "bonus" + hands + "-paid.png") && ok;
       engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
       engine.Step(3);
+    }
+    Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
+
+  // The ladder game: the forced ladder start (a training-play tool) at the full bet, then the next deal, where every
+  // hand has climbed to x4: -ladders.png.
+  if (auto* ladders = Poker::Tavernix::TavernixPickScreenInterface::Instance();
+      ladders != nullptr && Poker::Tavernix::TavernixBonusManager::Instance() != nullptr) {
+    Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };
+    for (int round = 0; round < 2; ++round) {
+      if (round == 0) ladders->ActivateBonusClicked();
+      Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+          {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+      engine.Click(root + "Bar/BetMax");
+      engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+      if (round == 1) {
+        engine.Step(10);
+        ok = Save(engine, target, folder + "/" + scene + "-ladders.png") && ok;
+      }
+      engine.Click(root + "Bar/Draw");
+      engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
     }
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
   }
