@@ -72,6 +72,7 @@
 #include "keno/games/wubblet/WubbletKenoScene.h"
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "keno/games/obrellan/ObrellanKenoScene.h"
+#include "keno/games/vornic/VornicKenoScene.h"
 #include "keno/games/yendrick/YendrickKenoScene.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKenoScene.h"
 #include "keno/games/yendrickwubblet/YendrickWubbletKenoScene.h"
@@ -397,6 +398,8 @@ void RegisterAll() {
                                  Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
   Engine::SceneManager::Register(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, -1,
                                  Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
+  // The multiplier four-card keno games.
+  Engine::SceneManager::Register(Keno::Vornic::VornicKenoScene::kName, -1, Keno::Vornic::VornicKenoScene::Build);
   // Cabinet multi-board keno and its themes: each root (the menu strip) and its 3-, 5- and 10-board games.
   {
     namespace Ostrel = Keno::Ostrel_Classic;
