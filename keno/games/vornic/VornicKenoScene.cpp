@@ -178,12 +178,19 @@ void Selector(GameObject& panel, Yendrick::YendrickKenoCardManager& base, const 
 // ---------------------------------------------------------------- the finish
 
 void Finish(const Yendrick::SeveralCardParts& parts) {
+  FinishTable(parts);
+  auto* game = static_cast<VornicKenoGame*>(parts.table.game);
+  for (int m = 2; m <= 12; ++m) game->multiplierSprites.push_back(MultiplierPicture(kPrefix, m));
+}
+
+}  // namespace
+
+void FinishTable(const Yendrick::SeveralCardParts& parts) {
   GameObject& canvas = *parts.table.canvas;
   auto* game = static_cast<VornicKenoGame*>(parts.table.game);
   game->minimumPicks = kMinimumPicks;
   game->maximumPicks = kMaximumPicks;
   game->defaultNumQuickPicks = kQuickPicks;
-  for (int m = 2; m <= 12; ++m) game->multiplierSprites.push_back(MultiplierPicture(kPrefix, m));
 
   auto* cards = static_cast<VornicKenoCardManager*>(parts.cards);
   cards->switchStateASprite = kSwitchToBig;
@@ -237,8 +244,6 @@ void Finish(const Yendrick::SeveralCardParts& parts) {
   audio.multiMedium = Table::Sound("vkeno_multi_medium", 0.5f, 990);
   audio.multiHigh = Table::Sound("vkeno_multi_high", 0.7f, 1480);
 }
-
-}  // namespace
 
 std::string MultiplierPicture(const char* prefix, int multiplier) { return Str(prefix, "_x", multiplier); }
 

@@ -17,6 +17,9 @@ inline constexpr const char* kName = "VornicKeno_ROOT";
 std::string MultiplierPicture(const char* prefix, int multiplier);
 // Paints the plates for the given values under the prefix, and the plate for any other value ("<prefix>_x0").
 void PaintMultiplierPictures(const char* prefix, const int* values, int count);
+// The table's pieces of this game once it stands (prompt, pay groups, pictures, sounds); the random-multiplier
+// game runs it before its own.
+void FinishTable(const Yendrick::SeveralCardParts& parts);
 // The game's values and classes; the random-multiplier game starts from it.
 const Yendrick::SeveralCardDesign& Design();
 void Build(Engine::Scene& scene);

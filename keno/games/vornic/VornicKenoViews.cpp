@@ -115,6 +115,8 @@ int VornicKenoPaytableBoardManager::FieldMultiplier(int cardIndex, int bet, int 
   return data != nullptr && data->HasCurr(bet, picks) ? data->GetCurr(bet, picks) : 1;
 }
 
+bool VornicKenoPaytableBoardManager::WritesPays(int cardIndex) const { return DataOf(cardIndex) != nullptr; }
+
 std::string VornicKenoPaytableBoardManager::PaysText(int cardIndex, int bet, int picks, int payout) const {
   const int multiplier = FieldMultiplier(cardIndex, bet, picks);
   if (multiplier > 1) return Engine::Str("PAYS: ", payout, " x ", multiplier, " = ", payout * multiplier);
@@ -130,7 +132,7 @@ void VornicKenoPaytableBoardManager::RefreshField(int cardIndex, int bet, int pi
   SetText(field->textHits, hits < 1 ? std::string("HITS: ") : Engine::Str("HITS: ", hits));
   if (field->textMarked) field->textMarked->color = ink;
   if (field->textHits) field->textHits->color = ink;
-  if (DataOf(cardIndex) != nullptr) {
+  if (WritesPays(cardIndex)) {
     std::string pays;
     if (picks < MinimumPicks()) {
       pays = Engine::Str("MARK ", MinimumPicks(), " TO ", MaximumPicks(), " SPOTS");

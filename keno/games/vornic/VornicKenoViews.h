@@ -94,6 +94,8 @@ class VornicKenoPaytableBoardManager : public Yendrick::YendrickKenoPaytableBoar
   virtual std::string PaysText(int cardIndex, int bet, int picks, int payout) const;
   // The multiplier a field's pays show: the card's current one at (level, picks).
   virtual int FieldMultiplier(int cardIndex, int bet, int picks) const;
+  // Whether RefreshField writes the pays text: for a card with multiplier data here.
+  virtual bool WritesPays(int cardIndex) const;
   CardField* FieldAt(int cardIndex);
   bool IsBigWin(int bet, int payout) const { return bet >= 1 && payout >= 50 * bet; }
 
