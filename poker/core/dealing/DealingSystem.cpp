@@ -361,8 +361,10 @@ bool DealingSystem::ShouldDraw(int hand, int slot) {
   return target == nullptr || target->CanDraw(slot);
 }
 
+bool DealingSystem::HoldsDraw() { return Manager::IsPaused(); }
+
 void DealingSystem::UpdateDraw() {
-  if (Manager::IsPaused()) return;
+  if (HoldsDraw()) return;
   StepDraw();
 }
 
@@ -372,7 +374,7 @@ void DealingSystem::StepDraw() {
   TimePerCard = GetTimePerCard();
   if (!(AccumulatedTime > TimePerCard)) return;
   const int drawHands = DrawHands();
-  if (NextCard > 4) {
+  if (CheckLastCard(NextCard, NextHand)) {
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
     ++NextHand;
     if (NextHand < drawHands) {
@@ -397,18 +399,20 @@ void DealingSystem::FinishDrawingInstantly() {
   bFinishingEarly = true;
   const int drawHands = DrawHands();
   while (NextHand < drawHands) {
-    if (NextCard > 4) {
+    if (CheckLastCard(NextCard, NextHand)) {
       MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
       ++NextHand;
       NextCard = 0;
     } else {
       // A hand's cards are drawn back to back, and nothing in between moves its row.
       const HandInterfaceBehaviour::FacePass pass;
-      for (; NextHand < drawHands && NextCard <= 4; ++NextCard) {
-        OnDrawCard(DealCardRequest(NextHand, NextCard, true));
-      }
+      for (; NextCard <= 4; ++NextCard) OnDrawCard(DealCardRequest(NextHand, NextCard, true));
     }
   }
+  DrawFinishedInstantly();
+}
+
+void DealingSystem::DrawFinishedInstantly() {
   PublicMessengerMessage<P::FinalCardDrawn>::Broadcast(true);
   SetStateCollectWinnings();
 }
