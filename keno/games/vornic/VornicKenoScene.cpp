@@ -233,6 +233,24 @@ void FinishTable(const Yendrick::SeveralCardParts& parts) {
   for (const char* message : kNagMessages) nag->nagMessages.emplace_back(message);
 
   auto* info = static_cast<VornicKenoGameInfo*>(parts.table.gameInfo);
+  // The cards take up to 8 spots, so the pays and the multiplier table have 8 columns of 8 catches.
+  for (size_t column = 0; column < info->columns.size(); ++column) {
+    for (size_t caught = 0; caught < info->columns[column].markedTexts.size(); ++caught) {
+      const auto& text = info->columns[column].markedTexts[caught];
+      if (text && (column >= kMaximumPicks || caught >= kMaximumPicks)) text->gameObject()->SetActive(false);
+    }
+  }
+  if (info->columns.size() > kMaximumPicks) info->columns.resize(kMaximumPicks);
+  for (auto& column : info->columns) {
+    if (column.markedTexts.size() > kMaximumPicks) column.markedTexts.resize(kMaximumPicks);
+  }
+  if (GameObject* page = info->seePaysContainer.Get()) {
+    for (int n = kMaximumPicks + 1; n <= 10; ++n) {
+      for (const std::string& name : {Str("Spots", n), Str("Caught", n)}) {
+        if (GameObject* label = page->Find(name)) label->SetActive(false);
+      }
+    }
+  }
   info->spritePays = "ui_button_blue";
   info->spriteMultipliers = "ui_button_gold";
   if (info->seePaysButton) {

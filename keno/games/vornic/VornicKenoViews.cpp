@@ -764,8 +764,15 @@ void VornicKenoGameInfo::Open() {
   OnBetChanged(Level());
   showingPays = true;
   ShowPage(GameInfoMode::SeePays, false, true);
+  currentMode = GameInfoMode::SeePays;
+  SetUsable(seePaysButton, true);
   KenoGameInfo::Open();
   SetPaysType(true);
+}
+
+void VornicKenoGameInfo::SetSeePaysMode() {
+  YendrickKenoGameInfo::SetSeePaysMode();
+  SetUsable(seePaysButton, true);
 }
 
 void VornicKenoGameInfo::OnBetChanged(int bet) {
@@ -826,6 +833,12 @@ void VornicKenoGameInfo::SetPaysType(bool showPays) {
 }
 
 void VornicKenoGameInfo::OnSeePaysPressed() {
+  // From the rules the button brings the pays back; on the pays it turns to the other table.
+  if (currentMode == GameInfoMode::Help) {
+    UpdateMode(GameInfoMode::SeePays);
+    SetPaysType(showingPays);
+    return;
+  }
   KenoAudio::ButtonPress();
   SetPaysType(!showingPays);
 }

@@ -266,6 +266,8 @@ class VornicKenoGameInfo : public Yendrick::YendrickKenoGameInfo {
   bool showingPays = true;
 
   void Open() override;
+  // The pays page with its see-pays button kept usable: here it turns between the pays and the multipliers.
+  void SetSeePaysMode() override;
   // The level the panel shows (at least 1).
   void OnBetChanged(int bet) override;
   void BetUp() override;
