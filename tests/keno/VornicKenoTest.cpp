@@ -323,7 +323,8 @@ TEST(VornicKenoTest, TheHelpTogglesBetweenThePaysAndTheMultiplierTable) {
   // Column 3 (three spots), catch 1 shows the pays at level 3, then the multiplier page "x2".
   const auto& cell = info.columns[2].markedTexts[0];
   ASSERT_TRUE(cell);
-  info.OnSeePaysPressed();
+  // The pays page keeps its see-pays button usable: it turns to the multiplier table.
+  ASSERT_TRUE(table.engine.Click("Canvas/GameInfo/Container/Panel/SeePays"));
   EXPECT_FALSE(info.showingPays);
   EXPECT_EQ(cell->text, "x2");
   EXPECT_EQ(info.columns[3].markedTexts[0]->text, "x0");
@@ -333,6 +334,13 @@ TEST(VornicKenoTest, TheHelpTogglesBetweenThePaysAndTheMultiplierTable) {
   EXPECT_EQ(info.betLabel->text, "BET 8");
   info.BetDown();
   EXPECT_EQ(info.betLabel->text, "BET 32");
+  // From the rules it brings the pays back.
+  table.engine.Click("Canvas/GameInfo/Container/Panel/Help");
+  table.engine.Click("Canvas/GameInfo/Container/Panel/SeePays");
+  EXPECT_EQ(info.currentMode, Keno::Classic::KenoGameInfo::GameInfoMode::SeePays);
+  EXPECT_FALSE(info.showingPays);
+  // The cards take 8 spots: no ninth column.
+  EXPECT_EQ(info.columns.size(), 8u);
 }
 
 }  // namespace
