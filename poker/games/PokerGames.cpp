@@ -1,11 +1,14 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
@@ -32,6 +35,9 @@ void RegisterAllScenes() {
   ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
+  ::Poker::Pellisar::RegisterScenes();
+  ::Games::Poker::Dohven::RegisterScenes();
+  ::Games::Poker::MorvaneHalvory::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -45,6 +51,9 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
+  GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
+  GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
+                               ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
 }
 
 }  // namespace Poker::Games

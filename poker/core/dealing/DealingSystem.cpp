@@ -231,6 +231,7 @@ void DealingSystem::StepDeal(float timePerCard) {
     ++NextCard;
   } else if (NextHand < GetHandsToDealTo()) {
     ListenForDealEvaluation(false, true);
+    BeforeDealtHandEvaluated(NextHand);
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
   } else {
     AfterDealtHandEvaluated();  // every deal hand is evaluated already
@@ -275,6 +276,7 @@ void DealingSystem::FinishDealingInstantly() {
       MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
     }
     ListenForDealEvaluation(true, true);
+    BeforeDealtHandEvaluated(NextHand);
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
     // HandIsUnbeatable ends the deal without moving on to the next hand.
     if (bRoyalFlushesDealt) ++NextHand;
@@ -317,6 +319,11 @@ void DealingSystem::SetStateCollectWinnings() { Manager::SetState(GameStateType:
 void DealingSystem::SetStatePause() { Manager::SetState(GameStateType::Pause); }
 
 void DealingSystem::FinishDealing() {
+  CopyDealtHand();
+  if (!bSkipEnd) MessengerMessage<M::EnableDrawButton>::Broadcast(0.0f);
+}
+
+void DealingSystem::CopyDealtHand() {
   Hand* hand0 = GetHand(0);
   BettingSystem* bets = Bets();
   const int virtualHands = VirtualHands();
@@ -338,7 +345,6 @@ void DealingSystem::FinishDealing() {
     }
     if (Pack* pack = hand->GetPack()) pack->Shuffle();
   }
-  if (!bSkipEnd) MessengerMessage<M::EnableDrawButton>::Broadcast(0.0f);
 }
 
 // ================================================================ the draw

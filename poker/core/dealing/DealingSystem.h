@@ -118,6 +118,9 @@ class DealingSystem : public Engine::Behaviour {
   // A variant that holds the deal back before a card (a feature reveals on its place) answers true and has
   // stopped the deal; the timed step and the instant deal then return at once. The plain deal never stops.
   virtual bool StopDealBefore(int slot) { return (void)slot, false; }
+  // Run by the timed and the instant deal just before a complete deal hand is evaluated (a variant announces
+  // what the evaluation must find in place); the plain deal does nothing.
+  virtual void BeforeDealtHandEvaluated(int hand) { (void)hand; }
 
   // ================================================================ plain operations
   // The scene's dealing system, set when it wakes; nullptr in a scene without one.
@@ -183,6 +186,9 @@ class DealingSystem : public Engine::Behaviour {
   // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
   void AfterDealtHandEvaluated();
   int DrawHands();
+  // FinishDealing's copy of hand 0's cards into the other virtual hands (a dealt royal copies nothing) and the
+  // reshuffle of their packs, without its closing EnableDrawButton: for a variant whose Draw button comes later.
+  void CopyDealtHand();
   // The draw's variant steps. HoldsDraw: true keeps the draw still this frame (plain: while the game is paused).
   // CheckLastCard: whether the hand is complete at `nextCard` (plain: past slot 4); a variant that deals more
   // cards after the fifth deals them here and answers true once the hand is whole. DrawFinishedInstantly: the end
