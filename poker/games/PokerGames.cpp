@@ -10,6 +10,7 @@
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -26,6 +27,7 @@ void RegisterAllScenes() {
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
+  ::Poker::VornicWheel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
