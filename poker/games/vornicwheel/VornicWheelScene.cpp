@@ -62,6 +62,10 @@ constexpr float kWheelFace = 300, kWheelRim = 320;
 constexpr float kWheelAboveScreen = 640;  // where the wheel waits out of view, above the canvas
 constexpr float kBlinkSeconds = 0.5f;     // the spin badge's and the prompt's pulse
 constexpr float kPoofSeconds = 1.2f;
+// The multiplier graphics' column left of every hand's cards (as the next-hand game's), and room right of them
+// for the SPIN badge and the wheel mark, in card heights.
+constexpr float kMultiplierColumn = 0.78f;
+constexpr float kBadgeRoom = 0.5f;
 // The families' result clips: one per paytable row (Jacks or Better has nine), and the losing hand's after them.
 constexpr int kResultClips = 9;
 
@@ -114,6 +118,17 @@ std::vector<GameFamily> VornicWheelPaytables(GameType type, int hands) {
 }
 
 namespace {
+
+// ---- the hands' places -----------------------------------------------------------------------------------------
+
+float CardHeight(int hands) { return Vornic::MultiplierCardHeight(hands, kMultiplierColumn + kBadgeRoom); }
+
+// The next-hand game's places with the badges' room right of the cards.
+Table::HandPlace Place(int hand, int hands) {
+  Table::HandPlace place = Vornic::MultiplierPlace(hand, hands, kMultiplierColumn + kBadgeRoom);
+  place.x -= place.cardHeight * kBadgeRoom;
+  return place;
+}
 
 // ---- the wheel -------------------------------------------------------------------------------------------------
 
@@ -249,7 +264,7 @@ void Finish(const Table::TableParts& parts) {
   auto* controller = parts.game->GetComponent<Vornic::VornicGameStateController>();
   listener->GSController = controller;
   controller->Listener = listener;
-  Vornic::DressListener(*listener, parts, Vornic::VornicCardHeight(kVornicWheelHands), VornicWheelEventListener::kHighestWheelMultiplier);
+  Vornic::DressListener(*listener, parts, CardHeight(kVornicWheelHands), VornicWheelEventListener::kHighestWheelMultiplier);
   if (auto* seePays = dynamic_cast<VornicWheelSeePays*>(parts.seePays)) {
     seePays->listener = listener;
     Vornic::AddNextHandSection(*seePays, "NEXT HAND");
@@ -288,6 +303,7 @@ Table::TableDesign VornicWheelTableDesign() {
   design.title = "VORNIC WHEEL";
   design.paytables = VornicWheelPaytables(GameType::Jacks, kVornicWheelHands);
   design.felt = kFelt;
+  design.place = Place;
   design.chooserTabs = {};  // one table: three hands of Jacks or Better
   design.featureHelpPages = FeaturePages();
   Table::TableKinds& kinds = design.kinds;
