@@ -62,6 +62,8 @@ constexpr float kWheelFace = 300, kWheelRim = 320;
 constexpr float kWheelAboveScreen = 640;  // where the wheel waits out of view, above the canvas
 constexpr float kBlinkSeconds = 0.5f;     // the spin badge's and the prompt's pulse
 constexpr float kPoofSeconds = 1.2f;
+constexpr float kWinLabelStart = 0.4f;  // where a banner's win text begins, across its width
+constexpr float kPromptY = -150, kPromptWidth = 340;  // the press-to-spin prompt, in canvas pixels
 // The multiplier graphics' column left of every hand's cards (as the next-hand game's), and room right of them
 // for the SPIN badge and the wheel mark, in card heights.
 constexpr float kMultiplierColumn = 0.78f;
@@ -219,12 +221,14 @@ void BuildHandMarks(VornicWheelHandInterfaceBehaviour& view) {
 
 // ---- the prompt and the pick board -----------------------------------------------------------------------------
 
+// Under the pays panel, left of the hands, where GAME OVER shows once a round is over (no spin waits then).
 void BuildPressToSpin(GameObject* canvas, VornicWheelPlayScreen& screen, int siblingIndex) {
   const Engine::Rect area = Table::HandsArea();
+  constexpr float left = -640;  // the canvas is 1280 wide, origin at its centre
   Engine::Image* prompt = NoHit(Engine::UI::NewImage(canvas, "PressToSpin", "ui_pill",
-                                                     At(area.xMin() + area.width / 2, area.yMax() - 30, 360, 52)));
-  NoHit(Engine::UI::NewText(prompt->gameObject(), "Text", "TOUCH THE SCREEN TO SPIN THE WHEEL", Engine::UI::Fill(8),
-                            Bold(18, Color::FromBytes(110, 20, 140))));
+                                                     At((left + area.xMin()) / 2, kPromptY, kPromptWidth, 76)));
+  NoHit(Engine::UI::NewText(prompt->gameObject(), "Text", "TOUCH THE SCREEN\nTO SPIN THE WHEEL", Engine::UI::Fill(10, 4, 10, 4),
+                            Bold(22, Color::FromBytes(110, 20, 140))));
   prompt->gameObject()->SetSiblingIndex(siblingIndex);
   auto* animator = prompt->gameObject()->AddComponent<Engine::Animator>();
   animator->controller = PulseController();
@@ -276,7 +280,23 @@ void Finish(const Table::TableParts& parts) {
     return badge.AddComponent<VornicWheelSpinFlasher>();
   });
   for (const Engine::Ref<Hand>& hand : parts.dealer->Hands) {
-    if (auto* view = hand ? dynamic_cast<VornicWheelHandInterfaceBehaviour*>(hand->GetInterface()) : nullptr) BuildHandMarks(*view);
+    auto* view = hand ? dynamic_cast<VornicWheelHandInterfaceBehaviour*>(hand->GetInterface()) : nullptr;
+    if (view == nullptr) continue;
+    BuildHandMarks(*view);
+    // "1000 x 3 = 3000" takes the banner's right 60 per cent, on one line; it and the longest names shrink to
+    // the banner rather than break off.
+    for (Engine::Text* label : {view->winIndicatorLabel.Get(), view->handIndicatorLabel.Get()}) {
+      if (label == nullptr) continue;
+      label->resizeTextMaxSize = label->fontSize;
+      label->resizeTextForBestFit = true;
+    }
+    Engine::Text* win = view->winIndicatorLabel.Get();
+    Engine::Button* banner = view->handIndicatorObject.Get();
+    if (win != nullptr && banner != nullptr) {
+      auto& rect = Engine::RectTransform::On(*win->gameObject());
+      rect.SetOffsetMin({Engine::RectTransform::On(*banner->gameObject()).sizeDelta.x * kWinLabelStart, rect.offsetMin().y});
+      win->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    }
   }
   GameObject* hands = canvas->Find("Hands");
   const int afterHands = hands != nullptr ? hands->GetSiblingIndex() + 1 : 0;

@@ -433,4 +433,20 @@ TEST(VornicWheelRoundTest, APlayerWinsTwentyTimesForTheNextRoundOnTheWheel) {
   EXPECT_EQ(Manager::GetCash(), before - 30 + 3 * 5 * 20);
 }
 
+// A credit segment forced for the round: every hand's spin pays 1000 times the multiplier it plays with.
+TEST(VornicWheelRoundTest, CreditSpinsOfEveryHandArePaidWithTheRound) {
+  Game game;
+  for (int hand = 0; hand < 3; ++hand) Game::Listener().multipliers[static_cast<size_t>(hand)] = hand == 0 ? 3 : 2;
+  VornicWheelDealingSystem::SetGaffWheelWin(1);
+  game.DealHoldAndDraw(Game::FullHouse(), true);
+  for (int spin = 0; spin < 3; ++spin) {
+    ASSERT_TRUE(game.UntilPaused()) << spin;
+    EXPECT_EQ(game.TapAndSpin(), 1000);
+  }
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+  game.engine.Step(2);
+  EXPECT_EQ(Manager::GetGameSpecificWinnings(), 3000 + 2000 + 2000);
+  EXPECT_EQ(Manager::GetCash(), 10000 - 30 + 3 * kFullHouseAtFive + 2 * 2 * kFullHouseAtFive + 7000);
+}
+
 }  // namespace
