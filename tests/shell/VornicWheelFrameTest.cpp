@@ -45,7 +45,7 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
   for (const auto& hand : engine.Find("Table/Hands")->children()) {
     add(hand->Path());
     for (const auto& part : hand->children()) add(part->Path());
-    for (const char* mark : {"/Spin", "/WheelSpin", "/WheelWin/Picture"}) add(hand->Path() + mark);
+    for (const char* mark : {"/Spin", "/WheelSpin", "/WheelWin/Picture/Award1"}) add(hand->Path() + mark);
   }
   for (const char* part : {"Table/Top/LogoActive", "Table/Top/LogoInactive", "Table/Bar", "Table/PressToSpin"}) add(part);
   return parts;
@@ -53,7 +53,7 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
 
 void ShowMarks(Engine::Testing::Harness& engine, bool shown) {
   for (const auto& hand : engine.Find("Table/Hands")->children()) {
-    for (const char* mark : {"Spin", "WheelSpin", "WheelWin/Picture"}) {
+    for (const char* mark : {"Spin", "WheelSpin", "WheelWin/Picture", "WheelWin/Picture/Award1"}) {
       if (Engine::GameObject* object = hand->Find(mark)) object->SetActive(shown);
     }
   }
@@ -67,6 +67,8 @@ TEST(VornicWheelFrameTest, TheFramesColumnKeepsOffTheHandsTheirMarksAndTheWheel)
       SCOPED_TRACE("ready, every mark shown");
       ShowMarks(engine, true);
       engine.Step();
+      ASSERT_TRUE(engine.IsDrawn("Table/PressToSpin"));
+      ASSERT_TRUE(engine.IsDrawn("Table/Hands/Hand0/WheelWin/Picture/Award1"));
       ExpectClear(world, size, TableParts(engine));
       ShowMarks(engine, false);
     }

@@ -63,7 +63,7 @@ constexpr float kWheelAboveScreen = 640;  // where the wheel waits out of view, 
 constexpr float kBlinkSeconds = 0.5f;     // the spin badge's and the prompt's pulse
 constexpr float kPoofSeconds = 1.2f;
 constexpr float kWinLabelStart = 0.4f;  // where a banner's win text begins, across its width
-constexpr float kPromptY = -150, kPromptWidth = 340;  // the press-to-spin prompt, in canvas pixels
+constexpr float kPromptWidth = 340, kPromptHeight = 76;  // the press-to-spin prompt
 // The multiplier graphics' column left of every hand's cards (as the next-hand game's), and room right of them
 // for the SPIN badge and the wheel mark, in card heights.
 constexpr float kMultiplierColumn = 0.78f;
@@ -221,12 +221,18 @@ void BuildHandMarks(VornicWheelHandInterfaceBehaviour& view) {
 
 // ---- the prompt and the pick board -----------------------------------------------------------------------------
 
-// Under the pays panel, left of the hands, where GAME OVER shows once a round is over (no spin waits then).
-void BuildPressToSpin(GameObject* canvas, VornicWheelPlayScreen& screen, int siblingIndex) {
-  const Engine::Rect area = Table::HandsArea();
-  constexpr float left = -640;  // the canvas is 1280 wide, origin at its centre
-  Engine::Image* prompt = NoHit(Engine::UI::NewImage(canvas, "PressToSpin", "ui_pill",
-                                                     At((left + area.xMin()) / 2, kPromptY, kPromptWidth, 76)));
+// Where GAME OVER stands once a round is over (no spin waits then), clear of the hands and the frame's column.
+void BuildPressToSpin(const Table::TableParts& parts, VornicWheelPlayScreen& screen, int siblingIndex) {
+  Engine::Image* prompt = NoHit(Engine::UI::NewImage(parts.canvas, "PressToSpin", "ui_pill", Engine::UI::Fill()));
+  if (Engine::Text* gameOver = screen.textGameOver.Get()) {
+    const Engine::RectTransform& place = Engine::RectTransform::On(*gameOver->gameObject());
+    Engine::RectTransform& rect = Engine::RectTransform::On(*prompt->gameObject());
+    rect.anchorMin = place.anchorMin;
+    rect.anchorMax = place.anchorMax;
+    rect.pivot = place.pivot;
+    rect.sizeDelta = {kPromptWidth, kPromptHeight};
+    rect.SetAnchoredPosition(place.anchoredPosition());
+  }
   NoHit(Engine::UI::NewText(prompt->gameObject(), "Text", "TOUCH THE SCREEN\nTO SPIN THE WHEEL", Engine::UI::Fill(10, 4, 10, 4),
                             Bold(22, Color::FromBytes(110, 20, 140))));
   prompt->gameObject()->SetSiblingIndex(siblingIndex);
@@ -300,7 +306,7 @@ void Finish(const Table::TableParts& parts) {
   }
   GameObject* hands = canvas->Find("Hands");
   const int afterHands = hands != nullptr ? hands->GetSiblingIndex() + 1 : 0;
-  if (auto* screen = dynamic_cast<VornicWheelPlayScreen*>(parts.screen)) BuildPressToSpin(canvas, *screen, afterHands);
+  if (auto* screen = dynamic_cast<VornicWheelPlayScreen*>(parts.screen)) BuildPressToSpin(parts, *screen, afterHands);
   if (auto* dealer = dynamic_cast<Dealer*>(parts.dealer)) dealer->Wheel = BuildWheel(canvas, afterHands + 1);
   BuildSegmentButtons(parts);
 }
