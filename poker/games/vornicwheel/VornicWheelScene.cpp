@@ -62,7 +62,9 @@ constexpr float kWheelFace = 300, kWheelRim = 320;
 constexpr float kWheelAboveScreen = 640;  // where the wheel waits out of view, above the canvas
 constexpr float kBlinkSeconds = 0.5f;     // the spin badge's and the prompt's pulse
 constexpr float kPoofSeconds = 1.2f;
-constexpr float kWinLabelStart = 0.4f;  // where a banner's win text begins, across its width
+constexpr float kWinLabelStart = 0.4f;
+// The pays window's next-hand section, its multiplier column wide enough for "Wheel Spin".
+constexpr Vornic::SectionWidths kNextHandSection{.names = 220, .values = 130};  // where a banner's win text begins, across its width
 constexpr float kPromptWidth = 340, kPromptHeight = 76;  // the press-to-spin prompt
 // The multiplier graphics' column left of every hand's cards (as the next-hand game's), and room right of them
 // for the SPIN badge and the wheel mark, in card heights.
@@ -277,7 +279,7 @@ void Finish(const Table::TableParts& parts) {
   Vornic::DressListener(*listener, parts, CardHeight(kVornicWheelHands), VornicWheelEventListener::kHighestWheelMultiplier);
   if (auto* seePays = dynamic_cast<VornicWheelSeePays*>(parts.seePays)) {
     seePays->listener = listener;
-    Vornic::AddNextHandSection(*seePays, "NEXT HAND");
+    Vornic::AddNextHandSection(*seePays, "NEXT HAND", kNextHandSection);
     TakeColumnHeadings(*seePays);
   }
   // Each hand's SPIN badge, pulsing by its own animator, and the bar's SPIN.
@@ -330,6 +332,7 @@ Table::TableDesign VornicWheelTableDesign() {
   design.paytables = VornicWheelPaytables(GameType::Jacks, kVornicWheelHands);
   design.felt = kFelt;
   design.place = Place;
+  design.seePaysExtraWidth = kNextHandSection.Total();
   design.chooserTabs = {};  // one table: three hands of Jacks or Better
   design.featureHelpPages = FeaturePages();
   Table::TableKinds& kinds = design.kinds;
