@@ -48,6 +48,9 @@ using Loader = Common::Core::Loading::New::Loader;
 struct State {
   bool activelyLoggedIn = false;
   FacebookUser activeFacebookUser;
+  // The user record the server answered with last in this run; a replay of the stored one is not it.
+  std::optional<UserDetailsResponse> serverRecord;
+  bool replaying = false;
 };
 State state;
 
@@ -83,6 +86,8 @@ constexpr const char* kPhotoUploadFailed = "A problem occured when uploading you
 
 }  // namespace
 
+const std::optional<UserDetailsResponse>& UserAPI::ServerUserRecord() { return state.serverRecord; }
+
 bool UserAPI::IsActivelyLoggedIn() { return state.activelyLoggedIn; }
 const FacebookUser& UserAPI::ActiveFacebookUser() { return state.activeFacebookUser; }
 
@@ -110,7 +115,9 @@ void UserAPI::PostLoginFromStoredCredentials() {
 void UserAPI::LoginInternally() {
   const UserDetailsResponse stored = Persistence::UserDetails();
   if (!stored.success) return;
+  state.replaying = true;
   OnUserDetailsResponse(APIResponse::SerializeToJson(stored));
+  state.replaying = false;
 }
 
 void UserAPI::OnLoginResponse(const std::string& response) {
@@ -257,6 +264,7 @@ void UserAPI::OnUserDetailsResponse(const std::string& response) {
     return;
   }
   Persistence::SetUserDetails(record);
+  if (!state.replaying) state.serverRecord = record;
   AppHooks::Call(BackendHooks::community.OnUserUpdatedPrivacySetting);
   DownloadUserImage(record.AvatarURL());
   onLogin.Raise();
@@ -378,6 +386,7 @@ void UserAPI::LogOut() {
   PlayerPointsAPI::ResetPointsSinceLastPost();
   FacebookLoginSystem::LogOut();
   Persistence::SetUserDetails(std::nullopt);
+  state.serverRecord.reset();
   Persistence::SetLogin(std::nullopt);
   Persistence::SetLoginCredentials(std::nullopt);  // deletes the stored user record too
   Persistence::ForgetUserImage();

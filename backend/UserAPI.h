@@ -20,6 +20,7 @@
 #include "backend/FacebookUser.h"
 #include "backend/LoginRequest.h"
 #include "backend/LoginResponse.h"
+#include "backend/UserDetailsResponse.h"
 #include "engine/core/Event.h"
 #include "engine/io/Texture2D.h"
 
@@ -45,6 +46,9 @@ class UserAPI {
 
   static std::optional<LoginRequest> ActiveNewLoginRequest;
   static bool IsActivelyLoggedIn();
+  // The user record the server answered with at the last login of this run (none before one, after a logout, and
+  // never the stored copy that LoginInternally replays): what staff-only controls trust.
+  static const std::optional<UserDetailsResponse>& ServerUserRecord();
   static const FacebookUser& ActiveFacebookUser();
 
   // ---- logins

@@ -6,8 +6,12 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
+#include "poker/games/pellisar/PellisarScenes.h"
+#include "poker/games/pollandy/PollandyScenes.h"
+#include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
@@ -24,9 +28,13 @@ void RegisterAllScenes() {
   ::Poker::Ostrel::RegisterScenes();
   ::Poker::Fendrix::RegisterScenes();
   ::Poker::Sulvane::RegisterScenes();
+  ::Poker::Pollandy::RegisterScenes();
+  ::Poker::Viltaro::RegisterScenes();
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
+  ::Poker::Skarnet::RegisterScenes();
+  ::Poker::Pellisar::RegisterScenes();
   ::Poker::VornicWheel::RegisterScenes();
 }
 
@@ -41,6 +49,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
+  GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
 }
 
 }  // namespace Poker::Games

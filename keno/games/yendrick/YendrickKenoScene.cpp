@@ -32,25 +32,6 @@ constexpr const char* kHelpPage2 =
     "CHANGE VIEW shows the four cards side by side. START plays the same cards and bets again; the first bet "
     "after a round starts a new set of bets.";
 
-void Prompt(Classic::KenoBetNag& base) {
-  auto& nag = static_cast<YendrickKenoBetNag&>(base);
-  nag.preBetText = "CHOOSE A CARD AND PLACE YOUR BET";
-  nag.preBetTextRD = "PRESS START OR CHANGE YOUR BETS";
-  nag.betText = "MARK 2 TO 10 SPOTS ON THIS CARD";
-  nag.appendBetText = false;
-  nag.betTextRD = "MARK YOUR SPOTS OR PRESS START";
-  nag.appendBetTextRD = false;
-  nag.betTextBoard = "CHOOSE A CARD AND MARK ITS SPOTS";
-  nag.betTextBoardRD = "PRESS START OR CHOOSE A CARD";
-  nag.appendBetTextBoardRD = false;
-  nag.pickText = "PRESS START OR BET ANOTHER CARD";
-  nag.appendPickText = false;
-  nag.pickMinSpotsReachedText = "MARK AT LEAST 2 SPOTS ON THIS CARD";
-  nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - PRESS START";
-  nag.gameText = "GOOD LUCK!";
-  nag.insufficientCreditsText = "NOT ENOUGH CREDITS FOR BETS OF {0}";
-  nag.appendText = " (UP TO {0})";
-}
 
 }  // namespace
 
@@ -72,7 +53,7 @@ const SeveralCardDesign& Design() {
     t.kinds.playBar = Add<YendrickKenoPlayBar>();
     t.kinds.gameInfo = Add<YendrickKenoGameInfo>();
     t.kinds.betNag = Add<YendrickKenoBetNag>();
-    t.prompt = Prompt;
+    t.prompt = FourCardPrompt;
     d.helpPage2 = kHelpPage2;
     d.cardCount = 4;
     return d;
@@ -81,5 +62,25 @@ const SeveralCardDesign& Design() {
 }
 
 void Build(Engine::Scene& scene) { BuildSeveralCardTable(scene, Design()); }
+
+void FourCardPrompt(Classic::KenoBetNag& base) {
+  auto& nag = static_cast<YendrickKenoBetNag&>(base);
+  nag.preBetText = "CHOOSE A CARD AND PLACE YOUR BET";
+  nag.preBetTextRD = "PRESS START OR CHANGE YOUR BETS";
+  nag.betText = "MARK 2 TO 10 SPOTS ON THIS CARD";
+  nag.appendBetText = false;
+  nag.betTextRD = "MARK YOUR SPOTS OR PRESS START";
+  nag.appendBetTextRD = false;
+  nag.betTextBoard = "CHOOSE A CARD AND MARK ITS SPOTS";
+  nag.betTextBoardRD = "PRESS START OR CHOOSE A CARD";
+  nag.appendBetTextBoardRD = false;
+  nag.pickText = "PRESS START OR BET ANOTHER CARD";
+  nag.appendPickText = false;
+  nag.pickMinSpotsReachedText = "MARK AT LEAST 2 SPOTS ON THIS CARD";
+  nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - PRESS START";
+  nag.gameText = "GOOD LUCK!";
+  nag.insufficientCreditsText = "NOT ENOUGH CREDITS FOR BETS OF {0}";
+  nag.appendText = " (UP TO {0})";
+}
 
 }  // namespace Keno::Yendrick::YendrickKenoScene

@@ -13,5 +13,7 @@ inline constexpr const char* kName = "YendrickKeno_ROOT";
 // The game's values and classes (the several-card family's base game).
 const SeveralCardDesign& Design();
 void Build(Engine::Scene& scene);
+// The four-card prompt texts; the themed four-card games start from them and change their own lines.
+void FourCardPrompt(Classic::KenoBetNag& nag);
 
 }  // namespace Keno::Yendrick::YendrickKenoScene

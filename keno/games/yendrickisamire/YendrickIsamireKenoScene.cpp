@@ -13,6 +13,7 @@
 #include "keno/games/table/KenoStage.h"
 #include "keno/games/table/KenoTable.h"
 #include "keno/games/yendrick/YendrickKenoBetNag.h"
+#include "keno/games/yendrick/YendrickKenoScene.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKeno.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKenoViews.h"
 #include "keno/games/yendrickwubblet/YendrickWubbletKenoScene.h"
@@ -145,25 +146,6 @@ void Finish(const Yendrick::SeveralCardParts& parts) {
   audio->bonusDoorOpen = Table::Sound("isamire_door_open", 0.6f, 262);
 }
 
-void Prompt(Classic::KenoBetNag& base) {
-  auto& nag = static_cast<Yendrick::YendrickKenoBetNag&>(base);
-  nag.preBetText = "CHOOSE A CARD AND PLACE YOUR BET";
-  nag.preBetTextRD = "PRESS START OR CHANGE YOUR BETS";
-  nag.betText = "MARK 2 TO 10 SPOTS ON THIS CARD";
-  nag.appendBetText = false;
-  nag.betTextRD = "MARK YOUR SPOTS OR PRESS START";
-  nag.appendBetTextRD = false;
-  nag.betTextBoard = "CHOOSE A CARD AND MARK ITS SPOTS";
-  nag.betTextBoardRD = "PRESS START OR CHOOSE A CARD";
-  nag.appendBetTextBoardRD = false;
-  nag.pickText = "PRESS START OR BET ANOTHER CARD";
-  nag.appendPickText = false;
-  nag.pickMinSpotsReachedText = "MARK AT LEAST 2 SPOTS ON THIS CARD";
-  nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - PRESS START";
-  nag.gameText = "GOOD LUCK!";
-  nag.insufficientCreditsText = "NOT ENOUGH CREDITS FOR BETS OF {0}";
-  nag.appendText = " (UP TO {0})";
-}
 
 }  // namespace
 
@@ -188,7 +170,7 @@ const SeveralCardDesign& Design() {
     t.kinds.audio = Add<Isamire::IsamireKenoAudio>();
     t.kinds.gameInfo = Add<YendrickIsamireKenoGameInfo>();
     t.kinds.betNag = Add<Yendrick::YendrickKenoBetNag>();
-    t.prompt = Prompt;
+    t.prompt = Yendrick::YendrickKenoScene::FourCardPrompt;
     // The free-draw panel covers the bottom bar; the user strip goes over the draw panel's caption.
     t.places.userStrip = Table::kStripOverCaption;
     t.places.userStripColor = Table::kStripBacking;

@@ -18,6 +18,7 @@
 #include "keno/games/yendrick/YendrickKenoCardManager.h"
 #include "keno/games/yendrick/YendrickKenoGame.h"
 #include "keno/games/yendrick/YendrickKenoGameStateManager.h"
+#include "keno/games/yendrick/YendrickKenoScene.h"
 #include "keno/games/yendrickwubblet/YendrickWubbletKeno.h"
 #include "keno/games/yendrickwubblet/YendrickWubbletKenoViews.h"
 
@@ -191,24 +192,10 @@ void Finish(const Yendrick::SeveralCardParts& parts) {
   Wubblet::WubbletKenoScene::SetSounds(*static_cast<Wubblet::WubbletKenoAudio*>(parts.table.audio));
 }
 
+// The four-card prompt, but the overview's prompt after a round points at the eggs.
 void Prompt(Classic::KenoBetNag& base) {
-  auto& nag = static_cast<Yendrick::YendrickKenoBetNag&>(base);
-  nag.preBetText = "CHOOSE A CARD AND PLACE YOUR BET";
-  nag.preBetTextRD = "PRESS START OR CHANGE YOUR BETS";
-  nag.betText = "MARK 2 TO 10 SPOTS ON THIS CARD";
-  nag.appendBetText = false;
-  nag.betTextRD = "MARK YOUR SPOTS OR PRESS START";
-  nag.appendBetTextRD = false;
-  nag.betTextBoard = "CHOOSE A CARD AND MARK ITS SPOTS";
-  nag.betTextBoardRD = "PRESS START TO LAY THE EGGS";
-  nag.appendBetTextBoardRD = false;
-  nag.pickText = "PRESS START OR BET ANOTHER CARD";
-  nag.appendPickText = false;
-  nag.pickMinSpotsReachedText = "MARK AT LEAST 2 SPOTS ON THIS CARD";
-  nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - PRESS START";
-  nag.gameText = "GOOD LUCK!";
-  nag.insufficientCreditsText = "NOT ENOUGH CREDITS FOR BETS OF {0}";
-  nag.appendText = " (UP TO {0})";
+  Yendrick::YendrickKenoScene::FourCardPrompt(base);
+  static_cast<Yendrick::YendrickKenoBetNag&>(base).betTextBoardRD = "PRESS START TO LAY THE EGGS";
 }
 
 }  // namespace

@@ -317,6 +317,11 @@ void DealingSystem::SetStateCollectWinnings() { Manager::SetState(GameStateType:
 void DealingSystem::SetStatePause() { Manager::SetState(GameStateType::Pause); }
 
 void DealingSystem::FinishDealing() {
+  CopyDealtHand();
+  if (!bSkipEnd) MessengerMessage<M::EnableDrawButton>::Broadcast(0.0f);
+}
+
+void DealingSystem::CopyDealtHand() {
   Hand* hand0 = GetHand(0);
   BettingSystem* bets = Bets();
   const int virtualHands = VirtualHands();
@@ -338,7 +343,6 @@ void DealingSystem::FinishDealing() {
     }
     if (Pack* pack = hand->GetPack()) pack->Shuffle();
   }
-  if (!bSkipEnd) MessengerMessage<M::EnableDrawButton>::Broadcast(0.0f);
 }
 
 // ================================================================ the draw
@@ -361,8 +365,10 @@ bool DealingSystem::ShouldDraw(int hand, int slot) {
   return target == nullptr || target->CanDraw(slot);
 }
 
+bool DealingSystem::HoldsDraw() { return Manager::IsPaused(); }
+
 void DealingSystem::UpdateDraw() {
-  if (Manager::IsPaused()) return;
+  if (HoldsDraw()) return;
   StepDraw();
 }
 
@@ -372,7 +378,7 @@ void DealingSystem::StepDraw() {
   TimePerCard = GetTimePerCard();
   if (!(AccumulatedTime > TimePerCard)) return;
   const int drawHands = DrawHands();
-  if (NextCard > 4) {
+  if (CheckLastCard(NextCard, NextHand)) {
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
     ++NextHand;
     if (NextHand < drawHands) {
@@ -397,18 +403,20 @@ void DealingSystem::FinishDrawingInstantly() {
   bFinishingEarly = true;
   const int drawHands = DrawHands();
   while (NextHand < drawHands) {
-    if (NextCard > 4) {
+    if (CheckLastCard(NextCard, NextHand)) {
       MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
       ++NextHand;
       NextCard = 0;
     } else {
       // A hand's cards are drawn back to back, and nothing in between moves its row.
       const HandInterfaceBehaviour::FacePass pass;
-      for (; NextHand < drawHands && NextCard <= 4; ++NextCard) {
-        OnDrawCard(DealCardRequest(NextHand, NextCard, true));
-      }
+      for (; NextCard <= 4; ++NextCard) OnDrawCard(DealCardRequest(NextHand, NextCard, true));
     }
   }
+  DrawFinishedInstantly();
+}
+
+void DealingSystem::DrawFinishedInstantly() {
   PublicMessengerMessage<P::FinalCardDrawn>::Broadcast(true);
   SetStateCollectWinnings();
 }

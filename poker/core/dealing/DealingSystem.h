@@ -183,6 +183,16 @@ class DealingSystem : public Engine::Behaviour {
   // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
   void AfterDealtHandEvaluated();
   int DrawHands();
+  // FinishDealing's copy of hand 0's cards into the other virtual hands (a dealt royal copies nothing) and the
+  // reshuffle of their packs, without its closing EnableDrawButton: for a variant whose Draw button comes later.
+  void CopyDealtHand();
+  // The draw's variant steps. HoldsDraw: true keeps the draw still this frame (plain: while the game is paused).
+  // CheckLastCard: whether the hand is complete at `nextCard` (plain: past slot 4); a variant that deals more
+  // cards after the fifth deals them here and answers true once the hand is whole. DrawFinishedInstantly: the end
+  // of an instant draw once every hand is drawn and evaluated (plain: the final-card message and the collect).
+  virtual bool HoldsDraw();
+  virtual bool CheckLastCard(int nextCard, int handIndex) { return (void)handIndex, nextCard > 4; }
+  virtual void DrawFinishedInstantly();
 
  private:
   void Listen(bool add);

@@ -129,12 +129,18 @@ Card Hand::Deal(int slot, bool instant, bool draw) {
   Card card = MyPack->Deal();
   Cards[static_cast<size_t>(slot)] = card;
   if (HandIndex == 0 && !draw) MessengerMessage<M::DealMiniCard>::Broadcast(card);
-  if (HandInterfaceBehaviour* view = GetInterface()) {
-    view->SetCardSprite(slot, card);
-    view->MatchCardPositionAndScale(slot);
-    view->ShowCardSprite(slot);
-  }
+  CardTaken(slot, card, FaceStep::Show, draw);
+  FaceCard(slot, card, FaceStep::Show);
   return card;
+}
+
+void Hand::FaceCard(int slot, const Card& card, FaceStep step) {
+  HandInterfaceBehaviour* view = GetInterface();
+  if (view == nullptr) return;
+  view->SetCardSprite(slot, card);
+  view->MatchCardPositionAndScale(slot);
+  if (step == FaceStep::Show) view->ShowCardSprite(slot);
+  if (step == FaceStep::Hide) view->HideCardSprite(slot);
 }
 
 Card Hand::DealSpecific(int slot, const Card& wanted, bool instant, bool draw, bool skipSound) {
@@ -143,11 +149,8 @@ Card Hand::DealSpecific(int slot, const Card& wanted, bool instant, bool draw, b
   Card card = MyPack->FindMatchingCard(wanted, false);
   Cards[static_cast<size_t>(slot)] = card;
   if (HandIndex == 0 && !draw) MessengerMessage<M::DealMiniCard>::Broadcast(card);
-  if (HandInterfaceBehaviour* view = GetInterface()) {
-    // A new face is visible as made, so it is not shown again here.
-    view->SetCardSprite(slot, card);
-    view->MatchCardPositionAndScale(slot);
-  }
+  CardTaken(slot, card, FaceStep::Place, draw);
+  FaceCard(slot, card, FaceStep::Place);
   return card;
 }
 
@@ -160,12 +163,8 @@ void Hand::SilentDeal(int slot, const Card& card, bool instant, bool invisible) 
   ReturnSlot(slot, !invisible);
   Card copy = MyPack->FindMatchingCard(card, false);
   Cards[static_cast<size_t>(slot)] = copy;
-  if (invisible) return;
-  if (HandInterfaceBehaviour* view = GetInterface()) {
-    view->SetCardSprite(slot, copy);
-    view->MatchCardPositionAndScale(slot);
-    view->HideCardSprite(slot);
-  }
+  CardTaken(slot, copy, FaceStep::Hide, false);
+  if (!invisible) FaceCard(slot, copy, FaceStep::Hide);
 }
 
 void Hand::MatchCard(int slot, const Card& card, bool RF) {

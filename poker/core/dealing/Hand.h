@@ -158,6 +158,17 @@ class Hand : public Engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // How the three dealing steps face a card they put into a slot: Deal shows it, DealSpecific places it (the new
+  // face is visible as made), SilentDeal hides it until hand 0's hold shows it.
+  enum class FaceStep { Show, Place, Hide };
+  // A card has just been put into the slot (before its face, also for an invisible SilentDeal): a variant that
+  // attaches something to a dealt card decides it here. Plain: nothing.
+  virtual void CardTaken(int slot, const Card& card, FaceStep step, bool draw) {
+    (void)slot, (void)card, (void)step, (void)draw;
+  }
+  // The slot's face for the card, set, placed and shown or hidden as the step says.
+  virtual void FaceCard(int slot, const Card& card, FaceStep step);
+
   // The cards' evaluation codes into MyCards.
   void FillMyCards();
   // Empties the slot: its face destroyed (unless invisible) and its card back into the pack.

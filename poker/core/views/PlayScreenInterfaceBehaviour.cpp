@@ -449,8 +449,12 @@ void PlayScreenInterfaceBehaviour::SetCash(int credits) {
     ShowNumberOnMeter(textCredit.Get(), credits);
     return;
   }
+  // Destroying waits for the frame's end: a second call in one frame would otherwise draw both meters' digits.
   for (const Engine::Ref<Engine::GameObject>& digit : CreditsSprites) {
-    if (digit) Engine::Destroy(digit.Get());
+    if (digit) {
+      digit->SetActive(false);
+      Engine::Destroy(digit.Get());
+    }
   }
   CreditsSprites.clear();
   if (!creditsImage) return;

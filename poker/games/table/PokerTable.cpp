@@ -240,11 +240,12 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
 
 // Returns the panel's height.
 float BuildPays(GameObject* canvas, const TableDesign& design) {
-  const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(design.paytables.front());
+  const size_t rowCount = design.paysPanelRows > 0 ? static_cast<size_t>(design.paysPanelRows)
+                                                   : PaytableValues::GetPaytable(design.paytables.front())->size();
   // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
-  const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rows.size(), 1)));
+  const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rowCount, 1)));
   const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
-  const float height = 60 + rowHeight * static_cast<float>(rows.size());
+  const float height = 60 + rowHeight * static_cast<float>(rowCount);
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Pays", "ui_panel", At(Anchor::TopLeft, kPaysLeft, -kTopBar - 10,
                                                                              kPaysWidth, height));
   GameObject* p = panel->gameObject();
@@ -263,7 +264,7 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
     light->gameObject()->SetActive(false);
     pays->columnLights[static_cast<size_t>(column)] = light;
   }
-  for (size_t row = 0; row < rows.size(); ++row) {
+  for (size_t row = 0; row < rowCount; ++row) {
     const float y = -46 - rowHeight * static_cast<float>(row);
     pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
                                                  At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
@@ -407,8 +408,7 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   design.hands = played.hands;
   design.paytables = std::move(played.paytables);
   design.paysHeading = std::move(played.heading);
-  Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
-  GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
+  GameObject* canvas = NewTableCanvas(scene, "Table", Color::FromBytes(8, 30, 18));
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
   TableParts parts = BuildRoundEngine(canvas, design.kinds, {.maximumBetPerHand = design.maximumBetPerHand,
                                                               .speedSeconds = design.speedSeconds});
@@ -428,6 +428,7 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   BottomBar(canvas, design, *parts.screen, *parts.panel);
   parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
                                                      .coins = design.seePaysCoins,
+                                                     .scrolling = design.scrollingSeePays,
                                                      .rows = design.seePaysRows,
                                                      .extraColumn = design.seePaysExtraColumn,
                                                      .extraWidth = design.seePaysExtraWidth,

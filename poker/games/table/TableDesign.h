@@ -117,6 +117,8 @@ struct TableDesign {
   bool miniCopies = false;  // the copies show mini cards (big rank and suit) instead of full faces
   bool copyBannerBelow = false;  // a copy's result banner under its cards instead of over their lower part
   bool paysPanel = true;    // the pays panel at the left (the many-hand tables give the whole width to hands)
+  int paysPanelRows = 0;    // its rows; 0: the first paytable's standard rows (a variant's own rows may be more)
+  bool scrollingSeePays = false;  // the see-pays window's four scrolling coin columns and a bonus column
   // Where each hand stands; empty: hand 0 large at the bottom right of the pays panel, the copies in a grid above
   // (on a line table the three rows of each group one over the other).
   std::function<HandPlace(int hand, int hands)> place;

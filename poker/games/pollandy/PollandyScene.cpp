@@ -1,0 +1,438 @@
+// Pollandy Card Poker's table: three hands of Jacks or Better, each with a sixth slot right of its five cards that
+// the bonus bet (Bet 5 + 5) fills after the draw; the bonus banner between hand 0 and the copies, the backdrop
+// lit while the bonus is on.
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/bets/BetControl.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/CustomPaytable.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/games/pollandy/CardFeatureScene.h"
+#include "poker/games/pollandy/CrossFadeOut.h"
+#include "poker/games/pollandy/PollandyAudioManager.h"
+#include "poker/games/pollandy/PollandyBettingSystem.h"
+#include "poker/games/pollandy/HandGuidesPollandy.h"
+#include "poker/games/pollandy/PollandyBettingSystemInterface.h"
+#include "poker/games/pollandy/PollandyBonus.h"
+#include "poker/games/pollandy/PollandyBonusSeePayTable.h"
+#include "poker/games/pollandy/PollandyDealingSystem.h"
+#include "poker/games/pollandy/PollandyEvalManager.h"
+#include "poker/games/pollandy/PollandyHand.h"
+#include "poker/games/pollandy/PollandyHandGuideBehaviour.h"
+#include "poker/games/pollandy/PollandyHandGuidesInterfaceBehaviour.h"
+#include "poker/games/pollandy/PollandyHelpScreen.h"
+#include "poker/games/pollandy/PollandyNoSplitHandInterface.h"
+#include "poker/games/pollandy/PollandyPickScreen.h"
+#include "poker/games/pollandy/PollandyPlayScreen.h"
+#include "poker/games/pollandy/PollandyScenes.h"
+#include "poker/games/pollandy/PollandySeePaysTable.h"
+#include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableBuild.h"
+
+namespace Poker::Pollandy {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using R = HandResultType;
+
+// ---- designer values
+constexpr int kHands = 3;
+constexpr int kMaximumBet = 5;
+constexpr int kBonusBet = 5;  // the 5 + 5 bet that buys the sixth card
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kFelt = Color::FromBytes(200, 235, 255);
+// The result's three looks: a plain win, a win the sixth card composes, a six-card win.
+constexpr Color kLooks[3] = {Color(0.05f, 0.08f, 0.16f, 0.88f), Color::FromBytes(0, 120, 112, 230),
+                             Color::FromBytes(128, 40, 160, 235)};
+constexpr Color kBorder = Color::FromBytes(255, 215, 90);
+
+// The six-card rows at the 5 + 5 bet, as credits: each pays well above the five-card hand it contains (three
+// pairs hold two pair, a six-card flush a flush), so the sixth card is worth its bet.
+struct SixCardPay {
+  R category;
+  int credits;
+};
+// Priced so that the 5 + 5 bet returns about what the plain five-coin bet does (best of six at the five-coin pays
+// returns about 80 % of the doubled bet; the six-card rows make up the rest).
+constexpr SixCardPay kSixCardPays[] = {
+    {R::SixCards_RoyalFlush, 10000}, {R::SixCards_StraightFlush, 5000}, {R::SixCards_FourOfAKind_wPair, 1000},
+    {R::SixCards_TwoThreeOfAKinds, 500}, {R::SixCards_Flush, 250},      {R::SixCards_Straight, 200},
+    {R::SixCards_ThreePairs, 75},
+};
+// The guides' names of the six-card rows, in the order above.
+constexpr const char* kSixCardGuideNames[] = {"6 CARD ROYAL", "6 CARD STR FLUSH", "4 KIND + PAIR", "TWO 3 OF A KIND",
+                                              "6 CARD FLUSH", "6 CARD STRAIGHT",  "3 PAIR"};
+
+// Where the hands stand: hand 0 low, the two copies above it; each centred on its six cards.
+constexpr float kCardAspect = 150.0f / 210.0f;
+constexpr float kCardGap = 1.08f;
+Table::HandPlace PlaceOf(int hand, int) {
+  const float height = hand == 0 ? 150.0f : 112.0f;
+  const float step = height * kCardAspect * kCardGap;
+  // Of the six cards, right of the pays panel; the copies leave the guides' column at the right.
+  const float centre = hand == 0 ? 236.0f : 196.0f;
+  const float y = hand == 0 ? -133.0f : hand == 1 ? 91.0f : 226.0f;
+  return {centre - step / 2, y, height};
+}
+
+void Clips(PollandyAudioManager& audio, GameObject& game) {
+  WinClips(audio, game, "pollandy");
+  for (int i = 0; i < 7; ++i) audio.bonusCategorySounds.push_back(RegisteredClip("pollandy_six_win_" + std::to_string(i), 1.2f));
+  audio.jamDrawSound = RegisteredClip("pollandy_jam", 0.8f);
+  for (int i = 1; i <= 6; ++i) audio.betSounds.push_back(RegisteredClip("pollandy_bet_" + std::to_string(i), 0.25f));
+  audio.jamDrawSource = game.AddComponent<Engine::AudioSource>();
+}
+
+// ---- the sixth slot, the looks and the border of every hand
+
+void SixthSlot(Hand& hand) {
+  GameObject* object = hand.gameObject();
+  auto* view = dynamic_cast<PollandyNoSplitHandInterface*>(hand.GetInterface());
+  GameObject* card4 = object->Find("Card4");
+  GameObject* card3 = object->Find("Card3");
+  if (view == nullptr || card4 == nullptr || card3 == nullptr) return;
+  const Engine::RectTransform& last = Engine::RectTransform::On(*card4);
+  const float step = last.anchoredPosition().x - Engine::RectTransform::On(*card3).anchoredPosition().x;
+  const Engine::Vector2 size = last.sizeDelta;
+  const float x = last.anchoredPosition().x + step;
+  Engine::Image* frame = Engine::UI::NewImage(object, "SixthFrame", "ui_frame", At(x, 0, size.x + 10, size.y + 10), kGold);
+  frame->raycastTarget = false;
+  view->sixthCardFrame = frame;
+  view->sixthCardButton = Engine::UI::NewButton(object, "Card5", "card_back", "", At(x, 0, size.x, size.y));
+  // The border spans all six cards.
+  const float left = -2 * step - size.x / 2, right = x + size.x / 2;
+  GameObject* border = Engine::UI::NewImage(object, "WinBorder", "ui_frame",
+                                            At((left + right) / 2, 0, right - left + 20, size.y + 20), kBorder)
+                           ->gameObject();
+  border->GetComponent<Engine::Image>()->raycastTarget = false;
+  border->SetActive(false);
+  view->winBorder = border;
+  // The banner centred under the six, its own picture giving way to the three looks behind its texts.
+  if (GameObject* banner = object->Find("Banner")) {
+    Engine::RectTransform& rect = Engine::RectTransform::On(*banner);
+    Engine::Vector2 at = rect.anchoredPosition();
+    at.x += step / 2;
+    rect.SetAnchoredPosition(at);
+    if (auto* button = banner->GetComponent<Engine::Button>()) {
+      button->image()->color = Color(0, 0, 0, 0);
+      button->colors.disabledColor = Color(0, 0, 0, 0);
+    }
+    for (int look = 2; look >= 0; --look) {
+      Engine::Image* image = Engine::UI::NewImage(banner, "Look" + std::to_string(look), "ui_pill", Engine::UI::Fill(),
+                                                  kLooks[look]);
+      image->raycastTarget = false;
+      image->gameObject()->SetSiblingIndex(0);
+    }
+    for (int look = 0; look < 3; ++look) {
+      view->HandIndicators.emplace_back(banner->Find("Look" + std::to_string(look))->GetComponent<Engine::Image>());
+    }
+  }
+}
+
+// ---- the bonus banners and backgrounds
+
+PollandyBonus* BonusSigns(const Table::TableParts& parts) {
+  GameObject* canvas = parts.canvas;
+  GameObject* backdrop = Engine::UI::NewRect(canvas, "Backdrop", Engine::UI::Fill())->gameObject();
+  backdrop->SetSiblingIndex(1);  // just over the felt
+  Engine::Image* dimmed = Engine::UI::NewImage(backdrop, "Dimmed", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.22f));
+  Engine::Image* lit = Engine::UI::NewImage(backdrop, "Lit", "ui_white", Engine::UI::Fill(), Color(1, 0.84f, 0.35f, 0.14f));
+  for (Engine::Image* image : {dimmed, lit}) {
+    image->raycastTarget = false;
+    image->gameObject()->AddComponent<CrossFadeOut>();
+  }
+  lit->gameObject()->SetActive(false);
+
+  GameObject* feature = Engine::UI::NewRect(canvas, "Pollandy", Engine::UI::Fill())->gameObject();
+  if (GameObject* hands = canvas->Find("Hands")) feature->SetSiblingIndex(hands->GetSiblingIndex());
+  const Table::HandPlace main = PlaceOf(0, kHands);
+  const float step = main.cardHeight * kCardAspect * kCardGap;
+  const Engine::UI::Place strip = At(main.x + step / 2, -2, 560, 36);
+  Engine::Image* on = Engine::UI::NewImage(feature, "BannerOn", "ui_pill", strip, Color::FromBytes(128, 40, 160, 235));
+  Engine::UI::NewText(on->gameObject(), "Text", "SIXTH CARD ON: EVERY HAND DRAWS A SIXTH CARD", Engine::UI::Fill(),
+                      Bold(17, kGold));
+  Engine::Image* off = Engine::UI::NewImage(feature, "BannerOff", "ui_pill", strip, Color(0, 0, 0, 0.5f));
+  GameObject* legendRow = Engine::UI::NewRect(off->gameObject(), "Row", Engine::UI::Fill())->gameObject();
+  Engine::Image* legend = Engine::UI::NewImage(legendRow, "Legend", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0));
+  Engine::UI::NewText(legend->gameObject(), "Text", "BET 5 + 5 PER HAND FOR THE SIXTH CARD", Engine::UI::Fill(),
+                      Bold(17, Color::white()));
+  for (Engine::Image* image : {on, off, legend}) image->raycastTarget = false;
+  on->gameObject()->SetActive(false);
+
+  auto* bonus = parts.game->AddComponent<PollandyBonus>();
+  bonus->bannerBonusActive = on;
+  bonus->bannerBonusInactive = off;
+  bonus->dimmedBG = dimmed;
+  bonus->bG = lit;
+  return bonus;
+}
+
+// ---- the meters' digit pictures
+
+constexpr float kDigitWidth = 18, kDigitHeight = 40;
+
+// The credits and the win as digit pictures: the credits' seven right to left under their meter, the win's six on
+// the win meter, whose object shows and hides with the win.
+void DigitMeters(PollandyPlayScreen& screen, GameObject* bar) {
+  DigitPictures(screen, bar, kGold, kDigitWidth, kDigitHeight);
+  screen.UseSpritesForNumbers = true;
+  if (screen.textCredit) screen.textCredit->gameObject()->SetActive(false);
+  Engine::Image* credits = Engine::UI::NewImage(bar, "CreditDigits", "ui_white", At(Anchor::Left, 20, -14, 160, 44), Color(0, 0, 0, 0));
+  credits->raycastTarget = false;
+  screen.creditsImage = credits;
+  screen.creditsNumberShift = 230 + 0.3f * kDigitWidth;  // the rightmost digit inside the meter's right edge
+  if (GameObject* caption = bar->Find("CreditsCaption")) screen.creditsLabelObject = caption;
+  GameObject* meter = bar->Find("WinMeter");
+  if (meter == nullptr) return;
+  screen.winLabelObject = meter;
+  // The six digits lie from 3 to 9 digit widths right of the holder's origin, so it stands left of the meter.
+  Engine::Image* digits = Engine::UI::NewImage(meter, "Digits", "ui_white", At(-112, -14, 1, 1), Color(0, 0, 0, 0));
+  digits->raycastTarget = false;
+  screen.winImage = digits;
+  screen.winMoneySprites = digits->gameObject();
+  meter->SetActive(false);
+}
+
+// ---- the six-card guides
+
+void Guides(GameObject* canvas) {
+  constexpr float kRow = 26, kWidth = 168;  // the longest name beside its pay, clear of the copies' sixth slots
+  Engine::Image* panel = Engine::UI::NewImage(canvas, "Guides", "ui_panel",
+                                              At(Anchor::TopRight, -8, -66, kWidth, 34 + kRow * std::size(kSixCardPays)));
+  panel->raycastTarget = false;
+  GameObject* p = panel->gameObject();
+  Engine::UI::NewText(p, "Heading", "SIX CARD PAYS", At(Anchor::StretchTop, 0, -6, 0, 24), Bold(14, kGold))->raycastTarget = false;
+  auto* guides = p->AddComponent<PollandyHandGuidesInterfaceBehaviour>();
+  guides->bUpdateBetNumbers = false;
+  auto* lists = p->AddComponent<HandGuidesPollandy>();
+  for (size_t i = 0; i < std::size(kSixCardPays); ++i) {
+    GameObject* row = Engine::UI::NewRect(p, "Row" + std::to_string(i),
+                                          At(Anchor::StretchTop, 0, -32 - kRow * static_cast<float>(i), -12, kRow))->gameObject();
+    Engine::Image* glow = Engine::UI::NewImage(row, "Glow", "ui_pill", Engine::UI::Fill(), Color(1, 0.84f, 0.35f, 0.9f));
+    glow->raycastTarget = false;
+    Engine::Text* glowPay = Engine::UI::NewText(glow->gameObject(), "Pay", "", Engine::UI::Fill(6, 0, 6, 0),
+                                                {.size = 14, .color = Color::FromBytes(70, 40, 0), .align = Engine::TextAnchor::MiddleRight,
+                                                 .style = Engine::FontStyle::Bold});
+    glowPay->raycastTarget = false;
+    Engine::UI::NewText(glow->gameObject(), "Name", kSixCardGuideNames[i], Engine::UI::Fill(6, 0, 6, 0),
+                        {.size = 11, .color = Color::FromBytes(70, 40, 0), .align = Engine::TextAnchor::MiddleLeft,
+                         .style = Engine::FontStyle::Bold})
+        ->raycastTarget = false;
+    glow->gameObject()->SetActive(false);
+    Engine::UI::NewText(row, "Name", kSixCardGuideNames[i], Engine::UI::Fill(6, 0, 6, 0),
+                        {.size = 10, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft})
+        ->raycastTarget = false;
+    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(108, 0, 4, 0),
+                                            {.size = 12, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
+                                             .style = Engine::FontStyle::Bold});
+    pay->raycastTarget = false;
+    glow->gameObject()->SetSiblingIndex(row->childCount() - 1);  // over the row's own texts
+    auto* guide = row->AddComponent<PollandyHandGuideBehaviour>();
+    guide->Hand = kSixCardPays[i].category;
+    guide->equalLabel = pay;
+    guide->glowBox = glow->gameObject();
+    guides->HandGuides.emplace_back(guide);
+    lists->guides.emplace_back(guide);
+    lists->values.emplace_back(pay);
+  }
+}
+
+// ---- the pays window: the six-card panel beside it, the bonus frame, the scrolling coin headings
+
+void SeePaysParts(PollandySeePaysTable& table) {
+  GameObject* window = table.window.Get();
+  GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
+  if (panel == nullptr) return;
+  constexpr float kShift = -200, kSixWidth = 380, kSixHeight = 560;
+  for (const char* part : {"Panel", "Backing"}) {
+    if (GameObject* object = window->Find(part)) {
+      Engine::RectTransform& rect = Engine::RectTransform::On(*object);
+      rect.SetAnchoredPosition({rect.anchoredPosition().x + kShift, rect.anchoredPosition().y});
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
+  }
+  if (GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = "10";
+  if (GameObject* mark = panel->Find("Mark4")) {
+    const Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
+    Engine::Image* frame = Engine::UI::NewImage(panel, "BonusFrame", "ui_frame",
+                                                At(rect.anchoredPosition().x, rect.anchoredPosition().y, rect.sizeDelta.x + 8,
+                                                   rect.sizeDelta.y + 8),
+                                                Color::FromBytes(255, 60, 60));
+    frame->raycastTarget = false;
+    frame->gameObject()->SetActive(false);
+    table.bonusRedColumn = frame->gameObject();
+  }
+  const float x = 760 / 2.0f + kShift + 12 + kSixWidth / 2;
+  Engine::UI::NewImage(window, "SixCardBacking", "ui_white", At(x, 0, kSixWidth - 8, kSixHeight - 8), Color::FromBytes(19, 31, 51));
+  GameObject* six = Engine::UI::NewImage(window, "SixCardPays", "ui_panel", At(x, 0, kSixWidth, kSixHeight))->gameObject();
+  Engine::UI::NewText(six, "Title", "<b>SIX CARD PAYS</b>", At(Anchor::Top, 0, -16, 340, 44), {.size = 28, .color = kGold});
+  Engine::UI::NewText(six, "Bet", "Bet 5 + 5 per hand", At(Anchor::Top, 0, -58, 340, 30), {.size = 18, .color = Color::white()});
+  auto* pays = table.gameObject()->AddComponent<PollandyBonusSeePayTable>();
+  for (size_t i = 0; i < std::size(kSixCardPays); ++i) {
+    const float y = 150 - 44 * static_cast<float>(i);
+    pays->nameColumns.emplace_back(Engine::UI::NewText(six, "Name" + std::to_string(i), "", At(-40, y, 260, 40),
+                                                       {.size = 20, .align = Engine::TextAnchor::MiddleLeft}));
+    pays->payColumns.emplace_back(Engine::UI::NewText(six, "Pay" + std::to_string(i), "", At(130, y, 90, 40),
+                                                      {.size = 20, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
+                                                       .style = Engine::FontStyle::Bold}));
+  }
+}
+
+// ---- the pick board's sixth slot (where the table carries the board)
+
+void SixthPick(PollandyPickScreen& pick, GameObject* canvas) {
+  pick.sixthCardOrvixOnly = true;
+  GameObject* row = canvas->Find("PickBoard/Hand");
+  GameObject* slot4 = row != nullptr ? row->Find("Slot4") : nullptr;
+  GameObject* slot3 = row != nullptr ? row->Find("Slot3") : nullptr;
+  if (slot4 == nullptr || slot3 == nullptr) return;
+  const Engine::RectTransform& last = Engine::RectTransform::On(*slot4);
+  const float step = last.anchoredPosition().x - Engine::RectTransform::On(*slot3).anchoredPosition().x;
+  Engine::Image* sixth = Engine::UI::NewImage(row, "Slot5", pick.backSprite,
+                                              At(last.anchoredPosition().x + step, last.anchoredPosition().y, last.sizeDelta.x,
+                                                 last.sizeDelta.y));
+  sixth->raycastTarget = false;
+  pick.sixthHandCard = sixth;
+  pick.handPositionX_NoSixth = row->transform.localPosition.x;
+  pick.handPositionX_Sixth = row->transform.localPosition.x - step / 2;
+  pick.DisableSixthCard();
+}
+
+// ---- the paytables' bonus lists
+
+void BonusLists(GameObject* canvas) {
+  GameObject* holder = canvas->Find("Paytables");
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    auto* paytable = child->GetComponent<CustomPaytable>();
+    if (paytable == nullptr) continue;
+    paytable->useBonusFamily = true;
+    paytable->bonusFamily = paytable->family;
+    paytable->useCustomValues = true;
+    paytable->overrideType = Paytable::PaytableType::Bonus;
+    paytable->customValues = BonusRows(paytable->family);
+  }
+}
+
+// ---- the help
+
+std::vector<Common::Core::UI::HelpDesign::Page> HelpPages() {
+  const std::string bets =
+      Table::BetHelpText({BetControl::BetOne, BetControl::BetAllHands, BetControl::BetMax}, kHands);
+  return {
+      {"HOW TO PLAY",
+       bets + "\n\nPress DEAL: the bottom hand is dealt and copied into the others. Touch the cards you want to keep, "
+              "then press DRAW: every hand draws its own cards."},
+      {"THE SIXTH CARD",
+       "Bet 5 + 5 on every hand (BET MAX, or BET ONE past five) and every hand gets a sixth card after the draw. The "
+       "hand is paid on the best of its five cards, the five with the sixth card in place of any one of them, or all "
+       "six cards for the six-card pays: 3 Pair, Six Card Straight, Six Card Flush, Two 3 of a Kinds, 4 of a Kind "
+       "with a Pair, Six Card Straight Flush and Six Card Royal Flush."},
+      {"THE TRAINER",
+       "In training play the light beside the cards rates your hold: green is the best hold, yellow close, red a "
+       "costly one. A red hold is refused once so you can think again.", true}};
+}
+
+}  // namespace
+
+std::vector<PaytableValue> BonusRows(GameFamily family) {
+  std::vector<PaytableValue> rows;
+  if (const PaytableRows standard = PaytableValues::GetPaytable(family)) rows = *standard;
+  for (const SixCardPay& pay : kSixCardPays) rows.emplace_back(pay.category, pay.credits / kMaximumBet, -1);
+  return rows;
+}
+
+Table::TableDesign PollandyTableDesign() {
+  Table::TableDesign design;
+  design.game = Common::Core::Game::Pollandy;
+  design.title = "POLLANDY CARD POKER";
+  design.hands = kHands;
+  design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5
+  design.maximumBetPerHand = kMaximumBet;
+  design.felt = kFelt;
+  design.accent = kGold;
+  design.speedLevels = 4;
+  design.place = PlaceOf;
+  design.helpPages = HelpPages();
+  design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* {
+    return game.AddComponent<PollandyEvalManager>();
+  };
+  design.kinds.bets = [](GameObject& game) -> BettingSystem* {
+    auto* bets = game.AddComponent<PollandyBettingSystem>();
+    bets->BonusBetPerHand = kBonusBet;
+    // The pays' column is the bet without the bonus; the bonus pays come from the bonus list.
+    bets->IgnoreBonusInPayTables = true;
+    bets->bDisplayTotalBetSeparately = true;
+    return bets;
+  };
+  design.kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* {
+    return object.AddComponent<PollandyBettingSystemInterface>();
+  };
+  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<PollandyDealingSystem>(); };
+  design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<PollandyAudioManager>();
+    Clips(*audio, game);
+    return audio;
+  };
+  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<PollandyHand>(); };
+  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
+    return object.AddComponent<PollandyNoSplitHandInterface>();
+  };
+  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<CustomPaytable>(); };
+  design.kinds.help = [](GameObject& object) -> Common::Core::UI::HelpScreen* {
+    return object.AddComponent<PollandyHelpScreen>();
+  };
+  design.kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
+    return object.AddComponent<PollandyPlayScreen>();
+  };
+  design.kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* {
+    return game.AddComponent<PollandyPickScreen>();
+  };
+  design.scrollingSeePays = true;
+  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<PollandySeePaysTable>(); };
+  design.finish = [](const Table::TableParts& parts) {
+    BonusLists(parts.canvas);
+    for (const Engine::Ref<Hand>& hand : parts.dealer->Hands) {
+      if (hand) SixthSlot(*hand);
+    }
+    if (auto* dealer = dynamic_cast<PollandyDealingSystem*>(parts.dealer)) dealer->bonusManager = BonusSigns(parts);
+    Guides(parts.canvas);
+    if (auto* screen = dynamic_cast<PollandyPlayScreen*>(parts.screen)) {
+      if (GameObject* bar = parts.canvas->Find("Bar")) DigitMeters(*screen, bar);
+      // "Bet 15 + 15 Bonus" takes two lines of the bet meter, at a size that fits its width.
+      if (Engine::Text* bet = screen->betLabel.Get()) {
+        bet->resizeTextForBestFit = true;
+        bet->resizeTextMinSize = 14;
+        bet->resizeTextMaxSize = bet->fontSize;
+      }
+    }
+    if (auto* table = dynamic_cast<PollandySeePaysTable*>(parts.seePays)) SeePaysParts(*table);
+    if (auto* pick = parts.game->GetComponent<PollandyPickScreen>()) SixthPick(*pick, parts.canvas);
+    GameObject* help = parts.canvas->Find("Help");
+    if (auto* screen = help != nullptr ? help->GetComponent<PollandyHelpScreen>() : nullptr) {
+      if (GameObject* text = help->Find("Page1/Text")) screen->helpParagraph = text->GetComponent<Engine::Text>();
+    }
+  };
+  return design;
+}
+
+void BuildPollandyRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, PollandyTableDesign()); }
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kPollandyRoot, BuildPollandyRoot); }
+
+}  // namespace Poker::Pollandy

@@ -1,0 +1,445 @@
+// Skarnet Poker's scene. Sections: designer values - hand places - side categories - bonus box - hand views -
+// pays window - pick board - the design - registration.
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "poker/core/bets/BetControl.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/views/FramedTableLayout.h"
+#include "poker/games/skarnet/SkarnetAudioManager.h"
+#include "poker/games/skarnet/SkarnetBettingSystem.h"
+#include "poker/games/skarnet/SkarnetBonusBoxManager.h"
+#include "poker/games/skarnet/SkarnetBonusManager.h"
+#include "poker/games/skarnet/SkarnetCustomPaytable.h"
+#include "poker/games/skarnet/SkarnetDealingSystem.h"
+#include "poker/games/skarnet/SkarnetHand.h"
+#include "poker/games/skarnet/SkarnetHandInterfaceBehaviour.h"
+#include "poker/games/skarnet/SkarnetPickScreenInterface.h"
+#include "poker/games/skarnet/SkarnetRisingSeePays.h"
+#include "poker/games/skarnet/SkarnetScenes.h"
+#include "poker/games/skarnet/SkarnetSideCats.h"
+#include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableBuild.h"
+
+namespace Poker::Skarnet {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using F = GameFamily;
+using R = HandResultType;
+using T = GameType;
+using Size = SideCatSize;
+using Table::HandPlace;
+using Table::TableDesign;
+using Table::TableParts;
+
+// ---- designer values -------------------------------------------------------------------------------------------
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kFelt = Color::FromBytes(200, 170, 255);
+constexpr int kCoinsPerHand = 5;
+constexpr int kBonusCoinsPerHand = 5;  // 10 a hand arms the jokers
+constexpr int kHands = 3;
+
+// Each paytable: its weights of winning 0, 1, 2 and 3 jokers, and what the five of a kinds the jokers make pay
+// per coin (aces, twos to fours, fives to kings), put after the royal flush.
+struct PaytableDesign {
+  F family;
+  const char* heading;
+  std::array<int32_t, 4> weights;
+  std::array<int32_t, 3> fivesPerCoin;
+};
+constexpr PaytableDesign kPaytables[] = {
+    {F::F0SF0, "JACKS OR BETTER", {60, 25, 10, 5}, {400, 200, 100}},
+    {F::F1SF0, "BONUS POKER", {70, 20, 7, 3}, {600, 300, 150}},
+    {F::F4SF0, "DOUBLE DOUBLE BONUS", {75, 17, 6, 2}, {800, 400, 200}},
+};
+
+const PaytableDesign* DesignOf(F family) {
+  for (const PaytableDesign& design : kPaytables) {
+    if (design.family == family) return &design;
+  }
+  return nullptr;
+}
+
+// The side categories of each game type (all single rows): the fives the jokers make in the bonus column.
+const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>& Configurations() {
+  static const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration> configurations = [] {
+    const auto rows = [](std::initializer_list<R> categories) {
+      std::vector<SideCatInfo> list;
+      for (R category : categories) list.push_back({category, Size::Single});
+      return list;
+    };
+    const auto fives = rows({R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK});
+    return std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>{
+        {T::Jacks,
+         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
+         rows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
+         fives},
+        {T::Bonus,
+         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
+         rows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
+         fives},
+        {T::DoubleDoubleBonus,
+         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
+               R::FourOfAKind_234}),
+         rows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair,
+               R::JacksOrBetter}),
+         fives},
+    };
+  }();
+  return configurations;
+}
+
+Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
+  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+// ---- hand places -----------------------------------------------------------------------------------------------
+
+// The side categories take the left of the hands' area, the hands stand one over the other at its right: hand 0
+// large at the bottom, the copies above.
+constexpr float kSideCatsWidth = 412;
+constexpr float kMainCard = 150;
+constexpr float kCopyCard = 116;
+
+Engine::Rect Area() { return Table::HandsArea(false); }
+
+HandPlace SkarnetPlace(int hand, int) {
+  const Engine::Rect area = Area();
+  const float x = (area.xMin() + kSideCatsWidth + 20 + area.xMax()) / 2;
+  const float bottom = area.yMin() + 44;
+  if (hand == 0) return {x, bottom + kMainCard / 2, kMainCard};
+  const float first = bottom + kMainCard + 40 + kCopyCard / 2;
+  return {x, first + static_cast<float>(hand - 1) * (kCopyCard + 24), kCopyCard};
+}
+
+// ---- side categories -------------------------------------------------------------------------------------------
+
+constexpr float kRowWidth = 204;
+constexpr float kRowHeight = 36;
+
+Engine::Prefab Row(const char* name, float height) {
+  return {name, [height](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = {kRowWidth, height};
+            auto* row = root.AddComponent<SkarnetSideCat>();
+            Engine::Image* background = Engine::UI::NewImage(&root, "Background", "ui_round", Engine::UI::Fill());
+            background->raycastTarget = false;
+            row->sideCatBackground = background;
+            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 98, 0),
+                                                      {.size = 17, .color = Color::white(),
+                                                       .align = Engine::TextAnchor::MiddleLeft,
+                                                       .style = Engine::FontStyle::Bold, .shadow = true});
+            label->resizeTextForBestFit = true;
+            label->resizeTextMaxSize = 17;
+            row->evalLabel = label;
+            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(108, 0, 6, 0),
+                                                    {.size = 17, .color = Color::white(),
+                                                     .align = Engine::TextAnchor::MiddleRight,
+                                                     .style = Engine::FontStyle::Bold, .shadow = true});
+            win->resizeTextForBestFit = true;
+            win->resizeTextMaxSize = 17;
+            row->winLabel = win;
+          }};
+}
+
+GameObject* Column(GameObject* parent, const char* name, float x, float top, float width, float height) {
+  GameObject* column = Engine::UI::NewRect(parent, name, At(x, top - height / 2, width, height))->gameObject();
+  auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = 3;
+  return column;
+}
+
+void AddSideCats(const TableParts& parts) {
+  const Engine::Rect area = Area();
+  GameObject* holder = Engine::UI::NewRect(parts.canvas, "SideCats", Engine::UI::Fill())->gameObject();
+  holder->SetActive(false);  // woken whole once its parts are set
+  auto* controller = holder->AddComponent<SkarnetSideCatController>();
+  const float left = area.xMin() + 4;
+  const float columnWidth = kRowWidth;
+  const float bonusTop = area.yMax() - 58;  // under the bonus box
+  const float bonusHeight = 3 * (kRowHeight + 3);
+  controller->bonusColumn = Column(holder, "Bonus", left + kSideCatsWidth / 2, bonusTop, columnWidth, bonusHeight);
+  const float top = bonusTop - bonusHeight - 14;
+  const float height = top - area.yMin();
+  controller->leftColumn = Column(holder, "Left", left + columnWidth / 2, top, columnWidth, height);
+  controller->rightColumn = Column(holder, "Right", left + kSideCatsWidth - columnWidth / 2, top, columnWidth, height);
+  controller->singleSideCat = Row("SideCat", kRowHeight);
+  controller->doubleSideCat = Row("SideCat", kRowHeight * 2 + 3);
+  auto* configs = holder->AddComponent<SkarnetSideCatConfigs>();
+  configs->configurations = Configurations();
+  holder->SetActive(true);
+}
+
+// ---- bonus box -------------------------------------------------------------------------------------------------
+
+GameObject* Pulsing(GameObject* object) {
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  Engine::AnimatorState& state = controller->AddState("Pulse", 0.8f, true);
+  state.sample = [](GameObject& target, float t) {
+    const float s = 1 + 0.07f * std::sin(t * 6.2831853f / 0.8f);
+    target.transform.localScale = {s, s, 1};
+  };
+  object->AddComponent<Engine::Animator>()->controller = controller;
+  return object;
+}
+
+void AddBonusBox(const TableParts& parts) {
+  const Engine::Rect area = Area();
+  GameObject* box = Engine::UI::NewRect(parts.canvas, "BonusBox",
+                                        At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - 26, 200, 50))
+                        ->gameObject();
+  auto* manager = box->AddComponent<SkarnetBonusBoxManager>();
+  struct Face {
+    const char* name;
+    const char* sprite;
+    const char* text;
+  };
+  constexpr Face kFaces[] = {{"Off", "ui_button_gray", "BET 10 A HAND\nFOR JOKERS"},
+                             {"Armed", "ui_button_gold", "JOKERS\nARMED"},
+                             {"Won1", "ui_button_green", "1 JOKER\nADDED!"},
+                             {"Won2", "ui_button_blue", "2 JOKERS\nADDED!"},
+                             {"Won3", "ui_button_red", "3 JOKERS\nADDED!"}};
+  for (const Face& face : kFaces) {
+    Engine::Image* image = Engine::UI::NewImage(box, face.name, face.sprite, Engine::UI::Fill());
+    image->raycastTarget = false;
+    Engine::UI::NewText(image->gameObject(), "Text", face.text, Engine::UI::Fill(6, 2, 6, 2), Bold(13))->raycastTarget = false;
+    image->gameObject()->SetActive(false);
+    manager->bonusBoxImages.emplace_back(image->gameObject());
+  }
+  // The jokers flying in: one card back per joker beside the box.
+  for (int n = 1; n <= SkarnetBonusManager::kMostJokers; ++n) {
+    GameObject* anim = Engine::UI::NewRect(box, "Add" + std::to_string(n), At(Anchor::Right, 40 + 12.0f * n, 0, 40.0f + 12 * n, 40))
+                           ->gameObject();
+    for (int k = 0; k < n; ++k) {
+      Engine::Image* card = Engine::UI::NewImage(anim, "Joker" + std::to_string(k), "card_joker",
+                                                 At(Anchor::Left, 14 + 12.0f * k, 0, 28, 40));
+      card->raycastTarget = false;
+    }
+    Pulsing(anim)->SetActive(false);
+    manager->cardAddAnims.emplace_back(anim);
+  }
+  manager->SetBonusBoxState(false);
+  box->AddComponent<SkarnetBonusManager>();
+}
+
+// ---- hand views ------------------------------------------------------------------------------------------------
+
+void DressHandViews(const TableParts& parts) {
+  for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {
+    Hand* hand = ref.Get();
+    auto* view = hand != nullptr ? dynamic_cast<SkarnetHandInterfaceBehaviour*>(hand->GetInterface()) : nullptr;
+    if (view == nullptr) continue;
+    if (Engine::Button* banner = view->handIndicatorObject.Get()) {
+      // The banner only holds the texts: the result's colour lights behind them.
+      banner->image()->color = Color(0, 0, 0, 0);
+      banner->colors.disabledColor = Color(0, 0, 0, 0);
+      Engine::Button* result = Engine::UI::NewButton(banner->gameObject(), "Result", "ui_pill", "", Engine::UI::Fill());
+      result->image()->raycastTarget = false;
+      result->gameObject()->SetSiblingIndex(0);
+      view->handIndicatorButtons.emplace_back(result);
+      view->winIndicatorBG = result->image();
+      if (Engine::Text* name = view->handIndicatorLabel.Get()) {
+        name->resizeTextMaxSize = name->fontSize;
+        name->resizeTextForBestFit = true;
+      }
+    }
+    if (hand->HandIndex == 0) continue;
+    // Right of the copy's cards (its bet chip stands at their left): a joker card with the count under it.
+    const float x = kCopyCard * 150.0f / 210.0f * (4 * 1.08f + 1) / 2 + 40;
+    Engine::Image* badge = Engine::UI::NewImage(hand->gameObject(), "Jokers", "card_joker", At(x, 8, 50, 70));
+    badge->raycastTarget = false;
+    badge->preserveAspect = true;
+    Engine::Text* count = Engine::UI::NewText(badge->gameObject(), "Count", "", At(Anchor::Bottom, 0, -12, 80, 22),
+                                              Bold(15, kGold));
+    count->raycastTarget = false;
+    badge->gameObject()->SetActive(false);
+    view->wildsIndicator = badge;
+    view->wildsIndicatorCount = count;
+    view->wildsCardImages.assign(3, Engine::Sprite::Named("card_joker"));
+  }
+}
+
+// ---- pays window -----------------------------------------------------------------------------------------------
+
+constexpr float kSeePaysScale = 0.9f;
+
+void DressSeePays(const TableParts& parts) {
+  auto* seePays = dynamic_cast<SkarnetRisingSeePays*>(parts.seePays);
+  GameObject* window = seePays != nullptr ? seePays->window.Get() : nullptr;
+  GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
+  if (panel == nullptr) return;
+  // Sixteen rows make the window taller than the screen: it shows a little smaller, its shade grown to still
+  // cover every screen shape.
+  window->transform.localScale = {kSeePaysScale, kSeePaysScale, 1};
+  Engine::RectTransform::On(*window).sizeDelta = {2000, 2000};
+  Engine::Text* rate = Engine::UI::NewText(panel, "Rate", "Bet 10 a hand to arm the Skarnet jokers.",
+                                           At(Anchor::Bottom, 0, 58, 760, 26),
+                                           {.size = 15, .color = kGold, .style = Engine::FontStyle::Italic});
+  rate->supportRichText = true;
+  seePays->winRateText = rate;
+  Engine::Image* feature = Engine::UI::NewImage(panel, "Feature", "ui_button_red", At(Anchor::TopRight, -24, -12, 210, 40));
+  feature->raycastTarget = false;
+  Engine::UI::NewText(feature->gameObject(), "Text", "JOKERS ARMED\n0 TO 3 JOKERS A DEAL", Engine::UI::Fill(4, 2, 4, 2),
+                      Bold(12))
+      ->raycastTarget = false;
+  feature->gameObject()->SetActive(false);
+  seePays->imageMultiplierFeature = feature->gameObject();
+}
+
+// ---- the frame ---------------------------------------------------------------------------------------------------
+
+// In the hub's frame the frame's column stands at the left under the side categories: they shrink towards the
+// top-left corner of the hands' area, the bonus box with them.
+constexpr float kFramedColumnTop = 84;  // canvas units below the centre
+constexpr float kFramedSideCatsScale = 0.8f;
+
+void FitTheFrame(const TableParts& parts) {
+  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  layout.columnTop = kFramedColumnTop;
+  const Engine::Rect area = Area();
+  const Engine::Vector2 corner{area.xMin(), area.yMax()};
+  const float s = kFramedSideCatsScale;
+  const auto toCorner = [&](Engine::Vector2 p) { return Engine::Vector2{corner.x * (1 - s) + p.x * s, corner.y * (1 - s) + p.y * s}; };
+  for (const char* path : {"SideCats", "BonusBox"}) {
+    GameObject* object = parts.canvas->Find(path);
+    if (object == nullptr) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*object);
+    layout.Move(&rect, toCorner(rect.anchoredPosition()), s);
+  }
+}
+
+// ---- pick board ------------------------------------------------------------------------------------------------
+
+void AddActivateBonus(GameObject& game) {
+  auto* pick = game.GetComponent<SkarnetPickScreenInterface>();
+  GameObject* board = pick != nullptr ? pick->pickScreenPanel.Get() : nullptr;
+  GameObject* band = board != nullptr ? board->Find("Forcing") : nullptr;
+  if (band == nullptr) return;
+  Engine::Button* button = Engine::UI::NewButton(band, "ActivateBonus", "ui_button_gold", "ACTIVATE BONUS",
+                                                 At(Anchor::Left, 110, 0, 200, 40));
+  pick->activateBonusButton = button;
+  pick->SetActivateBonusButtonColour(false);
+}
+
+// ---- the design ------------------------------------------------------------------------------------------------
+
+std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages() {
+  return {{"SKARNET JOKERS",
+           "Bet 10 coins a hand (5 coins and the 5-coin bonus) and every deal may add 1, 2 or 3 jokers to the "
+           "packs of all hands. The box at the top tells you how many were added, and each hand above the bottom one "
+           "shows the jokers in its pack.\n\nJokers are wild and make five of a kind, paid in the column at the left; "
+           "the jokers leave the packs again before the next deal."}};
+}
+
+void DressPaytables(const TableParts& parts) {
+  GameObject* holder = parts.canvas->Find("Paytables");
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    auto* paytable = child->GetComponent<SkarnetCustomPaytable>();
+    if (paytable == nullptr) continue;
+    const PaytableDesign* design = DesignOf(paytable->family);
+    if (design == nullptr) continue;
+    paytable->wildWeights.assign(design->weights.begin(), design->weights.end());
+    paytable->heading = design->heading;
+    std::vector<PaytableValue> rows = *PaytableValues::GetPaytable(paytable->family);
+    const R fives[] = {R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK};
+    for (size_t k = 0; k < 3; ++k) {
+      rows.insert(rows.begin() + 1 + static_cast<long>(k), PaytableValue(fives[k], design->fivesPerCoin[k], -1));
+    }
+    paytable->customValues = std::move(rows);
+    paytable->useCustomValues = true;
+    paytable->overrideType = Paytable::PaytableType::Standard;
+  }
+}
+
+}  // namespace
+
+const std::vector<GameFamily>& SkarnetPaytables() {
+  static const std::vector<GameFamily> families = [] {
+    std::vector<GameFamily> list;
+    for (const PaytableDesign& design : kPaytables) list.push_back(design.family);
+    return list;
+  }();
+  return families;
+}
+
+std::vector<int32_t> SkarnetWildWeights(GameFamily family) {
+  const PaytableDesign* design = DesignOf(family);
+  return design != nullptr ? std::vector<int32_t>(design->weights.begin(), design->weights.end())
+                           : std::vector<int32_t>{};
+}
+
+TableDesign SkarnetTableDesign() {
+  TableDesign design;
+  design.game = Common::Core::Game::Skarnet;
+  design.title = "SKARNET POKER";
+  design.hands = kHands;
+  design.paytables = SkarnetPaytables();
+  design.maximumBetPerHand = kCoinsPerHand;
+  design.felt = kFelt;
+  design.accent = kGold;
+  design.paysPanel = false;
+  design.paysHeading = "JACKS OR BETTER";
+  design.seePaysRows = 16;  // Double Double Bonus with the three fives
+  design.place = SkarnetPlace;
+  design.featureHelpPages = FeaturePages();
+  design.kinds.bets = [](GameObject& game) -> BettingSystem* {
+    auto* bets = game.AddComponent<SkarnetBettingSystem>();
+    bets->BonusBetPerHand = kBonusCoinsPerHand;
+    return bets;
+  };
+  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<SkarnetDealingSystem>(); };
+  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<SkarnetHand>(); };
+  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
+    return object.AddComponent<SkarnetHandInterfaceBehaviour>();
+  };
+  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<SkarnetCustomPaytable>(); };
+  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<SkarnetRisingSeePays>(); };
+  design.kinds.pickScreen = [](GameObject& object) -> PickScreenInterfaceBehaviour* {
+    return object.AddComponent<SkarnetPickScreenInterface>();
+  };
+  design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<SkarnetAudioManager>();
+    audio->wildSounds = {Engine::AudioClip(), Engine::AudioClip::Named("skarnet_jokers_1"),
+                         Engine::AudioClip::Named("skarnet_jokers_2"), Engine::AudioClip::Named("skarnet_jokers_3")};
+    if (!audio->Source2) audio->Source2 = game.AddComponent<Engine::AudioSource>();
+    return audio;
+  };
+  design.finish = [](const TableParts& parts) {
+    DressPaytables(parts);
+    AddSideCats(parts);
+    AddBonusBox(parts);
+    DressHandViews(parts);
+    DressSeePays(parts);
+    AddActivateBonus(*parts.game);
+    FitTheFrame(parts);
+  };
+  return design;
+}
+
+void BuildSkarnetRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, SkarnetTableDesign()); }
+
+// ---- registration ----------------------------------------------------------------------------------------------
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kSkarnetRoot, BuildSkarnetRoot); }
+
+}  // namespace Poker::Skarnet

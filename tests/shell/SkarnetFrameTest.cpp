@@ -1,0 +1,70 @@
+// Skarnet Poker launched from the hub in the game frame: the frame's column stands clear of the hands, the side
+// categories and the bonus box on every screen shape; a round by mouse at the full bet arms the jokers and moves
+// the credits, and leaves the table clear of the column too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/skarnet/SkarnetBonusManager.h"
+#include "poker/games/skarnet/SkarnetScenes.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace {
+
+using namespace ShellTesting;
+using Common::Core::Game;
+using Manager = Poker::GameStateManagerBehaviour;
+
+constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
+                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
+
+std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
+  std::vector<std::string> parts;
+  const auto add = [&](const std::string& path) {
+    if (engine.Find(path) != nullptr && engine.IsDrawn(path)) parts.push_back(path);
+  };
+  for (const auto& hand : engine.Find("Table/Hands")->children()) {
+    add(hand->Path());
+    for (const auto& part : hand->children()) add(part->Path());
+  }
+  for (const char* column : {"Table/SideCats/Bonus", "Table/SideCats/Left", "Table/SideCats/Right"}) {
+    for (const auto& row : engine.Find(column)->children()) add(row->Path() + "/Background");
+  }
+  for (const char* part : {"Table/BonusBox/Off", "Table/BonusBox/Armed", "Table/Bar"}) add(part);
+  return parts;
+}
+
+TEST(SkarnetFrameTest, TheFramesColumnKeepsOffTheHandsSideCategoriesAndBonusBox) {
+  const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
+    Engine::Testing::Harness& engine = world.engine;
+    ASSERT_NE(engine.Find("Table/SideCats/Left"), nullptr);
+    EXPECT_FALSE(engine.Find("Table/SideCats/Left")->children().empty());
+    const auto keepsClear = [&](const char* moment) {
+      SCOPED_TRACE(moment);
+      for (const std::string& part : TableParts(engine)) {
+        const Engine::Rect rect = world.RectOf(part);
+        EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 &&
+                    rect.yMax() <= size.height + 1)
+            << part;
+        for (const char* control : kColumn) {
+          if (!engine.IsDrawn(control)) continue;
+          EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
+        }
+      }
+      for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card" + std::to_string(slot)));
+    };
+    keepsClear("ready");
+    // The full bet by mouse: Bet Max bets ten a hand, which arms the jokers, and deals.
+    const int credits = Manager::GetCash();
+    ASSERT_TRUE(world.PlayRound());
+    EXPECT_NE(Manager::GetCash(), credits);
+    ASSERT_NE(Poker::Skarnet::SkarnetBonusManager::Instance(), nullptr);
+    EXPECT_TRUE(Poker::Skarnet::SkarnetBonusManager::Instance()->bonusBetActive);
+    keepsClear("after a round at the full bet");
+  };
+  ShellWorld::ForEachFramedLaunch({Game::Skarnet}, [] { Poker::Skarnet::RegisterScenes(); }, check);
+}
+
+}  // namespace
