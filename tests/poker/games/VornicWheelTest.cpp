@@ -7,6 +7,7 @@
 
 #include <numeric>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
 #include "foundation/Messenger.h"
@@ -14,6 +15,7 @@
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/views/DealingSystemInterfaceBehaviour.h"
+#include "poker/games/vornicwheel/VornicWheelAudioManager.h"
 #include "poker/games/vornicwheel/VornicWheelDealingSystem.h"
 #include "poker/games/vornicwheel/VornicWheelEventListener.h"
 #include "poker/games/vornicwheel/VornicWheelHandInterfaceBehaviour.h"
@@ -345,6 +347,29 @@ TEST(VornicWheelViewTest, TheWonSegmentsPictureFlashesThreeTimesThenTheLabelsTur
   // A view that goes leaves the shared list.
   Engine::DestroyImmediate(&view);
   EXPECT_TRUE(View::flashingIndicators.empty());
+}
+
+// A dealt full house at the full bet marks the dealt hand for the wheel (the copies are evaluated only once
+// drawn); the dealt and drawn result sounds follow
+// the paytable's rows (the full house is the fourth, a result without a row takes the clip after the last).
+TEST(VornicWheelViewTest, ADealtWheelResultMarksTheHandAndResultSoundsFollowThePaytableRows) {
+  Game game;
+  Engine::AudioLog::Clear();
+  Game::Force(Game::FullHouse());
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  game.engine.Step();
+  if (Manager::GetState() == GameStateType::WaitingForDeal) {
+    ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  }
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  game.engine.Step(5);
+  EXPECT_TRUE(Game::ViewOf(0).WheelSpinImage->gameObject()->activeSelf());
+  EXPECT_GE(Engine::AudioLog::PlayCount("vornic_win_4"), 1);
+  Engine::AudioLog::Clear();
+  Poker::VornicWheel::VornicWheelAudioManager::PlayWinSoundFromResult(R::Nothing);
+  Poker::VornicWheel::VornicWheelAudioManager::PlayWinSoundFromResult(R::RoyalFlush);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("vornic_lose"), 1);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("vornic_win_1"), 1);
 }
 
 // ---- the pays window and the previews --------------------------------------------------------------------------
