@@ -20,6 +20,7 @@
 #include "poker/games/vornicwheel/VornicWheelEventListener.h"
 #include "poker/games/vornicwheel/VornicWheelHandInterfaceBehaviour.h"
 #include "poker/games/vornicwheel/VornicWheelPaytable.h"
+#include "poker/games/vornicwheel/VornicWheelPickScreen.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/vornicwheel/VornicWheelSeePays.h"
 #include "poker/games/vornicwheel/VornicWheelWheel.h"
@@ -264,6 +265,19 @@ TEST(VornicWheelWeightsTest, TheForcedSegmentHoldsForTheRoundOnlyAndOnlyForAReal
   Common::Mother::Universal::Game::GameUIController::OnPlayModeChanged.Raise(
       Common::Mother::Universal::Game::GameUIController::PlayMode::Tracking);
   EXPECT_EQ(Game::Wheeler().gaffedValue, -1);
+}
+
+TEST(VornicWheelWeightsTest, ThePickBoardsSegmentButtonsForceTheirSegment) {
+  Game game;
+  ASSERT_TRUE(game.engine.Click("Table/Top/Pick"));
+  game.engine.Step(2);
+  auto* pick = Engine::GameObject::FindObjectOfType<Poker::VornicWheel::VornicWheelPickScreen>();
+  ASSERT_EQ(pick->WheelButtons.size(), 11u);
+  for (int segment : {7, 0}) {
+    ASSERT_TRUE(game.engine.Click(pick->WheelButtons[static_cast<size_t>(segment)]->gameObject()->Path()));
+    EXPECT_EQ(Game::Wheeler().gaffedValue, segment);
+  }
+  EXPECT_EQ(game.engine.TextOf(pick->WheelButtons[7]->gameObject()->Path()), "2000");
 }
 
 // ---- the pay rule ----------------------------------------------------------------------------------------------
