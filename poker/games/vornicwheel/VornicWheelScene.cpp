@@ -251,11 +251,12 @@ void BuildSegmentButtons(const Table::TableParts& parts) {
   GameObject* band = board != nullptr ? board->Find(PickBoardBuilder::kForcing) : nullptr;
   if (band == nullptr) return;
   NoHit(Engine::UI::NewText(band, "WheelCaption", "WHEEL", At(Anchor::Left, 0, 0, 90, 50), Bold(22, kGold)));
-  constexpr float kButton = 58, kGap = 4;
+  constexpr float kButton = 68, kGap = 4;
   for (int k = 0; k < Dealer::kSegments; ++k) {
     const int32_t award = Dealer::AwardOrder[static_cast<size_t>(k)];
     Engine::Button* button = Engine::UI::NewButton(band, "Segment" + std::to_string(k), "ui_button_blue", AwardLabel(award),
-                                                   At(Anchor::Left, 96 + k * (kButton + kGap), 0, kButton, 50), {}, Bold(16));
+                                                   At(Anchor::Left, 96 + k * (kButton + kGap), 0, kButton, 50), {}, Bold(17));
+    if (Engine::Text* label = Engine::UI::LabelOf(*button)) label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     pick->WheelButtons.emplace_back(button);
   }
 }
