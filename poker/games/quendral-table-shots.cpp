@@ -3,7 +3,8 @@
 // -collected.png, the pictures a player sees at those moments; then, on tables with the trainer, it plays a hand
 // in training play wired as the app wires it (the full app's marker, the app's round services, a registered
 // player): the trainer's panel shown, the jacks thrown away and Draw refused, for -training.png. Halvory_ROOT
-// deals with a multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins. The wheel
+// deals with a multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins (Dohven_ROOT
+// adds a draw multiplier of 3 and -draw-reveal.png while its reveal spins). The wheel
 // games play four kings (the multiplier wheel game a full house) at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
 // every spin is done, -wheel-win.png (the progressive game pays its MAJOR first and adds -swipe-waiting.png).
 // The deluxe wheel game deals three kings at the full bet twice, with the 10- and then the 100-hand segment
@@ -29,6 +30,7 @@
 #include "poker/games/PokerGames.h"
 #include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixWheel.h"
+#include "poker/games/dohven/DohvenDealingSystem.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeBonusFeature.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeBonusGame.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxePickScreen.h"
@@ -104,9 +106,14 @@ int main(int argc, char** argv) {
   Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
       {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
   auto* halvory = dynamic_cast<Games::Poker::Halvory::HalvoryDealingSystem*>(Poker::DealingSystem::GetInstance());
+  auto* dohven = dynamic_cast<Games::Poker::Dohven::DohvenDealingSystem*>(halvory);
+  const auto wasTraining = Common::Core::AppHooks::shell.IsTrainingMode;
   if (halvory != nullptr) {
+    // Forced multipliers are for training play: this round is played as one, as far as the multiplier asks.
+    Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };
     using P = Common::Core::PublicMessengerMessageType;
     Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(5);
+    if (dohven != nullptr) Common::Core::PublicMessengerMessage<P::DohvenPickMultiplier>::Broadcast(3);
     halvory->multiplyCard = 2;
   }
   engine.Click(root + "Bar/BetMax");  // deals at once
@@ -120,12 +127,18 @@ int main(int argc, char** argv) {
   engine.Swipe(hand0 + "Card2", hand0 + "Card3");
   ok = Save(engine, target, folder + "/" + scene + "-dealt.png") && ok;
   engine.Click(root + "Bar/Draw");
-  engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 600);
+  if (dohven != nullptr) {
+    engine.StepUntil([dohven] { return dohven->pauseDraw; }, 600);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-draw-reveal.png") && ok;
+  }
+  engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 2000);
   engine.Step(20);
   ok = Save(engine, target, folder + "/" + scene + "-drawn.png") && ok;
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 2000);
   engine.Step(3);
   ok = Save(engine, target, folder + "/" + scene + "-collected.png") && ok;
+  Common::Core::AppHooks::shell.IsTrainingMode = wasTraining;
 
   // The wheel games: four kings dealt at the full bet and held, the spin waiting for the tap, the wheel in view, and
   // the hands after it.
