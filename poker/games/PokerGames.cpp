@@ -18,6 +18,7 @@
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -42,6 +43,7 @@ void RegisterAllScenes() {
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
   ::Poker::Tavernix::RegisterScenes();
+  ::Poker::VornicWheel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
