@@ -14,6 +14,7 @@
 #include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tavernix/TavernixScenes.h"
+#include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
@@ -44,6 +45,7 @@ void RegisterAllScenes() {
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
   ::Poker::Tavernix::RegisterScenes();
   ::Poker::VornicWheel::RegisterScenes();
+  ::Poker::Tazzeri::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
