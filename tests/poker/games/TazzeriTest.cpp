@@ -276,6 +276,18 @@ TEST(TazzeriRoundTest, ADealtRoyalWithoutTheBonusIsPaidAtOnceWithoutMultipliers)
   EXPECT_EQ(table.resumes, 0);
 }
 
+TEST(TazzeriRoundTest, APaytableFamilyWithoutOddsDrawsFromTheF0SF1Table) {
+  Table table;
+  Table::DrawAlways(12, 12, 12);
+  Poker::Paytable* paytable = Manager::GetActivePaytable();
+  ASSERT_NE(paytable, nullptr);
+  paytable->family = GameFamily::F9SF8;
+  Table::Listener().OnPaytableSet(paytable);
+  EXPECT_EQ(Table::Listener().paytableFamily, static_cast<int>(GameFamily::F9SF8));
+  EXPECT_EQ(Table::Listener().multiplierGenerator.familyRange, TazzeriMultiplierTables().at(0).familyRange);
+  EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, "using F0SF1"));
+}
+
 // ---- the bets --------------------------------------------------------------------------------------------------
 
 TEST(TazzeriBetTest, BetOneClimbsHandByHandThenTogetherAndTheBonusDeals) {
