@@ -4,6 +4,7 @@
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
@@ -34,6 +35,7 @@ void RegisterAllScenes() {
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
   ::Poker::Pellisar::RegisterScenes();
+  ::Poker::Melquade::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
