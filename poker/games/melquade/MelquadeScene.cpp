@@ -89,7 +89,9 @@ std::string TextPicture(int m) { return "melquade_text_" + std::to_string(m); }
 constexpr float kSideCatsWidth = 372;
 constexpr float kRowWidth = 184;
 constexpr float kRowHeight = 32;
-constexpr float kBoxWidth = 300, kBoxHeight = 88;
+constexpr float kBoxWidth = 300, kBoxHeight = 80;
+// Under the box: its ladder bar, then the rate line, then the side categories.
+constexpr float kRateBelowTop = 150, kSideCatsBelowTop = 166;
 constexpr float kMainCard = 150;
 constexpr float kCopyCard = 116;
 constexpr float kBadgeSize = 64;
@@ -118,10 +120,11 @@ class PictureCaption : public Engine::Behaviour {
   }
 };
 
-Engine::Image* Picture(GameObject* parent, const char* name, const Engine::UI::Place& place, int size, Color tint, int m) {
+Engine::Image* Picture(GameObject* parent, const char* name, const Engine::UI::Place& place, int size, Color tint, int m,
+                       Color ink = Color::white()) {
   Engine::Image* image = Engine::UI::NewImage(parent, name, CoinPicture(m), place, tint);
   image->raycastTarget = false;
-  Engine::Text* text = Engine::UI::NewText(image->gameObject(), "Value", std::to_string(m) + "X", Engine::UI::Fill(), Bold(size));
+  Engine::Text* text = Engine::UI::NewText(image->gameObject(), "Value", std::to_string(m) + "X", Engine::UI::Fill(), Bold(size, ink));
   text->raycastTarget = false;
   auto* caption = image->gameObject()->AddComponent<PictureCaption>();
   caption->image = image;
@@ -176,7 +179,7 @@ void AddSideCats(const TableParts& parts) {
   holder->SetActive(false);  // woken whole once its parts are set
   auto* controller = holder->AddComponent<MelquadeSideCatController>();
   const float left = area.xMin() + 4;
-  const float top = area.yMax() - kBoxHeight - 60;
+  const float top = area.yMax() - kSideCatsBelowTop;
   const float height = top - area.yMin();
   controller->leftColumn = Column(holder, "Left", left + kRowWidth / 2, top, height);
   controller->rightColumn = Column(holder, "Right", left + kSideCatsWidth - kRowWidth / 2, top, height);
@@ -205,40 +208,41 @@ void AddBonusBox(const TableParts& parts, MelquadeAnimationManager& animations) 
   // By image index: no bonus bet, bonus without an offer, the offer in the hand, held between rounds, applied.
   constexpr Look kLooks[] = {{"Off", "ui_button_gray", "BET 10 A HAND\nFOR MULTIPLIER OFFERS"},
                              {"On", "ui_button_blue", "MULTIPLIER OFFERS ON\nEVERY DEAL MAY AWARD ONE"},
-                             {"InHand", "ui_button_red", "TAP TO APPLY"},
+                             {"InHand", "ui_button_red", "TAP TO\nAPPLY"},
                              {"Held", "ui_button_purple", "OFFER HELD\nDEAL TO RAISE IT"},
-                             {"Applied", "ui_button_gold", "APPLIED TO ALL HANDS"}};
+                             {"Applied", "ui_button_gold", "APPLIED TO\nALL HANDS"}};
   for (const Look& look : kLooks) {
     Engine::Image* image = Engine::UI::NewImage(box, look.name, look.sprite, Engine::UI::Fill(3));
     image->raycastTarget = false;
     const bool picture = look.name != kLooks[0].name && look.name != kLooks[1].name;
+    const bool next = look.name == kLooks[2].name;
     Engine::Text* text = Engine::UI::NewText(image->gameObject(), "Text", look.text,
-                                             picture ? Engine::UI::Fill(90, 4, 8, 4) : Engine::UI::Fill(6, 2, 6, 2), Bold(15));
+                                             picture ? Engine::UI::Fill(106, 4, next ? 72 : 8, 4) : Engine::UI::Fill(6, 2, 6, 2),
+                                             Bold(15));
     text->raycastTarget = false;
     image->gameObject()->SetActive(false);
     manager->bonusBoxImages.emplace_back(image->gameObject());
   }
   const auto coinIn = [](GameObject* look, float x, float size) {
-    return Picture(look, "Coin", At(Anchor::Left, x, 0, size, size), 22, kGold, 2);
+    return Picture(look, "Coin", At(Anchor::Left, x, 0, size, size), 20, kGold, 2);
   };
-  manager->activeInGameCoin = coinIn(manager->bonusBoxImages[2].Get(), 44, 66);
+  manager->activeInGameCoin = coinIn(manager->bonusBoxImages[2].Get(), 40, 60);
   Engine::Image* next = Picture(manager->bonusBoxImages[2].Get(), "Next", At(Anchor::Right, -34, 0, 52, 36), 16,
                                 Color::FromBytes(90, 20, 30), 3);
   next->sprite = Engine::Sprite::Named(TextPicture(3));
   manager->activeInGameMultiplier = next;
-  Engine::RectTransform::On(*manager->bonusBoxImages[2]->Find("Text")).SetOffsetMax({-70, -4});
-  manager->activePostGameCoin = coinIn(manager->bonusBoxImages[3].Get(), 44, 66);
-  manager->activeAppliedCoin = coinIn(manager->bonusBoxImages[4].Get(), 44, 66);
+  manager->activePostGameCoin = coinIn(manager->bonusBoxImages[3].Get(), 40, 60);
+  manager->activeAppliedCoin = coinIn(manager->bonusBoxImages[4].Get(), 40, 60);
   for (int m : kLadder) {
     manager->coinMultipliers.push_back(Engine::Sprite::Named(CoinPicture(m)));
     manager->textMultipliers.push_back(Engine::Sprite::Named(TextPicture(m)));
   }
   // The ladder under the box: the step on offer lit, the others grey.
-  GameObject* ladder = Engine::UI::NewRect(box, "Ladder", At(Anchor::Bottom, 0, -22, kBoxWidth, 36))->gameObject();
+  GameObject* ladder = Engine::UI::NewRect(box, "Ladder", At(Anchor::Bottom, 0, -26, kBoxWidth, 34))->gameObject();
   for (size_t k = 0; k < kLadder.size(); ++k) {
     const float x = (static_cast<float>(k) - 2) * 54;
     manager->bottomBarMultiplierCoins.emplace_back(
-        Picture(ladder, ("Coin" + std::to_string(k)).c_str(), At(x, 0, 34, 34), 13, Color::white(), kLadder[k]));
+        Picture(ladder, ("Coin" + std::to_string(k)).c_str(), At(x, 0, 34, 34), 13, Color::white(), kLadder[k], Color::FromBytes(20, 30, 70)));
   }
   ladder->SetActive(false);
   manager->bonusBoxBottomBar = ladder;
@@ -269,7 +273,7 @@ void AddDisplays(const TableParts& parts, MelquadeAnimationManager& animations, 
   // The rate line under the side categories.
   const Engine::Rect area = Area();
   Engine::Text* rate = Engine::UI::NewText(parts.canvas, "OfferRate", "",
-                                           At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - kBoxHeight - 40, kSideCatsWidth, 22),
+                                           At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - kRateBelowTop, kSideCatsWidth, 22),
                                            Bold(14, kGold));
   rate->raycastTarget = false;
   bonus.multiRateText = rate;
