@@ -259,9 +259,9 @@ void AddBonusBox(const TableParts& parts, MelquadeAnimationManager& animations) 
 void AddDisplays(const TableParts& parts, MelquadeAnimationManager& animations, MelquadeBonusManager& bonus) {
   GameObject* offer = Engine::UI::NewRect(parts.canvas, "Offer", Engine::UI::Fill())->gameObject();
   const HandPlace main = MelquadePlace(0, kHands);
-  Engine::Image* banner = Engine::UI::NewImage(offer, "Awarded", "ui_button_red", At(main.x, main.y + kMainCard / 2 + 26, 420, 44));
+  Engine::Image* banner = Engine::UI::NewImage(offer, "Awarded", "ui_button_red", At(main.x, main.y + kMainCard / 2 + 20, 420, 34));
   banner->raycastTarget = false;
-  Engine::UI::NewText(banner->gameObject(), "Text", "MULTIPLIER OFFER AWARDED!", Engine::UI::Fill(4), Bold(20, kGold))
+  Engine::UI::NewText(banner->gameObject(), "Text", "MULTIPLIER OFFER AWARDED!", Engine::UI::Fill(2), Bold(18, kGold))
       ->raycastTarget = false;
   banner->gameObject()->SetActive(false);
   animations.multiplierAwarded = banner->gameObject();
