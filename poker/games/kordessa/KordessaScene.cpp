@@ -47,8 +47,8 @@ constexpr float kCopyCardHeight = 116;
 constexpr float kCopyShift = -110;
 constexpr float kLaneX = 517, kLaneWidth = 206;
 // The panel's stop over the copies and its place above the screen.
-constexpr float kPanelX = 200, kPanelDownY = 110, kPanelUpY = 700;
-constexpr float kPanelWidth = 400, kPanelHeight = 420;
+constexpr float kPanelX = 200, kPanelDownY = 150, kPanelUpY = 700;
+constexpr float kPanelWidth = 400, kPanelHeight = 400;
 constexpr float kFace = 300;
 constexpr float kSpinSeconds = 5;
 // The segments' colours around the face; the jackpots (2 and 6) red.
@@ -160,13 +160,17 @@ void BuildPanel(GameObject* canvas, KordessaWheel& wheel, int siblingIndex) {
   wheel.congratsTextLabel = Label(root, "CongratsLabel", "CONGRATULATIONS!\nYOU WIN", At(0, 48, 290, 60), 22, kGold)->gameObject();
   wheel.congratsText = Label(root, "CongratsAmount", "", At(0, -10, 290, 44), 34);
 
-  Engine::Image* overlay = Engine::UI::NewImage(canvas, "WheelOverlay", "ui_pill", At(kPanelX, kPanelUpY - kPanelHeight / 2 - 30, 320, 44),
-                                                Color::FromBytes(255, 235, 200));
-  overlay->raycastTarget = false;
-  overlay->gameObject()->SetSiblingIndex(siblingIndex + 1);
-  wheel.bonusOverlayTransform = overlay->gameObject();
-  wheel.wheelPrompt = Label(overlay->gameObject(), "Prompt", "A SEGMENT IS FILLED!", Engine::UI::Fill(4), 18, Color::FromBytes(150, 20, 40))->gameObject();
-  wheel.wheelPromptAll = Label(overlay->gameObject(), "PromptAll", "EVERY SEGMENT IS FILLED!", Engine::UI::Fill(4), 18, Color::FromBytes(150, 20, 40))->gameObject();
+  GameObject* overlay = Engine::UI::NewRect(canvas, "WheelOverlay", At(kPanelX, kPanelUpY - kPanelHeight / 2 - 30, 320, 44))->gameObject();
+  overlay->SetSiblingIndex(siblingIndex + 1);
+  wheel.bonusOverlayTransform = overlay;
+  const auto prompt = [overlay](const char* name, const char* text) {
+    Engine::Image* pill = Panel(overlay, name, "ui_pill", Engine::UI::Fill(), Color::FromBytes(255, 235, 200));
+    Label(pill->gameObject(), "Text", text, Engine::UI::Fill(4), 18, Color::FromBytes(150, 20, 40));
+    pill->gameObject()->SetActive(false);
+    return pill->gameObject();
+  };
+  wheel.wheelPrompt = prompt("Prompt", "A SEGMENT IS FILLED!");
+  wheel.wheelPromptAll = prompt("PromptAll", "EVERY SEGMENT IS FILLED!");
 
   // The panel's stop: the overlay follows it by the same step.
   wheel.targetPosition = {kPanelX, kPanelDownY, 0};

@@ -200,7 +200,11 @@ void KordessaWheel::resetWheelValues(bool) {
 
 // Only the amounts the table can write are taken back: a stored value edited to anything else would otherwise pay
 // whatever it says.
+//
+// A write of this round would make addSegment ignore the first stored amount as a second single write, and the
+// stored wheel would lose it: the restore starts with the flag clear.
 void KordessaWheel::GetSavedWheelStats() {
+  addedSegment = false;
   for (int i : kNormalSegments) {
     const int value = Engine::Prefs::GetInt(SliceKey(i), 0);
     if (value <= 0) continue;
