@@ -47,9 +47,9 @@ constexpr float kCopyCardHeight = 116;
 constexpr float kCopyShift = -110;
 constexpr float kLaneX = 517, kLaneWidth = 206;
 // The panel's stop over the copies and its place above the screen.
-constexpr float kPanelX = 200, kPanelDownY = 150, kPanelUpY = 700;
-constexpr float kPanelWidth = 400, kPanelHeight = 400;
-constexpr float kFace = 300;
+constexpr float kPanelX = 200, kPanelDownY = 128, kPanelUpY = 700;
+constexpr float kPanelWidth = 340, kPanelHeight = 330;
+constexpr float kFace = 250;
 constexpr float kSpinSeconds = 5;
 // The segments' colours around the face; the jackpots (2 and 6) red.
 constexpr Color kSegmentColors[KordessaWheel::kSegments] = {
@@ -123,11 +123,11 @@ void BuildPanel(GameObject* canvas, KordessaWheel& wheel, int siblingIndex) {
   panel->gameObject()->SetSiblingIndex(siblingIndex);
   GameObject* root = panel->gameObject();
   wheel.bonusContainerTransform = root;
-  wheel.background = Panel(root, "Rim", "ui_round", At(0, 20, kFace + 20, kFace + 20), kGold)->gameObject();
+  wheel.background = Panel(root, "Rim", "ui_circle", At(0, 20, kFace + 20, kFace + 20), kGold)->gameObject();
 
   std::vector<Wheels::WheelSegment> faces;
   for (int k = 0; k < KordessaWheel::kSegments; ++k) faces.push_back({"", kSegmentColors[k]});
-  GameObject* face = Wheels::BuildWheelFace(root, "Face", faces, {.sprite = "kordessa_wheel_face", .diameter = kFace, .labelSize = 20});
+  GameObject* face = Wheels::BuildWheelFace(root, "Face", faces, {.sprite = "kordessa_wheel_face", .diameter = kFace, .labelSize = 18});
   Engine::RectTransform::On(*face).SetAnchoredPosition({0, 20});
   wheel.wheel = face;
   wheel.numberOfSegments = KordessaWheel::kSegments;
@@ -137,7 +137,7 @@ void BuildPanel(GameObject* canvas, KordessaWheel& wheel, int siblingIndex) {
     auto* segment = label->AddComponent<KordessaSegment>();
     segment->valueText = label->GetComponent<Engine::Text>();
     wheel.segments.emplace_back(segment);
-    Engine::Image* door = Panel(label, "Door", "ui_round", At(0, 0, 70, 34), Color::FromBytes(30, 30, 40));
+    Engine::Image* door = Panel(label, "Door", "ui_round", At(0, 0, 62, 30), Color::FromBytes(30, 30, 40));
     Label(door->gameObject(), "Mark", "?", Engine::UI::Fill(), 18, kGold);
     auto* cover = label->AddComponent<KordessaAnimation>();
     cover->animationPrefix = "Kordessa";
@@ -147,7 +147,7 @@ void BuildPanel(GameObject* canvas, KordessaWheel& wheel, int siblingIndex) {
   GameObject* pointer = Panel(root, "Pointer", "ui_round", At(0, 20 + kFace / 2 + 4, 22, 30), Color::white())->gameObject();
   wheel.pointer = pointer;
 
-  Engine::Button* spin = NewButton(root, "Spin", "SPIN", At(0, -kPanelHeight / 2 + 36, 150, 52), "ui_button_green");
+  Engine::Button* spin = NewButton(root, "Spin", "SPIN", At(0, -kPanelHeight / 2 + 28, 150, 44), "ui_button_green");
   auto* flash = spin->gameObject()->AddComponent<KordessaSpinButtonFlash>();
   flash->onSprite = Engine::Sprite::Named("ui_button_gold");
   flash->offSprite = Engine::Sprite::Named("ui_button_green");
@@ -155,10 +155,10 @@ void BuildPanel(GameObject* canvas, KordessaWheel& wheel, int siblingIndex) {
   flash->beepSound = Engine::AudioClip::Named("wheel_beep");
   wheel.spinButton = spin;
 
-  Engine::Image* congrats = Panel(root, "Congrats", "ui_panel", At(0, 20, 300, 130), Color::FromBytes(20, 20, 30, 240));
+  Engine::Image* congrats = Panel(root, "Congrats", "ui_panel", At(0, 20, 290, 130), Color::FromBytes(20, 20, 30, 240));
   wheel.congratsBackground = congrats->gameObject();
-  wheel.congratsTextLabel = Label(root, "CongratsLabel", "CONGRATULATIONS!\nYOU WIN", At(0, 48, 290, 60), 22, kGold)->gameObject();
-  wheel.congratsText = Label(root, "CongratsAmount", "", At(0, -10, 290, 44), 34);
+  wheel.congratsTextLabel = Label(root, "CongratsLabel", "CONGRATULATIONS!\nYOU WIN", At(0, 48, 280, 60), 22, kGold)->gameObject();
+  wheel.congratsText = Label(root, "CongratsAmount", "", At(0, -10, 280, 44), 34);
 
   GameObject* overlay = Engine::UI::NewRect(canvas, "WheelOverlay", At(kPanelX, kPanelUpY - kPanelHeight / 2 - 30, 320, 44))->gameObject();
   overlay->SetSiblingIndex(siblingIndex + 1);

@@ -344,7 +344,7 @@ void KordessaWheel::Start() {
   if (Engine::GameObject* sign = kordessaSign.Get()) originalSignPosition = sign->transform.localPosition;
   if (_duration == 0 && spinSound) _duration = spinSound.length;
   resetWheelValues();
-  if (Frame::CurrentPlayMode == PlayMode::Tracking) GetSavedWheelStats();
+  GetSavedWheelStats();
   addedSegment = false;
   playScreenInterface = dynamic_cast<KordessaPlayScreenInterface*>(PlayScreenInterfaceBehaviour::GetInstance());
   Engine::Ref<KordessaWheel> self(this);
