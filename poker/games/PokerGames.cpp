@@ -7,6 +7,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
+#include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
@@ -19,6 +20,7 @@
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -43,6 +45,8 @@ void RegisterAllScenes() {
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
   ::Poker::Tavernix::RegisterScenes();
+  ::Poker::VornicWheel::RegisterScenes();
+  ::Poker::Melquade::RegisterScenes();
   ::Poker::Kordessa::RegisterScenes();
 }
 
