@@ -6,6 +6,7 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
+#include "poker/games/kordessa/KordessaScenes.h"
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
@@ -48,6 +49,7 @@ void RegisterAllScenes() {
   ::Poker::VornicWheel::RegisterScenes();
   ::Poker::Melquade::RegisterScenes();
   ::Poker::Tazzeri::RegisterScenes();
+  ::Poker::Kordessa::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
