@@ -16,6 +16,7 @@
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/wendrak/WendrakScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -38,6 +39,7 @@ void RegisterAllScenes() {
   ::Poker::Pellisar::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
+  ::Poker::Wendrak::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
