@@ -187,6 +187,7 @@ void WendrakBonusFeature::TriggerBonusFeature(HandResultType result) {
     Release();
     return;
   }
+  Engine::Log::Info("Extra cards: ", extra.size());
   if (WendrakDealingSystem* dealer = WendrakDealingSystem::Instance()) dealer->AddBonusCardsToDeck(extra);
   StartRoutine(SpreadBonusCards(std::move(extra)));
 }
@@ -282,7 +283,7 @@ Engine::Routine WendrakBonusFeature::DealAdditionalCards(std::vector<Card> cards
   for (size_t i = 0; i < cards.size() && i < bonusCards.size(); ++i) {
     if (WendrakAudio* audio = Audio()) audio->DealBonusCard();
     Engine::Image* picture = bonusCards[i].Get();
-    const int face = DealingSystemInterfaceBehaviour::FaceIndex(cards[i], false);
+    const int face = DealingSystemInterfaceBehaviour::FaceIndex(cards[i], IsDeucesGame() && cards[i].GetValue() == V::Two);
     if (picture != nullptr && view != nullptr && face >= 0) {
       const Engine::GameObject* faceTemplate = view->Faces[static_cast<size_t>(face)].Get();
       const Engine::Image* image = faceTemplate != nullptr ? faceTemplate->GetComponent<Engine::Image>() : nullptr;
