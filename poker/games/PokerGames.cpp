@@ -1,5 +1,6 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
@@ -34,6 +35,7 @@ void RegisterAllScenes() {
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
   ::Poker::Pellisar::RegisterScenes();
+  ::Poker::Corlissa::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
