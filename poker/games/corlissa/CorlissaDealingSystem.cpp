@@ -21,6 +21,10 @@ bool Unbeatable(HandResultType result) {
 
 bool CorlissaHand::EndsRoundOnDeal(HandResultType result) const { return Unbeatable(result); }
 
+void CorlissaHand::PlayAllHeldWinSound(HandResultType result) {
+  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->PlayDealWinSound(0, result);
+}
+
 void CorlissaDealingSystem::BeginDealing() {
   DealingSystem::BeginDealing();
   handIsUnbeatable = false;

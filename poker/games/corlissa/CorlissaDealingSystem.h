@@ -42,6 +42,8 @@ class CorlissaHand : public Hand {
  public:
   // Unbeatable by the bonus's list for hand 0's bet (a royal flush without a bonus in the scene).
   bool EndsRoundOnDeal(HandResultType result) const override;
+  // A hand kept whole is announced with the deal-win clip, which the collect waits longer for.
+  void PlayAllHeldWinSound(HandResultType result) override;
 };
 
 }  // namespace Poker::Corlissa
