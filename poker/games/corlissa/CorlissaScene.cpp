@@ -15,6 +15,7 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/corlissa/CorlissaAudioManagerBehaviour.h"
 #include "poker/games/corlissa/CorlissaDealingSystem.h"
 #include "poker/games/corlissa/CorlissaDisplays.h"
@@ -176,6 +177,27 @@ void DressHandViews(const TableParts& parts) {
   }
 }
 
+// ---- the frame ---------------------------------------------------------------------------------------------------
+
+// In the hub's frame the frame's column stands under the pays panel, where the guides are: they go, smaller, into
+// one column at the top right, beside the copies.
+constexpr float kFramedGuideScale = 0.7f;
+constexpr float kFramedGuidesRight = 638;
+constexpr float kFramedGuidesTop = 286;
+
+void FitTheFrame(const TableParts& parts) {
+  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  GameObject* guides = parts.canvas->Find("Guides");
+  if (guides == nullptr) return;
+  const float s = kFramedGuideScale;
+  float y = kFramedGuidesTop;
+  for (const auto& guide : guides->children()) {
+    Engine::RectTransform& rect = Engine::RectTransform::On(*guide);
+    layout.Move(&rect, {kFramedGuidesRight - kGuideWidth * s / 2, y - kGuideHeight * s / 2}, s);
+    y -= (kGuideHeight + 4) * s;
+  }
+}
+
 std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages() {
   return {{"STAGED PAYS",
            "Bet 1 to 5 coins a hand and every hand pays as the pays table shows. Each coin above 5 is a staged bet: "
@@ -257,6 +279,7 @@ TableDesign CorlissaTableDesign() {
     AddTopStage(parts, *bonus);
     AddGuides(parts);
     DressHandViews(parts);
+    FitTheFrame(parts);
   };
   return design;
 }
