@@ -208,6 +208,13 @@ void CorlissaScrollingSeePaysTable::ShowColumns() {
 
 void CorlissaScrollingSeePaysTable::UpdateColumnDisplay() {
   const int first = FirstCoins(Bet, Paytable::MaximumBetPerHand());
+  // The coin headings follow the scrolled columns; the last column is the maximum bet's.
+  Engine::GameObject* panel = window.Get() != nullptr ? window->Find("Panel") : nullptr;
+  for (int c = 0; c < 5 && panel != nullptr; ++c) {
+    Engine::GameObject* heading = panel->Find("Coin" + std::to_string(c));
+    Engine::Text* text = heading != nullptr ? heading->GetComponent<Engine::Text>() : nullptr;
+    if (text != nullptr) text->text = std::to_string(c < 4 ? first + c : Paytable::MaximumBetPerHand());
+  }
   for (int r = 0; r < NumCategories; ++r) {
     for (int c = 0; c < 4; ++c) {
       const size_t i = static_cast<size_t>(r * 4 + c);

@@ -350,6 +350,8 @@ TEST(CorlissaGameTest, ThePaysWindowScrollsItsColumnsWithTheBet) {
   EXPECT_TRUE(seePays->redColumns[4]->activeSelf());
   // The royal's first column at 10 shows its staged pay for 6 coins.
   EXPECT_EQ(seePays->frontPayColumns[0]->text, std::to_string(CorlissaBonusPays().Entries[0].entryValues[5]));
+  EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/Panel/Coin0"), "6");
+  EXPECT_EQ(game.engine.TextOf("Table/SeePays/Window/Panel/Coin4"), "10");
   seePays->BetDown();
   EXPECT_EQ(seePays->Bet, 9);
   EXPECT_TRUE(seePays->redColumns[3]->activeSelf());
