@@ -73,6 +73,8 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
         o.errors.push_back("--frames needs a whole number of frames, not " + Quoted(text));
     } else if (arg == "--from-start") {
       o.fromStart = true;
+    } else if (arg == "--phone") {
+      o.phone = true;
     } else if (arg == "--seed") {
       std::string text;
       value(text);
@@ -140,6 +142,9 @@ const char* AppOptions::Usage() {
          "                      (frames and clicks otherwise count from the first frame after loading)\n"
          "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720; the app\n"
          "                      plays landscape, so a phone is held on its side: 2340x1080)\n"
+         "  --phone             run as a phone (with --size 2340x1080): the side bar's MY SCORE and ABOUT, the\n"
+         "                      advice light's mini-window and the keno frames' phone form; the older frame's\n"
+         "                      phone form (--scene InGameUI_PokerPhone) runs as a phone by itself\n"
          "  --seed N            seed the random generator with N (the same clicks then play the same game)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"

@@ -13,6 +13,7 @@ struct AppOptions {
   bool help = false;
   std::optional<int> frames;      // run this many frames after loading, then quit
   bool fromStart = false;         // count --frames and the clicks from the very first frame instead
+  bool phone = false;             // run as a phone (the handheld device): games open in the phone frame
   std::optional<int> seed;        // seeds the shared random generator, so a screenshot run plays the same draws
   std::string scene;              // open this scene instead of the start-up scene
   std::string screenshot;         // render offscreen to this PNG and quit

@@ -12,6 +12,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "hub/panels/SideBarInterface.h"
+#include "hub/panels/SideBarLayout.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -72,6 +73,8 @@ void WireInGameFrame() {
         if (auto* standalone = menu->GetComponent<Common::Core::UI::StandaloneGameCreator>()) standalone->doSetStandalone = false;
       }
       using Common::Core::AppUI::InGameUIScene;
+      // The phone's side bar, which opens the phone frame's my-score and about panels (the hub builds it on a phone).
+      if (phone) Common::Mother::SideBarLayout::Build(scene, true);
       scene.CreateRoot("FrameOverTable")->AddComponent<FrameOverTable>()->frameScene = phone ? InGameUIScene::kPhoneName : InGameUIScene::kName;
     });
   }

@@ -23,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ImagePicker.h"
 #include "engine/platform/DeepLinks.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/UrlOpener.h"
 #include "foundation/AppHooks.h"
 #include "foundation/catalogue/GameConfig.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
   Common::Mother::Universal::Game::Chat::ChatConfig::Load();
   if (!options.link.empty()) Engine::DeepLinks::SetLaunchAddress(options.link);
   if (!options.gallery.empty()) Engine::ImagePicker::SetChosenFile(std::filesystem::path(options.gallery));
+  // The phone form follows the device: the desktop runs as one when asked, and always for the phone frame's scene.
+  if (options.phone || options.scene == Common::Core::AppUI::InGameUIScene::kPhoneName ||
+      options.scene == SceneRegistry::kOlderPhoneFramePreview)
+    Engine::Device::SetDeviceType(Engine::Device::kHandheld);
   // Only the desktop app hands addresses to the system's browser; tests record them.
   Engine::UrlOpener::SetSystemOpenEnabled(true);
   SceneRegistry::RegisterAll();

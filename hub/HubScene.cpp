@@ -51,6 +51,7 @@
 #include "hub/panels/SettingsController.h"
 #include "hub/panels/SideBarInterface.h"
 #include "hub/panels/SideBarLayout.h"
+#include "engine/platform/Device.h"
 #include "hub/panels/ThemeInterface.h"
 #include "hub/panels/VersionText.h"
 #include "hub/sales/OrvixHubScene.h"
@@ -462,7 +463,7 @@ void HubScene::Build(Engine::Scene& scene) {
   root->raycastBlockPanel = blocker;
   tabs->raycastBlockPanel = blocker;
   // The side bar and its settings panel: built with every hub load, kept from the first one.
-  SideBarLayout::Build(scene);
+  SideBarLayout::Build(scene, Engine::Device::IsHandheld());
 }
 
 void HubScene::AddToStartupScene(Engine::Scene& scene) {

@@ -127,12 +127,12 @@ void GameUIScene::Build(Engine::Scene& scene) {
   frameObject->AddComponent<Engine::CanvasGroup>();
   auto* frame = frameObject->AddComponent<TabletGameUIController>();
   frame->header = Header(frameObject, *frame);
-  // The content is the table's own area under the top bar. The options stand in the table's free corner under its
-  // pays panel, above the game-over line, where they cover no card and no button.
-  frame->content = Engine::UI::NewRect(frameObject, "Content", Engine::UI::Fill(0, 0, 0, 56));
+  // The game keeps the whole screen: the header and the options stand over the table, in its free corner under
+  // the pays panel and above the game-over line, where they cover no card and no button. So the frame's fit of
+  // the game (the content's height, no footer band under it) leaves a table made for the screen as it is.
+  frame->content = Engine::UI::NewRect(frameObject, "Content", Engine::UI::Fill());
   Engine::RectTransform* footer =
       Engine::UI::NewRect(frameObject, "Footer", At(Anchor::BottomLeft, 16, kFooterBottom, 440, 3 * kOptionStep));
-  frame->footer = footer;
   frame->tabletFooter = Engine::UI::NewRect(frameObject, "TabletFooter", At(Anchor::StretchBottom, 0, 0, 0, 0));
 
   GameObject* f = footer->gameObject();

@@ -19,6 +19,7 @@
 #include "shell/header/PhoneHeaderBuilder.h"
 #include "shell/menu/GlassManager.h"
 #include "shell/mobile/MobileInGameUIManager.h"
+#include "shell/mobile/PhoneFrameParts.h"
 #include "shell/paytables/CustomPaysBuilder.h"
 #include "shell/paytables/CustomPaysInterface.h"
 
@@ -114,13 +115,15 @@ void InGameUIScene::Build(Engine::Scene& scene) {
 }
 
 void InGameUIScene::BuildPhone(Engine::Scene& scene) {
-  BuildWith(scene, [](GameObject& object) { return object.AddComponent<Common::Mobile::Core::AppUI::MobileInGameUIManager>(); });
+  BuildWith(scene, [](GameObject& object) { return object.AddComponent<Common::Mobile::Core::AppUI::MobileInGameUIManager>(); },
+            true);
   // The phone strip at the header's foot: the player's points and next reward, or the sign-up banner.
   // The frame was moved to the kept scene as it was built.
-  if (GameObject* header = GameObject::FindInScenes("InGameUI/Frame/Header")) BuildPhoneHeader(header);
+  if (GameObject* header = GameObject::FindInScenes(kPhoneHeaderPath)) BuildPhoneHeader(header);
 }
 
-void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUIManager*(GameObject&)>& addFrame) {
+void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUIManager*(GameObject&)>& addFrame,
+                              bool phone) {
   GameObject* root = Engine::UI::NewCanvas(scene, "InGameUI", kSortingOrder);
   Engine::DontDestroyOnLoad(root);
   // The watcher shows and hides the frame's container; the frame lives under it.
@@ -129,12 +132,15 @@ void InGameUIScene::BuildWith(Engine::Scene& scene, const std::function<InGameUI
   GameObject* container = Engine::UI::NewRect(root, "Frame", Engine::UI::Fill())->gameObject();
   watcher->uiContainerObject = container;
   InGameUIManager* frame = addFrame(*container);
-  BuildHeader(container, *frame);
+  // On a phone the header stands over the fitted game, in the holder the scaling keeps on it.
+  GameObject* overGame = phone ? Common::Mobile::Core::AppUI::PhoneFrameParts::BuildFillers(container) : container;
+  BuildHeader(overGame, *frame);
   // The custom paytable chooser the paytables button opens.
   Common::Core::UI::BuildCustomPaysInterface(container);
   // The leaderboard strip's slot, filled by the community when the app is wired.
   GameObject* strip = Engine::UI::NewRect(container, "Leaderboard", Common::Mother::Universal::Game::ShellLook::LeaderboardStripPlace())->gameObject();
   AppHooks::Call(InGameUIHooks::leaderboard.Build, strip, false);
+  if (phone) Common::Mobile::Core::AppUI::PhoneFrameParts::BuildPanels(container, *frame);
   // The big-hit capture area is the table's own (every table carries one).
   root->SetActive(true);
   // The frame's notices and the big-hit pop-up; the alert panel keeps itself (a second one removes itself).

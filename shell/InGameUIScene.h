@@ -23,13 +23,18 @@ class InGameUIScene {
  public:
   static constexpr const char* kName = "InGameUI_Poker";
   static constexpr const char* kPhoneName = "InGameUI_PokerPhone";  // the same with the phone frame
+  // The frame's header: in the phone form it stands in the holder over the fitted game.
+  static constexpr const char* kHeaderPath = "InGameUI/Frame/Header";
+  static constexpr const char* kPhoneHeaderPath = "InGameUI/Frame/OverGame/Header";
   static constexpr int kSortingOrder = 50;  // over the table, under pop-ups and alerts
 
   // Builds the header under the canvas and fills the frame's references; the frame's object should be inactive
   // (its fields are read when it wakes).
   static void BuildHeader(Engine::GameObject* canvas, InGameUIManager& frame);
   // The scene with the frame the factory adds (InGameUIManager for kName, the phone frame for kPhoneName).
-  static void BuildWith(Engine::Scene& scene, const std::function<InGameUIManager*(Engine::GameObject&)>& addFrame);
+  // `phone` adds the phone form's parts (PhoneFrameParts: the scaling's fillers, the my-score and about panels).
+  static void BuildWith(Engine::Scene& scene, const std::function<InGameUIManager*(Engine::GameObject&)>& addFrame,
+                        bool phone = false);
   static void Build(Engine::Scene& scene);
   static void BuildPhone(Engine::Scene& scene);
   static void Register();

@@ -20,6 +20,7 @@
 #include "backend/UserDetailsResponse.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
@@ -32,6 +33,7 @@
 #include "poker/games/PokerGames.h"
 #include "shell/GameUIScene.h"
 #include "shell/InGameUIScene.h"
+#include "shell/ShellPanelHooks.h"
 #include "shell/ShellRoundServices.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
@@ -114,8 +116,11 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
   Engine::Testing::Harness& engine = shots.engine;
   const std::string name = phone ? "phone" : "older";
   SignIn();
+  // The phone form runs as a phone, as the app runs it: the table builds the phone's advice light.
+  if (phone) Engine::Device::SetDeviceType(Engine::Device::kHandheld);
   Common::Core::AppUI::InGameUIScene::Register();
   Common::Core::AppUI::InGameUIScene::InstallHooks();
+  Common::Core::AppUI::ShellPanelHooks::Install();  // the phone frame fits the game as in the app
   Engine::SceneManager::LoadScene(Common::Core::GameData::GetRootSceneName(shots.game));
   engine.Step(2);
   using Common::Core::AppUI::InGameUIScene;
@@ -123,7 +128,7 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
   engine.StepUntil([] { return InGameUIManager::GetInstance() != nullptr; }, 600);
   engine.Step(30);
   bool ok = shots.Save(name + "-ready");
-  engine.Click("InGameUI/Frame/Header/Member/Training");
+  engine.Click(std::string(phone ? Common::Core::AppUI::InGameUIScene::kPhoneHeaderPath : Common::Core::AppUI::InGameUIScene::kHeaderPath) + "/Member/Training");
   engine.Step(5);
   ok = shots.Save(name + "-training") && ok;
   engine.Click("Table/Bar/BetMax");

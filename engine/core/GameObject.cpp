@@ -229,6 +229,19 @@ GameObject* GameObject::FindInScenes(std::string_view nameOrPath) {
       GameObject* found = root->Find(rest);
       if (found && found->activeInHierarchy_) return found;
     }
+    std::string rest;
+    for (size_t i = 1; i < parts.size(); ++i) rest.append(parts[i]).append("/");
+    GameObject* nested = nullptr;
+    for (GameObject* root : LiveRoots()) {
+      root->Walk(
+          [&](GameObject& go) {
+            if (nested != nullptr || &go == root || go.name_ != parts[0]) return;
+            GameObject* found = rest.empty() ? &go : go.Find(rest);
+            if (found && found->activeInHierarchy_) nested = found;
+          },
+          false);
+      if (nested != nullptr) return nested;
+    }
     return nullptr;
   }
   GameObject* found = nullptr;

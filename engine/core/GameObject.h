@@ -89,7 +89,7 @@ class GameObject final : public Object {
   Component* CloneComponentFrom(const Component& original);
 
   // --- global search over the live scenes (active objects only, as the app's engine does)
-  // A name, or a path from a root when it holds '/'.
+  // A name, or a path when it holds '/' (from a root of its first name, else as Scene::Find: at any depth).
   static GameObject* FindInScenes(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

@@ -31,6 +31,15 @@ GameObject* Scene::Find(std::string_view path) const {
     if (slash == std::string_view::npos) return r.get();
     if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
   }
+  // No root of that name: the first name may be a nested object's.
+  GameObject* found = nullptr;
+  for (const auto& r : roots_) {
+    r->Walk([&](GameObject& go) {
+      if (found != nullptr || &go == r.get() || go.name() != first) return;
+      found = slash == std::string_view::npos ? &go : go.Find(path.substr(slash + 1));
+    });
+    if (found != nullptr) return found;
+  }
   return nullptr;
 }
 

@@ -23,7 +23,7 @@ class Scene final : public Object {
 
   // A new root object; during the build it waits for the build to end before it wakes.
   GameObject* CreateRoot(std::string name);
-  // The object at a path from a root, "Root/Panel/Button", active or not.
+  // The object at a path, "Root/Panel/Button", active or not; a first name no root has matches at any depth.
   GameObject* Find(std::string_view path) const;
 
  private:

@@ -16,6 +16,7 @@ namespace {
 struct Overrides {
   std::optional<int> memory;
   std::optional<std::string> model;
+  std::optional<std::string> type;
   std::optional<std::string> operatingSystem;
   std::optional<NetworkReachability> reachability;
 };
@@ -51,7 +52,7 @@ std::string Device::deviceModel() {
   return model.empty() ? "PC" : model;
 }
 
-std::string Device::deviceType() { return "Desktop"; }
+std::string Device::deviceType() { return O().type.value_or("Desktop"); }
 
 std::string Device::platformName() { return "LinuxPlayer"; }
 
@@ -78,6 +79,7 @@ NetworkReachability Device::internetReachability() {
 }
 
 void Device::SetSystemMemorySize(std::optional<int> megabytes) { O().memory = megabytes; }
+void Device::SetDeviceType(std::optional<std::string> type) { O().type = std::move(type); }
 void Device::SetDeviceModel(std::optional<std::string> model) { O().model = std::move(model); }
 void Device::SetOperatingSystem(std::optional<std::string> description) {
   O().operatingSystem = std::move(description);

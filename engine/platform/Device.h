@@ -17,8 +17,11 @@ class Device {
   // Megabytes of physical memory.
   static int systemMemorySize();
   static std::string deviceModel();
-  // The engine's name for the kind of device: "Desktop" here ("Handheld" on a phone).
+  // The engine's name for the kind of device: "Desktop" here ("Handheld" on a phone, or when the desktop app
+  // runs as one: SetDeviceType).
+  static constexpr const char* kHandheld = "Handheld";
   static std::string deviceType();
+  static bool IsHandheld() { return deviceType() == kHandheld; }
   static std::string deviceUniqueIdentifier();
   // The engine's name for the running platform ("LinuxPlayer" here, "Android" on a phone).
   static std::string platformName();
@@ -26,9 +29,10 @@ class Device {
   static std::string operatingSystem();
   static NetworkReachability internetReachability();
 
-  // Test overrides; nullopt returns to what the machine says.
+  // Overrides, for tests (and the desktop app run as a phone); nullopt returns to what the machine says.
   static void SetSystemMemorySize(std::optional<int> megabytes);
   static void SetDeviceModel(std::optional<std::string> model);
+  static void SetDeviceType(std::optional<std::string> type);
   static void SetOperatingSystem(std::optional<std::string> description);
   static void SetInternetReachability(std::optional<NetworkReachability> reachability);
 };

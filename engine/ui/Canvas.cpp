@@ -104,7 +104,9 @@ Affine2 Canvas::WorldToScreen() const {
   return Affine2::Identity();
 }
 
-bool Canvas::DrivesRect() const { return renderMode != RenderMode::WorldSpace && isRootCanvas(); }
+bool Canvas::DrivesRect() const {
+  return (renderMode != RenderMode::WorldSpace || cameraViewSize > 0) && isRootCanvas();
+}
 
 void Canvas::DriveRect(RectTransform& rt) const {
   const float s = EffectiveScaleFactor();
@@ -115,7 +117,12 @@ void Canvas::DriveRect(RectTransform& rt) const {
   Transform& t = gameObject()->transform;
   t.localEulerAngles = {};
   Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? DrawingCamera() : nullptr;
-  if (cam) {
+  if (renderMode == RenderMode::WorldSpace) {
+    // The view of the camera at its start, whatever the camera does now: the screen's height is 2 x view size.
+    const float k = 2 * cameraViewSize * s / std::max(1.0f, h);
+    t.localPosition = {0, 0, t.localPosition.z};
+    t.localScale = {k, k, 1};
+  } else if (cam) {
     // Fill the camera's view: canvas units stay screen pixels / scale factor, seen through the camera.
     const float k = 2 * cam->orthographicSize * s / std::max(1.0f, cam->pixelRect().height);
     const Vector3 eye = cam->gameObject()->position();

@@ -4,6 +4,10 @@
 //   factor, so designers lay out against a reference resolution (CanvasScaler).
 // - ScreenSpaceCamera does the same through a camera (camera zoom then zooms the canvas); WorldSpace canvases
 //   keep their own rect and draw through the main camera (or worldCamera).
+// - A WorldSpace root canvas with a cameraViewSize measures like a screen-space one seen by a camera of that
+//   orthographic size standing at the canvas's parent: its rect is the screen over the scale factor and its scale
+//   fills that view, so at the camera's start the picture is the screen-space one. The camera's zoom and moves of
+//   the canvas's parents then move the picture (a game under its "Scaler", seen through the game camera).
 // - Root canvases draw in ascending sortingOrder, ties in hierarchy order; a nested canvas draws in place unless
 //   overrideSorting makes it sort among the roots. Higher sorting draws on top and is hit first.
 // - Disabling the Canvas component hides its tree and takes it out of raycasts.
@@ -25,6 +29,9 @@ class Canvas : public Component {
   int sortingOrder = 0;
   bool overrideSorting = false;
   Ref<Camera> worldCamera;
+  // WorldSpace roots only: the orthographic size of the camera view the canvas fills at its parent's origin;
+  // 0 leaves the rect and placement to the builder.
+  float cameraViewSize = 0;
   // Scale of a canvas without a CanvasScaler (constant pixel size).
   float scaleFactor = 1;
 
@@ -42,7 +49,8 @@ class Canvas : public Component {
   Camera* DrawingCamera() const;
   // World space to screen pixels for this canvas's tree (identity for overlay canvases).
   Affine2 WorldToScreen() const;
-  // Whether the canvas drives its own rect from the screen (a root that is not world-space).
+  // Whether the canvas drives its own rect from the screen (a root that is not world-space, or one fitted to a
+  // camera view).
   bool DrivesRect() const;
   RectTransform* rectTransform() const;
 

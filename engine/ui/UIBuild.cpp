@@ -99,8 +99,9 @@ Place Fill(float left, float bottom, float right, float top) {
   return place;
 }
 
-GameObject* NewCanvas(Scene& scene, std::string name, int sortingOrder, Vector2 referenceResolution) {
-  GameObject* go = scene.CreateRoot(std::move(name));
+namespace {
+// The parts of a root canvas on `go`: its rect, the canvas, the scaler from the reference resolution and a raycaster.
+Canvas* AddCanvasParts(GameObject* go, int sortingOrder, Vector2 referenceResolution) {
   go->AddComponent<RectTransform>();
   auto* canvas = go->AddComponent<Canvas>();
   canvas->sortingOrder = sortingOrder;
@@ -109,6 +110,23 @@ GameObject* NewCanvas(Scene& scene, std::string name, int sortingOrder, Vector2 
   // The window can take any shape: every layout is made for the reference, so all of it must stay on screen.
   scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   go->AddComponent<GraphicRaycaster>();
+  return canvas;
+}
+}  // namespace
+
+GameObject* NewCanvas(Scene& scene, std::string name, int sortingOrder, Vector2 referenceResolution) {
+  GameObject* go = scene.CreateRoot(std::move(name));
+  AddCanvasParts(go, sortingOrder, referenceResolution);
+  return go;
+}
+
+GameObject* NewCameraCanvas(GameObject* parent, std::string name, Camera& camera, int sortingOrder,
+                            Vector2 referenceResolution) {
+  GameObject* go = Child(parent, std::move(name));
+  Canvas* canvas = AddCanvasParts(go, sortingOrder, referenceResolution);
+  canvas->renderMode = RenderMode::WorldSpace;
+  canvas->worldCamera = Ref<Camera>(&camera);
+  canvas->cameraViewSize = camera.orthographicSize;
   return go;
 }
 

@@ -75,6 +75,10 @@ struct TextStyle {
 GameObject* NewCanvas(Scene& scene, std::string name, int sortingOrder = 0, Vector2 referenceResolution = {1280, 720});
 // A nested canvas that draws (and is hit) in its own sorting order, e.g. a pop-up over the table.
 GameObject* NewSortingCanvas(GameObject* parent, std::string name, int sortingOrder);
+// A canvas under `parent` drawn through `camera` in world space, laid out like NewCanvas's and filling the view
+// the camera has at its start (Canvas::cameraViewSize): the camera's zoom and the parent's moves move it.
+GameObject* NewCameraCanvas(GameObject* parent, std::string name, Camera& camera, int sortingOrder = 0,
+                            Vector2 referenceResolution = {1280, 720});
 // The main camera (tagged "MainCamera"), for the background colour and camera-space canvases.
 Camera* NewCamera(Scene& scene, Color background = Color::FromBytes(15, 23, 31), std::string name = "Main Camera");
 

@@ -35,6 +35,9 @@ class MobileSideBarInterface : public Common::Core::AppUI::Sidebar::SideBarInter
 
  protected:
   bool ShowButtonAfterLoad(bool loadingScreenShown) const override { return !loadingScreenShown; }
+  // The phone frame fits the game with the camera (its size and the game's place change), so the phone's side
+  // bar stays on the screen, where its button and menu keep their places.
+  bool SeenThroughTheGameCamera() const override { return false; }
 };
 
 }  // namespace Common::Mobile::Core::Sidebar

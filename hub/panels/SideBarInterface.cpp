@@ -314,7 +314,8 @@ void SideBarInterface::UpdateCanvasRenderMode(Engine::RenderMode mode) {
   if (!canvas) return;
   // A world-space canvas is seen only through a camera; in a scene without one it would be drawn off the screen,
   // so the side bar stays on the screen's own layer there.
-  if (mode == Engine::RenderMode::WorldSpace && !Engine::Camera::main()) mode = Engine::RenderMode::ScreenSpaceOverlay;
+  if (mode == Engine::RenderMode::WorldSpace && (!Engine::Camera::main() || !SeenThroughTheGameCamera()))
+    mode = Engine::RenderMode::ScreenSpaceOverlay;
   canvas->renderMode = mode;
   if (mode == Engine::RenderMode::WorldSpace) FitWorldSpaceCanvas();
 }

@@ -134,6 +134,8 @@ class SideBarInterface : public Engine::Behaviour {
 
   // Whether the step 2 of a scene load shows the menu button, given that the loading screen shows.
   virtual bool ShowButtonAfterLoad(bool loadingScreenShown) const { return loadingScreenShown; }
+  // Whether a game scene shows the side bar through its camera (world space); otherwise it stays on the screen.
+  virtual bool SeenThroughTheGameCamera() const { return true; }
   static void Bind(Engine::Button* button, std::function<void()> handler);
 
  private:

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "hub/panels/MobileSideBarInterface.h"
 #include "hub/panels/PanelLook.h"
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/SideBarInterface.h"
@@ -76,9 +77,11 @@ void BuildSettings(GameObject* canvas) {
 
 }  // namespace
 
-GameObject* Build(Engine::Scene& scene) {
+GameObject* Build(Engine::Scene& scene, bool phone) {
   GameObject* canvas = NewCanvas(scene, kRootName, kSortingOrder);
-  auto* bar = canvas->AddComponent<SideBarInterface>();
+  using Common::Mobile::Core::Sidebar::MobileSideBarInterface;
+  MobileSideBarInterface* phoneBar = phone ? canvas->AddComponent<MobileSideBarInterface>() : nullptr;
+  SideBarInterface* bar = phoneBar != nullptr ? phoneBar : canvas->AddComponent<SideBarInterface>();
   // The reference screen the play cameras show, for the world-space canvas of game scenes.
   bar->worldSpaceCanvasSize = {1280, 720};
 
@@ -111,16 +114,27 @@ GameObject* Build(Engine::Scene& scene) {
   rows->childAlignment = Engine::TextAnchor::UpperCenter;
   list->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
   bar->buttonGroupTransform = &Engine::RectTransform::On(*list);
-  bar->backToMainMenuButton = Row(list, "BackToMainMenuBtn", "BACK TO GAMES", "ui_button_gold");
-  bar->accountButton = Row(list, "AccountBtn", "MY ACCOUNT");
-  bar->websiteButton = Row(list, "WebsiteBtn", "QUENDRAL WEBSITE");
-  bar->helpButton = Row(list, "HelpBtn", "HELP");
-  bar->supportButton = Row(list, "SupportBtn", "SUPPORT");
-  bar->reviewButton = Row(list, "ReviewBtn", "RATE THE APP");
-  bar->themeButton = Row(list, "ThemeBtn", "THEME", "ui_button_teal");
-  bar->settingsButton = Row(list, "SettingsBtn", "SETTINGS", "ui_button_teal");
-  bar->testingPanelBtn = Row(list, "TestingPanelBtn", "TESTING PANEL", "ui_button_purple");
-  bar->logoutButton = Row(list, "LogoutBtn", "LOG OUT", "ui_button_gray");
+  // The phone's side bar shows and hides an entry's row (the entry's parent), so there each entry stands in a row
+  // of its own; the desktop's shows and hides the entries themselves.
+  auto row = [phone, list](std::string name, std::string label, std::string_view sprite = "ui_button_blue") {
+    if (!phone) return Row(list, std::move(name), std::move(label), sprite);
+    GameObject* holder = NewRect(list, name + "Row", At(0, 0, kRowWidth, kRowHeight))->gameObject();
+    return Entry(holder, std::move(name), std::move(label), Fill(), sprite);
+  };
+  bar->backToMainMenuButton = row("BackToMainMenuBtn", "BACK TO GAMES", "ui_button_gold");
+  if (phoneBar != nullptr) {
+    phoneBar->myScoreButton = row("MyScoreBtn", "MY SCORE", "ui_button_teal");
+    phoneBar->aboutButton = row("AboutBtn", "ABOUT", "ui_button_teal");
+  }
+  bar->accountButton = row("AccountBtn", "MY ACCOUNT");
+  bar->websiteButton = row("WebsiteBtn", "QUENDRAL WEBSITE");
+  bar->helpButton = row("HelpBtn", "HELP");
+  bar->supportButton = row("SupportBtn", "SUPPORT");
+  bar->reviewButton = row("ReviewBtn", "RATE THE APP");
+  bar->themeButton = row("ThemeBtn", "THEME", "ui_button_teal");
+  bar->settingsButton = row("SettingsBtn", "SETTINGS", "ui_button_teal");
+  bar->testingPanelBtn = row("TestingPanelBtn", "TESTING PANEL", "ui_button_purple");
+  bar->logoutButton = row("LogoutBtn", "LOG OUT", "ui_button_gray");
   // The website links wait for the backend's settings to allow them.
   bar->accountButton->gameObject()->SetActive(false);
   bar->websiteButton->gameObject()->SetActive(false);

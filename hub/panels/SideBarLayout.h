@@ -15,7 +15,8 @@ inline constexpr const char* kRootName = "SideBar";
 inline constexpr int kSortingOrder = 600;
 inline constexpr float kPanelWidth = 420;
 
-// Adds the side bar's canvas to the scene and answers it.
-Engine::GameObject* Build(Engine::Scene& scene);
+// Adds the side bar's canvas to the scene and answers it. The phone's side bar (MobileSideBarInterface) adds the
+// MY SCORE and ABOUT entries that open the phone frame's my-score and about panels.
+Engine::GameObject* Build(Engine::Scene& scene, bool phone = false);
 
 }  // namespace Common::Mother::SideBarLayout

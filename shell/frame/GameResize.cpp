@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
 #include "shell/frame/BoundedSteps.h"
+#include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/GameUIController.h"
 
 namespace Common::Mother::Universal::Game {
@@ -16,7 +17,12 @@ namespace {
 
 const bool registered = Engine::Statics::Register([] { GameResize::MeasureGameRect = {}; });
 
-Engine::Rect Measure() { return GameResize::MeasureGameRect ? GameResize::MeasureGameRect() : Engine::Rect{}; }
+Engine::Rect Measure() {
+  if (GameResize::MeasureGameRect) return GameResize::MeasureGameRect();
+  if (const CaptureScreenshot* capture = CaptureScreenshot::GetInstance())
+    return BoundedSteps::Snapped(capture->GetScreenDimensionsOfRect(true));
+  return {};
+}
 
 float CentreX(const Engine::Rect& r) { return r.xMin() + r.width * 0.5f; }
 float CentreY(const Engine::Rect& r) { return r.yMin() + r.height * 0.5f; }

@@ -26,7 +26,8 @@ class GameResize {
   static constexpr int kMaxSteps = 4096;  // BoundedSteps::kMaxSteps
   static constexpr float kMinOrthographicSize = 1.0f;  // BoundedSteps::kMinOrthographicSize
 
-  // The capture area's screen rectangle; empty (the default) when the scene has none.
+  // A stand-in for the capture area's screen rectangle (tests); empty reads the scene's capture area, and a scene
+  // without one measures an empty rectangle.
   static std::function<Engine::Rect()> MeasureGameRect;
 
   // contentHeight and footerHeight in canvas units.

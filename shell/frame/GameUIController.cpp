@@ -104,11 +104,12 @@ GameUIController::GameSize GameUIController::Size() {
 Engine::Vector2 GameUIController::Scale() {
   GameUIController* frame = Instance();
   if (frame == nullptr) return {};
+  // The frame's rectangle is its canvas: its scale is already the canvas's factor, canvas units to pixels (once;
+  // times the factor again a 1080-high screen asked for a 1620-pixel game).
   Engine::RectTransform* rect = frame->FrameRect();
-  const Engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
-  const float factor = canvas != nullptr ? canvas->EffectiveScaleFactor() : 1.0f;
+  if (rect != nullptr) rect->Sync();
   const Engine::Vector3 lossy = frame->gameObject()->lossyScale();
-  return {lossy.x * factor, lossy.y * factor};
+  return {lossy.x, lossy.y};
 }
 
 bool GameUIController::CanChangeGameMode() {

@@ -82,6 +82,11 @@ void CameraZoom::SetOrvixZoomParameters() {
   zoomPosition = kOrvixPosition;
 }
 
+void CameraZoom::FrameGame(float size, Engine::Vector2 centre) {
+  zoomOrthoSize = size;
+  zoomPosition = centre;
+}
+
 void CameraZoom::TakeUnzoomedFromCamera() {
   if (Engine::Camera* cam = camera()) originalOthoSize = cam->orthographicSize;
   originalPosition = gameObject()->transform.localPosition;
@@ -145,7 +150,13 @@ void CameraZoom::SetPermanentZoom(bool overrideCheck) {
 
 Engine::Routine CameraZoom::ZoomIn(float duration, bool) {
   ShowFrameHeader(false);
-  if (Engine::Camera* cam = camera()) originalOthoSize = cam->orthographicSize;
+  if (Engine::Camera* cam = camera(); cam != nullptr && zoomingIn_ == 0 && !isZoomed) originalOthoSize = cam->orthographicSize;
+  // Counted while the routine lives, however it ends (finished, stopped, or its object gone).
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+  } running(zoomingIn_);
   SetFullScreenButton(false);
   const Engine::Vector2 from(originalPosition.x, originalPosition.y);
   float elapsed = 0;

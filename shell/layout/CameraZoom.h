@@ -5,6 +5,9 @@
 // isZoomed is read by the phone options panel and the alert panel.
 //
 // A zoom message while a zoom runs starts a second routine; both blend the camera every frame until each ends.
+// Mend: a zoom-in takes the unzoomed size from the camera only when the camera is neither zoomed nor zooming in;
+// a second zoom-in (the frame re-enters full screen when the game chooser closes) once took a size half-way in,
+// and leaving full screen then left the game too big.
 // The engine has no aspect-fitting camera component (the canvas scaler fits the screen), so the camera is left
 // without one.
 //
@@ -52,6 +55,10 @@ class CameraZoom : public Engine::Behaviour {
   void SetPermanentZoom(bool overrideCheck);
   void SetQVMobileZoomParameters();
   void SetOrvixZoomParameters();
+  // The zoom that frames the game whole, from the phone frame's fit: our tables take the screen's shape, so the
+  // zoom table's sizes (made for pictures of a fixed shape) would cut off their sides on a wide phone; full
+  // screen there is the game filling the screen, centred.
+  void FrameGame(float size, Engine::Vector2 centre);
 
  protected:
   void Awake() override;
@@ -65,6 +72,8 @@ class CameraZoom : public Engine::Behaviour {
   void Place(float size, Engine::Vector2 position);
   void Listen(bool add);
   void OnCloseHelp();
+
+  int zoomingIn_ = 0;  // zoom-in routines running
 };
 
 }  // namespace Common::Core::UI

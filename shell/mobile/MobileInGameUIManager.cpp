@@ -59,6 +59,8 @@ void MobileInGameUIManager::SetSignedInButtonLabels(Engine::Ref<Engine::Text> tr
 
 void MobileInGameUIManager::ResetUIElements() {
   InGameUIManager::ResetUIElements();
+  // The game's phone layout first (its scale stays; the scaling then fits and centres it from there).
+  SetGameScalerPositionAndScale();
   AppHooks::Call(InGameUIHooks::panels.InitialiseMobileScaling);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Camera.h"
 #include "shell/frame/BoundedSteps.h"
 #include "shell/frame/CaptureScreenshot.h"
+#include "shell/layout/CameraZoom.h"
 #include "shell/scaling/UiRectExtensions.h"
 
 namespace Common::Mobile::Core::AppUI {
@@ -24,13 +25,22 @@ const bool registered = Engine::Statics::Register([] { MobileGameScalingManager:
 Engine::Rect Measure() {
   if (MobileGameScalingManager::MeasureGameRect) return MobileGameScalingManager::MeasureGameRect();
   using Common::Mother::Universal::Game::CaptureScreenshot;
-  if (const CaptureScreenshot* capture = CaptureScreenshot::GetInstance()) return capture->GetScreenDimensionsOfRect(true);
+  if (const CaptureScreenshot* capture = CaptureScreenshot::GetInstance())
+    return BoundedSteps::Snapped(capture->GetScreenDimensionsOfRect(true));
   return {};
 }
 
-void SetWidth(Engine::RectTransform* rt, float width) {
-  if (rt != nullptr) rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+// Screen pixels per unit of the panel's canvas.
+float PixelsPerUnit(const Engine::RectTransform& rt) {
+  const float scale = rt.gameObject()->lossyScale().x;
+  return scale > 0 ? scale : 1.0f;
 }
+
+void SetWidth(Engine::RectTransform* rt, float pixels) {
+  if (rt != nullptr) rt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, pixels / PixelsPerUnit(*rt));
+}
+
+float WidthInPixels(const Engine::Ref<Engine::RectTransform>& rt) { return rt ? rt->size().x * PixelsPerUnit(*rt) : 0; }
 
 bool Shown(const Engine::Ref<Engine::RectTransform>& rt) { return rt && rt->gameObject()->activeInHierarchy(); }
 
@@ -87,13 +97,17 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
   }
   // 3. The left panel's first width.
   SetWidth(leftPanel.Get(), static_cast<float>(Engine::Screen::width() / 8));
+  if (rightPanel) {
+    if (!builtRightWidth_) builtRightWidth_ = rightPanel->size().x;
+    rightPanel->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, *builtRightWidth_);
+  }
   // 4. The reserved space.
   float horizontal = 0, vertical = 0;
   if (size == GameSize::NonWidescreen) {
-    horizontal = std::max(leftPanel ? leftPanel->size().x : 0, rightPanel ? rightPanel->size().x : 0);
+    horizontal = std::max(WidthInPixels(leftPanel), WidthInPixels(rightPanel));
     Engine::Log::Info("Max Padding = ", horizontal);
   } else if (size == GameSize::Widescreen) {
-    vertical = WidescreenTopReserve(Engine::Screen::height(), topPanel ? topPanel->size().y : 0);
+    vertical = WidescreenTopReserve(Engine::Screen::height(), topPanel ? topPanel->size().y * PixelsPerUnit(*topPanel) : 0);
   }
   // 5. Fit beside the reserve.
   BoundedSteps::Repeat(&Measure, zoom(1), [=](const Engine::Rect& r) { return r.width > W - horizontal || r.height > H - vertical; });
@@ -129,9 +143,27 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
       BoundedSteps::Repeat(&Measure, move(-1, 0), [width](const Engine::Rect& m) { return m.x > width; });
       r = Measure();
     }
+    SetWidth(rightPanel.Get(), W - (r.x + r.width));
   }
   // 10. Under a top panel, the left panel reaches up to the game's top.
-  if (Shown(topPanel) && leftPanel) UiRectExtensions::SetTop(*leftPanel, H - r.height - r.y);
+  if (Shown(topPanel) && leftPanel) UiRectExtensions::SetTop(*leftPanel, (H - r.height - r.y) / PixelsPerUnit(*leftPanel));
+  // Full screen frames the fitted game whole: the camera's size at which it fills the screen, on its centre.
+  if (camera != nullptr && r.width > 0 && r.height > 0) {
+    if (auto* zoomer = camera->gameObject()->GetComponent<Common::Core::UI::CameraZoom>()) {
+      const float unit = 2 * camera->orthographicSize / H;  // world units per pixel
+      const Engine::Vector3 eye = camera->gameObject()->position();
+      zoomer->FrameGame(camera->orthographicSize * std::max(r.height / H, r.width / W),
+                        {eye.x + (r.x + r.width * 0.5f - W * 0.5f) * unit, eye.y + (r.y + r.height * 0.5f - H * 0.5f) * unit});
+    }
+  }
+  // The parts over the game onto its rectangle (the game keeps the screen's shape: its canvas fills the screen).
+  if (overGame && r.height > 0 && H > 0) {
+    const Engine::GameObject* parent = overGame->gameObject()->parent();
+    const float unit = parent != nullptr ? std::max(parent->lossyScale().x, 1e-6f) : 1.0f;
+    const float k = r.height / H;
+    overGame->gameObject()->transform.localScale = {k, k, 1};
+    overGame->SetAnchoredPosition({(r.x + r.width * 0.5f - W * 0.5f) / unit, (r.y + r.height * 0.5f - H * 0.5f) / unit});
+  }
 }
 
 }  // namespace Common::Mobile::Core::AppUI

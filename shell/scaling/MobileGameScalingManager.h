@@ -11,8 +11,17 @@
 // change no longer moves the measured picture), so a scene without a capture area or a "Scaler" cannot hang the
 // frame; without a "Scaler" the placing steps are skipped and only the zoom and the panels are set.
 //
+// Mend: the game's rectangle is in pixels and the panels are laid out in their canvas's units, which are pixels
+// only on a canvas of scale 1; every width and edge is converted (a phone's canvas scales by about 1.5, and its
+// panels grew over the game). The right panel fills the right margin that step 9 leaves, as the left one fills
+// the left margin, so neither covers the game.
+//
+// After the ten steps the camera's full-screen zoom (CameraZoom) is set to frame the fitted game whole, and `overGame` goes onto the game's rectangle (its scale, the game's height over the screen's), so
+// the header covers on the fitted game what it covers on a full-screen one.
+//
 // Lifecycle: enabled -> _instance; disabled -> cleared. Subclasses override GetGameSize.
 #include <functional>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -36,6 +45,9 @@ class MobileGameScalingManager : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> leftPanel;
   Engine::Ref<Engine::RectTransform> rightPanel;
   Engine::Ref<Engine::RectTransform> topPanel;
+  // The frame's parts that stand over the game (its header): a rect filling the frame's canvas, which the fit
+  // scales and moves with the game, so they keep their places on the game's picture as on a full-screen game.
+  Engine::Ref<Engine::RectTransform> overGame;
 
   virtual GameSize GetGameSize() { return GameSize::NonWidescreen; }
   void Initialise();
@@ -47,6 +59,8 @@ class MobileGameScalingManager : public Engine::Behaviour {
   void OnDisable() override;
 
  private:
+  // The right panel's width as the scene made it: each fit starts from it, so a fit leaves what the next finds.
+  std::optional<float> builtRightWidth_;
   void SetPanels(GameSize size);
   void ResizeGame(GameSize size);
 };

@@ -85,8 +85,10 @@ TEST(StartAndWayBackTest, TheFramesOpenedByNameComeOverATableWithoutAnError) {
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
     ASSERT_TRUE(run.picture);
     EXPECT_FALSE(ShowsTheHub(*run.picture));
-    // The table's felt around its cards, under the frame.
-    const Engine::Color felt = run.picture->GetPixel(1240, 300);
+    // The table's felt around its cards, under the frame (the phone form fits the table left of its right column,
+    // so there the felt is looked at between the pays panel and the cards).
+    const bool phone = std::string(frame).find("Phone") != std::string::npos;
+    const Engine::Color felt = phone ? run.picture->GetPixel(440, 250) : run.picture->GetPixel(1240, 300);
     EXPECT_GT(felt.g, felt.r + 0.1f) << "the table under the frame";
   }
 }

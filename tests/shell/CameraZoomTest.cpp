@@ -60,6 +60,24 @@ TEST_F(CameraZoomTest, ZoomsInOverAFifthOfASecondAndOutAgain) {
   EXPECT_FLOAT_EQ(At().y, 0);
 }
 
+// The frame re-enters full screen when the game chooser closes, so a zoom-in can come while one runs or after
+// it ended: leaving full screen still goes back to the camera the player had before the first.
+TEST_F(CameraZoomTest, ASecondZoomInMidWayOrWhileZoomedKeepsTheUnzoomedCamera) {
+  Load(Game::Nesbro);
+  Send(M::SollarinCameraZoomIn);
+  engine.Step(3);
+  Send(M::SollarinCameraZoomIn);  // half-way in
+  engine.Advance(0.3);
+  EXPECT_FLOAT_EQ(Cam().orthographicSize, 278);
+  Send(M::SollarinCameraZoomIn);  // zoomed already
+  engine.Advance(0.3);
+  Send(M::SollarinCameraZoomOut);
+  engine.Advance(0.3);
+  EXPECT_FALSE(CameraZoom::isZoomed);
+  EXPECT_FLOAT_EQ(Cam().orthographicSize, 360);
+  EXPECT_FLOAT_EQ(At().y, 0);
+}
+
 TEST_F(CameraZoomTest, AnOverlayDropsOutOfFullScreenAtOnceAndClosingItChangesNothing) {
   Load(Game::Skarnet);
   Send(M::SollarinCameraZoomIn);

@@ -16,6 +16,8 @@
 #include "foundation/catalogue/GameData.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/dohven/DohvenEventListener.h"
+#include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "shell/menu/GameMenu.h"
@@ -192,11 +194,14 @@ TEST(GameFrameLayoutTest, HalvorysMultiplierAndNoticeKeepOffTheFrameAndTheTable)
   const auto registerScenes = [] {
     Games::Poker::Halvory::RegisterScenes();
     Games::Poker::Tessaly::RegisterScenes();
+    Games::Poker::Dohven::RegisterScenes();
   };
-  // The three-hand table and the twenty-five-hand one that carries the same feature.
+  // The three-hand tables and the twenty-five-hand one that carry the same feature.
   const auto check = [](ShellWorld& world, Common::Core::Game game, ShellWorld::ScreenSize size) {
     Engine::Testing::Harness& engine = world.engine;
-    ASSERT_EQ(engine.TextOf("Table/Halvory/Centre"), "Bet 6 per hand to play the multiplier!");
+    ASSERT_EQ(engine.TextOf("Table/Halvory/Centre"), game == Common::Core::Game::Dohven
+                                                         ? Games::Poker::Dohven::DohvenEventListener::kBetPrompt
+                                                         : "Bet 6 per hand to play the multiplier!");
     const auto keepsClear = [&](const char* mode) {
       SCOPED_TRACE(mode);
       std::vector<std::string> others = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
@@ -222,11 +227,11 @@ TEST(GameFrameLayoutTest, HalvorysMultiplierAndNoticeKeepOffTheFrameAndTheTable)
     keepsClear("tracking");
     ASSERT_EQ(world.Frame()->ToggleTrainingMode(), PlayMode::Training);
     engine.Step(2);
-    EXPECT_EQ(engine.IsDrawn(ShellWorld::kTrainerPanel), game == Common::Core::Game::Halvory3510);
+    EXPECT_EQ(engine.IsDrawn(ShellWorld::kTrainerPanel), game != Common::Core::Game::Halvory25);
     keepsClear("training");
   };
-  ShellWorld::ForEachFramedLaunch({Common::Core::Game::Halvory3510, Common::Core::Game::Halvory25}, registerScenes,
-                                  check);
+  ShellWorld::ForEachFramedLaunch(
+      {Common::Core::Game::Halvory3510, Common::Core::Game::Halvory25, Common::Core::Game::Dohven}, registerScenes, check);
 }
 
 TEST_F(GameFrameTest, AChangeDuringAHandIsRefusedWithTheNotice) {

@@ -14,6 +14,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "tests/shell/ShellWorld.h"
@@ -32,6 +33,7 @@ void RegisterTables() {
   Games::Poker::Morvane::RegisterScenes();
   Games::Poker::Tessaly::RegisterScenes();
   Games::Poker::Halvory::RegisterScenes();
+  Games::Poker::MorvaneHalvory::RegisterScenes();
 }
 
 // Every part of the table a player must see or press that is on screen now.
@@ -46,6 +48,10 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
   }
   if (const Engine::GameObject* list = engine.Find("Table/WinList"))
     for (const auto& line : list->children()) add(line->Path());
+  // The hundred-hand multiplier table's list keeps its lines and hand 0's results under two parents.
+  for (const char* parent : {"Table/WinList/Side", "Table/WinList/HandZero"})
+    if (const Engine::GameObject* lines = engine.Find(parent))
+      for (const auto& line : lines->children()) add(line->Path());
   for (int slot = 0; slot < 16; ++slot) add("Table/WinListSingle" + std::to_string(slot));
   for (const char* part : {"Table/Prompt", "Table/GameOver", "Table/Halvory/Plate", "Table/Halvory/Spot",
                            "Table/Halvory/Centre", "Table/Bar", "Table/Top"})
@@ -95,14 +101,15 @@ TEST(ManyHandFrameTest, TheFramesColumnKeepsOffEveryPartOfTheTable) {
     ASSERT_TRUE(world.PlayRound());
     keepsClear("after a training round");
   };
-  ShellWorld::ForEachFramedLaunch({Game::MorvaneDraw, Game::QVTessalyDraw, Game::Halvory25}, RegisterTables, check);
+  ShellWorld::ForEachFramedLaunch({Game::MorvaneDraw, Game::QVTessalyDraw, Game::Halvory25, Game::Halvory100},
+                                  RegisterTables, check);
 }
 
 // Alone no frame is there: the table stays in its built places and gives the frame's column no place.
 TEST(ManyHandFrameTest, AloneTheTableKeepsItsBuiltPlaces) {
   ShellWorld world;
   RegisterTables();
-  for (const char* root : {"Morvane_ROOT", "Tessaly_ROOT", "Halvory25_ROOT"}) {
+  for (const char* root : {"Morvane_ROOT", "Tessaly_ROOT", "Halvory25_ROOT", "Halvory100_ROOT"}) {
     SCOPED_TRACE(root);
     Engine::SceneManager::LoadScene(root);
     world.engine.Step(3);

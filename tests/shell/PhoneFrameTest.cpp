@@ -82,15 +82,15 @@ TEST_F(PhoneFrameTest, ThePaytablesButtonDuringAHandOnlyShowsTheNoticeAndTwiceBe
 // The phone player reaches the frame's modes by the header's buttons, as on the larger form: a signed-in player
 // sees the paytables and training buttons and opens both by mouse.
 TEST_F(PhoneFrameTest, TheHeadersButtonsShowForTheAccountAndOpenTheModesByMouse) {
-  constexpr const char* kPaytables = "InGameUI/Frame/Header/Member/Paytables";
-  constexpr const char* kTraining = "InGameUI/Frame/Header/Member/Training";
+  constexpr const char* kPaytables = "InGameUI/Frame/OverGame/Header/Member/Paytables";
+  constexpr const char* kTraining = "InGameUI/Frame/OverGame/Header/Member/Training";
   Open("b", true);  // a developer: the training button shows on any table
   for (const char* button : {kPaytables, kTraining}) {
     SCOPED_TRACE(button);
     ASSERT_TRUE(shell.engine.IsDrawn(button));
     EXPECT_TRUE(shell.TakesItsClick(button));
   }
-  EXPECT_FALSE(shell.engine.IsDrawn("InGameUI/Frame/Header/Anon/SignIn"));
+  EXPECT_FALSE(shell.engine.IsDrawn("InGameUI/Frame/OverGame/Header/Anon/SignIn"));
   ASSERT_TRUE(shell.engine.Click(kPaytables));
   EXPECT_EQ(Frame().GetCurrentMenuMode(), InGameUIManager::MenuMode::Paytables);
   Frame().OnPaytableButtonPressed();  // the chooser covers the column while it is open

@@ -33,7 +33,7 @@ using Common::Core::AppUI::MobileGameUIController;
 using Common::Core::UI::GameInfoManager;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kStrip = "InGameUI/Frame/Header/PhoneHeader";
+constexpr const char* kStrip = "InGameUI/Frame/OverGame/Header/PhoneHeader";
 
 class PhoneHeaderTest : public ::testing::Test {
  protected:
@@ -124,10 +124,10 @@ TEST(PhoneStripLayoutTest, TheStripKeepsClearOfTheTablesLabelsAndTheHeadersButto
       const Engine::Rect strip = world.RectOf(shown);
       EXPECT_TRUE(strip.xMin() >= 0 && strip.yMin() >= 0 && strip.xMax() <= size.width && strip.yMax() <= size.height);
       std::vector<std::string> others = {"Table/GameOver", "Table/Pays", "Table/Top", "Table/Bar",
-                                         "InGameUI/Frame/Header/Logo", "InGameUI/Frame/Header/Badge"};
+                                         "InGameUI/Frame/OverGame/Header/Logo", "InGameUI/Frame/OverGame/Header/Badge"};
       for (const auto& hand : engine.Find("Table/Hands")->children())
         for (const auto& part : hand->children()) others.push_back(part->Path());
-      for (const char* group : {"InGameUI/Frame/Header/Member", "InGameUI/Frame/Header/Anon"})
+      for (const char* group : {"InGameUI/Frame/OverGame/Header/Member", "InGameUI/Frame/OverGame/Header/Anon"})
         for (const auto& button : engine.Find(group)->children()) others.push_back(button->Path());
       for (const std::string& other : others) {
         // The game-over line counts whether or not it shows now: it shows between every two hands.

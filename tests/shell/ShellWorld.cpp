@@ -27,6 +27,7 @@
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/InGameUIScene.h"
+#include "shell/ShellPanelHooks.h"
 #include "shell/frame/InGameUIManager.h"
 
 namespace ShellTesting {
@@ -44,6 +45,8 @@ ShellWorld::ShellWorld() {
   Common::Mother::Universal::Game::GameUIScene::InstallHooks();
   Common::Core::AppUI::InGameUIScene::Register();
   Common::Core::AppUI::InGameUIScene::InstallHooks();
+  // The phone frame's reset fits the game through these, as in the app.
+  Common::Core::AppUI::ShellPanelHooks::Install();
   Poker::RoundServices::Install(&services);
   // The score post reaches the round engine as the app wires it.
   Poker::RoundAppHooks::InstallBackendHooks();

@@ -231,6 +231,7 @@ void DealingSystem::StepDeal(float timePerCard) {
     ++NextCard;
   } else if (NextHand < GetHandsToDealTo()) {
     ListenForDealEvaluation(false, true);
+    BeforeDealtHandEvaluated(NextHand);
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
   } else {
     AfterDealtHandEvaluated();  // every deal hand is evaluated already
@@ -275,6 +276,7 @@ void DealingSystem::FinishDealingInstantly() {
       MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
     }
     ListenForDealEvaluation(true, true);
+    BeforeDealtHandEvaluated(NextHand);
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
     // HandIsUnbeatable ends the deal without moving on to the next hand.
     if (bRoyalFlushesDealt) ++NextHand;

@@ -118,6 +118,9 @@ class DealingSystem : public Engine::Behaviour {
   // A variant that holds the deal back before a card (a feature reveals on its place) answers true and has
   // stopped the deal; the timed step and the instant deal then return at once. The plain deal never stops.
   virtual bool StopDealBefore(int slot) { return (void)slot, false; }
+  // Run by the timed and the instant deal just before a complete deal hand is evaluated (a variant announces
+  // what the evaluation must find in place); the plain deal does nothing.
+  virtual void BeforeDealtHandEvaluated(int hand) { (void)hand; }
 
   // ================================================================ plain operations
   // The scene's dealing system, set when it wakes; nullptr in a scene without one.

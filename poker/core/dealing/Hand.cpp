@@ -411,9 +411,7 @@ void Hand::ReceiveEvaluation(HandResultType result) {
         if (prospective >= 1 && view != nullptr) view->ShowProspectiveEvaluation(prospective);
       }
     } else if (dealing) {
-      if (dealer != nullptr) dealer->SetRoyalFlushesDealt(true);
-      // Without pay on the deal the dealing system pays a dealt royal itself.
-      if (Manager::GetWinOnDeal()) PayDealtHand(result);
+      HandleDealtRoyal(result);
     } else {
       if (view != nullptr) view->ShowFinalEvaluation(result);
       finalWin = true;
@@ -427,6 +425,12 @@ void Hand::ReceiveEvaluation(HandResultType result) {
 
   if (drawing) PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(result);
   if (dealing) PublicMessengerMessage<P::DealEvaluationReceived>::Broadcast(result);
+}
+
+void Hand::HandleDealtRoyal(HandResultType result) {
+  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetRoyalFlushesDealt(true);
+  // Without pay on the deal the dealing system pays a dealt royal itself.
+  if (Manager::GetWinOnDeal()) PayDealtHand(result);
 }
 
 void Hand::HandleTopAward() {

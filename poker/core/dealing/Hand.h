@@ -112,6 +112,9 @@ class Hand : public Engine::Behaviour {
   // The player's tap on a card: toggles its hold.
   virtual void Click(int slot);
   virtual void SendDealResult(HandResultType result) { (void)result; }
+  // A royal flush evaluated while dealing: marks it dealt (the dealing system then pays it at once) and, in a game
+  // that pays on the deal, pays the dealt hand. A variant that leaves the royal to the deal's own ending skips it.
+  virtual void HandleDealtRoyal(HandResultType result);
   // The sound of hand 0's paying result when the player held all five cards and drew: the dealer's win sound of
   // hand 0 (a variant gives such a hand a clip of its own).
   virtual void PlayAllHeldWinSound(HandResultType result);

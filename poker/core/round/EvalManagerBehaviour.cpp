@@ -134,11 +134,9 @@ void EvalManagerBehaviour::EvaluateDeal(const EvaluationHand& H) { AnswerFromTab
 void EvalManagerBehaviour::AnswerFromTable(const std::vector<EvaluationTableEntry>& table, const EvaluationHand& H) {
   if (table.empty()) [[unlikely]]
     Engine::Log::Warning("EvalManagerBehaviour: no evaluation table for hand ", H.iHandIndex, "; it gets Nothing");
-  for (const EvaluationTableEntry& entry : table) {
-    bool unbeatable = false;
-    int code = GetPCat(entry.Result, unbeatable);
-    if (!Evaluate(H.Cards, H.Wildcards, code)) continue;
-    if (H.Callback) H.Callback(entry.Result);
+  bool unbeatable = false;
+  if (const EvaluationTableEntry* entry = FirstMatch(table, H, unbeatable)) {
+    if (H.Callback) H.Callback(entry->Result);
     // Read after the callback: an evaluation the callback asks for runs first, and its side check is reported.
     PublicMessengerMessage<PMT::BrondelEvaluationComplete>::Broadcast(
         BrondelInfo(H.iHandIndex, Eval.getIsBrondel(), Eval.getBrondelcard1(), Eval.getBrondelcard2()));
@@ -152,6 +150,17 @@ void EvalManagerBehaviour::AnswerFromTable(const std::vector<EvaluationTableEntr
   if (H.Callback) H.Callback(HandResultType::Nothing);
   PublicMessengerMessage<PMT::BrondelEvaluationComplete>::Broadcast(BrondelInfo(H.iHandIndex, false, -1, -1));
   MessengerMessage<MT::BeatableHandDealt>::Broadcast(true);
+}
+
+const EvaluationTableEntry* EvalManagerBehaviour::FirstMatch(const std::vector<EvaluationTableEntry>& table,
+                                                             const EvaluationHand& H, bool& unbeatable) {
+  for (const EvaluationTableEntry& entry : table) {
+    unbeatable = false;
+    const int code = GetPCat(entry.Result, unbeatable);
+    if (Evaluate(H.Cards, H.Wildcards, code)) return &entry;
+  }
+  unbeatable = false;
+  return nullptr;
 }
 
 void EvalManagerBehaviour::EvaluateSpecificPaycat(const SpecificEvaluationHand& H) {

@@ -68,6 +68,10 @@ class EvalManagerBehaviour : public Engine::Behaviour {
   virtual void Evaluate(const EvaluationHand& H);
   virtual void EvaluateDeal(const EvaluationHand& H);
   void EvaluateSpecificPaycat(const SpecificEvaluationHand& H);
+  // The first entry of the table that H's cards make, with its unbeatable flag; nullptr (and false) when none
+  // does. Nothing is broadcast and H's callback is not called: for looking at cards before they are dealt.
+  const EvaluationTableEntry* FirstMatch(const std::vector<EvaluationTableEntry>& table, const EvaluationHand& H,
+                                         bool& unbeatable);
 
   // A table of the first row each five-card hand of a pack meets, built from this manager's own category codes:
   // for callers that classify hands by the million. Row i of the table is row i of paytableValues.

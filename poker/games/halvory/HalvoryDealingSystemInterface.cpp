@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "foundation/Messenger.h"
 #include "poker/core/views/HandInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
@@ -30,6 +31,10 @@ void HalvoryDealingSystemInterface::UpdateBetPreviews_Custom() {
     highest = std::max(highest, d);
     lowestPlain = std::min(lowestPlain, e);
     highestPlain = std::max(highestPlain, e);
+  }
+  if (logHandsBet) {
+    Engine::Log::Info("Total Bet:", sum);
+    Engine::Log::Info("Total Bet is ", sum);
   }
   sum += bets->GetTotalMultiplyBets();
   MessengerMessage<M::NewTotalBet>::Broadcast(sum);

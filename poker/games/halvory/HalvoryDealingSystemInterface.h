@@ -7,6 +7,9 @@ namespace Games::Poker::Halvory {
 
 class HalvoryDealingSystemInterface : public ::Poker::DealingSystemInterfaceBehaviour {
  public:
+  // Log the hands' bets before the coins are added (the hundred-hand game's record of its previews).
+  bool logHandsBet = false;
+
   void UpdateBetPreviews_Custom() override;
 };
 

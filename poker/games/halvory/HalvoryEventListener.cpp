@@ -153,16 +153,22 @@ void HalvoryEventListener::AnimateBonusMultiply(int m) {
     if (spot != nullptr) spot->SetActive(true);
     return;
   }
-  for (size_t i = 0; i < kSpriteValues.size(); ++i) {
-    if (kSpriteValues[i] != m || !multiplySprites[i].build) continue;
-    Engine::GameObject* sprite = Engine::Instantiate(multiplySprites[i], gameObject());
-    if (spot != nullptr) {
-      // The same pivot as the spot, so the sprite covers the spot rather than sitting on its pivot point.
-      Engine::RectTransform::On(*sprite).pivot = Engine::RectTransform::On(*spot).pivot;
-      sprite->SetPosition(spot->position());
-    }
-    multiplySpriteInstance = sprite;
+  const Engine::Prefab* prefab = MultiplySprite(m);
+  if (prefab == nullptr || !prefab->build) return;
+  Engine::GameObject* sprite = Engine::Instantiate(*prefab, gameObject());
+  if (spot != nullptr) {
+    // The same pivot as the spot, so the sprite covers the spot rather than sitting on its pivot point.
+    Engine::RectTransform::On(*sprite).pivot = Engine::RectTransform::On(*spot).pivot;
+    sprite->SetPosition(spot->position());
   }
+  multiplySpriteInstance = sprite;
+}
+
+const Engine::Prefab* HalvoryEventListener::MultiplySprite(int m) const {
+  for (size_t i = 0; i < kSpriteValues.size(); ++i) {
+    if (kSpriteValues[i] == m) return &multiplySprites[i];
+  }
+  return nullptr;
 }
 
 void HalvoryEventListener::OnUpdateBetPreviews(float) {

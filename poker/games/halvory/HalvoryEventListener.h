@@ -70,13 +70,17 @@ class HalvoryEventListener : public Engine::Behaviour {
   void OnEnable() override { Listen(true); }
   void OnDisable() override { Listen(false); }
 
- private:
-  void Listen(bool add);
+  // The sprite template shown on the spot for a multiplier; nullptr for a value without one. A variant with more
+  // multipliers answers its own as well.
+  virtual const Engine::Prefab* MultiplySprite(int m) const;
   const std::string& BetPrompt() const { return showXCreditsInsteadOfBetMax ? PlayXCreditMessage : BetMaxMessage; }
   void SetCentre(const std::string& text);
   void SetBackground(int state);
   void SetHandMultipliers(int m);
   int MultiplyBet() const;
+
+ private:
+  void Listen(bool add);
 };
 
 }  // namespace Games::Poker::Halvory

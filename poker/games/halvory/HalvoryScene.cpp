@@ -72,8 +72,10 @@ Engine::UI::TextStyle RevealDigits(Color color) {
   return style;
 }
 
+}  // namespace
+
 // The reveal: a card-sized red plate with the digit display on it.
-void BuildReveal(GameObject& root) {
+HalvoryDigitAnimation* BuildHalvoryReveal(GameObject& root, const RevealKind& kind) {
   Engine::RectTransform::On(root).sizeDelta = {120, 168};
   auto* plate = root.AddComponent<Engine::Image>();
   plate->SetSprite("ui_round");
@@ -92,11 +94,28 @@ void BuildReveal(GameObject& root) {
   x->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   x->raycastTarget = false;
   digits->XFrame = x->gameObject();
-  auto* reveal = root.AddComponent<HalvoryBonusCardAnimationController>();
+  HalvoryBonusCardAnimationController* reveal =
+      kind ? kind(root) : root.AddComponent<HalvoryBonusCardAnimationController>();
   reveal->digitAnimation = digits;
   reveal->initialTime = kRevealFrameSeconds;
   reveal->secondsBeforeMoving = kRevealHoldSeconds;
+  return digits;
 }
+
+Engine::Prefab HalvoryMultiplySprite(int m) {
+  return {"Multiply" + std::to_string(m), [m](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = {90, 44};
+            auto* text = root.AddComponent<Engine::Text>();
+            text->text = Times(m);
+            text->fontSize = 34;
+            text->color = kGold;
+            text->fontStyle = Engine::FontStyle::Bold;
+            text->alignment = Engine::TextAnchor::MiddleCenter;
+            text->raycastTarget = false;
+          }};
+}
+
+namespace {
 
 void Clips(HalvoryAudioManager& audio) {
   using Engine::AudioClip;
@@ -175,6 +194,8 @@ void PickPanel(HalvoryPickHandScreen& pick) {
 
 }  // namespace
 
+HalvoryFeaturePlaces HalvoryBesideThePays() { return kBesideThePays; }
+
 void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFeatureOptions& options,
                        const HalvoryFeaturePlaces& places) {
   GameObject* canvas = parts.canvas;
@@ -216,18 +237,9 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
   listener->multiplyStatic = spot->gameObject();
   for (size_t i = 0; i < HalvoryEventListener::kSpriteValues.size(); ++i) {
     const int m = HalvoryEventListener::kSpriteValues[i];
-    listener->multiplySprites[i] = {"Multiply" + std::to_string(m), [m](GameObject& root) {
-                                      Engine::RectTransform::On(root).sizeDelta = {90, 44};
-                                      auto* text = root.AddComponent<Engine::Text>();
-                                      text->text = Times(m);
-                                      text->fontSize = 34;
-                                      text->color = kGold;
-                                      text->fontStyle = Engine::FontStyle::Bold;
-                                      text->alignment = Engine::TextAnchor::MiddleCenter;
-                                      text->raycastTarget = false;
-                                    }};
+    listener->multiplySprites[i] = HalvoryMultiplySprite(m);
   }
-  listener->bonusCardAnimation = {"Reveal", BuildReveal};
+  listener->bonusCardAnimation = {"Reveal", [](GameObject& root) { BuildHalvoryReveal(root, {}); }};
   listener->centerMessage = Engine::UI::NewText(feature, "Centre", "", places.centre, Big(places.centreSize, Color::white()));
   listener->centerMessage->raycastTarget = false;
   listener->BetMaxMessage = "Bet 6 per hand to play the multiplier!";

@@ -7,6 +7,7 @@
 // "Table/Halvory/Multiply<m>" for the multiplier shown on the spot.
 #include <functional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/games/table/TableDesign.h"
@@ -36,6 +37,9 @@ struct HalvoryFeaturePlaces {
   int centreSize = 19;
 };
 
+// The three-hand table's places: the narrow lane between the frame's column and the copies, from the top bar down.
+HalvoryFeaturePlaces HalvoryBesideThePays();
+
 struct HalvoryFeatureOptions {
   bool guides = true;  // the PAYS NOW column right of the copies
   std::function<HalvoryEventListener*(Engine::GameObject&)> listener;  // a variant's listener; empty: the plain one
@@ -44,6 +48,14 @@ struct HalvoryFeatureOptions {
 // the centre message, the pick panel and (as asked) the guides.
 void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFeatureOptions& options,
                        const HalvoryFeaturePlaces& places);
+// The reveal's template: a card-sized plate with the digit display, and the reveal controller of the kind given
+// (the plain one when empty). A variant that reveals more values adds their frames to the digits afterwards.
+class HalvoryBonusCardAnimationController;
+class HalvoryDigitAnimation;
+using RevealKind = std::function<HalvoryBonusCardAnimationController*(Engine::GameObject&)>;
+HalvoryDigitAnimation* BuildHalvoryReveal(Engine::GameObject& root, const RevealKind& kind);
+// The multiplier's look on the spot ("x<m>" in gold), a template for any multiplier.
+Engine::Prefab HalvoryMultiplySprite(int m);
 void RegisterScenes();
 
 }  // namespace Games::Poker::Halvory

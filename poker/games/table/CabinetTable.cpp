@@ -223,8 +223,7 @@ void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& given) {
       at != std::string::npos && design.paysHeading != given.paysHeading)
     design.title.replace(at, given.paysHeading.size(), design.paysHeading);
   const TableKinds kinds = CabinetKinds(design);
-  Engine::UI::NewCamera(scene, design.backdrop);
-  GameObject* canvas = Engine::UI::NewCanvas(scene, "Cabinet");
+  GameObject* canvas = NewTableCanvas(scene, "Cabinet", design.backdrop);
   Engine::UI::NewImage(canvas, "Glass", "ui_white", Engine::UI::Fill(), design.screen);
   TableParts parts = BuildRoundEngine(canvas, kinds, {.maximumBetPerHand = design.maximumBetPerHand,
                                                        .speedSeconds = design.speedSeconds,

@@ -408,8 +408,7 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   design.hands = played.hands;
   design.paytables = std::move(played.paytables);
   design.paysHeading = std::move(played.heading);
-  Engine::UI::NewCamera(scene, Color::FromBytes(8, 30, 18));
-  GameObject* canvas = Engine::UI::NewCanvas(scene, "Table");
+  GameObject* canvas = NewTableCanvas(scene, "Table", Color::FromBytes(8, 30, 18));
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
   TableParts parts = BuildRoundEngine(canvas, design.kinds, {.maximumBetPerHand = design.maximumBetPerHand,
                                                               .speedSeconds = design.speedSeconds});

@@ -1,6 +1,8 @@
 #include "poker/games/table/TableBuild.h"
 
+#include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/bets/BasicBetHandBettingSystem.h"
 #include "poker/core/bets/BasicBetHandBettingSystemInterfaceBehaviour.h"
@@ -17,6 +19,8 @@
 #include "poker/core/views/TableSounds.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/help/HelpScreenBuilder.h"
+#include "shell/layout/CameraZoom.h"
+#include "shell/layout/GameTransformData.h"
 #include "shell/menu/GameMenuBuilder.h"
 #include "shell/GameSceneParts.h"
 #include "shell/menu/GameVariants.h"
@@ -44,6 +48,15 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+// ---- the stage ------------------------------------------------------------------------------------------------
+
+GameObject* NewTableCanvas(Engine::Scene& scene, const std::string& name, Engine::Color background) {
+  Engine::Camera* camera = Engine::UI::NewCamera(scene, background);
+  camera->gameObject()->AddComponent<Common::Core::UI::CameraZoom>();
+  GameObject* scaler = scene.CreateRoot(Common::Core::UI::GameTransformData::kScalerName);
+  return Engine::UI::NewCameraCanvas(scaler, name, *camera);
+}
 
 // ---- the round engine ------------------------------------------------------------------------------------------
 

@@ -13,6 +13,12 @@
 
 namespace Poker::Table {
 
+// The game camera (with the full-screen zoom of phones) and, under the scene's "Scaler" object, the table's
+// canvas drawn through it, named `name`. At the camera's start the canvas fills the screen as a screen-space one
+// would; the frames' fitting, the phone layouts and the zoom then move the Scaler and the camera, and the table
+// with them.
+Engine::GameObject* NewTableCanvas(Engine::Scene& scene, const std::string& name, Engine::Color background);
+
 // The engine's values a table's design gives its parts.
 struct RoundValues {
   int maximumBetPerHand = 5;

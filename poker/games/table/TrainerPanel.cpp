@@ -2,16 +2,22 @@
 
 #include <string>
 
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/ui/DragController.h"
+#include "foundation/ui/WindowController.h"
 #include "poker/core/views/CardSpriteBinding.h"
 #include "poker/trainer/light/MiniCardManagerBehaviour.h"
 #include "poker/trainer/light/StopLightBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/light/StopLightStatsBehaviour.h"
+#include "poker/trainer/mobile/MobileStoplightInterface.h"
 #include "poker/trainer/training/TrainingBestHoldController.h"
 #include "poker/trainer/training/TrainingInterface.h"
 #include "poker/trainer/training/TrainingStatsController.h"
@@ -107,12 +113,43 @@ Engine::Text* StatLine(GameObject* parent, const char* name, float y, const char
                              Style(15, Color::white(), Engine::TextAnchor::MiddleRight));
 }
 
+// The phone's panel is a mini-window: its heading bar collapses and expands the body (clipped by the panel)
+// and drags the window about; the subheading says which, and the hand icon slides along the heading to draw the
+// eye whenever it opens. The heading's two looks are named so that showing the panel leaves them to the window.
+void PhoneWindow(GameObject* canvas, GameObject* p, GameObject* body, Common::Mobile::MobileStoplightInterface& panel,
+                 Color accent) {
+  p->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+  p->AddComponent<Engine::Image>()->color = Color(0, 0, 0, 0);
+  body->AddComponent<Engine::CanvasGroup>();
+  auto* window = p->AddComponent<Common::UI::WindowController>();
+  window->lowerSection = body;
+  Engine::Button* heading = Engine::UI::NewButton(p, "Heading", "ui_white", "", At(Anchor::StretchTop, 0, 0, 0, 28),
+                                                  [window] { window->ToggleVisibility(); });
+  heading->image()->color = Color(0, 0, 0, 0);
+  auto* drag = heading->gameObject()->AddComponent<Common::UI::DragController>();
+  drag->windowRect = &Engine::RectTransform::On(*p);
+  drag->screenRect = &Engine::RectTransform::On(*canvas);
+  window->headingMaxBackground =
+      Engine::UI::NewImage(heading->gameObject(), "IMG_Max", "ui_round", Engine::UI::Fill(), Color(1, 1, 1, 0.06f))->gameObject();
+  window->headingMinBackground =
+      Engine::UI::NewImage(heading->gameObject(), "IMG_Min", "ui_round", Engine::UI::Fill(), Color(1, 0.84f, 0.35f, 0.18f))->gameObject();
+  window->headingMinBackground->SetActive(false);
+  panel.subheadingText = Engine::UI::NewText(heading->gameObject(), "Subheading", panel.shrinkSubheading,
+                                             At(Anchor::Right, -12, 0, 170, 24), Style(12, accent, Engine::TextAnchor::MiddleRight));
+  Engine::Image* hand = Engine::UI::NewImage(heading->gameObject(), "TouchIcon", "ui_circle", At(0, 0, 18, 18), accent);
+  hand->raycastTarget = false;
+  panel.touchIcon = hand->rectTransform();
+}
+
 }  // namespace
 
 void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color accent) {
   Engine::RectTransform* rect = Engine::UI::NewRect(canvas, "Trainer", At(Anchor::TopLeft, 16, -top, kWidth, kHeight));
   GameObject* p = rect->gameObject();
-  auto* panel = p->AddComponent<StopLightInterfaceBehaviour>();
+  // On a phone the light's panel is the phone's mini-window.
+  Common::Mobile::MobileStoplightInterface* phone =
+      Engine::Device::IsHandheld() ? p->AddComponent<Common::Mobile::MobileStoplightInterface>() : nullptr;
+  StopLightInterfaceBehaviour* panel = phone != nullptr ? phone : p->AddComponent<StopLightInterfaceBehaviour>();
   auto* minis = p->AddComponent<Common::Stoplight::MiniCardManagerBehaviour>();
   auto* light = game->AddComponent<Common::Stoplight::StopLightBehaviour>();
   light->Interface = panel;
@@ -204,6 +241,8 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   panel->enabledStoplightButtonText = Engine::UI::LabelOf(*toggle);
   panel->exitTrainingModeButton = Engine::UI::NewButton(p, "Exit", "ui_button_red", "EXIT TRAINING",
                                                         At(Anchor::TopLeft, kStatsLeft, -140, 108, 28), {}, small);
+
+  if (phone != nullptr) PhoneWindow(canvas, p, body, *phone, accent);
 
   // Hidden in tracked play: the shell shows the panel when training starts.
   for (const auto& child : p->children()) child->SetActive(false);

@@ -7,10 +7,12 @@
 #include "backend/UserAPI.h"
 #include "community/legacyclub/PlayersClubManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "hub/panels/MobileSideBarInterface.h"
 #include "hub/panels/PanelServices.h"
+#include "hub/panels/SideBarLayout.h"
 #include "tests/hub/HubWorld.h"
 
 namespace {
@@ -106,6 +108,53 @@ TEST_F(MobileSideBarTest, TheReviewRowWaitsForAPlayerWithoutFeedbackAndGuardedEn
   bar.OpenMenu();
   bar.OnSettingsButtonPressed();  // no settings panel: nothing
   EXPECT_TRUE(bar.IsOpen());
+}
+
+// The phone's side bar as the app lays it out: each entry in a row of its own, so the rows it hides (here the
+// account's, for a visitor) leave the others in the list; its ABOUT entry opens the phone frame's about panel by
+// mouse.
+TEST(MobileSideBarLayout, TheLaidOutBarHidesWholeRowsAndItsAboutEntryOpensThePanelByMouse) {
+  Engine::Testing::Harness engine;
+  HubTesting::StandInBackend backend;
+  Common::Core::API::APIInterface::SetBackend(&backend);
+  bool opened = false;
+  PanelServices::HasAboutPanel = [] { return true; };
+  PanelServices::OpenAboutPanel = [&opened] { opened = true; };
+  engine.LoadScene("Phone", [](Engine::Scene& scene) { Common::Mother::SideBarLayout::Build(scene, true); });
+  engine.Step(2);
+  MobileSideBarInterface* bar = MobileSideBarInterface::Instance();
+  ASSERT_NE(bar, nullptr);
+  bar->Reset();
+  bar->OpenMenu();
+  engine.Advance(0.6);
+  bar->InternetAccessible(true);  // the online list
+  EXPECT_FALSE(bar->myScoreButton->gameObject()->activeInHierarchy());  // a visitor has no score to show
+  EXPECT_FALSE(bar->accountButton->gameObject()->activeInHierarchy());
+  for (Engine::Button* shown : {bar->aboutButton.Get(), bar->supportButton.Get(), bar->settingsButton.Get()})
+    EXPECT_TRUE(shown->gameObject()->activeInHierarchy()) << shown->gameObject()->Path();
+
+  ASSERT_TRUE(engine.Click(bar->aboutButton->gameObject()->Path()));
+  EXPECT_TRUE(opened);
+  Common::Core::API::APIInterface::SetBackend(nullptr);
+}
+
+// A game scene shows the desktop's side bar through its camera; the phone frame fits the game with that camera,
+// so the phone's stays on the screen (seen through the fitted camera its menu came in squashed over the cards).
+TEST(MobileSideBarLayout, InAGameSceneOnlyTheDesktopsBarIsSeenThroughTheCamera) {
+  for (const bool phone : {false, true}) {
+    SCOPED_TRACE(phone ? "phone" : "desktop");
+    Engine::Testing::Harness engine;
+    Engine::Scene& scene = engine.LoadScene("Glendor_ROOT", [phone](Engine::Scene& built) {
+      Engine::UI::NewCamera(built);
+      Common::Mother::SideBarLayout::Build(built, phone);
+    });
+    engine.Step(2);
+    auto* bar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance();
+    ASSERT_NE(bar, nullptr);
+    bar->OnSceneLoaded(scene);
+    EXPECT_EQ(bar->GetComponent<Engine::Canvas>()->renderMode,
+              phone ? Engine::RenderMode::ScreenSpaceOverlay : Engine::RenderMode::WorldSpace);
+  }
 }
 
 }  // namespace

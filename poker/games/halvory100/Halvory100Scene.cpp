@@ -1,0 +1,225 @@
+// The hundred-hand multiplier table: the many-hand table of a hundred hands with the free game's feature, the
+// multiplier drawn knowing the coming hand, and the paytable-built coloured win list.
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/games/halvory/HalvoryHandBettingSystem.h"
+#include "poker/games/halvory/HalvoryScenes.h"
+#include "poker/games/halvory100/Halvory100AudioManager.h"
+#include "poker/games/halvory100/Halvory100DealingSystem.h"
+#include "poker/games/halvory100/Halvory100DealingSystemInterface.h"
+#include "poker/games/halvory100/Halvory100EvalManager.h"
+#include "poker/games/halvory100/Halvory100Hand.h"
+#include "poker/games/halvory100/Halvory100Scenes.h"
+#include "poker/games/halvory100/Halvory100SeePays.h"
+#include "poker/games/halvory100/Halvory100WinIndicatorController.h"
+#include "poker/games/halvory100/Halvory100_HandInterface.h"
+#include "poker/games/halvory100/HalvoryMorvaneScreenInterface.h"
+#include "poker/core/views/FramedTableLayout.h"
+#include "poker/games/morvane/MorvaneTable.h"
+#include "poker/games/morvane/Morvane_DoubleWinIndicator.h"
+#include "poker/games/morvane/Morvane_SingleWinIndicator.h"
+#include "poker/games/table/PokerTable.h"
+#include "shell/menu/GameVariants.h"
+
+namespace Games::Poker::MorvaneHalvory {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+namespace Halvory = Games::Poker::Halvory;
+namespace Morvane = Games::Poker::Morvane;
+
+constexpr int kHands = 100;
+constexpr int kColumns = 10;
+constexpr int kMultiplyMax = 1;
+// The list beside hand 0 (canvas pixels from the centre): its lines stack down from the top of a page.
+constexpr float kListX = 505, kListTop = -110;
+constexpr float kSmallLine = 150, kBigLine = 190, kLineHeight = 36;
+// Hand 0's result between hand 0 and the list.
+constexpr float kHandZeroX = -200, kHandZeroY = -150;
+
+Engine::UI::TextStyle Style(int size, Color color, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
+  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+// A list line: the count at the left, the name over the pay right of it, on the category's colour.
+Engine::Prefab Line(float width) {
+  return {"Line", [width](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = {width, kLineHeight};
+            auto* back = root.AddComponent<Engine::Image>();
+            back->SetSprite("ui_round");
+            back->raycastTarget = false;
+            auto* line = root.AddComponent<Morvane::Morvane_DoubleWinIndicator>();
+            const float inner = width - 48;
+            line->NumInstancesLabel = Engine::UI::NewText(&root, "Count", "", At(Anchor::Left, 4, 0, 36, 34), Style(17, Color::white()));
+            Engine::UI::TextStyle name = Style(13, Color::white());
+            name.bestFit = true;
+            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -4, 9, inner, 18), name);
+            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -4, -10, inner, 18), Style(14, Color::white()));
+            for (Engine::Text* text : {line->NumInstancesLabel.Get(), line->ResultLabel.Get(), line->WinLabel.Get()}) {
+              text->raycastTarget = false;
+            }
+          }};
+}
+
+// Hand 0's result: the name and the multiplied pay.
+Engine::Prefab HandZero() {
+  return {"Single", [](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = {180, 62};
+            auto* back = root.AddComponent<Engine::Image>();
+            back->SetSprite("ui_round");
+            back->raycastTarget = false;
+            auto* single = root.AddComponent<Morvane::Morvane_SingleWinIndicator>();
+            Engine::UI::TextStyle name = Style(16, Color::white());
+            name.bestFit = true;
+            single->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(0, 13, 170, 24), name);
+            single->WinLabel = Engine::UI::NewText(&root, "Win", "", At(0, -14, 170, 28), Style(22, Color::white()));
+            single->ResultLabel->raycastTarget = false;
+            single->WinLabel->raycastTarget = false;
+          }};
+}
+
+void WinList(const ::Poker::Table::TableParts& parts) {
+  GameObject* root = Engine::UI::NewRect(parts.canvas, "WinList", At(kListX, 0, 0, 0))->gameObject();
+  auto* list = root->AddComponent<Halvory100WinIndicatorController>();
+  list->SideIndicatorsParent = Engine::UI::NewRect(root, "Side", At(0, kListTop, 0, 0))->gameObject();
+  list->HandIndicatorParent = Engine::UI::NewRect(root, "HandZero", At(kHandZeroX, kHandZeroY, 0, 0))->gameObject();
+  list->SmallSideIndicatorPrefab = Line(kSmallLine);
+  list->BigSideIndicatorPrefab = Line(kBigLine);
+  list->HandIndicatorPrefab = HandZero();
+}
+
+void Clips(Halvory100AudioManager& audio) {
+  using Engine::AudioClip;
+  audio.MultiplySpinClip = AudioClip::Named("multiply_spin");
+  audio.MultiplySpinHitClip = AudioClip::Named("multiply_hit");
+  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
+  audio.HandsOneClip = AudioClip::Named("hands_one");
+  audio.HandsOtherClip = AudioClip::Named("hands_other");
+  audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
+  audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
+  audio.DealingClip = AudioClip::Named("card_deal");
+  audio.TurboDealClip = AudioClip::Named("turbo_deal");
+  for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
+  audio.looseClip = AudioClip::Named("hand_lose");
+}
+
+// The plate and its message left of hand 0, right of the game-over text at the left edge.
+const Halvory::HalvoryFeaturePlaces kLeftOfTheMainHand{
+    .plate = At(Anchor::BottomLeft, 190, 176, 170, 46),
+    .caption = At(Anchor::Left, 10, 0, 60, 40),
+    .spot = At(Anchor::BottomLeft, 255, 177, 90, 44),
+    .centre = At(Anchor::BottomLeft, 160, 112, 260, 60),
+    .centreSize = 17,
+};
+
+// In the hub's frame the column takes the left under a shorter grid and hand 0 moves right of it: the plate, its
+// message and hand 0's result stand one over the other right of hand 0, the list's lines right of them from the
+// grid's lower edge down (canvas places: the plate's and message's bottom-left corners, the list parents' centres
+// from the list's origin).
+void FitTheFrame(const ::Poker::Table::TableParts& parts) {
+  ::Poker::FramedTableLayout& framed =
+      Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = {475, -86}, .prompt = {582, -86}, .promptScale = 0.7f});
+  const auto rect = [&](const char* path) {
+    GameObject* object = parts.canvas->Find(path);
+    return object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
+  };
+  if (Engine::RectTransform* plate = rect("Halvory/Plate")) framed.Move(plate, {916, 270});
+  if (Engine::RectTransform* spot = rect("Halvory/Spot")) framed.Move(spot, {981, 271});
+  if (Engine::RectTransform* side = rect("WinList/Side")) framed.Move(side, {40, -44});
+  if (Engine::RectTransform* handZero = rect("WinList/HandZero")) framed.Move(handZero, {-140, -221});
+  Engine::RectTransform* centre = rect("Halvory/Centre");
+  if (centre == nullptr) return;
+  framed.Move(centre, {914, 175});
+  const Engine::Vector2 builtSize = centre->sizeDelta;
+  Engine::Text* message = centre->gameObject()->GetComponent<Engine::Text>();
+  const int builtFont = message != nullptr ? message->fontSize : 0;
+  framed.Follow([centre, message, builtSize, builtFont](bool inFrame) {
+    centre->sizeDelta = inFrame ? Engine::Vector2{176, 90} : builtSize;
+    if (message != nullptr) message->fontSize = inFrame ? 15 : builtFont;
+  });
+}
+
+void Finish(const ::Poker::Table::TableParts& parts) {
+  Halvory::AddHalvoryFeature(parts, {.guides = false, .listener = {}}, kLeftOfTheMainHand);
+  WinList(parts);
+  Morvane::PlacePrompts(parts, -565);
+  FitTheFrame(parts);
+}
+
+}  // namespace
+
+Common::Core::UI::GameMenuDesign Halvory100Chooser() {
+  using T = ::Poker::GameType;
+  return {.game = Common::Core::Game::Halvory100,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus})};
+}
+
+void BuildHalvory100Root(Engine::Scene& scene) {
+  ::Poker::Table::TableDesign design = Halvory::HalvoryTableDesign();
+  const ::Poker::Table::TableDesign many = Morvane::ManyHandDesign({.hands = kHands, .columns = kColumns});
+  design.game = Common::Core::Game::Halvory100;
+  design.title = "HALVORY 100 PLAY";
+  design.hands = kHands;
+  design.paysPanel = many.paysPanel;
+  design.turboButton = many.turboButton;
+  design.copyBetChips = many.copyBetChips;
+  design.miniCopies = many.miniCopies;
+  design.place = many.place;
+  design.felt = Color::FromBytes(255, 215, 190);
+  // A hundred hands draw one card after another: a hundredth of a second per card with turbo off.
+  design.speedSeconds[0] = 0.02f;
+  design.speedSeconds[1] = 0.01f;
+  design.speedSeconds[2] = 0.005f;
+  design.kinds.manager = many.kinds.manager;
+  design.kinds.bets = [](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
+    auto* bets = game.AddComponent<Halvory::HalvoryHandBettingSystem>();
+    bets->MultiplyMax = kMultiplyMax;
+    bets->bPermitPerHandMultipliers = true;  // the engine multiplies each hand's pays by its multiplier
+    return bets;
+  };
+  design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* {
+    auto* dealer = game.AddComponent<Halvory100DealingSystem>();
+    dealer->CustomBetPreview = true;  // the total bet counts the multiplier coins
+    return dealer;
+  };
+  design.kinds.dealingView = [](GameObject& game) -> ::Poker::DealingSystemInterfaceBehaviour* {
+    return game.AddComponent<Halvory100DealingSystemInterface>();
+  };
+  design.kinds.evaluator = [](GameObject& game) -> ::Poker::EvalManagerBehaviour* {
+    return game.AddComponent<Halvory100EvalManager>();
+  };
+  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<Halvory100Hand>(); };
+  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
+    return object.AddComponent<Halvory100_HandInterface>();
+  };
+  design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
+    auto* screen = object.AddComponent<HalvoryMorvaneScreenInterface>();
+    screen->NonTurboSpeed = 0.01f;
+    return screen;
+  };
+  design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<Halvory100AudioManager>();
+    Clips(*audio);
+    return audio;
+  };
+  design.kinds.seePays = [](GameObject& window) -> ::Poker::SeePaysTable* {
+    return window.AddComponent<Halvory100SeePays>();
+  };
+  design.finish = Finish;
+  design.chooserTabs = Halvory100Chooser().tabs;
+  ::Poker::Table::BuildPokerTable(scene, design);
+}
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kHalvory100Root, BuildHalvory100Root); }
+
+}  // namespace Games::Poker::MorvaneHalvory
