@@ -164,10 +164,10 @@ void DressHandViews(const TableParts& parts) {
     auto* view = hand != nullptr ? dynamic_cast<CorlissaSplitHandInterfaceBehaviour*>(hand->GetInterface()) : nullptr;
     Engine::Button* banner = view != nullptr ? view->handIndicatorObject.Get() : nullptr;
     if (banner == nullptr) continue;
-    // Index 0 is no stage: an empty group; the staged badge sits at the banner's right end.
+    // Index 0 is no stage: an empty group; the staged badge sits left of the win at the banner's right end.
     GameObject* none = Engine::UI::NewRect(banner->gameObject(), "Stage0", Engine::UI::Fill())->gameObject();
     view->indicatorStages.emplace_back(none);
-    Engine::Image* badge = Engine::UI::NewImage(banner->gameObject(), "Stage1", "ui_pill", At(Anchor::Right, -4, 0, 64, 24));
+    Engine::Image* badge = Engine::UI::NewImage(banner->gameObject(), "Stage1", "ui_pill", At(Anchor::Right, -78, 0, 64, 24));
     badge->color = Color::FromBytes(200, 40, 40);
     badge->raycastTarget = false;
     Engine::UI::NewText(badge->gameObject(), "Text", "STAGED", Engine::UI::Fill(), Bold(11))->raycastTarget = false;
