@@ -1,5 +1,6 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
@@ -52,6 +53,7 @@ void RegisterAllScenes() {
   ::Poker::Tazzeri::RegisterScenes();
   ::Poker::Kordessa::RegisterScenes();
   ::Poker::Wendrak::RegisterScenes();
+  ::Poker::Corlissa::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

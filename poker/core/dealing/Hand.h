@@ -69,6 +69,8 @@ class Hand : public Engine::Behaviour {
   virtual void HandleTopAward();
   virtual bool CanHandleTopAwardImmediately() { return true; }
   virtual void ReceiveEvaluation(HandResultType result);
+  // Whether a dealt result ends the round at once, paid on every hand without a draw (plain: a royal flush).
+  virtual bool EndsRoundOnDeal(HandResultType result) const { return IsRoyalFlush(result); }
   virtual void SetResult(HandResultType result) { Result = result; }
   // Clears DealWinnings whatever the amount; variants that move deal wins between hands store it.
   virtual void SetDealWinnings(int amount);
