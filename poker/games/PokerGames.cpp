@@ -6,6 +6,7 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
+#include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
@@ -38,6 +39,7 @@ void RegisterAllScenes() {
   ::Poker::Pellisar::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
+  ::Poker::Morkesh::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
