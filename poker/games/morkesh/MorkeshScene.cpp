@@ -195,6 +195,8 @@ void UseMorkeshKinds(Table::TableDesign& design) {
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<Morkesh_BettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
+    // Every hand pays at its 5 coins; the bonus coin only opens the extra hands.
+    bets->IgnoreBonusInPayTables = true;
     return bets;
   };
   kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* { return object.AddComponent<Morkesh_BettingSystemInterface>(); };

@@ -317,7 +317,13 @@ void Morkesh_DealingSystem::LayOutBonusHands() {
     Engine::Log::Error("Morkesh: no bonus-hand set for ", numMorkeshHands, " hands");
   } else {
     Engine::GameObject* object = Engine::Instantiate(*prefab, table);
-    object->SetAsLastSibling();
+    // The set draws over the table hands but under its lasting part (meters, Deal and Draw), which keeps its
+    // place and its paths; the first hand stands clear of the set's area.
+    if (Engine::GameObject* persistent = persistentPlayScreenTransform.Get(); persistent != nullptr && persistent->parent() == table) {
+      object->SetSiblingIndex(persistent->GetSiblingIndex());
+    } else {
+      object->SetAsLastSibling();
+    }
     auto* set = object->GetComponent<Morkesh_bonusHand>();
     instantiatedBonusHands = Engine::Ref<Morkesh_bonusHand>(set);
     if (set != nullptr) {
@@ -332,9 +338,6 @@ void Morkesh_DealingSystem::LayOutBonusHands() {
           SetButtonVisible(view->handIndicatorObject, true);
         }
       }
-      // The table's lasting part (meters, Deal and Draw) and the first hand stay over the set.
-      if (Engine::GameObject* persistent = persistentPlayScreenTransform.Get()) persistent->SetParent(object, false);
-      if (first != nullptr) first->gameObject()->SetParent(object, false);
     }
   }
   if (first != nullptr) {
@@ -372,12 +375,6 @@ void Morkesh_DealingSystem::DealBonusHands() {
 }
 
 void Morkesh_DealingSystem::RemoveBonusHands() {
-  if (Engine::GameObject* persistent = persistentPlayScreenTransform.Get()) {
-    if (PlayScreenInterfaceBehaviour* screen = playScreen.Get()) persistent->SetParent(screen->gameObject(), false);
-  }
-  if (Hand* first = GetHand(0)) {
-    if (Engine::GameObject* parent = handsParent.Get()) first->gameObject()->SetParent(parent, false);
-  }
   if (Morkesh_bonusHand* set = instantiatedBonusHands.Get()) Engine::Destroy(set->gameObject());
   instantiatedBonusHands = {};
 }
