@@ -36,7 +36,7 @@ using F = GameFamily;
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(110, 160, 230);
 constexpr Color kScreen = Color::FromBytes(20, 30, 70, 235);
-constexpr Color kCardBack = Color::FromBytes(8, 20, 48, 230);
+constexpr Color kCardBack = Color::FromBytes(8, 20, 48);
 constexpr Color kHeld = Color::FromBytes(255, 215, 90);
 constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 1;
@@ -74,14 +74,17 @@ void BuildBonusHand(GameObject* set, int index, float x, float y, float cardHeig
     Engine::Button* card = Engine::UI::NewButton(object, "Card" + std::to_string(slot), "card_back", "", At(cx, 0, width, cardHeight));
     view->cardButtons.emplace_back(card);
   }
-  const float heldHeight = std::max(12.0f, cardHeight * 0.2f);
+  const float heldHeight = cardHeight >= 70 ? cardHeight * 0.2f : std::max(5.0f, cardHeight * 0.09f);
   for (int slot = 0; slot < 5; ++slot) {
     const float cx = (static_cast<float>(slot) - 2) * step;
     Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill",
                                                At(cx, cardHeight / 2 - heldHeight * 0.6f, width * 0.9f, heldHeight), kHeld);
     held->raycastTarget = false;
-    Engine::UI::NewText(held->gameObject(), "Label", "HELD", Engine::UI::Fill(), Bold(static_cast<int>(heldHeight * 0.7f), Color::FromBytes(70, 40, 0)))
-        ->raycastTarget = false;
+    // Small cards show a plain gold strip; the word only where it fits.
+    if (cardHeight >= 70) {
+      Engine::UI::NewText(held->gameObject(), "Label", "HELD", Engine::UI::Fill(), Bold(static_cast<int>(heldHeight * 0.7f), Color::FromBytes(70, 40, 0)))
+          ->raycastTarget = false;
+    }
     view->heldIndicators.emplace_back(held->gameObject());
   }
   const float bannerHeight = std::max(16.0f, cardHeight * 0.26f);
@@ -111,7 +114,7 @@ Engine::Prefab BonusHandSet(int total) {
                                                        At(area.center().x, area.center().y, area.width, area.height), kCardBack);
             back->raycastTarget = false;
             const int count = total - 1;
-            const int columns = count <= 4 ? 2 : count <= 9 ? 3 : count <= 16 ? 4 : 6;
+            const int columns = count <= 4 ? 2 : count <= 12 ? 3 : count <= 20 ? 4 : 6;
             const int rows = (count + columns - 1) / columns;
             const float cellWidth = area.width / static_cast<float>(columns);
             const float cellHeight = area.height / static_cast<float>(rows);
