@@ -72,6 +72,8 @@
 #include "keno/games/wubblet/WubbletKenoScene.h"
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
 #include "keno/games/obrellan/ObrellanKenoScene.h"
+#include "keno/games/halvory/HalvoryKenoScene.h"
+#include "keno/games/vornic/VornicKenoScene.h"
 #include "keno/games/yendrick/YendrickKenoScene.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKenoScene.h"
 #include "keno/games/yendrickwubblet/YendrickWubbletKenoScene.h"
@@ -397,6 +399,9 @@ void RegisterAll() {
                                  Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
   Engine::SceneManager::Register(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, -1,
                                  Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
+  // The multiplier four-card keno games.
+  Engine::SceneManager::Register(Keno::Vornic::VornicKenoScene::kName, -1, Keno::Vornic::VornicKenoScene::Build);
+  Engine::SceneManager::Register(Keno::Halvory::HalvoryKenoScene::kName, -1, Keno::Halvory::HalvoryKenoScene::Build);
   // Cabinet multi-board keno and its themes: each root (the menu strip) and its 3-, 5- and 10-board games.
   {
     namespace Ostrel = Keno::Ostrel_Classic;

@@ -7,6 +7,11 @@
 //   free-curtain.png    four-card free draws: the opening curtain after the last ball on card 1's marks
 //   free-draw.png       a free draw at double pay, the free-draw panel over the play bar
 //   free-restored.png   after the closing curtain: the paid round on the board again, the whole win rolled up
+//   vornic-move.png     next-game multiplier keno at round start: card 1's earned x7 on its way into place
+//   vornic-won.png      the round after: the overview with the multiplied pays and the next multipliers
+//   halvory-reel.png    random-multiplier keno: the reel flipping while the draw waits
+//   halvory-reveal.png  the revealed x8 beside the paused draw's rest
+//   halvory-paid.png    the round over, paid x8: last paid and paid shown
 // --size renders at another screen size (default 1280x720); the pictures' names then end in -WxH.
 #include <cstdio>
 #include <cstring>
@@ -20,6 +25,10 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/testing/Harness.h"
 #include "keno/core/KenoGameStateManager.h"
+#include "keno/games/halvory/HalvoryKeno.h"
+#include "keno/games/halvory/HalvoryKenoScene.h"
+#include "keno/games/vornic/VornicKeno.h"
+#include "keno/games/vornic/VornicKenoScene.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKeno.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKenoScene.h"
 #include "keno/games/yendrickwubblet/YendrickWubbletKeno.h"
@@ -129,6 +138,49 @@ bool ShootTheFreeDrawsGame(Shots& shots) {
   return shots.Save("free-restored") && ok;
 }
 
+// ---- the multiplier games: level 2, every card quick-picked
+void QuickPickAll(Shots& shots) {
+  shots.engine.Click("Canvas/PlayBar/BetOne");
+  shots.engine.Click("Canvas/PlayBar/BetOne");
+  shots.engine.Click("Canvas/PlayBar/QuickPick");
+  shots.engine.StepUntil([&] { return shots.engine.IsInteractable("Canvas/PlayBar/Start"); }, 600);
+}
+
+bool ShootTheNextGameMultiplierGame(Shots& shots) {
+  namespace Scene = Keno::Vornic::VornicKenoScene;
+  shots.engine.LoadScene(Scene::kName, Scene::Build);
+  shots.engine.Step(2);
+  QuickPickAll(shots);
+  const int picks = Keno::Yendrick::YendrickKenoCardManager::Instance()->CardAt(0)->Picks;
+  Keno::Vornic::VornicKenoGame::GetInstance()->GetCardData(0)->SetNext(2, picks, 7);
+  shots.engine.Click("Canvas/PlayBar/Start");
+  shots.engine.Step(30);
+  bool ok = shots.Save("vornic-move");
+  ok = shots.Until([] { return Shots::State() == GameState::Pick; }) && ok;
+  shots.engine.Step(30);
+  return shots.Save("vornic-won") && ok;
+}
+
+bool ShootTheRandomMultiplierGame(Shots& shots) {
+  namespace Scene = Keno::Halvory::HalvoryKenoScene;
+  shots.engine.LoadScene(Scene::kName, Scene::Build);
+  shots.engine.Step(2);
+  QuickPickAll(shots);
+  auto* game = Keno::Halvory::HalvoryKenoGame::GetInstance();
+  game->SetMultiplierWeights({{.Weight = 1, .Val = 8}});
+  shots.engine.Click("Canvas/PlayBar/Start");
+  auto* animation = static_cast<Keno::Halvory::HalvoryKenoDrawAnimation*>(Keno::KenoDrawAnimation::Instance());
+  if (!shots.Until([animation] { return animation->IsPaused(); })) return false;
+  shots.engine.Step(60);
+  bool ok = shots.Save("halvory-reel");
+  ok = shots.Until([animation] { return !animation->IsPaused(); }) && ok;
+  shots.engine.Step(10);
+  ok = shots.Save("halvory-reveal") && ok;
+  ok = shots.Until([] { return Shots::State() == GameState::Pick; }) && ok;
+  shots.engine.Step(30);
+  return shots.Save("halvory-paid") && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,5 +208,7 @@ int main(int argc, char** argv) {
   bool ok = ShootTheEggGame(shots);
   ok = ShootTheEggPlusGame(shots) && ok;
   ok = ShootTheFreeDrawsGame(shots) && ok;
+  ok = ShootTheNextGameMultiplierGame(shots) && ok;
+  ok = ShootTheRandomMultiplierGame(shots) && ok;
   return ok ? 0 : 1;
 }

@@ -5,11 +5,11 @@
 // player): the trainer's panel shown, the jacks thrown away and Draw refused, for -training.png. Halvory_ROOT
 // deals with a multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins (Dohven_ROOT
 // adds a draw multiplier of 3 and -draw-reveal.png while its reveal spins). The wheel
-// games play four kings at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
+// games play four kings (the multiplier wheel game a full house) at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
 // every spin is done, -wheel-win.png (the progressive game pays its MAJOR first and adds -swipe-waiting.png).
 // The deluxe wheel game deals three kings at the full bet twice, with the 10- and then the 100-hand segment
 // (two pair, with the full-house marks and counter) picked: -spin-offered.png, -wheel.png, -award.png, then -bonus<n>-dealt.png, -bonus<n>-drawn.png and
-// -bonus<n>-paid.png for each round.
+// -bonus<n>-paid.png for each round. The ladder game forces its ladder start and adds -ladders.png at the next deal.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,7 +35,10 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeBonusGame.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxePickScreen.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeWheel.h"
+#include "poker/games/vornicwheel/VornicWheelDealingSystem.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/tavernix/TavernixBonusManager.h"
+#include "poker/games/tavernix/TavernixPickScreenInterface.h"
 #include "poker/games/sulvane/SulvaneDealingSystem.h"
 #include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
@@ -142,11 +145,15 @@ int main(int argc, char** argv) {
   // The wheel games: four kings dealt at the full bet and held, the spin waiting for the tap, the wheel in view, and
   // the hands after it.
   if (auto* wheels = Poker::Fendrix::FendrixDealingSystem::GetInstance()) {
+    // The multiplier wheel game spins on a full house, held whole; its first spin forced to 1000 credits.
+    auto* multiplierWheel = dynamic_cast<Poker::VornicWheel::VornicWheelDealingSystem*>(wheels);
+    const V fifth = multiplierWheel != nullptr ? V::Three : V::King;
     Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
-        {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {V::King, S::Clubs}, {V::Three, S::Hearts}});
+        {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {fifth, S::Clubs}, {V::Three, S::Hearts}});
     engine.Click(root + "Bar/BetMax");
     engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
-    for (int slot = 0; slot < 4; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    for (int slot = 0; slot < (multiplierWheel != nullptr ? 5 : 4); ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    if (multiplierWheel != nullptr) multiplierWheel->SetNextWheelWin(1);
     engine.Click(root + "Bar/Draw");
     engine.StepUntil([wheels] { return wheels->dealingPaused; }, 2000);
     engine.Step(10);
@@ -232,6 +239,27 @@ int main(int argc, char** argv) {
       ok = Save(engine, target, shot + "bonus" + hands + "-paid.png") && ok;
       engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
       engine.Step(3);
+    }
+    Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
+
+  // The ladder game: the forced ladder start (a training-play tool) at the full bet, then the next deal, where every
+  // hand has climbed to x4: -ladders.png.
+  if (auto* ladders = Poker::Tavernix::TavernixPickScreenInterface::Instance();
+      ladders != nullptr && Poker::Tavernix::TavernixBonusManager::Instance() != nullptr) {
+    Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };
+    for (int round = 0; round < 2; ++round) {
+      if (round == 0) ladders->ActivateBonusClicked();
+      Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+          {{V::Jack, S::Spades}, {V::Seven, S::Diamonds}, {V::Jack, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+      engine.Click(root + "Bar/BetMax");
+      engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+      if (round == 1) {
+        engine.Step(10);
+        ok = Save(engine, target, folder + "/" + scene + "-ladders.png") && ok;
+      }
+      engine.Click(root + "Bar/Draw");
+      engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
     }
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
   }

@@ -260,9 +260,9 @@ void BottomBar(GameObject* canvas, KenoPlayBar& playBar) {
 
 // ---------------------------------------------------------------- the pick screen
 
-void PickScreen(GameObject* canvas) {
+void PickScreen(GameObject* canvas, const KenoTableDesign& d) {
   GameObject* layer = UI::NewSortingCanvas(canvas, "PickScreen", 20);
-  auto* screen = layer->AddComponent<KenoPickScreen>();
+  KenoPickScreen* screen = Make(d.kinds.pickScreen, *layer);
   GameObject* container = UI::NewImage(layer, "Container", "ui_white", UI::Fill(), Color(0.02f, 0.05f, 0.14f, 0.88f))->gameObject();
   GameObject* panel = UI::NewImage(container, "Panel", "ui_panel", UI::At(0, 0, 700, 560))->gameObject();
   Label(panel, "Title", "FORCE THE NEXT DRAW", UI::At(Anchor::Top, 0, -12, 640, 36), 26, kGold);
@@ -375,7 +375,7 @@ void BuildKenoTable(Scene& scene, const KenoTableDesign& d) {
   Draw(canvas, d, *playBar);
   BottomBar(canvas, *playBar);
   HelpPanel(canvas, d);
-  PickScreen(canvas);
+  PickScreen(canvas, d);
 
   // The rules after the canvas: the game starts the first round once the board has restored its marks, and the
   // manager outlives the board when the scene goes, so the board can store its marks.

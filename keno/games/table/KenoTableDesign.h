@@ -29,6 +29,7 @@ class KenoDrawAnimation;
 class KenoGame;
 class KenoGameStateIntercept;
 class KenoGameStateManager;
+class KenoPickScreen;
 class KenoPlayBar;
 namespace Classic {
 class KenoBetNag;
@@ -62,6 +63,7 @@ struct KenoTableKinds {
   Kind<KenoAudio> audio;
   Kind<Classic::KenoGameInfo> gameInfo;
   Kind<Classic::KenoBetNag> betNag;
+  Kind<KenoPickScreen> pickScreen;  // the forced-draw screen
 };
 
 // The built table as a variant finds it in its finish hook: the canvas, the rules object and the engine's parts

@@ -64,8 +64,7 @@ bool YendrickKenoBoard::ShowsMarksOf(int cardIndex) const {
 void YendrickKenoBoard::Refresh() {
   Cleanse();
   const YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
-  const YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance();
-  if (cards == nullptr || betting == nullptr) return;
+  if (cards == nullptr) return;
   const auto badge = [cards](size_t index) {
     return index < cards->cardBadges.size() ? cards->cardBadges[index] : std::string();
   };

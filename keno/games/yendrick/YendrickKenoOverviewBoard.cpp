@@ -54,16 +54,20 @@ void YendrickKenoOverviewBoard::ClearBoard() {
 void YendrickKenoOverviewBoard::RefreshBoard() {
   ClearBoard();
   const YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
-  const YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance();
-  if (cards == nullptr || betting == nullptr) return;
+  if (cards == nullptr) return;
   for (size_t i = 0; i < cells_.size(); ++i) {
     const YendrickKenoCard* card = cards->CardAt(static_cast<int>(i));
-    if (card == nullptr || betting->GetBetAtIndex(static_cast<int>(i)) <= 0) continue;
+    if (card == nullptr || !ShowsMarksOf(static_cast<int>(i))) continue;
     for (int number : card->MarkedNumbers()) {
       if (number < 1 || number > kCells) continue;
       if (const auto& badge = cells_[i][static_cast<size_t>(number - 1)].badge) badge->SetActive(true);
     }
   }
+}
+
+bool YendrickKenoOverviewBoard::ShowsMarksOf(int cardIndex) const {
+  const YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance();
+  return betting != nullptr && betting->GetBetAtIndex(cardIndex) > 0;
 }
 
 void YendrickKenoOverviewBoard::EraseAllHits() {

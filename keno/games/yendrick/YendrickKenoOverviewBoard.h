@@ -34,6 +34,9 @@ class YendrickKenoOverviewBoard : public Engine::Behaviour {
 
   virtual void Display(bool display);
   virtual void RefreshBoard();
+  // Whether RefreshBoard shows card `cardIndex`'s marks: while the card has a bet (every card in a game whose
+  // cards share one bet).
+  virtual bool ShowsMarksOf(int cardIndex) const;
   virtual void ClearBoard();
   virtual void EraseAllHits();
   virtual void ValueDrawn(int number);

@@ -38,7 +38,7 @@ void YendrickKenoPaytableBoard::CallUpdateDisplay() {
   const YendrickKenoCard* card = ShownCard();
   if (card == nullptr) return;
   const YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance();
-  const int bet = betting != nullptr ? betting->GetCurrentBet() : 0;
+  const int bet = ShownCardBet();
   const int picks = card->Picks;
   if (bet < 1 || picks < 1) {
     ClearBoard();
@@ -124,10 +124,9 @@ void YendrickKenoPaytableBoard::StopDisplayingWins() {
 Engine::Routine YendrickKenoPaytableBoard::DisplayWinnings() {
   const YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
   const YendrickKenoCard* card = ShownCard();
-  const YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance();
   const KenoGame* game = KenoGame::Instance();
-  if (cards == nullptr || cards->ActiveIndex == -1 || card == nullptr || betting == nullptr) co_return;
-  if ((game != nullptr && card->Picks < game->minimumPicks) || betting->GetCurrentBet() < 1 ||
+  if (cards == nullptr || cards->ActiveIndex == -1 || card == nullptr) co_return;
+  if ((game != nullptr && card->Picks < game->minimumPicks) || ShownCardBet() < 1 ||
       cards->GetCardWinnings(cards->ActiveIndex) < 1) {
     co_return;
   }
@@ -143,8 +142,14 @@ Engine::Routine YendrickKenoPaytableBoard::DisplayWinnings() {
   co_await Engine::Seconds(1);
   for (bool flash = true;; flash = !flash) {
     SetRowColor(found, flash ? hitTextFlashColor : hitTextNormalColor_);
+    OnRowFlash(flash);
     co_await Engine::Seconds(flashRate);
   }
+}
+
+int YendrickKenoPaytableBoard::ShownCardBet() const {
+  const YendrickKenoBettingSystem* betting = YendrickKenoBettingSystem::GetInstance();
+  return betting != nullptr ? betting->GetCurrentBet() : 0;
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -51,6 +51,11 @@ class YendrickKenoPaytableBoard : public Classic::KenoPaytableBoard {
   void SetRowHighlight(int index, bool on);
   // Row `index`'s texts at rest.
   void RestRow(int index);
+  // The bet the column pays at: the shown card's own bet here, the one level of a game whose cards share it.
+  virtual int ShownCardBet() const;
+  // Each blink of the won row after its first second (true on the flash colour); a game whose cards and boards
+  // blink along with the row hears it here.
+  virtual void OnRowFlash(bool flash) { (void)flash; }
 
   Engine::RoutineHandle winDisplay_;
 

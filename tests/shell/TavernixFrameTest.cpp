@@ -1,0 +1,70 @@
+// Tavernix Poker launched from the hub in the game frame: the frame's column stands clear of the hands, their
+// ladders, the side columns and the bars on every screen shape, and bonus rounds played by mouse at the full bet
+// light the ladders' box and move the credits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/tavernix/TavernixBonusManager.h"
+#include "poker/games/tavernix/TavernixScenes.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace {
+
+using namespace ShellTesting;
+using Common::Core::Game;
+using Manager = Poker::GameStateManagerBehaviour;
+
+constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
+                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
+
+std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
+  std::vector<std::string> parts;
+  const auto add = [&](const std::string& path) {
+    if (engine.Find(path) != nullptr && engine.IsDrawn(path)) parts.push_back(path);
+  };
+  for (const auto& hand : engine.Find("Table/Hands")->children()) {
+    add(hand->Path());
+    for (const auto& part : hand->children()) add(part->Path());
+  }
+  for (const char* column : {"Table/SideCats/Left", "Table/SideCats/Right"}) {
+    for (const auto& row : engine.Find(column)->children()) add(row->Path() + "/Background");
+  }
+  for (const char* part : {"Table/SideCats/BonusBoxOff", "Table/SideCats/BonusBoxOn", "Table/Bar"}) add(part);
+  return parts;
+}
+
+TEST(TavernixFrameTest, TheFramesColumnKeepsOffTheLaddersAndBonusRoundsPlayByMouse) {
+  const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
+    Engine::Testing::Harness& engine = world.engine;
+    ASSERT_NE(engine.Find("Table/Hands/Hand0/Ladder"), nullptr);
+    const auto keepsClear = [&](const char* moment) {
+      SCOPED_TRACE(moment);
+      for (const std::string& part : TableParts(engine)) {
+        const Engine::Rect rect = world.RectOf(part);
+        EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 &&
+                    rect.yMax() <= size.height + 1)
+            << part;
+        for (const char* control : kColumn) {
+          if (!engine.IsDrawn(control)) continue;
+          EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
+        }
+      }
+      for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card" + std::to_string(slot)));
+    };
+    keepsClear("ready");
+    const int credits = Manager::GetCash();
+    for (int round = 0; round < 2; ++round) ASSERT_TRUE(world.PlayRound());
+    EXPECT_NE(Manager::GetCash(), credits);
+    const auto* ladders = Poker::Tavernix::TavernixBonusManager::Instance();
+    ASSERT_NE(ladders, nullptr);
+    EXPECT_TRUE(ladders->bonusBetActive);
+    EXPECT_TRUE(engine.IsDrawn("Table/SideCats/BonusBoxOn"));
+    keepsClear("after bonus rounds");
+  };
+  ShellWorld::ForEachFramedLaunch({Game::Tavernix}, [] { Poker::Tavernix::RegisterScenes(); }, check);
+}
+
+}  // namespace
