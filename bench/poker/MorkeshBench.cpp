@@ -52,11 +52,12 @@ void BM_MorkeshBonusRoundDrawInstantGameLogic(benchmark::State& state) {
   Engine::EventSystem::SetEnabled(false);
   auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
   reachBonus(D::showingHands);
+  int settled = 0;
   for (auto _ : state) {
     screen->Draw();
     engine.StepUntil([&] { return dealer->getMorkeshState() != D::showingHands || Manager::GetState() == GameStateType::CollectWinnings; }, 100);
     screen->Jam();
-    reachBonus(D::delayAfterDraw);
+    if (reachBonus(D::delayAfterDraw)) ++settled;
     state.PauseTiming();
     engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 2000);
     if (Manager::GetCash() < 10000) Manager::SetCash(10000000);
@@ -65,6 +66,8 @@ void BM_MorkeshBonusRoundDrawInstantGameLogic(benchmark::State& state) {
     reachBonus(D::showingHands);
     state.ResumeTiming();
   }
+  // Every round timed is a settled bonus round.
+  state.counters["settled"] = benchmark::Counter(settled, benchmark::Counter::kAvgIterations);
   Engine::EventSystem::SetEnabled(true);
   Common::Core::API::APIInterface::SetBackend(nullptr);
 }
