@@ -6,6 +6,7 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
+#include "poker/games/kordessa/KordessaScenes.h"
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
@@ -16,6 +17,7 @@
 #include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tavernix/TavernixScenes.h"
+#include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
@@ -47,6 +49,8 @@ void RegisterAllScenes() {
   ::Poker::Tavernix::RegisterScenes();
   ::Poker::VornicWheel::RegisterScenes();
   ::Poker::Melquade::RegisterScenes();
+  ::Poker::Tazzeri::RegisterScenes();
+  ::Poker::Kordessa::RegisterScenes();
   ::Poker::Morkesh::RegisterScenes();
 }
 
