@@ -9,6 +9,7 @@
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
 #include "poker/games/melquade/MelquadeScenes.h"
+#include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
@@ -54,6 +55,7 @@ void RegisterAllScenes() {
   ::Poker::Kordessa::RegisterScenes();
   ::Poker::Wendrak::RegisterScenes();
   ::Poker::Corlissa::RegisterScenes();
+  ::Poker::Morkesh::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
