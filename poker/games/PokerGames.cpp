@@ -9,6 +9,7 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
+#include "poker/games/pimsell/PimsellScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
@@ -42,6 +43,7 @@ void RegisterAllScenes() {
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
   ::Poker::Tavernix::RegisterScenes();
+  ::Poker::Pimsell::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
