@@ -90,10 +90,10 @@ void PimsellPlayScreenInterfaceBehaviour::OnStart() {
   Show(blinkHold, false);
 }
 
-void PimsellPlayScreenInterfaceBehaviour::Enable() { Listen(true); }
-void PimsellPlayScreenInterfaceBehaviour::Disable() { Listen(false); }
+void PimsellPlayScreenInterfaceBehaviour::Enable() { ListenTallies(true); }
+void PimsellPlayScreenInterfaceBehaviour::Disable() { ListenTallies(false); }
 
-void PimsellPlayScreenInterfaceBehaviour::Listen(bool add) {
+void PimsellPlayScreenInterfaceBehaviour::ListenTallies(bool add) {
   WirePublic<P::DealEvaluationsBegin>(add, {this, [this](const bool& b) { DealEvaluationsBegin(b); }});
   WirePublic<P::EvaluationsBegin>(add, {this, [this](const bool& b) { DrawEvaluationsBegin(b); }});
   WirePublic<P::DealEvaluationReceived>(add, {this, [this](const R& r) { DealEvaluationsReceived(r); }});

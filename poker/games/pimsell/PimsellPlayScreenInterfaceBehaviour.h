@@ -80,7 +80,7 @@ class PimsellPlayScreenInterfaceBehaviour : public PlayScreenInterfaceBehaviour 
   void DealFinalReceived(HandResultType result);
 
  private:
-  void Listen(bool add);
+  void ListenTallies(bool add);
   // Counts one more win of the category on a tally's lines; a category past the last line still pays into the
   // total but takes no line.
   static void Tally(HandResultType result, int win, std::vector<HandResultType>& hands, std::vector<int>& counts,
