@@ -62,7 +62,7 @@ constexpr int kTallyLines = 5;
 constexpr float kTallyLeft = -624;
 constexpr float kTallyWidth = 438;
 constexpr float kLineWidth = 84;
-constexpr float kLineHeight = 48;
+constexpr float kLineHeight = 56;
 
 Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place place, int size, Color colour) {
   Engine::Text* text = Engine::UI::NewText(parent, name, "", place, Bold(size, colour));
@@ -75,14 +75,14 @@ Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place plac
 WinContainer* TallyLine(GameObject* parent, int line) {
   const float x = -kTallyWidth / 2 + kLineWidth / 2 + static_cast<float>(line) * (kLineWidth + 4.5f);
   Engine::Image* image = Engine::UI::NewImage(parent, "Line" + std::to_string(line), "ui_round",
-                                              At(x, -14, kLineWidth, kLineHeight), Color{0, 0, 0, 0.5f});
+                                              At(x, -18, kLineWidth, kLineHeight), Color{0, 0, 0, 0.5f});
   image->raycastTarget = false;
   GameObject* object = image->gameObject();
   auto* box = object->AddComponent<WinContainer>();
-  box->topText_top = Label(object, "Top", At(Anchor::Top, 0, -8, kLineWidth - 6, 14), 12, Color::white());
-  box->topText_bottom = Label(object, "Bottom", At(Anchor::Top, 0, -21, kLineWidth - 6, 14), 12, Color::white());
+  box->topText_top = Label(object, "Top", At(Anchor::Top, 0, -9, kLineWidth - 6, 13), 12, Color::white());
+  box->topText_bottom = Label(object, "Bottom", At(Anchor::Top, 0, -22, kLineWidth - 6, 13), 12, Color::white());
   box->topText_center = Label(object, "Center", At(Anchor::Top, 0, -14, kLineWidth - 6, 16), 13, Color::white());
-  box->amountText = Label(object, "Amount", At(Anchor::Bottom, 0, 8, kLineWidth - 6, 15), 13, kGold);
+  box->amountText = Label(object, "Amount", At(Anchor::Bottom, 0, 9, kLineWidth - 6, 14), 13, kGold);
   return box;
 }
 
@@ -113,7 +113,7 @@ Tally BuildTally(GameObject* parent, const char* name, const char* heading, floa
 void AddTallies(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& screen) {
   GameObject* holder = Engine::UI::NewRect(parts.canvas, "Tallies", Engine::UI::Fill())->gameObject();
   Tally deal = BuildTally(holder, "Deal", "DEAL PAYS", -50, kDealColour);
-  Tally draw = BuildTally(holder, "Draw", "DRAW PAYS", -140, kDrawColour);
+  Tally draw = BuildTally(holder, "Draw", "DRAW PAYS", -146, kDrawColour);
   screen.DealContainers = deal.lines;
   screen.DrawContainers = draw.lines;
   screen.dealPaysImage = deal.pays;
