@@ -6,6 +6,8 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
+#include "poker/games/kordessa/KordessaScenes.h"
+#include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
@@ -15,10 +17,12 @@
 #include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tavernix/TavernixScenes.h"
+#include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -43,6 +47,10 @@ void RegisterAllScenes() {
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
   ::Poker::Tavernix::RegisterScenes();
+  ::Poker::VornicWheel::RegisterScenes();
+  ::Poker::Melquade::RegisterScenes();
+  ::Poker::Tazzeri::RegisterScenes();
+  ::Poker::Kordessa::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
 }
 
