@@ -23,6 +23,7 @@
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
+#include "poker/games/wendrak/WendrakScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -51,6 +52,7 @@ void RegisterAllScenes() {
   ::Poker::Melquade::RegisterScenes();
   ::Poker::Tazzeri::RegisterScenes();
   ::Poker::Kordessa::RegisterScenes();
+  ::Poker::Wendrak::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
 }
 
