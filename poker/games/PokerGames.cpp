@@ -13,6 +13,7 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
+#include "poker/games/pimsell/PimsellScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
@@ -56,6 +57,7 @@ void RegisterAllScenes() {
   ::Poker::Wendrak::RegisterScenes();
   ::Poker::Corlissa::RegisterScenes();
   ::Poker::Morkesh::RegisterScenes();
+  ::Poker::Pimsell::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
