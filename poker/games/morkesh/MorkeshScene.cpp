@@ -21,6 +21,7 @@
 #include "poker/games/morkesh/Morkesh_bonusHand.h"
 #include "poker/games/morkesh/Morkesh_hand.h"
 #include "poker/games/table/PokerTable.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Morkesh {
 
@@ -55,9 +56,9 @@ Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
 // ---- bonus-hand sets -------------------------------------------------------------------------------------------
 
 // The set covers the hands' area above hand 0 in a grid of up to four columns, so a set of 33 hands still reads.
-Engine::Rect BonusArea() {
+Engine::Rect BonusArea(int tableHands) {
   const Engine::Rect area = Table::HandsArea(true);
-  const Table::HandPlace first = Table::DefaultHandPlace(0, kMorkeshHands);
+  const Table::HandPlace first = Table::DefaultHandPlace(0, tableHands);
   const float bottom = first.y + first.cardHeight / 2 + 30;
   return Engine::Rect::MinMax(area.xMin() + 4, bottom, area.xMax() - 4, area.yMax() - 4);
 }
@@ -104,12 +105,12 @@ void BuildBonusHand(GameObject* set, int index, float x, float y, float cardHeig
 }
 
 // The set of `total - 1` bonus hands for a round of `total` hands.
-Engine::Prefab BonusHandSet(int total) {
-  return {"BonusHands", [total](GameObject& root) {
+Engine::Prefab BonusHandSet(int total, int tableHands) {
+  return {"BonusHands", [total, tableHands](GameObject& root) {
             Engine::UI::Fill().ApplyTo(Engine::RectTransform::On(root));
             auto* set = root.AddComponent<Morkesh_bonusHand>();
             set->indicatorScale = 1;  // the banners already span their hands
-            const Engine::Rect area = BonusArea();
+            const Engine::Rect area = BonusArea(tableHands);
             Engine::Image* back = Engine::UI::NewImage(&root, "Backdrop", "ui_round",
                                                        At(area.center().x, area.center().y, area.width, area.height), kCardBack);
             back->raycastTarget = false;
@@ -131,8 +132,8 @@ Engine::Prefab BonusHandSet(int total) {
 
 // ---- screens ---------------------------------------------------------------------------------------------------
 
-GameObject* Screen(GameObject* canvas, const char* name, const char* title, float width, float height, Engine::Text** number) {
-  const Engine::Rect area = BonusArea();
+GameObject* Screen(GameObject* canvas, const Engine::Rect& area, const char* name, const char* title, float width, float height,
+                   Engine::Text** number) {
   Engine::Image* panel = Engine::UI::NewImage(canvas, name, "ui_panel", At(area.center().x, area.center().y, width, height), kScreen);
   panel->raycastTarget = false;
   Engine::UI::NewText(panel->gameObject(), "Title", title, At(0, height / 4, width - 20, height / 2 - 10), Bold(30, kGold))->raycastTarget = false;
@@ -147,26 +148,27 @@ void Finish(const Table::TableParts& parts) {
   auto* dealer = dynamic_cast<Morkesh_DealingSystem*>(parts.dealer);
   if (dealer == nullptr) return;
   GameObject* canvas = parts.canvas;
+  const int tableHands = static_cast<int>(dealer->Hands.size());
+  const Engine::Rect area = BonusArea(tableHands);
   dealer->playScreen = parts.screen;
   dealer->gsController = parts.game->GetComponent<Morkesh_GameState_preWaitingForDeal>();
   // The meters and Deal / Draw stay over the bonus hands.
   dealer->persistentPlayScreenTransform = canvas->Find("Bar");
   dealer->extraHands.assign(static_cast<size_t>(34 + 1), Engine::Prefab{});
-  for (int total : Morkesh_DealingSystem::PossibleTotals(kMorkeshHands)) {
-    if (total > 1) dealer->extraHands[static_cast<size_t>(total)] = BonusHandSet(total);
+  for (int total : Morkesh_DealingSystem::PossibleTotals(tableHands)) {
+    if (total > 1) dealer->extraHands[static_cast<size_t>(total)] = BonusHandSet(total, tableHands);
   }
   if (GameObject* pays = canvas->Find("Pays")) pays->AddComponent<Morkesh_HidePayCats>();
 
   Engine::Text* number = nullptr;
-  GameObject* sign = Screen(canvas, "MorkeshSign", "THREE OF A KIND!\nEXTRA HANDS BONUS", 520, 150, nullptr);
+  GameObject* sign = Screen(canvas, area, "MorkeshSign", "THREE OF A KIND!\nEXTRA HANDS BONUS", 520, 150, nullptr);
   dealer->morkeshInitiatedSign = sign;
-  dealer->numHandsScreenBG = Screen(canvas, "NumHandsScreen", "BONUS HANDS", 420, 200, &number);
+  dealer->numHandsScreenBG = Screen(canvas, area, "NumHandsScreen", "BONUS HANDS", 420, 200, &number);
   dealer->numHandsScreen_number = number;
-  dealer->congratsScreenBG = Screen(canvas, "CongratsScreen", "CONGRATULATIONS!\nYOU WON", 460, 220, &number);
+  dealer->congratsScreenBG = Screen(canvas, area, "CongratsScreen", "CONGRATULATIONS!\nYOU WON", 460, 220, &number);
   dealer->congratsScreen_number = number;
 
   // The last bonus round's summary blinks over the copies while the next bet is chosen.
-  const Engine::Rect area = BonusArea();
   GameObject* summary = Engine::UI::NewRect(canvas, "BonusSummary", At(area.center().x, area.yMax() - 40, 460, 64))->gameObject();
   auto* blinky = summary->AddComponent<Morkesh_BlinkyInfoScreen>();
   Engine::Image* background = Engine::UI::NewImage(summary, "Background", "ui_round", Engine::UI::Fill(), kScreen);
@@ -211,13 +213,36 @@ void UseMorkeshKinds(Table::TableDesign& design) {
 
 }  // namespace
 
-Table::TableDesign MorkeshTableDesign() {
+Common::Core::UI::GameMenuDesign MorkeshChooser() {
+  using T = GameType;
+  return {.game = Common::Core::Game::Morkesh,
+          .tabs = Common::Core::UI::GameVariants::Tabs(
+              {kMorkeshHandCounts[0], kMorkeshHandCounts[1], kMorkeshHandCounts[2]},
+              {T::Jacks, T::Bonus, T::BonusDeluxe, T::DoubleBonus, T::DoubleDoubleBonus, T::TripleDoubleBonus})};
+}
+
+std::vector<GameFamily> MorkeshPaytables(GameType type) {
+  // Each type's pays tables are those the extra-hands table deals for, so every one of them can start the bonus
+  // round with extra hands.
+  switch (type) {
+    case GameType::Bonus: return {F::F1SF0, F::F1SF1, F::F1SF2};
+    case GameType::BonusDeluxe: return {F::F2SF0, F::F2SF1, F::F2SF2};
+    case GameType::DoubleBonus: return {F::F3SF1, F::F3SF2, F::F3SF3};
+    case GameType::DoubleDoubleBonus: return {F::F4SF1, F::F4SF2, F::F4SF3};
+    case GameType::TripleDoubleBonus: return {F::F7SF0_250800, F::F7SF1_250800, F::F7SF2_250800};
+    default: return {F::F0SF0, F::F0SF1, F::F0SF3};
+  }
+}
+
+Table::TableDesign MorkeshTableDesign(int hands, GameType type) {
   Table::TableDesign design;
   design.game = Common::Core::Game::Morkesh;
   design.title = "MORKESH POKER";
-  design.hands = kMorkeshHands;
+  design.hands = hands;
   design.maximumBetPerHand = kCoinsPerHand;
-  design.paytables = {F::F0SF0, F::F1SF0, F::F4SF1};
+  design.paytables = MorkeshPaytables(type);
+  design.paysHeading = Common::Core::UI::GameVariants::PaysHeading(type);
+  design.chooserTabs = MorkeshChooser().tabs;
   design.felt = kFelt;
   design.accent = kGold;
   design.featureHelpPages = {{"EXTRA HANDS BONUS", kHelpPage}};
@@ -226,8 +251,18 @@ Table::TableDesign MorkeshTableDesign() {
   return design;
 }
 
-void BuildMorkeshRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, MorkeshTableDesign()); }
+void BuildMorkeshTable(Engine::Scene& scene, int hands, GameType type) { Table::BuildPokerTable(scene, MorkeshTableDesign(hands, type)); }
 
-void RegisterScenes() { Engine::Addressables::RegisterScene(kMorkeshRoot, BuildMorkeshRoot); }
+void BuildMorkeshRoot(Engine::Scene& scene) {
+  // The root opens as the player's last choice in the chooser; never chosen, the three-hand Jacks or Better table.
+  const auto variant = Common::Core::UI::GameVariants::OfScene(MorkeshChooser(), scene.name());
+  BuildMorkeshTable(scene, variant ? variant->handCount : kMorkeshHands, variant ? variant->family : GameType::Jacks);
+}
+
+void RegisterScenes() {
+  Engine::Addressables::RegisterScene(kMorkeshRoot, BuildMorkeshRoot);
+  // The chooser loads "Morkesh_<n>H_<suffix>" for each of its buttons.
+  Common::Core::UI::GameVariants::RegisterScenes(MorkeshChooser(), BuildMorkeshRoot);
+}
 
 }  // namespace Poker::Morkesh

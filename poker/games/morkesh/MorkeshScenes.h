@@ -1,6 +1,6 @@
 #pragma once
-// Morkesh Poker, the extra-draw game: three hands of draw poker at 5 coins plus a 1-coin bonus each. A first hand
-// bet at 6 and dealt a natural three of a kind plays a bonus round of extra hands, each keeping the trips.
+// Morkesh Poker, the extra-draw game: three, five or ten hands of draw poker at 5 coins plus a 1-coin bonus each. A
+// first hand bet at 6 and dealt a natural three of a kind plays a bonus round of extra hands, each keeping the trips.
 //
 // Object paths: "Table/MorkeshSign" (the initiated sign), "Table/NumHandsScreen/Number",
 // "Table/CongratsScreen/Number", "Table/BonusSummary/Background|Hands|Credits", "Table/BonusHands(Clone)/Hand<i>"
@@ -9,14 +9,22 @@
 
 #include "engine/core/Scene.h"
 #include "poker/core/cards/GameFamily.h"
+#include "poker/core/cards/GameType.h"
+#include "shell/menu/GameMenuBuilder.h"
 #include "poker/games/table/TableDesign.h"
 
 namespace Poker::Morkesh {
 
 inline constexpr const char* kMorkeshRoot = "Morkesh_ROOT";
-inline constexpr int kMorkeshHands = 3;
+inline constexpr int kMorkeshHands = 3;  // the root's table when no variant was chosen
+inline constexpr int kMorkeshHandCounts[] = {3, 5, 10};
 
-Table::TableDesign MorkeshTableDesign();
+// The chooser: a tab per hand count, a button per game type ("Morkesh_5H_DB" and so on).
+Common::Core::UI::GameMenuDesign MorkeshChooser();
+// The pays tables a type's tables offer.
+std::vector<GameFamily> MorkeshPaytables(GameType type);
+Table::TableDesign MorkeshTableDesign(int hands = kMorkeshHands, GameType type = GameType::Jacks);
+void BuildMorkeshTable(Engine::Scene& scene, int hands, GameType type);
 void BuildMorkeshRoot(Engine::Scene& scene);
 void RegisterScenes();
 
