@@ -3,7 +3,7 @@
 // first hand bet at 6 and dealt a natural three of a kind plays a bonus round of extra hands, each keeping the trips.
 //
 // Object paths: "Table/MorkeshSign" (the initiated sign), "Table/NumHandsScreen/Number",
-// "Table/CongratsScreen/Number", "Table/BonusSummary/Background|Hands|Credits", "Table/BonusHands(Clone)/Hand<i>"
+// "Table/CongratsScreen/Number", "Table/BonusSummary/Background|Hands|Credits", "Table/BonusHands/Hand<i>"
 // (the bonus hands while a round runs, i from 1; cards "Card<slot>", "Held<slot>", "Banner/Name|Win").
 #include <vector>
 

@@ -1,10 +1,14 @@
-// Morkesh Poker, the extra-draw game: the hand-count table, the trigger (bet, full house, four of a kind), the
-// bonus round's timed states on the harness clock, the frozen bets and holds, the trip cards held on every hand,
-// the posted win without the mirroring table hands, the blinking summary; a triggered round clicked through.
+// Morkesh Poker, the extra-draw game: the hand-count table, the trigger (bet, full house, four of a kind, wild
+// cards), the bonus round's timed states on the harness clock, the frozen bets and holds, the trip cards held on
+// every hand, the posted win without the mirroring table hands, the blinking summary, a missing set standing in
+// for its total; a triggered round clicked through at three, five and ten hands.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Str.h"
 #include "engine/io/ScopedDataFolder.h"
@@ -17,6 +21,7 @@
 #include "poker/games/morkesh/Morkesh_DealingSystem.h"
 #include "poker/games/morkesh/Morkesh_bonusHand.h"
 #include "poker/games/morkesh/Morkesh_hand.h"
+#include "poker/games/table/PokerTable.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -91,13 +96,24 @@ class Table {
   RoundTest::StubBackend backend;
   RoundTest::StubServices services;
 
-  Table() {
+  using Adjust = std::function<void(Poker::Table::TableDesign&)>;
+
+  // The root's table, or a table of `hands` hands whose design `adjust` changes first (a scene's own faults).
+  explicit Table(int hands = kMorkeshHands, Adjust adjust = {}) {
     backend.session = false;
     services.tracking = false;  // forced deals are for untracked rounds
     Common::Core::API::APIInterface::SetBackend(&backend);
     Poker::RoundServices::Install(&services);
     Engine::Random::InitState(11);
-    engine.LoadScene(kMorkeshRoot, BuildMorkeshRoot);
+    if (hands == kMorkeshHands && !adjust) {
+      engine.LoadScene(kMorkeshRoot, BuildMorkeshRoot);
+    } else {
+      engine.LoadScene("MorkeshTest", [hands, adjust](Engine::Scene& scene) {
+        Poker::Table::TableDesign design = MorkeshTableDesign(hands);
+        if (adjust) adjust(design);
+        Poker::Table::BuildPokerTable(scene, design);
+      });
+    }
     engine.Step(6);
     Manager::DeactivateOfflineCredits();
     Manager::SetCash(10000);
@@ -148,6 +164,96 @@ TEST(MorkeshTriggerTest, OnlyANaturalThreeOfAKindAtSixStartsTheBonusRound) {
     ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
     table.engine.Step(2);
     EXPECT_EQ(Table::Dealer().getMorkeshState() != D::irrelevent, c.starts);
+  }
+}
+
+TEST(MorkeshTriggerTest, WildCardsDoNotCountTowardsTheTrigger) {
+  // On a deuces wild table the deuces are judged as plain twos: two deuces and two queens are two pair, three
+  // deuces and two odd cards a three of a kind.
+  struct Case {
+    const char* name;
+    std::vector<Card> cards;
+    bool starts;
+  };
+  const std::vector<Case> cases = {
+      {"two deuces, two queens", {{V::Two, S::Spades}, {V::Queen, S::Hearts}, {V::Two, S::Diamonds}, {V::Queen, S::Clubs}, {V::Seven, S::Hearts}}, false},
+      {"three deuces", {{V::Two, S::Spades}, {V::Nine, S::Hearts}, {V::Two, S::Diamonds}, {V::King, S::Clubs}, {V::Two, S::Hearts}}, true},
+      {"two deuces and a pair of kings", {{V::Two, S::Spades}, {V::King, S::Hearts}, {V::Two, S::Diamonds}, {V::King, S::Clubs}, {V::Six, S::Hearts}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table table(kMorkeshHands, [](Poker::Table::TableDesign& design) { design.paytables = {GameFamily::F9SF0}; });
+    Table::Force(c.cards);
+    ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+    table.engine.Step(2);
+    EXPECT_EQ(Table::Dealer().getMorkeshState() != D::irrelevent, c.starts);
+    if (!c.starts) continue;
+    // No row for deuces wild: the round runs on the table's own hands.
+    ASSERT_TRUE(table.StepUntilBonus(D::showingHands));
+    EXPECT_EQ(Table::Dealer().numMorkeshHands, kMorkeshHands);
+    for (int slot : {0, 2, 4}) EXPECT_EQ(Table::Dealer().BonusHand(1)->GetCard(slot)->GetValue(), V::Two);
+  }
+}
+
+TEST(MorkeshRoundTest, ATotalWithoutItsSetIsReportedAtStartAndPlaysTheLargestSetBelowIt) {
+  // Only the sets of 3 and 5 hands are left; a three-hand Jacks or Better table draws totals of 8 to 12.
+  Table table(kMorkeshHands, [](Poker::Table::TableDesign& design) {
+    design.finish = [finish = design.finish](const Poker::Table::TableParts& parts) {
+      finish(parts);
+      auto* dealer = dynamic_cast<D*>(parts.dealer);
+      for (size_t total = 6; total < dealer->extraHands.size(); ++total) dealer->extraHands[total] = Engine::Prefab{};
+    };
+  });
+  for (int total = 8; total <= 12; ++total) {
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Error, Engine::Str("no bonus-hand set for ", total, " hands"))) << total;
+  }
+  EXPECT_FALSE(table.engine.log().Contains(Engine::LogLevel::Error, "no bonus-hand set for 5 hands"));
+
+  Table::Force(Table::Kings());
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(table.StepUntilBonus(D::showingHands));
+  // The round is as large as the set that stands in: four bonus hands, all drawn and paid.
+  EXPECT_EQ(Table::Dealer().numMorkeshHands, 5);
+  EXPECT_EQ(Table::Dealer().BonusHandCount(), 4);
+  EXPECT_EQ(Table::Dealer().GetNumberOfHands(), 5 + kMorkeshHands);
+  const int cash = Manager::GetCash();
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntilBonus(D::delayAfterDraw, 3000));
+  int win = Table::Dealer().GetHand(0)->GetWinnings();
+  for (int h = 1; h < 5; ++h) {
+    ASSERT_NE(Table::Dealer().BonusHand(h), nullptr);
+    EXPECT_GE(Table::Dealer().BonusHand(h)->GetWinnings(), 15);
+    win += Table::Dealer().BonusHand(h)->GetWinnings();
+  }
+  EXPECT_EQ(Table::Dealer().BonusHand(5), nullptr);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 1000));
+  EXPECT_EQ(Manager::GetCash(), cash + win);
+}
+
+TEST(MorkeshRoundTest, TheFiveAndTenHandTablesLayOutEveryHandOfTheirTotals) {
+  struct Case {
+    int hands, least, most;
+  };
+  // Jacks or Better: five hands add 8 to 12, ten hands 20 to 24.
+  for (const Case& c : {Case{5, 13, 17}, Case{10, 30, 34}}) {
+    SCOPED_TRACE(Engine::Str(c.hands, " hands"));
+    Table table(c.hands);
+    EXPECT_FALSE(table.engine.log().Contains(Engine::LogLevel::Error, "no bonus-hand set"));
+    Table::Force(Table::Kings());
+    ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+    ASSERT_TRUE(table.StepUntilBonus(D::showingHands));
+    const int total = Table::Dealer().numMorkeshHands;
+    EXPECT_GE(total, c.least);
+    EXPECT_LE(total, c.most);
+    EXPECT_EQ(Table::Dealer().BonusHandCount(), total - 1);
+    // The last bonus hand is on screen, and the first hand still shows beside the set.
+    const std::string last = Engine::Str("Table/BonusHands/Hand", total - 1, "/Card4");
+    EXPECT_TRUE(table.engine.IsDrawn(last)) << last;
+    EXPECT_TRUE(table.engine.IsDrawn("Table/Hands/Hand0/Card0"));
+    ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 4000));
+    for (int h = 1; h < total; ++h) EXPECT_EQ(Table::Dealer().BonusHand(h), nullptr);
   }
 }
 
