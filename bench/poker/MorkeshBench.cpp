@@ -1,5 +1,5 @@
-// Morkesh Poker (Morkesh_ROOT): a bonus round's draw in instant mode, from Draw to the settled total of the first
-// hand and every bonus hand (the round's largest set at this table, twelve hands), the count-up jammed at once:
+// Morkesh Poker at ten hands: a bonus round's draw in instant mode, from Draw to the settled total of the first
+// hand and every bonus hand (the round's largest set at this table, 34 hands), the count-up jammed at once:
 // the game logic of the bonus hands' draw, evaluation and pay. Each round's deal forces a dealt three of a kind
 // outside the timing, and the bonus round's screens are stepped through outside it too.
 #include <benchmark/benchmark.h>
@@ -35,14 +35,14 @@ void BM_MorkeshBonusRoundDrawInstantGameLogic(benchmark::State& state) {
   Engine::ScopedDataFolder folder;
   TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
-  engine.LoadScene(Poker::Morkesh::kMorkeshRoot, Poker::Morkesh::BuildMorkeshRoot);
+  engine.LoadScene("Morkesh_10H_JB", [](Engine::Scene& scene) { Poker::Morkesh::BuildMorkeshTable(scene, 10, Poker::GameType::Jacks); });
   engine.Step(6);
   Manager::DeactivateOfflineCredits();
   Manager::SetCash(10000000);
   D* dealer = D::Instance();
-  // The largest set, so every round draws the same twelve hands.
+  // The largest set, so every round draws the same 34 hands.
   dealer->useTestHandValue = true;
-  dealer->numTestHands = 12;
+  dealer->numTestHands = 34;
   const auto reachBonus = [&](D::morkeshState s) {
     return engine.StepUntil([&] { return dealer->getMorkeshState() == s; }, 2000);
   };
