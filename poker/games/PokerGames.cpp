@@ -6,6 +6,7 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
+#include "poker/games/luvenor/LuvenorScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
@@ -42,6 +43,7 @@ void RegisterAllScenes() {
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
   ::Poker::Tavernix::RegisterScenes();
+  ::Poker::Luvenor::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

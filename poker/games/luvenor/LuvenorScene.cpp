@@ -1,0 +1,130 @@
+// Luvenor Poker's table: the draw table with three hands on the split bet (5 a hand) and the bonus levels on
+// top, the twelve minis in two columns of six under the pays panel, the sign that the minis are in play, and the help's
+// mini-hands page.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/dealing/Hand.h"
+#include "poker/games/luvenor/LuvenorBettingSystem.h"
+#include "poker/games/luvenor/LuvenorBonusPaytable.h"
+#include "poker/games/luvenor/LuvenorDealingSystem.h"
+#include "poker/games/luvenor/LuvenorMinis.h"
+#include "poker/games/luvenor/LuvenorPlayScreen.h"
+#include "poker/games/luvenor/LuvenorScenes.h"
+#include "poker/games/table/PokerTable.h"
+
+namespace Poker::Luvenor {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::At;
+using R = HandResultType;
+
+// ---- designer values
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kFelt = Color::FromBytes(110, 150, 210);
+constexpr Color kMiniBack = Color::FromBytes(15, 30, 60, 200);
+// Canvas pixels (y up, origin at the centre): the two groups of six minis side by side under the pays panel.
+constexpr float kMinisLeft = -512, kMinisTop = -28, kMiniWidth = 212, kMiniHeight = 30, kMiniGapX = 8, kMiniGapY = 5;
+constexpr float kIconX = 557, kIconY = 148, kIconWidth = 150, kIconHeight = 56;
+
+constexpr const char* kMinisPage =
+    "With all three hands at 5, BET ONE or BET ALL HANDS buys bonus level 1, 2 or 3 for 5, 10 or 15 more credits "
+    "(BET MAX buys level 3 at once), which plays 4, 8 or 12 mini hands. Every ace dealt to the first hand is "
+    "copied and held in each mini hand; the minis draw after the table hands on the bonus pays, at the first "
+    "hand's bet.";
+
+Engine::UI::TextStyle Plain(int size, Color color = Color::white()) { return {.size = size, .color = color, .shadow = true}; }
+
+void BuildMinis(const Table::TableParts& parts, Luvenor_PlayScreen& screen) {
+  GameObject* canvas = parts.canvas;
+  GameObject* minis = Engine::UI::NewRect(canvas, "Minis", Engine::UI::Fill())->gameObject();
+  screen.miniHandsParent = minis;
+  for (int m = 0; m < kMiniHands; ++m) {
+    const int group = m / kMiniGroup, row = m % kMiniGroup;
+    const float x = kMinisLeft + static_cast<float>(group) * (kMiniWidth + kMiniGapX);
+    const float y = kMinisTop - static_cast<float>(row) * (kMiniHeight + kMiniGapY);
+    Engine::Image* back = Engine::UI::NewImage(minis, "Mini" + std::to_string(m), "ui_round",
+                                               At(x, y, kMiniWidth, kMiniHeight), kMiniBack);
+    back->raycastTarget = false;
+    Hand* hand = back->gameObject()->AddComponent<Hand>();
+    hand->HandIndex = -1;
+    Engine::Text* cards = Engine::UI::NewText(back->gameObject(), "Cards", "-- -- -- -- --", Engine::UI::Fill(3), Plain(15));
+    cards->raycastTarget = false;
+    screen.miniLabels.emplace_back(cards);
+  }
+  screen.CollectMiniHands();
+  Engine::Image* icon = Engine::UI::NewImage(canvas, "LuvenorIcon", "ui_round", At(kIconX, kIconY, kIconWidth, kIconHeight),
+                                             Color::FromBytes(150, 20, 40));
+  icon->raycastTarget = false;
+  Engine::UI::NewText(icon->gameObject(), "Text", "MINI HANDS\nIN PLAY", Engine::UI::Fill(4), Plain(15, kGold))->raycastTarget = false;
+  icon->gameObject()->SetActive(false);
+  screen.luvenor_icon = icon->gameObject();
+}
+
+void AddBonusPaytable(const Table::TableParts& parts) {
+  GameObject* holder = parts.game->CreateChild("BonusPaytable");
+  auto* bonus = holder->AddComponent<Luvenor_BonusPaytable>();
+  bonus->heading = "MINI HANDS";
+  bonus->paytableValues = std::make_shared<const std::vector<PaytableValue>>(LuvenorBonusRows());
+  if (auto* dealer = dynamic_cast<Luvenor_DealingSystem*>(parts.dealer)) dealer->bonusPaytable = bonus;
+}
+
+void Finish(const Table::TableParts& parts) {
+  auto* screen = dynamic_cast<Luvenor_PlayScreen*>(parts.screen);
+  if (screen == nullptr) return;
+  BuildMinis(parts, *screen);
+  // "Bet 15 + 15" is longer than a plain total: the label reads whole past its box.
+  if (Engine::Text* bet = screen->betLabel.Get()) bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  AddBonusPaytable(parts);
+}
+
+void UseLuvenorKinds(Table::TableDesign& design) {
+  Table::TableKinds& kinds = design.kinds;
+  kinds.manager = [](GameObject& game) -> GameStateManagerBehaviour* { return game.AddComponent<Luvenor_GameStateManager>(); };
+  kinds.bets = [](GameObject& game) -> BettingSystem* {
+    auto* bets = game.AddComponent<Luvenor_BettingSystem>();
+    bets->bonusAmounts = LuvenorBonusAmounts();
+    return bets;
+  };
+  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<Luvenor_DealingSystem>(); };
+  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<Luvenor_PlayScreen>(); };
+}
+
+}  // namespace
+
+std::vector<int> LuvenorBonusAmounts() { return {5, 10, 15}; }
+
+// Every mini starts with an ace held, so a pair pays nothing and the rest pay well under the table's rows.
+std::vector<PaytableValue> LuvenorBonusRows() {
+  return {{R::RoyalFlush, 250, 0}, {R::StraightFlush, 25, 0}, {R::FourOfAKind, 10, 0}, {R::FullHouse, 4, 0},
+          {R::Flush, 3, 0},        {R::Straight, 2, 0},       {R::ThreeOfAKind, 1, 0}};
+}
+
+Table::TableDesign LuvenorTableDesign() {
+  Table::TableDesign design;
+  design.game = Common::Core::Game::Luvenor;
+  design.title = "LUVENOR POKER";
+  design.hands = kHands;
+  design.maximumBetPerHand = kMaximumBet;
+  design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
+  design.felt = kFelt;
+  design.accent = kGold;
+  design.featureHelpPages = {{"MINI HANDS", kMinisPage}};
+  UseLuvenorKinds(design);
+  design.finish = Finish;
+  return design;
+}
+
+void BuildLuvenorRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, LuvenorTableDesign()); }
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kLuvenorRoot, BuildLuvenorRoot); }
+
+}  // namespace Poker::Luvenor
