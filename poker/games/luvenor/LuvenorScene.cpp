@@ -1,5 +1,5 @@
 // Luvenor Poker's table: the draw table with three hands on the split bet (5 a hand) and the bonus levels on
-// top, the twelve minis in two columns of six under the pays panel, the sign that the minis are in play, and the help's
+// top, the copies side by side over the twelve minis, the sign that the minis are in play, and the help's
 // mini-hands page.
 #include <string>
 
@@ -31,9 +31,13 @@ using R = HandResultType;
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(110, 150, 210);
 constexpr Color kMiniBack = Color::FromBytes(15, 30, 60, 200);
-// Canvas pixels (y up, origin at the centre): the two groups of six minis side by side under the pays panel.
-constexpr float kMinisLeft = -512, kMinisTop = -28, kMiniWidth = 212, kMiniHeight = 30, kMiniGapX = 8, kMiniGapY = 5;
-constexpr float kIconX = 557, kIconY = 148, kIconWidth = 150, kIconHeight = 56;
+// Canvas pixels (y up, origin at the centre). The copies stand side by side at the top, smaller, so the twelve
+// minis get four rows of three between them and hand 0: the first group in the upper two rows, the second below
+// (the left column under the pays panel belongs to the frame).
+constexpr float kCopyX[] = {40, 440}, kCopyY = 210, kCopyCardHeight = 84;
+constexpr float kMinisLeft = -34, kMinisTop = 130, kMiniWidth = 255, kMiniHeight = 40, kMiniGapX = 8, kMiniGapY = 6;
+constexpr float kBetLabelShift = 50;
+constexpr float kIconX = 592, kIconY = -126, kIconWidth = 84, kIconHeight = 84;  // right of hand 0
 
 constexpr const char* kMinisPage =
     "With all three hands at 5, BET ONE or BET ALL HANDS buys bonus level 1, 2 or 3 for 5, 10 or 15 more credits "
@@ -48,15 +52,16 @@ void BuildMinis(const Table::TableParts& parts, Luvenor_PlayScreen& screen) {
   GameObject* minis = Engine::UI::NewRect(canvas, "Minis", Engine::UI::Fill())->gameObject();
   screen.miniHandsParent = minis;
   for (int m = 0; m < kMiniHands; ++m) {
-    const int group = m / kMiniGroup, row = m % kMiniGroup;
-    const float x = kMinisLeft + static_cast<float>(group) * (kMiniWidth + kMiniGapX);
+    const int group = m / kMiniGroup, place = m % kMiniGroup;
+    const int row = group * 2 + place / 3, column = place % 3;
+    const float x = kMinisLeft + static_cast<float>(column) * (kMiniWidth + kMiniGapX);
     const float y = kMinisTop - static_cast<float>(row) * (kMiniHeight + kMiniGapY);
     Engine::Image* back = Engine::UI::NewImage(minis, "Mini" + std::to_string(m), "ui_round",
                                                At(x, y, kMiniWidth, kMiniHeight), kMiniBack);
     back->raycastTarget = false;
     Hand* hand = back->gameObject()->AddComponent<Hand>();
     hand->HandIndex = -1;
-    Engine::Text* cards = Engine::UI::NewText(back->gameObject(), "Cards", "-- -- -- -- --", Engine::UI::Fill(3), Plain(15));
+    Engine::Text* cards = Engine::UI::NewText(back->gameObject(), "Cards", "-- -- -- -- --", Engine::UI::Fill(3), Plain(19));
     cards->raycastTarget = false;
     screen.miniLabels.emplace_back(cards);
   }
@@ -64,7 +69,7 @@ void BuildMinis(const Table::TableParts& parts, Luvenor_PlayScreen& screen) {
   Engine::Image* icon = Engine::UI::NewImage(canvas, "LuvenorIcon", "ui_round", At(kIconX, kIconY, kIconWidth, kIconHeight),
                                              Color::FromBytes(150, 20, 40));
   icon->raycastTarget = false;
-  Engine::UI::NewText(icon->gameObject(), "Text", "MINI HANDS\nIN PLAY", Engine::UI::Fill(4), Plain(15, kGold))->raycastTarget = false;
+  Engine::UI::NewText(icon->gameObject(), "Text", "MINI\nHANDS\nIN PLAY", Engine::UI::Fill(4), Plain(14, kGold))->raycastTarget = false;
   icon->gameObject()->SetActive(false);
   screen.luvenor_icon = icon->gameObject();
 }
@@ -81,8 +86,12 @@ void Finish(const Table::TableParts& parts) {
   auto* screen = dynamic_cast<Luvenor_PlayScreen*>(parts.screen);
   if (screen == nullptr) return;
   BuildMinis(parts, *screen);
-  // "Bet 15 + 15" is longer than a plain total: the label reads whole past its box.
-  if (Engine::Text* bet = screen->betLabel.Get()) bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  // "Bet 15 + 15" is longer than a plain total: the label reads whole past its box, moved left clear of BET ONE.
+  if (Engine::Text* bet = screen->betLabel.Get()) {
+    bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    auto& rect = Engine::RectTransform::On(*bet->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x - kBetLabelShift, rect.anchoredPosition().y});
+  }
   AddBonusPaytable(parts);
 }
 
@@ -118,6 +127,10 @@ Table::TableDesign LuvenorTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.featureHelpPages = {{"MINI HANDS", kMinisPage}};
+  design.place = [](int hand, int hands) {
+    if (hand == 0 || hand > 2) return Table::DefaultHandPlace(hand, hands);
+    return Table::HandPlace{kCopyX[hand - 1], kCopyY, kCopyCardHeight};
+  };
   UseLuvenorKinds(design);
   design.finish = Finish;
   return design;
