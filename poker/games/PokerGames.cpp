@@ -1,24 +1,32 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
+#include "poker/games/kordessa/KordessaScenes.h"
 #include "poker/games/luvenor/LuvenorScenes.h"
+#include "poker/games/melquade/MelquadeScenes.h"
+#include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
+#include "poker/games/pimsell/PimsellScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tavernix/TavernixScenes.h"
+#include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/vornicwheel/VornicWheelScenes.h"
+#include "poker/games/wendrak/WendrakScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -43,6 +51,14 @@ void RegisterAllScenes() {
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
   ::Poker::Tavernix::RegisterScenes();
+  ::Poker::VornicWheel::RegisterScenes();
+  ::Poker::Melquade::RegisterScenes();
+  ::Poker::Tazzeri::RegisterScenes();
+  ::Poker::Kordessa::RegisterScenes();
+  ::Poker::Wendrak::RegisterScenes();
+  ::Poker::Corlissa::RegisterScenes();
+  ::Poker::Morkesh::RegisterScenes();
+  ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
 }
 

@@ -5,7 +5,7 @@
 // player): the trainer's panel shown, the jacks thrown away and Draw refused, for -training.png. Halvory_ROOT
 // deals with a multiplier of 5 revealed on the third card, and adds -reveal.png while the reveal spins (Dohven_ROOT
 // adds a draw multiplier of 3 and -draw-reveal.png while its reveal spins). The wheel
-// games play four kings at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
+// games play four kings (the multiplier wheel game a full house) at the full bet for -spin-waiting.png, -wheel-turning.png, -wheel.png, -spun.png and, once
 // every spin is done, -wheel-win.png (the progressive game pays its MAJOR first and adds -swipe-waiting.png).
 // The deluxe wheel game deals three kings at the full bet twice, with the 10- and then the 100-hand segment
 // (two pair, with the full-house marks and counter) picked: -spin-offered.png, -wheel.png, -award.png, then -bonus<n>-dealt.png, -bonus<n>-drawn.png and
@@ -35,6 +35,7 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeBonusGame.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxePickScreen.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeWheel.h"
+#include "poker/games/vornicwheel/VornicWheelDealingSystem.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/games/tavernix/TavernixBonusManager.h"
 #include "poker/games/tavernix/TavernixPickScreenInterface.h"
@@ -144,11 +145,15 @@ int main(int argc, char** argv) {
   // The wheel games: four kings dealt at the full bet and held, the spin waiting for the tap, the wheel in view, and
   // the hands after it.
   if (auto* wheels = Poker::Fendrix::FendrixDealingSystem::GetInstance()) {
+    // The multiplier wheel game spins on a full house, held whole; its first spin forced to 1000 credits.
+    auto* multiplierWheel = dynamic_cast<Poker::VornicWheel::VornicWheelDealingSystem*>(wheels);
+    const V fifth = multiplierWheel != nullptr ? V::Three : V::King;
     Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
-        {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {V::King, S::Clubs}, {V::Three, S::Hearts}});
+        {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {fifth, S::Clubs}, {V::Three, S::Hearts}});
     engine.Click(root + "Bar/BetMax");
     engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
-    for (int slot = 0; slot < 4; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    for (int slot = 0; slot < (multiplierWheel != nullptr ? 5 : 4); ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    if (multiplierWheel != nullptr) multiplierWheel->SetNextWheelWin(1);
     engine.Click(root + "Bar/Draw");
     engine.StepUntil([wheels] { return wheels->dealingPaused; }, 2000);
     engine.Step(10);

@@ -85,7 +85,7 @@ void UIRenderer::Draw() {
   // The covered items, in their order, for as long as the frame has time to spare.
   warming_ = true;
   for (size_t i = 0; i < cover; ++i, ++counts_.warmed) {
-    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() > kWarmMilliseconds) break;
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() > warmMilliseconds_) break;
     DrawItemNow(items_[i]);
   }
   warming_ = false;

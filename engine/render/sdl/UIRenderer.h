@@ -56,6 +56,8 @@ class UIRenderer {
     size_t warmed = 0;   // of those, the ones readied within the frame's spare time
   };
   const FrameCounts& lastFrame() const { return counts_; }
+  // How long a frame may spend readying covered items (a test that counts them gives it room on a loaded machine).
+  void SetWarmBudget(double milliseconds) { warmMilliseconds_ = milliseconds; }
 
  private:
   void Clip(const DrawItem& item);
@@ -100,6 +102,7 @@ class UIRenderer {
   };
   std::unordered_map<const Text*, KeptLayout> layouts_;   // by text; dropped when not drawn in a frame
   uint64_t frame_ = 0;
+  double warmMilliseconds_ = kWarmMilliseconds;
 };
 
 }  // namespace Engine

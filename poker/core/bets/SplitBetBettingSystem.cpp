@@ -346,24 +346,7 @@ void InitialSplitBetBettingSystem::BetAllHands() {
     }
     for (int hand = 0; hand <= LastHand(); ++hand) GiveBonus(hand, false);
   } else {
-    const int b = Bets[0];
-    const bool onlyHandZero =
-        b == 1 && Bets.size() > 1 && std::all_of(Bets.begin() + 1, Bets.end(), [](int bet) { return bet == 0; });
-    const bool someBelow = std::any_of(Bets.begin(), Bets.end(), [b](int bet) { return bet < b; });
-    for (size_t i = 0; i < Bets.size(); ++i) {
-      int next = Bets[i];
-      if (onlyHandZero) {
-        next = i > 0 ? 1 : next;
-      } else if (someBelow) {
-        next = b;
-      } else if (next < MaximumBetPerHand) {
-        ++next;
-      }
-      if (next != Bets[i]) {
-        Bets[i] = next;
-        Tell(static_cast<int>(i), next);
-      }
-    }
+    StepAllHands();
   }
   if (IsFull()) {
     BonusBetChanges(true);
@@ -372,6 +355,27 @@ void InitialSplitBetBettingSystem::BetAllHands() {
     Completed();
   }
   onBetChanged.Raise();
+}
+
+void InitialSplitBetBettingSystem::StepAllHands() {
+  const int b = Bets[0];
+  const bool onlyHandZero =
+      b == 1 && Bets.size() > 1 && std::all_of(Bets.begin() + 1, Bets.end(), [](int bet) { return bet == 0; });
+  const bool someBelow = std::any_of(Bets.begin(), Bets.end(), [b](int bet) { return bet < b; });
+  for (size_t i = 0; i < Bets.size(); ++i) {
+    int next = Bets[i];
+    if (onlyHandZero) {
+      next = i > 0 ? 1 : next;
+    } else if (someBelow) {
+      next = b;
+    } else if (next < MaximumBetPerHand) {
+      ++next;
+    }
+    if (next != Bets[i]) {
+      Bets[i] = next;
+      Tell(static_cast<int>(i), next);
+    }
+  }
 }
 
 void InitialSplitBetBettingSystem::BetMax() {

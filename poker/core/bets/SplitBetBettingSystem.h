@@ -113,6 +113,11 @@ class InitialSplitBetBettingSystem : public SplitBetBettingSystem {
   // ---- own virtual operation
   virtual void PlayMaxBetSound();
 
+ protected:
+  // Bet All Hands below the maximum: hand 0's lone 1 spreads to every hand, a hand below hand 0's bet catches up,
+  // or else every hand below the maximum goes up by one.
+  void StepAllHands();
+
  private:
   // The end of a step that completed the bet: the automatic deal and the bet-max sound, as the flags say.
   void Completed();

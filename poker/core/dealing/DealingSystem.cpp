@@ -331,7 +331,7 @@ void DealingSystem::CopyDealtHand() {
   for (int i = 1; i < virtualHands; ++i) {
     Hand* hand = GetHand(i);
     if (hand == nullptr || hand0 == nullptr) continue;
-    if (!IsRoyalFlush(hand->GetResult()) && !IsRoyalFlush(hand0->GetResult())) {
+    if (!hand->EndsRoundOnDeal(hand->GetResult()) && !hand0->EndsRoundOnDeal(hand0->GetResult())) {
       const bool invisible = bDealToAllHands && i < dealtVisibly;
       for (int slot = 0; slot < 5; ++slot) {
         const std::optional<Card>& card = hand0->GetCard(slot);
@@ -386,6 +386,7 @@ void DealingSystem::StepDraw() {
     if (NextHand < drawHands) {
       NextCard = 0;
       PublicMessengerMessage<P::HandWillBeEvaluated>::Broadcast(NextHand);
+      AfterHandDrawn(NextHand - 1);
     } else {
       PublicMessengerMessage<P::FinalCardDrawn>::Broadcast(true);
       SetStateCollectWinnings();

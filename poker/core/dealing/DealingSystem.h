@@ -196,6 +196,8 @@ class DealingSystem : public Engine::Behaviour {
   virtual bool HoldsDraw();
   virtual bool CheckLastCard(int nextCard, int handIndex) { return (void)handIndex, nextCard > 4; }
   virtual void DrawFinishedInstantly();
+  // A timed draw has completed and evaluated this hand and moves on to the next (never called for the last).
+  virtual void AfterHandDrawn(int hand) { (void)hand; }
 
  private:
   void Listen(bool add);

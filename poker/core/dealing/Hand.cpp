@@ -396,7 +396,7 @@ void Hand::ReceiveEvaluation(HandResultType result) {
     }
     if (view != nullptr) view->ShowStandardEvaluation(result);
     bool finalWin = false;
-    if (!IsRoyalFlush(result)) {
+    if (!EndsRoundOnDeal(result)) {
       if (drawing) {
         if (view != nullptr) view->ShowFinalEvaluation(result);
         finalWin = true;

@@ -69,6 +69,8 @@ class Hand : public Engine::Behaviour {
   virtual void HandleTopAward();
   virtual bool CanHandleTopAwardImmediately() { return true; }
   virtual void ReceiveEvaluation(HandResultType result);
+  // Whether a dealt result ends the round at once, paid on every hand without a draw (plain: a royal flush).
+  virtual bool EndsRoundOnDeal(HandResultType result) const { return IsRoyalFlush(result); }
   virtual void SetResult(HandResultType result) { Result = result; }
   // Clears DealWinnings whatever the amount; variants that move deal wins between hands store it.
   virtual void SetDealWinnings(int amount);
@@ -176,8 +178,9 @@ class Hand : public Engine::Behaviour {
   void FillMyCards();
   // Empties the slot: its face destroyed (unless invisible) and its card back into the pack.
   void ReturnSlot(int slot, bool destroyFace);
-  // The prospective win of a result at this hand's bet, and its deal win at the deal bet.
-  int ProspectiveWin(HandResultType result) const;
+  // The prospective win of a result at this hand's bet (also its final pay before the multiplier), and its deal
+  // win at the deal bet. A variant that pays at another stake answers its own.
+  virtual int ProspectiveWin(HandResultType result) const;
   int DealWin(HandResultType result) const;
   int CurrentDealBet() const;
   // The pay in DealWinnings (with a deal bet) or Winnings, shown as the prospective win.

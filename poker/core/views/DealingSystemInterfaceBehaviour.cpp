@@ -236,6 +236,9 @@ void DealingSystemInterfaceBehaviour::StandardBetPreviews() {
     highestWithBonus = std::max(highestWithBonus, b);
   }
   if (highest < 0) return;  // no hand views
+  const int extra = PreviewExtraBonus(lowestWithBonus);
+  totalWithBonus += extra;
+  bonus += extra;
   MessengerMessage<M::NewTotalBet>::Broadcast(totalWithBonus);
   std::string label = std::to_string(totalWithBonus);
   if (bets->bDisplayTotalBetSeparately && bonus > 0) {

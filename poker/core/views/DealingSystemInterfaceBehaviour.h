@@ -53,6 +53,9 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
   virtual void GetHandInterfaces();
   virtual void HideAllCards();
   virtual void UpdateBetPreviews_Custom() { StandardBetPreviews(); }
+  // Credits the standard previews add once to the total bet and its bonus part (a bet model's fixed bonus on a
+  // full bet), given the least bet with bonus of any hand; none in the plain view.
+  virtual int PreviewExtraBonus(int lowestWithBonus) { return (void)lowestWithBonus, 0; }
   virtual void HideAllHandIndicators();
   // A copy of the card's face template (active itself, under the template's parent), or nullptr for a card
   // outside the table. A copy handed back by ReturnFrontSprite is taken again before a new one is made.

@@ -115,10 +115,14 @@ void SeePaysTable::RemoveExistingEvalNames() {
 void SeePaysTable::BuildNames(Paytable* paytable) {
   std::vector<HandResultType> list;
   for (const PaytableValue& row : paytable->GetValues(Type::Standard)) list.push_back(row.eval);
+  BuildNames(paytable, std::move(list), paytable->CountPayCats(Type::Standard));
+}
+
+void SeePaysTable::BuildNames(Paytable* paytable, std::vector<HandResultType> list, int categories) {
   if (hasCreatedNames && DoesPaytableDifferEvals(list)) RemoveExistingEvalNames();
   activePaytable = paytable;
   PayList = std::move(list);
-  NumCategories = paytable->CountPayCats(Type::Standard);
+  NumCategories = categories;
   if (NumCategories != static_cast<int>(PayList.size())) {
     Engine::Log::Warning("SeePaysTable: ", NumCategories, " categories counted, ", PayList.size(), " rows");
     NumCategories = std::min(NumCategories, static_cast<int>(PayList.size()));

@@ -72,6 +72,8 @@ class SeePaysTable : public Engine::Behaviour {
   void PrepareTemplates();
   // The paytable's standard categories, and the name rows made when there are none yet.
   void BuildNames(Paytable* paytable);
+  // The same over a list of categories of the caller's (a window that shows other rows than the standard ones).
+  void BuildNames(Paytable* paytable, std::vector<HandResultType> list, int categories);
   // One pay cell per name row and pay template, template i showing coin i + 1 at its standard pay written by
   // `format`; made under `parent`, or under the template's own parent without one.
   void BuildPayCells(Engine::GameObject* parent, std::string (*format)(int pay));

@@ -45,7 +45,7 @@ Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
 
 // ---- the hands, the bar and the pays window --------------------------------------------------------------------
 
-void BuildHandParts(FendrixHand& hand, FendrixHandInterface& view) {
+void BuildHandParts(FendrixHand& hand, FendrixHandInterface& view, const Table::Kind<FendrixFlashButton>& flasherKind) {
   GameObject* object = hand.gameObject();
   const Engine::Vector2 size = Engine::RectTransform::On(*object).sizeDelta;
   const bool main = hand.HandIndex == 0;
@@ -53,7 +53,7 @@ void BuildHandParts(FendrixHand& hand, FendrixHandInterface& view) {
   Engine::Button* badge = Engine::UI::NewButton(object, "Spin", "ui_button_orange", "SPIN",
                                                 At(size.x / 2 + 6 + badgeWidth / 2, 0, badgeWidth, badgeHeight), {},
                                                 Bold(main ? 17 : 13));
-  auto* flasher = badge->gameObject()->AddComponent<FendrixFlashButton>();
+  FendrixFlashButton* flasher = flasherKind ? flasherKind(*badge->gameObject()) : badge->gameObject()->AddComponent<FendrixFlashButton>();
   flasher->flashTime = kBlinkSeconds;
   flasher->blinkSound = Engine::AudioClip::Named("spin_blink");
   hand.spinButton = badge;
@@ -123,11 +123,11 @@ void UseFendrixKinds(Table::TableDesign& design) {
   kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<FendrixSeePaysTable>(); };
 }
 
-void AddSpinParts(const Table::TableParts& parts) {
+void AddSpinParts(const Table::TableParts& parts, const Table::Kind<FendrixFlashButton>& flasher) {
   for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {
     auto* hand = dynamic_cast<FendrixHand*>(ref.Get());
     auto* view = hand != nullptr ? dynamic_cast<FendrixHandInterface*>(hand->GetInterface()) : nullptr;
-    if (view != nullptr) BuildHandParts(*hand, *view);
+    if (view != nullptr) BuildHandParts(*hand, *view, flasher);
   }
   // SPIN takes the place of Deal and Draw on the bar while a spin waits (the draw is paused then).
   auto* screen = dynamic_cast<FendrixPlayScreen*>(parts.screen);

@@ -36,8 +36,10 @@ Audio* AddFendrixAudio(Engine::GameObject& game) {
   return audio;
 }
 
+class FendrixFlashButton;
 // In the design's finish: each hand's badge and bonus banner, the bar's SPIN and the pays window's wheel column.
-void AddSpinParts(const Table::TableParts& parts);
+// A game's own blinking of the badges comes as `flasher` (its kind on the badge); empty: FendrixFlashButton.
+void AddSpinParts(const Table::TableParts& parts, const Table::Kind<FendrixFlashButton>& flasher = {});
 class FendrixSeePaysTable;
 // The pays window's bonus column, the headings of its bet columns and the note shown in deuces games.
 void TakeOverSeePays(FendrixSeePaysTable& table, const std::string& deucesNote);

@@ -219,9 +219,9 @@ GameObject* Logo(GameObject* top, const char* name, const char* text, bool activ
 
 }  // namespace
 
-void DressListener(VornicEventListener& listener, const TableParts& parts, float cardHeight) {
-  listener.multiplierPrefabs.assign(VornicEventListener::kHighestMultiplier + 1, {});
-  for (int m = 2; m <= VornicEventListener::kHighestMultiplier; ++m) {
+void DressListener(VornicEventListener& listener, const TableParts& parts, float cardHeight, int highest) {
+  listener.multiplierPrefabs.assign(static_cast<size_t>(highest) + 1, {});
+  for (int m = 2; m <= highest; ++m) {
     listener.multiplierPrefabs[static_cast<size_t>(m)] = Badge(m, cardHeight);
   }
   listener.nextHandMultiplierIndicator = NextHandLabel(cardHeight);

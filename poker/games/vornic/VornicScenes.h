@@ -46,8 +46,9 @@ Table::HandPlace MultiplierPlace(int hand, int hands, float column);
 float MultiplierCardHeight(int hands, float column);
 // Sixteen result buttons behind each hand's banner texts (the banner itself is see-through).
 void AddWinIndicatorButtons(const Table::TableParts& parts);
-// The graphics and layout sets of the controller for cards of that height; the logo in the top bar.
-void DressListener(VornicEventListener& listener, const Table::TableParts& parts, float cardHeight);
+// The graphics and layout sets of the controller for cards of that height, multipliers 2 to `highest` (12, or
+// the highest a later game awards); the logo in the top bar.
+void DressListener(VornicEventListener& listener, const Table::TableParts& parts, float cardHeight, int highest = 12);
 // The logo in the top bar: lit and breathing with the bonus bet on, dim with the way to switch it on.
 void AddLogos(VornicEventListener& listener, const Table::TableParts& parts, const char* activeText,
               const char* inactiveText);

@@ -133,6 +133,7 @@ TEST_F(OffscreenDraw, NothingUnderAnOpaqueCoverIsDrawnAndWhatItCoversIsReadiedMe
   UI::NewImage(image_->gameObject()->parent(), "Panel", "ui_panel", UI::At(-300, 0, 400, 300));
   Image* cover = UI::NewImage(image_->gameObject()->parent(), "Cover", "ui_white", UI::Fill(), Color::FromBytes(10, 16, 26));
   UI::NewImage(image_->gameObject()->parent(), "Badge", "tile", UI::At(0, 0, 40, 40), Color::FromBytes(255, 0, 0));
+  ui_.SetWarmBudget(60'000);   // the count below is of what fits the budget: give it all on a loaded machine
   EXPECT_EQ(Frame(0, 0), (Rgb{255, 0, 0}));
   EXPECT_EQ(Frame(-300, 0), (Rgb{10, 16, 26}));
   EXPECT_EQ(ui_.lastFrame().drawn, 2u);

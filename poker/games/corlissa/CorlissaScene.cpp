@@ -1,0 +1,293 @@
+// Corlissa Poker's scene. Sections: designer values - staged pays and stages - hand guides - top stage - hand
+// views - the design - registration.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/views/FramedTableLayout.h"
+#include "poker/games/corlissa/CorlissaAudioManagerBehaviour.h"
+#include "poker/games/corlissa/CorlissaDealingSystem.h"
+#include "poker/games/corlissa/CorlissaDisplays.h"
+#include "poker/games/corlissa/CorlissaInitialSplitBetBettingSystem.h"
+#include "poker/games/corlissa/CorlissaPaytable.h"
+#include "poker/games/corlissa/CorlissaScenes.h"
+#include "poker/games/table/PokerTable.h"
+
+namespace Poker::Corlissa {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using F = GameFamily;
+using R = HandResultType;
+using Table::TableDesign;
+using Table::TableParts;
+
+// ---- designer values -------------------------------------------------------------------------------------------
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kFelt = Color::FromBytes(120, 200, 255);
+constexpr Color kFlame = Color::FromBytes(255, 120, 30);
+constexpr int kHands = 3;
+constexpr int kMaximumBet = 10;
+constexpr int kStages = 5;  // a bet of 10 lifts every category to stage 5
+// Each staged coin adds a tenth more than the coin itself: a staged pay is the pay at 5 coins, scaled with the bet,
+// times 1 + (bet - 5) / 10, so 10 coins pay three times what 5 coins pay.
+constexpr float kStageLift = 0.1f;
+
+const std::vector<F>& Families() {
+  static const std::vector<F> families{F::F0SF0};
+  return families;
+}
+
+const std::vector<PaytableValue>& Rows() { return *PaytableValues::GetPaytable(Families().front()); }
+
+Engine::UI::TextStyle Bold(int size, Color color = Color::white(),
+                           Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
+  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+Engine::CanvasGroup* Faded(GameObject* object) {
+  auto* group = object->AddComponent<Engine::CanvasGroup>();
+  group->alpha = 0;
+  group->blocksRaycasts = false;
+  return group;
+}
+
+// ---- hand guides -----------------------------------------------------------------------------------------------
+
+// Under the pays panel at the left, in two columns of five and four guides.
+constexpr float kGuideWidth = 218;
+constexpr float kGuideHeight = 34;
+constexpr int kGuidesPerColumn = 5;
+// The flame's right edge at steps 0 .. 4, along the guide's right end.
+constexpr std::array<float, 5> kFlameSteps{-34, -34, -26, -18, -10};
+constexpr float kGuidesLeft = -624;
+constexpr float kGuidesTop = -10;
+
+Engine::Vector2 GuidePlace(size_t j) {
+  const float column = static_cast<float>(j / kGuidesPerColumn);
+  const float row = static_cast<float>(j % kGuidesPerColumn);
+  return {kGuidesLeft + kGuideWidth / 2 + column * (kGuideWidth + 4), kGuidesTop - kGuideHeight / 2 - row * (kGuideHeight + 4)};
+}
+
+void AddGuides(const TableParts& parts) {
+  GameObject* holder = Engine::UI::NewRect(parts.canvas, "Guides", Engine::UI::Fill())->gameObject();
+  holder->SetActive(false);  // woken whole once its guides are set
+  auto* guides = holder->AddComponent<CorlissaHandGuidesInterfaceBehaviour>();
+  guides->bUpdateBetNumbers = false;
+  const std::vector<PaytableValue>& rows = Rows();
+  for (size_t j = 0; j < rows.size(); ++j) {
+    const float x = GuidePlace(j).x;
+    const float y = GuidePlace(j).y;
+    Engine::Image* back = Engine::UI::NewImage(holder, "Guide" + std::to_string(j), "ui_round", At(x, y, kGuideWidth, kGuideHeight));
+    back->color = Color(0, 0, 0, 0.45f);
+    back->raycastTarget = false;
+    GameObject* object = back->gameObject();
+    auto* guide = object->AddComponent<CorlissaHandGuideBehaviour>();
+    guide->Hand = rows[j].eval;
+    Engine::Text* name = Engine::UI::NewText(object, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[j].eval)),
+                                             At(Anchor::Left, 6, 0, 86, kGuideHeight - 4),
+                                             Bold(13, Color::white(), Engine::TextAnchor::MiddleLeft));
+    name->resizeTextForBestFit = true;
+    name->resizeTextMaxSize = 13;
+    Engine::Text* pay = Engine::UI::NewText(object, "Pay", "", At(Anchor::Left, 92, 0, 44, kGuideHeight - 4),
+                                            Bold(14, kGold, Engine::TextAnchor::MiddleRight));
+    pay->resizeTextForBestFit = true;
+    pay->resizeTextMaxSize = 14;
+    guide->equalLabel = pay;
+    // The stage badge: one label per stage, shown one at a time.
+    Engine::Image* stage = Engine::UI::NewImage(object, "Stage", "ui_pill", At(Anchor::Left, 140, 0, 28, 22));
+    stage->color = Color::FromBytes(200, 40, 40);
+    stage->raycastTarget = false;
+    Faded(stage->gameObject());
+    guide->groupStage = stage->gameObject();
+    for (int s = 1; s <= kStages; ++s) {
+      Engine::Text* label = Engine::UI::NewText(stage->gameObject(), "Stage" + std::to_string(s), "x" + std::to_string(s),
+                                                Engine::UI::Fill(), Bold(13));
+      label->raycastTarget = false;
+      label->gameObject()->SetActive(false);
+      guide->indicatorStages.emplace_back(label->gameObject());
+    }
+    // The flame climbs along the guide's right end as the stages rise.
+    GameObject* flameGroup = Engine::UI::NewRect(object, "Flames", Engine::UI::Fill())->gameObject();
+    Faded(flameGroup);
+    guide->groupFlame = flameGroup;
+    guide->flameXPositions = kFlameSteps;
+    Engine::Image* flame = Engine::UI::NewImage(flameGroup, "Flame", "ui_round", At(Anchor::Right, kFlameSteps[0], 0, 10, 22));
+    flame->color = kFlame;
+    flame->raycastTarget = false;
+    guide->transformFlame = &Engine::RectTransform::On(*flame->gameObject());
+    guides->HandGuides.emplace_back(guide);
+  }
+  holder->SetActive(true);
+}
+
+// ---- top stage -------------------------------------------------------------------------------------------------
+
+void AddTopStage(const TableParts& parts, CorlissaBonusBehaviour& bonus) {
+  const float y = kGuidesTop - kGuidesPerColumn * (kGuideHeight + 4) - 24;
+  Engine::RectTransform* top =
+      Engine::UI::NewRect(parts.canvas, "TopStage", At(kGuidesLeft + kGuideWidth + 2, y, 2 * kGuideWidth + 4, 40));
+  bonus.transformStages = top;
+  const char* faces[] = {"BET 6 TO 10 FOR STAGED PAYS", "STAGE 5: TOP PAYS!"};
+  const char* sprites[] = {"ui_button_gray", "ui_button_red"};
+  for (int s = 0; s < 2; ++s) {
+    Engine::Image* image = Engine::UI::NewImage(top->gameObject(), "Stage" + std::to_string(s), sprites[s], Engine::UI::Fill());
+    image->raycastTarget = false;
+    Engine::UI::NewText(image->gameObject(), "Text", faces[s], Engine::UI::Fill(6, 2, 6, 2), Bold(14))->raycastTarget = false;
+    Faded(image->gameObject());
+    bonus.indicatorStages.emplace_back(image->gameObject());
+  }
+  bonus.SetStage(0);
+}
+
+// ---- hand views ------------------------------------------------------------------------------------------------
+
+void DressHandViews(const TableParts& parts) {
+  for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {
+    Hand* hand = ref.Get();
+    auto* view = hand != nullptr ? dynamic_cast<CorlissaSplitHandInterfaceBehaviour*>(hand->GetInterface()) : nullptr;
+    Engine::Button* banner = view != nullptr ? view->handIndicatorObject.Get() : nullptr;
+    if (banner == nullptr) continue;
+    // Index 0 is no stage: an empty group; the staged badge sits left of the win at the banner's right end.
+    GameObject* none = Engine::UI::NewRect(banner->gameObject(), "Stage0", Engine::UI::Fill())->gameObject();
+    view->indicatorStages.emplace_back(none);
+    Engine::Image* badge = Engine::UI::NewImage(banner->gameObject(), "Stage1", "ui_pill", At(Anchor::Right, -78, 0, 64, 24));
+    badge->color = Color::FromBytes(200, 40, 40);
+    badge->raycastTarget = false;
+    Engine::UI::NewText(badge->gameObject(), "Text", "STAGED", Engine::UI::Fill(), Bold(11))->raycastTarget = false;
+    Faded(badge->gameObject());
+    view->indicatorStages.emplace_back(badge->gameObject());
+    view->SetStage(0);
+  }
+}
+
+// ---- the frame ---------------------------------------------------------------------------------------------------
+
+// In the hub's frame the frame's column stands under the pays panel, where the guides are: they go, smaller, into
+// one column at the top right, beside the copies.
+constexpr float kFramedGuideScale = 0.7f;
+constexpr float kFramedGuidesRight = 638;
+constexpr float kFramedGuidesTop = 286;
+
+void FitTheFrame(const TableParts& parts) {
+  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  GameObject* guides = parts.canvas->Find("Guides");
+  if (guides == nullptr) return;
+  const float s = kFramedGuideScale;
+  float y = kFramedGuidesTop;
+  for (const auto& guide : guides->children()) {
+    Engine::RectTransform& rect = Engine::RectTransform::On(*guide);
+    layout.Move(&rect, {kFramedGuidesRight - kGuideWidth * s / 2, y - kGuideHeight * s / 2}, s);
+    y -= (kGuideHeight + 4) * s;
+  }
+}
+
+std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages() {
+  return {{"STAGED PAYS",
+           "Bet 1 to 5 coins a hand and every hand pays as the pays table shows. Each coin above 5 is a staged bet: "
+           "every pay jumps to its own staged amount, up to three times the 5-coin pay at 10 coins.\n\nThe guides "
+           "at the right show each hand's stage and its flame climbs as you raise the bet. At a staged bet a dealt "
+           "straight flush or royal flush ends the round at once and pays on every hand."}};
+}
+
+}  // namespace
+
+const std::vector<GameFamily>& CorlissaPaytables() { return Families(); }
+
+CorlissaBonusPaytable CorlissaBonusPays() {
+  CorlissaBonusPaytable table;
+  for (const PaytableValue& row : Rows()) {
+    BetValues values{};
+    const int atHalf = row.maxBonus != -1 ? row.maxBonus : 5 * row.betFactor;
+    for (int bet = 1; bet <= kBonusBets; ++bet) {
+      int pay = bet * row.betFactor;
+      if (bet == 5) pay = atHalf;
+      if (bet > 5) pay = static_cast<int>(std::lround(atHalf * bet / 5.0 * (1 + kStageLift * (bet - 5))));
+      values[static_cast<size_t>(bet - 1)] = pay;
+    }
+    table.Entries.emplace_back(row.eval, values);
+  }
+  return table;
+}
+
+CorlissaBonusStages CorlissaStages(int guides) {
+  CorlissaBonusStages stages;
+  BetValues values{};
+  for (int bet = 6; bet <= kBonusBets; ++bet) values[static_cast<size_t>(bet - 1)] = bet - 5;
+  stages.Entries.assign(static_cast<size_t>(std::max(guides, 0)), CorlissaBonusStageEntry(values));
+  return stages;
+}
+
+TableDesign CorlissaTableDesign() {
+  TableDesign design;
+  design.game = Common::Core::Game::Corlissa;
+  design.title = "CORLISSA POKER";
+  design.hands = kHands;
+  design.paytables = Families();
+  design.maximumBetPerHand = kMaximumBet;
+  design.felt = kFelt;
+  design.accent = kGold;
+  design.scrollingSeePays = true;
+  design.featureHelpPages = FeaturePages();
+  design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<CorlissaEvalManager>(); };
+  design.kinds.bets = [](GameObject& game) -> BettingSystem* {
+    auto* bets = game.AddComponent<CorlissaInitialSplitBetBettingSystem>();
+    bets->betOneAutoDeals = false;
+    return bets;
+  };
+  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<CorlissaDealingSystem>(); };
+  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<CorlissaHand>(); };
+  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
+    return object.AddComponent<CorlissaSplitHandInterfaceBehaviour>();
+  };
+  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<CorlissaPaytable>(); };
+  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<CorlissaScrollingSeePaysTable>(); };
+  design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<CorlissaAudioManagerBehaviour>();
+    for (int k = 0; k < kMaximumBet - kMaximumBet / 2 - 1; ++k) {
+      audio->betClips.push_back(Engine::AudioClip::Named("corlissa_bet_" + std::to_string(k + 6)));
+    }
+    audio->winSpecialClip = Engine::AudioClip::Named("corlissa_big_win");
+    if (!audio->Source2) audio->Source2 = game.AddComponent<Engine::AudioSource>();
+    return audio;
+  };
+  design.finish = [](const TableParts& parts) {
+    GameObject* holder = Engine::UI::NewRect(parts.canvas, "Bonus", Engine::UI::Fill())->gameObject();
+    holder->SetActive(false);
+    auto* bonus = holder->AddComponent<CorlissaBonusBehaviour>();
+    bonus->bonusPaytable = CorlissaBonusPays();
+    bonus->bonusStages = CorlissaStages(static_cast<int>(Rows().size()));
+    bonus->exemptHands = {R::JacksOrBetter};
+    bonus->unbeatableHands = {R::RoyalFlush, R::RoyalFlush_NoWild, R::StraightFlush};
+    holder->SetActive(true);
+    AddTopStage(parts, *bonus);
+    AddGuides(parts);
+    DressHandViews(parts);
+    FitTheFrame(parts);
+  };
+  return design;
+}
+
+void BuildCorlissaRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, CorlissaTableDesign()); }
+
+// ---- registration ----------------------------------------------------------------------------------------------
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kCorlissaRoot, BuildCorlissaRoot); }
+
+}  // namespace Poker::Corlissa

@@ -1,0 +1,440 @@
+// Melquade Poker's table: the shared poker table with the game's classes; the side categories at the left under
+// the bonus box, the hands at the right with a multiplier badge beside each, the awarded banner over the hands.
+#include <array>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/views/FramedTableLayout.h"
+#include "poker/games/melquade/MelquadeAnimationManager.h"
+#include "poker/games/melquade/MelquadeAudioManager.h"
+#include "poker/games/melquade/MelquadeBettingSystem.h"
+#include "poker/games/melquade/MelquadeBonusBoxManager.h"
+#include "poker/games/melquade/MelquadeBonusManager.h"
+#include "poker/games/melquade/MelquadeHand.h"
+#include "poker/games/melquade/MelquadeNoSplitHandInterfaceBehaviour.h"
+#include "poker/games/melquade/MelquadePaytableData.h"
+#include "poker/games/melquade/MelquadeParts.h"
+#include "poker/games/melquade/MelquadeScenes.h"
+#include "poker/games/melquade/MelquadeSideCats.h"
+#include "poker/games/table/PokerTable.h"
+
+namespace Poker::Melquade {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using F = GameFamily;
+using R = HandResultType;
+using T = GameType;
+using Table::HandPlace;
+using Table::TableDesign;
+using Table::TableParts;
+
+// ---- designer values -------------------------------------------------------------------------------------------
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kFelt = Color::FromBytes(120, 170, 230);
+constexpr Color kOffer = Color::FromBytes(200, 40, 60);
+constexpr int kHands = 3;
+constexpr int kCoinsPerHand = 5;
+constexpr int kBonusCoinsPerHand = 5;  // 10 a hand lets deals award an offer
+
+// Each paytable and its award rate per qualifying deal: about one deal in nine; the richer tables a little less.
+struct PaytableDesign {
+  F family;
+  float rate;
+};
+constexpr PaytableDesign kPaytables[] = {{F::F0SF0, 0}, {F::F1SF0, 0.11f}, {F::F4SF0, 0.1f}};
+
+// The side categories by game type: 9, 11 and 13 rows (the controller shrinks the longer layouts).
+std::vector<GameTypeConfiguration> Configurations() {
+  const auto rows = [](std::initializer_list<R> categories) {
+    std::vector<SideCatInfo> list;
+    for (R category : categories) list.push_back({category, SideCatSize::Single});
+    return list;
+  };
+  return {{T::Jacks, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
+           rows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
+          {T::Bonus, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
+           rows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
+          {T::DoubleDoubleBonus,
+           rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
+                 R::FourOfAKind_234}),
+           rows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})}};
+}
+
+// The ladder's pictures: a coin and a plain number per step, painted as a disc or a pill with the value over it.
+constexpr std::array<int, 5> kLadder = {2, 3, 5, 8, 12};
+std::string CoinPicture(int m) { return "melquade_coin_" + std::to_string(m); }
+std::string TextPicture(int m) { return "melquade_text_" + std::to_string(m); }
+
+// Canvas pixels (y up, origin at the centre).
+constexpr float kSideCatsWidth = 372;
+constexpr float kRowWidth = 184;
+constexpr float kRowHeight = 32;
+constexpr float kBoxWidth = 300, kBoxHeight = 80;
+// Under the box: its ladder bar, then the rate line, then the side categories.
+constexpr float kRateBelowTop = 150, kSideCatsBelowTop = 166;
+constexpr float kMainCard = 150;
+constexpr float kCopyCard = 116;
+constexpr float kBadgeSize = 64;
+constexpr float kFramedColumnTop = 84;
+constexpr float kFramedSideScale = 0.8f;
+
+Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
+  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+// Writes the value of the picture an image shows over it ("8X"), so the number pictures read without picture
+// files.
+class PictureCaption : public Engine::Behaviour {
+ public:
+  Engine::Ref<Engine::Image> image;
+  Engine::Ref<Engine::Text> caption;
+
+ protected:
+  void LateUpdate() override {
+    Engine::Image* source = image.Get();
+    Engine::Text* target = caption.Get();
+    if (source == nullptr || target == nullptr) return;
+    const std::string& name = source->sprite.name;
+    const size_t cut = name.rfind('_');
+    target->text = cut == std::string::npos ? "" : name.substr(cut + 1) + "X";
+  }
+};
+
+Engine::Image* Picture(GameObject* parent, const char* name, const Engine::UI::Place& place, int size, Color tint, int m,
+                       Color ink = Color::white()) {
+  Engine::Image* image = Engine::UI::NewImage(parent, name, CoinPicture(m), place, tint);
+  image->raycastTarget = false;
+  Engine::Text* text = Engine::UI::NewText(image->gameObject(), "Value", std::to_string(m) + "X", Engine::UI::Fill(), Bold(size, ink));
+  text->raycastTarget = false;
+  auto* caption = image->gameObject()->AddComponent<PictureCaption>();
+  caption->image = image;
+  caption->caption = text;
+  return image;
+}
+
+Engine::Rect Area() { return Table::HandsArea(false); }
+
+HandPlace MelquadePlace(int hand, int) {
+  const Engine::Rect area = Area();
+  const float x = (area.xMin() + kSideCatsWidth + 20 + area.xMax()) / 2 - 30;
+  const float bottom = area.yMin() + 44;
+  if (hand == 0) return {x, bottom + kMainCard / 2, kMainCard};
+  const float first = bottom + kMainCard + 40 + kCopyCard / 2;
+  return {x, first + static_cast<float>(hand - 1) * (kCopyCard + 24), kCopyCard};
+}
+
+// ---- side categories -------------------------------------------------------------------------------------------
+
+Engine::Prefab Row() {
+  return {"SideCat", [](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = {kRowWidth, kRowHeight};
+            auto* row = root.AddComponent<MelquadeSideCat>();
+            Engine::UI::NewImage(&root, "Background", "ui_round", Engine::UI::Fill(), Color::FromBytes(20, 40, 90, 220))
+                ->raycastTarget = false;
+            const Engine::UI::TextStyle left{.size = 15, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
+                                             .style = Engine::FontStyle::Bold, .shadow = true};
+            Engine::Text* name = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 64, 0), left);
+            name->resizeTextForBestFit = true;
+            name->resizeTextMaxSize = 15;
+            row->evalLabel = name;
+            Engine::UI::TextStyle right = left;
+            right.align = Engine::TextAnchor::MiddleRight;
+            right.color = kGold;
+            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(120, 0, 6, 0), right);
+            win->resizeTextForBestFit = true;
+            win->resizeTextMaxSize = 15;
+            row->winLabel = win;
+          }};
+}
+
+GameObject* Column(GameObject* parent, const char* name, float x, float top, float height) {
+  GameObject* column = Engine::UI::NewRect(parent, name, At(x, top - height / 2, kRowWidth, height))->gameObject();
+  column->AddComponent<Engine::VerticalLayoutGroup>()->spacing = 3;
+  return column;
+}
+
+void AddSideCats(const TableParts& parts) {
+  const Engine::Rect area = Area();
+  GameObject* holder = Engine::UI::NewRect(parts.canvas, "SideCats", Engine::UI::Fill())->gameObject();
+  holder->SetActive(false);  // woken whole once its parts are set
+  auto* controller = holder->AddComponent<MelquadeSideCatController>();
+  const float left = area.xMin() + 4;
+  const float top = area.yMax() - kSideCatsBelowTop;
+  const float height = top - area.yMin();
+  controller->leftColumn = Column(holder, "Left", left + kRowWidth / 2, top, height);
+  controller->rightColumn = Column(holder, "Right", left + kSideCatsWidth - kRowWidth / 2, top, height);
+  controller->singleSideCat = Row();
+  controller->doubleSideCat = Row();
+  holder->AddComponent<SideCatConfigs>()->configurations = Configurations();
+  holder->SetActive(true);
+}
+
+// ---- the bonus box ---------------------------------------------------------------------------------------------
+
+void AddBonusBox(const TableParts& parts, MelquadeAnimationManager& animations) {
+  const Engine::Rect area = Area();
+  Engine::Button* button = Engine::UI::NewButton(parts.canvas, "BonusBox", "ui_panel", "",
+                                                 At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - 8 - kBoxHeight / 2,
+                                                    kBoxWidth, kBoxHeight));
+  GameObject* box = button->gameObject();
+  box->SetActive(false);
+  auto* manager = box->AddComponent<MelquadeBonusBoxManager>();
+  manager->bonusBoxContainer = button;
+  struct Look {
+    const char* name;
+    const char* sprite;
+    const char* text;
+  };
+  // By image index: no bonus bet, bonus without an offer, the offer in the hand, held between rounds, applied.
+  constexpr Look kLooks[] = {{"Off", "ui_button_gray", "BET 10 A HAND\nFOR MULTIPLIER OFFERS"},
+                             {"On", "ui_button_blue", "MULTIPLIER OFFERS ON\nEVERY DEAL MAY AWARD ONE"},
+                             {"InHand", "ui_button_red", "TAP TO\nAPPLY"},
+                             {"Held", "ui_button_purple", "OFFER HELD\nDEAL TO RAISE IT"},
+                             {"Applied", "ui_button_gold", "APPLIED TO\nALL HANDS"}};
+  for (const Look& look : kLooks) {
+    Engine::Image* image = Engine::UI::NewImage(box, look.name, look.sprite, Engine::UI::Fill(3));
+    image->raycastTarget = false;
+    const bool picture = look.name != kLooks[0].name && look.name != kLooks[1].name;
+    const bool next = look.name == kLooks[2].name;
+    Engine::Text* text = Engine::UI::NewText(image->gameObject(), "Text", look.text,
+                                             picture ? Engine::UI::Fill(106, 4, next ? 72 : 8, 4) : Engine::UI::Fill(6, 2, 6, 2),
+                                             Bold(15));
+    text->raycastTarget = false;
+    image->gameObject()->SetActive(false);
+    manager->bonusBoxImages.emplace_back(image->gameObject());
+  }
+  const auto coinIn = [](GameObject* look, float x, float size) {
+    return Picture(look, "Coin", At(Anchor::Left, x, 0, size, size), 20, kGold, 2);
+  };
+  manager->activeInGameCoin = coinIn(manager->bonusBoxImages[2].Get(), 40, 60);
+  Engine::Image* next = Picture(manager->bonusBoxImages[2].Get(), "Next", At(Anchor::Right, -34, 0, 52, 36), 16,
+                                Color::FromBytes(90, 20, 30), 3);
+  next->sprite = Engine::Sprite::Named(TextPicture(3));
+  manager->activeInGameMultiplier = next;
+  manager->activePostGameCoin = coinIn(manager->bonusBoxImages[3].Get(), 40, 60);
+  manager->activeAppliedCoin = coinIn(manager->bonusBoxImages[4].Get(), 40, 60);
+  for (int m : kLadder) {
+    manager->coinMultipliers.push_back(Engine::Sprite::Named(CoinPicture(m)));
+    manager->textMultipliers.push_back(Engine::Sprite::Named(TextPicture(m)));
+  }
+  // The ladder under the box: the step on offer lit, the others grey.
+  GameObject* ladder = Engine::UI::NewRect(box, "Ladder", At(Anchor::Bottom, 0, -26, kBoxWidth, 34))->gameObject();
+  for (size_t k = 0; k < kLadder.size(); ++k) {
+    const float x = (static_cast<float>(k) - 2) * 54;
+    manager->bottomBarMultiplierCoins.emplace_back(
+        Picture(ladder, ("Coin" + std::to_string(k)).c_str(), At(x, 0, 34, 34), 13, Color::white(), kLadder[k], Color::FromBytes(20, 30, 70)));
+  }
+  ladder->SetActive(false);
+  manager->bonusBoxBottomBar = ladder;
+  Engine::Image* border = Engine::UI::NewImage(box, "Border", "ui_frame", Engine::UI::Fill(-6), kGold);
+  border->raycastTarget = false;
+  border->gameObject()->SetActive(false);
+  animations.bonusBoxBorder = border->gameObject();
+  manager->SetBonusBoxState(false, GameStateType::WaitingForDeal);
+  box->SetActive(true);
+}
+
+// ---- the displays ----------------------------------------------------------------------------------------------
+
+void AddDisplays(const TableParts& parts, MelquadeAnimationManager& animations, MelquadeBonusManager& bonus) {
+  GameObject* offer = Engine::UI::NewRect(parts.canvas, "Offer", Engine::UI::Fill())->gameObject();
+  const HandPlace main = MelquadePlace(0, kHands);
+  Engine::Image* banner = Engine::UI::NewImage(offer, "Awarded", "ui_button_red", At(main.x, main.y + kMainCard / 2 + 20, 420, 34));
+  banner->raycastTarget = false;
+  Engine::UI::NewText(banner->gameObject(), "Text", "MULTIPLIER OFFER AWARDED!", Engine::UI::Fill(2), Bold(18, kGold))
+      ->raycastTarget = false;
+  banner->gameObject()->SetActive(false);
+  animations.multiplierAwarded = banner->gameObject();
+  Engine::Image* sparkle = Engine::UI::NewImage(offer, "Sparkle", "ui_glow", At(main.x, 40, 760, 560), kGold.WithAlpha(0.25f));
+  sparkle->raycastTarget = false;
+  sparkle->gameObject()->SetActive(false);
+  bonus.backgroundSparkleAnimation = sparkle->gameObject();
+  offer->SetSiblingIndex(parts.canvas->Find("Hands") != nullptr ? parts.canvas->Find("Hands")->GetSiblingIndex() : 0);
+  // The rate line under the side categories.
+  const Engine::Rect area = Area();
+  Engine::Text* rate = Engine::UI::NewText(parts.canvas, "OfferRate", "",
+                                           At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - kRateBelowTop, kSideCatsWidth, 22),
+                                           Bold(14, kGold));
+  rate->raycastTarget = false;
+  bonus.multiRateText = rate;
+  for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {
+    Hand* hand = ref.Get();
+    if (hand == nullptr) continue;
+    const HandPlace place = MelquadePlace(hand->HandIndex, kHands);
+    const float x = place.cardHeight * 150.0f / 210.0f * (4 * 1.08f + 1) / 2 + 20 + kBadgeSize / 2;
+    Engine::Image* badge = Engine::UI::NewImage(hand->gameObject(), "Multiplier", "ui_circle", At(x, 0, kBadgeSize, kBadgeSize), kOffer);
+    badge->raycastTarget = false;
+    Engine::Image* number = Picture(badge->gameObject(), "Number", Engine::UI::Fill(4), 24, kGold, 2);
+    badge->gameObject()->SetActive(false);
+    animations.handMultipliers.emplace_back(badge->gameObject());
+    animations.handMultiplierNumbers.emplace_back(number);
+  }
+  for (int m : kLadder) animations.multiplierSprites.push_back(Engine::Sprite::Named(CoinPicture(m)));
+}
+
+void DressPaytables(const TableParts& parts) {
+  GameObject* holder = parts.canvas->Find("Paytables");
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    auto* paytable = child->GetComponent<Paytable>();
+    if (paytable == nullptr) continue;
+    child->AddComponent<MelquadePaytableData>()->multiplierWinRate = MelquadeAwardRate(paytable->family);
+  }
+}
+
+void FitTheFrame(const TableParts& parts) {
+  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  layout.columnTop = kFramedColumnTop;
+  const Engine::Rect area = Area();
+  const Engine::Vector2 corner{area.xMin(), area.yMax()};
+  const float s = kFramedSideScale;
+  const auto toCorner = [&](Engine::Vector2 p) { return Engine::Vector2{corner.x * (1 - s) + p.x * s, corner.y * (1 - s) + p.y * s}; };
+  for (const char* path : {"SideCats", "BonusBox", "OfferRate"}) {
+    GameObject* object = parts.canvas->Find(path);
+    if (object == nullptr) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*object);
+    layout.Move(&rect, toCorner(rect.anchoredPosition()), s);
+  }
+}
+
+void Finish(const TableParts& parts) {
+  for (int m : kLadder) {
+    Engine::SpriteCatalog::Alias(CoinPicture(m), "ui_circle");
+    Engine::SpriteCatalog::Alias(TextPicture(m), "ui_pill");
+  }
+  GameObject* feature = Engine::UI::NewRect(parts.game, "Melquade", Engine::UI::Fill())->gameObject();
+  feature->SetActive(false);
+  auto* animations = feature->AddComponent<MelquadeAnimationManager>();
+  auto* bonus = feature->AddComponent<MelquadeBonusManager>();
+  feature->AddComponent<MelquadeEventListener>();
+  AddSideCats(parts);
+  AddBonusBox(parts, *animations);
+  AddDisplays(parts, *animations, *bonus);
+  DressPaytables(parts);
+  FitTheFrame(parts);
+  feature->SetActive(true);
+}
+
+MelquadeAudioManager* AddAudio(GameObject& game) {
+  auto* audio = game.AddComponent<MelquadeAudioManager>();
+  const auto clip = [](const std::string& name) { return Engine::AudioClip::Named("melquade_" + name); };
+  const auto source = [&game](const char* name) {
+    GameObject* object = Engine::UI::NewRect(&game, name, Engine::UI::Fill())->gameObject();
+    return Engine::Ref<Engine::AudioSource>(object->AddComponent<Engine::AudioSource>());
+  };
+  audio->dealtWinAllHeldClip = clip("dealt_win_all_held");
+  audio->dealtWinAllHeldSource = source("DealtWinAllHeldSource");
+  audio->multiAppearsClip = clip("multi_appears");
+  audio->multiIncreaseClip = clip("multi_increase");
+  audio->multiSlideLow = clip("multi_slide_low");
+  audio->multiSlideMid = clip("multi_slide_mid");
+  audio->multiSlideHigh = clip("multi_slide_high");
+  audio->multiSource = source("MultiSource");
+  audio->winClipNoMulti = clip("win");
+  audio->winClipWithMulti = clip("win_multiplied");
+  audio->winSource = source("WinSource");
+  audio->fastDealClip = clip("fast_deal");
+  audio->fastDealSource = source("FastDealSource");
+  audio->multiplierWinClip = clip("multiplier_win");
+  audio->multiplierWinSource = source("MultiplierWinSource");
+  audio->multiplierCoinClip = clip("multiplier_coin");
+  audio->multiplierCoinSource = source("MultiplierCoinSource");
+  for (int bet = 1; bet <= kCoinsPerHand; ++bet) audio->betSounds.push_back(clip("bet_" + std::to_string(bet)));
+  audio->selectHandsClip = clip("select_hands");
+  audio->tabClickClip = clip("tab_click");
+  audio->maxBetButtonClickedClip = clip("max_bet_clicked");
+  audio->bonusBoxSounds = {clip("box_offer"), clip("box_applied")};
+  audio->bonusWon = clip("bonus_won");
+  audio->BetMaxSound = clip("bet_max");
+  return audio;
+}
+
+void UseMelquadeKinds(TableDesign& design) {
+  Table::TableKinds& kinds = design.kinds;
+  kinds.controller = [](GameObject& game) -> GameStateController* { return game.AddComponent<MelquadeGameStateController>(); };
+  kinds.bets = [](GameObject& game) -> BettingSystem* {
+    auto* bets = game.AddComponent<MelquadeBettingSystem>();
+    bets->BonusBetPerHand = kBonusCoinsPerHand;
+    // The offer reaches the pays only through the per-hand multipliers.
+    bets->bPermitPerHandMultipliers = true;
+    return bets;
+  };
+  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<MelquadeDealingSystem>(); };
+  kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<MelquadeHand>(); };
+  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
+    return object.AddComponent<MelquadeNoSplitHandInterfaceBehaviour>();
+  };
+  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<MelquadePlayScreen>(); };
+  kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<MelquadeSeePays>(); };
+  kinds.chooser = [](GameObject& object) -> Common::Core::UI::GameMenu* { return object.AddComponent<MelquadeGameMenu>(); };
+  kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
+}
+
+std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages() {
+  return {{"MULTIPLIER OFFERS",
+           "Bet 10 coins a hand (5 coins and the 5-coin bonus) and every deal may award a 2X multiplier offer. Each "
+           "following deal at the full bet raises the offer: 2X, 3X, 5X, 8X, then 12X.\n\nTap the box at the top "
+           "left before you draw to apply the offer to all three hands; tap again to keep it for a later deal. An "
+           "applied offer multiplies every hand's win of that round and is then used up. 12X applies itself."}};
+}
+
+}  // namespace
+
+const std::vector<GameFamily>& MelquadePaytables() {
+  static const std::vector<GameFamily> families = [] {
+    std::vector<GameFamily> list;
+    for (const PaytableDesign& design : kPaytables) list.push_back(design.family);
+    return list;
+  }();
+  return families;
+}
+
+float MelquadeAwardRate(GameFamily family) {
+  for (const PaytableDesign& design : kPaytables) {
+    if (design.family == family) return design.rate;
+  }
+  return 0;
+}
+
+TableDesign MelquadeTableDesign() {
+  TableDesign design;
+  design.game = Common::Core::Game::Melquade;
+  design.title = "MELQUADE POKER";
+  design.hands = kHands;
+  design.paytables = MelquadePaytables();
+  design.maximumBetPerHand = kCoinsPerHand;
+  design.felt = kFelt;
+  design.accent = kGold;
+  design.paysPanel = false;
+  design.place = MelquadePlace;
+  design.featureHelpPages = FeaturePages();
+  UseMelquadeKinds(design);
+  design.finish = Finish;
+  return design;
+}
+
+void BuildMelquadeRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, MelquadeTableDesign()); }
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kMelquadeRoot, BuildMelquadeRoot); }
+
+}  // namespace Poker::Melquade

@@ -1,0 +1,42 @@
+#pragma once
+// The extra-draw game's round parts. Morkesh_GameState_preWaitingForDeal holds the return to waiting for the deal
+// while a bonus round's screens run (released from the restore). Morkesh_GameStateManagerBehaviour draws every
+// hand of a bonus round. Morkesh_BonusManager keeps the round's final results, one entry per evaluated hand (the
+// table hands that mirror bonus hands report too, so the list is longer than the round's hand count).
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "poker/core/cards/HandResultType.h"
+#include "poker/core/round/GameStateController.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+
+namespace Poker::Morkesh {
+
+class Morkesh_GameState_preWaitingForDeal : public GameStateController {
+ public:
+  bool InterceptGameState(GameStateType NextState) override;
+  bool IsPlayingBonusHands() override;
+};
+
+class Morkesh_GameStateManagerBehaviour : public GameStateManagerBehaviour {
+ public:
+  int GetHandsToDrawTo() override;
+};
+
+class Morkesh_BonusManager : public Engine::Behaviour {
+ public:
+  std::vector<HandResultType> results;
+  int resultIndex = 0;
+
+  void onEvaluationsBegin(bool ignored);
+  void onFinalEvaluationReceived(HandResultType result);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Listen(bool add);
+};
+
+}  // namespace Poker::Morkesh

@@ -1,0 +1,241 @@
+// Pimsell Poker's scene. Sections: designer values - tallies - reminders and nag - the design - registration.
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/io/Addressables.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "foundation/catalogue/Game.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/pimsell/PimsellAudioManagerBehaviour.h"
+#include "poker/games/pimsell/PimsellDealingSystem.h"
+#include "poker/games/pimsell/PimsellPlayScreenInterfaceBehaviour.h"
+#include "poker/games/pimsell/PimsellScenes.h"
+#include "poker/games/pimsell/PimsellSplitBettingSystem.h"
+#include "poker/games/pimsell/PimsellSplitHandInterfaceBehaviour.h"
+#include "poker/games/table/PokerTable.h"
+
+namespace Poker::Pimsell {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::UI::Anchor;
+using Engine::UI::At;
+using F = GameFamily;
+using Table::TableDesign;
+using Table::TableParts;
+
+// ---- designer values -------------------------------------------------------------------------------------------
+
+constexpr Color kGold = Color::FromBytes(255, 215, 90);
+constexpr Color kFelt = Color::FromBytes(150, 205, 255);
+constexpr Color kDealColour = Color::FromBytes(120, 220, 255);
+constexpr Color kDrawColour = Color::FromBytes(255, 215, 90);
+
+// Each offered Double Bonus paytable and the rows its dealt hands are paid from: a dealt hand has had no draw to
+// help it, so the deal pays are Double Double Bonus, with its richer quads.
+struct PaytableDesign {
+  F family;
+  F dealFamily;
+};
+constexpr PaytableDesign kPaytables[] = {
+    {F::F3SF0, F::F4SF0},  // Double Bonus 10/7/5
+    {F::F3SF1, F::F4SF0},  // 9/7/5
+    {F::F3SF2, F::F4SF0},  // 9/6/5
+};
+
+Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
+  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
+}
+
+// ---- tallies ---------------------------------------------------------------------------------------------------
+
+// The two tallies stand under the pays panel, one row each: the heading with the running total at its right, then
+// one box per pay category won.
+constexpr int kTallyLines = 5;
+constexpr float kTallyLeft = -624;
+constexpr float kTallyWidth = 438;
+constexpr float kLineWidth = 84;
+constexpr float kLineHeight = 56;
+
+Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place place, int size, Color colour) {
+  Engine::Text* text = Engine::UI::NewText(parent, name, "", place, Bold(size, colour));
+  text->raycastTarget = false;
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = size;
+  return text;
+}
+
+WinContainer* TallyLine(GameObject* parent, int line) {
+  const float x = -kTallyWidth / 2 + kLineWidth / 2 + static_cast<float>(line) * (kLineWidth + 4.5f);
+  Engine::Image* image = Engine::UI::NewImage(parent, "Line" + std::to_string(line), "ui_round",
+                                              At(x, -18, kLineWidth, kLineHeight), Color{0, 0, 0, 0.5f});
+  image->raycastTarget = false;
+  GameObject* object = image->gameObject();
+  auto* box = object->AddComponent<WinContainer>();
+  box->topText_top = Label(object, "Top", At(Anchor::Top, 0, -9, kLineWidth - 6, 13), 12, Color::white());
+  box->topText_bottom = Label(object, "Bottom", At(Anchor::Top, 0, -22, kLineWidth - 6, 13), 12, Color::white());
+  box->topText_center = Label(object, "Center", At(Anchor::Top, 0, -14, kLineWidth - 6, 16), 13, Color::white());
+  box->amountText = Label(object, "Amount", At(Anchor::Bottom, 0, 9, kLineWidth - 6, 14), 13, kGold);
+  return box;
+}
+
+struct Tally {
+  std::vector<Engine::Ref<WinContainer>> lines;
+  GameObject* pays = nullptr;
+  GameObject* background = nullptr;
+  Engine::Text* text = nullptr;
+};
+
+Tally BuildTally(GameObject* parent, const char* name, const char* heading, float y, Color colour) {
+  GameObject* row = Engine::UI::NewRect(parent, name, At(kTallyLeft + kTallyWidth / 2, y, kTallyWidth, 84))->gameObject();
+  Engine::Text* title = Engine::UI::NewText(row, "Heading", heading, At(-kTallyWidth / 2 + 90, 26, 180, 24),
+                                            {.size = 17, .color = colour, .align = Engine::TextAnchor::MiddleLeft,
+                                             .style = Engine::FontStyle::Bold, .shadow = true});
+  title->raycastTarget = false;
+  Tally tally;
+  for (int line = 0; line < kTallyLines; ++line) tally.lines.emplace_back(TallyLine(row, line));
+  tally.pays = Engine::UI::NewRect(row, "Pays", At(kTallyWidth / 2 - 60, 26, 120, 26))->gameObject();
+  Engine::Image* background = Engine::UI::NewImage(tally.pays, "Background", "ui_round", Engine::UI::Fill(), colour);
+  background->raycastTarget = false;
+  tally.background = background->gameObject();
+  tally.text = Engine::UI::NewText(tally.pays, "Text", "0", Engine::UI::Fill(), Bold(18, Color::FromBytes(20, 20, 20)));
+  tally.text->raycastTarget = false;
+  return tally;
+}
+
+void AddTallies(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& screen) {
+  GameObject* holder = Engine::UI::NewRect(parts.canvas, "Tallies", Engine::UI::Fill())->gameObject();
+  Tally deal = BuildTally(holder, "Deal", "DEAL PAYS", -50, kDealColour);
+  Tally draw = BuildTally(holder, "Draw", "DRAW PAYS", -146, kDrawColour);
+  screen.DealContainers = deal.lines;
+  screen.DrawContainers = draw.lines;
+  screen.dealPaysImage = deal.pays;
+  screen.dealPaysBackground = deal.background;
+  screen.dealPaysText = deal.text;
+  screen.drawPaysImage = draw.pays;
+  screen.drawPaysBackground = draw.background;
+  screen.drawPaysText = draw.text;
+}
+
+// ---- reminders and nag -----------------------------------------------------------------------------------------
+
+GameObject* Notice(GameObject* parent, const char* name, const char* sprite, const char* text, Engine::UI::Place place,
+                   Color colour) {
+  Engine::Image* image = Engine::UI::NewImage(parent, name, sprite, place);
+  image->raycastTarget = false;
+  Engine::UI::NewText(image->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(16, colour))->raycastTarget =
+      false;
+  return image->gameObject();
+}
+
+// The hold prompt and the nag share the gap over hand 0 (one shows while a draw is awaited, the other while a
+// deal is); the reminder stands under the tallies.
+void AddNotices(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& screen) {
+  const float handX = Table::DefaultHandPlace(0, kHands).x;
+  const Engine::UI::Place gap = At(handX, -5, 340, 34);
+  screen.holdReminderImage = Notice(parts.canvas, "HoldReminder", "ui_button_red",
+                                    "NO CARDS HELD - PRESS DRAW AGAIN TO DRAW",
+                                    At(kTallyLeft + kTallyWidth / 2, -222, kTallyWidth, 40), Color::white());
+  screen.blinkHold = Notice(parts.canvas, "BlinkHold", "ui_button_blue", "HOLD YOUR CARDS", gap, Color::white());
+  GameObject* nag = Engine::UI::NewRect(parts.canvas, "Nag", Engine::UI::Fill())->gameObject();
+  auto* blink = nag->AddComponent<OneSecondBlinkBehaviour>();
+  blink->CanWinOnDeals = true;
+  const Color ink = Color::FromBytes(30, 20, 0);
+  blink->nagImage30 = Notice(nag, "Nag30", "ui_button_gold", "BET 30 FOR FULL DEAL PAYS", gap, ink);
+  blink->nagImage50 = Notice(nag, "Nag50", "ui_button_gold", "BET 50 FOR FULL DEAL PAYS", gap, ink);
+  blink->nagImage100 = Notice(nag, "Nag100", "ui_button_gold", "BET 100 FOR FULL DEAL PAYS", gap, ink);
+}
+
+void DressPaytables(const TableParts& parts) {
+  GameObject* holder = parts.canvas->Find("Paytables");
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    if (auto* paytable = child->GetComponent<Paytable>()) {
+      paytable->useDealFamily = true;
+      paytable->dealFamily = PimsellDealFamily(paytable->family);
+      paytable->SetValues();
+    }
+  }
+}
+
+PimsellAudioManagerBehaviour* AddAudio(GameObject& game) {
+  auto* audio = game.AddComponent<PimsellAudioManagerBehaviour>();
+  for (size_t i = 0; i < audio->clips.size(); ++i) {
+    audio->clips[i] = Engine::AudioClip::Named("pimsell_win_" + std::to_string(i + 1));
+  }
+  audio->looseClip = Engine::AudioClip::Named("lose");
+  audio->fastDealClip = Engine::AudioClip::Named("fast_deal");
+  return audio;
+}
+
+}  // namespace
+
+const std::vector<GameFamily>& PimsellPaytables() {
+  static const std::vector<GameFamily> families = [] {
+    std::vector<GameFamily> list;
+    for (const PaytableDesign& design : kPaytables) list.push_back(design.family);
+    return list;
+  }();
+  return families;
+}
+
+GameFamily PimsellDealFamily(GameFamily family) {
+  for (const PaytableDesign& design : kPaytables) {
+    if (design.family == family) return design.dealFamily;
+  }
+  return family;
+}
+
+TableDesign PimsellTableDesign() {
+  TableDesign design;
+  design.game = Common::Core::Game::Pimsell;
+  design.title = "PIMSELL POKER";
+  design.hands = kHands;
+  design.paytables = PimsellPaytables();
+  design.maximumBetPerHand = kCoinsPerHand;
+  design.felt = kFelt;
+  design.accent = kGold;
+  design.paysHeading = "DOUBLE BONUS";
+  Table::TableKinds& kinds = design.kinds;
+  kinds.manager = [](GameObject& game) -> GameStateManagerBehaviour* {
+    auto* manager = game.AddComponent<GameStateManagerBehaviour>();
+    manager->bWinOnDeal = true;
+    return manager;
+  };
+  kinds.bets = [](GameObject& game) -> BettingSystem* { return game.AddComponent<PimsellSplitBettingSystem>(); };
+  kinds.dealer = [](GameObject& game) -> DealingSystem* {
+    auto* dealer = game.AddComponent<PimsellDealingSystem>();
+    dealer->bDealToAllHands = true;
+    return dealer;
+  };
+  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
+    return object.AddComponent<PimsellSplitHandInterfaceBehaviour>();
+  };
+  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
+    return object.AddComponent<PimsellPlayScreenInterfaceBehaviour>();
+  };
+  kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
+  design.finish = [](const TableParts& parts) {
+    DressPaytables(parts);
+    auto* screen = dynamic_cast<PimsellPlayScreenInterfaceBehaviour*>(parts.screen);
+    if (screen == nullptr) return;
+    AddTallies(parts, *screen);
+    AddNotices(parts, *screen);
+  };
+  return design;
+}
+
+void BuildPimsellRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, PimsellTableDesign()); }
+
+// ---- registration ----------------------------------------------------------------------------------------------
+
+void RegisterScenes() { Engine::Addressables::RegisterScene(kPimsellRoot, BuildPimsellRoot); }
+
+}  // namespace Poker::Pimsell

@@ -1,0 +1,66 @@
+// Pimsell Poker opened from the hub in the game frame: the frame's column keeps off the hands and both tallies,
+// and a round with deal bets plays by mouse with its deal pays counted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/pimsell/PimsellScenes.h"
+#include "tests/shell/ShellWorld.h"
+
+namespace {
+
+using namespace ShellTesting;
+using Common::Core::Game;
+using Manager = Poker::GameStateManagerBehaviour;
+
+constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
+                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
+
+void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
+  Engine::Testing::Harness& engine = world.engine;
+  std::vector<std::string> parts;
+  for (const char* holder : {"Table/Hands", "Table/Tallies"}) {
+    const Engine::GameObject* object = engine.Find(holder);
+    ASSERT_NE(object, nullptr) << holder;
+    for (const auto& child : object->children()) {
+      if (engine.IsDrawn(child->Path())) parts.push_back(child->Path());
+    }
+  }
+  for (const char* part : {"Table/Bar", "Table/Top"}) parts.emplace_back(part);
+  for (const std::string& part : parts) {
+    const Engine::Rect rect = world.RectOf(part);
+    EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
+        << part;
+    for (const char* control : kColumn) {
+      if (engine.IsDrawn(control)) {
+        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
+      }
+    }
+  }
+}
+
+TEST(PimsellFrameTest, TheFramesColumnKeepsOffTheTableAndARoundPlaysByMouse) {
+  const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
+    Engine::Testing::Harness& engine = world.engine;
+    ASSERT_TRUE(engine.Find("Table/Hands/Hand4") != nullptr);
+    {
+      SCOPED_TRACE("ready");
+      ExpectClearOfTheColumn(world, size);
+    }
+    const int credits = Manager::GetCash();
+    ASSERT_TRUE(engine.Click(world.Bar("BetMax")));  // both bets full on every hand: it deals at once
+    ASSERT_TRUE(engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 2000));
+    EXPECT_EQ(Manager::GetTotalBet(), 50);
+    {
+      SCOPED_TRACE("dealt");
+      ExpectClearOfTheColumn(world, size);
+    }
+    ASSERT_TRUE(world.FinishRound());
+    EXPECT_NE(Manager::GetCash(), credits);
+  };
+  ShellWorld::ForEachFramedLaunch({Game::Pimsell}, Poker::Pimsell::RegisterScenes, check);
+}
+
+}  // namespace
