@@ -1,5 +1,7 @@
 #include "poker/games/luvenor/LuvenorPlayScreen.h"
 
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,16 @@ using Manager = GameStateManagerBehaviour;
 int Level() {
   Luvenor_BettingSystem* bets = Luvenor_BettingSystem::GetInstance();
   return bets != nullptr ? bets->getBonusIndex() : -1;
+}
+
+// A card as a mini shows it: rank and suit sign ("A♥", "10♠").
+std::string ShortName(const Card& card) {
+  static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  static const char* const kSuits[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+  const auto rank = static_cast<size_t>(card.GetValue());
+  const auto suit = static_cast<size_t>(card.GetSuit());
+  if (rank >= std::size(kRanks) || suit >= std::size(kSuits)) return "?";
+  return std::string(kRanks[rank]) + kSuits[suit];
 }
 
 Hand* FirstHand() {
@@ -193,7 +205,7 @@ void Luvenor_PlayScreen::ShowMiniLabels() {
     for (int c = 0; c < 5; ++c) {
       const std::optional<Card>& card = mini->GetCard(c);
       if (c > 0) text += " ";
-      text += card ? card->ToString() : "--";
+      text += card ? ShortName(*card) : "--";
     }
     if (mini->GetWinnings() > 0) text += "  " + std::to_string(mini->GetWinnings());
     label->text = text;

@@ -113,8 +113,9 @@ std::vector<int> LuvenorBonusAmounts() { return {5, 10, 15}; }
 
 // Every mini starts with an ace held, so a pair pays nothing and the rest pay well under the table's rows.
 std::vector<PaytableValue> LuvenorBonusRows() {
-  return {{R::RoyalFlush, 250, 0}, {R::StraightFlush, 25, 0}, {R::FourOfAKind, 10, 0}, {R::FullHouse, 4, 0},
-          {R::Flush, 3, 0},        {R::Straight, 2, 0},       {R::ThreeOfAKind, 1, 0}};
+  // -1: no flat amount at the maximum bet, every row pays its factor times the bet.
+  return {{R::RoyalFlush, 250, -1}, {R::StraightFlush, 25, -1}, {R::FourOfAKind, 10, -1}, {R::FullHouse, 4, -1},
+          {R::Flush, 3, -1},        {R::Straight, 2, -1},       {R::ThreeOfAKind, 1, -1}};
 }
 
 Table::TableDesign LuvenorTableDesign() {

@@ -213,6 +213,12 @@ TEST(LuvenorRoundTest, ATriggeredRoundDrawsTheMinisAfterTheTableAndPaysTheirWins
   for (int m = 0; m < kMiniHands; ++m) {
     SCOPED_TRACE(m);
     for (int c = 0; c < 5; ++c) EXPECT_TRUE(Table::Mini(m).GetCard(c).has_value());
+    // Each mini is paid on the bonus rows at the first hand's bet of 5.
+    int factor = 0;
+    for (const Poker::PaytableValue& row : LuvenorBonusRows()) {
+      if (row.eval == Table::Mini(m).GetResult()) factor = row.betFactor;
+    }
+    EXPECT_EQ(Table::Mini(m).GetWinnings(), factor * 5);
     wins += Table::Mini(m).GetWinnings();
   }
   // Hand 0 holds a pair of aces: it pays at least 5.
