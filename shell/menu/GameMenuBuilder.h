@@ -20,6 +20,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
 #include "foundation/catalogue/Game.h"
+#include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
 
 namespace Common::Core::UI {
@@ -34,6 +35,9 @@ struct GameMenuDesign {
     Poker::GameType family = Poker::GameType::Jacks;
     bool available = true;
     std::string label;  // empty: the game type's display name
+    // The pays tables the variant's table offers; empty: its type's standard ones. A game whose feature is set by
+    // the pays table (a table of draws by family) lists its own, so the paytables mode offers only those.
+    std::vector<Poker::GameFamily> paytables = {};
   };
   struct Tab {
     Tab(std::vector<Variant> buttons, std::string text = {}) : variants(std::move(buttons)), label(std::move(text)) {}

@@ -53,6 +53,7 @@ void GameVariants::RegisterScenes(const GameMenuDesign& design, const Engine::Sc
 }
 
 std::vector<Poker::GameFamily> GameVariants::Paytables(const Variant& variant) {
+  if (!variant.paytables.empty()) return variant.paytables;
   const auto offered = Poker::StandardPaytables::Of(variant.family);
   return {offered.begin(), offered.end()};
 }

@@ -36,7 +36,7 @@ class GameVariants {
   // --scene both find it).
   static void RegisterScenes(const GameMenuDesign& design, const Engine::SceneBuilder& build);
 
-  // The paytables a variant's table offers: its type's standard paytables.
+  // The paytables a variant's table offers: its own list, or else its type's standard paytables.
   static std::vector<Poker::GameFamily> Paytables(const Variant& variant);
   // The heading of a type's paytables (its display name in capitals: "DOUBLE DOUBLE BONUS").
   static std::string PaysHeading(Poker::GameType type);

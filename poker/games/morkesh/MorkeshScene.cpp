@@ -215,10 +215,16 @@ void UseMorkeshKinds(Table::TableDesign& design) {
 
 Common::Core::UI::GameMenuDesign MorkeshChooser() {
   using T = GameType;
-  return {.game = Common::Core::Game::Morkesh,
-          .tabs = Common::Core::UI::GameVariants::Tabs(
-              {kMorkeshHandCounts[0], kMorkeshHandCounts[1], kMorkeshHandCounts[2]},
-              {T::Jacks, T::Bonus, T::BonusDeluxe, T::DoubleBonus, T::DoubleDoubleBonus, T::TripleDoubleBonus})};
+  Common::Core::UI::GameMenuDesign chooser;
+  chooser.game = Common::Core::Game::Morkesh;
+  for (int hands : kMorkeshHandCounts) {
+    std::vector<Common::Core::UI::GameMenuDesign::Variant> variants;
+    for (T type : {T::Jacks, T::Bonus, T::BonusDeluxe, T::DoubleBonus, T::DoubleDoubleBonus, T::TripleDoubleBonus}) {
+      variants.emplace_back(hands, type).paytables = MorkeshPaytables(type);
+    }
+    chooser.tabs.emplace_back(std::move(variants));
+  }
+  return chooser;
 }
 
 std::vector<GameFamily> MorkeshPaytables(GameType type) {
@@ -240,7 +246,7 @@ Table::TableDesign MorkeshTableDesign(int hands, GameType type) {
   design.title = "MORKESH POKER";
   design.hands = hands;
   design.maximumBetPerHand = kCoinsPerHand;
-  design.paytables = MorkeshPaytables(type);
+  design.paytables = MorkeshPaytables(type);  // the chooser's variants and the paytables mode offer the same
   design.paysHeading = Common::Core::UI::GameVariants::PaysHeading(type);
   design.chooserTabs = MorkeshChooser().tabs;
   design.felt = kFelt;

@@ -22,6 +22,7 @@
 #include "poker/games/morkesh/Morkesh_bonusHand.h"
 #include "poker/games/morkesh/Morkesh_hand.h"
 #include "poker/games/table/PokerTable.h"
+#include "shell/menu/GameVariants.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -68,6 +69,18 @@ TEST(MorkeshHandCountTest, EveryTableSizeListsTheTotalsItsSetsMustCover) {
   EXPECT_EQ(ten.front(), 10);
   EXPECT_EQ(ten[1], 21);
   EXPECT_EQ(ten.back(), 34);
+}
+
+TEST(MorkeshHandCountTest, EveryPaysTableTheChooserAndThePaytablesModeOfferDealsExtraHands) {
+  // A standard pays table outside the table of draws (9/6/5 Double Bonus and the like) would play no extra hands.
+  const auto families = Common::Core::UI::GameVariants::CustomPaytables(MorkeshChooser());
+  EXPECT_EQ(families.size(), 18u);  // six types at three, five and ten hands
+  for (const Poker::FamilyPaytable& family : families) {
+    EXPECT_EQ(family.paytables.size(), 3u);
+    for (const Poker::CustomPaytableInfo& info : family.paytables) {
+      EXPECT_GT(D::DrawRange(info.family, family.handCount), 0) << static_cast<int>(info.family) << " at " << family.handCount;
+    }
+  }
 }
 
 TEST(MorkeshHandCountTest, TheTripRankIsFoundWhereverTheThreeStand) {
