@@ -60,6 +60,23 @@ void PimsellSeePaytableInterface::OnPaytableSet(Paytable* paytable) {
   OnDrawPaytableSet(paytable);
   OnDealPaytableSet(paytable, buildNames);
   hasCreatedNames = true;
+  FitMarks(redColumns, payColumns, NumCategories);
+  FitMarks(dealRedColumns, dealPayColumns, NumDealCategories);
+}
+
+void PimsellSeePaytableInterface::FitMarks(const std::vector<Engine::Ref<Engine::GameObject>>& marks,
+                                           const std::vector<Engine::Ref<Engine::Text>>& cells, int rows) const {
+  const Engine::Text* first = cells.empty() ? nullptr : cells[0].Get();
+  if (first == nullptr || rows < 1) return;
+  const float top = Engine::RectTransform::On(*first->gameObject()).anchoredPosition().y;
+  const float count = static_cast<float>(rows);
+  for (const Engine::Ref<Engine::GameObject>& ref : marks) {
+    Engine::GameObject* mark = ref.Get();
+    if (mark == nullptr) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
+    rect.sizeDelta.y = (count + 0.4f) * height;
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, top - (count - 1) * height / 2});
+  }
 }
 
 void PimsellSeePaytableInterface::OnDrawPaytableSet(Paytable* paytable) {

@@ -50,6 +50,9 @@ class PimsellSeePaytableInterface : public SeePaysTable {
  private:
   void ShowDealMark(int bet, bool shown);
   void OnDealPaytableSet(Paytable* paytable, bool buildNames);
+  // A table's marks cover its own rows: the deal table may have more than the standard one.
+  void FitMarks(const std::vector<Engine::Ref<Engine::GameObject>>& marks, const std::vector<Engine::Ref<Engine::Text>>& cells,
+                int rows) const;
 };
 
 }  // namespace Poker::Pimsell

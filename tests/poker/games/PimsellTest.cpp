@@ -9,6 +9,7 @@
 
 #include "engine/core/Str.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -407,6 +408,10 @@ TEST(PimsellPaysWindowTest, StandardAndDealTablesStandSideBySide) {
   // The deal cells are rows of their own table on the panel, beside the standard one.
   EXPECT_EQ(w.table.createdDealNames[0]->gameObject()->Path(), "Scaler/Table/SeePays/Window/Panel/Deal/Names/Name(Clone)");
   EXPECT_EQ(w.table.createdDealPayColumns[0]->gameObject()->parent()->Path(), "Scaler/Table/SeePays/Window/Panel/Deal");
+  // Each table's marks cover its own rows, not the window's.
+  const auto tall = [](const Engine::Ref<Engine::GameObject>& mark) { return Engine::RectTransform::On(*mark.Get()).sizeDelta.y; };
+  EXPECT_FLOAT_EQ(tall(w.table.redColumns[0]), 11.4f * w.table.height);
+  EXPECT_FLOAT_EQ(tall(w.table.dealRedColumns[4]), 13.4f * w.table.height);
 }
 
 TEST(PimsellPaysWindowTest, OpeningShowsOneStepAndTheMarkMovesInBothTables) {
