@@ -33,6 +33,8 @@ void CorlissaDealingSystem::BeginDealing() {
   waitTime = kCollectAfterWin;
 }
 
+float CorlissaDealingSystem::GetTimePerCard() { return Manager::GetTimePerCard(false); }
+
 void CorlissaDealingSystem::FinishDealing() {
   // A dealt unbeatable hand is paid on every hand already: nothing to copy, no Draw.
   if (GetRoyalFlushesDealt()) return;

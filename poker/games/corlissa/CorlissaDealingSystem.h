@@ -24,6 +24,8 @@ class CorlissaDealingSystem : public DealingSystem {
   bool waitingForSoundToFinish = false;
 
   void BeginDealing() override;
+  // The manager's time with its own rules kept (hand 0 kept whole draws at once), whatever the base picks.
+  float GetTimePerCard() override;
   void SetStateCollectWinnings() override;
   void FinishDealing() override;
   void PlayWinSound(int hand, HandResultType result) override;
