@@ -8,6 +8,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
+#include "poker/games/luvenor/LuvenorScenes.h"
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
@@ -58,6 +59,7 @@ void RegisterAllScenes() {
   ::Poker::Corlissa::RegisterScenes();
   ::Poker::Morkesh::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
+  ::Poker::Luvenor::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -1,0 +1,230 @@
+// Luvenor Poker, the mini-hands game: the minis each level plays and their numbering, the bet ladder and its
+// prices, the trigger on the first hand's aces and the copying show, and a triggered round played by clicks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Str.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/luvenor/LuvenorBettingSystem.h"
+#include "poker/games/luvenor/LuvenorDealingSystem.h"
+#include "poker/games/luvenor/LuvenorMinis.h"
+#include "poker/games/luvenor/LuvenorPlayScreen.h"
+#include "poker/games/luvenor/LuvenorScenes.h"
+#include "tests/poker/core/RoundTable.h"
+
+namespace {
+
+using namespace Poker::Luvenor;
+using Poker::Card;
+using Poker::GameStateType;
+using Manager = Poker::GameStateManagerBehaviour;
+using V = Card::Value;
+using S = Card::Suit;
+
+// ---- the minis of each level -----------------------------------------------------------------------------------
+
+TEST(LuvenorMinisTest, EachLevelPlaysTheFirstMinisOfBothGroupsNumberedAfterTheTable) {
+  struct Case {
+    int level;
+    std::vector<int> order;  // the active minis in draw order
+  };
+  for (const Case& c : {Case{-1, {}}, Case{0, {0, 1, 6, 7}}, Case{1, {0, 1, 2, 3, 6, 7, 8, 9}},
+                        Case{2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}) {
+    SCOPED_TRACE(c.level);
+    ASSERT_EQ(ActiveMinis(c.level), static_cast<int>(c.order.size()));
+    std::vector<int> order;
+    for (int p = 0; p < ActiveMinis(c.level); ++p) order.push_back(MiniAt(p, c.level));
+    EXPECT_EQ(order, c.order);
+    for (int m = 0; m < kMiniHands; ++m) {
+      const auto at = std::find(c.order.begin(), c.order.end(), m);
+      const int expected = at == c.order.end() ? -1 : 3 + static_cast<int>(at - c.order.begin());
+      EXPECT_EQ(MiniHandIndex(m, c.level, 3), expected) << m;
+    }
+  }
+}
+
+// ---- the table -------------------------------------------------------------------------------------------------
+
+class Table {
+ public:
+  Engine::Testing::Harness engine{1.0 / 60.0};
+  Engine::ScopedDataFolder folder;
+  RoundTest::StubBackend backend;
+  RoundTest::StubServices services;
+
+  explicit Table(int cash = 10000, std::vector<int> prices = LuvenorBonusAmounts()) {
+    backend.session = false;
+    services.tracking = false;  // forced deals are for untracked rounds
+    Common::Core::API::APIInterface::SetBackend(&backend);
+    Poker::RoundServices::Install(&services);
+    engine.LoadScene(kLuvenorRoot, BuildLuvenorRoot);
+    engine.Step(6);
+    Manager::DeactivateOfflineCredits();
+    Manager::SetCash(cash);
+    Bets().bonusAmounts = std::move(prices);
+    // As after a round: the next bet press starts the bet from nothing.
+    Bets().SetAnyBetButtonPressed(false);
+  }
+
+  static Luvenor_BettingSystem& Bets() { return *Luvenor_BettingSystem::GetInstance(); }
+  static Luvenor_PlayScreen& Screen() { return *Luvenor_PlayScreen::GetInstance(); }
+  static Luvenor_DealingSystem& Dealer() { return *Luvenor_DealingSystem::GetInstance(); }
+  static Poker::Hand& Mini(int m) { return *Screen().miniHands.at(static_cast<size_t>(m)); }
+  static void Force(std::vector<Card> cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
+  static std::vector<Card> AcesAtOneAndThree() {
+    return {{V::Three, S::Hearts}, {V::Ace, S::Spades}, {V::Seven, S::Diamonds}, {V::Ace, S::Clubs}, {V::Jack, S::Hearts}};
+  }
+  static std::vector<int> HandBets() { return Bets().Bets; }
+  std::string BetLabel() { return engine.Find("Table/Bar/Bet")->GetComponent<Engine::Text>()->text; }
+  bool StepUntil(GameStateType state, int frames = 3000) {
+    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
+  }
+  bool Press(const char* button) { return engine.Click(Engine::Str("Table/Bar/", button)); }
+};
+
+TEST(LuvenorBetTest, BetOneClimbsToFiveOnEveryHandThenBuysTheLevelsAndTheEighteenthPressDeals) {
+  Table table;
+  const std::vector<std::vector<int>> first = {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {2, 1, 1}};
+  for (int press = 1; press <= 15; ++press) {
+    ASSERT_TRUE(table.Press("BetOne"));
+    if (press <= 4) {
+      EXPECT_EQ(Table::HandBets(), first[static_cast<size_t>(press - 1)]) << press;
+    }
+  }
+  EXPECT_EQ(Table::HandBets(), (std::vector<int>{5, 5, 5}));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), -1);
+  ASSERT_TRUE(table.Press("BetOne"));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), 0);
+  table.engine.Step(1);
+  EXPECT_EQ(table.BetLabel(), "Bet 15 + 5");
+  ASSERT_TRUE(table.Press("BetOne"));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), 1);
+  EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+  ASSERT_TRUE(table.Press("BetOne"));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), 2);
+  EXPECT_NE(Manager::GetState(), GameStateType::WaitingForDeal);  // the top level deals by itself
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(Manager::GetCash(), 10000 - 15 - 15);
+}
+
+TEST(LuvenorBetTest, WithoutPricesTheLastHandAtTheMaximumDealsAsThePlainSplitBet) {
+  Table table(10000, {});
+  for (int press = 1; press <= 15; ++press) ASSERT_TRUE(table.Press("BetOne"));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), -1);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(Manager::GetCash(), 10000 - 15);
+}
+
+TEST(LuvenorBetTest, ALevelIsBoughtOnlyWhenTheCreditsPayItAndNeverSurvivesTheNextRound) {
+  Table table(19);
+  for (int press = 1; press <= 15; ++press) ASSERT_TRUE(table.Press("BetOne"));
+  ASSERT_TRUE(table.Press("BetOne"));  // 15 + 5 is more than 19
+  EXPECT_EQ(Table::Bets().getBonusIndex(), -1);
+  Manager::SetCash(100);
+  ASSERT_TRUE(table.Press("BetOne"));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), 0);
+  // Bet Max with 12 left over the hands buys the highest level they pay for, and the deal takes just that.
+  Manager::SetCash(27);
+  ASSERT_TRUE(table.Press("BetMax"));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), 1);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(Manager::GetCash(), 27 - 15 - 10);
+  ASSERT_TRUE(table.Press("Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  ASSERT_TRUE(table.Press("BetOne"));
+  EXPECT_EQ(Table::Bets().getBonusIndex(), -1);
+  EXPECT_EQ(Table::HandBets(), (std::vector<int>{1, 0, 0}));
+}
+
+TEST(LuvenorShowTest, AcesAtOneAndThreeAreCopiedOneMiniATenthApartAndATouchCompletesWithoutShortening) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touched" : "timed");
+    Table table;
+    for (int press = 1; press <= 16; ++press) ASSERT_TRUE(table.Press("BetOne"));
+    ASSERT_EQ(Table::Bets().getBonusIndex(), 0);
+    Table::Force(Table::AcesAtOneAndThree());
+    ASSERT_TRUE(table.Press("Deal"));
+    ASSERT_TRUE(table.engine.StepUntil([] { return Table::Screen().showingAces; }, 2000));
+    Luvenor_PlayScreen& screen = Table::Screen();
+    const float start = screen.startTime;
+    EXPECT_EQ(screen.bonusIndex, 4);
+    if (touch) {
+      ASSERT_TRUE(table.Press("Draw"));  // only completes the copying
+      EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDraw);
+      screen.ShowStep(start + 0.05f);
+    } else {
+      screen.ShowStep(start + 0.25f);  // two minis so far
+      EXPECT_TRUE(Table::Mini(1).GetCard(1).has_value());
+      EXPECT_FALSE(Table::Mini(6).GetCard(1).has_value());
+      screen.ShowStep(start + 0.45f);
+    }
+    for (int m : {0, 1, 6, 7}) {
+      for (int c : {1, 3}) {
+        ASSERT_TRUE(Table::Mini(m).GetCard(c).has_value()) << m << " " << c;
+        EXPECT_EQ(Table::Mini(m).GetCard(c)->GetValue(), V::Ace);
+        EXPECT_TRUE(Table::Mini(m).GetCard(c)->IsHeld());
+      }
+      for (int c : {0, 2, 4}) EXPECT_TRUE(Table::Mini(m).CanDraw(c)) << m << " " << c;
+    }
+    for (int m : {2, 5, 8, 11}) EXPECT_FALSE(Table::Mini(m).GetCard(1).has_value()) << m;
+    // The show lasts 0.1 x (4L + 5) s whatever the touch did.
+    screen.ShowStep(start + 0.49f);
+    EXPECT_TRUE(screen.showingAces);
+    screen.ShowStep(start + 0.51f);
+    EXPECT_FALSE(screen.showingAces);
+  }
+}
+
+TEST(LuvenorRoundTest, ALevelWithoutAnAceDealtPlaysAsThePlainSplitBetWithItsPriceTaken) {
+  Table table;
+  for (int press = 1; press <= 16; ++press) ASSERT_TRUE(table.Press("BetOne"));
+  Table::Force({{V::King, S::Spades}, {V::Three, S::Hearts}, {V::Seven, S::Diamonds}, {V::Nine, S::Clubs}, {V::Jack, S::Hearts}});
+  ASSERT_TRUE(table.Press("Deal"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_FALSE(Table::Screen().areExtraHandsActive());
+  EXPECT_EQ(Manager::GetCash(), 10000 - 20);
+  ASSERT_TRUE(table.Press("Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  for (int m = 0; m < kMiniHands; ++m) EXPECT_EQ(Table::Mini(m).GetWinnings(), 0);
+}
+
+TEST(LuvenorRoundTest, ATriggeredRoundDrawsTheMinisAfterTheTableAndPaysTheirWinsWithTheHands) {
+  Table table;
+  ASSERT_TRUE(table.Press("BetMax"));  // level 2: every mini
+  Table::Force(Table::AcesAtOneAndThree());
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(Table::Screen().areExtraHandsActive());
+  ASSERT_TRUE(table.engine.StepUntil([] { return !Table::Screen().showingAces; }, 2000));
+  for (int slot : {1, 3}) ASSERT_TRUE(table.engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
+  const int before = Manager::GetCash();
+  ASSERT_TRUE(table.Press("Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+  int wins = 0;
+  for (int h = 0; h < kHands; ++h) wins += Table::Dealer().GetHand(h)->GetWinnings();
+  for (int m = 0; m < kMiniHands; ++m) {
+    SCOPED_TRACE(m);
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(Table::Mini(m).GetCard(c).has_value());
+    // Each mini is paid on the bonus rows at the first hand's bet of 5.
+    int factor = 0;
+    for (const Poker::PaytableValue& row : LuvenorBonusRows()) {
+      if (row.eval == Table::Mini(m).GetResult()) factor = row.betFactor;
+    }
+    EXPECT_EQ(Table::Mini(m).GetWinnings(), factor * 5);
+    wins += Table::Mini(m).GetWinnings();
+  }
+  // Hand 0 holds a pair of aces: it pays at least 5.
+  EXPECT_GE(Table::Dealer().GetHand(0)->GetWinnings(), 5);
+  EXPECT_EQ(Manager::GetCash(), before + wins);
+  EXPECT_EQ(before, 10000 - 15 - 15);
+}
+
+}  // namespace
