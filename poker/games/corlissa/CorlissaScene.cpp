@@ -208,12 +208,16 @@ void FitTheFrame(const TableParts& parts) {
   }
 }
 
-std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages() {
-  return {{"STAGED PAYS",
-           "Bet 1 to 5 coins a hand and every hand pays as the pays table shows. Each coin above 5 is a staged bet: "
-           "every pay jumps to its own staged amount, up to three times the 5-coin pay at 10 coins.\n\nThe guides "
-           "at the right show each hand's stage and its flame climbs as you raise the bet. At a staged bet a dealt "
-           "straight flush or royal flush ends the round at once and pays on every hand."}};
+std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages(GameType type) {
+  std::string text =
+      "Bet 1 to 5 coins a hand and every hand pays as the pays table shows. Each coin above 5 is a staged bet: "
+      "every pay jumps to its own staged amount, up to three times the 5-coin pay at 10 coins.\n\nThe guides "
+      "show each pay's stage and their flames climb as you raise the bet. At a staged bet a dealt straight flush "
+      "or royal flush ends the round at once and pays on every hand.";
+  if (type == GameType::DoubleDoubleBonus) {
+    text += " At 10 coins four aces with a 2, 3 or 4 dealt do the same.";
+  }
+  return {{"STAGED PAYS", text}};
 }
 
 }  // namespace
@@ -263,7 +267,7 @@ TableDesign CorlissaTableDesign(GameType type) {
   design.felt = kFelt;
   design.accent = kGold;
   design.scrollingSeePays = true;
-  design.featureHelpPages = FeaturePages();
+  design.featureHelpPages = FeaturePages(type);
   design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<CorlissaEvalManager>(); };
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<CorlissaInitialSplitBetBettingSystem>();
