@@ -13,6 +13,9 @@ namespace Poker::Corlissa {
 
 class CorlissaDealingSystem : public DealingSystem {
  public:
+  // A full bet pays its staged amount, never the bonus rows' stake.
+  CorlissaDealingSystem() { bDealtRoyalAtBonusStake = false; }
+
   static constexpr float kWinPauseSeconds = 0.25f;
   static constexpr float kCollectAfterWin = 1.f;
   static constexpr float kCollectAfterDealWin = 3.5f;
@@ -46,6 +49,10 @@ class CorlissaHand : public Hand {
   bool EndsRoundOnDeal(HandResultType result) const override;
   // A hand kept whole is announced with the deal-win clip, which the collect waits longer for.
   void PlayAllHeldWinSound(HandResultType result) override;
+
+ protected:
+  // At the hand's own bet without the bonus stake: a full bet pays its staged amount.
+  int ProspectiveWin(HandResultType result) const override;
 };
 
 }  // namespace Poker::Corlissa

@@ -434,6 +434,21 @@ TEST(CorlissaGameTest, TheHandViewPaysItsOwnBetNotTheBonusStake) {
   EXPECT_EQ(view->Winnings, 0);
 }
 
+TEST(CorlissaGameTest, ADealtRoyalAtTheFullBetWithBonusRowsPaysItsStagedAmountOnEveryHand) {
+  Game game;
+  Poker::Paytable* paytable = Manager::GetActivePaytable();
+  paytable->useBonusFamily = true;
+  paytable->bonusFamily = paytable->family;
+  paytable->SetValues();
+  Game::Bets().Bets.assign(3, 10);
+  ASSERT_TRUE(Game::Bets().IsBonusBetActive(0));
+  Game::Dealer().RoyalFlushDealt(R::RoyalFlush);
+  // The engine's rule would price each hand at the bonus stake of 5 coins (4000).
+  const int pay = Game::Bonus().GetBonusHandResultEntryForHand(R::RoyalFlush)[9];
+  for (int hand = 0; hand < 3; ++hand) EXPECT_EQ(Game::Dealer().GetHand(hand)->GetWinnings(), pay) << hand;
+  EXPECT_TRUE(Game::Dealer().handIsUnbeatable);
+}
+
 TEST(CorlissaGameTest, TheDrawTakesTheManagersTimeAndADealtUnbeatableWinPlaysTheSpecialClipFirst) {
   Game game;
   EXPECT_FLOAT_EQ(Game::Dealer().GetTimePerCard(), Manager::GetTimePerCard(false));
