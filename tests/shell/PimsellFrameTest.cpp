@@ -63,4 +63,28 @@ TEST(PimsellFrameTest, TheFramesColumnKeepsOffTheTableAndARoundPlaysByMouse) {
   ShellWorld::ForEachFramedLaunch({Game::Pimsell}, Poker::Pimsell::RegisterScenes, check);
 }
 
+// The pays window opened by mouse in the frame: both tables on the screen, the deal table beside the standard one.
+TEST(PimsellFrameTest, SeePaysShowsTheDealTableBesideTheStandardOne) {
+  const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
+    Engine::Testing::Harness& engine = world.engine;
+    ASSERT_TRUE(engine.Click(world.TablePath("Top/SeePays")));
+    engine.Step(3);
+    const std::string panel = world.TablePath("SeePays/Window/Panel");
+    ASSERT_TRUE(engine.IsDrawn(panel));
+    const Engine::Rect window = world.RectOf(panel);
+    EXPECT_TRUE(window.xMin() >= -1 && window.yMin() >= -1 && window.xMax() <= size.width + 1 &&
+                window.yMax() <= size.height + 1);
+    const Engine::Rect standard = world.RectOf(panel + "/Names");
+    const Engine::Rect deal = world.RectOf(panel + "/Deal/Names");
+    ASSERT_TRUE(engine.IsDrawn(panel + "/Deal/Names/Name(Clone)"));
+    EXPECT_GT(deal.xMin(), world.RectOf(panel + "/Pay4").xMax());
+    EXPECT_GT(deal.xMin(), standard.xMax());
+    EXPECT_LE(world.RectOf(panel + "/Deal/Pay4").xMax(), window.xMax());
+    ASSERT_TRUE(engine.Click(panel + "/Exit"));
+    engine.Step(2);
+    EXPECT_FALSE(engine.IsDrawn(panel));
+  };
+  ShellWorld::ForEachFramedLaunch({Game::Pimsell}, Poker::Pimsell::RegisterScenes, check);
+}
+
 }  // namespace

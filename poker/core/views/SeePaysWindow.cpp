@@ -16,7 +16,7 @@ namespace Poker {
 namespace {
 namespace UI = Engine::UI;
 using Engine::Color;
-constexpr float kWidth = 760, kHeight = 560, kRow = 34, kNameWidth = 330, kColumn = 76, kExtraColumn = 190;
+constexpr float kWidth = 760, kHeight = 560, kRow = 34, kColumn = 76, kExtraColumn = 190;
 constexpr int kRows = 10;  // the rows a window of kHeight holds
 constexpr float kBackingInset = 8;  // twice the margin that keeps the backing inside the panel's rim
 }  // namespace
@@ -37,9 +37,10 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   Engine::GameObject* window = shade->gameObject();
   table->window = window;
   const int rows = std::max(style.rows, kRows);
+  const float nameWidth = style.nameWidth;
   // The names, the coin columns and the extra column, with the margins; never narrower than five coins' panel;
   // then the room a variant asked for at the right.
-  const float columns = kNameWidth + 16 + kColumn * static_cast<float>(style.coins) +
+  const float columns = nameWidth + 16 + kColumn * static_cast<float>(style.coins) +
                         (style.extraColumn != nullptr ? kExtraColumn + 8 : 0);
   const float width = std::max(kWidth, columns + 48) + std::max(style.extraWidth, 0.0f);
   const float height = kHeight + kRow * static_cast<float>(rows - kRows);
@@ -56,14 +57,14 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   // The names run on in dots up to the pay columns; the rect they sit in cuts them there.
   const float rowsHeight = static_cast<float>(rows) * kRow;
   Engine::GameObject* names =
-      UI::NewRect(panel, "Names", UI::At(left + kNameWidth / 2, top - middle * kRow, kNameWidth, rowsHeight))->gameObject();
+      UI::NewRect(panel, "Names", UI::At(left + nameWidth / 2, top - middle * kRow, nameWidth, rowsHeight))->gameObject();
   names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
-  Engine::Text* name = UI::NewText(names, "Name", "", UI::At(UI::Anchor::Top, 0, 0, kNameWidth, kRow),
+  Engine::Text* name = UI::NewText(names, "Name", "", UI::At(UI::Anchor::Top, 0, 0, nameWidth, kRow),
                                    {.size = 20, .align = Engine::TextAnchor::MiddleLeft});
   name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   table->nameColumns = name;
   for (int i = 0; i < style.coins; ++i) {
-    const float x = left + kNameWidth + 16 + kColumn * (static_cast<float>(i) + 0.5f);
+    const float x = left + nameWidth + 16 + kColumn * (static_cast<float>(i) + 0.5f);
     table->redColumns.emplace_back(
         UI::NewImage(panel, "Mark" + std::to_string(i), "ui_round",
                      UI::At(x, top - middle * kRow, kColumn - 6, rowsHeight + 0.4f * kRow), Color::FromBytes(200, 20, 20, 200))
@@ -75,7 +76,7 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
                                                {.size = 20, .align = Engine::TextAnchor::MiddleRight}));
   }
   if (style.extraColumn != nullptr) {
-    const float x = left + kNameWidth + 16 + kColumn * static_cast<float>(style.coins) + 8 + kExtraColumn / 2;
+    const float x = left + nameWidth + 16 + kColumn * static_cast<float>(style.coins) + 8 + kExtraColumn / 2;
     UI::NewImage(panel, "MarkExtra", "ui_round",
                  UI::At(x, top - middle * kRow, kExtraColumn - 6, rowsHeight + 0.4f * kRow), Color::FromBytes(200, 20, 20, 200))
         ->gameObject()

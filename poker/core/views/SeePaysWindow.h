@@ -25,6 +25,8 @@ struct SeePaysWindowStyle {
   // Room at the panel's right for a variant's own columns, which its builder fills (the panel widens by it; the
   // coin columns keep their places from the panel's left edge).
   float extraWidth = 0;
+  // The width of the name rows (their dots run up to the coin columns); a window with a second table narrows it.
+  float nameWidth = 330;
   // A variant's table class on the window's object; empty: SeePaysTable (or ScrollingSeePaysTable).
   std::function<SeePaysTable*(Engine::GameObject&)> kind = {};
 };

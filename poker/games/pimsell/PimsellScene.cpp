@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -15,6 +16,7 @@
 #include "poker/games/pimsell/PimsellDealingSystem.h"
 #include "poker/games/pimsell/PimsellPlayScreenInterfaceBehaviour.h"
 #include "poker/games/pimsell/PimsellScenes.h"
+#include "poker/games/pimsell/PimsellSeePaytableInterface.h"
 #include "poker/games/pimsell/PimsellSplitBettingSystem.h"
 #include "poker/games/pimsell/PimsellSplitHandInterfaceBehaviour.h"
 #include "poker/games/table/PokerTable.h"
@@ -165,6 +167,64 @@ void DressPaytables(const TableParts& parts) {
   }
 }
 
+// ---- the pays window's deal table -------------------------------------------------------------------------------
+
+// The deal table stands right of the standard one, in the room the window is widened by (the window then spans the
+// table but for a margin at each side): the standard names narrowed to make room, both name columns wide enough
+// for the longest quad with a kicker, the deal columns wide enough for four-figure pays.
+constexpr int kSeePaysRows = 13;  // the Double Double Bonus deal rows
+constexpr float kStandardNames = 250;
+constexpr float kDealRoom = 504;
+constexpr float kDealNames = 256;
+constexpr float kDealColumn = 60;
+constexpr float kDealRightMargin = 10;
+
+void AddDealTable(PimsellSeePaytableInterface& seePays) {
+  GameObject* window = seePays.window.Get();
+  GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
+  const Engine::Text* pay = seePays.payColumns.empty() ? nullptr : seePays.payColumns[0].Get();
+  GameObject* mark = seePays.redColumns.empty() ? nullptr : seePays.redColumns[0].Get();
+  if (panel == nullptr || pay == nullptr || mark == nullptr) return;
+  const float panelWidth = Engine::RectTransform::On(*panel).sizeDelta.x;
+  const float rowY = Engine::RectTransform::On(*pay->gameObject()).anchoredPosition().y;
+  const Engine::RectTransform& markRect = Engine::RectTransform::On(*mark);
+  const Engine::UI::TextStyle heading{.size = 18, .color = kGold, .style = Engine::FontStyle::Bold};
+  const float left = panelWidth / 2 - kDealRightMargin - kDealColumn * kCoinsPerHand - 4 - kDealNames;
+  // The headings name which bet each table pays, over its names.
+  const float headingY = rowY + 34;
+  Engine::UI::NewText(panel, "DrawHeading", "DRAW PAYS", At(-panelWidth / 2 + 24 + kStandardNames / 2, headingY, kStandardNames, 34),
+                      {.size = 18, .color = kDrawColour, .align = Engine::TextAnchor::MiddleLeft,
+                       .style = Engine::FontStyle::Bold});
+  GameObject* section = Engine::UI::NewRect(panel, "Deal", Engine::UI::Fill())->gameObject();
+  Engine::UI::NewText(section, "Heading", "DEAL PAYS", At(left + kDealNames / 2, headingY, kDealNames, 34),
+                      {.size = 18, .color = kDealColour, .align = Engine::TextAnchor::MiddleLeft,
+                       .style = Engine::FontStyle::Bold});
+  const float namesHeight = markRect.sizeDelta.y;
+  GameObject* names =
+      Engine::UI::NewRect(section, "Names", At(left + kDealNames / 2, rowY + 17 - namesHeight / 2, kDealNames, namesHeight))
+          ->gameObject();
+  names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+  Engine::Text* name = Engine::UI::NewText(names, "Name", "", At(Anchor::Top, 0, 0, kDealNames, 34),
+                                           {.size = 20, .align = Engine::TextAnchor::MiddleLeft});
+  name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  name->gameObject()->SetActive(false);  // a template, as the window's own are
+  seePays.dealNameColumns = name;
+  for (int i = 0; i < kCoinsPerHand; ++i) {
+    const float x = left + kDealNames + 4 + kDealColumn * (static_cast<float>(i) + 0.5f);
+    Engine::Image* lit = Engine::UI::NewImage(section, "Mark" + std::to_string(i), "ui_round",
+                                              At(x, markRect.anchoredPosition().y, kDealColumn - 4, markRect.sizeDelta.y),
+                                              Color::FromBytes(200, 20, 20, 200));
+    lit->raycastTarget = false;
+    lit->gameObject()->SetActive(false);
+    seePays.dealRedColumns.emplace_back(lit->gameObject());
+    Engine::UI::NewText(section, "Coin" + std::to_string(i), std::to_string(i + 1), At(x, rowY + 34, kDealColumn, 34), heading);
+    Engine::Text* cell = Engine::UI::NewText(section, "Pay" + std::to_string(i), "", At(x, rowY, kDealColumn, 34),
+                                             {.size = 20, .align = Engine::TextAnchor::MiddleRight});
+    cell->gameObject()->SetActive(false);
+    seePays.dealPayColumns.emplace_back(cell);
+  }
+}
+
 PimsellAudioManagerBehaviour* AddAudio(GameObject& game) {
   auto* audio = game.AddComponent<PimsellAudioManagerBehaviour>();
   for (size_t i = 0; i < audio->clips.size(); ++i) {
@@ -222,8 +282,13 @@ TableDesign PimsellTableDesign() {
     return object.AddComponent<PimsellPlayScreenInterfaceBehaviour>();
   };
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
+  kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<PimsellSeePaytableInterface>(); };
+  design.seePaysRows = kSeePaysRows;
+  design.seePaysExtraWidth = kDealRoom;
+  design.seePaysNameWidth = kStandardNames;
   design.finish = [](const TableParts& parts) {
     DressPaytables(parts);
+    if (auto* seePays = dynamic_cast<PimsellSeePaytableInterface*>(parts.seePays)) AddDealTable(*seePays);
     auto* screen = dynamic_cast<PimsellPlayScreenInterfaceBehaviour*>(parts.screen);
     if (screen == nullptr) return;
     AddTallies(parts, *screen);

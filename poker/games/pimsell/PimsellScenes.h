@@ -6,7 +6,9 @@
 //
 // Object paths: "Table/Tallies/Deal/Line<i>" and "Table/Tallies/Draw/Line<i>" (each "Top", "Bottom", "Center",
 // "Amount"), "Table/Tallies/Deal/Pays" and ".../Draw/Pays" (the totals, "Background", "Text"),
-// "Table/HoldReminder", "Table/BlinkHold", "Table/Nag/Nag30|Nag50|Nag100".
+// "Table/HoldReminder", "Table/BlinkHold", "Table/Nag/Nag30|Nag50|Nag100"; the pays window's deal table
+// "Table/SeePays/Window/Panel/Deal" ("Heading", "Names", "Mark<i>", "Coin<i>", "Pay<i>") and the standard table's
+// heading ".../Panel/DrawHeading".
 #include <vector>
 
 #include "engine/core/Scene.h"

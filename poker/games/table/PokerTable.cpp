@@ -432,6 +432,7 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
                                                      .rows = design.seePaysRows,
                                                      .extraColumn = design.seePaysExtraColumn,
                                                      .extraWidth = design.seePaysExtraWidth,
+                                                     .nameWidth = design.seePaysNameWidth,
                                                      .kind = design.kinds.seePays});
   if (design.paysPanel) BuildTrainerPanel(canvas, parts.game, kTopBar + 10 + paysHeight + 8, design.accent);
   BuildTableTail(scene, canvas,

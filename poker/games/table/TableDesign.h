@@ -127,6 +127,7 @@ struct TableDesign {
   // for a variant's own columns, which its finish fills.
   int seePaysRows = 10;
   float seePaysExtraWidth = 0;
+  float seePaysNameWidth = 330;  // the width of its name rows
   // The chooser's tabs; empty: one tab of this table's hands with its own game type.
   std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   // The help pages; empty: the pages of a draw table, their bet page naming the bet panel's buttons.

@@ -3,11 +3,13 @@
 // nag, the held cards carried to the other hands, the combined bet chip and the win clips.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Str.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -15,6 +17,7 @@
 #include "poker/games/pimsell/PimsellDealingSystem.h"
 #include "poker/games/pimsell/PimsellPlayScreenInterfaceBehaviour.h"
 #include "poker/games/pimsell/PimsellScenes.h"
+#include "poker/games/pimsell/PimsellSeePaytableInterface.h"
 #include "poker/games/pimsell/PimsellSplitBettingSystem.h"
 #include "poker/games/pimsell/PimsellSplitHandInterfaceBehaviour.h"
 #include "tests/poker/core/RoundTable.h"
@@ -354,6 +357,111 @@ TEST(PimsellSoundTest, TheClipTableFollowsTheGameType) {
   EXPECT_EQ(PimsellAudioManagerBehaviour::ClipFor(T::Deuces, R::QB), 12);
   EXPECT_FALSE(PimsellAudioManagerBehaviour::ClipFor(T::Jacks, R::FullHouse).has_value());
   EXPECT_FALSE(PimsellAudioManagerBehaviour::ClipFor(T::DoubleBonus, R::QB).has_value());
+}
+
+// ---- the pays window ---------------------------------------------------------------------------------------------
+
+struct PaysWindow {
+  Game game;
+  PimsellSeePaytableInterface& table =
+      *game.engine.Find("Table/SeePays")->GetComponent<PimsellSeePaytableInterface>();
+
+  // The lit marks of a table, one character a column.
+  static std::string Marks(const std::vector<Engine::Ref<Engine::GameObject>>& marks) {
+    std::string lit;
+    for (const auto& mark : marks) lit += mark->activeSelf() ? 'X' : '.';
+    return lit;
+  }
+  std::string Lit() const { return Marks(table.redColumns) + " " + Marks(table.dealRedColumns); }
+  std::string Buttons() const {
+    return std::string(table.buttonBetDown->gameObject()->activeSelf() ? "down " : "") +
+           (table.buttonBetUp->gameObject()->activeSelf() ? "up" : "");
+  }
+  // Every cell of the deal table against the paytable's deal pay, and its row names.
+  void ExpectDealTable(const std::vector<std::string>& names) const {
+    const size_t columns = table.dealPayColumns.size();
+    ASSERT_EQ(table.createdDealNames.size(), names.size());
+    ASSERT_EQ(table.createdDealPayColumns.size(), names.size() * columns);
+    for (size_t k = 0; k < names.size(); ++k) {
+      EXPECT_EQ(table.createdDealNames[k]->text.substr(0, names[k].size() + 1), names[k] + ".") << k;
+      for (size_t s = 0; s < columns; ++s) {
+        EXPECT_EQ(table.createdDealPayColumns[k * columns + s]->text,
+                  std::to_string(Game::DealPay(table.DealPayList[k], static_cast<int>(s) + 1)))
+            << k << " at " << s + 1;
+      }
+    }
+  }
+};
+
+const std::vector<std::string> kDoubleDoubleRows = {
+    "Royal Flush", "Straight Flush", "4 Aces W/Any 2,3,4", "4 2S, 3S, 4S W/Ace,2,3,4", "4 Aces", "4 2S, 3S, 4S",
+    "4 5S thru KS", "Full House", "Flush", "Straight", "3 of a Kind", "2 Pair", "Jacks or Better"};
+
+TEST(PimsellPaysWindowTest, StandardAndDealTablesStandSideBySide) {
+  PaysWindow w;
+  ASSERT_EQ(w.table.createdEvalNames.size(), 11u);  // Double Bonus
+  ASSERT_EQ(w.table.createdPayColumns.size(), 55u);
+  EXPECT_EQ(w.table.createdPayColumns[4]->text, std::to_string(Game::DrawPay(R::RoyalFlush, 5)));
+  EXPECT_EQ(w.table.createdPayColumns[5 * 5 + 1]->text, "20");  // the full house at two coins: 10/7/5
+  w.ExpectDealTable(kDoubleDoubleRows);
+  EXPECT_EQ(w.table.createdDealPayColumns[2 * 5 + 4]->text, "2000");  // four aces with a kicker, dealt, at five
+  // The deal cells are rows of their own table on the panel, beside the standard one.
+  EXPECT_EQ(w.table.createdDealNames[0]->gameObject()->Path(), "Scaler/Table/SeePays/Window/Panel/Deal/Names/Name(Clone)");
+  EXPECT_EQ(w.table.createdDealPayColumns[0]->gameObject()->parent()->Path(), "Scaler/Table/SeePays/Window/Panel/Deal");
+  // Each table's marks cover its own rows, not the window's.
+  const auto tall = [](const Engine::Ref<Engine::GameObject>& mark) { return Engine::RectTransform::On(*mark.Get()).sizeDelta.y; };
+  EXPECT_FLOAT_EQ(tall(w.table.redColumns[0]), 11.4f * w.table.height);
+  EXPECT_FLOAT_EQ(tall(w.table.dealRedColumns[4]), 13.4f * w.table.height);
+}
+
+TEST(PimsellPaysWindowTest, OpeningShowsOneStepAndTheMarkMovesInBothTables) {
+  PaysWindow w;
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(w.game.Press("BetAllHands"));  // 3/3 on every hand
+  w.table.Open(0);
+  EXPECT_EQ(w.Lit(), "..X.. ..X..");
+  EXPECT_EQ(w.Buttons(), "up");
+  EXPECT_EQ(w.table.betLabel->text, "Bet 3");
+  w.table.BetUp();
+  EXPECT_EQ(w.Lit(), "...X. ...X.");
+  EXPECT_EQ(w.Buttons(), "down up");
+  w.table.BetDown();
+  w.table.BetDown();
+  EXPECT_EQ(w.Lit(), ".X... .X...");
+  EXPECT_EQ(w.table.betLabel->text, "Bet 2");
+  w.table.Return();
+  for (int step = 0; step < 2; ++step) ASSERT_TRUE(w.game.Press("BetAllHands"));  // 5/5: it deals
+  w.table.Open(0);
+  EXPECT_EQ(w.Lit(), "....X ....X");
+  EXPECT_EQ(w.Buttons(), "down ");
+  w.table.Return();
+}
+
+TEST(PimsellPaysWindowTest, ANewPaytableRebuildsThePaysAndTheNamesOnlyWhenItsCategoriesDiffer) {
+  PaysWindow w;
+  Poker::Paytable* paytable = Manager::GetActivePaytable();
+  const Engine::Text* name = w.table.createdEvalNames[0].Get();
+  const Engine::Text* dealName = w.table.createdDealNames[0].Get();
+  const Engine::Text* pay = w.table.createdDealPayColumns[0].Get();
+  // Another Double Bonus paytable: the same categories, other pays.
+  paytable->family = Poker::GameFamily::F3SF2;
+  paytable->SetValues();
+  w.table.OnPaytableSet(paytable);
+  w.game.engine.Step();
+  EXPECT_EQ(w.table.createdEvalNames[0].Get(), name);
+  EXPECT_EQ(w.table.createdDealNames[0].Get(), dealName);
+  EXPECT_NE(w.table.createdDealPayColumns[0].Get(), pay);
+  EXPECT_EQ(w.table.createdPayColumns[6 * 5]->text, "6");  // the 9/6/5 flush
+  w.ExpectDealTable(kDoubleDoubleRows);
+  // Deal rows of other categories, one of them QB: both tables' names are made again.
+  using Poker::PaytableValue;
+  paytable->dealPaytableValues = std::make_shared<const std::vector<PaytableValue>>(std::vector<PaytableValue>{
+      {R::RoyalFlush, 800, 0}, {R::FullHouse, 9, 0}, {R::TwoPair, 2, 0}, {R::QB, 1, 0}});
+  w.table.OnPaytableSet(paytable);
+  w.game.engine.Step();
+  w.ExpectDealTable({"Royal Flush", "Full House", "2 Pair", "Queens or Better"});
+  EXPECT_EQ(w.table.createdDealPayColumns[3 * 5 + 2]->text, "3");
+  EXPECT_EQ(w.table.createdEvalNames.size(), 11u);
+  EXPECT_EQ(w.table.createdEvalNames[0]->text.substr(0, 11), "Royal Flush");
 }
 
 }  // namespace
