@@ -636,7 +636,7 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
   }
   if (Interface) Interface->ShowAllHeldIndicators();
   const bool multiply = bets->bPermitPerHandMultipliers;
-  int pay = Manager::CollectWinnings(result, bets->GetCurrentBet(0), 0, true, true);
+  int pay = Manager::CollectWinnings(result, bets->GetCurrentBet(0), 0, true, bDealtRoyalAtBonusStake);
   if (multiply) pay *= hand0->GetHandMultiplier();
   hand0->SetWinnings(pay);
   int total = hand0->GetDealWinnings() + pay;
@@ -648,7 +648,7 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
   for (int c = 1; c < handsBet; ++c) {
     if (bets->GetCurrentBet(c) > 0 && !LineBetting) {
       if (Hand* hand = GetHand(c)) {
-        int handPay = Manager::CollectWinnings(result, bets->GetCurrentBet(c), c, true, true);
+        int handPay = Manager::CollectWinnings(result, bets->GetCurrentBet(c), c, true, bDealtRoyalAtBonusStake);
         if (multiply) handPay *= hand->GetHandMultiplier();
         hand->SetWinnings(handPay);
         hand->ShowWinnings(result, true);
@@ -662,7 +662,7 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
         const int lines = bets->GetLinesBet();
         for (int line = 0; line < lines; ++line) {
           const int lineBet = bets->GetCurrentBet(3 * c, line);
-          if (lineBet > 0) handPay += Manager::CollectWinnings(result, lineBet, 3 * c, true, true);
+          if (lineBet > 0) handPay += Manager::CollectWinnings(result, lineBet, 3 * c, true, bDealtRoyalAtBonusStake);
         }
         if (multiply) handPay *= hand->GetHandMultiplier();
         hand->SetWinnings(handPay);

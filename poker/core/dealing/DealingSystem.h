@@ -173,6 +173,10 @@ class DealingSystem : public Engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // Whether a dealt royal's pays take the bonus rows' stake when a hand's bonus bet is on (the engine's rule); a
+  // variant whose full bets pay their own amounts turns it off.
+  bool bDealtRoyalAtBonusStake = true;
+
   // The bet hands' winnings (hand 3i with line betting) without the variant's own.
   int SumBetHandWinnings();
   // The timed and instant deals' evaluation handlers (BeatableHandDealt / UnbeatableHandDealt).

@@ -21,6 +21,12 @@ bool Unbeatable(HandResultType result) {
 
 bool CorlissaHand::EndsRoundOnDeal(HandResultType result) const { return Unbeatable(result); }
 
+int CorlissaHand::ProspectiveWin(HandResultType result) const {
+  BettingSystem* bets = BettingSystem::GetInstance();
+  const int bet = bets != nullptr ? bets->GetCurrentBet(HandIndex) : 0;
+  return Manager::CollectWinnings(result, bet, HandIndex, true, false);
+}
+
 void CorlissaHand::PlayAllHeldWinSound(HandResultType result) {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->PlayDealWinSound(0, result);
 }
@@ -32,6 +38,8 @@ void CorlissaDealingSystem::BeginDealing() {
   waitingForSoundToFinish = false;
   waitTime = kCollectAfterWin;
 }
+
+float CorlissaDealingSystem::GetTimePerCard() { return Manager::GetTimePerCard(false); }
 
 void CorlissaDealingSystem::FinishDealing() {
   // A dealt unbeatable hand is paid on every hand already: nothing to copy, no Draw.

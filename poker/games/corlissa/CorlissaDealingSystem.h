@@ -13,6 +13,9 @@ namespace Poker::Corlissa {
 
 class CorlissaDealingSystem : public DealingSystem {
  public:
+  // A full bet pays its staged amount, never the bonus rows' stake.
+  CorlissaDealingSystem() { bDealtRoyalAtBonusStake = false; }
+
   static constexpr float kWinPauseSeconds = 0.25f;
   static constexpr float kCollectAfterWin = 1.f;
   static constexpr float kCollectAfterDealWin = 3.5f;
@@ -24,6 +27,8 @@ class CorlissaDealingSystem : public DealingSystem {
   bool waitingForSoundToFinish = false;
 
   void BeginDealing() override;
+  // The manager's time with its own rules kept (hand 0 kept whole draws at once), whatever the base picks.
+  float GetTimePerCard() override;
   void SetStateCollectWinnings() override;
   void FinishDealing() override;
   void PlayWinSound(int hand, HandResultType result) override;
@@ -44,6 +49,10 @@ class CorlissaHand : public Hand {
   bool EndsRoundOnDeal(HandResultType result) const override;
   // A hand kept whole is announced with the deal-win clip, which the collect waits longer for.
   void PlayAllHeldWinSound(HandResultType result) override;
+
+ protected:
+  // At the hand's own bet without the bonus stake: a full bet pays its staged amount.
+  int ProspectiveWin(HandResultType result) const override;
 };
 
 }  // namespace Poker::Corlissa

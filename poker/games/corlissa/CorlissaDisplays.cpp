@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/BusWiring.h"
@@ -155,6 +156,13 @@ void CorlissaSplitHandInterfaceBehaviour::ShowHandIndicator() {
     SetStage(exempt ? 0 : static_cast<int>(indicatorStages.size()) - 1);
   }
   StandardSplitHandInterfaceBehaviour::ShowHandIndicator();
+}
+
+void CorlissaSplitHandInterfaceBehaviour::BaseShowFinalEvaluation(HandResultType result) {
+  BettingSystem* bets = BettingSystem::GetInstance();
+  const int bet = bets != nullptr ? bets->GetCurrentBet(GetHandIndex()) : 0;
+  Winnings = GameStateManagerBehaviour::CollectWinnings(result, bet, GetHandIndex(), true, false);
+  if (Winnings > 0) SetWinningIndicator(Winnings);
 }
 
 void CorlissaSplitHandInterfaceBehaviour::SetStage(int stageIndex) {

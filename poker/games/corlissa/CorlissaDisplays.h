@@ -60,6 +60,8 @@ class CorlissaSplitHandInterfaceBehaviour : public StandardSplitHandInterfaceBeh
   int stage = 0;
 
   void ShowHandIndicator() override;
+  // The hand's pay at its own bet, without the bonus-bet stake override: a staged bet pays its staged amount.
+  void BaseShowFinalEvaluation(HandResultType result) override;
   virtual void SetStage(int stageIndex);
 
  protected:

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +24,7 @@
 #include "poker/games/corlissa/CorlissaPaytable.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Corlissa {
 
@@ -49,12 +51,20 @@ constexpr int kStages = 5;  // a bet of 10 lifts every category to stage 5
 // times 1 + (bet - 5) / 10, so 10 coins pay three times what 5 coins pay.
 constexpr float kStageLift = 0.1f;
 
-const std::vector<F>& Families() {
-  static const std::vector<F> families{F::F0SF0};
-  return families;
+// One paytable a game type, so the staged pays follow its own rows: Jacks or Better 9/6, Bonus Poker 8/5 and
+// Double Double Bonus 10/6 (9, 11 and 13 categories).
+constexpr std::array<std::pair<GameType, F>, 3> kTypes{{{GameType::Jacks, F::F0SF0},
+                                                        {GameType::Bonus, F::F1SF0},
+                                                        {GameType::DoubleDoubleBonus, F::F4SF0}}};
+
+F FamilyOf(GameType type) {
+  for (const auto& [offered, family] : kTypes) {
+    if (offered == type) return family;
+  }
+  return kTypes.front().second;
 }
 
-const std::vector<PaytableValue>& Rows() { return *PaytableValues::GetPaytable(Families().front()); }
+const std::vector<PaytableValue>& Rows(F family) { return *PaytableValues::GetPaytable(family); }
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white(),
                            Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
@@ -70,10 +80,10 @@ Engine::CanvasGroup* Faded(GameObject* object) {
 
 // ---- hand guides -----------------------------------------------------------------------------------------------
 
-// Under the pays panel at the left, in two columns of five and four guides.
+// Under the pays panel at the left, in two columns of up to seven guides (the longest table has 13 categories).
 constexpr float kGuideWidth = 218;
-constexpr float kGuideHeight = 34;
-constexpr int kGuidesPerColumn = 5;
+constexpr float kGuideHeight = 24;
+constexpr int kGuidesPerColumn = 7;
 // The flame's right edge at steps 0 .. 4, along the guide's right end.
 constexpr std::array<float, 5> kFlameSteps{-34, -34, -26, -18, -10};
 constexpr float kGuidesLeft = -624;
@@ -85,12 +95,12 @@ Engine::Vector2 GuidePlace(size_t j) {
   return {kGuidesLeft + kGuideWidth / 2 + column * (kGuideWidth + 4), kGuidesTop - kGuideHeight / 2 - row * (kGuideHeight + 4)};
 }
 
-void AddGuides(const TableParts& parts) {
+void AddGuides(const TableParts& parts, F family) {
   GameObject* holder = Engine::UI::NewRect(parts.canvas, "Guides", Engine::UI::Fill())->gameObject();
   holder->SetActive(false);  // woken whole once its guides are set
   auto* guides = holder->AddComponent<CorlissaHandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
-  const std::vector<PaytableValue>& rows = Rows();
+  const std::vector<PaytableValue>& rows = Rows(family);
   for (size_t j = 0; j < rows.size(); ++j) {
     const float x = GuidePlace(j).x;
     const float y = GuidePlace(j).y;
@@ -101,17 +111,17 @@ void AddGuides(const TableParts& parts) {
     auto* guide = object->AddComponent<CorlissaHandGuideBehaviour>();
     guide->Hand = rows[j].eval;
     Engine::Text* name = Engine::UI::NewText(object, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[j].eval)),
-                                             At(Anchor::Left, 6, 0, 86, kGuideHeight - 4),
-                                             Bold(13, Color::white(), Engine::TextAnchor::MiddleLeft));
+                                             At(Anchor::Left, 6, 0, 86, kGuideHeight - 2),
+                                             Bold(12, Color::white(), Engine::TextAnchor::MiddleLeft));
     name->resizeTextForBestFit = true;
-    name->resizeTextMaxSize = 13;
-    Engine::Text* pay = Engine::UI::NewText(object, "Pay", "", At(Anchor::Left, 92, 0, 44, kGuideHeight - 4),
+    name->resizeTextMaxSize = 12;
+    Engine::Text* pay = Engine::UI::NewText(object, "Pay", "", At(Anchor::Left, 92, 0, 44, kGuideHeight - 2),
                                             Bold(14, kGold, Engine::TextAnchor::MiddleRight));
     pay->resizeTextForBestFit = true;
     pay->resizeTextMaxSize = 14;
     guide->equalLabel = pay;
     // The stage badge: one label per stage, shown one at a time.
-    Engine::Image* stage = Engine::UI::NewImage(object, "Stage", "ui_pill", At(Anchor::Left, 140, 0, 28, 22));
+    Engine::Image* stage = Engine::UI::NewImage(object, "Stage", "ui_pill", At(Anchor::Left, 140, 0, 28, 20));
     stage->color = Color::FromBytes(200, 40, 40);
     stage->raycastTarget = false;
     Faded(stage->gameObject());
@@ -128,7 +138,7 @@ void AddGuides(const TableParts& parts) {
     Faded(flameGroup);
     guide->groupFlame = flameGroup;
     guide->flameXPositions = kFlameSteps;
-    Engine::Image* flame = Engine::UI::NewImage(flameGroup, "Flame", "ui_round", At(Anchor::Right, kFlameSteps[0], 0, 10, 22));
+    Engine::Image* flame = Engine::UI::NewImage(flameGroup, "Flame", "ui_round", At(Anchor::Right, kFlameSteps[0], 0, 10, 20));
     flame->color = kFlame;
     flame->raycastTarget = false;
     guide->transformFlame = &Engine::RectTransform::On(*flame->gameObject());
@@ -198,21 +208,31 @@ void FitTheFrame(const TableParts& parts) {
   }
 }
 
-std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages() {
-  return {{"STAGED PAYS",
-           "Bet 1 to 5 coins a hand and every hand pays as the pays table shows. Each coin above 5 is a staged bet: "
-           "every pay jumps to its own staged amount, up to three times the 5-coin pay at 10 coins.\n\nThe guides "
-           "at the right show each hand's stage and its flame climbs as you raise the bet. At a staged bet a dealt "
-           "straight flush or royal flush ends the round at once and pays on every hand."}};
+std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages(GameType type) {
+  std::string text =
+      "Bet 1 to 5 coins a hand and every hand pays as the pays table shows. Each coin above 5 is a staged bet: "
+      "every pay jumps to its own staged amount, up to three times the 5-coin pay at 10 coins.\n\nThe guides "
+      "show each pay's stage and their flames climb as you raise the bet. At a staged bet a dealt straight flush "
+      "or royal flush ends the round at once and pays on every hand.";
+  if (type == GameType::DoubleDoubleBonus) {
+    text += " At 10 coins four aces with a 2, 3 or 4 dealt do the same.";
+  }
+  return {{"STAGED PAYS", text}};
 }
 
 }  // namespace
 
-const std::vector<GameFamily>& CorlissaPaytables() { return Families(); }
+Common::Core::UI::GameMenuDesign CorlissaChooser() {
+  return {.game = Common::Core::Game::Corlissa,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {GameType::Jacks, GameType::Bonus,
+                                                                  GameType::DoubleDoubleBonus})};
+}
 
-CorlissaBonusPaytable CorlissaBonusPays() {
+std::vector<GameFamily> CorlissaPaytables(GameType type) { return {FamilyOf(type)}; }
+
+CorlissaBonusPaytable CorlissaBonusPays(GameFamily family) {
   CorlissaBonusPaytable table;
-  for (const PaytableValue& row : Rows()) {
+  for (const PaytableValue& row : Rows(family)) {
     BetValues values{};
     const int atHalf = row.maxBonus != -1 ? row.maxBonus : 5 * row.betFactor;
     for (int bet = 1; bet <= kBonusBets; ++bet) {
@@ -234,17 +254,20 @@ CorlissaBonusStages CorlissaStages(int guides) {
   return stages;
 }
 
-TableDesign CorlissaTableDesign() {
+TableDesign CorlissaTableDesign(GameType type) {
+  const F family = FamilyOf(type);
   TableDesign design;
   design.game = Common::Core::Game::Corlissa;
   design.title = "CORLISSA POKER";
   design.hands = kHands;
-  design.paytables = Families();
+  design.paytables = {family};
+  design.paysHeading = Common::Core::UI::GameVariants::PaysHeading(type);
+  design.chooserTabs = CorlissaChooser().tabs;
   design.maximumBetPerHand = kMaximumBet;
   design.felt = kFelt;
   design.accent = kGold;
   design.scrollingSeePays = true;
-  design.featureHelpPages = FeaturePages();
+  design.featureHelpPages = FeaturePages(type);
   design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<CorlissaEvalManager>(); };
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<CorlissaInitialSplitBetBettingSystem>();
@@ -267,27 +290,33 @@ TableDesign CorlissaTableDesign() {
     if (!audio->Source2) audio->Source2 = game.AddComponent<Engine::AudioSource>();
     return audio;
   };
-  design.finish = [](const TableParts& parts) {
+  design.finish = [family](const TableParts& parts) {
     GameObject* holder = Engine::UI::NewRect(parts.canvas, "Bonus", Engine::UI::Fill())->gameObject();
     holder->SetActive(false);
     auto* bonus = holder->AddComponent<CorlissaBonusBehaviour>();
-    bonus->bonusPaytable = CorlissaBonusPays();
-    bonus->bonusStages = CorlissaStages(static_cast<int>(Rows().size()));
+    bonus->bonusPaytable = CorlissaBonusPays(family);
+    bonus->bonusStages = CorlissaStages(static_cast<int>(Rows(family).size()));
     bonus->exemptHands = {R::JacksOrBetter};
     bonus->unbeatableHands = {R::RoyalFlush, R::RoyalFlush_NoWild, R::StraightFlush};
     holder->SetActive(true);
     AddTopStage(parts, *bonus);
-    AddGuides(parts);
+    AddGuides(parts, family);
     DressHandViews(parts);
     FitTheFrame(parts);
   };
   return design;
 }
 
-void BuildCorlissaRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, CorlissaTableDesign()); }
+void BuildCorlissaRoot(Engine::Scene& scene) {
+  const auto variant = Common::Core::UI::GameVariants::OfScene(CorlissaChooser(), scene.name());
+  Table::BuildPokerTable(scene, CorlissaTableDesign(variant ? variant->family : GameType::Jacks));
+}
 
 // ---- registration ----------------------------------------------------------------------------------------------
 
-void RegisterScenes() { Engine::Addressables::RegisterScene(kCorlissaRoot, BuildCorlissaRoot); }
+void RegisterScenes() {
+  Engine::Addressables::RegisterScene(kCorlissaRoot, BuildCorlissaRoot);
+  Common::Core::UI::GameVariants::RegisterScenes(CorlissaChooser(), BuildCorlissaRoot);
+}
 
 }  // namespace Poker::Corlissa

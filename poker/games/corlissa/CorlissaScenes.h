@@ -10,19 +10,23 @@
 
 #include "engine/core/Scene.h"
 #include "poker/core/cards/GameFamily.h"
+#include "poker/core/cards/GameType.h"
 #include "poker/games/corlissa/CorlissaBonus.h"
 #include "poker/games/table/TableDesign.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Corlissa {
 
 inline constexpr const char* kCorlissaRoot = "Corlissa_ROOT";
 
-const std::vector<GameFamily>& CorlissaPaytables();
-// The staged pays of every category the game's paytables list, and the stages of the guides (last guide first).
-CorlissaBonusPaytable CorlissaBonusPays();
+// The game types of the chooser (Jacks or Better, Bonus Poker, Double Double Bonus), each with one paytable.
+Common::Core::UI::GameMenuDesign CorlissaChooser();
+std::vector<GameFamily> CorlissaPaytables(GameType type);
+// The staged pays of every category of a paytable, and the stages of the guides (last guide first).
+CorlissaBonusPaytable CorlissaBonusPays(GameFamily family = GameFamily::F0SF0);
 CorlissaBonusStages CorlissaStages(int guides);
 
-Table::TableDesign CorlissaTableDesign();
+Table::TableDesign CorlissaTableDesign(GameType type = GameType::Jacks);
 void BuildCorlissaRoot(Engine::Scene& scene);
 void RegisterScenes();
 

@@ -18,6 +18,7 @@
 #include "poker/games/corlissa/CorlissaInitialSplitBetBettingSystem.h"
 #include "poker/games/corlissa/CorlissaPaytable.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
+#include "shell/menu/GameVariants.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -109,6 +110,17 @@ struct Services : RoundTest::StubServices {
   bool evalWinSounds = false;
   void PlayBetMaxSound() override { ++betMaxSounds; }
   bool UseEvalWinSounds() override { return evalWinSounds; }
+  // The royal-flush sound, and whether the special win clip was heard before it.
+  int royalFlushSounds = 0;
+  int specialBeforeRoyal = 0;
+  void PlayRoyalFlushSound() override {
+    ++royalFlushSounds;
+    const CorlissaAudioManagerBehaviour* audio = CorlissaAudioManagerBehaviour::Instance();
+    if (audio != nullptr &&
+        std::ranges::find(Engine::AudioLog::Entries(), audio->winSpecialClip.name, &Engine::AudioLogEntry::clip) !=
+            Engine::AudioLog::Entries().end())
+      ++specialBeforeRoyal;
+  }
 };
 
 class Game {
@@ -118,12 +130,12 @@ class Game {
   RoundTest::StubBackend backend;
   Services services;
 
-  Game() {
+  explicit Game(const std::string& scene = kCorlissaRoot) {
     backend.session = false;
     services.tracking = false;  // forced deals only in untracked play
     Common::Core::API::APIInterface::SetBackend(&backend);
     Poker::RoundServices::Install(&services);
-    engine.LoadScene(kCorlissaRoot, BuildCorlissaRoot);
+    engine.LoadScene(scene, BuildCorlissaRoot);
     engine.Step(6);
     Manager::DeactivateOfflineCredits();
     Manager::SetCash(5000);
@@ -356,6 +368,113 @@ TEST(CorlissaGameTest, ThePaysWindowScrollsItsColumnsWithTheBet) {
   EXPECT_EQ(seePays->Bet, 9);
   EXPECT_TRUE(seePays->redColumns[3]->activeSelf());
   seePays->Close(false);
+}
+
+// ---- game types, hand view, sounds ------------------------------------------------------------------------------
+
+std::string VariantScene(Poker::GameType type) {
+  return Common::Core::UI::GameVariants::SceneName(Common::Core::Game::Corlissa, {3, type});
+}
+
+TEST(CorlissaGameTest, EachGameTypeHasItsOwnGuidesAndStagedPays) {
+  using T = Poker::GameType;
+  for (T type : {T::Jacks, T::Bonus, T::DoubleDoubleBonus}) {
+    SCOPED_TRACE(VariantScene(type));
+    Game game(VariantScene(type));
+    const Poker::GameFamily family = CorlissaPaytables(type).front();
+    ASSERT_EQ(Manager::GetActivePaytable()->family, family);
+    const std::vector<PaytableValue>& rows = *Poker::PaytableValues::GetPaytable(family);
+    ASSERT_EQ(Game::Guides().HandGuides.size(), rows.size());
+    for (size_t j = 0; j < rows.size(); ++j) EXPECT_EQ(Game::Guide(j).Hand, rows[j].eval) << j;
+    ASSERT_EQ(Game::Bonus().bonusStages->Entries.size(), rows.size());
+    // The staged pays rise from the type's own pay at 5 coins (a full house pays 9 a coin in Jacks or Better, 8 in
+    // Bonus Poker, 10 in Double Double Bonus).
+    const auto fullHouse = std::ranges::find(rows, R::FullHouse, &PaytableValue::eval);
+    ASSERT_NE(fullHouse, rows.end());
+    const BetValues staged = Game::Bonus().GetBonusHandResultEntryForHand(R::FullHouse);
+    EXPECT_EQ(staged[4], 5 * fullHouse->betFactor);
+    EXPECT_GT(staged[9], staged[5]);
+  }
+}
+
+TEST(CorlissaGameTest, FourAcesWithALowKickerDealtAtTheMaximumInDoubleDoubleBonusPayEveryHandAtOnce) {
+  Game game(VariantScene(Poker::GameType::DoubleDoubleBonus));
+  const int before = Manager::GetCash();
+  const std::vector<Card> aces{{V::Ace, S::Hearts}, {V::Ace, S::Clubs}, {V::Ace, S::Spades}, {V::Ace, S::Diamonds}, {V::Three, S::Clubs}};
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(aces);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));  // the full bet with the bonus; Bet Max deals at once
+  ASSERT_TRUE(Game::Bets().bBonusBetActive);
+  if (Manager::GetState() == GameStateType::WaitingForDeal) {
+    ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  }
+  ASSERT_TRUE(game.StepUntil(GameStateType::CollectWinnings));
+  EXPECT_TRUE(Game::Dealer().handIsUnbeatable);
+  EXPECT_FALSE(game.engine.IsInteractable("Table/Bar/Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 8000));
+  const int pay = Game::Bonus().GetBonusHandResultEntryForHand(R::FourOfAKind_AceKicker)[9];
+  ASSERT_GT(pay, 0);
+  for (int hand = 0; hand < 3; ++hand) EXPECT_EQ(Game::Dealer().GetHand(hand)->GetWinnings(), pay) << hand;
+  EXPECT_EQ(Manager::GetCash(), before - 30 + 3 * pay);
+}
+
+TEST(CorlissaGameTest, TheHandViewPaysItsOwnBetNotTheBonusStake) {
+  Game game;
+  game.BetAll(10);
+  // With bonus rows the engine's own view would price a full bet at the bonus stake of 5 coins.
+  Poker::Paytable* paytable = Manager::GetActivePaytable();
+  paytable->useBonusFamily = true;
+  paytable->bonusFamily = paytable->family;
+  paytable->SetValues();
+  ASSERT_TRUE(Game::Bets().IsBonusBetActive(1));
+  auto* view = dynamic_cast<CorlissaSplitHandInterfaceBehaviour*>(Game::Dealer().GetHand(1)->GetInterface());
+  ASSERT_NE(view, nullptr);
+  view->BaseShowFinalEvaluation(R::FullHouse);
+  EXPECT_EQ(view->Winnings, Game::Bonus().GetBonusHandResultEntryForHand(R::FullHouse)[9]);
+  view->BaseShowFinalEvaluation(R::Nothing);
+  EXPECT_EQ(view->Winnings, 0);
+}
+
+TEST(CorlissaGameTest, ADealtRoyalAtTheFullBetWithBonusRowsPaysItsStagedAmountOnEveryHand) {
+  Game game;
+  Poker::Paytable* paytable = Manager::GetActivePaytable();
+  paytable->useBonusFamily = true;
+  paytable->bonusFamily = paytable->family;
+  paytable->SetValues();
+  Game::Bets().Bets.assign(3, 10);
+  ASSERT_TRUE(Game::Bets().IsBonusBetActive(0));
+  Game::Dealer().RoyalFlushDealt(R::RoyalFlush);
+  // The engine's rule would price each hand at the bonus stake of 5 coins (4000).
+  const int pay = Game::Bonus().GetBonusHandResultEntryForHand(R::RoyalFlush)[9];
+  for (int hand = 0; hand < 3; ++hand) EXPECT_EQ(Game::Dealer().GetHand(hand)->GetWinnings(), pay) << hand;
+  EXPECT_TRUE(Game::Dealer().handIsUnbeatable);
+}
+
+TEST(CorlissaGameTest, TheDrawTakesTheManagersTimeAndADealtUnbeatableWinPlaysTheSpecialClipFirst) {
+  Game game;
+  EXPECT_FLOAT_EQ(Game::Dealer().GetTimePerCard(), Manager::GetTimePerCard(false));
+  game.BetAll(5);
+  Engine::AudioLog::Clear();
+  ASSERT_TRUE(game.Deal(kRoyal));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 8000));
+  const std::string special = CorlissaAudioManagerBehaviour::Instance()->winSpecialClip.name;
+  const auto& heard = Engine::AudioLog::Entries();
+  const auto at = std::ranges::find(heard, special, &Engine::AudioLogEntry::clip);
+  ASSERT_NE(at, heard.end());
+  EXPECT_EQ(game.services.royalFlushSounds, 1);
+  EXPECT_EQ(game.services.specialBeforeRoyal, 1);
+}
+
+TEST(CorlissaGameTest, AGuidesLastStageMarkIsNudgedInsideTheEdgeItHangsFrom) {
+  Game game;
+  CorlissaHandGuideBehaviour& guide = Game::Guide(0);
+  Engine::RectTransform& last = Engine::RectTransform::On(*guide.indicatorStages.back().Get());
+  for (const auto& [pivotX, x] : {std::pair{0.f, 1.f}, std::pair{1.f, -1.f}, std::pair{0.5f, 7.f}}) {
+    last.pivot = {pivotX, 0.5f};
+    last.SetAnchoredPosition({7, 3});
+    guide.DoStart();
+    EXPECT_FLOAT_EQ(last.anchoredPosition().x, x) << pivotX;
+    EXPECT_FLOAT_EQ(last.anchoredPosition().y, 3) << pivotX;
+  }
 }
 
 }  // namespace
