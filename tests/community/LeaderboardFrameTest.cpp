@@ -168,8 +168,11 @@ TEST_F(LeaderboardFrameTest, APressOnTheStripOpensTheWholeListAndItsCloseButtonS
   ExpectLeaders(kNewerStrip);
   const size_t asked = Requests();
   ASSERT_TRUE(shell.engine.Click(Path(kNewerStrip, "Background/Open")));
-  ASSERT_TRUE(shell.world.StepUntilReal([&] { return shell.engine.TextOf("GameFrame/Leaders/Window/Leader1/Name") == "Cy"; }));
-  EXPECT_GT(Requests(), asked) << "the window asks for the list as it opens";
+  // The window's own request goes out as it opens; the rows it fills may already stand from the strip's list, so
+  // the wait is for both.
+  ASSERT_TRUE(shell.world.StepUntilReal([&] {
+    return Requests() > asked && shell.engine.TextOf("GameFrame/Leaders/Window/Leader1/Name") == "Cy";
+  })) << "the window asks for the list as it opens";
   EXPECT_EQ(shell.engine.TextOf("GameFrame/Leaders/Window/Leader0/Position"), "#1");
   EXPECT_EQ(shell.engine.TextOf("GameFrame/Leaders/Window/Leader0/Name"), "Bo");
   EXPECT_NE(shell.engine.Find("GameFrame/Leaders/Window")->GetComponent<TabletLeaderboard>(), nullptr);
