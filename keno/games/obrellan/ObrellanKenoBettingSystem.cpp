@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
-#include "keno/core/KenoGame.h"
 #include "keno/games/obrellan/ObrellanKenoPlayBar.h"
 #include "keno/games/yendrick/YendrickKenoCard.h"
 #include "keno/games/yendrick/YendrickKenoCardManager.h"
-#include "keno/games/yendrick/YendrickKenoPaytableBoardManager.h"
 
 namespace Keno::Obrellan {
 
 using Yendrick::YendrickKenoCard;
 using Yendrick::YendrickKenoCardManager;
-using Yendrick::YendrickKenoPaytableBoardManager;
-
-namespace {
-
-void ClearLastGame() {
-  if (KenoGame* game = KenoGame::Instance()) game->ClearLastGame();
-}
-
-}  // namespace
 
 ObrellanKenoBettingSystem* ObrellanKenoBettingSystem::GetInstance() {
   return dynamic_cast<ObrellanKenoBettingSystem*>(KenoBettingSystem::instance());
@@ -62,27 +51,15 @@ void ObrellanKenoBettingSystem::OnBetChange() {
   const int bet = ShownBet();
   ObrellanKenoPlayBar* playBar = ObrellanKenoPlayBar::GetInstance();
   if (InOverview()) {
-    if (recentlyDrawn) {
-      ClearLastGame();
-      recentlyDrawn = false;
-    }
+    LeaveRoundInOverview();
     if (playBar != nullptr) {
       playBar->ShowMainPickButtons(true, true);
       playBar->ShowPickButtons(true, !IsTotalMax());
       playBar->ShowStartButton(CanStartRound());
     }
-    if (YendrickKenoPaytableBoardManager* rows = YendrickKenoPaytableBoardManager::Instance()) {
-      rows->showHits = false;
-      rows->RefreshOverview();
-    }
+    RefreshOverviewRowsWithoutHits();
   } else {
-    if (recentlyDrawn) {
-      for (int i = 0; i < static_cast<int>(currentBets_.size()); ++i) {
-        if (i != currentCard) SetBetAtIndex(i, 0);
-      }
-      ClearLastGame();
-      recentlyDrawn = false;
-    }
+    LeaveRoundOnCard();
     YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
     YendrickKenoCard* card = cards != nullptr ? cards->ActiveCard.Get() : nullptr;
     const int picks = card != nullptr ? card->Picks : 0;

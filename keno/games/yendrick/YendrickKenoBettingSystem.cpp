@@ -90,6 +90,28 @@ void YendrickKenoBettingSystem::RefreshOverviewRows() {
   if (YendrickKenoPaytableBoardManager* rows = YendrickKenoPaytableBoardManager::Instance()) rows->RefreshOverview();
 }
 
+void YendrickKenoBettingSystem::LeaveRoundInOverview() {
+  if (!recentlyDrawn) return;
+  ClearLastGame();
+  recentlyDrawn = false;
+}
+
+void YendrickKenoBettingSystem::LeaveRoundOnCard() {
+  if (!recentlyDrawn) return;
+  for (int i = 0; i < static_cast<int>(currentBets_.size()); ++i) {
+    if (i != currentCard) SetBetAtIndex(i, 0);
+  }
+  ClearLastGame();
+  recentlyDrawn = false;
+}
+
+void YendrickKenoBettingSystem::RefreshOverviewRowsWithoutHits() {
+  if (YendrickKenoPaytableBoardManager* rows = YendrickKenoPaytableBoardManager::Instance()) {
+    rows->showHits = false;
+    rows->RefreshOverview();
+  }
+}
+
 void YendrickKenoBettingSystem::SetInitialBet() {
   std::fill(currentBets_.begin(), currentBets_.end(), initialBet);
   DisplayBet();
@@ -153,27 +175,14 @@ void YendrickKenoBettingSystem::OnBetChange() {
   const int bet = ShownBet();
   YendrickKenoPlayBar* playBar = YendrickKenoPlayBar::GetInstance();
   if (InOverview()) {
-    if (recentlyDrawn) {
-      ClearLastGame();
-      recentlyDrawn = false;
-    }
+    LeaveRoundInOverview();
     if (playBar != nullptr) {
       playBar->ShowPickButtons(false, false);
       playBar->ShowStartButton(CanStartRound());
     }
-    if (YendrickKenoPaytableBoardManager* rows = YendrickKenoPaytableBoardManager::Instance()) {
-      rows->showHits = false;
-      rows->RefreshOverview();
-    }
+    RefreshOverviewRowsWithoutHits();
   } else {
-    if (recentlyDrawn) {
-      // After a round, betting on a card starts a new set of bets holding that card alone.
-      for (int i = 0; i < static_cast<int>(currentBets_.size()); ++i) {
-        if (i != currentCard) SetBetAtIndex(i, 0);
-      }
-      ClearLastGame();
-      recentlyDrawn = false;
-    }
+    LeaveRoundOnCard();
     YendrickKenoCard* card = ShownCard();
     const int picks = card != nullptr ? card->Picks : 0;
     if (picks < 1) {

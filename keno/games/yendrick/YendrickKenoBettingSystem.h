@@ -60,6 +60,11 @@ class YendrickKenoBettingSystem : public KenoBettingSystem {
   // Bet buttons on, or off at the total maximum, unless a round was just played.
   void SetOverviewBetButtons();
   static void RefreshOverviewRows();
+  // The overview after a round: the round's look goes, the rows leave their hits.
+  void LeaveRoundInOverview();
+  // A card after a round: betting on it starts a new set of bets holding that card alone.
+  void LeaveRoundOnCard();
+  static void RefreshOverviewRowsWithoutHits();
   // The bet that OnBetChanged carries: the total in the overview, the shown card's bet on a card.
   int ShownBet() const { return InOverview() ? GetTotalBet() : GetCurrentBet(); }
 
