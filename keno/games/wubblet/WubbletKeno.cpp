@@ -238,17 +238,10 @@ WubbletKenoDrawAnimation* WubbletKenoDrawAnimation::GetInstance() {
 }
 
 void WubbletKenoDrawAnimation::OnEnable() {
-  completions_.clear();
-  for (const auto& animator : wubbletAnimators) {
-    completions_.push_back(ListenForCompletion(animator, [this](Engine::GameObject* animated) { WubbletAnimatorComplete(animated); }));
-    Show(animator, false);
-  }
+  ListenForDecorations(wubbletAnimators, completions_, [this](Engine::GameObject* animated) { WubbletAnimatorComplete(animated); });
 }
 
-void WubbletKenoDrawAnimation::OnDisable() {
-  for (size_t i = 0; i < wubbletAnimators.size() && i < completions_.size(); ++i) StopListening(wubbletAnimators[i], completions_[i]);
-  completions_.clear();
-}
+void WubbletKenoDrawAnimation::OnDisable() { StopListeningForDecorations(wubbletAnimators, completions_); }
 
 void WubbletKenoDrawAnimation::BeginAnimation() {
   const bool wasDrawing = isDrawing_;
@@ -258,12 +251,7 @@ void WubbletKenoDrawAnimation::BeginAnimation() {
 }
 
 void WubbletKenoDrawAnimation::TriggerWubbletAnimation() {
-  if (wubbletAnimators.empty()) return;
-  currentWubbletAnimation = (currentWubbletAnimation + 1) % static_cast<int>(wubbletAnimators.size());
-  const auto& animator = wubbletAnimators[static_cast<size_t>(currentWubbletAnimation)];
-  Show(animator, true);
-  SetPlaying(animator, true);
-  StartRoutine(PlayAnimationSound(currentWubbletAnimation));
+  if (PlayNextDecoration(wubbletAnimators, currentWubbletAnimation)) StartRoutine(PlayAnimationSound(currentWubbletAnimation));
 }
 
 Engine::Routine WubbletKenoDrawAnimation::PlayAnimationSound(int index) {
@@ -273,10 +261,7 @@ Engine::Routine WubbletKenoDrawAnimation::PlayAnimationSound(int index) {
 }
 
 void WubbletKenoDrawAnimation::WubbletAnimatorComplete(Engine::GameObject* animated) {
-  if (currentWubbletAnimation >= 0 && currentWubbletAnimation < static_cast<int>(wubbletAnimators.size())) {
-    SetPlaying(wubbletAnimators[static_cast<size_t>(currentWubbletAnimation)], false);
-  }
-  if (animated != nullptr) animated->SetActive(false);
+  EndDecoration(wubbletAnimators, currentWubbletAnimation, animated);
 }
 
 void WubbletKenoDrawAnimation::DrawChosen(int index, int number) {

@@ -2,6 +2,7 @@
 // The egg games' animation controllers, single-card and several-card alike: a decoration or the pterodactyl is an
 // animator with the bool "doPlay" on an object that carries an animation-complete listener, shown while it plays.
 #include <functional>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -36,6 +37,38 @@ inline void StopListening(const Engine::Ref<Engine::Animator>& animator, Engine:
   auto* listener = animator ? animator->gameObject()->GetComponent<Common::Core::Animation::OnAnimationCompleteListener>()
                             : nullptr;
   if (listener != nullptr) listener->OnAnimationComplete.Remove(handle);
+}
+
+// The draw's decorations take turns; each hides itself again when its animation completes.
+using Decorations = std::vector<Engine::Ref<Engine::Animator>>;
+
+inline void ListenForDecorations(const Decorations& decorations, std::vector<Engine::EventHandle>& handles,
+                                 const std::function<void(Engine::GameObject*)>& handler) {
+  handles.clear();
+  for (const auto& animator : decorations) {
+    handles.push_back(ListenForCompletion(animator, handler));
+    Show(animator, false);
+  }
+}
+
+inline void StopListeningForDecorations(const Decorations& decorations, std::vector<Engine::EventHandle>& handles) {
+  for (size_t i = 0; i < decorations.size() && i < handles.size(); ++i) StopListening(decorations[i], handles[i]);
+  handles.clear();
+}
+
+// Moves current on to the next decoration and plays it; false where there is none.
+inline bool PlayNextDecoration(const Decorations& decorations, int& current) {
+  if (decorations.empty()) return false;
+  current = (current + 1) % static_cast<int>(decorations.size());
+  const auto& animator = decorations[static_cast<size_t>(current)];
+  Show(animator, true);
+  SetPlaying(animator, true);
+  return true;
+}
+
+inline void EndDecoration(const Decorations& decorations, int current, Engine::GameObject* animated) {
+  if (current >= 0 && current < static_cast<int>(decorations.size())) SetPlaying(decorations[static_cast<size_t>(current)], false);
+  if (animated != nullptr) animated->SetActive(false);
 }
 
 }  // namespace Keno::Wubblet::Animators

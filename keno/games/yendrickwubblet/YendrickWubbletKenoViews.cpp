@@ -252,17 +252,10 @@ void YendrickWubbletKenoBetNag::ShowTopBetNag() {
 // ---------------------------------------------------------------- the decorations
 
 void YendrickWubbletKenoDrawAnimation::OnEnable() {
-  completions_.clear();
-  for (const auto& animator : wubbletAnimators) {
-    completions_.push_back(ListenForCompletion(animator, [this](Engine::GameObject* animated) { WubbletAnimatorComplete(animated); }));
-    Show(animator, false);
-  }
+  ListenForDecorations(wubbletAnimators, completions_, [this](Engine::GameObject* animated) { WubbletAnimatorComplete(animated); });
 }
 
-void YendrickWubbletKenoDrawAnimation::OnDisable() {
-  for (size_t i = 0; i < wubbletAnimators.size() && i < completions_.size(); ++i) StopListening(wubbletAnimators[i], completions_[i]);
-  completions_.clear();
-}
+void YendrickWubbletKenoDrawAnimation::OnDisable() { StopListeningForDecorations(wubbletAnimators, completions_); }
 
 void YendrickWubbletKenoDrawAnimation::BeginAnimation() {
   YendrickKenoDrawAnimation::BeginAnimation();
@@ -270,12 +263,7 @@ void YendrickWubbletKenoDrawAnimation::BeginAnimation() {
 }
 
 void YendrickWubbletKenoDrawAnimation::TriggerWubbletAnimation() {
-  if (wubbletAnimators.empty()) return;
-  currentWubbletAnimation = (currentWubbletAnimation + 1) % static_cast<int>(wubbletAnimators.size());
-  const auto& animator = wubbletAnimators[static_cast<size_t>(currentWubbletAnimation)];
-  Show(animator, true);
-  SetPlaying(animator, true);
-  StartRoutine(PlayAnimationSound(currentWubbletAnimation));
+  if (PlayNextDecoration(wubbletAnimators, currentWubbletAnimation)) StartRoutine(PlayAnimationSound(currentWubbletAnimation));
 }
 
 Engine::Routine YendrickWubbletKenoDrawAnimation::PlayAnimationSound(int index) {
@@ -285,10 +273,7 @@ Engine::Routine YendrickWubbletKenoDrawAnimation::PlayAnimationSound(int index) 
 }
 
 void YendrickWubbletKenoDrawAnimation::WubbletAnimatorComplete(Engine::GameObject* animated) {
-  if (currentWubbletAnimation >= 0 && currentWubbletAnimation < static_cast<int>(wubbletAnimators.size())) {
-    SetPlaying(wubbletAnimators[static_cast<size_t>(currentWubbletAnimation)], false);
-  }
-  if (animated != nullptr) animated->SetActive(false);
+  EndDecoration(wubbletAnimators, currentWubbletAnimation, animated);
 }
 
 // ---------------------------------------------------------------- the help
