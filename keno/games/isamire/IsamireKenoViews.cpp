@@ -10,29 +10,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "keno/games/isamire/IsamireKeno.h"
+#include "keno/games/isamire/IsamireKenoLabels.h"
 
 // Index: looks; the board; the cells; the play bar; the pay column; the prompt; the sounds.
 
 namespace Keno::Isamire {
+
+using Labels::DrawnNumbers;
+using Labels::SetAlpha;
+using Labels::SetText;
 
 namespace {
 
 bool InFreeDraws() {
   const IsamireKenoGame* game = IsamireKenoGame::GetInstance();
   return game != nullptr && game->isBonusRound;
-}
-
-int DrawnNumbers() {
-  const KenoGame* game = KenoGame::Instance();
-  return game != nullptr ? game->numDrawnNumbers : 0;
-}
-
-void SetAlpha(const Engine::Ref<Engine::CanvasGroup>& group, float alpha) {
-  if (group) group->alpha = alpha;
-}
-
-void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 }  // namespace

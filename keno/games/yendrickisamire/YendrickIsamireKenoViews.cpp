@@ -12,6 +12,7 @@
 #include "keno/display/KenoAudio.h"
 #include "keno/display/KenoDrawAnimation.h"
 #include "keno/games/isamire/IsamireKeno.h"
+#include "keno/games/isamire/IsamireKenoLabels.h"
 #include "keno/games/yendrick/YendrickKenoBettingSystem.h"
 #include "keno/games/yendrick/YendrickKenoCardManager.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKeno.h"
@@ -23,24 +24,15 @@ namespace Keno::YendrickIsamire {
 using Isamire::IsamireKenoAudio;
 using Isamire::IsamireKenoBonusAnimation;
 
+using Isamire::Labels::DrawnNumbers;
+using Isamire::Labels::SetAlpha;
+using Isamire::Labels::SetText;
+
 namespace {
 
 bool InFreeDraws() {
   const YendrickIsamireKenoGame* game = YendrickIsamireKenoGame::GetInstance();
   return game != nullptr && game->isBonusRound;
-}
-
-int DrawnNumbers() {
-  const KenoGame* game = KenoGame::Instance();
-  return game != nullptr ? game->numDrawnNumbers : 0;
-}
-
-void SetAlpha(const Engine::Ref<Engine::CanvasGroup>& group, float alpha) {
-  if (group) group->alpha = alpha;
-}
-
-void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 Engine::GameObject* ScarabOn(Engine::GameObject* parent) {
