@@ -117,20 +117,6 @@ Engine::Prefab HalvoryMultiplySprite(int m) {
 
 namespace {
 
-void Clips(HalvoryAudioManager& audio) {
-  using Engine::AudioClip;
-  audio.MultiplySpinClip = AudioClip::Named("multiply_spin");
-  audio.MultiplySpinHitClip = AudioClip::Named("multiply_hit");
-  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
-  audio.HandsOneClip = AudioClip::Named("hands_one");
-  audio.HandsOtherClip = AudioClip::Named("hands_other");
-  audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
-  audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
-  audio.DealingClip = AudioClip::Named("card_deal");
-  audio.TurboDealClip = AudioClip::Named("turbo_deal");
-  for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
-}
-
 void Colours(GameObject& game) {
   auto* colours = game.AddComponent<HalvoryWheelColours>();
   colours->colourPairs = {
@@ -281,7 +267,7 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
   };
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<HalvoryAudioManager>();
-    Clips(*audio);
+    audio->LoadClips();
     return audio;
   };
   design.kinds.handView = [](GameObject& hand, int) -> ::Poker::HandInterfaceBehaviour* {

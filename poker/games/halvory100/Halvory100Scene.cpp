@@ -99,18 +99,8 @@ void WinList(const ::Poker::Table::TableParts& parts) {
 }
 
 void Clips(Halvory100AudioManager& audio) {
-  using Engine::AudioClip;
-  audio.MultiplySpinClip = AudioClip::Named("multiply_spin");
-  audio.MultiplySpinHitClip = AudioClip::Named("multiply_hit");
-  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
-  audio.HandsOneClip = AudioClip::Named("hands_one");
-  audio.HandsOtherClip = AudioClip::Named("hands_other");
-  audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
-  audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
-  audio.DealingClip = AudioClip::Named("card_deal");
-  audio.TurboDealClip = AudioClip::Named("turbo_deal");
-  for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
-  audio.looseClip = AudioClip::Named("hand_lose");
+  audio.LoadClips();
+  audio.looseClip = Engine::AudioClip::Named("hand_lose");
 }
 
 // The plate and its message left of hand 0, right of the game-over text at the left edge.
