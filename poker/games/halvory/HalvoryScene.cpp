@@ -241,16 +241,10 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
   design.felt = Color::FromBytes(255, 200, 215);
   design.accent = kGold;
   design.speedLevels = 4;  // the three times per card, then turbo
-  design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<HalvoryPlayInterfaceBehaviour>();
-  };
-  design.kinds.panel = [](GameObject& object) -> ::Poker::BasicBetHandBettingSystemInterfaceBehaviour* {
-    return object.AddComponent<HalvoryBettingSystemInterface>();
-  };
-  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
-  design.kinds.pickScreen = [](GameObject& game) -> ::Poker::PickScreenInterfaceBehaviour* {
-    return game.AddComponent<HalvoryPickHandScreen>();
-  };
+  design.kinds.screen = ::Poker::Table::Adds<HalvoryPlayInterfaceBehaviour>();
+  design.kinds.panel = ::Poker::Table::Adds<HalvoryBettingSystemInterface>();
+  design.kinds.hand = ::Poker::Table::Adds<HalvoryHand>();
+  design.kinds.pickScreen = ::Poker::Table::Adds<HalvoryPickHandScreen>();
   design.kinds.bets = [](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
     auto* bets = game.AddComponent<HalvoryHandBettingSystem>();
     bets->MultiplyMax = kMultiplyMax;
@@ -262,17 +256,13 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
     dealer->CustomBetPreview = true;  // the total bet counts the multiplier coins
     return dealer;
   };
-  design.kinds.dealingView = [](GameObject& game) -> ::Poker::DealingSystemInterfaceBehaviour* {
-    return game.AddComponent<HalvoryDealingSystemInterface>();
-  };
+  design.kinds.dealingView = ::Poker::Table::Adds<HalvoryDealingSystemInterface>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<HalvoryAudioManager>();
     audio->LoadClips();
     return audio;
   };
-  design.kinds.handView = [](GameObject& hand, int) -> ::Poker::HandInterfaceBehaviour* {
-    return hand.AddComponent<HalvoryNoSplitHandInterface>();
-  };
+  design.kinds.handView = ::Poker::Table::Adds<HalvoryNoSplitHandInterface>();
   design.finish = [](const ::Poker::Table::TableParts& parts) { AddHalvoryFeature(parts, {}, kBesideThePays); };
   return design;
 }

@@ -182,16 +182,10 @@ void BuildHalvory100Root(Engine::Scene& scene) {
     dealer->CustomBetPreview = true;  // the total bet counts the multiplier coins
     return dealer;
   };
-  design.kinds.dealingView = [](GameObject& game) -> ::Poker::DealingSystemInterfaceBehaviour* {
-    return game.AddComponent<Halvory100DealingSystemInterface>();
-  };
-  design.kinds.evaluator = [](GameObject& game) -> ::Poker::EvalManagerBehaviour* {
-    return game.AddComponent<Halvory100EvalManager>();
-  };
-  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<Halvory100Hand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
-    return object.AddComponent<Halvory100_HandInterface>();
-  };
+  design.kinds.dealingView = ::Poker::Table::Adds<Halvory100DealingSystemInterface>();
+  design.kinds.evaluator = ::Poker::Table::Adds<Halvory100EvalManager>();
+  design.kinds.hand = ::Poker::Table::Adds<Halvory100Hand>();
+  design.kinds.handView = ::Poker::Table::Adds<Halvory100_HandInterface>();
   design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
     auto* screen = object.AddComponent<HalvoryMorvaneScreenInterface>();
     screen->NonTurboSpeed = 0.01f;
@@ -202,9 +196,7 @@ void BuildHalvory100Root(Engine::Scene& scene) {
     Clips(*audio);
     return audio;
   };
-  design.kinds.seePays = [](GameObject& window) -> ::Poker::SeePaysTable* {
-    return window.AddComponent<Halvory100SeePays>();
-  };
+  design.kinds.seePays = ::Poker::Table::Adds<Halvory100SeePays>();
   design.finish = Finish;
   design.chooserTabs = Halvory100Chooser().tabs;
   ::Poker::Table::BuildPokerTable(scene, design);
