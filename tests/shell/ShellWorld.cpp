@@ -165,6 +165,21 @@ bool ShellWorld::LoseALoneHandAfterACopysWin(const std::function<void()>& before
   return false;
 }
 
+void ShellWorld::ExpectClearOfTheColumn(const std::vector<std::string>& parts, ScreenSize size, float slack) const {
+  const float width = static_cast<float>(size.width);
+  const float height = static_cast<float>(size.height);
+  for (const std::string& part : parts) {
+    const Engine::Rect rect = RectOf(part);
+    EXPECT_TRUE(rect.xMin() >= -slack && rect.yMin() >= -slack && rect.xMax() <= width + slack &&
+                rect.yMax() <= height + slack)
+        << part;
+    for (const char* control : kColumn) {
+      if (!engine.IsDrawn(control)) continue;
+      EXPECT_FALSE(RectOf(control).Overlaps(rect)) << control << " on " << part;
+    }
+  }
+}
+
 Engine::Rect ShellWorld::RectOf(std::string_view path) const {
   return Engine::RectTransform::On(*engine.Find(path)).ScreenRect();
 }

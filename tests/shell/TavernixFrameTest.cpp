@@ -17,9 +17,6 @@ using namespace ShellTesting;
 using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
   std::vector<std::string> parts;
   const auto add = [&](const std::string& path) {
@@ -42,16 +39,7 @@ TEST(TavernixFrameTest, TheFramesColumnKeepsOffTheLaddersAndBonusRoundsPlayByMou
     ASSERT_NE(engine.Find("Table/Hands/Hand0/Ladder"), nullptr);
     const auto keepsClear = [&](const char* moment) {
       SCOPED_TRACE(moment);
-      for (const std::string& part : TableParts(engine)) {
-        const Engine::Rect rect = world.RectOf(part);
-        EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 &&
-                    rect.yMax() <= size.height + 1)
-            << part;
-        for (const char* control : kColumn) {
-          if (!engine.IsDrawn(control)) continue;
-          EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-        }
-      }
+      world.ExpectClearOfTheColumn(TableParts(engine), size);
       for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card" + std::to_string(slot)));
     };
     keepsClear("ready");
