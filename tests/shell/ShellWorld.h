@@ -77,6 +77,10 @@ class ShellWorld {
   // Each of the table's parts lies on the screen (to within `slack` of its edges) and under none of the column's
   // drawn controls.
   void ExpectClearOfTheColumn(const std::vector<std::string>& parts, ScreenSize size, float slack = 1) const;
+  // The drawn hands of the table and the drawn parts standing in each; and `path` added to `parts` when it is there
+  // and drawn.
+  std::vector<std::string> DrawnHandParts() const;
+  void AddIfDrawn(std::vector<std::string>& parts, const std::string& path) const;
   static constexpr const char* kTrainerPanel = "Table/Trainer/Back";
   static constexpr const char* kTrainerExit = "Table/Trainer/Exit";
   static constexpr const char* kTrainerSwitch = "Table/Trainer/Switch";
