@@ -268,19 +268,17 @@ TableDesign CorlissaTableDesign(GameType type) {
   design.accent = kGold;
   design.scrollingSeePays = true;
   design.featureHelpPages = FeaturePages(type);
-  design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<CorlissaEvalManager>(); };
+  design.kinds.evaluator = Table::Adds<CorlissaEvalManager>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<CorlissaInitialSplitBetBettingSystem>();
     bets->betOneAutoDeals = false;
     return bets;
   };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<CorlissaDealingSystem>(); };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<CorlissaHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<CorlissaSplitHandInterfaceBehaviour>();
-  };
-  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<CorlissaPaytable>(); };
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<CorlissaScrollingSeePaysTable>(); };
+  design.kinds.dealer = Table::Adds<CorlissaDealingSystem>();
+  design.kinds.hand = Table::Adds<CorlissaHand>();
+  design.kinds.handView = Table::Adds<CorlissaSplitHandInterfaceBehaviour>();
+  design.kinds.paytable = Table::Adds<CorlissaPaytable>();
+  design.kinds.seePays = Table::Adds<CorlissaScrollingSeePaysTable>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<CorlissaAudioManagerBehaviour>();
     for (int k = 0; k < kMaximumBet - kMaximumBet / 2 - 1; ++k) {

@@ -44,9 +44,7 @@ Engine::UI::TextStyle Bold(int size, Color color) {
 // The free game's reveal with the Dohven controller and the 20 picture.
 void BuildReveal(GameObject& root) {
   Halvory::HalvoryDigitAnimation* digits = Halvory::BuildHalvoryReveal(
-      root, [](GameObject& r) -> Halvory::HalvoryBonusCardAnimationController* {
-        return r.AddComponent<DohvenBonusCardAnimationController>();
-      });
+      root, ::Poker::Table::Adds<DohvenBonusCardAnimationController>());
   Engine::UI::TextStyle style = Bold(56, kTwenty);
   style.bestFit = true;
   Engine::Text* twenty = Engine::UI::NewText(digits->gameObject(), "Frame20", "x20", Engine::UI::Fill(), style);
@@ -143,16 +141,10 @@ void Finish(const ::Poker::Table::TableParts& parts) {
     dealer->CustomBetPreview = true;  // the total bet counts the multiplier coins
     return dealer;
   };
-  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<DohvenHand>(); };
-  design.kinds.evaluator = [](GameObject& game) -> ::Poker::EvalManagerBehaviour* {
-    return game.AddComponent<DohvenEvalManager>();
-  };
-  design.kinds.pickScreen = [](GameObject& game) -> ::Poker::PickScreenInterfaceBehaviour* {
-    return game.AddComponent<DohvenPickHandScreen>();
-  };
-  design.kinds.seePays = [](GameObject& window) -> ::Poker::SeePaysTable* {
-    return window.AddComponent<DohvenSeePaysScreen>();
-  };
+  design.kinds.hand = ::Poker::Table::Adds<DohvenHand>();
+  design.kinds.evaluator = ::Poker::Table::Adds<DohvenEvalManager>();
+  design.kinds.pickScreen = ::Poker::Table::Adds<DohvenPickHandScreen>();
+  design.kinds.seePays = ::Poker::Table::Adds<DohvenSeePaysScreen>();
   design.featureHelpPages = {
       {"DEAL AND DRAW MULTIPLIERS",
        "Bet 6 per hand (one multiplier coin) and a multiplier of up to 10x is revealed on a dealt card and multiplies "

@@ -195,8 +195,8 @@ Table::HandPlace Place(int hand, int hands) {
 }
 
 void UseDeluxeKinds(Table::TableKinds& kinds) {
-  kinds.controller = [](GameObject& game) -> GameStateController* { return game.AddComponent<FendrixDeluxeGameStateController>(); };
-  kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<FendrixDeluxeEvalManager>(); };
+  kinds.controller = Table::Adds<FendrixDeluxeGameStateController>();
+  kinds.evaluator = Table::Adds<FendrixDeluxeEvalManager>();
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<FendrixDeluxeBetSystem>();
     bets->BonusBetPerHand = kBonusBet;
@@ -208,9 +208,7 @@ void UseDeluxeKinds(Table::TableKinds& kinds) {
     dealer->CustomBetPreview = true;
     return dealer;
   };
-  kinds.dealingView = [](GameObject& game) -> DealingSystemInterfaceBehaviour* {
-    return game.AddComponent<FendrixDeluxeDealingSystemInterface>();
-  };
+  kinds.dealingView = Table::Adds<FendrixDeluxeDealingSystemInterface>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<FendrixDeluxeAudio>();
     audio->wheelSource = game.AddComponent<Engine::AudioSource>();
@@ -224,12 +222,10 @@ void UseDeluxeKinds(Table::TableKinds& kinds) {
     for (int i = 0; i < 16; ++i) audio->betSounds.push_back(Engine::AudioClip::Named("bet_step_" + std::to_string(i)));
     return audio;
   };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<FendrixDeluxePlayScreen>(); };
-  kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* { return game.AddComponent<FendrixDeluxePickScreen>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<StandardSplitHandInterfaceBehaviour>();
-  };
-  kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<FendrixDeluxeSeePays>(); };
+  kinds.screen = Table::Adds<FendrixDeluxePlayScreen>();
+  kinds.pickScreen = Table::Adds<FendrixDeluxePickScreen>();
+  kinds.handView = Table::Adds<StandardSplitHandInterfaceBehaviour>();
+  kinds.seePays = Table::Adds<FendrixDeluxeSeePays>();
 }
 
 }  // namespace

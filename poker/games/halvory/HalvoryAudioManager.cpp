@@ -1,6 +1,7 @@
 #include "poker/games/halvory/HalvoryAudioManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/InstanceSlot.h"
 #include "poker/core/cards/GameType.h"
@@ -98,6 +99,20 @@ void HalvoryAudioManager::PlayWinSoundFromResult(R result) {
   if (entry < 0 || entry >= static_cast<int>(audio->CategorySound.size())) return;
   const Engine::AudioClip& clip = audio->CategorySound[static_cast<size_t>(entry)];
   if (clip) audio->PlayClip(clip);
+}
+
+void HalvoryAudioManager::LoadClips() {
+  using Engine::AudioClip;
+  MultiplySpinClip = AudioClip::Named("multiply_spin");
+  MultiplySpinHitClip = AudioClip::Named("multiply_hit");
+  for (int i = 1; i <= 6; ++i) BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
+  HandsOneClip = AudioClip::Named("hands_one");
+  HandsOtherClip = AudioClip::Named("hands_other");
+  MultiplyMoveClip = AudioClip::Named("multiply_move");
+  MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
+  DealingClip = AudioClip::Named("card_deal");
+  TurboDealClip = AudioClip::Named("turbo_deal");
+  for (int i = 0; i < 14; ++i) CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
 }
 
 }  // namespace Games::Poker::Halvory

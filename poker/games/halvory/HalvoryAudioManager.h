@@ -25,6 +25,9 @@ class HalvoryAudioManager : public Common::Core::Audio::AudioManagerBehaviour {
 
   static HalvoryAudioManager* HalvoryInstance();
 
+  // Fills every clip above with the family's own sounds; each game of the family adds its extras after.
+  void LoadClips();
+
   static void PlayMultiplySpin();
   static void PlayMultiplyHit();
   static void PlayBetPerHand(int bet);

@@ -117,20 +117,6 @@ Engine::Prefab HalvoryMultiplySprite(int m) {
 
 namespace {
 
-void Clips(HalvoryAudioManager& audio) {
-  using Engine::AudioClip;
-  audio.MultiplySpinClip = AudioClip::Named("multiply_spin");
-  audio.MultiplySpinHitClip = AudioClip::Named("multiply_hit");
-  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
-  audio.HandsOneClip = AudioClip::Named("hands_one");
-  audio.HandsOtherClip = AudioClip::Named("hands_other");
-  audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
-  audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
-  audio.DealingClip = AudioClip::Named("card_deal");
-  audio.TurboDealClip = AudioClip::Named("turbo_deal");
-  for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
-}
-
 void Colours(GameObject& game) {
   auto* colours = game.AddComponent<HalvoryWheelColours>();
   colours->colourPairs = {
@@ -255,16 +241,10 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
   design.felt = Color::FromBytes(255, 200, 215);
   design.accent = kGold;
   design.speedLevels = 4;  // the three times per card, then turbo
-  design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<HalvoryPlayInterfaceBehaviour>();
-  };
-  design.kinds.panel = [](GameObject& object) -> ::Poker::BasicBetHandBettingSystemInterfaceBehaviour* {
-    return object.AddComponent<HalvoryBettingSystemInterface>();
-  };
-  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<HalvoryHand>(); };
-  design.kinds.pickScreen = [](GameObject& game) -> ::Poker::PickScreenInterfaceBehaviour* {
-    return game.AddComponent<HalvoryPickHandScreen>();
-  };
+  design.kinds.screen = ::Poker::Table::Adds<HalvoryPlayInterfaceBehaviour>();
+  design.kinds.panel = ::Poker::Table::Adds<HalvoryBettingSystemInterface>();
+  design.kinds.hand = ::Poker::Table::Adds<HalvoryHand>();
+  design.kinds.pickScreen = ::Poker::Table::Adds<HalvoryPickHandScreen>();
   design.kinds.bets = [](GameObject& game) -> ::Poker::BasicBetHandBettingSystem* {
     auto* bets = game.AddComponent<HalvoryHandBettingSystem>();
     bets->MultiplyMax = kMultiplyMax;
@@ -276,17 +256,13 @@ void AddHalvoryFeature(const ::Poker::Table::TableParts& parts, const HalvoryFea
     dealer->CustomBetPreview = true;  // the total bet counts the multiplier coins
     return dealer;
   };
-  design.kinds.dealingView = [](GameObject& game) -> ::Poker::DealingSystemInterfaceBehaviour* {
-    return game.AddComponent<HalvoryDealingSystemInterface>();
-  };
+  design.kinds.dealingView = ::Poker::Table::Adds<HalvoryDealingSystemInterface>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<HalvoryAudioManager>();
-    Clips(*audio);
+    audio->LoadClips();
     return audio;
   };
-  design.kinds.handView = [](GameObject& hand, int) -> ::Poker::HandInterfaceBehaviour* {
-    return hand.AddComponent<HalvoryNoSplitHandInterface>();
-  };
+  design.kinds.handView = ::Poker::Table::Adds<HalvoryNoSplitHandInterface>();
   design.finish = [](const ::Poker::Table::TableParts& parts) { AddHalvoryFeature(parts, {}, kBesideThePays); };
   return design;
 }

@@ -99,18 +99,8 @@ void WinList(const ::Poker::Table::TableParts& parts) {
 }
 
 void Clips(Halvory100AudioManager& audio) {
-  using Engine::AudioClip;
-  audio.MultiplySpinClip = AudioClip::Named("multiply_spin");
-  audio.MultiplySpinHitClip = AudioClip::Named("multiply_hit");
-  for (int i = 1; i <= 6; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
-  audio.HandsOneClip = AudioClip::Named("hands_one");
-  audio.HandsOtherClip = AudioClip::Named("hands_other");
-  audio.MultiplyMoveClip = AudioClip::Named("multiply_move");
-  audio.MultiplyXHitClip = AudioClip::Named("multiply_x_hit");
-  audio.DealingClip = AudioClip::Named("card_deal");
-  audio.TurboDealClip = AudioClip::Named("turbo_deal");
-  for (int i = 0; i < 14; ++i) audio.CategorySound.push_back(AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1)));
-  audio.looseClip = AudioClip::Named("hand_lose");
+  audio.LoadClips();
+  audio.looseClip = Engine::AudioClip::Named("hand_lose");
 }
 
 // The plate and its message left of hand 0, right of the game-over text at the left edge.
@@ -192,16 +182,10 @@ void BuildHalvory100Root(Engine::Scene& scene) {
     dealer->CustomBetPreview = true;  // the total bet counts the multiplier coins
     return dealer;
   };
-  design.kinds.dealingView = [](GameObject& game) -> ::Poker::DealingSystemInterfaceBehaviour* {
-    return game.AddComponent<Halvory100DealingSystemInterface>();
-  };
-  design.kinds.evaluator = [](GameObject& game) -> ::Poker::EvalManagerBehaviour* {
-    return game.AddComponent<Halvory100EvalManager>();
-  };
-  design.kinds.hand = [](GameObject& object, int) -> ::Poker::Hand* { return object.AddComponent<Halvory100Hand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
-    return object.AddComponent<Halvory100_HandInterface>();
-  };
+  design.kinds.dealingView = ::Poker::Table::Adds<Halvory100DealingSystemInterface>();
+  design.kinds.evaluator = ::Poker::Table::Adds<Halvory100EvalManager>();
+  design.kinds.hand = ::Poker::Table::Adds<Halvory100Hand>();
+  design.kinds.handView = ::Poker::Table::Adds<Halvory100_HandInterface>();
   design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
     auto* screen = object.AddComponent<HalvoryMorvaneScreenInterface>();
     screen->NonTurboSpeed = 0.01f;
@@ -212,9 +196,7 @@ void BuildHalvory100Root(Engine::Scene& scene) {
     Clips(*audio);
     return audio;
   };
-  design.kinds.seePays = [](GameObject& window) -> ::Poker::SeePaysTable* {
-    return window.AddComponent<Halvory100SeePays>();
-  };
+  design.kinds.seePays = ::Poker::Table::Adds<Halvory100SeePays>();
   design.finish = Finish;
   design.chooserTabs = Halvory100Chooser().tabs;
   ::Poker::Table::BuildPokerTable(scene, design);

@@ -211,19 +211,15 @@ Table::HandPlace Place(int hand, int hands) {
 
 void UseKordessaKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
-  kinds.controller = [](GameObject& game) -> GameStateController* { return game.AddComponent<KordessaGameStateController>(); };
+  kinds.controller = Table::Adds<KordessaGameStateController>();
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<KordessaSplitBettingSystem>();
     bets->bonusAmount = kWheelBonus;
     return bets;
   };
-  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<KordessaDealingSystem>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<Fendrix::FendrixHandInterface>();
-  };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<KordessaPlayScreenInterface>();
-  };
+  kinds.dealer = Table::Adds<KordessaDealingSystem>();
+  kinds.handView = Table::Adds<Fendrix::FendrixHandInterface>();
+  kinds.screen = Table::Adds<KordessaPlayScreenInterface>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     return Fendrix::AddFendrixAudio<Fendrix::FendrixAudioManager>(game);
   };

@@ -97,14 +97,14 @@ void Finish(const Table::TableParts& parts) {
 
 void UseLuvenorKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
-  kinds.manager = [](GameObject& game) -> GameStateManagerBehaviour* { return game.AddComponent<Luvenor_GameStateManager>(); };
+  kinds.manager = Table::Adds<Luvenor_GameStateManager>();
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<Luvenor_BettingSystem>();
     bets->bonusAmounts = LuvenorBonusAmounts();
     return bets;
   };
-  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<Luvenor_DealingSystem>(); };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<Luvenor_PlayScreen>(); };
+  kinds.dealer = Table::Adds<Luvenor_DealingSystem>();
+  kinds.screen = Table::Adds<Luvenor_PlayScreen>();
 }
 
 }  // namespace

@@ -371,7 +371,7 @@ MelquadeAudioManager* AddAudio(GameObject& game) {
 
 void UseMelquadeKinds(TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
-  kinds.controller = [](GameObject& game) -> GameStateController* { return game.AddComponent<MelquadeGameStateController>(); };
+  kinds.controller = Table::Adds<MelquadeGameStateController>();
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<MelquadeBettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
@@ -379,14 +379,12 @@ void UseMelquadeKinds(TableDesign& design) {
     bets->bPermitPerHandMultipliers = true;
     return bets;
   };
-  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<MelquadeDealingSystem>(); };
-  kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<MelquadeHand>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<MelquadeNoSplitHandInterfaceBehaviour>();
-  };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<MelquadePlayScreen>(); };
-  kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<MelquadeSeePays>(); };
-  kinds.chooser = [](GameObject& object) -> Common::Core::UI::GameMenu* { return object.AddComponent<MelquadeGameMenu>(); };
+  kinds.dealer = Table::Adds<MelquadeDealingSystem>();
+  kinds.hand = Table::Adds<MelquadeHand>();
+  kinds.handView = Table::Adds<MelquadeNoSplitHandInterfaceBehaviour>();
+  kinds.screen = Table::Adds<MelquadePlayScreen>();
+  kinds.seePays = Table::Adds<MelquadeSeePays>();
+  kinds.chooser = Table::Adds<MelquadeGameMenu>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
 }
 

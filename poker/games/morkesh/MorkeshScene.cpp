@@ -191,7 +191,7 @@ Morkesh_AudioManager* AddAudio(GameObject& game) {
 
 void UseMorkeshKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
-  kinds.manager = [](GameObject& game) -> GameStateManagerBehaviour* { return game.AddComponent<Morkesh_GameStateManagerBehaviour>(); };
+  kinds.manager = Table::Adds<Morkesh_GameStateManagerBehaviour>();
   kinds.controller = [](GameObject& game) -> GameStateController* {
     auto* controller = game.AddComponent<Morkesh_GameState_preWaitingForDeal>();
     game.AddComponent<Morkesh_BonusManager>();
@@ -204,10 +204,10 @@ void UseMorkeshKinds(Table::TableDesign& design) {
     bets->IgnoreBonusInPayTables = true;
     return bets;
   };
-  kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* { return object.AddComponent<Morkesh_BettingSystemInterface>(); };
-  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<Morkesh_DealingSystem>(); };
-  kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<Morkesh_hand>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* { return object.AddComponent<Morkesh_HandInterface>(); };
+  kinds.panel = Table::Adds<Morkesh_BettingSystemInterface>();
+  kinds.dealer = Table::Adds<Morkesh_DealingSystem>();
+  kinds.hand = Table::Adds<Morkesh_hand>();
+  kinds.handView = Table::Adds<Morkesh_HandInterface>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
 }
 

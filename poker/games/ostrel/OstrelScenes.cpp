@@ -47,16 +47,10 @@ Table::CabinetDesign OstrelDesign() {
     bets->BonusBetPerHand = 0;
     return bets;
   };
-  design.kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* {
-    return object.AddComponent<SH_SplitBettingSystemInterfaceBehaviour>();
-  };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<SH_DealingSystem>(); };
-  design.kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<SH_PlayScreenInterfaceBehaviour>();
-  };
-  design.kinds.handView = [](GameObject& hand, int) -> HandInterfaceBehaviour* {
-    return hand.AddComponent<SH_SplitHandInterfaceBehaviour>();
-  };
+  design.kinds.panel = Table::Adds<SH_SplitBettingSystemInterfaceBehaviour>();
+  design.kinds.dealer = Table::Adds<SH_DealingSystem>();
+  design.kinds.screen = Table::Adds<SH_PlayScreenInterfaceBehaviour>();
+  design.kinds.handView = Table::Adds<SH_SplitHandInterfaceBehaviour>();
   design.kinds.seePays = [](GameObject& glass) -> SeePaysTable* {
     auto* pays = glass.AddComponent<SH_GameSeePays>();
     pays->rowTextColor = kPaysYellow;

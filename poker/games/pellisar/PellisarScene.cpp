@@ -196,10 +196,10 @@ void UsePellisarKinds(Table::TableDesign& design) {
     bets->bPermitPerHandMultipliers = true;
     return bets;
   };
-  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<PellisarDealingSystem>(); };
-  kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<PellisarHand>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* { return object.AddComponent<PellisarHandInterfaceBehaviour>(); };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<PellisarPlayScreenInterface>(); };
+  kinds.dealer = Table::Adds<PellisarDealingSystem>();
+  kinds.hand = Table::Adds<PellisarHand>();
+  kinds.handView = Table::Adds<PellisarHandInterfaceBehaviour>();
+  kinds.screen = Table::Adds<PellisarPlayScreenInterface>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
 }
 

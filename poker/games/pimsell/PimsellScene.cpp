@@ -269,20 +269,16 @@ TableDesign PimsellTableDesign() {
     manager->bWinOnDeal = true;
     return manager;
   };
-  kinds.bets = [](GameObject& game) -> BettingSystem* { return game.AddComponent<PimsellSplitBettingSystem>(); };
+  kinds.bets = Table::Adds<PimsellSplitBettingSystem>();
   kinds.dealer = [](GameObject& game) -> DealingSystem* {
     auto* dealer = game.AddComponent<PimsellDealingSystem>();
     dealer->bDealToAllHands = true;
     return dealer;
   };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<PimsellSplitHandInterfaceBehaviour>();
-  };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<PimsellPlayScreenInterfaceBehaviour>();
-  };
+  kinds.handView = Table::Adds<PimsellSplitHandInterfaceBehaviour>();
+  kinds.screen = Table::Adds<PimsellPlayScreenInterfaceBehaviour>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
-  kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<PimsellSeePaytableInterface>(); };
+  kinds.seePays = Table::Adds<PimsellSeePaytableInterface>();
   design.seePaysRows = kSeePaysRows;
   design.seePaysExtraWidth = kDealRoom;
   design.seePaysNameWidth = kStandardNames;

@@ -96,24 +96,29 @@ void PimsellSplitBettingSystem::ShowBoth(int hand) {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->SetHandBetOnDeal(hand, At(DealBets, hand));
 }
 
-// ---- Bet One -----------------------------------------------------------------------------------------------------
-
-void PimsellSplitBettingSystem::BetOneClicked() {
+void PimsellSplitBettingSystem::StepClicked(int (PimsellSplitBettingSystem::*cost)() const,
+                                            void (PimsellSplitBettingSystem::*step)()) {
   if (!WaitingForDeal()) return;
   DisableStopLight();
   if (!AnyBetButtonPressed) {
     Click();
     ZeroBet();
     HideWinnings();
-    if (Affords(BetOneStepCost())) BetOne();
+    if (Affords((this->*cost)())) (this->*step)();
     AnnounceBets();
     SetAnyBetButtonPressed(true);
     return;
   }
-  if (!Affords(BetOneStepCost())) return;
+  if (!Affords((this->*cost)())) return;
   Click();
-  BetOne();
+  (this->*step)();
   AnnounceBets();
+}
+
+// ---- Bet One -----------------------------------------------------------------------------------------------------
+
+void PimsellSplitBettingSystem::BetOneClicked() {
+  StepClicked(&PimsellSplitBettingSystem::BetOneStepCost, &PimsellSplitBettingSystem::BetOne);
 }
 
 void PimsellSplitBettingSystem::BetOne() {
@@ -143,21 +148,7 @@ void PimsellSplitBettingSystem::StandardBetOne() {
 // ---- Bet All Hands -----------------------------------------------------------------------------------------------
 
 void PimsellSplitBettingSystem::BetAllHandsClicked() {
-  if (!WaitingForDeal()) return;
-  DisableStopLight();
-  if (!AnyBetButtonPressed) {
-    Click();
-    ZeroBet();
-    HideWinnings();
-    if (Affords(BetAllHandsStepCost())) BetAllHands();
-    AnnounceBets();
-    SetAnyBetButtonPressed(true);
-    return;
-  }
-  if (!Affords(BetAllHandsStepCost())) return;
-  Click();
-  BetAllHands();
-  AnnounceBets();
+  StepClicked(&PimsellSplitBettingSystem::BetAllHandsStepCost, &PimsellSplitBettingSystem::BetAllHands);
 }
 
 void PimsellSplitBettingSystem::BetAllHands() {

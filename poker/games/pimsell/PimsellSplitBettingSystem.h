@@ -62,6 +62,9 @@ class PimsellSplitBettingSystem : public BettingSystem {
   void ShowBoth(int hand);
   // The credits cover the bet after a step that adds `cost`.
   bool Affords(int cost) const;
+  // Both bet buttons: the first press of a round clears the last bet before stepping, later presses step only
+  // while the credits cover it. The cost is asked after the clearing, so it is that of the step from nothing.
+  void StepClicked(int (PimsellSplitBettingSystem::*cost)() const, void (PimsellSplitBettingSystem::*step)());
 };
 
 }  // namespace Poker::Pimsell

@@ -369,9 +369,7 @@ Table::TableDesign PollandyTableDesign() {
   design.speedLevels = 4;
   design.place = PlaceOf;
   design.helpPages = HelpPages();
-  design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* {
-    return game.AddComponent<PollandyEvalManager>();
-  };
+  design.kinds.evaluator = Table::Adds<PollandyEvalManager>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<PollandyBettingSystem>();
     bets->BonusBetPerHand = kBonusBet;
@@ -380,31 +378,21 @@ Table::TableDesign PollandyTableDesign() {
     bets->bDisplayTotalBetSeparately = true;
     return bets;
   };
-  design.kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* {
-    return object.AddComponent<PollandyBettingSystemInterface>();
-  };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<PollandyDealingSystem>(); };
+  design.kinds.panel = Table::Adds<PollandyBettingSystemInterface>();
+  design.kinds.dealer = Table::Adds<PollandyDealingSystem>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<PollandyAudioManager>();
     Clips(*audio, game);
     return audio;
   };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<PollandyHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<PollandyNoSplitHandInterface>();
-  };
-  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<CustomPaytable>(); };
-  design.kinds.help = [](GameObject& object) -> Common::Core::UI::HelpScreen* {
-    return object.AddComponent<PollandyHelpScreen>();
-  };
-  design.kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<PollandyPlayScreen>();
-  };
-  design.kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* {
-    return game.AddComponent<PollandyPickScreen>();
-  };
+  design.kinds.hand = Table::Adds<PollandyHand>();
+  design.kinds.handView = Table::Adds<PollandyNoSplitHandInterface>();
+  design.kinds.paytable = Table::Adds<CustomPaytable>();
+  design.kinds.help = Table::Adds<PollandyHelpScreen>();
+  design.kinds.screen = Table::Adds<PollandyPlayScreen>();
+  design.kinds.pickScreen = Table::Adds<PollandyPickScreen>();
   design.scrollingSeePays = true;
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<PollandySeePaysTable>(); };
+  design.kinds.seePays = Table::Adds<PollandySeePaysTable>();
   design.finish = [](const Table::TableParts& parts) {
     BonusLists(parts.canvas);
     for (const Engine::Ref<Hand>& hand : parts.dealer->Hands) {

@@ -226,12 +226,10 @@ void UseQuoravelKinds(Table::TableDesign& design) {
     bets->bPermitPerHandMultipliers = true;
     return bets;
   };
-  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<QuoravelDealingSystem>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<QuoravelHandInterfaceBehaviour>();
-  };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<QuoravelPlayInterface>(); };
-  kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<QuoravelSeePays>(); };
+  kinds.dealer = Table::Adds<QuoravelDealingSystem>();
+  kinds.handView = Table::Adds<QuoravelHandInterfaceBehaviour>();
+  kinds.screen = Table::Adds<QuoravelPlayInterface>();
+  kinds.seePays = Table::Adds<QuoravelSeePays>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     using Engine::AudioClip;
     auto* audio = game.AddComponent<QuoravelAudioManagerBehaviour>();

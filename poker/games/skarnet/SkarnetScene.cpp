@@ -407,16 +407,12 @@ TableDesign SkarnetTableDesign() {
     bets->BonusBetPerHand = kBonusCoinsPerHand;
     return bets;
   };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<SkarnetDealingSystem>(); };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<SkarnetHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<SkarnetHandInterfaceBehaviour>();
-  };
-  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<SkarnetCustomPaytable>(); };
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<SkarnetRisingSeePays>(); };
-  design.kinds.pickScreen = [](GameObject& object) -> PickScreenInterfaceBehaviour* {
-    return object.AddComponent<SkarnetPickScreenInterface>();
-  };
+  design.kinds.dealer = Table::Adds<SkarnetDealingSystem>();
+  design.kinds.hand = Table::Adds<SkarnetHand>();
+  design.kinds.handView = Table::Adds<SkarnetHandInterfaceBehaviour>();
+  design.kinds.paytable = Table::Adds<SkarnetCustomPaytable>();
+  design.kinds.seePays = Table::Adds<SkarnetRisingSeePays>();
+  design.kinds.pickScreen = Table::Adds<SkarnetPickScreenInterface>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<SkarnetAudioManager>();
     audio->wildSounds = {Engine::AudioClip(), Engine::AudioClip::Named("skarnet_jokers_1"),

@@ -297,18 +297,14 @@ Table::TableDesign SulvaneTableDesign() {
     dealer->WaitSound = Engine::AudioClip::Named("wheel_wait");
     return dealer;
   };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<SulvaneHandInterface>();
-  };
+  design.kinds.handView = Table::Adds<SulvaneHandInterface>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = Fendrix::AddFendrixAudio<SulvaneAudioManager>(game);
     audio->wheelAppear = Engine::AudioClip::Named("wheel_appear");
     audio->wheelDisappear = Engine::AudioClip::Named("wheel_disappear");
     return audio;
   };
-  design.kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* {
-    return game.AddComponent<SulvanePickScreen>();
-  };
+  design.kinds.pickScreen = Table::Adds<SulvanePickScreen>();
   Fendrix::UseFendrixKinds(design);
   design.finish = Finish;
   return design;

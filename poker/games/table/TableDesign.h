@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
 #include "foundation/catalogue/Game.h"
 #include "poker/core/cards/GameFamily.h"
 #include "shell/help/HelpScreenBuilder.h"
@@ -57,6 +58,12 @@ struct TableParts {
 // A variant's class for one part: it adds its component to the object it is given and answers it.
 template <class Part>
 using Kind = std::function<Part*(Engine::GameObject&)>;
+
+// The kind that only adds the variant's class C (it fits a hand's kinds too, which are also told the hand).
+template <class C>
+auto Adds() {
+  return [](Engine::GameObject& object, auto...) { return object.AddComponent<C>(); };
+}
 
 // A variant's own classes for the round engine's parts. An empty one keeps the plain part:
 //   bets         any BettingSystem; plain: BasicBetHandBettingSystem (hands times bet per hand).

@@ -347,9 +347,7 @@ TableDesign TavernixTableDesign(int hands, GameType type) {
   design.chooserTabs = ChooserTabs();
   design.helpPages = HelpPages(hands);
   design.place = Vornic::VornicPlace;
-  design.kinds.controller = [](GameObject& game) -> GameStateController* {
-    return game.AddComponent<TavernixGameStateController>();
-  };
+  design.kinds.controller = Table::Adds<TavernixGameStateController>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<TavernixBettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
@@ -357,18 +355,12 @@ TableDesign TavernixTableDesign(int hands, GameType type) {
     bets->IgnoreBonusInPayTables = true;     // the bonus coins buy ladders, not a higher pay column
     return bets;
   };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<TavernixDealingSystem>(); };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<TavernixHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<TavernixHandInterfaceBehaviour>();
-  };
-  design.kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<TavernixPlayScreen>();
-  };
-  design.kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* {
-    return game.AddComponent<TavernixPickScreenInterface>();
-  };
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<TavernixSeePays>(); };
+  design.kinds.dealer = Table::Adds<TavernixDealingSystem>();
+  design.kinds.hand = Table::Adds<TavernixHand>();
+  design.kinds.handView = Table::Adds<TavernixHandInterfaceBehaviour>();
+  design.kinds.screen = Table::Adds<TavernixPlayScreen>();
+  design.kinds.pickScreen = Table::Adds<TavernixPickScreenInterface>();
+  design.kinds.seePays = Table::Adds<TavernixSeePays>();
   design.kinds.audio = Audio;
   const float cardHeight = Vornic::VornicCardHeight(hands);
   design.finish = [cardHeight](const TableParts& parts) {

@@ -204,11 +204,11 @@ TableDesign TazzeriTableDesign() {
     bets->bPermitPerHandMultipliers = true;
     return bets;
   };
-  kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* { return object.AddComponent<TazzeriBettingSystemInterface>(); };
-  kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<TazzeriDealingSystem>(); };
-  kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<TazzeriHand>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* { return object.AddComponent<TazzeriHandInterface>(); };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<TazzeriPlayScreenInterface>(); };
+  kinds.panel = Table::Adds<TazzeriBettingSystemInterface>();
+  kinds.dealer = Table::Adds<TazzeriDealingSystem>();
+  kinds.hand = Table::Adds<TazzeriHand>();
+  kinds.handView = Table::Adds<TazzeriHandInterface>();
+  kinds.screen = Table::Adds<TazzeriPlayScreenInterface>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
   design.finish = [](const TableParts& parts) {
     WidenWinLabels(parts);

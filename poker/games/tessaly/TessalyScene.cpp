@@ -96,9 +96,7 @@ void Finish(const ::Poker::Table::TableParts& parts, bool halvory) {
   look.y = -20;
   look.scale = 1.15f;
   look.singles = false;
-  look.line = [](GameObject& line) -> Morvane::Morvane_DoubleWinIndicator* {
-    return line.AddComponent<ComboHalvory25DoubleWinIndicator>();
-  };
+  look.line = ::Poker::Table::Adds<ComboHalvory25DoubleWinIndicator>();
   ComboHalvory25WinIndicatorController* list = nullptr;
   Morvane::BuildWinList(parts.canvas, look, [&list](GameObject& object) -> Morvane::Morvane_WinIndicatorController* {
     return list = object.AddComponent<ComboHalvory25WinIndicatorController>();
@@ -152,11 +150,9 @@ void BuildTessalyRoot(Engine::Scene& scene) {
     bets->BonusBetPerHand = 0;
     return bets;
   };
-  design.kinds.dealer = [](GameObject& game) -> ::Poker::DealingSystem* { return game.AddComponent<TessalyDealingSystem>(); };
+  design.kinds.dealer = ::Poker::Table::Adds<TessalyDealingSystem>();
   design.kinds.hand = Hands(false);
-  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
-    return object.AddComponent<Combo25HandInterface>();
-  };
+  design.kinds.handView = ::Poker::Table::Adds<Combo25HandInterface>();
   design.finish = [](const ::Poker::Table::TableParts& parts) {
     // The plain views leave the chip empty; the bet shows on the meter.
     if (GameObject* chip = parts.canvas->Find("Hands/Hand0/BetChip")) chip->SetActive(false);
@@ -179,18 +175,12 @@ void BuildHalvory25Root(Engine::Scene& scene) {
   design.copyBannerBelow = true;
   design.place = Morvane::ManyHandPlacer(kColumns, true);
   design.kinds.hand = Hands(true);
-  design.kinds.handView = [](GameObject& object, int) -> ::Poker::HandInterfaceBehaviour* {
-    return object.AddComponent<ComboHalvory25HandInterface>();
-  };
-  design.kinds.screen = [](GameObject& object) -> ::Poker::PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<ComboHalvoryTessalyScreen>();
-  };
+  design.kinds.handView = ::Poker::Table::Adds<ComboHalvory25HandInterface>();
+  design.kinds.screen = ::Poker::Table::Adds<ComboHalvoryTessalyScreen>();
   design.finish = [](const ::Poker::Table::TableParts& parts) {
     Halvory::AddHalvoryFeature(parts,
                                {.guides = false,
-                                .listener = [](GameObject& object) -> Halvory::HalvoryEventListener* {
-                                  return object.AddComponent<Combo25HalvoryEventListener>();
-                                }},
+                                .listener = ::Poker::Table::Adds<Combo25HalvoryEventListener>()},
                                kFeatureBesideTheMainHand);
     // Hand 0 is the small one here, so its bet chip stands further left than on the three-hand table: the
     // centre message ("Bet 6 per hand ...") wraps short of it instead of running over it.

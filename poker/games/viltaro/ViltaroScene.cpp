@@ -292,7 +292,7 @@ Table::TableDesign ViltaroTableDesign() {
   design.place = PlaceOf;
   design.paysPanelRows = static_cast<int>(ViltaroRows(design.paytables.front()).size());  // the five of a kind too
   design.featureHelpPages = FeaturePages();
-  design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<ViltaroEvalManager>(); };
+  design.kinds.evaluator = Table::Adds<ViltaroEvalManager>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<ViltaroBettingSystem>();
     bets->BonusBetPerHand = kBonusBet;
@@ -302,28 +302,20 @@ Table::TableDesign ViltaroTableDesign() {
     bets->bDisplayTotalBetSeparately = false;
     return bets;
   };
-  design.kinds.panel = [](GameObject& object) -> BettingSystemInterfaceBehaviour* {
-    return object.AddComponent<ViltaroBettingSystemInterface>();
-  };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<ViltaroDealingSystem>(); };
+  design.kinds.panel = Table::Adds<ViltaroBettingSystemInterface>();
+  design.kinds.dealer = Table::Adds<ViltaroDealingSystem>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<ViltaroAudioManager>();
     Clips(*audio, game);
     return audio;
   };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<ViltaroHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<ViltaroNoSplitHandInterface>();
-  };
-  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<CustomPaytable>(); };
-  design.kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<ViltaroPlayScreen>();
-  };
-  design.kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* {
-    return game.AddComponent<ViltaroPickScreenInterfaceBehaviour>();
-  };
+  design.kinds.hand = Table::Adds<ViltaroHand>();
+  design.kinds.handView = Table::Adds<ViltaroNoSplitHandInterface>();
+  design.kinds.paytable = Table::Adds<CustomPaytable>();
+  design.kinds.screen = Table::Adds<ViltaroPlayScreen>();
+  design.kinds.pickScreen = Table::Adds<ViltaroPickScreenInterfaceBehaviour>();
   design.scrollingSeePays = true;
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<ViltaroSeePaysTable>(); };
+  design.kinds.seePays = Table::Adds<ViltaroSeePaysTable>();
   design.finish = [](const Table::TableParts& parts) {
     Paytables(parts.canvas);
     ViltaroBonus* bonus = BonusSigns(parts);

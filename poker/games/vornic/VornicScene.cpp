@@ -364,9 +364,7 @@ TableDesign VornicTableDesign(int hands, GameType type) {
   design.chooserTabs = ChooserTabs();
   design.helpPages = HelpPages(hands);
   design.place = VornicPlace;
-  design.kinds.controller = [](GameObject& game) -> GameStateController* {
-    return game.AddComponent<VornicGameStateController>();
-  };
+  design.kinds.controller = Table::Adds<VornicGameStateController>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<ComplexBetHandBettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
@@ -374,12 +372,10 @@ TableDesign VornicTableDesign(int hands, GameType type) {
     bets->IgnoreBonusInPayTables = true;     // the bonus coins buy multipliers, not a higher pay column
     return bets;
   };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<VornicDealingSystem>(); };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<VornicHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<VornicNoSplitHandInterfaceBehaviour>();
-  };
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<VornicSeePays>(); };
+  design.kinds.dealer = Table::Adds<VornicDealingSystem>();
+  design.kinds.hand = Table::Adds<VornicHand>();
+  design.kinds.handView = Table::Adds<VornicNoSplitHandInterfaceBehaviour>();
+  design.kinds.seePays = Table::Adds<VornicSeePays>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<VornicAudioManagerBehaviour>();
     std::array<Engine::AudioClip*, 14> clips = {&audio->clip1,  &audio->clip2,  &audio->clip3,  &audio->clip4,

@@ -303,9 +303,7 @@ TableDesign VornicBonusStreakTableDesign(int hands, GameType type) {
   design.chooserTabs = ChooserTabs();
   design.helpPages = HelpPages(hands);
   design.place = StreakPlace;
-  design.kinds.controller = [](GameObject& game) -> GameStateController* {
-    return game.AddComponent<Vornic::VornicGameStateController>();
-  };
+  design.kinds.controller = Table::Adds<Vornic::VornicGameStateController>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<VornicBonusStreakCompleteBetHandBettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
@@ -313,19 +311,11 @@ TableDesign VornicBonusStreakTableDesign(int hands, GameType type) {
     bets->IgnoreBonusInPayTables = true;     // the bonus coins buy streaks, not a higher pay column
     return bets;
   };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* {
-    return game.AddComponent<VornicBonusStreakDealingSystem>();
-  };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<VornicBonusStreakHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<Vornic::VornicNoSplitHandInterfaceBehaviour>();
-  };
-  design.kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<VornicBonusStreakPlayScreen>();
-  };
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* {
-    return object.AddComponent<VornicBonusStreakSeePays>();
-  };
+  design.kinds.dealer = Table::Adds<VornicBonusStreakDealingSystem>();
+  design.kinds.hand = Table::Adds<VornicBonusStreakHand>();
+  design.kinds.handView = Table::Adds<Vornic::VornicNoSplitHandInterfaceBehaviour>();
+  design.kinds.screen = Table::Adds<VornicBonusStreakPlayScreen>();
+  design.kinds.seePays = Table::Adds<VornicBonusStreakSeePays>();
   design.kinds.audio = Audio;
   design.finish = [type](const TableParts& parts) {
     Vornic::AddWinIndicatorButtons(parts);

@@ -350,17 +350,13 @@ Table::TableDesign VornicWheelTableDesign() {
     dealer->CustomBetPreview = true;
     return dealer;
   };
-  kinds.dealingView = [](GameObject& game) -> DealingSystemInterfaceBehaviour* {
-    return game.AddComponent<VornicWheelDealSystemInterface>();
-  };
-  kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<VornicWheelHand>(); };
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<VornicWheelHandInterfaceBehaviour>();
-  };
-  kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* { return object.AddComponent<VornicWheelPlayScreen>(); };
-  kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* { return game.AddComponent<VornicWheelPickScreen>(); };
-  kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<VornicWheelPaytable>(); };
-  kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<VornicWheelSeePays>(); };
+  kinds.dealingView = Table::Adds<VornicWheelDealSystemInterface>();
+  kinds.hand = Table::Adds<VornicWheelHand>();
+  kinds.handView = Table::Adds<VornicWheelHandInterfaceBehaviour>();
+  kinds.screen = Table::Adds<VornicWheelPlayScreen>();
+  kinds.pickScreen = Table::Adds<VornicWheelPickScreen>();
+  kinds.paytable = Table::Adds<VornicWheelPaytable>();
+  kinds.seePays = Table::Adds<VornicWheelSeePays>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = Fendrix::AddFendrixAudio<VornicWheelAudioManager>(game);
     for (int i = 0; i < kResultClips; ++i) audio->evalWinSounds.push_back(Engine::AudioClip::Named("vornic_win_" + std::to_string(i + 1)));

@@ -232,25 +232,19 @@ TableDesign WendrakTableDesign() {
   design.scrollingSeePays = true;
   design.seePaysRows = 16;
   design.featureHelpPages = FeaturePages();
-  design.kinds.controller = [](GameObject& game) -> GameStateController* {
-    return game.AddComponent<WendrakGameStateController>();
-  };
-  design.kinds.evaluator = [](GameObject& game) -> EvalManagerBehaviour* { return game.AddComponent<WendrakEvalManager>(); };
+  design.kinds.controller = Table::Adds<WendrakGameStateController>();
+  design.kinds.evaluator = Table::Adds<WendrakEvalManager>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<ComplexBetHandBettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
     return bets;
   };
-  design.kinds.dealer = [](GameObject& game) -> DealingSystem* { return game.AddComponent<WendrakDealingSystem>(); };
-  design.kinds.hand = [](GameObject& object, int) -> Hand* { return object.AddComponent<WendrakHand>(); };
-  design.kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
-    return object.AddComponent<WendrakHandInterface>();
-  };
-  design.kinds.paytable = [](GameObject& object) -> Paytable* { return object.AddComponent<CustomPaytable>(); };
-  design.kinds.seePays = [](GameObject& object) -> SeePaysTable* { return object.AddComponent<WendrakSeePays>(); };
-  design.kinds.screen = [](GameObject& object) -> PlayScreenInterfaceBehaviour* {
-    return object.AddComponent<WendrakPlayScreen>();
-  };
+  design.kinds.dealer = Table::Adds<WendrakDealingSystem>();
+  design.kinds.hand = Table::Adds<WendrakHand>();
+  design.kinds.handView = Table::Adds<WendrakHandInterface>();
+  design.kinds.paytable = Table::Adds<CustomPaytable>();
+  design.kinds.seePays = Table::Adds<WendrakSeePays>();
+  design.kinds.screen = Table::Adds<WendrakPlayScreen>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<WendrakAudio>();
     audio->bonusSource = game.AddComponent<Engine::AudioSource>();
