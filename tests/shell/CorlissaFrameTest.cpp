@@ -17,18 +17,10 @@ using namespace ShellTesting;
 using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
-std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
-  std::vector<std::string> parts;
-  const auto add = [&](const std::string& path) {
-    if (engine.Find(path) != nullptr && engine.IsDrawn(path)) parts.push_back(path);
-  };
-  for (const auto& hand : engine.Find("Table/Hands")->children()) {
-    add(hand->Path());
-    for (const auto& part : hand->children()) add(part->Path());
-  }
+std::vector<std::string> TableParts(const ShellWorld& world) {
+  Engine::Testing::Harness& engine = world.engine;
+  std::vector<std::string> parts = world.DrawnHandParts();
+  const auto add = [&](const std::string& path) { world.AddIfDrawn(parts, path); };
   for (const auto& guide : engine.Find("Table/Guides")->children()) add(guide->Path());
   for (const char* part : {"Table/TopStage", "Table/Bar"}) add(part);
   return parts;
@@ -41,16 +33,7 @@ TEST(CorlissaFrameTest, TheFramesColumnKeepsOffTheHandsGuidesAndTopStage) {
     EXPECT_EQ(engine.Find("Table/Guides")->children().size(), 9u);
     const auto keepsClear = [&](const char* moment) {
       SCOPED_TRACE(moment);
-      for (const std::string& part : TableParts(engine)) {
-        const Engine::Rect rect = world.RectOf(part);
-        EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 &&
-                    rect.yMax() <= size.height + 1)
-            << part;
-        for (const char* control : kColumn) {
-          if (!engine.IsDrawn(control)) continue;
-          EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-        }
-      }
+      world.ExpectClearOfTheColumn(TableParts(world), size);
       for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card" + std::to_string(slot)));
     };
     keepsClear("ready");

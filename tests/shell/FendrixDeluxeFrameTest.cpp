@@ -24,9 +24,6 @@ using Poker::FendrixDeluxe::FendrixDeluxeBonusFeature;
 using Poker::FendrixDeluxe::FendrixDeluxeBonusGame;
 using Poker::FendrixDeluxe::FendrixDeluxeWheel;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 // The parts under these holders (and their own parts) that are on screen now.
 std::vector<std::string> DrawnParts(Engine::Testing::Harness& engine, std::initializer_list<const char*> holders,
                                     std::initializer_list<const char*> singles) {
@@ -47,18 +44,8 @@ std::vector<std::string> DrawnParts(Engine::Testing::Harness& engine, std::initi
 }
 
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size, const std::vector<std::string>& parts) {
-  Engine::Testing::Harness& engine = world.engine;
   EXPECT_FALSE(parts.empty());
-  for (const std::string& part : parts) {
-    const Engine::Rect rect = world.RectOf(part);
-    EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
-        << part;
-    for (const char* control : kColumn) {
-      if (engine.IsDrawn(control)) {
-        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-      }
-    }
-  }
+  world.ExpectClearOfTheColumn(parts, size);
 }
 
 TEST(FendrixDeluxeFrameTest, TheFramesColumnKeepsOffTheTableTheWheelAndTheBonusRound) {

@@ -17,9 +17,6 @@ using namespace ShellTesting;
 using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
   std::vector<std::string> parts;
   for (const char* holder : {"Table/Hands", "Table/Minis"}) {
@@ -37,16 +34,7 @@ TEST(LuvenorFrameTest, TheFramesColumnKeepsOffTheMinisAndFullBetRoundsPlayByMous
     ASSERT_NE(engine.Find("Table/Minis/Mini11"), nullptr);
     const auto keepsClear = [&](const char* moment) {
       SCOPED_TRACE(moment);
-      for (const std::string& part : TableParts(engine)) {
-        const Engine::Rect rect = world.RectOf(part);
-        EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 &&
-                    rect.yMax() <= size.height + 1)
-            << part;
-        for (const char* control : kColumn) {
-          if (!engine.IsDrawn(control)) continue;
-          EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-        }
-      }
+      world.ExpectClearOfTheColumn(TableParts(engine), size);
     };
     keepsClear("ready");
     const int credits = Manager::GetCash();

@@ -20,9 +20,6 @@ using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 using Poker::Melquade::MelquadeBonusManager;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
   Engine::Testing::Harness& engine = world.engine;
   std::vector<std::string> parts;
@@ -37,16 +34,7 @@ void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
     for (const auto& row : engine.Find(column)->children()) add(row->Path() + "/Background");
   }
   for (const char* part : {"Table/BonusBox", "Table/OfferRate", "Table/Bar"}) add(part);
-  for (const std::string& part : parts) {
-    const Engine::Rect rect = world.RectOf(part);
-    EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
-        << part;
-    for (const char* control : kColumn) {
-      if (engine.IsDrawn(control)) {
-        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-      }
-    }
-  }
+  world.ExpectClearOfTheColumn(parts, size);
 }
 
 TEST(MelquadeFrameTest, TheColumnKeepsOffTheTableAndATapAppliesTheOffer) {

@@ -165,6 +165,34 @@ bool ShellWorld::LoseALoneHandAfterACopysWin(const std::function<void()>& before
   return false;
 }
 
+void ShellWorld::AddIfDrawn(std::vector<std::string>& parts, const std::string& path) const {
+  if (engine.Find(path) != nullptr && engine.IsDrawn(path)) parts.push_back(path);
+}
+
+std::vector<std::string> ShellWorld::DrawnHandParts() const {
+  std::vector<std::string> parts;
+  for (const auto& hand : engine.Find("Table/Hands")->children()) {
+    AddIfDrawn(parts, hand->Path());
+    for (const auto& part : hand->children()) AddIfDrawn(parts, part->Path());
+  }
+  return parts;
+}
+
+void ShellWorld::ExpectClearOfTheColumn(const std::vector<std::string>& parts, ScreenSize size, float slack) const {
+  const float width = static_cast<float>(size.width);
+  const float height = static_cast<float>(size.height);
+  for (const std::string& part : parts) {
+    const Engine::Rect rect = RectOf(part);
+    EXPECT_TRUE(rect.xMin() >= -slack && rect.yMin() >= -slack && rect.xMax() <= width + slack &&
+                rect.yMax() <= height + slack)
+        << part;
+    for (const char* control : kColumn) {
+      if (!engine.IsDrawn(control)) continue;
+      EXPECT_FALSE(RectOf(control).Overlaps(rect)) << control << " on " << part;
+    }
+  }
+}
+
 Engine::Rect ShellWorld::RectOf(std::string_view path) const {
   return Engine::RectTransform::On(*engine.Find(path)).ScreenRect();
 }

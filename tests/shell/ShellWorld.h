@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/ScoreUpdateResponse.h"
 #include "engine/ui/Rect.h"
@@ -69,6 +70,17 @@ class ShellWorld {
   static void ForEachFramedLaunch(std::initializer_list<Common::Core::Game> games,
                                   const std::function<void()>& registerScenes,
                                   const std::function<void(ShellWorld&, Common::Core::Game, ScreenSize)>& check);
+  // The frame's column a table keeps clear of: the header's controls and the footer's option rows.
+  static constexpr const char* kColumn[] = {"GameFrame/Header/Profile",   "GameFrame/Header/FinishHand",
+                                            "GameFrame/Footer/GameMode",  "GameFrame/Footer/Paytables",
+                                            "GameFrame/Footer/SignIn",    "GameFrame/Footer/SignUp"};
+  // Each of the table's parts lies on the screen (to within `slack` of its edges) and under none of the column's
+  // drawn controls.
+  void ExpectClearOfTheColumn(const std::vector<std::string>& parts, ScreenSize size, float slack = 1) const;
+  // The drawn hands of the table and the drawn parts standing in each; and `path` added to `parts` when it is there
+  // and drawn.
+  std::vector<std::string> DrawnHandParts() const;
+  void AddIfDrawn(std::vector<std::string>& parts, const std::string& path) const;
   static constexpr const char* kTrainerPanel = "Table/Trainer/Back";
   static constexpr const char* kTrainerExit = "Table/Trainer/Exit";
   static constexpr const char* kTrainerSwitch = "Table/Trainer/Switch";

@@ -18,9 +18,6 @@ using Manager = Poker::GameStateManagerBehaviour;
 using Poker::Tazzeri::Multiplier;
 using Poker::Tazzeri::TazzeriListener;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
   Engine::Testing::Harness& engine = world.engine;
   std::vector<std::string> parts;
@@ -32,16 +29,7 @@ void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
     }
   }
   for (const char* part : {"Table/Bar", "Table/Top"}) parts.emplace_back(part);
-  for (const std::string& part : parts) {
-    const Engine::Rect rect = world.RectOf(part);
-    EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
-        << part;
-    for (const char* control : kColumn) {
-      if (engine.IsDrawn(control)) {
-        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-      }
-    }
-  }
+  world.ExpectClearOfTheColumn(parts, size);
 }
 
 TEST(TazzeriFrameTest, TheFramesColumnKeepsOffTheTableAndTheMultiplierColumns) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Str.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -16,26 +17,14 @@ using namespace ShellTesting;
 using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 TEST(ViltaroFrameTest, InTheFrameTheFiveHandsStandClearOfTheColumn) {
   const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
-    Engine::Testing::Harness& engine = world.engine;
+    std::vector<std::string> parts;
     for (int hand = 0; hand < 5; ++hand) {
-      for (const char* part : {"Card0", "Card4", "Banner"}) {
-        const std::string path = Engine::Str("Table/Hands/Hand", hand, "/", part);
-        SCOPED_TRACE(path);
-        const Engine::Rect rect = world.RectOf(path);
-        EXPECT_TRUE(rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= static_cast<float>(size.width) &&
-                    rect.yMax() <= static_cast<float>(size.height));
-        for (const char* control : kColumn) {
-          if (engine.IsDrawn(control)) {
-            EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control;
-          }
-        }
-      }
+      for (const char* part : {"Card0", "Card4", "Banner"}) parts.push_back(Engine::Str("Table/Hands/Hand", hand, "/", part));
     }
+    // Every card slot and banner wholly on the screen, with no slack at its edges.
+    world.ExpectClearOfTheColumn(parts, size, 0);
     EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card0"));
     const int credits = Manager::GetCash();
     ASSERT_TRUE(world.PlayRound());

@@ -18,22 +18,9 @@ using namespace ShellTesting;
 using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 void ExpectClear(ShellWorld& world, ShellWorld::ScreenSize size, const std::vector<std::string>& parts) {
-  Engine::Testing::Harness& engine = world.engine;
   EXPECT_FALSE(parts.empty());
-  for (const std::string& part : parts) {
-    const Engine::Rect rect = world.RectOf(part);
-    EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
-        << part;
-    for (const char* control : kColumn) {
-      if (engine.IsDrawn(control)) {
-        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-      }
-    }
-  }
+  world.ExpectClearOfTheColumn(parts, size);
 }
 
 // Every hand and what stands in it (shown for the look), the logo, the bars and the prompt.

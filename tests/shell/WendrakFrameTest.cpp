@@ -24,9 +24,6 @@ using Poker::Card;
 using V = Card::Value;
 using S = Card::Suit;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
   Engine::Testing::Harness& engine = world.engine;
   std::vector<std::string> parts;
@@ -40,16 +37,7 @@ void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
   for (const char* part : {"Table/Bar", "Table/BonusNag", "Table/BetNag", "Table/PersistentWin"}) {
     if (engine.IsDrawn(part)) parts.emplace_back(part);
   }
-  for (const std::string& part : parts) {
-    const Engine::Rect rect = world.RectOf(part);
-    EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
-        << part;
-    for (const char* control : kColumn) {
-      if (engine.IsDrawn(control)) {
-        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-      }
-    }
-  }
+  world.ExpectClearOfTheColumn(parts, size);
 }
 
 TEST(WendrakFrameTest, TheFramesColumnKeepsOffTheTableAndARoundWithExtraCardsPlaysByMouse) {

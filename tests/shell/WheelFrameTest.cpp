@@ -21,9 +21,6 @@ using namespace ShellTesting;
 using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 
-constexpr const char* kColumn[] = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand", "GameFrame/Footer/GameMode",
-                                   "GameFrame/Footer/Paytables", "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"};
-
 // The table's parts on screen now: each hand's parts, the lane's panels, the wheel's, the bars.
 std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
   std::vector<std::string> parts;
@@ -47,16 +44,7 @@ std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
   Engine::Testing::Harness& engine = world.engine;
   const std::vector<std::string> parts = TableParts(engine);
-  for (const std::string& part : parts) {
-    const Engine::Rect rect = world.RectOf(part);
-    EXPECT_TRUE(rect.xMin() >= -1 && rect.yMin() >= -1 && rect.xMax() <= size.width + 1 && rect.yMax() <= size.height + 1)
-        << part;
-    for (const char* control : kColumn) {
-      if (engine.IsDrawn(control)) {
-        EXPECT_FALSE(world.RectOf(control).Overlaps(rect)) << control << " on " << part;
-      }
-    }
-  }
+  world.ExpectClearOfTheColumn(parts, size);
 }
 
 TEST(WheelFrameTest, TheFramesColumnKeepsOffTheTableAndTheWheel) {

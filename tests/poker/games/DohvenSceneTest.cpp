@@ -22,6 +22,7 @@
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/halvory/HalvoryHandBettingSystem.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -36,29 +37,12 @@ using S = Card::Suit;
 using P = Common::Core::PublicMessengerMessageType;
 using M = Common::Core::MessengerMessageType;
 
-class Game {
+class Game : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  explicit Game(int credits = 5000) {
-    backend.session = false;
-    services.tracking = false;  // forced outcomes are for untracked test rounds
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(Games::Poker::Dohven::kDohvenRoot, Games::Poker::Dohven::BuildDohvenRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(credits);
-  }
+  explicit Game(int credits = 5000) : SceneGame(Games::Poker::Dohven::kDohvenRoot, Games::Poker::Dohven::BuildDohvenRoot, credits, 8000) {}
 
   static DohvenDealingSystem& Dealer() { return *dynamic_cast<DohvenDealingSystem*>(Poker::DealingSystem::GetInstance()); }
   static HalvoryHandBettingSystem& Bets() { return *HalvoryHandBettingSystem::GetInstance(); }
-  bool StepUntil(GameStateType state, int frames = 8000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-  }
   static void Pick(const std::vector<Card>& cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
   // The next deal's multipliers, as the pick board forces them.
   static void Force(int deal, int draw) {

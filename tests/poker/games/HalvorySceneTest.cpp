@@ -24,6 +24,7 @@
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -37,29 +38,12 @@ using V = Card::Value;
 using S = Card::Suit;
 using P = Common::Core::PublicMessengerMessageType;
 
-class Game {
+class Game : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  explicit Game(int credits = 1000) {
-    backend.session = false;
-    services.tracking = false;  // forced outcomes are for untracked test rounds
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(Games::Poker::Halvory::kHalvoryRoot, Games::Poker::Halvory::BuildHalvoryRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(credits);
-  }
+  explicit Game(int credits = 1000) : SceneGame(Games::Poker::Halvory::kHalvoryRoot, Games::Poker::Halvory::BuildHalvoryRoot, credits) {}
 
   static HalvoryDealingSystem& Dealer() { return *dynamic_cast<HalvoryDealingSystem*>(Poker::DealingSystem::GetInstance()); }
   static HalvoryHandBettingSystem& Bets() { return *HalvoryHandBettingSystem::GetInstance(); }
-  bool StepUntil(GameStateType state, int frames = 5000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-  }
   int DealtCards() const {
     int n = 0;
     for (int slot = 0; slot < 5; ++slot) n += Dealer().GetHand(0)->GetCard(slot) ? 1 : 0;

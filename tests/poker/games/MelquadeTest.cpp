@@ -19,6 +19,7 @@
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/melquade/MelquadeSideCats.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -55,24 +56,9 @@ TEST(MelquadeRulesTest, PicturesWinTextsAndSideRowScales) {
 
 // ---- the game -----------------------------------------------------------------------------------------------------
 
-class Game {
+class Game : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  Game() {
-    backend.session = false;
-    services.tracking = false;  // forced deals only in untracked play
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(kMelquadeRoot, BuildMelquadeRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(5000);
-  }
-  ~Game() { Poker::RoundServices::Install(nullptr); }
+  Game() : SceneGame(kMelquadeRoot, BuildMelquadeRoot, 5000) {}
 
   static MelquadeBettingSystem& Bets() { return *dynamic_cast<MelquadeBettingSystem*>(Poker::BettingSystem::GetInstance()); }
   static MelquadeBonusManager& Bonus() { return *MelquadeBonusManager::Instance(); }
@@ -90,9 +76,6 @@ class Game {
     paytable.gameObject()->GetComponent<MelquadePaytableData>()->multiplierWinRate = rate;
     Manager::SetActivePaytable(&paytable);
     engine.Step(3);
-  }
-  bool StepUntil(GameStateType state, int frames = 5000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
   }
   bool BetMax() {
     // Bet Max deals by itself.

@@ -32,6 +32,7 @@
 #include "backend/UserAPI.h"
 #include "backend/Persistence.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -45,22 +46,9 @@ using S = Card::Suit;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 
-class Game {
+class Game : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  explicit Game(int credits = 1000) {
-    backend.session = false;
-    services.tracking = false;  // forced cards are for untracked test rounds
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(kPollandyRoot, BuildPollandyRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(credits);
+  explicit Game(int credits = 1000) : SceneGame(kPollandyRoot, BuildPollandyRoot, credits) {
     Common::Core::MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
   }
 
@@ -70,9 +58,6 @@ class Game {
   static PollandyHand& HandAt(int i) { return *dynamic_cast<PollandyHand*>(Dealer().GetHand(i)); }
   static Poker::CustomPaytable& Paytable() {
     return *dynamic_cast<Poker::CustomPaytable*>(Manager::GetActivePaytable());
-  }
-  bool StepUntil(GameStateType state, int frames = 5000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
   }
   static void Force(std::vector<Card> cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
   // Every hand at 5 + 5 without dealing.

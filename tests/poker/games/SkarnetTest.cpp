@@ -22,6 +22,7 @@
 #include "poker/games/skarnet/SkarnetScenes.h"
 #include "poker/games/skarnet/SkarnetSideCats.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -105,24 +106,9 @@ TEST(SkarnetSeePaysTest, TheRateLineNamesOneInSOverT) {
 
 // ---- the game ---------------------------------------------------------------------------------------------------
 
-class Game {
+class Game : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  Game() {
-    backend.session = false;
-    services.tracking = false;  // forced deals only in untracked play
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(kSkarnetRoot, BuildSkarnetRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(5000);
-  }
-  ~Game() { Poker::RoundServices::Install(nullptr); }
+  Game() : SceneGame(kSkarnetRoot, BuildSkarnetRoot, 5000) {}
 
   static SkarnetBettingSystem& Bets() { return *dynamic_cast<SkarnetBettingSystem*>(Poker::BettingSystem::GetInstance()); }
   static SkarnetDealingSystem& Dealer() { return *SkarnetDealingSystem::Instance(); }
@@ -145,9 +131,6 @@ class Game {
       Manager::SetActivePaytable(&paytable);
     }
     engine.Step(3);
-  }
-  bool StepUntil(GameStateType state, int frames = 5000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
   }
   void BetPerHand(int hands, int coins) {
     for (int press = 0; press < 14 && !(Bets().HandsBet == hands && Bets().BetPerHand == coins); ++press) {

@@ -30,6 +30,7 @@
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/viltaro/ViltaroSeePaysTable.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -43,22 +44,9 @@ using S = Card::Suit;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 
-class Game {
+class Game : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  explicit Game(int credits = 1000) {
-    backend.session = false;
-    services.tracking = false;  // forced splits are for untracked test rounds
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(kViltaroRoot, BuildViltaroRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(credits);
+  explicit Game(int credits = 1000) : SceneGame(kViltaroRoot, BuildViltaroRoot, credits, 8000) {
     Common::Core::MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
   }
 
@@ -68,9 +56,6 @@ class Game {
   static ViltaroHand& HandAt(int i) { return *dynamic_cast<ViltaroHand*>(Dealer().GetHand(i)); }
   static ViltaroPaytableData& Rule() {
     return *Manager::GetActivePaytable()->gameObject()->GetComponent<ViltaroPaytableData>();
-  }
-  bool StepUntil(GameStateType state, int frames = 8000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
   }
   static void Force(std::vector<Card> cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
 };

@@ -21,6 +21,7 @@
 #include "poker/games/wendrak/WendrakScenes.h"
 #include "shell/help/HelpScreen.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -34,23 +35,8 @@ using S = Card::Suit;
 using R = HandResultType;
 using namespace Poker::Wendrak;
 
-struct Game {
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  Game() {
-    backend.session = false;
-    services.tracking = false;  // forced deals only in untracked play
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(kWendrakRoot, BuildWendrakRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(5000);
-  }
-  ~Game() { Poker::RoundServices::Install(nullptr); }
+struct Game : RoundTest::SceneGame {
+  Game() : SceneGame(kWendrakRoot, BuildWendrakRoot, 5000) {}
 
   static Poker::ComplexBetHandBettingSystem& Bets() {
     return *dynamic_cast<Poker::ComplexBetHandBettingSystem*>(Poker::BettingSystem::GetInstance());
@@ -62,9 +48,6 @@ struct Game {
       if (paytable->family == family && Manager::GetActivePaytable() != paytable) Manager::SetActivePaytable(paytable);
     }
     engine.Step(3);
-  }
-  bool StepUntil(GameStateType state, int frames = 5000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
   }
   // Bet Per Hand until every hand carries the bet (5 + 2 with the bonus).
   void BetAll(int coins) {
