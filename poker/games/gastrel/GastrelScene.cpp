@@ -239,7 +239,6 @@ void UseGastrelKinds(Table::TableKinds& kinds) {
     bets->BonusBetPerHand = kPeekBonus;
     // The peek bet buys the look at the next card; the hands are paid on their 5.
     bets->IgnoreBonusInPayTables = true;
-    bets->bDisplayTotalBetSeparately = true;
     return bets;
   };
   kinds.dealer = [](GameObject& game) -> DealingSystem* {
