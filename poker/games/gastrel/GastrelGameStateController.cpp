@@ -64,7 +64,7 @@ bool GastrelGameStateController::InterceptGameState(GameStateType NextState) {
       if (peek) {
         currentState = 4;
         ResetPeel();
-        GivePeekCardForDraw();
+        GivePeekCardForDraw(TopOfHandZeroPack());
       }
       break;
     default:
@@ -90,15 +90,14 @@ void GastrelGameStateController::ResetPeel() {
   if (PeelAnimation* peel = peelAnimation.Get()) peel->Reset();
 }
 
-void GastrelGameStateController::GivePeekCardForDraw() {
+void GastrelGameStateController::GivePeekCardForDraw(const std::optional<Card>& card) {
   Hand* hand0 = dealingSystem ? dealingSystem->GetHand(0) : nullptr;
   if (hand0 == nullptr) return;
   heldCards = hand0->CountHeld();
   peekIndex = 0;
   cardDealCount = 0;
-  const std::optional<Card> top = TopOfHandZeroPack();
-  if (heldCards >= 5 || !top) return;
-  dealingSystem->SetPeekCard(*top);
+  if (heldCards >= 5 || !card) return;
+  dealingSystem->SetPeekCard(*card);
   for (int slot = 0; slot < kSlots; ++slot) {
     if (hand0->CanDraw(slot)) {
       peekIndex = slot;

@@ -80,8 +80,8 @@ class GastrelGameStateController : public GameStateController {
   std::optional<Card> TopOfHandZeroPack() const;
   void ResetPeel();
   // The draw gate's start in a peek round: every hand gets the peek card, peekIndex = hand 0's first unheld
-  // slot and the gate closed; with all five held nothing is handed out.
-  void GivePeekCardForDraw();
+  // slot and the gate closed; with all five held (or no card) nothing is handed out.
+  void GivePeekCardForDraw(const std::optional<Card>& card);
   // The first part of every landing: the card placed at its path's end and destroyed, the slot shown, counted.
   void LandCard(int slot);
   // The peek slot's landing in a draw: the later slots' buttons (and faces at no time per card).

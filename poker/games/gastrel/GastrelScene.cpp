@@ -26,6 +26,7 @@
 #include "poker/games/gastrel/GastrelPlayInterface.h"
 #include "poker/games/gastrel/GastrelScenes.h"
 #include "poker/games/gastrel/PeelAnimation.h"
+#include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/table/PokerTable.h"
 
 namespace Poker::Gastrel {
@@ -49,10 +50,9 @@ constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr float kCopyCardHeight = 116;
 constexpr float kCopyShift = -110;
 // The lane at the right: the peek window over the nag.
-constexpr float kLaneX = 517, kLaneWidth = 206;
-constexpr float kWindowY = 148, kWindowHeight = 168;
-constexpr float kWindowWidth = kWindowHeight * 150 / 210;
-constexpr float kNagY = 14, kNagHeight = 64;
+constexpr float kLaneX = PeekLane::x, kLaneWidth = PeekLane::width;
+constexpr float kWindowY = PeekLane::windowY, kWindowHeight = PeekLane::windowHeight, kWindowWidth = PeekLane::windowWidth;
+constexpr float kNagY = PeekLane::nagY, kNagHeight = PeekLane::nagHeight;
 // The peel film: frames over its 4 seconds, the first a plain back.
 constexpr int kPeelFrames = 20;
 constexpr float kPeelSeconds = 4.0f;
@@ -302,6 +302,7 @@ void BuildGastrelRoot(Engine::Scene& scene) { Table::BuildPokerTable(scene, Gast
 
 void RegisterScenes() {
   Engine::Addressables::RegisterScene(kGastrelRoot, BuildGastrelRoot);
+  Engine::Addressables::RegisterScene(SuperGastrel::kSuperGastrelRoot, SuperGastrel::BuildSuperGastrelRoot);
 }
 
 }  // namespace Poker::Gastrel

@@ -15,6 +15,14 @@ namespace Poker::Gastrel {
 
 inline constexpr const char* kGastrelRoot = "Gastrel_ROOT";
 
+// Where the lane at the right stands (canvas pixels, y up, origin at the centre): the peek window over the nag,
+// which the super game's burn control shares.
+struct PeekLane {
+  static constexpr float x = 517, width = 206;
+  static constexpr float windowY = 148, windowHeight = 168, windowWidth = windowHeight * 150 / 210;
+  static constexpr float nagY = 14, nagHeight = 64;
+};
+
 // The peek game's table; the super game starts from it and swaps its classes.
 Table::TableDesign GastrelTableDesign();
 // The peek parts over a built table (the window and its film, the flights, the peek marks, the nags), wired to
