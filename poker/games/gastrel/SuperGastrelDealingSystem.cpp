@@ -31,6 +31,8 @@ void SuperGastrelDealingSystem::HandIsUnbeatable(bool bDeleteListeners) {
 
 void SuperGastrelDealingSystem::TopAwardDealtWithPeekCard() {
   SkipDrawing();
+  // Marked as a dealt royal: paid here, so the round's total shows at once instead of rolling up a second time.
+  SetRoyalFlushesDealt(true);
   StartRoutine(PayPeekRoyal());
 }
 

@@ -4,7 +4,8 @@
 // in a peek round plays the burning of the peek card.
 //
 // TopAwardDealtWithPeekCard comes while the round enters waiting-for-draw; it pays at the end of that frame, once
-// the state change that found the royal is complete, so no second change starts inside it.
+// the state change that found the royal is complete, so no second change starts inside it. It counts as a dealt
+// royal, so the round's total is shown at once and not rolled up (paid) again.
 #include "engine/core/Routine.h"
 #include "poker/games/gastrel/GastrelDealingSystem.h"
 
