@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioLog.h"
+#include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -221,6 +222,22 @@ TEST(GastrelBetTest, BetOneAtTheMaximumNeedsCreditsForEveryBonusItPlaces) {
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
   EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+}
+
+TEST(GastrelBetTest, TheCustomPreviewsPriceEachHandsBetWithoutItsBonus) {
+  Table table;
+  // A pay bet that carries the bonus, so the model's bet without bonus differs from it.
+  Table::Bets().IgnoreBonusInPayTables = false;
+  Table::Bets().bDisplayTotalBetSeparately = true;
+  std::vector<int> withoutBonus;
+  std::string label;
+  Common::Core::MessengerMessage<Common::Core::MessengerMessageType::UpdatePayTableWithoutBonus>::AddListener(
+      {&table, [&](const std::vector<int>& bets) { withoutBonus = bets; }});
+  Common::Core::MessengerMessage<Common::Core::MessengerMessageType::NewTotalDisplayBet>::AddListener(
+      {&table, [&](const std::string& text) { label = text; }});
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  EXPECT_EQ(withoutBonus, (std::vector<int>{5}));
+  EXPECT_EQ(label, "15 + 3");
 }
 
 // ---- the peek displays -----------------------------------------------------------------------------------------
