@@ -110,10 +110,13 @@ void BuildFilm(GameObject* window, PeelAnimation& peel) {
     if (k > 0) film->numberPosition = Engine::UI::NewRect(frame, "Face", Engine::UI::Fill())->gameObject();
     if (covered > 0) {
       const float height = kWindowHeight * covered;
-      Picture(frame, "Back", "card_back", At(Anchor::Bottom, 0, 0, kWindowWidth, kWindowHeight))->gameObject();
-      // The back keeps its picture's size; only its lower part shows below the peel line.
-      Engine::RectTransform::On(*frame->Find("Back")).sizeDelta = {kWindowWidth, height};
-      if (k > 0) Picture(frame, "Curl", "card_blank", At(Anchor::Bottom, 0, height - 4, kWindowWidth, 10), Color(0.85f, 0.85f, 0.9f));
+      // Only the back's part below the peel line shows; above it the face comes out.
+      Engine::Image* back = Picture(frame, "Back", "card_back", Engine::UI::Fill());
+      back->type = Engine::Image::Type::Filled;
+      back->fillMethod = Engine::Image::FillMethod::Vertical;
+      back->fillOrigin = 0;
+      back->fillAmount = covered;
+      if (k > 0) Picture(frame, "Curl", "card_blank", At(Anchor::Bottom, 0, height - 5, kWindowWidth, 10), Color(0.85f, 0.85f, 0.9f));
     }
     film->wildRed = Picture(frame, "WildRed", "ui_pill", At(Anchor::Bottom, 0, 8, kWindowWidth * 0.8f, 24), Color::FromBytes(210, 30, 40));
     Label(film->wildRed->gameObject(), "Label", "WILD", Engine::UI::Fill(), 16);

@@ -20,6 +20,9 @@
 #include "poker/games/gastrel/GastrelGameStateController.h"
 #include "poker/games/gastrel/GastrelHand.h"
 #include "poker/games/gastrel/GastrelHandInterface.h"
+#include "poker/games/gastrel/GastrelBetNag.h"
+#include "poker/games/gastrel/GastrelNagFlash.h"
+#include "poker/games/gastrel/GastrelTester.h"
 #include "poker/games/gastrel/GastrelScenes.h"
 #include "poker/games/gastrel/PeelAnimation.h"
 #include "tests/poker/games/SceneGame.h"
@@ -286,6 +289,39 @@ TEST(GastrelPeelTest, ADeuceShowsItsWildMarkAndItsPeekMarkFadesOnlyInADeucesGame
     EXPECT_FLOAT_EQ(view.peekIndicator[3]->color.a, deuces ? 0.0f : 1.0f);
     EXPECT_FLOAT_EQ(view.peekIndicatorBgs[3]->color.a, deuces ? 0.0f : 1.0f);
   }
+}
+
+TEST(GastrelPeelTest, TheNagBlinksItsTextAlongAndABonusOnlyNagFollowsTheBonusSwitch) {
+  Table table;
+  Engine::GameObject* flash = table.engine.Find("Table/Peek/Nag/Flash");
+  auto* image = flash->GetComponent<Engine::Image>();
+  auto* blink = flash->GetComponent<GastrelNagFlash>();
+  const bool before = image->enabled();
+  table.engine.Advance(0.55);
+  EXPECT_NE(image->enabled(), before);
+  EXPECT_EQ(blink->textNag->enabled(), image->enabled());
+  table.engine.Advance(0.5);
+  EXPECT_EQ(image->enabled(), before);
+
+  Engine::GameObject* toPeek = table.engine.Find("Table/Peek/ToPeek");
+  auto* nag = toPeek->GetComponent<GastrelBetNag>();
+  nag->SetEnabled(false);  // listening again, as a nag that follows the bonus switch only
+  nag->listenToBonusBetChangeOnly = true;
+  nag->SetEnabled(true);
+  Common::Core::PublicMessengerMessage<P::BonusBetChanges>::Broadcast(true);
+  EXPECT_TRUE(nag->thisImage->enabled());
+  Common::Core::PublicMessengerMessage<P::BonusBetChanges>::Broadcast(false);
+  EXPECT_FALSE(nag->thisImage->enabled());
+}
+
+TEST(GastrelPeelTest, TheTestersFirstButtonPeelsAnAceOfSpades) {
+  Table table;
+  auto* tester = Table::Controller().gameObject()->AddComponent<GastrelTester>();
+  tester->controller = &Table::Controller();
+  tester->TestAnimation1();
+  EXPECT_TRUE(Table::Peel().animating);
+  ASSERT_EQ(Table::Peel().spawnedCards.size(), 19u);
+  EXPECT_EQ(Table::Peel().spawnedCards[0]->name(), "AceSpades(Clone)");
 }
 
 // ---- sounds ----------------------------------------------------------------------------------------------------
