@@ -28,6 +28,7 @@
 #include "poker/games/gastrel/PeelAnimation.h"
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Gastrel {
 
@@ -281,6 +282,12 @@ void BuildPeekParts(const Table::TableParts& parts) {
   BuildPeekMarks(*parts.dealer);
 }
 
+Common::Core::UI::GameMenuDesign GastrelChooser() {
+  // Jacks or Better, and Deuces Wild, where a peeked deuce shows its wild mark.
+  return {.game = Common::Core::Game::Gastrel,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {GameType::Jacks, GameType::Deuces})};
+}
+
 Table::TableDesign GastrelTableDesign() {
   Table::TableDesign design;
   design.game = Common::Core::Game::Gastrel;
@@ -291,6 +298,7 @@ Table::TableDesign GastrelTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.place = Place;
+  design.chooserTabs = GastrelChooser().tabs;
   design.featureHelpPages = {
       {"THE PEEK CARD",
        "Bet 5 on every hand and one more press (or BET MAX) adds the peek bet of 1 a hand. With it, the next card is "

@@ -10,6 +10,7 @@
 // "Table/Hands/Hand<i>/Peek<slot>" (the peek mark, with "Label") and ".../PeekGlow<slot>".
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Gastrel {
 
@@ -23,6 +24,8 @@ struct PeekLane {
   static constexpr float nagY = 14, nagHeight = 64;
 };
 
+// The chooser's variants: three hands of Jacks or Better or of Deuces Wild (Gastrel_3H_JB, Gastrel_3H_DW).
+Common::Core::UI::GameMenuDesign GastrelChooser();
 // The peek game's table; the super game starts from it and swaps its classes.
 Table::TableDesign GastrelTableDesign();
 // The peek parts over a built table (the window and its film, the flights, the peek marks, the nags), wired to

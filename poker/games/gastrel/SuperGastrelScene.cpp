@@ -148,11 +148,18 @@ void UseSuperKinds(Table::TableKinds& kinds) {
 
 }  // namespace
 
+Common::Core::UI::GameMenuDesign SuperGastrelChooser() {
+  Common::Core::UI::GameMenuDesign chooser = Gastrel::GastrelChooser();
+  chooser.game = Common::Core::Game::SuperGastrel;
+  return chooser;
+}
+
 Table::TableDesign SuperGastrelTableDesign() {
   Table::TableDesign design = Gastrel::GastrelTableDesign();
   design.game = Common::Core::Game::SuperGastrel;
   design.title = "SUPER GASTREL POKER";
   design.felt = kFelt;
+  design.chooserTabs = SuperGastrelChooser().tabs;
   design.featureHelpPages = {
       {"BURN OR HOLD",
        "Bet 5 on every hand and one more press (or BET MAX) adds the peek bet of 1 a hand. With it, the next card is "

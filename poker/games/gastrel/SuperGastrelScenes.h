@@ -8,11 +8,14 @@
 // "HeldGraphic"), "Table/Peek/Burned" (the burning over the peek window).
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::SuperGastrel {
 
 inline constexpr const char* kSuperGastrelRoot = "SuperGastrel_ROOT";
 
+// The chooser's variants, as the peek game's (SuperGastrel_3H_JB, SuperGastrel_3H_DW).
+Common::Core::UI::GameMenuDesign SuperGastrelChooser();
 Table::TableDesign SuperGastrelTableDesign();
 void BuildSuperGastrelRoot(Engine::Scene& scene);
 
