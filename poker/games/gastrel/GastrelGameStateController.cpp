@@ -206,7 +206,7 @@ void GastrelGameStateController::LandCard(int slot) {
     }
     Engine::Destroy(flying->gameObject());
   }
-  if (HandInterfaceBehaviour* view = dealingSystem ? dealingSystem->GetHand(0)->GetInterface() : nullptr) {
+  if (HandInterfaceBehaviour* view = HandZeroView()) {
     view->ShowCardButton(slot);
     view->ShowCardSprite(slot);
   }
@@ -216,7 +216,7 @@ void GastrelGameStateController::LandCard(int slot) {
 }
 
 void GastrelGameStateController::ShowSlotsAfter(int slot) {
-  HandInterfaceBehaviour* view = dealingSystem ? dealingSystem->GetHand(0)->GetInterface() : nullptr;
+  HandInterfaceBehaviour* view = HandZeroView();
   if (view == nullptr) return;
   const bool instant = dealingSystem->GetTimePerCard() == 0;
   for (int later = slot + 1; later < kSlots; ++later) {
@@ -226,16 +226,19 @@ void GastrelGameStateController::ShowSlotsAfter(int slot) {
 }
 
 void GastrelGameStateController::AnimationComplete(int slot) {
-  if (slot < 0 || slot >= kSlots) return;
+  if (slot < 0 || slot >= kSlots || !dealingSystem) return;
   LandCard(slot);
   if (currentState == 4 && slot == peekIndex) {
-    if (auto* view = dynamic_cast<GastrelHandInterface*>(dealingSystem->GetHand(0)->GetInterface())) {
-      view->ShowPeekIndicator(slot);
-    }
+    if (auto* view = dynamic_cast<GastrelHandInterface*>(HandZeroView())) view->ShowPeekIndicator(slot);
     ShowSlotsAfter(slot);
     dealingSystem->canProceedToNextHand = true;
   }
-  if (currentState == 2 && cardDealCount >= kSlots && dealingSystem) dealingSystem->canProceedToEvaluate = true;
+  if (currentState == 2 && cardDealCount >= kSlots) dealingSystem->canProceedToEvaluate = true;
+}
+
+HandInterfaceBehaviour* GastrelGameStateController::HandZeroView() const {
+  Hand* hand0 = dealingSystem ? dealingSystem->GetHand(0) : nullptr;
+  return hand0 != nullptr ? hand0->GetInterface() : nullptr;
 }
 
 void GastrelGameStateController::DestroyAllCards() {

@@ -22,6 +22,7 @@
 
 namespace Poker {
 class BettingSystem;
+class HandInterfaceBehaviour;
 }
 
 namespace Poker::Gastrel {
@@ -87,6 +88,7 @@ class GastrelGameStateController : public GameStateController {
   // The peek slot's landing in a draw: the later slots' buttons (and faces at no time per card).
   void ShowSlotsAfter(int slot);
   void SetGates(bool evaluate, bool nextHand);
+  HandInterfaceBehaviour* HandZeroView() const;
 
  private:
   void StartFlight(const Card& card, int slot);

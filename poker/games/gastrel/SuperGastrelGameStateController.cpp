@@ -127,14 +127,12 @@ void SuperGastrelGameStateController::ReplacePeekCards() {
 // ---- flights ---------------------------------------------------------------------------------------------------
 
 void SuperGastrelGameStateController::AnimationComplete(int slot) {
-  if (slot < 0 || slot >= kSlots) return;
+  if (slot < 0 || slot >= kSlots || !dealingSystem) return;
   LandCard(slot);
   SuperGastrelBurn* burn = Burn();
   const bool burning = burn == nullptr || burn->BurnCard();
   if (currentState == 4 && !burning && slot == peekIndex) {
-    if (auto* view = dynamic_cast<Gastrel::GastrelHandInterface*>(dealingSystem->GetHand(0)->GetInterface())) {
-      view->ShowPeekIndicator(slot);
-    }
+    if (auto* view = dynamic_cast<Gastrel::GastrelHandInterface*>(HandZeroView())) view->ShowPeekIndicator(slot);
     ShowSlotsAfter(slot);
     dealingSystem->canProceedToNextHand = true;
   }
@@ -143,7 +141,7 @@ void SuperGastrelGameStateController::AnimationComplete(int slot) {
     // Every replacement card flies in; the hands are evaluated once the last has landed.
     if (slot == LastUnheldCard()) dealingSystem->canProceedToNextHand = true;
   }
-  if (currentState == 2 && cardDealCount >= kSlots && dealingSystem) dealingSystem->canProceedToEvaluate = true;
+  if (currentState == 2 && cardDealCount >= kSlots) dealingSystem->canProceedToEvaluate = true;
 }
 
 // ---- the top award and the bet presses -------------------------------------------------------------------------
