@@ -28,7 +28,10 @@ using Manager = GameStateManagerBehaviour;
 
 // ---- the win-indicator table -----------------------------------------------------------------------------------
 // Layout: one row per result, the 1-based indicator position for each game type of kColumns (0: no entry).
-// 6 + 2 + 1 + 2 + 2 + 1 + 1 + 1 + 1 + 8 + 2 + 2 + 6 + 6 + 6 + 6 + 2 + 8 + 8 + 8 + 8 + 6 + 6 = 99 entries.
+// 6 + 2 + 1 + 2 + 2 + 1 + 1 + 1 + 1 + 8 + 2 + 2 + 6 + 6 + 6 + 6 + 2 + 8 + 8 + 8 + 8 + 6 + 6 = 99 entries, and
+// the last two rows' 6 more: the machine's table lights the quads of its own paytables (jacks, queens and kings
+// apart from fives to tens), while ours pay the plain quads of Jacks or Better and the fives-to-kings quads of the
+// bonus games, which would light nothing without them. They take the places of the quads they stand for.
 constexpr T kColumns[] = {T::Jacks,           T::BonusDeluxe,       T::Bonus,  T::DoubleBonus,
                           T::DoubleDoubleBonus, T::TripleDoubleBonus, T::Deuces, T::DeucesWildBonus};
 
@@ -61,6 +64,8 @@ constexpr IndicatorRow kIndicatorRows[] = {
     {R::ThreeOfAKind, {3, 3, 3, 3, 3, 3, 3, 3}},
     {R::TwoPair, {2, 2, 2, 2, 2, 2, 0, 0}},
     {R::JacksOrBetter, {1, 1, 1, 1, 1, 1, 0, 0}},
+    {R::FourOfAKind, {15, 15, 0, 0, 0, 0, 0, 0}},
+    {R::FourOfAKind_5ThruK, {0, 0, 11, 11, 11, 11, 0, 0}},
 };
 
 }  // namespace

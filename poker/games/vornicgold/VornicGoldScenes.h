@@ -5,8 +5,8 @@
 // over, after which the ladder drops back. Its root scene "VornicGold_3H" offers Jacks or Better, Bonus Poker and
 // Double Bonus.
 //
-// Object paths: "Table/SideCats/LeftSide/Left" and "Table/SideCats/RightSide/Right" (the columns; each row
-// "SideCat" has "Background", "Name", "Win", "Ladder/Items/Plate|JointPlate|Coin|Maxed|Flame" and
+// Object paths: "Table/SideCats/LeftSide/Left" and "Table/SideCats/RightSide/Right" (the columns; each row is
+// named for its category, "FullHouse", and has "Background", "Name", "Win", "Ladder/Items/Plate|JointPlate|Coin|Maxed|Flame" and
 // "Ladder/Number"), "Table/Hands/Hand<i>/Banner/Win<k>" and ".../Banner/Multiplied<k>" (the second indicator row,
 // 1..16), "Table/Top/LogoActive|LogoInactive", "Table/MaxBetNag", "Table/GameType", "Table/VornicGold" (the
 // manager, the animations and the round's listener), "Table/Upgrade/Logo|Effect|Coin", "Table/Flights" (the flown

@@ -21,6 +21,8 @@ void Raise(const Engine::Ref<Engine::Image>& image, float by) {
 
 void VornicGoldSideCat::Initialise(HandResultType category) {
   SideCat::Initialise(category);
+  // Rows are copies of one template: each is named for its category so that it can be found by path.
+  gameObject()->SetName(ToString(category));
   InitialiseSideCatData(category);
 }
 

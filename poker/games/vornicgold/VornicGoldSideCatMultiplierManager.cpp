@@ -58,6 +58,9 @@ void VornicGoldSideCatMultiplierManager::CheckDealForMultiplierIncreases(HandRes
 
   VornicGoldSideCatController* ladders = VornicGoldSideCatController::Instance();
   if (ladders == nullptr) return;
+  // The coins are read again where the rows stand now: rows built at a paytable set are laid out only after the
+  // frame their positions were first taken in, and the tablet frame moves the left column.
+  ladders->SetSideCatAnimPositions();
   // The show's order: one record slot and one image pair per raised category, empty when no row shows it.
   std::vector<VornicGoldAnimationManager::Record> records(raised.size());
   std::vector<VornicGoldAnimationManager::Pair> pairs(raised.size());
