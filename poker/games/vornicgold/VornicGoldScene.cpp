@@ -76,6 +76,8 @@ constexpr float kNagY = -150, kNagHeight = 44;
 constexpr float kFramedColumnScale = 0.85f;
 constexpr float kFramedHandsShift = 91;
 constexpr float kFramedHandsScale = 0.92f;
+// The column's top edge below the screen's centre on every screen shape: under the shrunk left column.
+constexpr float kFramedColumnTop = 60;
 
 // The side categories by game type, left column then right, in paytable order.
 std::vector<GameTypeConfiguration> Configurations() {
@@ -372,6 +374,7 @@ void AddShows(const TableParts& parts, VornicGoldAnimationManager& animations) {
 
 void FitTheFrame(const TableParts& parts) {
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  layout.columnTop = kFramedColumnTop;
   if (GameObject* left = parts.canvas->Find("SideCats/LeftSide")) {
     Engine::RectTransform& rect = Engine::RectTransform::On(*left);
     const Engine::Vector2 at = rect.anchoredPosition();
