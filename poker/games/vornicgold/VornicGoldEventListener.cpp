@@ -100,6 +100,7 @@ void VornicGoldEventListener::Start() {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) {
     for (const Engine::Ref<Hand>& hand : dealer->Hands) Hands.emplace_back(hand ? hand->GetInterface() : nullptr);
   }
+  Ladders();
   if (!GameStateController) {
     if (Manager* manager = Manager::GetInstance()) {
       GameStateController = manager->gameObject()->GetComponent<VornicGoldGameStateController>();
@@ -178,9 +179,14 @@ std::optional<std::pair<int, int>> VornicGoldEventListener::ParseStoredLadder(co
   return std::pair{*mult, *rung};
 }
 
+VornicGoldSideCatController* VornicGoldEventListener::Ladders() {
+  if (!ladders_) ladders_ = VornicGoldSideCatController::Instance();
+  return ladders_.Get();
+}
+
 void VornicGoldEventListener::SaveMultipliers(bool overrideTrainingMode) {
   if (!overrideTrainingMode && !RoundServices::Get().IsTrackingPlay()) return;
-  VornicGoldSideCatController* ladders = VornicGoldSideCatController::Instance();
+  VornicGoldSideCatController* ladders = Ladders();
   if (ladders == nullptr) return;
   const VornicGoldSideCatController::Snapshot snapshot = ladders->GetCurrentMultipliers();
   for (const auto& [category, pair] : snapshot) {
@@ -191,7 +197,7 @@ void VornicGoldEventListener::SaveMultipliers(bool overrideTrainingMode) {
 
 void VornicGoldEventListener::GetSavedMultipliers() {
   ResetMultipliers();
-  VornicGoldSideCatController* ladders = VornicGoldSideCatController::Instance();
+  VornicGoldSideCatController* ladders = Ladders();
   if (ladders == nullptr) return;
   // Every key is read before any is consumed: a set with a key missing (or damaged) stays stored whole.
   VornicGoldSideCatController::Snapshot saved;

@@ -26,6 +26,7 @@
 namespace Poker::VornicGold {
 
 class VornicGoldGameStateController;
+class VornicGoldSideCatController;
 
 class VornicGoldEventListener : public Vornic::VornicEventListener {
  public:
@@ -77,6 +78,10 @@ class VornicGoldEventListener : public Vornic::VornicEventListener {
  private:
   void ListenGold(bool add);
   std::string LadderKey(HandResultType category) const;
+  // The scene's ladders, held from the start: when the scene unloads their Instance may be gone before this
+  // component stores them, while the rows themselves are still there.
+  VornicGoldSideCatController* Ladders();
+  Engine::Ref<VornicGoldSideCatController> ladders_;
   std::optional<Engine::RoutineHandle> flashRoutine_;
 };
 

@@ -640,4 +640,13 @@ TEST(VornicGoldPlayTest, APlayerAtTheFullBetSeesTheLaddersRisePayAndDrop) {
   }
 }
 
+TEST(VornicGoldRoundTest, LeavingTheGameInTrackedPlayStoresTheLadders) {
+  Game game;
+  game.services.tracking = true;
+  Game::Stand(R::Flush, 2);
+  game.engine.LoadScene("Elsewhere", [](Engine::Scene&) {});
+  game.engine.Step(2);
+  EXPECT_EQ(Engine::Prefs::GetString("VornicGoldF0SF03Flush"), "3.2");
+}
+
 }  // namespace
