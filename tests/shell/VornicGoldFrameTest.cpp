@@ -25,7 +25,8 @@ std::vector<std::string> TableParts(const ShellWorld& world) {
       world.AddIfDrawn(parts, row->Path() + "/Ladder/Items/Plate");
     }
   }
-  for (const char* part : {"Table/Top/LogoActive", "Table/Top/LogoInactive", "Table/Bar", "Table/MaxBetNag"}) {
+  for (const char* part : {"Table/Top/LogoActive", "Table/Top/LogoInactive", "Table/Bar", "Table/MaxBetNag", "Table/GameOver",
+                           "Table/GameType"}) {
     world.AddIfDrawn(parts, part);
   }
   return parts;

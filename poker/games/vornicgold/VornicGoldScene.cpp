@@ -388,6 +388,30 @@ void FitTheFrame(const TableParts& parts) {
     Engine::RectTransform& rect = Engine::RectTransform::On(*hands);
     layout.Move(&rect, {rect.anchoredPosition().x + kFramedHandsShift, rect.anchoredPosition().y}, kFramedHandsScale);
   }
+  // GAME OVER and the game type stand at the bottom left, under the frame's controls: framed, they go to the free
+  // room under the right column, over the full-bet prompt (anchored at the centre there, as the columns are).
+  for (const char* path : {"GameOver", "GameType"}) {
+    GameObject* label = parts.canvas->Find(path);
+    if (label == nullptr) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*label);
+    struct Anchoring {
+      Engine::Vector2 anchorMin, anchorMax, pivot, position, size;
+    };
+    const Anchoring built{rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition(), rect.sizeDelta};
+    const Anchoring framed{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                           {640 - kColumnInset - kRowWidth / 2, kNagY + kNagHeight / 2 + 6 + rect.sizeDelta.y / 2},
+                           {kRowWidth, rect.sizeDelta.y}};
+    layout.Follow([ref = Engine::Ref<Engine::RectTransform>(&rect), built, framed](bool inFrame) {
+      Engine::RectTransform* r = ref.Get();
+      if (r == nullptr) return;
+      const Anchoring& a = inFrame ? framed : built;
+      r->anchorMin = a.anchorMin;
+      r->anchorMax = a.anchorMax;
+      r->pivot = a.pivot;
+      r->sizeDelta = a.size;
+      r->SetAnchoredPosition(a.position);
+    });
+  }
   // The coins fly to where the ladders stand now.
   layout.Follow([](bool) {
     if (VornicGoldSideCatController* ladders = VornicGoldSideCatController::Instance()) ladders->SetSideCatAnimPositions();
