@@ -266,6 +266,16 @@ TEST(VornicGoldLadderTest, ARestoredPairIsTakenOnlyWhenItsRungLiesInTheLadderAnd
   EXPECT_EQ(game.engine.SpriteOf(Game::Row(R::FullHouse).gameObject()->Path() + "/Ladder/Number"), "vornicgold_number_3_dim");
   EXPECT_EQ(Game::Ladder(R::Flush).currentProgressionIndex, 0);
   EXPECT_EQ(Game::Ladder(R::Straight).mult, 1);
+  // Broken designer data is logged and earns 1: a start past its ladder, or a paytable without ladder data.
+  Data::HandDataSet broken = Game::Ladders().gameMultiplierSettings;
+  std::ranges::find(broken.startingIndices, R::Flush, &Data::StartingIndex::eval)->index = 9;
+  Game::Ladders().SetInitialBonusData(broken);
+  EXPECT_EQ(Game::Ladder(R::Flush).mult, 1);
+  EXPECT_TRUE(game.engine.log().Contains(Engine::LogLevel::Error, "rung 9 lies outside the ladder of Flush"));
+  Game::PaytableOf(F::F0SF0).gameObject()->GetComponent<Data>()->handDataSets.clear();
+  game.Play(F::F0SF0);
+  EXPECT_TRUE(game.engine.log().Contains(Engine::LogLevel::Error, "no ladder data set 0 on paytable F0SF0"));
+  EXPECT_EQ(Game::Ladders().GetMultiplierFromEval(R::FullHouse), 1);
 }
 
 // ---- the shows on the game clock ------------------------------------------------------------------------------------
