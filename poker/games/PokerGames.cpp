@@ -5,6 +5,7 @@
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
+#include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -60,6 +61,7 @@ void RegisterAllScenes() {
   ::Poker::Morkesh::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
+  ::Poker::Fennoch::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -74,6 +76,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
+  GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
