@@ -336,4 +336,257 @@ TEST(FennochBanksTest, DealtNothingScoresLowPairsAndDeucesWithAHighCard) {
   EXPECT_TRUE(banks.resultCardIcons.empty());
 }
 
+TEST(FennochBanksTest, ADisarmedDealIsHeldHalfASecondAndABlowAtLeastThreePointOne) {
+  Table table;
+  const float hold = table.HoldOfDeal("Table/Bar/Deal");
+  EXPECT_GE(hold, FennochBonusManager::kReleaseSeconds);
+  EXPECT_LT(hold, 0.6f);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  EXPECT_EQ(table.HandMultipliers(), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(FennochBanksTest, AnArmedRoundHoldsItsDealUntilTheBlowHasShownAndPaysMultiplied) {
+  Table table;
+  Table::Banks().multiplierLeft = 7;
+  Table::BlowAlways(true);
+  const float start = Engine::Time::time();
+  Table::Bets().BetMaxClicked();
+  // Bet Max deals at once: the hold starts in the same frame.
+  ASSERT_TRUE(table.StepUntil(GameStateType::Dealing));
+  EXPECT_GE(Engine::Time::time() - start, 3.1f);
+  EXPECT_EQ(table.HandMultipliers(), (std::vector<int>{3, 2, 2}));
+  EXPECT_EQ(Engine::AudioLog::PlayCount("fennoch_tune_0") + Engine::AudioLog::PlayCount("fennoch_tune_1") +
+                Engine::AudioLog::PlayCount("fennoch_tune_2"), 1);
+  // The small multipliers 3, 2 and 2 reach hands 0, 1 and 2.
+  table.engine.Step(240);
+  FennochBonusManager& banks = Table::Banks();
+  ASSERT_EQ(banks.splitHandMultipliers.size(), 3u);
+  for (size_t hand = 0; hand < 3; ++hand) {
+    const Engine::GameObject* small = banks.splitHandMultipliers[hand].Get();
+    ASSERT_NE(small, nullptr);
+    const Engine::Vector3 at = small->transform.localPosition, target = banks.handMultiplierPositions[hand];
+    EXPECT_NEAR(at.x, target.x, 0.5f);
+    EXPECT_NEAR(at.y, target.y, 0.5f);
+    EXPECT_EQ(small->childCount(), 2) << "one digit and the sign";
+  }
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  for (int hand = 0; hand < kHands; ++hand) {
+    Poker::Hand& h = *Table::Dealer().GetHand(hand);
+    const int pay = Manager::CollectWinnings(h.GetResult(), Table::Bets().GetCurrentBet(hand), hand, true, true);
+    EXPECT_EQ(h.GetDrawWinnings(), pay * table.HandMultipliers()[static_cast<size_t>(hand)]) << hand;
+  }
+  // Lowering the bet disarms: the small multipliers go and the next deal pays x1.
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
+  EXPECT_FALSE(banks.bonusActive);
+  EXPECT_TRUE(banks.splitHandMultipliers.empty());
+  table.HoldOfDeal("Table/Bar/Deal");
+  EXPECT_EQ(table.HandMultipliers(), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(FennochBanksTest, AForcedBonusRestartBringsAGoldenPigThatGrowsAtOnce) {
+  Table table;
+  FennochBonusManager& banks = Table::Banks();
+  banks.forceNextAnimalBonus = true;
+  banks.multiplierRight = 20;
+  Table::BlowAlways(true);
+  Table::Bets().BetMaxClicked();
+  ASSERT_TRUE(table.StepUntil(GameStateType::Dealing));
+  EXPECT_EQ(banks.animalRight, Animal::goldenPig);
+  EXPECT_TRUE(banks.multiplierRight == 12 + 3 || banks.multiplierRight > 15) << banks.multiplierRight;
+  table.engine.StepUntil([&banks] { return !banks.animalIsWalking && !banks.rightAnimalWalking; }, 600);
+  table.engine.Step(3);
+  EXPECT_EQ(banks.rightLastAnimalAnimationState, FennochBonusManager::AnimalAnimationState::thinToFat);
+  EXPECT_TRUE(banks.rightAnimalAnimator->IsInState("ThinToFat"));
+}
+
+TEST(FennochBanksTest, CountersShowTheTensAndUnitsAndAWinOfTwelveOrSevenLaysOutItsDigits) {
+  Table table;
+  FennochBonusManager& banks = Table::Banks();
+  banks.multiplierLeft = 10;
+  banks.multiplierRight = 9;
+  banks.VisualiseMultipliersInContainer(true, true, false, false);
+  table.engine.Step(90);
+  const auto sprite = [](const Engine::Ref<Engine::GameObject>& digit) {
+    return digit->GetComponent<Engine::Image>()->sprite.name;
+  };
+  ASSERT_EQ(banks.multiplierObjectsLeft.size(), 2u);
+  EXPECT_EQ(sprite(banks.multiplierObjectsLeft[0]), "fennoch_counter_0");
+  EXPECT_EQ(sprite(banks.multiplierObjectsLeft[1]), "fennoch_counter_1");
+  EXPECT_FLOAT_EQ(banks.multiplierObjectsLeft[1]->transform.localPosition.x, banks.localContainerPositionTens.x);
+  EXPECT_FLOAT_EQ(banks.multiplierObjectsLeft[0]->transform.localPosition.y, banks.localContainerUpPositionY);
+  ASSERT_EQ(banks.multiplierObjectsRight.size(), 1u);
+  EXPECT_EQ(sprite(banks.multiplierObjectsRight[0]), "fennoch_counter_9");
+  EXPECT_FLOAT_EQ(banks.multiplierObjectsRight[0]->transform.localPosition.x, banks.localContainerPositionUnits.x);
+  const auto xs = [](const Engine::GameObject* win) {
+    std::vector<float> x;
+    for (const auto& child : win->children()) x.push_back(child->transform.localPosition.x);
+    return x;
+  };
+  EXPECT_EQ(xs(banks.SpawnMultiplierWinInstance(12)), (std::vector<float>{-65, 0, 65}));
+  EXPECT_EQ(xs(banks.SpawnMultiplierWinInstance(7)), (std::vector<float>{-30, 30}));
+  EXPECT_EQ(banks.SpawnMultiplierWinInstance(7)->name(), "Winning Multiplier");
+}
+
+// The banks of each family are kept apart, only in tracked play; training always starts fresh.
+TEST(FennochStoredBanksTest, TrackedBanksSurviveTrainingAndAPaytableChangeAndEditedStoresAreTamed) {
+  Table table(true);
+  FennochBonusManager& banks = Table::Banks();
+  const std::string family = banks.currentPaytableSuffix;
+  ASSERT_FALSE(family.empty());
+  banks.multiplierLeft = 20, banks.multiplierRight = 11, banks.multiplierReserve = 4;
+  banks.animalLeft = Animal::sheep;
+  table.services.tracking = false;
+  Frame::OnPlayModeChanged.Raise(Frame::PlayMode::Training);
+  EXPECT_EQ(Engine::Prefs::GetInt(std::string(FennochBonusManager::kLeftKey) + family), 20);
+  EXPECT_EQ(Engine::Prefs::GetString(std::string(FennochBonusManager::kAnimalLeftKey) + family), "sheep");
+  EXPECT_EQ(banks.multiplierLeft, 3);
+  banks.multiplierLeft = 30;  // training play is never stored
+  banks.SaveMultipliers(false);
+  EXPECT_EQ(Engine::Prefs::GetInt(std::string(FennochBonusManager::kLeftKey) + family), 20);
+  table.services.tracking = true;
+  Frame::OnPlayModeChanged.Raise(Frame::PlayMode::Tracking);
+  EXPECT_EQ(banks.multiplierLeft, 20);
+  EXPECT_EQ(banks.multiplierRight, 11);
+  EXPECT_EQ(banks.multiplierReserve, 4);
+  EXPECT_EQ(banks.animalLeft, Animal::sheep);
+
+  // A paytable change stores the old family's banks and restores the new one's (fresh: none stored yet).
+  Poker::Paytable* other = nullptr;
+  for (auto* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>()) {
+    if (ToString(paytable->family) != family) other = paytable;
+  }
+  ASSERT_NE(other, nullptr);
+  banks.multiplierLeft = 25;
+  Common::Core::MessengerMessage<M::OnPaytableSet>::Broadcast(other);
+  EXPECT_EQ(Engine::Prefs::GetInt(std::string(FennochBonusManager::kLeftKey) + family), 25);
+  EXPECT_EQ(banks.currentPaytableSuffix, ToString(other->family));
+  EXPECT_EQ(banks.multiplierLeft, 3);
+
+  // Stored 0 is no store; edited values are brought into 1..36 and the reserve into 0..36.
+  const std::string now = banks.currentPaytableSuffix;
+  const auto store = [&now](int left, int right, int reserve, const char* animal) {
+    Engine::Prefs::SetInt(std::string(FennochBonusManager::kLeftKey) + now, left);
+    Engine::Prefs::SetInt(std::string(FennochBonusManager::kRightKey) + now, right);
+    Engine::Prefs::SetInt(std::string(FennochBonusManager::kReserveKey) + now, reserve);
+    Engine::Prefs::SetString(std::string(FennochBonusManager::kAnimalLeftKey) + now, animal);
+  };
+  store(0, 9, 0, "pig");
+  EXPECT_FALSE(banks.GetSavedMultipliers());
+  store(500, 9, -4, "unicorn");
+  EXPECT_TRUE(banks.GetSavedMultipliers());
+  EXPECT_EQ(banks.multiplierLeft, 36);
+  EXPECT_EQ(banks.multiplierReserve, 0);
+  EXPECT_EQ(banks.animalLeft, Animal::cow);
+  store(5, 9, 900, "pig");
+  EXPECT_TRUE(banks.GetSavedMultipliers());
+  EXPECT_EQ(banks.multiplierReserve, 36);
+}
+
+// ---- the hand views and sounds ---------------------------------------------------------------------------------
+
+TEST(FennochHandViewTest, ArmedMultipliedWinsReadPayTimesMultiplierAndADealtRoyalShowsItsUnmultipliedPay) {
+  Table table;
+  FennochHandInterfaceBehaviour& view = Table::View(1);
+  Table::Dealer().SetHandMultiplier(1, 4);
+  view.Winnings = 10;
+  view.SetWinningIndicator(0);
+  EXPECT_EQ(view.winIndicatorLabel->text, "10");
+  Table::Banks().SetBetMax(true);
+  view.SetWinningIndicator(0);
+  EXPECT_EQ(view.winIndicatorLabel->text, "10 x 4 = 40");
+  Table::Dealer().SetHandMultiplier(1, 3);
+  Table::Dealer().SetRoyalFlushesDealt(true);
+  view.BaseShowWinnings(R::RoyalFlush, 3 * 4000);
+  EXPECT_EQ(view.winIndicatorLabel->text, "4000 x 3 = 12000");
+  // A hand without a bet shows grey card buttons; betting it turns them white.
+  view.Disable();
+  EXPECT_EQ(view.cardButtons[0]->gameObject()->GetComponent<Engine::Image>()->color, FennochHandInterfaceBehaviour::kUnbetGrey);
+  view.Enable();
+  EXPECT_EQ(view.cardButtons[0]->gameObject()->GetComponent<Engine::Image>()->color, Engine::Color::white());
+}
+
+TEST(FennochHandViewTest, WithThreeBetHandsOnlyHandsZeroAndOneSoundAWin) {
+  Table table;
+  Table::Bets().BetMax();
+  Poker::DealingSystem& dealer = Table::Dealer();
+  for (int hand = 0; hand < 3; ++hand) dealer.PlayWinSound(hand, R::TwoPair);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("hand_win_1"), 1);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("hand_win_2"), 1);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("hand_win_3"), 0);
+  dealer.PlayWinSound(1, R::Nothing);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("fennoch_lose"), 1);
+}
+
+// ---- the play screen and the help ------------------------------------------------------------------------------
+
+TEST(FennochScreenTest, JamOnlyWhileCardsMoveAndDealClearsTheSmallMultipliersFirst) {
+  Table table;
+  FennochPlayScreenInterfaceBehaviour& screen = Table::Screen();
+  Engine::Button& jam = *screen.buttonJam;
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Deal"));
+  EXPECT_TRUE(jam.interactable && jam.gameObject()->activeSelf());
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_FALSE(jam.interactable || jam.gameObject()->activeSelf());
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  EXPECT_TRUE(jam.interactable && jam.gameObject()->activeSelf());
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  table.engine.Step(60);
+  EXPECT_FALSE(jam.gameObject()->activeSelf());
+  // Too few credits: Deal deals nothing but still takes the small multipliers off the hands.
+  FennochBonusManager& banks = Table::Banks();
+  banks.handMultipliers = {2, 1, 1};
+  banks.leftMultiplierWin = banks.SpawnMultiplierWinInstance(4);
+  banks.SplitOutMultipliers(true);
+  ASSERT_EQ(banks.splitHandMultipliers.size(), 3u);
+  Manager::SetCash(0);
+  screen.Deal();
+  EXPECT_TRUE(banks.splitHandMultipliers.empty());
+  EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+  // A win of 0 shows nothing.
+  screen.winLabelObject->SetActive(false);
+  screen.ShowWinnings(0);
+  screen.RollUpWinnings(Poker::WinningsInfo{});
+  EXPECT_FALSE(screen.winLabelObject->activeSelf());
+  screen.ShowWinnings(25);
+  EXPECT_TRUE(screen.winLabelObject->activeSelf());
+  EXPECT_EQ(screen.textWinLabel->text, "25");
+}
+
+TEST(FennochScreenTest, TheHelpOpensAtTheBanksPageWithCardsOut) {
+  Table table;
+  auto* help = dynamic_cast<FennochHelpScreen*>(Common::Core::UI::HelpScreen::Instance());
+  ASSERT_NE(help, nullptr);
+  ASSERT_GE(help->helpPages.size(), 6u);
+  Common::Core::MessengerMessage<M::OpenHelpInterface>::Broadcast(0.0f);
+  EXPECT_EQ(help->iPage, 0);
+  help->ExitHelp();
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  Common::Core::MessengerMessage<M::OpenHelpInterface>::Broadcast(0.0f);
+  EXPECT_EQ(help->iPage, 5);
+  EXPECT_TRUE(help->helpPages[5]->activeSelf());
+}
+
+// Armed rounds by mouse, with the shipped odds, until a bank blows and its multipliers pay.
+TEST(FennochRoundTest, ArmedRoundsClickedThroughUntilABankBlows) {
+  Table table;
+  Engine::Random::InitState(5);
+  FennochBonusManager& banks = Table::Banks();
+  bool blew = false;
+  for (int round = 0; round < 60 && !blew; ++round) {
+    ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw, 6000));
+    blew = table.HandMultipliers() != std::vector<int>{1, 1, 1};
+    ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+    EXPECT_TRUE(banks.multiplierLeft >= 1 && banks.multiplierLeft <= 36 && banks.multiplierRight >= 1 && banks.multiplierRight <= 36);
+  }
+  EXPECT_TRUE(blew);
+  EXPECT_FALSE(banks.splitHandMultipliers.empty());
+}
+
 }  // namespace
