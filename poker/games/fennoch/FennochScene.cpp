@@ -234,9 +234,12 @@ void BuildTemplates(GameObject* farm, FennochBonusManager& manager) {
     manager.multiplierWinTemplates[static_cast<size_t>(d)] =
         Part(templates, "WinDigit", (kWinDigits + std::to_string(d)).c_str(), 0, 0, 0.6f, 0.9f, Color::white());
   }
-  Engine::Text* x = Engine::UI::NewText(templates, "WinX", "x", At(0, -0.1f, 0.7f, 0.9f), Bold(1, kGold));
+  // No shadow: its offset is in pixels before the display's scale, so it would land far from the sign.
+  Engine::UI::TextStyle sign{.size = 1, .color = kGold, .style = Engine::FontStyle::Bold};
+  Engine::Text* x = Engine::UI::NewText(templates, "WinX", "x", At(0, -0.22f, 0.7f, 0.9f), sign);
   x->raycastTarget = false;
   x->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  x->verticalOverflow = Engine::VerticalWrapMode::Overflow;
   manager.multiplierWinTemplates[10] = x->gameObject();
   manager.panelTemplate = Part(templates, "Panel", "ui_round", 0, 0, 26, 36, Color::FromBytes(60, 50, 40));
   templates->SetActive(false);
