@@ -65,7 +65,7 @@ constexpr float kCopyX[2] = {30, 426};
 // The farm's own units (the animals' rest places at x 80 and 747, their feet near y -285) sit on the canvas at
 // this origin and scale; a small multiplier lands right of its hand's cards.
 constexpr float kFarmX = -175, kFarmY = 207, kFarmScale = 0.95f;
-constexpr float kMultiplierBesideCards = 34;
+constexpr float kMultiplierBesideCards = 26;
 
 // The barn in farm units: its body and roof, the door window (the doors meet at its middle and slide out of it),
 // the counters above the animals.

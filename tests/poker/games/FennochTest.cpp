@@ -336,7 +336,7 @@ TEST(FennochBanksTest, DealtNothingScoresLowPairsAndDeucesWithAHighCard) {
   EXPECT_TRUE(banks.resultCardIcons.empty());
 }
 
-TEST(FennochBanksTest, ADisarmedDealIsHeldHalfASecondAndABlowAtLeastThreePointOne) {
+TEST(FennochBanksTest, ADisarmedDealIsHeldHalfASecondAndPaysEveryHandAtOne) {
   Table table;
   const float hold = table.HoldOfDeal("Table/Bar/Deal");
   EXPECT_GE(hold, FennochBonusManager::kReleaseSeconds);
@@ -429,6 +429,19 @@ TEST(FennochBanksTest, CountersShowTheTensAndUnitsAndAWinOfTwelveOrSevenLaysOutI
   EXPECT_EQ(xs(banks.SpawnMultiplierWinInstance(12)), (std::vector<float>{-65, 0, 65}));
   EXPECT_EQ(xs(banks.SpawnMultiplierWinInstance(7)), (std::vector<float>{-30, 30}));
   EXPECT_EQ(banks.SpawnMultiplierWinInstance(7)->name(), "Winning Multiplier");
+}
+
+// A family the game does not offer has no rule set of its own: it plays by Jacks or Better's, and says so.
+TEST(FennochBanksTest, AFamilyWithoutRulesPlaysByJacksOrBettersRules) {
+  Table table;
+  Engine::GameObject* object = Engine::GameObject::Create("OtherPays");
+  auto* other = object->AddComponent<Poker::Paytable>();
+  other->family = GameFamily::F0SF2;
+  Table::BlowAlways(false);
+  Table::Banks().OnPaytableSet(other);
+  EXPECT_EQ(Table::Banks().Rules().distributionWeights, Rules(GameFamily::F0SF1).distributionWeights);
+  EXPECT_EQ(Table::Banks().Rules().getAccumulationMultiplier(R::TwoPair), 11);
+  EXPECT_EQ(Table::Banks().currentPaytableSuffix, "F0SF2");
 }
 
 // The banks of each family are kept apart, only in tracked play; training always starts fresh.
