@@ -252,7 +252,7 @@ void FennochBonusManager::ReplaceAnimal(bool isLeft) {
   }
   AnimalOf(isLeft) = animal;
   InstanceOf(isLeft) = {};
-  PlaceAnimal(isLeft, animal, kNewAnimalOutside, true, 0, true);
+  PlaceAnimal(isLeft, animal, kNewAnimalOutside, 0, true);
   if (GameObject* picture = InstanceOf(isLeft).Get()) picture->transform.localPosition.y = StepHeight(BankOf(isLeft));
   StartRoutine(ContinueDeal());
   StartRoutine(RemoveNextFrame(old));
@@ -527,8 +527,7 @@ bool FennochBonusManager::GetSavedMultipliers() {
   animalRight = GetAnimalFromPrefString(Engine::Prefs::GetString(kAnimalRightKey + family));
   RemoveAnimalPictures();
   for (bool isLeft : {true, false}) {
-    PlaceAnimal(isLeft, AnimalOf(isLeft), kNewAnimalOutside, false, 0, bonusActive);
-    PlayAnimalAnimatorOnce(isLeft, kWalk, 0, false, true);
+    PlaceAnimal(isLeft, AnimalOf(isLeft), kNewAnimalOutside, 0, bonusActive);
   }
   SetScaleInstantly();
   Engine::Log::Info("Saved animals found.");
@@ -543,9 +542,9 @@ void FennochBonusManager::ResetMultipliers() {
   animalRight = DrawStartAnimal();
   for (bool isLeft : {true, false}) {
     if (bonusActive) {
-      PlaceAnimal(isLeft, AnimalOf(isLeft), kNewAnimalOutside, true, kNoiseDelay, true);
+      PlaceAnimal(isLeft, AnimalOf(isLeft), kNewAnimalOutside, kNoiseDelay, true);
     } else {
-      PlaceAnimal(isLeft, AnimalOf(isLeft), 0, false, 0, false);
+      PlaceAnimal(isLeft, AnimalOf(isLeft), 0, 0, false);
       LastStateOf(isLeft) = AnimalAnimationState::walk;
       PlayAnimalAnimatorOnce(isLeft, kStand, 0, false, false);
     }
@@ -592,7 +591,7 @@ void FennochBonusManager::SetupBonusRound() {
   animalLeft = startAnimal(multiplierLeft);
   animalRight = startAnimal(multiplierRight);
   while (animalLeft != Animal::goldenPig && animalLeft == animalRight) animalRight = DrawStartAnimal();
-  for (bool isLeft : {true, false}) PlaceAnimal(isLeft, AnimalOf(isLeft), kFirstSetUpOutside, true, 0, false);
+  for (bool isLeft : {true, false}) PlaceAnimal(isLeft, AnimalOf(isLeft), kFirstSetUpOutside, 0, false);
   bonusSetUp = true;
   if (scaleUpAnimalsOnSpawn) {
     SetScaleInstantly();
@@ -635,9 +634,9 @@ void FennochBonusManager::RemoveAnimalPictures() {
   animalIsWalking = false;
 }
 
-// One side's new picture: at its initial scale, `outside` units beside its rest place (0: at it), walking in when
-// asked (the walk request after `walkDelay`).
-void FennochBonusManager::PlaceAnimal(bool isLeft, Animal animal, float outside, bool walk, float walkDelay, bool soundAfter) {
+// One side's new picture at its initial scale, `outside` units beside its rest place, walking in (the walk request
+// after `walkDelay`); at 0 units it stands at its place.
+void FennochBonusManager::PlaceAnimal(bool isLeft, Animal animal, float outside, float walkDelay, bool soundAfter) {
   GameObject* picture = SpawnAnimalInstance(animal);
   if (picture == nullptr) return;
   const Vector3 rest = isLeft ? leftAnimalPosition : rightAnimalPosition;
@@ -646,7 +645,7 @@ void FennochBonusManager::PlaceAnimal(bool isLeft, Animal animal, float outside,
   InstanceOf(isLeft) = picture;
   AnimatorOf(isLeft) = picture->GetComponent<Engine::Animator>();
   LastStateOf(isLeft) = AnimalAnimationState::noise;
-  if (!walk && outside == 0) return;
+  if (outside == 0) return;
   PlayAnimalAnimatorOnce(isLeft, kWalk, walkDelay, false, false);
   WalkingOf(isLeft) = true;
   StartRoutine(WalkAnimalToCenter(picture, rest.x, isLeft, soundAfter));

@@ -236,7 +236,7 @@ class FennochBonusManager : public Engine::Behaviour {
   void ShowWaitingCounters();
   // The counted result of a Nothing deal, or nullopt when the deal adds nothing.
   std::optional<HandResultType> CountNothing(bool deuces, const std::array<std::optional<Card>, 5>& cards);
-  void PlaceAnimal(bool isLeft, Animal animal, float outside, bool walk, float walkDelay, bool soundAfter);
+  void PlaceAnimal(bool isLeft, Animal animal, float outside, float walkDelay, bool soundAfter);
   Engine::Routine PlayAnimalAnimatorLater(bool isLeft, int state, float delay, bool playSound, bool override);
   Engine::Routine MoveAnimalToStep(bool isLeft, bool delayScaling);
   Engine::Routine ExplodeThenShrink(bool isLeft);
