@@ -24,6 +24,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/fennoch/FennochAudioManager.h"
 #include "poker/games/fennoch/FennochBettingSystem.h"
+#include "poker/games/fennoch/FennochHand.h"
 #include "poker/games/fennoch/FennochBonusManager.h"
 #include "poker/games/fennoch/FennochHandInterfaceBehaviour.h"
 #include "poker/games/fennoch/FennochHelpScreen.h"
@@ -532,6 +533,11 @@ TEST(FennochHandViewTest, WithThreeBetHandsOnlyHandsZeroAndOneSoundAWin) {
   EXPECT_EQ(Engine::AudioLog::PlayCount("hand_win_3"), 0);
   dealer.PlayWinSound(1, R::Nothing);
   EXPECT_EQ(Engine::AudioLog::PlayCount("fennoch_lose"), 1);
+  // Every paying dealt result sounds hand 0's deal win, a dealt royal too (the engine's hand leaves a royal silent).
+  auto* hand2 = dynamic_cast<FennochHand*>(dealer.GetHand(2));
+  ASSERT_NE(hand2, nullptr);
+  hand2->PlayDealtWinSound(R::RoyalFlush);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("deal_win"), 1);
 }
 
 // ---- the play screen and the help ------------------------------------------------------------------------------
