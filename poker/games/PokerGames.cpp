@@ -26,6 +26,7 @@
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
 #include "shell/menu/GameVariants.h"
@@ -45,6 +46,7 @@ void RegisterAllScenes() {
   ::Poker::Viltaro::RegisterScenes();
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
+  ::Poker::VornicGold::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Quoravel::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
