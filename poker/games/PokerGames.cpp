@@ -15,6 +15,7 @@
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/ombrisk/OmbriskScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -67,6 +68,7 @@ void RegisterAllScenes() {
   ::Poker::Luvenor::RegisterScenes();
   ::Poker::Gastrel::RegisterScenes();
   ::Poker::Fennoch::RegisterScenes();
+  ::Poker::Ombrisk::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
