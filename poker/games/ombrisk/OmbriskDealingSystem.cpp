@@ -34,6 +34,7 @@ bool OmbriskDealingSystem::WinSourcePlaying() const {
 }
 
 void OmbriskDealingSystem::BeginDealing() {
+  dealtHandEvaluated_ = false;
   DealingSystem::BeginDealing();
   StopPaycatsFlashing();
 }
@@ -49,7 +50,23 @@ void OmbriskDealingSystem::UpdateDeal() {
     AccumulatedTime += Engine::Time::deltaTime();
     return;
   }
+  if (dealtHandEvaluated_) {
+    dealtHandEvaluated_ = false;
+    AfterDealtHandEvaluated();
+    return;
+  }
   StepDeal(GameStateManagerBehaviour::GetTimePerCard(false));
+}
+
+void OmbriskDealingSystem::Deal_HandIsBeatable(bool) {
+  ListenForDealEvaluation(false, false);
+  dealtHandEvaluated_ = true;
+}
+
+void OmbriskDealingSystem::Deal_HandIsUnbeatable(bool) {
+  ListenForDealEvaluation(false, false);
+  SetRoyalFlushesDealt(true);
+  dealtHandEvaluated_ = true;
 }
 
 void OmbriskDealingSystem::UpdateDraw() {

@@ -27,6 +27,10 @@ class OmbriskDealingSystem : public DealingSystem {
   void BeginDealing() override;
   void BeginDrawing() override;
   void UpdateDeal() override;
+  // A dealt hand's evaluation sounds its win clip; the deal moves on (or ends) only at a later step, once the clip
+  // has ended.
+  void Deal_HandIsBeatable(bool value) override;
+  void Deal_HandIsUnbeatable(bool value) override;
   void UpdateDraw() override;
   void FinishDealingInstantly() override;
   void FinishDealing() override;
@@ -40,6 +44,7 @@ class OmbriskDealingSystem : public DealingSystem {
  private:
   bool WinSourcePlaying() const;
   OmbriskAudioManager* audioManager = nullptr;
+  bool dealtHandEvaluated_ = false;  // the step after the evaluation waits for the win source
 };
 
 }  // namespace Poker::Ombrisk

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "poker/core/bets/BettingSystem.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/ombrisk/OmbriskBonusHandGuideManager.h"
 #include "poker/games/ombrisk/OmbriskHand.h"
@@ -48,7 +49,7 @@ void OmbriskHandInterface::SetHandIndicatorSprite(HandResultType result) {
     image->color = colour != nullptr ? colourPictureTint : normalHandIndicatorTint;
   }
   if (Engine::Text* words = colourPictureLabel.Get()) {
-    words->text = colour != nullptr ? std::string(SetHandIndicatorLabel(result)) : std::string();
+    words->text = colour != nullptr ? std::string(EvalManagerBehaviour::GetHandName(result)) : std::string();
     words->gameObject()->SetActive(colour != nullptr);
   }
 }
@@ -66,7 +67,7 @@ void OmbriskHandInterface::MarkAndLabel(HandResultType result) {
 
 void OmbriskHandInterface::BaseShowStandardEvaluation(HandResultType result) {
   if (!handIndicatorLabel) return;
-  if (ResultIsOmbrisk(result) || result != HandResultType::Nothing) {
+  if (result != HandResultType::Nothing) {
     MarkAndLabel(result);
   } else {
     handIndicatorLabel->text = SetHandIndicatorLabel(result);
