@@ -85,7 +85,10 @@ constexpr std::array kBonusGuides = {
 // Win clips by slot (slot 7 unused) and how long each sounds: the bigger the hand, the longer its fanfare.
 constexpr std::array<float, OmbriskAudioManager::kCategorySlots> kWinClipSeconds = {
     2.0f, 1.6f, 1.3f, 1.3f, 1.3f, 1.2f, 1.2f, 0, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 1.8f, 1.5f, 0.9f};
-constexpr int kBetClips = 5;  // the ladder's steps: 1 to the maximum
+constexpr int kBetClips = 5;
+// The pays window's bet caption: "(BASE+BONUS)BET 10" is long for its box.
+constexpr int kPaysCaptionFont = 13;
+constexpr float kPaysCaptionShift = 20;  // the ladder's steps: 1 to the maximum
 
 // 9/5, 8/6 and 8/5 Jacks or Better with the colour bonuses.
 const std::vector<OmbriskPaytable> kPaytables = {
@@ -118,7 +121,8 @@ void OrdinaryGuides(GameObject* panel, OmbriskHandGuidesInterfaceBehaviour& mana
     GameObject* row = Engine::UI::NewRect(panel, "Guide" + std::to_string(i),
                                           At(Anchor::StretchTop, 0, -kHeading - kRow * static_cast<float>(i), -16, kRow))
                           ->gameObject();
-    Engine::Image* light = Engine::UI::NewImage(row, "Highlight", "ui_pill", Engine::UI::Fill(), kGuideHighlight);
+    // The highlight sits behind the pay only, so the name stays readable while it flashes.
+    Engine::Image* light = Engine::UI::NewImage(row, "Highlight", "ui_pill", At(Anchor::Right, 0, 0, 110, kRow), kGuideHighlight);
     light->raycastTarget = false;
     Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[i].eval)), Engine::UI::Fill(10, 0, 90, 0),
                         {.size = kGuideFont, .color = kGuideName, .align = Engine::TextAnchor::MiddleLeft,
@@ -267,12 +271,38 @@ void BonusFamilies(const Table::TableParts& parts) {
 void SeePays(const Table::TableParts& parts) {
   auto* table = dynamic_cast<OmbriskSeePaysTable*>(parts.seePays);
   if (table == nullptr) return;
+  GameObject* panel = table->window ? table->window->Find("Panel") : nullptr;
   if (!table->payColumns.empty() && table->payColumns[0])
     table->paytableTransform = table->payColumns[0]->gameObject()->parent();
+  // "BET UP" and the long full-bet caption fit their boxes.
+  const auto fit = [](Engine::Text* text, int smallest) {
+    if (text == nullptr) return;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = smallest;
+    text->resizeTextMaxSize = text->fontSize;
+  };
+  for (size_t c = 0; c < table->payColumns.size() && c < 4; ++c) fit(table->payColumns[c].Get(), 10);
+  // The caption on one line between Bet - and the place of Bet +, which the full bet hides.
+  if (Engine::Text* bet = table->betLabel.Get()) {
+    bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    bet->fontSize = kPaysCaptionFont;
+    auto& rect = Engine::RectTransform::On(*bet->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x + kPaysCaptionShift, rect.anchoredPosition().y});
+  }
+  if (panel == nullptr) return;
+  for (int c = 0; c < 4; ++c)
+    if (GameObject* heading = panel->Find("Coin" + std::to_string(c))) table->columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
+  if (GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = "5+5";
 }
 
 void Finish(const Table::TableParts& parts) {
   BonusFamilies(parts);
+  // "BET 30 BONUS" is longer than a plain total: the bet meter fits it to its box.
+  if (Engine::Text* bet = parts.screen->betLabel.Get()) {
+    bet->resizeTextForBestFit = true;
+    bet->resizeTextMinSize = 14;
+    bet->resizeTextMaxSize = bet->fontSize;
+  }
   const float guidesBottom = kTopBar + 10 + Guides(parts) + 8;
   if (auto* screen = dynamic_cast<OmbriskPlayScreenInterface*>(parts.screen)) Signs(parts, *screen);
   // The trainer stands under the guides, as it does under the draw table's pays.

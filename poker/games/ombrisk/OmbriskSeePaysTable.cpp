@@ -126,6 +126,8 @@ void OmbriskSeePaysTable::OnPaytableSet(Paytable* paytable) {
 }
 
 void OmbriskSeePaysTable::UpdateColumnDisplay() {
+  for (size_t c = 0; c < columnHeadings.size() && c < 4; ++c)
+    if (Engine::Text* heading = columnHeadings[c].Get()) heading->text = std::to_string(Bet > 4 ? c + 2 : c + 1);
   for (int k = 0; k < NumCategories; ++k) {
     const R category = PayList[static_cast<size_t>(k)];
     for (int c = 0; c < 4; ++c) {

@@ -9,6 +9,7 @@
 // Text size follows the game type of the standard family: Jacks and Bonus Deluxe 24 on rows of 29, Bonus 22 on
 // 27, the Double Bonus types 19 on 22, any other the scene's values.
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -26,6 +27,7 @@ class OmbriskSeePaysTable : public ScrollingSeePaysTable {
 
   // ---- set in the scene
   Engine::Ref<Engine::GameObject> paytableTransform;  // where the pay texts go; the templates' parent when empty
+  std::vector<Engine::Ref<Engine::Text>> columnHeadings;  // the four coin columns' headings, which scroll with them
 
   void ShowBet() override;
   void Open(float ignored) override;
