@@ -92,7 +92,9 @@ constexpr float kPaysCaptionShift = 20;  // the ladder's steps: 1 to the maximum
 
 // 9/5, 8/6 and 8/5 Jacks or Better with the colour bonuses.
 const std::vector<OmbriskPaytable> kPaytables = {
-    {F::F0SF1, F::F200SF1}, {F::F0SF2, F::F200SF3}, {F::F0SF3, F::F200SF4}};
+    {F::F0SF1, F::F200SF1, "9/5 JACKS OR BETTER"},
+    {F::F0SF2, F::F200SF3, "8/6 JACKS OR BETTER"},
+    {F::F0SF3, F::F200SF4, "8/5 JACKS OR BETTER"}};
 
 Engine::UI::TextStyle Plain(int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
   return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
@@ -261,6 +263,7 @@ void BonusFamilies(const Table::TableParts& parts) {
       if (pair.standard != paytable->family) continue;
       paytable->useBonusFamily = true;
       paytable->bonusFamily = pair.bonus;
+      paytable->heading = pair.heading;
       paytable->SetValues();
       // The game is priced at its full bet, on the bonus rows.
       paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(pair.bonus);

@@ -24,6 +24,7 @@ inline constexpr int kBonusBet = 5;
 struct OmbriskPaytable {
   GameFamily standard;
   GameFamily bonus;
+  const char* heading;  // as the paytable chooser lists it
 };
 const std::vector<OmbriskPaytable>& OmbriskPaytables();
 
