@@ -1,6 +1,7 @@
 #include "poker/games/PokerGames.h"
 
 #include "poker/games/corlissa/CorlissaScenes.h"
+#include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
@@ -60,6 +61,7 @@ void RegisterAllScenes() {
   ::Poker::Morkesh::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
+  ::Poker::Crandish::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
