@@ -405,6 +405,9 @@ void CrandishBonusManager::HideAllLeftAnimators() {
 }
 
 void CrandishBonusManager::ResetBonusFromRFDeal() {
+  // Every hand object is back at its own place: the places say so too, or the next round's swaps would start
+  // from the dealt royal's move.
+  for (size_t i = 0; i < currentHandIndices.size(); ++i) currentHandIndices[i] = static_cast<int>(i);
   crandishIndex = 0;
   canSwapHands = false;
   hasResetHandPositions = true;

@@ -375,6 +375,8 @@ void CrandishDealingSystem::RoyalFlushDealt(HandResultType result) {
   if (multiply) win *= hand0->GetHandMultiplier();
   Engine::Log::Info("RF WIN DEAL ", hand0->GetDealWinnings());
   hand0->SetWinnings(win);
+  // Every matched hand holds the award now: its result says so, for the round's record and the displays.
+  hand0->SetResult(result);
   hand0->ShowWinnings(result, true);
   PublicMessengerMessage<P::EvaluationsBegin>::Broadcast(true);
   int credit = hand0->GetDealWinnings() + win;
@@ -390,6 +392,7 @@ void CrandishDealingSystem::RoyalFlushDealt(HandResultType result) {
       if (multiply) handWin *= hand->GetHandMultiplier();
       Engine::Log::Info("I WIN = ", handWin);
       hand->SetWinnings(handWin);
+      hand->SetResult(result);
       hand->ShowWinnings(result, true);
       hand->ShowAllCards();
       credit += handWin + hand->GetDealWinnings();

@@ -112,10 +112,19 @@ void CrandishSplitHandInterfaceBehaviour::SetCurrentBet(int bet) {
 
 void CrandishSplitHandInterfaceBehaviour::Click(int slot) {
   if (Swapping()) return;
-  StandardSplitHandInterfaceBehaviour::Click(slot);
+  // The dealt wins are counted while the featured hand is still being chosen: a tap then only ends the count.
+  if (Manager::GetState() == GameStateType::WaitingForDraw) StandardSplitHandInterfaceBehaviour::Click(slot);
   if (CrandishPlayScreenInterfaceBehaviour* screen = CrandishPlayScreenInterfaceBehaviour::GetCrandishInstance()) {
     screen->JamRollup();
   }
+}
+
+void CrandishSplitHandInterfaceBehaviour::Update() {
+  StandardSplitHandInterfaceBehaviour::Update();
+  // The base view takes taps only while the round waits for the draw; a running deal count takes them earlier.
+  if (GetHandIndex() != 0 || Manager::GetState() == GameStateType::WaitingForDraw) return;
+  CrandishPlayScreenInterfaceBehaviour* screen = CrandishPlayScreenInterfaceBehaviour::GetCrandishInstance();
+  if (screen != nullptr && screen->dealRollingUp && Swiping()) CheckCardRay();
 }
 
 void CrandishSplitHandInterfaceBehaviour::SwapButtonClicked() {

@@ -95,6 +95,7 @@ class CrandishSplitHandInterfaceBehaviour : public StandardSplitHandInterfaceBeh
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   static bool BonusActive();
