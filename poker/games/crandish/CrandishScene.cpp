@@ -27,6 +27,7 @@
 #include "poker/games/crandish/CrandishSeePaysTable.h"
 #include "poker/games/crandish/CrandishSplitBettingSystem.h"
 #include "poker/games/crandish/CrandishSplitHandInterfaceBehaviour.h"
+#include "poker/games/pollandy/CardFeatureScene.h"
 #include "poker/games/table/PokerTable.h"
 
 namespace Poker::Crandish {
@@ -77,10 +78,7 @@ constexpr float kResultBannerHeight = 34;
 constexpr R kGuides[] = {R::RoyalFlush, R::StraightFlush, R::FullHouse};
 constexpr const char* kGuideNames[] = {"ROYAL", "STR FLUSH", "FULL HOUSE"};
 
-Engine::AudioClip Clip(const std::string& name, float length) {
-  Engine::AudioClip::Register(name, length);
-  return Engine::AudioClip::Named(name);
-}
+Engine::AudioClip Clip(const std::string& name, float length) { return Pollandy::RegisteredClip(name, length); }
 
 // ---- the sounds ------------------------------------------------------------------------------------------------
 
@@ -260,6 +258,25 @@ void HandParts(Hand& hand, CrandishSplitHandInterfaceBehaviour& view, bool main)
   }
 }
 
+// ---- the meters' digit pictures
+
+constexpr float kDigitWidth = 18, kDigitHeight = 40;
+
+// The credits as digit pictures left to right from the meter's left edge (the credits image is a point there), the
+// win's right to left inside its meter, which shows and hides with the win.
+void DigitMeters(CrandishPlayScreenInterfaceBehaviour& screen, GameObject* bar) {
+  Pollandy::DigitPictures(screen, bar, kGold, kDigitWidth, kDigitHeight);
+  screen.UseSpritesForNumbers = true;
+  if (screen.textCredit) screen.textCredit->gameObject()->SetActive(false);
+  if (screen.textWin) screen.textWin->gameObject()->SetActive(false);
+  Engine::Image* credits = Engine::UI::NewImage(bar, "CreditDigits", "ui_white", At(Engine::UI::Anchor::Left, 20, -14, 1, 44),
+                                                Color(0, 0, 0, 0));
+  credits->raycastTarget = false;
+  screen.creditsImage = credits;
+  // The win's units digit stands inside the meter's right edge (the meter's origin is its left edge).
+  screen.winNumberShift = 126 - 1.2f * kDigitWidth * static_cast<float>(PlayScreenInterfaceBehaviour::kWinPlaces);
+}
+
 // ---- the main position and the swap pads -----------------------------------------------------------------------
 
 void MainPosition(GameObject* hands, CrandishSplitHandInterfaceBehaviour& view0) {
@@ -339,6 +356,7 @@ void Finish(const Table::TableParts& parts) {
   manager->handTwoButton = SwapPad(hands, 1);
   manager->handThreeButton = SwapPad(hands, 2);
   SignRow(parts, *screen);
+  if (GameObject* bar = parts.canvas->Find("Bar")) DigitMeters(*screen, bar);
   if (auto* table = dynamic_cast<CrandishSeePaysTable*>(parts.seePays)) {
     if (GameObject* window = table->window.Get()) {
       if (GameObject* bonus = window->Find("Panel/Coin4")) {
