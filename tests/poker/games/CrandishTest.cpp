@@ -129,6 +129,9 @@ class CrandishTable : public RoundTest::SceneGame {
   static bool Same(const std::optional<Card>& a, const Card& b) {
     return a && a->GetValue() == b.GetValue() && a->GetSuit() == b.GetSuit();
   }
+  // The win meter as a number (its text stands in for the digit pictures).
+  static std::string WinMeter() { return Screen().textWin->text; }
+  static void WinAsText() { Screen().UseSpritesForNumbers = false; }
   std::string Text(const std::string& path) { return engine.Find(path)->GetComponent<Engine::Text>()->text; }
 };
 
@@ -426,6 +429,7 @@ const std::vector<Card> kBlanks = {{V::Two, S::Clubs}, {V::Seven, S::Diamonds}};
 
 TEST(CrandishRollupTest, TheDealCountLeavesTheCreditsAndTheFinalCountStartsAtTheDealtSumAndCommitsOnce) {
   CrandishTable table;
+  CrandishTable::WinAsText();
   CrandishTable::Feature(0);
   ASSERT_TRUE(table.Bar("BetMax"));
   CrandishTable::StackAll(kTrips, kJunk[1], kJunk[2]);
@@ -445,7 +449,7 @@ TEST(CrandishRollupTest, TheDealCountLeavesTheCreditsAndTheFinalCountStartsAtThe
   }, 2000));
   table.engine.Step(1);
   // The final count goes on from the 15 counted on the deal.
-  EXPECT_GE(std::stoi(CrandishTable::Screen().textWin->text), 15);
+  EXPECT_GE(std::stoi(CrandishTable::WinMeter()), 15);
   ASSERT_TRUE(table.engine.StepUntil([&] {
     credits.push_back(Manager::GetCash());
     return Manager::GetState() == GameStateType::WaitingForDeal;
@@ -460,6 +464,7 @@ TEST(CrandishRollupTest, TheDealCountLeavesTheCreditsAndTheFinalCountStartsAtThe
 
 TEST(CrandishRollupTest, ACardClickEndsTheDealCountAtTheDealtTotal) {
   CrandishTable table;
+  CrandishTable::WinAsText();
   CrandishTable::Feature(0);
   const std::vector<Card> nines = {
       {V::Nine, S::Spades}, {V::Nine, S::Hearts}, {V::Nine, S::Diamonds}, {V::Three, S::Spades}, {V::Queen, S::Diamonds}};
@@ -471,7 +476,7 @@ TEST(CrandishRollupTest, ACardClickEndsTheDealCountAtTheDealtTotal) {
   ASSERT_TRUE(table.Press("Table/Hands/Main4"));
   table.engine.Step(1);
   EXPECT_FALSE(CrandishTable::Screen().dealRollingUp);
-  EXPECT_EQ(CrandishTable::Screen().textWin->text, "30");
+  EXPECT_EQ(CrandishTable::WinMeter(), "30");
   EXPECT_EQ(Manager::GetCash(), 10000 - 30);
   // The count began after the dealt win's sound, so the round already waits for the draw: the tap holds too.
   EXPECT_TRUE(table.Held(4));
