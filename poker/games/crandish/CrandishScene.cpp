@@ -358,6 +358,7 @@ void Finish(const Table::TableParts& parts) {
   SignRow(parts, *screen);
   if (GameObject* bar = parts.canvas->Find("Bar")) DigitMeters(*screen, bar);
   if (auto* table = dynamic_cast<CrandishSeePaysTable*>(parts.seePays)) {
+    if (table->betLabel) table->betLabel->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // "Bet 5 + 5"
     if (GameObject* window = table->window.Get()) {
       if (GameObject* bonus = window->Find("Panel/Coin4")) {
         if (auto* text = bonus->GetComponent<Engine::Text>()) text->text = "5 + 5";

@@ -39,6 +39,8 @@ void CrandishSeePaysTable::Open(float) {
   } else {
     ShowButton(buttonBetDown, Bet != 1);
     ShowButton(buttonBetUp, true);
+    // The front columns may still show coins 2 to 5 from the last opening at a full bet.
+    UpdateColumnDisplay();
   }
   ShowBet();
 }
