@@ -316,6 +316,28 @@ TEST(CrandishSoundTest, BetClipsFollowTheThreeBetsAndVolumesTheirOwnLevels) {
   }
 }
 
+TEST(CrandishRoundTest, OutsideTheBonusRoundOnlyHandZeroShowsItsDealtResultWithItsPay) {
+  CrandishTable table;
+  const std::vector<Card> jacks = {
+      {V::Jack, S::Spades}, {V::Jack, S::Hearts}, {V::Four, S::Clubs}, {V::Seven, S::Diamonds}, {V::Nine, S::Spades}};
+  ASSERT_TRUE(table.Bar("BetAllHands"));  // 1-1-1
+  ASSERT_TRUE(table.Bar("Deal"));
+  CrandishTable::Stack(0, jacks);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_FALSE(CrandishTable::Bonus().IsBonusActive());
+  EXPECT_EQ(table.Text("Table/Hands/Hand0/Result/Name"), "Jacks or Better");
+  EXPECT_TRUE(table.engine.IsDrawn("Table/Hands/Hand0/Result/Name"));
+  EXPECT_EQ(table.Text("Table/Hands/Hand0/Result/Amount"), "1");
+  for (int h : {1, 2}) {
+    EXPECT_FALSE(table.engine.IsDrawn(Engine::Str("Table/Hands/Hand", h, "/Result/Name"))) << h;
+    EXPECT_FALSE(table.engine.IsDrawn(Engine::Str("Table/Hands/Hand", h, "/LeftBanner"))) << h;
+  }
+  // Without the bonus there is no featured hand and nothing to swap: the hold is the engine's own.
+  ASSERT_TRUE(table.Press("Table/Hands/Main0"));
+  EXPECT_TRUE(table.Held(0));
+  EXPECT_EQ(CrandishTable::Positions(), (std::vector<int>{0, 1, 2}));
+}
+
 // ---- bets ------------------------------------------------------------------------------------------------------
 
 std::vector<int> BetsOf(const CrandishSplitBettingSystem& bets) {
