@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
 #include "engine/core/Time.h"
@@ -259,6 +260,21 @@ TEST(CrandishRoundTest, ARoyalDealtOnHandTwoIsMatchedOnEveryHandAndPaidOnceOnEac
   }
   EXPECT_EQ(Manager::GetCash(), 10000 - 30 + 3 * royal);
   EXPECT_EQ(CrandishTable::Positions(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST(CrandishRoundTest, ARoyalDealtWithoutTheBonusIsPaidOnEveryBetHandOnceAtThePayout) {
+  CrandishTable table;
+  ASSERT_TRUE(table.Bar("BetAllHands"));  // 1-1-1
+  ASSERT_TRUE(table.Bar("Deal"));
+  CrandishTable::Stack(0, kRoyal);
+  ASSERT_TRUE(table.engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 600));
+  const int paid = Manager::GetCash();
+  EXPECT_EQ(paid, 10000 - 3 + 3 * 250);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  EXPECT_EQ(Manager::GetCash(), paid);  // the count that follows only shows it
+  for (int h = 0; h < 3; ++h) {
+    for (int s = 0; s < 5; ++s) EXPECT_TRUE(CrandishTable::Same(CrandishTable::HandOf(h).GetCard(s), kRoyal[static_cast<size_t>(s)])) << h;
+  }
 }
 
 TEST(CrandishRoundTest, FourAcesWithALowKickerAreATopAwardOutsideDoubleDoubleBonus) {
@@ -527,6 +543,33 @@ TEST(CrandishRollupTest, InTheBonusRoundJamWaitsForCanJam) {
   EXPECT_FALSE(screen.RollingUp);
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
   EXPECT_EQ(Manager::GetCash(), 10000 - 30 + 3 * 30);  // three flushes at 5 + 5
+}
+
+TEST(CrandishRollupTest, DrawPressedWhileDrawingFinishesTheDrawAtOnce) {
+  CrandishTable table;
+  CrandishTable::Feature(0);
+  ASSERT_TRUE(table.Bar("BetMax"));
+  CrandishTable::StackAll(kJunk[0], kJunk[1], kJunk[2]);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(table.engine.StepUntil([] { return CrandishTable::Screen().buttonDraw->interactable; }, 600));
+  ASSERT_TRUE(table.Bar("Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::Drawing, 60));
+  ASSERT_LT(CrandishTable::Dealer().NextHand, 3);  // hand by hand, five slots each
+  ASSERT_TRUE(table.Bar("Draw"));
+  EXPECT_TRUE(CrandishTable::Dealer().bFinishingEarly);
+  EXPECT_EQ(CrandishTable::Dealer().NextHand, 3);
+  EXPECT_NE(Manager::GetState(), GameStateType::Drawing);
+}
+
+TEST(CrandishNagTest, TheBetNagPlaysItsIntroThenItsLoopWhileTheBonusRoundIsOff) {
+  CrandishTable table;
+  Engine::Animator& nag = *CrandishTable::Screen().betNagAnimator;
+  ASSERT_TRUE(table.Bar("BetOne"));  // a fresh bet: the bonus round is off
+  EXPECT_EQ(nag.currentState(), "NagIntro");
+  table.engine.Advance(1.05);
+  EXPECT_EQ(nag.currentState(), "NagLoop");
+  for (int p = 0; p < 6; ++p) ASSERT_TRUE(table.Bar("BetAllHands"));  // 5 + 5 on every hand
+  EXPECT_FALSE(table.engine.IsDrawn("Table/Crandish/BetNag"));
 }
 
 // ---- a whole bonus round by clicks -----------------------------------------------------------------------------
