@@ -5,6 +5,7 @@
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
+#include "poker/games/grevasse/GrevasseScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -60,6 +61,7 @@ void RegisterAllScenes() {
   ::Poker::Morkesh::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
+  ::Poker::Grevasse::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
