@@ -15,9 +15,11 @@ void GrevasseOverrides::LoadPaytableOverride() {
   auto handle = Engine::Addressables::LoadAssetAsync<Engine::TextAsset>(overrideRef);
   Engine::Ref<GrevasseOverrides> self(this);
   const std::string address = overrideRef;
-  handle.OnCompleted([self, address](const auto& done) {
+  const int load = ++loads_;
+  handle.OnCompleted([self, address, load](const auto& done) {
     GrevasseOverrides* overrides = self.Get();
-    if (overrides == nullptr) return;
+    // A later load (another table named meanwhile) is the one that counts.
+    if (overrides == nullptr || load != overrides->loads_) return;
     auto asset = done.Result();
     if (!done.succeeded() || !asset) {
       Engine::Log::Warning("GrevasseOverrides: could not load ", Engine::Log::Quote(address));

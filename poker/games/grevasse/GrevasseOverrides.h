@@ -29,6 +29,7 @@ class GrevasseOverrides : public Engine::Behaviour {
 
  private:
   std::optional<GrevasseOverrideTable> table_;
+  int loads_ = 0;
 };
 
 }  // namespace Poker::Grevasse

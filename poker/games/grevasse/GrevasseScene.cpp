@@ -54,6 +54,8 @@ constexpr float kCopyX[] = {30, 430}, kCopyY = 220, kCopyCardHeight = 88;
 constexpr float kGuidesLeft = -168, kGuideWidth = 176, kGuideHeight = 44, kGuideGap = 6, kGuidesBottom = 16;
 constexpr float kBoxX = 502, kBoxY = 88, kBoxWidth = 236, kBoxHeight = 150;
 constexpr float kMiniWidth = 40, kMiniHeight = 56;
+// The single-hand pays: three columns across the glass right of the names (the cabinet's name column is 420).
+constexpr float kSinglePaysLeft = 460, kSingleColumnWidth = 220;
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
@@ -146,6 +148,43 @@ std::vector<Engine::Sprite> FlipCardSprites() {
     sprites.push_back(Engine::Sprite::Named(name));
   }
   return sprites;
+}
+
+// ---- the single-hand pays table
+
+// The cabinet's glass carries five stake columns; this table shows three (two stakes and the bonus), wider, and
+// the bar that runs under the names.
+void ThreeColumns(GrevasseSingleHandSeePays& pays) {
+  GameObject* glass = pays.gameObject();
+  for (int s = 3; s < 5 && s < static_cast<int>(pays.payColumns.size()); ++s) {
+    Engine::Destroy(pays.payColumns[static_cast<size_t>(s)]->gameObject());
+    Engine::Destroy(pays.redColumns[static_cast<size_t>(s)].Get());
+  }
+  pays.payColumns.resize(3);
+  pays.redColumns.resize(3);
+  for (size_t s = 0; s < 3; ++s) {
+    const float x = kSinglePaysLeft + kSingleColumnWidth * static_cast<float>(s);
+    for (GameObject* object : {pays.redColumns[s].Get(), pays.payColumns[s]->gameObject()}) {
+      auto& rect = Engine::RectTransform::On(*object);
+      const bool marker = object == pays.redColumns[s].Get();
+      rect.SetAnchoredPosition({x, rect.anchoredPosition().y});
+      rect.sizeDelta = {kSingleColumnWidth - (marker ? 6.0f : 24.0f), rect.sizeDelta.y};
+    }
+  }
+  GameObject* names = glass->Find("Names");
+  const Engine::Text* name = pays.nameColumns.Get();
+  if (names == nullptr || name == nullptr) return;
+  const auto& nameRect = Engine::RectTransform::On(*name->gameObject());
+  Engine::Image* bar = Engine::UI::NewImage(names, "FlipHighlight", "ui_round", At(Anchor::TopLeft, 8, 0, 316.7f, pays.height),
+                                            kGold.WithAlpha(0.55f));
+  bar->raycastTarget = false;
+  auto& barRect = Engine::RectTransform::On(*bar->gameObject());
+  barRect.anchorMin = nameRect.anchorMin;
+  barRect.anchorMax = nameRect.anchorMax;
+  barRect.pivot = nameRect.pivot;
+  barRect.SetAnchoredPosition({nameRect.anchoredPosition().x - 8, nameRect.anchoredPosition().y});
+  bar->gameObject()->SetAsFirstSibling();
+  pays.flipHighlight = bar->gameObject();
 }
 
 // ---- the card-turn box
@@ -295,6 +334,7 @@ void BuildGrevasseSingleHand(Engine::Scene& scene) {
     Overrides(parts.canvas);
     FlipBox(parts.canvas, *parts.game);
     TurnMarks(*parts.dealer);
+    if (auto* pays = dynamic_cast<GrevasseSingleHandSeePays*>(parts.seePays)) ThreeColumns(*pays);
   };
   Table::BuildCabinetTable(scene, design);
 }

@@ -186,7 +186,14 @@ void GrevasseSingleHandSeePays::PlaceBar(int row) {
   const Engine::Text* name = static_cast<size_t>(row) < createdEvalNames.size() ? createdEvalNames[static_cast<size_t>(row)].Get() : nullptr;
   if (bar == nullptr || name == nullptr) return;
   bar->SetActive(true);
-  bar->transform.localPosition = {bar->transform.localPosition.x, name->gameObject()->transform.localPosition.y + height / 2, 0};
+  // The bar lies under the row's name: the same anchors, the row's height.
+  auto* rect = bar->GetComponent<Engine::RectTransform>();
+  const auto* nameRect = name->gameObject()->GetComponent<Engine::RectTransform>();
+  if (rect != nullptr && nameRect != nullptr) {
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, nameRect->anchoredPosition().y});
+  } else {
+    bar->transform.localPosition = {bar->transform.localPosition.x, name->gameObject()->transform.localPosition.y + height / 2, 0};
+  }
   barRow_ = row;
 }
 
