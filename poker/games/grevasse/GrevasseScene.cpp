@@ -52,10 +52,9 @@ constexpr Color kGuideText = Color::FromBytes(255, 240, 200);
 // rows of three, the lowest pay at the bottom left) and the card-turn box fit between them and hand 0.
 constexpr float kCopyX[] = {30, 430}, kCopyY = 220, kCopyCardHeight = 88;
 constexpr float kGuidesLeft = -168, kGuideWidth = 176, kGuideHeight = 44, kGuideGap = 6, kGuidesBottom = 16;
-constexpr float kBoxX = 502, kBoxY = 88, kBoxWidth = 236, kBoxHeight = 150;
 constexpr float kMiniWidth = 40, kMiniHeight = 56;
 // The single-hand pays: three columns across the glass right of the names (the cabinet's name column is 420).
-constexpr float kSinglePaysLeft = 460, kSingleColumnWidth = 220;
+constexpr float kSinglePaysLeft = 450, kSingleColumnWidth = 170;
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
@@ -189,59 +188,86 @@ void ThreeColumns(GrevasseSingleHandSeePays& pays) {
 
 // ---- the card-turn box
 
-GameObject* Look(GameObject* box, const char* name, Color color, const char* title, const char* text) {
+// Where the box stands and how its parts sit in it (canvas pixels, offsets from the box's centre).
+struct BoxLayout {
+  float x, y, width, height;
+  float cardsY, cardsX;                  // the two small cards, at -cardsX and +cardsX
+  float buttonsX, buttonsY, buttonsStep;  // FLIP at (-buttonsX, buttonsY), UNFLIP buttonsStep further (x and y)
+  float buttonWidth;
+};
+// Three hands: right of the guides, between the copies and hand 0; the buttons side by side.
+constexpr BoxLayout kWideBox{502, 90, 236, 164, 6, 64, -56, -52, 0, 100};
+// One hand: on the right of the pays glass (whose three columns leave it free), the buttons one over the other.
+constexpr BoxLayout kTallBox{480, 193, 184, 236, 34, 40, 0, -36, -44, 150};
+
+GameObject* Look(GameObject* box, const BoxLayout& at, const char* name, Color color, const char* title, const char* text) {
   Engine::Image* look = Engine::UI::NewImage(box, name, "ui_panel", Engine::UI::Fill(), color);
   look->raycastTarget = false;
-  Engine::UI::NewText(look->gameObject(), "Title", title, At(Anchor::Top, 0, -16, kBoxWidth - 16, 24), Bold(18, kGold))
+  Engine::UI::NewText(look->gameObject(), "Title", title, At(Anchor::Top, 0, -16, at.width - 16, 24), Bold(18, kGold))
       ->raycastTarget = false;
   if (text != nullptr) {
-    Engine::Text* body = Engine::UI::NewText(look->gameObject(), "Text", text, At(0, -8, kBoxWidth - 24, 84), Bold(14));
+    Engine::Text* body = Engine::UI::NewText(look->gameObject(), "Text", text, At(0, -8, at.width - 24, at.height - 60), Bold(14));
     body->raycastTarget = false;
   }
   return look->gameObject();
 }
 
-GrevasseBonusFeature* FlipBox(GameObject* canvas, GameObject& game) {
-  GameObject* box = Engine::UI::NewRect(canvas, "Flip", At(kBoxX, kBoxY, kBoxWidth, kBoxHeight))->gameObject();
+GrevasseBonusFeature* FlipBox(GameObject* canvas, GameObject& game, const BoxLayout& at) {
+  GameObject* box = Engine::UI::NewRect(canvas, "Flip", At(at.x, at.y, at.width, at.height))->gameObject();
   auto* feature = game.AddComponent<GrevasseBonusFeature>();
-  feature->flipBoxDisabled = Look(box, "Disabled", kBoxOff, "CARD TURN", nullptr);
-  feature->flipBoxEnabled = Look(box, "Enabled", kBoxOn, "CARD TURN ON",
+  feature->flipBoxDisabled = Look(box, at, "Disabled", kBoxOff, "CARD TURN", nullptr);
+  feature->flipBoxEnabled = Look(box, at, "Enabled", kBoxOn, "CARD TURN ON",
                                  "A dealt card one rank away from a better hand turns over by itself.");
-  GameObject* active = Look(box, "Active", kBoxActive, "CARD TURNED", nullptr);
+  GameObject* active = Look(box, at, "Active", kBoxActive, "", nullptr);
   feature->flipBoxActive = active;
   feature->bonusEnabledBg = active->GetComponent<Engine::Image>();
   feature->bonusEnabled = Engine::Sprite::Named("ui_panel");
   feature->bonusEnabledWithBlackBox = Engine::Sprite::Named("ui_panel_light");
   const auto mini = [&](const char* name, float x) {
-    Engine::Image* card = Engine::UI::NewImage(active, name, "mini_back", At(x, 14, kMiniWidth, kMiniHeight));
+    Engine::Image* card = Engine::UI::NewImage(active, name, "mini_back", At(x, at.cardsY, kMiniWidth, kMiniHeight));
     card->raycastTarget = false;
     return card;
   };
-  feature->originalCard = mini("Original", -64);
-  feature->flipCard = mini("Turned", 64);
-  Engine::UI::NewText(active, "Arrow", ">", At(0, 14, 40, 40), Bold(28, kGold))->raycastTarget = false;
-  GameObject* can = Engine::UI::NewText(active, "CanFlip", "CAN FLIP TO", At(0, 50, 110, 20), Bold(12))->gameObject();
-  GameObject* flipped = Engine::UI::NewText(active, "FlippedTo", "FLIPPED TO", At(0, 50, 110, 20), Bold(12))->gameObject();
-  feature->canFlipLabel = can;
-  feature->flippedToLabel = flipped;
+  feature->originalCard = mini("Original", -at.cardsX);
+  feature->flipCard = mini("Turned", at.cardsX);
+  Engine::UI::NewText(active, "Arrow", ">", At(0, at.cardsY, 40, 40), Bold(28, kGold))->raycastTarget = false;
+  // The header says which card shows: the dealt one (it can turn) or the turned one.
+  const Engine::UI::Place header = At(Anchor::Top, 0, -16, at.width - 16, 24);
+  feature->canFlipLabel = Engine::UI::NewText(active, "CanFlip", "CAN FLIP TO", header, Bold(18, kGold))->gameObject();
+  feature->flippedToLabel = Engine::UI::NewText(active, "FlippedTo", "FLIPPED TO", header, Bold(18, kGold))->gameObject();
   const Engine::UI::TextStyle label{.size = 18, .style = Engine::FontStyle::Bold, .shadow = true};
-  feature->flipButton = Engine::UI::NewButton(active, "FlipButton", "ui_button_gold", "FLIP", At(-56, -46, 100, 40), {}, label);
-  feature->unflipButton =
-      Engine::UI::NewButton(active, "UnflipButton", "ui_button_teal", "UNFLIP", At(56, -46, 100, 40), {}, label);
+  const bool stacked = at.buttonsStep != 0;
+  const float unflipX = stacked ? at.buttonsX : -at.buttonsX;
+  const float unflipY = stacked ? at.buttonsY + at.buttonsStep : at.buttonsY;
+  feature->flipButton = Engine::UI::NewButton(active, "FlipButton", "ui_button_gold", "FLIP",
+                                              At(at.buttonsX, at.buttonsY, at.buttonWidth, 38), {}, label);
+  feature->unflipButton = Engine::UI::NewButton(active, "UnflipButton", "ui_button_teal", "UNFLIP",
+                                                At(unflipX, unflipY, at.buttonWidth, 38), {}, label);
   feature->flipCards = FlipCardSprites();
   return feature;
 }
 
 // The reminder of the full bet, over the off look of the box.
-void BetNag(GameObject* box, GrevassePlayScreen& screen) {
-  Engine::Image* nag = Engine::UI::NewImage(box, "BetNag", "ui_pill", At(0, -14, kBoxWidth - 20, 64), Color(0, 0, 0, 0.45f));
+void BetNag(GameObject* box, const BoxLayout& at, GrevassePlayScreen& screen) {
+  Engine::Image* nag = Engine::UI::NewImage(box, "BetNag", "ui_pill", At(0, -14, at.width - 20, 64), Color(0, 0, 0, 0.45f));
   nag->raycastTarget = false;
-  Engine::Text* text = Engine::UI::NewText(nag->gameObject(), "Text", "", At(0, 12, kBoxWidth - 28, 26), Bold(18, kGold));
+  Engine::Text* text = Engine::UI::NewText(nag->gameObject(), "Text", "", At(0, 12, at.width - 28, 26), Bold(18, kGold));
   text->raycastTarget = false;
-  Engine::UI::NewText(nag->gameObject(), "Hint", "5 + 5 A HAND ARMS THE TURN", At(0, -14, kBoxWidth - 28, 22), Bold(13))
-      ->raycastTarget = false;
+  Engine::Text* hint = Engine::UI::NewText(nag->gameObject(), "Hint", "5 + 5 A HAND ARMS THE TURN", At(0, -14, at.width - 28, 22), Bold(13));
+  hint->raycastTarget = false;
+  hint->resizeTextForBestFit = true;
+  hint->resizeTextMinSize = 9;
+  hint->resizeTextMaxSize = 13;
   screen.betNag = nag->gameObject();
   screen.betNagText = text;
+}
+
+// The box, the reminder in it and the turning card's marks.
+void TurnParts(const Table::TableParts& parts, const BoxLayout& at) {
+  Overrides(parts.canvas);
+  FlipBox(parts.canvas, *parts.game, at);
+  if (auto* screen = dynamic_cast<GrevassePlayScreen*>(parts.screen)) BetNag(parts.canvas->Find("Flip"), at, *screen);
+  TurnMarks(*parts.dealer);
 }
 
 // ---- the guides
@@ -270,19 +296,14 @@ void Guides(GameObject* canvas) {
     guide->Hand = category;
     guide->equalBG = g;
     guide->equalLabel = pay;
-    guide->highlightSprite = Engine::Sprite::Named("ui_button_gold");
+    guide->highlightSprite = Engine::Sprite::Named("ui_button_red");
     guides->HandGuides.emplace_back(guide);
   }
 }
 
 void Finish(const Table::TableParts& parts) {
-  Overrides(parts.canvas);
-  GrevasseBonusFeature* feature = FlipBox(parts.canvas, *parts.game);
-  if (auto* screen = dynamic_cast<GrevassePlayScreen*>(parts.screen); screen != nullptr && feature->flipBoxDisabled) {
-    BetNag(parts.canvas->Find("Flip"), *screen);
-  }
+  TurnParts(parts, kWideBox);
   Guides(parts.canvas);
-  TurnMarks(*parts.dealer);
   if (auto* table = dynamic_cast<GrevasseSeePays*>(parts.seePays)) {
     if (GameObject* heading = table->gameObject()->Find("Window/Panel/Coin4")) {
       heading->GetComponent<Engine::Text>()->text = "5 + 5";
@@ -331,9 +352,7 @@ void BuildGrevasseSingleHand(Engine::Scene& scene) {
   UseGrevasseKinds(design.kinds, 1);
   design.kinds.seePays = Table::Adds<GrevasseSingleHandSeePays>();
   design.finish = [](const Table::TableParts& parts) {
-    Overrides(parts.canvas);
-    FlipBox(parts.canvas, *parts.game);
-    TurnMarks(*parts.dealer);
+    TurnParts(parts, kTallBox);
     if (auto* pays = dynamic_cast<GrevasseSingleHandSeePays*>(parts.seePays)) ThreeColumns(*pays);
   };
   Table::BuildCabinetTable(scene, design);
