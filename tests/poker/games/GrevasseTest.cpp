@@ -155,6 +155,25 @@ class Table : public RoundTest::SceneGame {
   std::string root_;
 };
 
+// Puts a table of the caller's on the active paytable in place of the shipped one; true once it has loaded.
+bool UseTable(Table& table, const std::string& text) {
+  Engine::Addressables::RegisterAsset<Engine::TextAsset>("test/grevasse.json", [text] {
+    return std::make_shared<Engine::TextAsset>(Engine::TextAsset{"test/grevasse.json", Engine::ToBytes(text)});
+  });
+  auto* overrides = Manager::GetActivePaytable()->gameObject()->GetComponent<GrevasseOverrides>();
+  if (overrides == nullptr) return false;
+  overrides->overrideRef = "test/grevasse.json";
+  overrides->LoadPaytableOverride();
+  table.engine.Step(2);
+  return overrides->OverrideTable() != nullptr;
+}
+
+std::string EntryFor(const std::vector<Card>& cards, const std::string& entry) {
+  std::array<int, 5> codes{};
+  for (size_t i = 0; i < 5; ++i) codes[i] = cards[i].ToEval();
+  return "{\"" + std::to_string(GrevasseBonusFeature::HandIdOfCodes(codes)) + "\": " + entry + "}";
+}
+
 const std::vector<Card> kKingsAndAceOfSpades = {{V::King, S::Hearts}, {V::King, S::Clubs}, {V::Ace, S::Spades},
                                                 {V::Seven, S::Diamonds}, {V::Three, S::Clubs}};
 
@@ -324,19 +343,8 @@ TEST(GrevasseFlipTest, AnOverrideDecidesTheHandAndWhatIsNoEntryLeavesTheSearch) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::array<int, 5> codes{};
-    for (size_t i = 0; i < 5; ++i) codes[i] = c.cards[i].ToEval();
-    const std::string text = "{\"" + std::to_string(GrevasseBonusFeature::HandIdOfCodes(codes)) + "\": " + c.entry + "}";
     Table table;
-    Engine::Addressables::RegisterAsset<Engine::TextAsset>("test/grevasse.json", [text] {
-      return std::make_shared<Engine::TextAsset>(Engine::TextAsset{"test/grevasse.json", Engine::ToBytes(text)});
-    });
-    auto* overrides = Manager::GetActivePaytable()->gameObject()->GetComponent<GrevasseOverrides>();
-    ASSERT_NE(overrides, nullptr);
-    overrides->overrideRef = "test/grevasse.json";
-    overrides->LoadPaytableOverride();
-    table.engine.Step(2);
-    ASSERT_NE(overrides->OverrideTable(), nullptr);
+    ASSERT_TRUE(UseTable(table, EntryFor(c.cards, c.entry)));
     ASSERT_TRUE(table.DealFull(c.cards));
     EXPECT_EQ(Table::Feature().LastRoundFlipped(), c.offered);
     EXPECT_TRUE(Table::CardAt(0, c.slot).Matches(c.turned));
@@ -563,22 +571,42 @@ TEST(GrevasseAudioTest, TurnClipsGoByCategoryClassAndWinClipsByCategory) {
 
 TEST(GrevasseRoundTest, BetOneToTheFullBetThenUnflipFlipAndDrawByClicks) {
   Table table;
-  Table::Force(kKingsAndAceOfSpades);
-  for (int press = 0; press < 8; ++press) ASSERT_TRUE(table.Press("BetOne"));
+  // A small table of our own: the two pair turn down into sevens full (the search would make nines full).
+  const std::vector<Card> twoPair = {{V::Seven, S::Spades}, {V::Seven, S::Hearts}, {V::Nine, S::Spades},
+                                     {V::Nine, S::Hearts}, {V::Eight, S::Diamonds}};
+  ASSERT_TRUE(UseTable(table, EntryFor(twoPair, R"({"flipFound": true, "index": 4, "delta": -1})")));
+  Table::Force(twoPair);
+  for (int press = 0; press < 7; ++press) ASSERT_TRUE(table.Press("BetOne"));
+  EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+  ASSERT_TRUE(table.Press("BetOne"));  // the bonus coins: the last press deals
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
   ASSERT_TRUE(table.Settle());
-  EXPECT_EQ(Lit(), (std::vector<int>{2}));
-  EXPECT_EQ(table.engine.TextOf("Table/Hands/Hand0/Banner/Name"), "3 of a Kind");
+  EXPECT_TRUE(Table::CardAt(0, 4).Matches({V::Seven, S::Diamonds}));
+  EXPECT_EQ(Lit(), (std::vector<int>{5}));  // jacks, two pair, trips, straight, flush, full house
+  EXPECT_EQ(table.engine.TextOf("Table/Hands/Hand0/Banner/Name"), "Full House");
   ASSERT_TRUE(table.PressFlip("UnflipButton"));
   ASSERT_TRUE(table.Settle());
   ASSERT_TRUE(table.PressFlip("FlipButton"));
   ASSERT_TRUE(table.Settle());
-  for (int slot : {0, 1, 2}) ASSERT_TRUE(table.engine.Click("Table/Hands/Hand0/Card" + std::to_string(slot)));
+  for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(table.engine.Click("Table/Hands/Hand0/Card" + std::to_string(slot)));
   ASSERT_TRUE(table.Press("Draw"));
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
   table.engine.Step(200);
-  for (int h = 0; h < kHands; ++h) EXPECT_TRUE(Table::CardAt(h, 2).Matches({V::King, S::Spades})) << h;
-  EXPECT_GT(Manager::GetCash(), 10000 - 30);  // three kings at least on every hand
+  const int house = Manager::CollectWinnings(R::FullHouse, 10, 0, true, true);
+  for (int h = 0; h < kHands; ++h) EXPECT_TRUE(Table::CardAt(h, 4).Matches({V::Seven, S::Diamonds})) << h;
+  EXPECT_EQ(Manager::GetCash(), 10000 - 30 + 3 * house);
+}
+
+TEST(GrevasseRoundTest, WithoutAHighlightInTheSceneATurnEndsAtOnceAndTheDrawGoesOn) {
+  Table table;
+  Engine::Destroy(table.engine.Find("Table/Guides"));
+  table.engine.Step(1);
+  ASSERT_EQ(GrevasseHandGuideInterface::Instance(), nullptr);
+  ASSERT_TRUE(table.DealFull(kKingsAndAceOfSpades));
+  ASSERT_TRUE(Table::Feature().LastRoundFlipped());
+  EXPECT_FALSE(Table::Feature().Flipping());
+  ASSERT_TRUE(table.Press("Draw"));
+  EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 600));
 }
 
 }  // namespace
