@@ -5,6 +5,7 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/views/WinIndicators.h"
 
 namespace Poker::Grevasse {
 
@@ -48,6 +49,11 @@ void GrevasseHandInterface::ShowStandardEvaluation(HandResultType result) {
 }
 
 void GrevasseHandInterface::ShowFinalEvaluation(HandResultType result) {
+  if (SingleHandWinIndicator* badge = SingleHandWinIndicator::Instance()) {
+    badge->ShowWinIndicator(result);
+    if (handIndicatorLabel) handIndicatorLabel->text.clear();
+    return;
+  }
   if (handIndicatorObject) handIndicatorObject->interactable = bGold;
   BaseShowFinalEvaluation(result);
 }
@@ -57,6 +63,7 @@ void GrevasseHandInterface::HideHandIndicator() {
   if (handIndicatorObject) handIndicatorObject->gameObject()->SetActive(false);
   if (dealHandIndicatorObject) dealHandIndicatorObject->gameObject()->SetActive(false);
   if (handIndicatorLabel) handIndicatorLabel->text.clear();
+  if (SingleHandWinIndicator* badge = SingleHandWinIndicator::Instance()) badge->HideWinIndicator();
   PublicMessengerMessage<P::HideWinIndicators>::Broadcast(GetHandIndex());
   PublicMessengerMessage<P::SH_FlagBlinking>::Broadcast(false);
   PublicMessengerMessage<P::SH_WinningRow>::Broadcast(HandResultType::Nothing);

@@ -278,6 +278,23 @@ TEST(GrevasseFlipTest, EachPackKeepsItsFiftyTwoCardsThroughTurnsAndOnePictureIsM
   EXPECT_TRUE(table.engine.IsDrawn(Table::HandAt(1).GetInterface()->GetCardSprite(2)->gameObject()->Path()));
 }
 
+TEST(GrevasseFlipTest, TurningBackToNoPayHidesTheResultAndTheNextTurnShowsNoWin) {
+  Table table;
+  // Nothing dealt; the nine of hearts down makes the straight.
+  ASSERT_TRUE(table.DealFull({{V::Four, S::Spades}, {V::Five, S::Hearts}, {V::Six, S::Diamonds}, {V::Seven, S::Clubs},
+                              {V::Nine, S::Hearts}}));
+  ASSERT_TRUE(table.Settle());
+  EXPECT_EQ(Table::Feature().flipEval, R::Straight);
+  EXPECT_TRUE(table.engine.IsDrawn("Table/Hands/Hand0/Banner"));
+  EXPECT_EQ(table.engine.TextOf("Table/Hands/Hand0/Banner/Name"), "Straight");
+  ASSERT_TRUE(table.PressFlip("UnflipButton"));
+  EXPECT_FALSE(table.engine.IsDrawn("Table/Hands/Hand0/Banner"));
+  EXPECT_TRUE(Table::View0().handIndicatorHidden);
+  ASSERT_TRUE(table.Settle());
+  ASSERT_TRUE(table.PressFlip("FlipButton"));
+  EXPECT_FALSE(table.engine.IsDrawn("Table/Hands/Hand0/Banner"));
+}
+
 TEST(GrevasseFlipTest, ADrawDuringTheTurnWaitsForItsEndAndASecondDrawFinishesAtOnce) {
   Table table;
   ASSERT_TRUE(table.DealFull(kKingsAndAceOfSpades));
