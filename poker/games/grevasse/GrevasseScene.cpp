@@ -301,14 +301,27 @@ void Guides(GameObject* canvas) {
   }
 }
 
+// The pays window: the bonus column's heading, the four scrolling columns' headings, and the bet label lifted over
+// its buttons, where "(BASE + BONUS) BET 10" has the room it needs.
+void PaysWindowParts(GrevasseSeePays& table) {
+  GameObject* panel = table.gameObject()->Find("Window/Panel");
+  if (panel == nullptr) return;
+  if (GameObject* heading = panel->Find("Coin4")) heading->GetComponent<Engine::Text>()->text = "5 + 5";
+  for (int c = 0; c < 4; ++c) {
+    if (GameObject* heading = panel->Find("Coin" + std::to_string(c))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
+  }
+  if (Engine::Text* label = table.betLabel.Get()) {
+    auto& rect = Engine::RectTransform::On(*label->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, rect.anchoredPosition().y + 48});
+    rect.sizeDelta = {380, 34};
+    label->fontSize = 20;
+  }
+}
+
 void Finish(const Table::TableParts& parts) {
   TurnParts(parts, kWideBox);
   Guides(parts.canvas);
-  if (auto* table = dynamic_cast<GrevasseSeePays*>(parts.seePays)) {
-    if (GameObject* heading = table->gameObject()->Find("Window/Panel/Coin4")) {
-      heading->GetComponent<Engine::Text>()->text = "5 + 5";
-    }
-  }
+  if (auto* table = dynamic_cast<GrevasseSeePays*>(parts.seePays)) PaysWindowParts(*table);
 }
 
 }  // namespace

@@ -30,7 +30,14 @@ void GrevasseSeePays::Open(float) {
     ShowButton(buttonBetUp, Bet < marks);
   }
   ShowBet();
+  UpdateColumnDisplay();
+}
+
+void GrevasseSeePays::UpdateColumnDisplay() {
   ScrollingSeePaysTable::UpdateColumnDisplay();
+  for (size_t c = 0; c < columnHeadings.size(); ++c) {
+    if (Engine::Text* heading = columnHeadings[c].Get()) heading->text = std::to_string(Bet > 4 ? c + 2 : c + 1);
+  }
 }
 
 void GrevasseSeePays::ShowBet() {
