@@ -562,6 +562,8 @@ TEST(GrevasseSeePaysTest, TheWindowOpensOnTheBetWithTheBonusCoins) {
   Table::Bets().BonusBets[0] = 0;
   pays.Open(0);
   EXPECT_EQ(pays.frontPayColumns[8 * 4 + 3]->text, "5");
+  EXPECT_EQ(pays.columnHeadings[0]->text, "2");  // the headings scroll with the columns
+  EXPECT_EQ(pays.columnHeadings[3]->text, "5");
   pays.Close(false);
 }
 
