@@ -8,6 +8,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
+#include "poker/games/lutteram/LutteramScenes.h"
 #include "poker/games/luvenor/LuvenorScenes.h"
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
@@ -60,6 +61,7 @@ void RegisterAllScenes() {
   ::Poker::Morkesh::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
+  ::Poker::Lutteram::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -77,6 +79,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
+  GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
 }
 
 }  // namespace Poker::Games
