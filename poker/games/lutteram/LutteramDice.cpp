@@ -21,11 +21,6 @@ float AngleApart(float a, float b) {
 
 Engine::GameObject* LutteramDice::Model() { return diceTransform ? diceTransform.Get() : gameObject(); }
 
-void LutteramDice::Start() {
-  animationPercent = 0;
-  animationState = AnimationState::None;
-}
-
 int LutteramDice::NearestFace(Engine::Vector3 euler) {
   int nearest = 1;
   float best = 1e9f;

@@ -38,7 +38,8 @@ class LutteramDice : public Engine::Behaviour {
   // The seven pip places of the flat face (0 centre, 1..6 the corners and middles, see ShownPips).
   std::array<Engine::Ref<Engine::GameObject>, 7> pips;
 
-  // ---- state
+  // ---- state (a new die starts at 0 and None; the controller starts its roll in the frame it is made, before
+  // the die's own start, so the start leaves both alone)
   float animationPercent = 0;
   AnimationState animationState = AnimationState::None;
   std::vector<Engine::Vector3> rollPath;
@@ -61,7 +62,6 @@ class LutteramDice : public Engine::Behaviour {
   static std::array<bool, 7> ShownPips(int face);
 
  protected:
-  void Start() override;
   void LateUpdate() override;
 
  private:

@@ -112,16 +112,14 @@ void LutteramGameStateController::SelectDiceRollType() {
     selectedDiceRollType = cheatRollType;
     return;
   }
-  const int r = Engine::Random::Range(0, kRollOutcomes);
-  if (r <= kLastRollOnDeal) {
-    selectedDiceRollType = RollOnDeal;
-    GenerateDiceRoll();
-  } else if (r <= kLastRollOnDraw) {
-    selectedDiceRollType = RollOnDraw;
-    GenerateDiceRoll();
-  } else {
-    selectedDiceRollType = None;
-  }
+  selectedDiceRollType = RollTypeFor(Engine::Random::Range(0, kRollOutcomes));
+  if (selectedDiceRollType != None) GenerateDiceRoll();
+}
+
+LutteramGameStateController::DiceRollType LutteramGameStateController::RollTypeFor(int r) {
+  if (r < 0 || r >= kRollOutcomes) return None;
+  if (r <= kLastRollOnDeal) return RollOnDeal;
+  return r <= kLastRollOnDraw ? RollOnDraw : None;
 }
 
 void LutteramGameStateController::GenerateDiceRoll() {

@@ -86,6 +86,8 @@ class LutteramGameStateController : public GameStateController {
 
   bool InterceptGameState(GameStateType NextState) override;
 
+  // The roll of a draw r of 0 .. 47.
+  static DiceRollType RollTypeFor(int r);
   void SelectDiceRollType();
   void GenerateDiceRoll();
   void RollDice();

@@ -345,7 +345,7 @@ Common::Core::UI::GameMenuDesign LutteramChooser() {
   using T = GameType;
   return {.game = Common::Core::Game::Lutteram,
           .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
-                                                                  T::Deuces, T::DeucesWildBonus})};
+                                                                  T::TripleDoubleBonus, T::Deuces})};
 }
 
 Table::TableDesign LutteramTableDesign(GameType type) {
