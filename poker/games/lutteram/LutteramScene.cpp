@@ -168,6 +168,13 @@ void BuildSidePanel(GameObject* layer, LutteramGameStateController& controller) 
   controller.multiplierGlowScale = {1, 1, 1};
 }
 
+// A guide's caption: the category's name, the two royals of the deuces games told apart.
+std::string GuideCaption(R category) {
+  if (category == R::RoyalFlush_NoWild) return "Natural Royal";
+  if (category == R::RoyalFlush_Wild) return "Wild Royal";
+  return std::string(EvalManagerBehaviour::GetHandName(category));
+}
+
 void BuildGuides(GameObject* canvas, GameObject* layer, GameType type) {
   GameObject* holder = Engine::UI::NewRect(layer, "Guides", Engine::UI::Fill())->gameObject();
   auto* guides = holder->AddComponent<LutteramHandGuidesInterfaceBehaviour>();
@@ -180,7 +187,7 @@ void BuildGuides(GameObject* canvas, GameObject* layer, GameType type) {
     Engine::Image* row = Picture(holder, ToString(categories[i]), "ui_pill", At(kColumnX, y, kColumnWidth, kGuideRow - 3), kPanel);
     GameObject* flames = Picture(row->gameObject(), "Flames", "ui_glow", Engine::UI::Fill(-4), kFire.WithAlpha(0.85f))->gameObject();
     flames->SetSiblingIndex(0);
-    Words(row->gameObject(), "Name", std::string(EvalManagerBehaviour::GetHandName(categories[i])), Engine::UI::Fill(8, 0, 48, 0),
+    Words(row->gameObject(), "Name", GuideCaption(categories[i]), Engine::UI::Fill(8, 0, 48, 0),
           {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold});
     Engine::Text* pay = Words(row->gameObject(), "Pay", "", Engine::UI::Fill(100, 0, 8, 0),
                               {.size = 14, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold});
