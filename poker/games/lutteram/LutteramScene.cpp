@@ -187,10 +187,11 @@ void BuildGuides(GameObject* canvas, GameObject* layer, GameType type) {
     Engine::Image* row = Picture(holder, ToString(categories[i]), "ui_pill", At(kColumnX, y, kColumnWidth, kGuideRow - 3), kPanel);
     GameObject* flames = Picture(row->gameObject(), "Flames", "ui_glow", Engine::UI::Fill(-4), kFire.WithAlpha(0.85f))->gameObject();
     flames->SetSiblingIndex(0);
-    Words(row->gameObject(), "Name", GuideCaption(categories[i]), Engine::UI::Fill(8, 0, 48, 0),
-          {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold});
-    Engine::Text* pay = Words(row->gameObject(), "Pay", "", Engine::UI::Fill(100, 0, 8, 0),
-                              {.size = 14, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold});
+    // The name leaves room for a multiplied pay of five digits at the right.
+    Words(row->gameObject(), "Name", GuideCaption(categories[i]), Engine::UI::Fill(7, 0, 52, 0),
+          {.size = 12, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .bestFit = true});
+    Engine::Text* pay = Words(row->gameObject(), "Pay", "", Engine::UI::Fill(104, 0, 6, 0),
+                              {.size = 14, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold, .bestFit = true});
     auto* guide = row->gameObject()->AddComponent<LutteramHandGuideBehaviour>();
     guide->Hand = categories[i];
     guide->equalLabel = pay;
@@ -248,7 +249,10 @@ void BuildFlames(const TableParts& parts) {
   for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {
     auto* view = ref ? dynamic_cast<LutteramHandInterface*>(ref->GetInterface()) : nullptr;
     if (view == nullptr) continue;
-    GameObject* flames = Picture(view->gameObject(), "Flames", "ui_glow", Engine::UI::Fill(-14), kFire.WithAlpha(0.75f))->gameObject();
+    // A blaze along the top of the cards, as tall as most of a card, whatever the hand's size.
+    const Engine::Vector2 size = Engine::RectTransform::On(*view->gameObject()).sizeDelta;
+    GameObject* flames =
+        Picture(view->gameObject(), "Flames", "ui_glow", At(0, size.y * 0.42f, size.x + 40, size.y * 0.8f), kFire.WithAlpha(0.95f))->gameObject();
     flames->SetSiblingIndex(0);
     flames->SetActive(false);
     view->flames = flames;
