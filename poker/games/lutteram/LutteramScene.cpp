@@ -285,8 +285,9 @@ void BindHelp(GameObject* canvas) {
   if (screen == nullptr || page == nullptr) return;
   screen->gameReturnFormatText = "This game returns {0}% with the best play.";
   screen->deucesFormatText = "{0}";
-  screen->gameReturnText = Words(page, "Return", "", At(Anchor::Bottom, 0, 96, 760, 26), {.size = 18, .color = kGold});
-  screen->deucesText = Words(page, "Deuces", "", At(Anchor::Bottom, 0, 70, 760, 26), {.size = 18});
+  // Under the page's text, over its buttons.
+  screen->gameReturnText = Words(page, "Return", "", At(0, -140, 860, 26), {.size = 18, .color = kGold});
+  screen->deucesText = Words(page, "Deuces", "", At(0, -168, 860, 26), {.size = 18});
 }
 
 // ---- sounds ----------------------------------------------------------------------------------------------------
