@@ -31,7 +31,8 @@ class LutteramDealingSystem : public DealingSystem {
   void CompleteFinishDrawingInstantly();
 
  protected:
-  bool HoldsDraw() override { return false; }
+  // Never the pause; only a draw already finished in one frame, whose end waits for the dealt-winner clip.
+  bool HoldsDraw() override { return bFinishingEarly; }
   void DrawFinishedInstantly() override;
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -366,6 +367,45 @@ TEST(LutteramSoundTest, TheWinClipsFollowTheGameTypeAndTheVolumeLevels) {
   LutteramAudioManager::PlayBetPerHandSound(11);  // beyond the voices
   LutteramAudioManager::PlayBetPerHandSound(0);
   EXPECT_TRUE(Engine::AudioLog::Entries().empty());
+}
+
+TEST(LutteramSoundTest, ALosingHandSoundsOnlyWhenWinSoundsCountUpAndAWholeHeldHandZeroIsSilent) {
+  Table table;
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(table.engine.Click("Table/Bar/SelectHands"));  // five hands bet
+  LutteramDealingSystem& dealer = Table::Dealer();
+  const struct {
+    bool countUp;
+    int hand;
+    HandResultType result;
+    const char* clip;  // nullptr: nothing plays
+  } cases[] = {{true, 1, HandResultType::Nothing, "lutteram_lose"},
+               {false, 1, HandResultType::Nothing, nullptr},
+               {true, 2, HandResultType::Flush, "lutteram_win_10"},
+               {true, 4, HandResultType::Flush, nullptr}};  // the last bet hand: the engine's guard
+  for (const auto& c : cases) {
+    dealer.bCountUpWinSounds = c.countUp;
+    Engine::AudioLog::Clear();
+    dealer.PlayWinSound(c.hand, c.result);
+    if (c.clip == nullptr) {
+      EXPECT_TRUE(Engine::AudioLog::Entries().empty()) << c.hand << " " << c.countUp;
+    } else {
+      EXPECT_EQ(Engine::AudioLog::PlayCount(c.clip), 1) << c.hand << " " << c.countUp;
+    }
+  }
+}
+
+TEST(LutteramRoundTest, AnInstantDrawOfADealtWinnerHeldWholeWaitsForTheDealtWinnerClip) {
+  Table table;
+  Engine::AudioClip::Register("lutteram_dealt_winner", 2.5f);
+  LutteramAudioManager::Instance()->dealtWinnerSound = Engine::AudioClip::Named("lutteram_dealt_winner");
+  Table::Force({{V::Two, S::Hearts}, {V::Six, S::Hearts}, {V::Nine, S::Hearts}, {V::Jack, S::Hearts}, {V::King, S::Hearts}});
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(table.engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  const int waited = table.FramesUntil(GameStateType::CollectWinnings, 400);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("lutteram_dealt_winner"), 1);
+  EXPECT_NEAR(waited / kFps, 1.5, 0.1);
 }
 
 // ---- the bets --------------------------------------------------------------------------------------------------
