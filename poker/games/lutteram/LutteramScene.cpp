@@ -135,8 +135,10 @@ Engine::Prefab MultiplierPanel(int m) {
 // The last game's multiplier, glowing on the dice panel until the next deal.
 Engine::Prefab MultiplierGlow(int m) {
   return {"Glow" + std::to_string(m), [m](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {kColumnWidth - 20, kDicePanelHeight - 10};
-            Picture(&root, "Glow", "ui_glow", Engine::UI::Fill(-10), kGold.WithAlpha(0.55f));
+            // Opaque, so a bet change that shows the dice panel again leaves the glow readable over it.
+            Engine::RectTransform::On(root).sizeDelta = {kColumnWidth, kDicePanelHeight};
+            Picture(&root, "Back", "ui_round", Engine::UI::Fill(), kPanel.WithAlpha(1));
+            Picture(&root, "Glow", "ui_glow", Engine::UI::Fill(6), kGold.WithAlpha(0.55f));
             Words(&root, "Value", Times(m), Engine::UI::Fill(2), Bold(44, kGold));
           }};
 }
