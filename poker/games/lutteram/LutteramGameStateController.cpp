@@ -45,19 +45,31 @@ LutteramGameStateController::DiceRollType LutteramGameStateController::diceRollT
   return controller != nullptr ? controller->selectedDiceRollType : None;
 }
 
+namespace {
+
+// The controller a test hook may force: only where the games may be forced at all.
+LutteramGameStateController* Forcible() {
+  return Common::Core::GaffChecker::CanGaff() ? LutteramGameStateController::instance() : nullptr;
+}
+
+// A forced die: a face, and never in tracked play, where the dice drawn for a round due to roll on the draw are
+// already its own.
+bool ForcibleDie(int value) { return value >= 1 && value <= 6 && !RoundServices::Get().IsTrackingPlay(); }
+
+}  // namespace
+
 void LutteramGameStateController::SetCheatRollType(DiceRollType type) {
-  LutteramGameStateController* controller = instance();
-  if (controller != nullptr && Common::Core::GaffChecker::CanGaff()) controller->cheatRollType = type;
+  if (LutteramGameStateController* controller = Forcible()) controller->cheatRollType = type;
 }
 
 void LutteramGameStateController::SetDice1(int value) {
-  LutteramGameStateController* controller = instance();
-  if (controller != nullptr && Common::Core::GaffChecker::CanGaff() && value >= 1 && value <= 6) controller->dice1Roll = value;
+  LutteramGameStateController* controller = Forcible();
+  if (controller != nullptr && ForcibleDie(value)) controller->dice1Roll = value;
 }
 
 void LutteramGameStateController::SetDice2(int value) {
-  LutteramGameStateController* controller = instance();
-  if (controller != nullptr && Common::Core::GaffChecker::CanGaff() && value >= 1 && value <= 6) controller->dice2Roll = value;
+  LutteramGameStateController* controller = Forcible();
+  if (controller != nullptr && ForcibleDie(value)) controller->dice2Roll = value;
 }
 
 // ---- lifecycle -------------------------------------------------------------------------------------------------

@@ -177,13 +177,12 @@ std::string GuideCaption(R category) {
   return std::string(EvalManagerBehaviour::GetHandName(category));
 }
 
-void BuildGuides(GameObject* canvas, GameObject* layer, GameType type) {
+void BuildGuides(GameObject* layer, GameType type) {
   GameObject* holder = Engine::UI::NewRect(layer, "Guides", Engine::UI::Fill())->gameObject();
   auto* guides = holder->AddComponent<LutteramHandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
   const bool deuces = type == GameType::Deuces || type == GameType::DeucesWildBonus;
   const auto& categories = deuces ? kDeucesGuides : kGuides;
-  (void)canvas;
   for (size_t i = 0; i < categories.size(); ++i) {
     const float y = kGuidesTop - static_cast<float>(i) * kGuideRow;
     Engine::Image* row = Picture(holder, ToString(categories[i]), "ui_pill", At(kColumnX, y, kColumnWidth, kGuideRow - 3), kPanel);
@@ -325,7 +324,7 @@ void Finish(const TableParts& parts, GameType type) {
   // Over the hands, under the bar, the windows and the pop-ups.
   if (GameObject* hands = parts.canvas->Find("Hands")) layer->SetSiblingIndex(hands->GetSiblingIndex() + 1);
   BuildSidePanel(layer, *controller);
-  BuildGuides(parts.canvas, layer, type);
+  BuildGuides(layer, type);
   BuildBetMaxNag(layer, *screen);
   BuildDice(layer, *controller);
   BuildFlames(parts);

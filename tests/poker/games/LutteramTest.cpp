@@ -623,8 +623,12 @@ TEST(LutteramScreenTest, ThePickScreenStepsTheRollTypeAndTheDiceAndAForcedRollLa
 
 TEST(LutteramHookTest, ForcingActsOnlyWhereAllowedAndNeverInTrackedPlay) {
   Table table;
-  table.services.tracking = true;
   Table::ForceRoll(Controller::RollOnDeal, 6, 6);
+  table.services.tracking = true;
+  Table::Dice().dice1Roll = 2;
+  Controller::SetDice1(5);  // a tracked round keeps its own dice
+  EXPECT_EQ(Table::Dice().dice1Roll, 2);
+  Table::Dice().dice1Roll = 6;
   EXPECT_EQ(Table::Dice().cheatRollType, Controller::RollOnDeal);
   Engine::Random::InitState(3);
   const int r = Engine::Random::Range(0, Controller::kRollOutcomes);
