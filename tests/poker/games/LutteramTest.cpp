@@ -648,6 +648,24 @@ TEST(LutteramHookTest, ForcingActsOnlyWhereAllowedAndNeverInTrackedPlay) {
 
 // ---- a round by mouse ------------------------------------------------------------------------------------------
 
+TEST(LutteramRoundTest, TheDealAndTheDrawGoOnWhileTheGameIsPaused) {
+  Table table;
+  Table::Force(Table::PairOfJacks());
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Deal"));
+  table.engine.Step(2);
+  Manager::Pause();
+  EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDraw, 200));
+  Manager::Unpause();
+  // (The pause gave the bar back as it found it, mid-deal: the draw is asked for as its button asks.)
+  Table::Screen().Draw();
+  ASSERT_EQ(Manager::GetState(), GameStateType::Drawing);
+  table.engine.Step(2);
+  Manager::Pause();
+  EXPECT_TRUE(table.engine.StepUntil([] { return Manager::GetState() != GameStateType::Drawing; }, 400));
+  EXPECT_TRUE(Table::Dealer().GetHand(0)->GetCard(4).has_value());
+  Manager::Unpause();
+}
+
 TEST(LutteramRoundTest, ARoundIsClickedThroughTheBetButtonsDealAndDraw) {
   Table table;
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(table.engine.Click("Table/Bar/SelectHands"));
