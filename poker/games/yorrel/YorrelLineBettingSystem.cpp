@@ -1,15 +1,12 @@
 #include "poker/games/yorrel/YorrelLineBettingSystem.h"
 
-#include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/lines/LineAudioManager.h"
 
 namespace Poker::Yorrel {
 
 namespace {
-using Common::Core::MessengerMessage;
 using Common::Core::PublicMessengerMessage;
-using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 }  // namespace
 
@@ -24,7 +21,6 @@ void YorrelLineBettingSystem::SelectLinesClicked() {
     LineAudioManager::PlaySelectLineSound(LinesBet);
     SetBet();
     AnnounceBets();
-    MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
   }
   AfterPress();
 }
@@ -35,7 +31,6 @@ void YorrelLineBettingSystem::BetPerLineClicked() {
     LineAudioManager::PlayBetPerLineSound(BetPerLine);
     SetBet();
     AnnounceBets();
-    MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
   }
   AfterPress();
 }
@@ -46,7 +41,6 @@ void YorrelLineBettingSystem::SelectHandsClicked() {
   if (RaiseOrWrap(HandsBet, NumberOfHandsAvailable, LinesBet * BetPerLine, true)) {
     SetBet();
     AnnounceBets();
-    MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
   }
   PublicMessengerMessage<P::SpinSelectGame>::Broadcast(HandsBet);
   AfterPress();

@@ -46,7 +46,7 @@ constexpr int kRestSlots[3] = {0, 1, 71};
 
 // The reel's face: the spin-card atlas's, else the main atlas's (the games without spin cards), else the picture
 // the card painter draws for it.
-std::string FaceSprite(const Card& card) {
+std::string FaceOf(const Card& card) {
   const bool wild = false;
   for (CardType type : {CardType::Yorrel, CardType::Main}) {
     if (auto sprite = CardSpriteAtlasBinding::GetCardSprite(type, card.GetValue(), card.GetSuit(), wild)) return sprite->name;
@@ -57,6 +57,10 @@ std::string FaceSprite(const Card& card) {
   return name ? name->Name() : "card_blank";
 }
 }  // namespace
+
+std::string YorrelReelSpindleController::FaceSpriteOf(const std::optional<Card>& card) {
+  return card ? FaceOf(*card) : std::string("card_back");
+}
 
 bool YorrelReelSpindleController::dealing = true;
 int YorrelReelSpindleController::reelsSpinning = 0;
@@ -121,7 +125,7 @@ Engine::GameObject* YorrelReelSpindleController::TakeCardImage(const std::option
   }
   image->SetActive(true);
   if (auto* picture = image->GetComponent<Engine::Image>()) {
-    picture->SetSprite(card ? FaceSprite(*card) : std::string("card_back"));
+    picture->SetSprite(FaceSpriteOf(card));
     if (!picture->enabled()) picture->SetEnabled(true);
   }
   return image;
@@ -410,7 +414,9 @@ void YorrelReelSpindleController::OnSpinStop() {
   }
   if (!bTurbo) {
     LineAudioManager::StopLoopingSound();
-    if (!(bAllHeld && Drawing())) LineAudioManager::PlayReelStopSound();
+    // The last reel's completion above may have played it already: one stop sound a spin.
+    if (!(bAllHeld && Drawing()) && !spinSoundStopped) LineAudioManager::PlayReelStopSound();
+    spinSoundStopped = true;
   }
   State::SetGameSpeed(1, 0);
 }

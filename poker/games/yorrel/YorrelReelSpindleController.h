@@ -21,6 +21,7 @@
 // Virtual operations, in slot order: SpinStart, StartReelsSpinning, StopReelSound, OnSpinComplete.
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -96,6 +97,8 @@ class YorrelReelSpindleController : public Engine::Behaviour {
   void OnReceiveGaffedCards(const std::vector<Card>& cards) { GaffCards = cards; }
   YorrelReelController* Reel(int column) const;
 
+  // The picture a reel shows for a card (a back for none).
+  static std::string FaceSpriteOf(const std::optional<Card>& card);
   // The card images: a face of the card (a back when there is none), from a pool shared by the grid's reels.
   Engine::GameObject* TakeCardImage(const std::optional<Card>& card);
   void ReturnCardImage(Engine::GameObject* image);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -292,7 +293,18 @@ void UseReelKinds(Table::TableKinds& kinds, int lines) {
   if (!kinds.dealer) kinds.dealer = Table::Adds<YorrelDealingSystem>();
   if (!kinds.screen) kinds.screen = Table::Adds<YorrelPlayScreenInterface>();
   if (!kinds.pickScreen) kinds.pickScreen = Table::Adds<YorrelPickHandInterface>();
-  if (!kinds.audio) kinds.audio = Table::Adds<LineAudioManager>();
+  if (!kinds.audio) {
+    kinds.audio = [lines](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+      auto* audio = game.AddComponent<LineAudioManager>();
+      audio->LoopSource = game.AddComponent<Engine::AudioSource>();
+      audio->DealSpinReelSound = Engine::AudioClip::Named("reel_spin_deal");
+      audio->DrawSpinReelSound = Engine::AudioClip::Named("reel_spin_draw");
+      audio->ReelStopSound = Engine::AudioClip::Named("reel_stop");
+      for (int n = 1; n <= lines; ++n) audio->SelectLineSound.push_back(Engine::AudioClip::Named("select_line_" + std::to_string(n)));
+      for (int n = 1; n <= 10; ++n) audio->BetPerLineSound.push_back(Engine::AudioClip::Named("bet_per_line_" + std::to_string(n)));
+      return audio;
+    };
+  }
   if (!kinds.hand) {
     kinds.hand = [lines](GameObject& object, int index) -> Hand* {
       if (index % 3 != 0) return object.AddComponent<DummyHand>();
