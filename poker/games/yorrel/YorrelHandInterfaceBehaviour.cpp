@@ -235,7 +235,11 @@ void YorrelHandInterfaceBehaviour::HideCard(int index) {
 
 void YorrelHandInterfaceBehaviour::SetCardSprite(int index, const Card& card) {
   LineHandInterfaceBehaviour::SetCardSprite(index, card);
-  if (Engine::Image* face = GetCardSprite(index)) face->color = Engine::Color(0, 0, 0, 0);
+  Engine::Image* face = GetCardSprite(index);
+  if (face == nullptr) return;
+  face->color = Engine::Color(0, 0, 0, 0);
+  // The middle row's card backs are hidden while the reels show the cards: the face takes the touch that holds.
+  face->raycastTarget = true;
 }
 
 void YorrelHandInterfaceBehaviour::HideAllCards() {
