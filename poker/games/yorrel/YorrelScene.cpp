@@ -14,7 +14,7 @@ using Engine::Color;
 const std::vector<Color> kLineColors = {
     Color::FromBytes(255, 214, 64),  Color::FromBytes(255, 92, 92),   Color::FromBytes(92, 200, 255),
     Color::FromBytes(120, 235, 120), Color::FromBytes(255, 150, 40),  Color::FromBytes(220, 120, 255),
-    Color::FromBytes(255, 120, 190), Color::FromBytes(80, 230, 210),  Color::FromBytes(250, 250, 250)};
+    Color::FromBytes(255, 120, 190), Color::FromBytes(80, 230, 210),  Color::FromBytes(130, 100, 255)};
 
 constexpr const char* kLinesPage =
     "Nine pay lines run across the three rows, one card from each column: the middle, upper and lower rows, "
