@@ -28,6 +28,7 @@
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
+#include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -62,6 +63,7 @@ void RegisterAllScenes() {
   ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
   ::Poker::Yorrel::RegisterScenes();
+  ::Poker::YorrelDeluxe::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

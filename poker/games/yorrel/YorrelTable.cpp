@@ -157,7 +157,7 @@ YorrelCardHighlightBehaviour* BuildLines(GameObject* lines, const ReelTableDesig
   auto* highlight = holder->AddComponent<YorrelCardHighlightBehaviour>();
   highlight->CenterHand = &view;
   for (int l = 0; l < design.lines; ++l) {
-    const std::string_view shape = LineGame::LineShape(l);
+    const std::string_view shape = design.lineShape(l);
     const Color color = l < static_cast<int>(design.lineColors.size()) ? design.lineColors[static_cast<size_t>(l)] : kGold;
     GameObject* line = Engine::UI::NewRect(holder, "Line" + std::to_string(l), At(g.x, g.y, 5 * g.step, 3 * g.rowStep))
                            ->gameObject();
@@ -184,12 +184,16 @@ YorrelCardHighlightBehaviour* BuildLines(GameObject* lines, const ReelTableDesig
 
 // A line's marker stands at the row where the line enters (left) or leaves (right) the grid; the three lines
 // that share a row's edge stand one over another inside it, in line order.
-float MarkerY(int line, int lines, size_t column, const GridGeometry& g) {
-  const std::string_view shape = LineGame::LineShape(line);
+float MarkerY(const ReelTableDesign& design, int line, size_t column, const GridGeometry& g) {
+  if (!design.markersAtLineEnds) {
+    const float band = 3 * g.cardHeight / static_cast<float>(std::max(design.lines, 1));
+    return 1.5f * g.cardHeight - band * (static_cast<float>(line) + 0.5f);
+  }
+  const std::string_view shape = design.lineShape(line);
   if (column >= shape.size()) return 0;
   int before = 0, sharing = 0;
-  for (int other = 0; other < lines; ++other) {
-    const std::string_view s = LineGame::LineShape(other);
+  for (int other = 0; other < design.lines; ++other) {
+    const std::string_view s = design.lineShape(other);
     if (column >= s.size() || s[column] != shape[column]) continue;
     ++sharing;
     if (other < line) ++before;
@@ -200,12 +204,13 @@ float MarkerY(int line, int lines, size_t column, const GridGeometry& g) {
 
 void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridGeometry& g, YorrelHandInterfaceBehaviour& view) {
   const float edge = 2.5f * g.step + kEdgeColumn / 2 + 6;
+  const float band = design.markersAtLineEnds ? g.cardHeight / 3 : 3 * g.cardHeight / static_cast<float>(std::max(design.lines, 1));
+  const float size = std::min(kEdgeColumn, band - 4);
   for (int l = 0; l < design.lines; ++l) {
     const Color color = l < static_cast<int>(design.lineColors.size()) ? design.lineColors[static_cast<size_t>(l)] : kGold;
-    const float size = std::min(kEdgeColumn, g.cardHeight / 3 - 6);
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < (design.markersAtLineEnds ? 2 : 1); ++side) {
       const std::string name = std::string(side == 0 ? "DiamondLeft" : "DiamondRight") + std::to_string(l);
-      const float y = MarkerY(l, design.lines, side == 0 ? 0 : 4, g);
+      const float y = MarkerY(design, l, side == 0 ? 0 : 4, g);
       Engine::Image* marker = Engine::UI::NewImage(&middle, name, "ui_round", At(side == 0 ? -edge : edge, y, size, size), color);
       marker->raycastTarget = false;
       auto* flash = marker->gameObject()->AddComponent<YorrelDeluxeBetIndicatorFlash>();
@@ -221,10 +226,10 @@ void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridG
     if (Engine::Text* label = l < static_cast<int>(view.BetLabels.size()) ? view.BetLabels[static_cast<size_t>(l)].Get() : nullptr) {
       label->gameObject()->SetSiblingIndex(middle.childCount() - 1);
       Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
-      rect.SetAnchoredPosition({-edge, MarkerY(l, design.lines, 0, g)});
+      rect.SetAnchoredPosition({-edge, MarkerY(design, l, 0, g)});
       rect.sizeDelta = {size, size};
       label->color = Color::FromBytes(20, 20, 30);
-      label->fontSize = static_cast<int>(size * 0.55f);
+      label->fontSize = std::max(10, static_cast<int>(size * 0.55f));
     }
   }
 }
@@ -305,14 +310,16 @@ void UseReelKinds(Table::TableKinds& kinds, int lines) {
       return audio;
     };
   }
-  if (!kinds.hand) {
-    kinds.hand = [lines](GameObject& object, int index) -> Hand* {
-      if (index % 3 != 0) return object.AddComponent<DummyHand>();
-      auto* line = object.AddComponent<LineGame>();
-      line->MaximumLines = lines;
-      return line;
-    };
-  }
+}
+
+void UseReelHands(Table::TableKinds& kinds, int lines, const Table::Kind<LineGame>& lineGame) {
+  if (kinds.hand) return;
+  kinds.hand = [lines, lineGame](GameObject& object, int index) -> Hand* {
+    if (index % 3 != 0) return object.AddComponent<DummyHand>();
+    LineGame* line = lineGame ? lineGame(object) : object.AddComponent<LineGame>();
+    line->MaximumLines = lines;
+    return line;
+  };
 }
 
 }  // namespace
@@ -324,6 +331,8 @@ void BuildReelTable(Engine::Scene& scene, const ReelTableDesign& given) {
   table.turboButton = true;
   table.mainBetChip = table.copyBetChips = false;
   UseReelKinds(table.kinds, design.lines);
+  UseReelHands(table.kinds, design.lines, design.kinds.lineGame);
+  if (!design.lineShape) design.lineShape = [](int line) { return LineGame::LineShape(line); };
   const ReelKinds reelKinds = design.kinds;
   table.kinds.handView = [reelKinds](GameObject& object, int hand) -> HandInterfaceBehaviour* {
     return reelKinds.rowView ? reelKinds.rowView(object, hand) : object.AddComponent<YorrelHandInterfaceBehaviour>();

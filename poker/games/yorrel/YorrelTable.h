@@ -11,11 +11,16 @@
 // "Table/Hands/Hand<3g>/DiamondLeft<l>", ".../DiamondRight<l>", ".../PayBox<l>", ".../WinMessage",
 // ".../DealLabel", "Table/Bar/Stop", "Table/Bar/DealLit", "Table/CenterMessage", "Table/GamePays".
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
+
+namespace Poker {
+class LineGame;
+}
 
 namespace Poker::Yorrel {
 
@@ -41,6 +46,7 @@ struct ReelKinds {
   Table::Kind<YorrelReelController> reel;
   std::function<YorrelHandInterfaceBehaviour*(Engine::GameObject&, int hand)> rowView;
   Table::Kind<YorrelPayBox> payBox;
+  Table::Kind<LineGame> lineGame;  // the middle row of each grid (its MaximumLines is set to the design's lines)
 };
 
 struct ReelTableDesign {
@@ -50,6 +56,12 @@ struct ReelTableDesign {
   int grids = 1;
   int lines = 9;
   std::vector<Engine::Color> lineColors;  // one per line
+  // The rows of line l, column 0 to 4 ('A' above, 'M' middle, 'B' below), as the middle row's line game takes
+  // them; empty: the nine lines of LineGame.
+  std::function<std::string_view(int line)> lineShape;
+  // The bet markers: at the rows where each line enters and leaves the grid, with the line numbers on the right
+  // (the single grid), or in one column at the left in line order (many lines).
+  bool markersAtLineEnds = true;
   float rowGap = 10;                      // between the rows of a grid, canvas pixels
   float dealDuration = 2.0f, drawDuration = 2.4f, dealCardSpeed = 0.55f, drawCardSpeed = 0.25f;
   float delayBetweenReels = 0.4f;
