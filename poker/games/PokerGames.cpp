@@ -12,6 +12,7 @@
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/nesbro/NesbroScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -64,6 +65,7 @@ void RegisterAllScenes() {
   ::Poker::Luvenor::RegisterScenes();
   ::Poker::Yorrel::RegisterScenes();
   ::Poker::YorrelDeluxe::RegisterScenes();
+  ::Poker::Nesbro::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

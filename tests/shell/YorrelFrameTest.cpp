@@ -1,4 +1,4 @@
-// Yorrel, Kaldry and Yorrel Deluxe launched from the hub in the game frame: the frame's column stands clear of the reels, the
+// Yorrel, Kaldry, Yorrel Deluxe and Nesbro launched from the hub in the game frame: the frame's column stands clear of the reels, the
 // bet markers and the bar on every screen shape, and a round played by mouse (Bet Max deals, a card touched holds
 // its column, Draw) keeps the held card in all three rows and moves the credits.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "poker/games/yorrel/YorrelReelSpindleController.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
+#include "poker/games/nesbro/NesbroScenes.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "tests/shell/ShellWorld.h"
 
@@ -49,7 +50,8 @@ TEST(YorrelFrameTest, TheFramesColumnKeepsOffTheGridAndARoundPlaysByMouse) {
       return Manager::GetState() == Poker::GameStateType::WaitingForDraw && YorrelReelSpindleController::reelsSpinning <= 0;
     }, 3000));
     EXPECT_EQ(Manager::GetCash(), credits - Manager::GetTotalBet());
-    EXPECT_EQ(Manager::GetTotalBet(), 5 * Poker::BettingSystem::GetInstance()->GetMaximumLinesPerHand());
+    Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
+    EXPECT_EQ(Manager::GetTotalBet(), 5 * bets->GetMaximumLinesPerHand() * bets->GetHandsBet());
     // The middle row's card is where the player touches to hold its column.
     auto* view = engine.Find("Table/Hands/Hand0")->GetComponent<YorrelHandInterfaceBehaviour>();
     Engine::GameObject* face = view->GetCardSpriteTransform(1);
@@ -65,9 +67,10 @@ TEST(YorrelFrameTest, TheFramesColumnKeepsOffTheGridAndARoundPlaysByMouse) {
     EXPECT_NE(Manager::GetCash(), credits);
     world.ExpectClearOfTheColumn(GridParts(engine), size);
   };
-  ShellWorld::ForEachFramedLaunch({Game::Yorrel, Game::Kaldry, Game::YorrelDeluxe}, [] {
+  ShellWorld::ForEachFramedLaunch({Game::Yorrel, Game::Kaldry, Game::YorrelDeluxe, Game::Nesbro}, [] {
     Poker::Yorrel::RegisterScenes();
     Poker::YorrelDeluxe::RegisterScenes();
+    Poker::Nesbro::RegisterScenes();
   }, check);
 }
 

@@ -97,14 +97,17 @@ struct GridGeometry {
 };
 
 GridGeometry GeometryOf(const ReelTableDesign& design, int grid) {
-  const Table::HandPlace place = RowPlace(3 * grid, 3 * design.grids, design.rowGap);
+  const Table::HandPlace place = design.place ? design.place(3 * grid, 3 * design.grids)
+                                              : RowPlace(3 * grid, 3 * design.grids, design.rowGap);
   GridGeometry g;
   g.x = place.x;
   g.y = place.y;
   g.cardHeight = place.cardHeight;
   g.cardWidth = place.cardHeight * kCardAspect;
   g.step = g.cardWidth * kCardGap;
-  g.rowStep = place.cardHeight + design.rowGap;
+  const Table::HandPlace above = design.place ? design.place(3 * grid + 1, 3 * design.grids)
+                                              : RowPlace(3 * grid + 1, 3 * design.grids, design.rowGap);
+  g.rowStep = above.y - place.y;
   return g;
 }
 
@@ -236,15 +239,19 @@ void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridG
 
 void BuildGridLabels(GameObject& middle, const ReelTableDesign& design, const GridGeometry& g,
                      YorrelHandInterfaceBehaviour& view, int grid) {
-  const float below = -1.5f * g.cardHeight - design.rowGap - kLabelBand / 2;
-  const float above = 1.5f * g.cardHeight + design.rowGap + kLabelBand / 2;
+  const float below = -1.5f * g.cardHeight - (g.rowStep - g.cardHeight) - kLabelBand / 2;
+  const float above = 1.5f * g.cardHeight + (g.rowStep - g.cardHeight) + kLabelBand / 2;
   const float width = 5 * g.step;
-  Engine::Text* message = Engine::UI::NewText(&middle, "WinMessage", "", At(-width / 4, below, width / 2, kLabelBand - 6),
-                                              Style(22, kGold));
-  message->raycastTarget = false;
-  message->gameObject()->AddComponent<YorrelHandWinFlash>();
-  view.HandWinMessage = message;
-  for (int l = 0; l < design.lines; ++l) {
+  if (grid == 0 || design.messageEveryGrid) {
+    const float messageWidth = design.linePayBoxes ? width / 2 : width;
+    Engine::Text* message = Engine::UI::NewText(&middle, "WinMessage", "",
+                                                At(design.linePayBoxes ? -width / 4 : 0, below, messageWidth, kLabelBand - 6),
+                                                Style(22, kGold));
+    message->raycastTarget = false;
+    message->gameObject()->AddComponent<YorrelHandWinFlash>();
+    view.HandWinMessage = message;
+  }
+  for (int l = 0; l < design.lines && design.linePayBoxes; ++l) {
     Engine::Image* box = Engine::UI::NewImage(&middle, "PayBox" + std::to_string(l), "ui_pill",
                                               At(width / 4, below, width / 2 - 8, kLabelBand - 8), kLabelBack);
     box->raycastTarget = false;
@@ -276,12 +283,13 @@ void BuildScreenControls(GameObject* canvas, const ReelTableDesign& design, cons
   }
   // Over the grid: "Game Pays" (and the dealt hand, on the middle row); under it the prompt while a draw waits.
   const float width = 5 * g.step;
-  const float above = g.y + 1.5f * g.cardHeight + design.rowGap + kLabelBand / 2;
-  const float below = g.y - 1.5f * g.cardHeight - design.rowGap - kLabelBand / 2;
+  const float above = g.y + 1.5f * g.cardHeight + (g.rowStep - g.cardHeight) + kLabelBand / 2;
+  const float below = g.y - 1.5f * g.cardHeight - (g.rowStep - g.cardHeight) - kLabelBand / 2;
   Engine::Text* pays = Engine::UI::NewText(canvas, "GamePays", "", At(g.x, above, width * 0.6f, kLabelBand - 6), Style(26, kGold));
   pays->raycastTarget = false;
   screen.GamePaysLabel = pays;
-  Engine::Text* prompt = Engine::UI::NewText(canvas, "CenterMessage", design.centerMessage, At(g.x, below, width, kLabelBand - 6),
+  Engine::Text* prompt = Engine::UI::NewText(canvas, "CenterMessage", design.centerMessage,
+                                             At(g.x, below, std::max(width, 520.0f), kLabelBand - 6),
                                              Style(24, kCream));
   prompt->raycastTarget = false;
   screen.CenterMessage = prompt;
@@ -338,7 +346,11 @@ void BuildReelTable(Engine::Scene& scene, const ReelTableDesign& given) {
     return reelKinds.rowView ? reelKinds.rowView(object, hand) : object.AddComponent<YorrelHandInterfaceBehaviour>();
   };
   const float rowGap = design.rowGap;
-  table.place = [rowGap](int hand, int hands) { return RowPlace(hand, hands, rowGap); };
+  if (design.place) {
+    table.place = design.place;
+  } else {
+    table.place = [rowGap](int hand, int hands) { return RowPlace(hand, hands, rowGap); };
+  }
   auto finish = design.finish;
   table.finish = [design, finish](const Table::TableParts& parts) {
     ReelTableParts reel;
@@ -353,6 +365,7 @@ void BuildReelTable(Engine::Scene& scene, const ReelTableDesign& given) {
     GameObject* lines = Engine::UI::NewRect(canvas, "Lines", Engine::UI::Fill())->gameObject();
     if (handsObject != nullptr) lines->SetSiblingIndex(handsObject->GetSiblingIndex() + 1);
     auto* dealer = dynamic_cast<YorrelDealingSystem*>(parts.dealer);
+    if (dealer != nullptr) dealer->isNesbro = design.threeGridMode;
     for (int grid = 0; grid < design.grids && handsObject != nullptr; ++grid) {
       const GridGeometry g = GeometryOf(design, grid);
       std::vector<YorrelHandInterfaceBehaviour*> rows;
@@ -363,6 +376,7 @@ void BuildReelTable(Engine::Scene& scene, const ReelTableDesign& given) {
       if (rows[0] == nullptr) continue;
       // The rows' card backs stand over the reels: never faded, whether the row takes clicks or not.
       for (YorrelHandInterfaceBehaviour* row : rows) {
+        if (row != nullptr) row->nesbro = design.threeGridMode;
         for (const Engine::Ref<Engine::Button>& button : row != nullptr ? row->cardButtons : std::vector<Engine::Ref<Engine::Button>>{}) {
           if (button) button->colors.disabledColor = Color::white();
         }

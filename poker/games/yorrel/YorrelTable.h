@@ -62,6 +62,11 @@ struct ReelTableDesign {
   // The bet markers: at the rows where each line enters and leaves the grid, with the line numbers on the right
   // (the single grid), or in one column at the left in line order (many lines).
   bool markersAtLineEnds = true;
+  // Where each row stands (hand i of 3 x grids); empty: the grids side by side in the hands' area.
+  std::function<Table::HandPlace(int hand, int hands)> place;
+  bool linePayBoxes = true;
+  bool messageEveryGrid = true;  // the win message under every grid (else under grid 0 only)  // a pay box for each line under the grid (the three-grid game has its own)
+  bool threeGridMode = false;  // the dealer's isNesbro and the row views' nesbro
   float rowGap = 10;                      // between the rows of a grid, canvas pixels
   float dealDuration = 2.0f, drawDuration = 2.4f, dealCardSpeed = 0.55f, drawCardSpeed = 0.25f;
   float delayBetweenReels = 0.4f;
