@@ -14,6 +14,7 @@
 #include "poker/games/yorrel/YorrelReelController.h"
 #include "poker/games/yorrel/YorrelReelSpindleController.h"
 #include "poker/games/yorrel/YorrelScenes.h"
+#include "poker/games/nesbro/NesbroScenes.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ using Manager = Poker::GameStateManagerBehaviour;
 using Poker::Yorrel::YorrelReelController;
 using Poker::Yorrel::YorrelReelSpindleController;
 
-YorrelReelSpindleController& OpenDealtGrid(Engine::Testing::Harness& engine) {
-  engine.LoadScene(Poker::Yorrel::kYorrelRoot, Poker::Yorrel::BuildYorrelRoot);
+YorrelReelSpindleController& OpenDealtGrid(Engine::Testing::Harness& engine, const char* root = Poker::Yorrel::kYorrelRoot,
+                                           Engine::SceneBuilder build = Poker::Yorrel::BuildYorrelRoot) {
+  engine.LoadScene(root, std::move(build));
   engine.Step(8);
   Manager::DeactivateOfflineCredits();
   Manager::SetCash(1000000);
@@ -76,5 +78,37 @@ void BM_YorrelTurningGridFrameOffscreen(benchmark::State& state) {
   Common::Core::API::APIInterface::SetBackend(nullptr);
 }
 BENCHMARK(BM_YorrelTurningGridFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+// The three-grid table: fifteen reels turning at once, every grid played.
+void BM_NesbroTurningGridsFrameOffscreen(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder folder;
+  OffscreenRig rig(state);
+  if (!rig.ui) return;
+  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&rig] { rig.ui->Draw(); });
+  TableBench::OfflineBackend backend;
+  Common::Core::API::APIInterface::SetBackend(&backend);
+  OpenDealtGrid(engine, Poker::Nesbro::kNesbroRoot, Poker::Nesbro::BuildNesbroRoot);
+  const std::array<std::optional<Poker::Card>, 3> drawn = {Poker::Card(Poker::Card::Value::King, Poker::Card::Suit::Spades),
+                                                           Poker::Card(Poker::Card::Value::Four, Poker::Card::Suit::Hearts),
+                                                           Poker::Card(Poker::Card::Value::Ten, Poker::Card::Suit::Diamonds)};
+  std::vector<YorrelReelSpindleController*> grids;
+  for (int g = 0; g < 3; ++g) {
+    grids.push_back(engine.Find("Table/Reels/Grid" + std::to_string(g))->GetComponent<YorrelReelSpindleController>());
+    grids.back()->ResetReels();
+    for (int c = 0; c < 5; ++c) grids.back()->BuildDrawStrip(*grids.back()->Reel(c), drawn);
+  }
+  float angle = 0;
+  for (auto _ : state) {
+    angle = angle <= -90 ? 0 : angle - 1.5f;
+    for (YorrelReelSpindleController* grid : grids) {
+      for (int c = 0; c < 5; ++c) grid->Reel(c)->gameObject()->transform.localEulerAngles.x = angle - 4.0f * static_cast<float>(c);
+    }
+    engine.Step();
+  }
+  Engine::UISystem::RemoveDrawer(drawer);
+  Common::Core::API::APIInterface::SetBackend(nullptr);
+}
+BENCHMARK(BM_NesbroTurningGridsFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

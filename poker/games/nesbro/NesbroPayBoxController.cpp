@@ -173,6 +173,15 @@ void NesbroPayBoxController::AddHand(const HandMask& mask) {
   auto* box = copy->GetComponent<NesbroPayBox>();
   PayBoxDisplay shown{mask.result, 1, box};
   if (box != nullptr) {
+    // The copy's labels are its own children, found by the names the template gave them.
+    const auto own = [copy](const Engine::Ref<Engine::Text>& label) -> Engine::Text* {
+      Engine::Text* text = label.Get();
+      Engine::GameObject* child = text != nullptr ? copy->Find(text->gameObject()->name()) : nullptr;
+      return child != nullptr ? child->GetComponent<Engine::Text>() : nullptr;
+    };
+    box->HandCountLabel = own(box->HandCountLabel);
+    box->HandTypeLabel = own(box->HandTypeLabel);
+    box->HandPaysLabel = own(box->HandPaysLabel);
     if (Engine::Text* count = box->HandCountLabel.Get()) count->text = "1";
     if (Engine::Text* name = box->HandTypeLabel.Get()) name->text = std::string(PayCategories::GetHandName(mask.result, false));
     if (Engine::Text* pays = box->HandPaysLabel.Get()) pays->text = std::to_string(mask.iWinnings);

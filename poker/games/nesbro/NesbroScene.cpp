@@ -55,7 +55,8 @@ Table::HandPlace Place(int hand, int) {
 }
 
 Engine::UI::TextStyle Style(int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
-  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
+  // Long hand names shrink to their place rather than wrap.
+  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true};
 }
 
 void BuildPayBoxes(const Yorrel::ReelTableParts& parts) {

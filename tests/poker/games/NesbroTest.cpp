@@ -136,8 +136,11 @@ TEST(NesbroTest, TwoGridsLightGridTwoAndKeepGridThreeDark) {
   NesbroPlayInterface& screen = game.screen();
   EXPECT_TRUE(screen.GameTwoBlackout->gameObject()->activeSelf());
   EXPECT_TRUE(screen.GameThreeBlackout->gameObject()->activeSelf());
+  // The dealer counts the grids played by their own bets (group g's lines are read at its line hand 3g).
+  EXPECT_EQ(Poker::DealingSystem::GetInstance()->GetHandsBet(), 1);
   game.bets().SelectHandsClicked();
   EXPECT_EQ(game.bets().HandsBet, 2);
+  EXPECT_EQ(Poker::DealingSystem::GetInstance()->GetHandsBet(), 2);
   EXPECT_FALSE(screen.GameTwoBlackout->gameObject()->activeSelf());
   EXPECT_TRUE(screen.GameThreeBlackout->gameObject()->activeSelf());
   game.bets().SelectHandsClicked();
