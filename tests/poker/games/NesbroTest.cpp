@@ -170,4 +170,22 @@ TEST(NesbroTest, OnlyGridOneTurnsInADealAndTheDrawStopsOnceForAllGrids) {
   EXPECT_EQ(Engine::AudioLog::PlayCount("reel_stop"), 1);
 }
 
+TEST(NesbroTest, TheWalkRestartsAtGridOneEveryResetAndEndsAfterTheLastGrid) {
+  NesbroGame game;
+  NesbroPayBoxController& boxes = game.boxes();
+  // A round whose only win had no box template left nothing to clear: the walk still starts again at the top.
+  boxes.iCurrentHandIndex = 6;
+  boxes.iCurrentLine = 4;
+  boxes.Reset();
+  EXPECT_EQ(boxes.iCurrentHandIndex, 0);
+  EXPECT_EQ(boxes.iCurrentLine, 0);
+  // A line no grid holds is dropped once the search passes grid 3: the collect state is released, nothing hangs.
+  boxes.OnHandAnalyze(HandMask(9, 0, 5, HandResultType::Flush, {}));
+  boxes.SetShowPayboxes(true);
+  game.StepSeconds(0.5f);
+  EXPECT_TRUE(boxes.payBoxEvals.empty());
+  EXPECT_TRUE(boxes.payBoxDisplay.empty());
+  EXPECT_TRUE(boxes.HighlightsPending());
+}
+
 }  // namespace
