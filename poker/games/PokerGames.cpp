@@ -1,5 +1,6 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -60,6 +61,7 @@ void RegisterAllScenes() {
   ::Poker::Morkesh::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
+  ::Poker::Brunkeel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -72,6 +74,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
+  GameVariants::RegisterScenes(::Poker::Brunkeel::BrunkeelChooser(), ::Poker::Brunkeel::BuildBrunkeelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
