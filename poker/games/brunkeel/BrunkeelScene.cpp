@@ -246,11 +246,13 @@ void AnimateExit(GameObject& exit) {
 void AnimateCornerFire(GameObject& flames) {
   auto c = std::make_shared<Engine::AnimatorController>();
   c->AddParameter("Activate", Engine::AnimatorParameterType::Trigger);
-  c->AddState("Still", 1, true).sample = [](GameObject& o, float) { o.transform.localScale = {0.6f, 0.6f, 1}; };
-  c->AddState("Burn", 0.7f, true).sample = [](GameObject& o, float t) {
-    const float s = Pulse(t, 0.12f);
-    o.transform.localScale = {s, s, 1};
+  const auto glow = [](GameObject& o, float alpha) {
+    for (const auto& child : o.children()) {
+      if (auto* image = child->GetComponent<Engine::Image>()) image->color.a = alpha;
+    }
   };
+  c->AddState("Still", 1, true).sample = [glow](GameObject& o, float) { glow(o, 0); };
+  c->AddState("Burn", 0.7f, true).sample = [glow](GameObject& o, float t) { glow(o, 0.45f + 0.15f * std::sin(t * 6.2831853f)); };
   c->AddAnyStateTransition("Burn").OnTrigger("Activate");
   flames.AddComponent<Engine::Animator>()->controller = c;
 }
@@ -335,8 +337,8 @@ void AddElements(GameObject* bonus, BrunkeelBonusDisplay& display, const Display
     (n == 3 ? display.Retrigger3Position : n == 4 ? display.Retrigger4Position : display.Retrigger5Position) = place;
   }
   GameObject* flames = Engine::UI::NewRect(elements, "Flames", Engine::UI::Fill())->gameObject();
-  for (const auto& [name, anchor, x] : {std::tuple{"Left", Anchor::BottomLeft, 0.0f}, std::tuple{"Right", Anchor::BottomRight, 0.0f}}) {
-    NoHit(Engine::UI::NewImage(flames, name, "ui_glow", At(anchor, x, -30, 220, 160), Color(kEmber.r, kEmber.g, kEmber.b, 0.55f)));
+  for (const auto& [name, x] : {std::pair{"Left", -640.0f}, std::pair{"Right", 640.0f}}) {
+    NoHit(Engine::UI::NewImage(flames, name, "ui_glow", At(x, at.multY - 60, 150, 320), Color(kEmber.r, kEmber.g, kEmber.b, 0)));
   }
   AnimateCornerFire(*flames);
   display.CornerFireAnimator = flames->GetComponent<Engine::Animator>();
@@ -478,9 +480,9 @@ constexpr DisplayPlaces kCabinetPlaces{.multY = 226,
                                        .bonusWin = {420, 110},
                                        .capReached = {285, 62},
                                        .textWidth = 220,
-                                       .box = {-480, -215},
+                                       .box = {-310, 334},
                                        .nag = {290, -250},
-                                       .boxSize = {260, 40}};
+                                       .boxSize = {240, 40}};
 
 // The pays glass's bonus column: the names over the name rows, the five-coin pays over the first coin column; the
 // coin columns, their markers and the names move under "Normal".
@@ -538,16 +540,22 @@ void AddFixedWin(GameObject* canvas, const char* captionPath) {
   if (auto* text = caption->GetComponent<Engine::Text>()) text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
 }
 
-// The bonus box takes the corner left of the hand: "GAME OVER" (and "FREE GAMES") moves over DEAL.
-void MoveGameOver(const Table::TableParts& parts) {
-  if (GameObject* text = parts.canvas->Find("GameOver")) {
-    At(Anchor::BottomRight, -30, 118, 210, 40).ApplyTo(Engine::RectTransform::On(*text));
+// The hand's own win label, hidden on the plain cabinet, reads "8 x 3 = 24" right of the result's name.
+void ShowHandWin(const Table::TableParts& parts) {
+  GameObject* win = parts.canvas->Find("Hand/Win");
+  if (win == nullptr) return;
+  At(300, -112, 220, 36).ApplyTo(Engine::RectTransform::On(*win));
+  if (auto* label = win->GetComponent<Engine::Text>()) {
+    label->fontSize = 24;
+    label->color = kGold;
+    label->alignment = Engine::TextAnchor::MiddleRight;
+    label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   }
 }
 
 void FinishCabinet(const Table::TableParts& parts) {
   PaintMultiplierPictures();
-  MoveGameOver(parts);
+  ShowHandWin(parts);
   DressPaysGlass(parts);
   AddBetFive(parts);
   AddFixedWin(parts.canvas, "Bar/WinCaption");
@@ -567,7 +575,8 @@ Common::Core::UI::GameMenuDesign BrunkeelChooser() {
 Table::CabinetDesign BrunkeelCabinetDesign() {
   Table::CabinetDesign design = Ostrel::OstrelDesign();
   design.game = Common::Core::Game::Brunkeel;
-  design.title = "BRUNKEEL  JACKS OR BETTER";
+  // The name alone: the bonus box stands in the top strip after it.
+  design.title = "BRUNKEEL";
   design.paytables = Paytables();
   design.maximumBetPerHand = kCoins;
   design.chooserTabs = BrunkeelChooser().tabs;
