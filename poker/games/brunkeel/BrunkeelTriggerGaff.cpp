@@ -20,7 +20,7 @@ void BrunkeelTriggerGaff::OnEnable() {
 }
 
 void BrunkeelTriggerGaff::UpdateText() {
-  Engine::Text* text = gameObject()->GetComponentInChildren<Engine::Text>();
+  Engine::Text* text = gameObject()->GetComponentInChildren<Engine::Text>(true);
   if (text == nullptr) return;
   text->text = _gaffState ? Engine::Str(_numFreeGames, " Free Games") : std::string("Enable Trigger Gaff");
 }

@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/Messenger.h"
 #include "foundation/startup/FullGameResponder.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/brunkeel/BrunkeelAudioManager.h"
@@ -296,15 +298,24 @@ TEST(BrunkeelTableTest, ABonusRoundPlayedByMousePaysOnceAtTheEnd) {
     }
   }
   ASSERT_TRUE(table.engine.StepUntil([] { return !Table::Bonus().InBonus; }, 2000));
+  // The round stays held through the end display and the credit roll-up.
+  ASSERT_TRUE(table.engine.StepUntil([&] { return table.engine.IsDrawn("Cabinet/Bonus/Exit/Count"); }, 600));
+  EXPECT_EQ(Manager::GetPendingStateType(), GameStateType::WaitingForDeal);
+  EXPECT_NE(Manager::GetState(), GameStateType::WaitingForDeal);
+  EXPECT_EQ(Manager::GetCash(), 990);
   ASSERT_TRUE(table.Ready());
   EXPECT_EQ(Manager::GetCash(), 990 + 170);
   EXPECT_EQ(table.engine.TextOf("Cabinet/Bar/Credits"), "1160");
   EXPECT_EQ(table.engine.TextOf("Cabinet/Bar/WinCaption"), "WIN 170");
   EXPECT_FALSE(Table::Screen().IsInFreeGames());
   // The triggering straight is back on the table, all five held.
-  EXPECT_EQ(table.engine.SpriteOf("Cabinet/Hand/Card0"), table.engine.SpriteOf("Cabinet/Hand/Card0"));
-  // Paid once: a later round at five coins moves the credits by its own bet only.
-  table.engine.Step(30);
+  const Poker::Hand* hand = Poker::DealingSystem::GetInstance()->GetHand(0);
+  for (int slot = 0; slot < 5; ++slot) {
+    EXPECT_EQ(hand->GetCard(slot)->GetValue(), kStraight[static_cast<size_t>(slot)].GetValue());
+    EXPECT_TRUE(table.engine.IsDrawn(Engine::Str("Cabinet/Hand/Held", slot)));
+  }
+  // Paid once: nothing more reaches the credits afterwards.
+  table.engine.Step(120);
   EXPECT_EQ(Manager::GetCash(), 1160);
 }
 
@@ -326,6 +337,253 @@ TEST(BrunkeelTableTest, LeavingTheSceneMidBonusStillCreditsWhatWasWon) {
     credits = Manager::GetCash();
   }
   EXPECT_EQ(credits, 990 + 20 + 90);
+}
+
+
+// ---- the display ---------------------------------------------------------------------------------------------------
+
+TEST(BrunkeelDisplayTest, TheWinLevelAndTheCountOfTheBonusWin) {
+  struct Level {
+    int credits, totalBet, level;
+  };
+  // Levels by the win in half total bets: below 6, 6 to 10, above 10; no win is level 0.
+  const Level levels[] = {{30, 10, 2}, {0, 10, 0}, {25, 10, 1}, {50, 10, 2}, {55, 10, 3}, {30, 0, 1}, {7, 1, 1}};
+  for (const Level& l : levels) EXPECT_EQ(BrunkeelBonusDisplay::GetBonusLevelFor(l.credits, l.totalBet), l.level) << l.credits;
+  struct Steps {
+    float time, interval;
+    int credits, steps;
+  };
+  // At most one step per interval and one per credit; a zero or over-long interval still counts in a step.
+  const Steps steps[] = {{2.0f, 0.1f, 7, 7}, {2.0f, 0.1f, 100, 20}, {2.0f, 0.0f, 7, 7}, {2.0f, 5.0f, 7, 1}, {0.0f, 0.1f, 9, 1}};
+  for (const Steps& c : steps) EXPECT_EQ(BrunkeelBonusDisplay::RollUpSteps(c.time, c.interval, c.credits), c.steps) << c.interval;
+}
+
+TEST(BrunkeelDisplayTest, AnEndWithoutWinShowsTheNoWinLookForItsPause) {
+  Table table;
+  BrunkeelBonusDisplay& display = Table::Display();
+  display.ExitTransitionIntroTime = 0;
+  display.ExitTransitionExitTime = 0;
+  bool done = false;
+  int ends = 0;
+  const Engine::EventHandle end = display.OnEndTransition.Add([&ends] { ++ends; });
+  const double start = Engine::Time::time();
+  display.StartRoutine(display.EndBonusRound(0, [&done] { done = true; }));
+  table.engine.Step(3);
+  EXPECT_TRUE(display.ExitAnimation->GetBool("noWin"));
+  EXPECT_TRUE(table.engine.IsDrawn("Cabinet/Bonus/Exit"));
+  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/Bonus/Exit/Count"));
+  ASSERT_TRUE(table.engine.StepUntil([&done] { return done; }, 600));
+  // The pause and a frame or two for each of the instant fades.
+  EXPECT_NEAR(Engine::Time::time() - start, display.NoWinBonusWaitTime, 0.15);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(display.ExitAnimation->GetBool("noWin"));
+  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/Bonus/Black"));
+  display.OnEndTransition.Remove(end);
+}
+
+TEST(BrunkeelDisplayTest, TheTextsAndTheCapNotice) {
+  Table table;
+  BrunkeelBonusDisplay& display = Table::Display();
+  display.SetFreeGamesText(2, 5);
+  EXPECT_EQ(table.engine.RichTextOf("Cabinet/Bonus/Elements/FreeGames"), "<i>2</i> <size=17> of </size> <i>5</i>");
+  const std::pair<int, bool> caps[] = {{24, false}, {25, true}, {12, false}};
+  for (const auto& [total, notice] : caps) {
+    display.SetFreeGamesText(3, total);
+    EXPECT_EQ(display.CapReachedText->enabled(), notice) << total;
+  }
+  display.SetBonusWinText(0);
+  EXPECT_FALSE(display.BonusWinText->gameObject()->activeSelf());
+  display.SetBonusWinText(150);
+  EXPECT_EQ(display.BonusWinText->text, "150");
+  EXPECT_TRUE(display.BonusWinText->gameObject()->activeSelf());
+}
+
+// The queue on the real table, in free-games look.
+class Queue : public Table {
+ public:
+  Queue() { Table::Display().SetBonusDisplay(true); }
+  bool granted = false;
+  void Grant(int num, std::array<int, 5> values) {
+    granted = false;
+    Table::Display().SetInitialMultipliers(num, values, [this] { granted = true; });
+  }
+  std::string Sprite(int image) const { return engine.SpriteOf(Engine::Str("Cabinet/Bonus/Elements/Mults/Mult", image)); }
+  bool Shown(int image) const { return engine.IsDrawn(Engine::Str("Cabinet/Bonus/Elements/Mults/Mult", image)); }
+};
+
+TEST(BrunkeelQueueTest, ATriggerOfFourAtThreeFiresAtLevelFourAndFillsSlotsOneToFour) {
+  Queue queue;
+  queue.Grant(4, {3, 3, 3, 3, 0});
+  queue.engine.Step(2);
+  EXPECT_EQ(Table::Display().FireAnimator->currentState(), "Lvl4");
+  for (int image = 0; image < 6; ++image) EXPECT_FALSE(queue.Shown(image)) << image;  // until the fire shows them
+  ASSERT_TRUE(queue.engine.StepUntil([&] { return queue.granted; }, 300));
+  for (int image = 1; image <= 4; ++image) {
+    EXPECT_TRUE(queue.Shown(image)) << image;
+    EXPECT_EQ(queue.Sprite(image), "brunkeel_mult_3");
+  }
+  EXPECT_FALSE(queue.Shown(0));  // slot 0, the game in play, stays empty until the first free deal
+  EXPECT_FALSE(queue.Shown(5));
+  // Three games fire at level 3 as well; a multiplier below 2 shows no picture.
+  EXPECT_EQ(BrunkeelBonusDisplay::FireLevelFor(3), 3);
+  EXPECT_EQ(BrunkeelBonusDisplay::FireLevelFor(0), 3);
+  EXPECT_EQ(BrunkeelBonusDisplay::FireLevelFor(5), 5);
+  EXPECT_EQ(Table::Display().GetMultiplierSpriteFor(1), nullptr);
+  EXPECT_EQ(Table::Display().GetMultiplierSpriteFor(13), nullptr);
+}
+
+TEST(BrunkeelQueueTest, ARetriggerCountsUpOneStepASoundAndADealJumpsToTheTargets) {
+  for (const bool dealMidway : {false, true}) {
+    SCOPED_TRACE(dealMidway);
+    Queue queue;
+    queue.Grant(2, {3, 5, 0, 0, 0});
+    ASSERT_TRUE(queue.engine.StepUntil([&] { return queue.granted; }, 300));
+    Engine::AudioLog::Clear();
+    bool retriggered = false;
+    Table::Display().ReTrigger(2, {7, 6, 0, 0, 0}, [&retriggered] { retriggered = true; });
+    ASSERT_TRUE(queue.engine.StepUntil([&] { return retriggered; }, 300));
+    if (dealMidway) {
+      queue.engine.Advance(Table::Display().MultiplierCountUpTime * 1.5);
+      Table::Display().StopFireAnimation();
+      queue.engine.Advance(Table::Display().MultiplierCountUpTime * 1.1);
+      EXPECT_EQ(Table::Display().ShownValue(1), 7);
+      EXPECT_EQ(Table::Display().ShownValue(2), 6);
+      EXPECT_LT(Engine::AudioLog::PlayCount("brunkeel_count_3"), 1);
+      continue;
+    }
+    queue.engine.Advance(Table::Display().MultiplierCountUpTime * 8);
+    EXPECT_EQ(queue.Sprite(1), "brunkeel_mult_7");
+    EXPECT_EQ(queue.Sprite(2), "brunkeel_mult_6");
+    // 3 -> 7 takes four steps (5 -> 6 rides along the first): the clips 0 to 3, once each, in turn.
+    std::vector<std::string> counts;
+    for (const Engine::AudioLogEntry& entry : Engine::AudioLog::Entries()) {
+      if (entry.clip.rfind("brunkeel_count_", 0) == 0) counts.push_back(entry.clip);
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"brunkeel_count_1", "brunkeel_count_2", "brunkeel_count_3", "brunkeel_count_4"}));
+  }
+}
+
+TEST(BrunkeelQueueTest, TheColumnMovesDownAtADealAndARetriggerWaitsForTheMove) {
+  Queue queue;
+  queue.Grant(3, {4, 4, 4, 0, 0});
+  ASSERT_TRUE(queue.engine.StepUntil([&] { return queue.granted; }, 300));
+  BrunkeelBonusDisplay& display = Table::Display();
+  display.StartRoutine(display.MoveMultipliersDown());
+  queue.engine.Step(2);
+  EXPECT_TRUE(display.IsAnimatingMultipliers());
+  display.ReTrigger(1, {4, 4, 0, 0, 0}, {});
+  queue.engine.Step(2);
+  EXPECT_FALSE(display.FireAnimatorRoot->activeSelf());  // the retrigger waits while the column moves
+  ASSERT_TRUE(queue.engine.StepUntil([&] { return !display.IsAnimatingMultipliers(); }, 300));
+  queue.engine.Step(3);
+  EXPECT_TRUE(display.FireAnimatorRoot->activeSelf());
+  // Image 1 now stands in slot 0, the game in play; image 0 went round to the far end.
+  EXPECT_EQ(display.SlotOf(1), 0);
+  EXPECT_EQ(display.SlotOf(0), 5);
+}
+
+// ---- the pays tables -----------------------------------------------------------------------------------------------
+
+TEST(BrunkeelPaysTest, TheBonusColumnsRowsFollowItsMaskAndEachPaytableOnce) {
+  const BrunkeelBonusColumn::Layout layout = BrunkeelBonusColumn::LayoutFor(270, 9, 2);
+  EXPECT_FLOAT_EQ(layout.rowHeight, 28);
+  EXPECT_EQ(layout.fontSize, 26);
+  Table table;
+  BrunkeelSingleHandTable& pays = *BrunkeelSingleHandTable::Instance();
+  ASSERT_EQ(pays.BonusColumn().evalCol.size(), 9u);
+  EXPECT_EQ(pays.BonusColumn().payCol.front()->text, "4000");  // the royal at five coins
+  EXPECT_EQ(pays.BonusColumn().payCol.back()->text, "5");
+  // A later paytable rebuilds the column: its rows once, the old cells gone.
+  for (int set = 0; set < 2; ++set) pays.OnPaytableSet(Manager::GetActivePaytable());
+  table.engine.Step(1);
+  EXPECT_EQ(table.engine.Find("Cabinet/Pays/BonusColumn/Names")->children().size(), 9u);
+  EXPECT_EQ(table.engine.Find("Cabinet/Pays/BonusColumn/Pays")->children().size(), 9u);
+}
+
+TEST(BrunkeelPaysTest, TheMarkerWalksUpAColumnAtATimeAndJumpsBack) {
+  Table table;
+  BrunkeelSingleHandTable& pays = *BrunkeelSingleHandTable::Instance();
+  const auto betOne = [] {
+    Table::Bets().Bets[0] = 1;
+    Common::Core::MessengerMessage<Common::Core::MessengerMessageType::UpdateBetNumbers>::Broadcast(true);
+  };
+  betOne();
+  table.engine.Advance(pays.ColumnAnimTime * 2);
+  ASSERT_EQ(pays.ShownBet(), 1);
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/BetFive"));
+  std::vector<int> shown{pays.ShownBet()};
+  for (int step = 0; step < 4; ++step) {
+    table.engine.Advance(pays.ColumnAnimTime);
+    if (shown.back() != pays.ShownBet()) shown.push_back(pays.ShownBet());
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_TRUE(table.engine.IsDrawn("Cabinet/Pays/Normal/Marker5"));
+  betOne();
+  EXPECT_EQ(pays.ShownBet(), 1);
+  EXPECT_TRUE(table.engine.IsDrawn("Cabinet/Pays/Normal/Marker1"));
+}
+
+TEST(BrunkeelPaysTest, DuringFreeGamesTheBonusRowBlinksWhite) {
+  Table table;
+  BrunkeelSingleHandTable& pays = *BrunkeelSingleHandTable::Instance();
+  Table::Display().SetBonusDisplay(true);
+  EXPECT_TRUE(table.engine.IsDrawn("Cabinet/Pays/BonusColumn/Names/bonusEvalName3"));
+  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/Pays/Normal"));
+  using P = Common::Core::PublicMessengerMessageType;
+  Common::Core::PublicMessengerMessage<P::SH_FlagBlinking>::Broadcast(true);
+  Common::Core::PublicMessengerMessage<P::SH_WinningRow>::Broadcast(HandResultType::FullHouse);
+  Engine::Text* name = pays.BonusColumn().evalCol[3].Get();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->color, (Engine::Color{1, 1, 1, 1}));
+  table.engine.Advance(0.75);
+  EXPECT_EQ(name->color, pays.rowTextColor);
+  table.engine.Advance(0.7);
+  EXPECT_EQ(name->color, (Engine::Color{1, 1, 1, 1}));
+  Common::Core::PublicMessengerMessage<P::SH_FlagBlinking>::Broadcast(false);
+  Common::Core::PublicMessengerMessage<P::SH_WinningRow>::Broadcast(HandResultType::Nothing);
+  EXPECT_EQ(name->color, pays.rowTextColor);
+}
+
+// ---- the bet-max nag and the test hooks ------------------------------------------------------------------------------
+
+TEST(BrunkeelNagTest, ADealWithoutTheBonusBetPulsesUntilTheBonusBetComesOn) {
+  Table table;
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/BetFive"));
+  table.DealNext(kNothing);
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/Deal"));
+  table.engine.Step(2);
+  EXPECT_TRUE(Table::Display().IsPulsing());
+  EXPECT_TRUE(table.engine.IsDrawn("Cabinet/BetMaxNag"));
+  Table::Display().SetBonusBoxActive(true);
+  EXPECT_FALSE(Table::Display().IsPulsing());
+  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/BetMaxNag"));
+}
+
+TEST(BrunkeelGaffTest, TheHooksCycleAndForceOnlyWhereAllowed) {
+  for (const bool allowed : {true, false}) {
+    SCOPED_TRACE(allowed);
+    Table table;
+    if (!allowed) table.engine.Find("Cabinet")->AddComponent<Common::Init::FullGameResponder>();
+    table.engine.Find("PickBoard")->SetActive(true);  // the board of training play, where the hooks stand
+    table.engine.Step(2);
+    ASSERT_NE(table.engine.Find("PickBoard/Forcing/TriggerGaff")->GetComponent<BrunkeelTriggerGaff>(), nullptr);
+    const char* texts[] = {"3 Free Games", "4 Free Games", "5 Free Games", "Enable Trigger Gaff"};
+    const bool armed[] = {true, true, true, false};
+    for (int click = 0; click < 4; ++click) {
+      ASSERT_TRUE(table.engine.Click("PickBoard/Forcing/TriggerGaff"));
+      EXPECT_EQ(table.engine.TextOf("PickBoard/Forcing/TriggerGaff"), texts[click]);
+      EXPECT_EQ(Table::Bonus().GaffArmed(), armed[click] && allowed) << click;
+      if (allowed && click < 3) {
+        EXPECT_EQ(Table::Bonus().GaffFreeGamesValue(), 3 + click);
+      }
+    }
+    BrunkeelGaffMultiplier& mult = *table.engine.Find("PickBoard/Forcing/MultiplierGaff")->GetComponent<BrunkeelGaffMultiplier>();
+    ASSERT_TRUE(table.engine.Click("PickBoard/Forcing/MultiplierGaff"));
+    ASSERT_TRUE(table.engine.Click("PickBoard/Forcing/MultiplierGaff"));
+    EXPECT_EQ(mult.CurrentImageIndex(), 2);
+    EXPECT_EQ(table.engine.SpriteOf("PickBoard/Forcing/MultiplierGaff"), "brunkeel_mult_4");
+    EXPECT_EQ(Table::Bonus().GaffMultValue(), allowed ? 4 : 0);
+  }
 }
 
 }  // namespace
