@@ -244,11 +244,11 @@ int main(int argc, char** argv) {
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
   }
 
-  // The free-games game: a forced trigger (a training-play tool) of three games at x3 on a straight at the full
+  // The free-games game (its cabinet or its three hands): a forced trigger (a training-play tool) of three games at x3 on a straight at the full
   // bet, all five held: -bonus-box.png (the box's trigger clip), -start-transition.png (the banner over black),
   // -free-games.png (the free-games look, the multipliers out), -free-game-win.png (a free full house at x3),
   // -end-screen.png (the counted bonus win) and -bonus-paid.png (the base look, the total on the meter).
-  if (auto* bonus = Poker::Brunkeel::BrunkeelBonusManager::Instance(); bonus != nullptr && cabinet) {
+  if (auto* bonus = Poker::Brunkeel::BrunkeelBonusManager::Instance(); bonus != nullptr) {
     Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };
     bonus->SetGaff(true);
     bonus->SetFreeGamesGaff(3);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -14,6 +15,7 @@
 #include "engine/io/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -278,8 +280,12 @@ GameObject* Hidden(GameObject* object) {
 void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const DisplayPlaces& at) {
   Engine::Image* box = Engine::UI::NewImage(canvas, "BonusBox", "ui_pill", At(at.box.x, at.box.y, at.boxSize.x, at.boxSize.y), kDim);
   NoHit(box);
-  NoHit(Engine::UI::NewText(box->gameObject(), "Off", "FREE GAMES OFF", Engine::UI::Fill(8, 2, 8, 2), Bold(18)));
-  NoHit(Engine::UI::NewText(box->gameObject(), "On", "FREE GAMES ON", Engine::UI::Fill(8, 2, 8, 2), Bold(18, Color::FromBytes(90, 20, 0))));
+  for (const auto& [name, text, color] : {std::tuple{"Off", "FREE GAMES OFF", Color::white()},
+                                          std::tuple{"On", "FREE GAMES ON", Color::FromBytes(90, 20, 0)}}) {
+    Engine::UI::TextStyle style = Bold(18, color);
+    style.bestFit = true;
+    NoHit(Engine::UI::NewText(box->gameObject(), name, text, Engine::UI::Fill(10, 2, 10, 2), style))->resizeTextMaxSize = 18;
+  }
   AnimateBonusBox(*box->gameObject());
   display.BonusBox = box;
   Engine::Image* nag = Engine::UI::NewImage(canvas, "BetMaxNag", "ui_button_red", At(at.nag.x, at.nag.y, 240, 30));
@@ -364,7 +370,8 @@ void AddTransitions(GameObject* bonus, BrunkeelBonusDisplay& display) {
 }
 
 // The manager and its display on one object, woken once their parts are set.
-BrunkeelBonusDisplay& AddBonus(GameObject* canvas, const DisplayPlaces& at, Engine::Image* background) {
+BrunkeelBonusDisplay& AddBonus(GameObject* canvas, const DisplayPlaces& at, Engine::Image* background,
+                               const char* freeGamesBackground) {
   GameObject* bonus = Hidden(Engine::UI::NewRect(canvas, "Bonus", Engine::UI::Fill())->gameObject());
   auto& display = *bonus->AddComponent<BrunkeelBonusDisplay>();
   AddBonusBox(canvas, display, at);
@@ -388,7 +395,7 @@ BrunkeelBonusDisplay& AddBonus(GameObject* canvas, const DisplayPlaces& at, Engi
   if (background != nullptr) {
     display.BgImage = background;
     display.BgInActiveSprite = background->sprite;
-    display.BgActiveSprite = Engine::Sprite::Named("ui_felt");
+    display.BgActiveSprite = Engine::Sprite::Named(freeGamesBackground);
   }
   bonus->AddComponent<BrunkeelBonusManager>();
   bonus->SetActive(true);
@@ -560,7 +567,90 @@ void FinishCabinet(const Table::TableParts& parts) {
   AddBetFive(parts);
   AddFixedWin(parts.canvas, "Bar/WinCaption");
   Engine::Image* glass = parts.canvas->Find("Glass") != nullptr ? parts.canvas->Find("Glass")->GetComponent<Engine::Image>() : nullptr;
-  AddBonus(parts.canvas, kCabinetPlaces, glass);
+  AddBonus(parts.canvas, kCabinetPlaces, glass, "ui_felt");
+  AddGaffs(*parts.game);
+}
+
+// ---- the three-hand table --------------------------------------------------------------------------------------
+
+// In the pays panel's place at the top left (the panel hides during free games): the multipliers in a row, the
+// counts under them. The bonus box stands in the top bar after the title, the nag over Bet Max.
+constexpr DisplayPlaces kTablePlaces{.multY = 246,
+                                     .activeX = -576,
+                                     .firstX = -488,
+                                     .stepX = 66,
+                                     .activeSize = 88,
+                                     .nextSize = 60,
+                                     .freeGames = {-520, 150},
+                                     .bonusWin = {-300, 150},
+                                     .capReached = {-410, 100},
+                                     .textWidth = 200,
+                                     .box = {-278, 332},
+                                     .nag = {283, -266},
+                                     .boxSize = {150, 44}};
+
+// Each hand's free-games banner: a copy of its result banner in the colour of the bonus, swapped in by SetBonus.
+void AddBonusBanners(const Table::TableParts& parts) {
+  for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {
+    auto* view = ref ? dynamic_cast<BrunkeelHandInterface*>(ref->GetInterface()) : nullptr;
+    Engine::Button* banner = view != nullptr ? view->handIndicatorObject.Get() : nullptr;
+    if (banner == nullptr) continue;
+    GameObject* copy = Engine::Instantiate(*banner->gameObject(), banner->gameObject()->parent());
+    copy->SetName("BonusBanner");
+    auto* button = copy->GetComponent<Engine::Button>();
+    button->image()->color = Color(kEmber.r, kEmber.g, kEmber.b, 0.85f);
+    button->colors.disabledColor = button->image()->color;
+    view->BonusWinIndicatorObject = button;
+    if (GameObject* name = copy->Find("Name")) view->BonusWinIndicatorWinTypeText = name->GetComponent<Engine::Text>();
+    if (GameObject* win = copy->Find("Win")) view->BonusWinIndicatorWinText = win->GetComponent<Engine::Text>();
+    copy->SetActive(false);
+  }
+}
+
+// The see-pays window's bonus column over its name rows and its first coin column; the coin columns, their marks
+// and headings and the names move under "Normal".
+void DressSeePays(const Table::TableParts& parts) {
+  auto* pays = dynamic_cast<BrunkeelSeePays*>(parts.seePays);
+  GameObject* window = pays != nullptr ? pays->window.Get() : nullptr;
+  GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
+  GameObject* names = panel != nullptr ? panel->Find("Names") : nullptr;
+  GameObject* mark = panel != nullptr ? panel->Find("Mark0") : nullptr;
+  if (names == nullptr || mark == nullptr) return;
+  const Engine::RectTransform& nameRect = Engine::RectTransform::On(*names);
+  const Engine::RectTransform& markRect = Engine::RectTransform::On(*mark);
+  GameObject* normal = Engine::UI::NewRect(panel, "Normal", Engine::UI::Fill())->gameObject();
+  std::vector<GameObject*> moved;
+  for (const auto& child : panel->children()) {
+    const std::string& name = child->name();
+    if (name == "Names" || name.rfind("Mark", 0) == 0 || name.rfind("Coin", 0) == 0) moved.push_back(child.get());
+  }
+  for (GameObject* child : moved) child->SetParent(normal, false);
+  GameObject* bonus = Hidden(Engine::UI::NewRect(panel, "BonusColumn", Engine::UI::Fill())->gameObject());
+  const Engine::Vector2 namePos = nameRect.anchoredPosition(), nameSize = nameRect.sizeDelta;
+  const Engine::Vector2 markPos = markRect.anchoredPosition(), markSize = markRect.sizeDelta;
+  NoHit(Engine::UI::NewText(bonus, "Heading", "FREE GAMES PAY 5 COINS", At(markPos.x, namePos.y + nameSize.y / 2 + 14, 360, 26),
+                            Bold(18, kGold, Engine::TextAnchor::MiddleRight)));
+  Engine::RectTransform* evalMask = Engine::UI::NewRect(bonus, "Names", At(namePos.x, namePos.y, nameSize.x, nameSize.y));
+  evalMask->gameObject()->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+  NoHit(Engine::UI::NewImage(bonus, "Mark", "ui_round", At(markPos.x, markPos.y, markSize.x, markSize.y), Color::FromBytes(150, 20, 60, 200)));
+  pays->BonusEvalMask = evalMask;
+  pays->BonusPayMask = Engine::UI::NewRect(bonus, "Pays", At(markPos.x, namePos.y, markSize.x - 8, nameSize.y));
+  pays->BonusObj = bonus;
+  pays->NormalObj = normal;
+  pays->rowTextColor = kYellow;
+  pays->RowPadding = 0;
+}
+
+void FinishTable(const Table::TableParts& parts) {
+  PaintMultiplierPictures();
+  AddBonusBanners(parts);
+  DressSeePays(parts);
+  // The win meter hides between rounds; its caption, the fixed win label, stays on the bar so it hears every deal.
+  if (GameObject* caption = parts.canvas->Find("Bar/WinMeter/WinCaption")) caption->SetParent(parts.canvas->Find("Bar"), true);
+  AddFixedWin(parts.canvas, "Bar/WinCaption");
+  Engine::Image* felt = parts.canvas->Find("Felt") != nullptr ? parts.canvas->Find("Felt")->GetComponent<Engine::Image>() : nullptr;
+  BrunkeelBonusDisplay& display = AddBonus(parts.canvas, kTablePlaces, felt, "ui_panel");
+  display.SideCats = parts.canvas->Find("Pays");
   AddGaffs(*parts.game);
 }
 
@@ -568,7 +658,7 @@ void FinishCabinet(const Table::TableParts& parts) {
 
 Common::Core::UI::GameMenuDesign BrunkeelChooser() {
   return {.game = Common::Core::Game::Brunkeel,
-          .tabs = Common::Core::UI::GameVariants::Tabs({1}, {T::Jacks, T::Bonus, T::DoubleDoubleBonus}),
+          .tabs = Common::Core::UI::GameVariants::Tabs({1, 3}, {T::Jacks, T::Bonus, T::DoubleDoubleBonus}),
           .accent = kGold};
 }
 
@@ -593,7 +683,7 @@ Table::CabinetDesign BrunkeelCabinetDesign() {
 Table::TableDesign BrunkeelTableDesign() {
   Table::TableDesign design;
   design.game = Common::Core::Game::Brunkeel;
-  design.title = "BRUNKEEL POKER";
+  design.title = "BRUNKEEL";  // the bonus box stands after it
   design.hands = 3;
   design.paytables = Paytables();
   design.maximumBetPerHand = kCoins;
@@ -601,6 +691,7 @@ Table::TableDesign BrunkeelTableDesign() {
   design.featureHelpPages = FeaturePages();
   SetKinds(design.kinds, false);
   design.kinds.seePays = Table::Adds<BrunkeelSeePays>();
+  design.finish = FinishTable;
   return design;
 }
 
@@ -614,8 +705,15 @@ void BuildBrunkeelTable(Engine::Scene& scene, int hands) {
   Table::BuildPokerTable(scene, design);
 }
 
-void BuildBrunkeelRoot(Engine::Scene& scene) { BuildBrunkeelTable(scene, 1); }
+void BuildBrunkeelRoot(Engine::Scene& scene) {
+  // The root plays the single hand; a variant scene of the chooser its own hands.
+  const Table::PlayedValues played = Table::PlayedInScene(scene, BrunkeelChooser(), {1, Paytables(), "JACKS OR BETTER"});
+  BuildBrunkeelTable(scene, played.hands);
+}
 
-void RegisterScenes() { Engine::Addressables::RegisterScene(kBrunkeelRoot, BuildBrunkeelRoot); }
+void RegisterScenes() {
+  Engine::Addressables::RegisterScene(kBrunkeelRoot, BuildBrunkeelRoot);
+  Engine::Addressables::RegisterScene(kBrunkeelThreeHands, [](Engine::Scene& scene) { BuildBrunkeelTable(scene, 3); });
+}
 
 }  // namespace Poker::Brunkeel
