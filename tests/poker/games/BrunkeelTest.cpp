@@ -586,4 +586,67 @@ TEST(BrunkeelGaffTest, TheHooksCycleAndForceOnlyWhereAllowed) {
   }
 }
 
+// ---- the three-hand table --------------------------------------------------------------------------------------------
+
+// Three hands in the free games: each hand's result on its bonus banner, the see-pays window on its bonus column
+// without bet buttons, the credits frozen and the whole bonus (all hands) paid once at the end.
+TEST(BrunkeelThreeHandTest, FreeGamesOnThreeHandsShowTheirBannersAndPayOnce) {
+  RoundTest::SceneGame table(kBrunkeelThreeHands, [](Engine::Scene& scene) { BuildBrunkeelTable(scene, 3); }, 1000);
+  Engine::Testing::Harness& engine = table.engine;
+  for (const auto& child : engine.Find("Table/Paytables")->children()) {
+    if (auto* paytable = child->GetComponent<BrunkeelCustomPaytable>()) paytable->RetriggerPercentage = 0;
+  }
+  BrunkeelBonusManager& bonus = *BrunkeelBonusManager::Instance();
+  bonus.OnPaytableSet(Manager::GetActivePaytable());
+  bonus.SetGaff(true);
+  bonus.SetFreeGamesGaff(3);
+  bonus.SetMultGaff(2);
+  const auto ready = [&] {
+    return engine.StepUntil([&] {
+      return Manager::GetState() == GameStateType::WaitingForDeal && engine.IsInteractable("Table/Bar/Deal") &&
+             engine.IsDrawn("Table/Bar/Deal");
+    }, 20000);
+  };
+  const auto play = [&](const std::vector<Card>& cards, const char* press) {
+    Table::DealNext(cards);
+    if (!engine.Click(press) || !table.StepUntil(GameStateType::WaitingForDraw)) return false;
+    for (int slot = 0; slot < 5; ++slot) {
+      if (!engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot))) return false;
+    }
+    return engine.Click("Table/Bar/Draw");
+  };
+  ASSERT_TRUE(play(kStraight, "Table/Bar/BetMax"));  // 3 hands of 5 coins and the bonus: 30
+  ASSERT_TRUE(ready());
+  ASSERT_TRUE(bonus.InBonus);
+  EXPECT_EQ(Manager::GetCash(), 970);
+  EXPECT_FALSE(engine.IsDrawn("Table/Pays"));  // the pays panel makes room for the multipliers
+  ASSERT_TRUE(play(kFullHouse, "Table/Bar/Deal"));
+  ASSERT_TRUE(engine.StepUntil([&] { return engine.IsDrawn("Table/Hands/Hand1/BonusBanner"); }, 600));
+  EXPECT_EQ(engine.TextOf("Table/Hands/Hand1/BonusBanner/Win"), "45 x 2 = 90");
+  EXPECT_FALSE(engine.IsDrawn("Table/Hands/Hand1/Banner"));
+  ASSERT_TRUE(ready());
+  EXPECT_EQ(bonus.TotalBonusWin, 3 * 90);
+  // See Pays in the free games: the five-coin column, no bet buttons.
+  ASSERT_TRUE(engine.Click("Table/Top/SeePays"));
+  engine.Step(2);
+  EXPECT_TRUE(engine.IsDrawn("Table/SeePays/Window/Panel/BonusColumn/Pays/bonusEvalPay3"));
+  EXPECT_EQ(engine.TextOf("Table/SeePays/Window/Panel/BonusColumn/Pays/bonusEvalPay3"), "45");
+  EXPECT_FALSE(engine.IsDrawn("Table/SeePays/Window/Panel/BetUp"));
+  EXPECT_FALSE(engine.IsDrawn("Table/SeePays/Window/Panel/BetDown"));
+  EXPECT_FALSE(engine.IsDrawn("Table/SeePays/Window/Panel/Normal"));
+  ASSERT_TRUE(engine.Click("Table/SeePays/Window/Panel/Exit"));
+  engine.Step(2);
+  for (int game = 1; game < 3; ++game) {
+    ASSERT_TRUE(ready());
+    ASSERT_TRUE(play(kNothing, "Table/Bar/Deal"));
+  }
+  ASSERT_TRUE(engine.StepUntil([&] { return !bonus.InBonus; }, 2000));
+  ASSERT_TRUE(ready());
+  EXPECT_EQ(Manager::GetCash(), 970 + 3 * 20 + 3 * 90);
+  EXPECT_EQ(engine.TextOf("Table/Bar/WinCaption"), "WIN 330");
+  EXPECT_TRUE(engine.IsDrawn("Table/Pays"));
+  EXPECT_TRUE(engine.IsDrawn("Table/Hands/Hand1/Banner"));  // the triggering straight, on the base banners
+  EXPECT_EQ(engine.TextOf("Table/Hands/Hand1/Banner/Win"), "20");
+}
+
 }  // namespace
