@@ -282,9 +282,9 @@ void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const Displa
   NoHit(box);
   for (const auto& [name, text, color] : {std::tuple{"Off", "FREE GAMES OFF", Color::white()},
                                           std::tuple{"On", "FREE GAMES ON", Color::FromBytes(90, 20, 0)}}) {
-    Engine::UI::TextStyle style = Bold(18, color);
-    style.bestFit = true;
-    NoHit(Engine::UI::NewText(box->gameObject(), name, text, Engine::UI::Fill(10, 2, 10, 2), style))->resizeTextMaxSize = 18;
+    // One line on the box: the cabinet's wide box takes 18 points, the table's narrow one 14.
+    NoHit(Engine::UI::NewText(box->gameObject(), name, text, Engine::UI::Fill(6, 2, 6, 2), Bold(at.boxSize.x >= 200 ? 18 : 14, color)))
+        ->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   }
   AnimateBonusBox(*box->gameObject());
   display.BonusBox = box;
@@ -646,7 +646,10 @@ void FinishTable(const Table::TableParts& parts) {
   AddBonusBanners(parts);
   DressSeePays(parts);
   // The win meter hides between rounds; its caption, the fixed win label, stays on the bar so it hears every deal.
-  if (GameObject* caption = parts.canvas->Find("Bar/WinMeter/WinCaption")) caption->SetParent(parts.canvas->Find("Bar"), true);
+  if (GameObject* caption = parts.canvas->Find("Bar/WinMeter/WinCaption")) {
+    caption->SetParent(parts.canvas->Find("Bar"), false);
+    At(Anchor::Left, 196, 22, 130, 30).ApplyTo(Engine::RectTransform::On(*caption));  // where it stood on the meter
+  }
   AddFixedWin(parts.canvas, "Bar/WinCaption");
   Engine::Image* felt = parts.canvas->Find("Felt") != nullptr ? parts.canvas->Find("Felt")->GetComponent<Engine::Image>() : nullptr;
   BrunkeelBonusDisplay& display = AddBonus(parts.canvas, kTablePlaces, felt, "ui_panel");
