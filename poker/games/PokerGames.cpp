@@ -6,6 +6,9 @@
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
+#include "poker/games/gastrel/GastrelScenes.h"
+#include "poker/games/gastrel/SuperGastrelScenes.h"
+#include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -26,6 +29,7 @@
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
+#include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
 #include "shell/menu/GameVariants.h"
@@ -45,6 +49,7 @@ void RegisterAllScenes() {
   ::Poker::Viltaro::RegisterScenes();
   ::Poker::Vornic::RegisterScenes();
   ::Poker::VornicBonusStreak::RegisterScenes();
+  ::Poker::VornicGold::RegisterScenes();
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Quoravel::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
@@ -61,6 +66,8 @@ void RegisterAllScenes() {
   ::Poker::Morkesh::RegisterScenes();
   ::Poker::Pimsell::RegisterScenes();
   ::Poker::Luvenor::RegisterScenes();
+  ::Poker::Gastrel::RegisterScenes();
+  ::Poker::Fennoch::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
 }
 
@@ -77,9 +84,12 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Brunkeel::BrunkeelChooser(), ::Poker::Brunkeel::BuildBrunkeelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
+  GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
+  GameVariants::RegisterScenes(::Poker::Gastrel::GastrelChooser(), ::Poker::Gastrel::BuildGastrelRoot);
+  GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
 }
 
 }  // namespace Poker::Games

@@ -27,6 +27,7 @@
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/round/RoundServices.h"
 #include "engine/core/SceneManager.h"
+#include "poker/games/fennoch/FennochBonusManager.h"
 #include "poker/games/PokerGames.h"
 #include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixWheel.h"
@@ -311,6 +312,28 @@ int main(int argc, char** argv) {
       engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
     }
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
+
+  // The animal-bank game: a full left bank (34 always blows) spread over the hands: the animal bursting with its
+  // multiplier rising, then the small multipliers on the hands.
+  if (auto* banks = Poker::Fennoch::FennochBonusManager::GetInstance()) {
+    banks->multiplierLeft = 34;
+    banks->multiplierRight = 20;
+    banks->VisualiseMultipliersInContainer(true, true, false, false);
+    engine.Step(90);
+    engine.Click(root + "Bar/BetMax");
+    engine.Step(66);
+    ok = Save(engine, target, folder + "/" + scene + "-blowing.png") && ok;
+    engine.Step(40);
+    ok = Save(engine, target, folder + "/" + scene + "-multiplier-win.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 1200);
+    engine.Step(150);
+    ok = Save(engine, target, folder + "/" + scene + "-multipliers.png") && ok;
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 2000);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-multiplied.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
   }
 
   // The many-hand tables have no trainer panel.

@@ -390,8 +390,8 @@ void Hand::ReceiveEvaluation(HandResultType result) {
         if (HandIndex == 0) PlayAllHeldWinSound(result);
       } else if (drawing) {
         if (winSounds) dealer->PlayWinSound(HandIndex, result);
-      } else if (result != HandResultType::RoyalFlush) {
-        dealer->PlayDealWinSound(HandIndex, result);
+      } else {
+        PlayDealtWinSound(result);
       }
     }
     if (view != nullptr) view->ShowStandardEvaluation(result);
@@ -425,6 +425,11 @@ void Hand::ReceiveEvaluation(HandResultType result) {
 
   if (drawing) PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(result);
   if (dealing) PublicMessengerMessage<P::DealEvaluationReceived>::Broadcast(result);
+}
+
+void Hand::PlayDealtWinSound(HandResultType result) {
+  DealingSystem* dealer = DealingSystem::GetInstance();
+  if (dealer != nullptr && result != HandResultType::RoyalFlush) dealer->PlayDealWinSound(HandIndex, result);
 }
 
 void Hand::HandleDealtRoyal(HandResultType result) {
