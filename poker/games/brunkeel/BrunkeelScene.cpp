@@ -673,6 +673,7 @@ Table::CabinetDesign BrunkeelCabinetDesign() {
   design.paytables = Paytables();
   design.maximumBetPerHand = kCoins;
   design.chooserTabs = BrunkeelChooser().tabs;
+  design.featureHelpPages = FeaturePages();
   SetKinds(design.kinds, true);
   design.kinds.seePays = [](GameObject& glass) -> SeePaysTable* {
     auto* pays = glass.AddComponent<BrunkeelSingleHandTable>();

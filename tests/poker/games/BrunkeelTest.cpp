@@ -37,6 +37,7 @@
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/brunkeel/BrunkeelSingleHandTable.h"
 #include "poker/games/brunkeel/BrunkeelTriggerGaff.h"
+#include "poker/core/round/BusWiring.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -317,6 +318,70 @@ TEST(BrunkeelTableTest, ABonusRoundPlayedByMousePaysOnceAtTheEnd) {
   // Paid once: nothing more reaches the credits afterwards.
   table.engine.Step(120);
   EXPECT_EQ(Manager::GetCash(), 1160);
+  // A bonus triggered in the very next round waits for that round's own hold before its black screen, though
+  // the last bonus ended at a hold of its own.
+  Table::Bonus().SetGaff(true);
+  ASSERT_TRUE(table.Play(kStraight, "Cabinet/Bar/BetMax"));
+  ASSERT_TRUE(table.engine.StepUntil([&] { return table.engine.IsDrawn("Cabinet/Bonus/Entering"); }, 2000));
+  EXPECT_EQ(Manager::GetPendingStateType(), GameStateType::WaitingForDeal);
+  EXPECT_NE(Manager::GetState(), GameStateType::CollectWinnings);
+}
+
+// A royal flush dealt in the triggering round goes on the credits at once (the engine pays a dealt royal): the
+// end of the bonus shows it in the total but does not pay it a second time. After it the round waits 2.0 s, and the
+// royal is restored at the end with all five held.
+TEST(BrunkeelTableTest, ARoyalDealtInTheTriggeringRoundIsPaidOnce) {
+  Table table;
+  table.NoRetriggers();
+  Table::Bonus().SetGaff(true);
+  Table::Bonus().SetFreeGamesGaff(3);
+  Table::Bonus().SetMultGaff(2);
+  table.DealNext({{V::Ten, S::Spades}, {V::Jack, S::Spades}, {V::Queen, S::Spades}, {V::King, S::Spades}, {V::Ace, S::Spades}});
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/BetMax"));
+  ASSERT_TRUE(table.engine.StepUntil([] { return Table::Bonus().InBonus; }, 2000));
+  const int royal = 4000;
+  EXPECT_EQ(Manager::GetCash(), 1000 - 10 + royal);
+  EXPECT_EQ(Table::Bonus().PreviousGameWin, royal);
+  ASSERT_TRUE(table.Ready());
+  for (int game = 0; game < 3; ++game) {
+    ASSERT_TRUE(table.Play(kNothing));
+    ASSERT_TRUE(table.Ready());
+  }
+  EXPECT_FALSE(Table::Bonus().InBonus);
+  EXPECT_EQ(Manager::GetCash(), 1000 - 10 + royal);
+  EXPECT_EQ(table.engine.TextOf("Cabinet/Bar/WinCaption"), "WIN 4000");
+  for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(table.engine.IsDrawn(Engine::Str("Cabinet/Hand/Held", slot)));
+}
+
+// The free games are dealt whatever the credits, and never reported as short of credits (a game run alone would
+// top its credits up then, mid-bonus).
+TEST(BrunkeelTableTest, FreeGamesDealWithNoCreditsLeft) {
+  Table table(10);
+  table.NoRetriggers();
+  Table::Bonus().SetGaff(true);
+  Table::Bonus().SetFreeGamesGaff(3);
+  Table::Bonus().SetMultGaff(2);
+  ASSERT_TRUE(table.Play(kNothing, "Cabinet/Bar/BetMax"));
+  ASSERT_EQ(Manager::GetCash(), 0);
+  struct Reports {
+    bool shortOfCredits = false;
+    void Listen(bool add) {
+      Poker::Wire<Common::Core::MessengerMessageType::CreditsAreInsufficient>(add, {this, [this](const bool& shortOf) {
+                                                                                 if (Table::Bonus().InBonus) shortOfCredits |= shortOf;
+                                                                               }});
+    }
+  } reports;
+  reports.Listen(true);
+  ASSERT_TRUE(table.Ready());
+  ASSERT_TRUE(Table::Bonus().InBonus);
+  for (int game = 0; game < 3; ++game) {
+    ASSERT_TRUE(table.Play(kFlush));
+    ASSERT_TRUE(table.Ready());
+  }
+  reports.Listen(false);
+  EXPECT_FALSE(reports.shortOfCredits);
+  EXPECT_EQ(Table::Bonus().TotalFreeGamesPlayed, 3);
+  EXPECT_EQ(Manager::GetCash(), 3 * 30 * 2);
 }
 
 TEST(BrunkeelTableTest, LeavingTheSceneMidBonusStillCreditsWhatWasWon) {
