@@ -257,6 +257,43 @@ TEST(BrunkeelTableTest, AllFiveHeldHoldsTheCollectStepForTwoSeconds) {
   ASSERT_TRUE(table.StepUntil(GameStateType::CollectWinnings, 600));
   EXPECT_NEAR(Engine::Time::time() - held, BrunkeelBonusManager::kAllHeldPause, 0.05);
   EXPECT_TRUE(BrunkeelAudioManager::Instance()->IsAllHeld());
+  // The win sound of a round with all five held is the all-held clip.
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 600));
+  EXPECT_EQ(Engine::AudioLog::PlayCount("brunkeel_all_held"), 1);
+}
+
+// A jam during the draw: the cards still to come fall at the fast pace with the fast-draw sound, which stops at
+// the collect step; a jam in a free game's count jumps the win label to the whole win and ends the count at once.
+TEST(BrunkeelTableTest, AJamSpeedsTheDrawAndEndsAFreeGamesCount) {
+  Table table;
+  table.NoRetriggers();
+  Table::Bonus().SetGaff(true);
+  Table::Bonus().SetFreeGamesGaff(3);
+  Table::Bonus().SetMultGaff(4);
+  ASSERT_TRUE(table.Play(kStraight, "Cabinet/Bar/BetMax"));
+  ASSERT_TRUE(table.Ready());
+  table.DealNext(kFullHouse);
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/Deal"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(table.engine.Click(Engine::Str("Cabinet/Hand/Card", slot)));  // the kings
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/Draw"));
+  BrunkeelDealingSystem& dealer = *BrunkeelDealingSystem::GetInstance();
+  ASSERT_EQ(Manager::GetState(), GameStateType::Drawing);
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/Jam"));
+  EXPECT_TRUE(dealer.IsDrawJammed());
+  EXPECT_FLOAT_EQ(dealer.GetTimePerCard(), kJamDrawTime);
+  EXPECT_TRUE(BrunkeelAudioManager::Instance()->FastDrawSource->isPlaying());
+  ASSERT_TRUE(table.engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 120));
+  EXPECT_FALSE(BrunkeelAudioManager::Instance()->FastDrawSource->isPlaying());
+  // A won free game counts on the win label only; a jam ends the count with the whole win.
+  const int win = Poker::DealingSystem::GetInstance()->GetGameWinnings(false);
+  ASSERT_GE(win, 15 * 4);  // three kings at least, at x4
+  table.engine.Step(1);
+  ASSERT_TRUE(Table::Screen().RollingUp);
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/Jam"));
+  EXPECT_EQ(table.engine.TextOf("Cabinet/Bar/Win"), std::to_string(win));
+  EXPECT_FALSE(Table::Screen().RollingUp);
+  EXPECT_EQ(table.engine.TextOf("Cabinet/Bar/Credits"), "990");
 }
 
 // The whole bonus round by mouse: a straight at the full bet triggers three free games at x2; the free games take
