@@ -20,7 +20,7 @@ using Manager = Poker::GameStateManagerBehaviour;
 std::vector<std::string> TableParts(const ShellWorld& world) {
   std::vector<std::string> parts;
   for (int slot = 0; slot < 5; ++slot) world.AddIfDrawn(parts, Engine::Str("Cabinet/Hand/Card", slot));
-  for (const char* part : {"Cabinet/BonusBox", "Cabinet/BetMaxNag", "Cabinet/Bar/BetFive", "Cabinet/Bar/Deal"}) {
+  for (const char* part : {"Cabinet/Top/BonusBox", "Cabinet/Bar/BetMax/BetMaxNag", "Cabinet/Bar/BetFive", "Cabinet/Bar/Deal"}) {
     world.AddIfDrawn(parts, part);
   }
   return parts;

@@ -268,7 +268,7 @@ struct DisplayPlaces {
   float activeSize, nextSize;
   Engine::Vector2 freeGames, bonusWin, capReached;
   float textWidth;
-  Engine::Vector2 box, nag;   // the bonus box and the Bet Max nag (on the table, not in the elements)
+  float boxLeft;              // the bonus box in the top strip, from its left edge (the nag stands on Bet Max)
   Engine::Vector2 boxSize;
 };
 
@@ -277,8 +277,12 @@ GameObject* Hidden(GameObject* object) {
   return object;
 }
 
+// The box in the top strip and the nag on Bet Max's top edge, so both keep to their bars on every screen shape.
 void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const DisplayPlaces& at) {
-  Engine::Image* box = Engine::UI::NewImage(canvas, "BonusBox", "ui_pill", At(at.box.x, at.box.y, at.boxSize.x, at.boxSize.y), kDim);
+  GameObject* top = canvas->Find("Top");
+  GameObject* betMax = canvas->Find("Bar/BetMax");
+  if (top == nullptr || betMax == nullptr) return;
+  Engine::Image* box = Engine::UI::NewImage(top, "BonusBox", "ui_pill", At(Anchor::Left, at.boxLeft, 0, at.boxSize.x, at.boxSize.y), kDim);
   NoHit(box);
   for (const auto& [name, text, color] : {std::tuple{"Off", "FREE GAMES OFF", Color::white()},
                                           std::tuple{"On", "FREE GAMES ON", Color::FromBytes(90, 20, 0)}}) {
@@ -288,16 +292,33 @@ void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const Displa
   }
   AnimateBonusBox(*box->gameObject());
   display.BonusBox = box;
-  Engine::Image* nag = Engine::UI::NewImage(canvas, "BetMaxNag", "ui_button_red", At(at.nag.x, at.nag.y, 240, 30));
+  Engine::Image* nag = Engine::UI::NewImage(betMax, "BetMaxNag", "ui_button_red", At(Anchor::Top, 0, 20, 220, 24));
   NoHit(nag);
-  NoHit(Engine::UI::NewText(nag->gameObject(), "Text", "BET MAX FOR FREE GAMES", Engine::UI::Fill(6, 1, 6, 1), Bold(14)));
+  NoHit(Engine::UI::NewText(nag->gameObject(), "Text", "BET MAX FOR FREE GAMES", Engine::UI::Fill(6, 1, 6, 1), Bold(13)));
   display.BetMaxImage = nag;
 }
 
-// The multiplier row, the counts and the fire, shown in free-games look only.
-void AddElements(GameObject* bonus, BrunkeelBonusDisplay& display, const DisplayPlaces& at) {
-  GameObject* elements = Hidden(Engine::UI::NewRect(bonus, "Elements", Engine::UI::Fill())->gameObject());
-  display.BonusElementsRoot = elements;
+// Where a rect's centre stands on the 1280 x 720 canvas.
+Engine::Vector2 CentreOnCanvas(const Engine::RectTransform& rect) {
+  const Engine::Vector2 p = rect.anchoredPosition();
+  return {-640 + rect.anchorMin.x * 1280 + p.x + (0.5f - rect.pivot.x) * rect.sizeDelta.x,
+          -360 + rect.anchorMin.y * 720 + p.y + (0.5f - rect.pivot.y) * rect.sizeDelta.y};
+}
+
+// The multiplier row, the counts and the fire, shown in free-games look only. They hang from `area` (the part of
+// the table they stand over), so they follow it on every screen shape; their places are canvas places of the
+// 1280 x 720 layout.
+void AddElements(GameObject* bonus, BrunkeelBonusDisplay& display, const DisplayPlaces& at, const Engine::RectTransform& area) {
+  GameObject* group = Hidden(Engine::UI::NewRect(bonus, "Elements", Engine::UI::Fill())->gameObject());
+  Engine::RectTransform& groupRect = Engine::RectTransform::On(*group);
+  groupRect.anchorMin = area.anchorMin;
+  groupRect.anchorMax = area.anchorMax;
+  groupRect.pivot = area.pivot;
+  groupRect.sizeDelta = area.sizeDelta;
+  groupRect.SetAnchoredPosition(area.anchoredPosition());
+  const Engine::Vector2 centre = CentreOnCanvas(area);
+  GameObject* elements = Engine::UI::NewRect(group, "Origin", At(-centre.x, -centre.y, 1280, 720))->gameObject();
+  display.BonusElementsRoot = group;
   const auto caption = [&](const char* name, const char* text, Engine::Vector2 p) {
     NoHit(Engine::UI::NewText(elements, std::string(name) + "Caption", text, At(p.x, p.y + 22, at.textWidth, 22), Bold(16, kGold)));
   };
@@ -370,13 +391,13 @@ void AddTransitions(GameObject* bonus, BrunkeelBonusDisplay& display) {
 }
 
 // The manager and its display on one object, woken once their parts are set.
-BrunkeelBonusDisplay& AddBonus(GameObject* canvas, const DisplayPlaces& at, Engine::Image* background,
-                               const char* freeGamesBackground) {
+BrunkeelBonusDisplay& AddBonus(GameObject* canvas, const DisplayPlaces& at, const Engine::RectTransform& area,
+                               Engine::Image* background, const char* freeGamesBackground) {
   GameObject* bonus = Hidden(Engine::UI::NewRect(canvas, "Bonus", Engine::UI::Fill())->gameObject());
   auto& display = *bonus->AddComponent<BrunkeelBonusDisplay>();
   AddBonusBox(canvas, display, at);
   bonus->SetSiblingIndex(static_cast<int>(canvas->children().size()) - 1);
-  AddElements(bonus, display, at);
+  AddElements(bonus, display, at, area);
   AddTransitions(bonus, display);
   display.StartTransitionIntroTime = 0.5f;
   display.StartTransitionWaitTime = 0.5f;
@@ -487,8 +508,7 @@ constexpr DisplayPlaces kCabinetPlaces{.multY = 226,
                                        .bonusWin = {420, 110},
                                        .capReached = {285, 62},
                                        .textWidth = 220,
-                                       .box = {-310, 334},
-                                       .nag = {290, -250},
+                                       .boxLeft = 210,
                                        .boxSize = {240, 40}};
 
 // The pays glass's bonus column: the names over the name rows, the five-coin pays over the first coin column; the
@@ -567,7 +587,7 @@ void FinishCabinet(const Table::TableParts& parts) {
   AddBetFive(parts);
   AddFixedWin(parts.canvas, "Bar/WinCaption");
   Engine::Image* glass = parts.canvas->Find("Glass") != nullptr ? parts.canvas->Find("Glass")->GetComponent<Engine::Image>() : nullptr;
-  AddBonus(parts.canvas, kCabinetPlaces, glass, "ui_felt");
+  AddBonus(parts.canvas, kCabinetPlaces, Engine::RectTransform::On(*parts.seePays->gameObject()), glass, "ui_felt");
   AddGaffs(*parts.game);
 }
 
@@ -585,8 +605,7 @@ constexpr DisplayPlaces kTablePlaces{.multY = 246,
                                      .bonusWin = {-300, 150},
                                      .capReached = {-410, 100},
                                      .textWidth = 200,
-                                     .box = {-278, 332},
-                                     .nag = {283, -266},
+                                     .boxLeft = 225,
                                      .boxSize = {150, 44}};
 
 // Each hand's free-games banner: a copy of its result banner in the colour of the bonus, swapped in by SetBonus.
@@ -652,8 +671,10 @@ void FinishTable(const Table::TableParts& parts) {
   }
   AddFixedWin(parts.canvas, "Bar/WinCaption");
   Engine::Image* felt = parts.canvas->Find("Felt") != nullptr ? parts.canvas->Find("Felt")->GetComponent<Engine::Image>() : nullptr;
-  BrunkeelBonusDisplay& display = AddBonus(parts.canvas, kTablePlaces, felt, "ui_panel");
-  display.SideCats = parts.canvas->Find("Pays");
+  GameObject* paysPanel = parts.canvas->Find("Pays");
+  if (paysPanel == nullptr) return;
+  BrunkeelBonusDisplay& display = AddBonus(parts.canvas, kTablePlaces, Engine::RectTransform::On(*paysPanel), felt, "ui_panel");
+  display.SideCats = paysPanel;
   AddGaffs(*parts.game);
 }
 

@@ -5,10 +5,11 @@
 // CabinetTable.h) with the game's classes and, over it, the free-games display; BuildBrunkeelTable builds the
 // three-hand table instead, on the shared poker table.
 //
-// Object paths (the cabinet): "Cabinet/Bar/BetFive" (Bet 5), "Cabinet/BonusBox" (the bonus-bet box),
-// "Cabinet/BetMaxNag", "Cabinet/Bonus" (manager and display) with "Elements/FreeGames", "Elements/BonusWin",
-// "Elements/CapReached", "Elements/Mults/Mult<k>" (k = 0..5), "Elements/Fire", "Elements/Retrigger", "Black",
-// "Entering", "Exit" (with "Count"); "Cabinet/Pays/Normal" and "Cabinet/Pays/BonusColumn/Names|Pays";
+// Object paths (the cabinet; the three-hand table has the same under "Table"): "Cabinet/Bar/BetFive" (Bet 5),
+// "Cabinet/Top/BonusBox" (the bonus-bet box), "Cabinet/Bar/BetMax/BetMaxNag", "Cabinet/Bonus" (manager and
+// display) with "Elements/Origin/FreeGames", ".../BonusWin", ".../CapReached", ".../Mults/Mult<k>" (k = 0..5),
+// ".../Fire", ".../Retrigger", then "Black", "Entering", "Exit" (with "Count"); "Cabinet/Pays/Normal" and
+// "Cabinet/Pays/BonusColumn/Names|Pays" (the table: "Table/SeePays/Window/Panel/Normal|BonusColumn");
 // "PickBoard/Forcing/TriggerGaff" and ".../MultiplierGaff" (the test hooks).
 #include "engine/core/Scene.h"
 #include "poker/games/table/CabinetTable.h"

@@ -237,7 +237,7 @@ TEST(BrunkeelTableTest, BetFiveAlternatesFiveCreditsAndFivePlusTheBonusBet) {
     EXPECT_EQ(Table::Bets().GetCurrentBetIncludingBonus(0), bet);
     EXPECT_EQ(Table::Bets().IsBonusBetActive(), bonus);
     // The bonus box and the nag follow the bonus bet; the pays stay the five coins'.
-    EXPECT_EQ(table.engine.IsDrawn("Cabinet/BetMaxNag"), !bonus);
+    EXPECT_EQ(table.engine.IsDrawn("Cabinet/Bar/BetMax/BetMaxNag"), !bonus);
     EXPECT_EQ(Table::Bets().GetCurrentBet(0), 5);
     EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
   }
@@ -317,9 +317,9 @@ TEST(BrunkeelTableTest, ABonusRoundPlayedByMousePaysOnceAtTheEnd) {
   EXPECT_TRUE(Table::Screen().IsInFreeGames());
   EXPECT_EQ(table.engine.TextOf("Cabinet/GameOver"), "FREE GAMES");
   // The count shows the grant once the fire has brought the multipliers out.
-  EXPECT_TRUE(table.engine.StepUntil([&] { return table.engine.TextOf("Cabinet/Bonus/Elements/FreeGames") == "0  of  3"; }, 300));
-  for (int image = 1; image <= 3; ++image) EXPECT_EQ(table.engine.SpriteOf(Engine::Str("Cabinet/Bonus/Elements/Mults/Mult", image)), "brunkeel_mult_2");
-  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/Bonus/Elements/Mults/Mult0"));  // the game in play has none yet
+  EXPECT_TRUE(table.engine.StepUntil([&] { return table.engine.TextOf("Cabinet/Bonus/Elements/Origin/FreeGames") == "0  of  3"; }, 300));
+  for (int image = 1; image <= 3; ++image) EXPECT_EQ(table.engine.SpriteOf(Engine::Str("Cabinet/Bonus/Elements/Origin/Mults/Mult", image)), "brunkeel_mult_2");
+  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/Bonus/Elements/Origin/Mults/Mult0"));  // the game in play has none yet
   EXPECT_EQ(table.engine.TextOf("Cabinet/Bar/Credits"), "990");
   EXPECT_FALSE(table.engine.IsInteractable("Cabinet/Bar/BetMax"));
 
@@ -487,7 +487,7 @@ TEST(BrunkeelDisplayTest, TheTextsAndTheCapNotice) {
   Table table;
   BrunkeelBonusDisplay& display = Table::Display();
   display.SetFreeGamesText(2, 5);
-  EXPECT_EQ(table.engine.RichTextOf("Cabinet/Bonus/Elements/FreeGames"), "<i>2</i> <size=17> of </size> <i>5</i>");
+  EXPECT_EQ(table.engine.RichTextOf("Cabinet/Bonus/Elements/Origin/FreeGames"), "<i>2</i> <size=17> of </size> <i>5</i>");
   const std::pair<int, bool> caps[] = {{24, false}, {25, true}, {12, false}};
   for (const auto& [total, notice] : caps) {
     display.SetFreeGamesText(3, total);
@@ -509,8 +509,8 @@ class Queue : public Table {
     granted = false;
     Table::Display().SetInitialMultipliers(num, values, [this] { granted = true; });
   }
-  std::string Sprite(int image) const { return engine.SpriteOf(Engine::Str("Cabinet/Bonus/Elements/Mults/Mult", image)); }
-  bool Shown(int image) const { return engine.IsDrawn(Engine::Str("Cabinet/Bonus/Elements/Mults/Mult", image)); }
+  std::string Sprite(int image) const { return engine.SpriteOf(Engine::Str("Cabinet/Bonus/Elements/Origin/Mults/Mult", image)); }
+  bool Shown(int image) const { return engine.IsDrawn(Engine::Str("Cabinet/Bonus/Elements/Origin/Mults/Mult", image)); }
 };
 
 TEST(BrunkeelQueueTest, ATriggerOfFourAtThreeFiresAtLevelFourAndFillsSlotsOneToFour) {
@@ -655,10 +655,10 @@ TEST(BrunkeelNagTest, ADealWithoutTheBonusBetPulsesUntilTheBonusBetComesOn) {
   ASSERT_TRUE(table.engine.Click("Cabinet/Bar/Deal"));
   table.engine.Step(2);
   EXPECT_TRUE(Table::Display().IsPulsing());
-  EXPECT_TRUE(table.engine.IsDrawn("Cabinet/BetMaxNag"));
+  EXPECT_TRUE(table.engine.IsDrawn("Cabinet/Bar/BetMax/BetMaxNag"));
   Table::Display().SetBonusBoxActive(true);
   EXPECT_FALSE(Table::Display().IsPulsing());
-  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/BetMaxNag"));
+  EXPECT_FALSE(table.engine.IsDrawn("Cabinet/Bar/BetMax/BetMaxNag"));
 }
 
 TEST(BrunkeelGaffTest, TheHooksCycleAndForceOnlyWhereAllowed) {
