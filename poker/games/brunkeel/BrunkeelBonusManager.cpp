@@ -278,27 +278,26 @@ void BrunkeelBonusManager::FinishBonus() {
   const int total = TotalBonusWin + PreviousGameWin;
   AnnounceTotalWin.Raise(total);
   const auto completion = [this] {
-    // A royal flush of the triggering round is already on the credits: it is shown, not paid again.
+    // The credits roll up by what is owed: a royal flush of the triggering round is on them already, shown in the
+    // total but not paid again. The round is released when they are committed.
     const int owed = UnpaidCredits();
-    BrunkeelPlayScreen* screen = BrunkeelPlayScreen::GetInstance();
-    if (TotalBonusWin < 1) {
-      if (auto* fixed = FixedWin()) fixed->SetWin(PreviousGameWin);
-      if (screen != nullptr) {
+    const auto rollUp = [this, owed] {
+      if (BrunkeelPlayScreen* screen = BrunkeelPlayScreen::GetInstance()) {
         screen->StartRoutine(screen->RollUpOnlyCredits(WinningsInfo(owed, DealingSystem::CalculateRollupDuration(owed)),
                                                        [this] { CreditsPaid(); }));
       } else {
         CreditsPaid();
       }
+    };
+    if (TotalBonusWin < 1) {
+      if (auto* fixed = FixedWin()) fixed->SetWin(PreviousGameWin);
+      rollUp();
       return;
     }
     MessengerMessage<M::SetJamButtonEnabled>::Broadcast(0.0f);
-    if (screen != nullptr) {
-      screen->StartRoutine(screen->RollUpOnlyCredits(WinningsInfo(owed, DealingSystem::CalculateRollupDuration(owed)),
-                                                     [this] { CreditsPaid(); }));
-    } else {
-      CreditsPaid();
-    }
+    rollUp();
     if (auto* fixed = FixedWin()) fixed->ResetWinText();
+    BrunkeelPlayScreen* screen = BrunkeelPlayScreen::GetInstance();
     if (screen != nullptr && screen->buttonDraw) screen->buttonDraw->interactable = false;
     MessengerMessage<M::SetJamButtonEnabled>::Broadcast(0.0f);
   };
