@@ -9,6 +9,7 @@
 #include "poker/games/gastrel/GastrelScenes.h"
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/fennoch/FennochScenes.h"
+#include "poker/games/grevasse/GrevasseScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -68,6 +69,7 @@ void RegisterAllScenes() {
   ::Poker::Luvenor::RegisterScenes();
   ::Poker::Gastrel::RegisterScenes();
   ::Poker::Fennoch::RegisterScenes();
+  ::Poker::Grevasse::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
 }
 
