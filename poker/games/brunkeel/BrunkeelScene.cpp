@@ -621,7 +621,11 @@ void AddBonusBanners(const Table::TableParts& parts) {
     button->colors.disabledColor = button->image()->color;
     view->BonusWinIndicatorObject = button;
     if (GameObject* name = copy->Find("Name")) view->BonusWinIndicatorWinTypeText = name->GetComponent<Engine::Text>();
-    if (GameObject* win = copy->Find("Win")) view->BonusWinIndicatorWinText = win->GetComponent<Engine::Text>();
+    if (GameObject* win = copy->Find("Win")) {
+      // "45 x 3 = 135" is longer than a plain win: it may run left into the banner's middle.
+      view->BonusWinIndicatorWinText = win->GetComponent<Engine::Text>();
+      view->BonusWinIndicatorWinText->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    }
     copy->SetActive(false);
   }
 }
