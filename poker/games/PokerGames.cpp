@@ -13,6 +13,7 @@
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
+#include "poker/games/lutteram/LutteramScenes.h"
 #include "poker/games/luvenor/LuvenorScenes.h"
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
@@ -70,6 +71,7 @@ void RegisterAllScenes() {
   ::Poker::Gastrel::RegisterScenes();
   ::Poker::Fennoch::RegisterScenes();
   ::Poker::Grevasse::RegisterScenes();
+  ::Poker::Lutteram::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
 }
 
@@ -92,6 +94,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
   GameVariants::RegisterScenes(::Poker::Gastrel::GastrelChooser(), ::Poker::Gastrel::BuildGastrelRoot);
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
+  GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
 }
 
 }  // namespace Poker::Games
