@@ -1,5 +1,6 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
@@ -77,6 +78,7 @@ void RegisterAllScenes() {
   ::Poker::Yorrel::RegisterScenes();
   ::Poker::YorrelDeluxe::RegisterScenes();
   ::Poker::Nesbro::RegisterScenes();
+  ::Poker::Brunkeel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -89,6 +91,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
+  GameVariants::RegisterScenes(::Poker::Brunkeel::BrunkeelChooser(), ::Poker::Brunkeel::BuildBrunkeelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
