@@ -449,6 +449,9 @@ TEST(OmbriskScreenTest, JamIsIgnoredWhileAWinClipSounds) {
 
 TEST(OmbriskSeePaysTest, TheWindowMergesTheColourPairsUnderTheRoyalAndPaysTheFullBetFromTheBonusList) {
   Table table;
+  table.engine.Find("Table/Paytables/F0SF1")->GetComponent<Poker::Paytable>()->SetAsActivePaytable();  // with F200SF1
+  table.engine.Step(2);
+  ASSERT_EQ(Manager::GetActivePaytable()->bonusFamily, Poker::GameFamily::F200SF1);
   auto& window = *table.engine.Find("Table")->GetComponentInChildren<OmbriskSeePaysTable>(true);
   ASSERT_EQ(window.NumCategories, 12);
   EXPECT_EQ(std::vector<R>(window.PayList.begin(), window.PayList.begin() + 12),
