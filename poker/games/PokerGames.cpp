@@ -21,6 +21,7 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/nesbro/NesbroScenes.h"
 #include "poker/games/ombrisk/OmbriskScenes.h"
+#include "poker/games/noxabel/NoxabelScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -83,6 +84,7 @@ void RegisterAllScenes() {
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
+  ::Poker::Noxabel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
