@@ -21,7 +21,7 @@ using P = Common::Core::PublicMessengerMessageType;
 
 void NoxabelBonusCat::Awake() {
   if (!highlight) highlight = gameObject()->GetComponent<Engine::Image>();
-  if (!valueText) valueText = gameObject()->GetComponentInChildren<Engine::Text>();
+  if (!valueText) valueText = gameObject()->GetComponentInChildren<Engine::Text>(true);
 }
 
 void NoxabelBonusCat::Start() { SetBonusActive(false); }

@@ -148,13 +148,15 @@ void FacePanels(GameObject* panel, float top) {
                                                     Color(kPanelLight.r, kPanelLight.g, kPanelLight.b, 0.45f));
     cellImage->raycastTarget = false;
     GameObject* cell = cellImage->gameObject();
-    Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(150, 0, 8, 0),
-                        Plain(kBonusFont, kGold, Engine::TextAnchor::MiddleRight));
+    Engine::Text* value = Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(150, 0, 8, 0),
+                                              Plain(kBonusFont, kGold, Engine::TextAnchor::MiddleRight));
     Engine::Text* name = Engine::UI::NewText(cell, "Name", face.name, Engine::UI::Fill(8, 0, 56, 0),
                                              Plain(kBonusFont, Color::white(), Engine::TextAnchor::MiddleLeft));
     auto* cat = cell->AddComponent<NoxabelBonusCat>();
     cat->eval = face.category;
     cat->evalName = name;
+    cat->valueText = value;
+    cat->highlight = cellImage;
     cat->blinkSeconds = kBlinkSeconds;
     cellImage->SetEnabled(false);
     manager->bonusCats.emplace_back(cat);
