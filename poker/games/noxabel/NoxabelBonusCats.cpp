@@ -99,7 +99,10 @@ void NoxabelBonusCatsInterface::Listen(bool add) {
 void NoxabelBonusCatsInterface::OnBonusBetChange(bool on) {
   if (!dimGraphicsOnNoMaxBet) return;
   const Engine::Color colour = on ? Engine::Color::white() : kDimmed;
-  for (Engine::Image* image : gameObject()->GetComponentsInChildren<Engine::Image>()) image->color = colour;
+  // The manager's own backing keeps its colour: only what stands on it greys.
+  for (Engine::Image* image : gameObject()->GetComponentsInChildren<Engine::Image>(true)) {
+    if (image->gameObject() != gameObject()) image->color = colour;
+  }
 }
 
 void NoxabelBonusCatsInterface::OnPaytableSet(Paytable* paytable) {

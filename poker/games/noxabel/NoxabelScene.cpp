@@ -52,13 +52,14 @@ constexpr Color kGuideName = Color::FromBytes(30, 30, 50);
 constexpr Color kGuidePay = Color::FromBytes(20, 50, 150);
 constexpr Color kGuideHighlight = Color::FromBytes(255, 200, 60);
 constexpr Color kPanelBack = Color::FromBytes(20, 24, 60, 250);
-constexpr Color kPanelLight = Color::FromBytes(255, 230, 120);
+constexpr Color kFaceName = Color::FromBytes(20, 24, 60);
+constexpr Color kFaceValue = Color::FromBytes(160, 20, 30);
 constexpr float kTopBar = 56, kGuidesLeft = 16, kGuidesWidth = 440, kPanelHeight = 294;
 constexpr float kHeading = 22, kRow = 16, kBonusHeading = 20, kBonusRow = 19;
 constexpr int kGuideFont = 12, kBonusFont = 12;  // a line of 12 fits the 16-pixel guide rows
 constexpr float kBlinkSeconds = 0.5f;  // a won face-card panel blinks at the guides' pace
 // The signs in a row in the gap between the copies and hand 0 (canvas pixels, y up, origin at the centre).
-constexpr float kSignLeft = -40, kSignY = -8, kSignWidth = 220, kSignHeight = 36, kSignGap = 20;
+constexpr float kSignLeft = -40, kSignY = 9, kSignWidth = 220, kSignHeight = 32, kSignGap = 20;
 
 // The face-card rows and their pays at 5 + 1 and 5 + 5 a hand. Four aces with a jack, queen or king pays 6000 at
 // the second level, the game's top award, which ends the round on the deal like a royal flush.
@@ -143,15 +144,20 @@ void FacePanels(GameObject* panel, float top) {
   const auto add = [&](const FaceRow& face) {
     const float x = (i % 2 == 0) ? 0 : half;
     const float y = -kBonusHeading - kBonusRow * static_cast<float>(i / 2);
-    // The cell's own image is its highlight, which blinks while the category's win is shown.
-    Engine::Image* cellImage = Engine::UI::NewImage(bonus, ToString(face.category), "ui_pill", At(Anchor::TopLeft, x, y, half - 4, kBonusRow),
-                                                    Color(kPanelLight.r, kPanelLight.g, kPanelLight.b, 0.45f));
+    // The cell's own image is its highlight, a frame that blinks round the tile while the category's win is
+    // shown; the tile under the texts turns grey with the rest while no bonus is placed.
+    Engine::Image* cellImage = Engine::UI::NewImage(bonus, ToString(face.category), "ui_frame",
+                                                    At(Anchor::TopLeft, x, y, half - 4, kBonusRow), Color::white());
     cellImage->raycastTarget = false;
     GameObject* cell = cellImage->gameObject();
+    Engine::Image* tile = Engine::UI::NewImage(cell, "Tile", "ui_pill", Engine::UI::Fill(2), Color::white());
+    tile->raycastTarget = false;
     Engine::Text* value = Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(150, 0, 8, 0),
-                                              Plain(kBonusFont, kGold, Engine::TextAnchor::MiddleRight));
+                                              {.size = kBonusFont, .color = kFaceValue, .align = Engine::TextAnchor::MiddleRight,
+                                               .style = Engine::FontStyle::Bold});
     Engine::Text* name = Engine::UI::NewText(cell, "Name", face.name, Engine::UI::Fill(8, 0, 56, 0),
-                                             Plain(kBonusFont, Color::white(), Engine::TextAnchor::MiddleLeft));
+                                             {.size = kBonusFont, .color = kFaceName, .align = Engine::TextAnchor::MiddleLeft,
+                                              .style = Engine::FontStyle::Bold});
     auto* cat = cell->AddComponent<NoxabelBonusCat>();
     cat->eval = face.category;
     cat->evalName = name;

@@ -261,10 +261,10 @@ TEST(NoxabelPanelTest, PanelsReadBetUpGreyedWithoutABonusAndThePaysOfSixAndTenAt
   NoxabelBonusCat& aces = table.Panel(R::Noxabel_FourAceswJQK);
   const auto value = [&] { return aces.valueText->text; };
   EXPECT_EQ(value(), NoxabelBonusCat::kBetUp);
-  EXPECT_EQ(table.engine.Find("Table/Guides/Bonus")->GetComponent<Engine::Image>()->color, NoxabelBonusCatsInterface::kDimmed);
+  EXPECT_EQ(table.engine.Find("Table/Guides/Bonus/Noxabel_FourAceswJQK/Tile")->GetComponent<Engine::Image>()->color, NoxabelBonusCatsInterface::kDimmed);
   for (int press = 0; press < 10; ++press) ASSERT_TRUE(table.Press("BetOne"));
   EXPECT_EQ(value(), "1200");
-  EXPECT_EQ(table.engine.Find("Table/Guides/Bonus")->GetComponent<Engine::Image>()->color, Engine::Color::white());
+  EXPECT_EQ(table.engine.Find("Table/Guides/Bonus/Noxabel_FourAceswJQK/Tile")->GetComponent<Engine::Image>()->color, Engine::Color::white());
   ASSERT_TRUE(table.Press("BetOne"));
   EXPECT_EQ(value(), "6000");
   EXPECT_EQ(table.Panel(R::Noxabel_FullHouse_3J).valueText->text, "200");
