@@ -27,9 +27,14 @@ constexpr std::array<const char*, 38> kLabels = {
     "Pair of 5s Thru 10s", "5 Deuces"};
 }  // namespace
 
+std::string NoxabelHandInterface::EngineLabel(HandResultType result) {
+  const int value = static_cast<int>(result);
+  return value >= 0 && value < static_cast<int>(kLabels.size()) ? kLabels[static_cast<size_t>(value)] : "";
+}
+
 std::string NoxabelHandInterface::LabelOf(HandResultType result) {
   const int value = static_cast<int>(result);
-  if (value >= 0 && value < static_cast<int>(kLabels.size())) return kLabels[static_cast<size_t>(value)];
+  if (value >= 0 && value < static_cast<int>(kLabels.size())) return EngineLabel(result);
   if (NoxabelEvalManager::IsBonusEval(result)) return std::string(EvalManagerBehaviour::GetHandName(result));
   return {};
 }

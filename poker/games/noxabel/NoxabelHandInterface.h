@@ -16,6 +16,8 @@ class NoxabelHandInterface : public StandardNoSplitHandInterfaceBehaviour {
   // The label of a result: the engine's hand labels for 0 to 37, the display names for 58 to 79 and 85, empty
   // for any other value.
   static std::string LabelOf(HandResultType result);
+  // The engine's hand label of results 0 to 37, empty for any other.
+  static std::string EngineLabel(HandResultType result);
 
   void ShowHandIndicator() override;
   std::string SetHandIndicatorLabel(HandResultType result) override;
