@@ -9,6 +9,7 @@
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/grevasse/GrevasseScenes.h"
+#include "poker/games/heliorn/HeliornScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -71,6 +72,7 @@ void RegisterAllScenes() {
   ::Poker::Fennoch::RegisterScenes();
   ::Poker::Grevasse::RegisterScenes();
   ::Poker::Lutteram::RegisterScenes();
+  ::Poker::Heliorn::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -86,6 +88,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
+  GameVariants::RegisterScenes(::Poker::Heliorn::HeliornChooser(), ::Poker::Heliorn::BuildHeliornRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
