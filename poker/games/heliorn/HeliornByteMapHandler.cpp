@@ -39,6 +39,11 @@ void HeliornByteMapHandler::LoadByteMap(GameFamily family, Callback callback) {
   if (handler == nullptr) return;
   const std::optional<std::string> address = handler->GetByteMapRefForFamily(family);
   if (!address) return;
+  // The maps come with the game's bundle; one not on the device leaves the feature off for that family.
+  if (!Engine::Addressables::Contains(*address)) {
+    Engine::Log::Warning("HeliornByteMapHandler: no byte map at ", Engine::Log::Quote(*address));
+    return;
+  }
   auto handle = Engine::Addressables::LoadAssetAsync<Engine::TextAsset>(*address);
   handle.OnCompleted([callback = std::move(callback), where = *address](const auto& done) {
     auto asset = done.Result();

@@ -42,6 +42,11 @@ void HeliornPlayScreenInterfaceBehaviour::SeePays() {
   Audio::PlayButtonClick();
 }
 
+void HeliornPlayScreenInterfaceBehaviour::DisableMoreGamesButtons(float ignored) {
+  PlayScreenInterfaceBehaviour::DisableMoreGamesButtons(ignored);
+  if (Engine::Button* button = buttonSeePays.Get()) button->interactable = true;
+}
+
 void HeliornPlayScreenInterfaceBehaviour::Jam() {
   // The dealt-win wait: the roll-up has not begun yet.
   if (Audio::IsDealWinSoundPlaying()) return;

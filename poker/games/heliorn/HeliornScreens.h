@@ -15,6 +15,8 @@ namespace Poker::Heliorn {
 
 class HeliornPlayScreenInterfaceBehaviour : public PlayScreenInterfaceBehaviour {
  public:
+  // The other buttons go off as on every table; See Pays stays usable, as during a hand it opens the help.
+  void DisableMoreGamesButtons(float ignored) override;
   void Jam() override;
   void SeePays() override;
 };
