@@ -26,6 +26,7 @@
 #include "poker/games/heliorn/HeliornScreens.h"
 #include "poker/games/table/PokerTable.h"
 #include "shell/help/HelpScreen.h"
+#include "tests/poker/games/HeliornMaps.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -43,20 +44,8 @@ using Feature = HeliornBonusBehaviour;
 
 int Code(V value, S suit) { return Feature::GetCardIndexForByteMap(Card(value, suit)); }
 
-// A full map whose fifth card is the lowest code outside each set.
-std::vector<uint8_t> LowestOutsideMap() {
-  std::vector<uint8_t> map;
-  map.reserve(Feature::kByteMapSize);
-  for (int a = 0; a < 49; ++a)
-    for (int b = a + 1; b < 50; ++b)
-      for (int c = b + 1; c < 51; ++c)
-        for (int d = c + 1; d < 52; ++d) {
-          int fifth = 0;
-          while (fifth == a || fifth == b || fifth == c || fifth == d) ++fifth;
-          map.push_back(static_cast<uint8_t>(fifth));
-        }
-  return map;
-}
+using HeliornTesting::LowestOutsideMap;
+using HeliornTesting::RegisterMaps;
 
 // ---- the map -------------------------------------------------------------------------------------------------
 
@@ -115,17 +104,6 @@ TEST(HeliornCandidateTest, TheHighestValueWinsAndTiesKeepTheEarlier) {
 }
 
 // ---- the table ------------------------------------------------------------------------------------------------
-
-// The families' maps stand in the catalogue before the table loads (the shipped ones come with the bundle).
-void RegisterMaps(GameType type) {
-  static const auto bytes = std::make_shared<const std::vector<uint8_t>>(LowestOutsideMap());
-  for (Poker::GameFamily family : HeliornTableDesign(type).paytables) {
-    const std::string address = ByteMapAddress(family);
-    Engine::Addressables::RegisterAsset<Engine::TextAsset>(address, [address] {
-      return std::make_shared<Engine::TextAsset>(Engine::TextAsset{address, Engine::Bytes(bytes->begin(), bytes->end())});
-    });
-  }
-}
 
 class Table : public RoundTest::SceneGame {
  public:
