@@ -179,7 +179,7 @@ HeliornBonusAnimationBehaviour* Notice(Hand& hand) {
     group->blocksRaycasts = false;
     Engine::Image* frame = Engine::UI::NewImage(still, "Frame", "ui_frame", At(right, 0, size.x * 1.12f, size.y * 1.1f), kGold);
     frame->raycastTarget = false;
-    Engine::Image* tag = Engine::UI::NewImage(still, "Tag", "ui_round", At(right, size.y * 0.5f + 12, size.x * 1.1f, 24), kBanner);
+    Engine::Image* tag = Engine::UI::NewImage(still, "Tag", "ui_round", At(right, size.y * 0.5f - 10, size.x * 1.1f, 24), kBanner);
     tag->raycastTarget = false;
     Engine::UI::NewText(tag->gameObject(), "Text", "HELIORN", Engine::UI::Fill(2), Bold(14, kGold))->raycastTarget = false;
     notice->staticGroup = group;
