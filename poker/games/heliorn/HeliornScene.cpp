@@ -53,10 +53,6 @@ constexpr Color kBanner = Color::FromBytes(150, 60, 10, 235);
 // panel belongs to the trainer, the frame's rows and the game-over text).
 constexpr float kIndicatorX = 557, kIndicatorY = 96, kIndicatorWidth = 152, kIndicatorHeight = 150;
 constexpr float kStepButtonWidth = 64, kStepButtonHeight = 44;
-// The game types the rate text covers, in the chooser's order.
-constexpr GameType kTypes[] = {GameType::Jacks,         GameType::Bonus,   GameType::BonusDeluxe,
-                               GameType::DoubleBonus,   GameType::DoubleDoubleBonus,
-                               GameType::TripleDoubleBonus, GameType::Deuces, GameType::DeucesWildBonus};
 
 constexpr const char* kFeaturePage =
     "Bet 10 on every hand (BET MAX, or BET ONE past five) and a deal may bring the Heliorn feature: hand 0 is dealt "
@@ -271,9 +267,9 @@ TriggerNumbers TriggerNumbersOf(GameType type) {
 Common::Core::UI::GameMenuDesign HeliornChooser() {
   using T = GameType;
   return {.game = Common::Core::Game::Heliorn,
-          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::BonusDeluxe, T::DoubleBonus,
-                                                                  T::DoubleDoubleBonus, T::TripleDoubleBonus, T::Deuces,
-                                                                  T::DeucesWildBonus})};
+          // The game types with standard paytables (Bonus Deluxe and Deuces Wild Bonus have none to offer).
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
+                                                                  T::TripleDoubleBonus, T::Deuces})};
 }
 
 Table::TableDesign HeliornTableDesign(GameType type) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/Addressables.h"
@@ -28,11 +29,12 @@ inline std::vector<uint8_t> LowestOutsideMap() {
   return map;
 }
 
-inline void RegisterMaps(Poker::GameType type) {
-  static const auto bytes = std::make_shared<const std::vector<uint8_t>>(LowestOutsideMap());
+// In place of the shipped maps of the type's families (the catalogue's own assets come before its files).
+inline void RegisterMaps(Poker::GameType type, std::vector<uint8_t> map = LowestOutsideMap()) {
+  const auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(map));
   for (Poker::GameFamily family : Poker::Heliorn::HeliornTableDesign(type).paytables) {
     const std::string address = Poker::Heliorn::ByteMapAddress(family);
-    Engine::Addressables::RegisterAsset<Engine::TextAsset>(address, [address] {
+    Engine::Addressables::RegisterAsset<Engine::TextAsset>(address, [address, bytes] {
       return std::make_shared<Engine::TextAsset>(Engine::TextAsset{address, Engine::Bytes(bytes->begin(), bytes->end())});
     });
   }

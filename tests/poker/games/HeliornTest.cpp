@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/Random.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Addressables.h"
 #include "engine/io/TextAsset.h"
 #include "poker/core/dealing/DealingSystem.h"
@@ -25,6 +29,8 @@
 #include "poker/games/heliorn/HeliornScenes.h"
 #include "poker/games/heliorn/HeliornScreens.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/trainer/engine/StoplightBinding.h"
+#include "poker/trainer/engine/StoplightTables.h"
 #include "shell/help/HelpScreen.h"
 #include "tests/poker/games/HeliornMaps.h"
 #include "tests/poker/games/SceneGame.h"
@@ -105,18 +111,21 @@ TEST(HeliornCandidateTest, TheHighestValueWinsAndTiesKeepTheEarlier) {
 
 // ---- the table ------------------------------------------------------------------------------------------------
 
+// The maps a table reads: the stand-ins, or maps too short to serve (the feature then stays off).
+enum class Maps { StandIn, Short };
+
 class Table : public RoundTest::SceneGame {
  public:
-  explicit Table(GameType type = GameType::Jacks, bool maps = true, int credits = 10000)
+  explicit Table(GameType type = GameType::Jacks, Maps maps = Maps::StandIn, int credits = 10000)
       : SceneGame(kHeliornRoot, Builder(type, maps), credits) {
     engine.Step(3);  // the maps arrive
     Bets().SetAnyBetButtonPressed(false);
   }
 
-  static Engine::SceneBuilder Builder(GameType type, bool maps) {
+  static Engine::SceneBuilder Builder(GameType type, Maps maps) {
     // Registered as the scene builds: the harness starts from a fresh catalogue.
     return [type, maps](Engine::Scene& scene) {
-      if (maps) RegisterMaps(type);
+      RegisterMaps(type, maps == Maps::StandIn ? LowestOutsideMap() : std::vector<uint8_t>{5});
       Poker::Table::BuildPokerTable(scene, HeliornTableDesign(type));
     };
   }
@@ -184,7 +193,7 @@ TEST(HeliornPayTest, PaysStopAtFiveCoinsAndTheRateTextNamesTheType) {
 
 TEST(HeliornPayTest, LowKickerAcesAreUnbeatableOnlyInTripleDoubleBonus) {
   for (GameType type : {GameType::TripleDoubleBonus, GameType::DoubleDoubleBonus}) {
-    Table table(type, false);
+    Table table(type, Maps::Short);
     bool unbeatable = false;
     HeliornEvalManagerBehaviour::Instance()->GetPCat(R::FourOfAKind_AceKicker, unbeatable);
     EXPECT_EQ(unbeatable, type == GameType::TripleDoubleBonus);
@@ -263,7 +272,7 @@ TEST(HeliornPickTest, TheFeatureButtonCompletesWithFourCardsAndClearPutsItBack) 
 
 TEST(HeliornFeatureTest, TheFeatureStaysOffWithoutAMapAndBelowTheFullBet) {
   {
-    Table table(GameType::Jacks, false);
+    Table table(GameType::Jacks, Maps::Short);
     EXPECT_FALSE(Feature::Instance()->CachedByteMap());
     Table::Pick().Open(0);
     table.PickCard(std::nullopt);
@@ -432,6 +441,56 @@ TEST(HeliornScreensTest, WinSoundsByCategoryAndTheJamWaitsForTheDealtWin) {
   EXPECT_EQ(Manager::GetCash(), credits);
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
   EXPECT_EQ(Manager::GetCash(), credits + 6);
+}
+
+// ---- the shipped maps ------------------------------------------------------------------------------------------
+
+// Every family a Heliorn table offers with a strategy table.
+std::vector<Poker::GameFamily> OfferedFamilies() {
+  std::vector<Poker::GameFamily> families;
+  for (const auto& tab : HeliornChooser().tabs) {
+    for (const auto& variant : tab.variants) {
+      for (Poker::GameFamily family : HeliornTableDesign(variant.family).paytables) {
+        if (Common::Stoplight::StoplightTables::Find(family) != nullptr && std::ranges::find(families, family) == families.end())
+          families.push_back(family);
+      }
+    }
+  }
+  return families;
+}
+
+std::vector<uint8_t> ShippedMap(Poker::GameFamily family) {
+  std::ifstream in(Engine::Paths::AssetsFolder() / ByteMapAddress(family), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(HeliornShippedMapTest, EveryOfferedFamilyHasAMapThatServesAndNamesTheBestFifthCard) {
+  const std::vector<Poker::GameFamily> families = OfferedFamilies();
+  ASSERT_FALSE(families.empty());
+  for (Poker::GameFamily family : families) EXPECT_TRUE(Feature::ValidByteMap(ShippedMap(family))) << Poker::ToString(family);
+  // A seeded sample of sets, recomputed straight from the expected values: the best of the 48, ties to the lowest.
+  const std::vector<uint8_t> map = ShippedMap(families.front());
+  ASSERT_EQ(map.size(), static_cast<size_t>(Feature::kByteMapSize));
+  Engine::Random::InitState(93);
+  for (int sample = 0; sample < 24; ++sample) {
+    std::vector<int> set;
+    while (set.size() < 4) {
+      const int code = Engine::Random::Range(0, 52);
+      if (std::ranges::find(set, code) == set.end()) set.push_back(code);
+    }
+    set = Feature::OrderCardsByAscending(set);
+    double best = -2;
+    int want = -1;
+    for (int e = 0; e < 52; ++e) {
+      if (std::ranges::find(set, e) != set.end()) continue;
+      const double value = Common::Stoplight::StoplightBinding::GetEV(families.front(), set[0], set[1], set[2], set[3], e);
+      if (value > best) {
+        best = value;
+        want = e;
+      }
+    }
+    EXPECT_EQ(map[static_cast<size_t>(Feature::Get4CardHandIndex(set))], want) << set[0] << " " << set[1] << " " << set[2] << " " << set[3];
+  }
 }
 
 }  // namespace
