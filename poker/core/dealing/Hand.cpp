@@ -118,6 +118,15 @@ void Hand::PlayAllHeldWinSound(HandResultType result) {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->PlayWinSound(0, result);
 }
 
+void Hand::ShowNoWin() {
+  if (HandInterfaceBehaviour* view = GetInterface()) view->ShowNoWinnings();
+}
+
+void Hand::PlayDealtWinSound(HandResultType result) {
+  DealingSystem* dealer = DealingSystem::GetInstance();
+  if (dealer != nullptr && result != HandResultType::RoyalFlush) dealer->PlayDealWinSound(HandIndex, result);
+}
+
 void Hand::playDealCardSound(int slot, bool instant, bool draw) {
   (void)instant, (void)draw;
   if (!Manager::IsTurboSpeed() || (HandIndex == 0 && slot == 4)) RoundServices::Get().PlayDealCardSound();
@@ -377,7 +386,7 @@ void Hand::ReceiveEvaluation(HandResultType result) {
   HandInterfaceBehaviour* view = GetInterface();
 
   if (result == HandResultType::Nothing) {
-    if (view != nullptr) view->ShowNoWinnings();
+    ShowNoWin();
     // The count of hands bet walks every hand's bet, so it is asked last, only when a sound may play.
     if (drawing && winSounds && (!allHeld || HandIndex == 0) && dealer != nullptr && HandIndex < HandsBet()) {
       dealer->PlayWinSound(HandIndex, HandResultType::Nothing);
@@ -390,8 +399,8 @@ void Hand::ReceiveEvaluation(HandResultType result) {
         if (HandIndex == 0) PlayAllHeldWinSound(result);
       } else if (drawing) {
         if (winSounds) dealer->PlayWinSound(HandIndex, result);
-      } else if (result != HandResultType::RoyalFlush) {
-        dealer->PlayDealWinSound(HandIndex, result);
+      } else {
+        PlayDealtWinSound(result);
       }
     }
     if (view != nullptr) view->ShowStandardEvaluation(result);
