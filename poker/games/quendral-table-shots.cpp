@@ -39,6 +39,7 @@
 #include "poker/games/halvory/HalvoryDealingSystem.h"
 #include "poker/games/tavernix/TavernixBonusManager.h"
 #include "poker/games/tavernix/TavernixPickScreenInterface.h"
+#include "poker/games/luvenor/LuvenorPlayScreen.h"
 #include "poker/games/sulvane/SulvaneDealingSystem.h"
 #include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
@@ -262,6 +263,32 @@ int main(int argc, char** argv) {
       engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
     }
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
+
+  // The mini-hands game: two aces dealt at the top level, copied into the twelve minis (-minis-copied.png), which
+  // draw after the table hands (-minis-drawn.png); then a dealt royal settled with the minis played out.
+  if (auto* minis = Poker::Luvenor::Luvenor_PlayScreen::GetInstance()) {
+    const auto copied = [minis] {
+      return Manager::GetState() != GameStateType::Dealing && minis->areExtraHandsActive() && !minis->showingAces;
+    };
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ace, S::Spades}, {V::Seven, S::Diamonds}, {V::Ace, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil(copied, 600);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-copied.png") && ok;
+    engine.Click(hand0 + "Card0");
+    engine.Click(hand0 + "Card2");
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 4000);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-drawn.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ten, S::Spades}, {V::Jack, S::Spades}, {V::Queen, S::Spades}, {V::King, S::Spades}, {V::Ace, S::Spades}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    engine.Step(3);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-royal.png") && ok;
   }
 
   // The many-hand tables have no trainer panel.

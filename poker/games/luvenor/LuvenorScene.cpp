@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -42,10 +43,13 @@ constexpr Color kFelt = Color::FromBytes(110, 150, 210);
 constexpr float kMainX = 228, kMainY = -138, kMainCardHeight = 144;
 constexpr float kCopyX[] = {40, 440}, kCopyY = 258, kCopyCardHeight = 76;
 constexpr float kMinisX = -36, kMinisTop = 186, kMiniPitchX = 264, kMiniPitchY = 62, kMiniCardHeight = 56;
-constexpr float kBetLabelShift = 50;
+constexpr float kBetLabelShift = 6;
+constexpr int kBetLabelSize = 21;
 // The pays window's minis column at its right: names run on in dots up to the pays, rows 1.2 font sizes apart.
 constexpr float kBonusNamesWidth = 210, kBonusPaysWidth = 70, kBonusMargin = 20;
 constexpr int kBonusFontSize = 18;
+constexpr float kSeePaysLabelWiden = 30;
+constexpr int kSeePaysLabelSize = 22;
 constexpr float kIconX = 574, kIconY = -138, kIconWidth = 84, kIconHeight = 84;  // right of hand 0
 
 constexpr const char* kMinisPage =
@@ -111,6 +115,17 @@ void AddBonusColumn(const Table::TableParts& parts) {
                                            {.size = kBonusFontSize, .align = Engine::TextAnchor::MiddleRight});
   cell->gameObject()->SetActive(false);
   seePays->bonusPayText = cell;
+  // "Bet 5 + 15" is longer than a coin's label: BET - steps aside to give it the room.
+  if (Engine::Button* down = seePays->buttonBetDown.Get()) {
+    auto& rect = Engine::RectTransform::On(*down->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x - kSeePaysLabelWiden, rect.anchoredPosition().y});
+  }
+  if (Engine::Text* label = seePays->betLabel.Get()) {
+    auto& rect = Engine::RectTransform::On(*label->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x - kSeePaysLabelWiden / 2, rect.anchoredPosition().y});
+    rect.sizeDelta.x += kSeePaysLabelWiden;
+    label->fontSize = kSeePaysLabelSize;
+  }
 }
 
 void AddBetPrompt(const Table::TableParts& parts) {
@@ -136,9 +151,10 @@ void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   parts.game->AddComponent<Luvenor_BonusManager>();
   AddBonusColumn(parts);
   AddBetPrompt(parts);
-  // "Bet 15 + 15" is longer than a plain total: the label reads whole past its box, moved left clear of BET ONE.
+  // "Bet 15 + 15" is longer than a plain total: a smaller label reads whole between the win meter and BET ONE.
   if (Engine::Text* bet = screen->betLabel.Get()) {
     bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    bet->fontSize = kBetLabelSize;
     auto& rect = Engine::RectTransform::On(*bet->gameObject());
     rect.SetAnchoredPosition({rect.anchoredPosition().x - kBetLabelShift, rect.anchoredPosition().y});
   }
