@@ -132,7 +132,7 @@ void AddBetPrompt(const Table::TableParts& parts) {
   Engine::Image* prompt = Engine::UI::NewImage(parts.canvas, "BetPrompt", "ui_round", At(kIconX, kIconY, kIconWidth, kIconHeight),
                                                Color::FromBytes(20, 60, 140));
   prompt->raycastTarget = false;
-  Engine::UI::NewText(prompt->gameObject(), "Text", "BET 5 A\nHAND FOR\nMINIS", Engine::UI::Fill(4), Plain(13, kGold))->raycastTarget = false;
+  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX\nFOR MINI\nHANDS", Engine::UI::Fill(4), Plain(13, kGold))->raycastTarget = false;
   prompt->gameObject()->AddComponent<Luvenor_BetPrompt>();
 }
 

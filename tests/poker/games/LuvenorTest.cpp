@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -228,3 +229,105 @@ TEST(LuvenorRoundTest, ATriggeredRoundDrawsTheMinisAfterTheTableAndPaysTheirWins
 }
 
 }  // namespace
+
+// ---- the draw order, a dealt royal, the turbo sounds -----------------------------------------------------------
+
+namespace {
+
+using Common::Core::MessengerMessage;
+using M = Common::Core::MessengerMessageType;
+
+// Levels are bought by Bet One presses past the hands' maximum: 15 presses fill the hands, each further one buys
+// the next level.
+void BuyLevel(Table& table, int level) {
+  for (int press = 1; press <= 16 + level; ++press) ASSERT_TRUE(table.Press("BetOne"));
+  ASSERT_EQ(Table::Bets().getBonusIndex(), level);
+}
+
+}  // namespace
+
+TEST(LuvenorRoundTest, AtLevelOneTheMinisDrawAfterTheTableInActiveOrder) {
+  Table table;
+  BuyLevel(table, 1);
+  Table::Force(Table::AcesAtOneAndThree());
+  ASSERT_TRUE(table.Press("Deal"));
+  ASSERT_TRUE(table.engine.StepUntil([] {
+    return Manager::GetState() == GameStateType::WaitingForDraw && !Table::Screen().showingAces;
+  }, 3000));
+  std::vector<int> judged;
+  const MessengerMessage<M::EvaluateDealtHands>::Handler listen{&table, [&judged](const int& hand) { judged.push_back(hand); }};
+  MessengerMessage<M::EvaluateDealtHands>::AddListener(listen);
+  ASSERT_TRUE(table.Press("Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+  MessengerMessage<M::EvaluateDealtHands>::RemoveListener(listen);
+  // The three table hands, then the eight minis; the mini judged p-th after the table is mini 0, 1, 2, 3, 6, 7, 8, 9.
+  ASSERT_EQ(judged, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  std::vector<int> order;
+  for (int index = 3; index <= 10; ++index) {
+    for (int m = 0; m < kMiniHands; ++m) {
+      if (Table::Mini(m).HandIndex == index) order.push_back(m);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 6, 7, 8, 9}));
+  for (int m : order) {
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(Table::Mini(m).GetCard(c).has_value()) << m << " " << c;
+  }
+  for (int m : {4, 5, 10, 11}) EXPECT_FALSE(Table::Mini(m).GetCard(0).has_value()) << m;
+}
+
+TEST(LuvenorRoundTest, ADealtRoyalAtTheTopLevelWaitsForTheShowThenPaysTheMinisOnceByTheLabelsTotal) {
+  Table table;
+  ASSERT_TRUE(table.Press("BetMax"));  // level 2, dealt at once
+  Table::Force({{V::Ten, S::Hearts}, {V::Jack, S::Hearts}, {V::Queen, S::Hearts}, {V::King, S::Hearts}, {V::Ace, S::Hearts}});
+  ASSERT_TRUE(table.engine.StepUntil([] { return Table::Screen().showingAces; }, 2000));
+  // The royal waits while the ace is copied: nothing is paid yet.
+  EXPECT_EQ(Manager::GetState(), GameStateType::Pause);
+  EXPECT_EQ(Manager::GetCash(), 10000 - 30);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+  int total = 0;
+  EXPECT_EQ(Table::Dealer().GetHand(0)->GetResult(), Poker::HandResultType::RoyalFlush);
+  for (int h = 0; h < kHands; ++h) total += Table::Dealer().GetHand(h)->GetWinnings();
+  EXPECT_EQ(total, 3 * 4000);
+  int minis = 0;
+  for (int m = 0; m < kMiniHands; ++m) {
+    SCOPED_TRACE(m);
+    // Each mini holds the ace in place 4 and is played out from its own pack.
+    ASSERT_TRUE(Table::Mini(m).GetCard(4).has_value());
+    EXPECT_EQ(Table::Mini(m).GetCard(4)->GetValue(), V::Ace);
+    EXPECT_EQ(Table::Mini(m).GetCard(4)->GetSuit(), S::Hearts);
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(Table::Mini(m).GetCard(c).has_value());
+    int factor = 0;
+    for (const Poker::PaytableValue& row : LuvenorBonusRows()) {
+      if (row.eval == Table::Mini(m).GetResult()) factor = row.betFactor;
+    }
+    EXPECT_EQ(Table::Mini(m).GetWinnings(), factor * 5);
+    minis += Table::Mini(m).GetWinnings();
+  }
+  total += minis;
+  EXPECT_EQ(Manager::GetCash(), 10000 - 30 + total);
+  EXPECT_EQ(table.engine.Find("Table/Bar/WinMeter/Win")->GetComponent<Engine::Text>()->text, std::to_string(total));
+}
+
+TEST(LuvenorSoundTest, InTurboTheFirstHandSoundsOnceADealAndEveryHandOnceADraw) {
+  struct Case {
+    const char* name;
+    std::vector<int> held;
+  };
+  for (const Case& c : {Case{"two held", {1, 3}}, Case{"all held", {0, 1, 2, 3, 4}}, Case{"none held", {}}}) {
+    SCOPED_TRACE(c.name);
+    Table table;
+    Manager::SetGameSpeed(1, 0.05f);
+    ASSERT_TRUE(Manager::IsTurboSpeed());
+    for (int press = 1; press <= 15; ++press) ASSERT_TRUE(table.Press("BetOne"));  // no level: the table alone
+    Engine::AudioLog::Clear();
+    Table::Force(Table::AcesAtOneAndThree());
+    ASSERT_TRUE(table.Press("Deal"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+    EXPECT_EQ(Engine::AudioLog::PlayCount("vornic_fast_deal"), 1);
+    for (int slot : c.held) ASSERT_TRUE(table.engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
+    ASSERT_TRUE(table.Press("Draw"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+    EXPECT_EQ(Engine::AudioLog::PlayCount("luvenor_fast_draw"), kHands);
+    EXPECT_EQ(Engine::AudioLog::PlayCount("vornic_fast_deal"), 1);
+  }
+}
