@@ -15,11 +15,13 @@
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/luvenor/LuvenorBetPrompt.h"
 #include "poker/games/luvenor/LuvenorBettingSystem.h"
 #include "poker/games/luvenor/LuvenorDealingSystem.h"
 #include "poker/games/luvenor/LuvenorMinis.h"
 #include "poker/games/luvenor/LuvenorPlayScreen.h"
 #include "poker/games/luvenor/LuvenorScenes.h"
+#include "poker/games/luvenor/LuvenorSeePays.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -330,4 +332,104 @@ TEST(LuvenorSoundTest, InTurboTheFirstHandSoundsOnceADealAndEveryHandOnceADraw) 
     EXPECT_EQ(Engine::AudioLog::PlayCount("luvenor_fast_draw"), kHands);
     EXPECT_EQ(Engine::AudioLog::PlayCount("vornic_fast_deal"), 1);
   }
+}
+
+// ---- the pays window, the prompt, the results list ----------------------------------------------------------------
+
+TEST(LuvenorSeePaysTest, TheWindowOpensOnTheLevelsColumnAndStepsBetweenCoinsAndLevels) {
+  Table table;
+  auto* pays = Engine::GameObject::FindObjectOfType<Luvenor_SeePays>();
+  ASSERT_NE(pays, nullptr);
+  const auto shown = [](const Engine::Ref<Engine::GameObject>& object) { return object && object->activeSelf(); };
+  const auto marks = [&] {
+    std::vector<int> lit;
+    for (size_t i = 0; i < pays->redColumns.size(); ++i) {
+      if (shown(pays->redColumns[i])) lit.push_back(static_cast<int>(i));
+    }
+    return lit;
+  };
+  const auto label = [&] { return pays->betLabel->text; };
+  // With nothing bet the window opens on bet 1.
+  ASSERT_TRUE(table.engine.Click("Table/Top/SeePays"));
+  EXPECT_EQ(pays->Bet, 1);
+  EXPECT_EQ(label(), "Bet 1");
+  EXPECT_EQ(marks(), (std::vector<int>{0}));
+  EXPECT_FALSE(shown(pays->bonusColumnHighlight));
+  EXPECT_FALSE(shown(pays->buttonBetDown->gameObject()));
+  ASSERT_TRUE(table.engine.Click("SeePays/Window/Panel/Exit"));
+  // The minis' column: each bonus category named and paid at the fifth coin.
+  ASSERT_EQ(pays->bonusTextList.size(), 2 * LuvenorBonusRows().size());
+  EXPECT_TRUE(pays->bonusTextList[0]->text.starts_with("Royal Flush....")) << pays->bonusTextList[0]->text;
+  EXPECT_EQ(pays->bonusTextList[1]->text, std::to_string(LuvenorBonusRows()[0].betFactor * 5));
+
+  BuyLevel(table, 1);
+  ASSERT_TRUE(table.engine.Click("Table/Top/SeePays"));
+  EXPECT_EQ(pays->Bet, 7);
+  EXPECT_EQ(label(), "Bet 5 + 10");
+  EXPECT_TRUE(shown(pays->bonusColumnHighlight));
+  EXPECT_EQ(marks(), (std::vector<int>{4}));
+  struct Step {
+    const char* button;
+    int bet;
+    const char* label;
+    bool highlight;
+    std::vector<int> marks;
+  };
+  for (const Step& step : {Step{"BetUp", 8, "Bet 5 + 15", true, {4}}, Step{"BetDown", 7, "Bet 5 + 10", true, {4}},
+                           Step{"BetDown", 6, "Bet 5 + 5", true, {4}}, Step{"BetDown", 5, "Bet 5", false, {4}},
+                           Step{"BetDown", 4, "Bet 4", false, {3}}, Step{"BetUp", 5, "Bet 5", false, {4}},
+                           Step{"BetUp", 6, "Bet 5 + 5", true, {4}}}) {
+    SCOPED_TRACE(step.bet);
+    ASSERT_TRUE(table.engine.Click(Engine::Str("SeePays/Window/Panel/", step.button)));
+    EXPECT_EQ(pays->Bet, step.bet);
+    EXPECT_EQ(label(), step.label);
+    EXPECT_EQ(shown(pays->bonusColumnHighlight), step.highlight);
+    EXPECT_EQ(marks(), step.marks);
+    EXPECT_EQ(shown(pays->buttonBetUp->gameObject()), step.bet < 8);
+  }
+}
+
+TEST(LuvenorPromptTest, ThePromptShowsWhileABetWithoutALevelWaitsForTheDeal) {
+  Table table;
+  auto* prompt = Engine::GameObject::FindObjectOfType<Luvenor_BetPrompt>();
+  ASSERT_NE(prompt, nullptr);
+  table.engine.Step(2);
+  ASSERT_TRUE(table.Press("BetOne"));  // the round's first press starts the bet over: no level
+  EXPECT_TRUE(prompt->IsShown());
+  ASSERT_TRUE(table.Press("BetAllHands"));
+  EXPECT_TRUE(prompt->IsShown());
+  ASSERT_TRUE(table.Press("BetMax"));  // buys the top level and deals
+  EXPECT_FALSE(prompt->IsShown());
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_FALSE(prompt->IsShown());
+}
+
+TEST(LuvenorResultsTest, TheResultsListHoldsTheBetHandsAndTheTwelveMinisWhenTheyPlay) {
+  for (const bool aces : {false, true}) {
+    SCOPED_TRACE(aces ? "minis" : "table only");
+    Table table;
+    ASSERT_TRUE(table.Press("BetMax"));
+    Table::Force(aces ? Table::AcesAtOneAndThree()
+                      : std::vector<Card>{{V::King, S::Spades}, {V::Three, S::Hearts}, {V::Seven, S::Diamonds},
+                                          {V::Nine, S::Clubs}, {V::Jack, S::Hearts}});
+    ASSERT_TRUE(table.engine.StepUntil([] {
+      return Manager::GetState() == GameStateType::WaitingForDraw && !Table::Screen().showingAces;
+    }, 3000));
+    ASSERT_TRUE(table.Press("Draw"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+    auto* results = Engine::GameObject::FindObjectOfType<Luvenor_BonusManager>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->results.size(), static_cast<size_t>(kHands + (aces ? kMiniHands : 0)));
+    EXPECT_EQ(results->resultIndex, aces ? kHands + kMiniHands : kHands);
+  }
+}
+
+TEST(LuvenorBetTest, ARaiseAtTheLastLevelKeepsIt) {
+  Table table;
+  ASSERT_TRUE(table.Press("BetMax"));
+  ASSERT_EQ(Table::Bets().getBonusIndex(), 2);
+  Table::Bets().BetOne();
+  Table::Bets().BetAllHands();
+  EXPECT_EQ(Table::Bets().getBonusIndex(), 2);
+  EXPECT_EQ(Table::Bets().getBonusAmount(), 15);
 }
