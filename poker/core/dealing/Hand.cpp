@@ -122,11 +122,6 @@ void Hand::ShowNoWin() {
   if (HandInterfaceBehaviour* view = GetInterface()) view->ShowNoWinnings();
 }
 
-void Hand::PlayDealtWinSound(HandResultType result) {
-  DealingSystem* dealer = DealingSystem::GetInstance();
-  if (dealer != nullptr && result != HandResultType::RoyalFlush) dealer->PlayDealWinSound(HandIndex, result);
-}
-
 void Hand::playDealCardSound(int slot, bool instant, bool draw) {
   (void)instant, (void)draw;
   if (!Manager::IsTurboSpeed() || (HandIndex == 0 && slot == 4)) RoundServices::Get().PlayDealCardSound();
@@ -434,6 +429,11 @@ void Hand::ReceiveEvaluation(HandResultType result) {
 
   if (drawing) PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(result);
   if (dealing) PublicMessengerMessage<P::DealEvaluationReceived>::Broadcast(result);
+}
+
+void Hand::PlayDealtWinSound(HandResultType result) {
+  DealingSystem* dealer = DealingSystem::GetInstance();
+  if (dealer != nullptr && result != HandResultType::RoyalFlush) dealer->PlayDealWinSound(HandIndex, result);
 }
 
 void Hand::HandleDealtRoyal(HandResultType result) {

@@ -120,8 +120,8 @@ class Hand : public Engine::Behaviour {
   virtual void PlayAllHeldWinSound(HandResultType result);
   // A judged hand that pays nothing: the view's no-win display (a variant that shows nothing there skips it).
   virtual void ShowNoWin();
-  // The sound of a paying result judged outside the draw with cards left to draw (the deal): the dealer's deal
-  // win sound of this hand, none for a royal flush (its pay brings its own sound).
+  // The sound of a paying dealt result when not every card is held: the dealer's deal win sound of this hand, none
+  // for a dealt royal (its own sequence sounds it). A variant that sounds every dealt win from hand 0 says so here.
   virtual void PlayDealtWinSound(HandResultType result);
 
   // ================================================================ plain operations

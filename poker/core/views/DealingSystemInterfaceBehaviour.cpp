@@ -216,7 +216,7 @@ void DealingSystemInterfaceBehaviour::UpdateBetPreviews() {
   }
 }
 
-void DealingSystemInterfaceBehaviour::StandardBetPreviews() {
+void DealingSystemInterfaceBehaviour::StandardBetPreviews(bool withoutBonusFromModel) {
   BettingSystem* bets = BettingSystem::GetInstance();
   if (bets == nullptr) return;
   if (!collected_) GetHandInterfaces();
@@ -225,7 +225,7 @@ void DealingSystemInterfaceBehaviour::StandardBetPreviews() {
   for (const Engine::Ref<HandInterfaceBehaviour>& view : HandInterfaces) {
     if (!view) continue;
     const int hand = view->GetHandIndex();
-    const int c = bets->GetCurrentBet(hand);
+    const int c = withoutBonusFromModel ? bets->GetCurrentBetWithoutBonus(hand) : bets->GetCurrentBet(hand);
     const int b = bets->GetCurrentBetIncludingBonus(hand);
     total += c;
     totalWithBonus += b;

@@ -77,7 +77,9 @@ class DealingSystemInterfaceBehaviour : public Engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void StandardBetPreviews();
+  // The engine's previews. A model whose pay bet may carry the bonus can price the bets "without bonus" by the
+  // model's own bet without bonus instead (withoutBonusFromModel).
+  void StandardBetPreviews(bool withoutBonusFromModel = false);
   void LineBetPreviews();
   // A copy of template `index` of the standard set (or of the Alt_ set), taken back from the pool when one waits
   // there; nullptr for an index outside the set. GetFrontSprite's last step, for views that choose the face

@@ -261,11 +261,15 @@ void ScrollingSeePaysTable::OnPaytableSet(Paytable* paytable) {
               : nullptr);
     }
     if (const Engine::Text* model = payColumns.size() > 4 ? payColumns[4].Get() : nullptr) {
-      const int pay = Pay(category, bonusBet, paytable->useBonusFamily);
-      createdPayColumns.emplace_back(CopyRow(*model, model->gameObject()->parent(), k, std::to_string(pay)));
+      createdPayColumns.emplace_back(
+          CopyRow(*model, model->gameObject()->parent(), k, std::to_string(BonusColumnPay(category, *paytable))));
     }
   }
   hasCreatedNames = true;
+}
+
+int ScrollingSeePaysTable::BonusColumnPay(HandResultType category, const Paytable& paytable) const {
+  return Pay(category, bonusBet, paytable.useBonusFamily);
 }
 
 void ScrollingSeePaysTable::UpdateColumnDisplay() {

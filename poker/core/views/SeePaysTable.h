@@ -101,6 +101,9 @@ class ScrollingSeePaysTable : public SeePaysTable {
 
  protected:
   void Start() override;
+  // What the bonus column shows for a category: the pay at the bonus bet (the bonus family's, when the paytable
+  // uses one); a game whose bonus only arms a feature shows another stake.
+  virtual int BonusColumnPay(HandResultType category, const Paytable& paytable) const;
 };
 
 }  // namespace Poker

@@ -169,7 +169,9 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   }
   auto* standard = dynamic_cast<StandardNoSplitHandInterfaceBehaviour*>(view);
   auto* split = dynamic_cast<StandardSplitHandInterfaceBehaviour*>(view);
-  if (auto* group = dynamic_cast<LineHandInterfaceBehaviour*>(view)) LineGroupParts(hands, *object, *group, index, height, step);
+  // Only a middle row leads its group: a variant may give the outer rows a line view of their own.
+  auto* group = dynamic_cast<LineHandInterfaceBehaviour*>(view);
+  if (group != nullptr && (!lines || main)) LineGroupParts(hands, *object, *group, index, height, step);
   // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
   const bool marksAbove = main && !lines;
   const float heldSize = main ? 22.0f : std::max(11.0f, height * 0.16f);
