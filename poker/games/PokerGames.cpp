@@ -2,6 +2,7 @@
 
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
+#include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
@@ -79,6 +80,7 @@ void RegisterAllScenes() {
   ::Poker::YorrelDeluxe::RegisterScenes();
   ::Poker::Nesbro::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
+  ::Poker::Crandish::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Scene.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -131,6 +132,12 @@ int main(int argc, char** argv) {
   engine.Click(hand0 + "Card0");
   engine.Swipe(hand0 + "Card2", hand0 + "Card3");
   ok = Save(engine, target, folder + "/" + scene + "-dealt.png") && ok;
+  // A table whose Draw waits for its deal displays is drawn once Draw takes a press.
+  engine.StepUntil([&engine, &root] {
+    const Engine::GameObject* draw = engine.Find(root + "Bar/Draw");
+    const auto* button = draw != nullptr ? draw->GetComponent<Engine::Button>() : nullptr;
+    return button == nullptr || (draw->activeInHierarchy() && button->interactable);
+  }, 600);
   engine.Click(root + "Bar/Draw");
   if (dohven != nullptr) {
     engine.StepUntil([dohven] { return dohven->pauseDraw; }, 600);
