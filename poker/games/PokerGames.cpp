@@ -20,6 +20,7 @@
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/nesbro/NesbroScenes.h"
+#include "poker/games/ombrisk/OmbriskScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -81,6 +82,7 @@ void RegisterAllScenes() {
   ::Poker::Nesbro::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
+  ::Poker::Ombrisk::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
