@@ -126,11 +126,15 @@ void PickScreenInterfaceBehaviour::Click(int index) {
 
 void PickScreenInterfaceBehaviour::PreDealCard(const DealCardRequest& request) {
   DealCardRequest relayed = request;
-  if (bCardsPicked && PicksReachRound() && request.Card >= 0 && request.Card < static_cast<int>(SpecificCards.size()) &&
+  if (PicksReachDeal() && request.Card >= 0 && request.Card < static_cast<int>(SpecificCards.size()) &&
       request.Card < iNumCardsPicked) {
     relayed.SetSpecificCard(SpecificCards[static_cast<size_t>(request.Card)]);
   }
   MessengerMessage<M::DealCard>::Broadcast(relayed);
+}
+
+bool PickScreenInterfaceBehaviour::PicksReachDeal() const {
+  return bCardsPicked && PicksReachRound();
 }
 
 // Forced cards are a developer's test tool: a round the shell tracks in the full app counts as the player's own

@@ -334,7 +334,7 @@ void HeliornBonusBehaviour::GetDealCardsWithPicked(std::array<Card, 5>& cards, P
 
 std::shared_ptr<Pack> HeliornBonusBehaviour::GetBonusPack() {
   HeliornPickScreenInterfaceBehavour* pick = HeliornPickScreenInterfaceBehavour::Instance();
-  if (pick == nullptr || !pick->CardsPicked() || pick->SpecificCards.empty() || !PickScreenInterfaceBehaviour::PicksReachRound()) {
+  if (pick == nullptr || !pick->PicksReachDeal() || pick->SpecificCards.empty()) {
     return CreateBonusPack();
   }
   std::vector<Card> picked(pick->SpecificCards.begin(),

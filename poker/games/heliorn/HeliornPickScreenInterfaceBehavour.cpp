@@ -116,7 +116,7 @@ void HeliornPickScreenInterfaceBehavour::SetProspectiveHand(int count) {
 
 void HeliornPickScreenInterfaceBehavour::PreDealCard(const DealCardRequest& request) {
   DealCardRequest relayed = request;
-  if (bCardsPicked && PicksReachRound()) {
+  if (PicksReachDeal()) {
     Engine::Log::Info("PreDeal Cards ", TrueFalse(bCardsPicked), " HeliornPicked? ", TrueFalse(heliornPicked_));
     const int specific = iNumCardsPicked - (heliornPicked_ ? 1 : 0);
     if (request.Card >= 0 && request.Card < specific && request.Card < static_cast<int>(SpecificCards.size())) {
