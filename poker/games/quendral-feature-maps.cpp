@@ -6,7 +6,7 @@
 // bytes every time. It prints, per family, the seconds it took and the expected value of a feature deal (the best
 // of three random candidates, exact from the map's values).
 //
-// A generation run, not a test: it takes seconds per family on all cores.
+// A generation run, not a test: it takes a few seconds per family on all cores.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "poker/games/heliorn/HeliornBonusBehaviour.h"
@@ -42,36 +43,93 @@ std::vector<Set> AllSets() {
   return sets;
 }
 
-// The best fifth card of every set and its value, the sets split in blocks among the threads (each with an
-// engine object of its own: the engine keeps its state per object).
+// Suits are interchangeable in every offered family's pays, so a set's candidates are worth what those of its
+// class's representative are (the set with its suits renamed so that its codes sort lowest): each of the 16,432
+// representatives is valued once, its 52 candidates by an engine object per thread (the engine keeps its state per
+// object), and every set then takes its best fifth card from them, ties to the lowest code of its own.
+using Perm = std::array<int, 4>;  // suit block -> block
+
+int Renamed(int code, const Perm& perm) { return perm[static_cast<size_t>(code / 13)] * 13 + code % 13; }
+
+std::vector<Perm> SuitPerms() {
+  std::vector<Perm> perms;
+  Perm perm = {0, 1, 2, 3};
+  do perms.push_back(perm);
+  while (std::next_permutation(perm.begin(), perm.end()));
+  return perms;
+}
+
+// The representative of the set's class and the renaming that leads there.
+std::pair<std::array<int, 4>, Perm> Representative(const Set& s, const std::vector<Perm>& perms) {
+  std::array<int, 4> best{99, 99, 99, 99};
+  Perm via{};
+  for (const Perm& perm : perms) {
+    std::array<int, 4> renamed = {Renamed(s.a, perm), Renamed(s.b, perm), Renamed(s.c, perm), Renamed(s.d, perm)};
+    std::ranges::sort(renamed);
+    if (renamed < best) {
+      best = renamed;
+      via = perm;
+    }
+  }
+  return {best, via};
+}
+
 void Generate(const StoplightTables::Row& row, const std::vector<Set>& sets, int threads, std::vector<uint8_t>& map,
               std::vector<double>& values) {
-  map.assign(sets.size(), 0);
-  values.assign(sets.size(), 0);
+  const std::vector<Perm> perms = SuitPerms();
+  std::vector<int32_t> classOf(sets.size());
+  std::vector<Perm> renaming(sets.size());
+  std::vector<std::array<int, 4>> representatives;
+  std::vector<int32_t> slotOf(sets.size(), -1);  // by the representative's own index
+  for (size_t i = 0; i < sets.size(); ++i) {
+    const auto [rep, perm] = Representative(sets[i], perms);
+    const int32_t repIndex = HeliornBonusBehaviour::Get4CardHandIndex({rep[0], rep[1], rep[2], rep[3]});
+    if (slotOf[static_cast<size_t>(repIndex)] < 0) {
+      slotOf[static_cast<size_t>(repIndex)] = static_cast<int32_t>(representatives.size());
+      representatives.push_back(rep);
+    }
+    classOf[i] = slotOf[static_cast<size_t>(repIndex)];
+    renaming[i] = perm;
+  }
+  std::vector<std::array<double, 52>> worth(representatives.size());
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t) {
     workers.emplace_back([&, t] {
       auto engine = StoplightTables::Make(row);
-      for (size_t i = static_cast<size_t>(t); i < sets.size(); i += static_cast<size_t>(threads)) {
-        const Set& s = sets[i];
-        double best = -1;
-        int bestCode = -1;
+      for (size_t k = static_cast<size_t>(t); k < representatives.size(); k += static_cast<size_t>(threads)) {
+        const std::array<int, 4>& r = representatives[k];
         for (int e = 0; e < 52; ++e) {
-          if (e == s.a || e == s.b || e == s.c || e == s.d) continue;
-          engine->holdArray(s.a, s.b, s.c, s.d, e);
-          const double value = engine->analysed() ? engine->lastEV() : -1;
-          if (value > best) {
-            best = value;
-            bestCode = e;
+          if (std::ranges::find(r, e) != r.end()) {
+            worth[k][static_cast<size_t>(e)] = -2;
+            continue;
           }
+          engine->holdArray(r[0], r[1], r[2], r[3], e);
+          worth[k][static_cast<size_t>(e)] = engine->analysed() ? engine->lastEV() : -1;
         }
-        const int32_t index = HeliornBonusBehaviour::Get4CardHandIndex({s.a, s.b, s.c, s.d});
-        map[static_cast<size_t>(index)] = static_cast<uint8_t>(bestCode);
-        values[static_cast<size_t>(index)] = best;
       }
     });
   }
   for (std::thread& worker : workers) worker.join();
+  map.assign(sets.size(), 0);
+  values.assign(sets.size(), 0);
+  for (size_t i = 0; i < sets.size(); ++i) {
+    const Set& s = sets[i];
+    const auto& candidates = worth[static_cast<size_t>(classOf[i])];
+    double best = -1;
+    int bestCode = -1;
+    for (int e = 0; e < 52; ++e) {
+      if (e == s.a || e == s.b || e == s.c || e == s.d) continue;
+      const double value = candidates[static_cast<size_t>(Renamed(e, renaming[i]))];
+      if (value > best) {
+        best = value;
+        bestCode = e;
+      }
+    }
+    const int32_t index = HeliornBonusBehaviour::Get4CardHandIndex({s.a, s.b, s.c, s.d});
+    map[static_cast<size_t>(index)] = static_cast<uint8_t>(bestCode);
+    values[static_cast<size_t>(index)] = best;
+  }
+  std::printf("%-10s %zu classes of four-card sets\n", "", representatives.size());
 }
 
 // E[max of three independent candidates], each a uniformly drawn set valued at its best fifth card.
