@@ -206,18 +206,15 @@ void Indicator(const Table::TableParts& parts, HeliornBonusBehaviour& feature) {
   feature.nextCardButton = Engine::UI::NewButton(active, "Next", "ui_button_blue", ">", At(38, y, kStepButtonWidth, kStepButtonHeight));
 }
 
-// The help's feature page states the bet and the active paytable's rate.
-void BindHelp(GameObject* canvas, int page) {
+// The help's feature page states the bet and the active paytable's rate, on a line above the page's buttons. The
+// writer stays on the round's object, which hears every paytable announced (the pages are hidden until opened).
+void BindHelp(GameObject* canvas, GameObject& game, int page) {
   GameObject* help = canvas->Find("Help");
-  GameObject* text = help != nullptr ? help->Find("Page" + std::to_string(page) + "/Text") : nullptr;
-  if (text == nullptr) return;
-  auto* rate = text->parent()->AddComponent<HeliornFeaturePercentageRate>();
-  // Its own line under the feature's page text.
-  auto& rect = Engine::RectTransform::On(*text);
-  Engine::Text* line = Engine::UI::NewText(text->parent(), "Rate", "", At(rect.anchoredPosition().x, rect.anchoredPosition().y - rect.sizeDelta.y / 2 - 10, rect.sizeDelta.x, 80),
-                                           {.size = 20, .color = kGold});
+  GameObject* holder = help != nullptr ? help->Find("Page" + std::to_string(page)) : nullptr;
+  if (holder == nullptr) return;
+  Engine::Text* line = Engine::UI::NewText(holder, "Rate", "", At(0, -130, 880, 84), {.size = 22, .color = kGold});
   line->raycastTarget = false;
-  rate->text = line;
+  game.AddComponent<HeliornFeaturePercentageRate>()->text = line;
 }
 
 void SeePaysHeadings(SeePaysTable* table) {
@@ -241,7 +238,7 @@ void Finish(const Table::TableParts& parts) {
     if (HeliornBonusAnimationBehaviour* notice = Notice(*hand)) feature->handNotifications.emplace_back(notice);
     if (hand->HandIndex == 0) feature->SetMainHand(dynamic_cast<HeliornHand*>(hand));
   }
-  BindHelp(parts.canvas, 2);
+  BindHelp(parts.canvas, game, 2);
   SeePaysHeadings(parts.seePays);
 }
 

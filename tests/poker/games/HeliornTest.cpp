@@ -186,6 +186,7 @@ TEST(HeliornPayTest, PaysStopAtFiveCoinsAndTheRateTextNamesTheType) {
     EXPECT_EQ(HeliornFeaturePercentageRate::RateText(type), text);
   }
   EXPECT_NE(HeliornFeaturePercentageRate::Sentence(GameType::Jacks).find("average rate of 17.55% when enabled."), std::string::npos);
+  EXPECT_EQ(table.engine.TextOf("Table/Help/Page2/Rate"), HeliornFeaturePercentageRate::Sentence(GameType::Jacks));
   // The chance per full-bet deal is the stated rate.
   EXPECT_EQ(paytable->bonusTrigger, 1755);
   EXPECT_EQ(paytable->bonusMaximum, 10000);
