@@ -217,6 +217,17 @@ void BindHelp(GameObject* canvas, GameObject& game, int page) {
   game.AddComponent<HeliornFeaturePercentageRate>()->text = line;
 }
 
+// The pick screen's joker stands for the feature: its caption says so.
+void PickCaption(GameObject& game) {
+  auto* pick = game.GetComponent<HeliornPickScreenInterfaceBehavour>();
+  GameObject* joker = pick != nullptr && pick->joker ? pick->joker->gameObject() : nullptr;
+  if (joker == nullptr) return;
+  const Engine::Vector2 size = Engine::RectTransform::On(*joker).sizeDelta;
+  const Engine::Vector2 at = Engine::RectTransform::On(*joker).anchoredPosition();
+  Engine::UI::NewText(joker->parent(), "HeliornCaption", "HELIORN\nCARD", At(at.x, at.y - size.y / 2 - 24, size.x + 40, 40), Bold(15, kGold))
+      ->raycastTarget = false;
+}
+
 void SeePaysHeadings(SeePaysTable* table) {
   auto* pays = dynamic_cast<HeliornScrollingSeePaysTable*>(table);
   GameObject* panel = pays != nullptr ? pays->gameObject()->Find("Window/Panel") : nullptr;
@@ -239,6 +250,7 @@ void Finish(const Table::TableParts& parts) {
     if (hand->HandIndex == 0) feature->SetMainHand(dynamic_cast<HeliornHand*>(hand));
   }
   BindHelp(parts.canvas, game, 2);
+  PickCaption(game);
   SeePaysHeadings(parts.seePays);
 }
 
