@@ -25,6 +25,7 @@
 #include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/tramedo/TramedoScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
@@ -67,6 +68,7 @@ void RegisterAllScenes() {
   ::Poker::Luvenor::RegisterScenes();
   ::Poker::Gastrel::RegisterScenes();
   ::Poker::Fennoch::RegisterScenes();
+  ::Poker::Tramedo::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -87,6 +89,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
   GameVariants::RegisterScenes(::Poker::Gastrel::GastrelChooser(), ::Poker::Gastrel::BuildGastrelRoot);
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
+  GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
 }
 
 }  // namespace Poker::Games
