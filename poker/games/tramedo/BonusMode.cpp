@@ -66,9 +66,10 @@ const bool registered = Engine::Statics::Register([] { state = {}; });
 
 Engine::RectTransform& RectOf(Engine::GameObject& object) { return Engine::RectTransform::On(object); }
 
+// The board and the digits hang from the screen's top-left corner, the frame its layout values are written in.
 void Place(Engine::GameObject& object, float x, float y, Engine::Vector2 size) {
   Engine::RectTransform& rect = RectOf(object);
-  rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+  rect.anchorMin = rect.anchorMax = {0, 1};
   rect.sizeDelta = size;
   rect.SetAnchoredPosition({x, y});
 }
@@ -254,6 +255,7 @@ void BonusMode::DealToPositions(bool randomize) {
     CardBackCredits* back = nullptr;
     if (!randomize) {
       Engine::GameObject* made = Engine::Instantiate(bonusCardBack, gameObject());
+      made->SetName("Back" + std::to_string(b));  // the backs' places, so each can be found and clicked
       Place(*made, x, y, {w, h});
       cardBacksOnScreen[static_cast<size_t>(b)] = made;
       Dim(card);
@@ -467,9 +469,7 @@ void BonusMode::ShowNumbers(int amount, float x, float y, float) {
     const int d = digits[static_cast<size_t>(k)] - '0';
     if (d < 0 || d >= static_cast<int>(OrangeNumberSprites.size())) continue;
     Engine::GameObject* digit = Engine::Instantiate(OrangeNumberSprites[static_cast<size_t>(d)], gameObject());
-    Engine::RectTransform& rect = RectOf(*digit);
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.SetAnchoredPosition({x - static_cast<float>((98 * n - 98) / 2) + kDigitStep * static_cast<float>(k), y});
+    Place(*digit, x - static_cast<float>((98 * n - 98) / 2) + kDigitStep * static_cast<float>(k), y, RectOf(*digit).sizeDelta);
     digit->transform.localScale = digit->transform.localScale * 3.0f;
     NumberSprites.emplace_back(digit);
   }

@@ -296,8 +296,8 @@ void TakeOverSeePays(const Table::TableParts& parts) {
 void Finish(const Table::TableParts& parts, GameType type) {
   TakeOverSeePays(parts);
   if (auto* audio = parts.game->GetComponent<TramedoAudioManager>()) {
-    auto* source = parts.game->CreateChild("BonusSource")->AddComponent<Engine::AudioSource>();
-    audio->bonusSource = source;
+    audio->bonusSource = parts.game->CreateChild("BonusSource")->AddComponent<Engine::AudioSource>();
+    audio->evalWinSource = parts.game->CreateChild("EvalWinSource")->AddComponent<Engine::AudioSource>();
     audio->bonusInit = Clip("tramedo_bonus_start");
   }
   BuildPickScreen(parts, type);
