@@ -76,6 +76,12 @@ void Place(Engine::GameObject& object, float x, float y, Engine::Vector2 size) {
 
 Engine::Vector2 PositionOf(Engine::GameObject& object) { return RectOf(object).anchoredPosition(); }
 
+// The prompt shows or hides whole: its picture and its caption.
+void ShowPrompt(Engine::Image& prompt, bool shown) {
+  prompt.SetEnabled(shown);
+  for (const auto& child : prompt.gameObject()->children()) child->SetActive(shown);
+}
+
 void SetText(const Engine::Ref<Engine::Text>& label, int value) {
   if (Engine::Text* text = label.Get()) text->text = std::to_string(value);
 }
@@ -203,7 +209,11 @@ void BonusMode::GetBonusScreenElements() {
   };
   if (Engine::GameObject* sprite = screen->Find("PickCardSprite")) {
     pickCardSprite = sprite->GetComponent<Engine::Image>();
-    if (Engine::Image* image = pickCardSprite.Get()) image->color = Engine::Color::white().WithAlpha(0);
+    if (Engine::Image* image = pickCardSprite.Get()) {
+      promptColor_ = image->color;
+      image->color = Engine::Color::white().WithAlpha(0);
+      ShowPrompt(*image, false);
+    }
   }
   if (Engine::GameObject* shuffle = screen->Find("ShuffleDeal")) shuffleDealButton = shuffle->GetComponent<Engine::Button>();
   credits = text("CreditsLabel");
@@ -337,12 +347,13 @@ Engine::Routine BonusMode::Deal() {
 
 Engine::Routine BonusMode::BlinkPickCardSprite() {
   co_await Engine::Seconds(2.1f);
-  if (Engine::Image* sprite = pickCardSprite.Get()) sprite->color = Engine::Color::white();
+  // It comes back in the look the screen gave it.
+  if (Engine::Image* sprite = pickCardSprite.Get()) sprite->color = promptColor_;
   while (pickCardSprite) {
-    pickCardSprite->SetEnabled(false);
+    ShowPrompt(*pickCardSprite, false);
     co_await Engine::Seconds(0.5f);
     if (!pickCardSprite) break;
-    pickCardSprite->SetEnabled(true);
+    ShowPrompt(*pickCardSprite, true);
     co_await Engine::Seconds(0.7f);
   }
 }

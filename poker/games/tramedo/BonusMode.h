@@ -133,6 +133,7 @@ class BonusMode : public Engine::Behaviour {
   static void Dim(Engine::GameObject* object);
   static void PlayClip(const Engine::AudioClip& clip);
   Engine::RoutineHandle blink_;
+  Engine::Color promptColor_ = Engine::Color::white();
 };
 
 }  // namespace Poker::Tramedo

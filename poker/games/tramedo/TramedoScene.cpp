@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,6 @@
 #include "poker/core/bets/SplitBetBettingSystem.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/paytables/StandardPaytables.h"
-#include "poker/core/views/CardSpriteAtlasBinding.h"
 #include "poker/games/superglendor/BonusManager.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/tramedo/BonusDeck.h"
@@ -48,9 +48,9 @@ constexpr Color kPickRed = Color::FromBytes(170, 25, 45);
 constexpr Color kNight = Color::FromBytes(20, 12, 30, 235);
 constexpr Color kPanel = Color::FromBytes(45, 20, 60, 240);
 constexpr Color kPrompt = Color::FromBytes(255, 215, 90, 150);
-// The pick indicator: a red badge right of the hand's result banner.
+// The pick indicator: a red badge on the hand's result banner.
 constexpr float kIndicatorWidth = 96, kIndicatorHeight = 34;
-constexpr Engine::Vector3 kIndicatorFromBanner{0, 40, 0};
+constexpr Engine::Vector3 kIndicatorFromBanner{30, 0, 0};  // the middle of the banner, between name and win
 // The board, from the pick screen's top-left corner: 9 columns of 88 + 10 (872 wide) and six rows of 102 + 8,
 // the counters in a column at the right.
 constexpr Engine::Vector3 kTopLeftCard{76, -66, 0};
@@ -208,12 +208,11 @@ std::vector<Engine::Prefab> DeckTemplates() {
     for (int rank = 0; rank < 13; ++rank) {
       const auto v = static_cast<Card::Value>(rank);
       const auto s = static_cast<Card::Suit>(suit);
-      deck.push_back(ImagePrefab(std::string(RankName(v)) + "Of" + SuitName(s), CardSpriteAtlasBinding::GetSpriteName(v, s, false, false),
-                                 Color::white(), 88, 102));
+      deck.push_back(ImagePrefab(std::string(RankName(v)) + "Of" + SuitName(s),
+                                 Engine::CardSpriteName::Face(rank + 1, static_cast<Engine::CardSuit>(suit))->Name(), Color::white(), 88, 102));
     }
   }
-  deck.push_back(ImagePrefab("Joker", CardSpriteAtlasBinding::GetSpriteName(Card::Value::Joker, Card::Suit::Spades, false, false),
-                             Color::white(), 88, 102));
+  deck.push_back(ImagePrefab("Joker", "card_joker", Color::white(), 88, 102));
   return deck;
 }
 
@@ -236,7 +235,7 @@ std::vector<Engine::Prefab> DigitTemplates() {
   for (int d = 0; d < 10; ++d) {
     digits.push_back({"Digit" + std::to_string(d), [d](GameObject& root) {
                         HangTopLeft(root, 0, 0, kDigitWidth, kDigitHeight);
-                        Engine::UI::NewText(&root, "Text", std::to_string(d), Engine::UI::Fill(), Bold(38, kDigitColor))
+                        Engine::UI::NewText(&root, "Text", std::to_string(d), Engine::UI::Fill(), Bold(30, kDigitColor))
                             ->raycastTarget = false;
                       }});
   }

@@ -76,8 +76,9 @@ void TramedoSplitHandInterfaceBehaviour::DestroyBonusIndicator() {
   bonusIndicator = nullptr;
 }
 
+// The indicator blinks whole, its caption with it.
 void TramedoSplitHandInterfaceBehaviour::ShowIndicatorImage(bool shown) {
-  if (Engine::Image* image = bonusIndicator.Get()) image->SetEnabled(shown);
+  if (Engine::Image* image = bonusIndicator.Get()) image->gameObject()->SetActive(shown);
 }
 
 void TramedoSplitHandInterfaceBehaviour::PlayIndicatorSound() {
