@@ -19,6 +19,7 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/bets/SplitBetBettingSystem.h"
 #include "poker/core/cards/Card.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/StandardPaytables.h"
 #include "poker/games/superglendor/BonusManager.h"
 #include "poker/games/table/PokerTable.h"
@@ -254,7 +255,9 @@ Engine::Prefab CardBack() {
 Engine::AudioClip Clip(const std::string& name) { return Engine::AudioClip::Named(name); }
 
 void BuildPickScreen(const Table::TableParts& parts, GameType type) {
-  GameObject* root = Engine::UI::NewRect(parts.canvas, "PickBonus", Engine::UI::Fill())->gameObject();
+  // A canvas of its own over the table and the game frame, as the pop-ups have: the board takes every tap, the
+  // frame's column included.
+  GameObject* root = Engine::UI::NewSortingCanvas(parts.canvas, "PickBonus", PickScreenInterfaceBehaviour::kMiscScreensSortingOrder);
   root->SetAsLastSibling();
   GameObject* deck = root->CreateChild("BonusDeck");
   deck->AddComponent<BonusDeck>()->Deck = DeckTemplates();
