@@ -24,7 +24,7 @@ using Poker::Tramedo::BonusMode;
 
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
   std::vector<std::string> parts = world.DrawnHandParts();
-  for (const char* part : {"Table/Bar", "Table/Top"}) parts.emplace_back(part);
+  for (const char* part : {"Table/Bar", "Table/Top", "Table/Guides/Guide0", "Table/Guides/Guide8"}) parts.emplace_back(part);
   world.ExpectClearOfTheColumn(parts, size);
 }
 

@@ -20,13 +20,17 @@
 #include "poker/core/bets/SplitBetBettingSystem.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/paytables/StandardPaytables.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/core/views/HandGuides.h"
 #include "poker/games/superglendor/BonusManager.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/tramedo/BonusDeck.h"
 #include "poker/games/tramedo/BonusMode.h"
 #include "poker/games/tramedo/CardBackCredits.h"
 #include "poker/games/tramedo/TramedoAudioManager.h"
+#include "poker/games/tramedo/TramedoBonusHandGuide.h"
 #include "poker/games/tramedo/TramedoDealingSystem.h"
 #include "poker/games/tramedo/TramedoGameStateController.h"
 #include "poker/games/tramedo/TramedoScenes.h"
@@ -61,6 +65,10 @@ constexpr float kPromptX = 468, kPromptWidth = 880, kPromptHeight = 38;
 constexpr float kAmountWidth = 1400, kAmountHeight = 500;  // amount pictures are shown at 0.05: 70 x 25
 constexpr float kDigitWidth = 30, kDigitHeight = 40;       // digits are shown three times as large
 constexpr Color kDigitColor = Color::FromBytes(255, 150, 30);
+// The hand guides: a column right of the copies (the frame's column and the trainer keep the left), one row per
+// pay category; at the full bet a row takes the bonus look, its pay on red with a star at its side.
+constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeight = 22, kGuideGap = 2;
+constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
 constexpr int kAmounts[] = {200, 205, 235, 245, 260, 280, 290, 300, 360, 400, 500, 4000};
 
 constexpr const char* kPicksPage =
@@ -283,6 +291,42 @@ void BuildPickScreen(const Table::TableParts& parts, GameType type) {
   if (auto* controller = parts.game->GetComponent<TramedoGameStateController>()) controller->bonusMode = mode;
 }
 
+void AddGuides(const Table::TableParts& parts, GameFamily family) {
+  const auto rows = PaytableValues::GetPaytable(family);
+  if (rows == nullptr) return;
+  GameObject* holder = Engine::UI::NewRect(parts.canvas, "Guides", Engine::UI::Fill())->gameObject();
+  holder->SetActive(false);  // woken whole once its rows are set
+  auto* guides = holder->AddComponent<HandGuidesInterfaceBehaviour>();
+  guides->bUpdateBetNumbers = false;
+  for (size_t j = 0; j < rows->size(); ++j) {
+    const float y = kGuidesTop - static_cast<float>(j) * (kGuideHeight + kGuideGap);
+    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, y, kGuideWidth, kGuideHeight))->gameObject();
+    auto* guide = row->AddComponent<TramedoBonusHandGuide>();
+    guide->Hand = (*rows)[j].eval;
+    Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
+                                             At(Engine::UI::Anchor::Left, 2, 0, 82, kGuideHeight),
+                                             {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
+    name->resizeTextForBestFit = true;
+    name->resizeTextMaxSize = 12;
+    name->raycastTarget = false;
+    Engine::Image* equal = Engine::UI::NewImage(row, "Equal", "ui_round", At(Engine::UI::Anchor::Right, -18, 0, 44, kGuideHeight - 2), kGuideBack);
+    equal->raycastTarget = false;
+    Engine::Text* pay = Engine::UI::NewText(equal->gameObject(), "Pay", "", Engine::UI::Fill(1),
+                                            {.size = 13, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
+    pay->resizeTextForBestFit = true;
+    pay->resizeTextMaxSize = 13;
+    pay->raycastTarget = false;
+    Engine::Image* star = Engine::UI::NewImage(row, "Bonus", "ui_star", At(Engine::UI::Anchor::Right, -2, 0, 14, 14), kGold);
+    star->raycastTarget = false;
+    guide->equalBG = equal->gameObject();
+    guide->equalLabel = pay;
+    guide->bonusSprite = Engine::Sprite::Named("ui_button_red");
+    guide->bonusSideGraphic = star;
+    guides->HandGuides.emplace_back(guide);
+  }
+  holder->SetActive(true);
+}
+
 void TakeOverSeePays(const Table::TableParts& parts) {
   auto* table = dynamic_cast<TramedoSeePays*>(parts.seePays);
   GameObject* panel = table != nullptr ? table->gameObject()->Find("Window/Panel") : nullptr;
@@ -297,6 +341,7 @@ void TakeOverSeePays(const Table::TableParts& parts) {
 
 void Finish(const Table::TableParts& parts, GameType type) {
   TakeOverSeePays(parts);
+  if (const auto families = StandardPaytables::Of(type); !families.empty()) AddGuides(parts, families.front());
   if (auto* audio = parts.game->GetComponent<TramedoAudioManager>()) {
     audio->bonusSource = parts.game->CreateChild("BonusSource")->AddComponent<Engine::AudioSource>();
     audio->evalWinSource = parts.game->CreateChild("EvalWinSource")->AddComponent<Engine::AudioSource>();
