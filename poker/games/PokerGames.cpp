@@ -1,6 +1,8 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
+#include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
@@ -8,13 +10,17 @@
 #include "poker/games/gastrel/GastrelScenes.h"
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/fennoch/FennochScenes.h"
+#include "poker/games/grevasse/GrevasseScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
+#include "poker/games/lutteram/LutteramScenes.h"
 #include "poker/games/luvenor/LuvenorScenes.h"
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/nesbro/NesbroScenes.h"
+#include "poker/games/ombrisk/OmbriskScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -32,6 +38,8 @@
 #include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
+#include "poker/games/yorrel/YorrelScenes.h"
+#include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -68,6 +76,14 @@ void RegisterAllScenes() {
   ::Poker::Luvenor::RegisterScenes();
   ::Poker::Gastrel::RegisterScenes();
   ::Poker::Fennoch::RegisterScenes();
+  ::Poker::Grevasse::RegisterScenes();
+  ::Poker::Lutteram::RegisterScenes();
+  ::Poker::Yorrel::RegisterScenes();
+  ::Poker::YorrelDeluxe::RegisterScenes();
+  ::Poker::Nesbro::RegisterScenes();
+  ::Poker::Brunkeel::RegisterScenes();
+  ::Poker::Crandish::RegisterScenes();
+  ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Tramedo::RegisterScenes();
 }
 
@@ -81,6 +97,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
+  GameVariants::RegisterScenes(::Poker::Brunkeel::BrunkeelChooser(), ::Poker::Brunkeel::BuildBrunkeelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
@@ -89,6 +106,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
   GameVariants::RegisterScenes(::Poker::Gastrel::GastrelChooser(), ::Poker::Gastrel::BuildGastrelRoot);
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
+  GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
   GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
 }
 

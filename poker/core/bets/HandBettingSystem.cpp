@@ -35,7 +35,7 @@ void HandBettingSystem::UpdateLabels() {
   if (Engine::Text* label = BetPerHandLabel.Get()) label->text = std::to_string(BetPerHand);
 }
 
-void HandBettingSystem::SpreadBets(int hands, bool raiseOnBetMax, int told) {
+void HandBettingSystem::SpreadBets(int hands, bool raiseOnBetMax, int told, bool announceBonus) {
   DealingSystem* dealer = DealingSystem::GetInstance();
   for (size_t i = 0; i < Bets.size(); ++i) {
     const int hand = static_cast<int>(i);
@@ -47,7 +47,7 @@ void HandBettingSystem::SpreadBets(int hands, bool raiseOnBetMax, int told) {
       if (BetPerHand > MaximumBetPerHand) {
         Bets[i] = MaximumBetPerHand;
         BonusBets[i] = BonusBetPerHand;
-        PublicMessengerMessage<P::BonusBetChanges>::Broadcast(true);
+        if (announceBonus) PublicMessengerMessage<P::BonusBetChanges>::Broadcast(true);
         if (raiseOnBetMax) onBetMax.Raise(true);
         bBonusBetActive = true;
       }

@@ -41,8 +41,9 @@ class HandBettingSystem : public BettingSystem {
   void UpdateLabels();
   // The hands below `hands` carry BetPerHand (split into the maximum and the bonus above it), the others nothing;
   // each hand is told `told` (BetPerHand when negative) or 0. A bonus bet broadcasts BonusBetChanges (true) and,
-  // with raiseOnBetMax, raises onBetMax (true).
-  void SpreadBets(int hands, bool raiseOnBetMax, int told);
+  // with raiseOnBetMax, raises onBetMax (true); a model that announces the bonus state once itself passes
+  // announceBonus false.
+  void SpreadBets(int hands, bool raiseOnBetMax, int told, bool announceBonus = true);
   // The model's own bet step after a counter changed (each model's SetBet).
   virtual void ApplyBet() = 0;
   // The end of a counter press: a changed counter applies the bet and updates the previews, then the round's

@@ -261,14 +261,21 @@ void ScrollingSeePaysTable::OnPaytableSet(Paytable* paytable) {
               : nullptr);
     }
     if (const Engine::Text* model = payColumns.size() > 4 ? payColumns[4].Get() : nullptr) {
-      const int pay = Pay(category, bonusBet, paytable->useBonusFamily);
-      createdPayColumns.emplace_back(CopyRow(*model, model->gameObject()->parent(), k, std::to_string(pay)));
+      createdPayColumns.emplace_back(
+          CopyRow(*model, model->gameObject()->parent(), k, std::to_string(BonusColumnPay(category, *paytable))));
     }
   }
   hasCreatedNames = true;
 }
 
+int ScrollingSeePaysTable::BonusColumnPay(HandResultType category, const Paytable& paytable) const {
+  return Pay(category, bonusBet, paytable.useBonusFamily);
+}
+
 void ScrollingSeePaysTable::UpdateColumnDisplay() {
+  for (size_t c = 0; c < coinHeadings.size() && c < 4; ++c) {
+    if (coinHeadings[c]) coinHeadings[c]->text = std::to_string(Bet > 4 ? c + 2 : c + 1);
+  }
   for (int k = 0; k < NumCategories; ++k) {
     for (int c = 0; c < 4; ++c) {
       const size_t i = static_cast<size_t>(k * 4 + c);

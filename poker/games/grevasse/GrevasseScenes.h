@@ -1,0 +1,31 @@
+#pragma once
+// Grevasse Poker: three hands of split-bet draw poker (5 a hand, 5 + 5 with the bonus coins). With the bonus coins
+// on, a dealt card that, turned one rank up or down in its suit, makes a better-paying hand turns over at once;
+// FLIP and UNFLIP turn it back and forth until Draw, and the copies take the same card. The guides beside the
+// hands show the pays and run a highlight at every turn. The single-hand layout ("Grevasse_1H", a test scene) is
+// the same builder with one hand under a permanent three-column pays table.
+//
+// Object paths: "Table/Flip" (the feature box: "Flip/Active/FlipButton", ".../UnflipButton", ".../Original",
+// ".../Turned", "Flip/Enabled", "Flip/Disabled"), "Table/Guides/Guide<i>", "Table/BetNag",
+// "Table/Hands/Hand0/CardFold", ".../CardGlow"; single-hand: "Cabinet/Pays/Names/FlipHighlight".
+#include "engine/core/Scene.h"
+#include "poker/games/table/TableDesign.h"
+
+namespace Poker::Grevasse {
+
+inline constexpr const char* kGrevasseRoot = "Grevasse_ROOT";
+inline constexpr const char* kGrevasseSingleHand = "Grevasse_1H";
+inline constexpr int kHands = 3;
+inline constexpr int kMaximumBet = 5;
+inline constexpr int kBonusBet = 5;
+
+// The table of a paytable family's overrides, by address.
+std::string OverrideAddress(GameFamily family);
+
+Table::TableDesign GrevasseTableDesign();
+void BuildGrevasseRoot(Engine::Scene& scene);
+void BuildGrevasseSingleHand(Engine::Scene& scene);
+// Registers "Grevasse_ROOT" (the catalogue record's root scene) and the single-hand test scene.
+void RegisterScenes();
+
+}  // namespace Poker::Grevasse
