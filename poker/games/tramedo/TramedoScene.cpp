@@ -333,8 +333,9 @@ void TakeOverSeePays(const Table::TableParts& parts) {
   if (panel == nullptr) return;
   if (GameObject* cell = panel->Find("PayExtra")) {
     auto* mark = cell->GetComponent<Engine::Text>();
-    mark->text = "PICKS";
+    mark->text = "\u2605";  // a star on every row whose four of a kind earns picks
     mark->color = kGold;
+    mark->alignment = Engine::TextAnchor::MiddleCenter;  // under its heading
     table->superColumn = mark;
   }
 }
@@ -397,7 +398,7 @@ Table::TableDesign TramedoTableDesign(GameType type) {
   design.felt = kFelt;
   design.accent = kGold;
   design.scrollingSeePays = true;
-  design.seePaysExtraColumn = "BONUS";
+  design.seePaysExtraColumn = "PICKS";
   design.featureHelpPages = {{"THE PICK BONUS", kPicksPage}};
   UseTramedoKinds(design);
   design.finish = [type](const Table::TableParts& parts) { Finish(parts, type); };

@@ -341,7 +341,7 @@ std::set<R> MarkedRows(Table& table) {
   const float top = Engine::RectTransform::On(*pays->superColumn->gameObject()).anchoredPosition().y;
   std::set<R> marked;
   for (const auto& cell : pays->createdPayColumns) {
-    if (!cell || cell.Get() == nullptr || cell->text != "PICKS") continue;
+    if (!cell || cell.Get() == nullptr || cell->text != "\u2605") continue;
     const float y = Engine::RectTransform::On(*cell->gameObject()).anchoredPosition().y;
     const int row = static_cast<int>(std::lround((top - y) / pays->height));
     marked.insert(pays->PayList[static_cast<size_t>(row)]);
