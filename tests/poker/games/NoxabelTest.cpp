@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/Hand.h"
@@ -290,6 +291,18 @@ TEST(NoxabelViewTest, TheLabelTableNamesEngineAndFaceCardResultsAndLeavesTheRest
     SCOPED_TRACE(Poker::ToString(c.result));
     EXPECT_EQ(NoxabelHandInterface::LabelOf(c.result), c.label);
   }
+}
+
+TEST(NoxabelViewTest, AFaceCardResultsBannerCannotBeTappedAndAnOrdinaryOnesCan) {
+  Table table;
+  Poker::Hand& hand = Table::HandAt(0);
+  auto& view = *dynamic_cast<NoxabelHandInterface*>(hand.GetInterface());
+  hand.SetResult(R::Noxabel_FullHouse_3K);
+  view.ShowHandIndicator();
+  EXPECT_FALSE(view.handIndicatorObject->interactable);
+  hand.SetResult(R::FullHouse);
+  view.ShowHandIndicator();
+  EXPECT_TRUE(view.handIndicatorObject->interactable);
 }
 
 TEST(NoxabelScreenTest, TheReminderAsksForFiftyCreditsOnFiveHandsUntilTheyAreBet) {
