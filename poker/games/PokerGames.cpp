@@ -3,6 +3,7 @@
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/erivast/ErivastScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/gastrel/GastrelScenes.h"
@@ -71,6 +72,7 @@ void RegisterAllScenes() {
   ::Poker::Fennoch::RegisterScenes();
   ::Poker::Grevasse::RegisterScenes();
   ::Poker::Lutteram::RegisterScenes();
+  ::Poker::Erivast::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
