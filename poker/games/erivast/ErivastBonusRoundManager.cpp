@@ -121,6 +121,13 @@ Engine::Routine ErivastBonusRoundManager::Enlarge(int round) {
   Engine::Log::Info(round == 1 ? "Grow B1" : "Grow B2");
   (round == 1 ? bonusOneEnlarged : bonusTwoEnlarged) = true;
   const Engine::Vector3 place = round == 1 ? bonusObjectOneEnlargedPosition : bonusObjectTwoEnlargedPosition;
+  // The growing window is drawn over the other one.
+  Engine::GameObject* grown = (round == 1 ? bonusObjectOne : bonusObjectTwo).Get();
+  Engine::GameObject* other = (round == 1 ? bonusObjectTwo : bonusObjectOne).Get();
+  if (grown != nullptr && other != nullptr && grown->parent() == other->parent() &&
+      grown->GetSiblingIndex() < other->GetSiblingIndex()) {
+    grown->SetSiblingIndex(other->GetSiblingIndex());
+  }
   while (true) {
     Engine::GameObject* window = (round == 1 ? bonusObjectOne : bonusObjectTwo).Get();
     if (window == nullptr || HasArrived(*window, place, bonusObjectEnlargedScale)) break;

@@ -49,7 +49,7 @@ constexpr float kKnightsX = 230, kKnightsY = 250, kKnightWidth = 46, kKnightHeig
 // The two windows side by side between the copies and the first hand; an enlarged one covers the middle of the
 // table over the first hand (whose cards fade meanwhile).
 constexpr float kWindowX[] = {27, 429}, kWindowY = 106, kWindowWidth = 384, kWindowHeight = 196;
-constexpr float kEnlargedX = 228, kEnlargedY = 40, kEnlargedScale = 1.9f;
+constexpr float kEnlargedX = 228, kEnlargedY = 30, kEnlargedScale = 1.9f;
 constexpr float kBonusCardHeight = 46, kBonusRowStep = 54, kBonusFirstRowY = 44;
 constexpr float kBonusCardsX = -82, kBannerX = 104, kBannerWidth = 166, kBannerHeight = 42;
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
