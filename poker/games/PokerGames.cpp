@@ -1,6 +1,8 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
+#include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/erivast/ErivastScenes.h"
@@ -18,6 +20,8 @@
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
+#include "poker/games/nesbro/NesbroScenes.h"
+#include "poker/games/ombrisk/OmbriskScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -34,6 +38,8 @@
 #include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
+#include "poker/games/yorrel/YorrelScenes.h"
+#include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -72,6 +78,12 @@ void RegisterAllScenes() {
   ::Poker::Fennoch::RegisterScenes();
   ::Poker::Grevasse::RegisterScenes();
   ::Poker::Lutteram::RegisterScenes();
+  ::Poker::Yorrel::RegisterScenes();
+  ::Poker::YorrelDeluxe::RegisterScenes();
+  ::Poker::Nesbro::RegisterScenes();
+  ::Poker::Brunkeel::RegisterScenes();
+  ::Poker::Crandish::RegisterScenes();
+  ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
 }
 
@@ -85,6 +97,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::TessalyChooser(), ::Games::Poker::Tessaly::BuildTessalyRoot);
   GameVariants::RegisterScenes(::Games::Poker::Tessaly::Halvory25Chooser(), ::Games::Poker::Tessaly::BuildHalvory25Root);
   GameVariants::RegisterScenes(::Poker::Ostrel::OstrelChooser(), ::Poker::Ostrel::BuildOstrelRoot);
+  GameVariants::RegisterScenes(::Poker::Brunkeel::BrunkeelChooser(), ::Poker::Brunkeel::BuildBrunkeelRoot);
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Scene.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -38,8 +39,10 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeWheel.h"
 #include "poker/games/vornicwheel/VornicWheelDealingSystem.h"
 #include "poker/games/halvory/HalvoryDealingSystem.h"
+#include "poker/games/brunkeel/BrunkeelBonusManager.h"
 #include "poker/games/tavernix/TavernixBonusManager.h"
 #include "poker/games/tavernix/TavernixPickScreenInterface.h"
+#include "poker/games/luvenor/LuvenorPlayScreen.h"
 #include "poker/games/sulvane/SulvaneDealingSystem.h"
 #include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
@@ -129,6 +132,12 @@ int main(int argc, char** argv) {
   engine.Click(hand0 + "Card0");
   engine.Swipe(hand0 + "Card2", hand0 + "Card3");
   ok = Save(engine, target, folder + "/" + scene + "-dealt.png") && ok;
+  // A table whose Draw waits for its deal displays is drawn once Draw takes a press.
+  engine.StepUntil([&engine, &root] {
+    const Engine::GameObject* draw = engine.Find(root + "Bar/Draw");
+    const auto* button = draw != nullptr ? draw->GetComponent<Engine::Button>() : nullptr;
+    return button == nullptr || (draw->activeInHierarchy() && button->interactable);
+  }, 600);
   engine.Click(root + "Bar/Draw");
   if (dohven != nullptr) {
     engine.StepUntil([dohven] { return dohven->pauseDraw; }, 600);
@@ -244,6 +253,54 @@ int main(int argc, char** argv) {
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
   }
 
+  // The free-games game (its cabinet or its three hands): a forced trigger (a training-play tool) of three games at x3 on a straight at the full
+  // bet, all five held: -bonus-box.png (the box's trigger clip), -start-transition.png (the banner over black),
+  // -free-games.png (the free-games look, the multipliers out), -free-game-win.png (a free full house at x3),
+  // -end-screen.png (the counted bonus win) and -bonus-paid.png (the base look, the total on the meter).
+  if (auto* bonus = Poker::Brunkeel::BrunkeelBonusManager::Instance(); bonus != nullptr) {
+    Common::Core::AppHooks::shell.IsTrainingMode = [] { return true; };
+    bonus->SetGaff(true);
+    bonus->SetFreeGamesGaff(3);
+    bonus->SetMultGaff(3);
+    const auto play = [&](std::vector<Poker::Card> cards, const char* press, const char* shot) {
+      engine.StepUntil([&] { return Manager::GetState() == GameStateType::WaitingForDeal && engine.IsInteractable(root + "Bar/Deal"); }, 8000);
+      Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(std::move(cards));
+      engine.Click(root + press);
+      engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+      for (int slot = 0; slot < 5; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+      engine.Click(root + "Bar/Draw");
+      if (shot != nullptr) {
+        engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 600);
+        engine.Step(40);
+        ok = Save(engine, target, folder + "/" + scene + shot) && ok;
+      }
+    };
+    play({{V::Five, S::Clubs}, {V::Six, S::Hearts}, {V::Seven, S::Spades}, {V::Eight, S::Diamonds}, {V::Nine, S::Clubs}},
+         "Bar/BetMax", nullptr);
+    engine.StepUntil([bonus] { return bonus->InBonus; }, 600);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-bonus-box.png") && ok;
+    engine.StepUntil([&] { return engine.IsDrawn(root + "Bonus/Entering"); }, 2000);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-start-transition.png") && ok;
+    engine.StepUntil([&] { return Manager::GetState() == GameStateType::WaitingForDeal && engine.IsInteractable(root + "Bar/Deal"); }, 4000);
+    engine.Step(90);
+    ok = Save(engine, target, folder + "/" + scene + "-free-games.png") && ok;
+    play({{V::King, S::Clubs}, {V::King, S::Hearts}, {V::King, S::Spades}, {V::Four, S::Diamonds}, {V::Four, S::Clubs}},
+         "Bar/Deal", "-free-game-win.png");
+    for (int game = 1; game < 3; ++game) {
+      play({{V::Two, S::Clubs}, {V::Five, S::Diamonds}, {V::Nine, S::Hearts}, {V::Jack, S::Spades}, {V::King, S::Diamonds}},
+           "Bar/Deal", nullptr);
+    }
+    engine.StepUntil([&] { return engine.IsDrawn(root + "Bonus/Exit/Count"); }, 4000);
+    engine.Step(60);
+    ok = Save(engine, target, folder + "/" + scene + "-end-screen.png") && ok;
+    engine.StepUntil([&] { return Manager::GetState() == GameStateType::WaitingForDeal && engine.IsInteractable(root + "Bar/Deal"); }, 8000);
+    engine.Step(10);
+    ok = Save(engine, target, folder + "/" + scene + "-bonus-paid.png") && ok;
+    Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
+
   // The ladder game: the forced ladder start (a training-play tool) at the full bet, then the next deal, where every
   // hand has climbed to x4: -ladders.png.
   if (auto* ladders = Poker::Tavernix::TavernixPickScreenInterface::Instance();
@@ -263,6 +320,32 @@ int main(int argc, char** argv) {
       engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
     }
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
+  }
+
+  // The mini-hands game: two aces dealt at the top level, copied into the twelve minis (-minis-copied.png), which
+  // draw after the table hands (-minis-drawn.png); then a dealt royal settled with the minis played out.
+  if (auto* minis = Poker::Luvenor::Luvenor_PlayScreen::GetInstance()) {
+    const auto copied = [minis] {
+      return Manager::GetState() != GameStateType::Dealing && minis->areExtraHandsActive() && !minis->showingAces;
+    };
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ace, S::Spades}, {V::Seven, S::Diamonds}, {V::Ace, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil(copied, 600);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-copied.png") && ok;
+    engine.Click(hand0 + "Card0");
+    engine.Click(hand0 + "Card2");
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 4000);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-drawn.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ten, S::Spades}, {V::Jack, S::Spades}, {V::Queen, S::Spades}, {V::King, S::Spades}, {V::Ace, S::Spades}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    engine.Step(3);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-royal.png") && ok;
   }
 
   // The animal-bank game: a full left bank (34 always blows) spread over the hands: the animal bursting with its

@@ -567,7 +567,8 @@ int DealingSystem::GetHandsBet() {
   if (bets == nullptr) return 0;
   const int available = bets->GetNumberOfHandsAvailable();
   int hands = 0;
-  while (hands < available && (LineBetting ? bets->GetCurrentBet(hands, 0) : bets->GetCurrentBet(hands)) > 0) {
+  // Line bets are read by hand index: group g's are those of its line hand 3g.
+  while (hands < available && (LineBetting ? bets->GetCurrentBet(3 * hands, 0) : bets->GetCurrentBet(hands)) > 0) {
     ++hands;
   }
   return hands;
@@ -676,6 +677,7 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
     PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(result);
     PublicMessengerMessage<P::AltFinalEvaluationReceived>::Broadcast(result);
   }
+  total += DealtRoyalOwnWinnings(result);
   if (ShouldAddCashOnRF()) Manager::AddCash(total);
 }
 

@@ -126,16 +126,20 @@ void PickScreenInterfaceBehaviour::Click(int index) {
 
 void PickScreenInterfaceBehaviour::PreDealCard(const DealCardRequest& request) {
   DealCardRequest relayed = request;
+  if (PicksReachDeal() && request.Card >= 0 && request.Card < static_cast<int>(SpecificCards.size()) &&
+      request.Card < iNumCardsPicked) {
+    relayed.SetSpecificCard(SpecificCards[static_cast<size_t>(request.Card)]);
+  }
+  MessengerMessage<M::DealCard>::Broadcast(relayed);
+}
+
+bool PickScreenInterfaceBehaviour::PicksReachDeal() const {
   // Forced cards are a developer's test tool: a round the shell tracks in the full app counts as the player's
   // own (it is posted), so none of them reach it, whatever was picked before the play mode changed.
   RoundServices& services = RoundServices::Get();
   const bool playersOwn =
       services.HasGameUIController() && services.IsTrackingPlay() && !Common::Core::GaffChecker::CanGaff();
-  if (bCardsPicked && !playersOwn && request.Card >= 0 && request.Card < static_cast<int>(SpecificCards.size()) &&
-      request.Card < iNumCardsPicked) {
-    relayed.SetSpecificCard(SpecificCards[static_cast<size_t>(request.Card)]);
-  }
-  MessengerMessage<M::DealCard>::Broadcast(relayed);
+  return bCardsPicked && !playersOwn;
 }
 
 void PickScreenInterfaceBehaviour::Reset(float) {

@@ -74,6 +74,8 @@ class PickScreenInterfaceBehaviour : public SwipeableObject {
   static PickScreenInterfaceBehaviour* GetInstance();
   bool CardsPicked() const { return bCardsPicked; }
   int AmountPicked() const { return iNumCardsPicked; }
+  // Whether the next deal takes the picks: some were picked and the round is not the player's own tracked play.
+  bool PicksReachDeal() const;
   // Forced outcomes: the list becomes the picks of the next deal.
   void SetPickedCards(const std::vector<Card>& cards);
   // The hand slot the button was picked into, or -1.

@@ -61,6 +61,10 @@ void LineGame::OnGameStateBegins(GameState* state) {
 
 // ---- lines -----------------------------------------------------------------------------------------------------
 
+std::string_view LineGame::LineShape(int line) {
+  return InRange(line, kLines.size()) ? std::string_view(kLines[static_cast<size_t>(line)]) : std::string_view();
+}
+
 HandSlots LineGame::GetLineEvalCards(int line) {
   HandSlots cards{};
   if (!InRange(line, kLines.size())) return cards;

@@ -16,6 +16,7 @@
 // LineHandInterfaceBehaviour, below, is the view of a group: one bet label per line and the two dummy rows'
 // views, which follow the middle row's view.
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "poker/core/dealing/Hand.h"
@@ -67,6 +68,10 @@ class LineGame : public Hand {
 
   // ================================================================ plain operations
   std::vector<int> GetLineOfCards(int line);
+  // The rows of a line, column 0 to 4 ('A' above, 'M' middle, 'B' below); empty outside the nine lines. The line
+  // displays draw the shapes the evaluation uses.
+  static std::string_view LineShape(int line);
+  static constexpr int kLineCount = 9;
   static std::vector<int> GetEvalCards(const HandSlots& cards);
   // True where the card is a Two.
   static std::array<bool, 5> CheckForWildCards(const HandSlots& cards);

@@ -168,11 +168,13 @@ void PlayScreenInterfaceBehaviour::Deal() {
     Engine::Log::Info("GameMode is :", NameOf(state));
     return;
   }
-  if (Manager::GetCash() < Manager::GetTotalBet()) return;
+  if (!CanAffordDeal()) return;
   SetInteractable(buttonDeal, false);
   Manager::SetState(GameStateType::Dealing);
   PublicMessengerMessage<P::SollarinDeal>::Broadcast(0.0f);
 }
+
+bool PlayScreenInterfaceBehaviour::CanAffordDeal() const { return Manager::GetCash() >= Manager::GetTotalBet(); }
 
 void PlayScreenInterfaceBehaviour::Draw() {
   DealingSystem* dealer = DealingSystem::GetInstance();

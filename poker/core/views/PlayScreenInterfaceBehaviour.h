@@ -119,6 +119,9 @@ class PlayScreenInterfaceBehaviour : public Engine::Behaviour {
   virtual void PickButtonClicked();
   virtual void CardClicked() {}
   virtual void SetTrainingMode(bool on);
+  // Whether the credits cover the deal Deal was pressed for: the announced total bet; a variant whose deals are
+  // sometimes free answers true for those.
+  virtual bool CanAffordDeal() const;
 
   // ================================================================ plain operations
   static PlayScreenInterfaceBehaviour* GetInstance();

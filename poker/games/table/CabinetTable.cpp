@@ -206,6 +206,8 @@ Common::Core::UI::HelpDesign HelpPages(const CabinetDesign& design, const Bettin
        "hold is refused once so you can think again.",
        true}};
   if (!design.helpPages.empty()) help.pages = design.helpPages;
+  const auto at = help.pages.begin() + static_cast<long>(std::min<size_t>(2, help.pages.size()));
+  help.pages.insert(at, design.featureHelpPages.begin(), design.featureHelpPages.end());
   help.inGameText = "Finish your hand: hold the cards you want to keep and press DRAW. The full help opens between hands.";
   return help;
 }

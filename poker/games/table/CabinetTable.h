@@ -39,6 +39,8 @@ struct CabinetDesign {
   std::vector<Common::Core::UI::GameMenuDesign::Tab> chooserTabs;
   // The help pages; empty: a cabinet's pages, the bet page naming the bet panel's buttons.
   std::vector<Common::Core::UI::HelpDesign::Page> helpPages;
+  // Pages of the variant's feature, put after the second page (how the hand pays) of whichever pages the help has.
+  std::vector<Common::Core::UI::HelpDesign::Page> featureHelpPages;
   TableKinds kinds;  // plain parts: SingleHandBettingSystem, StandardSplitHandInterfaceBehaviour, ...
   std::function<void(const TableParts&)> finish;
 };

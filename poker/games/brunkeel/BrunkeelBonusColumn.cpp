@@ -1,0 +1,77 @@
+#include "poker/games/brunkeel/BrunkeelBonusColumn.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
+
+namespace Poker::Brunkeel {
+
+namespace {
+
+using Engine::UI::Anchor;
+using Engine::UI::At;
+
+Engine::Text* Cell(Engine::RectTransform* mask, const std::string& name, const std::string& text, float y, float height,
+                   Engine::TextAnchor align, const std::string& font, int size, Engine::Color color) {
+  const float width = mask->size().x;
+  Engine::Text* cell = Engine::UI::NewText(mask->gameObject(), name, text, At(Anchor::TopLeft, 0, y, width, height),
+                                           {.size = size, .color = color, .align = align,
+                                            .style = Engine::FontStyle::Bold, .font = font});
+  cell->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  cell->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+  cell->raycastTarget = false;
+  return cell;
+}
+
+}  // namespace
+
+BrunkeelBonusColumn::Layout BrunkeelBonusColumn::LayoutFor(float maskHeight, int rows, float padding) {
+  if (rows <= 0) return {};
+  const float height = maskHeight / static_cast<float>(rows) - padding;
+  return {height, static_cast<int>(std::floor(height)) - 2};
+}
+
+void BrunkeelBonusColumn::Clear() {
+  for (auto* cells : {&evalCol, &payCol}) {
+    for (const Engine::Ref<Engine::Text>& cell : *cells) {
+      if (cell) Engine::Destroy(cell->gameObject());
+    }
+    cells->clear();
+  }
+}
+
+void BrunkeelBonusColumn::Build(Paytable& paytable, Engine::RectTransform* evalMask, Engine::RectTransform* payMask,
+                                float padding, const std::string& font, Engine::Color color) {
+  Clear();
+  if (evalMask == nullptr || payMask == nullptr) return;
+  const std::vector<PaytableValue>& rows = paytable.GetValues(Paytable::PaytableType::Standard);
+  const int n = paytable.CountPayCats(Paytable::PaytableType::Standard);
+  const Layout layout = LayoutFor(evalMask->size().y, n, padding);
+  const std::string dots(kDots, '.');
+  for (int i = 0; i < n && i < static_cast<int>(rows.size()); ++i) {
+    const HandResultType category = rows[static_cast<size_t>(i)].eval;
+    const float y = -(layout.rowHeight * static_cast<float>(i) + padding * static_cast<float>(i));
+    const std::string name(EvalManagerBehaviour::GetHandName(category, &paytable));
+    evalCol.emplace_back(Cell(evalMask, "bonusEvalName" + std::to_string(i), name + dots, y, layout.rowHeight,
+                              Engine::TextAnchor::MiddleLeft, font, layout.fontSize, color));
+    const int pay = paytable.CalculateWinnings(category, kCoins, Paytable::PaytableType::Standard, false);
+    payCol.emplace_back(Cell(payMask, "bonusEvalPay" + std::to_string(i), std::to_string(pay), y, layout.rowHeight,
+                             Engine::TextAnchor::MiddleRight, font, layout.fontSize, color));
+  }
+}
+
+void BrunkeelBonusColumn::ColourRow(int row, Engine::Color color) {
+  const auto r = static_cast<size_t>(row);
+  if (row < 0) return;
+  if (r < evalCol.size() && evalCol[r]) evalCol[r]->color = color;
+  if (r < payCol.size() && payCol[r]) payCol[r]->color = color;
+}
+
+void BrunkeelBonusColumn::ColourAll(Engine::Color color) {
+  for (size_t r = 0; r < evalCol.size(); ++r) ColourRow(static_cast<int>(r), color);
+}
+
+}  // namespace Poker::Brunkeel
