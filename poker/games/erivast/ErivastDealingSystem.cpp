@@ -214,8 +214,14 @@ void ErivastDealingSystem::Deal_HandIsBeatable(bool) {
 }
 
 void ErivastDealingSystem::DealFinished() {
+  // The instant deal ends twice: the trigger is looked at, and announced, once.
+  if (dealEnded_) {
+    Manager::SetState(GameStateType::WaitingForDraw);
+    return;
+  }
+  dealEnded_ = true;
   PublicMessengerMessage<P::FinalCardDealt>::Broadcast(true);
-  if (!setUpThisDeal_ && isBonusEligible()) {
+  if (isBonusEligible()) {
     SetUpBonusRound();
   } else {
     Manager::SetState(GameStateType::WaitingForDraw);
@@ -242,7 +248,6 @@ void ErivastDealingSystem::PlayKnightAnimation(bool forward) {
 void ErivastDealingSystem::SetUpBonusRound() {
   bonusRoundEnabled = true;
   bonusPending_ = true;
-  setUpThisDeal_ = true;
   if (ErivastBonusRoundManager* manager = bonusRoundManager.Get()) manager->BeginHunt();
   PlayKnightAnimation(true);
   for (ErivastHand* hand : AllBonusHands()) {
@@ -611,7 +616,7 @@ void ErivastDealingSystem::ResetBonusHands() {
 
 void ErivastDealingSystem::BeginDealing() {
   ResetBonusHands();
-  setUpThisDeal_ = false;
+  dealEnded_ = false;
   DealingSystem::BeginDealing();
 }
 

@@ -121,7 +121,7 @@ class ErivastDealingSystem : public DealingSystem {
   Engine::Routine RevealBonusCards();
   Engine::Routine WaitForAllHeldSoundToPlayAndDoTotalWinnings();
   bool bonusPending_ = false;   // set up and not yet drawn: the main draw's end goes to the bonus rounds
-  bool setUpThisDeal_ = false;  // the instant deal may end twice
+  bool dealEnded_ = false;      // the instant deal may end twice
 };
 
 }  // namespace Poker::Erivast

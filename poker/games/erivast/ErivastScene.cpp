@@ -115,7 +115,7 @@ GameObject* BuildWindow(GameObject* canvas, int round, ErivastDealingSystem& dea
       ->raycastTarget = false;
   Engine::Image* hunt = Engine::UI::NewImage(window, "Hunt", "ui_pill", At(0, -6, kWindowWidth - 40, 46), kBannerBack);
   hunt->raycastTarget = false;
-  Engine::UI::NewText(hunt->gameObject(), "Text", "2 ROYAL CARDS OF A SUIT START THE HUNT", Engine::UI::Fill(4), Style(14, kGold))
+  Engine::UI::NewText(hunt->gameObject(), "Text", "2 ROYALS OF ONE SUIT START THE HUNT", Engine::UI::Fill(4), Style(14, kGold))
       ->raycastTarget = false;
   manager.betMaxIndicators.emplace_back(betMax->gameObject());
   manager.huntBeginsIndicators.emplace_back(hunt->gameObject());

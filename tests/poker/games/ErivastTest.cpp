@@ -260,6 +260,20 @@ TEST(ErivastHuntTest, AHeadlessHuntMovesTheCreditsByTheMainAndBonusWinsCountedOn
   EXPECT_FALSE(Table::Bonus(3).GetCard(0).has_value());
 }
 
+TEST(ErivastHuntTest, AtTurboSpeedTheDealAndDrawFinishAtOnceAndTheRoundsStillReveal) {
+  Table table;
+  Manager::SetGameSpeed(1, 0.0f);
+  const int credits = Manager::GetCash();
+  table.DealWithBonus({C(V::Ten, S::Clubs), C(V::Jack, S::Clubs), C(V::Two, S::Hearts), C(V::Four, S::Diamonds), C(V::Seven, S::Spades)});
+  ASSERT_TRUE(Table::Dealer().bonusRoundEnabled);
+  EXPECT_EQ(Table::Dealer().GetChosenSuit(), S::Clubs);
+  ASSERT_TRUE(table.Press("Draw"));
+  ASSERT_TRUE(table.engine.StepUntil([] { return Table::Dealer().bonusRound == 2; }, 2000));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  EXPECT_EQ(Manager::GetCash(), credits - 30 + Table::Dealer().GetGameWinnings(false));
+  Manager::SetGameSpeed(1);
+}
+
 TEST(ErivastHuntTest, ABonusHandPaysAsAMaximumBetHandAndATotalOfNothingFinishesTheRollUpAtOnce) {
   Table table;
   // 9/6 Jacks or Better: a full house pays 9 a coin, a royal flush 4,000 at the maximum bet.
