@@ -241,6 +241,26 @@ TEST(ErivastHuntTest, AHeadlessHuntMovesTheCreditsByTheMainAndBonusWinsCountedOn
   ASSERT_TRUE(table.engine.Click("Table/Hands/Hand0/Card2"));
   ASSERT_TRUE(table.Press("Draw"));
   ASSERT_TRUE(table.engine.StepUntil([] { return Table::Windows().bonusOneEnlarged; }, 2000));
+  // The first hand's chip shows the main bet of 5, not the 10 with the bonus.
+  EXPECT_EQ(table.engine.Find("Table/Hands/Hand0/BetChip/Bet")->GetComponent<Engine::Text>()->text, "5");
+  // Round one is revealed in the enlarged window: a winning hand's indicator stands at 70 %, red or (a royal
+  // flush) yellow; a losing hand greys all but the chosen suit's royal cards.
+  ASSERT_TRUE(table.engine.StepUntil([] { return Table::Dealer().bonusRound == 2; }, 3000));
+  for (int index = 3; index <= 5; ++index) {
+    SCOPED_TRACE(index);
+    ErivastHand& hand = Table::Bonus(index);
+    auto& view = *dynamic_cast<ErivastBonusHandInterface*>(hand.GetInterface());
+    if (hand.GetResult() == HandResultType::Nothing) {
+      for (int slot = 0; slot < 5; ++slot) {
+        const bool royal = hand.GetCard(slot)->IsRoyal() && hand.GetCard(slot)->GetSuit() == S::Spades;
+        EXPECT_FLOAT_EQ(view.GetCardSprite(slot)->color.r, royal ? 1.0f : ErivastHand::kFadedGrey) << slot;
+      }
+    } else {
+      EXPECT_NEAR(view.handIndicatorObject->gameObject()->transform.localScale.x, 0.7f * view.handIndicatorNormalScale.x, 0.001f);
+      const Engine::Color expected = Poker::IsRoyalFlush(hand.GetResult()) ? view.indicatorYellowColor : view.indicatorRedColor;
+      EXPECT_EQ(view.handIndicatorObject->image()->color, expected);
+    }
+  }
   ASSERT_TRUE(table.StepUntil(GameStateType::CollectWinnings));
   int bonus = 0;
   for (int index = 3; index <= 8; ++index) {
@@ -388,6 +408,20 @@ TEST(ErivastScreenTest, DealIsRefusedWithoutCreditsAndHeldBackWhileAScoreAnswerI
   screen.EnableDealButton(0);
   EXPECT_TRUE(screen.buttonDeal->interactable);
   EXPECT_TRUE(screen.flashDealButton);
+}
+
+TEST(ErivastScreenTest, DealFlashesASecondOnAndASecondOffUntilDrawIsEnabled) {
+  Table table;
+  auto& screen = *dynamic_cast<ErivastPlayScreenInterfaceBehaviour*>(Poker::PlayScreenInterfaceBehaviour::GetInstance());
+  screen.EnableDealButton(0);
+  const auto alpha = [&screen] { return screen.buttonDeal->image()->color.a; };
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  table.engine.Advance(1.05);
+  EXPECT_FLOAT_EQ(alpha(), 0.0f);
+  table.engine.Advance(1.0);
+  EXPECT_FLOAT_EQ(alpha(), 1.0f);
+  screen.EnableDrawButton(0);
+  EXPECT_FALSE(screen.flashDealButton);
 }
 
 TEST(ErivastScreenTest, TheRollUpCountsUpInWholeCreditsAndJamEndsIt) {
