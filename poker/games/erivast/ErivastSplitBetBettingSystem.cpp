@@ -183,6 +183,15 @@ void ErivastSplitBetBettingSystem::BetAllHandsClicked() {
   BetNumbers();
 }
 
+void ErivastSplitBetBettingSystem::BetMaxAndDeal() {
+  BetMax();
+  // The round's total bet is what the deal is checked against: it is announced before the deal is asked for, so
+  // credits that cover 15 but not the 30 with the bonus are refused instead of going below zero.
+  AnnounceBets();
+  OnAutoDeal(0);
+  EnableStopLight();
+}
+
 void ErivastSplitBetBettingSystem::BetMaxClicked() {
   if (!bInitialized) return;
   if (WaitingForDeal()) {
@@ -194,17 +203,11 @@ void ErivastSplitBetBettingSystem::BetMaxClicked() {
       if (short_) {
         AnnounceBets();
       } else {
-        BetMax();
-        OnAutoDeal(0);
-        AnnounceBets();
-        EnableStopLight();
+        BetMaxAndDeal();
       }
       SetAnyBetButtonPressed(true);
     } else if (!short_) {
-      BetMax();
-      OnAutoDeal(0);
-      AnnounceBets();
-      EnableStopLight();
+      BetMaxAndDeal();
     }
   }
   BetNumbers();

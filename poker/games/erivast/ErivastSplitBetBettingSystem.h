@@ -38,6 +38,7 @@ class ErivastSplitBetBettingSystem : public SplitBetBettingSystem {
   void ResetBets(bool betAllHands);
 
  private:
+  void BetMaxAndDeal();
   void PlayBetClip();
   bool CreditsCover(int cost) const;
 };

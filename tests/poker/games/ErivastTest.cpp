@@ -32,6 +32,7 @@
 #include "poker/games/erivast/ErivastScenes.h"
 #include "poker/games/erivast/ErivastSeePaysTable.h"
 #include "poker/games/erivast/ErivastSplitBetBettingSystem.h"
+#include "poker/games/erivast/ErivastStandardSplitHandInterfaceBehaviour.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -389,6 +390,30 @@ TEST(ErivastBetTest, BetMaxShortOfFifteenClearsTheBetAndDealsNothing) {
   EXPECT_LT(Manager::GetTotalBet(), 6);  // the 2-2-2 is gone, no full bet came
   EXPECT_FALSE(Table::Dealer().bonusRoundActive);
   EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+}
+
+TEST(ErivastBetTest, BetMaxOnFifteenToTwentyNineCreditsSetsTheBonusBetButTheDealIsRefused) {
+  Table table(20);
+  Table::Bets().BetMaxClicked();
+  table.engine.Step(3);
+  EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{5, 5, 5}));
+  EXPECT_TRUE(Table::Dealer().bonusRoundActive);
+  EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+  EXPECT_EQ(Manager::GetCash(), 20);
+}
+
+TEST(ErivastHandTest, TheMainCardsFadeToAFifthInAboutEightyFramesAndBack) {
+  Table table;
+  table.DealWithBonus({C(V::Ace, S::Hearts), C(V::King, S::Hearts), C(V::Nine, S::Clubs), C(V::Four, S::Diamonds), C(V::Seven, S::Spades)});
+  auto& view = *dynamic_cast<ErivastStandardSplitHandInterfaceBehaviour*>(Table::Dealer().GetHand(0)->GetInterface());
+  view.FadeMainCards(false);
+  table.engine.Step(70);
+  EXPECT_GT(view.CardAlpha(), 0.25f);
+  table.engine.Step(15);
+  EXPECT_NEAR(view.CardAlpha(), 0.2f, 0.011f);
+  view.FadeMainCards(true);
+  table.engine.Step(85);
+  EXPECT_FLOAT_EQ(view.CardAlpha(), 1.0f);
 }
 
 // ---- the play screen and the pay table ---------------------------------------------------------------------------
