@@ -32,6 +32,7 @@
 #include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/tramedo/TramedoScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
@@ -84,6 +85,7 @@ void RegisterAllScenes() {
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
+  ::Poker::Tramedo::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
 }
 
@@ -107,6 +109,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Gastrel::GastrelChooser(), ::Poker::Gastrel::BuildGastrelRoot);
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
+  GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
 }
 
 }  // namespace Poker::Games
