@@ -5,6 +5,7 @@
 #include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/erivast/ErivastScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/gastrel/GastrelScenes.h"
@@ -87,6 +88,7 @@ void RegisterAllScenes() {
   ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Tramedo::RegisterScenes();
   ::Poker::Heliorn::RegisterScenes();
+  ::Poker::Erivast::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
