@@ -313,7 +313,7 @@ void BuildScreenControls(GameObject* canvas, const ReelTableDesign& design, cons
   screen.CenterMessage = prompt;
 }
 
-void UseReelKinds(Table::TableKinds& kinds, int lines) {
+void UseReelKinds(Table::TableKinds& kinds, int lines, const Table::Kind<LineAudioManager>& lineAudio) {
   if (!kinds.bets) {
     kinds.bets = [lines](GameObject& game) -> BettingSystem* {
       auto* bets = game.AddComponent<YorrelLineBettingSystem>();
@@ -325,8 +325,8 @@ void UseReelKinds(Table::TableKinds& kinds, int lines) {
   if (!kinds.screen) kinds.screen = Table::Adds<YorrelPlayScreenInterface>();
   if (!kinds.pickScreen) kinds.pickScreen = Table::Adds<YorrelPickHandInterface>();
   if (!kinds.audio) {
-    kinds.audio = [lines](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
-      auto* audio = game.AddComponent<LineAudioManager>();
+    kinds.audio = [lines, lineAudio](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+      LineAudioManager* audio = lineAudio ? lineAudio(game) : game.AddComponent<LineAudioManager>();
       audio->LoopSource = game.AddComponent<Engine::AudioSource>();
       audio->DealSpinReelSound = Engine::AudioClip::Named("reel_spin_deal");
       audio->DrawSpinReelSound = Engine::AudioClip::Named("reel_spin_draw");
@@ -338,10 +338,10 @@ void UseReelKinds(Table::TableKinds& kinds, int lines) {
   }
 }
 
-void UseReelHands(Table::TableKinds& kinds, int lines, const Table::Kind<LineGame>& lineGame) {
+void UseReelHands(Table::TableKinds& kinds, int lines, const Table::Kind<LineGame>& lineGame, const Table::Kind<Hand>& outerRow) {
   if (kinds.hand) return;
-  kinds.hand = [lines, lineGame](GameObject& object, int index) -> Hand* {
-    if (index % 3 != 0) return object.AddComponent<DummyHand>();
+  kinds.hand = [lines, lineGame, outerRow](GameObject& object, int index) -> Hand* {
+    if (index % 3 != 0) return outerRow ? outerRow(object) : object.AddComponent<DummyHand>();
     LineGame* line = lineGame ? lineGame(object) : object.AddComponent<LineGame>();
     line->MaximumLines = lines;
     return line;
@@ -356,8 +356,8 @@ void BuildReelTable(Engine::Scene& scene, const ReelTableDesign& given) {
   table.hands = 3 * design.grids;
   table.turboButton = true;
   table.mainBetChip = table.copyBetChips = false;
-  UseReelKinds(table.kinds, design.lines);
-  UseReelHands(table.kinds, design.lines, design.kinds.lineGame);
+  UseReelKinds(table.kinds, design.lines, design.kinds.audio);
+  UseReelHands(table.kinds, design.lines, design.kinds.lineGame, design.kinds.outerRow);
   if (!design.lineShape) design.lineShape = [](int line) { return LineGame::LineShape(line); };
   const ReelKinds reelKinds = design.kinds;
   table.kinds.handView = [reelKinds](GameObject& object, int hand) -> HandInterfaceBehaviour* {
