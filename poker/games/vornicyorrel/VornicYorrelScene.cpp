@@ -151,24 +151,16 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
   manager->textTableBonusActive = on;
   manager->textTableBonusInActive = off;
   const float rows = 9 * manager->rowHeight;
-  manager->resultGroup = Engine::UI::NewRect(back->gameObject(), "Results", At(Anchor::Top, -width * 0.15f, -28 - rows / 2, width * 0.7f, rows))->gameObject();
-  manager->multiplyGroup = Engine::UI::NewRect(back->gameObject(), "Multiplies", At(Anchor::Top, width * 0.35f, -28 - rows / 2, width * 0.3f, rows))->gameObject();
+  manager->resultGroup = Engine::UI::NewRect(back->gameObject(), "Results", At(Anchor::Top, -width * 0.15f, -28, width * 0.7f, rows))->gameObject();
+  manager->multiplyGroup = Engine::UI::NewRect(back->gameObject(), "Multiplies", At(Anchor::Top, width * 0.35f, -28, width * 0.3f, rows))->gameObject();
 
-  // The full-bet bar over the grid and the bonus sign beside the Deal spot.
-  Engine::Image* bar = Engine::UI::NewImage(&middle, "BetMaxBar", "ui_white", At(0, 1.5f * 300, 10, 4), kGold);
+  // The full bet frames the table in gold; the bonus sign lights under it.
+  Engine::Image* bar = Engine::UI::NewImage(back->gameObject(), "BetMaxBar", "ui_frame", Engine::UI::Fill(-3, -3, -3, -3), kGold);
   bar->raycastTarget = false;
   manager->betMaxBar = bar->gameObject();
-  if (GameObject* dealLabel = middle.Find("DealLabel")) {
-    const Engine::Vector3 at = dealLabel->transform.localPosition;
-    Engine::RectTransform::On(*bar->gameObject()).SetAnchoredPosition({at.x, at.y + 24});
-    Engine::RectTransform::On(*bar->gameObject()).sizeDelta = {Engine::RectTransform::On(*dealLabel).sizeDelta.x, 4};
-  }
-  Engine::Text* sign = Engine::UI::NewText(&middle, "BonusActive", "MULTIPLIERS ON", At(0, 0, 260, 30), Bold(20, kFlame));
+  Engine::Text* sign = Engine::UI::NewText(back->gameObject(), "BonusActive", "MULTIPLIERS ON",
+                                           At(Anchor::Bottom, 0, -16, width, 26), Bold(20, kFlame));
   sign->raycastTarget = false;
-  if (GameObject* dealLabel = middle.Find("DealLabel")) {
-    const Engine::Vector3 at = dealLabel->transform.localPosition;
-    Engine::RectTransform::On(*sign->gameObject()).SetAnchoredPosition({at.x, at.y + 44});
-  }
   sign->gameObject()->AddComponent<VornicYorrelBonusAnimation>();
   sign->gameObject()->SetActive(false);
   manager->bonusActiveIndicator = sign->gameObject();
