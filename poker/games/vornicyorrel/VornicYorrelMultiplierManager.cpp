@@ -415,7 +415,11 @@ void VornicYorrelMultiplierManager::OnBigWinAnimationComplete() {
 }
 
 void VornicYorrelMultiplierManager::OnJamRollup() {
-  if (bigWinSequence.IsActive()) bigWinSequence.Complete(true);
+  if (!bigWinSequence.IsActive()) return;
+  // To its end at once, the end's call included.
+  bigWinSequence.Complete(true);
+  if (bigWinSequence.IsActive()) bigWinSequence.Kill();
+  OnBigWinAnimationComplete();
 }
 
 }  // namespace Poker::VornicYorrel
