@@ -88,6 +88,8 @@ Engine::Routine VornicYorrelBonusAnimation::Play() {
   OnAnimationComplete();
 }
 
-void VornicYorrelBonusAnimation::OnAnimationComplete() { gameObject()->SetActive(false); }
+void VornicYorrelBonusAnimation::OnAnimationComplete() {
+  if (hidesAtEnd) gameObject()->SetActive(false);
+}
 
 }  // namespace Poker::VornicYorrel

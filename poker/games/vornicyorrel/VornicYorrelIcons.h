@@ -65,10 +65,12 @@ class VornicYorrelBigWin : public Engine::Behaviour {
   void OnEnable() override;
 };
 
-// Shown when the bonus bet comes on: it restarts its pulse each time it is shown and hides itself at the end.
+// Shown when the bonus bet comes on: it restarts its pulse each time it is shown and hides itself at the end
+// (unless it is a lasting sign).
 class VornicYorrelBonusAnimation : public Engine::Behaviour {
  public:
   float length = 1.2f;
+  bool hidesAtEnd = true;  // false: a lasting sign that only pulses when shown
   void OnAnimationComplete();
 
  protected:

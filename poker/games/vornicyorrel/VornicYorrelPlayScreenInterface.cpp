@@ -19,13 +19,17 @@ using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 }  // namespace
 
+void VornicYorrelPlayScreenInterface::ListenForBets(bool add) {
+  Wire<M::UpdateBetPreviews>(add, {this, [this](const float&) { OnUpdateBetPreview(); }});
+}
+
 void VornicYorrelPlayScreenInterface::OnEnable() {
   YorrelPlayScreenInterface::OnEnable();
-  Wire<M::UpdateBetPreviews>(true, {this, [this](const float&) { OnUpdateBetPreview(); }});
+  ListenForBets(true);
 }
 
 void VornicYorrelPlayScreenInterface::OnDisable() {
-  Wire<M::UpdateBetPreviews>(false, {this, [this](const float&) { OnUpdateBetPreview(); }});
+  ListenForBets(false);
   YorrelPlayScreenInterface::OnDisable();
 }
 

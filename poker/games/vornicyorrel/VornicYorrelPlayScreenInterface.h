@@ -23,6 +23,10 @@ class VornicYorrelPlayScreenInterface : public Yorrel::YorrelPlayScreenInterface
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // One handler for adding and removing, so the removal finds the one added.
+  void ListenForBets(bool add);
 };
 
 }  // namespace Poker::VornicYorrel

@@ -9,6 +9,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -23,7 +24,9 @@
 #include "poker/games/vornicyorrel/VornicYorrelLineHand.h"
 #include "poker/games/vornicyorrel/VornicYorrelMultiplierManager.h"
 #include "poker/games/vornicyorrel/VornicYorrelPlayScreenInterface.h"
+#include "poker/games/vornicyorrel/VornicYorrelReels.h"
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
+#include "poker/games/vornicyorrel/VornicYorrelSeePaysTable.h"
 #include "poker/games/yorrel/YorrelPayBox.h"
 
 namespace Poker::VornicYorrel {
@@ -158,12 +161,22 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
   Engine::Image* bar = Engine::UI::NewImage(back->gameObject(), "BetMaxBar", "ui_frame", Engine::UI::Fill(-3, -3, -3, -3), kGold);
   bar->raycastTarget = false;
   manager->betMaxBar = bar->gameObject();
-  Engine::Text* sign = Engine::UI::NewText(back->gameObject(), "BonusActive", "MULTIPLIERS ON",
-                                           At(Anchor::Bottom, 0, -16, width, 26), Bold(20, kFlame));
-  sign->raycastTarget = false;
-  sign->gameObject()->AddComponent<VornicYorrelBonusAnimation>();
-  sign->gameObject()->SetActive(false);
-  manager->bonusActiveIndicator = sign->gameObject();
+  // The lasting sign: a glow behind the lit caption that pulses at each bonus deal and count-up.
+  Engine::Image* glow = Engine::UI::NewImage(on->gameObject(), "Glow", "ui_pill", Engine::UI::Fill(-6, -3, -6, -3),
+                                             Color(kFlame.r, kFlame.g, kFlame.b, 0.35f));
+  glow->raycastTarget = false;
+  glow->gameObject()->SetSiblingIndex(0);
+  glow->gameObject()->AddComponent<VornicYorrelBonusAnimation>()->hidesAtEnd = false;
+  manager->bonusActiveIndicator = glow->gameObject();
+  // The bet panel's signs: the captions, and a flash over the reels when the bonus bet comes on.
+  if (auto* panel = dynamic_cast<VornicYorrelBettingSystemInterface*>(parts.table.panel)) {
+    panel->betMaxToActivate = off->gameObject();
+    panel->bonusActive = on->gameObject();
+    Engine::Text* flash = Engine::UI::NewText(&middle, "BonusFlash", "MULTIPLIERS ON!", At(0, 0, 520, 70), Bold(48, kFlame));
+    flash->raycastTarget = false;
+    panel->bonusAnimation = flash->gameObject()->AddComponent<VornicYorrelBonusAnimation>();
+    flash->gameObject()->SetActive(false);
+  }
 
   // The big-win picture: it rests under the grid, flies up over it and comes back.
   GameObject* bigWin = Engine::UI::NewRect(canvas, "BigWin", At(0, -260, 360, 110))->gameObject();
@@ -183,6 +196,24 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
     manager->bigWinPath.emplace_back(point);
   }
   manager->betMaxBar->SetActive(false);
+  // The pays window's multiplier table, in its extra column: names clipped to their part, values at the right.
+  auto* window = dynamic_cast<VornicYorrelSeePaysTable*>(parts.table.seePays);
+  GameObject* payExtra = canvas->Find("SeePays/Window/Panel/PayExtra");
+  if (window != nullptr && payExtra != nullptr) {
+    auto* values = payExtra->GetComponent<Engine::Text>();
+    values->fontSize = 16;
+    window->multiplyMultiplierColumn = values;
+    window->multiplierRedColumn = canvas->Find("SeePays/Window/Panel/MarkExtra");
+    const Engine::Vector3 at = payExtra->transform.localPosition;
+    const float width = Engine::RectTransform::On(*payExtra).sizeDelta.x;
+    GameObject* clip = Engine::UI::NewRect(payExtra->parent(), "MultiplierNames", At(at.x - 22, at.y - 200, width - 44, 460))->gameObject();
+    clip->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+    Engine::Text* names = Engine::UI::NewText(clip, "Name", "", At(Anchor::Top, 0, -200 + 200, width - 44, 34),
+                                              {.size = 16, .align = Engine::TextAnchor::MiddleLeft});
+    names->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    names->gameObject()->transform.localPosition = {0, 200, 0};
+    window->multiplyResultColumn = names;
+  }
   // The outer rows' doors: the row above opens upward, the one below downward.
   for (int row = 1; row <= 2; ++row) {
     GameObject* hands = canvas->Find("Hands");
@@ -203,18 +234,22 @@ Yorrel::ReelTableDesign VornicYorrelDesign() {
   table.featureHelpPages = {{"MULTIPLIERS", kMultiplierPage}, {"THE REELS", kReelsPage}};
   table.felt = Color::FromBytes(170, 40, 50);
   table.accent = kGold;
+  table.scrollingSeePays = true;
+  table.seePaysExtraColumn = "MULTIPLIERS";
   design.lineColors = kLineColors;
   design.reelBack = Color::FromBytes(30, 6, 10);
   Table::TableKinds& kinds = table.kinds;
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<VornicYorrelLineBettingSystem>();
     bets->MaximumLinesPerHand = 9;
+    bets->IgnoreBonusInPayTables = true;  // the bonus buys multipliers, not a higher pay column
     return bets;
   };
   kinds.panel = Table::Adds<VornicYorrelBettingSystemInterface>();
   kinds.controller = Table::Adds<VornicYorrelGameStateController>();
   kinds.dealer = Table::Adds<VornicYorrelDealingSystem>();
   kinds.screen = Table::Adds<VornicYorrelPlayScreenInterface>();
+  kinds.seePays = Table::Adds<VornicYorrelSeePaysTable>();
   kinds.paytable = [](GameObject& object) -> Paytable* {
     auto* paytable = object.AddComponent<Paytable>();
     object.AddComponent<VornicYorrelPayTableMultiplier>()->multiplierList = kMultipliers;
@@ -222,6 +257,8 @@ Yorrel::ReelTableDesign VornicYorrelDesign() {
   };
   design.kinds.lineGame = Table::Adds<VornicYorrelLineHand>();
   design.kinds.outerRow = Table::Adds<VornicYorrelDummyHand>();
+  design.kinds.spindle = Table::Adds<VornicYorrelReelSpindleController>();
+  design.kinds.reel = Table::Adds<VornicYorrelReelController>();
   design.kinds.payBox = [](GameObject& object) -> Yorrel::YorrelPayBox* {
     auto* box = object.AddComponent<VornicYorrelPayBox>();
     Engine::Image* flames = Engine::UI::NewImage(&object, "Flames", "ui_pill", Engine::UI::Fill(-6, -6, -6, -6),

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "foundation/Messenger.h"
@@ -19,6 +20,8 @@
 #include "poker/games/vornicyorrel/VornicYorrelLineHand.h"
 #include "poker/games/vornicyorrel/VornicYorrelMultiplierManager.h"
 #include "poker/games/vornicyorrel/VornicYorrelPlayScreenInterface.h"
+#include "poker/games/vornicyorrel/VornicYorrelReels.h"
+#include "poker/games/vornicyorrel/VornicYorrelSeePaysTable.h"
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelPayBox.h"
 #include "poker/games/yorrel/YorrelReelSpindleController.h"
@@ -318,6 +321,40 @@ TEST(VornicYorrelViewTest, AMovingDoorHoldsBackAHoldOnItsColumnButNotInTurbo) {
   EXPECT_FALSE(game.outer(2).IsAnimating(1));
   game.hand().Click(1);
   EXPECT_TRUE(game.hand().GetCard(1)->IsHeld());
+}
+
+TEST(VornicYorrelViewTest, EachReelSoundsItsOwnStopAndTurnsSteadily) {
+  Game game;
+  game.FullBet();
+  game.Force("KS KH 7D 7C 2S");
+  Engine::AudioLog::Clear();
+  ASSERT_TRUE(game.DealAndWait());
+  game.StepSeconds(1);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("reel_stop"), 5);
+  auto* reel = game.engine.Find("Table/Reels/Grid0/Reel0")->GetComponent<VornicYorrelReelController>();
+  ASSERT_NE(reel, nullptr);
+  EXPECT_EQ(reel->spinEase, Engine::Ease::Linear);
+}
+
+TEST(VornicYorrelViewTest, ThePaysWindowOpensOnTheBonusColumnAsBetTenWithTheMultiplierRows) {
+  Game game;
+  game.FullBet();
+  const auto windows = Engine::GameObject::FindObjectsOfType<VornicYorrelSeePaysTable>(true);
+  ASSERT_EQ(windows.size(), 1u);
+  VornicYorrelSeePaysTable* window = windows[0];
+  ASSERT_EQ(window->multiplyResultColumns.size(), 9u);
+  EXPECT_EQ(window->multiplyMultiplierColumns[3]->text, "12X");
+  EXPECT_EQ(window->multiplyResultColumns[3]->text.rfind("Full House", 0), 0u);
+  window->Open(0);
+  EXPECT_EQ(window->betLabel->text.substr(window->betLabel->text.size() - 2), "10");
+  EXPECT_TRUE(window->multiplierRedColumn->activeSelf());
+  window->BetDown();
+  EXPECT_EQ(window->betLabel->text.back(), '5');
+  EXPECT_FALSE(window->multiplierRedColumn->activeSelf());
+  window->Return();
+  // Twelve rows or fewer stand at full size; more shrink.
+  EXPECT_EQ(VornicYorrelSeePaysTable::RowScale(9), 1.0f);
+  EXPECT_EQ(VornicYorrelSeePaysTable::RowStep(13), 14.0f);
 }
 
 // ---- a bonus round by mouse ---------------------------------------------------------------------------------------------
