@@ -162,7 +162,7 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
   bar->raycastTarget = false;
   manager->betMaxBar = bar->gameObject();
   // The lasting sign: a glow behind the lit caption that pulses at each bonus deal and count-up.
-  Engine::Image* glow = Engine::UI::NewImage(on->gameObject(), "Glow", "ui_pill", Engine::UI::Fill(-6, -3, -6, -3),
+  Engine::Image* glow = Engine::UI::NewImage(on->gameObject(), "Glow", "ui_pill", Engine::UI::Fill(40, -2, 40, -2),
                                              Color(kFlame.r, kFlame.g, kFlame.b, 0.35f));
   glow->raycastTarget = false;
   glow->gameObject()->SetSiblingIndex(0);
