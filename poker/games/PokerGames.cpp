@@ -5,6 +5,7 @@
 #include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/erivast/ErivastScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/gastrel/GastrelScenes.h"
@@ -40,6 +41,7 @@
 #include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
+#include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "shell/menu/GameVariants.h"
@@ -82,12 +84,14 @@ void RegisterAllScenes() {
   ::Poker::Lutteram::RegisterScenes();
   ::Poker::Yorrel::RegisterScenes();
   ::Poker::YorrelDeluxe::RegisterScenes();
+  ::Poker::VornicYorrel::RegisterScenes();
   ::Poker::Nesbro::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Tramedo::RegisterScenes();
   ::Poker::Heliorn::RegisterScenes();
+  ::Poker::Erivast::RegisterScenes();
   ::Poker::Noxabel::RegisterScenes();
 }
 
