@@ -1,0 +1,181 @@
+#include "keno/games/chappow/ChappowKenoScene.h"
+
+#include <array>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Str.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "keno/core/KenoBettingSystem.h"
+#include "keno/core/KenoPaytable.h"
+#include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/chappow/ChappowKenoRound.h"
+#include "keno/games/table/KenoStage.h"
+#include "keno/games/table/KenoTable.h"
+
+// Index: designer values; pictures; the multiplier badges; the flights; the scene.
+
+namespace Keno::Chappow {
+
+using namespace Engine;
+using UI::Anchor;
+using Ostrel_Classic::Cabinet::CabinetDesign;
+using Ostrel_Classic::Cabinet::CabinetParts;
+using Table::Add;
+using Table::kGold;
+
+namespace {
+
+// ---------------------------------------------------------------- designer values
+
+constexpr const char* kTitle = "<b>EIGHT BOARD</b> <color=#FFD75A>MULTIPLIER KENO</color>";
+constexpr const char* kStripTitle = "EIGHT BOARD KENO";
+constexpr const char* kStorageKey = "ChappowKeno";
+constexpr int kMaxBet = 10;      // per board; the bet moves in steps of 2
+constexpr int kInitialBet = 0;   // no bet until BET ONE
+constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2.375 s: about 48 in the air
+constexpr float kBallSize = 24;
+constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
+constexpr std::array<Color, kBoardCount> kBallColors = {
+    Color::FromBytes(232, 64, 64),  Color::FromBytes(64, 150, 240), Color::FromBytes(80, 200, 110),
+    Color::FromBytes(240, 150, 40), Color::FromBytes(170, 90, 230), Color::FromBytes(40, 200, 200),
+    Color::FromBytes(240, 90, 170), Color::FromBytes(200, 200, 200)};
+
+constexpr const char* kRules =
+    "Mark 2 to 10 spots on EACH of the eight boards: the big board, and every small board once you touch it. "
+    "QUICK PICK marks 10 spots on every board.\n\n"
+    "BET ONE adds 2 credits to every board (from 10 it starts again at 2); BET MAX puts 10 on every board. The "
+    "whole bet is taken when you press START.\n\n"
+    "Every board plays 20 balls of its own, all eight draws at once. Gold BONUS balls raise a board's multiplier: "
+    "2X, 3X, 4X, up to 5X. Each board's win is multiplied by its own multiplier, and all eight wins are added.";
+
+const std::vector<std::string>& HelpPages() {
+  static const std::vector<std::string> pages = {
+      "The pays beside the boards are for every 2 credits of a board's bet: at a bet of 10 a board pays five times "
+      "as much.\n\nA board's multiplier shows on its corner: X until its first bonus ball lands."};
+  return pages;
+}
+
+// ---------------------------------------------------------------- pictures
+
+std::string BallSprite(int board) { return Str("chappow_ball", board); }
+std::string BonusSprite(int board) { return Str("chappow_bonus", board); }
+
+void RegisterPictures() {
+  using Ostrel_Classic::Cabinet::RegisterRounded;
+  for (int b = 0; b < kBoardCount; ++b) {
+    RegisterRounded(BallSprite(b), 32, 32, 16, kBallColors[static_cast<size_t>(b)], Color::white(), 3);
+    RegisterRounded(BonusSprite(b), 32, 32, 16, kBonusBall, kBallColors[static_cast<size_t>(b)], 5);
+  }
+  RegisterRounded("chappow_badge", 60, 30, 14, Color::FromBytes(20, 20, 40), kGold, 2);
+}
+
+// ---------------------------------------------------------------- the multiplier badges
+
+// "X" at the main board's bottom-right corner, in its dashboard row, or over a small board's top-right corner.
+Text* Badge(GameObject* board, float size, bool main) {
+  const UI::Place place = main ? UI::At(Anchor::BottomRight, -4, 2, size * 2, size) : UI::At(Anchor::TopRight, 2, 10, size * 2, size);
+  Image* back = UI::NewImage(board, "IMG_Multiplier", "chappow_badge", place, Color::white());
+  back->raycastTarget = false;
+  Text* text = UI::NewText(back->gameObject(), "TXT_Multiplier", "X", UI::Fill(1), {.size = static_cast<int>(size * 0.7f), .color = Color::white(), .style = FontStyle::Bold});
+  text->raycastTarget = false;
+  return text;
+}
+
+// ---------------------------------------------------------------- the flights
+
+GameObject* Point(GameObject* parent, const char* name, const UI::Place& place) { return UI::NewRect(parent, name, place)->gameObject(); }
+
+void Flights(const CabinetParts& parts, ChappowKenoDrawAnimation& animation, ChappowKenoMainBoard& board) {
+  GameObject* canvas = parts.table.canvas;
+  GameObject* layer = UI::NewSortingCanvas(canvas, "Flights", 30);
+  Table::Stage().ApplyTo(RectTransform::On(*layer));
+  animation.pathRightStart = Ref<GameObject>(Point(canvas->Find("Draw"), "PathRightStart", UI::At(Anchor::Top, 0, -70, 10, 10)));
+  animation.pathLeftStart = Ref<GameObject>(Point(canvas->Find("Draw"), "PathLeftStart", UI::At(Anchor::Bottom, 0, 70, 10, 10)));
+  std::array<ChappowKenoDrawAnimation::Path*, kBoardCount> paths = {&animation.pathRightD, &animation.pathRightC, &animation.pathRightB, &animation.pathRightA,
+                                                                    &animation.pathLeftD,  &animation.pathLeftC,  &animation.pathLeftB,  &animation.pathLeftA};
+  std::array<ChappowKenoDrawAnimation::Path*, kBoardCount> bonus = {&animation.pathRightDBonus, &animation.pathRightCBonus, &animation.pathRightBBonus, &animation.pathRightABonus,
+                                                                    &animation.pathLeftDBonus,  &animation.pathLeftCBonus,  &animation.pathLeftBBonus,  &animation.pathLeftABonus};
+  for (int b = 0; b < kBoardCount; ++b) {
+    GameObject* target = b == 0 ? parts.mainBlock : board.GetSlaveAtIndex(b - 1) != nullptr ? board.GetSlaveAtIndex(b - 1)->gameObject() : nullptr;
+    if (target == nullptr) continue;
+    // Over the top of the boards, then down onto the board's middle; the bonus ball drops onto its badge.
+    GameObject* high = Point(layer, Str("Path", b, "High").c_str(), UI::At(Anchor::TopLeft, 320 + 86.f * static_cast<float>(b), -104, 10, 10));
+    GameObject* middle = Point(target, "PathTarget", UI::At(0, 0, 10, 10));
+    GameObject* corner = Point(target, "PathBonusTarget", UI::At(Anchor::TopRight, -20, -6, 10, 10));
+    *paths[static_cast<size_t>(b)] = {Ref<GameObject>(high), Ref<GameObject>(middle)};
+    *bonus[static_cast<size_t>(b)] = {Ref<GameObject>(high), Ref<GameObject>(corner)};
+  }
+  for (int i = 0; i < kPoolBalls; ++i) {
+    Image* ball = UI::NewImage(layer, Str("Ball", i), BallSprite(0), UI::At(Anchor::TopLeft, 0, 0, kBallSize, kBallSize), Color::white());
+    ball->raycastTarget = false;
+    ball->gameObject()->SetActive(false);
+    animation.ballPool.emplace_back(ball->gameObject());
+  }
+}
+
+void Finish(const CabinetParts& parts) {
+  auto* board = dynamic_cast<ChappowKenoMainBoard*>(parts.board);
+  auto* animation = dynamic_cast<ChappowKenoDrawAnimation*>(parts.table.drawAnimation);
+  if (board == nullptr || animation == nullptr) return;
+  parts.table.game->gameObject()->AddComponent<ChappowKenoVornic>();
+  parts.table.betting->initialBet = kInitialBet;
+  parts.table.betting->maxBet = kMaxBet;
+  for (int b = 0; b < kBoardCount; ++b) {
+    board->ballSprites.push_back(BallSprite(b));
+    board->bonusBallSprites.push_back(BonusSprite(b));
+  }
+  board->multiplierText = Ref<Text>(Badge(parts.mainBlock, 30, true));
+  for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
+    auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
+    if (slave == nullptr) continue;
+    slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 18, false));
+    // Every spot of a further board can be touched: the first touch opens the board, the next ones mark it.
+    for (const auto& value : slave->Values) {
+      if (!value) continue;
+      value->GetComponent<Image>()->raycastTarget = true;
+      const int number = value->number;
+      value->gameObject()->AddComponent<Button>()->onClick.AddListener([slave, number] { slave->OnSpotPressed(number); });
+    }
+  }
+  Flights(parts, *animation, *board);
+}
+
+}  // namespace
+
+CabinetDesign ChappowKenoScene::Design() {
+  CabinetDesign d;
+  d.table.game = Common::Core::Game::OstrelClassicKeno;
+  d.table.paytableKey = KenoPaytable::Key::Chappow;
+  d.table.title = kTitle;
+  d.table.helpText = kRules;
+  d.table.maxBet = kMaxBet;
+  d.table.kinds.manager = Add<ChappowKenoGameStateManager>();
+  d.table.kinds.game = Add<ChappowKenoGame>();
+  d.table.kinds.betting = Add<ChappowKenoBetSystem>();
+  d.table.kinds.board = Add<ChappowKenoMainBoard>();
+  d.table.kinds.drawAnimation = Add<ChappowKenoDrawAnimation>();
+  d.table.kinds.audio = Add<ChappowKenoAudio>();
+  d.table.kinds.playBar = Add<ChappowKenoPlayBar>();
+  d.kinds.slaveBoard = Add<ChappowKenoSlaveBoard>();
+  d.boards = kBoardCount;
+  d.storageKey = kStorageKey;
+  d.stripTitle = kStripTitle;
+  d.familyScenes = {{kName, "8 BOARDS"}};
+  d.helpPages = HelpPages();
+  d.nagMessageCredits = "BET ONE PUTS 2 CREDITS ON EVERY BOARD";
+  d.nagMessagePick = "{0} 2 TO 10 SPOTS ON EVERY BOARD";
+  d.nagMessageBet = "TOUCH A SMALL BOARD TO CHANGE ITS SPOTS";
+  d.finish = Finish;
+  return d;
+}
+
+void ChappowKenoScene::Build(Scene& scene) {
+  RegisterPictures();
+  Ostrel_Classic::Cabinet::BuildCabinetTable(scene, Design());
+}
+
+}  // namespace Keno::Chappow
