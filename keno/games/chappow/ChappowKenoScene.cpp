@@ -118,6 +118,7 @@ void Flights(const CabinetParts& parts, ChappowKenoDrawAnimation& animation, Cha
 }
 
 void Finish(const CabinetParts& parts) {
+  RegisterPictures();
   auto* board = dynamic_cast<ChappowKenoMainBoard*>(parts.board);
   auto* animation = dynamic_cast<ChappowKenoDrawAnimation*>(parts.table.drawAnimation);
   if (board == nullptr || animation == nullptr) return;
@@ -174,7 +175,6 @@ CabinetDesign ChappowKenoScene::Design() {
 }
 
 void ChappowKenoScene::Build(Scene& scene) {
-  RegisterPictures();
   Ostrel_Classic::Cabinet::BuildCabinetTable(scene, Design());
 }
 
