@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/io/Invariant.h"
 #include "engine/core/Str.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +34,10 @@ int PerBoardBet() {
 
 void Notify() {
   if (ChappowKenoGame* game = ChappowKenoGame::GetInstance()) game->OnPicksChanged();
+}
+
+int Multiplier(int boardIndex) {
+  return ChappowKenoVornic::Instance != nullptr ? ChappowKenoVornic::Instance->GetCurrentMultiplierForBoard(boardIndex) : 1;
 }
 
 void ShowMultiplier(Engine::Text* text, Engine::Color color, int value) {
@@ -85,6 +90,13 @@ void ChappowKenoMainBoard::SetHits(int numHits) {
   KenoBoard::SetHits(numHits);
   OstrelGlendorKenoBoard::SetHits(numHits);
   SetWins();
+}
+
+void ChappowKenoMainBoard::SetWins() {
+  KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  const KenoGame* game = KenoGame::Instance();
+  if (!hasWin() || manager == nullptr || game == nullptr || !winText_) return;
+  winText_->text = Engine::Invariant::N0(manager->CalculateWinnings(numPicked, Hits(), PerBoardBet() / 2) * Multiplier(0));
 }
 
 void ChappowKenoMainBoard::EraseAllHits() {
@@ -261,6 +273,10 @@ void ChappowKenoSlaveBoard::SetHits(int hits) {
   if (hitsText_) hitsText_->text = std::to_string(hits);
   const int minimum = MinHitsForWin();
   SetHasWin(minimum > 0 && hits >= minimum);
+}
+
+void ChappowKenoSlaveBoard::SetWins() {
+  if (hasWin() && winText_) winText_->text = Engine::Invariant::N0(myWinnings() * Multiplier(boardIndex));
 }
 
 // Every further board of this game always plays; its marks are its own.

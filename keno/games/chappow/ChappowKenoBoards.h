@@ -38,6 +38,8 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   void GetSavedBoard() override;
   void OnGameStateBegins(GameState state) override;
   void SetHits(int numHits) override;
+  // The board's win at its revealed multiplier.
+  void SetWins() override;
   // A touch on a further board opens it (only in Pick).
   void FocusSlaveBoard(int index) override;
   void OnPickPressed(KenoBoardValue* cell) override;
@@ -79,6 +81,7 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   void DrawValue(int number, bool drawSilent) override;
   void ResetHits() override;
   void SetHits(int hits) override;
+  void SetWins() override;
   void SetActive(bool active) override;
   void Focus(bool focus) override;
   void Shade(bool shade) override;

@@ -466,6 +466,11 @@ void ChappowKenoPlayBar::BetOneButtonPressed() {
   Ostrel_Classic::OstrelGlendorKenoAudio::PlayBetOne();
 }
 
+void ChappowKenoPlayBar::DisablePlayBarButtons() {
+  OstrelGlendorKenoPlayBar::DisablePlayBarButtons();
+  ShowSkipButtons(false);
+}
+
 bool ChappowKenoPlayBar::PicksAreValid() const {
   const ChappowKenoGame* game = ChappowKenoGame::GetInstance();
   return game != nullptr && game->AllBoardsMarked();

@@ -213,6 +213,8 @@ class ChappowKenoPlayBar : public Ostrel_Classic::OstrelGlendorKenoPlayBar {
 
   void BetOneButtonPressed() override;
   void OnBetChanged(int bet) override;
+  // The draw plays every ball whatever SKIP says: the bar offers no skip.
+  void DisablePlayBarButtons() override;
   virtual bool PicksAreValid() const;
 };
 
