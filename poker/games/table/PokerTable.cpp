@@ -131,17 +131,15 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
   }
 }
 
-void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
-  const bool lines = dealer.LineBetting;
-  const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
+// A hand and its view under `hands` at `place`: its cards, its held marks and, on the standard views, its result
+// banner and (with `withChip`) its bet chip. `main` is the hand held on (hand 0, a line group's middle row).
+Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, const HandPlace& place,
+                      const TableDesign& design, bool lines, bool main, bool withChip) {
   const float scale = place.scale > 0 ? place.scale : 1;
   const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
   const float step = width * kCardGap;
-  // On a line table every middle row is held on; its rows above and below only show what the draw brings.
-  const bool main = lines ? index % 3 == 0 : index == 0;
-  Engine::RectTransform* rect =
-      Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
+  Engine::RectTransform* rect = Engine::UI::NewRect(hands, name, At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
   if (place.originX != 0.5f) {
     // The rect keeps its place on screen; only the point its children count from moves.
@@ -156,7 +154,6 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                  : !lines              ? object->AddComponent<StandardNoSplitHandInterfaceBehaviour>()
                                  : main                ? object->AddComponent<LineHandInterfaceBehaviour>()
                                                        : object->AddComponent<HandInterfaceBehaviour>();
-  dealer.Hands.emplace_back(hand);
   if (auto* coloured = dynamic_cast<ColoredBGNoBetHandInterfaceBehaviour*>(view)) {
     // The result colour fills the hand's back, a little larger than its five cards.
     Engine::Image* back = Engine::UI::NewImage(object, "Result", "ui_round",
@@ -193,7 +190,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
     view->heldIndicators.emplace_back(held->gameObject());
   }
 
-  if (standard == nullptr && split == nullptr) return;
+  if (standard == nullptr && split == nullptr) return hand;
   // The result banner: below hand 0, over the lower part of a copy.
   const float bannerHeight = main ? 40.0f : std::max(20.0f, height * 0.3f);
   const float bannerY = main                   ? -height / 2 - 26
@@ -215,7 +212,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                                       Engine::TextAnchor::MiddleRight));
   view->handIndicatorObject = banner;
 
-  if (main ? !design.mainBetChip : !design.copyBetChips) return;
+  if (!withChip) return hand;
   // The bet on this hand, in a chip at its left.
   const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
@@ -225,7 +222,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   if (standard != nullptr) {
     standard->betIndicator = betChip;
     standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
-    return;
+    return hand;
   }
   // A split view's chip is gold while the hand bets the highest bet, silver (over the gold, which then hides)
   // while it bets less; one text shows the bet on either.
@@ -236,6 +233,16 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   Engine::Text* bet = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
   split->textGoldBet = bet;
   split->textSilverBet = bet;
+  return hand;
+}
+
+void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
+  const bool lines = dealer.LineBetting;
+  const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
+  // On a line table every middle row is held on; its rows above and below only show what the draw brings.
+  const bool main = lines ? index % 3 == 0 : index == 0;
+  const bool chip = main ? design.mainBetChip : design.copyBetChips;
+  dealer.Hands.emplace_back(BuildHandObject(hands, "Hand" + std::to_string(index), index, place, design, lines, main, chip));
 }
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
@@ -400,6 +407,12 @@ Engine::Rect HandsArea(bool paysPanel) {
 }
 
 HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
+
+Hand* BuildExtraHand(GameObject* parent, const std::string& name, const HandPlace& place, const TableDesign& design) {
+  Hand* hand = BuildHandObject(parent, name, -1, place, design, false, false, false);
+  hand->HandIndex = -1;
+  return hand;
+}
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   // A variant scene plays its variant's hands and paytables on the game's table.

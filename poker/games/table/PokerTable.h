@@ -14,6 +14,8 @@
 //
 // The builder reads as the scene: one short function per screen part, called in drawing order by BuildPokerTable;
 // a part every table carries joins there as one more call.
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Rect.h"
 #include "poker/games/table/TableDesign.h"
@@ -29,5 +31,10 @@ Engine::Rect HandsArea(bool paysPanel = true);
 // Where the table puts a hand when its design names no place: hand 0 large at the bottom right of the pays panel,
 // the copies in a grid above it. A variant that moves some hands starts from it.
 HandPlace DefaultHandPlace(int hand, int hands);
+
+// A hand of the design's hand and view kinds beside the table hands (a variant's extra hands): under `parent`,
+// named `name`, at `place`, with a copy's held marks and banner and no bet chip. It joins no hand list and has
+// index -1 until the variant numbers it.
+Hand* BuildExtraHand(Engine::GameObject* parent, const std::string& name, const HandPlace& place, const TableDesign& design);
 
 }  // namespace Poker::Table
