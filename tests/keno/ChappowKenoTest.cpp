@@ -216,5 +216,20 @@ TEST(ChappowKenoTest, ARoundPlayedByMousePaysEveryBoardsWinTimesItsMultiplier) {
   EXPECT_EQ(table.manager().Credits(), before - 80 + expected);
 }
 
+TEST(ChappowKenoTest, ThePromptCycleShowsGameOverBeforeTheFourTextsOnceAGameHasBeenPlayed) {
+  EightBoards table;
+  const char* prompt = "Canvas/Board/Prompt";
+  EXPECT_EQ(table.engine.TextOf(prompt), "PRESS START TO BEGIN GAME");
+  ASSERT_TRUE(table.engine.Click(kBetOne));
+  ASSERT_TRUE(table.engine.Click(kStart));
+  EXPECT_EQ(table.engine.TextOf(prompt), "");
+  ASSERT_TRUE(table.engine.StepUntil([&table] { return table.state() == GameState::Pick && !table.playBar().IsRollingUp(); }, 8000));
+  Chappow::ChappowKenoPlayBar& bar = *Chappow::ChappowKenoPlayBar::GetInstance();
+  EXPECT_EQ(table.engine.TextOf(prompt), "GAME OVER");
+  const std::vector<std::string> next = {bar.NextBetNag(), bar.NextBetNag(), bar.NextBetNag(), bar.NextBetNag(), bar.NextBetNag()};
+  EXPECT_EQ(next, (std::vector<std::string>{"PRESS START TO BEGIN GAME", "MINIMUM 2 SPOTS PER BOARD", "MAXIMUM 10 SPOTS PER BOARD",
+                                            "CLICK A SPOT TO CHANGE ITS MARK", "GAME OVER"}));
+}
+
 }  // namespace
 }  // namespace KenoTest

@@ -237,6 +237,7 @@ void PickChappowKenoGameState::OnStateBegins() {
   if (game != nullptr) game->FillDrawBag();
   if (KenoPlayBar* playBar = KenoPlayBar::Instance()) playBar->EnablePlayBarButtons();
   if (KenoBettingSystem* betting = KenoBettingSystem::instance()) betting->SetBetChanged(false);
+  if (ChappowKenoPlayBar* playBar = ChappowKenoPlayBar::GetInstance()) playBar->BeginBetNagCycle();
   ChappowKenoMainBoard* board = ChappowKenoMainBoard::GetInstance();
   if (board != nullptr) {
     board->EnablePicking();
@@ -257,6 +258,10 @@ void PickChappowKenoGameState::OnStateEnds() {
 void DrawChappowKenoGameState::OnStateBegins() {
   ChappowKenoGame* game = ChappowKenoGame::GetInstance();
   if (game != nullptr) game->ResetBoardMultipliers();
+  if (ChappowKenoPlayBar* playBar = ChappowKenoPlayBar::GetInstance()) {
+    playBar->HideBetNag();
+    playBar->hasPlayedGame = true;
+  }
   if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) manager->CollectBet();
   if (ChappowKenoVornic::Instance != nullptr) ChappowKenoVornic::Instance->OnKenoDraw();
   if (game != nullptr) game->StartDraw();
@@ -464,6 +469,38 @@ void ChappowKenoPlayBar::BetOneButtonPressed() {
   const KenoBoard* board = KenoBoard::instance();
   if (KenoGameStateManager::GetState() == GameState::Pick && !(board != nullptr && board->isQuickPicking)) EnableQuickPickButtons();
   Ostrel_Classic::OstrelGlendorKenoAudio::PlayBetOne();
+}
+
+ChappowKenoPlayBar* ChappowKenoPlayBar::GetInstance() { return dynamic_cast<ChappowKenoPlayBar*>(KenoPlayBar::Instance()); }
+
+std::string ChappowKenoPlayBar::NextBetNag() {
+  if (betNagIndex == -1) {
+    betNagIndex = 0;
+    if (hasPlayedGame) return "GAME OVER";
+  }
+  std::string text = BetNagLoopStrings[static_cast<size_t>(betNagIndex)];
+  ++betNagIndex;
+  if (betNagIndex >= static_cast<int>(BetNagLoopStrings.size())) betNagIndex = -1;
+  return text;
+}
+
+Engine::Routine ChappowKenoPlayBar::BetNagCycle() {
+  while (true) {
+    const std::string text = NextBetNag();
+    if (betNagText) betNagText->text = text;
+    co_await Engine::Seconds(kBetNagSeconds);
+  }
+}
+
+void ChappowKenoPlayBar::BeginBetNagCycle() {
+  StopRoutine(betNagRoutine_);
+  betNagRoutine_ = StartRoutine(BetNagCycle());
+}
+
+void ChappowKenoPlayBar::HideBetNag() {
+  StopRoutine(betNagRoutine_);
+  if (betNagText) betNagText->text.clear();
+  betNagIndex = -1;
 }
 
 void ChappowKenoPlayBar::DisablePlayBarButtons() {

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "keno/core/CollectWinsKenoGameState.h"
 #include "keno/core/DrawKenoGameState.h"
 #include "keno/core/KenoDraw.h"
@@ -210,12 +211,32 @@ class ChappowKenoDrawAnimation : public Ostrel_Classic::OstrelGlendorKenoDrawAni
 class ChappowKenoPlayBar : public Ostrel_Classic::OstrelGlendorKenoPlayBar {
  public:
   static constexpr int kBetStep = 2;
+  static constexpr float kBetNagSeconds = 3;
+  static constexpr std::array<const char*, 4> BetNagLoopStrings = {"PRESS START TO BEGIN GAME", "MINIMUM 2 SPOTS PER BOARD",
+                                                                  "MAXIMUM 10 SPOTS PER BOARD", "CLICK A SPOT TO CHANGE ITS MARK"};
+  static ChappowKenoPlayBar* GetInstance();
+
+  // ---- set in the scene
+  Engine::Ref<Engine::Text> betNagText;
+
+  bool hasPlayedGame = false;
+  int betNagIndex = -1;
+
+  // The next prompt now and every 3 s: "GAME OVER" once a game has been played, then the four texts in turn.
+  void BeginBetNagCycle();
+  void HideBetNag();
+  // The prompt the cycle shows next (and the index moved on).
+  std::string NextBetNag();
 
   void BetOneButtonPressed() override;
   void OnBetChanged(int bet) override;
   // The draw plays every ball whatever SKIP says: the bar offers no skip.
   void DisablePlayBarButtons() override;
   virtual bool PicksAreValid() const;
+
+ private:
+  Engine::Routine BetNagCycle();
+  Engine::RoutineHandle betNagRoutine_;
 };
 
 class ChappowKenoAudio : public Ostrel_Classic::OstrelGlendorKenoAudio {

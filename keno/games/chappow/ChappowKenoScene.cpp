@@ -13,6 +13,7 @@
 #include "keno/core/KenoPaytable.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
 #include "keno/games/chappow/ChappowKenoRound.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoBets.h"
 #include "keno/games/table/KenoStage.h"
 #include "keno/games/table/KenoTable.h"
 
@@ -141,6 +142,11 @@ void Finish(const CabinetParts& parts) {
       const int number = value->number;
       value->gameObject()->AddComponent<Button>()->onClick.AddListener([slave, number] { slave->OnSpotPressed(number); });
     }
+  }
+  // The bar's rotating prompt takes the prompt line from the cabinet's three messages.
+  if (parts.betNag != nullptr) parts.betNag->SetEnabled(false);
+  if (auto* playBar = dynamic_cast<ChappowKenoPlayBar*>(parts.table.playBar)) {
+    if (GameObject* prompt = parts.table.canvas->Find("Board/Prompt")) playBar->betNagText = Ref<Text>(prompt->GetComponent<Text>());
   }
   Flights(parts, *animation, *board);
 }
