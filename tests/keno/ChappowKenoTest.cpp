@@ -192,6 +192,16 @@ TEST(ChappowKenoTest, ABoardsWinIsItsPayPerTwoCreditsTimesItsMultiplier) {
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(table.engine.Click(kBetOne));
   ASSERT_EQ(table.bets().GetCurrentBet(), 10);
   EXPECT_EQ(table.game().Winnings(), 15 * p);
+  // The pays beside the boards read per board at its bet of 10: five 2-credit units.
+  auto& column = dynamic_cast<Ostrel::OstrelGlendorKenoPaytableBoard&>(*Keno::Classic::KenoPaytableBoard::instance());
+  bool shown = false;
+  for (size_t line = 0; line < column.hitTexts.size(); ++line) {
+    if (column.hitTexts[line] && column.hitTexts[line]->text == "6") {
+      EXPECT_EQ(column.winTexts[line]->text, std::to_string(5 * p));
+      shown = true;
+    }
+  }
+  EXPECT_TRUE(shown);
 }
 
 TEST(ChappowKenoTest, ARoundPlayedByMousePaysEveryBoardsWinTimesItsMultiplier) {

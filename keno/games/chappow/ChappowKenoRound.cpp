@@ -536,6 +536,12 @@ void ChappowKenoPlayBar::OnBetChanged(int bet) {
   }
 }
 
+// ---------------------------------------------------------------- the pays
+
+void ChappowKenoBoardPaysColumn::UpdateDisplay(int picks, int bet, float multi) {
+  OstrelGlendorKenoPaytableBoard::UpdateDisplay(picks, bet / ChappowKenoPlayBar::kBetStep, multi);
+}
+
 // ---------------------------------------------------------------- sounds
 
 ChappowKenoAudio* ChappowKenoAudio::GetInstance() { return dynamic_cast<ChappowKenoAudio*>(KenoAudio::Instance()); }

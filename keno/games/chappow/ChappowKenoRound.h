@@ -26,6 +26,7 @@
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameState.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBets.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoPays.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoRound.h"
 
 namespace Keno::Chappow {
@@ -237,6 +238,12 @@ class ChappowKenoPlayBar : public Ostrel_Classic::OstrelGlendorKenoPlayBar {
  private:
   Engine::Routine BetNagCycle();
   Engine::RoutineHandle betNagRoutine_;
+};
+
+// The pays beside the boards: the pay table lists credits per 2 credits of a board's bet.
+class ChappowKenoBoardPaysColumn : public Ostrel_Classic::OstrelGlendorKenoPaytableBoard {
+ public:
+  void UpdateDisplay(int picks, int bet, float multi) override;
 };
 
 class ChappowKenoAudio : public Ostrel_Classic::OstrelGlendorKenoAudio {

@@ -167,6 +167,7 @@ CabinetDesign ChappowKenoScene::Design() {
   d.table.kinds.drawAnimation = Add<ChappowKenoDrawAnimation>();
   d.table.kinds.audio = Add<ChappowKenoAudio>();
   d.table.kinds.playBar = Add<ChappowKenoPlayBar>();
+  d.table.kinds.payColumn = Add<ChappowKenoBoardPaysColumn>();
   d.kinds.slaveBoard = Add<ChappowKenoSlaveBoard>();
   d.boards = kBoardCount;
   d.storageKey = kStorageKey;
