@@ -241,5 +241,27 @@ TEST(ChappowKenoTest, ThePromptCycleShowsGameOverBeforeTheFourTextsOnceAGameHasB
                                             "CLICK A SPOT TO CHANGE ITS MARK", "GAME OVER"}));
 }
 
+TEST(ChappowKenoTest, ThePaysScreenStepsABoardsBetFromTwoToTenAndListsThePayingCatches) {
+  EightBoards table;
+  const std::string box = "Canvas/SeePays/Panel/Box";
+  EXPECT_FALSE(table.engine.IsDrawn(box));
+  ASSERT_TRUE(table.engine.Click("Canvas/PayColumn/SeePays"));
+  ASSERT_TRUE(table.engine.IsDrawn(box));
+  EXPECT_EQ(table.engine.TextOf(box + "/Bet"), "BET 10");
+  // Two spots pay from 2 caught (an entry of 23); three spots from 2 caught (5) then 3 (44).
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays2/Hit0"), "2");
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays2/Pay0"), "115");
+  EXPECT_FALSE(table.engine.IsDrawn(box + "/Pays2/Hit1"));
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays4/Hit0"), "2");
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays4/Pay0"), "15");  // an entry of 3 at bet 10
+  ASSERT_TRUE(table.engine.Click(box + "/BetUp"));
+  EXPECT_EQ(table.engine.TextOf(box + "/Bet"), "BET 10");
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(table.engine.Click(box + "/BetDown"));
+  EXPECT_EQ(table.engine.TextOf(box + "/Bet"), "BET 2");
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays4/Pay0"), "3");
+  ASSERT_TRUE(table.engine.Click(box + "/Close"));
+  EXPECT_FALSE(table.engine.IsDrawn(box));
+}
+
 }  // namespace
 }  // namespace KenoTest

@@ -14,6 +14,7 @@
 #include "keno/core/KenoPaytable.h"
 #include "keno/display/KenoAudio.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/chappow/ChappowKenoPays.h"
 #include "keno/ui/KenoPlayBar.h"
 
 namespace Keno::Chappow {
@@ -501,6 +502,11 @@ void ChappowKenoPlayBar::HideBetNag() {
   StopRoutine(betNagRoutine_);
   if (betNagText) betNagText->text.clear();
   betNagIndex = -1;
+}
+
+void ChappowKenoPlayBar::GameInfoButtonPressed() {
+  ChappowKenoSeePays::Open();
+  KenoAudio::ButtonPress();
 }
 
 void ChappowKenoPlayBar::DisablePlayBarButtons() {

@@ -233,6 +233,8 @@ class ChappowKenoPlayBar : public Ostrel_Classic::OstrelGlendorKenoPlayBar {
   void OnBetChanged(int bet) override;
   // The draw plays every ball whatever SKIP says: the bar offers no skip.
   void DisablePlayBarButtons() override;
+  // The pays screen.
+  void GameInfoButtonPressed() override;
   virtual bool PicksAreValid() const;
 
  private:

@@ -12,10 +12,12 @@
 #include "keno/core/KenoBettingSystem.h"
 #include "keno/core/KenoPaytable.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/chappow/ChappowKenoPays.h"
 #include "keno/games/chappow/ChappowKenoRound.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBets.h"
 #include "keno/games/table/KenoStage.h"
 #include "keno/games/table/KenoTable.h"
+#include "keno/ui/KenoPlayBar.h"
 
 // Index: designer values; pictures; the multiplier badges; the flights; the scene.
 
@@ -118,6 +120,55 @@ void Flights(const CabinetParts& parts, ChappowKenoDrawAnimation& animation, Cha
   }
 }
 
+// ---------------------------------------------------------------- the pays screen
+
+constexpr float kPaysColumn = 96, kPaysRow = 30;
+
+void SeePays(GameObject* canvas) {
+  GameObject* layer = UI::NewSortingCanvas(canvas, "SeePays", 40);
+  Table::Stage().ApplyTo(RectTransform::On(*layer));
+  layer->SetActive(false);
+  GameObject* panel = UI::NewImage(layer, "Panel", "ui_white", UI::Fill(), Color(0, 0, 0, 0.7f))->gameObject();
+  panel->SetActive(false);
+  GameObject* box = UI::NewImage(panel, "Box", "ui_round", UI::At(0, 10, 9 * kPaysColumn + 40, 500), Color::FromBytes(16, 34, 84))->gameObject();
+  UI::NewText(box, "Title", "PAYS FOR ONE BOARD", UI::At(Anchor::Top, 0, -10, 600, 40), {.size = 28, .color = kGold, .style = FontStyle::Bold});
+  std::vector<Ref<ChappowKenoPaysTable>> columns;
+  for (int picks = 2; picks <= 10; ++picks) {
+    const float x = 20 + kPaysColumn * static_cast<float>(picks - 2);
+    GameObject* column = UI::NewRect(box, Str("Pays", picks), UI::At(Anchor::TopLeft, x, -58, kPaysColumn - 6, 360))->gameObject();
+    UI::NewText(column, "Header", Str(picks, " SPOTS"), UI::At(Anchor::Top, 0, 0, kPaysColumn - 6, 26), {.size = 16, .color = kGold, .style = FontStyle::Bold});
+    auto* table = column->AddComponent<ChappowKenoPaysTable>();
+    table->picks = picks;
+    for (int row = 0; row < 10; ++row) {
+      const float y = -30 - kPaysRow * static_cast<float>(row);
+      table->hitTexts.emplace_back(UI::NewText(column, Str("Hit", row), "", UI::At(Anchor::TopLeft, 0, y, 24, kPaysRow),
+                                               {.size = 17, .color = Color::white(), .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold}));
+      table->paysTexts.emplace_back(UI::NewText(column, Str("Pay", row), "", UI::At(Anchor::TopLeft, 24, y, ChappowKenoPaysTable::kPayWidth, kPaysRow),
+                                                {.size = 17, .color = Color::white(), .style = FontStyle::Bold}));
+    }
+    columns.emplace_back(table);
+  }
+  auto* screen = layer->AddComponent<ChappowKenoSeePays>();
+  screen->panel = Ref<GameObject>(panel);
+  screen->paysPanels = columns;
+  screen->betDownButton = Ref<Button>(Table::BarButton(box, "BetDown", "ui_button_blue", "-", UI::At(Anchor::Bottom, -150, 20, 70, 56), 30));
+  screen->betText = Ref<Text>(UI::NewText(box, "Bet", "BET 10", UI::At(Anchor::Bottom, -40, 20, 140, 56), {.size = 26, .color = Color::white(), .style = FontStyle::Bold}));
+  screen->betUpButton = Ref<Button>(Table::BarButton(box, "BetUp", "ui_button_blue", "+", UI::At(Anchor::Bottom, 70, 20, 70, 56), 30));
+  screen->closeButton = Ref<Button>(Table::BarButton(box, "Close", "ui_button_red", "CLOSE", UI::At(Anchor::Bottom, 250, 20, 160, 56), 24));
+  layer->SetActive(true);
+}
+
+// The pays panel's notes, and its way to the pays screen.
+void PaysNotes(GameObject* canvas) {
+  GameObject* pays = canvas->Find("PayColumn");
+  if (pays == nullptr) return;
+  if (GameObject* note = pays->Find("Note")) note->GetComponent<Text>()->text = "EVERY BOARD PLAYS ITS OWN 20 BALLS, AND ITS WIN IS MULTIPLIED BY ITS OWN MULTIPLIER.";
+  if (GameObject* lit = pays->Find("Lit")) lit->SetActive(false);
+  Table::BarButton(pays, "SeePays", "ui_button_purple", "SEE PAYS", UI::At(Anchor::Bottom, 0, 30, 180, 50), 20)->onClick.AddListener([] {
+    if (KenoPlayBar* playBar = KenoPlayBar::Instance()) playBar->GameInfoButtonPressed();
+  });
+}
+
 void Finish(const CabinetParts& parts) {
   RegisterPictures();
   auto* board = dynamic_cast<ChappowKenoMainBoard*>(parts.board);
@@ -149,6 +200,8 @@ void Finish(const CabinetParts& parts) {
     if (GameObject* prompt = parts.table.canvas->Find("Board/Prompt")) playBar->betNagText = Ref<Text>(prompt->GetComponent<Text>());
   }
   Flights(parts, *animation, *board);
+  PaysNotes(parts.table.canvas);
+  SeePays(parts.table.canvas);
 }
 
 }  // namespace
