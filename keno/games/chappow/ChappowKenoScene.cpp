@@ -141,10 +141,10 @@ void SeePays(GameObject* canvas) {
     table->picks = picks;
     for (int row = 0; row < 10; ++row) {
       const float y = -30 - kPaysRow * static_cast<float>(row);
-      table->hitTexts.emplace_back(UI::NewText(column, Str("Hit", row), "", UI::At(Anchor::TopLeft, 0, y, 24, kPaysRow),
-                                               {.size = 17, .color = Color::white(), .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold}));
+      table->hitTexts.emplace_back(UI::NewText(column, Str("Hit", row), "", UI::At(Anchor::TopLeft, 2, y, 22, kPaysRow),
+                                               {.size = 16, .color = kGold, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold}));
       table->paysTexts.emplace_back(UI::NewText(column, Str("Pay", row), "", UI::At(Anchor::TopLeft, 24, y, ChappowKenoPaysTable::kPayWidth, kPaysRow),
-                                                {.size = 17, .color = Color::white(), .style = FontStyle::Bold}));
+                                                {.size = 16, .color = Color::white(), .style = FontStyle::Bold}));
     }
     columns.emplace_back(table);
   }
