@@ -212,6 +212,10 @@ TEST(ChappowKenoTest, ARoundPlayedByMousePaysEveryBoardsWinTimesItsMultiplier) {
   table.slave(1).EraseAllPicks();
   ASSERT_TRUE(table.engine.Click(spot + "1"));
   EXPECT_EQ(table.main().ActiveDashboard, 2);
+  // The open board is drawn above the others, enlarged.
+  EXPECT_TRUE(table.slave(1).isFocused);
+  EXPECT_GT(table.slave(1).gameObject()->transform.localScale.x, 1.0f);
+  EXPECT_FALSE(table.slave(0).isFocused);
   for (int n = 1; n <= 3; ++n) ASSERT_TRUE(table.engine.Click(spot + std::to_string(n)));
   EXPECT_EQ(table.slave(1).numPicked, 3);
   const int before = table.manager().Credits();
