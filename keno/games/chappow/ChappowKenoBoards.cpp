@@ -40,10 +40,29 @@ int Multiplier(int boardIndex) {
   return ChappowKenoVornic::Instance != nullptr ? ChappowKenoVornic::Instance->GetCurrentMultiplierForBoard(boardIndex) : 1;
 }
 
-void ShowMultiplier(Engine::Text* text, Engine::Color color, int value) {
+void ShowMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight, int value) {
+  if (highlight != nullptr) highlight->SetActive(false);
   if (text == nullptr) return;
-  text->color = value > 1 ? kFlash : color;
+  text->color = color;
   text->text = value > 1 ? Engine::Str(value, "X") : std::string("X");
+}
+
+// A revealed multiplier: yellow, its highlight blinking three times, then back to its own colour.
+Engine::Routine MultiplierFlash(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight) {
+  if (text == nullptr) co_return;
+  text->color = kFlash;
+  if (highlight == nullptr) {
+    text->color = color;
+    co_return;
+  }
+  co_await Engine::Seconds(0.25f);
+  for (int blink = 0; blink < 3; ++blink) {
+    highlight->SetActive(true);
+    co_await Engine::Seconds(0.1f);
+    highlight->SetActive(false);
+    co_await Engine::Seconds(blink < 2 ? 0.1f : 0.25f);
+  }
+  text->color = color;
 }
 
 // Ten cells chosen at random from the 80, in drawing order.
@@ -189,12 +208,17 @@ void ChappowKenoMainBoard::DisableAllPicking() {
 void ChappowKenoMainBoard::NotifyUpdatedPicks() { Notify(); }
 
 void ChappowKenoMainBoard::DrawMultiplier(int value) {
-  ShowMultiplier(multiplierText.Get(), multiplierColor, value);
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
+  StopRoutine(multiplierFlash_);
+  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
   ChappowKenoAudio::PlayMultiClip();
   SetWins();
 }
 
-void ChappowKenoMainBoard::ClearMultiplier() { ShowMultiplier(multiplierText.Get(), multiplierColor, 1); }
+void ChappowKenoMainBoard::ClearMultiplier() {
+  StopRoutine(multiplierFlash_);
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
+}
 
 void ChappowKenoMainBoard::QuickPickMine() {
   isQuickPicking = true;
@@ -358,11 +382,16 @@ void ChappowKenoSlaveBoard::OnSpotPressed(int number) {
 void ChappowKenoSlaveBoard::NotifyPickChange() { Notify(); }
 
 void ChappowKenoSlaveBoard::DrawMultiplier(int value) {
-  ShowMultiplier(multiplierText.Get(), multiplierColor, value);
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
+  StopRoutine(multiplierFlash_);
+  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
   ChappowKenoAudio::PlayMultiClip();
   SetWins();
 }
 
-void ChappowKenoSlaveBoard::ClearMultiplier() { ShowMultiplier(multiplierText.Get(), multiplierColor, 1); }
+void ChappowKenoSlaveBoard::ClearMultiplier() {
+  StopRoutine(multiplierFlash_);
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
+}
 
 }  // namespace Keno::Chappow

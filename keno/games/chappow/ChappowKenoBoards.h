@@ -64,6 +64,9 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
 
  protected:
   void Start() override;
+
+ private:
+  Engine::RoutineHandle multiplierFlash_;
 };
 
 class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard {
@@ -71,6 +74,7 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   // ---- set in the scene
   Engine::Ref<Engine::Text> multiplierText;
   Engine::Color multiplierColor = Engine::Color::white();
+  Engine::Ref<Engine::GameObject> multiplierHighlight;
 
   int numPicked = 0;
   bool pickingEnabled = false;
@@ -100,6 +104,9 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   void ClearMultiplier();
   // The lowest paying catch of this board's own marks, or 0.
   int MinHitsForWin() const;
+
+ private:
+  Engine::RoutineHandle multiplierFlash_;
 };
 
 }  // namespace Keno::Chappow

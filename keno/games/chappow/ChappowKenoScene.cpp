@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,7 @@ constexpr int kMaxBet = 10;      // per board; the bet moves in steps of 2
 constexpr int kInitialBet = 0;   // no bet until BET ONE
 constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2.375 s: about 48 in the air
 constexpr float kBallSize = 24;
+constexpr float kMusicSeconds = 8;  // the draw's music, played once while the balls fly
 constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
 constexpr std::array<Color, kBoardCount> kBallColors = {
     Color::FromBytes(232, 64, 64),  Color::FromBytes(64, 150, 240), Color::FromBytes(80, 200, 110),
@@ -78,11 +80,14 @@ void RegisterPictures() {
 
 // ---------------------------------------------------------------- the multiplier badges
 
-// "X" at the main board's bottom-right corner, in its dashboard row, or over a small board's top-right corner.
+// "X" in the main board's dashboard row, between its catch and its win, or over a small board's top-right corner.
 Text* Badge(GameObject* board, float size, bool main) {
-  const UI::Place place = main ? UI::At(Anchor::BottomRight, -4, 2, size * 2, size) : UI::At(Anchor::TopRight, 2, 10, size * 2, size);
+  const UI::Place place = main ? UI::At(Anchor::Bottom, 36, 4, size * 1.8f, size) : UI::At(Anchor::TopRight, 2, 10, size * 2, size);
   Image* back = UI::NewImage(board, "IMG_Multiplier", "chappow_badge", place, Color::white());
   back->raycastTarget = false;
+  Image* glow = UI::NewImage(back->gameObject(), "IMG_Highlight", "ui_round", UI::Fill(-3), Color(1, 0.85f, 0.2f, 0.8f));
+  glow->raycastTarget = false;
+  glow->gameObject()->SetActive(false);
   Text* text = UI::NewText(back->gameObject(), "TXT_Multiplier", "X", UI::Fill(1), {.size = static_cast<int>(size * 0.7f), .color = Color::white(), .style = FontStyle::Bold});
   text->raycastTarget = false;
   return text;
@@ -181,11 +186,13 @@ void Finish(const CabinetParts& parts) {
     board->ballSprites.push_back(BallSprite(b));
     board->bonusBallSprites.push_back(BonusSprite(b));
   }
-  board->multiplierText = Ref<Text>(Badge(parts.mainBlock, 30, true));
+  board->multiplierText = Ref<Text>(Badge(parts.mainBlock, 26, true));
+  board->multiplierHighlight = Ref<GameObject>(parts.mainBlock->Find("IMG_Multiplier/IMG_Highlight"));
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
     auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
     if (slave == nullptr) continue;
     slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 18, false));
+    slave->multiplierHighlight = Ref<GameObject>(slave->gameObject()->Find("IMG_Multiplier/IMG_Highlight"));
     // Every spot of a further board can be touched: the first touch opens the board, the next ones mark it.
     for (const auto& value : slave->Values) {
       if (!value) continue;
@@ -198,6 +205,13 @@ void Finish(const CabinetParts& parts) {
   if (parts.betNag != nullptr) parts.betNag->SetEnabled(false);
   if (auto* playBar = dynamic_cast<ChappowKenoPlayBar*>(parts.table.playBar)) {
     if (GameObject* prompt = parts.table.canvas->Find("Board/Prompt")) playBar->betNagText = Ref<Text>(prompt->GetComponent<Text>());
+  }
+  if (auto* audio = dynamic_cast<ChappowKenoAudio*>(parts.table.audio)) {
+    GameObject* sounds = audio->gameObject();
+    audio->musicSource = Ref<AudioSource>(UI::NewRect(sounds, "Music", UI::Fill())->gameObject()->AddComponent<AudioSource>());
+    audio->multiSource = Ref<AudioSource>(UI::NewRect(sounds, "Multi", UI::Fill())->gameObject()->AddComponent<AudioSource>());
+    audio->musicLoop = Table::Sound("chappow_draw_music", kMusicSeconds, 330);
+    audio->multiClip = Table::Sound("chappow_multiplier", 0.35f, 880);
   }
   Flights(parts, *animation, *board);
   PaysNotes(parts.table.canvas);
