@@ -267,5 +267,34 @@ TEST(ChappowKenoTest, ThePaysScreenStepsABoardsBetFromTwoToTenAndListsThePayingC
   EXPECT_FALSE(table.engine.IsDrawn(box));
 }
 
+TEST(ChappowKenoTest, TheWinMarksCycleMainThenEachWinningBoardInTurnUntilTheHitsAreCleared) {
+  EightBoards table;
+  table.main().SetHits(9);
+  table.slave(2).numHits = 9;
+  table.slave(2).SetHits(9);
+  table.slave(5).numHits = 9;
+  table.slave(5).SetHits(9);
+  ASSERT_TRUE(table.main().hasWin());
+  std::vector<int> shown;
+  const auto record = [&table, &shown] {
+    int active = -1;
+    if (table.main().winOverlay->activeSelf()) active = 0;
+    for (int k = 0; k < 7; ++k) {
+      if (table.slave(k).winOverlay && table.slave(k).winOverlay->activeSelf()) active = k + 1;
+    }
+    if (active >= 0 && (shown.empty() || shown.back() != active)) shown.push_back(active);
+  };
+  table.main().OnGameStateBegins(GameState::CollectWinnings);
+  for (int frame = 0; frame < 2400 && shown.size() < 6; ++frame) {
+    record();
+    table.engine.Step();
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 3, 0, 6, 0, 3}));
+  table.main().EraseAllHits();
+  table.engine.Step(120);
+  EXPECT_FALSE(table.main().winOverlay->activeSelf());
+  EXPECT_FALSE(table.slave(2).winOverlay->activeSelf());
+}
+
 }  // namespace
 }  // namespace KenoTest

@@ -119,6 +119,8 @@ void ChappowKenoMainBoard::SetWins() {
 }
 
 void ChappowKenoMainBoard::EraseAllHits() {
+  StopRoutine(winCycle_);
+  if (winOverlay) winOverlay->SetActive(false);
   OstrelGlendorKenoBoard::EraseAllHits();
   ClearMultiplier();
 }
@@ -136,7 +138,35 @@ void ChappowKenoMainBoard::OnGameStateBegins(GameState state) {
       if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(ActiveDashboard - 1)) slave->EnablePicking();
     }
   } else if (state == GameState::CollectWinnings) {
-    if (winOverlay && hasWin()) winOverlay->SetActive(true);
+    StopRoutine(winCycle_);
+    winCycle_ = StartRoutine(CycleWinAnimations());
+  }
+}
+
+Engine::Routine ChappowKenoMainBoard::CycleWinAnimations() {
+  std::vector<ChappowKenoSlaveBoard*> winners;
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
+    if (slave != nullptr && slave->hasWin()) winners.push_back(slave);
+  }
+  size_t next = 0;
+  for (int turn = 0; turn < kWinCycleTurns; ++turn) {
+    bool shown = false;
+    if (hasWin() && winOverlay) {
+      winOverlay->SetActive(true);
+      co_await Ostrel_Classic::WaitForSparkle(winOverlay);
+      shown = true;
+    }
+    if (!winners.empty()) {
+      ChappowKenoSlaveBoard* slave = winners[next];
+      next = (next + 1) % winners.size();
+      if (slave->winOverlay) {
+        slave->winOverlay->SetActive(true);
+        co_await Ostrel_Classic::WaitForSparkle(slave->winOverlay);
+        shown = true;
+      }
+    }
+    if (!shown) co_return;
   }
 }
 

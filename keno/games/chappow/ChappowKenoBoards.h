@@ -57,6 +57,10 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   void NotifyUpdatedPicks();
   void DrawMultiplier(int value);
   void ClearMultiplier();
+  // The win marks in turn: the main board (when it won), then the next winning further board, and again, until
+  // the hits are cleared (at most kWinCycleTurns turns).
+  static constexpr int kWinCycleTurns = 10000;
+  Engine::Routine CycleWinAnimations();
   // Every board: its marks erased and ten new ones at random.
   void QuickPickAll();
   // Ten random marks on this board alone.
@@ -66,7 +70,7 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   void Start() override;
 
  private:
-  Engine::RoutineHandle multiplierFlash_;
+  Engine::RoutineHandle multiplierFlash_, winCycle_;
 };
 
 class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard {
