@@ -40,6 +40,7 @@
 #include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
+#include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "shell/menu/GameVariants.h"
@@ -82,6 +83,7 @@ void RegisterAllScenes() {
   ::Poker::Lutteram::RegisterScenes();
   ::Poker::Yorrel::RegisterScenes();
   ::Poker::YorrelDeluxe::RegisterScenes();
+  ::Poker::VornicYorrel::RegisterScenes();
   ::Poker::Nesbro::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
