@@ -26,4 +26,21 @@ Vector3 Spline::PointOnPath(const std::vector<Vector3>& points, float t) {
          0.5f;
 }
 
+Vector3 Spline::PointOnPolyline(const std::vector<Vector3>& points, float t) {
+  if (points.empty()) return {};
+  if (points.size() == 1) return points.front();
+  const auto length = [](Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); };
+  float total = 0;
+  for (size_t i = 1; i < points.size(); ++i) total += length(points[i] - points[i - 1]);
+  if (total <= 0) return points.front();
+  float left = std::clamp(t, 0.0f, 1.0f) * total;
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Vector3 step = points[i] - points[i - 1];
+    const float segment = length(step);
+    if (left <= segment && segment > 0) return points[i - 1] + step * (left / segment);
+    left -= segment;
+  }
+  return points.back();
+}
+
 }  // namespace Engine

@@ -11,6 +11,9 @@ class Spline {
  public:
   // The point at t in [0, 1]; one point gives that point, none the origin.
   static Vector3 PointOnPath(const std::vector<Vector3>& points, float t);
+  // The point at t in [0, 1] of the straight segments between the points, t a fraction of their whole length (an
+  // object moved along it keeps one speed); one point gives that point, none the origin.
+  static Vector3 PointOnPolyline(const std::vector<Vector3>& points, float t);
 };
 
 }  // namespace Engine

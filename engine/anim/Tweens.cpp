@@ -88,20 +88,23 @@ class ShakeTween final : public Tween {
 
 class PathTween final : public Tween {
  public:
-  PathTween(std::function<Vector3()> get, std::function<void(Vector3)> set, std::vector<Vector3> points)
-      : get_(std::move(get)), set_(std::move(set)), points_(std::move(points)) {}
+  PathTween(std::function<Vector3()> get, std::function<void(Vector3)> set, std::vector<Vector3> points, Tweens::PathType type)
+      : get_(std::move(get)), set_(std::move(set)), points_(std::move(points)), type_(type) {}
 
  protected:
   void Capture() override {
     path_ = {get_()};
     path_.insert(path_.end(), points_.begin(), points_.end());
   }
-  void Apply(float t, int) override { set_(Spline::PointOnPath(path_, t)); }
+  void Apply(float t, int) override {
+    set_(type_ == Tweens::PathType::Linear ? Spline::PointOnPolyline(path_, t) : Spline::PointOnPath(path_, t));
+  }
 
  private:
   std::function<Vector3()> get_;
   std::function<void(Vector3)> set_;
   std::vector<Vector3> points_;
+  Tweens::PathType type_;
   std::vector<Vector3> path_;
 };
 
@@ -323,13 +326,13 @@ TweenHandle PunchRotation(GameObject* go, Vector3 punch, float duration, int vib
   return Punch(go, &Transform::localEulerAngles, punch, duration, vibrato, elasticity);
 }
 
-TweenHandle Path(GameObject* go, std::vector<Vector3> points, float duration, bool local) {
+TweenHandle Path(GameObject* go, std::vector<Vector3> points, float duration, bool local, PathType type) {
   if (!go) return Missing("Path");
   std::function<Vector3()> get = local ? std::function<Vector3()>([go] { return go->transform.localPosition; })
                                        : std::function<Vector3()>([go] { return go->position(); });
   std::function<void(Vector3)> set = local ? std::function<void(Vector3)>([go](Vector3 v) { go->transform.localPosition = v; })
                                            : std::function<void(Vector3)>([go](Vector3 v) { go->SetPosition(v); });
-  auto tween = std::make_unique<PathTween>(std::move(get), std::move(set), std::move(points));
+  auto tween = std::make_unique<PathTween>(std::move(get), std::move(set), std::move(points), type);
   tween->duration = duration;
   tween->ease = Ease::Linear;
   return Start(std::move(tween), go);

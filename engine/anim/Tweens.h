@@ -83,8 +83,11 @@ TweenHandle ShakeScale(GameObject* object, float duration, float strength, int v
                        bool fadeOut = true);
 TweenHandle ShakePosition(GameObject* object, float duration, float strength, int vibrato = 10, float randomness = 90,
                           bool fadeOut = true);
-// Along a smooth curve from where the object is through the points (local positions unless `local` is false).
-TweenHandle Path(GameObject* object, std::vector<Vector3> points, float duration, bool local = true);
+// Along a path from where the object is through the points (local positions unless `local` is false): a smooth
+// curve, or straight segments at one speed.
+enum class PathType { Smooth, Linear };
+TweenHandle Path(GameObject* object, std::vector<Vector3> points, float duration, bool local = true,
+                 PathType type = PathType::Smooth);
 // Calls `call` after `delay` seconds (a tween with nothing to move).
 TweenHandle DelayedCall(float delay, std::function<void()> call, bool unscaledTime = false);
 SequenceHandle NewSequence();

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <set>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "keno/core/KenoPaytableValues.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
@@ -294,6 +296,60 @@ TEST(ChappowKenoTest, TheWinMarksCycleMainThenEachWinningBoardInTurnUntilTheHits
   table.engine.Step(120);
   EXPECT_FALSE(table.main().winOverlay->activeSelf());
   EXPECT_FALSE(table.slave(2).winOverlay->activeSelf());
+}
+
+// A caught spot lights its board's border for a tenth of a second; a drawn spot without a mark lights nothing.
+TEST(ChappowKenoTest, ACatchFlashesItsBoardsBorderForATenthOfASecond) {
+  EightBoards table;
+  table.main().EraseAllPicks();
+  for (int k = 0; k < 7; ++k) table.slave(k).EraseAllPicks();
+  table.main().values[4]->Pick(true, true);
+  ASSERT_TRUE(table.main().values[4]->isPicked);
+  table.slave(3).Values[4]->Pick(true);
+  ++table.slave(3).numPicked;
+  struct Board {
+    Engine::GameObject* border;
+    std::function<void(int)> draw;
+  };
+  for (const Board& board : {Board{table.main().hitOverlay.Get(), [&table](int n) { table.main().DrawValue(n, true); }},
+                             Board{table.slave(3).hitOverlay.Get(), [&table](int n) { table.slave(3).DrawValue(n, true); }}}) {
+    ASSERT_NE(board.border, nullptr);
+    board.draw(9);  // not marked
+    table.engine.Step();
+    EXPECT_FALSE(board.border->activeSelf());
+    board.draw(5);
+    table.engine.Step();
+    EXPECT_TRUE(board.border->activeSelf());
+    table.engine.Advance(0.15);
+    EXPECT_FALSE(board.border->activeSelf());
+  }
+  EXPECT_EQ(table.main().Hits(), 1);
+  EXPECT_EQ(table.slave(3).numHits, 1);
+}
+
+// A win overlay plays its animation three times, then hides itself.
+TEST(ChappowKenoTest, AWinOverlayPlaysThreeTimesAndHidesItself) {
+  EightBoards table;
+  Engine::GameObject* overlay = table.main().winOverlay.Get();
+  ASSERT_NE(overlay, nullptr);
+  auto* animation = overlay->GetComponent<Chappow::ChappowKenoWinAnimation>();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation->runAmount, 3);
+  int plays = 0;
+  overlay->SetActive(true);
+  auto* animator = overlay->GetComponent<Engine::Animator>();
+  const Engine::EventHandle counted = animator->animationEvent.Add([&plays](const std::string& name) {
+    if (name == Chappow::ChappowKenoWinAnimation::kCompleteEvent) ++plays;
+  });
+  EXPECT_TRUE(table.engine.StepUntil([overlay] { return !overlay->activeSelf(); }, 1200));
+  animator->animationEvent.Remove(counted);
+  EXPECT_EQ(plays, 3);
+  EXPECT_EQ(animation->runCount, 3);
+  // Shown again, it counts from the start.
+  overlay->SetActive(true);
+  EXPECT_EQ(animation->runCount, 1);
+  table.engine.Step();
+  EXPECT_TRUE(overlay->activeSelf());
 }
 
 }  // namespace

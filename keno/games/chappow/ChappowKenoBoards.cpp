@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/io/Invariant.h"
 #include "engine/core/Str.h"
@@ -15,12 +16,14 @@
 #include "keno/core/KenoPaytable.h"
 #include "keno/display/KenoAudio.h"
 #include "keno/games/chappow/ChappowKenoRound.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoBets.h"
 
 namespace Keno::Chappow {
 
 namespace {
 
 constexpr Engine::Color kFlash{1, 0.92156863f, 0.015686275f, 1};
+constexpr float kHitFlashSeconds = 0.1f;
 
 int MaximumPicks() {
   const KenoGame* game = KenoGame::Instance();
@@ -80,6 +83,55 @@ std::vector<int> TenRandomNumbers() {
 
 }  // namespace
 
+// ---------------------------------------------------------------- the win overlay and the hit flash
+
+void ChappowKenoWinAnimation::OnEnable() {
+  runCount = 1;
+  if (auto* animator = GetComponent<Engine::Animator>()) {
+    listener_ = animator->animationEvent.Add([this](const std::string& name) {
+      if (name == kCompleteEvent) OnAnimationComplete();
+    });
+    animator->SetBool(kPlayFlag, true);
+  }
+  Ostrel_Classic::OstrelGlendorKenoAudio::PlayBoardWin();
+}
+
+void ChappowKenoWinAnimation::OnDisable() {
+  if (auto* animator = GetComponent<Engine::Animator>()) {
+    animator->animationEvent.Remove(listener_);
+    animator->SetBool(kPlayFlag, false);
+  }
+  listener_ = {};
+}
+
+void ChappowKenoWinAnimation::OnAnimationComplete() {
+  if (runCount >= runAmount) {
+    if (auto* animator = GetComponent<Engine::Animator>()) animator->SetBool(kPlayFlag, false);
+    gameObject()->SetActive(false);
+    return;
+  }
+  ++runCount;
+}
+
+Engine::Routine PlayWinOverlay(Engine::Ref<Engine::GameObject> overlay) {
+  if (!overlay) co_return;
+  // An overlay without its own plays counted falls back to the cabinet's single play.
+  if (overlay->GetComponent<ChappowKenoWinAnimation>() == nullptr) {
+    overlay->SetActive(true);
+    co_await Ostrel_Classic::WaitForSparkle(overlay);
+    co_return;
+  }
+  overlay->SetActive(true);
+  while (overlay && overlay->activeSelf()) co_await Engine::NextFrame();
+}
+
+Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border) {
+  if (!border) co_return;
+  border->SetActive(true);
+  co_await Engine::Seconds(kHitFlashSeconds);
+  if (border) border->SetActive(false);
+}
+
 // ---------------------------------------------------------------- the main board
 
 ChappowKenoMainBoard* ChappowKenoMainBoard::GetInstance() { return dynamic_cast<ChappowKenoMainBoard*>(KenoBoard::instance()); }
@@ -103,11 +155,25 @@ void ChappowKenoMainBoard::DrawValue(int value, bool drawSilent) {
   if (!cell->isPicked) return;
   SetHits(Hits() + 1);
   if (!drawSilent) KenoAudio::Hit();
+  FlashHitBorder();
+}
+
+void ChappowKenoMainBoard::FlashHitBorder() {
+  StopRoutine(hitFlash_);
+  if (hitOverlay) hitOverlay->SetActive(false);
+  hitFlash_ = StartRoutine(FlashBorder(hitOverlay));
+}
+
+void ChappowKenoMainBoard::ShowWin() {
+  const int minimum = MinHitsForWin();
+  if (hitOverlay && minimum > 0 && Hits() >= minimum) hitOverlay->SetActive(true);
 }
 
 void ChappowKenoMainBoard::SetHits(int numHits) {
   KenoBoard::SetHits(numHits);
   OstrelGlendorKenoBoard::SetHits(numHits);
+  // The border lights only in the flash of a catch, and stays lit once the round's catch pays.
+  if (hitOverlay) hitOverlay->SetActive(false);
   SetWins();
 }
 
@@ -120,6 +186,7 @@ void ChappowKenoMainBoard::SetWins() {
 
 void ChappowKenoMainBoard::EraseAllHits() {
   StopRoutine(winCycle_);
+  StopRoutine(hitFlash_);
   if (winOverlay) winOverlay->SetActive(false);
   OstrelGlendorKenoBoard::EraseAllHits();
   ClearMultiplier();
@@ -138,6 +205,12 @@ void ChappowKenoMainBoard::OnGameStateBegins(GameState state) {
       if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(ActiveDashboard - 1)) slave->EnablePicking();
     }
   } else if (state == GameState::CollectWinnings) {
+    StopRoutine(hitFlash_);
+    if (hitOverlay) hitOverlay->SetActive(false);
+    ShowWin();
+    for (int k = 0; k + 1 < kBoardCount; ++k) {
+      if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->ShowWin();
+    }
     StopRoutine(winCycle_);
     winCycle_ = StartRoutine(CycleWinAnimations());
   }
@@ -153,16 +226,14 @@ Engine::Routine ChappowKenoMainBoard::CycleWinAnimations() {
   for (int turn = 0; turn < kWinCycleTurns; ++turn) {
     bool shown = false;
     if (hasWin() && winOverlay) {
-      winOverlay->SetActive(true);
-      co_await Ostrel_Classic::WaitForSparkle(winOverlay);
+      co_await PlayWinOverlay(winOverlay);
       shown = true;
     }
     if (!winners.empty()) {
       ChappowKenoSlaveBoard* slave = winners[next];
       next = (next + 1) % winners.size();
       if (slave->winOverlay) {
-        slave->winOverlay->SetActive(true);
-        co_await Ostrel_Classic::WaitForSparkle(slave->winOverlay);
+        co_await PlayWinOverlay(slave->winOverlay);
         shown = true;
       }
     }
@@ -298,10 +369,24 @@ void ChappowKenoSlaveBoard::DrawValue(int number, bool drawSilent) {
   SetHits(numHits);
   SetWins();
   if (!drawSilent) KenoAudio::Hit();
+  FlashHitBorder();
+}
+
+void ChappowKenoSlaveBoard::FlashHitBorder() {
+  StopRoutine(hitFlash_);
+  if (hitOverlay) hitOverlay->SetActive(false);
+  hitFlash_ = StartRoutine(FlashBorder(hitOverlay));
+}
+
+void ChappowKenoSlaveBoard::ShowWin() {
+  StopRoutine(hitFlash_);
+  if (hitOverlay) hitOverlay->SetActive(hasWin());
 }
 
 void ChappowKenoSlaveBoard::ResetHits() {
+  StopRoutine(hitFlash_);
   OstrelGlendorKenoSlaveBoard::ResetHits();
+  if (winOverlay) winOverlay->SetActive(false);
   ClearMultiplier();
 }
 
@@ -322,7 +407,6 @@ void ChappowKenoSlaveBoard::SetHits(int hits) {
     if (auto* image = hitOverlay->GetComponent<Engine::Image>(); image != nullptr && main != nullptr) {
       image->color = main->GetBorderOverlayColor(numPicked, hits);
     }
-    hitOverlay->SetActive(true);
   }
   if (hitsText_) hitsText_->text = std::to_string(hits);
   const int minimum = MinHitsForWin();

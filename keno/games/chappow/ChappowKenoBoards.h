@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -17,6 +19,31 @@
 namespace Keno::Chappow {
 
 class ChappowKenoSlaveBoard;
+
+// On a board's win overlay: once shown it plays its animation runAmount times (the animation raises
+// OnAnimationComplete at the end of each play) and then hides itself, which is what the win cycle waits for.
+class ChappowKenoWinAnimation : public Engine::Behaviour {
+ public:
+  static constexpr const char* kPlayFlag = "doPlay";
+  static constexpr const char* kCompleteEvent = "OnAnimationComplete";
+
+  int runAmount = 3;
+  int runCount = 0;
+
+  void OnAnimationComplete();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Engine::EventHandle listener_{};
+};
+
+// Shows `overlay` and waits until it has hidden itself.
+Engine::Routine PlayWinOverlay(Engine::Ref<Engine::GameObject> overlay);
+// Shows `border` for a tenth of a second: the flash of a caught spot.
+Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border);
 
 class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
  public:
@@ -57,6 +84,9 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   void NotifyUpdatedPicks();
   void DrawMultiplier(int value);
   void ClearMultiplier();
+  virtual void FlashHitBorder();
+  // The border stays lit when the board's catch pays.
+  virtual void ShowWin();
   // The win marks in turn: the main board (when it won), then the next winning further board, and again, until
   // the hits are cleared (at most kWinCycleTurns turns).
   static constexpr int kWinCycleTurns = 10000;
@@ -70,7 +100,7 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   void Start() override;
 
  private:
-  Engine::RoutineHandle multiplierFlash_, winCycle_;
+  Engine::RoutineHandle multiplierFlash_, winCycle_, hitFlash_;
 };
 
 class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard {
@@ -108,9 +138,11 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   void ClearMultiplier();
   // The lowest paying catch of this board's own marks, or 0.
   int MinHitsForWin() const;
+  virtual void FlashHitBorder();
+  virtual void ShowWin();
 
  private:
-  Engine::RoutineHandle multiplierFlash_;
+  Engine::RoutineHandle multiplierFlash_, hitFlash_;
 };
 
 }  // namespace Keno::Chappow

@@ -365,7 +365,7 @@ void ChappowKenoDrawAnimation::Fly(int index, int value, bool bonus) {
   const Engine::Vector3 home = path.front();
   const float flight = kFlightTimes[static_cast<size_t>(std::clamp(index, 0, kBoardCount - 1))];
   auto signalled = std::make_shared<bool>(false);
-  Engine::TweenHandle tween = Engine::Tweens::Path(ball, std::move(path), flight, false).SetEase(Engine::Ease::Linear);
+  Engine::TweenHandle tween = Engine::Tweens::Path(ball, std::move(path), flight, false, Engine::Tweens::PathType::Linear).SetEase(Engine::Ease::Linear);
   tween.OnUpdate([this, tween, signalled] {
     if (!*signalled && tween.Elapsed() > kNextBallDelay) {
       *signalled = true;

@@ -1,7 +1,10 @@
 #include "keno/games/chappow/ChappowKenoScene.h"
 
 #include <array>
+#include <cmath>
+#include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
@@ -43,6 +46,7 @@ constexpr int kInitialBet = 0;   // no bet until BET ONE
 constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2.375 s: about 48 in the air
 constexpr float kBallSize = 24;
 constexpr float kMusicSeconds = 8;  // the draw's music, played once while the balls fly
+constexpr float kWinPlaySeconds = 0.9f;  // one play of a board's win overlay (it plays three times)
 constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
 constexpr std::array<Color, kBoardCount> kBallColors = {
     Color::FromBytes(232, 64, 64),  Color::FromBytes(64, 150, 240), Color::FromBytes(80, 200, 110),
@@ -91,6 +95,38 @@ Text* Badge(GameObject* board, float size, bool main) {
   Text* text = UI::NewText(back->gameObject(), "TXT_Multiplier", "X", UI::Fill(1), {.size = static_cast<int>(size * 0.7f), .color = Color::white(), .style = FontStyle::Bold});
   text->raycastTarget = false;
   return text;
+}
+
+// ---------------------------------------------------------------- the win overlays
+
+// Idle until shown; then the glow pulses, one play after another, each ending on the event the overlay counts.
+std::shared_ptr<const AnimatorController> WinController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter(ChappowKenoWinAnimation::kPlayFlag, AnimatorParameterType::Bool);
+    c->AddState("Idle", 1, true);
+    c->AddState("Win", kWinPlaySeconds, true)
+        .Event(kWinPlaySeconds, ChappowKenoWinAnimation::kCompleteEvent)
+        .sample = [](GameObject& overlay, float t) {
+      if (auto* image = overlay.GetComponent<Image>()) image->color.a = 0.25f + 0.75f * std::fabs(std::sin(3.14159f * std::min(1.0f, t)));
+    };
+    c->defaultState = "Idle";
+    c->AddTransition("Idle", "Win").When(ChappowKenoWinAnimation::kPlayFlag, AnimatorConditionMode::If);
+    c->AddTransition("Win", "Idle").When(ChappowKenoWinAnimation::kPlayFlag, AnimatorConditionMode::IfNot);
+    return c;
+  }();
+  return controller;
+}
+
+void WinOverlay(GameObject* overlay) {
+  if (overlay == nullptr) return;
+  // The cabinet's overlay hides after one play; this one counts its plays itself.
+  if (auto* once = overlay->GetComponent<Ostrel_Classic::OstrelGlendorKenoBoardAnimator>()) once->SetEnabled(false);
+  Animator* animator = overlay->GetComponent<Animator>();
+  if (animator == nullptr) animator = overlay->AddComponent<Animator>();
+  animator->controller = WinController();
+  animator->Rebind();
+  overlay->AddComponent<ChappowKenoWinAnimation>();
 }
 
 // ---------------------------------------------------------------- the flights
@@ -212,6 +248,10 @@ void Finish(const CabinetParts& parts) {
     audio->multiSource = Ref<AudioSource>(UI::NewRect(sounds, "Multi", UI::Fill())->gameObject()->AddComponent<AudioSource>());
     audio->musicLoop = Table::Sound("chappow_draw_music", kMusicSeconds, 330);
     audio->multiClip = Table::Sound("chappow_multiplier", 0.35f, 880);
+  }
+  WinOverlay(board->winOverlay.Get());
+  for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* slave : parts.slaves) {
+    if (slave != nullptr) WinOverlay(slave->winOverlay.Get());
   }
   Flights(parts, *animation, *board);
   PaysNotes(parts.table.canvas);

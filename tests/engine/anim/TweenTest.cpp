@@ -1,8 +1,11 @@
 // Tweens: exact timing against the frame clock, leftover time, loops, easing, targets and time scales.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Ease.h"
 #include "engine/anim/PropertyTween.h"
+#include "engine/anim/Spline.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -208,6 +211,27 @@ TEST(Tween, PunchesComeBackAndPathsPassThroughTheirPoints) {
   EXPECT_NEAR(ball->transform.localPosition.y, 100, 1e-3f);
   engine.Advance(0.5);
   EXPECT_EQ(ball->transform.localPosition, (Vector3{200, 0, 0}));
+}
+
+// Straight segments at one speed: a quarter of the way along a 300-long L is on its first leg, and the ball
+// never leaves the two legs (a smooth curve through the corner overshoots it).
+TEST(Tween, LinearPathsRunStraightSegmentsAtOneSpeed) {
+  Testing::Harness engine;
+  GameObject* ball = GameObject::Create("Ball");
+  engine.Step();
+  Tweens::Path(ball, {{200, 0, 0}, {200, 100, 0}}, 1, true, Tweens::PathType::Linear);
+  engine.Advance(1.0 / 3);
+  EXPECT_NEAR(ball->transform.localPosition.x, 100, 4);
+  EXPECT_NEAR(ball->transform.localPosition.y, 0, 1e-3f);
+  for (int i = 0; i < 40; ++i) {
+    engine.Step();
+    const Vector3 p = ball->transform.localPosition;
+    EXPECT_TRUE((std::fabs(p.y) < 1e-3f && p.x <= 200 + 1e-3f) || std::fabs(p.x - 200) < 1e-3f) << p.x << ", " << p.y;
+  }
+  engine.Advance(1);
+  EXPECT_EQ(ball->transform.localPosition, (Vector3{200, 100, 0}));
+  EXPECT_EQ(Spline::PointOnPolyline({{0, 0, 0}, {200, 0, 0}, {200, 100, 0}}, 0.5f), (Vector3{150, 0, 0}));
+  EXPECT_EQ(Spline::PointOnPolyline({{5, 5, 0}}, 0.5f), (Vector3{5, 5, 0}));
 }
 
 TEST(Tween, ShakesStayWithinTheirStrengthEndWhereTheyStartedAndReplayFromTheSeed) {
