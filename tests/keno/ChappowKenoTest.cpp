@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "keno/core/KenoPaytableValues.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/chappow/ChappowKenoPays.h"
 #include "keno/games/chappow/ChappowKenoRound.h"
 #include "keno/games/chappow/ChappowKenoScene.h"
 #include "tests/keno/CabinetKenoTable.h"
@@ -350,6 +351,47 @@ TEST(ChappowKenoTest, AWinOverlayPlaysThreeTimesAndHidesItself) {
   EXPECT_EQ(animation->runCount, 1);
   table.engine.Step();
   EXPECT_TRUE(overlay->activeSelf());
+}
+
+// A board's pays strip: the next paying catch from its marks and bet, then, as balls land, its catch, its pay at
+// the board's multiplier and the next catch that pays more.
+TEST(ChappowKenoTest, ABoardsPaysStripOffersTheNextPayingCatchAtItsMultiplier) {
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click("BetMax"));
+  table.engine.Step();
+  Chappow::ChappowKenoBoardPays* strip = table.main().boardPaysInfo.Get();
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(table.main().numPicked, 10);
+  const std::vector<int>& row = Keno::KenoPaytableValues::GetPaytable(Keno::KenoPaytable::Key::Chappow)->GetWinsForPick(10);
+  int first = 0;
+  while (row[static_cast<size_t>(first)] == 0) ++first;
+  EXPECT_EQ(strip->nextHits->text, std::to_string(first + 1));
+  EXPECT_EQ(strip->nextPays->text, std::to_string(5 * row[static_cast<size_t>(first)]));
+  // Catch the first paying number of marks under x3.
+  table.vornic().UpdateCurrentMultiplier(0, 3);
+  int caught = 0;
+  for (int n = 1; n <= 80 && caught < first + 1; ++n) {
+    if (!table.main().values[static_cast<size_t>(n - 1)]->isPicked) continue;
+    table.main().DrawValue(n, true);
+    ++caught;
+  }
+  EXPECT_EQ(strip->currentHits->text, std::to_string(first + 1));
+  EXPECT_EQ(strip->currentPays->text, std::to_string(3 * 5 * row[static_cast<size_t>(first)]));
+  EXPECT_TRUE(strip->hasWin);
+  EXPECT_TRUE(strip->currentWinBgs.front()->activeSelf());
+  int next = first + 1;
+  while (next < 9 && row[static_cast<size_t>(next)] == 0) ++next;
+  EXPECT_EQ(strip->nextHits->text, std::to_string(next + 1));
+  EXPECT_EQ(strip->nextPays->text, std::to_string(3 * 5 * row[static_cast<size_t>(next)]));
+  // The multiplier climbing rewrites the pay at once.
+  table.vornic().UpdateCurrentMultiplier(0, 4);
+  EXPECT_EQ(strip->currentPays->text, std::to_string(4 * 5 * row[static_cast<size_t>(first)]));
+  // A further board's strip follows its own marks.
+  Chappow::ChappowKenoBoardPays* small = table.slave(4).boardPaysInfo.Get();
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->boardIndex, 5);
+  table.slave(4).EraseAllPicks();
+  EXPECT_EQ(small->nextHits->text, "");
 }
 
 }  // namespace

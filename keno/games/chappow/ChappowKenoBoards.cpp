@@ -15,6 +15,7 @@
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoPaytable.h"
 #include "keno/display/KenoAudio.h"
+#include "keno/games/chappow/ChappowKenoPays.h"
 #include "keno/games/chappow/ChappowKenoRound.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBets.h"
 
@@ -138,6 +139,11 @@ ChappowKenoMainBoard* ChappowKenoMainBoard::GetInstance() { return dynamic_cast<
 
 void ChappowKenoMainBoard::Start() {
   OstrelGlendorKenoBoard::Start();
+  if (boardPaysInfo) boardPaysInfo->SetBoardIndex(0);
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
+    if (slave != nullptr && slave->boardPaysInfo) slave->boardPaysInfo->SetBoardIndex(k + 1);
+  }
   ClearMultiplier();
 }
 
@@ -155,6 +161,7 @@ void ChappowKenoMainBoard::DrawValue(int value, bool drawSilent) {
   if (!cell->isPicked) return;
   SetHits(Hits() + 1);
   if (!drawSilent) KenoAudio::Hit();
+  if (boardPaysInfo) boardPaysInfo->OnHit(Hits());
   FlashHitBorder();
 }
 
@@ -306,7 +313,10 @@ void ChappowKenoMainBoard::DisableAllPicking() {
   }
 }
 
-void ChappowKenoMainBoard::NotifyUpdatedPicks() { Notify(); }
+void ChappowKenoMainBoard::NotifyUpdatedPicks() {
+  if (boardPaysInfo) boardPaysInfo->OnUpdatePicks();
+  Notify();
+}
 
 void ChappowKenoMainBoard::DrawMultiplier(int value) {
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
@@ -369,6 +379,7 @@ void ChappowKenoSlaveBoard::DrawValue(int number, bool drawSilent) {
   SetHits(numHits);
   SetWins();
   if (!drawSilent) KenoAudio::Hit();
+  if (boardPaysInfo) boardPaysInfo->OnHit(numHits);
   FlashHitBorder();
 }
 
@@ -493,7 +504,10 @@ void ChappowKenoSlaveBoard::OnSpotPressed(int number) {
   spot->Pick(!spot->isPicked);
 }
 
-void ChappowKenoSlaveBoard::NotifyPickChange() { Notify(); }
+void ChappowKenoSlaveBoard::NotifyPickChange() {
+  if (boardPaysInfo) boardPaysInfo->OnUpdatePicks();
+  Notify();
+}
 
 void ChappowKenoSlaveBoard::DrawMultiplier(int value) {
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);

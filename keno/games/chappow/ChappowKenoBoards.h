@@ -19,6 +19,7 @@
 namespace Keno::Chappow {
 
 class ChappowKenoSlaveBoard;
+class ChappowKenoBoardPays;
 
 // On a board's win overlay: once shown it plays its animation runAmount times (the animation raises
 // OnAnimationComplete at the end of each play) and then hides itself, which is what the win cycle waits for.
@@ -56,6 +57,7 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   Engine::Ref<Engine::Text> multiplierText;
   Engine::Color multiplierColor = Engine::Color::white();
   Engine::Ref<Engine::GameObject> multiplierHighlight;
+  Engine::Ref<ChappowKenoBoardPays> boardPaysInfo;
 
   int ActiveDashboard = 0;
   bool hasInitialized = false;
@@ -109,6 +111,7 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   Engine::Ref<Engine::Text> multiplierText;
   Engine::Color multiplierColor = Engine::Color::white();
   Engine::Ref<Engine::GameObject> multiplierHighlight;
+  Engine::Ref<ChappowKenoBoardPays> boardPaysInfo;
 
   int numPicked = 0;
   bool pickingEnabled = false;

@@ -4,12 +4,41 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace Keno::Chappow {
+
+// Under each board: its catch so far, what that catch pays at the board's multiplier, and the next catch that
+// pays more with its pay (never the tenth catch).
+class ChappowKenoBoardPays : public Engine::Behaviour {
+ public:
+  // ---- set in the scene
+  Engine::Ref<Engine::Text> currentHits, currentPays, nextHits, nextPays;
+  std::vector<Engine::Ref<Engine::GameObject>> currentWinBgs;  // shown while the board has a win
+
+  bool hasWin = false;
+  int boardIndex = 0;  // 0 for the main board, k for further board k
+
+  void OnHit(int hits);
+  void OnUpdatePicks();
+  void Reset();
+  void SetNextHits(int hits, int picks, int bet, int multiplier);
+  int GetNumPicked() const;
+  void SetBoardIndex(int index) { boardIndex = index; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int Hits() const;
+  Engine::EventHandle cleared_{}, multiplied_{}, betChanged_{};
+};
 
 class ChappowKenoPaysTable : public Engine::Behaviour {
  public:

@@ -46,6 +46,9 @@ constexpr int kInitialBet = 0;   // no bet until BET ONE
 constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2.375 s: about 48 in the air
 constexpr float kBallSize = 24;
 constexpr float kMusicSeconds = 8;  // the draw's music, played once while the balls fly
+constexpr float kMainStripY = -30;   // the pays strip under the big board's dashboard row
+constexpr float kSlaveStripY = -10;  // and under each small board, in the gap to the next row
+constexpr float kSlaveBadgeRoom = 40;
 constexpr float kWinPlaySeconds = 0.9f;  // one play of a board's win overlay (it plays three times)
 constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
 constexpr std::array<Color, kBoardCount> kBallColors = {
@@ -127,6 +130,61 @@ void WinOverlay(GameObject* overlay) {
   animator->controller = WinController();
   animator->Rebind();
   overlay->AddComponent<ChappowKenoWinAnimation>();
+}
+
+// ---------------------------------------------------------------- the pays strips
+
+// "CATCH n  PAYS p  NEXT c  PAYS q" in one line of `width` at `place`, the pays in the board's win yellow.
+struct StripCaptions {
+  const char* hits;
+  const char* pays;
+  const char* next;
+  const char* nextPays;
+};
+// A small board shows its catch and win in its own row already: its strip holds the next paying catch alone.
+constexpr StripCaptions kMainCaptions{"CATCH", "PAYS", "NEXT", "PAYS"}, kSmallCaptions{nullptr, nullptr, "NEXT", "PAYS"};
+
+ChappowKenoBoardPays* Strip(GameObject* parent, UI::Place place, float width, int font, const StripCaptions& captions) {
+  GameObject* strip = UI::NewRect(parent, "BoardPays", place)->gameObject();
+  Image* win = UI::NewImage(strip, "IMG_WinBg", "ui_round", UI::Fill(), Color(1, 0.84f, 0.2f, 0.28f));
+  win->raycastTarget = false;
+  auto* pays = strip->AddComponent<ChappowKenoBoardPays>();
+  pays->currentWinBgs.emplace_back(win->gameObject());
+  const int pairs = captions.hits != nullptr ? 4 : 2;
+  const float cell = width / static_cast<float>(pairs), caption = cell * (pairs == 4 ? 0.72f : 0.7f);
+  const Color label = Color(0.75f, 0.8f, 0.95f, 1);
+  const auto pair = [&](int at, const char* text, const char* name) {
+    const float x = cell * static_cast<float>(at);
+    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::Left, x, 0, caption, font + 4), {.size = font, .color = label, .style = FontStyle::Bold});
+    head->alignment = TextAnchor::MiddleRight;
+    head->raycastTarget = false;
+    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::Left, x + caption + 2, 0, cell - caption - 2, font + 4), {.size = font, .color = Color::white(), .style = FontStyle::Bold});
+    value->alignment = TextAnchor::MiddleLeft;
+    value->raycastTarget = false;
+    return Ref<Text>(value);
+  };
+  if (pairs == 4) {
+    pays->currentHits = pair(0, captions.hits, "TXT_CurrentHits");
+    pays->currentPays = pair(1, captions.pays, "TXT_CurrentPays");
+  }
+  pays->nextHits = pair(pairs - 2, captions.next, "TXT_NextHits");
+  pays->nextPays = pair(pairs - 1, captions.nextPays, "TXT_NextPays");
+  return pays;
+}
+
+void Strips(const CabinetParts& parts, ChappowKenoMainBoard& board) {
+  const float mainWidth = RectTransform::On(*parts.mainBlock).rect().width;
+  UI::Place under = UI::At(Anchor::Bottom, 0, kMainStripY, mainWidth - 20, 22);
+  board.boardPaysInfo = Ref<ChappowKenoBoardPays>(Strip(parts.mainBlock, under, mainWidth - 20, 15, kMainCaptions));
+  for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
+    auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
+    if (slave == nullptr) continue;
+    const float width = RectTransform::On(*slave->gameObject()).rect().width;
+    // Clear of the badge that the board below wears on its top-right corner.
+    const float stripWidth = width - kSlaveBadgeRoom;
+    slave->boardPaysInfo = Ref<ChappowKenoBoardPays>(
+        Strip(slave->gameObject(), UI::At(Anchor::BottomLeft, 0, kSlaveStripY, stripWidth, 10), stripWidth, 8, kSmallCaptions));
+  }
 }
 
 // ---------------------------------------------------------------- the flights
@@ -253,6 +311,7 @@ void Finish(const CabinetParts& parts) {
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* slave : parts.slaves) {
     if (slave != nullptr) WinOverlay(slave->winOverlay.Get());
   }
+  Strips(parts, *board);
   Flights(parts, *animation, *board);
   PaysNotes(parts.table.canvas);
   SeePays(parts.table.canvas);
