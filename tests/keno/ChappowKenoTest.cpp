@@ -394,5 +394,49 @@ TEST(ChappowKenoTest, ABoardsPaysStripOffersTheNextPayingCatchAtItsMultiplier) {
   EXPECT_EQ(small->nextHits->text, "");
 }
 
+std::string PathOf(const Engine::GameObject* object) {
+  std::string path = object->name();
+  for (const Engine::GameObject* up = object->parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+  return path;
+}
+
+// A small board's dashboard: opening one closes another and draws it on top; its buttons clear and quick-pick
+// that board alone and close it; the draw closes it.
+TEST(ChappowKenoTest, ASmallBoardsDashboardClearsAndQuickPicksThatBoardAloneAndCloses) {
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click(kBetMax));
+  table.engine.Step();
+  ASSERT_EQ(table.slave(2).numPicked, 10);
+  table.main().OnBoardButtonPressed(3);
+  table.engine.Step();
+  Chappow::ChappowKenoDashboard& dashboard = *table.slave(2).myDashboard;
+  ASSERT_TRUE(dashboard.isVisible);
+  table.main().OnBoardButtonPressed(5);
+  table.engine.Step();
+  EXPECT_FALSE(dashboard.isVisible);
+  EXPECT_TRUE(table.slave(4).myDashboard->isVisible);
+  EXPECT_FALSE(table.slave(2).pickingEnabled);
+  EXPECT_TRUE(table.slave(4).pickingEnabled);
+  Chappow::ChappowKenoDashboard& open = *table.slave(4).myDashboard;
+  ASSERT_TRUE(table.engine.Click(PathOf(open.clearButton->gameObject())));
+  EXPECT_EQ(table.slave(4).numPicked, 0);
+  EXPECT_EQ(table.slave(3).numPicked, 10);
+  EXPECT_EQ(table.main().numPicked, 10);
+  ASSERT_TRUE(table.engine.Click(PathOf(open.autopickButton->gameObject())));
+  EXPECT_EQ(table.slave(4).numPicked, 10);
+  ASSERT_TRUE(table.engine.Click(PathOf(open.exitButton->gameObject())));
+  EXPECT_FALSE(open.isVisible);
+  EXPECT_FALSE(table.slave(4).pickingEnabled);
+  EXPECT_EQ(table.main().ActiveDashboard, 0);
+  // Outside Pick the boards stay closed.
+  table.main().OnBoardButtonPressed(2);
+  ASSERT_TRUE(table.slave(1).myDashboard->isVisible);
+  ASSERT_TRUE(table.engine.Click(kStart));
+  ASSERT_TRUE(table.engine.StepUntil([&table] { return table.Drawing(); }, 600));
+  EXPECT_FALSE(table.slave(1).myDashboard->isVisible);
+  table.main().OnBoardButtonPressed(4);
+  EXPECT_FALSE(table.slave(3).myDashboard->isVisible);
+}
+
 }  // namespace
 }  // namespace KenoTest

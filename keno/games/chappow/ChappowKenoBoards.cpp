@@ -133,6 +133,60 @@ Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border) {
   if (border) border->SetActive(false);
 }
 
+// ---------------------------------------------------------------- a further board's dashboard
+
+void ChappowKenoDashboard::Start() {
+  if (clearButton) clearButton->onClick.AddListener([this] { OnClearPressed(); });
+  if (autopickButton) autopickButton->onClick.AddListener([this] { OnAutopickPressed(); });
+  if (exitButton) exitButton->onClick.AddListener([this] { OnExitPressed(); });
+  if (panel && !isVisible) panel->SetActive(false);
+}
+
+ChappowKenoSlaveBoard* ChappowKenoDashboard::Board() const {
+  ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance();
+  return main != nullptr && boardIndex > 0 ? main->GetSlaveAtIndex(boardIndex - 1) : nullptr;
+}
+
+void ChappowKenoDashboard::Show(int index, std::function<void()> callback) {
+  if (isVisible) return;
+  isVisible = true;
+  boardIndex = index;
+  if (ChappowKenoSlaveBoard* board = Board()) {
+    board->EnablePicking();
+    board->Focus(true);
+  }
+  if (panel) panel->SetActive(true);
+  if (callback) callback();
+}
+
+void ChappowKenoDashboard::Hide(std::function<void()> callback) {
+  if (!isVisible) return;
+  isVisible = false;
+  if (panel) panel->SetActive(false);
+  if (ChappowKenoSlaveBoard* board = Board()) {
+    board->DisablePicking();
+    board->Focus(false);
+    if (board->boardPaysInfo) board->boardPaysInfo->OnUpdatePicks();
+  }
+  if (callback) callback();
+}
+
+void ChappowKenoDashboard::OnClearPressed() {
+  if (ChappowKenoSlaveBoard* board = Board()) board->EraseAllPicks();
+  KenoAudio::ButtonPress();
+}
+
+void ChappowKenoDashboard::OnAutopickPressed() {
+  if (ChappowKenoSlaveBoard* board = Board()) board->QuickPick();
+  KenoAudio::ButtonPress();
+}
+
+void ChappowKenoDashboard::OnExitPressed() {
+  Hide({});
+  if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance(); main != nullptr && main->ActiveDashboard == boardIndex) main->ActiveDashboard = 0;
+  KenoAudio::ButtonPress();
+}
+
 // ---------------------------------------------------------------- the main board
 
 ChappowKenoMainBoard* ChappowKenoMainBoard::GetInstance() { return dynamic_cast<ChappowKenoMainBoard*>(KenoBoard::instance()); }
@@ -202,6 +256,7 @@ void ChappowKenoMainBoard::EraseAllHits() {
 void ChappowKenoMainBoard::OnGameStateBegins(GameState state) {
   if (state == GameState::Draw) {
     ActiveDashboard = 0;
+    HideAllBoards();
     DisableAllPicking();
     for (int k = 0; k + 1 < kBoardCount; ++k) {
       if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->Focus(false);
@@ -275,6 +330,14 @@ void ChappowKenoMainBoard::OnBoardButtonPressed(int boardIndex) {
     ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
     if (slave == nullptr) continue;
     const bool chosen = k + 1 == boardIndex;
+    if (slave->myDashboard) {
+      if (chosen) {
+        slave->myDashboard->Show(k + 1, {});
+      } else {
+        slave->myDashboard->Hide({});
+      }
+      continue;
+    }
     slave->Focus(chosen);
     if (chosen) {
       slave->EnablePicking();
@@ -310,6 +373,13 @@ void ChappowKenoMainBoard::DisableAllPicking() {
   DisablePicking();
   for (int k = 0; k + 1 < kBoardCount; ++k) {
     if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->DisablePicking();
+  }
+}
+
+void ChappowKenoMainBoard::HideAllBoards() {
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
+    if (slave != nullptr && slave->myDashboard) slave->myDashboard->Hide({});
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
 
@@ -39,6 +40,30 @@ class ChappowKenoWinAnimation : public Engine::Behaviour {
 
  private:
   Engine::EventHandle listener_{};
+};
+
+// A further board's dashboard: while it is shown the board is enlarged and drawn above the rest, its spots can be
+// marked, and its own buttons clear it, quick-pick it (ten spots) or close it.
+class ChappowKenoDashboard : public Engine::Behaviour {
+ public:
+  // ---- set in the scene
+  Engine::Ref<Engine::Button> clearButton, autopickButton, exitButton;
+  Engine::Ref<Engine::GameObject> panel;  // the buttons, shown with the dashboard
+
+  int boardIndex = -1;  // -1 until first shown
+  bool isVisible = false;
+
+  virtual void OnClearPressed();
+  virtual void OnAutopickPressed();
+  virtual void OnExitPressed();
+  virtual void Show(int index, std::function<void()> callback);
+  virtual void Hide(std::function<void()> callback);
+
+ protected:
+  void Start() override;
+
+ private:
+  ChappowKenoSlaveBoard* Board() const;
 };
 
 // Shows `overlay` and waits until it has hidden itself.
@@ -97,6 +122,8 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   void QuickPickAll();
   // Ten random marks on this board alone.
   void QuickPickMine();
+  // Closes every further board's dashboard (their picking off).
+  void HideAllBoards();
 
  protected:
   void Start() override;
@@ -112,6 +139,7 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   Engine::Color multiplierColor = Engine::Color::white();
   Engine::Ref<Engine::GameObject> multiplierHighlight;
   Engine::Ref<ChappowKenoBoardPays> boardPaysInfo;
+  Engine::Ref<ChappowKenoDashboard> myDashboard;
 
   int numPicked = 0;
   bool pickingEnabled = false;

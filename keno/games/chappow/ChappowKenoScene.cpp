@@ -49,6 +49,7 @@ constexpr float kMusicSeconds = 8;  // the draw's music, played once while the b
 constexpr float kMainStripY = -30;   // the pays strip under the big board's dashboard row
 constexpr float kSlaveStripY = -10;  // and under each small board, in the gap to the next row
 constexpr float kSlaveBadgeRoom = 40;
+constexpr float kDashboardHeight = 16;  // an open small board's button row, before it is enlarged
 constexpr float kWinPlaySeconds = 0.9f;  // one play of a board's win overlay (it plays three times)
 constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
 constexpr std::array<Color, kBoardCount> kBallColors = {
@@ -170,6 +171,31 @@ ChappowKenoBoardPays* Strip(GameObject* parent, UI::Place place, float width, in
   pays->nextHits = pair(pairs - 2, captions.next, "TXT_NextHits");
   pays->nextPays = pair(pairs - 1, captions.nextPays, "TXT_NextPays");
   return pays;
+}
+
+// Over an open small board's foot: CLEAR, AUTO PICK and EXIT for that board alone.
+void Dashboards(const CabinetParts& parts) {
+  for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
+    auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
+    if (slave == nullptr) continue;
+    const float width = RectTransform::On(*slave->gameObject()).rect().width;
+    GameObject* panel = UI::NewRect(slave->gameObject(), "Dashboard", UI::At(Anchor::Bottom, 0, -kDashboardHeight / 2 - 1, width, kDashboardHeight))->gameObject();
+    auto* dashboard = slave->gameObject()->AddComponent<ChappowKenoDashboard>();
+    dashboard->panel = Ref<GameObject>(panel);
+    const float button = width / 3;
+    const auto add = [&](int at, const char* name, const char* sprite, const char* label) {
+      Button* pressed = Table::BarButton(panel, name, sprite, "", UI::At(Anchor::Left, button * static_cast<float>(at) + button / 2, 0, button - 2, kDashboardHeight), 9);
+      // The bar's label keeps a margin too wide for a button this small: the caption fills it instead.
+      Text* caption = UI::NewText(pressed->gameObject(), "Caption", label, UI::Fill(), {.size = 9, .color = Color::white(), .style = FontStyle::Bold});
+      caption->alignment = TextAnchor::MiddleCenter;
+      caption->raycastTarget = false;
+      return Ref<Button>(pressed);
+    };
+    dashboard->clearButton = add(0, "Clear", "ui_button_red", "CLEAR");
+    dashboard->autopickButton = add(1, "Autopick", "ui_button_teal", "AUTO");
+    dashboard->exitButton = add(2, "Exit", "ui_button_purple", "EXIT");
+    slave->myDashboard = Ref<ChappowKenoDashboard>(dashboard);
+  }
 }
 
 void Strips(const CabinetParts& parts, ChappowKenoMainBoard& board) {
@@ -312,6 +338,7 @@ void Finish(const CabinetParts& parts) {
     if (slave != nullptr) WinOverlay(slave->winOverlay.Get());
   }
   Strips(parts, *board);
+  Dashboards(parts);
   Flights(parts, *animation, *board);
   PaysNotes(parts.table.canvas);
   SeePays(parts.table.canvas);
