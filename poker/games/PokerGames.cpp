@@ -13,6 +13,7 @@
 #include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/grevasse/GrevasseScenes.h"
 #include "poker/games/heliorn/HeliornScenes.h"
+#include "poker/games/hobrenn/HobrennScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -93,6 +94,7 @@ void RegisterAllScenes() {
   ::Poker::Heliorn::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
   ::Poker::Noxabel::RegisterScenes();
+  ::Poker::Hobrenn::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
