@@ -299,24 +299,56 @@ TEST(HobrennTableTest, HoldingAllFiveCountsNoHitAndPaysNoRack) {
   EXPECT_EQ(Manager::GetCash(), before + 10 * 250);  // ten straight flushes at 5 credits, nothing from the rack
 }
 
+// Three sevens held light the full house and the four of a kind on every hand; rounds are played until the rack
+// pays. Each hit holds the draw on its hand for the sparkle, about a second.
 TEST(HobrennTableTest, ARoundAtSevenPaysTheHandsAndTheRackAsThePostedWin) {
   Table table;
+  int rack = 0;
+  for (int round = 0; round < 12 && rack == 0; ++round) {
+    Table::Force("7S 7H 7D KC 3D");
+    const int start = Manager::GetCash();
+    ASSERT_TRUE(table.Press("BetMax"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+    ASSERT_TRUE(table.HoldSlots({0, 1, 2}));
+    ASSERT_TRUE(table.Press("Draw"));
+    auto& dealer = dynamic_cast<HobrennDealingSystem&>(*Poker::DealingSystem::GetInstance());
+    int pausedFrames = 0, longestPause = 0;
+    ASSERT_TRUE(table.engine.StepUntil(
+        [&] {
+          pausedFrames = dealer.pauseDrawing ? pausedFrames + 1 : 0;
+          longestPause = std::max(longestPause, pausedFrames);
+          return Manager::GetState() == GameStateType::CollectWinnings;
+        },
+        9000));
+    int hands = 0;
+    for (int i = 0; i < kHands; ++i) hands += dealer.GetHandWin(i);
+    rack = Table::Rack().LitTotal();
+    EXPECT_EQ(Manager::GetGameSpecificWinnings(), rack);
+    // The win posted for the round is the hands' and the rack's together.
+    EXPECT_EQ(dealer.GetGameWinnings(false), hands + rack);
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 9000));
+    EXPECT_GE(hands, 10 * 15);  // every hand has at least three sevens
+    EXPECT_EQ(Manager::GetCash(), start - 70 + hands + rack) << "round " << round;
+    if (rack > 0) {
+      EXPECT_GE(longestPause, 55);  // the sparkle's second at 60 frames a second
+      EXPECT_LE(longestPause, 75);
+    } else {
+      EXPECT_EQ(longestPause, 0);
+    }
+  }
+  EXPECT_GT(rack, 0);
+}
+
+// A hit counted at turbo speed on the last hand leaves the pause set (no sparkle clears it); the next draw at
+// normal speed still runs.
+TEST(HobrennTableTest, APauseLeftByTheLastRoundDoesNotHoldTheNextDraw) {
+  Table table;
   Table::Force("7S 7H 7D KC 3D");
-  const int start = Manager::GetCash();
-  ASSERT_TRUE(table.Press("BetMax"));
+  ASSERT_TRUE(table.Press("Deal"));
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
-  ASSERT_TRUE(table.HoldSlots({0, 1, 2}));  // full house and four of a kind lit
+  dynamic_cast<HobrennDealingSystem&>(*Poker::DealingSystem::GetInstance()).pauseDrawing = true;
   ASSERT_TRUE(table.Press("Draw"));
-  ASSERT_TRUE(table.StepUntil(GameStateType::CollectWinnings, 9000));
-  int hands = 0;
-  for (int i = 0; i < kHands; ++i) hands += Poker::DealingSystem::GetInstance()->GetHandWin(i);
-  const int rack = Table::Rack().LitTotal();
-  EXPECT_EQ(Manager::GetGameSpecificWinnings(), rack);
-  // The win posted for the round is the hands' and the rack's together.
-  EXPECT_EQ(Poker::DealingSystem::GetInstance()->GetGameWinnings(false), hands + rack);
-  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 9000));
-  EXPECT_GE(hands, 10 * 15);  // every hand has at least three sevens
-  EXPECT_EQ(Manager::GetCash(), start - 70 + hands + rack);
+  EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 2000));
 }
 
 }  // namespace
