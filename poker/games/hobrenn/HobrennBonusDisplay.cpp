@@ -91,7 +91,8 @@ Engine::GameObject* HobrennBonusDisplay::MakeBall(Engine::Vector3 at, Engine::Ve
   copy->SetAsLastSibling();
   ballSpawn = copy;
   ballSprite = copy->GetComponent<HobrennBalls>();
-  if (ballSprite && !ballSprite->ballArrow) ballSprite->ballArrow = copy->Find("Arrow");
+  // The copy points at its own arrow, not the template's.
+  if (ballSprite) ballSprite->ballArrow = copy->Find("Arrow");
   if (ballSprite && ballSprite->ballArrow) ballSprite->ballArrow->SetActive(false);
   return copy;
 }

@@ -351,4 +351,18 @@ TEST(HobrennTableTest, APauseLeftByTheLastRoundDoesNotHoldTheNextDraw) {
   EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 2000));
 }
 
+TEST(HobrennTableTest, ADealtRoyalIsPaidOnceOnEveryHandAndDarkensTheRack) {
+  Table table;
+  Table::Force("TS JS QS KS AS");
+  const int start = Manager::GetCash();
+  ASSERT_TRUE(table.Press("BetMax"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+  auto& dealer = *Poker::DealingSystem::GetInstance();
+  const int royal = dealer.GetHandWin(0);
+  EXPECT_GT(royal, 0);
+  for (int i = 1; i < kHands; ++i) EXPECT_EQ(dealer.GetHandWin(i), royal) << i;
+  EXPECT_EQ(Manager::GetCash(), start - 70 + kHands * royal);
+  EXPECT_EQ(Table::Display(R::Straight).background->color, HobrennBonusDisplay::kDark);
+}
+
 }  // namespace
