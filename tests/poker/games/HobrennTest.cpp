@@ -365,4 +365,37 @@ TEST(HobrennTableTest, ADealtRoyalIsPaidOnceOnEveryHandAndDarkensTheRack) {
   EXPECT_EQ(Table::Display(R::Straight).background->color, HobrennBonusDisplay::kDark);
 }
 
+// No ball to roll and a display without awards: the draw begins at once and that display stays dark.
+TEST(HobrennTableTest, WithoutBallsOrAwardsTheDrawBeginsAtOnceAndTheBareDisplayIsDark) {
+  Table table;
+  Table::Force("JS QS 7C 4H 9D");
+  ASSERT_TRUE(table.Press("BetMax"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(table.HoldSlots({0, 1}));
+  Table::Rack().randomBalls.clear();
+  Table::Display(R::Flush).handResultData.reset();
+  ASSERT_TRUE(table.Press("Draw"));
+  EXPECT_TRUE(table.StepUntil(GameStateType::Drawing, 3));
+  EXPECT_FALSE(Table::Display(R::Flush).isEligible);
+  EXPECT_TRUE(Table::Display(R::Straight).isEligible);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 9000));
+  EXPECT_EQ(Table::Display(R::Flush).Winning(), 0);
+}
+
+// At turbo speed the balls are placed at once and no hit holds the draw.
+TEST(HobrennTableTest, AtTurboSpeedNothingWaits) {
+  Table table;
+  Manager::SetGameSpeed(1, 0.1f);
+  ASSERT_TRUE(Manager::IsTurboSpeed());
+  for (int round = 0; round < 6; ++round) {
+    Table::Force("7S 7H 7D KC 3D");
+    ASSERT_TRUE(table.Press("BetMax"));
+    ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+    ASSERT_TRUE(table.HoldSlots({0, 1, 2}));
+    ASSERT_TRUE(table.Press("Draw"));
+    EXPECT_EQ(Table::Rack().ballSpawnCounter, 0);
+    EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 400)) << round;
+  }
+}
+
 }  // namespace
