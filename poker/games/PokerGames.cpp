@@ -1,5 +1,6 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/brondel/BrondelScenes.h"
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/crandish/CrandishScenes.h"
@@ -83,6 +84,7 @@ void RegisterAllScenes() {
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
+  ::Poker::Brondel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
