@@ -40,6 +40,7 @@
 #include "poker/games/wendrak/WendrakScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
+#include "poker/games/zindrel/ZindrelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -85,6 +86,7 @@ void RegisterAllScenes() {
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Brondel::RegisterScenes();
+  ::Poker::Zindrel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -24,7 +24,9 @@ Engine::Image* ImageOf(Engine::GameObject* object) {
 }
 }  // namespace
 
-void BrondelListeningPost::Awake() { controller = Engine::GameObject::FindObjectOfType<BrondelGameStateController>(); }
+void BrondelListeningPost::Awake() {
+  if (!controller) controller = Engine::GameObject::FindObjectOfType<BrondelGameStateController>();
+}
 
 void BrondelListeningPost::Listen(bool add) {
   WirePublic<P::PerHandBetSet>(add, {this, [this](const BetInfo& info) { OnBetSet(info); }});
