@@ -1,6 +1,7 @@
 #include "poker/games/PokerGames.h"
 
 #include "poker/games/brondel/BrondelScenes.h"
+#include "poker/games/brondel100/Brondel100Scenes.h"
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/crandish/CrandishScenes.h"
@@ -87,6 +88,7 @@ void RegisterAllScenes() {
   ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Brondel::RegisterScenes();
   ::Poker::Zindrel::RegisterScenes();
+  ::Games::Poker::_MorvaneBrondel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

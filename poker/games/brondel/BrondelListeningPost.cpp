@@ -24,6 +24,22 @@ Engine::Image* ImageOf(Engine::GameObject* object) {
 }
 }  // namespace
 
+Engine::GameObject* PlaceBadgeOnCard(Engine::GameObject* prefab, Engine::GameObject* hand, Engine::GameObject* back,
+                                     float scale, float sizeShare) {
+  auto* backRect = back != nullptr ? back->GetComponent<Engine::RectTransform>() : nullptr;
+  if (prefab == nullptr || hand == nullptr || backRect == nullptr) return nullptr;
+  Engine::GameObject* badge = Engine::Instantiate(*prefab, hand);
+  badge->SetActive(true);
+  badge->SetSiblingIndex(back->GetSiblingIndex() + 2);
+  badge->transform.localScale = {scale, scale, 1};
+  if (auto* rect = badge->GetComponent<Engine::RectTransform>()) {
+    rect->sizeDelta = {backRect->sizeDelta.x * sizeShare, rect->sizeDelta.y * sizeShare};
+    const Engine::Vector2 at = backRect->anchoredPosition();
+    rect->SetAnchoredPosition({at.x, at.y - backRect->sizeDelta.y * 0.25f});
+  }
+  return badge;
+}
+
 void BrondelListeningPost::Awake() {
   if (!controller) controller = Engine::GameObject::FindObjectOfType<BrondelGameStateController>();
 }
@@ -125,24 +141,11 @@ void BrondelListeningPost::placeCardBadge(int hand, int c1, int c2) {
     if (BrondelAudioSource && Brondelclip) BrondelAudioSource->PlayOneShot(Brondelclip);
     Engine::Log::Warning("Playing Brondel Sound ", NameOf(GameStateManagerBehaviour::GetState()));
   }
-  Engine::GameObject* prefab = BrondelCardBadgePrefab.Get();
-  Engine::GameObject* parent = Hands[hand] ? Hands[hand]->gameObject() : nullptr;
-  if (prefab == nullptr || parent == nullptr) return;
   for (int c : {c1, c2}) {
     if (c < 1 || c > static_cast<int>(BrondelCardBacks[hand].size())) continue;
-    Engine::GameObject* back = BrondelCardBacks[hand][c - 1].Get();
-    auto* backRect = back != nullptr ? back->GetComponent<Engine::RectTransform>() : nullptr;
-    if (backRect == nullptr) continue;
-    Engine::GameObject* badge = Engine::Instantiate(*prefab, parent);
-    badge->SetActive(true);
-    // Two places after its card back: over the card and its face.
-    badge->SetSiblingIndex(back->GetSiblingIndex() + 2);
-    badge->transform.localScale = {1.4f, 1.4f, 1};
-    if (auto* rect = badge->GetComponent<Engine::RectTransform>()) {
-      rect->sizeDelta = {backRect->sizeDelta.x * 0.6f, rect->sizeDelta.y * 0.6f};
-      const Engine::Vector2 at = backRect->anchoredPosition();
-      rect->SetAnchoredPosition({at.x, at.y - backRect->sizeDelta.y * 0.25f});
-    }
+    Engine::GameObject* badge = PlaceBadgeOnCard(BrondelCardBadgePrefab.Get(), Hands[hand] ? Hands[hand]->gameObject() : nullptr,
+                                                 BrondelCardBacks[hand][c - 1].Get(), 1.4f, 0.6f);
+    if (badge == nullptr) continue;
     const size_t slot = static_cast<size_t>(BrondelCardBadgeCounter);
     if (slot >= BrondelCardBadges.size()) BrondelCardBadges.resize(slot + 1);
     BrondelCardBadges[slot] = badge;

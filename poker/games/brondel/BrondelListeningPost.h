@@ -26,6 +26,12 @@ namespace Poker::Brondel {
 
 class BrondelGameStateController;
 
+// A copy of the badge template under the hand, over one card back: two places after it in drawing order (over the
+// card's face), at `scale`, `sizeShare` of the back's width and of the badge's own height, a quarter of the back's
+// height below its centre. nullptr without a template, a hand or a back.
+Engine::GameObject* PlaceBadgeOnCard(Engine::GameObject* prefab, Engine::GameObject* hand, Engine::GameObject* back,
+                                     float scale, float sizeShare);
+
 class BrondelListeningPost : public Engine::Behaviour {
  public:
   static constexpr int kSideBet = 6;  // five coins and the side coin
