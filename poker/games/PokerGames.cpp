@@ -7,12 +7,14 @@
 #include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/erivast/ErivastScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/gastrel/GastrelScenes.h"
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/grevasse/GrevasseScenes.h"
+#include "poker/games/heliorn/HeliornScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -33,12 +35,14 @@
 #include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/tramedo/TramedoScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
+#include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
@@ -82,10 +86,14 @@ void RegisterAllScenes() {
   ::Poker::Lutteram::RegisterScenes();
   ::Poker::Yorrel::RegisterScenes();
   ::Poker::YorrelDeluxe::RegisterScenes();
+  ::Poker::VornicYorrel::RegisterScenes();
   ::Poker::Nesbro::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
+  ::Poker::Tramedo::RegisterScenes();
+  ::Poker::Heliorn::RegisterScenes();
+  ::Poker::Erivast::RegisterScenes();
   ::Poker::Brondel::RegisterScenes();
   ::Poker::Zindrel::RegisterScenes();
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
@@ -105,12 +113,14 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
+  GameVariants::RegisterScenes(::Poker::Heliorn::HeliornChooser(), ::Poker::Heliorn::BuildHeliornRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);
   GameVariants::RegisterScenes(::Poker::Gastrel::GastrelChooser(), ::Poker::Gastrel::BuildGastrelRoot);
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
+  GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
 }
 
 }  // namespace Poker::Games

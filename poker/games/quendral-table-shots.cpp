@@ -29,6 +29,7 @@
 #include "poker/core/round/RoundServices.h"
 #include "engine/core/SceneManager.h"
 #include "poker/games/fennoch/FennochBonusManager.h"
+#include "poker/games/tramedo/BonusMode.h"
 #include "poker/games/PokerGames.h"
 #include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixWheel.h"
@@ -368,6 +369,39 @@ int main(int argc, char** argv) {
     engine.Step(20);
     ok = Save(engine, target, folder + "/" + scene + "-multiplied.png") && ok;
     engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+  }
+
+  // The pick-bonus game: four aces held at the full bet earn 3 picks on every hand: the indicators, the open
+  // board, the shuffled board, the board after three picks and after the last, and the congratulations.
+  if (auto* pick = Poker::Tramedo::BonusMode::instance) {
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ace, S::Spades}, {V::Ace, S::Hearts}, {V::Ace, S::Diamonds}, {V::Ace, S::Clubs}, {V::Nine, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+    for (int slot = 0; slot < 4; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 2000);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-picks.png") && ok;
+    engine.StepUntil([pick] { return pick->waitingForShuffle; }, 3000);
+    ok = Save(engine, target, folder + "/" + scene + "-board.png") && ok;
+    engine.Click(root + "PickBonus/BonusMain/ShuffleDeal");
+    engine.StepUntil([pick] { return pick->usedNumbers.size() == 53; }, 600);
+    engine.Step(130);  // the prompt shows
+    ok = Save(engine, target, folder + "/" + scene + "-shuffled.png") && ok;
+    // Every fifth card down the board, the shot after three picks and again once the last one turned it over.
+    for (int place = 4, picked = 0; pick->totalPicks > 0 && place < 53; place += 5, ++picked) {
+      if (picked == 3) ok = Save(engine, target, folder + "/" + scene + "-picking.png") && ok;
+      engine.Click(root + "PickBonus/Back" + std::to_string(place));
+      engine.Step(5);
+    }
+    engine.Step(30);
+    ok = Save(engine, target, folder + "/" + scene + "-picked.png") && ok;
+    engine.StepUntil([pick] { return pick->currentScreen && pick->currentScreen->name() == "BonusWon"; }, 3000);
+    engine.Step(10);
+    ok = Save(engine, target, folder + "/" + scene + "-won.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    ok = Save(engine, target, folder + "/" + scene + "-after.png") && ok;
   }
 
   // The many-hand tables have no trainer panel.

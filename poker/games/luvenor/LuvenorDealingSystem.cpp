@@ -223,8 +223,9 @@ bool Luvenor_DealingSystem::acesComplete() {
 
 void Luvenor_BonusManager::onEvaluationsBegin(bool) {
   Luvenor_DealingSystem* dealer = Luvenor_DealingSystem::GetInstance();
-  if (dealer == nullptr) return StartResults(0);
-  StartResults(dealer->GetHandsBet() + (dealer->areExtraHandsActive() ? kMiniHands : 0));
+  const int length = dealer == nullptr ? 0 : dealer->GetHandsBet() + (dealer->areExtraHandsActive() ? kMiniHands : 0);
+  ResultIndex = 0;
+  HandResults.assign(static_cast<size_t>(length > 0 ? length : 0), HandResultType::Nothing);
 }
 
 void Luvenor_BonusManager::onFinalEvaluationReceived(HandResultType result) { BonusManager::onFinalEvaluationReceived(result); }

@@ -7,7 +7,7 @@
 // and paid with the table hands, and the credits grow once by the total the win label shows.
 #include "engine/core/Ref.h"
 #include "poker/core/dealing/DealingSystem.h"
-#include "poker/core/round/BonusManager.h"
+#include "poker/games/superglendor/BonusManager.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/views/DealingSystemInterfaceBehaviour.h"
 
@@ -60,7 +60,7 @@ class Luvenor_DealingSystem : public DealingSystem {
 };
 
 // The round's results: the bet hands, then the twelve minis when they play.
-class Luvenor_BonusManager : public BonusManager {
+class Luvenor_BonusManager : public SuperGlendor::BonusManager {
  public:
   void onEvaluationsBegin(bool ignored) override;
   void onFinalEvaluationReceived(HandResultType result) override;

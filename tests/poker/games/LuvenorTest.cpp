@@ -419,8 +419,8 @@ TEST(LuvenorResultsTest, TheResultsListHoldsTheBetHandsAndTheTwelveMinisWhenThey
     ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
     auto* results = Engine::GameObject::FindObjectOfType<Luvenor_BonusManager>();
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->results.size(), static_cast<size_t>(kHands + (aces ? kMiniHands : 0)));
-    EXPECT_EQ(results->resultIndex, aces ? kHands + kMiniHands : kHands);
+    EXPECT_EQ(results->HandResults.size(), static_cast<size_t>(kHands + (aces ? kMiniHands : 0)));
+    EXPECT_EQ(results->ResultIndex, aces ? kHands + kMiniHands : kHands);
   }
 }
 
