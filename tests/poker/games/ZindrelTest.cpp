@@ -245,4 +245,15 @@ TEST(ZindrelGuideTest, AGuideBackAtOneIsBlackPlainAndLower) {
   EXPECT_EQ(guide->equalLabel->color, Engine::Color(0, 0, 0, 1));
 }
 
+TEST(ZindrelGuideTest, AValueWithoutATabTemplateShowsNoTabButStillMultipliesTheGuide) {
+  Table table;
+  ZindrelHandGuidesBehaviour& guides = Table::Guides();
+  guides.LeftTabs[3] = nullptr;
+  ZindrelPaytableMultiplier multipliers;
+  multipliers.multiplyList = {{R::FullHouse, Table::Every(3)}, {R::Flush, Table::Every(kHighestMultiplier + 5)}};
+  guides.SpawnTabs(multipliers, 0);  // 3 has no template, 15 is past the templates
+  EXPECT_TRUE(guides.activeTabs.empty());
+  EXPECT_EQ(Table::GuideText(R::FullHouse).substr(Table::GuideText(R::FullHouse).size() - 3), "x 3");
+}
+
 }  // namespace
