@@ -39,8 +39,9 @@ constexpr Color kBadge = Color::FromBytes(200, 30, 50);
 GameObject* BadgeTemplate(GameObject* canvas) {
   Engine::Image* badge = Engine::UI::NewImage(canvas, "BrondelBadge", "ui_pill", Engine::UI::At(0, 0, 70, 30), kBadge);
   badge->raycastTarget = false;
-  Engine::UI::NewText(badge->gameObject(), "Label", "4 OF A KIND", Engine::UI::Fill(),
-                      {.size = 9, .color = Color::white(), .style = Engine::FontStyle::Bold})->raycastTarget = false;
+  // The small cards leave room for a short word only.
+  Engine::UI::NewText(badge->gameObject(), "Label", "4 KIND", Engine::UI::Fill(),
+                      {.size = 10, .color = Color::white(), .style = Engine::FontStyle::Bold})->raycastTarget = false;
   badge->gameObject()->SetActive(false);
   return badge->gameObject();
 }
