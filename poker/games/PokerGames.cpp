@@ -25,6 +25,7 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/nesbro/NesbroScenes.h"
 #include "poker/games/ombrisk/OmbriskScenes.h"
+#include "poker/games/noxabel/NoxabelScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -94,9 +95,13 @@ void RegisterAllScenes() {
   ::Poker::Tramedo::RegisterScenes();
   ::Poker::Heliorn::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
+<<<<<<< HEAD
   ::Poker::Brondel::RegisterScenes();
   ::Poker::Zindrel::RegisterScenes();
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
+=======
+  ::Poker::Noxabel::RegisterScenes();
+>>>>>>> main
 }
 
 void RegisterAllVariantScenes() {
