@@ -95,13 +95,10 @@ void RegisterAllScenes() {
   ::Poker::Tramedo::RegisterScenes();
   ::Poker::Heliorn::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
-<<<<<<< HEAD
+  ::Poker::Noxabel::RegisterScenes();
   ::Poker::Brondel::RegisterScenes();
   ::Poker::Zindrel::RegisterScenes();
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
-=======
-  ::Poker::Noxabel::RegisterScenes();
->>>>>>> main
 }
 
 void RegisterAllVariantScenes() {
