@@ -131,17 +131,24 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
   }
 }
 
+Hand* MakeHand(GameObject* hands, const std::string& name, int index, const HandPlace& place, const TableDesign& design,
+               const TableKinds& kinds, bool lines, bool main);
+
 void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
   const bool lines = dealer.LineBetting;
   const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
+  // On a line table every middle row is held on; its rows above and below only show what the draw brings.
+  const bool main = lines ? index % 3 == 0 : index == 0;
+  dealer.Hands.emplace_back(MakeHand(hands, "Hand" + std::to_string(index), index, place, design, design.kinds, lines, main));
+}
+
+Hand* MakeHand(GameObject* hands, const std::string& name, int index, const HandPlace& place, const TableDesign& design,
+               const TableKinds& kinds, bool lines, bool main) {
   const float scale = place.scale > 0 ? place.scale : 1;
   const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
   const float step = width * kCardGap;
-  // On a line table every middle row is held on; its rows above and below only show what the draw brings.
-  const bool main = lines ? index % 3 == 0 : index == 0;
-  Engine::RectTransform* rect =
-      Engine::UI::NewRect(hands, "Hand" + std::to_string(index), At(place.x, place.y, 5 * step, height));
+  Engine::RectTransform* rect = Engine::UI::NewRect(hands, name, At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
   if (place.originX != 0.5f) {
     // The rect keeps its place on screen; only the point its children count from moves.
@@ -150,13 +157,12 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   }
   if (scale != 1) object->transform.localScale = {scale, scale, 1};
   Hand* hand = lines ? LineHand(*object, index, design)
-                     : design.kinds.hand ? design.kinds.hand(*object, index) : object->AddComponent<Hand>();
+                     : kinds.hand ? kinds.hand(*object, index) : object->AddComponent<Hand>();
   hand->HandIndex = index;
-  HandInterfaceBehaviour* view = design.kinds.handView ? design.kinds.handView(*object, index)
-                                 : !lines              ? object->AddComponent<StandardNoSplitHandInterfaceBehaviour>()
-                                 : main                ? object->AddComponent<LineHandInterfaceBehaviour>()
-                                                       : object->AddComponent<HandInterfaceBehaviour>();
-  dealer.Hands.emplace_back(hand);
+  HandInterfaceBehaviour* view = kinds.handView ? kinds.handView(*object, index)
+                                 : !lines       ? object->AddComponent<StandardNoSplitHandInterfaceBehaviour>()
+                                 : main         ? object->AddComponent<LineHandInterfaceBehaviour>()
+                                                : object->AddComponent<HandInterfaceBehaviour>();
   if (auto* coloured = dynamic_cast<ColoredBGNoBetHandInterfaceBehaviour*>(view)) {
     // The result colour fills the hand's back, a little larger than its five cards.
     Engine::Image* back = Engine::UI::NewImage(object, "Result", "ui_round",
@@ -193,7 +199,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
     view->heldIndicators.emplace_back(held->gameObject());
   }
 
-  if (standard == nullptr && split == nullptr) return;
+  if (standard == nullptr && split == nullptr) return hand;
   // The result banner: below hand 0, over the lower part of a copy.
   const float bannerHeight = main ? 40.0f : std::max(20.0f, height * 0.3f);
   const float bannerY = main                   ? -height / 2 - 26
@@ -215,7 +221,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
                                                       Engine::TextAnchor::MiddleRight));
   view->handIndicatorObject = banner;
 
-  if (main ? !design.mainBetChip : !design.copyBetChips) return;
+  if (main ? !design.mainBetChip : !design.copyBetChips) return hand;
   // The bet on this hand, in a chip at its left.
   const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
@@ -225,7 +231,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   if (standard != nullptr) {
     standard->betIndicator = betChip;
     standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
-    return;
+    return hand;
   }
   // A split view's chip is gold while the hand bets the highest bet, silver (over the gold, which then hides)
   // while it bets less; one text shows the bet on either.
@@ -236,6 +242,7 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   Engine::Text* bet = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
   split->textGoldBet = bet;
   split->textSilverBet = bet;
+  return hand;
 }
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
@@ -400,6 +407,11 @@ Engine::Rect HandsArea(bool paysPanel) {
 }
 
 HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
+
+Hand* BuildExtraHand(GameObject* parent, const std::string& name, int index, const HandPlace& place,
+                     const TableDesign& design, const TableKinds& kinds) {
+  return MakeHand(parent, name, index, place, design, kinds, false, false);
+}
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   // A variant scene plays its variant's hands and paytables on the game's table.

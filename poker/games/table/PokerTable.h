@@ -14,6 +14,8 @@
 //
 // The builder reads as the scene: one short function per screen part, called in drawing order by BuildPokerTable;
 // a part every table carries joins there as one more call.
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Rect.h"
 #include "poker/games/table/TableDesign.h"
@@ -29,5 +31,11 @@ Engine::Rect HandsArea(bool paysPanel = true);
 // Where the table puts a hand when its design names no place: hand 0 large at the bottom right of the pays panel,
 // the copies in a grid above it. A variant that moves some hands starts from it.
 HandPlace DefaultHandPlace(int hand, int hands);
+
+// A hand made as the table makes its copies (cards, held marks, result banner, bet chip), named `name` under
+// `parent` at `place`, of the hand and view classes of `kinds`; it stays out of the dealing system's hand list,
+// for a variant's own extra hands (bonus hands that draw outside the round's hands).
+Hand* BuildExtraHand(Engine::GameObject* parent, const std::string& name, int index, const HandPlace& place,
+                     const TableDesign& design, const TableKinds& kinds);
 
 }  // namespace Poker::Table
