@@ -78,6 +78,7 @@ std::string MultiplierLabel(int multiplier, int win) {
 }
 
 void JundrelSplitHandInterface::OnStart() {
+  StandardSplitHandInterfaceBehaviour::OnStart();
   dealingSystem = JundrelDealingSystem::GetInstance();
   playScreen = JundrelPlayScreen::GetInstance();
 }

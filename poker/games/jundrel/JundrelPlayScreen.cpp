@@ -66,7 +66,6 @@ void JundrelPlayScreen::OnStart() {
   }
   if (bonusScreenContainer) {
     bonusContainerX = Engine::RectTransform::On(*bonusScreenContainer).anchoredPosition().x;
-    bonusScreenContainer->SetActive(false);
   }
   SetClickToViewMessage();
   DeactivateLookUpBanner();
@@ -94,7 +93,6 @@ void JundrelPlayScreen::SlideBonusScreen(bool forceDown, bool forceUp) {
 
 void JundrelPlayScreen::Tween(float containerY, float highlightY) {
   if (Engine::GameObject* container = bonusScreenContainer.Get()) {
-    container->SetActive(true);
     auto* rect = &Engine::RectTransform::On(*container);
     Engine::Tweens::Kill("bonusScreenTween");
     Engine::Tweens::AnchorPos(rect, {bonusContainerX, containerY}, kSlideSeconds)
@@ -133,7 +131,6 @@ void JundrelPlayScreen::BonusScreenSlideComplete() {
     return;
   }
   bonusScreenRevealed = false;
-  if (bonusScreenContainer) bonusScreenContainer->SetActive(false);
   RestoreAllControls();
   if (JundrelBettingSystemInterface* panel = JundrelBettingSystemInterface::GetInstance()) panel->ActivateAllBetButtons(0);
   Interactable(buttonSpeed, true);

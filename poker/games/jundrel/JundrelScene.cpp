@@ -111,8 +111,8 @@ void BuildBonusScreen(const Table::TableParts& parts, const Table::TableDesign& 
                                                       {}, {.size = 18, .style = Engine::FontStyle::Bold, .shadow = true});
   BuildBonusSets(bonus, area, design, *container);
   screen.bonusScreenContainer = bonus;
-  // Up: a screen height above its place, out of sight; down: over the hands.
-  screen.bonusScreenTopPosY = centre.y + 720;
+  // Up: well above the canvas, out of sight also where the frame shows the table smaller; down: over the hands.
+  screen.bonusScreenTopPosY = centre.y + 1000;
   screen.bonusScreenBottomPosY = centre.y;
   Engine::RectTransform::On(*bonus).SetAnchoredPosition({centre.x, screen.bonusScreenTopPosY});
 }
