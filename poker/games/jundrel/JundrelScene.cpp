@@ -30,7 +30,7 @@ using Engine::UI::At;
 // ---- designer values
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(120, 110, 200);
-constexpr Color kScreenBack = Color::FromBytes(22, 12, 48, 245);
+constexpr Color kScreenBack = Color::FromBytes(22, 12, 48);
 constexpr Color kStrip = Color::FromBytes(70, 20, 110, 230);
 constexpr Color kGlow = Color::FromBytes(120, 220, 255, 150);
 constexpr Color kBadge = Color::FromBytes(200, 30, 60);
@@ -109,6 +109,7 @@ void BuildBonusScreen(const Table::TableParts& parts, const Table::TableDesign& 
   screen.clickToReturnMessage = Engine::UI::NewButton(bonus, "Return", "ui_pill", "CLICK TO RETURN",
                                                       At(area.width / 4, area.height / 2 - kBonusHeader / 2, 300, 34),
                                                       {}, {.size = 18, .style = Engine::FontStyle::Bold, .shadow = true});
+  screen.clickToReturnMessage->image()->color = kBadge;
   BuildBonusSets(bonus, area, design, *container);
   screen.bonusScreenContainer = bonus;
   // Up: well above the canvas, out of sight also where the frame shows the table smaller; down: over the hands.
@@ -159,8 +160,6 @@ void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   listener->multiplierSprites.assign(kMaxMultiplierBadge + 1, "ui_round");
   BuildTopScreen(parts, *screen, *listener);
   BuildBonusScreen(parts, design, *screen);
-  // The look-up banner and the bonus strip draw over the sliding screen's edge.
-  parts.canvas->Find("TopScreen")->SetSiblingIndex(parts.canvas->Find("BonusScreen")->GetSiblingIndex() + 1);
 }
 
 void UseJundrelKinds(Table::TableDesign& design) {
