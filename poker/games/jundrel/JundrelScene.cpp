@@ -2,11 +2,13 @@
 // over the copies, and the bonus screen holding the three sets of bonus hands (3 in one column, 6 in two, 9 in
 // three, three rows each), which slides down over the hands.
 #include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -17,6 +19,7 @@
 #include "poker/games/jundrel/JundrelHands.h"
 #include "poker/games/jundrel/JundrelPlayScreen.h"
 #include "poker/games/jundrel/JundrelScenes.h"
+#include "poker/games/jundrel/JundrelSeePays.h"
 #include "poker/games/table/PokerTable.h"
 
 namespace Poker::Jundrel {
@@ -42,6 +45,8 @@ constexpr float kBonusCardHeight[] = {104, 92, 62};     // the 3-, 6- and 9-sets
 constexpr float kStripHeight = 40, kStripWidth = 520, kStripY = -16;
 constexpr float kLookUpX = -408, kLookUpY = -30;
 constexpr int kMaxMultiplierBadge = 9;
+// The pay window's bonus table, right of the coin columns: category names, bonus hands and the multiplier cell.
+constexpr float kBonusTableWidth = 340, kBonusNameWidth = 170, kBonusCellWidth = 74, kSeePaysRow = 34;
 
 constexpr const char* kBonusPage =
     "With every hand at 5 coins plus the 5-coin bonus (BET MAX, or BET ONE / BET ALL HANDS past the maximum), a "
@@ -153,6 +158,44 @@ void BuildTopScreen(const Table::TableParts& parts, JundrelPlayScreen& screen, J
   screen.betNag = nag;
 }
 
+void BuildBonusTable(const Table::TableParts& parts) {
+  auto* pays = dynamic_cast<JundrelSeePays*>(parts.seePays);
+  Engine::Text* pay = pays != nullptr && pays->payColumns.size() > 4 ? pays->payColumns[4].Get() : nullptr;
+  if (pay == nullptr) return;
+  GameObject* panel = pay->gameObject()->parent();
+  const float right = Engine::RectTransform::On(*panel).size().x / 2 - 24;
+  const float left = right - kBonusTableWidth + 16;
+  const float top = Engine::RectTransform::On(*pay->gameObject()).anchoredPosition().y;
+  const auto cell = [&](const char* name, float x, float width, Engine::TextAnchor align) {
+    Engine::Text* text = Engine::UI::NewText(panel, name, "", At(x, top, width, kSeePaysRow), {.size = 20, .align = align});
+    text->raycastTarget = false;
+    text->gameObject()->SetActive(false);
+    return text;
+  };
+  const float handsX = left + kBonusNameWidth + kBonusCellWidth / 2;
+  const float multiX = handsX + kBonusCellWidth + 10;
+  // The names run on in dots up to the hands column; the rect they sit in cuts them there, as the coin table's.
+  constexpr int kRows = 10;
+  const float rowsHeight = kSeePaysRow * kRows;
+  GameObject* names = Engine::UI::NewRect(panel, "BonusNames", At(left + kBonusNameWidth / 2, top - (kRows - 1) * kSeePaysRow / 2,
+                                                                   kBonusNameWidth, rowsHeight))->gameObject();
+  names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+  Engine::Text* name = Engine::UI::NewText(names, "Name", "", At(Engine::UI::Anchor::Top, 0, 0, kBonusNameWidth, kSeePaysRow),
+                                           {.size = 20, .align = Engine::TextAnchor::MiddleLeft});
+  name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  name->raycastTarget = false;
+  name->gameObject()->SetActive(false);
+  pays->bonusNameColumns = name;
+  pays->bonusPayColumn = cell("BonusHands", handsX, kBonusCellWidth, Engine::TextAnchor::MiddleCenter);
+  pays->bonusMultiColumn = cell("BonusMulti", multiX, kBonusCellWidth, Engine::TextAnchor::MiddleCenter);
+  for (const auto& [name, x, text] : {std::tuple{"BonusHeading", left + kBonusNameWidth / 2, "BONUS"},
+                                      std::tuple{"HandsHeading", handsX, "HANDS"}, std::tuple{"MultiHeading", multiX, "MULT"}}) {
+    Engine::UI::NewText(panel, name, text, At(x, top + kSeePaysRow, name == std::string("BonusHeading") ? kBonusNameWidth : kBonusCellWidth, kSeePaysRow),
+                        {.size = 16, .color = kGold, .style = Engine::FontStyle::Bold})
+        ->raycastTarget = false;
+  }
+}
+
 void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   auto* screen = dynamic_cast<JundrelPlayScreen*>(parts.screen);
   if (screen == nullptr) return;
@@ -160,6 +203,7 @@ void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   listener->multiplierSprites.assign(kMaxMultiplierBadge + 1, "ui_round");
   BuildTopScreen(parts, *screen, *listener);
   BuildBonusScreen(parts, design, *screen);
+  BuildBonusTable(parts);
 }
 
 void UseJundrelKinds(Table::TableDesign& design) {
@@ -172,6 +216,7 @@ void UseJundrelKinds(Table::TableDesign& design) {
     return bets;
   };
   kinds.panel = Table::Adds<JundrelBettingSystemInterface>();
+  kinds.seePays = Table::Adds<JundrelSeePays>();
   kinds.dealer = Table::Adds<JundrelDealingSystem>();
   kinds.screen = Table::Adds<JundrelPlayScreen>();
   kinds.hand = Table::Adds<JundrelHand>();
@@ -210,6 +255,8 @@ Table::TableDesign JundrelTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.featureHelpPages = {{"BONUS HANDS", kBonusPage}};
+  design.scrollingSeePays = true;
+  design.seePaysExtraWidth = kBonusTableWidth;
   UseJundrelKinds(design);
   design.finish = [copy = design](const Table::TableParts& parts) { Finish(parts, copy); };
   return design;
