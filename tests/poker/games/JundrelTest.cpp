@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Str.h"
 #include "engine/ui/Button.h"
@@ -15,12 +18,14 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/games/jundrel/JundrelAudioManager.h"
 #include "poker/games/jundrel/JundrelBettingSystem.h"
 #include "poker/games/jundrel/JundrelBonusListener.h"
 #include "poker/games/jundrel/JundrelDealingSystem.h"
 #include "poker/games/jundrel/JundrelHands.h"
 #include "poker/games/jundrel/JundrelPlayScreen.h"
 #include "poker/games/jundrel/JundrelScenes.h"
+#include "poker/games/jundrel/JundrelSeePays.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -365,6 +370,88 @@ TEST(JundrelRoundTest, WhileTheBonusHandsDrawEveryHandIndexAnswersHandZerosBet) 
 TEST(JundrelViewTest, AMultipliedWinReadsMultiplierTimesWinEqualsTotal) {
   EXPECT_EQ(MultiplierLabel(3, 45), "3 x 45 = 135");
   EXPECT_EQ(MultiplierLabel(1, 45), "45");
+}
+
+// ---- the pay window and the sounds ---------------------------------------------------------------------------
+
+TEST(JundrelSeePaysTest, TheBonusTableShowsHandsAndTheHighestMultiplierOfEachCategory) {
+  Game game;
+  auto* pays = dynamic_cast<JundrelSeePays*>(Engine::GameObject::FindObjectOfType<Poker::SeePaysTable>());
+  ASSERT_NE(pays, nullptr);
+  ASSERT_EQ(Manager::GetActivePaytable()->family, GameFamily::F0SF1);
+  // Three texts a row: name, bonus hands, multiplier cell; rows in paytable order.
+  ASSERT_EQ(pays->bonusCreatedPayColumns.size(), 3u * static_cast<size_t>(pays->NumCategories));
+  std::map<R, std::pair<std::string, std::string>> shown;
+  for (int r = 0; r < pays->NumCategories; ++r) {
+    shown[pays->PayList[static_cast<size_t>(r)]] = {pays->bonusCreatedPayColumns[3 * r + 1]->text,
+                                                    pays->bonusCreatedPayColumns[3 * r + 2]->text};
+  }
+  const std::map<R, std::pair<std::string, std::string>> expected = {
+      {R::RoyalFlush, {"3", "-"}}, {R::StraightFlush, {"3", "-"}}, {R::FourOfAKind, {"3", "-"}},
+      {R::FullHouse, {"9", "3X"}}, {R::Flush, {"9", "3X"}},         {R::Straight, {"9", "3X"}},
+      {R::ThreeOfAKind, {"9", "-"}}, {R::TwoPair, {"6", "-"}},      {R::JacksOrBetter, {"3", "-"}}};
+  EXPECT_EQ(shown, expected);
+  // The cell the budget allows: five hands at level 9 (40 over 9 hands) reach x5, four hands (9 hands, 32) x4.
+  EXPECT_EQ(JundrelSeePays::MultiplierCell(9, 5), "5X");
+  EXPECT_EQ(JundrelSeePays::MultiplierCell(2, 4), "-");
+  EXPECT_EQ(JundrelSeePays::MultiplierCell(0, 3), "-");
+}
+
+TEST(JundrelSeePaysTest, OpeningAtTheFullBonusBetReadsBetTenOnTheLastColumnsFromTwoToFiveCoins) {
+  Game game;
+  for (int press = 0; press < 6; ++press) ASSERT_TRUE(game.Press("BetAllHands"));
+  ASSERT_EQ(Game::HandBets(), (std::vector<int>{10, 10, 10}));
+  auto* pays = dynamic_cast<JundrelSeePays*>(Engine::GameObject::FindObjectOfType<Poker::SeePaysTable>());
+  ASSERT_TRUE(game.engine.Click("Table/Top/SeePays"));
+  game.engine.Step(2);
+  EXPECT_EQ(pays->betLabel->text, "Bet 10");
+  EXPECT_TRUE(pays->redColumns[4]->activeSelf());
+  EXPECT_FALSE(pays->redColumns[3]->activeSelf());
+  // The royal flush's row for two to five coins.
+  const char* royal[] = {"500", "750", "1000", "4000"};
+  for (size_t c = 0; c < 4; ++c) EXPECT_EQ(pays->frontPayColumns[c]->text, royal[c]);
+  // The fifth column pays five coins: the bonus bet buys bonus hands, not more.
+  EXPECT_EQ(pays->createdPayColumns[0]->text, "4000");
+}
+
+TEST(JundrelSoundTest, WinClipsFollowTheGameTypesColumnAndIntrosFollowTheDealtResult) {
+  using A = JundrelAudioManager;
+  using T = Poker::GameType;
+  struct Case {
+    T type;
+    R result;
+    int entry;
+  };
+  for (const Case& c : {Case{T::Jacks, R::FourOfAKind, 2}, Case{T::Deuces, R::FourOfAKind, 7}, Case{T::Deuces, R::Flush, 7},
+                        Case{T::Jacks, R::RoyalFlush, 0}, Case{T::DeucesWildBonus, R::RoyalFlush_NoWild, 0},
+                        Case{T::Jacks, R::JacksOrBetter, 13}, Case{T::Deuces, R::JacksOrBetter, -1},
+                        Case{T::DoubleDoubleBonus, R::FourOfAKind_234Kicker, 3}, Case{T::Jacks, R::Nothing, -1}}) {
+    EXPECT_EQ(A::CategorySoundIndex(c.type, c.result), c.entry) << static_cast<int>(c.type) << " " << static_cast<int>(c.result);
+  }
+  EXPECT_EQ(A::BonusIntroIndex(R::TwoPair), 0);
+  EXPECT_EQ(A::BonusIntroIndex(R::ThreeOfAKind), 1);
+  EXPECT_EQ(A::BonusIntroIndex(R::Flush), 2);
+  EXPECT_EQ(A::BonusIntroIndex(R::JacksOrBetter), -1);
+  EXPECT_EQ(A::GetBonusLevelByResult(R::PairAces), 2);
+}
+
+TEST(JundrelSoundTest, TheElectricityLoopFadesToAQuarterAfterTwoSecondsAndStopsWithTheBonus) {
+  Game game;
+  JundrelAudioManager& audio = *JundrelAudioManager::GetInstance();
+  ASSERT_TRUE(game.BetMaxDeal(Game::JacksPair()));  // the award starts the loop and the intro (none for jacks)
+  Engine::AudioSource& loop = *audio.electricitySource;
+  ASSERT_TRUE(loop.isPlaying());
+  const float volume = audio.currentVolume;
+  ASSERT_GT(volume, 0.1f);
+  EXPECT_FLOAT_EQ(loop.volume, volume);
+  game.engine.Step(100);  // 1.7 s: not faded yet
+  EXPECT_FLOAT_EQ(loop.volume, volume);
+  game.engine.Step(200);
+  EXPECT_NEAR(loop.volume, volume * 0.25f, 0.011f);
+  EXPECT_FALSE(audio.bonusIntroSource->isPlaying());
+  JundrelAudioManager::StopBonusLoops();
+  game.engine.Step(2);
+  EXPECT_FALSE(loop.isPlaying());
 }
 
 }  // namespace
