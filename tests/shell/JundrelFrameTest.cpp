@@ -22,7 +22,7 @@ TEST(JundrelFrameTest, TheFramesColumnKeepsOffTheHandsAndTheBonusStrip) {
     const auto keepsClear = [&](const char* moment) {
       SCOPED_TRACE(moment);
       std::vector<std::string> parts = world.DrawnHandParts();
-      for (const char* part : {"Table/TopScreen", "Table/LookUp", "Table/BetNag", "Table/Bar"}) world.AddIfDrawn(parts, part);
+      for (const char* part : {"Table/TopScreen", "Table/BetNag", "Table/Bar"}) world.AddIfDrawn(parts, part);
       world.ExpectClearOfTheColumn(parts, size);
       for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(world.TakesItsClick("Table/Hands/Hand0/Card" + std::to_string(slot)));
     };

@@ -40,10 +40,10 @@ constexpr Color kBadge = Color::FromBytes(200, 30, 60);
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 constexpr float kBonusHeader = 44;                      // the bonus screen's title row
 constexpr float kBonusCardHeight[] = {104, 92, 62};     // the 3-, 6- and 9-sets
-// The bonus strip and the bet nag stand in the gap between the copies and hand 0, the look-up banner under the
-// pays panel.
+// The bonus strip and the bet nag stand in the gap between the copies and hand 0 (the frame's column takes the
+// left under the pays panel).
 constexpr float kStripHeight = 40, kStripWidth = 520, kStripY = -16;
-constexpr float kLookUpX = -408, kLookUpY = -30;
+constexpr float kLookUpX = -95, kLookUpWidth = 290;
 constexpr int kMaxMultiplierBadge = 9;
 // The pay window's bonus table, right of the coin columns: category names, bonus hands and the multiplier cell.
 constexpr float kBonusTableWidth = 340, kBonusNameWidth = 170, kBonusCellWidth = 74, kSeePaysRow = 34;
@@ -145,8 +145,10 @@ void BuildTopScreen(const Table::TableParts& parts, JundrelPlayScreen& screen, J
                                                          {.size = 16, .style = Engine::FontStyle::Bold, .shadow = true});
   listener.machineTopScreenObject = top;
 
-  Engine::Button* look = Engine::UI::NewButton(parts.canvas, "LookUp", "ui_pill", "LOOK UP! BONUS HANDS AWARDED",
-                                               At(kLookUpX, kLookUpY, 400, 34), {},
+  // The look-up banner shares the strip's left with the win label: it shows from the award to the draw, the
+  // label only once the round totals.
+  Engine::Button* look = Engine::UI::NewButton(top, "LookUp", "ui_pill", "LOOK UP! BONUS HANDS",
+                                               At(kLookUpX, 0, kLookUpWidth, kStripHeight - 10), {},
                                                {.size = 16, .color = kGold, .style = Engine::FontStyle::Bold, .shadow = true});
   look->image()->color = kBadge;
   screen.lookUpObject = look->gameObject();

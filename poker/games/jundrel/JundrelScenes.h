@@ -3,7 +3,7 @@
 // at 5 + 5 a paying dealt hand 0 earns 3, 6 or 9 bonus hands with multipliers; they sit on the bonus screen above
 // the table, which slides down while they draw.
 //
-// Object paths: "Table/TopScreen" (the bonus strip: "Win", "View"), "Table/LookUp", "Table/BetNag",
+// Object paths: "Table/TopScreen" (the bonus strip: "Win", "View", "LookUp"), "Table/BetNag",
 // "Table/BonusScreen" (the sliding screen: "Return", "Set<H>/Bonus<i>" each a bonus hand and its view).
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"

@@ -291,6 +291,26 @@ TEST(JundrelRoundTest, AllFiveHeldFinishesAtOnceAndShowsTheBonusHandsForThreeSec
   EXPECT_EQ(Manager::GetCash(), before + 3 * fullHousePay + fullHousePay * 24);
 }
 
+TEST(JundrelRoundTest, ADealtRoyalShowsOnTheBonusHandsWithTheirMultipliersAndIsCreditedOnce) {
+  Game game;
+  const std::vector<Card> royal = {{V::Ten, S::Spades}, {V::Jack, S::Spades}, {V::Queen, S::Spades},
+                                   {V::King, S::Spades}, {V::Ace, S::Spades}};
+  Game::Force(royal);
+  ASSERT_TRUE(game.Press("BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 3000));
+  game.engine.Step(3);
+  // A royal is level 2 in every family: three bonus hands of three base hands, each at x1 on a budget of 3.
+  ASSERT_EQ(Game::Dealer().BonusHandCount(), 3);
+  const int royalPay = Manager::CollectWinnings(R::RoyalFlush, 10, 0, true, true);
+  for (int i = 0; i < 3; ++i) {
+    JundrelBonusHand& bonus = *Game::Dealer().BonusHand(i);
+    EXPECT_EQ(bonus.GetResult(), R::RoyalFlush);
+    EXPECT_EQ(bonus.GetWinnings(), royalPay * bonus.GetHandMultiplier());
+    for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(bonus.GetCard(slot)->Matches(royal[static_cast<size_t>(slot)]));
+  }
+  EXPECT_EQ(Manager::GetCash(), 10000 - 30 + 3 * royalPay + Game::Dealer().GetBonusWinnings());
+}
+
 TEST(JundrelRoundTest, WithoutTheBonusBetNothingIsAwardedAndTapsOnTheStripDoNothing) {
   Game game;
   for (int press = 0; press < 5; ++press) ASSERT_TRUE(game.Press("BetAllHands"));  // 5-5-5, no bonus
