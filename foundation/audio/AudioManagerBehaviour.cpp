@@ -180,6 +180,11 @@ void AudioManagerBehaviour::PlayCreditsRollup(int count) {
   rollupRoutine_ = StartRoutine(PlayRollup(count));
 }
 
+void AudioManagerBehaviour::StopCreditsRollup() {
+  if (rollupRoutine_) StopRoutine(rollupRoutine_);
+  rollupRoutine_ = {};
+}
+
 Engine::Routine AudioManagerBehaviour::PlayRollup(int count) {
   while (bRollingUp && count >= 1 && Source) {
     Source->clip = RollupSound;

@@ -81,6 +81,8 @@ class AudioManagerBehaviour : public Engine::Behaviour {
   void PlayClip(const Engine::AudioClip& clip, float delay);
   void PlayCreditsRollup(int count);
   bool PlayingRollup() const { return bRollingUp; }
+  // Ends the repeat routine of PlayCreditsRollup, leaving the sources alone (a variant that loops its own clip).
+  void StopCreditsRollup();
 
   // The source volume of a level.
   static float VolumeOf(int level);

@@ -2,6 +2,7 @@
 
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
+#include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
@@ -19,6 +20,7 @@
 #include "poker/games/morkesh/MorkeshScenes.h"
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/nesbro/NesbroScenes.h"
+#include "poker/games/ombrisk/OmbriskScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -30,6 +32,7 @@
 #include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "poker/games/tramedo/TramedoScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
@@ -81,6 +84,9 @@ void RegisterAllScenes() {
   ::Poker::YorrelDeluxe::RegisterScenes();
   ::Poker::Nesbro::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
+  ::Poker::Crandish::RegisterScenes();
+  ::Poker::Ombrisk::RegisterScenes();
+  ::Poker::Tramedo::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -103,6 +109,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Gastrel::GastrelChooser(), ::Poker::Gastrel::BuildGastrelRoot);
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
+  GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
 }
 
 }  // namespace Poker::Games

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Scene.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -28,6 +29,7 @@
 #include "poker/core/round/RoundServices.h"
 #include "engine/core/SceneManager.h"
 #include "poker/games/fennoch/FennochBonusManager.h"
+#include "poker/games/tramedo/BonusMode.h"
 #include "poker/games/PokerGames.h"
 #include "poker/games/fendrix/FendrixDealingSystem.h"
 #include "poker/games/fendrix/FendrixWheel.h"
@@ -41,6 +43,7 @@
 #include "poker/games/brunkeel/BrunkeelBonusManager.h"
 #include "poker/games/tavernix/TavernixBonusManager.h"
 #include "poker/games/tavernix/TavernixPickScreenInterface.h"
+#include "poker/games/luvenor/LuvenorPlayScreen.h"
 #include "poker/games/sulvane/SulvaneDealingSystem.h"
 #include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
@@ -130,6 +133,12 @@ int main(int argc, char** argv) {
   engine.Click(hand0 + "Card0");
   engine.Swipe(hand0 + "Card2", hand0 + "Card3");
   ok = Save(engine, target, folder + "/" + scene + "-dealt.png") && ok;
+  // A table whose Draw waits for its deal displays is drawn once Draw takes a press.
+  engine.StepUntil([&engine, &root] {
+    const Engine::GameObject* draw = engine.Find(root + "Bar/Draw");
+    const auto* button = draw != nullptr ? draw->GetComponent<Engine::Button>() : nullptr;
+    return button == nullptr || (draw->activeInHierarchy() && button->interactable);
+  }, 600);
   engine.Click(root + "Bar/Draw");
   if (dohven != nullptr) {
     engine.StepUntil([dohven] { return dohven->pauseDraw; }, 600);
@@ -314,6 +323,32 @@ int main(int argc, char** argv) {
     Common::Core::AppHooks::shell.IsTrainingMode = nullptr;
   }
 
+  // The mini-hands game: two aces dealt at the top level, copied into the twelve minis (-minis-copied.png), which
+  // draw after the table hands (-minis-drawn.png); then a dealt royal settled with the minis played out.
+  if (auto* minis = Poker::Luvenor::Luvenor_PlayScreen::GetInstance()) {
+    const auto copied = [minis] {
+      return Manager::GetState() != GameStateType::Dealing && minis->areExtraHandsActive() && !minis->showingAces;
+    };
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ace, S::Spades}, {V::Seven, S::Diamonds}, {V::Ace, S::Hearts}, {V::Eight, S::Clubs}, {V::Three, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil(copied, 600);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-copied.png") && ok;
+    engine.Click(hand0 + "Card0");
+    engine.Click(hand0 + "Card2");
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 4000);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-drawn.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ten, S::Spades}, {V::Jack, S::Spades}, {V::Queen, S::Spades}, {V::King, S::Spades}, {V::Ace, S::Spades}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    engine.Step(3);
+    ok = Save(engine, target, folder + "/" + scene + "-minis-royal.png") && ok;
+  }
+
   // The animal-bank game: a full left bank (34 always blows) spread over the hands: the animal bursting with its
   // multiplier rising, then the small multipliers on the hands.
   if (auto* banks = Poker::Fennoch::FennochBonusManager::GetInstance()) {
@@ -334,6 +369,39 @@ int main(int argc, char** argv) {
     engine.Step(20);
     ok = Save(engine, target, folder + "/" + scene + "-multiplied.png") && ok;
     engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+  }
+
+  // The pick-bonus game: four aces held at the full bet earn 3 picks on every hand: the indicators, the open
+  // board, the shuffled board, the board after three picks and after the last, and the congratulations.
+  if (auto* pick = Poker::Tramedo::BonusMode::instance) {
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Ace, S::Spades}, {V::Ace, S::Hearts}, {V::Ace, S::Diamonds}, {V::Ace, S::Clubs}, {V::Nine, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+    for (int slot = 0; slot < 4; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings; }, 2000);
+    engine.Step(20);
+    ok = Save(engine, target, folder + "/" + scene + "-picks.png") && ok;
+    engine.StepUntil([pick] { return pick->waitingForShuffle; }, 3000);
+    ok = Save(engine, target, folder + "/" + scene + "-board.png") && ok;
+    engine.Click(root + "PickBonus/BonusMain/ShuffleDeal");
+    engine.StepUntil([pick] { return pick->usedNumbers.size() == 53; }, 600);
+    engine.Step(130);  // the prompt shows
+    ok = Save(engine, target, folder + "/" + scene + "-shuffled.png") && ok;
+    // Every fifth card down the board, the shot after three picks and again once the last one turned it over.
+    for (int place = 4, picked = 0; pick->totalPicks > 0 && place < 53; place += 5, ++picked) {
+      if (picked == 3) ok = Save(engine, target, folder + "/" + scene + "-picking.png") && ok;
+      engine.Click(root + "PickBonus/Back" + std::to_string(place));
+      engine.Step(5);
+    }
+    engine.Step(30);
+    ok = Save(engine, target, folder + "/" + scene + "-picked.png") && ok;
+    engine.StepUntil([pick] { return pick->currentScreen && pick->currentScreen->name() == "BonusWon"; }, 3000);
+    engine.Step(10);
+    ok = Save(engine, target, folder + "/" + scene + "-won.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    ok = Save(engine, target, folder + "/" + scene + "-after.png") && ok;
   }
 
   // The many-hand tables have no trainer panel.

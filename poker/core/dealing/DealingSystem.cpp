@@ -678,6 +678,7 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
     PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(result);
     PublicMessengerMessage<P::AltFinalEvaluationReceived>::Broadcast(result);
   }
+  total += DealtRoyalOwnWinnings(result);
   if (ShouldAddCashOnRF()) Manager::AddCash(total);
 }
 

@@ -102,6 +102,9 @@ class DealingSystem : public Engine::Behaviour {
   // The payout of an unbeatable dealt hand to every bet hand.
   virtual void RoyalFlushDealt(HandResultType result);
   virtual bool ShouldAddCashOnRF() { return !LineBetting; }
+  // What a dealt royal's settlement adds to the table hands' pays from the variant's own hands (their pays set
+  // before the credits grow by the total); plain: nothing.
+  virtual int DealtRoyalOwnWinnings(HandResultType result) { return (void)result, 0; }
   virtual void TotalWinnings(float ignored);
   virtual int GetGameWinnings(bool isRollupCheck);
   virtual void HideAllCards();

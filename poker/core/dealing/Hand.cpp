@@ -118,6 +118,10 @@ void Hand::PlayAllHeldWinSound(HandResultType result) {
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->PlayWinSound(0, result);
 }
 
+void Hand::ShowNoWin() {
+  if (HandInterfaceBehaviour* view = GetInterface()) view->ShowNoWinnings();
+}
+
 void Hand::playDealCardSound(int slot, bool instant, bool draw) {
   (void)instant, (void)draw;
   if (!Manager::IsTurboSpeed() || (HandIndex == 0 && slot == 4)) RoundServices::Get().PlayDealCardSound();
@@ -377,7 +381,7 @@ void Hand::ReceiveEvaluation(HandResultType result) {
   HandInterfaceBehaviour* view = GetInterface();
 
   if (result == HandResultType::Nothing) {
-    if (view != nullptr) view->ShowNoWinnings();
+    ShowNoWin();
     // The count of hands bet walks every hand's bet, so it is asked last, only when a sound may play.
     if (drawing && winSounds && (!allHeld || HandIndex == 0) && dealer != nullptr && HandIndex < HandsBet()) {
       dealer->PlayWinSound(HandIndex, HandResultType::Nothing);

@@ -118,6 +118,8 @@ class Hand : public Engine::Behaviour {
   // The sound of hand 0's paying result when the player held all five cards and drew: the dealer's win sound of
   // hand 0 (a variant gives such a hand a clip of its own).
   virtual void PlayAllHeldWinSound(HandResultType result);
+  // A judged hand that pays nothing: the view's no-win display (a variant that shows nothing there skips it).
+  virtual void ShowNoWin();
   // The sound of a paying dealt result when not every card is held: the dealer's deal win sound of this hand, none
   // for a dealt royal (its own sequence sounds it). A variant that sounds every dealt win from hand 0 says so here.
   virtual void PlayDealtWinSound(HandResultType result);

@@ -273,6 +273,9 @@ int ScrollingSeePaysTable::BonusColumnPay(HandResultType category, const Paytabl
 }
 
 void ScrollingSeePaysTable::UpdateColumnDisplay() {
+  for (size_t c = 0; c < coinHeadings.size() && c < 4; ++c) {
+    if (coinHeadings[c]) coinHeadings[c]->text = std::to_string(Bet > 4 ? c + 2 : c + 1);
+  }
   for (int k = 0; k < NumCategories; ++k) {
     for (int c = 0; c < 4; ++c) {
       const size_t i = static_cast<size_t>(k * 4 + c);

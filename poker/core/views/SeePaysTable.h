@@ -90,13 +90,14 @@ class ScrollingSeePaysTable : public SeePaysTable {
  public:
   int bonusBet = 6;  // set at start-up to the maximum bet per hand with the bonus
   std::vector<Engine::Ref<Engine::Text>> frontPayColumns;  // four per category: category x 4 + column
+  std::vector<Engine::Ref<Engine::Text>> coinHeadings;     // optional: the four columns' coin numbers
 
   void BetUp() override;
   void BetDown() override;
   void Open(float ignored) override;
   void OnPaytableSet(Paytable* paytable) override;
   void RemoveExistingPayColumns() override;
-  // Front column c shows coin c + 1, or c + 2 while the bet is above 4.
+  // Front column c shows coin c + 1, or c + 2 while the bet is above 4 (its heading too).
   virtual void UpdateColumnDisplay();
 
  protected:

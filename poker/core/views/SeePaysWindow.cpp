@@ -70,8 +70,11 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
                      UI::At(x, top - middle * kRow, kColumn - 6, rowsHeight + 0.4f * kRow), Color::FromBytes(200, 20, 20, 200))
             ->gameObject());
     const std::string heading = style.scrolling && i == 4 ? "BONUS" : std::to_string(i + 1);
-    UI::NewText(panel, "Coin" + std::to_string(i), heading, UI::At(x, top + kRow, kColumn, kRow),
-                {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
+    Engine::Text* coin = UI::NewText(panel, "Coin" + std::to_string(i), heading, UI::At(x, top + kRow, kColumn, kRow),
+                                     {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
+    if (auto* scrolling = dynamic_cast<ScrollingSeePaysTable*>(table); scrolling != nullptr && i < 4) {
+      scrolling->coinHeadings.emplace_back(coin);
+    }
     table->payColumns.emplace_back(UI::NewText(panel, "Pay" + std::to_string(i), "", UI::At(x, top, kColumn, kRow),
                                                {.size = 20, .align = Engine::TextAnchor::MiddleRight}));
   }

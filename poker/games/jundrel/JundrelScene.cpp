@@ -66,8 +66,7 @@ Engine::GameObject* Piece(GameObject* parent, const char* name, const Engine::UI
 void BuildBonusSets(GameObject* screen, const Engine::Rect& area, const Table::TableDesign& design,
                     JundrelBonusHandContainer& container) {
   Table::TableDesign bonusDesign = design;
-  bonusDesign.copyBetChips = false;  // a bonus hand bets what hand 0 bets
-  Table::TableKinds kinds;
+  Table::TableKinds& kinds = bonusDesign.kinds;
   kinds.hand = Table::Adds<JundrelBonusHand>();
   kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* {
     auto* view = object.AddComponent<JundrelBonusHandInterface>();
@@ -89,7 +88,9 @@ void BuildBonusSets(GameObject* screen, const Engine::Rect& area, const Table::T
       const int column = i / 3, row = i % 3;  // down each column first
       const float x = -area.width / 2 + columnWidth * (static_cast<float>(column) + 0.5f);
       const float y = rowsTop - rowHeight * (static_cast<float>(row) + 0.5f);
-      Hand* hand = Table::BuildExtraHand(set, "Bonus" + std::to_string(i), i, {x, y, height}, bonusDesign, kinds);
+      Hand* hand = Table::BuildExtraHand(set, "Bonus" + std::to_string(i), {x, y, height}, bonusDesign);
+      // Bonus hand i answers the round's messages for hand index i while the bonus hands draw.
+      hand->HandIndex = i;
       auto* view = hand->gameObject()->GetComponent<JundrelBonusHandInterface>();
       Engine::Image* badge = Engine::UI::NewImage(hand->gameObject(), "Multiplier", "ui_round",
                                                   At(-2.5f * step - 26, 0, 44, 34), kBadge);

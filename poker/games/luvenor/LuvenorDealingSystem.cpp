@@ -1,9 +1,13 @@
 #include "poker/games/luvenor/LuvenorDealingSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "foundation/Messenger.h"
+#include "foundation/PublicMessenger.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/core/views/HandInterfaceBehaviour.h"
+#include "poker/games/vornic/VornicAudioManagerBehaviour.h"
 #include "poker/games/luvenor/LuvenorBettingSystem.h"
 #include "poker/games/luvenor/LuvenorMinis.h"
 #include "poker/games/luvenor/LuvenorPlayScreen.h"
@@ -11,6 +15,10 @@
 namespace Poker::Luvenor {
 
 namespace {
+using Common::Core::MessengerMessage;
+using Common::Core::PublicMessengerMessage;
+using M = Common::Core::MessengerMessageType;
+using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 
 int Level() {
@@ -82,6 +90,93 @@ void Luvenor_DealingSystem::AnnounceNextDrawnCard(const DealCardRequest& request
   DealingSystem::AnnounceNextDrawnCard(request);
 }
 
+void Luvenor_DealingSystem::getFreshPack(Hand& mini) {
+  // Every card goes back before the pack is replaced, so no card is in two packs.
+  for (int c = 0; c < 5; ++c) mini.HideCard(c);
+  if (mini.GetPack() != nullptr) mini.ReplaceAllCardsAndShuffle();
+  mini.SetPack(CreatePack());
+  mini.ReplaceAllCardsAndShuffle();
+  mini.Winnings = 0;
+  mini.Result = HandResultType::Nothing;
+  if (HandInterfaceBehaviour* view = mini.GetInterface()) view->SetManager(this);
+}
+
+void Luvenor_DealingSystem::PlayWinSound(int, HandResultType result) {
+  if (result == HandResultType::Nothing) {
+    Vornic::VornicAudioManagerBehaviour::PlayLooseSound();
+  } else {
+    Vornic::VornicAudioManagerBehaviour::PlayWinSoundFromResult(result);
+  }
+}
+
+void Luvenor_DealingSystem::HandIsUnbeatable(bool bDeleteListeners) {
+  if (bDeleteListeners) ListenForDealEvaluation(true, false);
+  PublicMessengerMessage<P::FinalCardDealt>::Broadcast(true);
+  SkipDrawing();
+  Luvenor_PlayScreen* screen = playScreen();
+  if (screen != nullptr && screen->getAcesActive()) {
+    // The copying show runs first; its end settles the royal (acesComplete).
+    bPausingForARoyal = true;
+    SetStatePause();
+    return;
+  }
+  Hand* first = GetHand(0);
+  RoyalFlushDealt(first != nullptr ? first->GetResult() : HandResultType::Nothing);
+  SetStateCollectWinnings();
+}
+
+void Luvenor_DealingSystem::UseBonusPaytable() {
+  Paytable* bonus = bonusPaytable.Get();
+  if (bonus == nullptr || Manager::GetActivePaytable() == bonus) return;
+  if (Paytable* active = Manager::GetActivePaytable()) bonus->family = active->family;
+  Manager::SetActivePaytable(bonus);
+}
+
+int Luvenor_DealingSystem::PlayOutMinis() {
+  Luvenor_PlayScreen* screen = playScreen();
+  Luvenor_BettingSystem* bets = Luvenor_BettingSystem::GetInstance();
+  if (screen == nullptr || bets == nullptr || !areExtraHandsActive() || bets->doesUseWildcards()) return 0;
+  const int level = Level();
+  const int n = ActivePerGroup(level);
+  const int tableHands = bets->GetNumberOfHandsAvailable();
+  const int firstBet = bets->GetCurrentBet(0);
+  UseBonusPaytable();
+  int sum = 0;
+  for (int i = 0; i < n; ++i) {
+    for (const int m : {i, i + kMiniGroup}) {
+      Hand* mini = m < static_cast<int>(screen->miniHands.size()) ? screen->miniHands[static_cast<size_t>(m)].Get() : nullptr;
+      if (mini == nullptr || mini->GetPack() == nullptr) continue;
+      for (int c = 0; c < 5; ++c) {
+        const std::optional<Card>& card = mini->GetCard(c);
+        if (!card || card->GetValue() != Card::Value::Ace) mini->Draw(c, true);
+      }
+      const int index = MiniHandIndex(m, level, tableHands);
+      MessengerMessage<M::EvaluateDealtHands>::Broadcast(index);
+      // What its label shows is what it is paid; nothing reaches the credits before the whole settlement.
+      mini->Winnings = firstBet > 0 && mini->GetResult() != HandResultType::Nothing
+                           ? Manager::CollectWinnings(mini->GetResult(), firstBet, index, true, false)
+                           : 0;
+      mini->ShowAllCards();
+      sum += mini->Winnings;
+    }
+  }
+  UseStandardPaytable();
+  return sum;
+}
+
+void Luvenor_DealingSystem::RoyalFlushDealt(HandResultType result) {
+  dealtRoyalMinis_ = PlayOutMinis();
+  UseStandardPaytable();
+  DealingSystem::RoyalFlushDealt(result);
+  if (!LineBetting) MessengerMessage<M::SetWinLabel>::Broadcast(GetGameWinnings(false));
+}
+
+int Luvenor_DealingSystem::DealtRoyalOwnWinnings(HandResultType) {
+  const int minis = dealtRoyalMinis_;
+  dealtRoyalMinis_ = 0;
+  return minis;
+}
+
 void Luvenor_DealingSystem::UseStandardPaytable() {
   Paytable* standard = currentPaytable.Get();
   if (standard != nullptr && Manager::GetActivePaytable() != standard) Manager::SetActivePaytable(standard);
@@ -89,11 +184,7 @@ void Luvenor_DealingSystem::UseStandardPaytable() {
 
 void Luvenor_DealingSystem::OnDrawCard(const DealCardRequest& request) {
   if (Hand* mini = MiniOf(request.Hand)) {
-    Paytable* bonus = bonusPaytable.Get();
-    if (bonus != nullptr && Manager::GetActivePaytable() != bonus) {
-      if (Paytable* active = Manager::GetActivePaytable()) bonus->family = active->family;
-      Manager::SetActivePaytable(bonus);
-    }
+    UseBonusPaytable();
     mini->Draw(request.Card, request.bInstant);
     return;
   }
@@ -123,8 +214,38 @@ int Luvenor_DealingSystem::GetGameWinnings(bool isRollupCheck) {
 
 bool Luvenor_DealingSystem::acesComplete() {
   if (!bPausingForARoyal) return false;
+  Hand* first = GetHand(0);
+  RoyalFlushDealt(first != nullptr ? first->GetResult() : HandResultType::Nothing);
+  SetStateCollectWinnings();
   bPausingForARoyal = false;
   return true;
+}
+
+void Luvenor_BonusManager::onEvaluationsBegin(bool) {
+  Luvenor_DealingSystem* dealer = Luvenor_DealingSystem::GetInstance();
+  const int length = dealer == nullptr ? 0 : dealer->GetHandsBet() + (dealer->areExtraHandsActive() ? kMiniHands : 0);
+  ResultIndex = 0;
+  HandResults.assign(static_cast<size_t>(length > 0 ? length : 0), HandResultType::Nothing);
+}
+
+void Luvenor_BonusManager::onFinalEvaluationReceived(HandResultType result) { BonusManager::onFinalEvaluationReceived(result); }
+
+void Luvenor_DealingSystemInterface::HideAllHandIndicators() {
+  DealingSystemInterfaceBehaviour::HideAllHandIndicators();
+  if (Luvenor_PlayScreen* screen = Luvenor_PlayScreen::GetInstance()) {
+    for (const Engine::Ref<Hand>& mini : screen->miniHands) {
+      if (HandInterfaceBehaviour* view = mini ? mini->GetInterface() : nullptr) view->HideHandIndicator();
+    }
+  }
+}
+
+void Luvenor_DealingSystemInterface::HideAllCards() {
+  DealingSystemInterfaceBehaviour::HideAllCards();
+  if (Luvenor_PlayScreen* screen = Luvenor_PlayScreen::GetInstance()) {
+    for (const Engine::Ref<Hand>& mini : screen->miniHands) {
+      if (HandInterfaceBehaviour* view = mini ? mini->GetInterface() : nullptr) view->HideAllCards();
+    }
+  }
 }
 
 int Luvenor_GameStateManager::GetHandsToDrawTo() {

@@ -1,15 +1,15 @@
 #include "poker/games/luvenor/LuvenorPlayScreen.h"
 
-#include <iterator>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/round/BusWiring.h"
+#include "poker/core/views/HandInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/games/luvenor/LuvenorBettingSystem.h"
@@ -26,16 +26,6 @@ using Manager = GameStateManagerBehaviour;
 int Level() {
   Luvenor_BettingSystem* bets = Luvenor_BettingSystem::GetInstance();
   return bets != nullptr ? bets->getBonusIndex() : -1;
-}
-
-// A card as a mini shows it: rank and suit sign ("A♥", "10♠").
-std::string ShortName(const Card& card) {
-  static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  static const char* const kSuits[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
-  const auto rank = static_cast<size_t>(card.GetValue());
-  const auto suit = static_cast<size_t>(card.GetSuit());
-  if (rank >= std::size(kRanks) || suit >= std::size(kSuits)) return "?";
-  return std::string(kRanks[rank]) + kSuits[suit];
 }
 
 Hand* FirstHand() {
@@ -138,6 +128,12 @@ void Luvenor_PlayScreen::SetMiniActive(int mini, bool active, int handIndex) {
   } else {
     hand->Winnings = 0;
   }
+  // A mini of a level not bought reads dimmed.
+  if (HandInterfaceBehaviour* view = hand->GetInterface()) {
+    for (const Engine::Ref<Engine::Button>& button : view->cardButtons) {
+      if (button) button->interactable = active;
+    }
+  }
 }
 
 Hand* Luvenor_PlayScreen::ActiveMini(int position) const {
@@ -171,16 +167,10 @@ void Luvenor_PlayScreen::DealEvaluationsReceived(HandResultType) {
   acesActive = true;
   extraHandsActive = true;
   if (auto* audio = Common::Core::Audio::AudioManagerBehaviour::Instance()) audio->PlayClip(LuvenorSound);
-  DealingSystem* dealer = DealingSystem::GetInstance();
-  for (const Engine::Ref<Hand>& ref : miniHands) {
-    Hand* mini = ref.Get();
-    if (mini == nullptr || dealer == nullptr) continue;
-    // Every card goes back before the pack is replaced, so no card is in two packs.
-    for (int c = 0; c < 5; ++c) mini->HideCard(c);
-    mini->ReplaceAllCardsAndShuffle();
-    mini->SetPack(dealer->CreatePack());
-    mini->Winnings = 0;
-    mini->Result = HandResultType::Nothing;
+  if (Luvenor_DealingSystem* dealer = Luvenor_DealingSystem::GetInstance()) {
+    for (const Engine::Ref<Hand>& mini : miniHands) {
+      if (mini) dealer->getFreshPack(*mini);
+    }
   }
   lastIndex = -1;
   showingAces = true;
@@ -192,25 +182,6 @@ void Luvenor_PlayScreen::DealEvaluationsReceived(HandResultType) {
 
 void Luvenor_PlayScreen::Update() {
   if (showingAces) ShowStep(Engine::Time::time());
-  ShowMiniLabels();
-}
-
-void Luvenor_PlayScreen::ShowMiniLabels() {
-  const int level = Level();
-  for (size_t m = 0; m < miniLabels.size() && m < miniHands.size(); ++m) {
-    Engine::Text* label = miniLabels[m].Get();
-    Hand* mini = miniHands[m].Get();
-    if (label == nullptr || mini == nullptr) continue;
-    std::string text;
-    for (int c = 0; c < 5; ++c) {
-      const std::optional<Card>& card = mini->GetCard(c);
-      if (c > 0) text += " ";
-      text += card ? ShortName(*card) : "--";
-    }
-    if (mini->GetWinnings() > 0) text += "  " + std::to_string(mini->GetWinnings());
-    label->text = text;
-    label->color.a = IsActiveMini(static_cast<int>(m), level) ? 1.0f : 0.35f;
-  }
 }
 
 void Luvenor_PlayScreen::ShowStep(float now) {

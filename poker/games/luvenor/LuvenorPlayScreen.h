@@ -33,8 +33,6 @@ class Luvenor_PlayScreen : public PlayScreenInterfaceBehaviour {
   Engine::Ref<Engine::GameObject> luvenor_icon;
   Engine::AudioClip LuvenorSound;
   bool acesActive = false;
-  // Each mini's cards as text, one label a mini (a mini of the level not bought reads dimmed).
-  std::vector<Engine::Ref<Engine::Text>> miniLabels;
 
   static Luvenor_PlayScreen* GetInstance();
 
@@ -68,7 +66,6 @@ class Luvenor_PlayScreen : public PlayScreenInterfaceBehaviour {
  private:
   bool jamming = false;
   void NumberMinis(int level);
-  void ShowMiniLabels();
 };
 
 }  // namespace Poker::Luvenor

@@ -5,11 +5,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/audio/AudioClip.h"
 #include "poker/core/dealing/Hand.h"
+#include "poker/games/luvenor/LuvenorAudioManager.h"
+#include "poker/games/luvenor/LuvenorBetPrompt.h"
+#include "poker/games/luvenor/LuvenorHand.h"
+#include "poker/games/luvenor/LuvenorSeePays.h"
 #include "poker/games/luvenor/LuvenorBettingSystem.h"
 #include "poker/games/luvenor/LuvenorBonusPaytable.h"
 #include "poker/games/luvenor/LuvenorDealingSystem.h"
@@ -30,14 +37,20 @@ using R = HandResultType;
 // ---- designer values
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(110, 150, 210);
-constexpr Color kMiniBack = Color::FromBytes(15, 30, 60, 200);
-// Canvas pixels (y up, origin at the centre). The copies stand side by side at the top, smaller, so the twelve
-// minis get four rows of three between them and hand 0: the first group in the upper two rows, the second below
-// (the left column under the pays panel belongs to the frame).
-constexpr float kCopyX[] = {40, 440}, kCopyY = 210, kCopyCardHeight = 84;
-constexpr float kMinisLeft = -34, kMinisTop = 130, kMiniWidth = 255, kMiniHeight = 40, kMiniGapX = 8, kMiniGapY = 6;
-constexpr float kBetLabelShift = 50;
-constexpr float kIconX = 592, kIconY = -126, kIconWidth = 84, kIconHeight = 84;  // right of hand 0
+// Canvas pixels (y up, origin at the centre). Hand 0 stands a little smaller than the table's own and the copies
+// side by side under the top bar, so the twelve minis get four rows of three between them: the first group in the
+// upper two rows, the second below (the left column under the pays panel belongs to the frame).
+constexpr float kMainX = 228, kMainY = -138, kMainCardHeight = 144;
+constexpr float kCopyX[] = {40, 440}, kCopyY = 258, kCopyCardHeight = 76;
+constexpr float kMinisX = -36, kMinisTop = 186, kMiniPitchX = 264, kMiniPitchY = 62, kMiniCardHeight = 56;
+constexpr float kBetLabelShift = 6;
+constexpr int kBetLabelSize = 21;
+// The pays window's minis column at its right: names run on in dots up to the pays, rows 1.2 font sizes apart.
+constexpr float kBonusNamesWidth = 210, kBonusPaysWidth = 70, kBonusMargin = 20;
+constexpr int kBonusFontSize = 18;
+constexpr float kSeePaysLabelWiden = 30;
+constexpr int kSeePaysLabelSize = 22;
+constexpr float kIconX = 574, kIconY = -138, kIconWidth = 84, kIconHeight = 84;  // right of hand 0
 
 constexpr const char* kMinisPage =
     "With all three hands at 5, BET ONE or BET ALL HANDS buys bonus level 1, 2 or 3 for 5, 10 or 15 more credits "
@@ -47,23 +60,16 @@ constexpr const char* kMinisPage =
 
 Engine::UI::TextStyle Plain(int size, Color color = Color::white()) { return {.size = size, .color = color, .shadow = true}; }
 
-void BuildMinis(const Table::TableParts& parts, Luvenor_PlayScreen& screen) {
+void BuildMinis(const Table::TableParts& parts, const Table::TableDesign& design, Luvenor_PlayScreen& screen) {
   GameObject* canvas = parts.canvas;
   GameObject* minis = Engine::UI::NewRect(canvas, "Minis", Engine::UI::Fill())->gameObject();
   screen.miniHandsParent = minis;
   for (int m = 0; m < kMiniHands; ++m) {
     const int group = m / kMiniGroup, place = m % kMiniGroup;
     const int row = group * 2 + place / 3, column = place % 3;
-    const float x = kMinisLeft + static_cast<float>(column) * (kMiniWidth + kMiniGapX);
-    const float y = kMinisTop - static_cast<float>(row) * (kMiniHeight + kMiniGapY);
-    Engine::Image* back = Engine::UI::NewImage(minis, "Mini" + std::to_string(m), "ui_round",
-                                               At(x, y, kMiniWidth, kMiniHeight), kMiniBack);
-    back->raycastTarget = false;
-    Hand* hand = back->gameObject()->AddComponent<Hand>();
-    hand->HandIndex = -1;
-    Engine::Text* cards = Engine::UI::NewText(back->gameObject(), "Cards", "-- -- -- -- --", Engine::UI::Fill(3), Plain(19));
-    cards->raycastTarget = false;
-    screen.miniLabels.emplace_back(cards);
+    const Table::HandPlace at{kMinisX + static_cast<float>(column) * kMiniPitchX,
+                              kMinisTop - static_cast<float>(row) * kMiniPitchY, kMiniCardHeight};
+    Table::BuildExtraHand(minis, "Mini" + std::to_string(m), at, design);
   }
   screen.CollectMiniHands();
   Engine::Image* icon = Engine::UI::NewImage(canvas, "LuvenorIcon", "ui_round", At(kIconX, kIconY, kIconWidth, kIconHeight),
@@ -74,6 +80,62 @@ void BuildMinis(const Table::TableParts& parts, Luvenor_PlayScreen& screen) {
   screen.luvenor_icon = icon->gameObject();
 }
 
+void AddBonusColumn(const Table::TableParts& parts) {
+  auto* seePays = dynamic_cast<Luvenor_SeePays*>(parts.seePays);
+  GameObject* window = seePays != nullptr ? seePays->window.Get() : nullptr;
+  GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
+  const Engine::Text* pay = seePays != nullptr && !seePays->payColumns.empty() ? seePays->payColumns[0].Get() : nullptr;
+  GameObject* mark = seePays != nullptr && !seePays->redColumns.empty() ? seePays->redColumns[0].Get() : nullptr;
+  if (panel == nullptr || pay == nullptr || mark == nullptr) return;
+  const float panelWidth = Engine::RectTransform::On(*panel).sizeDelta.x;
+  const float rowY = Engine::RectTransform::On(*pay->gameObject()).anchoredPosition().y;
+  const Engine::RectTransform& markRect = Engine::RectTransform::On(*mark);
+  const float width = kBonusNamesWidth + kBonusPaysWidth;
+  const float left = panelWidth / 2 - width - kBonusMargin;
+  GameObject* section = Engine::UI::NewRect(panel, "Minis", Engine::UI::Fill())->gameObject();
+  Engine::Image* lit = Engine::UI::NewImage(section, "Lit", "ui_round",
+                                            At(left + width / 2, markRect.anchoredPosition().y, width + 8, markRect.sizeDelta.y),
+                                            Color::FromBytes(200, 20, 20, 200));
+  lit->raycastTarget = false;
+  lit->gameObject()->SetActive(false);
+  seePays->bonusColumnHighlight = lit->gameObject();
+  Engine::UI::NewText(section, "Heading", "MINI HANDS", At(left + width / 2, rowY + 34, width, 34),
+                      {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold});
+  const float namesHeight = markRect.sizeDelta.y;
+  GameObject* names =
+      Engine::UI::NewRect(section, "Names", At(left + kBonusNamesWidth / 2, rowY + 17 - namesHeight / 2, kBonusNamesWidth, namesHeight))
+          ->gameObject();
+  names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+  Engine::Text* name = Engine::UI::NewText(names, "Name", "", At(Engine::UI::Anchor::Top, 0, 0, kBonusNamesWidth, 34),
+                                           {.size = kBonusFontSize, .align = Engine::TextAnchor::MiddleLeft});
+  name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  name->gameObject()->SetActive(false);
+  seePays->bonusColumnText = name;
+  Engine::Text* cell = Engine::UI::NewText(section, "Pay", "", At(left + kBonusNamesWidth + kBonusPaysWidth / 2, rowY, kBonusPaysWidth, 34),
+                                           {.size = kBonusFontSize, .align = Engine::TextAnchor::MiddleRight});
+  cell->gameObject()->SetActive(false);
+  seePays->bonusPayText = cell;
+  // "Bet 5 + 15" is longer than a coin's label: BET - steps aside to give it the room.
+  if (Engine::Button* down = seePays->buttonBetDown.Get()) {
+    auto& rect = Engine::RectTransform::On(*down->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x - kSeePaysLabelWiden, rect.anchoredPosition().y});
+  }
+  if (Engine::Text* label = seePays->betLabel.Get()) {
+    auto& rect = Engine::RectTransform::On(*label->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x - kSeePaysLabelWiden / 2, rect.anchoredPosition().y});
+    rect.sizeDelta.x += kSeePaysLabelWiden;
+    label->fontSize = kSeePaysLabelSize;
+  }
+}
+
+void AddBetPrompt(const Table::TableParts& parts) {
+  Engine::Image* prompt = Engine::UI::NewImage(parts.canvas, "BetPrompt", "ui_round", At(kIconX, kIconY, kIconWidth, kIconHeight),
+                                               Color::FromBytes(20, 60, 140));
+  prompt->raycastTarget = false;
+  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX\nFOR MINI\nHANDS", Engine::UI::Fill(4), Plain(13, kGold))->raycastTarget = false;
+  prompt->gameObject()->AddComponent<Luvenor_BetPrompt>();
+}
+
 void AddBonusPaytable(const Table::TableParts& parts) {
   GameObject* holder = parts.game->CreateChild("BonusPaytable");
   auto* bonus = holder->AddComponent<Luvenor_BonusPaytable>();
@@ -82,13 +144,17 @@ void AddBonusPaytable(const Table::TableParts& parts) {
   if (auto* dealer = dynamic_cast<Luvenor_DealingSystem*>(parts.dealer)) dealer->bonusPaytable = bonus;
 }
 
-void Finish(const Table::TableParts& parts) {
+void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   auto* screen = dynamic_cast<Luvenor_PlayScreen*>(parts.screen);
   if (screen == nullptr) return;
-  BuildMinis(parts, *screen);
-  // "Bet 15 + 15" is longer than a plain total: the label reads whole past its box, moved left clear of BET ONE.
+  BuildMinis(parts, design, *screen);
+  parts.game->AddComponent<Luvenor_BonusManager>();
+  AddBonusColumn(parts);
+  AddBetPrompt(parts);
+  // "Bet 15 + 15" is longer than a plain total: a smaller label reads whole between the win meter and BET ONE.
   if (Engine::Text* bet = screen->betLabel.Get()) {
     bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    bet->fontSize = kBetLabelSize;
     auto& rect = Engine::RectTransform::On(*bet->gameObject());
     rect.SetAnchoredPosition({rect.anchoredPosition().x - kBetLabelShift, rect.anchoredPosition().y});
   }
@@ -104,7 +170,17 @@ void UseLuvenorKinds(Table::TableDesign& design) {
     return bets;
   };
   kinds.dealer = Table::Adds<Luvenor_DealingSystem>();
+  kinds.dealingView = Table::Adds<Luvenor_DealingSystemInterface>();
   kinds.screen = Table::Adds<Luvenor_PlayScreen>();
+  kinds.hand = Table::Adds<Luvenor_Hand>();
+  kinds.seePays = Table::Adds<Luvenor_SeePays>();
+  kinds.handView = Table::Adds<Luvenor_HandInterfaceBehaviour>();
+  kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<Luvenor_AudioManager>();
+    audio->UseVornicClips();
+    audio->fastDrawClip = Engine::AudioClip::Named("luvenor_fast_draw");
+    return audio;
+  };
 }
 
 }  // namespace
@@ -128,12 +204,16 @@ Table::TableDesign LuvenorTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.featureHelpPages = {{"MINI HANDS", kMinisPage}};
+  design.seePaysExtraWidth = kBonusNamesWidth + kBonusPaysWidth + 2 * kBonusMargin;
+  design.miniCopies = true;  // big rank and suit: the minis' small cards stay readable
   design.place = [](int hand, int hands) {
-    if (hand == 0 || hand > 2) return Table::DefaultHandPlace(hand, hands);
+    if (hand == 0) return Table::HandPlace{kMainX, kMainY, kMainCardHeight};
+    if (hand > 2) return Table::DefaultHandPlace(hand, hands);
     return Table::HandPlace{kCopyX[hand - 1], kCopyY, kCopyCardHeight};
   };
   UseLuvenorKinds(design);
-  design.finish = Finish;
+  // The minis take the table's hand and view kinds, so the design goes with the finish.
+  design.finish = [design](const Table::TableParts& parts) { Finish(parts, design); };
   return design;
 }
 

@@ -131,19 +131,10 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
   }
 }
 
-Hand* MakeHand(GameObject* hands, const std::string& name, int index, const HandPlace& place, const TableDesign& design,
-               const TableKinds& kinds, bool lines, bool main);
-
-void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
-  const bool lines = dealer.LineBetting;
-  const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
-  // On a line table every middle row is held on; its rows above and below only show what the draw brings.
-  const bool main = lines ? index % 3 == 0 : index == 0;
-  dealer.Hands.emplace_back(MakeHand(hands, "Hand" + std::to_string(index), index, place, design, design.kinds, lines, main));
-}
-
-Hand* MakeHand(GameObject* hands, const std::string& name, int index, const HandPlace& place, const TableDesign& design,
-               const TableKinds& kinds, bool lines, bool main) {
+// A hand and its view under `hands` at `place`: its cards, its held marks and, on the standard views, its result
+// banner and (with `withChip`) its bet chip. `main` is the hand held on (hand 0, a line group's middle row).
+Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, const HandPlace& place,
+                      const TableDesign& design, bool lines, bool main, bool withChip) {
   const float scale = place.scale > 0 ? place.scale : 1;
   const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
@@ -157,12 +148,12 @@ Hand* MakeHand(GameObject* hands, const std::string& name, int index, const Hand
   }
   if (scale != 1) object->transform.localScale = {scale, scale, 1};
   Hand* hand = lines ? LineHand(*object, index, design)
-                     : kinds.hand ? kinds.hand(*object, index) : object->AddComponent<Hand>();
+                     : design.kinds.hand ? design.kinds.hand(*object, index) : object->AddComponent<Hand>();
   hand->HandIndex = index;
-  HandInterfaceBehaviour* view = kinds.handView ? kinds.handView(*object, index)
-                                 : !lines       ? object->AddComponent<StandardNoSplitHandInterfaceBehaviour>()
-                                 : main         ? object->AddComponent<LineHandInterfaceBehaviour>()
-                                                : object->AddComponent<HandInterfaceBehaviour>();
+  HandInterfaceBehaviour* view = design.kinds.handView ? design.kinds.handView(*object, index)
+                                 : !lines              ? object->AddComponent<StandardNoSplitHandInterfaceBehaviour>()
+                                 : main                ? object->AddComponent<LineHandInterfaceBehaviour>()
+                                                       : object->AddComponent<HandInterfaceBehaviour>();
   if (auto* coloured = dynamic_cast<ColoredBGNoBetHandInterfaceBehaviour*>(view)) {
     // The result colour fills the hand's back, a little larger than its five cards.
     Engine::Image* back = Engine::UI::NewImage(object, "Result", "ui_round",
@@ -221,7 +212,7 @@ Hand* MakeHand(GameObject* hands, const std::string& name, int index, const Hand
                                                       Engine::TextAnchor::MiddleRight));
   view->handIndicatorObject = banner;
 
-  if (main ? !design.mainBetChip : !design.copyBetChips) return hand;
+  if (!withChip) return hand;
   // The bet on this hand, in a chip at its left.
   const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
@@ -243,6 +234,15 @@ Hand* MakeHand(GameObject* hands, const std::string& name, int index, const Hand
   split->textGoldBet = bet;
   split->textSilverBet = bet;
   return hand;
+}
+
+void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
+  const bool lines = dealer.LineBetting;
+  const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
+  // On a line table every middle row is held on; its rows above and below only show what the draw brings.
+  const bool main = lines ? index % 3 == 0 : index == 0;
+  const bool chip = main ? design.mainBetChip : design.copyBetChips;
+  dealer.Hands.emplace_back(BuildHandObject(hands, "Hand" + std::to_string(index), index, place, design, lines, main, chip));
 }
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
@@ -408,9 +408,10 @@ Engine::Rect HandsArea(bool paysPanel) {
 
 HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
 
-Hand* BuildExtraHand(GameObject* parent, const std::string& name, int index, const HandPlace& place,
-                     const TableDesign& design, const TableKinds& kinds) {
-  return MakeHand(parent, name, index, place, design, kinds, false, false);
+Hand* BuildExtraHand(GameObject* parent, const std::string& name, const HandPlace& place, const TableDesign& design) {
+  Hand* hand = BuildHandObject(parent, name, -1, place, design, false, false, false);
+  hand->HandIndex = -1;
+  return hand;
 }
 
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {

@@ -32,10 +32,9 @@ Engine::Rect HandsArea(bool paysPanel = true);
 // the copies in a grid above it. A variant that moves some hands starts from it.
 HandPlace DefaultHandPlace(int hand, int hands);
 
-// A hand made as the table makes its copies (cards, held marks, result banner, bet chip), named `name` under
-// `parent` at `place`, of the hand and view classes of `kinds`; it stays out of the dealing system's hand list,
-// for a variant's own extra hands (bonus hands that draw outside the round's hands).
-Hand* BuildExtraHand(Engine::GameObject* parent, const std::string& name, int index, const HandPlace& place,
-                     const TableDesign& design, const TableKinds& kinds);
+// A hand of the design's hand and view kinds beside the table hands (a variant's extra hands): under `parent`,
+// named `name`, at `place`, with a copy's held marks and banner and no bet chip. It joins no hand list and has
+// index -1 until the variant numbers it.
+Hand* BuildExtraHand(Engine::GameObject* parent, const std::string& name, const HandPlace& place, const TableDesign& design);
 
 }  // namespace Poker::Table

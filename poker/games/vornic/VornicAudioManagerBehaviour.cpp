@@ -1,6 +1,7 @@
 #include "poker/games/vornic/VornicAudioManagerBehaviour.h"
 
 #include <array>
+#include <string>
 
 #include "poker/core/cards/GameType.h"
 #include "poker/core/paytables/Paytable.h"
@@ -37,6 +38,14 @@ void PlayOnce(const Engine::AudioClip& clip) {
 }
 
 }  // namespace
+
+void VornicAudioManagerBehaviour::UseVornicClips() {
+  const std::array<Engine::AudioClip*, 14> clips = {&clip1, &clip2,  &clip3,  &clip4,  &clip5,  &clip6,  &clip7,
+                                                    &clip8, &clip9, &clip10, &clip11, &clip12, &clip13, &clip14};
+  for (size_t i = 0; i < clips.size(); ++i) *clips[i] = Engine::AudioClip::Named("vornic_win_" + std::to_string(i + 1));
+  looseClip = Engine::AudioClip::Named("vornic_lose");
+  fastDealClip = Engine::AudioClip::Named("vornic_fast_deal");
+}
 
 VornicAudioManagerBehaviour* VornicAudioManagerBehaviour::VornicInstance() {
   return dynamic_cast<VornicAudioManagerBehaviour*>(AudioManagerBehaviour::Instance());

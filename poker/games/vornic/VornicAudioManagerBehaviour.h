@@ -15,6 +15,9 @@ class VornicAudioManagerBehaviour : public Common::Core::Audio::AudioManagerBeha
   Engine::AudioClip clip1, clip2, clip3, clip4, clip5, clip6, clip7, clip8, clip9, clip10, clip11, clip12, clip13,
       clip14, looseClip, fastDealClip;
 
+  // Every clip set to the game's own sounds ("vornic_win_1" .. "vornic_win_14", "vornic_lose", "vornic_fast_deal").
+  void UseVornicClips();
+
   // The shared sound manager when it is this game's; nullptr otherwise.
   static VornicAudioManagerBehaviour* VornicInstance();
   static void PlayWinSoundFromResult(HandResultType result);

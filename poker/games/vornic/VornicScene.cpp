@@ -378,13 +378,7 @@ TableDesign VornicTableDesign(int hands, GameType type) {
   design.kinds.seePays = Table::Adds<VornicSeePays>();
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<VornicAudioManagerBehaviour>();
-    std::array<Engine::AudioClip*, 14> clips = {&audio->clip1,  &audio->clip2,  &audio->clip3,  &audio->clip4,
-                                                &audio->clip5,  &audio->clip6,  &audio->clip7,  &audio->clip8,
-                                                &audio->clip9,  &audio->clip10, &audio->clip11, &audio->clip12,
-                                                &audio->clip13, &audio->clip14};
-    for (size_t i = 0; i < clips.size(); ++i) *clips[i] = Engine::AudioClip::Named("vornic_win_" + std::to_string(i + 1));
-    audio->looseClip = Engine::AudioClip::Named("vornic_lose");
-    audio->fastDealClip = Engine::AudioClip::Named("vornic_fast_deal");
+    audio->UseVornicClips();
     return audio;
   };
   const float cardHeight = VornicCardHeight(hands);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/cards/PokerFamilies.h"
@@ -37,40 +38,58 @@ int LastOf(const std::vector<PaytableValue>& rows, std::initializer_list<HandRes
 
 }  // namespace
 
-std::optional<std::vector<PaytableValue>> GameStake::ColourOrder(const std::vector<PaytableValue>& rows,
-                                                                  bool deucesGame) {
-  std::vector<PaytableValue> order;
+GameStake::ColourArrangement GameStake::ArrangeColourRows(const std::vector<PaytableValue>& rows, bool deucesGame) {
+  ColourArrangement out;
   std::map<HandResultType, PaytableValue> colour;
   for (const PaytableValue& row : rows) {
     if (std::ranges::count(kColourRows, row.eval) > 0)
       colour.insert_or_assign(row.eval, row);  // the walk keeps the last row of each colour category
     else
-      order.push_back(row);
+      out.rows.push_back(row);
   }
-  if (colour.size() != kColourRows.size()) return std::nullopt;
-  const int royal = LastOf(order, {HandResultType::RoyalFlush, HandResultType::RoyalFlush_NoWild});
-  const int straightFlush = LastOf(order, {HandResultType::StraightFlush});
-  const int flush = LastOf(order, {HandResultType::Flush});
-  if (royal < 0 || straightFlush < 0 || flush < 0) return std::nullopt;
+  const int royal = LastOf(out.rows, {HandResultType::RoyalFlush, HandResultType::RoyalFlush_NoWild});
+  const int straightFlush = LastOf(out.rows, {HandResultType::StraightFlush});
+  const int flush = LastOf(out.rows, {HandResultType::Flush});
 
-  // Positions count from the rows before any insertion; each insertion shifts the rows behind it.
-  const auto insert = [&](int at, HandResultType category) {
-    if (at < 0 || at > static_cast<int>(order.size())) return false;
-    order.insert(order.begin() + at, colour.at(category));
-    return true;
+  // Positions count from the rows before any insertion; each insertion shifts the rows behind it, so a pair
+  // stands behind its anchor and the colour rows placed above it.
+  int placed = 0;
+  const auto insert = [&](HandResultType category, int anchor, const char* anchorName, int at) {
+    const auto found = colour.find(category);
+    std::string why;
+    if (found == colour.end())
+      why = "no such row";
+    else if (anchor < 0)
+      why = std::string("no ") + anchorName + " row";
+    else if (at < 0 || at > static_cast<int>(out.rows.size()))
+      why = "no room above its anchor";
+    if (!why.empty()) {
+      out.skipped.push_back(Poker::ToString(category) + ": " + why);
+      return;
+    }
+    out.rows.insert(out.rows.begin() + at, found->second);
+    ++placed;
   };
-  bool placed = insert(royal + 1, HandResultType::Ombrisk_BlackRoyalFlush) &&
-                insert(royal + 2, HandResultType::Ombrisk_RedRoyalFlush);
-  if (deucesGame)
-    placed = placed && insert(straightFlush - 1, HandResultType::Ombrisk_BlackStraightFlush) &&
-             insert(straightFlush - 1, HandResultType::Ombrisk_RedStraightFlush);
-  else
-    placed = placed && insert(straightFlush + 3, HandResultType::Ombrisk_BlackStraightFlush) &&
-             insert(straightFlush + 4, HandResultType::Ombrisk_RedStraightFlush);
-  placed = placed && insert(flush + 5, HandResultType::Ombrisk_BlackFlush) &&
-           insert(flush + 6, HandResultType::Ombrisk_RedFlush);
-  if (!placed) return std::nullopt;
-  return order;
+  insert(HandResultType::Ombrisk_BlackRoyalFlush, royal, "RoyalFlush", royal + placed + 1);
+  insert(HandResultType::Ombrisk_RedRoyalFlush, royal, "RoyalFlush", royal + placed + 1);
+  if (deucesGame) {
+    const int royals = placed;
+    insert(HandResultType::Ombrisk_BlackStraightFlush, straightFlush, "StraightFlush", straightFlush + royals - 3);
+    insert(HandResultType::Ombrisk_RedStraightFlush, straightFlush, "StraightFlush", straightFlush + royals - 3);
+  } else {
+    insert(HandResultType::Ombrisk_BlackStraightFlush, straightFlush, "StraightFlush", straightFlush + placed + 1);
+    insert(HandResultType::Ombrisk_RedStraightFlush, straightFlush, "StraightFlush", straightFlush + placed + 1);
+  }
+  insert(HandResultType::Ombrisk_BlackFlush, flush, "Flush", flush + placed + 1);
+  insert(HandResultType::Ombrisk_RedFlush, flush, "Flush", flush + placed + 1);
+  return out;
+}
+
+std::optional<std::vector<PaytableValue>> GameStake::ColourOrder(const std::vector<PaytableValue>& rows,
+                                                                  bool deucesGame) {
+  ColourArrangement arranged = ArrangeColourRows(rows, deucesGame);
+  if (!arranged.skipped.empty()) return std::nullopt;
+  return std::move(arranged.rows);
 }
 
 GameStake GameStake::Of(const std::vector<PaytableValue>& rows, bool deucesGame) {

@@ -40,6 +40,15 @@ struct GameStake {
   // it, red first) and the last flush (black, red). Nothing when a colour row or an anchor row is missing.
   static std::optional<std::vector<Poker::PaytableValue>> ColourOrder(const std::vector<Poker::PaytableValue>& rows,
                                                                       bool deucesGame);
+
+  // The same order for a game that must play whatever list it is given: a colour row that is missing, or whose
+  // anchor row is, is left out and named in `skipped` ("Ombrisk_RedFlush: no Flush row"); the other rows stand
+  // where ColourOrder puts them, counting only the colour rows actually placed.
+  struct ColourArrangement {
+    std::vector<Poker::PaytableValue> rows;
+    std::vector<std::string> skipped;
+  };
+  static ColourArrangement ArrangeColourRows(const std::vector<Poker::PaytableValue>& rows, bool deucesGame);
 };
 
 }  // namespace Common::Stoplight
