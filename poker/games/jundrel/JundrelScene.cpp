@@ -45,6 +45,8 @@ constexpr float kBonusCardHeight[] = {104, 92, 62};     // the 3-, 6- and 9-sets
 constexpr float kStripHeight = 40, kStripWidth = 520, kStripY = -16;
 constexpr float kLookUpX = -95, kLookUpWidth = 290;
 constexpr int kMaxMultiplierBadge = 9;
+constexpr float kBetLabelShift = 75;
+constexpr float kBadgeWidth = 48, kBadgeHeight = 28;
 // The pay window's bonus table, right of the coin columns: category names, bonus hands and the multiplier cell.
 constexpr float kBonusTableWidth = 340, kBonusNameWidth = 170, kBonusCellWidth = 74, kSeePaysRow = 34;
 
@@ -92,8 +94,11 @@ void BuildBonusSets(GameObject* screen, const Engine::Rect& area, const Table::T
       // Bonus hand i answers the round's messages for hand index i while the bonus hands draw.
       hand->HandIndex = i;
       auto* view = hand->gameObject()->GetComponent<JundrelBonusHandInterface>();
+      // The badge stands over the hand's first card, in the gap between the rows.
       Engine::Image* badge = Engine::UI::NewImage(hand->gameObject(), "Multiplier", "ui_round",
-                                                  At(-2.5f * step - 26, 0, 44, 34), kBadge);
+                                                  At(-2.5f * step + kBadgeWidth / 2, height / 2 + kBadgeHeight / 2 + 4,
+                                                     kBadgeWidth, kBadgeHeight),
+                                                  kBadge);
       badge->raycastTarget = false;
       view->multiplierImage = badge;
       view->multiplierText = Engine::UI::NewText(badge->gameObject(), "Text", "", Engine::UI::Fill(), Plain(18, kGold));
@@ -207,6 +212,12 @@ void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   BuildTopScreen(parts, *screen, *listener);
   BuildBonusScreen(parts, design, *screen);
   BuildBonusTable(parts);
+  // "BET 30 bonus" is longer than a plain total: the label reads whole past its box, moved left clear of BET ONE.
+  if (Engine::Text* bet = screen->betLabel.Get()) {
+    bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    auto& rect = Engine::RectTransform::On(*bet->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x - kBetLabelShift, rect.anchoredPosition().y});
+  }
 }
 
 void UseJundrelKinds(Table::TableDesign& design) {

@@ -273,7 +273,16 @@ TEST(JundrelRoundTest, AllFiveHeldFinishesAtOnceAndShowsTheBonusHandsForThreeSec
   // A full house is level 9: nine bonus hands whose multipliers (1 to 3) add up to 24.
   ASSERT_EQ(Game::Dealer().BonusHandCount(), 9);
   int sum = 0;
-  for (int i = 0; i < 9; ++i) sum += Game::Dealer().BonusHand(i)->GetHandMultiplier();
+  for (int i = 0; i < 9; ++i) {
+    const int m = Game::Dealer().BonusHand(i)->GetHandMultiplier();
+    sum += m;
+    // A multiplier above 1 shows on the hand's badge.
+    const JundrelBonusHandInterface& view = *Game::Dealer().bonusHandInterfaces[static_cast<size_t>(i)];
+    EXPECT_EQ(view.multiplierImage->gameObject()->activeSelf(), m > 1) << i;
+    if (m > 1) {
+      EXPECT_EQ(view.multiplierText->text, std::to_string(m) + "X");
+    }
+  }
   EXPECT_EQ(sum, 24);
   ASSERT_TRUE(game.Hold("HHHHH"));
   const int before = Manager::GetCash();
