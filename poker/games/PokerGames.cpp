@@ -32,6 +32,7 @@
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
+#include "poker/games/jundrel/JundrelScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tazzeri/TazzeriScenes.h"
@@ -68,6 +69,7 @@ void RegisterAllScenes() {
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Quoravel::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
+  ::Poker::Jundrel::RegisterScenes();
   ::Poker::Pellisar::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
