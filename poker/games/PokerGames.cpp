@@ -1,5 +1,6 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/ardemon/ArdemonScenes.h"
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/crandish/CrandishScenes.h"
@@ -85,6 +86,7 @@ void RegisterAllScenes() {
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Tramedo::RegisterScenes();
+  ::Poker::Ardemon::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
