@@ -95,6 +95,8 @@ ArdemonWheel* BuildWheel(GameObject* carousel, int index, float x, float z, floa
                                             {.sprite = std::string("ardemon_face_") + table.name, .diameter = kFace, .labelSize = 20});
   face->transform.localEulerAngles.z = kFaceOffsetDegrees;
   wheel->wheel = dial;
+  // The face takes the swipe's press, so nothing under the wheel answers it.
+  Engine::UI::NewImage(root, "SwipeArea", "ui_round", At(0, -10, kFace, kFace), Color{1, 1, 1, 0});
   Engine::Image* pointer = Engine::UI::NewImage(root, "Pointer", "ui_round", At(0, kFace / 2 + 6, 26, 34), kGold);
   pointer->raycastTarget = false;
   Engine::UI::NewText(root, "Name", std::string(table.name) + " WHEEL", At(0, -kFace / 2 - 34, kFace, 36), Bold(24, kGold))
