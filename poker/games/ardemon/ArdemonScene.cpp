@@ -1,6 +1,7 @@
 // Ardemon Poker's table: the draw table with three hands at 5 + 1 on the three-wheel bet panel, and over it the
 // bonus background with the wheel carousel (out of view above the table until a wheel is won) and the
 // congratulations sign.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(175, 130, 230);
 constexpr Color kBackdrop = Color::FromBytes(40, 16, 70, 235);
 // Canvas pixels (y up, origin at the centre). The background covers the table and waits a screen above it.
-constexpr float kBackgroundHiddenY = 720, kBackgroundShownY = 0, kBackgroundSpeed = 900;
+constexpr float kBackgroundWidth = 1600, kBackgroundHeight = 1000;  // past the canvas at any screen shape
+constexpr float kBackgroundHiddenY = 1000, kBackgroundShownY = 0, kBackgroundSpeed = 900;
 // The carousel inside the background: shown at 0, gone a screen above; its speeds in pixels per second.
 constexpr float kCarouselShownY = 0, kCarouselHiddenY = 720, kCarouselDown = 900, kCarouselUp = 1200;
 constexpr float kTurnSpeed = 700, kTurnSpeedBack = 1100;
@@ -44,6 +46,10 @@ constexpr float kTurnSpeed = 700, kTurnSpeedBack = 1100;
 constexpr float kSideX = 330, kWheelsY = -20, kFace = 300;
 constexpr float kFrontScale = 1, kBackScale = 0.72f, kScaleSpeed = 1.2f;
 constexpr float kWheelRiseY = 760, kWheelRiseSpeed = 900;
+// The swipe prompts beside the front wheel (the side wheels have gone by then), and the wheel-won badge over the
+// felt left of the hands.
+constexpr float kPromptX = 300;
+constexpr float kBadgeX = -330, kBadgeY = -218;  // under the frame column's buttons
 // The face art: segment k under the pointer at 17 + 32.72 k degrees counter-clockwise, so the painted face (whose
 // segment k stands k / 11 of a turn clockwise from the top) sits 17 degrees clockwise on the dial.
 constexpr float kFaceOffsetDegrees = -17;
@@ -63,12 +69,17 @@ constexpr Color kWheelColours[3][2] = {
     {Color::FromBytes(190, 150, 20), Color::FromBytes(240, 200, 60)},
 };
 
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
 }
 
 Engine::Animator* AddPrompt(GameObject* parent, const std::string& name, const std::string& text, float y) {
-  Engine::Image* panel = Engine::UI::NewImage(parent, name, "ui_pill", At(0, y, 240, 44), Color::FromBytes(150, 20, 40));
+  Engine::Image* panel = Engine::UI::NewImage(parent, name, "ui_pill", At(kPromptX, y, 240, 44), Color::FromBytes(150, 20, 40));
   panel->raycastTarget = false;
   Engine::UI::NewText(panel->gameObject(), "Text", text, Engine::UI::Fill(4), Bold(20, kGold))->raycastTarget = false;
   return panel->gameObject()->AddComponent<Engine::Animator>();
@@ -99,7 +110,7 @@ ArdemonWheel* BuildWheel(GameObject* carousel, int index, float x, float z, floa
   Engine::UI::NewImage(root, "SwipeArea", "ui_round", At(0, -10, kFace, kFace), Color{1, 1, 1, 0});
   Engine::Image* pointer = Engine::UI::NewImage(root, "Pointer", "ui_round", At(0, kFace / 2 + 6, 26, 34), kGold);
   pointer->raycastTarget = false;
-  Engine::UI::NewText(root, "Name", std::string(table.name) + " WHEEL", At(0, -kFace / 2 - 34, kFace, 36), Bold(24, kGold))
+  Engine::UI::NewText(root, "Name", Upper(table.name) + " WHEEL", At(0, -kFace / 2 - 34, kFace, 36), Bold(24, kGold))
       ->raycastTarget = false;
   wheel->handSwipeAnimator = AddPrompt(root, "HandSwipe", "SWIPE THE WHEEL", 40);
   wheel->swipeToWinAnimator = AddPrompt(root, "SwipeToWin", "TO WIN!", -10);
@@ -137,7 +148,7 @@ void Finish(const Table::TableParts& parts) {
   auto* bonus = bonusObject->AddComponent<ArdemonBonusManager>();
   if (auto* bets = dynamic_cast<ArdemonBettingSystem*>(parts.bets)) bets->bonusManager = bonus;
 
-  Engine::Image* backdrop = Engine::UI::NewImage(canvas, "WheelsBackground", "ui_panel", At(0, kBackgroundHiddenY, 1280, 720), kBackdrop);
+  Engine::Image* backdrop = Engine::UI::NewImage(canvas, "WheelsBackground", "ui_panel", At(0, kBackgroundHiddenY, kBackgroundWidth, kBackgroundHeight), kBackdrop);
   backdrop->raycastTarget = false;
   GameObject* background = backdrop->gameObject();
   bonus->wheelsBackground = background;
@@ -165,9 +176,9 @@ void Finish(const Table::TableParts& parts) {
     bonus->wheels[static_cast<size_t>(i)] = wheel;
     carousel->wheels[static_cast<size_t>(i)] = wheel->gameObject();
     Engine::Image* won = Engine::UI::NewImage(canvas, std::string("WheelWon") + kWheelTables[static_cast<size_t>(i)].name, "ui_pill",
-                                              At(574, -138, 150, 60), kWheelColours[i][1]);
+                                              At(kBadgeX, kBadgeY, 170, 64), kWheelColours[i][1]);
     won->raycastTarget = false;
-    Engine::UI::NewText(won->gameObject(), "Text", std::string(kWheelTables[static_cast<size_t>(i)].name) + "\nWHEEL WON", Engine::UI::Fill(4),
+    Engine::UI::NewText(won->gameObject(), "Text", Upper(kWheelTables[static_cast<size_t>(i)].name) + "\nWHEEL WON", Engine::UI::Fill(4),
                         Bold(16, Color::black()))
         ->raycastTarget = false;
     bonus->wheelInitiatedAnimators[static_cast<size_t>(i)] = won->gameObject()->AddComponent<Engine::Animator>();
