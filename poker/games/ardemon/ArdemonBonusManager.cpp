@@ -42,11 +42,13 @@ const char* Suffix(ArdemonBonusManager::WheelType type) {
     default: return "Gold";
   }
 }
-// Colours the sign's texts and images: the digits are Texts or Images, the sign an Image.
-void Tint(Engine::GameObject* object, float alpha) {
+// The alpha of a sign part or a logo: its picture keeps its own colours (the scene tints them), its texts and
+// those of its parts follow. The sign's digits are its children, so the sign alone is not faded through them.
+void Tint(Engine::GameObject* object, float alpha, bool withChildren = true) {
   if (object == nullptr) return;
-  if (auto* image = object->GetComponent<Engine::Image>()) image->color = Engine::Color{1, 1, 1, alpha};
-  if (auto* text = object->GetComponent<Engine::Text>()) text->color.a = alpha;
+  if (auto* image = object->GetComponent<Engine::Image>()) image->color.a = alpha;
+  if (!withChildren) return;
+  for (Engine::Text* text : object->GetComponentsInChildren<Engine::Text>()) text->color.a = alpha;
 }
 }  // namespace
 

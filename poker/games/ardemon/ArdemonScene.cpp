@@ -55,7 +55,7 @@ constexpr float kBadgeX = -330, kBadgeY = -218;  // under the frame column's but
 constexpr float kFaceOffsetDegrees = -17;
 // The sign: digits laid out in sign units (one unit kSignUnit pixels), as its digit places are given.
 constexpr float kSignUnit = 60, kSignWidth = 8.6f, kSignHeight = 3.6f;
-constexpr int kDigitSize = 90;
+constexpr int kDigitSize = 64;
 
 // Bronze pays least, Gold most; each wheel's weights sum to 100, the big prizes rare.
 const std::array<WheelTable, 3> kWheelTables = {{
@@ -127,13 +127,14 @@ GameObject* BuildSign(GameObject* canvas, ArdemonBonusManager& bonus) {
   caption->transform.localScale = {1 / kSignUnit, 1 / kSignUnit, 1};
   caption->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, 1.1f});
   for (int d = 0; d < 10; ++d) {
-    Engine::Text* digit = Engine::UI::NewText(sign, "Digit" + std::to_string(d), std::to_string(d), At(0, -0.3f * kSignUnit, kSignUnit, 1.6f * kSignUnit),
-                                              Bold(kDigitSize, Color::white()));
-    digit->raycastTarget = false;
-    // A digit is one sign unit wide: its text is laid out in pixels and shown at the unit's scale.
-    digit->gameObject()->transform.localScale = {1 / kSignUnit, 1 / kSignUnit, 1};
-    digit->gameObject()->SetActive(false);
-    bonus.congratulationsScreenNumbers[static_cast<size_t>(d)] = digit->gameObject();
+    // A digit is one sign unit wide; its text is laid out in pixels inside it and shown at the unit's scale.
+    GameObject* digit = Engine::UI::NewRect(sign, "Digit" + std::to_string(d), At(0, 0, 1, 1.6f))->gameObject();
+    Engine::Text* text = Engine::UI::NewText(digit, "Text", std::to_string(d), At(0, -0.35f, kSignUnit, 1.6f * kSignUnit),
+                                             Bold(kDigitSize, Color::white()));
+    text->raycastTarget = false;
+    text->gameObject()->transform.localScale = {1 / kSignUnit, 1 / kSignUnit, 1};
+    digit->SetActive(false);
+    bonus.congratulationsScreenNumbers[static_cast<size_t>(d)] = digit;
   }
   sign->SetActive(false);
   return sign;
