@@ -14,7 +14,9 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/Messenger.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
@@ -324,6 +326,52 @@ TEST(ArdemonSoundTest, CategoryClipsFollowTheGameType) {
   EXPECT_EQ(ArdemonAudioManager::CategoryIndex(R::FullHouse, false), 8);
   EXPECT_EQ(ArdemonAudioManager::CategoryIndex(R::TwoPair, true), -1);
   EXPECT_EQ(ArdemonAudioManager::CategoryIndex(R::JacksOrBetter, false), 13);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArdemonBonusTest, ARoundThatPaysNothingBringsTheWheelsInAtOnce) {
+  Game game;
+  Game::Bonus().bonusMode = 2;
+  Game::Bonus().ActivateWheel();
+  ArdemonDealingSystem::GetInstance()->TotalWinnings(0);  // the hands have paid nothing
+  game.engine.Step(1);
+  EXPECT_FALSE(Game::Screen().RollingUp);
+  EXPECT_TRUE(game.engine.StepUntil([] { return Game::Carousel().GetNumberOfTurns() == 1; }, 300));
+}
+
+TEST(ArdemonBonusTest, TheSignShowsThePrizesDigitsAtTheirPlacesAndAnyBetPressHidesIt) {
+  Game game;
+  Game::Bonus().wheelWinnings = 1234;
+  Game::Bonus().ShowCongratulations();
+  const auto& digits = Game::Bonus().congratulationsScreenNumberInstances;
+  ASSERT_EQ(digits.size(), 4u);
+  const float places[] = {-1.6f, -0.5f, 0.5f, 1.5f};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(digits[i]->transform.localPosition.x, places[i]);
+    EXPECT_FLOAT_EQ(digits[i]->transform.localScale.x, 0.8f);
+    EXPECT_EQ(digits[i]->GetComponentInChildren<Engine::Text>()->text, std::to_string(i + 1));
+  }
+  EXPECT_TRUE(Game::Screen().congratulationsSign->activeSelf());
+  ASSERT_TRUE(game.Press("BetOne"));
+  game.engine.Step(1);
+  EXPECT_FALSE(Game::Screen().congratulationsSign->activeSelf());
+  EXPECT_FALSE(Game::Bonus().congratulationsVisible);
+}
+
+TEST(ArdemonBonusTest, DealComesBackOnlyOnceTheBackgroundHasRisen) {
+  Game game;
+  Engine::Button* deal = game.engine.Find("Table/Bar/Deal")->GetComponent<Engine::Button>();
+  Game::Screen().SetDealButtonDisabled(0);
+  Game::Bonus().isRaisingBonusBackground = true;
+  Game::Screen().EnableDealButton(0);
+  game.engine.Step(3);
+  EXPECT_FALSE(deal->interactable);
+  Game::Bonus().isRaisingBonusBackground = false;
+  game.engine.Step(2);
+  EXPECT_TRUE(deal->interactable);
 }
 
 }  // namespace
