@@ -6,12 +6,14 @@
 #include "poker/games/crandish/CrandishScenes.h"
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/draw/DrawPokerScenes.h"
+#include "poker/games/erivast/ErivastScenes.h"
 #include "poker/games/fendrix/FendrixScenes.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeScenes.h"
 #include "poker/games/gastrel/GastrelScenes.h"
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/grevasse/GrevasseScenes.h"
+#include "poker/games/heliorn/HeliornScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -22,6 +24,7 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/nesbro/NesbroScenes.h"
 #include "poker/games/ombrisk/OmbriskScenes.h"
+#include "poker/games/noxabel/NoxabelScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
@@ -39,6 +42,7 @@
 #include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
+#include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "shell/menu/GameVariants.h"
@@ -81,11 +85,15 @@ void RegisterAllScenes() {
   ::Poker::Lutteram::RegisterScenes();
   ::Poker::Yorrel::RegisterScenes();
   ::Poker::YorrelDeluxe::RegisterScenes();
+  ::Poker::VornicYorrel::RegisterScenes();
   ::Poker::Nesbro::RegisterScenes();
   ::Poker::Brunkeel::RegisterScenes();
   ::Poker::Crandish::RegisterScenes();
   ::Poker::Ombrisk::RegisterScenes();
   ::Poker::Tramedo::RegisterScenes();
+  ::Poker::Heliorn::RegisterScenes();
+  ::Poker::Erivast::RegisterScenes();
+  ::Poker::Noxabel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
 }
 
@@ -103,6 +111,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
+  GameVariants::RegisterScenes(::Poker::Heliorn::HeliornChooser(), ::Poker::Heliorn::BuildHeliornRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);
   GameVariants::RegisterScenes(::Poker::Tavernix::TavernixChooser(), ::Poker::Tavernix::BuildTavernixRoot);

@@ -247,9 +247,13 @@ void DealingSystem::AfterDealtHandEvaluated() {
   } else if (bRoyalFlushesDealt) {
     HandIsUnbeatable(false);
   } else {
-    PublicMessengerMessage<P::FinalCardDealt>::Broadcast(true);
-    Manager::SetState(GameStateType::WaitingForDraw);
+    DealFinished();
   }
+}
+
+void DealingSystem::DealFinished() {
+  PublicMessengerMessage<P::FinalCardDealt>::Broadcast(true);
+  Manager::SetState(GameStateType::WaitingForDraw);
 }
 
 void DealingSystem::Deal_HandIsBeatable(bool) {
@@ -282,10 +286,7 @@ void DealingSystem::FinishDealingInstantly() {
     if (bRoyalFlushesDealt) ++NextHand;
     NextCard = 0;
   }
-  if (!bSkipEnd) {
-    PublicMessengerMessage<P::FinalCardDealt>::Broadcast(true);
-    Manager::SetState(GameStateType::WaitingForDraw);
-  }
+  if (!bSkipEnd) DealFinished();
 }
 
 void DealingSystem::HandIsUnbeatable(bool bDeleteListeners) {

@@ -203,6 +203,10 @@ class DealingSystem : public Engine::Behaviour {
   virtual bool HoldsDraw();
   virtual bool CheckLastCard(int nextCard, int handIndex) { return (void)handIndex, nextCard > 4; }
   virtual void DrawFinishedInstantly();
+  // The end of the deal once every deal hand is evaluated and no royal was dealt, from the timed and the instant
+  // deal alike (plain: the final-card message and the wait for the draw). A variant that starts a feature on the
+  // dealt cards starts it here; the instant deal may reach it twice in one deal.
+  virtual void DealFinished();
   // A timed draw has completed and evaluated this hand and moves on to the next (never called for the last).
   virtual void AfterHandDrawn(int hand) { (void)hand; }
 

@@ -134,12 +134,14 @@ void PickScreenInterfaceBehaviour::PreDealCard(const DealCardRequest& request) {
 }
 
 bool PickScreenInterfaceBehaviour::PicksReachDeal() const {
-  // Forced cards are a developer's test tool: a round the shell tracks in the full app counts as the player's
-  // own (it is posted), so none of them reach it, whatever was picked before the play mode changed.
+  return bCardsPicked && PicksReachRound();
+}
+
+// Forced cards are a developer's test tool: a round the shell tracks in the full app counts as the player's own
+// (it is posted), so none of them reach it, whatever was picked before the play mode changed.
+bool PickScreenInterfaceBehaviour::PicksReachRound() {
   RoundServices& services = RoundServices::Get();
-  const bool playersOwn =
-      services.HasGameUIController() && services.IsTrackingPlay() && !Common::Core::GaffChecker::CanGaff();
-  return bCardsPicked && !playersOwn;
+  return !(services.HasGameUIController() && services.IsTrackingPlay() && !Common::Core::GaffChecker::CanGaff());
 }
 
 void PickScreenInterfaceBehaviour::Reset(float) {

@@ -72,6 +72,8 @@ class PickScreenInterfaceBehaviour : public SwipeableObject {
 
   // ================================================================ plain operations
   static PickScreenInterfaceBehaviour* GetInstance();
+  // Whether forced cards may reach the next round: never a round the shell tracks as the player's own.
+  static bool PicksReachRound();
   bool CardsPicked() const { return bCardsPicked; }
   int AmountPicked() const { return iNumCardsPicked; }
   // Whether the next deal takes the picks: some were picked and the round is not the player's own tracked play.
