@@ -374,4 +374,19 @@ TEST(ArdemonBonusTest, DealComesBackOnlyOnceTheBackgroundHasRisen) {
   EXPECT_TRUE(deal->interactable);
 }
 
+TEST(ArdemonSoundTest, AFullHouseAfterTheDrawPlaysCategoryClipEightOnAHandBeforeTheLast) {
+  Game game;
+  ASSERT_TRUE(game.Press("BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  auto* dealer = ArdemonDealingSystem::GetInstance();
+  dealer->bCountUpWinSounds = true;
+  const size_t before = Engine::AudioLog::Entries().size();
+  dealer->PlayWinSound(0, R::FullHouse);
+  dealer->PlayWinSound(2, R::FullHouse);  // the last bet hand plays nothing here
+  const auto& log = Engine::AudioLog::Entries();
+  std::vector<std::string> clips;
+  for (size_t i = before; i < log.size(); ++i) clips.push_back(log[i].clip);
+  EXPECT_EQ(clips, (std::vector<std::string>{"ardemon_category_8"}));
+}
+
 }  // namespace
