@@ -1,6 +1,8 @@
 #include "poker/games/PokerGames.h"
 
 #include "poker/games/ardemon/ArdemonScenes.h"
+#include "poker/games/brondel/BrondelScenes.h"
+#include "poker/games/brondel100/Brondel100Scenes.h"
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/crandish/CrandishScenes.h"
@@ -45,6 +47,7 @@
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
+#include "poker/games/zindrel/ZindrelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -94,6 +97,9 @@ void RegisterAllScenes() {
   ::Poker::Heliorn::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
   ::Poker::Noxabel::RegisterScenes();
+  ::Poker::Brondel::RegisterScenes();
+  ::Poker::Zindrel::RegisterScenes();
+  ::Games::Poker::_MorvaneBrondel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
 }
 
