@@ -1,5 +1,6 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/ardemon/ArdemonScenes.h"
 #include "poker/games/brondel/BrondelScenes.h"
 #include "poker/games/brondel100/Brondel100Scenes.h"
 #include "poker/games/brunkeel/BrunkeelScenes.h"
@@ -101,6 +102,7 @@ void RegisterAllScenes() {
   ::Poker::Brondel::RegisterScenes();
   ::Poker::Zindrel::RegisterScenes();
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
+  ::Poker::Ardemon::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
