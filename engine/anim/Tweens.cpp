@@ -6,6 +6,7 @@
 #include "engine/anim/Spline.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +43,46 @@ class PunchTween final : public Tween {
   Vector3 punch_;
   int vibrato_;
   float elasticity_;
+  Vector3 start_{};
+};
+
+class ShakeTween final : public Tween {
+ public:
+  ShakeTween(std::function<Vector3()> get, std::function<void(Vector3)> set, float strength, int vibrato,
+             float randomness, bool fadeOut)
+      : get_(std::move(get)), set_(std::move(set)) {
+    ease = Ease::Linear;
+    // The jumps are drawn when the shake is made, so the same seed gives the same shake.
+    const int jumps = std::max(1, vibrato);
+    float angle = Random::Range(0.0f, 360.0f);
+    for (int i = 0; i < jumps; ++i) {
+      const float size = fadeOut ? strength * (1 - static_cast<float>(i) / static_cast<float>(jumps)) : strength;
+      const float radians = angle * std::numbers::pi_v<float> / 180;
+      offsets_.push_back(Vector3{std::cos(radians) * size, std::sin(radians) * size, 0});
+      angle += 180 + Random::Range(-randomness, randomness);
+    }
+    offsets_.push_back(Vector3{0, 0, 0});
+  }
+
+ protected:
+  void Capture() override { start_ = get_(); }
+  void Apply(float t, int) override {
+    if (t >= 1) {
+      set_(start_);
+      return;
+    }
+    // From the start to each jump in turn, then back: straight pieces of equal time.
+    const float at = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(offsets_.size());
+    const size_t piece = std::min(static_cast<size_t>(at), offsets_.size() - 1);
+    const Vector3 from = piece == 0 ? Vector3{0, 0, 0} : offsets_[piece - 1];
+    const float local = at - static_cast<float>(piece);
+    set_(start_ + from + (offsets_[piece] - from) * local);
+  }
+
+ private:
+  std::function<Vector3()> get_;
+  std::function<void(Vector3)> set_;
+  std::vector<Vector3> offsets_;
   Vector3 start_{};
 };
 
@@ -245,6 +286,27 @@ TweenHandle Punch(GameObject* go, Vector3 Transform::*field, Vector3 punch, floa
   return Start(std::move(tween), go);
 }
 }  // namespace
+
+namespace {
+TweenHandle Shake(GameObject* go, Vector3 Transform::*field, float duration, float strength, int vibrato,
+                  float randomness, bool fadeOut) {
+  auto tween = std::make_unique<ShakeTween>([go, field] { return go->transform.*field; },
+                                            [go, field](Vector3 v) { go->transform.*field = v; }, strength, vibrato,
+                                            randomness, fadeOut);
+  tween->duration = duration;
+  return Start(std::move(tween), go);
+}
+}  // namespace
+
+TweenHandle ShakeScale(GameObject* go, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+  if (!go) return Missing("ShakeScale");
+  return Shake(go, &Transform::localScale, duration, strength, vibrato, randomness, fadeOut);
+}
+
+TweenHandle ShakePosition(GameObject* go, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+  if (!go) return Missing("ShakePosition");
+  return Shake(go, &Transform::localPosition, duration, strength, vibrato, randomness, fadeOut);
+}
 
 TweenHandle PunchScale(GameObject* go, Vector3 punch, float duration, int vibrato, float elasticity) {
   if (!go) return Missing("PunchScale");

@@ -76,6 +76,13 @@ TweenHandle FillAmount(Image* image, float end, float duration);
 TweenHandle PunchScale(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenHandle PunchPosition(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenHandle PunchRotation(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+// A shake about where it was: `vibrato` jumps of `strength` in the screen plane, each heading back the way the
+// last one came within `randomness` degrees (the directions come from Engine::Random, so a seed replays them),
+// shrinking to nothing when `fadeOut`, ending where it started.
+TweenHandle ShakeScale(GameObject* object, float duration, float strength, int vibrato = 10, float randomness = 90,
+                       bool fadeOut = true);
+TweenHandle ShakePosition(GameObject* object, float duration, float strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
 // Along a smooth curve from where the object is through the points (local positions unless `local` is false).
 TweenHandle Path(GameObject* object, std::vector<Vector3> points, float duration, bool local = true);
 // Calls `call` after `delay` seconds (a tween with nothing to move).

@@ -188,7 +188,7 @@ void LineGame::ReceiveEvaluation(HandResultType result) {
     if (dealer != nullptr) {
       if (drawing && !AreAllCardsHeld()) {
         dealer->PlayWinSound(HandIndex, result);
-      } else if (line == 0) {
+      } else if (line == 0 && DealtWinSoundAllowed()) {
         dealer->PlayDealWinSound(HandIndex, result);
       }
     }
@@ -203,7 +203,7 @@ void LineGame::ReceiveEvaluation(HandResultType result) {
       if (royal) Engine::Log::Info("Royal Flush Received");
       SetLineHandWin(line, lineWin);
       if (lineView != nullptr) lineView->ShowFinalEvaluation(result, line);
-      TotalWinnings += lineWin;
+      TotalWinnings += MultipliedLineWin(line, lineWin);
     }
 
     // The winning cards, for the reel displays.
@@ -259,7 +259,10 @@ void LineGame::HandleRoyalFlush(HandResultType result) {
       const int win = Manager::CollectWinnings(result, bet, handIndex, false, true);
       group->SetLineHandWin(line, win);
       if (lineView != nullptr) lineView->ShowFinalEvaluation(result, line);
-      sum += win;
+      // The paytable's pay went into the credits; a multiplied line adds the rest.
+      const int multiplied = group->MultipliedLineWin(line, win);
+      if (multiplied != win) Manager::AddCash(multiplied - win);
+      sum += multiplied;
     }
     group->Winnings = sum;
     group->TotalWinnings = sum;

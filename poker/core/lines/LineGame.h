@@ -52,6 +52,11 @@ class LineGame : public Hand {
   // A royal dealt on the middle row: paid at once on every bet line of every bet group.
   virtual void HandleRoyalFlush(HandResultType result);
 
+  // Hooks for the line games that multiply a line's pay: what a line's base win adds to the hand's total (and,
+  // for a dealt royal, to the credits), and whether the dealt hand's win sound may play.
+  virtual int MultipliedLineWin(int line, int win) { return (void)line, win; }
+  virtual bool DealtWinSoundAllowed() { return true; }
+
   // ================================================================ overrides of Hand
   // Outside the draw: StandardEvaluateMe; the draw is evaluated line by line when its last card is drawn.
   void EvaluateMe(int handIndex) override;

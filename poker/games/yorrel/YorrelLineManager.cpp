@@ -24,6 +24,11 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 void YorrelLineManager::SetColorAndLayer(Engine::Color color) {
   for (const auto& frame : cardHighlights) Colour(frame.Get(), color);
   for (const auto& marker : cardEmptyLines) Colour(marker.Get(), color);
+  for (const auto* list : {&highlightData.Cards, &highlightData.emptyCards}) {
+    for (const Engine::Ref<YorrelHighlight>& highlight : *list) {
+      if (YorrelHighlight* h = highlight.Get()) h->SetColor(color);
+    }
+  }
 }
 
 void YorrelLineManager::ShowBetLine() {
@@ -40,6 +45,7 @@ void YorrelLineManager::HideBetLine() {
 
 void YorrelLineManager::HideAll(bool canShowBetLine) {
   StopFlash();
+  highlightData.Hide(true);
   for (const auto& frame : cardHighlights) Show(frame, false);
   for (const auto& marker : cardEmptyLines) Show(marker, false);
   if (canShowBetLine && showingBetLine) ShowBetLine();

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "poker/core/cards/HandMask.h"
+#include "poker/games/yorrel/YorrelHighlight.h"
 
 namespace Poker::Yorrel {
 
@@ -23,6 +24,9 @@ class YorrelLineManager : public Engine::Behaviour {
   // ---- set in the scene
   std::array<Engine::Ref<Engine::GameObject>, 5> cardHighlights;
   std::array<Engine::Ref<Engine::GameObject>, 5> cardEmptyLines;
+  // The highlight objects on those: Cards the frames, emptyCards the markers. Colouring and hiding go through
+  // them, so a frame's drawn lines follow its image.
+  YorrelLineHighlightData highlightData;
 
   // ---- state
   std::vector<Engine::Ref<Engine::GameObject>> currentHighlights;

@@ -146,7 +146,7 @@ void YorrelReelController::SpinStart(float duration) {
   }, duration);
   spin_.Kill();
   spin_ = Engine::Tweens::Rotate(gameObject(), {kSpinDegrees, 0, 0}, duration)
-              .SetEase(Engine::Ease::OutSine)
+              .SetEase(spinEase)
               .OnComplete([this] { OnSpinComplete(); });
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/TweenHandle.h"
+#include "engine/anim/Ease.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -36,6 +37,8 @@ class YorrelReelController : public Engine::Behaviour {
   bool Held = false;
   std::vector<Engine::Ref<Engine::GameObject>> cardImages;  // oldest first
   bool spinning = false;
+
+  Engine::Ease spinEase = Engine::Ease::OutSine;  // the turn's curve: easing out to the stop, or steady
 
   // ---- virtual operations, in slot order
   virtual void SpinStart(float duration);

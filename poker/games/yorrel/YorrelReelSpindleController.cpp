@@ -284,6 +284,7 @@ void YorrelReelSpindleController::StartReelsSpinning(float duration) {
 void YorrelReelSpindleController::StopReelSound() {
   --reelSoundPlaying;
   if (reelSoundPlaying == 0) LineAudioManager::StopLoopingSound();
+  if (stopSoundPerReel && !finishedSpinning && !bTurbo) LineAudioManager::PlayReelStopSound();
 }
 
 void YorrelReelSpindleController::OnSpinComplete(YorrelReelController* reel) {
@@ -299,6 +300,7 @@ void YorrelReelSpindleController::OnSpinComplete(YorrelReelController* reel) {
   if (reelsSpinning == 0 || (bTurbo && !spinSoundStopped)) {
     finishedSpinning = true;
     spinSoundStopped = true;
+    if (stopSoundPerReel) return;
     LineAudioManager::StopLoopingSound();
     LineAudioManager::PlayReelStopSound();
   }

@@ -60,6 +60,8 @@ class YorrelReelSpindleController : public Engine::Behaviour {
   DealingSystem* Manager = nullptr;
   bool finishedSpinning = false;
   bool bTurbo = false;
+  // Each reel sounds its own stop as its spin time ends (turbo aside), and the last reel's end plays none.
+  bool stopSoundPerReel = false;
   bool bCardsGaffed = false;
   bool bAllHeld = false;
   bool spinSoundStopped = false;

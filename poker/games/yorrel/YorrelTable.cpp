@@ -19,10 +19,12 @@
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/yorrel/YorrelCardHider.h"
 #include "poker/games/yorrel/YorrelCardHighlightBehaviour.h"
+#include "poker/games/yorrel/YorrelCardInfo.h"
 #include "poker/games/yorrel/YorrelDealingSystem.h"
 #include "poker/games/yorrel/YorrelDeluxeBetIndicatorFlash.h"
 #include "poker/games/yorrel/YorrelHandInterfaceBehaviour.h"
 #include "poker/games/yorrel/YorrelHandWinFlash.h"
+#include "poker/games/yorrel/YorrelHighlight.h"
 #include "poker/games/yorrel/YorrelLineBettingSystem.h"
 #include "poker/games/yorrel/YorrelLineManager.h"
 #include "poker/games/yorrel/YorrelLineRenderManager.h"
@@ -80,7 +82,7 @@ float LineY(std::string_view shape, int column, float rowStep) {
 }
 
 // A straight piece of a drawn line from a to b.
-void Segment(GameObject* parent, const std::string& name, Engine::Vector2 a, Engine::Vector2 b, Color color) {
+Engine::Image* Segment(GameObject* parent, const std::string& name, Engine::Vector2 a, Engine::Vector2 b, Color color) {
   const float dx = b.x - a.x, dy = b.y - a.y;
   const float length = std::sqrt(dx * dx + dy * dy);
   Engine::Image* piece = Engine::UI::NewImage(parent, name, "ui_white",
@@ -88,6 +90,16 @@ void Segment(GameObject* parent, const std::string& name, Engine::Vector2 a, Eng
   piece->raycastTarget = false;
   piece->gameObject()->transform.localEulerAngles.z = static_cast<float>(std::atan2(dy, dx) * 180.0 / std::numbers::pi);
   piece->gameObject()->AddComponent<YorrelLineRenderer>();
+  return piece;
+}
+
+// The highlight object on a frame or a marker: the line manager flashes the line, so it keeps still by itself.
+YorrelHighlight* AddHighlight(GameObject& object, Engine::Image* image, std::vector<Engine::Image*> lines) {
+  auto* highlight = object.AddComponent<YorrelHighlight>();
+  highlight->flashTime = 0;
+  highlight->highlight = image;
+  for (Engine::Image* line : lines) highlight->lines.emplace_back(line);
+  return highlight;
 }
 
 struct GridGeometry {
@@ -171,14 +183,20 @@ YorrelCardHighlightBehaviour* BuildLines(GameObject* lines, const ReelTableDesig
                                                   At(x, y, g.cardWidth + 10, g.cardHeight + 10), color);
       frame->raycastTarget = false;
       manager->cardHighlights[static_cast<size_t>(c)] = frame->gameObject();
+      manager->highlightData.Cards.emplace_back(AddHighlight(*frame->gameObject(), frame, {}));
+      // The row of the grid the line takes in this column: 0 the middle row, 1 above, 2 below (as the hands).
+      auto* info = frame->gameObject()->AddComponent<YorrelCardInfo>();
+      const char row = c < static_cast<int>(shape.size()) ? shape[static_cast<size_t>(c)] : 'M';
+      info->cardRow = row == 'A' ? 1 : row == 'B' ? 2 : 0;
       // The marker through the column joins the line's points halfway to its neighbours.
       GameObject* mark = Engine::UI::NewRect(line, "Mark" + std::to_string(c), At(x, y, g.step, g.cardHeight))->gameObject();
       const float half = g.step / 2;
       const float left = c == 0 ? y : (y + LineY(shape, c - 1, g.rowStep)) / 2;
       const float right = c == 4 ? y : (y + LineY(shape, c + 1, g.rowStep)) / 2;
-      Segment(mark, "In", {-half, left - y}, {0, 0}, color);
-      Segment(mark, "Out", {0, 0}, {half, right - y}, color);
+      Engine::Image* in = Segment(mark, "In", {-half, left - y}, {0, 0}, color);
+      Engine::Image* out = Segment(mark, "Out", {0, 0}, {half, right - y}, color);
       manager->cardEmptyLines[static_cast<size_t>(c)] = mark;
+      manager->highlightData.emptyCards.emplace_back(AddHighlight(*mark, nullptr, {in, out}));
     }
     highlight->lineManagers.emplace_back(manager);
   }
@@ -295,7 +313,7 @@ void BuildScreenControls(GameObject* canvas, const ReelTableDesign& design, cons
   screen.CenterMessage = prompt;
 }
 
-void UseReelKinds(Table::TableKinds& kinds, int lines) {
+void UseReelKinds(Table::TableKinds& kinds, int lines, const Table::Kind<LineAudioManager>& lineAudio) {
   if (!kinds.bets) {
     kinds.bets = [lines](GameObject& game) -> BettingSystem* {
       auto* bets = game.AddComponent<YorrelLineBettingSystem>();
@@ -307,8 +325,8 @@ void UseReelKinds(Table::TableKinds& kinds, int lines) {
   if (!kinds.screen) kinds.screen = Table::Adds<YorrelPlayScreenInterface>();
   if (!kinds.pickScreen) kinds.pickScreen = Table::Adds<YorrelPickHandInterface>();
   if (!kinds.audio) {
-    kinds.audio = [lines](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
-      auto* audio = game.AddComponent<LineAudioManager>();
+    kinds.audio = [lines, lineAudio](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+      LineAudioManager* audio = lineAudio ? lineAudio(game) : game.AddComponent<LineAudioManager>();
       audio->LoopSource = game.AddComponent<Engine::AudioSource>();
       audio->DealSpinReelSound = Engine::AudioClip::Named("reel_spin_deal");
       audio->DrawSpinReelSound = Engine::AudioClip::Named("reel_spin_draw");
@@ -320,10 +338,10 @@ void UseReelKinds(Table::TableKinds& kinds, int lines) {
   }
 }
 
-void UseReelHands(Table::TableKinds& kinds, int lines, const Table::Kind<LineGame>& lineGame) {
+void UseReelHands(Table::TableKinds& kinds, int lines, const Table::Kind<LineGame>& lineGame, const Table::Kind<Hand>& outerRow) {
   if (kinds.hand) return;
-  kinds.hand = [lines, lineGame](GameObject& object, int index) -> Hand* {
-    if (index % 3 != 0) return object.AddComponent<DummyHand>();
+  kinds.hand = [lines, lineGame, outerRow](GameObject& object, int index) -> Hand* {
+    if (index % 3 != 0) return outerRow ? outerRow(object) : object.AddComponent<DummyHand>();
     LineGame* line = lineGame ? lineGame(object) : object.AddComponent<LineGame>();
     line->MaximumLines = lines;
     return line;
@@ -338,8 +356,8 @@ void BuildReelTable(Engine::Scene& scene, const ReelTableDesign& given) {
   table.hands = 3 * design.grids;
   table.turboButton = true;
   table.mainBetChip = table.copyBetChips = false;
-  UseReelKinds(table.kinds, design.lines);
-  UseReelHands(table.kinds, design.lines, design.kinds.lineGame);
+  UseReelKinds(table.kinds, design.lines, design.kinds.audio);
+  UseReelHands(table.kinds, design.lines, design.kinds.lineGame, design.kinds.outerRow);
   if (!design.lineShape) design.lineShape = [](int line) { return LineGame::LineShape(line); };
   const ReelKinds reelKinds = design.kinds;
   table.kinds.handView = [reelKinds](GameObject& object, int hand) -> HandInterfaceBehaviour* {

@@ -19,6 +19,7 @@
 #include "poker/games/table/TableDesign.h"
 
 namespace Poker {
+class LineAudioManager;
 class LineGame;
 }
 
@@ -47,6 +48,8 @@ struct ReelKinds {
   std::function<YorrelHandInterfaceBehaviour*(Engine::GameObject&, int hand)> rowView;
   Table::Kind<YorrelPayBox> payBox;
   Table::Kind<LineGame> lineGame;  // the middle row of each grid (its MaximumLines is set to the design's lines)
+  Table::Kind<Hand> outerRow;      // the two outer rows of each grid (DummyHand when empty)
+  Table::Kind<LineAudioManager> audio;  // the reel sounds are given to it as to the plain one
 };
 
 struct ReelTableDesign {

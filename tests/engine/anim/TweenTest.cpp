@@ -5,6 +5,7 @@
 #include "engine/anim/PropertyTween.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
@@ -207,6 +208,37 @@ TEST(Tween, PunchesComeBackAndPathsPassThroughTheirPoints) {
   EXPECT_NEAR(ball->transform.localPosition.y, 100, 1e-3f);
   engine.Advance(0.5);
   EXPECT_EQ(ball->transform.localPosition, (Vector3{200, 0, 0}));
+}
+
+TEST(Tween, ShakesStayWithinTheirStrengthEndWhereTheyStartedAndReplayFromTheSeed) {
+  Testing::Harness engine;
+  const auto shake = [&](bool fadeOut) {
+    Random::InitState(7);
+    GameObject* badge = GameObject::Create("Badge");
+    engine.Step();
+    Tweens::ShakeScale(badge, 0.8f, 150, 8, 45, fadeOut);
+    std::vector<Vector3> seen;
+    float farthest = 0;
+    for (int i = 0; i < 60; ++i) {
+      engine.Step();
+      const Vector3 off = badge->transform.localScale - Vector3::one();
+      EXPECT_NEAR(off.z, 0, 1e-4f);
+      farthest = std::max(farthest, std::sqrt(off.x * off.x + off.y * off.y));
+      seen.push_back(badge->transform.localScale);
+    }
+    EXPECT_LE(farthest, 150 + 1e-2f);
+    EXPECT_GT(farthest, 100);  // the first jump is at full strength in either form
+    EXPECT_EQ(badge->transform.localScale, Vector3::one());
+    return seen;
+  };
+  const std::vector<Vector3> first = shake(false);
+  EXPECT_EQ(shake(false), first);
+  // Fading, the last jumps are smaller: the frame before the end is nearer the start than without the fade.
+  const std::vector<Vector3> faded = shake(true);
+  const auto distance = [](Vector3 v) { return std::hypot(v.x - 1, v.y - 1); };
+  float lateFaded = 0, lateFull = 0;
+  for (size_t i = 40; i < 47; ++i) lateFaded = std::max(lateFaded, distance(faded[i])), lateFull = std::max(lateFull, distance(first[i]));
+  EXPECT_LT(lateFaded, lateFull);
 }
 
 TEST(Ease, CurvesAndNames) {

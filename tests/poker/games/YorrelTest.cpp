@@ -15,7 +15,10 @@
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/games/yorrel/YorrelCardHighlightBehaviour.h"
 #include "poker/games/yorrel/YorrelDealingSystem.h"
+#include "poker/games/yorrel/YorrelCardInfo.h"
 #include "poker/games/yorrel/YorrelHandInterfaceBehaviour.h"
+#include "poker/games/yorrel/YorrelHighlight.h"
+#include "poker/games/yorrel/YorrelLineRenderer.h"
 #include "poker/games/yorrel/YorrelLineBettingSystem.h"
 #include "poker/games/yorrel/YorrelLineManager.h"
 #include "poker/games/yorrel/YorrelPayBox.h"
@@ -344,6 +347,42 @@ TEST(YorrelRoundTest, TheWinsShowTogetherForTwoSecondsThenOneLineAtATimeUntilThe
   for (int l = 0; l < 9; ++l) EXPECT_FALSE(boxShown(l));
   game.StepSeconds(2.5f);
   EXPECT_FALSE(boxShown(2));
+}
+
+TEST(YorrelRoundTest, EachLinesFramesAndMarkersAreHighlightsThatTakeItsColourAndHideWithIt) {
+  YorrelGame game;
+  YorrelHandInterfaceBehaviour& view = game.center();
+  YorrelCardHighlightBehaviour& highlight = *view.cardHighlight;
+  for (int l = 0; l < 9; ++l) {
+    SCOPED_TRACE(l);
+    YorrelLineManager& line = *highlight.Line(l);
+    ASSERT_EQ(line.highlightData.Cards.size(), 5u);
+    ASSERT_EQ(line.highlightData.emptyCards.size(), 5u);
+    const Engine::Color color = view.LineColors[static_cast<size_t>(l)];
+    for (int c = 0; c < 5; ++c) {
+      YorrelHighlight& frame = *line.highlightData.Cards[static_cast<size_t>(c)];
+      EXPECT_EQ(frame.gameObject(), line.cardHighlights[static_cast<size_t>(c)].Get());
+      EXPECT_EQ(frame.highlight->color, color);
+      // The frame knows the row it stands on: the shape's letter for the column.
+      const char row = Poker::LineGame::LineShape(l)[static_cast<size_t>(c)];
+      EXPECT_EQ(frame.gameObject()->GetComponent<YorrelCardInfo>()->cardRow, row == 'A' ? 1 : row == 'B' ? 2 : 0);
+      YorrelHighlight& marker = *line.highlightData.emptyCards[static_cast<size_t>(c)];
+      ASSERT_EQ(marker.lines.size(), 2u);
+      for (const auto& piece : marker.lines) EXPECT_EQ(piece->color, color);
+    }
+  }
+  // A win shows the line's frames; the next deal hides them through the line's highlight data.
+  game.Bet(1, 1);
+  game.Force("KS KH KD 7C 2S");
+  ASSERT_TRUE(game.DealAndWait());
+  for (int c = 0; c < 5; ++c) game.hand(0).Click(c);
+  ASSERT_TRUE(game.DrawAndWait());
+  game.StepSeconds(2.3f);
+  YorrelLineManager& line0 = *highlight.Line(0);
+  ASSERT_TRUE(line0.IsFlashing());
+  line0.highlightData.Cards[3]->gameObject()->SetActive(true);
+  line0.HideAll(false);
+  for (const auto& frame : line0.highlightData.Cards) EXPECT_FALSE(frame->gameObject()->activeSelf());
 }
 
 TEST(YorrelRoundTest, WaitingForTheDealTheGameOverTextTakesTurnsWithTheLinesAndBetPrompts) {
