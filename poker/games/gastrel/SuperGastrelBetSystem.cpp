@@ -10,23 +10,13 @@ namespace {
 using Manager = GameStateManagerBehaviour;
 }
 
+void SuperGastrelBetSystem::PlayBetOnePressSound() { Click(); }
+
 void SuperGastrelBetSystem::BetOneClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      if (Manager::GetCash() < 1) {
-        Click();
-        ZeroBet();
-        HideWinnings();
-      } else {
-        ZeroBet();
-        HideWinnings();
-        BetOne();
-        Click();
-      }
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      FirstBetOnePress();
     } else if (!Bets.empty() && BonusAt(LastHand()) > 0) {
       // The full bet is placed: the press starts over at one credit, which the full bet paid for already.
       ZeroBet();
@@ -34,16 +24,7 @@ void SuperGastrelBetSystem::BetOneClicked() {
       Click();
       AnnounceBets();
     } else if (!Bets.empty()) {
-      const Step step = NextPress();
-      if (Covers(step.cost)) {
-        if (step.allHands) {
-          BetAllHands();
-        } else {
-          BetOne();
-        }
-        Click();
-        AnnounceBets();
-      }
+      NextBetOnePress();
     }
   }
   UpdateBetNumbers();
