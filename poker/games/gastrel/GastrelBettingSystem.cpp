@@ -131,11 +131,17 @@ void GastrelBettingSystem::RaiseAllHands() {
 void GastrelBettingSystem::BetAllHands() {
   bBonusBetActive = false;
   if (Bets.empty()) return;
+  AllHandsStep(false);
+}
+
+void GastrelBettingSystem::AllHandsStep(bool bonusActiveAtMaximum) {
+  bBonusBetActive = false;
   if (LastAtMaximum()) {
     for (int hand = 0; hand <= LastHand(); ++hand) {
       BonusBets[static_cast<size_t>(hand)] = BonusBetPerHand;
       Tell(hand, Bets[static_cast<size_t>(hand)]);
     }
+    if (bonusActiveAtMaximum) bBonusBetActive = true;
     BonusBetChanges(true);
     AutomaticallyDeal();
   } else {

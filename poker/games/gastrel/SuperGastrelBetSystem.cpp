@@ -58,23 +58,7 @@ void SuperGastrelBetSystem::BetOne() {
 void SuperGastrelBetSystem::BetAllHands() {
   if (Bets.empty()) return;
   if (BonusBetPerHand > 0 && BonusAt(0) == BonusBetPerHand) ZeroBet();  // the full bet starts over
-  bBonusBetActive = false;
-  if (LastAtMaximum()) {
-    for (int hand = 0; hand <= LastHand(); ++hand) {
-      BonusBets[static_cast<size_t>(hand)] = BonusBetPerHand;
-      Tell(hand, Bets[static_cast<size_t>(hand)]);
-    }
-    bBonusBetActive = true;
-    BonusBetChanges(true);
-    AutomaticallyDeal();
-  } else {
-    RaiseAllHands();
-    if (IsFull()) {
-      BonusBetChanges(true);
-      AutomaticallyDeal();
-    }
-  }
-  onBetChanged.Raise();
+  AllHandsStep(true);
 }
 
 }  // namespace Poker::SuperGastrel
