@@ -408,6 +408,17 @@ Engine::Rect HandsArea(bool paysPanel) {
 
 HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
 
+std::function<HandPlace(int hand, int hands)> SmallerCopiesPlace(float copyCardHeight, float copyShift) {
+  return [copyCardHeight, copyShift](int hand, int hands) {
+    HandPlace place = DefaultHandPlace(hand, hands);
+    if (hand > 0) {
+      place.cardHeight = copyCardHeight;
+      place.x += copyShift;
+    }
+    return place;
+  };
+}
+
 Hand* BuildExtraHand(GameObject* parent, const std::string& name, const HandPlace& place, const TableDesign& design) {
   Hand* hand = BuildHandObject(parent, name, -1, place, design, false, false, false);
   hand->HandIndex = -1;
