@@ -9,6 +9,33 @@ void VornicMultiplierAudioManager::PlayOn(const Engine::Ref<Engine::AudioSource>
   source->Play();
 }
 
+void VornicMultiplierAudioManager::UseSounds(const std::function<Engine::AudioClip(const std::string&)>& clip,
+                                            const std::function<Engine::Ref<Engine::AudioSource>(const char*)>& source,
+                                            const std::string& multiplierWinName, const std::string& multiplierCoinName,
+                                            int betSoundCount) {
+  dealtWinAllHeldClip = clip("dealt_win_all_held");
+  dealtWinAllHeldSource = source("DealtWinAllHeldSource");
+  multiAppearsClip = clip("multi_appears");
+  multiIncreaseClip = clip("multi_increase");
+  multiSlideLow = clip("multi_slide_low");
+  multiSlideMid = clip("multi_slide_mid");
+  multiSlideHigh = clip("multi_slide_high");
+  multiSource = source("MultiSource");
+  winClipNoMulti = clip("win");
+  winClipWithMulti = clip("win_multiplied");
+  winSource = source("WinSource");
+  fastDealClip = clip("fast_deal");
+  fastDealSource = source("FastDealSource");
+  multiplierWinClip = clip(multiplierWinName);
+  multiplierWinSource = source("MultiplierWinSource");
+  multiplierCoinClip = clip(multiplierCoinName);
+  multiplierCoinSource = source("MultiplierCoinSource");
+  for (int bet = 1; bet <= betSoundCount; ++bet) betSounds.push_back(clip("bet_" + std::to_string(bet)));
+  selectHandsClip = clip("select_hands");
+  tabClickClip = clip("tab_click");
+  maxBetButtonClickedClip = clip("max_bet_clicked");
+}
+
 void VornicMultiplierAudioManager::OnVolumeChanged() {
   AudioManagerBehaviour::OnVolumeChanged();
   const Engine::AudioSource* main = Source.Get();

@@ -5,6 +5,8 @@
 // source. Each play puts the clip on its source and starts it, cutting off what that source played. The sources
 // follow the main source's volume. While the all-held win plays the roll-up waits and Jam is ignored
 // (preRollupSoundsPlaying). Each game plays its bet sounds its own way.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -31,6 +33,13 @@ class VornicMultiplierAudioManager : public Common::Core::Audio::AudioManagerBeh
   Engine::Ref<Engine::AudioSource> multiplierCoinSource;
   std::vector<Engine::AudioClip> betSounds;  // entry b - 1 for a bet of b, 1 .. 5
   Engine::AudioClip selectHandsClip, tabClickClip, maxBetButtonClickedClip;
+
+  // Every shared clip from `clip` by its name ("dealt_win_all_held", "multi_appears", ..., `multiplierWinName`,
+  // `multiplierCoinName`, "bet_1" .. "bet_<betSoundCount>", "select_hands", "tab_click", "max_bet_clicked") and
+  // every own source from `source` by its name, in that order.
+  void UseSounds(const std::function<Engine::AudioClip(const std::string&)>& clip,
+                 const std::function<Engine::Ref<Engine::AudioSource>(const char*)>& source,
+                 const std::string& multiplierWinName, const std::string& multiplierCoinName, int betSoundCount);
 
   void OnVolumeChanged() override;
   void PlayDealtWinAllHeld();

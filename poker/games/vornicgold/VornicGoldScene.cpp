@@ -426,27 +426,7 @@ VornicGoldAudioManager* AddAudio(GameObject& game) {
   const auto source = [&game](const char* name) {
     return Engine::Ref<Engine::AudioSource>(game.CreateChild(name)->AddComponent<Engine::AudioSource>());
   };
-  audio->dealtWinAllHeldClip = clip("dealt_win_all_held");
-  audio->dealtWinAllHeldSource = source("DealtWinAllHeldSource");
-  audio->multiAppearsClip = clip("multi_appears");
-  audio->multiIncreaseClip = clip("multi_increase");
-  audio->multiSlideLow = clip("multi_slide_low");
-  audio->multiSlideMid = clip("multi_slide_mid");
-  audio->multiSlideHigh = clip("multi_slide_high");
-  audio->multiSource = source("MultiSource");
-  audio->winClipNoMulti = clip("win");
-  audio->winClipWithMulti = clip("win_multiplied");
-  audio->winSource = source("WinSource");
-  audio->fastDealClip = clip("fast_deal");
-  audio->fastDealSource = source("FastDealSource");
-  audio->multiplierWinClip = clip("ladders_up");
-  audio->multiplierWinSource = source("MultiplierWinSource");
-  audio->multiplierCoinClip = clip("ladder_coin");
-  audio->multiplierCoinSource = source("MultiplierCoinSource");
-  for (int bet = 1; bet <= kCoinsPerHand; ++bet) audio->betSounds.push_back(clip("bet_" + std::to_string(bet)));
-  audio->selectHandsClip = clip("select_hands");
-  audio->tabClickClip = clip("tab_click");
-  audio->maxBetButtonClickedClip = clip("max_bet_clicked");
+  audio->UseSounds(clip, source, "ladders_up", "ladder_coin", kCoinsPerHand);
   audio->BetMaxSound = clip("bet_max");
   return audio;
 }
