@@ -31,6 +31,7 @@
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/melquade/MelquadeSideCats.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableBuild.h"
 
 namespace Poker::Melquade {
 
@@ -293,13 +294,9 @@ void AddDisplays(const TableParts& parts, MelquadeAnimationManager& animations, 
 }
 
 void DressPaytables(const TableParts& parts) {
-  GameObject* holder = parts.canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<Paytable>();
-    if (paytable == nullptr) continue;
-    child->AddComponent<MelquadePaytableData>()->multiplierWinRate = MelquadeAwardRate(paytable->family);
-  }
+  Table::DressPaytables<Paytable>(parts.canvas, [](GameObject& object, Paytable& paytable) {
+    object.AddComponent<MelquadePaytableData>()->multiplierWinRate = MelquadeAwardRate(paytable.family);
+  });
 }
 
 void FitTheFrame(const TableParts& parts) {

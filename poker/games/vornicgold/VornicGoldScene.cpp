@@ -251,13 +251,9 @@ void AddSideCats(const TableParts& parts) {
 }
 
 void DressPaytables(const TableParts& parts) {
-  GameObject* holder = parts.canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<Paytable>();
-    if (paytable == nullptr) continue;
-    child->AddComponent<VornicGoldSideCatData>()->handDataSets = VornicGoldLadders(paytable->family);
-  }
+  Table::DressPaytables<Paytable>(parts.canvas, [](GameObject& object, Paytable& paytable) {
+    object.AddComponent<VornicGoldSideCatData>()->handDataSets = VornicGoldLadders(paytable.family);
+  });
 }
 
 // ---- the hands' second indicator row ---------------------------------------------------------------------------
