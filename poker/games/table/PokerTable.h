@@ -37,6 +37,9 @@ HandPlace DefaultHandPlace(int hand, int hands);
 // across (hand 0 stays where the default puts it).
 std::function<HandPlace(int hand, int hands)> SmallerCopiesPlace(float copyCardHeight, float copyShift);
 
+// Puts `object` where the play screen's GAME OVER stands (anchors, pivot, size and position); nothing without one.
+void PlaceLikeGameOver(const TableParts& parts, Engine::GameObject& object);
+
 // A hand of the design's hand and view kinds beside the table hands (a variant's extra hands): under `parent`,
 // named `name`, at `place`, with a copy's held marks and banner and no bet chip. It joins no hand list and has
 // index -1 until the variant numbers it.

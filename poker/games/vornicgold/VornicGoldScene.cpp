@@ -283,19 +283,6 @@ GameObject* Logo(GameObject* top, const char* name, const char* sprite, const ch
   return pill->gameObject();
 }
 
-// Where GAME OVER stands (shown only once a round is over).
-void PlaceLikeGameOver(const TableParts& parts, GameObject& object) {
-  Engine::Text* gameOver = parts.screen->textGameOver.Get();
-  if (gameOver == nullptr) return;
-  const Engine::RectTransform& place = Engine::RectTransform::On(*gameOver->gameObject());
-  Engine::RectTransform& rect = Engine::RectTransform::On(object);
-  rect.anchorMin = place.anchorMin;
-  rect.anchorMax = place.anchorMax;
-  rect.pivot = place.pivot;
-  rect.sizeDelta = place.sizeDelta;
-  rect.SetAnchoredPosition(place.anchoredPosition());
-}
-
 // The game type of the active paytable, in turns with GAME OVER while the bonus bet is on.
 class GameTypeCaption : public Engine::Behaviour {
  public:
@@ -324,7 +311,7 @@ void AddLabels(const TableParts& parts, VornicGoldEventListener& listener) {
   auto* screen = dynamic_cast<VornicGoldPlayScreen*>(parts.screen);
   if (screen != nullptr) {
     Engine::Text* type = Engine::UI::NewText(parts.canvas, "GameType", "", Engine::UI::Fill(), Bold(26, kGold));
-    PlaceLikeGameOver(parts, *type->gameObject());
+    Table::PlaceLikeGameOver(parts, *type->gameObject());
     type->resizeTextForBestFit = true;
     type->resizeTextMaxSize = 26;
     type->raycastTarget = false;
