@@ -1,5 +1,8 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/ardemon/ArdemonScenes.h"
+#include "poker/games/brondel/BrondelScenes.h"
+#include "poker/games/brondel100/Brondel100Scenes.h"
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/crandish/CrandishScenes.h"
@@ -23,12 +26,14 @@
 #include "poker/games/morvane/MorvaneScenes.h"
 #include "poker/games/nesbro/NesbroScenes.h"
 #include "poker/games/ombrisk/OmbriskScenes.h"
+#include "poker/games/noxabel/NoxabelScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
+#include "poker/games/jundrel/JundrelScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tazzeri/TazzeriScenes.h"
@@ -43,6 +48,7 @@
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
+#include "poker/games/zindrel/ZindrelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -64,6 +70,7 @@ void RegisterAllScenes() {
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Quoravel::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
+  ::Poker::Jundrel::RegisterScenes();
   ::Poker::Pellisar::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
@@ -91,6 +98,11 @@ void RegisterAllScenes() {
   ::Poker::Tramedo::RegisterScenes();
   ::Poker::Heliorn::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
+  ::Poker::Noxabel::RegisterScenes();
+  ::Poker::Brondel::RegisterScenes();
+  ::Poker::Zindrel::RegisterScenes();
+  ::Games::Poker::_MorvaneBrondel::RegisterScenes();
+  ::Poker::Ardemon::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

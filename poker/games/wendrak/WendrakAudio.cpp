@@ -23,24 +23,8 @@ bool WendrakAudio::IsPlayingDealtWin() const {
   return source != nullptr && source->isPlaying() && source->clip.name == DealWinSound.name;
 }
 
-void WendrakAudio::PlayWinSoundFromResult(int hand, HandResultType result) {
-  if (useEvalWinSounds) {
-    PlayEvalWinSound(result);
-  } else {
-    PlayWinSoundInternal(hand);
-  }
-}
-
-void WendrakAudio::PlayLoseSound() {
-  if (useEvalWinSounds) {
-    PlayEvalNoWinSound();
-  } else {
-    PlayMissSound();
-  }
-}
-
 void WendrakAudio::OnVolumeChanged() {
-  AudioManagerBehaviour::OnVolumeChanged();
+  OmbriskAudioManager::OnVolumeChanged();
   if (Engine::AudioSource* source = bonusSource.Get()) source->volume = currentVolume;
 }
 

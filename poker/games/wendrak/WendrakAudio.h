@@ -1,21 +1,21 @@
 #pragma once
 // WendrakAudio: the deck-stacking game's sound manager: the extra cards' show (spread, deal, flip, return), the
 // bonus-win clip, and the dealt-win clip replayed when the player draws holding all five cards of a dealt win, all
-// on their own source so the round's own clips never cut them. A category win plays the evaluation clip of its
-// result when the scene has them, else the win clip of its hand.
+// on their own source so the round's own clips never cut them. Category wins and the lose clip are the colour
+// game's sound manager's, on its win source.
 //
 // WendrakEvalManager: the game's evaluation manager (the plain evaluator with one test of its own).
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/cards/EvaluationHand.h"
 #include "poker/core/cards/HandResultType.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/games/ombrisk/OmbriskAudioManager.h"
 
 namespace Poker::Wendrak {
 
-class WendrakAudio : public Common::Core::Audio::AudioManagerBehaviour {
+class WendrakAudio : public Ombrisk::OmbriskAudioManager {
  public:
   // ---- set in the scene
   Engine::Ref<Engine::AudioSource> bonusSource;
@@ -35,9 +35,6 @@ class WendrakAudio : public Common::Core::Audio::AudioManagerBehaviour {
   void PlayBonusWin();
   void PlayDealtWinAllHeld();
   bool IsPlayingDealtWin() const;
-  // The win clip of a category for a hand (the evaluation clips by result when the scene uses them).
-  void PlayWinSoundFromResult(int hand, HandResultType result);
-  void PlayLoseSound();
   void OnVolumeChanged() override;
 
  private:

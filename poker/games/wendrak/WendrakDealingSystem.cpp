@@ -2,7 +2,8 @@
 
 #include "poker/games/wendrak/WendrakAudio.h"
 #include "poker/games/wendrak/WendrakBonusFeature.h"
-#include "poker/games/wendrak/WendrakBonusPaycat.h"
+#include "poker/games/noxabel/NoxabelBonusCats.h"
+#include "poker/games/noxabel/NoxabelHandGuides.h"
 
 namespace Poker::Wendrak {
 
@@ -32,15 +33,27 @@ void WendrakDealingSystem::RemoveBonusCardsFromDeck() {
   bonusCards.clear();
 }
 
+void WendrakDealingSystem::ResetBonusRows() {
+  if (Noxabel::NoxabelBonusCatsInterface* rows = Noxabel::NoxabelBonusCatsInterface::Instance()) rows->ResetBonusWin();
+}
+
+void WendrakDealingSystem::RoyalFlushDealt(HandResultType result) {
+  DealingSystem::RoyalFlushDealt(result);
+  if (Noxabel::NoxabelHandGuideInterface* guides = Noxabel::NoxabelHandGuideInterface::GetInstance()) {
+    guides->FlashResult(result);
+    guides->StartFlashing();
+  }
+}
+
 void WendrakDealingSystem::BeginDealing() {
   RemoveBonusCardsFromDeck();
   DealingSystem::BeginDealing();
-  WendrakBonusPaycat::ResetBonusWin();
+  ResetBonusRows();
 }
 
 void WendrakDealingSystem::BeginDrawing() {
   DealingSystem::BeginDrawing();
-  WendrakBonusPaycat::ResetBonusWin();
+  ResetBonusRows();
 }
 
 void WendrakDealingSystem::PlayWinSound(int hand, HandResultType result) {
@@ -52,7 +65,7 @@ void WendrakDealingSystem::PlayWinSound(int hand, HandResultType result) {
   } else if (result == HandResultType::Nothing) {
     audio->PlayLoseSound();
   } else {
-    audio->PlayWinSoundFromResult(hand, result);
+    audio->PlayWinSoundFromResult(result);
   }
 }
 
@@ -61,7 +74,7 @@ void WendrakDealingSystem::PlayDealWinSound(int hand, HandResultType result) {
   if (audio == nullptr) return;
   const int handsBet = GetHandsBet();
   if (handsBet <= 1 || hand < handsBet - 1) {
-    audio->PlayWinSoundFromResult(hand, result);
+    audio->PlayWinSoundFromResult(result);
   } else {
     audio->PlayLoseSound();
   }

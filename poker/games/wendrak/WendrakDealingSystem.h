@@ -2,7 +2,8 @@
 // WendrakDealingSystem: the deck-stacking game's dealing system. The extra cards of a dealt near-win go into
 // every hand's pack, bet or not, for one draw; the next deal takes them out before its first card, so every pack
 // holds its 52 cards again. A bonus win (five aces, five of a kind, the baby royals, five deuces) sounds the bonus
-// clip; the bonus pay rows stop flashing when a deal or a draw begins.
+// clip; the bonus pay rows stop flashing when a deal or a draw begins, and a dealt royal flashes on the face-card
+// guides of a scene that has them.
 #include <vector>
 
 #include "poker/core/dealing/DealingSystem.h"
@@ -26,6 +27,12 @@ class WendrakDealingSystem : public DealingSystem {
   void BeginDrawing() override;
   void PlayWinSound(int hand, HandResultType result) override;
   void PlayDealWinSound(int hand, HandResultType result) override;
+  // The engine's payment of a dealt royal, then the face-card guides (when the scene has them) mark and flash it.
+  void RoyalFlushDealt(HandResultType result) override;
+
+ private:
+  // The bonus rows forget their wins and stop blinking.
+  static void ResetBonusRows();
 };
 
 }  // namespace Poker::Wendrak

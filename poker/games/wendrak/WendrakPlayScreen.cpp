@@ -13,6 +13,8 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/wendrak/WendrakAudio.h"
 #include "poker/games/wendrak/WendrakBonusFeature.h"
+#include "poker/games/noxabel/NoxabelBonusCats.h"
+#include "poker/games/ombrisk/OmbriskHandGuidesInterfaceBehaviour.h"
 #include "poker/games/wendrak/WendrakBonusPaycat.h"
 #include "shell/help/HelpScreen.h"
 
@@ -58,8 +60,7 @@ void WendrakPlayScreen::OnPaytableSet(Paytable* paytable) {
   for (const auto& child : rows->children()) {
     auto* row = child->GetComponent<WendrakBonusPaycat>();
     if (row == nullptr) continue;
-    const bool deucesRow = row->category == HandResultType::FiveDeuces ||
-                           row->category == HandResultType::Wendrak_BabyRoyalFlushNoDeuces;
+    const bool deucesRow = row->eval == HandResultType::FiveDeuces || row->eval == HandResultType::Wendrak_BabyRoyalFlushNoDeuces;
     child->SetActive(deucesRow == deuces);
     row->SetValue();
   }
@@ -100,8 +101,10 @@ void WendrakPlayScreen::RollUpWinnings(const WinningsInfo& info) {
 }
 
 void WendrakPlayScreen::ShowFinalWin(int win) {
+  if (Noxabel::NoxabelBonusCatsInterface* rows = Noxabel::NoxabelBonusCatsInterface::Instance()) rows->StartFlashing();
+  if (Ombrisk::OmbriskHandGuidesInterfaceBehaviour* guides = Ombrisk::OmbriskHandGuidesInterfaceBehaviour::GetInstance())
+    guides->StartFlashing();
   PlayScreenInterfaceBehaviour::ShowFinalWin(win);
-  WendrakBonusPaycat::StartFlashing();
   if (Engine::Text* text = persistentWinText.Get()) text->text = "WIN " + std::to_string(win);
 }
 

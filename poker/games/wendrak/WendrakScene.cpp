@@ -76,6 +76,9 @@ void AddBonusRows(const TableParts& parts) {
   GameObject* holder = Engine::UI::NewRect(parts.canvas, "BonusRows",
                                            At(area.xMax() - kRowWidth / 2 - 4, area.yMax() - height / 2 - 8, kRowWidth, height))
                            ->gameObject();
+  // The face-card game's panel manager keeps which rows were won; the rows keep their colours without a bonus.
+  auto* manager = holder->AddComponent<Noxabel::NoxabelBonusCatsInterface>();
+  manager->dimGraphicsOnNoMaxBet = false;
   const R categories[] = {R::Wendrak_FiveAces, R::Wendrak_Five234s, R::Wendrak_Five5thruK, R::Wendrak_BabyRoyalFlush,
                           R::FiveDeuces, R::Wendrak_BabyRoyalFlushNoDeuces};
   const char* names[] = {"FIVE ACES", "FIVE 2s 3s 4s", "FIVE 5s - Ks", "BABY ROYAL", "FIVE DEUCES", "BABY ROYAL"};
@@ -85,13 +88,14 @@ void AddBonusRows(const TableParts& parts) {
     const float y = height / 2 - kRowHeight / 2 - slot * (kRowHeight + 8);
     Engine::Image* back = Engine::UI::NewImage(holder, ToString(categories[i]), "ui_button_gold", At(0, y, kRowWidth, kRowHeight));
     back->raycastTarget = false;
-    auto* row = back->gameObject()->AddComponent<WendrakBonusPaycat>();
-    row->category = categories[i];
     Engine::Image* mark = Engine::UI::NewImage(back->gameObject(), "Mark", "ui_button_red", Engine::UI::Fill());
     mark->raycastTarget = false;
-    mark->gameObject()->SetActive(false);
-    row->winMark = mark;
-    row->nameText = Engine::UI::NewText(back->gameObject(), "Name", names[i], At(0, 11, kRowWidth - 8, 20),
+    mark->SetEnabled(false);
+    auto* row = back->gameObject()->AddComponent<WendrakBonusPaycat>();
+    row->eval = categories[i];
+    row->highlight = mark;
+    manager->bonusCats.emplace_back(row);
+    row->evalName = Engine::UI::NewText(back->gameObject(), "Name", names[i], At(0, 11, kRowWidth - 8, 20),
                                         {.size = 13, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
     row->valueText = Engine::UI::NewText(back->gameObject(), "Value", "Bet Up", At(0, -10, kRowWidth - 8, 22),
                                          {.size = 17, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
@@ -253,6 +257,13 @@ TableDesign WendrakTableDesign() {
     audio->flipBonusCardBack = Engine::AudioClip::Named("wendrak_flip_card");
     audio->returnBonusToDeck = Engine::AudioClip::Named("wendrak_return_deck");
     audio->bonusWin = Engine::AudioClip::Named("wendrak_bonus_win");
+    // The category wins and the lose clip on the win source, one clip a slot (slot 7 is not used).
+    audio->winSource = game.AddComponent<Engine::AudioSource>();
+    audio->categorySounds.resize(Ombrisk::OmbriskAudioManager::kCategorySlots);
+    for (int slot = 0; slot < Ombrisk::OmbriskAudioManager::kCategorySlots; ++slot) {
+      if (slot != 7) audio->categorySounds[static_cast<size_t>(slot)] = Engine::AudioClip::Named("wendrak_win_" + std::to_string(slot));
+    }
+    audio->loseSound = Engine::AudioClip::Named("wendrak_lose");
     return audio;
   };
   design.finish = [](const TableParts& parts) {

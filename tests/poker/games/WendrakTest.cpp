@@ -12,6 +12,10 @@
 #include "poker/core/bets/ComplexBetHandBettingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/CustomPaytable.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
+#include "poker/games/noxabel/NoxabelHandGuides.h"
+#include "poker/games/table/PokerTable.h"
 #include "poker/games/wendrak/WendrakAudio.h"
 #include "poker/games/wendrak/WendrakBonusFeature.h"
 #include "poker/games/wendrak/WendrakBonusPaycat.h"
@@ -36,7 +40,7 @@ using R = HandResultType;
 using namespace Poker::Wendrak;
 
 struct Game : RoundTest::SceneGame {
-  Game() : SceneGame(kWendrakRoot, BuildWendrakRoot, 5000) {}
+  explicit Game(Engine::SceneBuilder build = BuildWendrakRoot) : SceneGame(kWendrakRoot, std::move(build), 5000) {}
 
   static Poker::ComplexBetHandBettingSystem& Bets() {
     return *dynamic_cast<Poker::ComplexBetHandBettingSystem*>(Poker::BettingSystem::GetInstance());
@@ -254,6 +258,47 @@ TEST(WendrakViewTest, BonusWinsSoundTheBonusClipAndTheirBannerCannotBeTapped) {
                                               {R::Wendrak_FiveAces, "Five Aces"}, {R::Wendrak_BabyRoyalFlushNoDeuces, "Baby Royal No Deuces"},
                                               {static_cast<R>(50), ""},           {R::Nothing, ""}};
   for (const auto& [result, text] : labels) EXPECT_EQ(view->SetHandIndicatorLabel(result), text);
+}
+
+TEST(WendrakViewTest, WinsFlashOnTheFaceCardGuidesAndWonRowsBlinkUntilTheNextDeal) {
+  Poker::Noxabel::NoxabelHandGuideBehaviour* fullHouse = nullptr;
+  Game game([&fullHouse](Engine::Scene& scene) {
+    Poker::Table::TableDesign design = WendrakTableDesign();
+    design.finish = [finish = design.finish, &fullHouse](const Poker::Table::TableParts& parts) {
+      finish(parts);
+      // The face-card game's guides, as a scene of this game may carry them.
+      Engine::GameObject* guides = Engine::UI::NewRect(parts.canvas, "FaceGuides", Engine::UI::Fill())->gameObject();
+      auto* manager = guides->AddComponent<Poker::Noxabel::NoxabelHandGuideInterface>();
+      Engine::GameObject* row = Engine::UI::NewRect(guides, "FullHouse", Engine::UI::Fill())->gameObject();
+      fullHouse = row->AddComponent<Poker::Noxabel::NoxabelHandGuideBehaviour>();
+      fullHouse->Hand = R::FullHouse;
+      fullHouse->highlightObject = Engine::UI::NewRect(row, "Highlight", Engine::UI::Fill())->gameObject();
+      manager->HandGuides.emplace_back(fullHouse);
+    };
+    Poker::Table::BuildPokerTable(scene, design);
+  });
+  ASSERT_NE(fullHouse, nullptr);
+  game.BetAll(7);
+  game.StartDeal({{V::King, S::Clubs}, {V::Five, S::Hearts}, {V::King, S::Spades}, {V::King, S::Diamonds}, {V::Five, S::Clubs}});
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw, 800));
+  game.engine.Advance(0.6);
+  ASSERT_TRUE(game.DrawHolding("HHHHH"));
+  EXPECT_TRUE(fullHouse->isFlashing);
+
+  // A won row (the table plays a deuces game: its five deuces row) blinks its mark until the next deal begins.
+  auto& rows = *Poker::Noxabel::NoxabelBonusCatsInterface::Instance();
+  auto* fiveDeuces = game.engine.Find("Table/BonusRows/" + Poker::ToString(R::FiveDeuces))->GetComponent<WendrakBonusPaycat>();
+  ASSERT_TRUE(fiveDeuces->gameObject()->activeInHierarchy());
+  rows.ShowBonusWin(R::FiveDeuces);
+  rows.StartFlashing();
+  EXPECT_TRUE(fiveDeuces->FlashState);
+  const bool lit = fiveDeuces->highlight->enabled();
+  game.engine.Advance(0.6);
+  EXPECT_NE(fiveDeuces->highlight->enabled(), lit);
+  game.StartDeal({{V::Two, S::Clubs}, {V::Seven, S::Hearts}, {V::Nine, S::Spades}, {V::Jack, S::Diamonds}, {V::Four, S::Clubs}});
+  game.engine.Step(2);
+  EXPECT_FALSE(fiveDeuces->FlashState);
+  EXPECT_FALSE(fiveDeuces->highlight->enabled());
 }
 
 // ---- the play screen and the pays window ----------------------------------------------------------------------------
