@@ -62,12 +62,12 @@ constexpr float kFaceOffsetDegrees = -17;
 constexpr float kSignUnit = 60, kSignWidth = 8.6f, kSignHeight = 3.6f;
 constexpr int kDigitSize = 64;
 // The pay guides stand where the draw table's pays panel would, at its height, so the frame's column and the
-// trainer start under them; a won category's row turns gold.
+// trainer start under them; a won category's row turns red.
 constexpr float kTopBar = 56, kGuidesLeft = 16, kGuidesWidth = 440, kGuidesHeight = 294;
 constexpr float kGuidesHeading = 44, kGuideRow = 26;
 constexpr Color kGuidesBack = Color::FromBytes(30, 12, 56, 240);
 constexpr Color kGuideRowColour = Color(1, 1, 1, 0.08f);
-constexpr Color kGuideLitColour = Color::FromBytes(255, 215, 90, 235);
+constexpr Color kGuideLitColour = Color::FromBytes(175, 30, 55, 245);  // the names and pays stay readable on it
 
 // Bronze pays least, Gold most; each wheel's weights sum to 100, the big prizes rare.
 const std::array<WheelTable, 3> kWheelTables = {{
@@ -175,6 +175,9 @@ float BuildGuides(const Table::TableParts& parts, GameFamily family) {
     text->raycastTarget = false;
     return text;
   };
+  Engine::UI::NewText(panel, "BetCaption", "BET", At(Anchor::TopRight, -44, -8, 80, 30),
+                      {.size = 20, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold, .shadow = true})
+      ->raycastTarget = false;
   guides->nonSplitText_left = betNumber("Bet");
   guides->splitTextRight_left = betNumber("HigherBet");
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(family);
