@@ -16,6 +16,7 @@
 #include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/grevasse/GrevasseScenes.h"
 #include "poker/games/heliorn/HeliornScenes.h"
+#include "poker/games/hobrenn/HobrennScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -103,6 +104,7 @@ void RegisterAllScenes() {
   ::Poker::Zindrel::RegisterScenes();
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
+  ::Poker::Hobrenn::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
