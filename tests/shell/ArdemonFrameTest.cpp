@@ -1,6 +1,7 @@
 // Ardemon Poker opened from the hub in the game frame: the frame's column keeps off the table, and a round dealt
 // three aces (picked on the engine's pick board) at the full bet wins the Bronze wheel, which comes in after the
-// round's pay, is swiped by mouse, and pays its prize onto the credits.
+// round's pay, is swiped by mouse, and pays its prize onto the credits; the game chooser hides the won badge and
+// the bonus logo while it is open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,11 +9,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Str.h"
+#include "engine/ui/Image.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/ardemon/ArdemonBonusManager.h"
 #include "poker/games/ardemon/ArdemonScenes.h"
 #include "poker/games/ardemon/ArdemonWheel.h"
 #include "shell/frame/GameUIController.h"
+#include "shell/menu/GameMenu.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -58,6 +61,31 @@ TEST(ArdemonFrameTest, ThreeAcesDealtAtTheFullBetWinBronzeWhichIsSwipedAndPays) 
     EXPECT_EQ(Manager::GetCash(), credits + paid + prize);
   };
   ShellWorld::ForEachFramedLaunch({Game::Ardemon}, Poker::Ardemon::RegisterScenes, check);
+}
+
+TEST(ArdemonFrameTest, TheGameChooserHidesTheWonBadgeAndTheLogoWhileItIsOpen) {
+  ShellWorld world;
+  Poker::Ardemon::RegisterScenes();
+  ASSERT_TRUE(world.Launch(Game::Ardemon));
+  Engine::Testing::Harness& engine = world.engine;
+  ArdemonBonusManager* bonus = ArdemonBonusManager::GetInstance();
+  ASSERT_NE(bonus, nullptr);
+  // A won wheel's badge on the felt.
+  Engine::GameObject* badge = bonus->wheelInitiatedAnimators[1]->gameObject();
+  badge->SetActive(true);
+  Engine::Image* badgeImage = badge->GetComponent<Engine::Image>();
+  Engine::GameObject* logo = bonus->ardemonLogo.Get();
+  ASSERT_TRUE(badgeImage->enabled());
+  ASSERT_TRUE(logo->activeSelf());
+  auto* menu = Common::Core::UI::GameMenu::GetInstance();
+  ASSERT_TRUE(engine.Click(world.TablePath("Top/Games")));
+  ASSERT_TRUE(engine.StepUntil([menu] { return menu->IsOpen(); }, 10));
+  EXPECT_FALSE(badgeImage->enabled());
+  EXPECT_FALSE(logo->activeSelf());
+  ASSERT_TRUE(engine.Click("GameMenu/Panel/Return"));
+  ASSERT_TRUE(engine.StepUntil([menu] { return !menu->IsOpen(); }, 10));
+  EXPECT_TRUE(badgeImage->enabled());
+  EXPECT_TRUE(logo->activeSelf());
 }
 
 }  // namespace

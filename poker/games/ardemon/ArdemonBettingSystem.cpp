@@ -26,6 +26,11 @@ void HideAllCards() {
 void HideWinnings() { MessengerMessage<M::HideWinnings>::Broadcast(0); }
 void DisableStopLight() { MessengerMessage<M::DisableStopLight>::Broadcast(0.0f); }
 void HideAllHeldIndicators() { MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f); }
+// The previews re-read the pays and the guides the bet numbers, which at the full bet count the bonus coin.
+void BetChanged() {
+  MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
+  MessengerMessage<M::UpdateBetNumbers>::Broadcast(true);
+}
 int Hands() { return Manager::GetHandsAvailable(); }
 }  // namespace
 
@@ -44,7 +49,7 @@ void ArdemonBettingSystem::SetInitialBet() {
   if (Bets.empty()) return;
   Bets[0] = 1;
   Tell(0, 1);
-  AnnounceBets();
+  BetChanged();
   SetAnyBetButtonPressed(true);
 }
 
@@ -171,7 +176,7 @@ void ArdemonBettingSystem::BetOneClicked() {
         BetOne();
       }
     }
-    AnnounceBets();
+    BetChanged();
     return;
   }
   HideAllHeldIndicators();
@@ -183,7 +188,7 @@ void ArdemonBettingSystem::BetOneClicked() {
     HideWinnings();
     BetOne();
   }
-  AnnounceBets();
+  BetChanged();
   SetAnyBetButtonPressed(true);
 }
 
@@ -208,7 +213,7 @@ void ArdemonBettingSystem::BetAllHandsClicked() {
       Click();
       BetAllHands();
     }
-    AnnounceBets();
+    BetChanged();
     return;
   }
   HideAllHeldIndicators();
@@ -216,7 +221,7 @@ void ArdemonBettingSystem::BetAllHandsClicked() {
   ZeroBet();
   HideWinnings();
   if (credits >= hands) BetAllHands();
-  AnnounceBets();
+  BetChanged();
   SetAnyBetButtonPressed(true);
 }
 
@@ -234,7 +239,7 @@ void ArdemonBettingSystem::BetMaxClicked() {
       BetMax();
       OnAutoDeal(0);
     }
-    AnnounceBets();
+    BetChanged();
     SetAnyBetButtonPressed(true);
     return;
   }
@@ -242,7 +247,7 @@ void ArdemonBettingSystem::BetMaxClicked() {
   Click();
   BetMax();
   OnAutoDeal(0);
-  AnnounceBets();
+  BetChanged();
 }
 
 // ================================================================ the panel

@@ -22,6 +22,7 @@
 #include "poker/games/ardemon/ArdemonCarousel.h"
 #include "poker/games/ardemon/ArdemonTable.h"
 #include "poker/games/ardemon/ArdemonWheel.h"
+#include "shell/menu/GameMenu.h"
 
 namespace Poker::Ardemon {
 
@@ -60,6 +61,11 @@ void ArdemonBonusManager::Listen(bool add) {
   WirePublic<P::AltDealEvaluationReceived>(add, {this, [this](const HandResultType& r) { DealEvaluationReceived(r); }});
   WirePublic<P::AnyBetButtonPressed>(add, {this, [this](const bool&) { HideCongratulations(); }});
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const&) { HideCongratulations(); }});
+  // The won badges and the logo step aside while the game chooser is open.
+  Engine::Event<bool>& menu = Common::Core::UI::GameMenu::onGameMenuStateChanged;
+  if (menuHandle_) menu.Remove(menuHandle_);
+  menuHandle_ = {};
+  if (add) menuHandle_ = menu.Add([this](bool open) { open ? SideMenuOpened(0) : SideMenuClosed(0); });
 }
 
 void ArdemonBonusManager::Start() {

@@ -15,6 +15,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
@@ -104,6 +105,8 @@ class ArdemonBonusManager : public Engine::Behaviour {
   Engine::Routine FadeOutBonusLogos();
   Engine::Routine FlashCongratulationsText();
   Engine::Vector3 PointerWorld() const;
+
+  Engine::EventHandle menuHandle_;  // the game chooser opening and closing, while enabled
 };
 
 }  // namespace Poker::Ardemon

@@ -18,10 +18,14 @@
 #include "poker/games/ardemon/ArdemonBettingSystem.h"
 #include "poker/games/ardemon/ArdemonBonusManager.h"
 #include "poker/games/ardemon/ArdemonCarousel.h"
+#include "poker/games/ardemon/ArdemonGuideLights.h"
 #include "poker/games/ardemon/ArdemonScenes.h"
 #include "poker/games/ardemon/ArdemonTable.h"
 #include "poker/games/ardemon/ArdemonWheel.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TrainerPanel.h"
 #include "poker/games/wheels/WheelFace.h"
 
 namespace Poker::Ardemon {
@@ -30,6 +34,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::UI::Anchor;
 using Engine::UI::At;
 
 // ---- designer values
@@ -56,6 +61,13 @@ constexpr float kFaceOffsetDegrees = -17;
 // The sign: digits laid out in sign units (one unit kSignUnit pixels), as its digit places are given.
 constexpr float kSignUnit = 60, kSignWidth = 8.6f, kSignHeight = 3.6f;
 constexpr int kDigitSize = 64;
+// The pay guides stand where the draw table's pays panel would, at its height, so the frame's column and the
+// trainer start under them; a won category's row turns red.
+constexpr float kTopBar = 56, kGuidesLeft = 16, kGuidesWidth = 440, kGuidesHeight = 294;
+constexpr float kGuidesHeading = 44, kGuideRow = 26;
+constexpr Color kGuidesBack = Color::FromBytes(30, 12, 56, 240);
+constexpr Color kGuideRowColour = Color(1, 1, 1, 0.08f);
+constexpr Color kGuideLitColour = Color::FromBytes(175, 30, 55, 245);  // the names and pays stay readable on it
 
 // Bronze pays least, Gold most; each wheel's weights sum to 100, the big prizes rare.
 const std::array<WheelTable, 3> kWheelTables = {{
@@ -68,6 +80,9 @@ constexpr Color kWheelColours[3][2] = {
     {Color::FromBytes(120, 130, 145), Color::FromBytes(180, 190, 205)},
     {Color::FromBytes(190, 150, 20), Color::FromBytes(240, 200, 60)},
 };
+
+// 9/6, 9/5, 8/5 Jacks or Better: one list of categories, so the guides serve all three.
+constexpr std::array<GameFamily, 3> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -140,8 +155,62 @@ GameObject* BuildSign(GameObject* canvas, ArdemonBonusManager& bonus) {
   return sign;
 }
 
+// Returns the panel's height.
+float BuildGuides(const Table::TableParts& parts, GameFamily family) {
+  Engine::Image* back = Engine::UI::NewImage(parts.canvas, "Guides", "ui_panel",
+                                             At(Anchor::TopLeft, kGuidesLeft, -kTopBar - 10, kGuidesWidth, kGuidesHeight), kGuidesBack);
+  back->raycastTarget = false;
+  GameObject* panel = back->gameObject();
+  Engine::UI::NewText(panel, "Heading", "PAYS FOR YOUR BET", At(Anchor::TopLeft, 24, -8, 300, 30),
+                      {.size = 20, .color = kGold, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true})
+      ->raycastTarget = false;
+  auto* guides = panel->AddComponent<ArdemonHandGuidesInterfaceBehaviour>();
+  // The bet at the right of the heading counts the bonus coin, so the full bet reads 6. Hands of two bets show
+  // the higher, whose pays the guides list.
+  guides->includeBonusInTopBetNumbers = true;
+  const auto betNumber = [panel](const char* name) {
+    Engine::Text* text = Engine::UI::NewText(panel, name, "", At(Anchor::TopRight, -20, -8, 110, 30),
+                                             {.size = 20, .color = Color::white(), .align = Engine::TextAnchor::MiddleRight,
+                                              .style = Engine::FontStyle::Bold, .shadow = true});
+    text->raycastTarget = false;
+    return text;
+  };
+  Engine::UI::NewText(panel, "BetCaption", "BET", At(Anchor::TopRight, -44, -8, 80, 30),
+                      {.size = 20, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold, .shadow = true})
+      ->raycastTarget = false;
+  guides->nonSplitText_left = betNumber("Bet");
+  guides->splitTextRight_left = betNumber("HigherBet");
+  const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(family);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Engine::Image* row = Engine::UI::NewImage(panel, ToString(rows[i].eval), "ui_pill",
+                                              At(Anchor::StretchTop, 0, -kGuidesHeading - kGuideRow * static_cast<float>(i), -32, kGuideRow - 3),
+                                              kGuideRowColour);
+    row->raycastTarget = false;
+    Engine::UI::NewText(row->gameObject(), "Name", std::string(EvalManagerBehaviour::GetHandName(rows[i].eval)), Engine::UI::Fill(12, 0, 120, 0),
+                        {.size = 15, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold})
+        ->raycastTarget = false;
+    Engine::Text* pay = Engine::UI::NewText(row->gameObject(), "Pay", "", Engine::UI::Fill(280, 0, 12, 0),
+                                            {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
+                                             .style = Engine::FontStyle::Bold, .shadow = true});
+    pay->raycastTarget = false;
+    auto* guide = row->gameObject()->AddComponent<ArdemonHandGuideBehaviour>();
+    guide->Hand = rows[i].eval;
+    guide->equalLabel = pay;
+    guide->equalBG = row->gameObject();
+    guides->HandGuides.emplace_back(guide);
+  }
+  auto* lights = panel->AddComponent<ArdemonGuideLights>();
+  lights->guides = guides;
+  lights->plainColor = kGuideRowColour;
+  lights->litColor = kGuideLitColour;
+  return kGuidesHeight;
+}
+
 void Finish(const Table::TableParts& parts) {
   GameObject* canvas = parts.canvas;
+  const float guidesBottom = kTopBar + 10 + BuildGuides(parts, kPaytables.front()) + 8;
+  // The trainer stands under the guides, as it does under the draw table's pays.
+  Table::BuildTrainerPanel(canvas, parts.game, guidesBottom, kGold);
   auto* screen = dynamic_cast<ArdemonPlayScreen*>(parts.screen);
   if (screen == nullptr) return;
   GameObject* bonusObject = parts.game->CreateChild("ArdemonBonus");
@@ -244,7 +313,10 @@ Table::TableDesign ArdemonTableDesign() {
   design.title = "ARDEMON POKER";
   design.hands = kHands;
   design.maximumBetPerHand = kMaximumBet;
-  design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
+  design.paytables = {kPaytables.begin(), kPaytables.end()};
+  design.paysPanel = false;  // the guides take its place
+  // The hands where the draw table puts them beside its pays panel.
+  design.place = [](int hand, int hands) { return Table::DefaultHandPlace(hand, hands); };
   design.felt = kFelt;
   design.accent = kGold;
   design.featureHelpPages = {

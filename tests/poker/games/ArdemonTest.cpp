@@ -27,6 +27,7 @@
 #include "poker/games/ardemon/ArdemonBettingSystem.h"
 #include "poker/games/ardemon/ArdemonBonusManager.h"
 #include "poker/games/ardemon/ArdemonCarousel.h"
+#include "poker/games/ardemon/ArdemonGuideLights.h"
 #include "poker/games/ardemon/ArdemonScenes.h"
 #include "poker/games/ardemon/ArdemonTable.h"
 #include "poker/games/ardemon/ArdemonWheel.h"
@@ -387,6 +388,63 @@ TEST(ArdemonSoundTest, AFullHouseAfterTheDrawPlaysCategoryClipEightOnAHandBefore
   std::vector<std::string> clips;
   for (size_t i = before; i < log.size(); ++i) clips.push_back(log[i].clip);
   EXPECT_EQ(clips, (std::vector<std::string>{"ardemon_category_8"}));
+}
+
+// ---- the pay guides ----------------------------------------------------------------------------------------------
+
+// The guides' pays for the bet placed, read from the table.
+std::string GuidePay(Game& game, R category) {
+  Engine::GameObject* row = game.engine.Find("Table/Guides/" + Poker::ToString(category));
+  return row != nullptr ? row->Find("Pay")->GetComponent<Engine::Text>()->text : "missing";
+}
+
+bool GuideLit(Game& game, R category) {
+  auto* lights = game.engine.Find("Table/Guides")->GetComponent<ArdemonGuideLights>();
+  Engine::GameObject* row = game.engine.Find("Table/Guides/" + Poker::ToString(category));
+  return row->GetComponent<Engine::Image>()->color == lights->litColor;
+}
+
+// The bet the guides' heading shows (the higher of two), read from the table.
+std::string GuideBet(Game& game) {
+  for (const char* name : {"Bet", "HigherBet"}) {
+    Engine::GameObject* label = game.engine.Find(std::string("Table/Guides/") + name);
+    if (label != nullptr && label->activeSelf()) return label->GetComponent<Engine::Text>()->text;
+  }
+  return "none";
+}
+
+TEST(ArdemonGuidesTest, TheGuidesShowThePaysForTheBetAndSixAtTheFullBet) {
+  Game game;
+  Poker::Paytable* paytable = Manager::GetActivePaytable();
+  ASSERT_NE(paytable, nullptr);
+  const auto pay = [paytable](R category, int coins) {
+    return std::to_string(paytable->CalculateWinnings(category, coins, Poker::Paytable::PaytableType::Standard, true));
+  };
+  for (R category : {R::RoyalFlush, R::FullHouse, R::JacksOrBetter}) EXPECT_EQ(GuidePay(game, category), pay(category, 1));
+  EXPECT_EQ(GuideBet(game), "1");
+  // The full bet: 5 coins a hand and the bonus coin, which buys the wheels and not higher pays.
+  ASSERT_TRUE(game.Press("BetMax"));
+  game.engine.Step(1);
+  for (R category : {R::RoyalFlush, R::FullHouse, R::JacksOrBetter}) EXPECT_EQ(GuidePay(game, category), pay(category, 5));
+  EXPECT_EQ(GuidePay(game, R::FullHouse), "45");
+  EXPECT_EQ(GuideBet(game), "6");
+}
+
+TEST(ArdemonGuidesTest, TheWonCategoryLightsUntilTheNextBetPress) {
+  Game game;
+  Game::Force({Card(V::King, S::Spades), Card(V::King, S::Hearts), Card(V::King, S::Clubs), Card(V::Four, S::Hearts),
+               Card(V::Four, S::Spades)});
+  ASSERT_TRUE(game.Press("Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_FALSE(GuideLit(game, R::FullHouse));  // a dealt hand lights nothing yet
+  for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(game.engine.Click("Table/Hands/Hand0/Card" + std::to_string(slot)));
+  ASSERT_TRUE(game.Press("Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+  EXPECT_TRUE(GuideLit(game, R::FullHouse));
+  for (R other : {R::RoyalFlush, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}) EXPECT_FALSE(GuideLit(game, other));
+  ASSERT_TRUE(game.Press("BetOne"));
+  game.engine.Step(1);
+  EXPECT_FALSE(GuideLit(game, R::FullHouse));
 }
 
 }  // namespace
