@@ -85,6 +85,9 @@ class SplitBetBettingSystem : public BettingSystem {
   int GiveNextBonus(bool tellWithBonus);
   // Every hand to the maximum and, with a bonus bet, its bonus; each hand is told its bet, with or without it.
   void FillToMaximum(bool tellWithBonus);
+  // BetOne's and BetAllHands' steps; a model that never deals by itself takes them without the automatic deal.
+  void RaiseOneStep(bool dealWhenFull);
+  void RaiseAllHandsStep(bool dealWhenFull);
   // The round's first press: held marks and winnings hidden, the old bet thrown away; returns the credits held
   // before ZeroBet ran.
   int StartFreshBet();
