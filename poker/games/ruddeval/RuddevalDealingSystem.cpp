@@ -231,7 +231,14 @@ void RuddevalDealingSystem::SetBonusHandPacks() {
 }
 
 Engine::Routine RuddevalDealingSystem::SilentDealAtEndOfFrame() {
-  co_await Engine::EndOfFrame();
+  // A new hand clears its slots when it starts: the copy waits until every bonus hand has.
+  const auto started = [this] {
+    for (const Engine::Ref<RuddevalBonusHand>& hand : bonusHands) {
+      if (hand && !hand->CardsInitialized) return false;
+    }
+    return true;
+  };
+  if (!started()) co_await Engine::Until(started);
   SilentlyDealToBonusHands();
 }
 
