@@ -17,6 +17,7 @@
 #include "poker/games/ruddeval/RuddevalGameStateController.h"
 #include "poker/games/ruddeval/RuddevalHand.h"
 #include "poker/games/ruddeval/RuddevalHandInterfaceBehaviour.h"
+#include "poker/games/ruddeval/RuddevalPlayScreen.h"
 #include "poker/games/ruddeval/RuddevalScenes.h"
 #include "poker/games/ruddeval/RuddevalSideCatController.h"
 #include "poker/games/ruddeval/RuddevalStickyHand.h"
@@ -152,6 +153,7 @@ void UseRuddevalKinds(Table::TableDesign& design) {
   kinds.dealer = Table::Adds<RuddevalDealingSystem>();
   kinds.hand = Table::Adds<RuddevalHand>();
   kinds.handView = Table::Adds<RuddevalHandInterfaceBehaviour>();
+  kinds.screen = Table::Adds<RuddevalPlayScreen>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<RuddevalAudioManager>();
     if (!audio->Source2) audio->Source2 = game.AddComponent<Engine::AudioSource>();

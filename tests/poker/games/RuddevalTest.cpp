@@ -256,6 +256,25 @@ TEST(RuddevalGameTest, ABonusRoundCopiesHoldsAndStickyCardsAndPaysEveryHand) {
   EXPECT_EQ(RuddevalBonusManager::Instance()->currentWinType, BT::None);
 }
 
+TEST(RuddevalGameTest, DrawRefusesHoldsThatDoNotQualifyTwiceWithTheWarning) {
+  Game game;
+  game.BetMaxWithoutDealing();
+  ASSERT_TRUE(game.Deal(KingsAndSevens()));
+  game.engine.Step(3);
+  ASSERT_TRUE(game.Hold("2"));
+  for (int press = 0; press < 2; ++press) {
+    ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+    game.engine.Step(2);
+    EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDraw) << press;
+    EXPECT_TRUE(game.engine.IsDrawn("Table/StickyWarning")) << press;
+  }
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  game.engine.Step(2);
+  EXPECT_NE(Manager::GetState(), GameStateType::WaitingForDraw);
+  EXPECT_FALSE(game.engine.IsDrawn("Table/StickyWarning"));
+  EXPECT_EQ(Game::Dealer().bonusCardRank[0], V::None);
+}
+
 TEST(RuddevalGameTest, WithoutTheBonusBetAQualifyingDealEarnsNoHands) {
   Game game;
   EXPECT_EQ(game.BetState(), "1-0-0");
