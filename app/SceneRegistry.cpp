@@ -64,6 +64,7 @@
 #include "keno/games/drennow/StolvaneKenoScene.h"
 #include "keno/games/fazzerin/FazzerinKenoScene.h"
 #include "keno/games/isamire/IsamireKenoScene.h"
+#include "keno/games/chappow/ChappowKenoScene.h"
 #include "keno/games/ostrelclassic/OstrelClassicKenoScene.h"
 #include "keno/games/ostrelisamire/OstrelIsamireKenoScene.h"
 #include "keno/games/ostrelwubblet/OstrelWubbletKenoScene.h"
@@ -414,6 +415,8 @@ void RegisterAll() {
     Engine::SceneManager::Register(Isamire::OstrelIsamireKeno3HScene::kName, -1, Isamire::OstrelIsamireKeno3HScene::Build);
     Engine::SceneManager::Register(Isamire::OstrelIsamireKeno5HScene::kName, -1, Isamire::OstrelIsamireKeno5HScene::Build);
     Engine::SceneManager::Register(Isamire::OstrelIsamireKeno10HScene::kName, -1, Isamire::OstrelIsamireKeno10HScene::Build);
+    // Eight-board keno.
+    Engine::SceneManager::Register(Keno::Chappow::ChappowKenoScene::kName, -1, Keno::Chappow::ChappowKenoScene::Build);
     namespace Wubblet = Keno::Ostrel_Wubblet;
     Engine::SceneManager::Register(Wubblet::OstrelWubbletKenoScene::kName, -1, Wubblet::OstrelWubbletKenoScene::Build);
     Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno3HScene::kName, -1, Wubblet::OstrelWubbletKeno3HScene::Build);

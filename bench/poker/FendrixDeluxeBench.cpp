@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/OffscreenRig.h"
+#include "bench/poker/OffscreenTable.h"
 #include "bench/poker/TableBench.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -49,21 +50,15 @@ void BM_FendrixDeluxeHundredHandBonusRoundGameLogic(benchmark::State& state) {
 BENCHMARK(BM_FendrixDeluxeHundredHandBonusRoundGameLogic)->Unit(benchmark::kMillisecond);
 
 void BM_FendrixDeluxeHundredHandBonusRoundFrameOffscreen(benchmark::State& state) {
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  OffscreenRig rig(state);
-  if (!rig.ui) return;
-  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&rig] { rig.ui->Draw(); });
-  TableBench::OfflineBackend backend;
-  Common::Core::API::APIInterface::SetBackend(&backend);
+  TableBench::OffscreenTable table(state);
+  if (!table.ready()) return;
+  Engine::Testing::Harness& engine = table.engine;
   FendrixDeluxeBonusGame& game = OpenTable(engine);
   game.SetupBonusGame(0);
   game.OnDrawPressed();
   engine.Step(2);
   for (auto _ : state) engine.Step();
   game.CancelInvoke();
-  Engine::UISystem::RemoveDrawer(drawer);
-  Common::Core::API::APIInterface::SetBackend(nullptr);
 }
 BENCHMARK(BM_FendrixDeluxeHundredHandBonusRoundFrameOffscreen)->Unit(benchmark::kMillisecond);
 

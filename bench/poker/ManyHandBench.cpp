@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/OffscreenRig.h"
+#include "bench/poker/OffscreenTable.h"
 #include "bench/poker/TableBench.h"
 #include "engine/core/Time.h"
 #include "engine/io/ScopedDataFolder.h"
@@ -97,18 +98,12 @@ void StartDraw(Engine::Testing::Harness& engine) {
 }
 
 void BM_HundredHandTableFrameDuringADrawOffscreen(benchmark::State& state) {
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  OffscreenRig rig(state);
-  if (!rig.ui) return;
-  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&rig] { rig.ui->Draw(); });
-  TableBench::OfflineBackend backend;
-  Common::Core::API::APIInterface::SetBackend(&backend);
+  TableBench::OffscreenTable table(state);
+  if (!table.ready()) return;
+  Engine::Testing::Harness& engine = table.engine;
   OpenTable(engine);
   Manager::SetGameSpeed(0, 0.05f);  // a twentieth of a second per card: the draw lasts many frames
   TableBench::FramesDuringDraws(state, engine, [&engine] { StartDraw(engine); });
-  Engine::UISystem::RemoveDrawer(drawer);
-  Common::Core::API::APIInterface::SetBackend(nullptr);
 }
 BENCHMARK(BM_HundredHandTableFrameDuringADrawOffscreen)->Unit(benchmark::kMillisecond);
 

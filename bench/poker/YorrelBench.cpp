@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/OffscreenRig.h"
+#include "bench/poker/OffscreenTable.h"
 #include "bench/poker/TableBench.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -54,13 +55,9 @@ void BM_YorrelGridDrawStrips(benchmark::State& state) {
 BENCHMARK(BM_YorrelGridDrawStrips)->Unit(benchmark::kMicrosecond);
 
 void BM_YorrelTurningGridFrameOffscreen(benchmark::State& state) {
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  OffscreenRig rig(state);
-  if (!rig.ui) return;
-  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&rig] { rig.ui->Draw(); });
-  TableBench::OfflineBackend backend;
-  Common::Core::API::APIInterface::SetBackend(&backend);
+  TableBench::OffscreenTable table(state);
+  if (!table.ready()) return;
+  Engine::Testing::Harness& engine = table.engine;
   YorrelReelSpindleController& spindle = OpenDealtGrid(engine);
   const std::array<std::optional<Poker::Card>, 3> drawn = {Poker::Card(Poker::Card::Value::King, Poker::Card::Suit::Spades),
                                                            Poker::Card(Poker::Card::Value::Four, Poker::Card::Suit::Hearts),
@@ -74,20 +71,14 @@ void BM_YorrelTurningGridFrameOffscreen(benchmark::State& state) {
     for (int c = 0; c < 5; ++c) spindle.Reel(c)->gameObject()->transform.localEulerAngles.x = angle - 4.0f * static_cast<float>(c);
     engine.Step();
   }
-  Engine::UISystem::RemoveDrawer(drawer);
-  Common::Core::API::APIInterface::SetBackend(nullptr);
 }
 BENCHMARK(BM_YorrelTurningGridFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 // The three-grid table: fifteen reels turning at once, every grid played.
 void BM_NesbroTurningGridsFrameOffscreen(benchmark::State& state) {
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  OffscreenRig rig(state);
-  if (!rig.ui) return;
-  Engine::EventHandle drawer = Engine::UISystem::AddDrawer([&rig] { rig.ui->Draw(); });
-  TableBench::OfflineBackend backend;
-  Common::Core::API::APIInterface::SetBackend(&backend);
+  TableBench::OffscreenTable table(state);
+  if (!table.ready()) return;
+  Engine::Testing::Harness& engine = table.engine;
   OpenDealtGrid(engine, Poker::Nesbro::kNesbroRoot, Poker::Nesbro::BuildNesbroRoot);
   const std::array<std::optional<Poker::Card>, 3> drawn = {Poker::Card(Poker::Card::Value::King, Poker::Card::Suit::Spades),
                                                            Poker::Card(Poker::Card::Value::Four, Poker::Card::Suit::Hearts),
@@ -106,8 +97,6 @@ void BM_NesbroTurningGridsFrameOffscreen(benchmark::State& state) {
     }
     engine.Step();
   }
-  Engine::UISystem::RemoveDrawer(drawer);
-  Common::Core::API::APIInterface::SetBackend(nullptr);
 }
 BENCHMARK(BM_NesbroTurningGridsFrameOffscreen)->Unit(benchmark::kMillisecond);
 

@@ -170,6 +170,8 @@ std::string KenoGameStateManager::CreditsKey() const {
   return Common::Core::NameOf(game) + std::string(kCreditsSuffix);
 }
 
+std::string KenoGameStateManager::BoardKey() const { return Common::Core::NameOf(game) + "_Board"; }
+
 int KenoGameStateManager::Credits() const {
   if (usingOfflineCredits_) return offlineCredits_;
   const int stored = Engine::Prefs::GetInt(CreditsKey(), kDefaultCredits);

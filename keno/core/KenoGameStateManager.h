@@ -89,6 +89,8 @@ class KenoGameStateManager : public Engine::Behaviour {
   // Writes the active balance (the stored one is written to the store, not saved).
   void SetCredits(int credits);
   virtual std::string CreditsKey() const;
+  // The stored board's key ("<Game>_Board"); a game without a catalogue value of its own names its own.
+  virtual std::string BoardKey() const;
   void AddCredits(int amount);
   void RemoveCredits(int amount);
   // The server's balance: always stored; OnUpdateCredits only while offline credits are not in use.

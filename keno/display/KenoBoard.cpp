@@ -165,7 +165,7 @@ Engine::Routine KenoBoard::QuickPick(std::function<void()> onComplete) {
 
 std::string KenoBoard::BoardKey() const {
   const KenoGameStateManager* manager = KenoGameStateManager::Instance();
-  return manager != nullptr ? Common::Core::NameOf(manager->game) + std::string(kBoardSuffix) : std::string();
+  return manager != nullptr ? manager->BoardKey() : std::string();
 }
 
 void KenoBoard::GetSavedBoard() {

@@ -1,5 +1,8 @@
 #include "poker/games/PokerGames.h"
 
+#include "poker/games/ardemon/ArdemonScenes.h"
+#include "poker/games/brondel/BrondelScenes.h"
+#include "poker/games/brondel100/Brondel100Scenes.h"
 #include "poker/games/brunkeel/BrunkeelScenes.h"
 #include "poker/games/corlissa/CorlissaScenes.h"
 #include "poker/games/crandish/CrandishScenes.h"
@@ -13,6 +16,7 @@
 #include "poker/games/fennoch/FennochScenes.h"
 #include "poker/games/grevasse/GrevasseScenes.h"
 #include "poker/games/heliorn/HeliornScenes.h"
+#include "poker/games/hobrenn/HobrennScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvory100/Halvory100Scenes.h"
 #include "poker/games/kordessa/KordessaScenes.h"
@@ -31,6 +35,7 @@
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/skarnet/SkarnetScenes.h"
+#include "poker/games/jundrel/JundrelScenes.h"
 #include "poker/games/sulvane/SulvaneScenes.h"
 #include "poker/games/tavernix/TavernixScenes.h"
 #include "poker/games/tazzeri/TazzeriScenes.h"
@@ -45,6 +50,7 @@
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
+#include "poker/games/zindrel/ZindrelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -66,6 +72,7 @@ void RegisterAllScenes() {
   ::Poker::FendrixDeluxe::RegisterScenes();
   ::Poker::Quoravel::RegisterScenes();
   ::Poker::Skarnet::RegisterScenes();
+  ::Poker::Jundrel::RegisterScenes();
   ::Poker::Pellisar::RegisterScenes();
   ::Games::Poker::Dohven::RegisterScenes();
   ::Games::Poker::MorvaneHalvory::RegisterScenes();
@@ -95,6 +102,11 @@ void RegisterAllScenes() {
   ::Poker::Erivast::RegisterScenes();
   ::Poker::Noxabel::RegisterScenes();
   ::Poker::Ruddeval::RegisterScenes();
+  ::Poker::Brondel::RegisterScenes();
+  ::Poker::Zindrel::RegisterScenes();
+  ::Games::Poker::_MorvaneBrondel::RegisterScenes();
+  ::Poker::Ardemon::RegisterScenes();
+  ::Poker::Hobrenn::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -1,10 +1,19 @@
-// quendral-feature-maps [ASSETS] [--threads N] [--family NAME]: writes Heliorn Poker's fifth-card maps, one per
-// paytable family its tables offer that has a strategy table, into ASSETS/heliornmaps/<family>.bin (ASSETS:
-// "assets" by default). For each of the 270,725 sets of four cards, in four-card-index order, the byte is the code
+// quendral-feature-maps [ASSETS] [--threads N] [--family NAME] [--maps | --tables]: writes Heliorn Poker's
+// fifth-card maps and Grevasse Poker's card-turn override tables, one per paytable family the game's tables offer
+// that has a strategy table, into ASSETS/heliornmaps/<family>.bin and ASSETS/grevasseoverrides/<family>.json
+// (ASSETS: "assets" by default; --maps or --tables writes only the one kind). For each of the 270,725 sets of four cards, in four-card-index order, the byte is the code
 // of the card among the 48 others whose five-card hand has the highest expected value for the family (ties to the
 // lowest code). Each map is checked by the game's own validation before it is written, so a run writes the same
 // bytes every time. It prints, per family, the seconds it took and the expected value of a feature deal (the best
 // of three random candidates, exact from the map's values).
+//
+// A card-turn table holds an entry only for a dealt hand where, among the turns the game's own search lists (another
+// category than the dealt one, paying at least as much at five coins), the one with the highest expected value
+// after the turn is not the turn the search would pick. The search breaks equal pays by slot order, which the
+// table's key (the unordered five cards) does not know, so a hand gets an entry when any order of its cards would
+// lead the search to a turn worth less. The entry names the best turn, equal values to the lowest index and then
+// the turn down. Entries are written in hand-ID order and read back through the game's own
+// parser before the file is written. It prints, per family, the seconds it took and the number of entries.
 //
 // A generation run, not a test: it takes a few seconds per family on all cores.
 #include <algorithm>
@@ -14,12 +23,21 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "poker/core/cards/Card.h"
+#include "poker/core/cards/HandCategoryTable.h"
+#include "poker/core/cards/PayCategories.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/games/grevasse/GrevasseBonusFeature.h"
+#include "poker/games/grevasse/GrevasseOverrideTable.h"
+#include "poker/games/grevasse/GrevasseScenes.h"
 #include "poker/games/heliorn/HeliornBonusBehaviour.h"
 #include "poker/games/heliorn/HeliornScenes.h"
 #include "poker/trainer/engine/StoplightTables.h"
@@ -144,25 +162,232 @@ double FeatureValue(std::vector<double> values) {
   return sum;
 }
 
-}  // namespace
+// ---- Grevasse's card-turn override tables ----------------------------------------------------------------------
 
-int main(int argc, char** argv) {
-  std::string assets = "assets";
-  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  std::string only;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--threads" && i + 1 < argc) {
-      threads = std::max(1, std::atoi(argv[++i]));
-    } else if (arg == "--family" && i + 1 < argc) {
-      only = argv[++i];
-    } else if (!arg.empty() && arg[0] != '-') {
-      assets = arg;
-    } else {
-      std::fprintf(stderr, "usage: quendral-feature-maps [ASSETS] [--threads N] [--family NAME]\n");
-      return 2;
+using Poker::Grevasse::GrevasseBonusFeature;
+using Poker::Grevasse::GrevasseOverrideTable;
+using Poker::HandCategoryTable;
+using Poker::HandResultType;
+using Hand5 = std::array<int, 5>;
+
+// The family's categories and pays at five coins, as the game's evaluator and paytable find them.
+class FamilyPays {
+ public:
+  explicit FamilyPays(Poker::GameFamily family)
+      : rows_(*Poker::PaytableValues::GetPaytable(family)), table_(RowCodes(rows_), kNoWild, false) {}
+
+  HandResultType CategoryOf(const Hand5& codes) const {
+    const int row = table_.FirstRow(codes);
+    return row == HandCategoryTable::NoRow ? HandResultType::Nothing : rows_[static_cast<size_t>(row)].eval;
+  }
+  int PayAtFive(HandResultType category) const {
+    return category == HandResultType::Nothing ? 0 : Poker::Paytable::PayRule(rows_, 5, 5, 1.f, category, false);
+  }
+
+ private:
+  static constexpr std::array<int, 1> kNoWild = {-1};
+  static std::vector<int> RowCodes(const std::vector<Poker::PaytableValue>& rows) {
+    std::vector<int> codes;
+    for (const Poker::PaytableValue& row : rows) codes.push_back(Poker::PayCategories::Code(row.eval));
+    return codes;
+  }
+  std::vector<Poker::PaytableValue> rows_;
+  HandCategoryTable table_;
+};
+
+// One listed turn: the card (a position in the hand sorted by code), one rank which way (the game's difference:
+// 1 down, -1 up), the hand it makes and, when the table may name it, its expected value after the turn.
+struct Turn {
+  int position = 0;
+  int difference = 0;
+  HandResultType category = HandResultType::Nothing;
+  int pay = 0;
+  double value = -1;
+  bool nameable = false;  // another category, paying at least the dealt hand
+};
+
+struct Turns {
+  int count = 0;
+  std::array<Turn, 10> turns{};
+};
+
+// The turns the search lists for the sorted hand: a turn onto a card of the hand is skipped, a turn to a high pair
+// or nothing is not listed; a dealt royal flush is paid during the deal and never examined.
+template <typename ValueOf>
+Turns ListTurns(const Hand5& hand, const FamilyPays& pays, ValueOf&& valueOf) {
+  Turns out;
+  const HandResultType dealt = pays.CategoryOf(hand);
+  if (Poker::IsRoyalFlush(dealt)) return out;
+  const int dealtPay = pays.PayAtFive(dealt);
+  for (int position = 0; position < 5; ++position) {
+    for (int difference : {1, -1}) {
+      const int turned = GrevasseBonusFeature::Turned(Poker::Card(hand[static_cast<size_t>(position)]), difference).ToEval();
+      if (std::ranges::find(hand, turned) != hand.end()) continue;
+      Hand5 after = hand;
+      after[static_cast<size_t>(position)] = turned;
+      Turn turn{position, difference, pays.CategoryOf(after), 0, -1, false};
+      if (turn.category == HandResultType::JacksOrBetter || turn.category == HandResultType::Nothing) continue;
+      turn.pay = pays.PayAtFive(turn.category);
+      turn.nameable = turn.category != dealt && turn.pay >= dealtPay;
+      if (turn.nameable) turn.value = valueOf(after);
+      out.turns[static_cast<size_t>(out.count++)] = turn;
     }
   }
+  return out;
+}
+
+// The entry of a hand (position, +1 up / -1 down), or none, from its listed turns (positions in the hand's own
+// sorted order). The search pays the most and takes the later turn on equal pays; across cards "later" is the
+// dealt order, which the key does not know, so each card with a best-paying turn may be the pick (its turn up
+// when both of its turns pay the most). The hand needs an entry when one of those possible picks is worth less
+// than the best nameable turn, or offers nothing (the dealt category again).
+std::optional<std::pair<int, int>> EntryOf(const Turns& listed) {
+  int bestPay = -1;
+  for (int k = 0; k < listed.count; ++k) bestPay = std::max(bestPay, listed.turns[static_cast<size_t>(k)].pay);
+  std::vector<Turn> picks;  // one a card, in listed order
+  for (int k = 0; k < listed.count; ++k) {
+    const Turn& turn = listed.turns[static_cast<size_t>(k)];
+    if (turn.pay != bestPay) continue;
+    if (!picks.empty() && picks.back().position == turn.position) {
+      picks.back() = turn;  // within a card the turn up comes after the turn down
+    } else {
+      picks.push_back(turn);
+    }
+  }
+  constexpr double kSame = 1e-9;
+  std::optional<Turn> best;  // the highest value, ties to the lowest index and then the turn down
+  for (int k = 0; k < listed.count; ++k) {
+    const Turn& turn = listed.turns[static_cast<size_t>(k)];
+    if (turn.nameable && (!best || turn.value > best->value + kSame)) best = turn;
+  }
+  if (!best) return std::nullopt;
+  const bool needed = std::ranges::any_of(picks, [&](const Turn& pick) { return !pick.nameable || pick.value < best->value - kSame; });
+  if (!needed) return std::nullopt;
+  return std::pair{best->position, -best->difference};
+}
+
+struct TableEntry {
+  int32_t handId;
+  int index, delta;
+  Hand5 codes;
+};
+
+std::vector<TableEntry> GenerateTable(Poker::GameFamily family, const StoplightTables::Row& row, int threads) {
+  const FamilyPays pays(family);
+  const std::vector<Perm> perms = SuitPerms();
+  const uint32_t hands = HandCategoryTable::Binomial[5][52];
+  auto rankOf = [](const Hand5& codes) {
+    uint64_t bits = 0;
+    for (int code : codes) bits |= uint64_t{1} << code;
+    return HandCategoryTable::RankOfCardSet(bits);
+  };
+  auto parallel = [threads](size_t count, auto&& work) {
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+      workers.emplace_back([&, t] { work(static_cast<size_t>(t), static_cast<size_t>(threads), count); });
+    for (std::thread& worker : workers) worker.join();
+  };
+  // Each hand's class: its representative (suits renamed so that its codes sort lowest) and the renaming.
+  std::vector<uint32_t> repOf(hands);
+  std::vector<uint8_t> permOf(hands);
+  parallel(hands, [&](size_t first, size_t step, size_t count) {
+    for (size_t r = first; r < count; r += step) {
+      const Hand5 codes = HandCategoryTable::CardsOfRank(static_cast<uint32_t>(r));
+      Hand5 best{99, 99, 99, 99, 99};
+      for (size_t p = 0; p < perms.size(); ++p) {
+        Hand5 renamed;
+        for (size_t i = 0; i < 5; ++i) renamed[i] = Renamed(codes[i], perms[p]);
+        std::ranges::sort(renamed);
+        if (renamed < best) {
+          best = renamed;
+          permOf[r] = static_cast<uint8_t>(p);
+        }
+      }
+      repOf[r] = rankOf(best);
+    }
+  });
+  std::vector<int32_t> slotOf(hands, -1);
+  std::vector<uint32_t> representatives;
+  for (uint32_t r = 0; r < hands; ++r) {
+    if (repOf[r] == r) {
+      slotOf[r] = static_cast<int32_t>(representatives.size());
+      representatives.push_back(r);
+    }
+  }
+  // The listed turns of every representative, valued by an engine object per thread.
+  std::vector<Turns> classTurns(representatives.size());
+  parallel(representatives.size(), [&](size_t first, size_t step, size_t count) {
+    auto engine = StoplightTables::Make(row);
+    auto valueOf = [&engine](const Hand5& h) {
+      engine->holdArray(h[0], h[1], h[2], h[3], h[4]);
+      return engine->analysed() ? engine->lastEV() : -1.0;
+    };
+    for (size_t k = first; k < count; k += step)
+      classTurns[k] = ListTurns(HandCategoryTable::CardsOfRank(representatives[k]), pays, valueOf);
+  });
+  // Every hand takes its class's turns, its own cards in place of the representative's, and decides for itself.
+  std::vector<int8_t> entryOf(hands, 0);  // 0 none, else 1 + 2 x index + (delta up)
+  parallel(hands, [&](size_t first, size_t step, size_t count) {
+    for (size_t r = first; r < count; r += step) {
+      const Hand5 codes = HandCategoryTable::CardsOfRank(static_cast<uint32_t>(r));
+      const Hand5 rep = HandCategoryTable::CardsOfRank(repOf[r]);
+      const Perm& perm = perms[permOf[r]];
+      Turns own = classTurns[static_cast<size_t>(slotOf[repOf[r]])];
+      for (int k = 0; k < own.count; ++k) {
+        Turn& turn = own.turns[static_cast<size_t>(k)];
+        for (int i = 0; i < 5; ++i) {
+          if (Renamed(codes[static_cast<size_t>(i)], perm) == rep[static_cast<size_t>(turn.position)]) {
+            turn.position = i;
+            break;
+          }
+        }
+      }
+      if (const auto entry = EntryOf(own)) entryOf[r] = static_cast<int8_t>(1 + 2 * entry->first + (entry->second > 0 ? 1 : 0));
+    }
+  });
+  std::vector<TableEntry> entries;
+  for (uint32_t r = 0; r < hands; ++r) {
+    if (entryOf[r] == 0) continue;
+    const Hand5 codes = HandCategoryTable::CardsOfRank(r);
+    const int e = entryOf[r] - 1;
+    entries.push_back({GrevasseBonusFeature::HandIdOfCodes(codes), e / 2, e % 2 == 1 ? 1 : -1, codes});
+  }
+  std::ranges::sort(entries, {}, &TableEntry::handId);
+  std::printf("%-10s %zu classes of dealt hands\n", "", representatives.size());
+  return entries;
+}
+
+std::string TableText(const std::vector<TableEntry>& entries) {
+  std::string text = "{";
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TableEntry& e = entries[i];
+    text += (i == 0 ? "\n\"" : ",\n\"") + std::to_string(e.handId) + "\":{\"flipFound\":true,\"index\":" + std::to_string(e.index) +
+            ",\"delta\":" + std::to_string(e.delta) + "}";
+  }
+  text += entries.empty() ? "}\n" : "\n}\n";
+  return text;
+}
+
+// The game reads the text back into every entry, and every entry turns a card onto one that is not in the hand.
+bool TableServes(const std::string& text, const std::vector<TableEntry>& entries) {
+  const std::optional<GrevasseOverrideTable> table = GrevasseOverrideTable::Parse(text);
+  if (!table || table->Size() != entries.size() || table->Skipped() != 0) return false;
+  for (const TableEntry& e : entries) {
+    const GrevasseOverrideTable::Entry* read = table->Find(e.handId);
+    if (read == nullptr || !read->flipFound || read->index != e.index || read->delta != e.delta) return false;
+    const int slot = GrevasseBonusFeature::GetUnsortedIndex(e.codes, read->index);
+    if (slot < 0) return false;
+    const int turned = GrevasseBonusFeature::Turned(Poker::Card(e.codes[static_cast<size_t>(slot)]), -read->delta).ToEval();
+    if (std::ranges::find(e.codes, turned) != e.codes.end()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+int WriteMaps(const std::string& assets, int threads, const std::string& only) {
   // Every family a Heliorn table offers, in the chooser's order, once each.
   std::vector<Poker::GameFamily> families;
   std::set<Poker::GameFamily> seen;
@@ -207,4 +432,69 @@ int main(int argc, char** argv) {
   }
   std::printf("%d maps in %s\n", written, folder.string().c_str());
   return 0;
+}
+
+int WriteTables(const std::string& assets, int threads, const std::string& only) {
+  const std::filesystem::path folder = std::filesystem::path(assets) / "grevasseoverrides";
+  std::filesystem::create_directories(folder);
+  int written = 0;
+  for (Poker::GameFamily family : Poker::Grevasse::GrevasseTableDesign().paytables) {
+    const std::string name = Poker::ToString(family);
+    if (!only.empty() && name != only) continue;
+    const StoplightTables::Row* row = StoplightTables::Find(family);
+    if (row == nullptr) {
+      std::printf("%-10s no strategy table: no card-turn table\n", name.c_str());
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<TableEntry> entries = GenerateTable(family, *row, threads);
+    const std::string text = TableText(entries);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!TableServes(text, entries)) {
+      std::fprintf(stderr, "quendral-feature-maps: the card-turn table of %s does not validate\n", name.c_str());
+      return 1;
+    }
+    const std::filesystem::path file = folder / (name + ".json");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out) {
+      std::fprintf(stderr, "quendral-feature-maps: could not write %s\n", file.string().c_str());
+      return 1;
+    }
+    std::printf("%-10s card-turn table %.1f s, %zu turn entries\n", name.c_str(), seconds, entries.size());
+    std::fflush(stdout);
+    ++written;
+  }
+  std::printf("%d card-turn tables in %s\n", written, folder.string().c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string assets = "assets";
+  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::string only;
+  bool maps = true, tables = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--threads" && i + 1 < argc) {
+      threads = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--family" && i + 1 < argc) {
+      only = argv[++i];
+    } else if (arg == "--maps") {
+      tables = false;
+    } else if (arg == "--tables") {
+      maps = false;
+    } else if (!arg.empty() && arg[0] != '-') {
+      assets = arg;
+    } else {
+      std::fprintf(stderr, "usage: quendral-feature-maps [ASSETS] [--threads N] [--family NAME] [--maps | --tables]\n");
+      return 2;
+    }
+  }
+  if (maps) {
+    if (const int failed = WriteMaps(assets, threads, only)) return failed;
+  }
+  return tables ? WriteTables(assets, threads, only) : 0;
 }

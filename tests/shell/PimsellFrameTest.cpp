@@ -16,17 +16,7 @@ using Common::Core::Game;
 using Manager = Poker::GameStateManagerBehaviour;
 
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
-  Engine::Testing::Harness& engine = world.engine;
-  std::vector<std::string> parts;
-  for (const char* holder : {"Table/Hands", "Table/Tallies"}) {
-    const Engine::GameObject* object = engine.Find(holder);
-    ASSERT_NE(object, nullptr) << holder;
-    for (const auto& child : object->children()) {
-      if (engine.IsDrawn(child->Path())) parts.push_back(child->Path());
-    }
-  }
-  for (const char* part : {"Table/Bar", "Table/Top"}) parts.emplace_back(part);
-  world.ExpectClearOfTheColumn(parts, size);
+  world.ExpectHoldersClearOfTheColumn({"Table/Hands", "Table/Tallies"}, size);
 }
 
 TEST(PimsellFrameTest, TheFramesColumnKeepsOffTheTableAndARoundPlaysByMouse) {

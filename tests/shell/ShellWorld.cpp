@@ -193,6 +193,19 @@ void ShellWorld::ExpectClearOfTheColumn(const std::vector<std::string>& parts, S
   }
 }
 
+void ShellWorld::ExpectHoldersClearOfTheColumn(std::initializer_list<const char*> holders, ScreenSize size) const {
+  std::vector<std::string> parts;
+  for (const char* holder : holders) {
+    const Engine::GameObject* object = engine.Find(holder);
+    ASSERT_NE(object, nullptr) << holder;
+    for (const auto& child : object->children()) {
+      if (engine.IsDrawn(child->Path())) parts.push_back(child->Path());
+    }
+  }
+  for (const char* part : {"Table/Bar", "Table/Top"}) parts.emplace_back(part);
+  ExpectClearOfTheColumn(parts, size);
+}
+
 Engine::Rect ShellWorld::RectOf(std::string_view path) const {
   return Engine::RectTransform::On(*engine.Find(path)).ScreenRect();
 }

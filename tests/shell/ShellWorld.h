@@ -77,6 +77,8 @@ class ShellWorld {
   // Each of the table's parts lies on the screen (to within `slack` of its edges) and under none of the column's
   // drawn controls.
   void ExpectClearOfTheColumn(const std::vector<std::string>& parts, ScreenSize size, float slack = 1) const;
+  // The same for the drawn parts standing in each of `holders` (each must be there), the bar and the top.
+  void ExpectHoldersClearOfTheColumn(std::initializer_list<const char*> holders, ScreenSize size) const;
   // The drawn hands of the table and the drawn parts standing in each; and `path` added to `parts` when it is there
   // and drawn.
   std::vector<std::string> DrawnHandParts() const;

@@ -19,17 +19,7 @@ using Poker::Tazzeri::Multiplier;
 using Poker::Tazzeri::TazzeriListener;
 
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
-  Engine::Testing::Harness& engine = world.engine;
-  std::vector<std::string> parts;
-  for (const char* holder : {"Table/Hands", "Table/Multipliers/Hand0", "Table/Multipliers/Hand1", "Table/Multipliers/Hand2"}) {
-    const Engine::GameObject* object = engine.Find(holder);
-    ASSERT_NE(object, nullptr) << holder;
-    for (const auto& child : object->children()) {
-      if (engine.IsDrawn(child->Path())) parts.push_back(child->Path());
-    }
-  }
-  for (const char* part : {"Table/Bar", "Table/Top"}) parts.emplace_back(part);
-  world.ExpectClearOfTheColumn(parts, size);
+  world.ExpectHoldersClearOfTheColumn({"Table/Hands", "Table/Multipliers/Hand0", "Table/Multipliers/Hand1", "Table/Multipliers/Hand2"}, size);
 }
 
 TEST(TazzeriFrameTest, TheFramesColumnKeepsOffTheTableAndTheMultiplierColumns) {

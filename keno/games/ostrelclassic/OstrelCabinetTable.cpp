@@ -69,7 +69,8 @@ struct Geometry {
 };
 
 Geometry GeometryFor(int boards) {
-  if (boards >= 10) return {34, 30, 15, 3, 10.6f, 11, 6, 16};
+  // Eight boards (seven slave boards) take the ten-board spots, in the same three columns.
+  if (boards >= 8) return {34, 30, 15, 3, 10.6f, 11, 6, 16};
   if (boards >= 5) return {38, 34, 17, 2, 14.5f, 14, 8, 20};
   return {46, 40, 20, 1, 23, 19, 10, 22};
 }

@@ -361,7 +361,7 @@ void InitialSplitBetBettingSystem::BetAllHands() {
   onBetChanged.Raise();
 }
 
-void InitialSplitBetBettingSystem::StepAllHands() {
+void SplitBetBettingSystem::StepAllHands() {
   const int b = Bets[0];
   const bool onlyHandZero =
       b == 1 && Bets.size() > 1 && std::all_of(Bets.begin() + 1, Bets.end(), [](int bet) { return bet == 0; });

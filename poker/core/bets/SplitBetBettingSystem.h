@@ -88,6 +88,9 @@ class SplitBetBettingSystem : public BettingSystem {
   // BetOne's and BetAllHands' steps; a model that never deals by itself takes them without the automatic deal.
   void RaiseOneStep(bool dealWhenFull);
   void RaiseAllHandsStep(bool dealWhenFull);
+  // Bet All Hands below the maximum: hand 0's lone 1 spreads to every hand, a hand below hand 0's bet catches up,
+  // or else every hand below the maximum goes up by one.
+  void StepAllHands();
   // The round's first press: held marks and winnings hidden, the old bet thrown away; returns the credits held
   // before ZeroBet ran.
   int StartFreshBet();
@@ -115,11 +118,6 @@ class InitialSplitBetBettingSystem : public SplitBetBettingSystem {
 
   // ---- own virtual operation
   virtual void PlayMaxBetSound();
-
- protected:
-  // Bet All Hands below the maximum: hand 0's lone 1 spreads to every hand, a hand below hand 0's bet catches up,
-  // or else every hand below the maximum goes up by one.
-  void StepAllHands();
 
  private:
   // The end of a step that completed the bet: the automatic deal and the bet-max sound, as the flags say.

@@ -388,6 +388,8 @@ void DealingSystem::StepDraw() {
       NextCard = 0;
       PublicMessengerMessage<P::HandWillBeEvaluated>::Broadcast(NextHand);
       AfterHandDrawn(NextHand - 1);
+    } else if (DrawsOnAfterLastHand()) {
+      return;
     } else {
       PublicMessengerMessage<P::FinalCardDrawn>::Broadcast(true);
       SetStateCollectWinnings();

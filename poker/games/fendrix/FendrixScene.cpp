@@ -142,15 +142,6 @@ void Finish(const Table::TableParts& parts) {
   AddSpinParts(parts);
 }
 
-Table::HandPlace Place(int hand, int hands) {
-  Table::HandPlace place = Table::DefaultHandPlace(hand, hands);
-  if (hand > 0) {
-    place.cardHeight = kCopyCardHeight;
-    place.x += kCopyShift;
-  }
-  return place;
-}
-
 }  // namespace
 
 Table::TableDesign FendrixTableDesign() {
@@ -161,7 +152,7 @@ Table::TableDesign FendrixTableDesign() {
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
   design.felt = kFelt;
   design.accent = kGold;
-  design.place = Place;
+  design.place = Table::SmallerCopiesPlace(kCopyCardHeight, kCopyShift);
   design.featureHelpPages = {
       {"THE WHEEL",
        "Bet 6 on a hand (5 and the bonus 1) and a four of a kind after the draw spins the wheel. Touch the screen "

@@ -185,15 +185,6 @@ void Finish(const Table::TableParts& parts) {
   }
 }
 
-Table::HandPlace Place(int hand, int hands) {
-  Table::HandPlace place = Table::DefaultHandPlace(hand, hands);
-  if (hand > 0) {
-    place.cardHeight = kCopyCardHeight;
-    place.x += kCopyShift;
-  }
-  return place;
-}
-
 void UseDeluxeKinds(Table::TableKinds& kinds) {
   kinds.controller = Table::Adds<FendrixDeluxeGameStateController>();
   kinds.evaluator = Table::Adds<FendrixDeluxeEvalManager>();
@@ -244,7 +235,7 @@ Table::TableDesign FendrixDeluxeTableDesign() {
   design.maximumBetPerHand = kMaximumBet;
   design.felt = kFelt;
   design.accent = kGold;
-  design.place = Place;
+  design.place = Table::SmallerCopiesPlace(kCopyCardHeight, kCopyShift);
   design.chooserTabs = FendrixDeluxeChooser().tabs;
   design.miniCopies = true;  // the mini faces of the 50- and 100-hand bonus rounds
   design.seePaysCoins = Fendrix::FendrixSeePaysTable::kVisibleColumns;

@@ -32,34 +32,43 @@ SplitBetBettingSystem::Step GastrelBettingSystem::NextPress() const {
   return {BonusBetPerHand * std::max(missing, 1), false};
 }
 
+void GastrelBettingSystem::PlayBetOnePressSound() { GastrelAudioManager::PlayBetSound(BetAt(0)); }
+
+void GastrelBettingSystem::FirstBetOnePress() {
+  HideAllHeldIndicators();
+  if (Manager::GetCash() < 1) {
+    Click();
+    ZeroBet();
+    HideWinnings();
+  } else {
+    ZeroBet();
+    HideWinnings();
+    BetOne();
+    PlayBetOnePressSound();
+  }
+  AnnounceBets();
+  SetAnyBetButtonPressed(true);
+}
+
+void GastrelBettingSystem::NextBetOnePress() {
+  const Step step = NextPress();
+  if (!Covers(step.cost)) return;
+  if (step.allHands) {
+    BetAllHands();
+  } else {
+    BetOne();
+  }
+  PlayBetOnePressSound();
+  AnnounceBets();
+}
+
 void GastrelBettingSystem::BetOneClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      if (Manager::GetCash() < 1) {
-        Click();
-        ZeroBet();
-        HideWinnings();
-      } else {
-        ZeroBet();
-        HideWinnings();
-        BetOne();
-        GastrelAudioManager::PlayBetSound(BetAt(0));
-      }
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      FirstBetOnePress();
     } else if (!Bets.empty() && BonusAt(LastHand()) == 0) {
-      const Step step = NextPress();
-      if (Covers(step.cost)) {
-        if (step.allHands) {
-          BetAllHands();
-        } else {
-          BetOne();
-        }
-        GastrelAudioManager::PlayBetSound(BetAt(0));
-        AnnounceBets();
-      }
+      NextBetOnePress();
     }
   }
   UpdateBetNumbers();
@@ -122,11 +131,17 @@ void GastrelBettingSystem::RaiseAllHands() {
 void GastrelBettingSystem::BetAllHands() {
   bBonusBetActive = false;
   if (Bets.empty()) return;
+  AllHandsStep(false);
+}
+
+void GastrelBettingSystem::AllHandsStep(bool bonusActiveAtMaximum) {
+  bBonusBetActive = false;
   if (LastAtMaximum()) {
     for (int hand = 0; hand <= LastHand(); ++hand) {
       BonusBets[static_cast<size_t>(hand)] = BonusBetPerHand;
       Tell(hand, Bets[static_cast<size_t>(hand)]);
     }
+    if (bonusActiveAtMaximum) bBonusBetActive = true;
     BonusBetChanges(true);
     AutomaticallyDeal();
   } else {

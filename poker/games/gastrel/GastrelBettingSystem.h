@@ -31,9 +31,18 @@ class GastrelBettingSystem : public SplitBetBettingSystem {
   // Bet All Hands below the maximum: hand 0's lone credit spreads to every hand, hands below hand 0's bet catch
   // up, or else every hand below the maximum goes up by one.
   void RaiseAllHands();
+  // A Bet All Hands press on a placed bet: at the maximum every hand gets its bonus (the bonus counting as active
+  // when asked), else RaiseAllHands; a bet full either way asks for the automatic deal.
+  void AllHandsStep(bool bonusActiveAtMaximum);
   static void BonusBetChanges(bool on);
   static void DisableStopLight();
   static bool Covers(int cost);
+  // The first Bet One press of a round: the bet starts over at one credit (a click alone without the credits).
+  void FirstBetOnePress();
+  // A later Bet One press below the full bet: the next step, when the credits cover it.
+  void NextBetOnePress();
+  // The sound of a Bet One press that placed credits.
+  virtual void PlayBetOnePressSound();
 };
 
 }  // namespace Poker::Gastrel

@@ -227,15 +227,6 @@ void BuildPeekMarks(DealingSystem& dealer) {
   }
 }
 
-Table::HandPlace Place(int hand, int hands) {
-  Table::HandPlace place = Table::DefaultHandPlace(hand, hands);
-  if (hand > 0) {
-    place.cardHeight = kCopyCardHeight;
-    place.x += kCopyShift;
-  }
-  return place;
-}
-
 void UseGastrelKinds(Table::TableKinds& kinds) {
   kinds.controller = Table::Adds<GastrelGameStateController>();
   kinds.bets = [](GameObject& game) -> BettingSystem* {
@@ -297,7 +288,7 @@ Table::TableDesign GastrelTableDesign() {
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
   design.felt = kFelt;
   design.accent = kGold;
-  design.place = Place;
+  design.place = Table::SmallerCopiesPlace(kCopyCardHeight, kCopyShift);
   design.chooserTabs = GastrelChooser().tabs;
   design.featureHelpPages = {
       {"THE PEEK CARD",

@@ -10,23 +10,13 @@ namespace {
 using Manager = GameStateManagerBehaviour;
 }
 
+void SuperGastrelBetSystem::PlayBetOnePressSound() { Click(); }
+
 void SuperGastrelBetSystem::BetOneClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      if (Manager::GetCash() < 1) {
-        Click();
-        ZeroBet();
-        HideWinnings();
-      } else {
-        ZeroBet();
-        HideWinnings();
-        BetOne();
-        Click();
-      }
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      FirstBetOnePress();
     } else if (!Bets.empty() && BonusAt(LastHand()) > 0) {
       // The full bet is placed: the press starts over at one credit, which the full bet paid for already.
       ZeroBet();
@@ -34,16 +24,7 @@ void SuperGastrelBetSystem::BetOneClicked() {
       Click();
       AnnounceBets();
     } else if (!Bets.empty()) {
-      const Step step = NextPress();
-      if (Covers(step.cost)) {
-        if (step.allHands) {
-          BetAllHands();
-        } else {
-          BetOne();
-        }
-        Click();
-        AnnounceBets();
-      }
+      NextBetOnePress();
     }
   }
   UpdateBetNumbers();
@@ -77,23 +58,7 @@ void SuperGastrelBetSystem::BetOne() {
 void SuperGastrelBetSystem::BetAllHands() {
   if (Bets.empty()) return;
   if (BonusBetPerHand > 0 && BonusAt(0) == BonusBetPerHand) ZeroBet();  // the full bet starts over
-  bBonusBetActive = false;
-  if (LastAtMaximum()) {
-    for (int hand = 0; hand <= LastHand(); ++hand) {
-      BonusBets[static_cast<size_t>(hand)] = BonusBetPerHand;
-      Tell(hand, Bets[static_cast<size_t>(hand)]);
-    }
-    bBonusBetActive = true;
-    BonusBetChanges(true);
-    AutomaticallyDeal();
-  } else {
-    RaiseAllHands();
-    if (IsFull()) {
-      BonusBetChanges(true);
-      AutomaticallyDeal();
-    }
-  }
-  onBetChanged.Raise();
+  AllHandsStep(true);
 }
 
 }  // namespace Poker::SuperGastrel

@@ -12,6 +12,9 @@ class SuperGastrelBetSystem : public Gastrel::GastrelBettingSystem {
   void BetOneClicked() override;
   void BetOne() override;
   void BetAllHands() override;
+
+ protected:
+  void PlayBetOnePressSound() override;
 };
 
 }  // namespace Poker::SuperGastrel

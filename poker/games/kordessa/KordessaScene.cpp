@@ -200,15 +200,6 @@ void Finish(const Table::TableParts& parts) {
   holder->SetActive(true);
 }
 
-Table::HandPlace Place(int hand, int hands) {
-  Table::HandPlace place = Table::DefaultHandPlace(hand, hands);
-  if (hand > 0) {
-    place.cardHeight = kCopyCardHeight;
-    place.x += kCopyShift;
-  }
-  return place;
-}
-
 void UseKordessaKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
   kinds.controller = Table::Adds<KordessaGameStateController>();
@@ -236,7 +227,7 @@ Table::TableDesign KordessaTableDesign() {
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
   design.felt = kFelt;
   design.accent = kGold;
-  design.place = Place;
+  design.place = Table::SmallerCopiesPlace(kCopyCardHeight, kCopyShift);
   design.featureHelpPages = {
       {"THE WHEEL",
        "Bet 5 on every hand and one more press (or BET MAX) adds the wheel bonus of 5. While it is bet, a dealt "

@@ -31,6 +31,7 @@
 #include "poker/games/melquade/MelquadeScenes.h"
 #include "poker/games/melquade/MelquadeSideCats.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableBuild.h"
 
 namespace Poker::Melquade {
 
@@ -293,13 +294,9 @@ void AddDisplays(const TableParts& parts, MelquadeAnimationManager& animations, 
 }
 
 void DressPaytables(const TableParts& parts) {
-  GameObject* holder = parts.canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<Paytable>();
-    if (paytable == nullptr) continue;
-    child->AddComponent<MelquadePaytableData>()->multiplierWinRate = MelquadeAwardRate(paytable->family);
-  }
+  Table::DressPaytables<Paytable>(parts.canvas, [](GameObject& object, Paytable& paytable) {
+    object.AddComponent<MelquadePaytableData>()->multiplierWinRate = MelquadeAwardRate(paytable.family);
+  });
 }
 
 void FitTheFrame(const TableParts& parts) {
@@ -342,27 +339,7 @@ MelquadeAudioManager* AddAudio(GameObject& game) {
     GameObject* object = Engine::UI::NewRect(&game, name, Engine::UI::Fill())->gameObject();
     return Engine::Ref<Engine::AudioSource>(object->AddComponent<Engine::AudioSource>());
   };
-  audio->dealtWinAllHeldClip = clip("dealt_win_all_held");
-  audio->dealtWinAllHeldSource = source("DealtWinAllHeldSource");
-  audio->multiAppearsClip = clip("multi_appears");
-  audio->multiIncreaseClip = clip("multi_increase");
-  audio->multiSlideLow = clip("multi_slide_low");
-  audio->multiSlideMid = clip("multi_slide_mid");
-  audio->multiSlideHigh = clip("multi_slide_high");
-  audio->multiSource = source("MultiSource");
-  audio->winClipNoMulti = clip("win");
-  audio->winClipWithMulti = clip("win_multiplied");
-  audio->winSource = source("WinSource");
-  audio->fastDealClip = clip("fast_deal");
-  audio->fastDealSource = source("FastDealSource");
-  audio->multiplierWinClip = clip("multiplier_win");
-  audio->multiplierWinSource = source("MultiplierWinSource");
-  audio->multiplierCoinClip = clip("multiplier_coin");
-  audio->multiplierCoinSource = source("MultiplierCoinSource");
-  for (int bet = 1; bet <= kCoinsPerHand; ++bet) audio->betSounds.push_back(clip("bet_" + std::to_string(bet)));
-  audio->selectHandsClip = clip("select_hands");
-  audio->tabClickClip = clip("tab_click");
-  audio->maxBetButtonClickedClip = clip("max_bet_clicked");
+  audio->UseSounds(clip, source, "multiplier_win", "multiplier_coin", kCoinsPerHand);
   audio->bonusBoxSounds = {clip("box_offer"), clip("box_applied")};
   audio->bonusWon = clip("bonus_won");
   audio->BetMaxSound = clip("bet_max");

@@ -144,7 +144,7 @@ void Morvane_WinIndicatorController::EvaluationReceived(R result) {
 }
 
 void Morvane_WinIndicatorController::ShowHandZeroWinIndicator(R result, int amount) {
-  const int slot = GetIndicatorIndex(result);
+  const int slot = MapResultToIndex(result);
   Engine::Log::Info("Single:", slot);
   SelectedSingleIndicator = GetSingleWinIndicator(slot);
   if (SelectedSingleIndicator) SelectedSingleIndicator->Show(result, amount);

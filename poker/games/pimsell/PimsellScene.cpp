@@ -20,6 +20,7 @@
 #include "poker/games/pimsell/PimsellSplitBettingSystem.h"
 #include "poker/games/pimsell/PimsellSplitHandInterfaceBehaviour.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableBuild.h"
 
 namespace Poker::Pimsell {
 
@@ -156,15 +157,11 @@ void AddNotices(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& sc
 }
 
 void DressPaytables(const TableParts& parts) {
-  GameObject* holder = parts.canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    if (auto* paytable = child->GetComponent<Paytable>()) {
-      paytable->useDealFamily = true;
-      paytable->dealFamily = PimsellDealFamily(paytable->family);
-      paytable->SetValues();
-    }
-  }
+  Table::DressPaytables<Paytable>(parts.canvas, [](GameObject&, Paytable& paytable) {
+    paytable.useDealFamily = true;
+    paytable.dealFamily = PimsellDealFamily(paytable.family);
+    paytable.SetValues();
+  });
 }
 
 // ---- the pays window's deal table -------------------------------------------------------------------------------

@@ -207,15 +207,6 @@ void Finish(const Table::TableParts& parts) {
   if (auto* seePays = dynamic_cast<QuoravelSeePays*>(parts.seePays)) AddIncrementSection(*seePays);
 }
 
-Table::HandPlace Place(int hand, int hands) {
-  Table::HandPlace place = Table::DefaultHandPlace(hand, hands);
-  if (hand > 0) {
-    place.cardHeight = kCopyCardHeight;
-    place.x += kCopyShift;
-  }
-  return place;
-}
-
 void UseQuoravelKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
   kinds.bets = [](GameObject& game) -> BettingSystem* {
@@ -263,7 +254,7 @@ Table::TableDesign QuoravelTableDesign() {
   design.maximumBetPerHand = kMaximumBet;
   design.felt = kFelt;
   design.accent = kGold;
-  design.place = Place;
+  design.place = Table::SmallerCopiesPlace(kCopyCardHeight, kCopyShift);
   design.seePaysExtraWidth = 340;
   design.featureHelpPages = {
       {"STREAK BOXES",

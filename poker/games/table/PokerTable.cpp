@@ -408,6 +408,29 @@ Engine::Rect HandsArea(bool paysPanel) {
 
 HandPlace DefaultHandPlace(int hand, int hands) { return PlaceOf(hand, hands); }
 
+std::function<HandPlace(int hand, int hands)> SmallerCopiesPlace(float copyCardHeight, float copyShift) {
+  return [copyCardHeight, copyShift](int hand, int hands) {
+    HandPlace place = DefaultHandPlace(hand, hands);
+    if (hand > 0) {
+      place.cardHeight = copyCardHeight;
+      place.x += copyShift;
+    }
+    return place;
+  };
+}
+
+void PlaceLikeGameOver(const TableParts& parts, GameObject& object) {
+  Engine::Text* gameOver = parts.screen != nullptr ? parts.screen->textGameOver.Get() : nullptr;
+  if (gameOver == nullptr) return;
+  const Engine::RectTransform& place = Engine::RectTransform::On(*gameOver->gameObject());
+  Engine::RectTransform& rect = Engine::RectTransform::On(object);
+  rect.anchorMin = place.anchorMin;
+  rect.anchorMax = place.anchorMax;
+  rect.pivot = place.pivot;
+  rect.sizeDelta = place.sizeDelta;
+  rect.SetAnchoredPosition(place.anchoredPosition());
+}
+
 Hand* BuildExtraHand(GameObject* parent, const std::string& name, const HandPlace& place, const TableDesign& design) {
   Hand* hand = BuildHandObject(parent, name, -1, place, design, false, false, false);
   hand->HandIndex = -1;

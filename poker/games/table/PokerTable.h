@@ -14,6 +14,7 @@
 //
 // The builder reads as the scene: one short function per screen part, called in drawing order by BuildPokerTable;
 // a part every table carries joins there as one more call.
+#include <functional>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -31,6 +32,13 @@ Engine::Rect HandsArea(bool paysPanel = true);
 // Where the table puts a hand when its design names no place: hand 0 large at the bottom right of the pays panel,
 // the copies in a grid above it. A variant that moves some hands starts from it.
 HandPlace DefaultHandPlace(int hand, int hands);
+
+// A `place` for the default layout with the copies' cards `copyCardHeight` tall and the copies moved `copyShift`
+// across (hand 0 stays where the default puts it).
+std::function<HandPlace(int hand, int hands)> SmallerCopiesPlace(float copyCardHeight, float copyShift);
+
+// Puts `object` where the play screen's GAME OVER stands (anchors, pivot, size and position); nothing without one.
+void PlaceLikeGameOver(const TableParts& parts, Engine::GameObject& object);
 
 // A hand of the design's hand and view kinds beside the table hands (a variant's extra hands): under `parent`,
 // named `name`, at `place`, with a copy's held marks and banner and no bet chip. It joins no hand list and has

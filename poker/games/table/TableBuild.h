@@ -41,6 +41,17 @@ BettingSystemInterfaceBehaviour* BuildBetPanel(Engine::GameObject& object, const
 void BuildPaytables(Engine::GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading,
                     const TableKinds& kinds);
 
+// Calls `dress(object, paytable)` for every paytable under "<canvas>/Paytables" that has a `PaytableKind`, in their
+// order: how a variant adds its own data or rows to the paytables the table built.
+template <typename PaytableKind, typename Dress>
+void DressPaytables(Engine::GameObject* canvas, Dress&& dress) {
+  Engine::GameObject* holder = canvas != nullptr ? canvas->Find("Paytables") : nullptr;
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    if (auto* paytable = child->template GetComponent<PaytableKind>()) dress(*child, *paytable);
+  }
+}
+
 // The chooser of the game's variants: the tabs given, or one tab of `hands` hands with the first paytable's type.
 Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, int hands, const std::vector<GameFamily>& paytables,
                                            const std::vector<Common::Core::UI::GameMenuDesign::Tab>& tabs,

@@ -195,24 +195,11 @@ GameObject* BetMaxPulse(const TableParts& parts) {
   return glow->gameObject();
 }
 
-// A rect where GAME OVER stands (which shows only once a round is over).
-void PlaceLikeGameOver(const TableParts& parts, Engine::GameObject& object) {
-  Engine::Text* gameOver = parts.screen->textGameOver.Get();
-  if (gameOver == nullptr) return;
-  const Engine::RectTransform& place = Engine::RectTransform::On(*gameOver->gameObject());
-  Engine::RectTransform& rect = Engine::RectTransform::On(object);
-  rect.anchorMin = place.anchorMin;
-  rect.anchorMax = place.anchorMax;
-  rect.pivot = place.pivot;
-  rect.sizeDelta = place.sizeDelta;
-  rect.SetAnchoredPosition(place.anchoredPosition());
-}
-
 // The game type's name where GAME OVER stands, in turns with it while the bonus bet is on.
 Engine::Text* GameTypeLabel(const TableParts& parts, GameType type) {
   Engine::Text* label = Engine::UI::NewText(parts.canvas, "GameType", Common::Core::UI::GameVariants::PaysHeading(type),
                                             Engine::UI::Fill(), Bold(26, kGold));
-  PlaceLikeGameOver(parts, *label->gameObject());
+  Table::PlaceLikeGameOver(parts, *label->gameObject());
   label->resizeTextForBestFit = true;
   label->resizeTextMaxSize = 26;
   label->raycastTarget = false;
@@ -223,7 +210,7 @@ Engine::Text* GameTypeLabel(const TableParts& parts, GameType type) {
 // (clear of the hands and of the trainer's panel). Any press takes it away.
 void BetPrompt(const TableParts& parts) {
   Engine::Image* panel = Engine::UI::NewImage(parts.canvas, "BetPrompt", "ui_panel", Engine::UI::Fill());
-  PlaceLikeGameOver(parts, *panel->gameObject());
+  Table::PlaceLikeGameOver(parts, *panel->gameObject());
   panel->raycastTarget = false;
   Engine::UI::NewText(panel->gameObject(), "Text", "BET 10 A HAND FOR BONUS STREAKS!", Engine::UI::Fill(8, 4, 8, 4),
                       Bold(18, kGold))

@@ -251,13 +251,9 @@ void AddSideCats(const TableParts& parts) {
 }
 
 void DressPaytables(const TableParts& parts) {
-  GameObject* holder = parts.canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<Paytable>();
-    if (paytable == nullptr) continue;
-    child->AddComponent<VornicGoldSideCatData>()->handDataSets = VornicGoldLadders(paytable->family);
-  }
+  Table::DressPaytables<Paytable>(parts.canvas, [](GameObject& object, Paytable& paytable) {
+    object.AddComponent<VornicGoldSideCatData>()->handDataSets = VornicGoldLadders(paytable.family);
+  });
 }
 
 // ---- the hands' second indicator row ---------------------------------------------------------------------------
@@ -285,19 +281,6 @@ GameObject* Logo(GameObject* top, const char* name, const char* sprite, const ch
   Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(13))->raycastTarget = false;
   pill->gameObject()->SetActive(shown);
   return pill->gameObject();
-}
-
-// Where GAME OVER stands (shown only once a round is over).
-void PlaceLikeGameOver(const TableParts& parts, GameObject& object) {
-  Engine::Text* gameOver = parts.screen->textGameOver.Get();
-  if (gameOver == nullptr) return;
-  const Engine::RectTransform& place = Engine::RectTransform::On(*gameOver->gameObject());
-  Engine::RectTransform& rect = Engine::RectTransform::On(object);
-  rect.anchorMin = place.anchorMin;
-  rect.anchorMax = place.anchorMax;
-  rect.pivot = place.pivot;
-  rect.sizeDelta = place.sizeDelta;
-  rect.SetAnchoredPosition(place.anchoredPosition());
 }
 
 // The game type of the active paytable, in turns with GAME OVER while the bonus bet is on.
@@ -328,7 +311,7 @@ void AddLabels(const TableParts& parts, VornicGoldEventListener& listener) {
   auto* screen = dynamic_cast<VornicGoldPlayScreen*>(parts.screen);
   if (screen != nullptr) {
     Engine::Text* type = Engine::UI::NewText(parts.canvas, "GameType", "", Engine::UI::Fill(), Bold(26, kGold));
-    PlaceLikeGameOver(parts, *type->gameObject());
+    Table::PlaceLikeGameOver(parts, *type->gameObject());
     type->resizeTextForBestFit = true;
     type->resizeTextMaxSize = 26;
     type->raycastTarget = false;
@@ -426,27 +409,7 @@ VornicGoldAudioManager* AddAudio(GameObject& game) {
   const auto source = [&game](const char* name) {
     return Engine::Ref<Engine::AudioSource>(game.CreateChild(name)->AddComponent<Engine::AudioSource>());
   };
-  audio->dealtWinAllHeldClip = clip("dealt_win_all_held");
-  audio->dealtWinAllHeldSource = source("DealtWinAllHeldSource");
-  audio->multiAppearsClip = clip("multi_appears");
-  audio->multiIncreaseClip = clip("multi_increase");
-  audio->multiSlideLow = clip("multi_slide_low");
-  audio->multiSlideMid = clip("multi_slide_mid");
-  audio->multiSlideHigh = clip("multi_slide_high");
-  audio->multiSource = source("MultiSource");
-  audio->winClipNoMulti = clip("win");
-  audio->winClipWithMulti = clip("win_multiplied");
-  audio->winSource = source("WinSource");
-  audio->fastDealClip = clip("fast_deal");
-  audio->fastDealSource = source("FastDealSource");
-  audio->multiplierWinClip = clip("ladders_up");
-  audio->multiplierWinSource = source("MultiplierWinSource");
-  audio->multiplierCoinClip = clip("ladder_coin");
-  audio->multiplierCoinSource = source("MultiplierCoinSource");
-  for (int bet = 1; bet <= kCoinsPerHand; ++bet) audio->betSounds.push_back(clip("bet_" + std::to_string(bet)));
-  audio->selectHandsClip = clip("select_hands");
-  audio->tabClickClip = clip("tab_click");
-  audio->maxBetButtonClickedClip = clip("max_bet_clicked");
+  audio->UseSounds(clip, source, "ladders_up", "ladder_coin", kCoinsPerHand);
   audio->BetMaxSound = clip("bet_max");
   return audio;
 }

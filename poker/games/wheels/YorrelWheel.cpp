@@ -26,6 +26,11 @@ void YorrelWheel::doRotate(float animDuration, int32_t endSegment) {
   // The shortened spin keeps the fraction of a turn and makes the whole turns two.
   if (RunWheelSlow() && angle < -2) angle = angle - std::ceil(angle) - 2;
 
+  StartTurn(angle, animDuration);
+  if (spinSound) playSound();
+}
+
+void YorrelWheel::StartTurn(float turns, float animDuration) {
   const std::string easingName = getEasing();
   const std::optional<Engine::Ease> ease = Engine::Easing::FromName(easingName);
   if (!ease) Engine::Log::Warning("YorrelWheel: no easing named ", easingName, "; the spin runs linear");
@@ -34,7 +39,7 @@ void YorrelWheel::doRotate(float animDuration, int32_t endSegment) {
     if (YorrelWheel* wheel = self.Get()) wheel->onComplete();
   };
   if (Engine::GameObject* face = wheel.Get()) {
-    Engine::Tweens::Rotate(face, {0, 0, angle * 360.0f}, animDuration)
+    Engine::Tweens::Rotate(face, {0, 0, turns * 360.0f}, animDuration)
         .SetRelative()
         .SetEase(ease.value_or(Engine::Ease::Linear))
         .OnComplete(complete);
@@ -43,7 +48,6 @@ void YorrelWheel::doRotate(float animDuration, int32_t endSegment) {
     Engine::Log::Warning("YorrelWheel: no face to turn on ", gameObject()->name());
     Engine::Tweens::DelayedCall(animDuration, complete);
   }
-  if (spinSound) playSound();
 }
 
 void YorrelWheel::onComplete() {

@@ -61,6 +61,10 @@ class YorrelWheel : public Engine::Behaviour {
   virtual float calcRotationAngle(int32_t segment);
 
  protected:
+  // One eased rotation of the face by `turns` whole turns (negative: clockwise) relative to where it stands, ending
+  // in onComplete; a wheel that computes its own turn starts it here.
+  void StartTurn(float turns, float animDuration);
+
   float _duration = 0;
   int32_t _lastSegment = 0;
 };

@@ -27,6 +27,7 @@
 #include "poker/games/yorrel/YorrelReelSpindleController.h"
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "tests/poker/core/PlayTable.h"
+#include "tests/poker/games/ReelRounds.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -429,19 +430,7 @@ TEST(YorrelRoundTest, PickedCardsReachTheReelsOnlyWhenTheDealTakesThem) {
 
 TEST(YorrelRoundTest, AWinningRoundPlaysByMouse) {
   YorrelGame game;
-  const int credits = Manager::GetCash();
-  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Cards("AS AH AD 7C 2S"));
-  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));  // the full bet deals
-  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
-  ASSERT_TRUE(game.engine.StepUntil([] { return Poker::Yorrel::YorrelReelSpindleController::reelsSpinning <= 0; }, 1000));
-  const int bet = Manager::GetTotalBet();
-  auto* view = game.engine.Find("Table/Hands/Hand0")->GetComponent<Poker::Yorrel::YorrelHandInterfaceBehaviour>();
-  for (int c = 0; c < 3; ++c) ASSERT_TRUE(game.engine.Click(view->GetCardSpriteTransform(c)->Path())) << c;
-  for (int c = 0; c < 3; ++c) EXPECT_TRUE(game.hand(0).GetCard(c)->IsHeld()) << c;
-  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
-  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
-  // The three aces stand in every row of their columns, so every line played wins at least three of a kind.
-  EXPECT_GE(Manager::GetCash(), credits - bet + 3 * bet);
+  ReelRoundTest::PlayAWinningRoundByMouse(game);
 }
 
 }  // namespace

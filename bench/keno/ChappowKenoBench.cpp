@@ -1,0 +1,87 @@
+// Eight-board keno at its busiest: every board at x5, so 192 flights with about 48 balls in the air at once.
+// Timed: the game logic of one frame of that draw (the routines and tweens moving the balls, the landings),
+// with the allocations a frame makes once the draw has started (allocs_per_frame, 0), and a frame of that screen
+// drawn offscreen.
+#include <benchmark/benchmark.h>
+
+#include "bench/OffscreenRig.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+#include "keno/core/KenoBettingSystem.h"
+#include "keno/core/KenoGameStateManager.h"
+#include "keno/display/KenoAudio.h"
+#include "keno/games/chappow/ChappowKenoRound.h"
+#include "keno/games/chappow/ChappowKenoScene.h"
+#include "tests/foundation/support/AllocationCounter.h"
+
+namespace {
+
+using namespace Keno::Chappow;
+
+// The table at bet max, its draw begun with every board at x5 and stepped until the air is full.
+void OpenBusyDraw(Engine::Testing::Harness& engine) {
+  engine.LoadScene(ChappowKenoScene::kName, ChappowKenoScene::Build);
+  engine.Step(3);
+  Keno::KenoBettingSystem::instance()->MaxBet();
+  Keno::KenoGameStateManager::Instance()->SetState(Keno::GameState::Draw);
+  for (auto& info : ChappowKenoVornic::Instance->boardInfos) info.SetMultiplier(5);
+  ChappowKenoDrawAnimation& animation = *ChappowKenoDrawAnimation::GetInstance();
+  engine.StepUntil([&animation] { return animation.BallsReleased() >= 60; }, 2000);
+}
+
+void BM_EightBoardDrawFrameAtX5(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  OpenBusyDraw(engine);
+  Engine::DestroyImmediate(Keno::KenoAudio::Instance());
+  ChappowKenoDrawAnimation& animation = *ChappowKenoDrawAnimation::GetInstance();
+  size_t allocations = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    // A new draw when this one has landed, outside the timed frames.
+    if (Keno::KenoGameStateManager::GetState() != Keno::GameState::Draw) {
+      state.PauseTiming();
+      OpenBusyDraw(engine);
+      state.ResumeTiming();
+    }
+    const size_t before = AllocationCounter::Count();
+    engine.Step();
+    allocations += AllocationCounter::Count() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(std::max(1, frames)));
+  state.counters["balls_in_air"] = benchmark::Counter(static_cast<double>(animation.BallsReleased() - animation.ballDrawCount));
+}
+BENCHMARK(BM_EightBoardDrawFrameAtX5)->Unit(benchmark::kMicrosecond);
+
+// The same table between rounds: what a frame of the scene costs without a ball in the air.
+void BM_EightBoardIdleFrame(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  engine.LoadScene(ChappowKenoScene::kName, ChappowKenoScene::Build);
+  engine.Step(3);
+  Engine::DestroyImmediate(Keno::KenoAudio::Instance());
+  size_t allocations = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    const size_t before = AllocationCounter::Count();
+    engine.Step();
+    allocations += AllocationCounter::Count() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(std::max(1, frames)));
+}
+BENCHMARK(BM_EightBoardIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawEightBoardTableOffscreen(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  OffscreenRig rig(state);
+  if (!rig.ui) return;
+  OpenBusyDraw(engine);
+  rig.ui->Draw();
+  for (auto _ : state) rig.ui->Draw();
+}
+BENCHMARK(BM_DrawEightBoardTableOffscreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,427 @@
+#include "keno/games/chappow/ChappowKenoBoards.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/io/Invariant.h"
+#include "engine/core/Str.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
+#include "keno/core/KenoBettingSystem.h"
+#include "keno/core/KenoGame.h"
+#include "keno/core/KenoGameStateManager.h"
+#include "keno/core/KenoPaytable.h"
+#include "keno/display/KenoAudio.h"
+#include "keno/games/chappow/ChappowKenoRound.h"
+
+namespace Keno::Chappow {
+
+namespace {
+
+constexpr Engine::Color kFlash{1, 0.92156863f, 0.015686275f, 1};
+
+int MaximumPicks() {
+  const KenoGame* game = KenoGame::Instance();
+  return game != nullptr ? game->maximumPicks : 10;
+}
+
+int PerBoardBet() {
+  const KenoBettingSystem* betting = KenoBettingSystem::instance();
+  return betting != nullptr ? betting->GetCurrentBet() : 0;
+}
+
+void Notify() {
+  if (ChappowKenoGame* game = ChappowKenoGame::GetInstance()) game->OnPicksChanged();
+}
+
+int Multiplier(int boardIndex) {
+  return ChappowKenoVornic::Instance != nullptr ? ChappowKenoVornic::Instance->GetCurrentMultiplierForBoard(boardIndex) : 1;
+}
+
+void ShowMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight, int value) {
+  if (highlight != nullptr) highlight->SetActive(false);
+  if (text == nullptr) return;
+  text->color = color;
+  text->text = value > 1 ? Engine::Str(value, "X") : std::string("X");
+}
+
+// A revealed multiplier: yellow, its highlight blinking three times, then back to its own colour.
+Engine::Routine MultiplierFlash(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight) {
+  if (text == nullptr) co_return;
+  text->color = kFlash;
+  if (highlight == nullptr) {
+    text->color = color;
+    co_return;
+  }
+  co_await Engine::Seconds(0.25f);
+  for (int blink = 0; blink < 3; ++blink) {
+    highlight->SetActive(true);
+    co_await Engine::Seconds(0.1f);
+    highlight->SetActive(false);
+    co_await Engine::Seconds(blink < 2 ? 0.1f : 0.25f);
+  }
+  text->color = color;
+}
+
+// Ten cells chosen at random from the 80, in drawing order.
+std::vector<int> TenRandomNumbers() {
+  std::vector<int> cells(80);
+  for (int i = 0; i < 80; ++i) cells[static_cast<size_t>(i)] = i + 1;
+  std::vector<int> chosen;
+  for (int i = 0; i < 10; ++i) {
+    const size_t at = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(cells.size())));
+    chosen.push_back(cells[at]);
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return chosen;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the main board
+
+ChappowKenoMainBoard* ChappowKenoMainBoard::GetInstance() { return dynamic_cast<ChappowKenoMainBoard*>(KenoBoard::instance()); }
+
+void ChappowKenoMainBoard::Start() {
+  OstrelGlendorKenoBoard::Start();
+  ClearMultiplier();
+}
+
+// The marks of a new game come from its first quick pick, never from a stored board.
+void ChappowKenoMainBoard::GetSavedBoard() { numQuickPicks = 10; }
+
+// Balls reach the boards only through DrawValue.
+void ChappowKenoMainBoard::OnChosenDrawn(int number) { (void)number; }
+
+void ChappowKenoMainBoard::DrawValue(int value, bool drawSilent) {
+  Ostrel_Classic::OstrelGlendorKenoBoardValue* cell = nullptr;
+  if (value >= 1 && value <= static_cast<int>(values.size())) cell = dynamic_cast<Ostrel_Classic::OstrelGlendorKenoBoardValue*>(values[static_cast<size_t>(value - 1)].Get());
+  if (cell == nullptr) return;
+  cell->SetHit(true);
+  if (!cell->isPicked) return;
+  SetHits(Hits() + 1);
+  if (!drawSilent) KenoAudio::Hit();
+}
+
+void ChappowKenoMainBoard::SetHits(int numHits) {
+  KenoBoard::SetHits(numHits);
+  OstrelGlendorKenoBoard::SetHits(numHits);
+  SetWins();
+}
+
+void ChappowKenoMainBoard::SetWins() {
+  KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  const KenoGame* game = KenoGame::Instance();
+  if (!hasWin() || manager == nullptr || game == nullptr || !winText_) return;
+  winText_->text = Engine::Invariant::N0(manager->CalculateWinnings(numPicked, Hits(), PerBoardBet() / 2) * Multiplier(0));
+}
+
+void ChappowKenoMainBoard::EraseAllHits() {
+  StopRoutine(winCycle_);
+  if (winOverlay) winOverlay->SetActive(false);
+  OstrelGlendorKenoBoard::EraseAllHits();
+  ClearMultiplier();
+}
+
+void ChappowKenoMainBoard::OnGameStateBegins(GameState state) {
+  if (state == GameState::Draw) {
+    ActiveDashboard = 0;
+    DisableAllPicking();
+    for (int k = 0; k + 1 < kBoardCount; ++k) {
+      if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->Focus(false);
+    }
+  } else if (state == GameState::Pick) {
+    EnablePicking();
+    if (ActiveDashboard > 0) {
+      if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(ActiveDashboard - 1)) slave->EnablePicking();
+    }
+  } else if (state == GameState::CollectWinnings) {
+    StopRoutine(winCycle_);
+    winCycle_ = StartRoutine(CycleWinAnimations());
+  }
+}
+
+Engine::Routine ChappowKenoMainBoard::CycleWinAnimations() {
+  std::vector<ChappowKenoSlaveBoard*> winners;
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
+    if (slave != nullptr && slave->hasWin()) winners.push_back(slave);
+  }
+  size_t next = 0;
+  for (int turn = 0; turn < kWinCycleTurns; ++turn) {
+    bool shown = false;
+    if (hasWin() && winOverlay) {
+      winOverlay->SetActive(true);
+      co_await Ostrel_Classic::WaitForSparkle(winOverlay);
+      shown = true;
+    }
+    if (!winners.empty()) {
+      ChappowKenoSlaveBoard* slave = winners[next];
+      next = (next + 1) % winners.size();
+      if (slave->winOverlay) {
+        slave->winOverlay->SetActive(true);
+        co_await Ostrel_Classic::WaitForSparkle(slave->winOverlay);
+        shown = true;
+      }
+    }
+    if (!shown) co_return;
+  }
+}
+
+void ChappowKenoMainBoard::FocusSlaveBoard(int index) { OnBoardButtonPressed(index + 1); }
+
+void ChappowKenoMainBoard::OnPickPressed(KenoBoardValue* cell) {
+  OstrelGlendorKenoBoard::OnPickPressed(cell);
+  NotifyUpdatedPicks();
+}
+
+void ChappowKenoMainBoard::EraseAllPicks() {
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->EraseAllPicks();
+  }
+  EraseMyPicks();
+}
+
+Engine::Routine ChappowKenoMainBoard::QuickPick(std::function<void()> onComplete) {
+  QuickPickAll();
+  if (onComplete) onComplete();
+  NotifyUpdatedPicks();
+  co_return;
+}
+
+void ChappowKenoMainBoard::OnBoardButtonPressed(int boardIndex) {
+  if (KenoGameStateManager::GetState() != GameState::Pick) return;
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
+    if (slave == nullptr) continue;
+    const bool chosen = k + 1 == boardIndex;
+    slave->Focus(chosen);
+    if (chosen) {
+      slave->EnablePicking();
+    } else {
+      slave->DisablePicking();
+    }
+  }
+  if (KenoGame* game = KenoGame::Instance()) game->ClearLastGame();
+  KenoAudio::ButtonPress();
+  ActiveDashboard = std::max(0, boardIndex);
+}
+
+ChappowKenoSlaveBoard* ChappowKenoMainBoard::GetSlaveAtIndex(int index) const {
+  if (index < 0 || index >= static_cast<int>(slaveBoards.size())) return nullptr;
+  return dynamic_cast<ChappowKenoSlaveBoard*>(slaveBoards[static_cast<size_t>(index)].Get());
+}
+
+std::string ChappowKenoMainBoard::GetBallSpriteAtIndex(int index, bool bonus) const {
+  const std::vector<std::string>& sprites = bonus ? bonusBallSprites : ballSprites;
+  if (index < 0 || index >= static_cast<int>(sprites.size())) return {};
+  return sprites[static_cast<size_t>(index)];
+}
+
+void ChappowKenoMainBoard::EraseMyPicks() {
+  for (const auto& cell : values) {
+    if (cell && cell->isPicked) cell->ClearPick();
+  }
+  numPicked = 0;
+  NotifyUpdatedPicks();
+}
+
+void ChappowKenoMainBoard::DisableAllPicking() {
+  DisablePicking();
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->DisablePicking();
+  }
+}
+
+void ChappowKenoMainBoard::NotifyUpdatedPicks() { Notify(); }
+
+void ChappowKenoMainBoard::DrawMultiplier(int value) {
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
+  StopRoutine(multiplierFlash_);
+  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
+  ChappowKenoAudio::PlayMultiClip();
+  SetWins();
+}
+
+void ChappowKenoMainBoard::ClearMultiplier() {
+  StopRoutine(multiplierFlash_);
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
+}
+
+void ChappowKenoMainBoard::QuickPickMine() {
+  isQuickPicking = true;
+  EraseMyPicks();
+  EraseAllHits();
+  for (int number : TenRandomNumbers()) {
+    KenoBoardValue* cell = values[static_cast<size_t>(number - 1)].Get();
+    if (cell == nullptr) continue;
+    cell->Pick(true, true);
+  }
+  isQuickPicking = false;
+  NotifyUpdatedPicks();
+}
+
+void ChappowKenoMainBoard::QuickPickAll() {
+  QuickPickMine();
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->QuickPick();
+  }
+  NotifyUpdatedPicks();
+}
+
+// ---------------------------------------------------------------- the further boards
+
+int ChappowKenoSlaveBoard::myWinnings() const {
+  KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  return manager != nullptr ? manager->CalculateWinnings(numPicked, numHits, PerBoardBet() / 2) : 0;
+}
+
+// Every board keeps its own marks.
+void ChappowKenoSlaveBoard::OnValuePicked(int number, bool picked) {
+  (void)number;
+  (void)picked;
+}
+
+void ChappowKenoSlaveBoard::OnBetChanged(int bet) {
+  if (!isActive) SetActive(true);
+  if (betText_) betText_->text = std::to_string(bet);
+}
+
+void ChappowKenoSlaveBoard::DrawValue(int number, bool drawSilent) {
+  Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue* spot = ValueFor(number);
+  if (spot == nullptr) return;
+  spot->SetHit(true);
+  if (!spot->isPicked) return;
+  ++numHits;
+  SetHits(numHits);
+  SetWins();
+  if (!drawSilent) KenoAudio::Hit();
+}
+
+void ChappowKenoSlaveBoard::ResetHits() {
+  OstrelGlendorKenoSlaveBoard::ResetHits();
+  ClearMultiplier();
+}
+
+int ChappowKenoSlaveBoard::MinHitsForWin() const {
+  KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  const KenoPaytable* table = manager != nullptr ? manager->GetPaytable() : nullptr;
+  if (table == nullptr) return 0;
+  const std::vector<int>& row = table->GetWinsForPick(numPicked);
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (row[i] != 0) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void ChappowKenoSlaveBoard::SetHits(int hits) {
+  if (hitOverlay) {
+    const ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance();
+    if (auto* image = hitOverlay->GetComponent<Engine::Image>(); image != nullptr && main != nullptr) {
+      image->color = main->GetBorderOverlayColor(numPicked, hits);
+    }
+    hitOverlay->SetActive(true);
+  }
+  if (hitsText_) hitsText_->text = std::to_string(hits);
+  const int minimum = MinHitsForWin();
+  SetHasWin(minimum > 0 && hits >= minimum);
+}
+
+void ChappowKenoSlaveBoard::SetWins() {
+  if (hasWin() && winText_) winText_->text = Engine::Invariant::N0(myWinnings() * Multiplier(boardIndex));
+}
+
+// Every further board of this game always plays; its marks are its own.
+void ChappowKenoSlaveBoard::SetActive(bool active) {
+  (void)active;
+  if (betOverlay) betOverlay->SetActive(false);
+  if (betReminder) betReminder->SetActive(false);
+  isActive = true;
+}
+
+void ChappowKenoSlaveBoard::Focus(bool focus) {
+  if (canvas_) canvas_->sortingOrder = focus ? ChappowKenoMainBoard::kOpenSortOrder : ChappowKenoMainBoard::kClosedSortOrder;
+  for (const auto& outline : boardOutlines) {
+    if (outline) outline->SetEnabled(focus);
+  }
+  const float scale = focus ? defaultScale * ChappowKenoMainBoard::kOpenScale : defaultScale;
+  gameObject()->transform.localScale = {scale, scale, 1};
+  isFocused = focus;
+}
+
+void ChappowKenoSlaveBoard::Shade(bool shade) { (void)shade; }
+
+Engine::Routine ChappowKenoSlaveBoard::StartSparkleAnimation(std::function<void()> callback) {
+  if (callback) callback();
+  co_return;
+}
+
+bool ChappowKenoSlaveBoard::IsPickValid() const { return pickingEnabled && numPicked + 1 <= MaximumPicks(); }
+
+void ChappowKenoSlaveBoard::EraseAllPicks() {
+  for (const auto& spot : Values) {
+    if (spot) spot->Pick(false);
+  }
+  numPicked = 0;
+  NotifyPickChange();
+}
+
+void ChappowKenoSlaveBoard::QuickPick() {
+  for (const auto& spot : Values) {
+    if (spot) spot->Pick(false);
+  }
+  numPicked = 0;
+  OstrelGlendorKenoSlaveBoard::EraseAllHits();
+  for (int number : TenRandomNumbers()) {
+    if (Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue* spot = ValueFor(number)) {
+      spot->Pick(true);
+      ++numPicked;
+    }
+  }
+  NotifyPickChange();
+}
+
+void ChappowKenoSlaveBoard::EnablePicking() { pickingEnabled = true; }
+
+void ChappowKenoSlaveBoard::DisablePicking() { pickingEnabled = false; }
+
+void ChappowKenoSlaveBoard::OnSpotPressed(int number) {
+  ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance();
+  if (main == nullptr) return;
+  if (main->ActiveDashboard != boardIndex) {
+    // The first touch on a closed board opens it.
+    main->OnBoardButtonPressed(boardIndex);
+    return;
+  }
+  Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue* spot = ValueFor(number);
+  if (spot == nullptr) return;
+  if (!spot->isPicked) {
+    if (!IsPickValid()) return;
+    ++numPicked;
+  } else {
+    if (!IsUnpickValid()) return;
+    --numPicked;
+  }
+  NotifyPickChange();
+  KenoAudio::ButtonPress();
+  spot->Pick(!spot->isPicked);
+}
+
+void ChappowKenoSlaveBoard::NotifyPickChange() { Notify(); }
+
+void ChappowKenoSlaveBoard::DrawMultiplier(int value) {
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
+  StopRoutine(multiplierFlash_);
+  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
+  ChappowKenoAudio::PlayMultiClip();
+  SetWins();
+}
+
+void ChappowKenoSlaveBoard::ClearMultiplier() {
+  StopRoutine(multiplierFlash_);
+  ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
+}
+
+}  // namespace Keno::Chappow

@@ -1,0 +1,116 @@
+#pragma once
+// Eight-board keno, the boards: the main board (the engine's board) and its seven further boards, each with its
+// own marks, catch and board multiplier ("X" until a bonus ball lands, then "2X" .. "5X"). Balls reach a board
+// only through DrawValue. A further board is marked once it is chosen (its dashboard open): the chosen board is
+// brought forward and enlarged, and a touch on one of its spots marks or unmarks it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
+
+namespace Keno::Chappow {
+
+class ChappowKenoSlaveBoard;
+
+class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
+ public:
+  static ChappowKenoMainBoard* GetInstance();
+  static constexpr float kOpenScale = 0.85f / 0.6f;  // an open dashboard against a closed one
+  static constexpr int kOpenSortOrder = 10, kClosedSortOrder = 2;
+
+  // ---- set in the scene
+  std::vector<std::string> ballSprites, bonusBallSprites;  // by board index
+  Engine::Ref<Engine::Text> multiplierText;
+  Engine::Color multiplierColor = Engine::Color::white();
+  Engine::Ref<Engine::GameObject> multiplierHighlight;
+
+  int ActiveDashboard = 0;
+  bool hasInitialized = false;
+
+  void OnChosenDrawn(int number) override;
+  void EraseAllHits() override;
+  void GetSavedBoard() override;
+  void OnGameStateBegins(GameState state) override;
+  void SetHits(int numHits) override;
+  // The board's win at its revealed multiplier.
+  void SetWins() override;
+  // A touch on a further board opens it (only in Pick).
+  void FocusSlaveBoard(int index) override;
+  void OnPickPressed(KenoBoardValue* cell) override;
+  // Every board's marks.
+  void EraseAllPicks() override;
+  // Every board: ten new marks at random (the play bar's quick pick), then the callback.
+  Engine::Routine QuickPick(std::function<void()> onComplete) override;
+
+  virtual void OnBoardButtonPressed(int boardIndex);
+  virtual void DrawValue(int value, bool drawSilent);
+  virtual ChappowKenoSlaveBoard* GetSlaveAtIndex(int index) const;
+  virtual std::string GetBallSpriteAtIndex(int index, bool bonus) const;
+  virtual void EraseMyPicks();
+  virtual void DisableAllPicking();
+  void NotifyUpdatedPicks();
+  void DrawMultiplier(int value);
+  void ClearMultiplier();
+  // The win marks in turn: the main board (when it won), then the next winning further board, and again, until
+  // the hits are cleared (at most kWinCycleTurns turns).
+  static constexpr int kWinCycleTurns = 10000;
+  Engine::Routine CycleWinAnimations();
+  // Every board: its marks erased and ten new ones at random.
+  void QuickPickAll();
+  // Ten random marks on this board alone.
+  void QuickPickMine();
+
+ protected:
+  void Start() override;
+
+ private:
+  Engine::RoutineHandle multiplierFlash_, winCycle_;
+};
+
+class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard {
+ public:
+  // ---- set in the scene
+  Engine::Ref<Engine::Text> multiplierText;
+  Engine::Color multiplierColor = Engine::Color::white();
+  Engine::Ref<Engine::GameObject> multiplierHighlight;
+
+  int numPicked = 0;
+  bool pickingEnabled = false;
+
+  int myWinnings() const override;
+  void OnValuePicked(int number, bool picked) override;
+  void OnBetChanged(int bet) override;
+  void DrawValue(int number, bool drawSilent) override;
+  void ResetHits() override;
+  void SetHits(int hits) override;
+  void SetWins() override;
+  void SetActive(bool active) override;
+  void Focus(bool focus) override;
+  void Shade(bool shade) override;
+  Engine::Routine StartSparkleAnimation(std::function<void()> callback) override;
+
+  bool IsPickValid() const;
+  bool IsUnpickValid() const { return pickingEnabled; }
+  virtual void EraseAllPicks();
+  virtual void QuickPick();
+  virtual void EnablePicking();
+  virtual void DisablePicking();
+  // A touch on spot `number`.
+  virtual void OnSpotPressed(int number);
+  void NotifyPickChange();
+  void DrawMultiplier(int value);
+  void ClearMultiplier();
+  // The lowest paying catch of this board's own marks, or 0.
+  int MinHitsForWin() const;
+
+ private:
+  Engine::RoutineHandle multiplierFlash_;
+};
+
+}  // namespace Keno::Chappow

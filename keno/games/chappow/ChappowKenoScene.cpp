@@ -1,0 +1,255 @@
+#include "keno/games/chappow/ChappowKenoScene.h"
+
+#include <array>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Str.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuild.h"
+#include "keno/core/KenoBettingSystem.h"
+#include "keno/core/KenoPaytable.h"
+#include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/chappow/ChappowKenoPays.h"
+#include "keno/games/chappow/ChappowKenoRound.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoBets.h"
+#include "keno/games/table/KenoStage.h"
+#include "keno/games/table/KenoTable.h"
+#include "keno/ui/KenoPlayBar.h"
+
+// Index: designer values; pictures; the multiplier badges; the flights; the scene.
+
+namespace Keno::Chappow {
+
+using namespace Engine;
+using UI::Anchor;
+using Ostrel_Classic::Cabinet::CabinetDesign;
+using Ostrel_Classic::Cabinet::CabinetParts;
+using Table::Add;
+using Table::kGold;
+
+namespace {
+
+// ---------------------------------------------------------------- designer values
+
+constexpr const char* kTitle = "<b>EIGHT BOARD</b> <color=#FFD75A>MULTIPLIER KENO</color>";
+constexpr const char* kStripTitle = "EIGHT BOARD KENO";
+constexpr const char* kStorageKey = "ChappowKeno";
+constexpr int kMaxBet = 10;      // per board; the bet moves in steps of 2
+constexpr int kInitialBet = 0;   // no bet until BET ONE
+constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2.375 s: about 48 in the air
+constexpr float kBallSize = 24;
+constexpr float kMusicSeconds = 8;  // the draw's music, played once while the balls fly
+constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
+constexpr std::array<Color, kBoardCount> kBallColors = {
+    Color::FromBytes(232, 64, 64),  Color::FromBytes(64, 150, 240), Color::FromBytes(80, 200, 110),
+    Color::FromBytes(240, 150, 40), Color::FromBytes(170, 90, 230), Color::FromBytes(40, 200, 200),
+    Color::FromBytes(240, 90, 170), Color::FromBytes(200, 200, 200)};
+
+constexpr const char* kRules =
+    "Mark 2 to 10 spots on EACH of the eight boards: the big board, and every small board once you touch it. "
+    "QUICK PICK marks 10 spots on every board.\n\n"
+    "BET ONE adds 2 credits to every board (from 10 it starts again at 2); BET MAX puts 10 on every board. The "
+    "whole bet is taken when you press START.\n\n"
+    "Every board plays 20 balls of its own, all eight draws at once. Gold BONUS balls raise a board's multiplier: "
+    "2X, 3X, 4X, up to 5X. Each board's win is multiplied by its own multiplier, and all eight wins are added.";
+
+const std::vector<std::string>& HelpPages() {
+  static const std::vector<std::string> pages = {
+      "The pays beside the boards are for every 2 credits of a board's bet: at a bet of 10 a board pays five times "
+      "as much.\n\nA board's multiplier shows on its corner: X until its first bonus ball lands."};
+  return pages;
+}
+
+// ---------------------------------------------------------------- pictures
+
+std::string BallSprite(int board) { return Str("chappow_ball", board); }
+std::string BonusSprite(int board) { return Str("chappow_bonus", board); }
+
+void RegisterPictures() {
+  using Ostrel_Classic::Cabinet::RegisterRounded;
+  for (int b = 0; b < kBoardCount; ++b) {
+    RegisterRounded(BallSprite(b), 32, 32, 16, kBallColors[static_cast<size_t>(b)], Color::white(), 3);
+    RegisterRounded(BonusSprite(b), 32, 32, 16, kBonusBall, kBallColors[static_cast<size_t>(b)], 5);
+  }
+  RegisterRounded("chappow_badge", 60, 30, 14, Color::FromBytes(20, 20, 40), kGold, 2);
+}
+
+// ---------------------------------------------------------------- the multiplier badges
+
+// "X" in the main board's dashboard row, between its catch and its win, or over a small board's top-right corner.
+Text* Badge(GameObject* board, float size, bool main) {
+  const UI::Place place = main ? UI::At(Anchor::Bottom, 36, 4, size * 1.8f, size) : UI::At(Anchor::TopRight, 2, 10, size * 2, size);
+  Image* back = UI::NewImage(board, "IMG_Multiplier", "chappow_badge", place, Color::white());
+  back->raycastTarget = false;
+  Image* glow = UI::NewImage(back->gameObject(), "IMG_Highlight", "ui_round", UI::Fill(-3), Color(1, 0.85f, 0.2f, 0.8f));
+  glow->raycastTarget = false;
+  glow->gameObject()->SetActive(false);
+  Text* text = UI::NewText(back->gameObject(), "TXT_Multiplier", "X", UI::Fill(1), {.size = static_cast<int>(size * 0.7f), .color = Color::white(), .style = FontStyle::Bold});
+  text->raycastTarget = false;
+  return text;
+}
+
+// ---------------------------------------------------------------- the flights
+
+GameObject* Point(GameObject* parent, const char* name, const UI::Place& place) { return UI::NewRect(parent, name, place)->gameObject(); }
+
+void Flights(const CabinetParts& parts, ChappowKenoDrawAnimation& animation, ChappowKenoMainBoard& board) {
+  GameObject* canvas = parts.table.canvas;
+  GameObject* layer = UI::NewSortingCanvas(canvas, "Flights", 30);
+  Table::Stage().ApplyTo(RectTransform::On(*layer));
+  animation.pathRightStart = Ref<GameObject>(Point(canvas->Find("Draw"), "PathRightStart", UI::At(Anchor::Top, 0, -70, 10, 10)));
+  animation.pathLeftStart = Ref<GameObject>(Point(canvas->Find("Draw"), "PathLeftStart", UI::At(Anchor::Bottom, 0, 70, 10, 10)));
+  std::array<ChappowKenoDrawAnimation::Path*, kBoardCount> paths = {&animation.pathRightD, &animation.pathRightC, &animation.pathRightB, &animation.pathRightA,
+                                                                    &animation.pathLeftD,  &animation.pathLeftC,  &animation.pathLeftB,  &animation.pathLeftA};
+  std::array<ChappowKenoDrawAnimation::Path*, kBoardCount> bonus = {&animation.pathRightDBonus, &animation.pathRightCBonus, &animation.pathRightBBonus, &animation.pathRightABonus,
+                                                                    &animation.pathLeftDBonus,  &animation.pathLeftCBonus,  &animation.pathLeftBBonus,  &animation.pathLeftABonus};
+  for (int b = 0; b < kBoardCount; ++b) {
+    GameObject* target = b == 0 ? parts.mainBlock : board.GetSlaveAtIndex(b - 1) != nullptr ? board.GetSlaveAtIndex(b - 1)->gameObject() : nullptr;
+    if (target == nullptr) continue;
+    // Over the top of the boards, then down onto the board's middle; the bonus ball drops onto its badge.
+    GameObject* high = Point(layer, Str("Path", b, "High").c_str(), UI::At(Anchor::TopLeft, 320 + 86.f * static_cast<float>(b), -104, 10, 10));
+    GameObject* middle = Point(target, "PathTarget", UI::At(0, 0, 10, 10));
+    GameObject* corner = Point(target, "PathBonusTarget", UI::At(Anchor::TopRight, -20, -6, 10, 10));
+    *paths[static_cast<size_t>(b)] = {Ref<GameObject>(high), Ref<GameObject>(middle)};
+    *bonus[static_cast<size_t>(b)] = {Ref<GameObject>(high), Ref<GameObject>(corner)};
+  }
+  for (int i = 0; i < kPoolBalls; ++i) {
+    Image* ball = UI::NewImage(layer, Str("Ball", i), BallSprite(0), UI::At(Anchor::TopLeft, 0, 0, kBallSize, kBallSize), Color::white());
+    ball->raycastTarget = false;
+    ball->gameObject()->SetActive(false);
+    animation.ballPool.emplace_back(ball->gameObject());
+  }
+}
+
+// ---------------------------------------------------------------- the pays screen
+
+constexpr float kPaysColumn = 96, kPaysRow = 30;
+
+void SeePays(GameObject* canvas) {
+  GameObject* layer = UI::NewSortingCanvas(canvas, "SeePays", 40);
+  Table::Stage().ApplyTo(RectTransform::On(*layer));
+  layer->SetActive(false);
+  GameObject* panel = UI::NewImage(layer, "Panel", "ui_white", UI::Fill(), Color(0, 0, 0, 0.7f))->gameObject();
+  panel->SetActive(false);
+  GameObject* box = UI::NewImage(panel, "Box", "ui_round", UI::At(0, 10, 9 * kPaysColumn + 40, 500), Color::FromBytes(16, 34, 84))->gameObject();
+  UI::NewText(box, "Title", "PAYS FOR ONE BOARD", UI::At(Anchor::Top, 0, -10, 600, 40), {.size = 28, .color = kGold, .style = FontStyle::Bold});
+  std::vector<Ref<ChappowKenoPaysTable>> columns;
+  for (int picks = 2; picks <= 10; ++picks) {
+    const float x = 20 + kPaysColumn * static_cast<float>(picks - 2);
+    GameObject* column = UI::NewRect(box, Str("Pays", picks), UI::At(Anchor::TopLeft, x, -58, kPaysColumn - 6, 360))->gameObject();
+    UI::NewText(column, "Header", Str(picks, " SPOTS"), UI::At(Anchor::Top, 0, 0, kPaysColumn - 6, 26), {.size = 16, .color = kGold, .style = FontStyle::Bold});
+    auto* table = column->AddComponent<ChappowKenoPaysTable>();
+    table->picks = picks;
+    for (int row = 0; row < 10; ++row) {
+      const float y = -30 - kPaysRow * static_cast<float>(row);
+      table->hitTexts.emplace_back(UI::NewText(column, Str("Hit", row), "", UI::At(Anchor::TopLeft, 2, y, 22, kPaysRow),
+                                               {.size = 16, .color = kGold, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold}));
+      table->paysTexts.emplace_back(UI::NewText(column, Str("Pay", row), "", UI::At(Anchor::TopLeft, 24, y, ChappowKenoPaysTable::kPayWidth, kPaysRow),
+                                                {.size = 16, .color = Color::white(), .style = FontStyle::Bold}));
+    }
+    columns.emplace_back(table);
+  }
+  auto* screen = layer->AddComponent<ChappowKenoSeePays>();
+  screen->panel = Ref<GameObject>(panel);
+  screen->paysPanels = columns;
+  screen->betDownButton = Ref<Button>(Table::BarButton(box, "BetDown", "ui_button_blue", "-", UI::At(Anchor::Bottom, -150, 20, 70, 56), 30));
+  screen->betText = Ref<Text>(UI::NewText(box, "Bet", "BET 10", UI::At(Anchor::Bottom, -40, 20, 140, 56), {.size = 26, .color = Color::white(), .style = FontStyle::Bold}));
+  screen->betUpButton = Ref<Button>(Table::BarButton(box, "BetUp", "ui_button_blue", "+", UI::At(Anchor::Bottom, 70, 20, 70, 56), 30));
+  screen->closeButton = Ref<Button>(Table::BarButton(box, "Close", "ui_button_red", "CLOSE", UI::At(Anchor::Bottom, 250, 20, 160, 56), 24));
+  layer->SetActive(true);
+}
+
+// The pays panel's notes, and its way to the pays screen.
+void PaysNotes(GameObject* canvas) {
+  GameObject* pays = canvas->Find("PayColumn");
+  if (pays == nullptr) return;
+  if (GameObject* note = pays->Find("Note")) note->GetComponent<Text>()->text = "EVERY BOARD PLAYS ITS OWN 20 BALLS, AND ITS WIN IS MULTIPLIED BY ITS OWN MULTIPLIER.";
+  if (GameObject* lit = pays->Find("Lit")) lit->SetActive(false);
+  Table::BarButton(pays, "SeePays", "ui_button_purple", "SEE PAYS", UI::At(Anchor::Bottom, 0, 30, 180, 50), 20)->onClick.AddListener([] {
+    if (KenoPlayBar* playBar = KenoPlayBar::Instance()) playBar->GameInfoButtonPressed();
+  });
+}
+
+void Finish(const CabinetParts& parts) {
+  RegisterPictures();
+  auto* board = dynamic_cast<ChappowKenoMainBoard*>(parts.board);
+  auto* animation = dynamic_cast<ChappowKenoDrawAnimation*>(parts.table.drawAnimation);
+  if (board == nullptr || animation == nullptr) return;
+  parts.table.game->gameObject()->AddComponent<ChappowKenoVornic>();
+  parts.table.betting->initialBet = kInitialBet;
+  parts.table.betting->maxBet = kMaxBet;
+  for (int b = 0; b < kBoardCount; ++b) {
+    board->ballSprites.push_back(BallSprite(b));
+    board->bonusBallSprites.push_back(BonusSprite(b));
+  }
+  board->multiplierText = Ref<Text>(Badge(parts.mainBlock, 26, true));
+  board->multiplierHighlight = Ref<GameObject>(parts.mainBlock->Find("IMG_Multiplier/IMG_Highlight"));
+  for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
+    auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
+    if (slave == nullptr) continue;
+    slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 18, false));
+    slave->multiplierHighlight = Ref<GameObject>(slave->gameObject()->Find("IMG_Multiplier/IMG_Highlight"));
+    // Every spot of a further board can be touched: the first touch opens the board, the next ones mark it.
+    for (const auto& value : slave->Values) {
+      if (!value) continue;
+      value->GetComponent<Image>()->raycastTarget = true;
+      const int number = value->number;
+      value->gameObject()->AddComponent<Button>()->onClick.AddListener([slave, number] { slave->OnSpotPressed(number); });
+    }
+  }
+  // The bar's rotating prompt takes the prompt line from the cabinet's three messages.
+  if (parts.betNag != nullptr) parts.betNag->SetEnabled(false);
+  if (auto* playBar = dynamic_cast<ChappowKenoPlayBar*>(parts.table.playBar)) {
+    if (GameObject* prompt = parts.table.canvas->Find("Board/Prompt")) playBar->betNagText = Ref<Text>(prompt->GetComponent<Text>());
+  }
+  if (auto* audio = dynamic_cast<ChappowKenoAudio*>(parts.table.audio)) {
+    GameObject* sounds = audio->gameObject();
+    audio->musicSource = Ref<AudioSource>(UI::NewRect(sounds, "Music", UI::Fill())->gameObject()->AddComponent<AudioSource>());
+    audio->multiSource = Ref<AudioSource>(UI::NewRect(sounds, "Multi", UI::Fill())->gameObject()->AddComponent<AudioSource>());
+    audio->musicLoop = Table::Sound("chappow_draw_music", kMusicSeconds, 330);
+    audio->multiClip = Table::Sound("chappow_multiplier", 0.35f, 880);
+  }
+  Flights(parts, *animation, *board);
+  PaysNotes(parts.table.canvas);
+  SeePays(parts.table.canvas);
+}
+
+}  // namespace
+
+CabinetDesign ChappowKenoScene::Design() {
+  CabinetDesign d;
+  d.table.game = Common::Core::Game::OstrelClassicKeno;
+  d.table.paytableKey = KenoPaytable::Key::Chappow;
+  d.table.title = kTitle;
+  d.table.helpText = kRules;
+  d.table.maxBet = kMaxBet;
+  d.table.kinds.manager = Add<ChappowKenoGameStateManager>();
+  d.table.kinds.game = Add<ChappowKenoGame>();
+  d.table.kinds.betting = Add<ChappowKenoBetSystem>();
+  d.table.kinds.board = Add<ChappowKenoMainBoard>();
+  d.table.kinds.drawAnimation = Add<ChappowKenoDrawAnimation>();
+  d.table.kinds.audio = Add<ChappowKenoAudio>();
+  d.table.kinds.playBar = Add<ChappowKenoPlayBar>();
+  d.table.kinds.payColumn = Add<ChappowKenoBoardPaysColumn>();
+  d.kinds.slaveBoard = Add<ChappowKenoSlaveBoard>();
+  d.boards = kBoardCount;
+  d.storageKey = kStorageKey;
+  d.stripTitle = kStripTitle;
+  d.familyScenes = {{kName, "8 BOARDS"}};
+  d.helpPages = HelpPages();
+  d.nagMessageCredits = "BET ONE PUTS 2 CREDITS ON EVERY BOARD";
+  d.nagMessagePick = "{0} 2 TO 10 SPOTS ON EVERY BOARD";
+  d.nagMessageBet = "TOUCH A SMALL BOARD TO CHANGE ITS SPOTS";
+  d.finish = Finish;
+  return d;
+}
+
+void ChappowKenoScene::Build(Scene& scene) {
+  Ostrel_Classic::Cabinet::BuildCabinetTable(scene, Design());
+}
+
+}  // namespace Keno::Chappow

@@ -1,0 +1,300 @@
+// Eight-board keno: the multiplier draw and its weights, the eight bags, the bets in steps of 2, Start waiting
+// for every board, the interleaved draw with its bonus balls (and a draw that cannot fly its balls), and a round
+// played by mouse that pays every board's win times its multiplier.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <iostream>
+#include <set>
+
+#include "engine/core/Random.h"
+#include "keno/core/KenoPaytableValues.h"
+#include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/chappow/ChappowKenoRound.h"
+#include "keno/games/chappow/ChappowKenoScene.h"
+#include "tests/keno/CabinetKenoTable.h"
+
+namespace KenoTest {
+namespace {
+
+namespace Chappow = Keno::Chappow;
+using Chappow::ChappowKenoVornic;
+
+void BuildFrameless(Engine::Scene& scene) {
+  Ostrel::Cabinet::CabinetDesign d = Chappow::ChappowKenoScene::Design();
+  d.table.frame = Keno::Table::FrameForm::None;
+  Ostrel::Cabinet::BuildCabinetTable(scene, d);
+}
+
+struct EightBoards : Table {
+  EightBoards() : Table(Chappow::ChappowKenoScene::kName, BuildFrameless) { Keno::KenoGameStateManager::SetGameSpeed(3); }
+
+  Chappow::ChappowKenoGame& game() const { return *Chappow::ChappowKenoGame::GetInstance(); }
+  Chappow::ChappowKenoMainBoard& main() const { return *Chappow::ChappowKenoMainBoard::GetInstance(); }
+  Chappow::ChappowKenoSlaveBoard& slave(int k) const { return *main().GetSlaveAtIndex(k); }
+  Chappow::ChappowKenoBetSystem& bets() const { return *Chappow::ChappowKenoBetSystem::GetInstance(); }
+  Chappow::ChappowKenoDrawAnimation& animation() const { return *Chappow::ChappowKenoDrawAnimation::GetInstance(); }
+  ChappowKenoVornic& vornic() const { return *ChappowKenoVornic::Instance; }
+  bool Drawing() const { return state() == GameState::Draw; }
+};
+
+TEST(ChappowKenoTest, TheMultiplierDrawKeepsItsRunningSumComparison) {
+  struct Case {
+    int r, multiplier;
+  };
+  for (const Case c : {Case{0, 1}, {500, 1}, {501, 2}, {850, 2}, {851, 3}, {1050, 3}, {1051, 4}, {1200, 4}, {1201, 5}, {1229, 5}}) {
+    EXPECT_EQ(ChappowKenoVornic::MultiplierForDraw(c.r), c.multiplier) << "r = " << c.r;
+  }
+  // 10^5 seeded draws against 501/350/200/150/29 of 1,230.
+  Engine::Random::InitState(135);
+  std::array<int, 6> counts{};
+  constexpr int kDraws = 100000;
+  for (int i = 0; i < kDraws; ++i) ++counts[static_cast<size_t>(ChappowKenoVornic::MultiplierForDraw(Engine::Random::Range(0, 1230)))];
+  const std::array<int, 5> weights = {501, 350, 200, 150, 29};
+  for (size_t m = 1; m <= 5; ++m) {
+    const double expected = kDraws * weights[m - 1] / 1230.0;
+    EXPECT_NEAR(counts[m], expected, 5 * std::sqrt(expected)) << "x" << m;
+  }
+}
+
+// The owner's figure: the pay table's return with the multipliers' mean, per credit bet.
+TEST(ChappowKenoTest, TheReturnWithTheMultipliersPassesAHundredPercentAtTwoToSixSpots) {
+  const Keno::KenoPaytable* table = Keno::KenoPaytableValues::GetPaytable(Keno::KenoPaytable::Key::Chappow);
+  ASSERT_NE(table, nullptr);
+  const double meanMultiplier = (501 * 1 + 350 * 2 + 200 * 3 + 150 * 4 + 29 * 5) / 1230.0;
+  const auto choose = [](int n, int k) {
+    double c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+  };
+  std::array<double, 11> rtp{};
+  for (int spots = 2; spots <= 10; ++spots) {
+    double perUnit = 0;
+    for (int hits = 1; hits <= spots; ++hits) {
+      perUnit += choose(20, hits) * choose(60, spots - hits) / choose(80, spots) * table->PayFor(spots, hits);
+    }
+    rtp[static_cast<size_t>(spots)] = perUnit / 2 * meanMultiplier;
+    std::cout << "Eight-board keno return at " << spots << " spots: " << rtp[static_cast<size_t>(spots)] * 100 << " %\n";
+  }
+  for (int spots = 2; spots <= 6; ++spots) EXPECT_GT(rtp[static_cast<size_t>(spots)], 1.0) << spots;
+  EXPECT_NEAR(rtp[2], 1.43, 0.01);
+}
+
+TEST(ChappowKenoTest, ANewGameOpensWithTenSpotsOnEveryBoardAndEightBagsOfTwentyDistinctNumbers) {
+  EightBoards table;
+  EXPECT_EQ(table.main().numPicked, 10);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(table.slave(k).numPicked, 10) << k;
+  ASSERT_EQ(table.game().drawBags.size(), 8u);
+  for (const auto& bag : table.game().drawBags) {
+    ASSERT_EQ(bag.size(), 20u);
+    const std::set<int> distinct(bag.begin(), bag.end());
+    EXPECT_EQ(distinct.size(), 20u);
+    EXPECT_GE(*distinct.begin(), 1);
+    EXPECT_LE(*distinct.rbegin(), 80);
+  }
+  EXPECT_EQ(table.game().DrawFromBagIndex(8), 0);
+  EXPECT_EQ(table.manager().CreditsKey(), "ChappowKeno_Credits");
+  EXPECT_EQ(table.main().BoardKey(), "ChappowKeno_Board");
+}
+
+TEST(ChappowKenoTest, BetOneAddsTwoToEveryBoardAndWrapsFromTheMaximumToTwo) {
+  EightBoards table;
+  EXPECT_FALSE(table.engine.IsInteractable(kStart));
+  for (int bet = 2; bet <= 10; bet += 2) {
+    ASSERT_TRUE(table.engine.Click(kBetOne));
+    EXPECT_EQ(table.bets().currentBets, std::vector<int>(8, bet));
+  }
+  EXPECT_EQ(table.engine.TextOf("Canvas/PlayBar/Bet"), "BET 80");
+  ASSERT_TRUE(table.engine.Click(kBetOne));
+  EXPECT_EQ(table.bets().currentBets, std::vector<int>(8, 2));
+  EXPECT_TRUE(table.engine.IsInteractable(kStart));
+  // One further board below two spots holds the round back, whatever the other seven hold.
+  table.slave(4).EraseAllPicks();
+  EXPECT_FALSE(table.engine.IsInteractable(kStart));
+  EXPECT_TRUE(table.engine.IsInteractable(kErase));
+}
+
+TEST(ChappowKenoTest, ARoundIsRefusedWhenTheCreditsAreBelowTheTotalBet) {
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click(kBetMax));
+  table.manager().SetCredits(79);
+  table.engine.Click(kStart);
+  table.engine.Step(3);
+  EXPECT_EQ(table.state(), GameState::Pick);
+  EXPECT_EQ(table.manager().Credits(), 79);
+}
+
+TEST(ChappowKenoTest, EveryBoardAtX1FliesExactlyTheBoardsBallsAndAnX5BoardShowsTwoToFiveInOrder) {
+  for (const int boosted : {-1, 3}) {
+    EightBoards table;
+    ASSERT_TRUE(table.engine.Click(kBetOne));
+    std::vector<std::pair<int, int>> reveals;
+    Engine::EventHandle handle = ChappowKenoVornic::OnMultiplierChanged.Add([&reveals](int board, int m) { reveals.emplace_back(board, m); });
+    ASSERT_TRUE(table.engine.Click(kStart));
+    ASSERT_TRUE(table.Drawing());
+    // The multipliers are drawn as the Draw begins; the balls read them half a second later.
+    for (int b = 0; b < 8; ++b) table.vornic().boardInfos[static_cast<size_t>(b)].SetMultiplier(b == boosted ? 5 : 1);
+    ASSERT_TRUE(table.engine.StepUntil([&table] { return !table.Drawing(); }, 6000));
+    ChappowKenoVornic::OnMultiplierChanged.Remove(handle);
+    if (boosted < 0) {
+      EXPECT_EQ(table.animation().TotalBalls(), 160);
+      EXPECT_TRUE(reveals.empty());
+    } else {
+      EXPECT_EQ(table.animation().TotalBalls(), 164);
+      EXPECT_EQ(reveals, (std::vector<std::pair<int, int>>{{3, 2}, {3, 3}, {3, 4}, {3, 5}}));
+      EXPECT_EQ(table.engine.TextOf("Canvas/Board/GRP_Boards/GRP_Slaves/Slave2/IMG_Multiplier/TXT_Multiplier"), "5X");
+    }
+    EXPECT_EQ(table.animation().BallsReleased(), table.animation().TotalBalls());
+    // Every board caught exactly what its own draw gave it.
+    for (int k = 0; k < 7; ++k) {
+      int caught = 0;
+      const std::vector<int> drawn = table.game().drawValues[static_cast<size_t>(k + 1)].value_or(Keno::KenoDraw{}).chosen;
+      for (int n : drawn) caught += table.slave(k).ValueFor(n)->isPicked ? 1 : 0;
+      EXPECT_EQ(table.slave(k).numHits, caught) << k;
+    }
+  }
+}
+
+TEST(ChappowKenoTest, ADrawWithoutPathsOrWithoutFreeBallsStillLandsEveryBall) {
+  for (const bool noPaths : {true, false}) {
+    EightBoards table;
+    ASSERT_TRUE(table.engine.Click(kBetOne));
+    if (noPaths) {
+      for (auto* path : {&table.animation().pathRightD, &table.animation().pathRightC, &table.animation().pathRightB, &table.animation().pathRightA,
+                         &table.animation().pathLeftD, &table.animation().pathLeftC, &table.animation().pathLeftB, &table.animation().pathLeftA}) {
+        path->clear();
+      }
+    } else {
+      table.animation().ballPool.clear();
+    }
+    ASSERT_TRUE(table.engine.Click(kStart));
+    ASSERT_TRUE(table.engine.StepUntil([&table] { return !table.Drawing(); }, 6000)) << (noPaths ? "no paths" : "no pool");
+    EXPECT_EQ(table.animation().BallsReleased(), table.animation().TotalBalls());
+    if (!noPaths) {
+      EXPECT_GE(table.animation().ballPool.size(), 20u);
+    }
+  }
+}
+
+TEST(ChappowKenoTest, ABoardsWinIsItsPayPerTwoCreditsTimesItsMultiplier) {
+  EightBoards table;
+  const Keno::KenoPaytable* paytable = table.manager().GetPaytable();
+  const int p = paytable->PayFor(10, 6);
+  ASSERT_GT(p, 0);
+  table.main().EraseMyPicks();
+  table.main().QuickPickMine();
+  ASSERT_TRUE(table.engine.Click(kBetOne));
+  table.slave(0).numHits = 6;
+  table.vornic().UpdateCurrentMultiplier(1, 3);
+  EXPECT_EQ(table.slave(0).myWinnings() * table.game().GetMultiplierForBoard(1), 3 * p);
+  EXPECT_EQ(table.game().Winnings(), 3 * p);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(table.engine.Click(kBetOne));
+  ASSERT_EQ(table.bets().GetCurrentBet(), 10);
+  EXPECT_EQ(table.game().Winnings(), 15 * p);
+  // The pays beside the boards read per board at its bet of 10: five 2-credit units.
+  auto& column = dynamic_cast<Ostrel::OstrelGlendorKenoPaytableBoard&>(*Keno::Classic::KenoPaytableBoard::instance());
+  bool shown = false;
+  for (size_t line = 0; line < column.hitTexts.size(); ++line) {
+    if (column.hitTexts[line] && column.hitTexts[line]->text == "6") {
+      EXPECT_EQ(column.winTexts[line]->text, std::to_string(5 * p));
+      shown = true;
+    }
+  }
+  EXPECT_TRUE(shown);
+}
+
+TEST(ChappowKenoTest, ARoundPlayedByMousePaysEveryBoardsWinTimesItsMultiplier) {
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click(kBetMax));
+  // A further board is opened by a touch and then marked spot by spot.
+  const std::string spot = "Canvas/Board/GRP_Boards/GRP_Slaves/Slave1/Spot";
+  table.slave(1).EraseAllPicks();
+  ASSERT_TRUE(table.engine.Click(spot + "1"));
+  EXPECT_EQ(table.main().ActiveDashboard, 2);
+  // The open board is drawn above the others, enlarged.
+  EXPECT_TRUE(table.slave(1).isFocused);
+  EXPECT_GT(table.slave(1).gameObject()->transform.localScale.x, 1.0f);
+  EXPECT_FALSE(table.slave(0).isFocused);
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(table.engine.Click(spot + std::to_string(n)));
+  EXPECT_EQ(table.slave(1).numPicked, 3);
+  const int before = table.manager().Credits();
+  ASSERT_TRUE(table.engine.Click(kStart));
+  EXPECT_EQ(table.manager().Credits(), before - 80);
+  ASSERT_TRUE(table.engine.StepUntil([&table] { return table.state() == GameState::Pick && !table.playBar().IsRollingUp(); }, 8000));
+  int expected = table.manager().CalculateWinnings(table.main().numPicked, table.main().Hits(), 5) * table.game().GetMultiplierForBoard(0);
+  for (int k = 0; k < 7; ++k) {
+    expected += table.manager().CalculateWinnings(table.slave(k).numPicked, table.slave(k).numHits, 5) * table.game().GetMultiplierForBoard(k + 1);
+  }
+  EXPECT_EQ(table.game().Winnings(), expected);
+  EXPECT_EQ(table.manager().Credits(), before - 80 + expected);
+}
+
+TEST(ChappowKenoTest, ThePromptCycleShowsGameOverBeforeTheFourTextsOnceAGameHasBeenPlayed) {
+  EightBoards table;
+  const char* prompt = "Canvas/Board/Prompt";
+  EXPECT_EQ(table.engine.TextOf(prompt), "PRESS START TO BEGIN GAME");
+  ASSERT_TRUE(table.engine.Click(kBetOne));
+  ASSERT_TRUE(table.engine.Click(kStart));
+  EXPECT_EQ(table.engine.TextOf(prompt), "");
+  ASSERT_TRUE(table.engine.StepUntil([&table] { return table.state() == GameState::Pick && !table.playBar().IsRollingUp(); }, 8000));
+  Chappow::ChappowKenoPlayBar& bar = *Chappow::ChappowKenoPlayBar::GetInstance();
+  EXPECT_EQ(table.engine.TextOf(prompt), "GAME OVER");
+  const std::vector<std::string> next = {bar.NextBetNag(), bar.NextBetNag(), bar.NextBetNag(), bar.NextBetNag(), bar.NextBetNag()};
+  EXPECT_EQ(next, (std::vector<std::string>{"PRESS START TO BEGIN GAME", "MINIMUM 2 SPOTS PER BOARD", "MAXIMUM 10 SPOTS PER BOARD",
+                                            "CLICK A SPOT TO CHANGE ITS MARK", "GAME OVER"}));
+}
+
+TEST(ChappowKenoTest, ThePaysScreenStepsABoardsBetFromTwoToTenAndListsThePayingCatches) {
+  EightBoards table;
+  const std::string box = "Canvas/SeePays/Panel/Box";
+  EXPECT_FALSE(table.engine.IsDrawn(box));
+  ASSERT_TRUE(table.engine.Click("Canvas/PayColumn/SeePays"));
+  ASSERT_TRUE(table.engine.IsDrawn(box));
+  EXPECT_EQ(table.engine.TextOf(box + "/Bet"), "BET 10");
+  // Two spots pay from 2 caught (an entry of 23); three spots from 2 caught (5) then 3 (44).
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays2/Hit0"), "2");
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays2/Pay0"), "115");
+  EXPECT_FALSE(table.engine.IsDrawn(box + "/Pays2/Hit1"));
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays4/Hit0"), "2");
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays4/Pay0"), "15");  // an entry of 3 at bet 10
+  ASSERT_TRUE(table.engine.Click(box + "/BetUp"));
+  EXPECT_EQ(table.engine.TextOf(box + "/Bet"), "BET 10");
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(table.engine.Click(box + "/BetDown"));
+  EXPECT_EQ(table.engine.TextOf(box + "/Bet"), "BET 2");
+  EXPECT_EQ(table.engine.TextOf(box + "/Pays4/Pay0"), "3");
+  ASSERT_TRUE(table.engine.Click(box + "/Close"));
+  EXPECT_FALSE(table.engine.IsDrawn(box));
+}
+
+TEST(ChappowKenoTest, TheWinMarksCycleMainThenEachWinningBoardInTurnUntilTheHitsAreCleared) {
+  EightBoards table;
+  table.main().SetHits(9);
+  table.slave(2).numHits = 9;
+  table.slave(2).SetHits(9);
+  table.slave(5).numHits = 9;
+  table.slave(5).SetHits(9);
+  ASSERT_TRUE(table.main().hasWin());
+  std::vector<int> shown;
+  const auto record = [&table, &shown] {
+    int active = -1;
+    if (table.main().winOverlay->activeSelf()) active = 0;
+    for (int k = 0; k < 7; ++k) {
+      if (table.slave(k).winOverlay && table.slave(k).winOverlay->activeSelf()) active = k + 1;
+    }
+    if (active >= 0 && (shown.empty() || shown.back() != active)) shown.push_back(active);
+  };
+  table.main().OnGameStateBegins(GameState::CollectWinnings);
+  for (int frame = 0; frame < 2400 && shown.size() < 6; ++frame) {
+    record();
+    table.engine.Step();
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 3, 0, 6, 0, 3}));
+  table.main().EraseAllHits();
+  table.engine.Step(120);
+  EXPECT_FALSE(table.main().winOverlay->activeSelf());
+  EXPECT_FALSE(table.slave(2).winOverlay->activeSelf());
+}
+
+}  // namespace
+}  // namespace KenoTest
