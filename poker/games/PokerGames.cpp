@@ -30,6 +30,7 @@
 #include "poker/games/noxabel/NoxabelScenes.h"
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
+#include "poker/games/ruddeval/RuddevalScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
@@ -100,6 +101,7 @@ void RegisterAllScenes() {
   ::Poker::Heliorn::RegisterScenes();
   ::Poker::Erivast::RegisterScenes();
   ::Poker::Noxabel::RegisterScenes();
+  ::Poker::Ruddeval::RegisterScenes();
   ::Poker::Brondel::RegisterScenes();
   ::Poker::Zindrel::RegisterScenes();
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();

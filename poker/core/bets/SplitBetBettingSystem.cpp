@@ -160,26 +160,30 @@ void SplitBetBettingSystem::ZeroBet() {
   onBetChanged.Raise();
 }
 
-void SplitBetBettingSystem::BetOne() {
+void SplitBetBettingSystem::BetOne() { RaiseOneStep(true); }
+
+void SplitBetBettingSystem::RaiseOneStep(bool dealWhenFull) {
   if (Bets.empty()) return;
   const int last = LastHand();
   if (!LastAtMaximum()) {
     const int hand = RaiseLowestHand();
-    if (hand == last && BetAt(hand) == MaximumBetPerHand && BonusBetPerHand == 0) AutomaticallyDeal();
+    if (dealWhenFull && hand == last && BetAt(hand) == MaximumBetPerHand && BonusBetPerHand == 0) AutomaticallyDeal();
   } else if (BonusBetCanBeAppliedSeparately) {
-    if (GiveNextBonus(true) == last) AutomaticallyDeal();
+    if (GiveNextBonus(true) == last && dealWhenFull) AutomaticallyDeal();
   } else {
     for (int hand = 0; hand <= last; ++hand) {
       GiveBonus(hand, true);
       BonusBetChanges(true);
     }
     onBetMax.Raise(true);
-    AutomaticallyDeal();
+    if (dealWhenFull) AutomaticallyDeal();
   }
   onBetChanged.Raise();
 }
 
-void SplitBetBettingSystem::BetAllHands() {
+void SplitBetBettingSystem::BetAllHands() { RaiseAllHandsStep(true); }
+
+void SplitBetBettingSystem::RaiseAllHandsStep(bool dealWhenFull) {
   if (Bets.empty()) return;
   if (LastAtMaximum()) {
     for (int hand = 0; hand <= LastHand(); ++hand) GiveBonus(hand, true);
@@ -196,7 +200,7 @@ void SplitBetBettingSystem::BetAllHands() {
   if (IsFull()) {
     onBetMax.Raise(true);
     BonusBetChanges(true);
-    AutomaticallyDeal();
+    if (dealWhenFull) AutomaticallyDeal();
   }
   onBetChanged.Raise();
 }

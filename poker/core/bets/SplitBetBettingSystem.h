@@ -85,6 +85,9 @@ class SplitBetBettingSystem : public BettingSystem {
   int GiveNextBonus(bool tellWithBonus);
   // Every hand to the maximum and, with a bonus bet, its bonus; each hand is told its bet, with or without it.
   void FillToMaximum(bool tellWithBonus);
+  // BetOne's and BetAllHands' steps; a model that never deals by itself takes them without the automatic deal.
+  void RaiseOneStep(bool dealWhenFull);
+  void RaiseAllHandsStep(bool dealWhenFull);
   // Bet All Hands below the maximum: hand 0's lone 1 spreads to every hand, a hand below hand 0's bet catches up,
   // or else every hand below the maximum goes up by one.
   void StepAllHands();

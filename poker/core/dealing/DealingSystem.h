@@ -192,7 +192,9 @@ class DealingSystem : public Engine::Behaviour {
   void StepDraw();
   // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
   void AfterDealtHandEvaluated();
-  int DrawHands();
+  // The hands the draw goes through (plain: the bet model's count); a variant with hands of its own after the
+  // bet model's widens it.
+  virtual int DrawHands();
   // FinishDealing's copy of hand 0's cards into the other virtual hands (a dealt royal copies nothing) and the
   // reshuffle of their packs, without its closing EnableDrawButton: for a variant whose Draw button comes later.
   void CopyDealtHand();

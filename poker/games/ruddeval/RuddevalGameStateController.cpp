@@ -1,0 +1,30 @@
+#include "poker/games/ruddeval/RuddevalGameStateController.h"
+
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/games/ruddeval/RuddevalBonusManager.h"
+#include "poker/games/ruddeval/RuddevalDealingSystem.h"
+
+namespace Poker::Ruddeval {
+
+bool RuddevalGameStateController::IsBonusBetActive() {
+  BettingSystem* bets = BettingSystem::GetInstance();
+  return bets != nullptr && bets->IsBonusBetActive(0);
+}
+
+bool RuddevalGameStateController::InterceptGameState(GameStateType NextState) {
+  switch (NextState) {
+    case GameStateType::Dealing:
+      if (RuddevalBonusManager* bonus = RuddevalBonusManager::Instance()) bonus->ResetBonus();
+      break;
+    case GameStateType::WaitingForDraw:
+      if (IsBonusBetActive()) {
+        if (RuddevalDealingSystem* dealer = RuddevalDealingSystem::Instance()) dealer->CheckDealtCards();
+      }
+      break;
+    case GameStateType::WaitingForDeal: bonusBoxState = IsBonusBetActive() ? 1 : 0; break;
+    default: break;
+  }
+  return false;
+}
+
+}  // namespace Poker::Ruddeval
