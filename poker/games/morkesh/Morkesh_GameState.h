@@ -3,12 +3,9 @@
 // while a bonus round's screens run (released from the restore). Morkesh_GameStateManagerBehaviour draws every
 // hand of a bonus round. Morkesh_BonusManager keeps the round's final results, one entry per evaluated hand (the
 // table hands that mirror bonus hands report too, so the list is longer than the round's hand count).
-#include <vector>
-
-#include "engine/core/Behaviour.h"
-#include "poker/core/cards/HandResultType.h"
 #include "poker/core/round/GameStateController.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/superglendor/BonusManager.h"
 
 namespace Poker::Morkesh {
 
@@ -23,20 +20,10 @@ class Morkesh_GameStateManagerBehaviour : public GameStateManagerBehaviour {
   int GetHandsToDrawTo() override;
 };
 
-class Morkesh_BonusManager : public Engine::Behaviour {
+// The bonus-coin games' results list, as long as the round's evaluated hands rather than the bet model's.
+class Morkesh_BonusManager : public SuperGlendor::BonusManager {
  public:
-  std::vector<HandResultType> results;
-  int resultIndex = 0;
-
-  void onEvaluationsBegin(bool ignored);
-  void onFinalEvaluationReceived(HandResultType result);
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void Listen(bool add);
+  void onEvaluationsBegin(bool ignored) override;
 };
 
 }  // namespace Poker::Morkesh
