@@ -52,6 +52,8 @@ void OssiricAnimationController::Start() {
   if (Engine::GameObject* sparkle = ObjectOf(sparkleAnimator)) sparkle->SetActive(false);
   if (Engine::GameObject* prompt = ObjectOf(pressToSpinAnimator)) {
     if (auto* image = prompt->GetComponent<Engine::Image>()) image->color.a = 1;
+    // The prompt takes a press only from the end of its first clip, once its click handler is on.
+    if (auto* button = prompt->GetComponent<Engine::Button>()) button->interactable = false;
     prompt->SetActive(false);
   }
   HideRespin(true);
