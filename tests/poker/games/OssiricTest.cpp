@@ -1,8 +1,7 @@
 // Ossiric Poker, the eights wheel game, played through its scene: who earns the wheel, the draw and its values,
 // the bonus sequence with its waits (pressed, timed out, respun, forced), the round held until the wheel win is in
 // the credits, both roll-ups (and Jam in each), the wheel's turn and pointer flicks, the digit counter, the sounds
-// and the bonus volume, the eights rows moved into place and judged, the Bet One ladder, the full-bet nag, the
-// eights panel and the pay-table window.
+// and the bonus volume. The eights rows, the bets and the displays are OssiricEightsTest.cpp's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,7 +44,7 @@
 #include "poker/games/ossiric/OssiricScenes.h"
 #include "poker/games/ossiric/OssiricSeePays.h"
 #include "poker/games/ossiric/OssiricWheel.h"
-#include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/OssiricTable.h"
 
 namespace {
 
@@ -58,67 +57,10 @@ using Manager = Poker::GameStateManagerBehaviour;
 using V = Card::Value;
 using S = Card::Suit;
 using R = HandResultType;
+using OssiricTest::Table;
+using OssiricTest::ThreeKings;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
-
-// The game's table, loaded as the app loads it, for an untracked round (forced deals and wheel awards are taken).
-class Table {
- public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  explicit Table(int credits = 10000, double frameSeconds = 1.0 / 60.0) : engine(frameSeconds) {
-    backend.session = false;
-    services.tracking = false;
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(kOssiricRoot, BuildOssiricRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(credits);
-  }
-  ~Table() { Poker::RoundServices::Install(nullptr); }
-  Table(const Table&) = delete;
-  Table& operator=(const Table&) = delete;
-
-  static OssiricBonusManager& Bonus() { return *OssiricBonusManager::Instance(); }
-  static OssiricBetSystem& Bets() { return *OssiricBetSystem::Instance(); }
-  static OssiricWheel& Wheel() { return *dynamic_cast<OssiricWheel*>(Bonus().bonusWheel.Get()); }
-  static Poker::Hand& Hand(int i) { return *Poker::DealingSystem::GetInstance()->Hands[static_cast<size_t>(i)]; }
-  static OssiricAudio& Audio() { return *OssiricAudio::Instance(); }
-  bool StepUntil(GameStateType state, int frames = 40000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-  }
-  bool StepUntil(const std::function<bool()>& pred, int frames = 40000) { return engine.StepUntil(pred, frames); }
-  static void Force(const std::vector<Card>& cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
-  bool PromptShown() const { return engine.IsDrawn("Table/SpinPrompt") && engine.IsInteractable("Table/SpinPrompt"); }
-  // Bet Max deals the forced cards; every card is held, so the round ends on the dealt hand.
-  void DealAndStand(const std::vector<Card>& cards) {
-    Force(cards);
-    ASSERT_TRUE(engine.Click("Table/Bar/BetMax"));
-    ASSERT_TRUE(StepUntil(GameStateType::WaitingForDraw));
-    for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
-    ASSERT_TRUE(engine.Click("Table/Bar/Draw"));
-  }
-  bool UntilPrompt() { return StepUntil([this] { return PromptShown(); }); }
-  bool UntilRespinOffered() {
-    return StepUntil([this] { return engine.IsDrawn("Table/BonusScreen/RespinIcon") && !Bonus().awaitingRespin && respinShown(); });
-  }
-  bool UntilReleased() { return StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }); }
-
- private:
-  static bool respinShown() {
-    const OssiricAnimationController* animation = OssiricAnimationController::Instance();
-    const Engine::RectTransform* icon = animation != nullptr ? animation->respinIcon.Get() : nullptr;
-    return icon != nullptr && icon->gameObject()->transform.localScale.x > 0.5f;
-  }
-};
-
-std::vector<Card> ThreeKings() {
-  return {{V::King, S::Spades}, {V::King, S::Hearts}, {V::King, S::Diamonds}, {V::Four, S::Clubs}, {V::Nine, S::Hearts}};
-}
 
 // ---- who earns the wheel ---------------------------------------------------------------------------------------
 
