@@ -16,6 +16,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -28,6 +29,7 @@
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/round/RoundServices.h"
 #include "engine/core/SceneManager.h"
+#include "poker/games/ossiric/OssiricBonusManager.h"
 #include "poker/games/fennoch/FennochBonusManager.h"
 #include "poker/games/tramedo/BonusMode.h"
 #include "poker/games/PokerGames.h"
@@ -402,6 +404,45 @@ int main(int argc, char** argv) {
     ok = Save(engine, target, folder + "/" + scene + "-won.png") && ok;
     engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
     ok = Save(engine, target, folder + "/" + scene + "-after.png") && ok;
+  }
+
+  // The eights wheel game: three eights held at the full bet, the prompt, the wheel seeded onto the respin and
+  // then 1888: -eights-paid.png (the prompt over the paid round), -wheel-turning.png, -respin.png, -flipped.png,
+  // -wheel-landed.png, -counter.png, then -eights-after.png with the sign's last win.
+  if (auto* eights = Poker::Ossiric::OssiricBonusManager::Instance()) {
+    Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
+        {{V::Eight, S::Spades}, {V::Eight, S::Hearts}, {V::Eight, S::Diamonds}, {V::King, S::Clubs}, {V::Queen, S::Hearts}});
+    engine.Click(root + "Bar/BetMax");
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
+    for (int slot = 0; slot < 5; ++slot) engine.Click(hand0 + "Card" + std::to_string(slot));
+    engine.Click(root + "Bar/Draw");
+    engine.StepUntil([&engine, root] { return engine.IsInteractable(root + "SpinPrompt"); }, 3000);
+    ok = Save(engine, target, folder + "/" + scene + "-eights-paid.png") && ok;
+    // A seed whose first two draws give the respin and then its 1888 (the forcing buttons are the testers' alone).
+    const std::vector<int32_t> first = eights->WheelRespinSegmentWeights(), second = eights->WheelSegmentWeights();
+    int32_t seed = 1;
+    for (;; ++seed) {
+      Engine::Random::InitState(seed);
+      if (Poker::Ossiric::OssiricBonusManager::GetWeightedSegment(first) == 0 &&
+          Poker::Ossiric::OssiricBonusManager::GetWeightedSegment(second) == 2)
+        break;
+    }
+    Engine::Random::InitState(seed);
+    engine.Click(root + "SpinPrompt");
+    engine.Step(220);
+    ok = Save(engine, target, folder + "/" + scene + "-wheel-turning.png") && ok;
+    engine.Step(320);
+    ok = Save(engine, target, folder + "/" + scene + "-respin.png") && ok;
+    engine.ClickAt({640, 360});
+    engine.Step(85);
+    ok = Save(engine, target, folder + "/" + scene + "-flipped.png") && ok;
+    engine.Step(330);
+    ok = Save(engine, target, folder + "/" + scene + "-wheel-landed.png") && ok;
+    engine.Step(150);
+    ok = Save(engine, target, folder + "/" + scene + "-counter.png") && ok;
+    engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDeal; }, 4000);
+    engine.Step(3);
+    ok = Save(engine, target, folder + "/" + scene + "-eights-after.png") && ok;
   }
 
   // The many-hand tables have no trainer panel.

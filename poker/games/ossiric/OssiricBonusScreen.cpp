@@ -43,11 +43,11 @@ using Controller = std::shared_ptr<const AnimatorController>;
 constexpr float kScreenX = 235, kScreenY = 22, kScreenWidth = 800, kScreenHeight = 560;
 constexpr float kWheelX = 70, kWheelY = 20, kWheelFace = 330, kWheelRim = 350;
 constexpr float kDragonX = -265, kDragonY = 40;
-constexpr float kPromptX = 235, kPromptY = 150, kPromptWidth = 470, kPromptHeight = 120;
+constexpr float kPromptX = 107, kPromptY = 150, kPromptWidth = 420, kPromptHeight = 120;
 constexpr int kCounterPlaces = 5;  // the largest wheel win, 18888, has five digits
 constexpr float kDigitWidth = 36, kDigitHeight = 54;
 constexpr const char* kDigits = "ossiric_digit";
-constexpr Color kScreenBack = Color::FromBytes(52, 8, 14, 245);
+constexpr Color kScreenBack = Color::FromBytes(52, 8, 14);
 constexpr Color kFrontColours[2] = {Color::FromBytes(170, 20, 30), Color::FromBytes(25, 25, 30)};
 constexpr Color kBackColours[2] = {Color::FromBytes(200, 140, 20), Color::FromBytes(120, 20, 130)};
 constexpr Color kRespinSegment = Color::FromBytes(20, 140, 60);
@@ -329,7 +329,7 @@ void BuildBonusScreen(const Table::TableParts& parts, OssiricAnimationController
   GameObject* canvas = parts.canvas;
   Engine::UI::RegisterDigitPictures(kDigits, accent);
 
-  Engine::Image* back = Engine::UI::NewImage(canvas, "BonusScreen", "ui_panel", At(kScreenX, kScreenY, kScreenWidth, kScreenHeight), kScreenBack);
+  Engine::Image* back = Engine::UI::NewImage(canvas, "BonusScreen", "ui_white", At(kScreenX, kScreenY, kScreenWidth, kScreenHeight), kScreenBack);
   GameObject* screen = back->gameObject();
   screen->AddComponent<Engine::CanvasGroup>();
   animation.topScreenAimAnimator = Animate(screen, ScreenController(), {"Reveal", "Hide"});
