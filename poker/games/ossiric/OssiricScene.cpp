@@ -159,10 +159,10 @@ void BuildEightsPanel(GameObject* lane, const std::vector<PaytableValue>& rows) 
     button->image()->color = kCatBack;
     button->colors.disabledColor = Color(0.45f, 0.45f, 0.45f, 1);
     GameObject* object = button->gameObject();
-    NoHit(Engine::UI::NewText(object, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[i].eval)), Engine::UI::Fill(10, 0, 56, 0),
+    NoHit(Engine::UI::NewText(object, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[i].eval)), Engine::UI::Fill(10, 0, 74, 0),
                               {.size = 14, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                                .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true}));
-    Engine::Text* value = NoHit(Engine::UI::NewText(object, "Value", "BET UP", Engine::UI::Fill(170, 0, 10, 0), Bold(17, kGold, Engine::TextAnchor::MiddleRight)));
+    Engine::Text* value = NoHit(Engine::UI::NewText(object, "Value", "BET UP", Engine::UI::Fill(150, 0, 8, 0), Bold(16, kGold, Engine::TextAnchor::MiddleRight)));
     Engine::Image* dim = NoHit(Engine::UI::NewImage(object, "Dim", "ui_pill", Engine::UI::Fill(), kDim));
     auto* cat = object->AddComponent<OssiricBonusPaycat>();
     cat->eval = rows[i].eval;

@@ -49,8 +49,10 @@ void OssiricSeePays::OnPaytableSet(Paytable* paytable) {
     const HandResultType category = PayList[static_cast<size_t>(k)];
     for (int c = 0; c < kCoinColumns; ++c) {
       const Engine::Text* model = static_cast<size_t>(c) < payColumns.size() ? payColumns[static_cast<size_t>(c)].Get() : nullptr;
-      frontPayColumns.emplace_back(model != nullptr ? CopyRow(*model, model->gameObject()->parent(), k, CoinCell(category, c + 1, true))
-                                                    : nullptr);
+      Engine::Text* cell = model != nullptr ? CopyRow(*model, model->gameObject()->parent(), k, CoinCell(category, c + 1, true)) : nullptr;
+      // "BET UP" is wider than any pay: it reads smaller so the columns stay apart.
+      if (cell != nullptr && IsBonusEval(category)) cell->fontSize = std::max(10, model->fontSize * 2 / 3);
+      frontPayColumns.emplace_back(cell);
     }
     if (const Engine::Text* model = payColumns.size() > kCoinColumns ? payColumns[kCoinColumns].Get() : nullptr) {
       createdPayColumns.emplace_back(CopyRow(*model, model->gameObject()->parent(), k, std::to_string(Pay(category, bonusBet, true))));
