@@ -18,7 +18,7 @@
 #include "poker/games/ossiric/OssiricPlayScreen.h"
 #include "poker/games/ossiric/OssiricScenes.h"
 #include "poker/games/ossiric/OssiricWheel.h"
-#include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace OssiricTest {
 
@@ -28,35 +28,16 @@ using Poker::GameStateType;
 using Manager = Poker::GameStateManagerBehaviour;
 
 // The game's table, loaded as the app loads it, for an untracked round (forced deals and wheel awards are taken).
-class Table {
+class Table : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  explicit Table(int credits = 10000, double frameSeconds = 1.0 / 60.0) : engine(frameSeconds) {
-    backend.session = false;
-    services.tracking = false;
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(kOssiricRoot, BuildOssiricRoot);
-    engine.Step(6);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(credits);
-  }
-  ~Table() { Poker::RoundServices::Install(nullptr); }
-  Table(const Table&) = delete;
-  Table& operator=(const Table&) = delete;
+  explicit Table(int credits = 10000) : SceneGame(kOssiricRoot, BuildOssiricRoot, credits, 40000) {}
 
   static OssiricBonusManager& Bonus() { return *OssiricBonusManager::Instance(); }
   static OssiricBetSystem& Bets() { return *OssiricBetSystem::Instance(); }
   static OssiricWheel& Wheel() { return *dynamic_cast<OssiricWheel*>(Bonus().bonusWheel.Get()); }
   static Poker::Hand& Hand(int i) { return *Poker::DealingSystem::GetInstance()->Hands[static_cast<size_t>(i)]; }
   static OssiricAudio& Audio() { return *OssiricAudio::Instance(); }
-  bool StepUntil(GameStateType state, int frames = 40000) {
-    return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-  }
+  using SceneGame::StepUntil;
   bool StepUntil(const std::function<bool()>& pred, int frames = 40000) { return engine.StepUntil(pred, frames); }
   static void Force(const std::vector<Card>& cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
   bool PromptShown() const { return engine.IsDrawn("Table/SpinPrompt") && engine.IsInteractable("Table/SpinPrompt"); }

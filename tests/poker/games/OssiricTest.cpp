@@ -232,7 +232,7 @@ TEST(OssiricBonusTest, ALosingRoundWithTheBonusPromptsAtOnceAnnouncingOneSecondA
 }
 
 TEST(OssiricBonusTest, BothWaitsEndByThemselvesAfter120SecondsOfGameTime) {
-  Table table(10000, 0.25);  // a coarse clock: each frame a quarter second
+  Table table;
   table.DealAndStand(ThreeKings());
   ASSERT_TRUE(table.UntilPrompt());
   Table::Bonus().GaffWheelAward(10);  // a respin, then segment 2: 1888
