@@ -32,8 +32,9 @@ bool OssiricPlayScreen::BonusInitiated() const {
   return bonus != nullptr && bonus->BonusInitiated;
 }
 
-void OssiricPlayScreen::Enable() { Wire<M::UpdateBetNumbers>(true, {this, [this](const bool& b) { UpdateBet(b); }}); }
-void OssiricPlayScreen::Disable() { Wire<M::UpdateBetNumbers>(false, {this, [this](const bool& b) { UpdateBet(b); }}); }
+void OssiricPlayScreen::ListenForBets(bool add) { Wire<M::UpdateBetNumbers>(add, {this, [this](const bool& b) { UpdateBet(b); }}); }
+void OssiricPlayScreen::Enable() { ListenForBets(true); }
+void OssiricPlayScreen::Disable() { ListenForBets(false); }
 
 void OssiricPlayScreen::UpdateBet(bool) { HideWinnings(0); }
 

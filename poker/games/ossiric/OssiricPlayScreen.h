@@ -29,6 +29,10 @@ class OssiricPlayScreen : public PlayScreenInterfaceBehaviour {
  protected:
   void Enable() override;
   void Disable() override;
+
+ private:
+  // The one place the bet-change listener is written, so the one removed is the one added.
+  void ListenForBets(bool add);
 };
 
 }  // namespace Poker::Ossiric

@@ -16,7 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/Messenger.h"
+#include "foundation/startup/FullGameResponder.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/dealing/DealingSystem.h"
@@ -207,18 +209,65 @@ TEST(OssiricBonusTest, AForceSetBeforeTheDealIsClearedAtCollectWinningsAndTheWhe
   EXPECT_FALSE(Table::Bonus().gaffTriggerRespin);
 }
 
-TEST(OssiricBonusTest, ForcesAreRefusedInATrackedRound) {
+TEST(OssiricBonusTest, ForcesAreRefusedInATrackedRoundAndInTheFullAppOutsideTrainingPlay) {
   Table table;
   table.services.tracking = true;
   Table::Bonus().GaffWheelAward(9);
   EXPECT_EQ(Table::Bonus().gaffedWheelIndex, -1);
   EXPECT_FALSE(Table::Bonus().gaffTriggerRespin);
+  table.services.tracking = false;
+  Engine::GameObject* app = Engine::SceneManager::GetActiveScene()->CreateRoot("App");
+  app->AddComponent<Common::Init::FullGameResponder>();
+  Table::Bonus().GaffWheelAward(3);
+  EXPECT_EQ(Table::Bonus().gaffedWheelIndex, -1);
+  // A force set before is not used there either: the spin draws by weight.
+  Table::Bonus().gaffedWheelIndex = 3;
+  EXPECT_FALSE(OssiricBonusManager::ForcingAllowed());
+  Engine::Destroy(app);
+}
+
+TEST(OssiricBonusTest, TheFirstSpinDrawsWithTheSecondWeightsAndTheRespinWithTheBaseOnes) {
+  Table table;
+  auto* weights = Manager::GetActivePaytable()->gameObject()->GetComponent<OssiricBonusWeights>();
+  weights->bonusWheelSegmentsWeights_3h = {1, 0, 0, 0, 0, 0, 0, 0};  // the first spin: the respin segment
+  weights->wheelSegmentWeights_3H = {0, 0, 0, 1, 0, 0, 0, 0};        // the respin: segment 3, 788
+  table.DealAndStand(ThreeKings());
+  ASSERT_TRUE(table.UntilPrompt());
+  ASSERT_TRUE(table.engine.Click("Table/SpinPrompt"));
+  ASSERT_TRUE(table.UntilRespinOffered());
+  EXPECT_EQ(Table::Wheel().lastSegment, 0);
+  table.engine.Step(2);
+  ASSERT_TRUE(table.engine.ClickAt({640, 360}));
+  ASSERT_TRUE(table.UntilReleased());
+  EXPECT_EQ(Table::Bonus().wheelWins, 788);
+}
+
+TEST(OssiricBonusTest, ThePickBoardsButtonNineGivesTheRespinAndThen388) {
+  Table table;
+  table.DealAndStand(ThreeKings());
+  ASSERT_TRUE(table.UntilPrompt());
+  OssiricPick& pick = *OssiricPick::Instance();
+  ASSERT_EQ(pick.wheelGaffButtons.size(), 16u);
+  pick.Open(0);
+  table.engine.Step(2);
+  ASSERT_TRUE(table.engine.Click("Table/PickBoard/Forcing/Wheel9"));
+  EXPECT_TRUE(Table::Bonus().gaffTriggerRespin);
+  EXPECT_EQ(Table::Bonus().gaffedWheelIndex, 1);
+  ASSERT_TRUE(table.engine.Click("Table/PickBoard/Return"));
+  table.engine.Step(2);
+  ASSERT_TRUE(table.engine.Click("Table/SpinPrompt"));
+  ASSERT_TRUE(table.UntilRespinOffered());
+  table.engine.Step(2);
+  ASSERT_TRUE(table.engine.ClickAt({640, 360}));
+  ASSERT_TRUE(table.UntilReleased());
+  EXPECT_EQ(Table::Bonus().wheelWins, 388);
 }
 
 TEST(OssiricBonusTest, ALosingRoundWithTheBonusPromptsAtOnceAnnouncingOneSecondAndNoRollup) {
   Table table;
   std::vector<float> announced;
-  Common::Core::PublicMessengerMessage<P::AnnounceRollupDuration>::AddListener({&table, [&](const float& d) { announced.push_back(d); }});
+  const Common::Core::PublicMessengerMessage<P::AnnounceRollupDuration>::Handler announce{&table, [&](const float& d) { announced.push_back(d); }};
+  Common::Core::PublicMessengerMessage<P::AnnounceRollupDuration>::AddListener(announce);
   Table::Bonus().BonusInitiated = true;
   for (int i = 0; i < 3; ++i) Table::Hand(i).SetWinnings(0);
   Engine::AudioLog::Clear();
@@ -228,7 +277,7 @@ TEST(OssiricBonusTest, ALosingRoundWithTheBonusPromptsAtOnceAnnouncingOneSecondA
   EXPECT_FALSE(OssiricPlayScreen::Instance()->RollingUp);
   EXPECT_TRUE(table.engine.IsDrawn("Table/SpinPrompt"));
   EXPECT_TRUE(table.StepUntil([&table] { return table.PromptShown(); }, 200));
-  Common::Core::PublicMessengerMessage<P::AnnounceRollupDuration>::RemoveListener({&table, [&](const float& d) { announced.push_back(d); }});
+  Common::Core::PublicMessengerMessage<P::AnnounceRollupDuration>::RemoveListener(announce);
 }
 
 TEST(OssiricBonusTest, BothWaitsEndByThemselvesAfter120SecondsOfGameTime) {
