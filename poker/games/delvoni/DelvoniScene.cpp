@@ -170,18 +170,21 @@ Engine::Prefab ResultBox(std::string name, float width, float height, int nameSi
           }};
 }
 
-// A multiplier badge: "x<m>" over "VERTICAL" and "WIN", each part its own object (the fall tilts them apart).
+// A multiplier badge: "WIN" over "x<m>" over "VERTICAL", each part its own object. The parts stand where the fall
+// brings them (the number at (6, 0), the word under it at (6, -46.8)); a falling badge starts them higher, so
+// they settle into place as it lands.
 Engine::Prefab Badge(int multiplier, bool falling) {
   return {"Multiplier" + std::to_string(multiplier), [multiplier, falling](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {96, 112};
+            Engine::RectTransform::On(root).sizeDelta = {112, 140};
             Engine::Image* back = root.AddComponent<Engine::Image>();
             back->SetSprite("ui_round");
             back->color = Color::FromBytes(150, 20, 30, 235);
             back->raycastTarget = false;
-            Engine::Text* number = Engine::UI::NewText(&root, "Number", "x" + std::to_string(multiplier), At(0, 18, 90, 56),
-                                                       Style(44, kGold));
-            Engine::Text* vertical = Engine::UI::NewText(&root, "Vertical", "VERTICAL", At(0, -22, 90, 22), Style(15));
-            Engine::Text* win = Engine::UI::NewText(&root, "WinWord", "WIN", At(0, -42, 90, 22), Style(15));
+            Engine::Text* win = Engine::UI::NewText(&root, "WinWord", "WIN", At(0, 46, 100, 26), Style(18));
+            Engine::Text* number = Engine::UI::NewText(&root, "Number", "x" + std::to_string(multiplier),
+                                                       At(6, falling ? 18 : 0, 100, 60), Style(48, kGold));
+            Engine::Text* vertical = Engine::UI::NewText(&root, "Vertical", "VERTICAL", At(6, falling ? -20 : -46.8f, 104, 24),
+                                                         Style(15));
             for (Engine::Text* text : {number, vertical, win}) text->raycastTarget = false;
             root.AddComponent<DelvoniMultiplierFlash>();
             if (!falling) return;
@@ -242,7 +245,7 @@ void DressRow(DelvoniHandInterface& view, DelvoniHandResultManager& manager) {
 }
 
 // Hand 0 owns the columns: the places of their lines (through the five rows), result boxes (over the top row)
-// and badges (on the boxes' corners), and a bet indicator with its label under each column. Its held marks lie over
+// and badges (under the columns), and a bet indicator with its label under each column. Its held marks lie over
 // its cards' top edge, since the row above leaves no room over them.
 void DressColumns(DelvoniHandInterface& view) {
   GameObject* row = view.gameObject();
@@ -252,8 +255,9 @@ void DressColumns(DelvoniHandInterface& view) {
     const float x = ColumnX(c);
     view.VerticalLine.emplace_back(Placeholder(row, "ColumnLine" + std::to_string(c), x, rowsUp / 2));
     view.VerticalHandWin.emplace_back(Placeholder(row, "ColumnBox" + std::to_string(c), x, boxY));
-    view.multiplyDisplay.emplace_back(Placeholder(row, "ColumnBadge" + std::to_string(c), x + 30 / kRowScale,
-                                                  boxY + 24 / kRowScale, 0.42f / kRowScale));
+    // A column's badge stands over its bet indicator, under the column: over the box it would hide the name.
+    view.multiplyDisplay.emplace_back(Placeholder(row, "ColumnBadge" + std::to_string(c), x,
+                                                  -kCardHeight / 2 - 20 / kRowScale, 0.34f / kRowScale));
     Engine::Image* indicator = Engine::UI::NewImage(row, "ColumnBet" + std::to_string(c), view.lowBetSprite,
                                                     At(x, -kCardHeight / 2 - 18 / kRowScale, 34 / kRowScale, 22 / kRowScale));
     indicator->raycastTarget = false;
@@ -267,6 +271,9 @@ void DressColumns(DelvoniHandInterface& view) {
     if (GameObject* mark = held.Get()) {
       Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
       rect.SetAnchoredPosition({rect.anchoredPosition().x, kCardHeight / 2 - rect.sizeDelta.y * 0.4f});
+      if (GameObject* label = mark->Find("Label")) {
+        if (auto* text = label->GetComponent<Engine::Text>()) text->fontSize = 13;  // the narrow cards' width
+      }
     }
   }
 }

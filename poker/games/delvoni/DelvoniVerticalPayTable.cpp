@@ -1,14 +1,9 @@
 #include "poker/games/delvoni/DelvoniVerticalPayTable.h"
 
+#include "engine/core/Random.h"
+
 
 namespace Poker::Delvoni {
-
-namespace {
-uint32_t FreshSeed() {
-  std::random_device device;
-  return device();
-}
-}  // namespace
 
 const char* ExtendedName(DelvoniExtendedVerticalHandTypes type) {
   switch (type) {
@@ -19,7 +14,8 @@ const char* ExtendedName(DelvoniExtendedVerticalHandTypes type) {
   }
 }
 
-DelvoniVerticalPayTable::DelvoniVerticalPayTable() : random_(FreshSeed()) {}
+// The seed comes from the app's one general generator, so a run given a seed replays its multipliers too.
+void DelvoniVerticalPayTable::Awake() { random_.seed(static_cast<uint32_t>(Engine::Random::Range(0, 0x7fffffff))); }
 
 int DelvoniVerticalPayTable::GetWin(DelvoniExtendedVerticalHandTypes type) const {
   for (const DelvoniVerticalWin& entry : verticalWins) {

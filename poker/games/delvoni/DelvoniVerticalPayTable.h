@@ -7,8 +7,8 @@
 // Lookups take the first matching entry, so entry order is the designer's priority. A column result without an
 // entry pays 0, and a random value outside every row of its discard count gives multiplier 1.
 //
-// Random source: an MT19937 made when the component is created, seeded once from a fresh platform generator; each
-// paytable object draws from its own sequence. Tests seed it (Seed) to replay a round.
+// Random source: an MT19937 seeded once when the component wakes, from the app's general generator (Engine::Random,
+// so a seeded run replays it); each paytable object draws from its own sequence. Tests seed it (Seed) directly.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -45,8 +45,6 @@ class DelvoniVerticalPayTable : public Engine::Behaviour {
   std::vector<DelvoniMultiplier> multiplierTable;
   std::vector<std::string> averageMultiplier;  // index 0 for 4 held cards, 1 for 3, 2 for 2, 3 for 1
 
-  DelvoniVerticalPayTable();
-
   int GetWin(DelvoniExtendedVerticalHandTypes type) const;
   int GetWin(HandResultType category, bool suited) const;
   // The integer part of u x max, u the generator's 53-bit uniform double narrowed to single precision.
@@ -59,6 +57,9 @@ class DelvoniVerticalPayTable : public Engine::Behaviour {
   static std::vector<std::string> AverageTexts(const std::vector<DelvoniMultiplier>& rows);
 
   void Seed(uint32_t seed) { random_.seed(seed); }
+
+ protected:
+  void Awake() override;
 
  private:
   std::mt19937 random_;
