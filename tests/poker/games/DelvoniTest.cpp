@@ -450,26 +450,15 @@ TEST(DelvoniViewTest, AColumnWinShowsItsMultiplierAndBadgeAndHoldsShowOnEveryRow
 
 TEST(DelvoniViewTest, ARowWithoutWinDimsOnlyWithTheVerticalBet) {
   Game game;
-  for (bool vertical : {false, true}) {
-    SCOPED_TRACE(vertical);
-    game.NewRound();
-    if (vertical) {
-      game.BetMaxWithoutDealing();
-    } else {
-      for (int press = 0; press < 5; ++press) ASSERT_TRUE(game.engine.Click("Table/Bar/BetOne"));
-    }
-    ASSERT_TRUE(game.Deal("Kc Kd 7h 4s 9c"));
-    ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
-    ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
-    bool anyDimmedLosingRow = false;
-    for (int row = 0; row < kRows; ++row) {
-      if (Game::Row(row).GetWinnings() == 0 && Game::View(row).IsCardDimmed(0)) anyDimmedLosingRow = true;
-    }
-    // Without the columns nothing is dimmed; with them a losing row is (unless every row paid).
-    if (!vertical) {
-      EXPECT_FALSE(anyDimmedLosingRow);
-    }
-  }
+  ASSERT_TRUE(game.Deal("Kc Kd 7h 4s 9c"));  // the opening bet: one coin on hand 0, no columns
+  Game::View(0).ShowNoWinnings();
+  EXPECT_FALSE(Game::View(0).IsCardDimmed(0));
+  Game::Bets().BetMax();
+  Game::View(0).ShowNoWinnings();
+  for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(Game::View(0).IsCardDimmed(slot)) << slot;
+  // A face handed back to the dealing view goes back undimmed, for whichever card takes it next.
+  Game::View(0).DestroyCardSprite(0);
+  EXPECT_FALSE(Game::View(0).IsCardDimmed(0));
 }
 
 TEST(DelvoniMeterTest, MetersCountFromZeroAndTheBubbleWaitsAgainWhenPressed) {
@@ -568,6 +557,22 @@ TEST(DelvoniPickTest, DrawModeForcesTheFirstColumnOfTheFirstRowsButNotAHeldSlot)
   ASSERT_TRUE(game.DrawToTheEnd());
   EXPECT_EQ(Game::Row(0).GetCard(0)->GetValue(), V::King);
   EXPECT_EQ(Game::Row(1).GetCard(0)->GetValue(), V::King);
+}
+
+TEST(DelvoniPickTest, ATrackedRoundDrawsWithoutForcedCards) {
+  Game game;
+  game.services.tracking = true;
+  auto* pick = DelvoniPickScreen::Current();
+  pick->forceDrawPick = true;
+  pick->isDealMode = false;
+  pick->SetPickedCards(Cards("As Ah Ad"));
+  Poker::DealCardRequest request(1, 0);
+  pick->OnDrawCard(request);
+  EXPECT_FALSE(request.bSpecific);
+  game.services.tracking = false;
+  pick->OnDrawCard(request);
+  EXPECT_TRUE(request.bSpecific);
+  EXPECT_EQ(request.SpecificCard.ToEval(), Card(V::Ace, S::Hearts).ToEval());
 }
 
 // ---- sounds -----------------------------------------------------------------------------------------------------
