@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -23,21 +22,10 @@ using Poker::Card;
 using V = Card::Value;
 using S = Card::Suit;
 
-std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
-  std::vector<std::string> parts;
-  for (const char* holder : {"Table/Hands", "Table/Delvoni"}) {
-    for (const auto& child : engine.Find(holder)->children()) {
-      if (engine.IsDrawn(child->Path())) parts.push_back(child->Path());
-    }
-  }
-  parts.emplace_back("Table/Bar");
-  return parts;
-}
-
 TEST(DelvoniFrameTest, TheFramesColumnKeepsOffTheRowsAndRoundsPlayByMouseWithAndWithoutTheColumns) {
   const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
     Engine::Testing::Harness& engine = world.engine;
-    world.ExpectClearOfTheColumn(TableParts(engine), size);
+    world.ExpectHoldersClearOfTheColumn({"Table/Hands", "Table/Delvoni"}, size);
     Common::Mother::Universal::Game::GameUIController::Instance()->ToggleTrainingMode();
     auto* dealer = dynamic_cast<Poker::Delvoni::DelvoniDealingSystem*>(Poker::DealingSystem::GetInstance());
     ASSERT_NE(dealer, nullptr);
@@ -57,7 +45,7 @@ TEST(DelvoniFrameTest, TheFramesColumnKeepsOffTheRowsAndRoundsPlayByMouseWithAnd
     for (int i = 0; i < Poker::Delvoni::kRows; ++i) rows += dealer->GetHand(i)->GetWinnings();
     EXPECT_EQ(dealer->GetGameWinnings(false), rows + hand0->VerticalTotal());
     EXPECT_EQ(Manager::GetCash(), credits - 50 + dealer->GetGameWinnings(false));
-    world.ExpectClearOfTheColumn(TableParts(engine), size);
+    world.ExpectHoldersClearOfTheColumn({"Table/Hands", "Table/Delvoni"}, size);
     // Without them: one coin on every row by Bet One, dealt and drawn by mouse.
     credits = Manager::GetCash();
     for (int press = 0; press < 5; ++press) ASSERT_TRUE(engine.Click(world.Bar("BetOne")));

@@ -41,6 +41,7 @@ void DelvoniBettingSystem::AddVerticalBet() {
   for (int& bonus : BonusBets) bonus = BonusBetPerHand;
   ShowVerticalBet(BonusBetPerHand);
   BonusBetChanges(true);
+  onBetMax.Raise(true);
 }
 
 // ---- the steps -------------------------------------------------------------------------------------------------
@@ -96,6 +97,7 @@ void DelvoniBettingSystem::BetMax() {
   }
   ShowVerticalBet(BonusBetPerHand);
   BonusBetChanges(true);
+  onBetMax.Raise(true);
   onBetChanged.Raise();
 }
 
@@ -108,6 +110,7 @@ void DelvoniBettingSystem::ZeroBet() {
     if (BonusBets[i] > 0) BonusBets[i] = 0;
   }
   BonusBetChanges(false);
+  onBetMax.Raise(false);
   bVerticalBet = false;
   ShowVerticalBet(0);
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->HideAllCards();

@@ -138,15 +138,7 @@ void DelvoniHand::EvaluateVerticalWin(float) {
 }
 
 Engine::Routine DelvoniHand::DelayEvaluateVerticalWin() {
-  DealingSystem* dealer = dealingSystem != nullptr ? dealingSystem : DealingSystem::GetInstance();
-  if (dealer != nullptr) {
-    for (const Engine::Ref<Hand>& row : dealer->Hands) {
-      Hand* hand = row.Get();
-      if (auto* view = hand != nullptr ? dynamic_cast<DelvoniHandInterface*>(hand->GetInterface()) : nullptr) {
-        view->HideHorizontalWin(true);
-      }
-    }
-  }
+  DelvoniHandInterface::ForEachRow([](DelvoniHandInterface& view) { view.HideHorizontalWin(true); });
   const float pause = Manager::GetDealTimePerHand();
   BettingSystem* bets = BettingSystem::GetInstance();
   const bool wild = bets != nullptr && bets->doesUseWildcards();

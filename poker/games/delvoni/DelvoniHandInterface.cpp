@@ -348,16 +348,18 @@ void DelvoniHandInterface::DimHorizontalHand(bool dim) {
   for (int slot = 0; slot < kColumns; ++slot) DimCard(slot, dim);
 }
 
-void DelvoniHandInterface::DimVerticalHand(int column, bool dim) {
-  if (!IsMain()) return;
+void DelvoniHandInterface::ForEachRow(const std::function<void(DelvoniHandInterface&)>& visit) {
   DealingSystem* dealer = DealingSystem::GetInstance();
   if (dealer == nullptr) return;
   for (const Engine::Ref<Hand>& row : dealer->Hands) {
     Hand* hand = row.Get();
-    if (auto* view = hand != nullptr ? dynamic_cast<DelvoniHandInterface*>(hand->GetInterface()) : nullptr) {
-      view->DimCard(column, dim);
-    }
+    if (auto* view = hand != nullptr ? dynamic_cast<DelvoniHandInterface*>(hand->GetInterface()) : nullptr) visit(*view);
   }
+}
+
+void DelvoniHandInterface::DimVerticalHand(int column, bool dim) {
+  if (!IsMain()) return;
+  ForEachRow([column, dim](DelvoniHandInterface& view) { view.DimCard(column, dim); });
 }
 
 void DelvoniHandInterface::HideHorizontalWin(bool hide) {

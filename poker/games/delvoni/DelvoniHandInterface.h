@@ -10,6 +10,7 @@
 //
 // A face the view dimmed is undimmed before it goes back to the dealing view, which hands it out again.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -79,6 +80,9 @@ class DelvoniHandInterface : public StandardSplitHandInterfaceBehaviour {
   void DimCard(int slot, bool dim);
   void HideVerticalWins(bool hide);
   void GameStateChanges(GameState* state);
+
+  // Calls `visit` with the view of every row of the scene's dealing system, hand 0 first.
+  static void ForEachRow(const std::function<void(DelvoniHandInterface&)>& visit);
 
   // What a test (and the win display) reads: the made objects, empty where none is shown.
   DelvoniHandResult* ColumnBox(int column) const;

@@ -98,12 +98,7 @@ Engine::Routine DelvoniHandResultManager::CycleWins() {
     if (dealer == nullptr || view0 == nullptr) co_return;
     if (showHorizontal) {
       view0->HideVerticalWins(true);
-      for (const Engine::Ref<Hand>& row : dealer->Hands) {
-        Hand* hand = row.Get();
-        if (auto* view = hand != nullptr ? dynamic_cast<DelvoniHandInterface*>(hand->GetInterface()) : nullptr) {
-          view->HideHorizontalWin(false);
-        }
-      }
+      DelvoniHandInterface::ForEachRow([](DelvoniHandInterface& view) { view.HideHorizontalWin(false); });
       PublicMessengerMessage<P::DelvoniFlashHorizontalWin>::Broadcast(true);
       Hand* hand0 = dealer->GetHand(0);
       if (hand0 != nullptr && hand0->AreAllCardsHeld()) {
@@ -112,12 +107,7 @@ Engine::Routine DelvoniHandResultManager::CycleWins() {
         showHorizontal = false;
       }
     } else {
-      for (const Engine::Ref<Hand>& row : dealer->Hands) {
-        Hand* hand = row.Get();
-        if (auto* view = hand != nullptr ? dynamic_cast<DelvoniHandInterface*>(hand->GetInterface()) : nullptr) {
-          view->HideHorizontalWin(true);
-        }
-      }
+      DelvoniHandInterface::ForEachRow([](DelvoniHandInterface& view) { view.HideHorizontalWin(true); });
       view0->HideVerticalWins(false);
       PublicMessengerMessage<P::DelvoniFlashVerticalWin>::Broadcast(true);
       showHorizontal = true;

@@ -146,14 +146,7 @@ void DelvoniPlayInterface::OnPaytableSet(Paytable* paytable) {
   PlayScreenInterfaceBehaviour::OnPaytableSet(paytable);
   HideWinnings(0);
   if (Engine::Text* win = textWin.Get()) win->gameObject()->SetActive(false);
-  DealingSystem* dealer = DealingSystem::GetInstance();
-  if (dealer == nullptr) return;
-  for (const Engine::Ref<Hand>& row : dealer->Hands) {
-    Hand* hand = row.Get();
-    if (auto* view = hand != nullptr ? dynamic_cast<DelvoniHandInterface*>(hand->GetInterface()) : nullptr) {
-      view->HideHorizontalWin(true);
-    }
-  }
+  DelvoniHandInterface::ForEachRow([](DelvoniHandInterface& view) { view.HideHorizontalWin(true); });
 }
 
 // ---- the round's controls --------------------------------------------------------------------------------------

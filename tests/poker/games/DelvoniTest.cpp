@@ -230,6 +230,15 @@ class Game : public RoundTest::SceneGame {
     return true;
   }
   bool DrawToTheEnd() { return engine.Click("Table/Bar/Draw") && StepUntil(GameStateType::WaitingForDeal); }
+  // A round on Jacks or Better at the maximum bet, the kings' hand dealt, `holds` held, up to the collect; answers
+  // the win display.
+  DelvoniHandResultManager* PlayToTheCollect(const std::string& holds) {
+    UsePaytable(Poker::GameFamily::F0SF0);
+    BetMaxWithoutDealing();
+    const bool played = Deal("Kc Kd 7h 4s 9c") && Hold(holds) && engine.Click("Table/Bar/Draw") &&
+                        StepUntil(GameStateType::CollectWinnings);
+    return played ? Engine::GameObject::FindObjectOfType<DelvoniHandResultManager>() : nullptr;
+  }
   // Picks the active paytable by game type.
   void UsePaytable(Poker::GameFamily family) {
     for (const auto& child : engine.Find("Table/Paytables")->children()) {
@@ -372,15 +381,9 @@ TEST(DelvoniRoundTest, AHeldColumnIsDimmedAndAMultiplierAboveOneWaitsASecondAndR
 
 TEST(DelvoniRoundTest, AllHeldScoresNoColumnAndTheRowsShowOnceAfterThreeSeconds) {
   Game game;
-  game.UsePaytable(Poker::GameFamily::F0SF0);
-  game.BetMaxWithoutDealing();
-  ASSERT_TRUE(game.Deal("Kc Kd 7h 4s 9c"));
-  ASSERT_TRUE(game.Hold("01234"));
-  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
-  ASSERT_TRUE(game.StepUntil(GameStateType::CollectWinnings));
-  for (int win : Game::Row(0).verticalWinAmount) EXPECT_EQ(win, 0);
-  auto* manager = Engine::GameObject::FindObjectOfType<DelvoniHandResultManager>();
+  DelvoniHandResultManager* manager = game.PlayToTheCollect("01234");
   ASSERT_NE(manager, nullptr);
+  for (int win : Game::Row(0).verticalWinAmount) EXPECT_EQ(win, 0);
   EXPECT_TRUE(manager->showWins);
   game.engine.Advance(3.2f);
   EXPECT_FALSE(manager->showWins);  // the rows came back once and the cycle stopped
@@ -389,13 +392,8 @@ TEST(DelvoniRoundTest, AllHeldScoresNoColumnAndTheRowsShowOnceAfterThreeSeconds)
 
 TEST(DelvoniRoundTest, TheWinsCycleRowsAfterThreeSecondsThenColumns) {
   Game game;
-  game.UsePaytable(Poker::GameFamily::F0SF0);
-  game.BetMaxWithoutDealing();
-  ASSERT_TRUE(game.Deal("Kc Kd 7h 4s 9c"));
-  ASSERT_TRUE(game.Hold("01"));
-  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
-  ASSERT_TRUE(game.StepUntil(GameStateType::CollectWinnings));
-  auto* manager = Engine::GameObject::FindObjectOfType<DelvoniHandResultManager>();
+  DelvoniHandResultManager* manager = game.PlayToTheCollect("01");
+  ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(manager->showWins);
   DelvoniHandInterface& view0 = Game::View(0);
   const auto rowsShown = [&] { return view0.RowLine() != nullptr && view0.RowLine()->activeSelf(); };
