@@ -461,16 +461,16 @@ void Finish(const Table::TableParts& parts) {
   if (auto* screen = dynamic_cast<DelvoniPlayInterface*>(parts.screen)) BuildMeters(parts, *screen);
   DressSeePays(parts);
   BuildHelpPanel(parts.canvas);
-  if (GameObject* game = parts.game) {
-    if (auto* pick = game->GetComponent<DelvoniPickScreen>()) {
-      GameObject* bar = parts.canvas->Find("Top");
-      Engine::Button* mode = Engine::UI::NewButton(bar != nullptr ? bar : parts.canvas, "PickMode", "ui_button_gray", "DRAW PICK",
-                                                   At(Anchor::Right, -846, 0, 96, 44), {}, Style(13, kCream));
-      auto* state = mode->gameObject()->AddComponent<CoreButtonState>();
-      state->stateSprites = {"ui_button_gray", "ui_button_orange"};
-      pick->dealDrawButton = state;
-      mode->gameObject()->SetActive(false);
-    }
+  // The pick board's deal/draw switch: lit (draw mode) the picks go down the first column of the draw.
+  auto* pick = parts.game != nullptr ? parts.game->GetComponent<DelvoniPickScreen>() : nullptr;
+  GameObject* board = pick != nullptr ? pick->pickScreenPanel.Get() : nullptr;
+  if (board != nullptr) {
+    Engine::Button* mode = Engine::UI::NewButton(board, "PickMode", "ui_button_gray", "DRAW PICK",
+                                                 At(Anchor::Top, 520, -30, 180, 48), {}, Style(18, kCream));
+    auto* state = mode->gameObject()->AddComponent<CoreButtonState>();
+    state->stateSprites = {"ui_button_gray", "ui_button_orange"};
+    pick->dealDrawButton = state;
+    mode->gameObject()->SetActive(false);
   }
 }
 
