@@ -53,6 +53,7 @@
 #include "poker/games/zindrel/ZindrelScenes.h"
 #include "poker/games/ossiric/OssiricScenes.h"
 #include "shell/menu/GameVariants.h"
+#include "poker/games/delvoni/DelvoniScenes.h"
 
 namespace Poker::Games {
 
@@ -109,6 +110,7 @@ void RegisterAllScenes() {
   ::Poker::Ardemon::RegisterScenes();
   ::Poker::Hobrenn::RegisterScenes();
   ::Poker::Ossiric::RegisterScenes();
+  ::Poker::Delvoni::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

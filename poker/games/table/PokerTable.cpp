@@ -138,7 +138,7 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   const float scale = place.scale > 0 ? place.scale : 1;
   const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
-  const float step = width * kCardGap;
+  const float step = width * (design.cardGap > 0 ? design.cardGap : kCardGap);
   Engine::RectTransform* rect = Engine::UI::NewRect(hands, name, At(place.x, place.y, 5 * step, height));
   GameObject* object = rect->gameObject();
   if (place.originX != 0.5f) {
