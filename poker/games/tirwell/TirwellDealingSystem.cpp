@@ -166,6 +166,8 @@ void TirwellDealingSystem::BeginDrawing() {
   DealingSystem::BeginDrawing();
   FreezeDraw = false;
   playRoyalFlushSound = false;
+  // The words mark covered jokers; once the draw turns them over they would only hide hand 0's result.
+  if (TirwellManager* manager = TirwellManager::GetInstance()) manager->HideMagicWords();
 }
 
 bool TirwellDealingSystem::HoldsDraw() { return FreezeDraw || WinSoundIsPlaying(); }

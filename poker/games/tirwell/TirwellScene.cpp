@@ -136,22 +136,24 @@ void Finish(const Table::TableParts& parts) {
         Sign(feature, "JokersDealt" + std::to_string(n), dealt[n - 1], strip, kJokerPurple, kGold)->gameObject());
   }
 
-  // The cover: a card back in the joker colour with its word.
-  Engine::Image* cover = Engine::UI::NewImage(feature, "CoverTemplate", "card_back", At(0, 0, 150, 210), Color::FromBytes(205, 160, 255));
+  // The cover: a plain card in the joker colour with its word.
+  Engine::Image* cover = Engine::UI::NewImage(feature, "CoverTemplate", "ui_white", At(0, 0, 150, 210), Color::FromBytes(96, 36, 140));
   cover->raycastTarget = false;
+  Engine::UI::NewImage(cover->gameObject(), "Frame", "ui_frame", Engine::UI::Fill(3), kGold)->raycastTarget = false;
   Engine::Text* coverWord = Engine::UI::NewText(cover->gameObject(), "Text", "JOKER", Engine::UI::Fill(4), {.size = 22, .color = kGold, .style = Engine::FontStyle::Bold, .bestFit = true});
   coverWord->raycastTarget = false;
   cover->gameObject()->AddComponent<TirwellCoverCard>();
   cover->gameObject()->SetActive(false);
   manager->animatedCardCover = cover->gameObject();
 
-  // The words over hand 0's joker positions: entry k over position 4 - k.
+  // The words at hand 0's joker positions, entry k at position 4 - k: under the cards, where the strip of signs
+  // above them leaves no room.
   for (int k = 0; k < 3; ++k) {
     GameObject* button = Hand0Card(parts, 4 - k);
     if (button == nullptr) continue;
     const Engine::RectTransform& rect = Engine::RectTransform::On(*button);
     Engine::Image* word = Sign(button->parent(), "Word" + std::to_string(k), "JOKER",
-                               At(rect.anchoredPosition().x, rect.anchoredPosition().y + rect.sizeDelta.y / 2 + 14, rect.sizeDelta.x * 0.9f, 24),
+                               At(rect.anchoredPosition().x, rect.anchoredPosition().y - rect.sizeDelta.y / 2 - 16, rect.sizeDelta.x * 0.9f, 24),
                                kJokerPurple, kGold);
     word->gameObject()->AddComponent<TirwellMagicWordBounce>();
     word->gameObject()->SetActive(false);
@@ -169,7 +171,8 @@ void Finish(const Table::TableParts& parts) {
   nag->image = nagImage;
   nag->text = nagText;
   screen->betMaxNag = nag;
-  Engine::Text* win = Engine::UI::NewText(feature, "PersistentWin", "WIN", At(main.x + 370, stripY, 200, 30), Bold(20, kGold));
+  Engine::Text* win = Engine::UI::NewText(feature, "PersistentWin", "WIN", At(Anchor::Right, -16, stripY, 180, 30),
+                                          {.size = 20, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold});
   win->raycastTarget = false;
   screen->persistentWinText = win;
 }
