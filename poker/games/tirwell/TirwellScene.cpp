@@ -1,6 +1,7 @@
 // Tirwell Poker's table: the draw table with three hands on the no-split bet panel (Bet One, Bet All Hands, Bet
 // Max), and over it the joker signs between hand 0 and the copies, the words over hand 0's joker positions, the
 // cover template and the bet-max hint.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/core/views/SeePaysTable.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/tirwell/TirwellAudioManager.h"
 #include "poker/games/tirwell/TirwellBettingSystem.h"
@@ -21,15 +23,19 @@
 #include "poker/games/tirwell/TirwellCoverCard.h"
 #include "poker/games/tirwell/TirwellDealingSystem.h"
 #include "poker/games/tirwell/TirwellDealingSystemInterface.h"
+#include "poker/core/dealing/PickBoardBuilder.h"
 #include "poker/games/tirwell/TirwellEvalManager.h"
 #include "poker/games/tirwell/TirwellGameStateController.h"
+#include "poker/games/tirwell/TirwellHelpScreen.h"
 #include "poker/games/tirwell/TirwellHand.h"
 #include "poker/games/tirwell/TirwellMagicTable.h"
 #include "poker/games/tirwell/TirwellMagicWordBounce.h"
 #include "poker/games/tirwell/TirwellManager.h"
 #include "poker/games/tirwell/TirwellNoSplitHandInterface.h"
+#include "poker/games/tirwell/TirwellPickScreen.h"
 #include "poker/games/tirwell/TirwellPlayInterface.h"
 #include "poker/games/tirwell/TirwellScenes.h"
+#include "poker/games/tirwell/TirwellSeePays.h"
 #include "shell/effects/BetNagFlasher.h"
 
 namespace Poker::Tirwell {
@@ -53,7 +59,8 @@ constexpr Color kJokerPurple = Color::FromBytes(110, 40, 150, 240);
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
 // Cumulative weights of 0, 1, 2 and 3 jokers out of the last entry: about seven rounds in ten with the bonus deal
 // none, one in five one joker, one in twelve two and one in fifty three.
-const std::vector<int> kMagicCardChance = {6999, 8999, 9799, 9999};
+constexpr const char* kFeatureTitle = "FACE-DOWN JOKERS";
+const std::vector<int> kMagicCardChance = {6999, 8999, 9799, 10000};
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .align = Engine::TextAnchor::MiddleCenter, .style = Engine::FontStyle::Bold};
@@ -85,7 +92,18 @@ void UseTirwellKinds(Table::TableDesign& design) {
   };
   kinds.controller = Table::Adds<TirwellGameStateController>();
   kinds.evaluator = Table::Adds<TirwellEvalManager>();
-  kinds.dealer = Table::Adds<TirwellDealingSystem>();
+  kinds.dealer = [](GameObject& game) -> DealingSystem* {
+    auto* dealer = game.AddComponent<TirwellDealingSystem>();
+    dealer->CustomBetPreview = true;
+    return dealer;
+  };
+  kinds.pickScreen = [](GameObject& game) -> PickScreenInterfaceBehaviour* {
+    auto* pick = game.AddComponent<TirwellPickScreen>();
+    pick->spriteMagic = {"ui_button_gray", "ui_button_blue", "ui_button_purple", "ui_button_gold"};
+    return pick;
+  };
+  kinds.seePays = Table::Adds<TirwellSeePays>();
+  kinds.help = Table::Adds<TirwellHelpScreen>();
   kinds.dealingView = [](GameObject& game) -> DealingSystemInterfaceBehaviour* {
     auto* view = game.AddComponent<TirwellDealingSystemInterface>();
     return view;
@@ -160,6 +178,41 @@ void Finish(const Table::TableParts& parts) {
     manager->magicWords.emplace_back(word->gameObject());
   }
 
+  // The joker-count button in the pick board's forcing band.
+  auto* pick = parts.game->GetComponent<TirwellPickScreen>();
+  GameObject* board = pick != nullptr ? pick->pickScreenPanel.Get() : nullptr;
+  if (GameObject* band = board != nullptr ? board->Find(PickBoardBuilder::kForcing) : nullptr) {
+    pick->magicButton = Engine::UI::NewButton(band, "MagicButton", pick->spriteMagic.front(), "JOKERS 0",
+                                              At(Anchor::Left, 120, 0, 200, 56), {}, Bold(20));
+    pick->magicLabel = Engine::UI::LabelOf(*pick->magicButton);
+  }
+  // The help's joker chance on the feature page, and its draw page.
+  GameObject* helpRoot = canvas->Find("Help");
+  if (auto* help = helpRoot != nullptr ? helpRoot->GetComponent<TirwellHelpScreen>() : nullptr) {
+    help->drawHelpScreen = help->inGameHelpPage;
+    help->stringPercentage = "Chance of a bonus round without a face-down joker: {0}";
+    for (const auto& page : help->helpPages) {
+      GameObject* title = page ? page->Find("Title") : nullptr;
+      if (title == nullptr || title->GetComponent<Engine::Text>()->text != kFeatureTitle) continue;
+      Engine::Text* chance = Engine::UI::NewText(page.Get(), "Chance", "", At(0, -200, 880, 34), Bold(22, kGold));
+      chance->raycastTarget = false;
+      help->textPercentage = chance;
+    }
+  }
+
+  // The pays window's full-bet label is long: it shrinks to fit between Bet - and Help; the bonus column is the
+  // 5 + 5 bet.
+  if (parts.seePays != nullptr) {
+    if (Engine::Text* label = parts.seePays->betLabel.Get()) {
+      label->resizeTextForBestFit = true;
+      Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
+      rect.sizeDelta = {std::max(rect.sizeDelta.x, 240.0f), rect.sizeDelta.y};
+      rect.SetAnchoredPosition({-80, rect.anchoredPosition().y});
+    }
+    GameObject* window = parts.seePays->window.Get();
+    if (GameObject* bonus = window != nullptr ? window->Find("Panel/Coin4") : nullptr) bonus->GetComponent<Engine::Text>()->text = "5+5";
+  }
+
   auto* screen = dynamic_cast<TirwellPlayInterface*>(parts.screen);
   if (screen == nullptr) return;
   // The hint above Bet Max and the win text that stays between rounds, beside the copies.
@@ -187,9 +240,10 @@ Table::TableDesign TirwellTableDesign() {
   design.maximumBetPerHand = kMaximumBet;
   design.paytables = kPaytables;
   design.felt = kFelt;
+  design.scrollingSeePays = true;
   design.accent = kGold;
   design.featureHelpPages = {
-      {"FACE-DOWN JOKERS",
+      {kFeatureTitle,
        "Bet 5 + 5 on every hand (BET MAX does it at once) and up to three face-down jokers may be dealt into the "
        "last places of every hand. Hold and draw as usual: on the draw every joker turns into the card that makes "
        "the best hand with the cards you draw, and its cover flips to show it. A royal flush the jokers make on "
