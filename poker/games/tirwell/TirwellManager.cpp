@@ -17,6 +17,7 @@
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/round/GameState.h"
+#include "poker/core/round/RoundServices.h"
 #include "poker/core/views/HandInterfaceBehaviour.h"
 #include "poker/games/tirwell/TirwellAudioManager.h"
 #include "poker/games/tirwell/TirwellCoverCard.h"
@@ -98,8 +99,9 @@ void TirwellManager::SetMagicCards(int n) {
 void TirwellManager::CheckMagicCards() {
   TirwellManager* self = GetInstance();
   if (self == nullptr) return;
-  // A forced count (the test hook's, or one set on the pick screen) only where outcomes may be forced.
-  const bool forcing = Common::Core::GaffChecker::CanGaff();
+  // A forced count (the test hook's, or one set on the pick screen) only where outcomes may be forced, and never
+  // in a tracked round.
+  const bool forcing = Common::Core::GaffChecker::CanGaff() && !RoundServices::Get().IsTrackingPlay();
   if (debugNumberOfMagics() != -1 && forcing) {
     self->numberOfMagics = debugNumberOfMagics();
   } else if (self->numberOfMagics == 0 || !forcing) {
