@@ -141,24 +141,25 @@ void TirwellBettingSystem::BetMax() {
 
 // ---- the buttons
 
+void TirwellBettingSystem::StartAfresh(bool short_, void (TirwellBettingSystem::*step)()) {
+  MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
+  if (short_) Click();
+  ZeroBet();
+  MessengerMessage<M::HideWinnings>::Broadcast(0);
+  if (!short_) {
+    (this->*step)();
+    PlayBetSound();
+  }
+  AnnounceBets();
+  SetAnyBetButtonPressed(true);
+}
+
 void TirwellBettingSystem::BetOneClicked() {
   if (WaitingForDeal()) {
     MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
     const int total = Manager::GetTotalBet(), cash = Manager::GetCash();
     if (!AnyBetButtonPressed) {
-      MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-      if (cash < 1) {
-        Click();
-        ZeroBet();
-        MessengerMessage<M::HideWinnings>::Broadcast(0);
-      } else {
-        ZeroBet();
-        MessengerMessage<M::HideWinnings>::Broadcast(0);
-        BetOne();
-        PlayBetSound();
-      }
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      StartAfresh(cash < 1, &TirwellBettingSystem::BetOne);
     } else if (BonusOn()) {
       ZeroBet();
       BetOne();
@@ -185,19 +186,7 @@ void TirwellBettingSystem::BetAllHandsClicked() {
     const int total = Manager::GetTotalBet(), cash = Manager::GetCash();
     const int hands = Manager::GetHandsAvailable();
     if (!AnyBetButtonPressed) {
-      MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
-      if (cash < hands) {
-        Click();
-        ZeroBet();
-        MessengerMessage<M::HideWinnings>::Broadcast(0);
-      } else {
-        ZeroBet();
-        MessengerMessage<M::HideWinnings>::Broadcast(0);
-        BetAllHands();
-        PlayBetSound();
-      }
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      StartAfresh(cash < hands, &TirwellBettingSystem::BetAllHands);
     } else if (AtMaximum() && !BonusOn() && BonusBetPerHand > 0) {
       if (cash >= total + BonusBetPerHand * hands) {
         PlayBetMaxSound();

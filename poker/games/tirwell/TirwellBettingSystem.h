@@ -67,6 +67,9 @@ class TirwellBettingSystem : public BettingSystem {
   int CountBetHands() const;
   void SetBet(int hand, int bet);
   void AddBonus(bool announceEveryHand);
+  // The round's first Bet One or Bet All Hands press: the bet starts from nothing with `step` (only the click
+  // and the cleared bet when the credits are short).
+  void StartAfresh(bool short_, void (TirwellBettingSystem::*step)());
   static void PlayBetSound();
   static void PlayBetMaxSound();
   static void UpdateBetNumbers();
