@@ -9,7 +9,7 @@ class TirwellDealingSystemInterface : public DealingSystemInterfaceBehaviour {
  public:
   void UpdateBetPreviews_Custom() override {
     suffixBonusOnBetLabel = true;
-    StandardBetPreviews();
+    StandardBetPreviews(true);
   }
 };
 

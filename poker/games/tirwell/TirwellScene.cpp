@@ -87,7 +87,8 @@ void UseTirwellKinds(Table::TableDesign& design) {
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<TirwellBettingSystem>();
     bets->BonusBetPerHand = kBonusBet;
-    bets->bDisplayTotalBetSeparately = true;
+    // The bar's bet label has room for the total alone ("Bet 30"), not for "15 + 15 Bonus".
+    bets->bDisplayTotalBetSeparately = false;
     return bets;
   };
   kinds.controller = Table::Adds<TirwellGameStateController>();
@@ -194,7 +195,7 @@ void Finish(const Table::TableParts& parts) {
     for (const auto& page : help->helpPages) {
       GameObject* title = page ? page->Find("Title") : nullptr;
       if (title == nullptr || title->GetComponent<Engine::Text>()->text != kFeatureTitle) continue;
-      Engine::Text* chance = Engine::UI::NewText(page.Get(), "Chance", "", At(0, -200, 880, 34), Bold(22, kGold));
+      Engine::Text* chance = Engine::UI::NewText(page.Get(), "Chance", "", At(0, -120, 880, 34), Bold(22, kGold));
       chance->raycastTarget = false;
       help->textPercentage = chance;
     }

@@ -251,3 +251,36 @@ TEST(TirwellTable, TheStraightFlushRowMovesByGameType) {
 }
 
 }  // namespace
+
+namespace {
+
+// The evaluator alone over one paytable, outside a round (nothing masked).
+Poker::HandResultType EvaluateOn(Poker::GameFamily family, std::vector<int> codes, std::vector<int> wilds) {
+  Engine::Testing::Harness engine;
+  TirwellEvalManager* evaluator = nullptr;
+  Poker::Paytable* paytable = nullptr;
+  engine.LoadScene("Eval", [&](Engine::Scene& scene) {
+    Engine::GameObject* root = scene.CreateRoot("Game");
+    evaluator = root->AddComponent<TirwellEvalManager>();
+    paytable = scene.CreateRoot("Paytable")->AddComponent<Poker::Paytable>();
+    paytable->family = family;
+  });
+  evaluator->OnPaytableSet(paytable);
+  R result = R::Nothing;
+  evaluator->Evaluate(Poker::EvaluationHand(codes, wilds, [&result](R r) { result = r; }, 0));
+  return result;
+}
+
+TEST(TirwellTable, JokersTurnTheirCategoriesAsTheGameNamesThem) {
+  const int J = Card::JokerCode;
+  // Three jokers beside a Three and a Nine make four Threes, not four Nines (Double Double Bonus).
+  EXPECT_EQ(EvaluateOn(GameFamily::F4SF0, {1, 7, J, J, J}, {J}), R::FourOfAKind_234);
+  // With two jokers the row found first stays.
+  EXPECT_EQ(EvaluateOn(GameFamily::F4SF0, {7, 20, 1, J, J}, {J}), R::FourOfAKind_5ThruK);
+  // Deuces Wild: a royal of jokers and naturals is the royal without wild Twos; with a natural Two it is wild.
+  const std::vector<int> deuces = {0, 13, 26, 39, J};
+  EXPECT_EQ(EvaluateOn(GameFamily::F9SF0, {8, 9, 10, J, J}, deuces), R::RoyalFlush_NoWild);
+  EXPECT_EQ(EvaluateOn(GameFamily::F9SF0, {8, 9, 13, J, 12}, deuces), R::RoyalFlush_Wild);
+}
+
+}  // namespace
