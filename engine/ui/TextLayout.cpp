@@ -76,7 +76,14 @@ std::vector<Token> Tokenize(const std::vector<RichSpan>& spans, const TextSettin
       const bool space = t[i] == ' ' || t[i] == '\t';
       size_t j = i;
       while (j < t.size() && t[j] != '\n' && ((t[j] == ' ' || t[j] == '\t') == space)) ++j;
-      push(space ? Token::Kind::Spaces : Token::Kind::Word, std::string_view(t).substr(i, j - i), font, color);
+      if (space) {
+        // A tab is blank space like any other: the fonts draw no glyph for it, only a box.
+        std::string blank(t, i, j - i);
+        std::replace(blank.begin(), blank.end(), '\t', ' ');
+        push(Token::Kind::Spaces, blank, font, color);
+      } else {
+        push(Token::Kind::Word, std::string_view(t).substr(i, j - i), font, color);
+      }
       i = j;
     }
   }

@@ -52,6 +52,7 @@
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
 #include "poker/games/ossiric/OssiricScenes.h"
+#include "poker/games/tirwell/TirwellScenes.h"
 #include "shell/menu/GameVariants.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
 
@@ -111,6 +112,7 @@ void RegisterAllScenes() {
   ::Poker::Hobrenn::RegisterScenes();
   ::Poker::Ossiric::RegisterScenes();
   ::Poker::Delvoni::RegisterScenes();
+  ::Poker::Tirwell::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
