@@ -6,6 +6,7 @@
 // picker scans them in that order, so the order is part of the odds. A wheel table holds the eleven prizes 200 ..
 // 4000 in rising order. Totals: multiplier tables 988 (3 hands), 972 (5), 878 (10); wheel tables 700 to 900.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
