@@ -1,0 +1,14 @@
+#include "poker/games/halvorywheel/HalvoryWheelPlayScreen.h"
+
+#include <string>
+
+#include "poker/core/bets/BettingSystem.h"
+
+namespace Poker::HalvoryWheel {
+
+void HalvoryWheelPlayScreen::SetTotalBet(const std::string&) {
+  BettingSystem* bets = BettingSystem::GetInstance();
+  if (betLabel && bets != nullptr) betLabel->text = std::to_string(bets->GetTotalBet());
+}
+
+}  // namespace Poker::HalvoryWheel
