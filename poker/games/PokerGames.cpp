@@ -52,6 +52,7 @@
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
 #include "shell/menu/GameVariants.h"
+#include "poker/games/halvorywheel/HalvoryWheelScenes.h"
 
 namespace Poker::Games {
 
@@ -107,6 +108,7 @@ void RegisterAllScenes() {
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
   ::Poker::Hobrenn::RegisterScenes();
+  ::Poker::HalvoryWheel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -131,6 +133,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
   GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
+  GameVariants::RegisterScenes(::Poker::HalvoryWheel::HalvoryWheelChooser(), ::Poker::HalvoryWheel::BuildHalvoryWheelRoot);
 }
 
 }  // namespace Poker::Games
