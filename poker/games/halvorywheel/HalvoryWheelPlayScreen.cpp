@@ -8,7 +8,9 @@ namespace Poker::HalvoryWheel {
 
 void HalvoryWheelPlayScreen::SetTotalBet(const std::string&) {
   BettingSystem* bets = BettingSystem::GetInstance();
-  if (betLabel && bets != nullptr) betLabel->text = std::to_string(bets->GetTotalBet());
+  if (!betLabel || bets == nullptr) return;
+  const std::string total = std::to_string(bets->GetTotalBet());
+  betLabel->text = PrefaceBetWithBetWord ? "BET " + total : total;
 }
 
 }  // namespace Poker::HalvoryWheel

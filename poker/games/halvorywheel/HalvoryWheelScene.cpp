@@ -18,13 +18,13 @@
 #include "poker/core/dealing/PickBoardBuilder.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/side/SideCats.h"
-#include "poker/games/halvory/HalvoryEventListener.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvorywheel/HalvoryBonusBox.h"
 #include "poker/games/halvorywheel/HalvoryBonusCard.h"
 #include "poker/games/halvorywheel/HalvoryWheelAudioManager.h"
 #include "poker/games/halvorywheel/HalvoryWheelBetSystem.h"
 #include "poker/games/halvorywheel/HalvoryWheelDealer.h"
+#include "poker/games/halvorywheel/HalvoryWheelFeatureListener.h"
 #include "poker/games/halvorywheel/HalvoryWheelFrameAnimator.h"
 #include "poker/games/halvorywheel/HalvoryWheelGameStateController.h"
 #include "poker/games/halvorywheel/HalvoryWheelHand.h"
@@ -83,7 +83,8 @@ constexpr float kMoveSpeed = 700;             // the symbol's slide into the box
 // Hand 0 a little smaller than the draw table's and further left, so the bonus box stands beside its cards.
 constexpr float kMainX = 178, kMainY = -126, kMainCardHeight = 150;
 constexpr float kCardAspect = 150.0f / 210.0f;
-constexpr float kBoxX = 553, kBoxWidth = 124, kBoxHeight = 160;
+// The box stands a little below the symbol's row so that the last game's prize reads under the symbol.
+constexpr float kBoxX = 553, kBoxWidth = 124, kBoxHeight = 190, kBoxDrop = 15;
 // The multiplied pays in the right column, from the top bar down to the copies' lower edge.
 constexpr float kSideX = 555, kSideTop = 292, kSideRowHeight = 31, kSideWidth = 150;
 
@@ -159,15 +160,15 @@ void RegisterPictures() {
 }
 
 void AddBonusBox(GameObject* feature) {
-  Engine::Image* back = Plain(feature, "BonusBox", "ui_panel", At(kBoxX, kMainY, kBoxWidth, kBoxHeight));
+  Engine::Image* back = Plain(feature, "BonusBox", "ui_panel", At(kBoxX, kMainY - kBoxDrop, kBoxWidth, kBoxHeight));
   GameObject* box = back->gameObject();
   auto* bonus = box->AddComponent<HalvoryBonusBox>();
   Engine::Image* glow = Plain(box, "Active", "ui_frame", Engine::UI::Fill(-4), kPink);
   bonus->activeLook = glow->gameObject();
   Caption(box, "Caption", "BONUS", At(Anchor::Top, 0, -6, kBoxWidth, 24), Bold(17, kGold));
-  Engine::Text* last = Caption(box, "LastGame", "LAST GAME", At(Anchor::Bottom, 0, 6, kBoxWidth, 20), Bold(13));
+  Engine::Text* last = Caption(box, "LastGame", "LAST GAME", At(Anchor::Bottom, 0, 2, kBoxWidth, 16), Bold(12));
   bonus->lastGameLook = last->gameObject();
-  Engine::Image* prize = Plain(box, "WheelWin", "ui_white", At(0, 0, kBoxWidth - 12, 50));
+  Engine::Image* prize = Plain(box, "WheelWin", "ui_white", At(0, -kBoxHeight / 2 + 37, 90, 38));
   prize->SetEnabled(false);
   bonus->WheelWin = prize;
   for (int32_t win : HalvoryWheelWeights::kPrizes) bonus->SerializedWheelWinSprites.push_back({win, Engine::Sprite::Named(PrizePicture(win))});
@@ -296,7 +297,7 @@ std::string BuildWheel(GameObject* canvas) {
   GameObject* highlight = Engine::UI::NewRect(root, "Segment", At(0, -20 + kWheelFace * 0.36f, 96, 130))->gameObject();
   auto* segmentController = root->AddComponent<HalvoryWheelSegmentController>();
   segmentController->segment = highlight;
-  segmentController->background = Plain(highlight, "Background", "ui_round", Engine::UI::Fill());
+  segmentController->background = Plain(highlight, "Background", "ui_round", At(0, 0, 96, 130));  // a fixed size: it moves onto the face
   segmentController->value = Plain(highlight, "Value", "ui_white", At(0, 0, 92, 40));
   segmentController->redBackground = Engine::Sprite::Named("ui_button_red");
   segmentController->blueBackground = Engine::Sprite::Named("ui_button_blue");
@@ -304,9 +305,9 @@ std::string BuildWheel(GameObject* canvas) {
   segmentController->yellowBackground = Engine::Sprite::Named("ui_button_gold");
   segmentController->backgroundColours.assign(kSegmentColours.begin(), kSegmentColours.end());
   for (int32_t prize : HalvoryWheelWeights::kSegmentPrizes) segmentController->values.push_back(Engine::Sprite::Named(PrizePicture(prize)));
-  segmentController->fireworks1 = Animation(root, "Fireworks1", At(-150, 120, 150, 150), {"ui_star", "ui_glow", "ui_star"}, kGold, 0.15f, false);
-  segmentController->fireworks2 = Animation(root, "Fireworks2", At(150, 140, 170, 170), {"ui_glow", "ui_star", "ui_glow"}, kPink, 0.15f, false);
-  segmentController->fireworks3 = Animation(root, "Fireworks3", At(0, 200, 200, 200), {"ui_star", "ui_glow", "ui_star", "ui_glow"}, kGold, 0.15f, true);
+  segmentController->fireworks1 = Animation(root, "Fireworks1", At(-190, 170, 110, 110), {"ui_star", "ui_glow", "ui_star"}, kGold, 0.15f, false);
+  segmentController->fireworks2 = Animation(root, "Fireworks2", At(190, 170, 120, 120), {"ui_glow", "ui_star", "ui_glow"}, kPink, 0.15f, false);
+  segmentController->fireworks3 = Animation(root, "Fireworks3", At(-190, -170, 120, 120), {"ui_star", "ui_glow", "ui_star", "ui_glow"}, kGold, 0.15f, true);
   controller->segmentController = segmentController;
 
   GameObject* pointer = Plain(root, "Pointer", "ui_arrow_down", At(0, -20 + kWheelFace / 2 + 14, 44, 52), kGold)->gameObject();
@@ -362,17 +363,23 @@ void AddGameInfo(const Table::TableParts& parts) {
 }
 
 void Finish(const Table::TableParts& parts) {
-  using Games::Poker::Halvory::HalvoryEventListener;
   DressPaytables(parts);
   RegisterPictures();
   // The free game's feature gives the colours, the glow while the coins are bet and the prompt; the multiplier
   // shows on the bonus card and in the box here, so its PAYS plate goes.
-  Games::Poker::Halvory::AddHalvoryFeature(parts, {.guides = false, .listener = {}}, Games::Poker::Halvory::HalvoryBesideThePays());
-  GameObject* free = parts.canvas->Find("Halvory");
-  if (auto* listener = free != nullptr ? free->GetComponent<HalvoryEventListener>() : nullptr) {
+  HalvoryWheelFeatureListener* listener = nullptr;
+  Games::Poker::Halvory::AddHalvoryFeature(
+      parts,
+      {.guides = false,
+       .listener = [&listener](GameObject& object) -> Games::Poker::Halvory::HalvoryEventListener* {
+         return listener = object.AddComponent<HalvoryWheelFeatureListener>();
+       }},
+      Games::Poker::Halvory::HalvoryBesideThePays());
+  if (listener != nullptr) {
     listener->multiplyStatic = nullptr;
     listener->BetMaxMessage = "Bet " + std::to_string(kMaximumBet + kBonusBet) + " per hand to play the Halvory Feature!";
   }
+  GameObject* free = parts.canvas->Find("Halvory");
   for (const char* name : {"Plate", "Spot"}) {
     if (GameObject* part = free != nullptr ? free->Find(name) : nullptr) Engine::Destroy(part);
   }

@@ -13,6 +13,12 @@ void HalvoryWheelSideCatController::Awake() { Engine::InstanceSlot<HalvoryWheelS
 void HalvoryWheelSideCatController::OnDestroy() { Engine::InstanceSlot<HalvoryWheelSideCatController>::Release(this); }
 
 void HalvoryWheelSideCatController::SetMultiplier(int multiplier) {
+  // Back at one, the rows follow the bet again as they do between features (a bet below the maximum shows its
+  // own pays, not the maximum's).
+  if (multiplier <= 1) {
+    OnBetChanged();
+    return;
+  }
   for (const Engine::Ref<SideCat>& ref : sideCats) {
     if (SideCat* row = ref.Get()) row->SetMultiplier(multiplier);
   }
