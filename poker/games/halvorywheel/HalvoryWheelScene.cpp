@@ -129,10 +129,11 @@ Engine::Text* Caption(GameObject* parent, const std::string& name, const std::st
 Table::HandPlace PlaceOf(int hand, int hands) {
   if (hand == 0) return {kMainX, kMainY, kMainCardHeight};
   if (hands <= 3) return Table::DefaultHandPlace(hand, hands);
-  // Five and ten hands: the copies in a grid between the lane and the side rows.
+  // Five and ten hands: the copies in two columns between the lane and the side rows (the width, not the height,
+  // bounds their cards, so two columns give the larger cards).
   constexpr float kLeft = -62, kRight = 474, kTop = 292, kBottom = -30, kCardGap = 1.08f;
   const int copies = hands - 1;
-  const int columns = copies <= 4 ? 2 : 3;
+  const int columns = 2;
   const int rows = (copies + columns - 1) / columns;
   const float cellWidth = (kRight - kLeft) / static_cast<float>(columns);
   const float cellHeight = (kTop - kBottom) / static_cast<float>(rows);
