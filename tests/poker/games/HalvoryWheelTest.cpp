@@ -32,6 +32,7 @@
 #include "poker/games/halvorywheel/HalvoryWheelWeights.h"
 #include "poker/games/halvorywheel/HalvoryWheel_Wheel.h"
 #include "poker/games/halvorywheel/HalvoryWheel_WheelController.h"
+#include "poker/games/table/PokerTable.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -476,6 +477,48 @@ TEST(HalvoryWheelTableTest, TheSeePaysBetCyclesThroughTheBonusBet) {
   EXPECT_EQ(seePays->Bet, 5);
   EXPECT_FALSE(seePays->bonusBetActiveObject->activeSelf());
   EXPECT_NE(seePays->gameInfo->text.find("1 in 10.51 games"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The second bet model on the same table: Bet Per Hand first bets every hand, then climbs past the maximum into
+// the bonus bet per hand and wraps; Select Hands wraps to one hand at one credit.
+TEST(HalvoryWheelTableTest, TheSecondBetModelBetsEveryHandFirstThenClimbsIntoTheBonus) {
+  const auto build = [](Engine::Scene& scene) {
+    Poker::Table::TableDesign design = HalvoryWheelTableDesign();
+    design.kinds.bets = [](Engine::GameObject& game) -> Poker::BettingSystem* {
+      auto* bets = game.AddComponent<HalvoryWheelBetSystem_New>();
+      bets->BonusBetPerHand = kBonusBet;
+      return bets;
+    };
+    Poker::Table::BuildPokerTable(scene, design);
+  };
+  RoundTest::SceneGame table(kHalvoryWheelRoot, build, 5000);
+  auto* bets = dynamic_cast<HalvoryWheelBetSystem_New*>(Poker::BettingSystem::GetInstance());
+  ASSERT_NE(bets, nullptr);
+  bets->HandsBet = 1;
+  bets->SetBet();
+  bets->BetPerHandClicked();
+  EXPECT_EQ(bets->HandsBet, 3);
+  EXPECT_EQ(bets->BetPerHand, 1);
+  for (int press = 0; press < 5; ++press) bets->BetPerHandClicked();
+  EXPECT_EQ(bets->BetPerHand, 6);  // one past the maximum: the bonus
+  EXPECT_TRUE(bets->IsBonusBetActive(0));
+  EXPECT_EQ(bets->GetCurrentBetIncludingBonus(2), kMaximumBet + kBonusBet);
+  EXPECT_EQ(table.engine.TextOf("Table/Bar/BetPerHand/Count"), "5");
+  bets->BetPerHandClicked();
+  EXPECT_EQ(bets->BetPerHand, 1);
+  EXPECT_FALSE(bets->IsBonusBetActive(0));
+  bets->SelectHandsClicked();
+  EXPECT_EQ(bets->HandsBet, 1);
+  bets->BetMax();
+  EXPECT_EQ(bets->HandsBet, 3);
+  EXPECT_TRUE(bets->IsBonusBetActive(2));
+  // The bonus information panel's placing does nothing.
+  Engine::GameObject* info = table.engine.Find("Table")->CreateChild("Info");
+  info->AddComponent<HalvoryWheelBonusInfo>()->AssignBonusValue(nullptr);
 }
 
 }  // namespace
