@@ -356,9 +356,9 @@ void AddGameInfo(const Table::TableParts& parts) {
   GameObject* window = seePays != nullptr ? seePays->window.Get() : nullptr;
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
-  seePays->gameInfo = Caption(panel, "GameInfo", "", At(Anchor::Right, -kSeePaysInfoWidth / 2 - 10, 10, kSeePaysInfoWidth - 10, 330),
+  seePays->gameInfo = Caption(panel, "GameInfo", "", At(Anchor::Right, -14, 10, kSeePaysInfoWidth - 14, 330),
                               {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::UpperLeft, .bestFit = true});
-  Engine::Image* marker = Plain(panel, "BonusBetActive", "ui_pill", At(Anchor::Top, 0, -18, 260, 30), kPink);
+  Engine::Image* marker = Plain(panel, "BonusBetActive", "ui_pill", At(Anchor::TopRight, -14, -66, kSeePaysInfoWidth - 14, 30), kPink);
   Caption(marker->gameObject(), "Text", "WITH THE HALVORY FEATURE", Engine::UI::Fill(2), Bold(13));
   seePays->bonusBetActiveObject = marker->gameObject();
 }
