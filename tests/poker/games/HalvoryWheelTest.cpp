@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Str.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -519,6 +521,28 @@ TEST(HalvoryWheelTableTest, TheSecondBetModelBetsEveryHandFirstThenClimbsIntoThe
   // The bonus information panel's placing does nothing.
   Engine::GameObject* info = table.engine.Find("Table")->CreateChild("Info");
   info->AddComponent<HalvoryWheelBonusInfo>()->AssignBonusValue(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every hand that holds nothing sounds the miss, at the deal and at the draw, turbo or not; the category win
+// sounds of the final results stay silent in turbo.
+TEST(HalvoryWheelTableTest, EveryEmptyHandSoundsTheMissEvenInTurbo) {
+  Table table;
+  Manager::SetGameSpeed(1, 0.0f);  // the turbo level's instant deal
+  ASSERT_TRUE(Manager::IsTurboSpeed());
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Table::Nothing());
+  Engine::AudioLog::Clear();
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(Engine::AudioLog::PlayCount("miss"), 1);  // hand 0 is the one dealt
+  for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(table.engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));  // all five held: every hand keeps nothing
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  EXPECT_EQ(Engine::AudioLog::PlayCount("miss"), 1 + 3);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(Engine::AudioLog::PlayCount(Engine::Str("hand_win_", i)), 0);
 }
 
 }  // namespace
