@@ -18,6 +18,7 @@
 #include "poker/core/dealing/PickBoardBuilder.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/side/SideCats.h"
+#include "poker/core/views/HandInterfaceBehaviour.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/halvorywheel/HalvoryBonusBox.h"
 #include "poker/games/halvorywheel/HalvoryBonusCard.h"
@@ -363,8 +364,20 @@ void AddGameInfo(const Table::TableParts& parts) {
   seePays->bonusBetActiveObject = marker->gameObject();
 }
 
+// The result banners take their category's colour, light ones among them: their texts go dark to stay readable.
+void DarkenBannerTexts(const Table::TableParts& parts) {
+  const Color ink = Color::FromBytes(30, 16, 40);
+  for (const Engine::Ref<Hand>& hand : parts.dealer->Hands) {
+    HandInterfaceBehaviour* view = hand ? hand->GetInterface() : nullptr;
+    if (view == nullptr) continue;
+    if (Engine::Text* name = view->handIndicatorLabel.Get()) name->color = ink;
+    if (Engine::Text* win = view->winIndicatorLabel.Get()) win->color = ink;
+  }
+}
+
 void Finish(const Table::TableParts& parts) {
   DressPaytables(parts);
+  DarkenBannerTexts(parts);
   RegisterPictures();
   // The free game's feature gives the colours, the glow while the coins are bet and the prompt; the multiplier
   // shows on the bonus card and in the box here, so its PAYS plate goes.
