@@ -12,10 +12,8 @@ namespace Poker::HalvoryWheel {
 
 class HalvoryWheelBetSystem : public Games::Poker::Halvory::HalvoryHandBettingSystem {
  public:
-  void SetNumberOfHandsAvailable(int count) override { HalvoryHandBettingSystem::SetNumberOfHandsAvailable(count); }
-  void SetInitialBet() override { HalvoryHandBettingSystem::SetInitialBet(); }
-  void CollectAllBets() override { HalvoryHandBettingSystem::CollectAllBets(); }
-  void SelectHandsClicked() override { HalvoryHandBettingSystem::SelectHandsClicked(); }
+  // Hands available, the initial bet, collecting the bets (multiplier coins included) and Select Hands are the
+  // base's.
   void BetPerHandClicked() override;
   void SetBet() override;
   void BetMax() override;

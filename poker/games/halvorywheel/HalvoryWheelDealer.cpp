@@ -89,8 +89,6 @@ bool HalvoryWheelDealer::StopDealAfter(int slot) {
   return true;
 }
 
-void HalvoryWheelDealer::FinishDealingInstantly() { DealingSystem::FinishDealingInstantly(); }
-
 Engine::Routine HalvoryWheelDealer::ResumeInstantDealAfterReveal() {
   while (BonusDealPause) co_await Engine::NextFrame();
   FinishDealingInstantly();

@@ -4,6 +4,9 @@
 // deal then stops right after the card the bonus card stands over (timed and instant deal alike) until the
 // card's reveal calls back. A multiplier goes onto every hand at once; a wheel is marked due and the game-state
 // controller runs it at collect winnings, after which the dealer rolls the prize up on the big-win display.
+//
+// The instant deal is the engine's: it stops after the card through StopDealAfter like the timed one, and a
+// routine of the dealer calls it again, from the next card, once the reveal has let the deal go.
 #include <cstdint>
 
 #include "engine/core/Event.h"
@@ -27,7 +30,6 @@ class HalvoryWheelDealer : public DealingSystem {
   void BeginDealing() override;
   void UpdateDeal() override;
   void SetStateCollectWinnings() override;
-  void FinishDealingInstantly() override;
   void OnPaytableSet(Paytable* paytable) override;
   void SetHandMultiplier(int multiplier) override;
   using DealingSystem::SetHandMultiplier;

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/startup/FullGameResponder.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
@@ -543,6 +544,43 @@ TEST(HalvoryWheelTableTest, EveryEmptyHandSoundsTheMissEvenInTurbo) {
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
   EXPECT_EQ(Engine::AudioLog::PlayCount("miss"), 1 + 3);
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(Engine::AudioLog::PlayCount(Engine::Str("hand_win_", i)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The box's move-X animation starts 0.1 s before the symbol arrives, and at once for a move shorter than that.
+TEST(HalvoryWheelTest, TheBoxStartsItsMoveATenthOfASecondBeforeTheSymbolArrives) {
+  for (const auto& [distance, moveXAt] : {std::pair{500.0f, 0.4}, std::pair{50.0f, 0.0}}) {
+    SCOPED_TRACE(distance);
+    Engine::Testing::Harness engine(1.0 / 200.0);
+    HalvoryBonusCard* card = nullptr;
+    HalvoryBonusBox* box = nullptr;
+    engine.LoadScene("Box", [&](Engine::Scene& scene) {
+      Engine::GameObject* canvas = scene.CreateRoot("Canvas");
+      box = Engine::UI::NewRect(canvas, "Box", Engine::UI::At(distance, 0, 100, 100))->gameObject()->AddComponent<HalvoryBonusBox>();
+      Engine::GameObject* face = Engine::UI::NewImage(canvas, "Card", "card_blank", Engine::UI::At(0, 0, 100, 140))->gameObject();
+      face->AddComponent<Engine::CanvasGroup>();
+      card = face->AddComponent<HalvoryBonusCard>();
+      card->MultiplierMoveSpeed = 1000;
+      Engine::GameObject* symbol = Engine::UI::NewImage(face, "Symbol", "ui_white", Engine::UI::At(0, 0, 80, 80))->gameObject();
+      symbol->AddComponent<HalvoryWheelMultiplier>();
+      card->animator = symbol->AddComponent<HalvoryWheelFrameAnimator>();
+    });
+    engine.Step();
+    const double start = Engine::Time::time();
+    Engine::RoutineHandle move = card->StartRoutine(card->MoveMultiplierToBox());
+    double movedAt = -1;
+    while (card->IsRoutineRunning(move)) {
+      if (movedAt < 0 && box->moveXCount > 0) movedAt = Engine::Time::time() - start;
+      engine.Step();
+    }
+    if (movedAt < 0 && box->moveXCount > 0) movedAt = Engine::Time::time() - start;
+    EXPECT_NEAR(movedAt, moveXAt, 0.02);
+    EXPECT_NEAR(Engine::Time::time() - start, distance / 1000, 0.02);
+    EXPECT_NEAR(card->gameObject()->position().x, box->gameObject()->position().x, 0.5f);
+  }
 }
 
 }  // namespace
