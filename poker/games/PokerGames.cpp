@@ -55,6 +55,7 @@
 #include "poker/games/tirwell/TirwellScenes.h"
 #include "shell/menu/GameVariants.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
+#include "poker/games/halvorywheel/HalvoryWheelScenes.h"
 
 namespace Poker::Games {
 
@@ -113,6 +114,7 @@ void RegisterAllScenes() {
   ::Poker::Ossiric::RegisterScenes();
   ::Poker::Delvoni::RegisterScenes();
   ::Poker::Tirwell::RegisterScenes();
+  ::Poker::HalvoryWheel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -137,6 +139,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
   GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
+  GameVariants::RegisterScenes(::Poker::HalvoryWheel::HalvoryWheelChooser(), ::Poker::HalvoryWheel::BuildHalvoryWheelRoot);
 }
 
 }  // namespace Poker::Games

@@ -229,6 +229,10 @@ void DealingSystem::StepDeal(float timePerCard) {
     if (StopDealBefore(NextCard)) return;  // the time stays accumulated: the held-back card comes with the resume
     MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
     ++NextCard;
+    if (StopDealAfter(NextCard - 1)) {
+      AccumulatedTime = 0;
+      return;
+    }
   } else if (NextHand < GetHandsToDealTo()) {
     ListenForDealEvaluation(false, true);
     BeforeDealtHandEvaluated(NextHand);
@@ -278,6 +282,10 @@ void DealingSystem::FinishDealingInstantly() {
     for (; NextCard <= 4; ++NextCard) {
       if (StopDealBefore(NextCard)) return;
       MessengerMessage<M::PreDealCard>::Broadcast(DealCardRequest(NextHand, NextCard));
+      if (StopDealAfter(NextCard)) {
+        ++NextCard;
+        return;
+      }
     }
     ListenForDealEvaluation(true, true);
     BeforeDealtHandEvaluated(NextHand);

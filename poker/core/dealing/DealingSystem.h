@@ -124,6 +124,11 @@ class DealingSystem : public Engine::Behaviour {
   // Run by the timed and the instant deal just before a complete deal hand is evaluated (a variant announces
   // what the evaluation must find in place); the plain deal does nothing.
   virtual void BeforeDealtHandEvaluated(int hand) { (void)hand; }
+  // Asked right after the card of `slot` has been dealt (its deal request sent): a variant that reveals a feature
+  // on the card just shown answers true and has stopped the deal. The timed deal then waits a whole card time
+  // after it resumes; the instant deal returns at once and, called again, goes on with the next card. The plain
+  // deal never stops.
+  virtual bool StopDealAfter(int slot) { return (void)slot, false; }
 
   // ================================================================ plain operations
   // The scene's dealing system, set when it wakes; nullptr in a scene without one.
