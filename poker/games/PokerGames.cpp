@@ -51,6 +51,7 @@
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
+#include "poker/games/halvoryprennick/HalvoryPrennickScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -107,6 +108,7 @@ void RegisterAllScenes() {
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
   ::Poker::Hobrenn::RegisterScenes();
+  ::Poker::HalvoryPrennick::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -131,6 +133,8 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
   GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
+  GameVariants::RegisterScenes(::Poker::HalvoryPrennick::HalvoryPrennickChooser(),
+                               ::Poker::HalvoryPrennick::BuildHalvoryPrennickRoot);
 }
 
 }  // namespace Poker::Games
