@@ -149,8 +149,9 @@ HalvoryStacksFrameAnimator* BuildValue(GameObject* flying, float size) {
   Engine::Image* value = Engine::UI::NewImage(flying, "Value", "ui_white", At(0, 0, size, size * 0.62f));
   value->raycastTarget = false;
   value->preserveAspect = true;
-  value->gameObject()->AddComponent<HalvoryStacksMultiplier>();
+  auto* image = value->gameObject()->AddComponent<HalvoryStacksMultiplier>();
   auto* cycle = value->gameObject()->AddComponent<HalvoryStacksFrameAnimator>();
+  cycle->multiplier = image;
   cycle->frameTime = kFrameTime;
   return cycle;
 }
@@ -314,18 +315,21 @@ void BuildPickRows(HalvoryStacksPick& pick) {
   GameObject* board = pick.pickScreenPanel.Get();
   GameObject* band = board != nullptr ? board->Find(PickBoardBuilder::kForcing) : nullptr;
   if (band == nullptr) return;
-  Engine::UI::NewText(band, "HandsLabel", "HANDS", At(Anchor::Left, 0, 26, 90, 40), Bold(18, kGold));
-  Engine::UI::NewText(band, "MultiLabel", "MULTI", At(Anchor::Left, 0, -26, 90, 40), Bold(18, kGold));
+  // One row each, so a count and a multiplier of the same number keep their own names.
+  GameObject* hands = Engine::UI::NewRect(band, "Hands", At(Anchor::Left, 0, 26, 700, 48))->gameObject();
+  GameObject* multi = Engine::UI::NewRect(band, "Multipliers", At(Anchor::Left, 0, -26, 700, 48))->gameObject();
+  Engine::UI::NewText(hands, "Label", "HANDS", At(Anchor::Left, 0, 0, 90, 40), Bold(18, kGold));
+  Engine::UI::NewText(multi, "Label", "MULTI", At(Anchor::Left, 0, 0, 90, 40), Bold(18, kGold));
   const auto table = HalvoryStacksBonusHandWeights::GetBonusHandTable(3);
   for (size_t i = 0; i < table.size(); ++i) {
     const std::string count = std::to_string(table[i].Hands);
     pick.extraHandsGaffButtons.emplace_back(Engine::UI::NewButton(
-        band, count, "ui_button_blue", count, At(Anchor::Left, 100 + 80 * static_cast<float>(i), 26, 72, 44), {}, Bold(18)));
+        hands, count, "ui_button_blue", count, At(Anchor::Left, 100 + 80 * static_cast<float>(i), 0, 72, 44), {}, Bold(18)));
   }
   for (size_t i = 0; i < std::size(HalvoryStacksFrameAnimator::kFrames); ++i) {
     const std::string m = std::to_string(static_cast<int>(HalvoryStacksFrameAnimator::kFrames[i]));
     pick.multiGaffButtons.emplace_back(Engine::UI::NewButton(
-        band, m, "ui_button_gold", "x" + m, At(Anchor::Left, 100 + 80 * static_cast<float>(i), -26, 72, 44), {}, Bold(18)));
+        multi, m, "ui_button_gold", "x" + m, At(Anchor::Left, 100 + 80 * static_cast<float>(i), 0, 72, 44), {}, Bold(18)));
   }
 }
 
