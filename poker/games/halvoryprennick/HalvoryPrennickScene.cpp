@@ -78,7 +78,8 @@ constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 
 // The bonus screens' hand area: right of the pays panel, left of the PAYS NOW column, between the screen's
 // header strip and its banner strip (canvas pixels, y up, origin at the centre of the screen).
-constexpr float kBonusLeft = -168, kBonusRight = 474, kBonusTop = 256, kBonusBottom = -196;
+// The top stays under the multiplier's plate, which stands in the lane at the top left of the area.
+constexpr float kBonusLeft = -168, kBonusRight = 474, kBonusTop = 200, kBonusBottom = -196;
 constexpr float kHeaderY = 276, kBannerY = -224;
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
@@ -229,9 +230,9 @@ BoxKind* BuildBox(GameObject* feature, const std::string& name, const char* capt
 Engine::Sprite Plain(int value) { return Engine::Sprite::Named(Sprites::HousePictureName(value, Sprites::GlowColor::None, false)); }
 
 Engine::Image* Banner(GameObject* parent, const std::string& name, const std::string& caption, const Engine::UI::Place& place) {
-  Engine::Image* banner = Engine::UI::NewImage(parent, name, "ui_pill", place, kPlum);
+  Engine::Image* banner = Engine::UI::NewImage(parent, name, "ui_button_red", place);
   banner->raycastTarget = false;
-  Engine::UI::NewText(banner->gameObject(), "Caption", caption, Engine::UI::Fill(10, 2, 10, 2), Bold(17, kGold))
+  Engine::UI::NewText(banner->gameObject(), "Caption", caption, Engine::UI::Fill(10, 2, 10, 2), Bold(17))
       ->raycastTarget = false;
   return banner;
 }
@@ -248,10 +249,10 @@ void BuildBanners(GameObject* canvas, GameObject* feature, const std::array<Game
   holder->SetActive(false);
   auto* ui = holder->AddComponent<HalvoryStacksBonusUI>();
   // The two banner forms are one plate in two colours: dim with what the feature may give, bright with the award.
-  ui->multiplierTextBannerSprites = {Engine::Sprite::Named("ui_pill"), Engine::Sprite::Named("ui_button_gold")};
+  ui->multiplierTextBannerSprites = {Engine::Sprite::Named("ui_button_red"), Engine::Sprite::Named("ui_button_gold")};
   ui->extraHandsTextBannerSprites = ui->multiplierTextBannerSprites;
-  ui->handsTypeText = {Engine::Sprite::Named("ui_button_gold"), Engine::Sprite::Named("ui_pill")};
-  ui->handType = {Engine::Sprite::Named("ui_pill"), Engine::Sprite::Named("ui_button_blue"), Engine::Sprite::Named("ui_button_gold")};
+  ui->handsTypeText = {Engine::Sprite::Named("ui_button_gold"), Engine::Sprite::Named("ui_button_orange")};
+  ui->handType = {Engine::Sprite::Named("ui_button_red"), Engine::Sprite::Named("ui_button_blue"), Engine::Sprite::Named("ui_button_teal")};
   ui->handsWonSprites.assign(kMostBonusHands + 1, Engine::Sprite{});
   for (int v = 2; v <= kMostBonusHands; ++v) ui->handsWonSprites[static_cast<size_t>(v)] = Plain(v);
   ui->multiplierWonSprites.assign(kMostMultiplier + 1, Engine::Sprite{});
@@ -272,13 +273,19 @@ void BuildBanners(GameObject* canvas, GameObject* feature, const std::array<Game
     ui->handTypeBanners.emplace_back(type);
   }
   // The won messages over the middle of the table.
-  Engine::Image* won = Banner(canvas, "HandsWon", "BONUS HANDS WON!", At(153, 60, 360, 70));
+  // The message and its number share a centre and rise together; each draws from its own side of it, the
+  // message above and the number below, and each fades as one with its caption.
+  Engine::Image* won = Banner(canvas, "HandsWon", "BONUS HANDS WON!", At(153, 0, 360, 70));
+  Engine::RectTransform::On(*won->gameObject()).pivot = {0.5f, -0.1f};
+  won->gameObject()->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
   won->gameObject()->SetActive(false);
   ui->bonusHandsWonText = won;
-  Engine::Image* wonNumber = Number(canvas, "HandsWonNumber", At(153, -20, 160, 100));
+  Engine::Image* wonNumber = Number(canvas, "HandsWonNumber", At(153, 0, 160, 110));
+  Engine::RectTransform::On(*wonNumber->gameObject()).pivot = {0.5f, 1.0f};
   wonNumber->gameObject()->SetActive(false);
   ui->bonusHandsWonNumber = wonNumber;
   Engine::Image* maxed = Banner(canvas, "MaxMultiplierWon", "10X MULTIPLIER!", At(153, 150, 360, 70));
+  maxed->gameObject()->AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
   maxed->gameObject()->SetActive(false);
   ui->bonusMultiplierWonText = maxed;
   // The top screen's flash: a frame around its hands that blinks once the view first climbs there.
@@ -301,11 +308,10 @@ void BuildScroll(GameObject* feature, GameObject& hands) {
   holder->SetActive(false);
   auto* scroll = holder->AddComponent<HalvoryStacksCardScroll>();
   scroll->scrollRect = &Engine::RectTransform::On(hands);
-  scroll->scrollUpBtn = Engine::UI::NewButton(feature, "ScrollUp", "ui_button_blue", "BONUS \u25B2", At(Anchor::BottomRight, -96, 128, 110, 36), {}, Bold(15));
-  scroll->scrollDownBtn = Engine::UI::NewButton(feature, "ScrollDown", "ui_button_blue", "BACK \u25BC", At(Anchor::BottomRight, -96, 128, 110, 36), {}, Bold(15));
-  // Both share a place: the one that leads away from where the view is shows; in the middle the down one sits
-  // just left of the up one.
-  Engine::RectTransform::On(*scroll->scrollDownBtn->gameObject()).SetAnchoredPosition({-214, 128});
+  scroll->scrollUpBtn = Engine::UI::NewButton(feature, "ScrollUp", "ui_button_blue", "BONUS \u25B2", At(Anchor::BottomRight, -8, 104, 110, 34), {}, Bold(15));
+  scroll->scrollDownBtn = Engine::UI::NewButton(feature, "ScrollDown", "ui_button_blue", "BACK \u25BC", At(Anchor::BottomRight, -126, 104, 110, 34), {}, Bold(15));
+  // Under hand 0's right end, above the bottom bar: at the bottom only the way up shows, at the top only the way
+  // down, in the middle both.
   holder->SetActive(true);
 }
 
@@ -380,11 +386,12 @@ void AddStacksFeature(const Table::TableParts& parts, const Table::TableDesign& 
     const Engine::RectTransform& card = Engine::RectTransform::On(*hand0->GetInterface()->cardButtons.front()->gameObject());
     size = card.sizeDelta * hand0->gameObject()->transform.localScale.x;
   }
+  // They scroll away with the base hands, so the bonus screens show only their own hands.
   const float halfWidth = 5 * size.x * kCardGap / 2;
-  BuildBox<HalvoryStacksBonusBox>(feature, "MultiplierBox", "MULTI", {at.x - halfWidth - 44, at.y});
-  BuildBox<HalvoryStacksBonusHandsBox>(feature, "HandsBox", "HANDS", {at.x + halfWidth + 44, at.y});
-  BuildCard<HalvoryStacksBonusCard>(feature, "MultiplierCard", at, size)->multiplierMoveSpeed = kMoveSpeed;
-  BuildCard<HalvoryStacksBonusHandCard>(feature, "HandsCard", at, size)->bonusHandsMoveSpeed = kMoveSpeed;
+  BuildBox<HalvoryStacksBonusBox>(hands, "MultiplierBox", "MULTI", {at.x - halfWidth - 44, at.y});
+  BuildBox<HalvoryStacksBonusHandsBox>(hands, "HandsBox", "HANDS", {at.x + halfWidth + 44, at.y});
+  BuildCard<HalvoryStacksBonusCard>(hands, "MultiplierCard", at, size)->multiplierMoveSpeed = kMoveSpeed;
+  BuildCard<HalvoryStacksBonusHandCard>(hands, "HandsCard", at, size)->bonusHandsMoveSpeed = kMoveSpeed;
   BuildBanners(parts.canvas, feature, screens, dealer->HandCount());
   BuildScroll(feature, *hands);
   if (auto* pick = parts.game->GetComponent<HalvoryStacksPick>()) BuildPickRows(*pick);

@@ -4,8 +4,8 @@
 //
 // Object paths beside the free game's table (HalvoryScenes.h): "Table/Hands" scrolls over three screens (the base
 // hands, then "Table/Hands/Stack1" and "Table/Hands/Stack2" of bonus hands "BonusHand<i>"), moved by
-// "Table/Stacks/ScrollUp" and "Table/Stacks/ScrollDown"; the two bonus cards "Table/Stacks/MultiplierCard" and
-// "Table/Stacks/HandsCard" over hand 0, their boxes "Table/Stacks/MultiplierBox" and "Table/Stacks/HandsBox".
+// "Table/Stacks/ScrollUp" and "Table/Stacks/ScrollDown"; the two bonus cards "Table/Hands/MultiplierCard" and
+// "Table/Hands/HandsCard" over hand 0, their boxes "Table/Hands/MultiplierBox" and "Table/Hands/HandsBox" beside it.
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
 #include "shell/menu/GameMenuBuilder.h"

@@ -3,6 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "poker/games/halvoryprennick/HalvoryStacksDealer.h"
 
@@ -24,10 +25,20 @@ void SetShown(const Engine::Ref<Engine::Image>& image, bool shown) {
   if (Engine::Image* i = image.Get()) i->gameObject()->SetActive(shown);
 }
 
+// A message's alpha: its canvas group's when it has one (so its caption fades with it), else its image's.
 void SetAlpha(Engine::Image& image, float alpha) {
+  if (auto* group = image.gameObject()->GetComponent<Engine::CanvasGroup>()) {
+    group->alpha = alpha;
+    return;
+  }
   Engine::Color c = image.color;
   c.a = alpha;
   image.color = c;
+}
+
+Engine::TweenHandle FadeTo(Engine::Image& image, float alpha, float seconds) {
+  if (auto* group = image.gameObject()->GetComponent<Engine::CanvasGroup>()) return Engine::Tweens::Fade(group, alpha, seconds);
+  return Engine::Tweens::Fade(&image, alpha, seconds);
 }
 
 void SetY(Engine::Image& image, float y) {
@@ -39,9 +50,9 @@ void SetY(Engine::Image& image, float y) {
 Engine::SequenceHandle FadeInHoldOut(Engine::Image& image) {
   SetAlpha(image, 0);
   return Engine::Tweens::NewSequence()
-      .Append(Engine::Tweens::Fade(&image, 1, 1))
+      .Append(FadeTo(image, 1, 1))
       .AppendInterval(1)
-      .Append(Engine::Tweens::Fade(&image, 0, 1));
+      .Append(FadeTo(image, 0, 1));
 }
 
 }  // namespace
@@ -116,22 +127,23 @@ void HalvoryStacksBonusUI::PlayHandsWonAnimation(int hands, bool isMaxed, std::f
   SetShown(bonusHandsWonText, true);
   SetShown(bonusHandsWonNumber, true);
   SetAlpha(*message, 0);
+  SetAlpha(*number, 0);
   SetY(*message, -kMessageRise);
   SetY(*number, -kMessageRise);
   Engine::RectTransform* messageRect = &Engine::RectTransform::On(*message->gameObject());
   Engine::RectTransform* numberRect = &Engine::RectTransform::On(*number->gameObject());
   Engine::Ref<Engine::Image> messageRef = message, numberRef = number;
   Engine::Tweens::NewSequence()
-      .Append(Engine::Tweens::Fade(message, 1, 1))
+      .Append(FadeTo(*message, 1, 1))
       .Join(Engine::Tweens::AnchorPosY(messageRect, 0, 1))
-      .Join(Engine::Tweens::Fade(number, 1, 1))
+      .Join(FadeTo(*number, 1, 1))
       .Join(Engine::Tweens::AnchorPosY(numberRect, 0, 1))
       .Append(Engine::Tweens::Scale(number->gameObject(), 1.2f, 0.5f))
       .Append(Engine::Tweens::Scale(number->gameObject(), 1.0f, 0.5f))
       .Append(Engine::Tweens::AnchorPosY(messageRect, kMessageRise, 1))
       .Join(Engine::Tweens::AnchorPosY(numberRect, kMessageRise, 1))
-      .Join(Engine::Tweens::Fade(message, 0, 1))
-      .Join(Engine::Tweens::Fade(number, 0, 1))
+      .Join(FadeTo(*message, 0, 1))
+      .Join(FadeTo(*number, 0, 1))
       .AppendCallback([messageRef, numberRef, callback = std::move(callback)] {
         for (const auto& image : {messageRef, numberRef}) {
           if (Engine::Image* i = image.Get()) {
