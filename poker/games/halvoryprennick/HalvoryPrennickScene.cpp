@@ -17,6 +17,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -112,10 +113,13 @@ void BuildBonusHands(const Table::TableParts& parts, const Table::TableDesign& d
   bonus.kinds.hand = Table::Adds<HalvoryStacksBonusHand>();
   const int base = dealer.HandCount();
   const int slots = HalvoryStacksDealer::GetBonusHandsForAmountOfHands(base);
+  // Each screen is one hand area's height above the last, whatever the screen's shape: its anchors stand a whole
+  // height (two for the top) over the area's, so no screen ever shows beside another.
   for (int s = 0; s < 2; ++s) {
-    screens[static_cast<size_t>(s)] =
-        Engine::UI::NewRect(&hands, "Stack" + std::to_string(s + 1), At(0, kScreenHeight * static_cast<float>(s + 1), 1280, 720))
-            ->gameObject();
+    Engine::RectTransform* screen = Engine::UI::NewRect(&hands, "Stack" + std::to_string(s + 1), Engine::UI::Fill());
+    screen->anchorMin = {0, static_cast<float>(s + 1)};
+    screen->anchorMax = {1, static_cast<float>(s + 2)};
+    screens[static_cast<size_t>(s)] = screen->gameObject();
   }
   (void)parts;
   const int perScreen = HalvoryStacksCardScroll::SecondScreenHandAmountFor(base);
@@ -372,6 +376,9 @@ void AddStacksFeature(const Table::TableParts& parts, const Table::TableDesign& 
   GameObject* hands = parts.canvas->Find("Hands");
   if (dealer == nullptr || hands == nullptr) return;
   BuildValuePictures(*parts.game);
+  // The table clips what it draws to itself: the two bonus screens above it (and the base hands below it while
+  // the view is up) then cost nothing to draw.
+  parts.canvas->AddComponent<Engine::Mask>()->showMaskGraphic = false;
   std::array<GameObject*, 2> screens{};
   BuildBonusHands(parts, design, *dealer, *hands, screens);
 
@@ -434,6 +441,9 @@ Table::TableDesign HalvoryPrennickTableDesign() {
       return listener;
     };
     Games::Poker::Halvory::AddHalvoryFeature(parts, options, Games::Poker::Halvory::HalvoryBesideThePays());
+    // The free game's glow over the felt stays off: here the boxes show that the bonus bet is played, and two
+    // translucent layers over the whole table cost more than the rest of a ten-hand draw frame.
+    if (GameObject* backdrop = parts.canvas->Find("Backdrop")) backdrop->SetActive(false);
     if (GameObject* halvory = parts.canvas->Find("Halvory")) {
       if (auto* listener = halvory->GetComponent<HalvoryStacksEventListener>()) {
         listener->BetMaxMessage = "Bet 10 per hand on every hand for the stacks!";
