@@ -90,12 +90,7 @@ void HalvoryStacksBetSystem::ZeroBets() {
 }
 
 void HalvoryStacksBetSystem::SetBet() {
-  PublicMessengerMessage<P::BonusBetChanges>::Broadcast(false);
-  onBetMax.Raise(false);
-  bBonusBetActive = false;
-  UpdateLabels();
-  SpreadBets(HandsBet, true, -1);
-  MessengerMessage<M::TestBetButtons>::Broadcast(0.0f);
+  BasicBetHandBettingSystem::SetBet();
   MessengerMessage<M::UpdateBetNumbers>::Broadcast(true);
 }
 

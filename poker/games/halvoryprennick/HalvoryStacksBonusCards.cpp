@@ -54,6 +54,17 @@ void HalvoryStacksCard::Show() {
   if (Engine::CanvasGroup* group = canvasGrp.Get()) group->alpha = 1;
 }
 
+bool HalvoryStacksCard::Arm(int index, int award) {
+  if (index != CardIndex || award <= 1) return false;
+  PositionCard(index);
+  if (HalvoryStacksMultiplier* value = multiplierController.Get()) {
+    value->showX = false;
+    value->glow = false;
+  }
+  if (Engine::GameObject* flying = animatorParent.Get()) flying->transform.localPosition = {};
+  return true;
+}
+
 void HalvoryStacksCard::HideBase() {
   if (HalvoryStacksMultiplier* value = multiplierController.Get()) value->gameObject()->SetActive(false);
   if (Engine::CanvasGroup* group = canvasGrp.Get()) group->alpha = 0;
@@ -113,13 +124,7 @@ void HalvoryStacksBonusCard::OnDestroy() { Engine::InstanceSlot<HalvoryStacksBon
 
 bool HalvoryStacksBonusCard::Trigger(int index) {
   if (HalvoryStacksBonusHandCard* hands = HalvoryStacksBonusHandCard::Instance()) hands->Trigger(index + 1);
-  if (index != CardIndex || Multiplier <= 1) return false;
-  PositionCard(index);
-  if (HalvoryStacksMultiplier* value = multiplierController.Get()) {
-    value->showX = false;
-    value->glow = false;
-  }
-  if (Engine::GameObject* flying = animatorParent.Get()) flying->transform.localPosition = {};
+  if (!Arm(index, Multiplier)) return false;
   StartRoutine(CardAnimation());
   return true;
 }
@@ -183,13 +188,7 @@ void HalvoryStacksBonusHandCard::Awake() {
 void HalvoryStacksBonusHandCard::OnDestroy() { Engine::InstanceSlot<HalvoryStacksBonusHandCard>::Release(this); }
 
 bool HalvoryStacksBonusHandCard::Trigger(int index) {
-  if (index != CardIndex || BonusHands <= 1) return false;
-  PositionCard(index);
-  if (HalvoryStacksMultiplier* value = multiplierController.Get()) {
-    value->showX = false;
-    value->glow = false;
-  }
-  if (Engine::GameObject* flying = animatorParent.Get()) flying->transform.localPosition = {};
+  if (!Arm(index, BonusHands)) return false;
   StartRoutine(CardAnimation());
   return true;
 }

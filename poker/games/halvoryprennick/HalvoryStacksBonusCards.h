@@ -47,6 +47,9 @@ class HalvoryStacksCard : public Engine::Behaviour {
   // The card's value cycle, glow and flight, shared by both cards; `award` is the value it stops on.
   Engine::Routine CycleAndFly(int award, HalvoryStacksBox* box, float speed, bool sound);
   void HideBase();
+  // Whether the card fires after hand 0's card `index` (its own index, an award above 1); when it does, the card
+  // stands over that card with its value plain and its flying part home.
+  bool Arm(int index, int award);
 };
 
 class HalvoryStacksBonusCard : public HalvoryStacksCard {
