@@ -20,6 +20,7 @@
 #include "poker/games/halvoryprennick/HalvoryStacksBonusBoxes.h"
 #include "poker/games/halvoryprennick/HalvoryStacksBonusCards.h"
 #include "poker/games/halvoryprennick/HalvoryStacksBonusHand.h"
+#include "poker/games/halvoryprennick/HalvoryStacksBonusUI.h"
 #include "poker/games/halvoryprennick/HalvoryStacksBonusLogic.h"
 #include "poker/games/halvoryprennick/HalvoryStacksCardScroll.h"
 #include "poker/games/halvoryprennick/HalvoryStacksDealer.h"
@@ -455,6 +456,22 @@ TEST(HalvoryPrennickTest, TheScrollButtonsMoveThroughTheThreeScreens) {
   bool called = false;
   scroll.UpdateScrollPosition("bottom", [&] { called = true; });
   EXPECT_TRUE(called);
+}
+
+TEST(HalvoryPrennickTest, ABannerWithoutANumberSpriteKeepsItsPicture) {
+  Game game;
+  HalvoryStacksBonusUI& ui = *HalvoryStacksBonusUI::Instance();
+  ui.SetWonMultiplierText(4);
+  ui.SetWonExtraHandsText(7);
+  const std::string multiplier = ui.multiplierNumber->sprite.name, hands = ui.extraHandsNumber->sprite.name;
+  EXPECT_FALSE(multiplier.empty());
+  ui.SetWonMultiplierText(12);  // past the multiplier pictures
+  ui.SetWonExtraHandsText(31);  // past the count pictures
+  ui.SetWonMultiplierText(-1);
+  EXPECT_EQ(ui.multiplierNumber->sprite.name, multiplier);
+  EXPECT_EQ(ui.extraHandsNumber->sprite.name, hands);
+  ui.SetDefaultMidScreenTextMessages();  // up to 10x, up to 9 hands
+  EXPECT_NE(ui.extraHandsNumber->sprite.name, hands);
 }
 
 // ---- the pick screen ---------------------------------------------------------------------------------------------
