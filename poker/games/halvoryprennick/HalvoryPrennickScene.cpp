@@ -326,20 +326,20 @@ void BuildPickRows(HalvoryStacksPick& pick) {
   GameObject* band = board != nullptr ? board->Find(PickBoardBuilder::kForcing) : nullptr;
   if (band == nullptr) return;
   // One row each, so a count and a multiplier of the same number keep their own names.
-  GameObject* hands = Engine::UI::NewRect(band, "Hands", At(Anchor::Left, 0, 26, 700, 48))->gameObject();
-  GameObject* multi = Engine::UI::NewRect(band, "Multipliers", At(Anchor::Left, 0, -26, 700, 48))->gameObject();
+  GameObject* hands = Engine::UI::NewRect(band, "Hands", At(Anchor::Left, 0, 14, 700, 44))->gameObject();
+  GameObject* multi = Engine::UI::NewRect(band, "Multipliers", At(Anchor::Left, 0, -32, 700, 44))->gameObject();
   Engine::UI::NewText(hands, "Label", "HANDS", At(Anchor::Left, 0, 0, 90, 40), Bold(18, kGold));
   Engine::UI::NewText(multi, "Label", "MULTI", At(Anchor::Left, 0, 0, 90, 40), Bold(18, kGold));
   const auto table = HalvoryStacksBonusHandWeights::GetBonusHandTable(3);
   for (size_t i = 0; i < table.size(); ++i) {
     const std::string count = std::to_string(table[i].Hands);
     pick.extraHandsGaffButtons.emplace_back(Engine::UI::NewButton(
-        hands, count, "ui_button_blue", count, At(Anchor::Left, 100 + 80 * static_cast<float>(i), 0, 72, 44), {}, Bold(18)));
+        hands, count, "ui_button_blue", count, At(Anchor::Left, 100 + 80 * static_cast<float>(i), 0, 72, 40), {}, Bold(18)));
   }
   for (size_t i = 0; i < std::size(HalvoryStacksFrameAnimator::kFrames); ++i) {
     const std::string m = std::to_string(static_cast<int>(HalvoryStacksFrameAnimator::kFrames[i]));
     pick.multiGaffButtons.emplace_back(Engine::UI::NewButton(
-        multi, m, "ui_button_gold", "x" + m, At(Anchor::Left, 100 + 80 * static_cast<float>(i), 0, 72, 44), {}, Bold(18)));
+        multi, m, "ui_button_gold", "x" + m, At(Anchor::Left, 100 + 80 * static_cast<float>(i), 0, 72, 40), {}, Bold(18)));
   }
 }
 
