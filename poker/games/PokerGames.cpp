@@ -53,6 +53,7 @@
 #include "poker/games/zindrel/ZindrelScenes.h"
 #include "poker/games/ossiric/OssiricScenes.h"
 #include "poker/games/tirwell/TirwellScenes.h"
+#include "poker/games/halvoryprennick/HalvoryPrennickScenes.h"
 #include "shell/menu/GameVariants.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
 #include "poker/games/halvorywheel/HalvoryWheelScenes.h"
@@ -115,6 +116,7 @@ void RegisterAllScenes() {
   ::Poker::Delvoni::RegisterScenes();
   ::Poker::Tirwell::RegisterScenes();
   ::Poker::HalvoryWheel::RegisterScenes();
+  ::Poker::HalvoryPrennick::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -140,6 +142,8 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
   GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
   GameVariants::RegisterScenes(::Poker::HalvoryWheel::HalvoryWheelChooser(), ::Poker::HalvoryWheel::BuildHalvoryWheelRoot);
+  GameVariants::RegisterScenes(::Poker::HalvoryPrennick::HalvoryPrennickChooser(),
+                               ::Poker::HalvoryPrennick::BuildHalvoryPrennickRoot);
 }
 
 }  // namespace Poker::Games

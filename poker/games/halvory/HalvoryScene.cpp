@@ -293,11 +293,13 @@ namespace {
 
 }  // namespace
 
+::Poker::Table::HandPlace HalvoryManyHandPlace(int hand, int hands) { return PlaceBetweenTheFeatureAndTheGuides(hand, hands); }
+
 void BuildHalvoryRoot(Engine::Scene& scene) {
   ::Poker::Table::TableDesign design = HalvoryTableDesign();
   design.chooserTabs = HalvoryChooser().tabs;
   const auto variant = Common::Core::UI::GameVariants::OfScene(HalvoryChooser(), scene.name());
-  if (variant && variant->handCount > 3) design.place = PlaceBetweenTheFeatureAndTheGuides;
+  if (variant && variant->handCount > 3) design.place = HalvoryManyHandPlace;
   ::Poker::Table::BuildPokerTable(scene, design);
 }
 

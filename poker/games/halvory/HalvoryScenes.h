@@ -39,6 +39,9 @@ struct HalvoryFeaturePlaces {
 
 // The three-hand table's places: the narrow lane between the frame's column and the copies, from the top bar down.
 HalvoryFeaturePlaces HalvoryBesideThePays();
+// The five- and ten-hand tables' hand places: hand 0 where the draw table has it, the copies in a grid between the
+// multiplier's plate and the PAYS NOW column.
+::Poker::Table::HandPlace HalvoryManyHandPlace(int hand, int hands);
 
 struct HalvoryFeatureOptions {
   bool guides = true;  // the PAYS NOW column right of the copies
