@@ -41,6 +41,8 @@
 #include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/tramedo/TramedoScenes.h"
+#include "poker/games/superglendor/SuperGlendorScenes.h"
+#include "poker/games/blackjack/BlackJackScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
@@ -107,6 +109,8 @@ void RegisterAllScenes() {
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
   ::Poker::Hobrenn::RegisterScenes();
+  ::Poker::SuperGlendor::RegisterScenes();
+  ::Poker::BlackJack::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -131,6 +135,7 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::SuperGastrel::SuperGastrelChooser(), ::Poker::SuperGastrel::BuildSuperGastrelRoot);
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
   GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
+  GameVariants::RegisterScenes(::Poker::SuperGlendor::SuperGlendorChooser(), ::Poker::SuperGlendor::BuildSuperGlendorRoot);
 }
 
 }  // namespace Poker::Games
