@@ -68,6 +68,8 @@ Engine::Routine BJ_Bonus::MimicTopAward() {
     std::optional<Card>& card = hand->Cards[static_cast<size_t>(slot)];
     if (card && !card->IsHeld() && view->ToggleHold(slot, *card)) card->Hold();
   }
+  // The wait for the draw switches its button on as it begins, after this hook: it goes off a frame later.
+  co_await Engine::NextFrame();
   if (PlayScreenInterfaceBehaviour* screen = playScreen.Get()) {
     if (Engine::Button* draw = screen->buttonDraw.Get()) draw->interactable = false;
   }

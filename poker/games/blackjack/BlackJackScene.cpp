@@ -1,6 +1,6 @@
 // BlackJack Poker's table: the draw table with three hands on the engine's split bet over the blackjack paytables,
 // the bonus bookkeeping, the blackjack state hook, each hand's two pulsing markers beside its result banner, and
-// the "BJBonus" object with the top-award indicator over hand 0 and the large marker over the copies.
+// the "BJBonus" object with the top-award indicator over hand 0 and the large marker beside the copies.
 #include <algorithm>
 #include <string>
 
@@ -34,9 +34,10 @@ constexpr Color kMarker = Color::FromBytes(20, 20, 24);
 constexpr Color kTopMarker = Color::FromBytes(200, 30, 40);
 // A hand's marker: a round badge right of its result banner.
 constexpr float kMarkerSize = 44;
-// The top-award indicator over hand 0's cards, the large marker in the middle of the copies.
-constexpr float kTopX = 130, kTopY = -95, kTopWidth = 520, kTopHeight = 56;
-constexpr float kBugX = 130, kBugY = 150, kBugSize = 150;
+// The top-award indicator left of hand 0 under the pays, the large marker right of the copies (room for its
+// pulse to 1.5 times its size).
+constexpr float kTopX = -405, kTopY = -110, kTopWidth = 400, kTopHeight = 60;
+constexpr float kBugX = 555, kBugY = 150, kBugSize = 100;
 
 constexpr const char* kBlackJackPage =
     "A four of a kind with a black jack (the jack of spades or of clubs) as its fifth card pays the blackjack rows. "
@@ -74,12 +75,12 @@ void AddIndicators(const Table::TableParts& parts) {
   auto* bonus = holder->AddComponent<BJ_Bonus>();
   Engine::Image* top = Engine::UI::NewImage(holder, "TopAward", "ui_pill", At(kTopX, kTopY, kTopWidth, kTopHeight), Color::white());
   top->raycastTarget = false;
-  Engine::UI::NewText(top->gameObject(), "Text", "BLACKJACK TOP AWARD!", Engine::UI::Fill(), Bold(30, kTopMarker))
+  Engine::UI::NewText(top->gameObject(), "Text", "BLACKJACK TOP AWARD!", Engine::UI::Fill(), Bold(26, kTopMarker))
       ->raycastTarget = false;
   bonus->imageBonusBJIndicator = top;
   Engine::Image* bug = Engine::UI::NewImage(holder, "AllBlackJack", "ui_round", At(kBugX, kBugY, kBugSize, kBugSize), kMarker);
   bug->raycastTarget = false;
-  Engine::UI::NewText(bug->gameObject(), "Text", "BJ", Engine::UI::Fill(), Bold(70, kGold))->raycastTarget = false;
+  Engine::UI::NewText(bug->gameObject(), "Text", "BJ", Engine::UI::Fill(), Bold(50, kGold))->raycastTarget = false;
   bonus->imagebugBJIndicator = bug;
   holder->SetActive(true);
 }
