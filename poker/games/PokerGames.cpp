@@ -43,6 +43,7 @@
 #include "poker/games/tramedo/TramedoScenes.h"
 #include "poker/games/superglendor/SuperGlendorScenes.h"
 #include "poker/games/blackjack/BlackJackScenes.h"
+#include "poker/games/superglendorjackpots/SuperGlendorJackpotsScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
@@ -111,6 +112,7 @@ void RegisterAllScenes() {
   ::Poker::Hobrenn::RegisterScenes();
   ::Poker::SuperGlendor::RegisterScenes();
   ::Poker::BlackJack::RegisterScenes();
+  ::Poker::SuperGlendorJackpots::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -136,6 +138,8 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::Lutteram::LutteramChooser(), ::Poker::Lutteram::BuildLutteramRoot);
   GameVariants::RegisterScenes(::Poker::Tramedo::TramedoChooser(), ::Poker::Tramedo::BuildTramedoRoot);
   GameVariants::RegisterScenes(::Poker::SuperGlendor::SuperGlendorChooser(), ::Poker::SuperGlendor::BuildSuperGlendorRoot);
+  GameVariants::RegisterScenes(::Poker::SuperGlendorJackpots::SuperGlendorJackpotsChooser(),
+                               ::Poker::SuperGlendorJackpots::BuildSuperGlendorJackpotsRoot);
 }
 
 }  // namespace Poker::Games

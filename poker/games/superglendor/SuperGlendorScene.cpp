@@ -107,8 +107,11 @@ void Finish(const Table::TableParts& parts, GameType type) {
   AddBetNag(parts);
   TakeOverSeePays(parts);
   if (const auto families = StandardPaytables::Of(type); !families.empty()) {
-    AddHandGuides(parts, families.front(), [](GameObject& row) -> HandGuideBehaviour* {
-      return row.AddComponent<SuperGlendorSplitBetHandGuideBehaviour>();
+    AddHandGuides(parts, families.front(), [](GameObject& row, GameObject* bonusCell, Engine::Text* bonusPay) -> HandGuideBehaviour* {
+      auto* guide = row.AddComponent<SuperGlendorSplitBetHandGuideBehaviour>();
+      guide->EqualBGBonus = bonusCell;
+      guide->EqualLabelBonus = bonusPay;
+      return guide;
     });
   }
 }
@@ -147,8 +150,7 @@ void AddBetNag(const Table::TableParts& parts) {
   screen->betNagText = text;
 }
 
-void AddHandGuides(const Table::TableParts& parts, GameFamily family,
-                   const std::function<HandGuideBehaviour*(GameObject& row)>& kind) {
+void AddHandGuides(const Table::TableParts& parts, GameFamily family, const GuideKind& kind) {
   const auto rows = PaytableValues::GetPaytable(family);
   if (rows == nullptr) return;
   GameObject* holder = Engine::UI::NewRect(parts.canvas, "Guides", Engine::UI::Fill())->gameObject();
@@ -158,14 +160,6 @@ void AddHandGuides(const Table::TableParts& parts, GameFamily family,
   for (size_t j = 0; j < rows->size(); ++j) {
     const float y = kGuidesTop - static_cast<float>(j) * (kGuideHeight + kGuideGap);
     GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, y, kGuideWidth, kGuideHeight))->gameObject();
-    HandGuideBehaviour* guide = kind(*row);
-    guide->Hand = (*rows)[j].eval;
-    Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
-                                             At(Engine::UI::Anchor::Left, 2, 0, 92, kGuideHeight),
-                                             {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
-    name->resizeTextForBestFit = true;
-    name->resizeTextMaxSize = 12;
-    name->raycastTarget = false;
     const auto cell = [row](const char* cellName, Color back, Color ink, Engine::Text*& pay) {
       Engine::Image* bg = Engine::UI::NewImage(row, cellName, "ui_round", At(Engine::UI::Anchor::Right, -4, 0, 50, kGuideHeight - 2), back);
       bg->raycastTarget = false;
@@ -178,13 +172,19 @@ void AddHandGuides(const Table::TableParts& parts, GameFamily family,
     };
     Engine::Text* plainPay = nullptr;
     Engine::Text* bonusPay = nullptr;
-    guide->equalBG = cell("Equal", kGuideBack, Color(0, 0, 0, 1), plainPay);
+    GameObject* plain = cell("Equal", kGuideBack, Color(0, 0, 0, 1), plainPay);
+    GameObject* bonus = cell("EqualBonus", kBonusRed, Color::white(), bonusPay);
+    bonus->SetActive(false);
+    HandGuideBehaviour* guide = kind(*row, bonus, bonusPay);
+    guide->Hand = (*rows)[j].eval;
+    guide->equalBG = plain;
     guide->equalLabel = plainPay;
-    if (auto* bonusRow = dynamic_cast<SuperGlendorSplitBetHandGuideBehaviour*>(guide)) {
-      bonusRow->EqualBGBonus = cell("EqualBonus", kBonusRed, Color::white(), bonusPay);
-      bonusRow->EqualLabelBonus = bonusPay;
-      bonusRow->EqualBGBonus->SetActive(false);
-    }
+    Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
+                                             At(Engine::UI::Anchor::Left, 2, 0, 92, kGuideHeight),
+                                             {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
+    name->resizeTextForBestFit = true;
+    name->resizeTextMaxSize = 12;
+    name->raycastTarget = false;
     guides->HandGuides.emplace_back(guide);
   }
   holder->SetActive(true);

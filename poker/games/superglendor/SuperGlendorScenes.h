@@ -9,6 +9,9 @@
 #include "poker/games/table/TableDesign.h"
 #include "shell/menu/GameMenuBuilder.h"
 
+namespace Engine {
+class Text;
+}
 namespace Poker {
 class HandGuideBehaviour;
 }
@@ -25,9 +28,10 @@ Common::Core::UI::GameMenuDesign SuperGlendorChooser();
 // The table of one game type (Jacks or Better unless asked).
 Table::TableDesign SuperGlendorTableDesign(GameType type = GameType::Jacks);
 // The bonus-coin pieces every three-hand bonus-coin table shares (the jackpot game starts from them): the hand
-// guides column and the bet nag, added by a design's finish.
-void AddHandGuides(const Table::TableParts& parts, GameFamily family,
-                   const std::function<HandGuideBehaviour*(Engine::GameObject& row)>& kind);
+// guides column and the bet nag, added by a design's finish. A guide row is made by `kind`, given the row and
+// its bonus cell (the red pay cell shown instead of the plain one on a bonus row, hidden).
+using GuideKind = std::function<HandGuideBehaviour*(Engine::GameObject& row, Engine::GameObject* bonusCell, Engine::Text* bonusPay)>;
+void AddHandGuides(const Table::TableParts& parts, GameFamily family, const GuideKind& kind);
 void AddBetNag(const Table::TableParts& parts);
 void BuildSuperGlendorRoot(Engine::Scene& scene);
 // Registers "SuperGlendor_ROOT" (the catalogue record's root scene) as an addressable scene.
