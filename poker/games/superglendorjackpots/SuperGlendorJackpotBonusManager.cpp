@@ -78,6 +78,8 @@ void SuperGlendorJackpotBonusManager::Awake() {
 void SuperGlendorJackpotBonusManager::OnDestroy() { Engine::InstanceSlot<SuperGlendorJackpotBonusManager>::Release(this); }
 
 void SuperGlendorJackpotBonusManager::Start() {
+  if (!started_) StartRoutine(RestoreOnceBetsAreSet());
+  started_ = true;
   handInterfaces.clear();
   DealingSystem* dealer = DealingSystem::GetInstance();
   for (int i = 0; dealer != nullptr && i < dealer->HandCount(); ++i) {
@@ -113,12 +115,30 @@ void SuperGlendorJackpotBonusManager::ForEachView(Visit visit) {
 
 void SuperGlendorJackpotBonusManager::TrackingModeStarted(bool) {
   doSaveWheels = true;
+  RestoreStoredSpins();
   ForEachView([](SuperGlendorJackpotSplitHandInterface& view) {
-    if (SuperGlendorJackpotWheel* wheel = view.wheel.Get()) {
-      wheel->GetLastWheelWinIfExists();
-      wheel->forceJackpot = false;
-    }
+    if (SuperGlendorJackpotWheel* wheel = view.wheel.Get()) wheel->forceJackpot = false;
   });
+}
+
+void SuperGlendorJackpotBonusManager::RestoreStoredSpins() {
+  if (!restoreReady_ || !doSaveWheels || GameStateManagerBehaviour::GetState() != GameStateType::WaitingForDeal) return;
+  ForEachView([](SuperGlendorJackpotSplitHandInterface& view) {
+    if (SuperGlendorJackpotWheel* wheel = view.wheel.Get()) wheel->GetLastWheelWinIfExists();
+  });
+}
+
+Engine::Routine SuperGlendorJackpotBonusManager::RestoreOnceBetsAreSet() {
+  // The scene's first bet (hand 0 on one coin) is placed once a paytable is set; a restored spin's full bet
+  // comes after it, or the first bet would undo it.
+  while (BettingSystem::GetInstance() == nullptr || !BettingSystem::GetInstance()->bInitialized ||
+         GameStateManagerBehaviour::GetState() != GameStateType::WaitingForDeal) {
+    co_await Engine::NextFrame();
+  }
+  co_await Engine::NextFrame();
+  co_await Engine::NextFrame();
+  restoreReady_ = true;
+  RestoreStoredSpins();
 }
 
 void SuperGlendorJackpotBonusManager::TrainingModeStarted(bool) {
@@ -218,8 +238,15 @@ void SuperGlendorJackpotBonusManager::SetWheelVals(GameType type, GameFamily fam
 
 void SuperGlendorJackpotBonusManager::OnPaytableSet(Paytable* paytable) {
   if (paytable == nullptr) return;
-  if (handInterfaces.empty()) Start();  // the first paytable may come before the first frame
+  if (handInterfaces.empty()) {  // the first paytable may come before the first frame
+    DealingSystem* dealer = DealingSystem::GetInstance();
+    for (int i = 0; dealer != nullptr && i < dealer->HandCount(); ++i) {
+      Hand* hand = dealer->GetHand(i);
+      handInterfaces.emplace_back(hand != nullptr ? dynamic_cast<SuperGlendorJackpotSplitHandInterface*>(hand->GetInterface()) : nullptr);
+    }
+  }
   SetWheelVals(paytable->GetGameType(Paytable::PaytableType::Standard), paytable->family);
+  if (restoreReady_) RestoreStoredSpins();  // another paytable: its own stored spins
 }
 
 void SuperGlendorJackpotBonusManager::OnBonusBetChanges(bool on) {

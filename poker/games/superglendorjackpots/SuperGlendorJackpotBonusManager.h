@@ -21,6 +21,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/core/cards/HandResultType.h"
@@ -83,6 +84,11 @@ class SuperGlendorJackpotBonusManager : public Engine::Behaviour {
 
  private:
   void Listen(bool add);
+  // Tracked play shows each wheel's stored spin of the active paytable.
+  void RestoreStoredSpins();
+  Engine::Routine RestoreOnceBetsAreSet();
+  bool started_ = false;
+  bool restoreReady_ = false;  // the scene's first bet is placed
   template <class Visit>
   void ForEachView(Visit visit);
   Engine::EventHandle playModeHandle_;
