@@ -69,6 +69,9 @@ TEST(BlackJackFrameTest, ADealtTopAwardDrawsByItselfAndTheCardsRefuseTheMouse) {
     ASSERT_TRUE(engine.Click(world.Bar("BetMax")));
     ASSERT_TRUE(engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 600));
     engine.Step(3);
+    std::vector<std::string> parts = world.DrawnHandParts();
+    parts.emplace_back("Table/BJBonus/TopAward");
+    world.ExpectClearOfTheColumn(parts, size);  // the top award's indicator too
     engine.Click(world.TablePath("Hands/Hand0/Card4"));
     ASSERT_TRUE(engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::Drawing; }, 400));
     ASSERT_TRUE(engine.StepUntil([&world] { return world.WaitingForDeal(); }, 6000));

@@ -34,9 +34,9 @@ constexpr Color kMarker = Color::FromBytes(20, 20, 24);
 constexpr Color kTopMarker = Color::FromBytes(200, 30, 40);
 // A hand's marker: a round badge right of its result banner.
 constexpr float kMarkerSize = 44;
-// The top-award indicator left of hand 0 under the pays, the large marker right of the copies (room for its
-// pulse to 1.5 times its size).
-constexpr float kTopX = -405, kTopY = -110, kTopWidth = 400, kTopHeight = 60;
+// The top-award indicator right of the copies' lower hand (the frame's column lies left of hand 0), the large
+// marker right of the upper one (room for its pulse to 1.5 times its size).
+constexpr float kTopX = 557, kTopY = 10, kTopWidth = 150, kTopHeight = 90;
 constexpr float kBugX = 555, kBugY = 150, kBugSize = 100;
 
 constexpr const char* kBlackJackPage =
@@ -75,7 +75,7 @@ void AddIndicators(const Table::TableParts& parts) {
   auto* bonus = holder->AddComponent<BJ_Bonus>();
   Engine::Image* top = Engine::UI::NewImage(holder, "TopAward", "ui_pill", At(kTopX, kTopY, kTopWidth, kTopHeight), Color::white());
   top->raycastTarget = false;
-  Engine::UI::NewText(top->gameObject(), "Text", "BLACKJACK TOP AWARD!", Engine::UI::Fill(), Bold(26, kTopMarker))
+  Engine::UI::NewText(top->gameObject(), "Text", "BLACKJACK\nTOP AWARD!", Engine::UI::Fill(4), Bold(18, kTopMarker))
       ->raycastTarget = false;
   bonus->imageBonusBJIndicator = top;
   Engine::Image* bug = Engine::UI::NewImage(holder, "AllBlackJack", "ui_round", At(kBugX, kBugY, kBugSize, kBugSize), kMarker);

@@ -66,9 +66,11 @@ constexpr std::array<int, 30> kHalfWheel = {20000, 125, 250, 300, 400, 500, 600,
 constexpr float kWheelDiameter = 460;
 constexpr float kWheelX = 227, kWheelRevealedY = 80, kWheelHiddenY = -760;
 constexpr float kArrowY = kWheelDiameter / 2 + 14;
-// The win segment left of each hand's bet chip; the jackpot amount under the pays panel.
-constexpr float kSegmentWidth = 92, kSegmentHeight = 40, kSegmentGap = 26;
-constexpr float kJackpotX = -405, kJackpotY = -40, kJackpotWidth = 400, kJackpotHeight = 70;
+// The win segment left of each copy's bet chip and right of hand 0's cards (the frame's column lies left of
+// hand 0); the jackpot amount right of the copies, under the hand guides.
+constexpr float kSegmentWidth = 84, kSegmentHeight = 40, kSegmentGap = 26;
+constexpr float kMainSegmentX = 593;
+constexpr float kJackpotX = 557, kJackpotY = 30, kJackpotWidth = 150, kJackpotHeight = 76;
 
 struct Offered {
   T type;
@@ -176,6 +178,11 @@ Engine::Vector2 AddWinSegment(SuperGlendorJackpotSplitHandInterface& view, GameO
   Engine::Button* segment = Engine::UI::NewButton(&canvas, "WinSegment" + std::to_string(view.GetHandIndex()), "ui_pill", "",
                                                   At(0, 0, kSegmentWidth, kSegmentHeight));
   segment->gameObject()->SetPosition({chipAt.x - chipWidth / 2 - kSegmentGap - kSegmentWidth / 2, chipAt.y, 0});
+  if (view.GetHandIndex() == 0) {
+    Engine::Vector3 local = segment->gameObject()->transform.localPosition;
+    local.x = kMainSegmentX;
+    segment->gameObject()->transform.localPosition = local;
+  }
   auto* slices = segment->gameObject()->AddComponent<SuperGlendorJackpotWinSegment>();
   const Engine::Sprite pill = Engine::Sprite::Named("ui_pill");
   slices->blueSlice = slices->redSlice = slices->lBlueSlice = slices->orangeSlice = slices->greenSlice = slices->yellowSlice =
@@ -249,9 +256,9 @@ void AddForcingButtons(const Table::TableParts& parts) {
 void AddJackpotAmount(const Table::TableParts& parts) {
   Engine::Image* panel = Engine::UI::NewImage(parts.canvas, "Jackpot", "ui_round", At(kJackpotX, kJackpotY, kJackpotWidth, kJackpotHeight), kNight);
   panel->raycastTarget = false;
-  Engine::UI::NewText(panel->gameObject(), "Caption", "WHEEL JACKPOT", At(0, 18, kJackpotWidth, 24), Bold(16, kGold))
+  Engine::UI::NewText(panel->gameObject(), "Caption", "WHEEL JACKPOT", At(0, 20, kJackpotWidth, 22), Bold(14, kGold))
       ->raycastTarget = false;
-  Engine::Text* amount = Engine::UI::NewText(panel->gameObject(), "Amount", "", At(0, -12, kJackpotWidth, 36), Bold(30));
+  Engine::Text* amount = Engine::UI::NewText(panel->gameObject(), "Amount", "", At(0, -10, kJackpotWidth, 34), Bold(26));
   amount->raycastTarget = false;
   if (auto* screen = dynamic_cast<SuperGlendorJackpotPlayScreen*>(parts.screen)) screen->jackpotWinText = amount;
 }
