@@ -85,18 +85,29 @@ void SuperGlendorBettingSystem::BetMax() {
 
 // ---- the presses -----------------------------------------------------------------------------------------------
 
+void SuperGlendorBettingSystem::AddBonusOnPress() {
+  AddBonusToAllHands();
+  onBetChanged.Raise();
+}
+
+void SuperGlendorBettingSystem::FirstPress(bool allHands) {
+  HideAllHeldIndicators();
+  const int credits = Manager::GetCash();
+  Click();
+  ZeroBet();
+  HideWinnings();
+  if (allHands ? credits >= Manager::GetHandsAvailable() : credits > 0) {
+    allHands ? BetAllHands() : BetOne();
+  }
+  AnnounceBets();
+  SetAnyBetButtonPressed(true);
+}
+
 void SuperGlendorBettingSystem::BetOneClicked() {
   if (WaitingForDeal() && !Bets.empty()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      const int credits = Manager::GetCash();
-      Click();
-      ZeroBet();
-      HideWinnings();
-      if (credits > 0) BetOne();
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      FirstPress(false);
     } else if (LastHasBonus()) {
       Click();
       BetOne();  // back to one coin on hand 0: the full bet paid for it already
@@ -111,8 +122,7 @@ void SuperGlendorBettingSystem::BetOneClicked() {
       const int cost = BonusBetCanBeAppliedSeparately ? BonusBetPerHand : BonusBetPerHand * NumberOfHandsAvailable;
       if (Covers(cost)) {
         Click();
-        AddBonusToAllHands();
-        onBetChanged.Raise();
+        AddBonusOnPress();
         AnnounceBets();
       }
     }
@@ -126,21 +136,13 @@ void SuperGlendorBettingSystem::BetAllHandsClicked() {
   HideWinnings();
   if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->HideAllCards();
   if (!AnyBetButtonPressed) {
-    HideAllHeldIndicators();
-    const int credits = Manager::GetCash();
-    Click();
-    ZeroBet();
-    HideWinnings();
-    if (credits >= Manager::GetHandsAvailable()) BetAllHands();
-    AnnounceBets();
-    SetAnyBetButtonPressed(true);
+    FirstPress(true);
   } else if (LastAtMaximum()) {
     if (LastHasBonus()) {
       ZeroBet();
       BetAllHands();
     } else {
-      AddBonusToAllHands();
-      onBetChanged.Raise();
+      AddBonusOnPress();
     }
     Click();
     AnnounceBets();

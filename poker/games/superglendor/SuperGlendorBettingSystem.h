@@ -27,6 +27,11 @@ class SuperGlendorBettingSystem : public SplitBetBettingSystem {
   bool HandZeroFull() const { return !Bets.empty() && Bets[0] >= MaximumBetPerHand && HandZeroHasBonus(); }
   // BonusBetChanges (true), then every hand at the maximum with its bonus coin, each told the maximum.
   void AddBonusToAllHands();
+  // What a press at the full base bet does to add the bonus coin (the jackpot game adds the bet-max sound).
+  virtual void AddBonusOnPress();
+  // The round's first press: held marks and the last win hidden, the old bet thrown away, then one step of the
+  // ladder (Bet All Hands' or Bet One's) when the credits read before cover it.
+  void FirstPress(bool allHands);
   // The bet thrown away and hand 0 on one coin.
   void RestartWithOneCoin();
   // Every hand to 1 when the last is empty, else every hand below the maximum one coin up.

@@ -35,27 +35,25 @@ void SuperGlendorJackpotBettingSystem::BetAllHands() {
   onBetChanged.Raise();
 }
 
+void SuperGlendorJackpotBettingSystem::AddBonusOnPress() {
+  SuperGlendorBettingSystem::AddBonusOnPress();
+  RoundServices::Get().PlayBetMaxSound();
+}
+
 void SuperGlendorJackpotBettingSystem::BetOneClicked() {
   if (WaitingForDeal() && !Bets.empty()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      const int credits = Manager::GetCash();
-      Click();
-      ZeroBet();
-      HideWinnings();
-      if (credits > 0) BetOne();
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      FirstPress(false);
     } else if (LastAtMaximum()) {
-      if (BonusBets.back() == BonusBetPerHand && BonusBetPerHand > 0) {
+      // At the full base bet: the bonus coin (no credit test: the deal tests the credits), or back to one coin.
+      if (LastHasBonus()) {
         ZeroBet();
         BetOne();
+        onBetChanged.Raise();
       } else {
-        AddBonusToAllHands();
-        RoundServices::Get().PlayBetMaxSound();
+        AddBonusOnPress();
       }
-      onBetChanged.Raise();
       Click();
       AnnounceBets();
     } else if (Covers(1)) {
@@ -65,39 +63,6 @@ void SuperGlendorJackpotBettingSystem::BetOneClicked() {
     }
   }
   UpdateBetNumbers();
-}
-
-void SuperGlendorJackpotBettingSystem::BetAllHandsClicked() {
-  if (!WaitingForDeal() || Bets.empty()) return;
-  DisableStopLight();
-  HideWinnings();
-  if (DealingSystem* dealer = DealingSystem::GetInstance()) dealer->HideAllCards();
-  if (!AnyBetButtonPressed) {
-    HideAllHeldIndicators();
-    const int credits = Manager::GetCash();
-    Click();
-    ZeroBet();
-    HideWinnings();
-    if (credits >= Manager::GetHandsAvailable()) BetAllHands();
-    AnnounceBets();
-    SetAnyBetButtonPressed(true);
-  } else if (LastAtMaximum()) {
-    if (LastHasBonus()) {
-      ZeroBet();
-      BetAllHands();
-    } else {
-      AddBonusToAllHands();
-      RoundServices::Get().PlayBetMaxSound();
-      onBetChanged.Raise();
-    }
-    Click();
-    AnnounceBets();
-  } else {
-    if (!Covers(Manager::GetHandsAvailable())) return;
-    Click();
-    BetAllHands();
-    AnnounceBets();
-  }
 }
 
 void SuperGlendorJackpotBettingSystem::SetBetMaxForSavedWheel() {

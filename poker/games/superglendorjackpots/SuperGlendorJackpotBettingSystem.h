@@ -10,11 +10,13 @@ namespace Poker::SuperGlendorJackpots {
 class SuperGlendorJackpotBettingSystem : public SuperGlendor::SuperGlendorBettingSystem {
  public:
   void BetOneClicked() override;
-  void BetAllHandsClicked() override;
   void ZeroBet() override;
   void BetAllHands() override;
 
   void SetBetMaxForSavedWheel();
+
+ protected:
+  void AddBonusOnPress() override;
 };
 
 }  // namespace Poker::SuperGlendorJackpots
