@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "foundation/audio/AudioManagerBehaviour.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -85,9 +87,21 @@ void AddIndicators(const Table::TableParts& parts) {
   holder->SetActive(true);
 }
 
+// The bonus sounds: a dealt bonus four (hand 0 at the full bet of 6) plays the bonus deal-win clip, and a hand that
+// draws to one its bonus transition clip; the audio manager asks the BonusManager through the app's round hooks.
+void UseBonusSounds(const Table::TableParts& parts) {
+  auto* audio = parts.game->GetComponent<Common::Core::Audio::AudioManagerBehaviour>();
+  if (audio == nullptr) return;
+  audio->UseBonusSounds = true;
+  audio->DealWinSoundBonus = Engine::AudioClip::Named("blackjack_deal_win_bonus");
+  for (size_t i = 0; i < audio->Trans.size(); ++i)
+    audio->TransBonus.push_back(Engine::AudioClip::Named("blackjack_hand_win_bonus_" + std::to_string(i + 1)));
+}
+
 void Finish(const Table::TableParts& parts) {
   AddHandMarkers(parts);
   AddIndicators(parts);
+  UseBonusSounds(parts);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/ScopedDataFolder.h"
@@ -18,6 +19,7 @@
 #include "poker/games/blackjack/BJ_SplitHandInterfaceBehaviour.h"
 #include "poker/games/blackjack/BlackJackScenes.h"
 #include "poker/games/superglendor/BonusManager.h"
+#include "poker/games/superglendor/SuperGlendorScenes.h"
 #include "poker/games/table/PokerTable.h"
 #include "tests/poker/core/RoundTable.h"
 
@@ -134,6 +136,16 @@ TEST(BlackJackTest, ThePlainFourWithABlackJackMarksItsHandOrTheLargeMarkerWhenEv
     }
     EXPECT_EQ(Table::Shown(BJ_Bonus::GetInstance()->imagebugBJIndicator), c.largeMarker) << c.name;
   }
+}
+
+TEST(BlackJackTest, ADealtBonusFourPlaysTheBonusDealWinThroughTheAppsRoundHooks) {
+  Table table;
+  Poker::SuperGlendor::InstallHooks();  // as the app does
+  Engine::AudioLog::Clear();
+  table.Deal(Kings({V::Nine, S::Clubs}));
+  EXPECT_TRUE(BonusManager::GetInstance()->DealtBonus);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("blackjack_deal_win_bonus"), 1);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("deal_win"), 0);
 }
 
 }  // namespace

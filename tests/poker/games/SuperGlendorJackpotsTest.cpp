@@ -31,6 +31,7 @@
 #include "poker/games/superglendorjackpots/SuperGlendorJackpotsDealingSystem.h"
 #include "poker/games/superglendorjackpots/SuperGlendorJackpotsScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "shell/frame/GameUIController.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -272,6 +273,21 @@ TEST(SuperGlendorJackpotsStoreTest, ASpinIsStoredRestoredAfterARestartAndOutOfRa
     EXPECT_FALSE(Engine::Prefs::HasKey(prefix + "_angle")) << angle << ", " << index;
     EXPECT_FALSE(Table::View(1).winAmountInstance);
   }
+}
+
+TEST(SuperGlendorJackpotsStoreTest, TrainingPlayStoresNothingAndTrackingPlayStoresAgain) {
+  using Frame = Common::Mother::Universal::Game::GameUIController;
+  Table table;
+  Frame::OnPlayModeChanged.Raise(Frame::PlayMode::Training);
+  EXPECT_FALSE(Table::Bonus().doSaveWheels);
+  table.DealAtFullBet(FourAces());
+  table.HoldAndDraw({0, 1, 2, 3, 4});
+  ASSERT_TRUE(table.UntilSpinnable(0));
+  ASSERT_TRUE(table.Spin(0));
+  ASSERT_TRUE(table.engine.StepUntil([] { return !Table::Bonus().IsWheelSpinning(); }, 900));
+  EXPECT_FALSE(Engine::Prefs::HasKeyWithPrefix("F0SF20")) << "training play stores no spin";
+  Frame::OnPlayModeChanged.Raise(Frame::PlayMode::Tracking);
+  EXPECT_TRUE(Table::Bonus().doSaveWheels);
 }
 
 TEST(SuperGlendorJackpotsRoundTest, ASecondDrawPressHurriesTheDrawUnlessHandZeroHoldsAll) {
