@@ -241,6 +241,42 @@ TEST(SuperGlendorJackpotsRoundTest, ASpinShowsThePayPlusTheWheelValueAndAPressSp
               SuperGlendorJackpotWheel::CalculateRotationAngle(wheel.chosenWheelSegmentIndex), 0.01f);
 }
 
+TEST(SuperGlendorJackpotsRoundTest, ASpinPaysWhatItDrewAndAWheelWithoutWeightsOwesNoSpin) {
+  Table table;
+  table.DealAtFullBet(FourAces());
+  table.HoldAndDraw({0, 1, 2, 3, 4});
+  ASSERT_TRUE(table.UntilSpinnable(0));
+  // The jackpot stands on segment 0 alone; a value on no segment at all still pays what was drawn.
+  for (const auto& [hand, value] : std::vector<std::pair<int, int>>{{0, 20000}, {1, 777}, {2, 125}}) {
+    if (hand > 0) {
+      ASSERT_TRUE(table.engine.StepUntil([h = hand] { return !Table::Wheel(h - 1).IsWheelRevealed(); }, 300));
+      ASSERT_TRUE(table.UntilSpinnable(hand));
+    }
+    Table::Wheel(hand).weightedWinList = {value};
+    const int before = Manager::GetGameSpecificWinnings();
+    ASSERT_TRUE(table.Spin(hand));
+    ASSERT_TRUE(table.engine.StepUntil([] { return !Table::Bonus().IsWheelSpinning(); }, 900));
+    if (value != 125) {
+      EXPECT_EQ(Table::Wheel(hand).chosenWheelSegmentIndex, 0);
+    }
+    EXPECT_EQ(Manager::GetGameSpecificWinnings() - before, value);
+  }
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 3000));
+
+  // A paytable outside the weight table: the wheels have nothing to draw, so a four of a kind earns no spin and
+  // the round counts up at once.
+  Table::Bonus().SetWheelVals(GameType::Jacks, GameFamily::F0SF1);
+  ASSERT_TRUE(Table::Wheel(0).weightedWinList.empty());
+  ASSERT_TRUE(SuperGlendorJackpotBonusManager::IsBonusBet()) << "the bet stays for the next round";
+  Table::Force(FourAces());
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  table.engine.Step(3);
+  table.HoldAndDraw({0, 1, 2, 3, 4});
+  EXPECT_EQ(Table::Bonus().GetSpinsRemaining(), 0);
+  EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 3000)) << "no round is held for a spin that cannot be made";
+}
+
 TEST(SuperGlendorJackpotsStoreTest, ASpinIsStoredRestoredAfterARestartAndOutOfRangeKeysAreDeleted) {
   Table table;
   Table::Bonus().doSaveWheels = true;

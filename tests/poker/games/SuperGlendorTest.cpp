@@ -137,6 +137,19 @@ class Table {
   }
 };
 
+TEST(SuperGlendorBonusSetTest, BeforeTheFirstDrawNoHandIsADrawBonusAndAnExtraResultIsDropped) {
+  Table table;
+  BonusManager& bonus = Table::Bonus();
+  EXPECT_FALSE(bonus.IsDrawBonus(0));
+  EXPECT_FALSE(bonus.IsActiveBonus());
+  EXPECT_FALSE(bonus.IsActiveBJBonus());
+  bonus.onFinalEvaluationReceived(R::FourOfAKind);  // before any EvaluationsBegin: no slot, dropped
+  EXPECT_TRUE(bonus.HandResults.empty());
+  bonus.onEvaluationsBegin(true);
+  for (R result : {R::FullHouse, R::Flush, R::Straight, R::FourOfAKind}) bonus.onFinalEvaluationReceived(result);
+  EXPECT_EQ(bonus.HandResults, (std::vector<R>{R::FullHouse, R::Flush, R::Straight})) << "the fourth result has no hand";
+}
+
 TEST(SuperGlendorBetsTest, BothLaddersWalkTheirStepsAndStartAgainFromTheFullBet) {
   struct Case {
     const char* button;
