@@ -93,6 +93,7 @@
 #include "tools/dev/TestingPanelPopup.h"
 #include "tools/paytable/PaytableTestingPopup.h"
 #include "tools/ticket/TicketForm.h"
+#include "poker/games/superglendor/SuperGlendorScenes.h"
 
 namespace SceneRegistry {
 
@@ -438,6 +439,8 @@ void RegisterAll() {
   // The idle time-out and the app-wide services tell the round's states apart through the round's own answers.
   Poker::RoundAppHooks::Install();
   Keno::KenoAppHooks::Install();
+  // The audio manager's bonus-sound questions, answered by the three-hand bonus games' BonusManager.
+  Poker::SuperGlendor::InstallHooks();
 }
 
 }  // namespace SceneRegistry

@@ -41,6 +41,9 @@
 #include "poker/games/tazzeri/TazzeriScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
 #include "poker/games/tramedo/TramedoScenes.h"
+#include "poker/games/superglendor/SuperGlendorScenes.h"
+#include "poker/games/blackjack/BlackJackScenes.h"
+#include "poker/games/superglendorjackpots/SuperGlendorJackpotsScenes.h"
 #include "poker/games/viltaro/ViltaroScenes.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
@@ -117,6 +120,9 @@ void RegisterAllScenes() {
   ::Poker::Tirwell::RegisterScenes();
   ::Poker::HalvoryWheel::RegisterScenes();
   ::Poker::HalvoryPrennick::RegisterScenes();
+  ::Poker::SuperGlendor::RegisterScenes();
+  ::Poker::BlackJack::RegisterScenes();
+  ::Poker::SuperGlendorJackpots::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
@@ -144,6 +150,9 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::HalvoryWheel::HalvoryWheelChooser(), ::Poker::HalvoryWheel::BuildHalvoryWheelRoot);
   GameVariants::RegisterScenes(::Poker::HalvoryPrennick::HalvoryPrennickChooser(),
                                ::Poker::HalvoryPrennick::BuildHalvoryPrennickRoot);
+  GameVariants::RegisterScenes(::Poker::SuperGlendor::SuperGlendorChooser(), ::Poker::SuperGlendor::BuildSuperGlendorRoot);
+  GameVariants::RegisterScenes(::Poker::SuperGlendorJackpots::SuperGlendorJackpotsChooser(),
+                               ::Poker::SuperGlendorJackpots::BuildSuperGlendorJackpotsRoot);
 }
 
 }  // namespace Poker::Games

@@ -37,8 +37,6 @@ namespace {
 // Hooks that stay empty in this build, each with its reason. A hook listed here that is filled fails too, so the
 // list never outlives its reasons.
 const std::map<std::string, const char*> kStayEmpty = {
-    {"AppHooks::round.HandHasDrawBonus", "the three-hand bonus games, whose draws earn bonus sounds, are not built"},
-    {"AppHooks::round.DealEarnedBonus", "the three-hand bonus games, whose deals earn bonus sounds, are not built"},
     {"CommunityHooks::platform.FetchPrivacyUrl",
      "this build's analytics keep their events on the device: there is no personal-data page to link"},
 };

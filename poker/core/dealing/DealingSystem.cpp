@@ -377,6 +377,7 @@ bool DealingSystem::ShouldDraw(int hand, int slot) {
 }
 
 bool DealingSystem::HoldsDraw() { return Manager::IsPaused(); }
+float DealingSystem::HeldSlotSeconds() const { return kHeldSlotStep; }
 
 void DealingSystem::UpdateDraw() {
   if (HoldsDraw()) return;
@@ -385,7 +386,7 @@ void DealingSystem::UpdateDraw() {
 
 void DealingSystem::StepDraw() {
   AccumulatedTime += Engine::Time::deltaTime();
-  if (!ShouldDraw(NextHand, NextCard)) AccumulatedTime = TimePerCard + kHeldSlotStep;
+  if (!ShouldDraw(NextHand, NextCard)) AccumulatedTime = TimePerCard + HeldSlotSeconds();
   TimePerCard = GetTimePerCard();
   if (!(AccumulatedTime > TimePerCard)) return;
   const int drawHands = DrawHands();

@@ -208,6 +208,8 @@ class DealingSystem : public Engine::Behaviour {
   // cards after the fifth deals them here and answers true once the hand is whole. DrawFinishedInstantly: the end
   // of an instant draw once every hand is drawn and evaluated (plain: the final-card message and the collect).
   virtual bool HoldsDraw();
+  // How far past the time per card a held slot puts the draw's clock (plain: 0.1 s), so it moves on at once.
+  virtual float HeldSlotSeconds() const;
   virtual bool CheckLastCard(int nextCard, int handIndex) { return (void)handIndex, nextCard > 4; }
   virtual void DrawFinishedInstantly();
   // The end of the deal once every deal hand is evaluated and no royal was dealt, from the timed and the instant

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/core/dealing/DealingSystem.h"
@@ -32,11 +33,11 @@ bool In(const R (&set)[N], R result) {
   return std::find(std::begin(set), std::end(set), result) != std::end(set);
 }
 
+bool IsDeucesType(GameType type) { return type == GameType::Deuces || type == GameType::DeucesWildBonus; }
+
 bool DeucesGame() {
   const Paytable* paytable = GameStateManagerBehaviour::GetActivePaytable();
-  if (paytable == nullptr) return false;
-  const GameType type = paytable->GetGameType(Paytable::PaytableType::Standard);
-  return type == GameType::Deuces || type == GameType::DeucesWildBonus;
+  return paytable != nullptr && IsDeucesType(paytable->GetGameType(Paytable::PaytableType::Standard));
 }
 
 Hand* HandAt(int index) {
@@ -68,10 +69,12 @@ void BonusManager::onEvaluationsBegin(bool) {
 }
 
 void BonusManager::onFinalEvaluationReceived(HandResultType result) {
-  if (ResultIndex >= 0 && ResultIndex < static_cast<int>(HandResults.size())) {
-    HandResults[static_cast<size_t>(ResultIndex)] = result;
+  if (ResultIndex < 0 || ResultIndex >= static_cast<int>(HandResults.size())) {
+    Engine::Log::Warning("BonusManager: a final result beyond the ", HandResults.size(), " hands is dropped: ",
+                         ToString(result));
+    return;
   }
-  ++ResultIndex;
+  HandResults[static_cast<size_t>(ResultIndex++)] = result;
 }
 
 void BonusManager::onDealEvaluationReceived(HandResultType result) {
@@ -80,6 +83,9 @@ void BonusManager::onDealEvaluationReceived(HandResultType result) {
 }
 
 bool BonusManager::IsFourOfAKind(HandResultType result) { return DeucesGame() ? In(kDeucesFours, result) : In(kFours, result); }
+bool BonusManager::IsFourOfAKind(HandResultType result, GameType type) {
+  return IsDeucesType(type) ? In(kDeucesFours, result) : In(kFours, result);
+}
 bool BonusManager::IsTopBJ(HandResultType result) { return result == R::FourOfAKind_Aces_BJ; }
 bool BonusManager::IsBlackJack(HandResultType result) { return In(kBlackJacks, result); }
 

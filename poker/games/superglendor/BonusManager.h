@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "poker/core/cards/GameType.h"
 #include "poker/core/cards/HandResultType.h"
 
 namespace Poker::SuperGlendor {
@@ -34,13 +35,16 @@ class BonusManager : public Engine::Behaviour {
 
   // ---- virtual operations, in slot order
   virtual void onEvaluationsBegin(bool ignored);
-  // A result beyond the betting system's hands is dropped: no game sends one, and it has no slot to go to.
+  // A result beyond the betting system's hands (or before the first EvaluationsBegin) is logged and dropped: no
+  // game sends one, and it has no slot to go to.
   virtual void onFinalEvaluationReceived(HandResultType result);
 
   void onDealEvaluationReceived(HandResultType result);
 
   // The bonus four of a kind of the active paytable's game type (deuces games: four deuces with or without an ace).
   static bool IsFourOfAKind(HandResultType result);
+  // The same for a game type given (a paytable not yet active).
+  static bool IsFourOfAKind(HandResultType result, GameType type);
   static bool IsTopBJ(HandResultType result);
   static bool IsBlackJack(HandResultType result);
   bool IsDealBonus() const { return DealtBonus; }

@@ -1,0 +1,21 @@
+#pragma once
+// BlackJack Poker: three hands of draw poker on the split bet (5 a hand and a bonus coin of 1) over the blackjack
+// paytables, whose four of a kinds pay more with a black jack (the jack of spades or clubs) beside them. A dealt
+// four aces with a black jack, the top award, holds itself and draws after 3 s; blackjack hands after the draw
+// pulse their marker, or one large marker when every hand is one.
+#include "engine/core/Scene.h"
+#include "poker/games/table/TableDesign.h"
+
+namespace Poker::BlackJack {
+
+inline constexpr const char* kBlackJackRoot = "BlackJack_ROOT";
+inline constexpr int kHands = 3;
+inline constexpr int kMaximumBet = 5;
+inline constexpr int kBonusCoin = 1;
+
+Table::TableDesign BlackJackTableDesign();
+void BuildBlackJackRoot(Engine::Scene& scene);
+// Registers "BlackJack_ROOT" (the catalogue record's root scene) as an addressable scene.
+void RegisterScenes();
+
+}  // namespace Poker::BlackJack
