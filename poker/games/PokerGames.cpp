@@ -51,6 +51,7 @@
 #include "poker/games/yorrel/YorrelScenes.h"
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
+#include "poker/games/morvanewheel/MorvaneWheelScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -107,6 +108,7 @@ void RegisterAllScenes() {
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
   ::Poker::Hobrenn::RegisterScenes();
+  ::Games::Poker::MorvaneWheel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

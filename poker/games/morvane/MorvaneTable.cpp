@@ -46,7 +46,9 @@ Engine::UI::TextStyle Style(int size, Color color, Engine::TextAnchor align = En
   return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
 }
 
-void Clips(Morvane_AudioManagerBehaviour& audio) {
+}  // namespace
+
+void ManyHandClips(Morvane_AudioManagerBehaviour& audio) {
   using Engine::AudioClip;
   for (size_t i = 0; i < audio.clips.size(); ++i) audio.clips[i] = AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1));
   audio.looseClip = AudioClip::Named("miss");
@@ -57,8 +59,6 @@ void Clips(Morvane_AudioManagerBehaviour& audio) {
   audio.HandsOneClip = AudioClip::Named("hands_one");
   audio.HandsOtherClip = AudioClip::Named("hands_other");
 }
-
-}  // namespace
 
 ::Poker::Table::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift,
                                        float copyBanner, std::optional<float> gridBottom) {
@@ -122,7 +122,7 @@ std::function<::Poker::Table::HandPlace(int, int)> ManyHandPlacer(int columns, b
   };
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<Morvane_AudioManagerBehaviour>();
-    Clips(*audio);
+    ManyHandClips(*audio);
     return audio;
   };
   return design;

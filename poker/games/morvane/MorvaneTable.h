@@ -16,6 +16,7 @@
 
 namespace Games::Poker::Morvane {
 
+class Morvane_AudioManagerBehaviour;
 class Morvane_DoubleWinIndicator;
 class Morvane_WinIndicatorController;
 
@@ -35,6 +36,10 @@ struct ManyHandValues {
   bool banners = false;       // hand 0 and the copies show their result and pay on a banner
   float nonTurboSpeed = 0.03f;  // seconds per card with the turbo button off
 };
+
+// The many-hand sounds: the win clips, lose, fast deal, the bet and hands clips (clip 7 of the bet clips marks the
+// step to the bonus coin).
+void ManyHandClips(Morvane_AudioManagerBehaviour& audio);
 
 // A design of the many-hand table: the many-hand classes for every part (the caller may swap any) and two speeds.
 ::Poker::Table::TableDesign ManyHandDesign(const ManyHandValues& values);
