@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "foundation/Messenger.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/morvanewheel/MorvaneWheelAudioManagerBehaviour.h"
 
@@ -14,6 +15,11 @@ using Manager = ::Poker::GameStateManagerBehaviour;
 
 MorvaneWheelHandBettingSystem* MorvaneWheelHandBettingSystem::GetInstance() {
   return dynamic_cast<MorvaneWheelHandBettingSystem*>(BettingSystem::GetInstance());
+}
+
+void MorvaneWheelHandBettingSystem::SetBet() {
+  Morvane_HandBettingSystem::SetBet();
+  Common::Core::MessengerMessage<Common::Core::MessengerMessageType::UpdateBetNumbers>::Broadcast(true);
 }
 
 void MorvaneWheelHandBettingSystem::SelectOneHandButtonAnnounced(Engine::Button* button) {

@@ -15,6 +15,9 @@ class MorvaneWheelHandBettingSystem : public Games::Poker::Morvane::Morvane_Hand
 
   // The panel's select-hands button is not wired in this game.
   void SelectHandsClicked() override {}
+  // The bet as the many-hand model applies it, then UpdateBetNumbers: every change of the bet hides the rows'
+  // multipliers of the last round.
+  void SetBet() override;
   void SelectOneHandButtonAnnounced(Engine::Button* button);
   void SelectTenHandButtonAnnounced(Engine::Button* button);
   void SelectHandsAddOneClicked();
