@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "poker/core/bets/BettingSystem.h"
+#include "poker/games/morvanewheel/MorvaneWheelAnimationController.h"
 #include "poker/games/morvanewheel/MorvaneWheelBonusManager.h"
 #include "poker/games/morvanewheel/MorvaneWheelMultiplierManager.h"
+#include "poker/games/morvanewheel/MorvaneWheelWheelController.h"
 
 namespace Games::Poker::MorvaneWheel {
 
@@ -23,6 +25,16 @@ bool MorvaneWheelGameStateController::InterceptGameState(::Poker::GameStateType 
   return true;
 }
 
-void MorvaneWheelGameStateController::StartWheelPhase() {}
+void MorvaneWheelGameStateController::StartWheelPhase() {
+  MorvaneWheelAnimationController* intro = MorvaneWheelAnimationController::Instance();
+  const auto show = [] {
+    if (MorvaneWheelWheelController* wheel = MorvaneWheelWheelController::Instance()) wheel->ShowWheel();
+  };
+  if (intro != nullptr) {
+    intro->GrowBlueCircleAnimation(show);
+  } else {
+    show();
+  }
+}
 
 }  // namespace Games::Poker::MorvaneWheel

@@ -31,6 +31,13 @@
 #include "poker/games/morvanewheel/MorvaneWheelScenes.h"
 #include "poker/games/morvanewheel/MorvaneWheelWheelLoader.h"
 #include "poker/games/morvanewheel/MorvaneWheelWinIndicatorController.h"
+#include "poker/games/morvanewheel/MorvaneWheelAnimationController.h"
+#include "poker/games/morvanewheel/MorvaneWheelPlayScreen.h"
+#include "poker/games/morvanewheel/MorvaneWheelSeePaysTable.h"
+#include "poker/games/morvanewheel/MorvaneWheelWheel.h"
+#include "poker/games/morvanewheel/MorvaneWheelWheelController.h"
+#include "poker/games/morvanewheel/MorvaneWheelWheelSegmentController.h"
+#include "engine/ui/PointerEventData.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -410,6 +417,247 @@ TEST(MorvaneWheelSoundTest, TheWinClipsFollowTheGameType) {
   EXPECT_EQ(Engine::AudioLog::PlayCount(audio.clips[8].name), 1);
   MorvaneWheelAudioManagerBehaviour::PlayWinSoundFromResult(R::Nothing);
   EXPECT_EQ(Engine::AudioLog::Entries().size(), 1u);
+}
+
+}  // namespace
+
+// ================================================================ the wheel phase
+
+namespace {
+
+TEST(MorvaneWheelWheelTest, TheDiscsAngleReadsTheSegmentUnderThePointer) {
+  const std::pair<float, int> cases[] = {{10, 0}, {350, 0}, {-10, 0}, {33, 1}, {60, 2}, {360 + 60, 2}, {330, 10}, {16, 0}, {17, 1}};
+  for (const auto& [degrees, segment] : cases) EXPECT_EQ(MorvaneWheelWheel::SegmentAt(degrees), segment) << degrees;
+}
+
+TEST(MorvaneWheelWheelTest, ASpinTurnsEightTimesAnticlockwiseOrNineClockwiseToTheSegment) {
+  Table table;
+  auto& wheel = *MorvaneWheelWheelController::Instance()->wheel;
+  wheel._direction = MorvaneWheelWheel::kAnticlockwise;
+  EXPECT_FLOAT_EQ(wheel.SpinAngle(0), 8 * 360);
+  EXPECT_FLOAT_EQ(wheel.SpinAngle(3), (3.0f / 11 + 8) * 360);
+  wheel._direction = MorvaneWheelWheel::kClockwise;
+  EXPECT_FLOAT_EQ(wheel.SpinAngle(0), -9 * 360);
+  EXPECT_FLOAT_EQ(wheel.SpinAngle(3), -(8.0f / 11 + 8) * 360);
+  // From wherever a swipe left the disc: the spin still ends on the segment asked for.
+  wheel.wheel->transform.localEulerAngles = {0, 0, 100};  // segment 3 under the pointer
+  wheel._direction = MorvaneWheelWheel::kAnticlockwise;
+  wheel.RotateWheel(5);
+  table.engine.Step(static_cast<int>(wheel.RotateDuration() * 60) + 5);
+  EXPECT_EQ(wheel.GetCurrentSegment(), 5);
+  // The pointer ticks segment by segment (its count goes on from the last spin, so it may join a few late).
+  EXPECT_GE(Engine::AudioLog::PlayCount("wheel_click"), 7 * 11);
+}
+
+TEST(MorvaneWheelWheelTest, TheDragTurnsTheDiscAndTellsItsDirection) {
+  Table table;
+  auto& rotate = *MorvaneWheelWheelController::Instance()->rotateController;
+  Engine::PointerEventData data;
+  rotate.screenPos = {};
+  rotate.CurrentState = MorvaneWheelRotateController::DragState::Disabled;
+  rotate.OnBeginDrag(data);
+  EXPECT_EQ(rotate.CurrentState, MorvaneWheelRotateController::DragState::Disabled);  // not while disabled
+  rotate.EnableDragging();
+  const Engine::Vector2 centre = Engine::RectTransform::On(*rotate.gameObject()).ScreenCenter();
+  data.position = centre + Engine::Vector2{100, 0};
+  rotate.OnBeginDrag(data);
+  data.position = centre + Engine::Vector2{0, 100};  // a quarter turn anticlockwise
+  rotate.OnDrag(data);
+  EXPECT_EQ(rotate.Direction, MorvaneWheelWheel::kAnticlockwise);
+  EXPECT_NEAR(rotate.gameObject()->transform.localEulerAngles.z, 90, 0.01);
+  data.position = centre + Engine::Vector2{100, 10};
+  rotate.OnDrag(data);
+  EXPECT_EQ(rotate.Direction, MorvaneWheelWheel::kClockwise);
+  rotate.OnEndDrag(data);
+  EXPECT_EQ(rotate.CurrentState, MorvaneWheelRotateController::DragState::DragComplete);
+}
+
+TEST(MorvaneWheelWheelTest, ANewMultiplierIsBoostedBeforeItsSpin) {
+  Table table;
+  auto& wheel = *MorvaneWheelWheelController::Instance();
+  Table::Rows().MultiplierList = {10, 10, 3};
+  Table::Rows().MultiplierTotal = 23;
+  Table::Rows().IsWheelActive = true;
+  Table::Rows().NumberWheelsWon = 3;
+  Table::Bonus().OnDrawComplete();
+  std::vector<bool> boosts;
+  for (int spin = 1; spin < 3; ++spin) {
+    wheel.currentWheelSpins = spin;
+    boosts.push_back(wheel.IsPreviousWheelMultiplierDifferent());
+  }
+  EXPECT_EQ(boosts, (std::vector<bool>{false, true}));
+  wheel.currentWheelSpins = 0;
+  EXPECT_FALSE(wheel.IsPreviousWheelMultiplierDifferent());  // the first is boosted by the swoop's chain
+}
+
+TEST(MorvaneWheelPhaseTest, AWheelPrizeRollsUpFromThePrizesBeforeIt) {
+  Table table;
+  auto& screen = *MorvaneWheelPlayScreen::Instance();
+  auto& wheel = *MorvaneWheelWheelController::Instance();
+  auto& animations = *MorvaneWheelAnimationController::Instance();
+  wheel.latestWin = 400;
+  bool done = false;
+  std::vector<int> shownDigits;
+  screen.StartRoutine(screen.RollUpOnlyWin(Poker::WinningsInfo(1400, 2.5f), [&] { done = true; }));
+  table.engine.Step(75);  // 1.25 s: half way
+  int digits = 0;
+  for (const auto& image : animations.rollUpNumbers) digits += image->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(digits, 3);  // about 200
+  table.engine.Step(80);
+  EXPECT_FALSE(done);  // half a second after the count
+  EXPECT_EQ(animations.rollUpNumbers[0]->sprite, animations.numbers[4]);
+  EXPECT_EQ(animations.rollUpNumbers[1]->sprite, animations.numbers[0]);
+  EXPECT_FALSE(animations.rollUpNumbers[3]->gameObject()->activeSelf());
+  table.engine.Step(30);
+  EXPECT_TRUE(done);
+}
+
+TEST(MorvaneWheelPhaseTest, TheDigitDisplaysShowTheirNumbers) {
+  EXPECT_EQ(MorvaneWheelWheelSegmentController::GetListForSegmentNumbers(1200), (std::vector<int>{1, 2, 0, 0}));
+  EXPECT_TRUE(MorvaneWheelWheelSegmentController::GetListForSegmentNumbers(0).empty());
+  Table table;
+  auto& animations = *MorvaneWheelAnimationController::Instance();
+  const auto shown = [&] {
+    std::vector<int> digits;
+    for (const auto& image : animations.yellowNumbers) {
+      if (!image->gameObject()->activeSelf()) continue;
+      for (int d = 0; d < 10; ++d)
+        if (image->sprite == animations.numbers[static_cast<size_t>(d)]) digits.push_back(d);
+    }
+    return digits;
+  };
+  animations.SetYellowNumbers(7);
+  EXPECT_EQ(shown(), std::vector<int>{7});
+  animations.SetYellowNumbers(23);
+  EXPECT_EQ(shown(), (std::vector<int>{3, 2}));  // units first
+  animations.SetYellowNumbers(0);
+  EXPECT_TRUE(shown().empty());
+  // A prize of 1200 on a segment with red digits.
+  auto& segments = *MorvaneWheelWheelSegmentController::Instance();
+  std::vector<int32_t> prizes(11, 1200);
+  segments.SetAllSegmentLayouts(prizes);
+  const MorvaneWheelSegment& first = *segments.wheelSegments[0];
+  EXPECT_EQ(first.digits[0]->sprite, segments.redNumbers[1]);
+  EXPECT_EQ(first.digits[3]->sprite, segments.redNumbers[0]);
+  EXPECT_FALSE(first.digits[4]->gameObject()->activeSelf());
+  EXPECT_EQ(segments.wheelSegments[1]->digits[1]->sprite, segments.blackNumbers[2]);
+}
+
+TEST(MorvaneWheelPhaseTest, GameOverComesWithTheDealButtonAndThePromptThreeSecondsLater) {
+  Table table;
+  auto& screen = *MorvaneWheelPlayScreen::Instance();
+  screen.gameOverActive = false;
+  screen.SetDealButtonEnabled(0);
+  EXPECT_EQ(screen.textGameOver->text, "GAME OVER");
+  EXPECT_TRUE(screen.textGameOver->gameObject()->activeSelf());
+  EXPECT_FALSE(screen.infoLabel->gameObject()->activeSelf());
+  table.engine.Step(185);
+  EXPECT_TRUE(screen.infoLabel->gameObject()->activeSelf());
+  EXPECT_EQ(screen.infoLabel->text, "PLAY 600 CREDITS");
+  table.engine.Step(180);
+  EXPECT_FALSE(screen.infoLabel->gameObject()->activeSelf());  // and it blinks on
+}
+
+TEST(MorvaneWheelPhaseTest, ADealWithTooFewCreditsLeavesWinZeroAndAnEmptyLabel) {
+  Table table(50);
+  table.Click("Table/Bar/SelectTenHands", 10);
+  MorvaneWheelPlayScreen::Instance()->Deal();
+  EXPECT_EQ(MorvaneWheelPlayScreen::Instance()->casinoWinText->text, "WIN 0");
+  EXPECT_EQ(MorvaneWheelPlayScreen::Instance()->infoLabel->text, "");
+  table.engine.Step(3);
+  EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
+}
+
+TEST(MorvaneWheelPhaseTest, DrawPressedTwiceJamsTheDrawOnce) {
+  Table table;
+  Manager::SetGameSpeed(0);
+  table.Click("Table/Bar/SelectTenHands", 10);
+  table.Click("Table/Bar/Deal");
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  auto& screen = *MorvaneWheelPlayScreen::Instance();
+  auto& manager = *MorvaneWheelGameStateManagerBehaviour::Instance();
+  screen.Draw();
+  table.engine.Step(2);
+  ASSERT_EQ(Manager::GetState(), GameStateType::Drawing);
+  screen.Draw();
+  EXPECT_TRUE(screen.isJammingDraw);
+  EXPECT_TRUE(manager.wasGameJammed);
+  manager.wasGameJammed = false;
+  screen.Draw();  // the same draw: nothing more
+  EXPECT_FALSE(manager.wasGameJammed);
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+}
+
+TEST(MorvaneWheelPhaseTest, TheSeePaysCellsShrinkForManyColumnsAndRows) {
+  EXPECT_FLOAT_EQ(MorvaneWheelSeePaysTable::ColumnScale(13), 1);
+  EXPECT_FLOAT_EQ(MorvaneWheelSeePaysTable::ColumnScale(14), 0.5f);
+  EXPECT_FLOAT_EQ(MorvaneWheelSeePaysTable::RowScale(13), 0.95f);
+  EXPECT_FLOAT_EQ(MorvaneWheelSeePaysTable::RowScale(14), 0.75f);
+}
+
+TEST(MorvaneWheelPhaseTest, EveryChainCallsItsCompletion) {
+  Table table;
+  auto& animations = *MorvaneWheelAnimationController::Instance();
+  Table::Rows().MultiplierList = {3};
+  Table::Rows().MultiplierTotal = 3;
+  Table::Rows().IsWheelActive = true;
+  Table::Rows().NumberWheelsWon = 1;
+  Table::Bonus().OnDrawComplete();
+  int calls = 0;
+  const auto count = [&] { ++calls; };
+  animations.GrowBlueCircleAnimation(count);
+  animations.StartMultiplierSwoopAnimation({}, count);  // no row to fly: straight on to the boost
+  animations.PlayBoostGoodLuckAnimation(count);
+  animations.GrowRollUpCircleAnimation(count);
+  animations.FinishRollUpAnimation(count);
+  table.engine.Step(60 * 12);
+  EXPECT_EQ(calls, 5);
+}
+
+TEST(MorvaneWheelPhaseTest, NoSwipeForTwoMinutesSpinsByItselfInTheLastDragsDirection) {
+  Table table;
+  auto& wheel = *MorvaneWheelWheelController::Instance();
+  Table::Rows().MultiplierList = {2};
+  Table::Rows().MultiplierTotal = 2;
+  Table::Rows().IsWheelActive = true;
+  Table::Rows().NumberWheelsWon = 1;
+  Table::Bonus().OnDrawComplete();
+  wheel.rotateController->Direction = MorvaneWheelWheel::kAnticlockwise;
+  wheel.StartRoutine(wheel.ListenForSwipe());
+  table.engine.Step(60 * 119);
+  EXPECT_TRUE(wheel.WheelClickActive);
+  table.engine.Step(70);
+  EXPECT_FALSE(wheel.WheelClickActive);
+  EXPECT_EQ(wheel.wheel->_direction, MorvaneWheelWheel::kAnticlockwise);
+  EXPECT_EQ(wheel.GetCurrentWheelSpins(), 1);
+  EXPECT_EQ(Manager::GetGameSpecificWinnings(), wheel.GetLatestWin());
+  EXPECT_GT(wheel.GetLatestWin(), 0);
+}
+
+TEST(MorvaneWheelPhaseTest, ABetMaxRoundOfFourAcesSpinsTenWheelsBySwipesAndPaysThem) {
+  Table table;
+  table.Use(F::F0SF0);
+  const int before = Manager::GetCash();
+  table.DealAndHoldAll(FourAces(), true);
+  table.Click("Table/Bar/Draw");
+  auto& wheel = *MorvaneWheelWheelController::Instance();
+  int spins = 0, prizes = 0;
+  for (int guard = 0; guard < 12 && Manager::GetState() != GameStateType::WaitingForDeal; ++guard) {
+    if (!table.engine.StepUntil([&] { return wheel.WheelClickActive || Manager::GetState() == GameStateType::WaitingForDeal; }, 60 * 30))
+      break;
+    if (!wheel.WheelClickActive) break;
+    ASSERT_TRUE(table.engine.Drag("Table/MorvaneWheel/Wheel/Disc", {120, 90}));
+    table.engine.Step(2);
+    ASSERT_FALSE(wheel.WheelClickActive);
+    ++spins;
+    prizes = Manager::GetGameSpecificWinnings();
+  }
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  EXPECT_EQ(spins, 10);
+  EXPECT_GT(prizes, 0);
+  EXPECT_EQ(Manager::GetCash(), before - 600 + 100 * 125 + prizes);
+  EXPECT_EQ(Engine::AudioLog::PlayCount("applause"), 1);
+  EXPECT_EQ(wheel.GetCurrentWheelSpins(), 0);
 }
 
 }  // namespace
