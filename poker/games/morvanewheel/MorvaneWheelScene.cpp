@@ -220,7 +220,8 @@ void HandsButtons(const ::Poker::Table::TableParts& parts) {
 
 // ---- the prize wheel: it waits above the screen and slides down over the grid for the wheel phase.
 constexpr int kSegments = MorvaneWheelWheelWeights::kSegments;
-constexpr float kWheelDiameter = 430, kWheelShownY = 52, kWheelHiddenY = 360 + kWheelDiameter / 2 + 60;
+// Hidden far above the top edge of every screen shape (a tall screen shows more of the canvas), and inactive.
+constexpr float kWheelDiameter = 430, kWheelShownY = 52, kWheelHiddenY = 1000;
 constexpr float kSegmentRadius = 0.66f;  // of the radius: where a segment's prize stands
 constexpr float kDigitHeight = 26, kDigitWidth = 15;
 constexpr int kPrizeDigits = 6;
@@ -242,8 +243,9 @@ Engine::UI::TextStyle Banner(int size, Color color) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
 }
 
-MorvaneWheelWheelSegmentController* Segments(GameObject* disc) {
-  auto* segments = disc->AddComponent<MorvaneWheelWheelSegmentController>();
+// The segments' controller on `owner`, which stays active while the wheel waits out of sight.
+MorvaneWheelWheelSegmentController* Segments(GameObject* disc, GameObject* owner) {
+  auto* segments = owner->AddComponent<MorvaneWheelWheelSegmentController>();
   segments->redBackground = Plain("morvanewheel_segment_red", kSegmentColours[0]);
   segments->blueBackground = Plain("morvanewheel_segment_blue", kSegmentColours[1]);
   segments->whiteBackground = Plain("morvanewheel_segment_white", kSegmentColours[2]);
@@ -294,16 +296,17 @@ void PrizeWheel(GameObject* root, const ::Poker::Table::TableParts& parts) {
   disc->GetComponent<Engine::Image>()->raycastTarget = true;  // the finger turns it
   wheel->wheel = disc;
   auto* rotate = disc->AddComponent<MorvaneWheelRotateController>();
-  Segments(disc);
+  Segments(disc, root);
   Engine::Image* hub = Engine::UI::NewImage(holder, "Hub", "ui_circle", At(0, 0, 70, 70), kGold);
   hub->raycastTarget = false;
   Engine::Image* pointer = Engine::UI::NewImage(holder, "Pointer", "ui_arrow_down", At(0, kWheelDiameter / 2 + 14, 44, 50), kGold);
   pointer->raycastTarget = false;
   wheel->pointer = pointer->gameObject();
-  auto* controller = holder->AddComponent<MorvaneWheelWheelController>();
+  auto* controller = root->AddComponent<MorvaneWheelWheelController>();
   controller->wheel = wheel;
   controller->rotateController = rotate;
   controller->moveToPos = Engine::UI::NewRect(root, "WheelShown", At(0, kWheelShownY, 0, 0));
+  holder->SetActive(false);
   (void)parts;
 }
 

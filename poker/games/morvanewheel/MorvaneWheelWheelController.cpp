@@ -53,6 +53,8 @@ void MorvaneWheelWheelController::OnDisable() {
 
 void MorvaneWheelWheelController::ShowWheel() {
   Audio::PlayWheelDown();
+  // Between phases the wheel waits out of sight and inactive.
+  if (wheel) wheel->gameObject()->SetActive(true);
   if (MorvaneWheelAnimationController* animations = MorvaneWheelAnimationController::Instance()) animations->SetPlayBar(true);
   if (rotateController) rotateController->DisableDragging();
   Engine::Ref<MorvaneWheelWheelController> self(this);
@@ -194,7 +196,11 @@ void MorvaneWheelWheelController::HideWheel(std::function<void()> done) {
     MorvaneWheelWheelController* c = self.Get();
     if (c == nullptr) return;
     if (MorvaneWheelAnimationController* animations = MorvaneWheelAnimationController::Instance()) animations->SetPlayBar(false);
-    if (c->wheel) c->wheel->ResetWheel();
+    if (c->wheel) {
+      c->wheel->ResetWheel();
+      if (c->wheel->wheel) c->wheel->wheel->transform.localEulerAngles = {0, 0, 0};
+      c->wheel->gameObject()->SetActive(false);
+    }
     c->latestWin = 0;
     Common::Core::MessengerMessage<M::SetJamButtonEnabled>::Broadcast(0.0f);
     if (done) done();
