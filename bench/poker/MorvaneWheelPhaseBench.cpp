@@ -24,10 +24,8 @@ using Poker::Card;
 using Poker::GameStateType;
 using namespace Games::Poker::MorvaneWheel;
 
-void BM_MorvaneWheelPhaseFrame(benchmark::State& state) {
-  TableBench::OffscreenTable table(state);
-  if (!table.ready()) return;
-  Engine::Testing::Harness& engine = table.engine;
+// The table, and a Bet Max round of four aces held on every hand drawn: its ten wheels are won.
+void DrawFourAcesAtBetMax(Engine::Testing::Harness& engine) {
   engine.LoadScene(kMorvaneWheelRoot, BuildMorvaneWheelRoot);
   engine.Step(6);
   Manager::DeactivateOfflineCredits();
@@ -40,6 +38,13 @@ void BM_MorvaneWheelPhaseFrame(benchmark::State& state) {
   engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
   for (int slot = 0; slot < 5; ++slot) engine.Click("Table/Hands/Hand0/Card" + std::to_string(slot));
   engine.Click("Table/Bar/Draw");
+}
+
+void BM_MorvaneWheelPhaseFrame(benchmark::State& state) {
+  TableBench::OffscreenTable table(state);
+  if (!table.ready()) return;
+  Engine::Testing::Harness& engine = table.engine;
+  DrawFourAcesAtBetMax(engine);
   const char* shots = std::getenv("MORVANEWHEEL_SHOTS");
   MorvaneWheelWheelController* wheel = nullptr;
   engine.StepUntil([&] { return (wheel = MorvaneWheelWheelController::Instance()) != nullptr && wheel->WheelClickActive; }, 3000);
@@ -60,18 +65,7 @@ void BM_MorvaneWheelSwoopShot(benchmark::State& state) {
   TableBench::OffscreenTable table(state);
   if (!table.ready()) return;
   Engine::Testing::Harness& engine = table.engine;
-  engine.LoadScene(kMorvaneWheelRoot, BuildMorvaneWheelRoot);
-  engine.Step(6);
-  Manager::DeactivateOfflineCredits();
-  Manager::SetCash(10000000);
-  using V = Card::Value;
-  using S = Card::Suit;
-  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
-      {{V::Ace, S::Spades}, {V::Ace, S::Hearts}, {V::Ace, S::Diamonds}, {V::Ace, S::Clubs}, {V::King, S::Hearts}});
-  engine.Click("Table/Bar/BetMax");
-  engine.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw; }, 600);
-  for (int slot = 0; slot < 5; ++slot) engine.Click("Table/Hands/Hand0/Card" + std::to_string(slot));
-  engine.Click("Table/Bar/Draw");
+  DrawFourAcesAtBetMax(engine);
   engine.StepUntil([] { return Manager::GetState() == GameStateType::Custom; }, 3000);
   int frame = 0;
   for (auto _ : state) {

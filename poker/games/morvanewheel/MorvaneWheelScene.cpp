@@ -97,46 +97,6 @@ constexpr float kHandZeroX = -272, kHandZeroY = -190;
 const Color kGold = Color::FromBytes(255, 215, 90);
 const Color kPlate = Color(0.02f, 0.04f, 0.1f, 0.85f);
 
-Engine::UI::TextStyle Style(int size, Color color) {
-  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
-}
-
-// A list line: the count at the left, the name over the pay right of it, on the category's colour.
-Engine::Prefab Line(float width) {
-  return {"Line", [width](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {width, kLineHeight};
-            auto* back = root.AddComponent<Engine::Image>();
-            back->SetSprite("ui_round");
-            back->raycastTarget = false;
-            auto* line = root.AddComponent<MorvaneWheelDoubleWinIndicator>();
-            const float inner = width - 34;
-            line->NumInstancesLabel = Engine::UI::NewText(&root, "Count", "", At(Anchor::Left, 3, 0, 28, 26), Style(14, Color::white()));
-            Engine::UI::TextStyle name = Style(11, Color::white());
-            name.bestFit = true;
-            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -3, 6, inner, 14), name);
-            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -3, -7, inner, 14), Style(12, Color::white()));
-            for (Engine::Text* text : {line->NumInstancesLabel.Get(), line->ResultLabel.Get(), line->WinLabel.Get()}) {
-              text->raycastTarget = false;
-            }
-          }};
-}
-
-// Hand 0's result: the name and its pay.
-Engine::Prefab HandZero() {
-  return {"Single", [](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {130, 56};
-            auto* back = root.AddComponent<Engine::Image>();
-            back->SetSprite("ui_round");
-            back->raycastTarget = false;
-            auto* single = root.AddComponent<MorvaneWheelSingleWinIndicator>();
-            Engine::UI::TextStyle name = Style(14, Color::white());
-            name.bestFit = true;
-            single->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(0, 11, 122, 22), name);
-            single->WinLabel = Engine::UI::NewText(&root, "Win", "", At(0, -12, 122, 24), Style(20, Color::white()));
-            single->ResultLabel->raycastTarget = false;
-            single->WinLabel->raycastTarget = false;
-          }};
-}
 
 void WinList(const ::Poker::Table::TableParts& parts) {
   GameObject* root = Engine::UI::NewRect(parts.canvas, "WinList", At(0, 0, 0, 0))->gameObject();
@@ -145,9 +105,19 @@ void WinList(const ::Poker::Table::TableParts& parts) {
   side->transform.localScale = {kListScale, kListScale, 1};
   list->SideIndicatorsParent = side;
   list->HandIndicatorParent = Engine::UI::NewRect(root, "HandZero", At(kHandZeroX, kHandZeroY, 0, 0))->gameObject();
-  list->SmallSideIndicatorPrefab = Line(kSmallLine);
-  list->BigSideIndicatorPrefab = Line(kBigLine);
-  list->HandIndicatorPrefab = HandZero();
+  // Smaller than the plain list's: a page holds two columns of three beside hand 0.
+  Morvane::PaytableListLook look;
+  look.lineHeight = kLineHeight;
+  look.countWidth = 28, look.countHeight = 26, look.countInset = 3;
+  look.nameY = 6, look.winY = -7, look.textHeight = 14;
+  look.countSize = 14, look.nameSize = 11, look.winSize = 12;
+  look.box = {130, 56}, look.boxTextWidth = 122, look.boxNameY = 11, look.boxNameHeight = 22;
+  look.boxWinY = -12, look.boxWinHeight = 24, look.boxNameSize = 14, look.boxWinSize = 20;
+  look.line = [](GameObject& root) -> Morvane::Morvane_DoubleWinIndicator* { return root.AddComponent<MorvaneWheelDoubleWinIndicator>(); };
+  look.single = [](GameObject& root) -> Morvane::Morvane_SingleWinIndicator* { return root.AddComponent<MorvaneWheelSingleWinIndicator>(); };
+  list->SmallSideIndicatorPrefab = Morvane::PaytableListLine(look, kSmallLine);
+  list->BigSideIndicatorPrefab = Morvane::PaytableListLine(look, kBigLine);
+  list->HandIndicatorPrefab = Morvane::PaytableListHandZero(look);
   list->MaxSideCatsPerPage = kLinesPerPage;
 }
 
