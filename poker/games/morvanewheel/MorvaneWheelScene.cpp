@@ -416,6 +416,14 @@ void Finish(const ::Poker::Table::TableParts& parts) {
   PrizeWheel(overlay, parts);
   Overlay(overlay, parts);
   FitTheFrame(parts);
+  // The see-pays window's mark of the bonus coin, under its columns.
+  if (auto* seePays = dynamic_cast<MorvaneWheelSeePaysTable*>(parts.seePays); seePays != nullptr && seePays->window) {
+    Engine::Text* bonus = Engine::UI::NewText(seePays->window.Get(), "BonusCoin", "+1 BONUS COIN: EVERY FOUR OF A KIND WINS A ROW MULTIPLIER",
+                                              At(Anchor::Bottom, 0, 92, 700, 24), Banner(16, kGold));
+    bonus->raycastTarget = false;
+    bonus->gameObject()->SetActive(false);
+    seePays->bonusItem = bonus->gameObject();
+  }
   // The rows' flying copies over the wheel they fly to.
   GameObject* flying = Engine::UI::NewRect(overlay, "Flying", Engine::UI::Fill())->gameObject();
   for (int row = 0; row < MorvaneWheelMultiplierManager::kRows; ++row) {
@@ -440,6 +448,7 @@ void Finish(const ::Poker::Table::TableParts& parts) {
   design.speedSeconds[1] = 0.01f;
   design.speedSeconds[2] = 0.005f;
   design.place = [](int hand, int) { return GridPlace(hand, kGridBottom); };
+  design.seePaysRows = 13;  // Double Double Bonus lists thirteen
   design.kinds.manager = ::Poker::Table::Adds<MorvaneWheelGameStateManagerBehaviour>();
   design.kinds.controller = ::Poker::Table::Adds<MorvaneWheelGameStateController>();
   design.kinds.bets = [](GameObject& game) -> ::Poker::BettingSystem* {

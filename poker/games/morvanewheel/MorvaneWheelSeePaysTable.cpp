@@ -1,6 +1,9 @@
 #include "poker/games/morvanewheel/MorvaneWheelSeePaysTable.h"
 
+#include <algorithm>
 #include <string>
+
+#include "poker/core/bets/BettingSystem.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,7 +48,10 @@ void MorvaneWheelSeePaysTable::SetBonusItemActive(bool active) {
 
 void MorvaneWheelSeePaysTable::Open(float ignored) {
   SeePaysTable::Open(ignored);
-  SetBonusItemActive(Bet > kMaximumBet);
+  // The window's columns stop at the five coins: the bonus coin is read off the bet model, which carries it apart.
+  ::Poker::BettingSystem* bets = ::Poker::BettingSystem::GetInstance();
+  const int bet = bets != nullptr ? bets->GetBetPerHand() : Bet;
+  SetBonusItemActive(std::max(Bet, bet) > kMaximumBet);
 }
 
 void MorvaneWheelSeePaysTable::BetUp() {

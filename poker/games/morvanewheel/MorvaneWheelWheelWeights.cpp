@@ -4,7 +4,7 @@
 #include <numeric>
 #include <set>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 namespace Games::Poker::MorvaneWheel {
 
@@ -31,13 +31,14 @@ std::optional<MorvaneWheelWheelWeights> MorvaneWheelWheelWeights::FromJson(std::
     if (error != nullptr) *error = std::move(why);
     return std::nullopt;
   };
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
+  const std::optional<Engine::JsonValue> parsed = Engine::Json::Parse(text);
+  if (!parsed || !parsed->is_object()) return fail("not a JSON object");
+  const Engine::JsonValue& json = *parsed;
   MorvaneWheelWheelWeights weights;
   for (auto [key, list] : {std::pair{"awardedWin", &weights.awardedWin}, std::pair{"winWeight", &weights.winWeight}}) {
     const auto found = json.find(key);
     if (found == json.end() || !found->is_array()) return fail(std::string("no list \"") + key + "\"");
-    for (const nlohmann::json& entry : *found) {
+    for (const Engine::JsonValue& entry : *found) {
       if (!entry.is_number_integer()) return fail(std::string("\"") + key + "\" holds a value that is no whole number");
       const auto value = entry.get<long long>();
       if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
@@ -49,7 +50,7 @@ std::optional<MorvaneWheelWheelWeights> MorvaneWheelWheelWeights::FromJson(std::
 }
 
 std::string MorvaneWheelWheelWeights::ToJson() const {
-  return nlohmann::json{{"awardedWin", awardedWin}, {"winWeight", winWeight}}.dump() + "\n";
+  return Engine::JsonValue{{"awardedWin", awardedWin}, {"winWeight", winWeight}}.dump() + "\n";
 }
 
 std::string MorvaneWheelWheelWeights::AddressOf(::Poker::GameFamily family) {

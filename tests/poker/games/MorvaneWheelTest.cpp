@@ -588,6 +588,20 @@ TEST(MorvaneWheelPhaseTest, DrawPressedTwiceJamsTheDrawOnce) {
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
 }
 
+TEST(MorvaneWheelPhaseTest, TheSeePaysBonusMarkShowsAtTheBonusCoin) {
+  Table table;
+  auto& seePays = Table::Find<MorvaneWheelSeePaysTable>();
+  ASSERT_TRUE(seePays.bonusItem);
+  std::vector<bool> marks;
+  for (int press = 0; press < 6; ++press) {
+    table.Click("Table/Bar/BetPerHand");  // 2 .. 6, then 1
+    seePays.Open(0);
+    marks.push_back(seePays.bonusItem->activeSelf());
+    seePays.Close(false);
+  }
+  EXPECT_EQ(marks, (std::vector<bool>{false, false, false, false, true, false}));
+}
+
 TEST(MorvaneWheelPhaseTest, TheSeePaysCellsShrinkForManyColumnsAndRows) {
   EXPECT_FLOAT_EQ(MorvaneWheelSeePaysTable::ColumnScale(13), 1);
   EXPECT_FLOAT_EQ(MorvaneWheelSeePaysTable::ColumnScale(14), 0.5f);
