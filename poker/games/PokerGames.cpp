@@ -57,6 +57,7 @@
 #include "poker/games/ossiric/OssiricScenes.h"
 #include "poker/games/tirwell/TirwellScenes.h"
 #include "poker/games/halvoryprennick/HalvoryPrennickScenes.h"
+#include "poker/games/morvanewheel/MorvaneWheelScenes.h"
 #include "shell/menu/GameVariants.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
 #include "poker/games/halvorywheel/HalvoryWheelScenes.h"
@@ -123,6 +124,7 @@ void RegisterAllScenes() {
   ::Poker::SuperGlendor::RegisterScenes();
   ::Poker::BlackJack::RegisterScenes();
   ::Poker::SuperGlendorJackpots::RegisterScenes();
+  ::Games::Poker::MorvaneWheel::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

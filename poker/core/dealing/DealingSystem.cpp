@@ -392,6 +392,7 @@ void DealingSystem::StepDraw() {
   const int drawHands = DrawHands();
   if (CheckLastCard(NextCard, NextHand)) {
     MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
+    HandDrawnAndEvaluated(NextHand);
     ++NextHand;
     if (NextHand < drawHands) {
       NextCard = 0;
@@ -420,6 +421,7 @@ void DealingSystem::FinishDrawingInstantly() {
   while (NextHand < drawHands) {
     if (CheckLastCard(NextCard, NextHand)) {
       MessengerMessage<M::EvaluateDealtHands>::Broadcast(NextHand);
+      HandDrawnAndEvaluated(NextHand);
       ++NextHand;
       NextCard = 0;
     } else {

@@ -218,6 +218,9 @@ class DealingSystem : public Engine::Behaviour {
   virtual void DealFinished();
   // A timed draw has completed and evaluated this hand and moves on to the next (never called for the last).
   virtual void AfterHandDrawn(int hand) { (void)hand; }
+  // Every drawn hand, timed or instant, the last one too: its cards are all drawn and its evaluation (which
+  // answers on the bus at once) is final; the draw moves on right after. Plain: nothing.
+  virtual void HandDrawnAndEvaluated(int hand) { (void)hand; }
   // A timed draw has evaluated its last hand: a variant that draws more hands after it (bonus hands) starts them
   // and answers true, and the draw goes on without the final-card message; plain: false, the round collects.
   virtual bool DrawsOnAfterLastHand() { return false; }

@@ -47,55 +47,17 @@ constexpr float kSmallLine = 150, kBigLine = 190, kLineHeight = 36;
 // Hand 0's result between hand 0 and the list.
 constexpr float kHandZeroX = -200, kHandZeroY = -150;
 
-Engine::UI::TextStyle Style(int size, Color color, Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
-  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
-}
-
-// A list line: the count at the left, the name over the pay right of it, on the category's colour.
-Engine::Prefab Line(float width) {
-  return {"Line", [width](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {width, kLineHeight};
-            auto* back = root.AddComponent<Engine::Image>();
-            back->SetSprite("ui_round");
-            back->raycastTarget = false;
-            auto* line = root.AddComponent<Morvane::Morvane_DoubleWinIndicator>();
-            const float inner = width - 48;
-            line->NumInstancesLabel = Engine::UI::NewText(&root, "Count", "", At(Anchor::Left, 4, 0, 36, 34), Style(17, Color::white()));
-            Engine::UI::TextStyle name = Style(13, Color::white());
-            name.bestFit = true;
-            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -4, 9, inner, 18), name);
-            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -4, -10, inner, 18), Style(14, Color::white()));
-            for (Engine::Text* text : {line->NumInstancesLabel.Get(), line->ResultLabel.Get(), line->WinLabel.Get()}) {
-              text->raycastTarget = false;
-            }
-          }};
-}
-
-// Hand 0's result: the name and the multiplied pay.
-Engine::Prefab HandZero() {
-  return {"Single", [](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {180, 62};
-            auto* back = root.AddComponent<Engine::Image>();
-            back->SetSprite("ui_round");
-            back->raycastTarget = false;
-            auto* single = root.AddComponent<Morvane::Morvane_SingleWinIndicator>();
-            Engine::UI::TextStyle name = Style(16, Color::white());
-            name.bestFit = true;
-            single->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(0, 13, 170, 24), name);
-            single->WinLabel = Engine::UI::NewText(&root, "Win", "", At(0, -14, 170, 28), Style(22, Color::white()));
-            single->ResultLabel->raycastTarget = false;
-            single->WinLabel->raycastTarget = false;
-          }};
-}
 
 void WinList(const ::Poker::Table::TableParts& parts) {
   GameObject* root = Engine::UI::NewRect(parts.canvas, "WinList", At(kListX, 0, 0, 0))->gameObject();
   auto* list = root->AddComponent<Halvory100WinIndicatorController>();
   list->SideIndicatorsParent = Engine::UI::NewRect(root, "Side", At(0, kListTop, 0, 0))->gameObject();
   list->HandIndicatorParent = Engine::UI::NewRect(root, "HandZero", At(kHandZeroX, kHandZeroY, 0, 0))->gameObject();
-  list->SmallSideIndicatorPrefab = Line(kSmallLine);
-  list->BigSideIndicatorPrefab = Line(kBigLine);
-  list->HandIndicatorPrefab = HandZero();
+  Morvane::PaytableListLook look;
+  look.lineHeight = kLineHeight;
+  list->SmallSideIndicatorPrefab = Morvane::PaytableListLine(look, kSmallLine);
+  list->BigSideIndicatorPrefab = Morvane::PaytableListLine(look, kBigLine);
+  list->HandIndicatorPrefab = Morvane::PaytableListHandZero(look);
 }
 
 void Clips(Halvory100AudioManager& audio) {

@@ -46,7 +46,9 @@ Engine::UI::TextStyle Style(int size, Color color, Engine::TextAnchor align = En
   return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
 }
 
-void Clips(Morvane_AudioManagerBehaviour& audio) {
+}  // namespace
+
+void ManyHandClips(Morvane_AudioManagerBehaviour& audio) {
   using Engine::AudioClip;
   for (size_t i = 0; i < audio.clips.size(); ++i) audio.clips[i] = AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1));
   audio.looseClip = AudioClip::Named("miss");
@@ -57,8 +59,6 @@ void Clips(Morvane_AudioManagerBehaviour& audio) {
   audio.HandsOneClip = AudioClip::Named("hands_one");
   audio.HandsOtherClip = AudioClip::Named("hands_other");
 }
-
-}  // namespace
 
 ::Poker::Table::HandPlace ManyHandPlace(int hand, int hands, int columns, float mainCardHeight, float mainLift,
                                        float copyBanner, std::optional<float> gridBottom) {
@@ -122,7 +122,7 @@ std::function<::Poker::Table::HandPlace(int, int)> ManyHandPlacer(int columns, b
   };
   design.kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<Morvane_AudioManagerBehaviour>();
-    Clips(*audio);
+    ManyHandClips(*audio);
     return audio;
   };
   return design;
@@ -168,6 +168,44 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     list.SingleWinIndicators.emplace_back(indicator);
   }
   return &list;
+}
+
+Engine::Prefab PaytableListLine(const PaytableListLook& look, float width) {
+  return {"Line", [look, width](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = {width, look.lineHeight};
+            auto* back = root.AddComponent<Engine::Image>();
+            back->SetSprite("ui_round");
+            back->raycastTarget = false;
+            Morvane_DoubleWinIndicator* line = look.line ? look.line(root) : root.AddComponent<Morvane_DoubleWinIndicator>();
+            const float inner = width - look.countWidth - 2 * look.countInset - 4;
+            line->NumInstancesLabel = Engine::UI::NewText(&root, "Count", "", At(Anchor::Left, look.countInset, 0, look.countWidth, look.countHeight),
+                                                          Style(look.countSize, Color::white()));
+            Engine::UI::TextStyle name = Style(look.nameSize, Color::white());
+            name.bestFit = true;
+            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -look.countInset, look.nameY, inner, look.textHeight), name);
+            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -look.countInset, look.winY, inner, look.textHeight),
+                                                 Style(look.winSize, Color::white()));
+            for (Engine::Text* text : {line->NumInstancesLabel.Get(), line->ResultLabel.Get(), line->WinLabel.Get()}) {
+              text->raycastTarget = false;
+            }
+          }};
+}
+
+Engine::Prefab PaytableListHandZero(const PaytableListLook& look) {
+  return {"Single", [look](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = look.box;
+            auto* back = root.AddComponent<Engine::Image>();
+            back->SetSprite("ui_round");
+            back->raycastTarget = false;
+            Morvane_SingleWinIndicator* single = look.single ? look.single(root) : root.AddComponent<Morvane_SingleWinIndicator>();
+            Engine::UI::TextStyle name = Style(look.boxNameSize, Color::white());
+            name.bestFit = true;
+            single->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(0, look.boxNameY, look.boxTextWidth, look.boxNameHeight), name);
+            single->WinLabel = Engine::UI::NewText(&root, "Win", "", At(0, look.boxWinY, look.boxTextWidth, look.boxWinHeight),
+                                                   Style(look.boxWinSize, Color::white()));
+            single->ResultLabel->raycastTarget = false;
+            single->WinLabel->raycastTarget = false;
+          }};
 }
 
 ::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Table::TableParts& parts, int hands,

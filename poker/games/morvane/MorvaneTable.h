@@ -10,13 +10,16 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "poker/games/table/TableDesign.h"
 #include "poker/core/views/FramedTableLayout.h"
 
 namespace Games::Poker::Morvane {
 
+class Morvane_AudioManagerBehaviour;
 class Morvane_DoubleWinIndicator;
+class Morvane_SingleWinIndicator;
 class Morvane_WinIndicatorController;
 
 // The grid of a many-hand table: `columns` copies to a row; hand 0's cards `mainCardHeight` tall, `mainLift` above
@@ -36,6 +39,10 @@ struct ManyHandValues {
   float nonTurboSpeed = 0.03f;  // seconds per card with the turbo button off
 };
 
+// The many-hand sounds: the win clips, lose, fast deal, the bet and hands clips (clip 7 of the bet clips marks the
+// step to the bonus coin).
+void ManyHandClips(Morvane_AudioManagerBehaviour& audio);
+
 // A design of the many-hand table: the many-hand classes for every part (the caller may swap any) and two speeds.
 ::Poker::Table::TableDesign ManyHandDesign(const ManyHandValues& values);
 
@@ -52,6 +59,23 @@ struct WinListLook {
 Morvane_WinIndicatorController* BuildWinList(
     Engine::GameObject* canvas, const WinListLook& look,
     const std::function<Morvane_WinIndicatorController*(Engine::GameObject&)>& kind = {});
+
+// The lines and hand-0 box of a paytable-built win list (Morvane_PaytableWinIndicatorController's templates):
+// a line holds the count at its left and the name over the pay right of it; the box the name over the pay.
+// Sizes in the list's own pixels; the kinds give the indicator classes (the plain ones when empty).
+struct PaytableListLook {
+  float lineHeight = 36;
+  float countWidth = 36, countHeight = 34, countInset = 4;
+  float nameY = 9, winY = -10, textHeight = 18;
+  int countSize = 17, nameSize = 13, winSize = 14;
+  Engine::Vector2 box{180, 62};
+  float boxTextWidth = 170, boxNameY = 13, boxNameHeight = 24, boxWinY = -14, boxWinHeight = 28;
+  int boxNameSize = 16, boxWinSize = 22;
+  std::function<Morvane_DoubleWinIndicator*(Engine::GameObject&)> line;
+  std::function<Morvane_SingleWinIndicator*(Engine::GameObject&)> single;
+};
+Engine::Prefab PaytableListLine(const PaytableListLook& look, float width);
+Engine::Prefab PaytableListHandZero(const PaytableListLook& look);
 
 // The table's arrangement in the hub's tablet frame: the frame's column at the left under the grid, from
 // `columnTop` below the screen's centre; hand 0 (its chip with it) `mainShift` to the right; the copies, where

@@ -13,12 +13,12 @@ using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = ::Poker::GameStateManagerBehaviour;
+}  // namespace
 
-void HideHeldAndLight() {
+void Morvane_HandBettingSystem::BeforePress() {
   MessengerMessage<M::HideAllHeldIndicators>::Broadcast(0.0f);
   MessengerMessage<M::DisableStopLight>::Broadcast(0.0f);
 }
-}  // namespace
 
 void Morvane_HandBettingSystem::AfterPress() {
   FirstPress(true, true);
@@ -29,7 +29,7 @@ void Morvane_HandBettingSystem::AfterPress() {
 
 void Morvane_HandBettingSystem::SelectHandsClicked() {
   if (!WaitingForDeal()) return;
-  HideHeldAndLight();
+  BeforePress();
   if (RaiseOrWrap(HandsBet, NumberOfHandsAvailable, BetPerHand, false)) {
     Morvane_AudioManagerBehaviour::PlaySelectHands(HandsBet);
     SetBet();
@@ -40,17 +40,17 @@ void Morvane_HandBettingSystem::SelectHandsClicked() {
 
 void Morvane_HandBettingSystem::BetPerHandClicked() {
   if (!WaitingForDeal()) return;
-  HideHeldAndLight();
+  BeforePress();
   const int top = MaximumBetPerHand + BonusBetPerHand;
   int clip = 0;
   if (BetPerHand >= top) {
     BetPerHand = 1;
     clip = 1;
   } else if (Manager::GetCash() >= HandsBet + Manager::GetTotalBet()) {
-    // From the maximum the bonus coins come all at once; the clip after the top one marks the bonus.
+    // From the maximum the bonus coins come all at once.
     if (BetPerHand >= MaximumBetPerHand) {
       BetPerHand = top;
-      clip = top + BonusBetPerHand;
+      clip = BonusStepClip();
     } else {
       clip = ++BetPerHand;
     }

@@ -19,9 +19,14 @@ class Morvane_HandBettingSystem : public ::Poker::BasicBetHandBettingSystem {
  protected:
   // The bet on every hand (and the bonus flag and messages); the shared first half of every SetBet.
   void WriteBets();
+  // The start of a Select Hands or Bet Per Hand press: the held marks and the advice light go.
+  static void BeforePress();
   // The end of a Select Hands or Bet Per Hand press: the first press of the round hides the last one, and the
   // advice light comes on at the full bet.
   void AfterPress();
+  // The bet-per-hand clip of the step from the maximum to the maximum plus the bonus coins: plain, the clip after
+  // the top one (it marks the bonus).
+  virtual int BonusStepClip() const { return MaximumBetPerHand + 2 * BonusBetPerHand; }
 };
 
 }  // namespace Games::Poker::Morvane

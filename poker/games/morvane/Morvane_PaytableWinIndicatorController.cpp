@@ -1,0 +1,208 @@
+#include "poker/games/morvane/Morvane_PaytableWinIndicatorController.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
+
+namespace Games::Poker::Morvane {
+
+namespace {
+using R = ::Poker::HandResultType;
+
+void SetBackground(Engine::GameObject& object, Engine::Color colour) {
+  if (auto* image = object.GetComponent<Engine::Image>()) image->color = colour;
+}
+}  // namespace
+
+bool Morvane_PaytableWinIndicatorController::ParseHtmlColour(const std::string& text, Engine::Color& colour) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  int channels[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::string pair = text.substr(static_cast<size_t>(1 + 2 * i), 2);
+    char* end = nullptr;
+    const long value = std::strtol(pair.c_str(), &end, 16);
+    if (end != pair.c_str() + 2) return false;
+    channels[i] = static_cast<int>(value);
+  }
+  colour = Engine::Color::FromBytes(static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
+                                    static_cast<uint8_t>(channels[2]));
+  return true;
+}
+
+Engine::Color Morvane_PaytableWinIndicatorController::ColourFrom(const std::map<R, std::string>& map, R result,
+                                                                 const char* missing) {
+  Engine::Color colour = Engine::Color::white();
+  const auto found = map.find(result);
+  if (found == map.end() || !ParseHtmlColour(found->second, colour)) {
+    Engine::Log::Error(missing, ::Poker::ToString(result));
+    return Engine::Color::white();
+  }
+  return colour;
+}
+
+bool Morvane_PaytableWinIndicatorController::IsBigPayCat(const ::Poker::PaytableValue& value) {
+  return ::Poker::EvalManagerBehaviour::GetHandName(value.eval).size() > kBigNameLength;
+}
+
+void Morvane_PaytableWinIndicatorController::OnPaytableSet(::Poker::Paytable* p) {
+  BuildWinIndicators(p);
+  paytable = p;
+}
+
+void Morvane_PaytableWinIndicatorController::DestroyWinIndicators() {
+  for (const auto& single : SingleWinIndicators) {
+    if (single) Engine::Destroy(single->gameObject());
+  }
+  for (const auto& line : DoubleWinIndicators) {
+    if (line) Engine::Destroy(line->gameObject());
+  }
+}
+
+void Morvane_PaytableWinIndicatorController::BuildWinIndicators(::Poker::Paytable* p) {
+  if (p == nullptr) return;
+  const std::vector<::Poker::PaytableValue> values = p->GetValues(::Poker::Paytable::PaytableType::Standard);
+  DestroyWinIndicators();
+  PayCatIndexMap.clear();
+  SingleWinIndicators.assign(values.size(), {});
+  DoubleWinIndicators.assign(values.size(), {});
+  WinIndicatorDictionary.clear();
+  WinIndicators.clear();
+  SelectedSingleIndicator = nullptr;
+  Engine::GameObject* handParent = HandIndicatorParent ? HandIndicatorParent.Get() : gameObject();
+  Engine::GameObject* sideParent = SideIndicatorsParent ? SideIndicatorsParent.Get() : gameObject();
+  for (size_t i = 0; i < values.size(); ++i) {
+    const R category = values[i].eval;
+    const Engine::Color colour = CategoryColour(category);
+    if (HandIndicatorPrefab.build) {
+      Engine::GameObject* single = Engine::Instantiate(HandIndicatorPrefab, handParent);
+      SetBackground(*single, colour);
+      SingleWinIndicators[i] = single->GetComponent<Morvane_SingleWinIndicator>();
+    }
+    const Engine::Prefab& template_ = IsBigPayCat(values[i]) ? BigSideIndicatorPrefab : SmallSideIndicatorPrefab;
+    if (template_.build) {
+      Engine::GameObject* line = Engine::Instantiate(template_, sideParent);
+      SetBackground(*line, colour);
+      Engine::RectTransform& rect = Engine::RectTransform::On(*line);
+      rect.pivot = {0.5f, 1};
+      rect.SetAnchoredPosition({0, 0});
+      DoubleWinIndicators[i] = line->GetComponent<Morvane_DoubleWinIndicator>();
+    }
+    PayCatIndexMap[category] = static_cast<int32_t>(i);
+  }
+  HideAllIndicators(true);
+}
+
+int Morvane_PaytableWinIndicatorController::IndexOf(R result) const {
+  const auto found = PayCatIndexMap.find(result);
+  return found != PayCatIndexMap.end() ? found->second : -1;
+}
+
+int Morvane_PaytableWinIndicatorController::MultipliedPay(R result, int hand) const {
+  const ::Poker::DealingSystem* dealer = ::Poker::DealingSystem::GetInstance();
+  const ::Poker::Hand* h = dealer != nullptr ? dealer->GetHand(hand) : nullptr;
+  return OneHandPay(result) * (h != nullptr ? h->GetHandMultiplier() : 1);
+}
+
+void Morvane_PaytableWinIndicatorController::ShowHandZeroWinIndicator(R result, int amount) {
+  const int index = IndexOf(result);
+  if (index < 0) return;  // not a category of the standard list: it has no indicator
+  SelectedSingleIndicator = GetSingleWinIndicator(index);
+  if (SelectedSingleIndicator) SelectedSingleIndicator->Show(result, amount);
+}
+
+void Morvane_PaytableWinIndicatorController::DealEvaluationReceived(R result) {
+  if (result != R::Nothing) ShowHandZeroWinIndicator(result, MultipliedPay(result, 0));
+}
+
+void Morvane_PaytableWinIndicatorController::EvaluationReceived(R result) {
+  if (!TakeResultIndex(result)) return;
+  result = CheatResults(result);
+  if (result != R::Nothing) {
+    const int amount = MultipliedPay(result, ResultIndex);
+    if (ResultIndex == 0) ShowHandZeroWinIndicator(result, amount);
+    CreateWinIndicator(result, amount);
+  }
+  ++ResultIndex;
+}
+
+Morvane_DoubleWinIndicator* Morvane_PaytableWinIndicatorController::LineToOpen(R result) const {
+  const auto open = WinIndicatorDictionary.find(result);
+  if (open != WinIndicatorDictionary.end() && open->second) return nullptr;
+  const int index = IndexOf(result);
+  return index >= 0 ? GetDoubleWinIndicator(index) : nullptr;
+}
+
+void Morvane_PaytableWinIndicatorController::Opened(R result, Morvane_DoubleWinIndicator& line, int winnings) {
+  line.Show(result, winnings);
+  WinIndicatorDictionary.insert_or_assign(result, Engine::Ref<Morvane_DoubleWinIndicator>(&line));
+  WinIndicators.emplace_back(&line);
+  ++IndicatorsDisplayed;
+  // A line that starts a page shows its own page at once, whichever page the last round left turned.
+  const int perPage = LinesPerPage();
+  if (IndicatorsDisplayed > perPage && IndicatorsDisplayed % perPage == 1) {
+    PageIndex = (IndicatorsDisplayed - 1) / perPage + 1;
+    SetPage(PageIndex);
+  }
+}
+
+void Morvane_PaytableWinIndicatorController::PlaceOpenedLine(Morvane_DoubleWinIndicator& line) {
+  const int lines = static_cast<int>(WinIndicators.size());
+  const int onPage = lines % LinesPerPage();
+  Engine::RectTransform::On(*line.gameObject()).SetAnchoredPosition({0, StackedBelow(lines - onPage, lines)});
+}
+
+float Morvane_PaytableWinIndicatorController::StackedBelow(int from, int to) const {
+  float y = 0;
+  for (int k = from; k < to; ++k) {
+    if (const Morvane_DoubleWinIndicator* above = WinIndicators[static_cast<size_t>(k)].Get()) {
+      y -= Engine::RectTransform::On(*above->gameObject()).sizeDelta.y + SideCatPadding;
+    }
+  }
+  return y;
+}
+
+void Morvane_PaytableWinIndicatorController::CreateWinIndicator(R result, int winnings) {
+  if (Morvane_DoubleWinIndicator* line = LineToOpen(result)) {
+    PlaceOpenedLine(*line);
+    Opened(result, *line, winnings);
+  }
+  const auto open = WinIndicatorDictionary.find(result);
+  if (open == WinIndicatorDictionary.end() || !open->second) return;  // a result outside the standard list
+  open->second->AddInstance(false);
+  FlipPageTime = 0;  // the pages hold still while results keep arriving
+}
+
+void Morvane_PaytableWinIndicatorController::SetPage(int page) {
+  CurrentPage = page;
+  const int perPage = LinesPerPage();
+  for (size_t k = 0; k < WinIndicators.size(); ++k) {
+    Morvane_DoubleWinIndicator* line = WinIndicators[k].Get();
+    if (line == nullptr) continue;
+    const int index = static_cast<int>(k);
+    if (index >= perPage * (page - 1) && index < perPage * page) {
+      line->Show(R::Nothing, 0);
+    } else {
+      line->Hide();
+    }
+  }
+}
+
+void Morvane_PaytableWinIndicatorController::Update() {
+  const int perPage = LinesPerPage();
+  if (IndicatorsDisplayed <= perPage) return;
+  FlipPageTime += Engine::Time::deltaTime();
+  if (FlipPageTime <= kPageSeconds) return;
+  FlipPageTime = 0;
+  ++PageIndex;
+  const int pages = (IndicatorsDisplayed + perPage - 1) / perPage;
+  if (PageIndex > pages) PageIndex = 1;
+  SetPage(PageIndex);
+}
+
+}  // namespace Games::Poker::Morvane

@@ -1,0 +1,28 @@
+#pragma once
+// MorvaneWheelWinIndicatorController: the hundred-hand wheel game's win list: the paytable-built many-hand list
+// in the game's 28 win colours, a page laid out in two columns: the first half of a page's lines stack down the
+// left column (x 0), the rest down the right one (x 615), each below the previous line of its column by that
+// line's height and the padding. A page holds MaxSideCatsPerPage lines; with more the pages turn every 2 seconds
+// after the last new category.
+#include <map>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "poker/games/morvane/Morvane_PaytableWinIndicatorController.h"
+
+namespace Games::Poker::MorvaneWheel {
+
+class MorvaneWheelWinIndicatorController : public Games::Poker::Morvane::Morvane_PaytableWinIndicatorController {
+ public:
+  static constexpr float kRightColumnX = 615;
+
+  static const std::map<::Poker::HandResultType, std::string>& WinColorMap();
+  // The category's colour; opaque white (and an error logged) for one without a colour.
+  static Engine::Color GetWinColor(::Poker::HandResultType result);
+
+ protected:
+  void PlaceOpenedLine(Games::Poker::Morvane::Morvane_DoubleWinIndicator& line) override;
+  Engine::Color CategoryColour(::Poker::HandResultType result) const override { return GetWinColor(result); }
+};
+
+}  // namespace Games::Poker::MorvaneWheel
