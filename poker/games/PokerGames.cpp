@@ -52,6 +52,7 @@
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
 #include "shell/menu/GameVariants.h"
+#include "poker/games/glendorkeno/GlendorKenoScenes.h"
 
 namespace Poker::Games {
 
@@ -107,6 +108,7 @@ void RegisterAllScenes() {
   ::Games::Poker::_MorvaneBrondel::RegisterScenes();
   ::Poker::Ardemon::RegisterScenes();
   ::Poker::Hobrenn::RegisterScenes();
+  ::Poker::GlendorKeno::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
