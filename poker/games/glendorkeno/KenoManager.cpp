@@ -139,12 +139,12 @@ void KenoManager::GaffBall(int ball) {
     Engine::Log::Warning("KenoManager: forced ball ", ball, " is no ball of the bag");
     return;
   }
-  Engine::Log::Info("Add gaff ball ", ball);
-  if (static_cast<int>(_gaffBalls.size()) >= kMostForcedBalls) _gaffBalls.clear();
   if (Contains(_gaffBalls, ball)) {
     Engine::Log::Warning("KenoManager: forced ball ", ball, " is forced already");
     return;
   }
+  Engine::Log::Info("Add gaff ball ", ball);
+  if (static_cast<int>(_gaffBalls.size()) >= kMostForcedBalls) _gaffBalls.clear();
   _gaffBalls.push_back(ball);
 }
 
