@@ -7,6 +7,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/round/WinningsInfo.h"
 #include "poker/core/views/CoreButtonState.h"
+#include "poker/games/glendorkeno/KenoShowPart.h"
 #include "poker/games/glendorkeno/KenoSplitBetBettingSystem.h"
 
 namespace Poker::GlendorKeno {
@@ -16,11 +17,6 @@ using Common::Core::MessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
-
-template <class T>
-void Show(const Engine::Ref<T>& part, bool show) {
-  if (T* p = part.Get()) p->gameObject()->SetActive(show);
-}
 }  // namespace
 
 void KenoSplitBettingSystemInterface::OnEnable() {
@@ -53,22 +49,22 @@ void KenoSplitBettingSystemInterface::ConnectBetButtons() {
     bets->KenoBet5Announced(buttonKenoBet5.Get());
     bets->KenoBet10Announced(buttonKenoBet10.Get());
   }
-  Show(buttonKenoBet5, false);
-  Show(buttonKenoBet10, false);
-  Show(textKeno, false);
-  Show(textOr, false);
+  ShowPart(buttonKenoBet5, false);
+  ShowPart(buttonKenoBet10, false);
+  ShowPart(textKeno, false);
+  ShowPart(textOr, false);
 }
 
 void KenoSplitBettingSystemInterface::ShowKenoBetButtons(bool show) {
   Engine::Log::Info("Show Keno Buttons");
-  Show(buttonKenoBet5, show);
-  Show(buttonKenoBet10, show);
-  Show(textKeno, show);
-  Show(textOr, show);
-  if (show) Show(textBetZero, false);
+  ShowPart(buttonKenoBet5, show);
+  ShowPart(buttonKenoBet10, show);
+  ShowPart(textKeno, show);
+  ShowPart(textOr, show);
+  if (show) ShowPart(textBetZero, false);
 }
 
-void KenoSplitBettingSystemInterface::ShowBetZeroLabel(bool show) { Show(textBetZero, show); }
+void KenoSplitBettingSystemInterface::ShowBetZeroLabel(bool show) { ShowPart(textBetZero, show); }
 
 void KenoSplitBettingSystemInterface::DeactivateAllBetButtons(float ignored) {
   SplitBettingSystemInterfaceBehaviour::DeactivateAllBetButtons(ignored);
