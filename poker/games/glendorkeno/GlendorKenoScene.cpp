@@ -226,10 +226,10 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
                                       PAYTABLESTYPE::PokerScreen);
 
   // The 20 balls in two rows under the board.
-  GameObject* ballsObject = Engine::UI::NewRect(panel, "Balls", At(Anchor::TopLeft, 8, -272, kPanelWidth - 16, 76))->gameObject();
+  GameObject* ballsObject = Engine::UI::NewRect(panel, "Balls", At(Anchor::TopLeft, 8, -268, kPanelWidth - 16, 76))->gameObject();
   Picture(ballsObject, "Tray", "ui_pill", Engine::UI::Fill(), Color(0, 0, 0, 0.3f));
   auto* balls = ballsObject->AddComponent<KenoBallController>();
-  balls->ballHit = "ui_round";
+  balls->ballHit = "ui_button_red";
   balls->ballDrawn = "ui_round";
   for (int i = 0; i < 20; ++i) {
     const float x = 20 + 40.5f * static_cast<float>(i % 10), y = -18 - 36 * static_cast<float>(i / 10);
@@ -242,7 +242,7 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   keno->kenoBallController = balls;
 
   // The win box: poker + keno = total.
-  GameObject* boxObject = Engine::UI::NewRect(panel, "WinBox", At(Anchor::TopLeft, 8, -356, kPanelWidth - 16, 64))->gameObject();
+  GameObject* boxObject = Engine::UI::NewRect(panel, "WinBox", At(Anchor::TopLeft, 8, -350, kPanelWidth - 16, 64))->gameObject();
   auto* box = boxObject->AddComponent<KenoWinIndicator>();
   box->backgroundLong = Picture(boxObject, "Long", "ui_pill", Engine::UI::Fill(), Color(0.55f, 0.05f, 0.1f, 0.9f));
   box->backgroundShort = Picture(boxObject, "Short", "ui_pill", At(0, 0, 170, 64), Color(0.55f, 0.05f, 0.1f, 0.9f));
@@ -253,7 +253,7 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   }
   keno->kenoWinIndicator = box;
 
-  keno->kenoPressToShow = Label(panel, "Touch", "TOUCH THE SMALL BOARD TO MARK SPOTS", At(Anchor::TopLeft, 8, -428, kPanelWidth - 16, 30),
+  keno->kenoPressToShow = Label(panel, "Touch", "TOUCH THE SMALL BOARD TO MARK SPOTS", At(Anchor::TopLeft, 8, -420, kPanelWidth - 16, 28),
                                 Style(15, kCream));
   // Over the board while the poker bet is below the maximum.
   Engine::Image* prompt = Picture(panel, "BetMaxFirst", "ui_white", At(Anchor::TopLeft, 8, -40, 272, 222), Color(0.02f, 0.05f, 0.1f, 0.9f));
@@ -362,6 +362,18 @@ void BuildBallPicker(const Table::TableParts& parts) {
   pick->textPickedBalls = Label(band, "Picked", "", At(190, 0, 720, 56), Style(20, kCream, Engine::TextAnchor::MiddleLeft));
 }
 
+// GAME OVER at the foot of the keno panel, clear of the keno bet toggles over the bar.
+void PlaceGameOver(const Table::TableParts& parts) {
+  Engine::Text* gameOver = parts.screen != nullptr ? parts.screen->textGameOver.Get() : nullptr;
+  if (gameOver == nullptr) return;
+  Engine::RectTransform& rect = Engine::RectTransform::On(*gameOver->gameObject());
+  rect.anchorMin = rect.anchorMax = {0, 0};
+  rect.pivot = {0, 0};
+  rect.sizeDelta = {kPanelWidth, 40};
+  rect.SetAnchoredPosition({kPanelLeft + 640, kPanelBottom + 360 + 4});
+  gameOver->fontSize = 30;
+}
+
 void BuildKeno(const Table::TableParts& parts) {
   GameObject* keno = parts.canvas->CreateChild("Keno");
   auto* config = keno->AddComponent<KenoConfig>();
@@ -375,6 +387,7 @@ void BuildKeno(const Table::TableParts& parts) {
     }
   }
   auto* play = dynamic_cast<KenoPlayInterfaceBehaviour*>(parts.screen);
+  PlaceGameOver(parts);
   if (play != nullptr) {
     play->sharedInterface = parts.canvas->Find("Bar");
     // "BET 15 + 10" in the bar's bet meter.

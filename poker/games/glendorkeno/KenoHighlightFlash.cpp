@@ -22,9 +22,9 @@ Engine::Routine KenoHighlightFlash::Flash() {
 void KenoHighlightFlash::SetActive(bool on) {
   isActive = on;
   if (on) {
+    gameObject()->SetActive(true);  // wakes a flash that has never been lit, which hides its image
     flashState = true;
     if (Engine::Image* own = image.Get()) own->SetEnabled(true);
-    gameObject()->SetActive(true);
     return;
   }
   if (Engine::Image* own = image.Get()) own->SetEnabled(false);

@@ -233,7 +233,7 @@ TEST(GlendorKenoBetTest, BetOneFillsTheHandsInTurnAndShowsTheKenoButtonsInsteadO
   KenoSplitBetBettingSystem& bets = Game::Bets();
   // The table opens at one credit on hand 0; the presses go on from there, hand by hand.
   EXPECT_EQ(bets.Bets, (std::vector<int>{1, 0, 0}));
-  EXPECT_FALSE(game.engine.IsDrawn("Table/KenoBets/Bet5"));
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Bar/KenoBets/Bet5"));
   for (int press = 2; press <= 3 * kMaximumBet; ++press) {
     ASSERT_TRUE(game.engine.Click("Table/Bar/BetOne"));
     if (press == 4) {
@@ -243,18 +243,18 @@ TEST(GlendorKenoBetTest, BetOneFillsTheHandsInTurnAndShowsTheKenoButtonsInsteadO
   game.engine.Step(2);
   EXPECT_EQ(bets.Bets, (std::vector<int>{5, 5, 5}));
   EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal) << "the full bet does not deal by itself";
-  EXPECT_TRUE(game.engine.IsDrawn("Table/KenoBets/Bet5"));
-  EXPECT_TRUE(game.engine.IsDrawn("Table/KenoBets/Bet10"));
-  EXPECT_FALSE(game.engine.IsDrawn("Table/KenoBets/BetZero"));
-  ASSERT_TRUE(game.engine.Click("Table/KenoBets/Bet5"));
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Bar/KenoBets/Bet5"));
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Bar/KenoBets/Bet10"));
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Bar/KenoBets/BetZero"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/KenoBets/Bet5"));
   EXPECT_EQ(Game::Keno().kenoBet(), 5);
   EXPECT_EQ(bets.GetTotalBet(), 15 + 5);
   // One more press starts again at one credit, without the keno bet.
   ASSERT_TRUE(game.engine.Click("Table/Bar/BetOne"));
   EXPECT_EQ(bets.Bets, (std::vector<int>{1, 0, 0}));
   EXPECT_EQ(Game::Keno().kenoBet(), 0);
-  EXPECT_FALSE(game.engine.IsDrawn("Table/KenoBets/Bet5"));
-  EXPECT_TRUE(game.engine.IsDrawn("Table/KenoBets/BetZero"));
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Bar/KenoBets/Bet5"));
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Bar/KenoBets/BetZero"));
 }
 
 TEST(GlendorKenoBetTest, BetAllHandsAtTheMaximumWrapsToOneCreditAHandAndClearsTheKenoBet) {
@@ -262,14 +262,14 @@ TEST(GlendorKenoBetTest, BetAllHandsAtTheMaximumWrapsToOneCreditAHandAndClearsTh
   KenoSplitBetBettingSystem& bets = Game::Bets();
   for (int press = 0; press < kMaximumBet; ++press) ASSERT_TRUE(game.engine.Click("Table/Bar/BetAllHands"));
   EXPECT_EQ(bets.Bets, (std::vector<int>{5, 5, 5}));
-  EXPECT_TRUE(game.engine.IsDrawn("Table/KenoBets/Bet10"));
-  ASSERT_TRUE(game.engine.Click("Table/KenoBets/Bet10"));
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Bar/KenoBets/Bet10"));
+  ASSERT_TRUE(game.engine.Click("Table/Bar/KenoBets/Bet10"));
   EXPECT_EQ(Game::Keno().kenoBet(), 10);
   ASSERT_TRUE(game.engine.Click("Table/Bar/BetAllHands"));
   EXPECT_EQ(bets.Bets, (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(Game::Keno().kenoBet(), 0);
   EXPECT_EQ(bets.kenoBet, 0);
-  EXPECT_FALSE(game.engine.IsDrawn("Table/KenoBets/Bet10"));
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Bar/KenoBets/Bet10"));
 }
 
 TEST(GlendorKenoBetTest, BetMaxWithoutTwoSpotsOpensTheKenoScreenAtTenAndNeedsCreditsForKenoToo) {
