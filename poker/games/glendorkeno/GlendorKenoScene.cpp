@@ -60,8 +60,10 @@ constexpr Color kHighlightColour = Color::FromBytes(255, 215, 90, 150);
 constexpr int kKenoMaxBet = 10;
 constexpr int kPayLines = 7;           // the most lines a mark count has in the pay table
 constexpr float kFlashInterval = 0.3f;  // a lit pay line blinks every 0.6 s
-// The keno panel: the column left of the hands, between the bars.
-constexpr float kPanelLeft = -624, kPanelWidth = 424, kPanelTop = 300, kPanelBottom = -196;
+// The keno panel: where a table's pays panel stands, top left, over the frame's column (which begins 364 below
+// the top); the keno bet toggles and GAME OVER in the band between the frame's footer and the bar.
+constexpr float kPanelLeft = 16, kPanelTopGap = 66, kPanelWidth = 440, kPanelHeight = 292;
+constexpr float kBandBottom = 104;  // from the canvas's bottom
 // The keno screen's board.
 constexpr float kSpotWidth = 62, kSpotHeight = 48, kSpotStepX = 68, kSpotStepY = 54;
 constexpr float kBoardX = -200, kBoardY = 20;
@@ -104,7 +106,7 @@ Engine::Prefab Overlay(const char* name, Color colour) {
 }
 
 Poker::CoreButtonState* KenoToggle(GameObject* parent, const char* name, const char* label, float x) {
-  Engine::Button* button = Engine::UI::NewButton(parent, name, "ui_button_gray", label, At(Anchor::BottomLeft, x, 0, 96, 46),
+  Engine::Button* button = Engine::UI::NewButton(parent, name, "ui_button_gray", label, At(Anchor::BottomLeft, x, 0, 96, 40),
                                                  {}, Style(20));
   auto* toggle = button->gameObject()->AddComponent<Poker::CoreButtonState>();
   toggle->stateSprites = {"ui_button_gray", "ui_button_orange"};
@@ -117,13 +119,13 @@ void BuildKenoBets(const Table::TableParts& parts) {
   auto* panel = dynamic_cast<KenoSplitBettingSystemInterface*>(parts.panel);
   GameObject* bar = parts.canvas->Find("Bar");
   if (panel == nullptr || bar == nullptr) return;
-  GameObject* holder = Engine::UI::NewRect(bar, "KenoBets", At(Anchor::BottomLeft, 16, 108, kPanelWidth, 46))->gameObject();
+  GameObject* holder = Engine::UI::NewRect(bar, "KenoBets", At(Anchor::BottomLeft, kPanelLeft, kBandBottom, kPanelWidth, 40))->gameObject();
   holder->GetComponent<Engine::RectTransform>()->pivot = {0, 0};
-  panel->textKeno = Label(holder, "Keno", "KENO BET", At(Anchor::BottomLeft, 0, 0, 130, 46), Style(20, kGold));
+  panel->textKeno = Label(holder, "Keno", "KENO BET", At(Anchor::BottomLeft, 0, 0, 130, 40), Style(20, kGold));
   panel->buttonKenoBet5 = KenoToggle(holder, "Bet5", "5", 134);
-  panel->textOr = Label(holder, "Or", "OR", At(Anchor::BottomLeft, 234, 0, 50, 46), Style(18, kCream));
+  panel->textOr = Label(holder, "Or", "OR", At(Anchor::BottomLeft, 234, 0, 50, 40), Style(18, kCream));
   panel->buttonKenoBet10 = KenoToggle(holder, "Bet10", "10", 288);
-  panel->textBetZero = Label(holder, "BetZero", "NO KENO BET", At(Anchor::BottomLeft, 0, 0, kPanelWidth, 46), Style(18, kCream));
+  panel->textBetZero = Label(holder, "BetZero", "NO KENO BET", At(Anchor::BottomLeft, 0, 0, kPanelWidth, 40), Style(18, kCream));
 }
 
 // ---- a pay column (the panel's and the keno screen's) ------------------------------------------------------------
@@ -179,7 +181,7 @@ KenoPayTable* BuildPayColumn(GameObject* parent, const char* name, const Engine:
 // ---- the keno panel beside the hands -----------------------------------------------------------------------------
 
 KenoBoardMini* BuildMiniBoard(GameObject* panel, KenoPanelInterface& panelInterface, float y) {
-  constexpr float spot = 25, step = 26.6f;
+  constexpr float spot = 20, step = 21.6f;
   Engine::Button* tap = Engine::UI::NewButton(panel, "Board", "ui_white", "", At(Anchor::TopLeft, 8, y, 10 * step + 6, 8 * step + 6));
   tap->image()->color = Color(0, 0, 0, 0.35f);
   GameObject* boardObject = tap->gameObject();
@@ -191,7 +193,7 @@ KenoBoardMini* BuildMiniBoard(GameObject* panel, KenoPanelInterface& panelInterf
   for (int n = 1; n <= 80; ++n) {
     const float x = 3 + step * static_cast<float>((n - 1) % 10) + step / 2, sy = -3 - step * static_cast<float>((n - 1) / 10) - step / 2;
     Engine::Image* cell = Picture(numbers, "Cell", "ui_round", At(Anchor::TopLeft, x - spot / 2, sy + spot / 2, spot, spot), kSpotBack);
-    Label(cell->gameObject(), "Number", std::to_string(n), Engine::UI::Fill(), Flat(11, kSpotText));
+    Label(cell->gameObject(), "Number", std::to_string(n), Engine::UI::Fill(), Flat(10, kSpotText));
     Picture(boardObject, "Spot" + std::to_string(n), "ui_round", At(Anchor::TopLeft, x - spot / 2, sy + spot / 2, spot, spot), kDrawnColour);
   }
   Engine::Ref<KenoBoardMini> ref(board);
@@ -203,61 +205,60 @@ KenoBoardMini* BuildMiniBoard(GameObject* panel, KenoPanelInterface& panelInterf
 
 void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   Engine::Image* back = Engine::UI::NewImage(parts.canvas, "KenoPanel", "ui_panel",
-                                             At(Anchor::TopLeft, kPanelLeft + 640, kPanelTop - 360, kPanelWidth, kPanelTop - kPanelBottom),
-                                             kPanelBack);
+                                             At(Anchor::TopLeft, kPanelLeft, -kPanelTopGap, kPanelWidth, kPanelHeight), kPanelBack);
   back->raycastTarget = false;
   GameObject* panel = back->gameObject();
   panel->SetSiblingIndex(2);  // under the hands, over the felt
   auto* keno = panel->AddComponent<KenoPanelInterface>();
-  Label(panel, "Title", "KENO", At(Anchor::TopLeft, 12, -6, 120, 30), Style(24, kGold, Engine::TextAnchor::MiddleLeft));
+  Label(panel, "Title", "KENO", At(Anchor::TopLeft, 10, -4, 100, 24), Style(19, kGold, Engine::TextAnchor::MiddleLeft));
 
   // The counts at the top right.
-  GameObject* countsObject = Engine::UI::NewRect(panel, "Counts", At(Anchor::TopRight, -8, -6, 250, 30))->gameObject();
+  GameObject* countsObject = Engine::UI::NewRect(panel, "Counts", At(Anchor::TopRight, -8, -4, 250, 24))->gameObject();
   auto* counts = countsObject->AddComponent<KenoMarkHit>();
   counts->kenoPokerInterface = keno;
-  counts->textMark = Label(countsObject, "Marked", "0", At(Anchor::Left, 96, 0, 30, 30), Style(18, Color::white(), Engine::TextAnchor::MiddleLeft));
-  Label(counts->textMark->gameObject(), "Caption", "SPOTS", At(Anchor::Left, -76, 0, 72, 30), Style(16, kCream, Engine::TextAnchor::MiddleRight));
-  counts->textHit = Label(countsObject, "Hits", "0", At(Anchor::Left, 210, 0, 30, 30), Style(18, Color::white(), Engine::TextAnchor::MiddleLeft));
-  Label(counts->textHit->gameObject(), "Caption", "HITS", At(Anchor::Left, -76, 0, 72, 30), Style(16, kCream, Engine::TextAnchor::MiddleRight));
+  counts->textMark = Label(countsObject, "Marked", "0", At(Anchor::Left, 96, 0, 30, 24), Style(16, Color::white(), Engine::TextAnchor::MiddleLeft));
+  Label(counts->textMark->gameObject(), "Caption", "SPOTS", At(Anchor::Left, -76, 0, 72, 24), Style(14, kCream, Engine::TextAnchor::MiddleRight));
+  counts->textHit = Label(countsObject, "Hits", "0", At(Anchor::Left, 210, 0, 30, 24), Style(16, Color::white(), Engine::TextAnchor::MiddleLeft));
+  Label(counts->textHit->gameObject(), "Caption", "HITS", At(Anchor::Left, -76, 0, 72, 24), Style(14, kCream, Engine::TextAnchor::MiddleRight));
   keno->kenoMarkHit = counts;
 
-  keno->kenoBoardMini = BuildMiniBoard(panel, *keno, -40);
-  keno->kenoPayTable = BuildPayColumn(panel, "Pays", At(Anchor::TopRight, -6, -40, 136, 222), {136, 25, 15}, manager,
+  keno->kenoBoardMini = BuildMiniBoard(panel, *keno, -28);
+  keno->kenoPayTable = BuildPayColumn(panel, "Pays", At(Anchor::TopRight, -6, -28, 196, 178), {196, 19, 14}, manager,
                                       PAYTABLESTYPE::PokerScreen);
 
-  // The 20 balls in two rows under the board.
-  GameObject* ballsObject = Engine::UI::NewRect(panel, "Balls", At(Anchor::TopLeft, 8, -268, kPanelWidth - 16, 76))->gameObject();
+  // The 20 balls in a row under the board.
+  GameObject* ballsObject = Engine::UI::NewRect(panel, "Balls", At(Anchor::TopLeft, 6, -210, kPanelWidth - 12, 24))->gameObject();
   Picture(ballsObject, "Tray", "ui_pill", Engine::UI::Fill(), Color(0, 0, 0, 0.3f));
   auto* balls = ballsObject->AddComponent<KenoBallController>();
   balls->ballHit = "ui_button_red";
   balls->ballDrawn = "ui_round";
   for (int i = 0; i < 20; ++i) {
-    const float x = 20 + 40.5f * static_cast<float>(i % 10), y = -18 - 36 * static_cast<float>(i / 10);
-    Engine::Image* ballImage = Picture(ballsObject, "Ball" + std::to_string(i), "ui_round", At(Anchor::TopLeft, x - 17, y + 17, 34, 34), Color::white());
+    const float x = 12 + 21.2f * static_cast<float>(i);
+    Engine::Image* ballImage = Picture(ballsObject, "Ball" + std::to_string(i), "ui_round", At(Anchor::Left, x - 10, 0, 21, 21), Color::white());
     auto* ball = ballImage->gameObject()->AddComponent<KenoBall>();
     ball->kenoBallController = balls;
-    ball->textBall = Label(ballImage->gameObject(), "Number", "", Engine::UI::Fill(), Flat(15, Color::black()));
+    ball->textBall = Label(ballImage->gameObject(), "Number", "", Engine::UI::Fill(), Flat(10, Color::black()));
     balls->kenoBalls.emplace_back(ball);
   }
   keno->kenoBallController = balls;
 
   // The win box: poker + keno = total.
-  GameObject* boxObject = Engine::UI::NewRect(panel, "WinBox", At(Anchor::TopLeft, 8, -350, kPanelWidth - 16, 64))->gameObject();
+  GameObject* boxObject = Engine::UI::NewRect(panel, "WinBox", At(Anchor::TopLeft, 6, -236, kPanelWidth - 12, 34))->gameObject();
   auto* box = boxObject->AddComponent<KenoWinIndicator>();
-  box->backgroundLong = Picture(boxObject, "Long", "ui_pill", Engine::UI::Fill(), Color(0.55f, 0.05f, 0.1f, 0.9f));
-  box->backgroundShort = Picture(boxObject, "Short", "ui_pill", At(0, 0, 170, 64), Color(0.55f, 0.05f, 0.1f, 0.9f));
+  box->backgroundLong = Picture(boxObject, "Long", "ui_pill", Engine::UI::Fill(), Color(0.55f, 0.05f, 0.1f, 0.95f));
+  box->backgroundShort = Picture(boxObject, "Short", "ui_pill", At(0, 0, 170, 34), Color(0.55f, 0.05f, 0.1f, 0.95f));
   for (int slot = 0; slot < KenoWinIndicator::kSlots; ++slot) {
-    const float x = (static_cast<float>(slot) - 2) * 80;
-    box->textWinType[static_cast<size_t>(slot)] = Label(boxObject, "Type" + std::to_string(slot), "", At(x, 14, 84, 26), Style(15, kCream));
-    box->textWinAmount[static_cast<size_t>(slot)] = Label(boxObject, "Amount" + std::to_string(slot), "", At(x, -12, 84, 30), Style(20, kGold));
+    const float x = (static_cast<float>(slot) - 2) * 84;
+    box->textWinType[static_cast<size_t>(slot)] = Label(boxObject, "Type" + std::to_string(slot), "", At(x, 8, 86, 16), Style(11, kCream));
+    box->textWinAmount[static_cast<size_t>(slot)] = Label(boxObject, "Amount" + std::to_string(slot), "", At(x, -7, 86, 18), Style(15, kGold));
   }
   keno->kenoWinIndicator = box;
 
-  keno->kenoPressToShow = Label(panel, "Touch", "TOUCH THE SMALL BOARD TO MARK SPOTS", At(Anchor::TopLeft, 8, -420, kPanelWidth - 16, 28),
-                                Style(15, kCream));
+  keno->kenoPressToShow = Label(panel, "Touch", "TOUCH THE SMALL BOARD TO MARK SPOTS", At(Anchor::TopLeft, 6, -270, kPanelWidth - 12, 20),
+                                Style(13, kCream));
   // Over the board while the poker bet is below the maximum.
-  Engine::Image* prompt = Picture(panel, "BetMaxFirst", "ui_white", At(Anchor::TopLeft, 8, -40, 272, 222), Color(0.02f, 0.05f, 0.1f, 0.9f));
-  Label(prompt->gameObject(), "Text", "BET 5 ON EVERY HAND\nTO PLAY KENO", Engine::UI::Fill(10), Style(20, kGold));
+  Engine::Image* prompt = Picture(panel, "BetMaxFirst", "ui_white", At(Anchor::TopLeft, 6, -28, 222, 178), Color(0.02f, 0.05f, 0.1f, 0.9f));
+  Label(prompt->gameObject(), "Text", "BET 5 ON EVERY\nHAND TO PLAY\nKENO", Engine::UI::Fill(8), Style(18, kGold));
   keno->initialDisplay = prompt->gameObject();
 }
 
@@ -362,16 +363,16 @@ void BuildBallPicker(const Table::TableParts& parts) {
   pick->textPickedBalls = Label(band, "Picked", "", At(190, 0, 720, 56), Style(20, kCream, Engine::TextAnchor::MiddleLeft));
 }
 
-// GAME OVER at the foot of the keno panel, clear of the keno bet toggles over the bar.
+// GAME OVER in the band over the keno bet toggles, clear of the frame's footer.
 void PlaceGameOver(const Table::TableParts& parts) {
   Engine::Text* gameOver = parts.screen != nullptr ? parts.screen->textGameOver.Get() : nullptr;
   if (gameOver == nullptr) return;
   Engine::RectTransform& rect = Engine::RectTransform::On(*gameOver->gameObject());
   rect.anchorMin = rect.anchorMax = {0, 0};
   rect.pivot = {0, 0};
-  rect.sizeDelta = {kPanelWidth, 40};
-  rect.SetAnchoredPosition({kPanelLeft + 640, kPanelBottom + 360 + 4});
-  gameOver->fontSize = 30;
+  rect.sizeDelta = {kPanelWidth, 38};
+  rect.SetAnchoredPosition({kPanelLeft, kBandBottom + 42});
+  gameOver->fontSize = 28;
 }
 
 void BuildKeno(const Table::TableParts& parts) {
