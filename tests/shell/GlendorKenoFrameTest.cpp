@@ -47,6 +47,14 @@ TEST(GlendorKenoFrameTest, ARoundPlayedByMousePaysTheMultipliedPokerWinAndTheKen
     ASSERT_TRUE(engine.Click(world.Bar("BetMax")));
     ASSERT_TRUE(KenoManager::instance()->kenoScreenOpen());
     ASSERT_EQ(Manager::GetState(), Poker::GameStateType::WaitingForDeal);
+    // The keno screen keeps off the frame's column too.
+    std::vector<std::string> screen;
+    for (const char* part : {"Board/Spot1", "Board/Spot10", "Board/Spot71", "Board/Spot80", "Pays", "Prompt", "Multiply", "QuickPick",
+                             "BackToPoker"}) {
+      world.AddIfDrawn(screen, world.TablePath(Engine::Str("KenoScreen/", part)));
+    }
+    EXPECT_EQ(screen.size(), 8u) << "Back to poker waits for two spots";
+    world.ExpectClearOfTheColumn(screen, size);
     for (int spot : {1, 2}) ASSERT_TRUE(engine.Click(world.TablePath(Engine::Str("KenoScreen/Board/Spot", spot))));
     const int credits = Manager::GetCash();
     ASSERT_TRUE(engine.Click(world.Bar("Deal")));

@@ -65,8 +65,9 @@ constexpr float kFlashInterval = 0.3f;  // a lit pay line blinks every 0.6 s
 constexpr float kPanelLeft = 16, kPanelTopGap = 66, kPanelWidth = 440, kPanelHeight = 292;
 constexpr float kBandBottom = 104;  // from the canvas's bottom
 // The keno screen's board.
-constexpr float kSpotWidth = 62, kSpotHeight = 48, kSpotStepX = 68, kSpotStepY = 54;
-constexpr float kBoardX = -200, kBoardY = 20;
+// The keno screen: the board right of the frame's column, the pay column where the keno panel stands.
+constexpr float kSpotWidth = 66, kSpotHeight = 44, kSpotStepX = 73, kSpotStepY = 50;
+constexpr float kBoardX = 232, kBoardY = 60;
 
 const char* const kKenoHelp =
     "With 5 credits on every hand, bet 5 or 10 on keno beside the poker: mark 2 to 10 of the 80 spots (touch the "
@@ -271,7 +272,7 @@ void BuildKenoScreen(const Table::TableParts& parts, KenoManager* manager, KenoP
   screen->playInterface = play;
   // The backdrop takes the taps meant for the table under it; the top bar stays in reach.
   screen->background = Engine::UI::NewImage(screenObject, "Background", "ui_white", Engine::UI::Fill(0, 100, 0, 56), Color(0.03f, 0.05f, 0.12f, 1));
-  screen->textBoardPrompt = Label(screenObject, "Prompt", "", At(kBoardX, 276, 700, 40), Style(26, kGold));
+  screen->textBoardPrompt = Label(screenObject, "Prompt", "", At(kBoardX, 284, 760, 36), Style(24, kGold));
 
   GameObject* boardObject = Engine::UI::NewRect(screenObject, "Board", At(kBoardX, kBoardY, 10 * kSpotStepX, 8 * kSpotStepY))->gameObject();
   auto* board = boardObject->AddComponent<KenoBoardBig>();
@@ -286,16 +287,18 @@ void BuildKenoScreen(const Table::TableParts& parts, KenoManager* manager, KenoP
     Label(spot->gameObject(), "Number", std::to_string(n), Engine::UI::Fill(), Flat(22, kSpotText));
   }
   screen->kenoBoardBig = board;
-  screen->kenoPayTable = BuildPayColumn(screenObject, "Pays", At(440, 70, 240, 340), {240, 38, 20}, manager, PAYTABLESTYPE::KenoScreen);
-  Engine::Image* multiply = Picture(screenObject, "Multiply", "ui_pill", At(440, -140, 300, 56), Color(0.55f, 0.05f, 0.1f, 0.9f));
-  Label(multiply->gameObject(), "Text", "KENO HITS MULTIPLY\nEVERY POKER WIN", Engine::UI::Fill(6), Style(17, kCream));
+  screen->kenoPayTable = BuildPayColumn(screenObject, "Pays", At(Anchor::TopLeft, kPanelLeft + 60, -kPanelTopGap, 320, 244), {320, 27, 18},
+                                         manager, PAYTABLESTYPE::KenoScreen);
+  Engine::Image* multiply = Picture(screenObject, "Multiply", "ui_pill", At(Anchor::TopLeft, kPanelLeft + 40, -kPanelTopGap - 250, 360, 40),
+                                    Color(0.55f, 0.05f, 0.1f, 0.9f));
+  Label(multiply->gameObject(), "Text", "KENO HITS MULTIPLY EVERY POKER WIN", Engine::UI::Fill(4), Style(15, kCream));
   screen->MultiplyText = multiply->gameObject();
-  screen->buttonShowPoker = Engine::UI::NewButton(screenObject, "BackToPoker", "ui_button_green", "BACK TO POKER", At(440, -210, 240, 56), {},
+  screen->buttonShowPoker = Engine::UI::NewButton(screenObject, "BackToPoker", "ui_button_green", "BACK TO POKER", At(kBoardX + 250, -190, 240, 48), {},
                                                   Style(20));
   if (play != nullptr) {
-    play->buttonQuickPick = Engine::UI::NewButton(screenObject, "QuickPick", "ui_button_blue", "QUICK PICK", At(-60, -232, 180, 44), {},
+    play->buttonQuickPick = Engine::UI::NewButton(screenObject, "QuickPick", "ui_button_blue", "QUICK PICK", At(kBoardX - 250, -190, 200, 48), {},
                                                   Style(18));
-    play->buttonErase = Engine::UI::NewButton(screenObject, "Erase", "ui_button_red", "ERASE", At(140, -232, 180, 44), {}, Style(18));
+    play->buttonErase = Engine::UI::NewButton(screenObject, "Erase", "ui_button_red", "ERASE", At(kBoardX, -190, 200, 48), {}, Style(18));
   }
 }
 

@@ -46,6 +46,17 @@ void KenoSeePaysTable::Open(float ignored) {
   ShowPage(0);
 }
 
+void KenoSeePaysTable::OnPaytableSet(Paytable* paytable) {
+  SeePaysTable::OnPaytableSet(paytable);
+  Engine::GameObject* pokerPage = pages.empty() ? nullptr : pages.front().Get();
+  if (pokerPage == nullptr) return;
+  for (const Engine::Ref<Engine::Text>& cell : createdPayColumns) {
+    if (Engine::Text* text = cell.Get(); text != nullptr && text->gameObject()->parent() != pokerPage) {
+      text->gameObject()->SetParent(pokerPage, true);
+    }
+  }
+}
+
 void KenoSeePaysTable::ShowKenoBet(int bet) {
   const bool ten = bet == 10;
   ShowPart(buttonKenoBetUp, !ten);

@@ -26,6 +26,8 @@ class KenoSeePaysTable : public SeePaysTable {
   int TotalBet = 0;  // the maximum poker bet
 
   void Open(float ignored) override;
+  // The engine's pay cells, then moved onto the poker page so that they leave with it.
+  void OnPaytableSet(Paytable* paytable) override;
   void SelectNext();
   void SelectPrevious();
   void SelectKenoBetUp();
