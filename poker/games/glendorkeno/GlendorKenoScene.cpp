@@ -424,7 +424,13 @@ void UseKenoKinds(Table::TableDesign& design) {
   kinds.screen = Table::Adds<KenoPlayInterfaceBehaviour>();
   kinds.pickScreen = Table::Adds<KenoPickHandScreen>();
   kinds.seePays = Table::Adds<KenoSeePaysTable>();
-  kinds.audio = Table::Adds<KenoAudioManager>();
+  kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<KenoAudioManager>();
+    audio->KenoHitSound = Engine::AudioClip::Named("keno_hit");
+    audio->KenoMissSound = Engine::AudioClip::Named("keno_miss");
+    audio->KenoWinSound = Engine::AudioClip::Named("keno_win");
+    return audio;
+  };
 }
 
 }  // namespace

@@ -219,6 +219,21 @@ TEST(GlendorKenoPanelTest, TheWinBoxSplitsTheWinAndThePayLineOfTheHitsBlinks) {
   EXPECT_EQ(panel.Hits(), 0);
 }
 
+TEST(GlendorKenoPanelTest, TheSmallBoardOpensTheKenoScreenOnlyBesideTheMaximumPokerBet) {
+  Table table;
+  while (Table::Bets().GetTotalBet() < 3 * kMaximumBet - 1) ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
+  table.engine.Step(2);
+  ASSERT_TRUE(table.engine.Click("Table/KenoPanel/Board"));
+  EXPECT_FALSE(Table::Keno().kenoScreenOpen()) << "one credit below the maximum";
+  EXPECT_TRUE(table.engine.IsDrawn("Table/KenoPanel/BetMaxFirst"));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
+  table.engine.Step(2);
+  EXPECT_FALSE(table.engine.IsDrawn("Table/KenoPanel/BetMaxFirst"));
+  ASSERT_TRUE(table.engine.Click("Table/KenoPanel/Board"));
+  EXPECT_TRUE(Table::Keno().kenoScreenOpen());
+  EXPECT_FALSE(table.engine.IsDrawn("Table/KenoPanel/Counts"));
+}
+
 TEST(GlendorKenoPanelTest, TwentyBallsAtMostAndNoPayLinesForOneSpot) {
   Table table;
   KenoBallController& balls = table.Part<KenoBallController>("Table/KenoPanel/Balls");
