@@ -11,6 +11,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/glendorkeno/GlendorKenoScenes.h"
+#include "poker/games/glendorkeno/KenoConfig.h"
 #include "poker/games/glendorkeno/KenoManager.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/shell/ShellWorld.h"
@@ -32,6 +33,8 @@ TEST(GlendorKenoFrameTest, ARoundPlayedByMousePaysTheMultipliedPokerWinAndTheKen
   const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
     Engine::Testing::Harness& engine = world.engine;
     ExpectClearOfTheColumn(world, size);
+    // The pay table arrives from the assets folder a few frames after the scene.
+    ASSERT_TRUE(engine.StepUntilReal([] { return KenoManager::instance()->kenoConfig->HasPayTable(); }));
     Common::Mother::Universal::Game::GameUIController::Instance()->ToggleTrainingMode();
     // Balls 1 and 2 first, and a pair of kings.
     ASSERT_TRUE(engine.Click(world.TablePath("Top/Pick")));

@@ -37,7 +37,11 @@ using P = Common::Core::PublicMessengerMessageType;
 
 class Table : public RoundTest::SceneGame {
  public:
-  Table() : SceneGame(kGlendorKenoRoot, BuildGlendorKenoRoot, 5000) { Manager::SetGameSpeed(2); }
+  Table() : SceneGame(kGlendorKenoRoot, BuildGlendorKenoRoot, 5000) {
+    Manager::SetGameSpeed(2);
+    // The pay table arrives from the assets folder a few frames after the scene.
+    EXPECT_TRUE(engine.StepUntilReal([] { return Keno().kenoConfig->HasPayTable(); }));
+  }
   static KenoManager& Keno() { return *KenoManager::instance(); }
   static KenoSplitBetBettingSystem& Bets() { return *dynamic_cast<KenoSplitBetBettingSystem*>(Poker::BettingSystem::GetInstance()); }
   template <class T>
