@@ -61,6 +61,7 @@
 #include "shell/menu/GameVariants.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
 #include "poker/games/halvorywheel/HalvoryWheelScenes.h"
+#include "poker/games/glendorkeno/GlendorKenoScenes.h"
 
 namespace Poker::Games {
 
@@ -125,6 +126,7 @@ void RegisterAllScenes() {
   ::Poker::BlackJack::RegisterScenes();
   ::Poker::SuperGlendorJackpots::RegisterScenes();
   ::Games::Poker::MorvaneWheel::RegisterScenes();
+  ::Poker::GlendorKeno::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
