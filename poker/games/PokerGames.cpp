@@ -52,6 +52,8 @@
 #include "poker/games/yorreldeluxe/YorrelDeluxeScenes.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
 #include "poker/games/ossiric/OssiricScenes.h"
+#include "poker/games/astravel/AstravelScenes.h"
+#include "poker/games/quibben/QuibbenScenes.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Games {
@@ -109,6 +111,8 @@ void RegisterAllScenes() {
   ::Poker::Ardemon::RegisterScenes();
   ::Poker::Hobrenn::RegisterScenes();
   ::Poker::Ossiric::RegisterScenes();
+  ::Poker::Astravel::RegisterScenes();
+  ::Poker::Quibben::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
