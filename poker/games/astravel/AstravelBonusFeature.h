@@ -86,7 +86,7 @@ class AstravelBonusFeature : public Engine::Behaviour {
   virtual bool SpawnMultiplierIfAble();
   virtual bool ShiftMultipliersToNextHand();
 
-  int GetMultiplier(bool useWeights);
+  static int GetMultiplier(bool useWeights);
   bool RemoveOldMultiplier();
   void OnShiftMultipliersComplete();
   void GlowBonusHandHighlights(int hand);

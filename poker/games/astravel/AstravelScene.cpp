@@ -45,10 +45,14 @@ constexpr Color kTokenDark = Color::FromBytes(70, 70, 90);
 constexpr Color kSignOn = Color::FromBytes(200, 40, 40, 235);
 constexpr Color kSignOff = Color::FromBytes(20, 20, 40, 220);
 constexpr float kTokenSize = 72;
-// Each anchor from its hand's first card: up the left edge of the cards, clear of the bet chips beside them.
-constexpr int kAnchorShiftX = -40;
-constexpr int kAnchorShiftY = 30;
-constexpr float kSignY = -98 + 10;  // between hand 0 and the copies
+// Each anchor from its hand's first card: left of the cards, under the bet chip beside them.
+constexpr int kAnchorShiftX = -95;
+constexpr int kAnchorShiftY = -55;
+// The copies a little smaller and to the right, so a token finds room left of each one.
+constexpr float kCopyCardHeight = 80, kCopyShift = 30;
+// The signs (and Quibben's award panel) under the pays panel, left of hand 0.
+constexpr float kSignX = -640 + 16 + 220, kSignY = -150;
+constexpr float kSignWidth = 440, kSignHeight = 74;
 constexpr int kPickValues[] = {2, 3, 4, 5, 6, 8, 10, 12};
 
 constexpr const char* kFeaturePage =
@@ -92,8 +96,8 @@ Engine::Prefab Burst() {
 // ---- the feature -----------------------------------------------------------------------------------------------
 
 GameObject* Sign(GameObject* parent, const char* name, const char* text, Color back) {
-  Engine::Image* sign = NoHit(Engine::UI::NewImage(parent, name, "ui_pill", At(0, 0, 460, 34), back));
-  NoHit(Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(8, 2, 8, 2), Bold(18, kGold)));
+  Engine::Image* sign = NoHit(Engine::UI::NewImage(parent, name, "ui_pill", Engine::UI::Fill(), back));
+  NoHit(Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(18, 4, 18, 4), Bold(20, kGold)));
   return sign->gameObject();
 }
 
@@ -182,6 +186,8 @@ BettingSystem* Bets(GameObject& game) {
 
 }  // namespace
 
+Engine::UI::Place AstravelSignPlace() { return At(kSignX, kSignY, kSignWidth, kSignHeight); }
+
 Engine::Prefab AstravelToken(int value, TokenKind kind, std::function<void(GameObject&)> dress) {
   return {"Multiplier" + std::to_string(value), [value, kind, dress](GameObject& root) {
             Engine::RectTransform::On(root).sizeDelta = {kTokenSize, kTokenSize};
@@ -205,9 +211,9 @@ AstravelBonusFeature* BuildAstravelFeature(const Table::TableParts& parts, const
   AstravelBonusFeature* feature = kind(*holder);
   feature->multiPosXShift = kAnchorShiftX;
   feature->multiPosYShift = kAnchorShiftY;
-  GameObject* signs = Engine::UI::NewRect(holder, "Signs", At(Table::HandsArea(true).center().x, kSignY, 460, 34))->gameObject();
+  GameObject* signs = Engine::UI::NewRect(holder, "Signs", AstravelSignPlace())->gameObject();
   feature->bonusEnabled = Sign(signs, "BonusOn", "TRAVELLING MULTIPLIERS ON", kSignOn);
-  feature->bonusDisabled = Sign(signs, "BonusOff", "BET 10 A HAND FOR TRAVELLING MULTIPLIERS", kSignOff);
+  feature->bonusDisabled = Sign(signs, "BonusOff", "BET 10 A HAND FOR\nTRAVELLING MULTIPLIERS", kSignOff);
   feature->burstAnimator = Burst();
   feature->multipliers.assign(12, {});
   for (int value : AstravelBonusFeature::kValues) {
@@ -228,6 +234,7 @@ Table::TableDesign AstravelTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.featureHelpPages = {{"TRAVELLING MULTIPLIERS", kFeaturePage}};
+  design.place = Table::SmallerCopiesPlace(kCopyCardHeight, kCopyShift);
   Table::TableKinds& kinds = design.kinds;
   kinds.controller = Table::Adds<AstravelGameStateController>();
   kinds.bets = Bets;

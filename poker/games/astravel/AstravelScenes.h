@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UIBuild.h"
 #include "poker/games/table/TableDesign.h"
 
 namespace Poker::Astravel {
@@ -24,6 +25,8 @@ using TokenKind = std::function<AstravelHandMultiplier*(Engine::GameObject& root
 using FeatureKind = std::function<AstravelBonusFeature*(Engine::GameObject& holder)>;
 
 Table::TableDesign AstravelTableDesign();
+// Where the bonus signs stand (a skin's award panel stands there too, in their place).
+Engine::UI::Place AstravelSignPlace();
 // The template of a value's token: a disc lit gold with the bonus bet, dark without; `dress` adds what a skin
 // shows beside it (its trail, its resting glow).
 Engine::Prefab AstravelToken(int value, TokenKind kind, std::function<void(Engine::GameObject&)> dress = {});

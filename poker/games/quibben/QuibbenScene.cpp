@@ -32,8 +32,6 @@ constexpr Color kFelt = Color::FromBytes(90, 40, 110);  // a conjurer's velvet
 constexpr Color kTrail = Color::FromBytes(255, 120, 220, 200);
 constexpr Color kRest = Color::FromBytes(255, 200, 255, 90);
 constexpr Color kPanel = Color::FromBytes(40, 10, 60, 235);
-constexpr float kPanelY = -88;
-constexpr float kPanelWidth = 460, kPanelHeight = 40;
 
 constexpr const char* kFeaturePage =
     "Bet 10 a hand (BET ALL HANDS past 5, BET ONE past 5 on the last hand, or BET MAX) for the shuffling "
@@ -67,12 +65,11 @@ void DressToken(GameObject& root) {
 
 void AddAwardPanel(QuibbenBonusFeature& feature) {
   GameObject* holder = feature.gameObject();
-  Engine::Image* panel = Engine::UI::NewImage(holder, "MultiplierAwarded", "ui_pill",
-                                              At(Table::HandsArea(true).center().x, kPanelY, kPanelWidth, kPanelHeight), kPanel);
+  Engine::Image* panel = Engine::UI::NewImage(holder, "MultiplierAwarded", "ui_pill", Astravel::AstravelSignPlace(), kPanel);
   panel->raycastTarget = false;
-  Engine::UI::NewText(panel->gameObject(), "Title", "MULTIPLIER AWARDED", At(-60, 0, 300, 34), Bold(20, kGold))
+  Engine::UI::NewText(panel->gameObject(), "Title", "MULTIPLIER AWARDED", At(-60, 0, 300, 60), Bold(22, kGold))
       ->raycastTarget = false;
-  Engine::Text* value = Engine::UI::NewText(panel->gameObject(), "Value", "", At(170, 0, 90, 34), Bold(26));
+  Engine::Text* value = Engine::UI::NewText(panel->gameObject(), "Value", "", At(160, 0, 90, 60), Bold(32));
   value->raycastTarget = false;
   feature.multiplierAwardedPanel = panel->gameObject();
   feature.activeMultiplier = value;
