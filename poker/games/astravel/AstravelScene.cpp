@@ -47,12 +47,13 @@ constexpr Color kSignOff = Color::FromBytes(20, 20, 40, 220);
 constexpr float kTokenSize = 72;
 // Each anchor from its hand's first card: left of the cards, under the bet chip beside them.
 constexpr int kAnchorShiftX = -95;
-constexpr int kAnchorShiftY = -55;
+constexpr int kAnchorShiftY = -50;
 // The copies a little smaller and to the right, so a token finds room left of each one.
 constexpr float kCopyCardHeight = 80, kCopyShift = 30;
-// The signs (and Quibben's award panel) under the pays panel, left of hand 0.
-constexpr float kSignX = -640 + 16 + 220, kSignY = -150;
-constexpr float kSignWidth = 440, kSignHeight = 74;
+// The signs (and Quibben's award panel) in the strip between hand 0 and the copies (the game frame's column
+// takes the room under the pays panel).
+constexpr float kSignY = -20;
+constexpr float kSignWidth = 520, kSignHeight = 34;
 constexpr int kPickValues[] = {2, 3, 4, 5, 6, 8, 10, 12};
 
 constexpr const char* kFeaturePage =
@@ -97,7 +98,7 @@ Engine::Prefab Burst() {
 
 GameObject* Sign(GameObject* parent, const char* name, const char* text, Color back) {
   Engine::Image* sign = NoHit(Engine::UI::NewImage(parent, name, "ui_pill", Engine::UI::Fill(), back));
-  NoHit(Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(18, 4, 18, 4), Bold(20, kGold)));
+  NoHit(Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(14, 2, 14, 2), Bold(18, kGold)));
   return sign->gameObject();
 }
 
@@ -186,7 +187,7 @@ BettingSystem* Bets(GameObject& game) {
 
 }  // namespace
 
-Engine::UI::Place AstravelSignPlace() { return At(kSignX, kSignY, kSignWidth, kSignHeight); }
+Engine::UI::Place AstravelSignPlace() { return At(Table::HandsArea(true).center().x, kSignY, kSignWidth, kSignHeight); }
 
 Engine::Prefab AstravelToken(int value, TokenKind kind, std::function<void(GameObject&)> dress) {
   return {"Multiplier" + std::to_string(value), [value, kind, dress](GameObject& root) {
@@ -213,7 +214,7 @@ AstravelBonusFeature* BuildAstravelFeature(const Table::TableParts& parts, const
   feature->multiPosYShift = kAnchorShiftY;
   GameObject* signs = Engine::UI::NewRect(holder, "Signs", AstravelSignPlace())->gameObject();
   feature->bonusEnabled = Sign(signs, "BonusOn", "TRAVELLING MULTIPLIERS ON", kSignOn);
-  feature->bonusDisabled = Sign(signs, "BonusOff", "BET 10 A HAND FOR\nTRAVELLING MULTIPLIERS", kSignOff);
+  feature->bonusDisabled = Sign(signs, "BonusOff", "BET 10 A HAND FOR TRAVELLING MULTIPLIERS", kSignOff);
   feature->burstAnimator = Burst();
   feature->multipliers.assign(12, {});
   for (int value : AstravelBonusFeature::kValues) {

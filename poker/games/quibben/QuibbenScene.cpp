@@ -63,13 +63,23 @@ void DressToken(GameObject& root) {
   token->moveAnimator = trail->gameObject();
 }
 
+// The signs name this skin's multipliers.
+void RenameSigns(QuibbenBonusFeature& feature) {
+  const auto rename = [](Engine::GameObject* sign, const char* text) {
+    Engine::GameObject* label = sign != nullptr ? sign->Find("Text") : nullptr;
+    if (label != nullptr) label->GetComponent<Engine::Text>()->text = text;
+  };
+  rename(feature.bonusEnabled.Get(), "SHUFFLING MULTIPLIERS ON");
+  rename(feature.bonusDisabled.Get(), "BET 10 A HAND FOR SHUFFLING MULTIPLIERS");
+}
+
 void AddAwardPanel(QuibbenBonusFeature& feature) {
   GameObject* holder = feature.gameObject();
   Engine::Image* panel = Engine::UI::NewImage(holder, "MultiplierAwarded", "ui_pill", Astravel::AstravelSignPlace(), kPanel);
   panel->raycastTarget = false;
-  Engine::UI::NewText(panel->gameObject(), "Title", "MULTIPLIER AWARDED", At(-60, 0, 300, 60), Bold(22, kGold))
+  Engine::UI::NewText(panel->gameObject(), "Title", "MULTIPLIER AWARDED", At(-50, 0, 300, 30), Bold(18, kGold))
       ->raycastTarget = false;
-  Engine::Text* value = Engine::UI::NewText(panel->gameObject(), "Value", "", At(160, 0, 90, 60), Bold(32));
+  Engine::Text* value = Engine::UI::NewText(panel->gameObject(), "Value", "", At(190, 0, 90, 30), Bold(24));
   value->raycastTarget = false;
   feature.multiplierAwardedPanel = panel->gameObject();
   feature.activeMultiplier = value;
@@ -92,7 +102,11 @@ Table::TableDesign QuibbenTableDesign() {
   design.finish = [](const Table::TableParts& parts) {
     Astravel::BuildAstravelFeature(
         parts, Table::Adds<QuibbenBonusFeature>(), Table::Adds<QuibbenHandMultiplier>(), DressToken,
-        [](Astravel::AstravelBonusFeature& feature) { AddAwardPanel(static_cast<QuibbenBonusFeature&>(feature)); });
+        [](Astravel::AstravelBonusFeature& feature) {
+          auto& quibben = static_cast<QuibbenBonusFeature&>(feature);
+          RenameSigns(quibben);
+          AddAwardPanel(quibben);
+        });
     if (auto* table = dynamic_cast<QuibbenSeePays*>(parts.seePays)) Grevasse::DressGrevassePaysWindow(*table);
   };
   return design;
