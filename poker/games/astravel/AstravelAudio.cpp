@@ -1,10 +1,9 @@
 #include "poker/games/astravel/AstravelAudio.h"
 
 #include "poker/core/cards/HandResultType.h"
+#include "poker/core/views/TableSounds.h"
 
 namespace Poker::Astravel {
-
-using R = HandResultType;
 
 AstravelAudio* AstravelAudio::Instance() { return dynamic_cast<AstravelAudio*>(AudioManagerBehaviour::Instance()); }
 
@@ -32,33 +31,8 @@ void AstravelAudio::OnVolumeChanged() {
   }
 }
 
-int AstravelAudio::EvalWinEntry(HandResultType result) {
-  switch (result) {
-    case R::RoyalFlush: return 0;
-    case R::StraightFlush: return 1;
-    case R::FourW:
-    case R::FourOfAKind_AceKicker: return 2;
-    case R::FiveK:
-    case R::FourOfAKind_234Kicker:
-    case R::FiveDeuces: return 3;
-    case R::FourOfAKind_Aces: return 4;
-    case R::FourTwoPlusAce:
-    case R::FourOfAKind_5ThruK:
-    case R::FourOfAKind: return 6;
-    case R::FullHouse: return 8;
-    case R::Flush: return 9;
-    case R::Straight: return 10;
-    case R::FiveOfAKind_Aces:
-    case R::ThreeOfAKind: return 11;
-    case R::TwoPair: return 12;
-    case R::JacksOrBetter: return 13;
-    case R::Nothing: return -1;
-    default: return 5;
-  }
-}
-
 void AstravelAudio::PlayEvalWinSound(HandResultType result) {
-  const int entry = EvalWinEntry(result);
+  const int entry = EvalWinClipEntry(result);
   if (entry < 0) {
     PlayEvalNoWinSound();
     return;

@@ -18,8 +18,6 @@ class AstravelAudio : public Common::Core::Audio::AudioManagerBehaviour {
 
   // The scene's sound manager when it is this game's; nullptr otherwise.
   static AstravelAudio* Instance();
-  // The evaluation-win clip entry of a category; -1 for Nothing (the no-win sound plays instead).
-  static int EvalWinEntry(HandResultType result);
 
   bool IsDealtWinPlaying() const;
   void PlayMultiAppears();

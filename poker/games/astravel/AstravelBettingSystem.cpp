@@ -46,38 +46,38 @@ void AstravelBettingSystem::BecomeActive() {
   PlayMaxBetSound();
 }
 
+void AstravelBettingSystem::FirstPress(int creditsNeeded, Raise raise) {
+  Click();
+  StartFreshBet();
+  if (Manager::GetCash() >= creditsNeeded) (this->*raise)();
+  AnnounceBets();
+  SetAnyBetButtonPressed(true);
+}
+
+void AstravelBettingSystem::RaiseIfCovered(int cost, Raise raise) {
+  if (!Covers(cost)) return;
+  Click();
+  (this->*raise)();
+  AnnounceBets();
+}
+
 void AstravelBettingSystem::BetOneClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      Click();
-      ZeroBet();
-      HideWinnings();
-      if (Manager::GetCash() > 0) BetOne();
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      FirstPress(1, &AstravelBettingSystem::BetOne);
     } else if (!BonusBets.empty() && BonusBets.back() > 0) {
       Click();
       ZeroBet();
       BetOne();  // a fresh bet of one credit, which the full bet paid for already
       AnnounceBets();
     } else if (LastAtMaximum() && !BonusBetCanBeAppliedSeparately) {
-      if (Covers(BonusBetPerHand * NumberOfHandsAvailable)) {
-        Click();
-        BetAllHands();
-        AnnounceBets();
-      }
+      RaiseIfCovered(BonusBetPerHand * NumberOfHandsAvailable, &AstravelBettingSystem::BetAllHands);
     } else {
-      int cost = LastAtMaximum() ? BonusBetPerHand : 1;
       // Every hand already bets and the last is below the maximum: this press raises them all.
       const bool raisesAll = !LastAtMaximum() && std::find(Bets.begin(), Bets.end(), 0) == Bets.end();
-      if (raisesAll) cost = AllHandsStepCost();
-      if (Covers(cost)) {
-        Click();
-        BetOne();
-        AnnounceBets();
-      }
+      const int cost = raisesAll ? AllHandsStepCost() : LastAtMaximum() ? BonusBetPerHand : 1;
+      RaiseIfCovered(cost, &AstravelBettingSystem::BetOne);
     }
   }
   UpdateBetNumbers();
@@ -87,24 +87,14 @@ void AstravelBettingSystem::BetAllHandsClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
     if (!AnyBetButtonPressed) {
-      HideAllHeldIndicators();
-      Click();
-      ZeroBet();
-      HideWinnings();
-      if (Manager::GetCash() >= NumberOfHandsAvailable) BetAllHands();
-      AnnounceBets();
-      SetAnyBetButtonPressed(true);
+      FirstPress(NumberOfHandsAvailable, &AstravelBettingSystem::BetAllHands);
     } else {
       int cost = NumberOfHandsAvailable;
       if (LastAtMaximum()) {
         const int empty = static_cast<int>(std::count(Bets.begin(), Bets.end(), 0));
         cost = BonusBetPerHand * (NumberOfHandsAvailable - empty);
       }
-      if (Covers(cost)) {
-        Click();
-        BetAllHands();
-        AnnounceBets();
-      }
+      RaiseIfCovered(cost, &AstravelBettingSystem::BetAllHands);
     }
   }
   UpdateBetNumbers();

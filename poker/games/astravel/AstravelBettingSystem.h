@@ -16,6 +16,11 @@ class AstravelBettingSystem : public InitialSplitBetBettingSystem {
   void BetAllHands() override;
 
  private:
+  using Raise = void (AstravelBettingSystem::*)();
+  // The round's first press: the old bet thrown away, then the raise when the credits reach creditsNeeded.
+  void FirstPress(int creditsNeeded, Raise raise);
+  // A later press: the raise, with its click, only when the credits cover what it adds.
+  void RaiseIfCovered(int cost, Raise raise);
   // The credits a Bet All Hands step below the maximum adds to the bet.
   int AllHandsStepCost() const;
   void BecomeActive();
