@@ -163,12 +163,18 @@ Engine::Ref<Engine::AudioSource> NewSource(GameObject& game, const char* name) {
 
 Common::Core::Audio::AudioManagerBehaviour* Audio(GameObject& game) {
   auto* audio = game.AddComponent<AstravelAudio>();
-  const auto clip = [](const std::string& name) { return Engine::AudioClip::Named("astravel_" + name); };
-  audio->multiAppear = clip("multi_appear");
-  audio->multiMove = clip("multi_move");
-  audio->multiLeave = clip("multi_leave");
-  audio->multiWin = clip("multi_win");
-  audio->dealtWinAllHeld = clip("dealt_win_all_held");
+  // Tones for the desktop's synthesiser where no sound file stands in: the token sounds rise from leave to win;
+  // the multiplier-win clip's length is also the pause before the tokens move on.
+  const auto clip = [](const std::string& name, float seconds, float toneHz) {
+    const std::string full = "astravel_" + name;
+    if (!Engine::AudioClip::Find(full)) Engine::AudioClip::Register(full, seconds, toneHz);
+    return Engine::AudioClip::Named(full);
+  };
+  audio->multiAppear = clip("multi_appear", 0.4f, 880);
+  audio->multiMove = clip("multi_move", 0.5f, 660);
+  audio->multiLeave = clip("multi_leave", 0.4f, 330);
+  audio->multiWin = clip("multi_win", 0.6f, 990);
+  audio->dealtWinAllHeld = clip("dealt_win_all_held", 1.2f, 740);
   audio->multiSource = NewSource(game, "MultiplierSound");
   audio->dealtWinSource = NewSource(game, "DealtWinSound");
   return audio;

@@ -221,6 +221,16 @@ TEST(AstravelStoreTest, AStoredRowIsRestoredWholeOrNotAtAll) {
   EXPECT_EQ(Engine::Prefs::GetString(key), "4/1/1/10/1");
 }
 
+TEST(AstravelStoreTest, LeavingTheGameInTrackedPlayStoresTheTokens) {
+  Table table(false, true);
+  Table::Feature().currentGameMode = AstravelBonusFeature::PlayMode::Tracking;
+  const std::string key = Table::Feature().SaveKey();
+  Table::Place({{1, 3}, {4, 8}});
+  table.engine.LoadScene("Elsewhere", [](Engine::Scene&) {});
+  table.engine.Step(3);
+  EXPECT_EQ(Engine::Prefs::GetString(key), "1/3/1/1/8");
+}
+
 TEST(AstravelStoreTest, AThreeHandTableRefusesAFiveHandRow) {
   Table table(false, true);
   AstravelBonusFeature& feature = Table::Feature();
