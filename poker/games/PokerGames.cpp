@@ -58,6 +58,8 @@
 #include "poker/games/tirwell/TirwellScenes.h"
 #include "poker/games/halvoryprennick/HalvoryPrennickScenes.h"
 #include "poker/games/morvanewheel/MorvaneWheelScenes.h"
+#include "poker/games/astravel/AstravelScenes.h"
+#include "poker/games/quibben/QuibbenScenes.h"
 #include "shell/menu/GameVariants.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
 #include "poker/games/halvorywheel/HalvoryWheelScenes.h"
@@ -127,6 +129,8 @@ void RegisterAllScenes() {
   ::Poker::SuperGlendorJackpots::RegisterScenes();
   ::Games::Poker::MorvaneWheel::RegisterScenes();
   ::Poker::GlendorKeno::RegisterScenes();
+  ::Poker::Astravel::RegisterScenes();
+  ::Poker::Quibben::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

@@ -24,4 +24,30 @@ void AddTableSounds(Engine::GameObject& game, Common::Core::Audio::AudioManagerB
   audio.Trans.push_back(AudioClip::Named("miss"));
 }
 
+int EvalWinClipEntry(HandResultType result) {
+  using R = HandResultType;
+  switch (result) {
+    case R::Nothing: return -1;
+    case R::RoyalFlush: return 0;
+    case R::StraightFlush: return 1;
+    case R::FourW:
+    case R::FourOfAKind_AceKicker: return 2;
+    case R::FiveK:
+    case R::FourOfAKind_234Kicker:
+    case R::FiveDeuces: return 3;
+    case R::FourOfAKind_Aces: return 4;
+    case R::FourTwoPlusAce:
+    case R::FourOfAKind_5ThruK:
+    case R::FourOfAKind: return 6;
+    case R::FullHouse: return 8;
+    case R::Flush: return 9;
+    case R::Straight: return 10;
+    case R::FiveOfAKind_Aces:
+    case R::ThreeOfAKind: return 11;
+    case R::TwoPair: return 12;
+    case R::JacksOrBetter: return 13;
+    default: return 5;
+  }
+}
+
 }  // namespace Poker

@@ -6,9 +6,16 @@
 // Two sources are added beside the manager, the second for sounds that overlap the first.
 #include "engine/core/GameObject.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
+#include "poker/core/cards/HandResultType.h"
 
 namespace Poker {
 
 void AddTableSounds(Engine::GameObject& game, Common::Core::Audio::AudioManagerBehaviour& audio, int winSounds);
+
+// The evaluation-win clip entry of the cabinets that share one fourteen-clip table: 0 royal, 1 straight flush, 2
+// four wild / four with an ace kicker, 3 five of a kind / four with a low kicker / five deuces, 4 four aces, 6 the
+// other fours, 8 full house, 9 flush, 10 straight, 11 three of a kind (and five aces), 12 two pair, 13 jacks or
+// better, 5 any other category; entry 7 is never played. -1 for Nothing (the no-win sound plays instead).
+int EvalWinClipEntry(HandResultType result);
 
 }  // namespace Poker

@@ -301,9 +301,17 @@ void Guides(GameObject* canvas) {
   }
 }
 
+void Finish(const Table::TableParts& parts) {
+  TurnParts(parts, kWideBox);
+  Guides(parts.canvas);
+  if (auto* table = dynamic_cast<GrevasseSeePays*>(parts.seePays)) DressGrevassePaysWindow(*table);
+}
+
+}  // namespace
+
 // The pays window: the bonus column's heading, the four scrolling columns' headings, and the bet label lifted over
 // its buttons, where "(BASE + BONUS) BET 10" has the room it needs.
-void PaysWindowParts(GrevasseSeePays& table) {
+void DressGrevassePaysWindow(GrevasseSeePays& table) {
   GameObject* panel = table.gameObject()->Find("Window/Panel");
   if (panel == nullptr) return;
   if (GameObject* heading = panel->Find("Coin4")) heading->GetComponent<Engine::Text>()->text = "5 + 5";
@@ -317,14 +325,6 @@ void PaysWindowParts(GrevasseSeePays& table) {
     label->fontSize = 20;
   }
 }
-
-void Finish(const Table::TableParts& parts) {
-  TurnParts(parts, kWideBox);
-  Guides(parts.canvas);
-  if (auto* table = dynamic_cast<GrevasseSeePays*>(parts.seePays)) PaysWindowParts(*table);
-}
-
-}  // namespace
 
 std::string OverrideAddress(GameFamily family) { return "grevasseoverrides/" + ToString(family) + ".json"; }
 

@@ -22,7 +22,12 @@ inline constexpr int kBonusBet = 5;
 // The table of a paytable family's overrides, by address.
 std::string OverrideAddress(GameFamily family);
 
+class GrevasseSeePays;
+
 Table::TableDesign GrevasseTableDesign();
+// The pays window's headings (the bonus column's "5 + 5", the scrolling columns' stakes) and its bet label lifted
+// over the buttons, for every game that opens this window.
+void DressGrevassePaysWindow(GrevasseSeePays& table);
 void BuildGrevasseRoot(Engine::Scene& scene);
 void BuildGrevasseSingleHand(Engine::Scene& scene);
 // Registers "Grevasse_ROOT" (the catalogue record's root scene) and the single-hand test scene.

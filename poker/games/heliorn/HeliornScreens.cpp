@@ -10,6 +10,7 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/views/TableSounds.h"
 
 namespace Poker::Heliorn {
 
@@ -146,30 +147,7 @@ HeliornAudioManagerBehaviour* HeliornAudioManagerBehaviour::Instance() {
   return dynamic_cast<HeliornAudioManagerBehaviour*>(Audio::Instance());
 }
 
-int HeliornAudioManagerBehaviour::EvalWinSlot(HandResultType result) {
-  switch (result) {
-    case R::Nothing: return -1;
-    case R::RoyalFlush: return 0;
-    case R::StraightFlush: return 1;
-    case R::FourW:
-    case R::FourOfAKind_AceKicker: return 2;
-    case R::FiveK:
-    case R::FourOfAKind_234Kicker:
-    case R::FiveDeuces: return 3;
-    case R::FourOfAKind_Aces: return 4;
-    case R::FourTwoPlusAce:
-    case R::FourOfAKind_5ThruK:
-    case R::FourOfAKind: return 6;
-    case R::FullHouse: return 8;
-    case R::Flush: return 9;
-    case R::Straight: return 10;
-    case R::FiveOfAKind_Aces:
-    case R::ThreeOfAKind: return 11;
-    case R::TwoPair: return 12;
-    case R::JacksOrBetter: return 13;
-    default: return 5;
-  }
-}
+int HeliornAudioManagerBehaviour::EvalWinSlot(HandResultType result) { return EvalWinClipEntry(result); }
 
 void HeliornAudioManagerBehaviour::PlayEvalWinSound(HandResultType result) {
   const int slot = EvalWinSlot(result);
