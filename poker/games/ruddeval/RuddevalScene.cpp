@@ -54,7 +54,8 @@ constexpr float kCopyCardHeight = 64, kCopyY = -4, kCopyOffsetX = 200;
 // The bonus stage sits one screen above the hands' area; the scroll brings it down over the hands.
 constexpr float kStageOffset = 800, kTopScreenPosition = -800;
 constexpr int kRows = 4;
-constexpr float kBonusCardHeight = 64;  // a bonus hand's cards at scale 1: four hands at 0.7 fill a row
+constexpr float kBonusCardHeight = 60;  // a bonus hand's cards at scale 1: four hands at 0.7 fill a row
+constexpr float kButtonStrip = 60;     // at the stage's right, kept clear of hands for the scroll buttons
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 constexpr float kBonusHandGap = 24;  // between two bonus hands of a row, at scale 1
 constexpr float kStageMargin = 20;   // above the first and below the last row
@@ -189,7 +190,7 @@ void BuildStage(const Table::TableParts& parts, GameObject& holder, RuddevalBonu
   }
   GameObject* rows = Engine::UI::NewRect(stage->gameObject(), "BonusRows", Engine::UI::Fill())->gameObject();
   for (int r = 0; r < kRows; ++r) {
-    GameObject* row = Engine::UI::NewRect(rows, "Row" + std::to_string(r), At(0, RowY(r, kRows), 10, 10))->gameObject();
+    GameObject* row = Engine::UI::NewRect(rows, "Row" + std::to_string(r), At(-kButtonStrip / 2, RowY(r, kRows), 10, 10))->gameObject();
     row->SetActive(false);
     manager.bonusRows.emplace_back(row);
   }
