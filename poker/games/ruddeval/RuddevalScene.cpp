@@ -8,12 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
+#include "poker/core/paytables/PaytableValues.h"
+#include "poker/core/side/SideCats.h"
 #include "poker/games/ruddeval/RuddevalAnimationController.h"
 #include "poker/games/ruddeval/RuddevalAudioManager.h"
 #include "poker/games/ruddeval/RuddevalBettingSystem.h"
@@ -63,6 +66,9 @@ constexpr float kStageMargin = 20;   // above the first and below the last row
 constexpr float kBonusBoxY = 236, kInfoBoxY = 112;
 constexpr int kHighlightClips = 16;  // one per bonus hand of the largest award
 constexpr float kSeePaysBonusWidth = 300;
+constexpr float kSideWidth = 440, kSideHeight = 294;  // where a table's pays panel stands
+constexpr Engine::Vector2 kSideRow{206, 50};
+constexpr GameFamily kPaytables[] = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
 
 constexpr const char* kStickyPage =
     "Bet 10 a hand (BET ONE past 5 on every hand, or BET MAX) for the bonus. A dealt three of a kind wins the major "
@@ -208,6 +214,66 @@ void BuildStage(const Table::TableParts& parts, GameObject& holder, RuddevalBonu
   scroll->SetScrollButtonState(false);
 }
 
+// ---- side categories: the pays of the bet placed, in two columns where a table's pays panel stands
+
+Engine::Prefab SideRow() {
+  return {"SideCat", [](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = kSideRow;
+            auto* row = root.AddComponent<SideCat>();
+            Engine::Image* back = Engine::UI::NewImage(&root, "Background", "ui_pill", Engine::UI::Fill(2), Color(0.05f, 0.08f, 0.2f, 0.85f));
+            back->raycastTarget = false;
+            Engine::Text* name = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(14, 0, 70, 0),
+                                                     {.size = 18, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold});
+            name->raycastTarget = false;
+            name->resizeTextMaxSize = 18;
+            name->resizeTextForBestFit = true;
+            row->evalLabel = name;
+            Engine::Text* pay = Engine::UI::NewText(&root, "Pay", "0", At(Engine::UI::Anchor::Right, -14, 0, 64, 40),
+                                                    {.size = 20, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
+                                                     .style = Engine::FontStyle::Bold});
+            pay->raycastTarget = false;
+            row->winLabel = pay;
+          }};
+}
+
+// The table's game type: its first paytable's categories from the top, the first half (rounded up) on the left.
+GameTypeConfiguration SideConfiguration(GameFamily family) {
+  GameTypeConfiguration config;
+  config.familyType = GameType::Jacks;
+  const PaytableRows rows = PaytableValues::GetPaytable(family);
+  if (!rows) return config;
+  const size_t left = (rows->size() + 1) / 2;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    (i < left ? config.leftSideCatConfig : config.rightSideCatConfig).push_back({(*rows)[i].eval, SideCatSize::Single});
+  }
+  return config;
+}
+
+void AddSideCats(const Table::TableParts& parts, GameFamily family) {
+  GameObject* side = Engine::UI::NewRect(parts.canvas, "SideCats", At(Engine::UI::Anchor::TopLeft, 16, -66, kSideWidth, kSideHeight))->gameObject();
+  Engine::UI::NewImage(side, "Panel", "ui_panel", Engine::UI::Fill())->raycastTarget = false;
+  Engine::UI::NewText(side, "Heading", "JACKS OR BETTER", At(Engine::UI::Anchor::Top, 0, -22, kSideWidth - 20, 32),
+                      {.size = 22, .color = kGold, .style = Engine::FontStyle::Bold})
+      ->raycastTarget = false;
+  auto* controller = side->AddComponent<RuddevalSideCatController>();
+  controller->singleSideCat = SideRow();
+  controller->doubleSideCat = SideRow();
+  for (int c = 0; c < 2; ++c) {
+    Engine::RectTransform* column = Engine::UI::NewRect(side, c == 0 ? "Left" : "Right",
+                                                        At((c == 0 ? -1.0f : 1.0f) * kSideWidth / 4, kSideHeight / 2 - 56, kSideRow.x, kSideHeight - 60));
+    column->pivot = {0.5f, 1};
+    auto* grid = column->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+    grid->cellSize = kSideRow;
+    grid->spacing = {0, 2};
+    grid->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    (c == 0 ? controller->leftColumn : controller->rightColumn) = column->gameObject();
+  }
+  auto* configs = side->AddComponent<SideCatConfigs>();
+  configs->configurations.push_back(SideConfiguration(family));
+  configs->Controller = controller;
+}
+
 // The bonus box (lit with the bonus bet), the info box that zooms when pressed, and the three lightnings.
 void BuildBoxes(const Table::TableParts& parts, RuddevalAnimationController& look) {
   for (const Picture& picture : kPictures) {
@@ -291,8 +357,8 @@ void BuildSeePays(const Table::TableParts& parts) {
 }
 
 void BuildBonus(const Table::TableParts& parts) {
+  AddSideCats(parts, kPaytables[0]);
   GameObject* holder = parts.canvas->CreateChild("Ruddeval");
-  holder->AddComponent<RuddevalSideCatController>();
   holder->AddComponent<RuddevalBonusManager>();
   auto* manager = holder->AddComponent<RuddevalBonusHandManager>();
   manager->baseHandCount = parts.dealer->HandCount();
@@ -360,7 +426,8 @@ Table::TableDesign RuddevalTableDesign() {
   design.title = "RUDDEVAL POKER";
   design.hands = kBaseHands;
   design.maximumBetPerHand = kMaximumBet;
-  design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
+  design.paytables.assign(std::begin(kPaytables), std::end(kPaytables));
+  design.paysPanel = false;  // the side columns stand in its place
   design.felt = kFelt;
   design.accent = kGold;
   design.featureHelpPages = {{"THE STICKY FEATURE", kStickyPage}};

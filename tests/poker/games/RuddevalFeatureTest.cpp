@@ -261,6 +261,19 @@ TEST(RuddevalFeatureTest, ASecondWarningRestartsTheLightningAndTheBoomNeedsItsFi
   EXPECT_TRUE(look.mainLightning->activeSelf());
 }
 
+TEST(RuddevalFeatureTest, TheSideColumnsHoldThePaytableAtTheirScale) {
+  Table table;
+  table.engine.Step(10);
+  Engine::GameObject* left = table.engine.Find("Table/SideCats/Left");
+  Engine::GameObject* right = table.engine.Find("Table/SideCats/Right");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(left->childCount(), 5);
+  EXPECT_EQ(right->childCount(), 4);
+  EXPECT_FLOAT_EQ(left->transform.localScale.x, 0.85f) << "nine rows in all";
+  EXPECT_EQ(left->GetChild(0)->Find("Pay")->GetComponent<Engine::Text>()->text, "250");
+}
+
 TEST(RuddevalFeatureTest, SeePaysAndHelpStayUsableInARoundAndHelpOpensOnItsFirstPage) {
   Table table;
   table.BonusBet();
