@@ -5,17 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
-#include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/core/round/RoundServices.h"
 
 namespace Poker::Ruddeval {
 
 namespace {
 using BonusType = RuddevalBonusManager::BonusType;
-
-void Click() { RoundServices::Get().PlayButtonClick(); }
 
 int Entry(const std::map<BonusType, int>& hands, BonusType type) {
   auto it = hands.find(type);
@@ -51,63 +46,6 @@ void RuddevalSeePays::SetBonusText() {
   for (const auto& [grade, hands] : bonusHandsPerWinTypeDictionary) log << ' ' << static_cast<int>(grade) << '=' << hands;
   Engine::Log::Info("RuddevalSeePays: bonus hands", log.str());
   if (Engine::Text* text = bonusText.Get()) text->text = BonusText(type, bonusHandsPerWinTypeDictionary);
-}
-
-void RuddevalSeePays::ShowFeature(bool shown) {
-  if (Engine::GameObject* picture = imageMultiplierFeature.Get()) picture->SetActive(shown);
-}
-
-void RuddevalSeePays::Open(float) {
-  BettingSystem* bets = BettingSystem::GetInstance();
-  Bet = bets != nullptr ? bets->GetCurrentBetIncludingBonus(0) : 1;
-  if (Bet < 2) Bet = 1;
-  GameStateManagerBehaviour::Pause();
-  if (Engine::GameObject* w = window.Get()) w->SetActive(true);
-  const int marked = Bet == kBonusStake ? MarkCount() - 1 : Bet - 1;
-  for (int i = 0; i < MarkCount(); ++i) ShowMark(i, i == marked);
-  if (Bet > MarkCount()) {
-    ShowFeature(true);
-    ShowButton(buttonBetDown, true);
-    ShowButton(buttonBetUp, false);
-  } else {
-    ShowFeature(false);
-    ShowButton(buttonBetDown, Bet != 1);
-    ShowButton(buttonBetUp, true);
-  }
-  ShowBet();
-}
-
-void RuddevalSeePays::BetUp() {
-  if (Bet > MarkCount()) return;
-  if (Bet == MarkCount()) {
-    ShowFeature(true);
-    Bet = kBonusStake;
-    ShowButton(buttonBetUp, false);
-  } else {
-    Click();
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet, true);
-    ++Bet;
-    if (Bet >= 2) ShowButton(buttonBetDown, true);
-  }
-  ShowBet();
-}
-
-void RuddevalSeePays::BetDown() {
-  if (Bet <= 1) return;
-  if (Bet > MarkCount()) {
-    ShowFeature(false);
-    Bet = MarkCount();
-    ShowButton(buttonBetUp, true);
-  } else {
-    Click();
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet - 2, true);
-    --Bet;
-    if (Bet <= 1) ShowButton(buttonBetDown, false);
-    ShowButton(buttonBetUp, true);
-  }
-  ShowBet();
 }
 
 }  // namespace Poker::Ruddeval
