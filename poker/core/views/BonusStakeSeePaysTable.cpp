@@ -18,6 +18,8 @@ void BonusStakeSeePaysTable::Open(float) {
   BettingSystem* bets = BettingSystem::GetInstance();
   Bet = bets != nullptr ? bets->GetCurrentBetIncludingBonus(0) : 1;
   if (Bet < 2) Bet = 1;
+  // Any bet past the columns is the full bet with the bonus.
+  if (Bet > MarkCount()) Bet = bonusStake;
   GameStateManagerBehaviour::Pause();
   if (Engine::GameObject* w = window.Get()) w->SetActive(true);
   const int marked = Bet == bonusStake ? MarkCount() - 1 : Bet - 1;
@@ -25,6 +27,7 @@ void BonusStakeSeePaysTable::Open(float) {
   const bool bonus = Bet > MarkCount();
   ShowFeature(bonus);
   ShowButton(buttonBetDown, bonus || Bet != 1);
+  // Bet Up shows at every bet below the full one: a window last closed at the bonus stake must not leave it hidden.
   ShowButton(buttonBetUp, !bonus);
   ShowBet();
 }
