@@ -50,6 +50,16 @@ TEST(RuddevalFrameTest, TheFramesColumnKeepsOffTheBonusRowsAndABonusRoundPlaysBy
     auto* scroll = Poker::Ruddeval::RuddevalScreenScroll::Instance();
     ASSERT_TRUE(engine.StepUntil([scroll] { return !scroll->isScrolling; }, 1200));
     ASSERT_TRUE(engine.StepUntil([scroll] { return scroll->IsBottom(); }, 120));
+    // The Four alone does not qualify: Draw is refused twice with the warning, and a card press takes it away.
+    ASSERT_TRUE(engine.Click(world.TablePath("Hands/Hand0/Card3")));
+    for (int press = 0; press < 2; ++press) {
+      ASSERT_TRUE(engine.Click(world.Bar("Draw")));
+      engine.Step(2);
+      EXPECT_EQ(Manager::GetState(), Poker::GameStateType::WaitingForDraw) << press;
+      EXPECT_TRUE(engine.IsDrawn(world.TablePath("StickyWarning"))) << press;
+    }
+    ASSERT_TRUE(engine.Click(world.TablePath("Hands/Hand0/Card3")));
+    EXPECT_FALSE(engine.IsDrawn(world.TablePath("StickyWarning")));
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(engine.Click(world.TablePath("Hands/Hand0/Card" + std::to_string(slot))));
     ASSERT_TRUE(engine.Click(world.Bar("Draw")));
     ASSERT_TRUE(engine.StepUntil([&world] { return world.WaitingForDeal(); }, 20000));

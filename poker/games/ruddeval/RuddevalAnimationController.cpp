@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Messenger.h"
+#include "foundation/ui/BonusBoxController.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/BusWiring.h"
@@ -105,6 +106,8 @@ void RuddevalAnimationController::SetBonusBoxState(int state) {
     default: return;
   }
   bonusBoxState = state;
+  // The box is lit while the bonus bet is on and through an award.
+  if (Common::Core::UI::BonusBoxController* box = Common::Core::UI::BonusBoxController::Instance()) box->SetBonusBoxState(state != 0);
   SetPicture(bbInfoText.Get(), bbInfoTextSprites, state);
   if (Engine::Animator* animator = bonusBoxAnimator.Get()) animator->Play("State" + std::to_string(state));
 }

@@ -187,6 +187,7 @@ TEST(RuddevalFeatureTest, TheBoxesFollowTheBetTheAwardAndTheRollUp) {
   EXPECT_EQ(look.bonusBoxState, 1);
   EXPECT_TRUE(look.bonusBoxAnimating);
   EXPECT_TRUE(look.bonusBoxParticles->activeSelf());
+  EXPECT_TRUE(table.engine.IsDrawn("Table/BonusBox/Lit"));
   EXPECT_TRUE(table.engine.IsDrawn("Table/BonusInfoBox"));
   EXPECT_EQ(look.bonusInfoBoxState, 0);
   // One more Bet One wraps to one coin: the glow stops, the info box goes.
@@ -194,6 +195,7 @@ TEST(RuddevalFeatureTest, TheBoxesFollowTheBetTheAwardAndTheRollUp) {
   EXPECT_EQ(look.bonusBoxState, 0);
   EXPECT_FALSE(look.bonusBoxAnimating);
   EXPECT_FALSE(look.bonusBoxParticles->activeSelf());
+  EXPECT_FALSE(table.engine.IsDrawn("Table/BonusBox/Lit"));
   EXPECT_FALSE(table.engine.IsDrawn("Table/BonusInfoBox"));
   table.BonusBet();
   ASSERT_TRUE(table.DealMajor(9));
