@@ -35,6 +35,7 @@
 #include "poker/games/ruddeval/RuddevalSideCatController.h"
 #include "poker/games/ruddeval/RuddevalStickyHand.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TrainerPanel.h"
 
 namespace Poker::Ruddeval {
 
@@ -66,7 +67,7 @@ constexpr float kStageMargin = 20;   // above the first and below the last row
 constexpr float kBonusBoxY = 236, kInfoBoxY = 112;
 constexpr int kHighlightClips = 16;  // one per bonus hand of the largest award
 constexpr float kSeePaysBonusWidth = 300;
-constexpr float kSideWidth = 440, kSideHeight = 294;  // where a table's pays panel stands
+constexpr float kSideWidth = 440, kSideHeight = 294, kSideTop = 66;  // where a table's pays panel stands
 constexpr Engine::Vector2 kSideRow{206, 50};
 constexpr GameFamily kPaytables[] = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
 
@@ -250,7 +251,7 @@ GameTypeConfiguration SideConfiguration(GameFamily family) {
 }
 
 void AddSideCats(const Table::TableParts& parts, GameFamily family) {
-  GameObject* side = Engine::UI::NewRect(parts.canvas, "SideCats", At(Engine::UI::Anchor::TopLeft, 16, -66, kSideWidth, kSideHeight))->gameObject();
+  GameObject* side = Engine::UI::NewRect(parts.canvas, "SideCats", At(Engine::UI::Anchor::TopLeft, 16, -kSideTop, kSideWidth, kSideHeight))->gameObject();
   Engine::UI::NewImage(side, "Panel", "ui_panel", Engine::UI::Fill())->raycastTarget = false;
   Engine::UI::NewText(side, "Heading", "JACKS OR BETTER", At(Engine::UI::Anchor::Top, 0, -22, kSideWidth - 20, 32),
                       {.size = 22, .color = kGold, .style = Engine::FontStyle::Bold})
@@ -358,6 +359,7 @@ void BuildSeePays(const Table::TableParts& parts) {
 
 void BuildBonus(const Table::TableParts& parts) {
   AddSideCats(parts, kPaytables[0]);
+  Table::BuildTrainerPanel(parts.canvas, parts.game, kSideTop + kSideHeight + 8, kGold);
   GameObject* holder = parts.canvas->CreateChild("Ruddeval");
   holder->AddComponent<RuddevalBonusManager>();
   auto* manager = holder->AddComponent<RuddevalBonusHandManager>();
