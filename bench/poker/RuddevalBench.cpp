@@ -5,7 +5,6 @@
 // timed part.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "bench/OffscreenRig.h"
@@ -80,6 +79,10 @@ void BM_RuddevalSixteenBonusHandsInstantDrawGameLogic(benchmark::State& state) {
     screen->Draw();
     engine.Step();  // the instant finish: every hand drawn, copied and evaluated in this frame
     benchmark::DoNotOptimize(RuddevalDealingSystem::Instance()->GetGameWinnings(false));
+    if (RuddevalDealingSystem::Instance()->NextHand != Poker::Ruddeval::kBaseHands + kBonusHands) {
+      state.SkipWithError("the draw did not finish in one frame");
+      break;
+    }
   }
   Common::Core::API::APIInterface::SetBackend(nullptr);
 }
