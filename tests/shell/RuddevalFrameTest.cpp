@@ -1,6 +1,6 @@
 // Ruddeval Poker launched from the hub in the game frame: the frame's column stands clear of the base hands, the
-// bonus rows and the bar on every screen shape, and a bonus round played by mouse moves the credits by the base
-// and the bonus hands' wins.
+// bonus hands' view, the bonus box and the bar on every screen shape, and a bonus round played by mouse moves the
+// credits by the base and the bonus hands' wins.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/ruddeval/RuddevalDealingSystem.h"
 #include "poker/games/ruddeval/RuddevalScenes.h"
+#include "poker/games/ruddeval/RuddevalScreenScroll.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/shell/ShellWorld.h"
 
@@ -24,12 +25,11 @@ using S = Card::Suit;
 
 std::vector<std::string> TableParts(Engine::Testing::Harness& engine) {
   std::vector<std::string> parts;
-  for (const char* holder : {"Table/Hands", "Table/BonusRows"}) {
-    for (const auto& child : engine.Find(holder)->children()) {
-      if (engine.IsDrawn(child->Path())) parts.push_back(child->Path());
-    }
+  for (const auto& child : engine.Find("Table/Hands")->children()) {
+    if (engine.IsDrawn(child->Path())) parts.push_back(child->Path());
   }
-  parts.emplace_back("Table/Bar");
+  // The bonus hands show through this view, scrolled in over the hands.
+  for (const char* part : {"Table/BonusView", "Table/BonusBox", "Table/Bar"}) parts.emplace_back(part);
   return parts;
 }
 
@@ -46,7 +46,20 @@ TEST(RuddevalFrameTest, TheFramesColumnKeepsOffTheBonusRowsAndABonusRoundPlaysBy
     ASSERT_TRUE(engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000));
     auto* dealer = Poker::Ruddeval::RuddevalDealingSystem::Instance();
     ASSERT_EQ(dealer->bonusHands.size(), 9u);
-    engine.Step(3);
+    // The award's show: up to the bonus hands, their light-up, and back down before the player holds.
+    auto* scroll = Poker::Ruddeval::RuddevalScreenScroll::Instance();
+    ASSERT_TRUE(engine.StepUntil([scroll] { return !scroll->isScrolling; }, 1200));
+    ASSERT_TRUE(engine.StepUntil([scroll] { return scroll->IsBottom(); }, 120));
+    // The Four alone does not qualify: Draw is refused twice with the warning, and a card press takes it away.
+    ASSERT_TRUE(engine.Click(world.TablePath("Hands/Hand0/Card3")));
+    for (int press = 0; press < 2; ++press) {
+      ASSERT_TRUE(engine.Click(world.Bar("Draw")));
+      engine.Step(2);
+      EXPECT_EQ(Manager::GetState(), Poker::GameStateType::WaitingForDraw) << press;
+      EXPECT_TRUE(engine.IsDrawn(world.TablePath("StickyWarning"))) << press;
+    }
+    ASSERT_TRUE(engine.Click(world.TablePath("Hands/Hand0/Card3")));
+    EXPECT_FALSE(engine.IsDrawn(world.TablePath("StickyWarning")));
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(engine.Click(world.TablePath("Hands/Hand0/Card" + std::to_string(slot))));
     ASSERT_TRUE(engine.Click(world.Bar("Draw")));
     ASSERT_TRUE(engine.StepUntil([&world] { return world.WaitingForDeal(); }, 20000));

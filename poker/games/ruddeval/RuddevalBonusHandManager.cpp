@@ -102,6 +102,10 @@ Engine::Routine RuddevalBonusHandManager::BonusWonAnimation() {
   const std::vector<Engine::Ref<RuddevalBonusHand>> hands = bonusHands;
   const RuddevalDealingSystem* dealer = RuddevalDealingSystem::Instance();
   const int all = dealer != nullptr ? static_cast<int>(dealer->allHands().size()) : 0;
+  // The clip list the scene gave the sound manager decides which clip is the last.
+  if (const RuddevalAudioManager* audio = RuddevalAudioManager::Instance(); audio != nullptr && audio->bonusHandSoundLength() > 0) {
+    highlightClips = audio->bonusHandSoundLength();
+  }
   int k = 0;
   for (const Engine::Ref<RuddevalBonusHand>& ref : hands) {
     RuddevalBonusHand* hand = ref.Get();

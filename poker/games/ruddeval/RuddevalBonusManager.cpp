@@ -7,7 +7,9 @@
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/ruddeval/RuddevalAnimationController.h"
 #include "poker/games/ruddeval/RuddevalBonusHandManager.h"
+#include "poker/games/ruddeval/RuddevalScreenScroll.h"
 
 namespace Poker::Ruddeval {
 
@@ -121,6 +123,7 @@ void RuddevalBonusManager::OnPaytableSet(Paytable* paytable) {
   }
   if (DealingSystem* dealer = DealingSystem::GetInstance()) handCount = dealer->HandCount();
   SetBonusHandsPerWinTypeDictionary();
+  if (RuddevalScreenScroll* scroll = RuddevalScreenScroll::Instance()) scroll->SetScrollButtonState(false);
 }
 
 void RuddevalBonusManager::SetBonusHandsPerWinTypeDictionary() {
@@ -143,6 +146,7 @@ bool RuddevalBonusManager::CheckBonusWon() {
   if (t.infoBoxState >= 0) {
     infoBoxState = t.infoBoxState;
     infoText = t.infoText;
+    if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) look->SetBonusInfoBoxState(infoBoxState, infoText);
   }
   return t.type != BonusType::None;
 }
@@ -153,6 +157,7 @@ void RuddevalBonusManager::OnBonusAwarded(HandResultType winType) {
     return;
   }
   bonusHandsAwarded = HandsFor(currentWinType);
+  if (RuddevalScreenScroll* scroll = RuddevalScreenScroll::Instance()) scroll->SetScrollButtonState(true);
   if (bonusHandsAwarded > 0) {
     if (RuddevalBonusHandManager* manager = RuddevalBonusHandManager::Instance()) {
       manager->handsAwarded = bonusHandsAwarded;

@@ -5,11 +5,13 @@
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/views/HandInterfaceBehaviour.h"
+#include "poker/games/ruddeval/RuddevalAnimationController.h"
 #include "poker/games/ruddeval/RuddevalAudioManager.h"
 #include "poker/games/ruddeval/RuddevalBonusHandManager.h"
 #include "poker/games/ruddeval/RuddevalBonusManager.h"
 #include "poker/games/ruddeval/RuddevalHand.h"
 #include "poker/games/ruddeval/RuddevalHandInterfaceBehaviour.h"
+#include "poker/games/ruddeval/RuddevalScreenScroll.h"
 #include "poker/games/ruddeval/RuddevalStickyHand.h"
 
 namespace Poker::Ruddeval {
@@ -94,6 +96,10 @@ bool RuddevalDealingSystem::IsStickyRank(V rank) const {
 void RuddevalDealingSystem::BeginDealing() {
   bonusCardRank = {V::None, V::None};
   BonusDrawPause = false;
+  if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) {
+    look->SetBackgroundFlames(false);
+    look->StopBonusInfoBoxAnimating(false);
+  }
   ResetBonusHands();
   DealingSystem::BeginDealing();
   HideAllCards();
@@ -103,6 +109,7 @@ void RuddevalDealingSystem::BeginDrawing() {
   if (RuddevalStickyHand* sticky = RuddevalStickyHand::Instance(); sticky != nullptr && sticky->IsStickyHandActive()) {
     SetBonusCardRank();
   }
+  if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) look->StopBonusInfoBoxAnimating(false);
   DealingSystem::BeginDrawing();
 }
 
@@ -185,6 +192,9 @@ void RuddevalDealingSystem::OnInterfaceRegister(HandInterfaceBehaviour* view) {
 void RuddevalDealingSystem::SetStateCollectWinnings() {
   if (Manager::GetState() != GameStateType::Drawing) return DealingSystem::SetStateCollectWinnings();
   if (IsInvoking("Collect")) return;
+  if (!bonusHands.empty()) {
+    if (RuddevalScreenScroll* scroll = RuddevalScreenScroll::Instance()) scroll->StartScroll(false, 0, false);
+  }
   const float delay = bonusHands.empty() ? 0.0f : kBonusEndDelay;
   Invoke("Collect", [this] { DealingSystem::SetStateCollectWinnings(); }, delay);
 }
@@ -192,8 +202,10 @@ void RuddevalDealingSystem::SetStateCollectWinnings() {
 bool RuddevalDealingSystem::HoldsDraw() { return BonusDrawPause || DealingSystem::HoldsDraw(); }
 
 void RuddevalDealingSystem::AfterHandDrawn(int hand) {
-  // The view scrolls up to the bonus hands before the first of them draws.
-  (void)hand;
+  // The view scrolls up to the bonus hands before the first of them draws; the scroll holds the draw meanwhile.
+  if (bonusHands.empty() || hand + 1 != HandCount()) return;
+  if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) look->PlayMainLightningAnimation();
+  if (RuddevalScreenScroll* scroll = RuddevalScreenScroll::Instance()) scroll->StartScroll(true, 0, false);
 }
 
 // ================================================================ the award
@@ -210,13 +222,20 @@ void RuddevalDealingSystem::CheckDealtCards() {
   for (const Engine::Ref<RuddevalBonusHand>& hand : bonusHands) {
     if (RuddevalHandInterfaceBehaviour* view = ViewOf(hand.Get())) view->SetButtonStates(false);
   }
-  if (!bonusHands.empty()) {
-    if (RuddevalBonusHandManager* lights = RuddevalBonusHandManager::Instance()) {
-      lights->StartRoutine(lights->BonusWonAnimation());
-    }
-  }
+  if (!bonusHands.empty()) ShowAward();
   SetBonusHandPacks();
   if (!bonusHands.empty()) StartRoutine(SilentDealAtEndOfFrame());
+}
+
+void RuddevalDealingSystem::ShowAward() {
+  if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) {
+    look->SetBonusBoxState(2);
+    look->PlayHandLightningAnimation();
+  }
+  const float stay = static_cast<float>(bonusHands.size()) * kLightUpStep + RuddevalScreenScroll::kWait;
+  if (RuddevalScreenScroll* scroll = RuddevalScreenScroll::Instance()) return scroll->StartScroll(true, stay, true);
+  // Without a scrolled screen the hands light up where they stand.
+  if (RuddevalBonusHandManager* lights = RuddevalBonusHandManager::Instance()) lights->StartRoutine(lights->BonusWonAnimation());
 }
 
 void RuddevalDealingSystem::SetBonusHands(const std::vector<Engine::Ref<RuddevalBonusHand>>& hands) { bonusHands = hands; }

@@ -25,6 +25,7 @@ class RuddevalDealingSystem : public DealingSystem {
   static constexpr float kBonusEndDelay = 0.5f;
   static constexpr float kStickyCopyStep = 0.25f;
   static constexpr float kStickyCopyEnd = 1.0f;
+  static constexpr float kLightUpStep = 0.2f;  // per bonus hand, the stay at the top after an award
   using Ranks = std::array<Card::Value, 2>;
   using Cards = std::array<std::optional<Card>, 5>;  // with their held flags
 
@@ -74,6 +75,8 @@ class RuddevalDealingSystem : public DealingSystem {
   void AfterHandDrawn(int hand) override;
 
  private:
+  // The award's show: the box's award look, the hand lightning, the scroll up with the light-up and back.
+  void ShowAward();
   Engine::Routine SilentDealAtEndOfFrame();
   Engine::Routine WaitForBonusDrawSound(float seconds, int handIndex, int slot, Card card);
   Engine::Routine BonusCardDrawn(int handIndex, int slot, Card card);

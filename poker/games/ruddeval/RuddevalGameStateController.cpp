@@ -2,7 +2,9 @@
 
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/games/ruddeval/RuddevalBonusManager.h"
+#include "poker/games/ruddeval/RuddevalAnimationController.h"
 #include "poker/games/ruddeval/RuddevalDealingSystem.h"
+#include "poker/games/ruddeval/RuddevalScreenScroll.h"
 
 namespace Poker::Ruddeval {
 
@@ -14,6 +16,7 @@ bool RuddevalGameStateController::IsBonusBetActive() {
 bool RuddevalGameStateController::InterceptGameState(GameStateType NextState) {
   switch (NextState) {
     case GameStateType::Dealing:
+      if (RuddevalScreenScroll* scroll = RuddevalScreenScroll::Instance()) scroll->SetScrollButtonState(false);
       if (RuddevalBonusManager* bonus = RuddevalBonusManager::Instance()) bonus->ResetBonus();
       break;
     case GameStateType::WaitingForDraw:
@@ -21,7 +24,10 @@ bool RuddevalGameStateController::InterceptGameState(GameStateType NextState) {
         if (RuddevalDealingSystem* dealer = RuddevalDealingSystem::Instance()) dealer->CheckDealtCards();
       }
       break;
-    case GameStateType::WaitingForDeal: bonusBoxState = IsBonusBetActive() ? 1 : 0; break;
+    case GameStateType::WaitingForDeal:
+      bonusBoxState = IsBonusBetActive() ? 1 : 0;
+      if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) look->SetBonusBoxState(bonusBoxState);
+      break;
     default: break;
   }
   return false;

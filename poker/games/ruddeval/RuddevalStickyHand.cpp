@@ -6,6 +6,7 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "poker/core/dealing/Hand.h"
+#include "poker/games/ruddeval/RuddevalAnimationController.h"
 #include "poker/games/ruddeval/RuddevalBonusManager.h"
 
 namespace Poker::Ruddeval {
@@ -113,11 +114,16 @@ void RuddevalStickyHand::ResetHeldCards() { heldCardValues.fill(V::None); }
 
 void RuddevalStickyHand::ShowWarning() {
   if (RuddevalBonusManager* bonus = RuddevalBonusManager::Instance()) bonus->infoBoxState = 2;
+  if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) {
+    look->SetBonusInfoBoxState(2, -1);
+    look->PlayWarningLightningAnimation();
+  }
   if (Engine::GameObject* banner = warningBanner.Get()) banner->SetActive(true);
   ++currentAmountOfWarnings;
 }
 
 void RuddevalStickyHand::HideWarning() {
+  if (RuddevalAnimationController* look = RuddevalAnimationController::Instance()) look->StopWarningAnimation();
   if (Engine::GameObject* banner = warningBanner.Get()) banner->SetActive(false);
   currentAmountOfWarnings = 0;
 }

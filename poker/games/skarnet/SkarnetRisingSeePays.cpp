@@ -3,16 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "poker/core/bets/BettingSystem.h"
-#include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/core/round/RoundServices.h"
 #include "poker/games/skarnet/SkarnetCustomPaytable.h"
 
 namespace Poker::Skarnet {
-
-namespace {
-void Click() { RoundServices::Get().PlayButtonClick(); }
-}  // namespace
 
 std::string SkarnetRisingSeePays::FormatRate(double rate) {
   // Two decimals, rounded half away from zero as the invariant culture's custom format does.
@@ -49,62 +42,6 @@ void SkarnetRisingSeePays::OnPaytableSet(Paytable* paytable) {
   const auto* own = dynamic_cast<const SkarnetCustomPaytable*>(paytable);
   const std::string rate = own != nullptr ? RateText(own->wildWeights) : std::string();
   if (Engine::Text* label = winRateText.Get(); label != nullptr && !rate.empty()) label->text = rate;
-}
-
-void SkarnetRisingSeePays::ShowFeature(bool shown) {
-  if (Engine::GameObject* picture = imageMultiplierFeature.Get()) picture->SetActive(shown);
-}
-
-void SkarnetRisingSeePays::Open(float) {
-  BettingSystem* bets = BettingSystem::GetInstance();
-  Bet = bets != nullptr ? bets->GetCurrentBetIncludingBonus(0) : 1;
-  if (Bet < 2) Bet = 1;
-  GameStateManagerBehaviour::Pause();
-  if (Engine::GameObject* w = window.Get()) w->SetActive(true);
-  for (int i = 0; i < MarkCount(); ++i) ShowMark(i, Bet == kBonusBet ? i == MarkCount() - 1 : i == Bet - 1);
-  if (Bet > MarkCount()) {
-    ShowFeature(true);
-    ShowButton(buttonBetDown, true);
-    ShowButton(buttonBetUp, false);
-  } else {
-    ShowFeature(false);
-    ShowButton(buttonBetDown, Bet != 1);
-    ShowButton(buttonBetUp, true);
-  }
-  ShowBet();
-}
-
-void SkarnetRisingSeePays::BetUp() {
-  if (Bet > MarkCount()) return;
-  if (Bet == MarkCount()) {
-    ShowFeature(true);
-    Bet = kBonusBet;
-    ShowButton(buttonBetUp, false);
-  } else {
-    Click();
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet, true);
-    ++Bet;
-    if (Bet > 1) ShowButton(buttonBetDown, true);
-  }
-  ShowBet();
-}
-
-void SkarnetRisingSeePays::BetDown() {
-  if (Bet == 1) return;
-  if (Bet > MarkCount()) {
-    ShowFeature(false);
-    Bet = MarkCount();
-    ShowButton(buttonBetUp, true);
-  } else {
-    Click();
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet - 2, true);
-    --Bet;
-    if (Bet == 1) ShowButton(buttonBetDown, false);
-    ShowButton(buttonBetUp, true);
-  }
-  ShowBet();
 }
 
 }  // namespace Poker::Skarnet

@@ -10,30 +10,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "poker/core/views/SeePaysTable.h"
+#include "poker/core/views/BonusStakeSeePaysTable.h"
 
 namespace Poker::Skarnet {
 
-class SkarnetRisingSeePays : public SeePaysTable {
+class SkarnetRisingSeePays : public BonusStakeSeePaysTable {
  public:
-  static constexpr int kBonusBet = 10;
-
   // ---- set in the scene
-  Engine::Ref<Engine::GameObject> imageMultiplierFeature;
   Engine::Ref<Engine::Text> winRateText;
 
-  void BetUp() override;
-  void BetDown() override;
-  void Open(float ignored) override;
   void OnPaytableSet(Paytable* paytable) override;
 
   // The rate line for the weights; empty while no weight from index 1 on adds up to 1.
   static std::string RateText(const std::vector<int32_t>& weights);
   // S / T with up to two decimals and no trailing zeros ("#.##").
   static std::string FormatRate(double rate);
-
- private:
-  void ShowFeature(bool shown);
 };
 
 }  // namespace Poker::Skarnet

@@ -1,61 +1,56 @@
-#include "poker/games/tavernix/TavernixSeePays.h"
+#include "poker/core/views/BonusStakeSeePaysTable.h"
 
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/round/RoundServices.h"
 
-namespace Poker::Tavernix {
+namespace Poker {
 
 namespace {
 void Click() { RoundServices::Get().PlayButtonClick(); }
 }  // namespace
 
-void TavernixSeePays::ShowFeature(bool shown) {
-  if (Engine::GameObject* image = imageMultiplierFeature.Get()) image->SetActive(shown);
+void BonusStakeSeePaysTable::ShowFeature(bool shown) {
+  if (Engine::GameObject* picture = imageMultiplierFeature.Get()) picture->SetActive(shown);
 }
 
-void TavernixSeePays::Open(float) {
+void BonusStakeSeePaysTable::Open(float) {
   BettingSystem* bets = BettingSystem::GetInstance();
   Bet = bets != nullptr ? bets->GetCurrentBetIncludingBonus(0) : 1;
   if (Bet < 2) Bet = 1;
   // Any bet past the columns is the full bet with the bonus.
-  if (Bet > MarkCount()) Bet = kFeatureBet;
+  if (Bet > MarkCount()) Bet = bonusStake;
   GameStateManagerBehaviour::Pause();
   if (Engine::GameObject* w = window.Get()) w->SetActive(true);
-  const int lit = Bet == kFeatureBet ? MarkCount() - 1 : Bet - 1;
-  for (int k = 0; k < MarkCount(); ++k) ShowMark(k, k == lit);
-  if (Bet > MarkCount()) {
-    ShowFeature(true);
-    ShowButton(buttonBetDown, true);
-    ShowButton(buttonBetUp, false);
-  } else {
-    ShowFeature(false);
-    // Bet Up shows at every bet below the full one: a window last closed at 10 must not leave it hidden.
-    ShowButton(buttonBetUp, true);
-    ShowButton(buttonBetDown, Bet > 1);
-  }
+  const int marked = Bet == bonusStake ? MarkCount() - 1 : Bet - 1;
+  for (int i = 0; i < MarkCount(); ++i) ShowMark(i, i == marked);
+  const bool bonus = Bet > MarkCount();
+  ShowFeature(bonus);
+  ShowButton(buttonBetDown, bonus || Bet != 1);
+  // Bet Up shows at every bet below the full one: a window last closed at the bonus stake must not leave it hidden.
+  ShowButton(buttonBetUp, !bonus);
   ShowBet();
 }
 
-void TavernixSeePays::BetUp() {
+void BonusStakeSeePaysTable::BetUp() {
   if (Bet > MarkCount()) return;
   if (Bet == MarkCount()) {
     ShowFeature(true);
-    Bet = kFeatureBet;
+    Bet = bonusStake;
     ShowButton(buttonBetUp, false);
   } else {
     Click();
     ShowMark(Bet - 1, false);
     ShowMark(Bet, true);
     ++Bet;
-    ShowButton(buttonBetDown, true);
+    if (Bet >= 2) ShowButton(buttonBetDown, true);
   }
   ShowBet();
 }
 
-void TavernixSeePays::BetDown() {
+void BonusStakeSeePaysTable::BetDown() {
   if (Bet <= 1) return;
-  if (Bet == kFeatureBet) {
+  if (Bet > MarkCount()) {
     ShowFeature(false);
     Bet = MarkCount();
     ShowButton(buttonBetUp, true);
@@ -70,4 +65,4 @@ void TavernixSeePays::BetDown() {
   ShowBet();
 }
 
-}  // namespace Poker::Tavernix
+}  // namespace Poker
