@@ -69,6 +69,7 @@ constexpr float kSingleX = -223, kSingleY = -62;
 constexpr Color kIndicatorPlate = Color::FromBytes(16, 24, 44, 235);
 // The pay plate of each hand: over the lower middle of its cards.
 constexpr float kPlateWidthShare = 0.46f, kPlateHeightShare = 0.3f, kPlateMinHeight = 18;
+constexpr float kMainPlateWidthShare = 0.3f, kMainPlateHeight = 26;
 // The credits that light the rack, shown between the copies and hand 0 while waiting for the deal.
 constexpr float kNagY = -18;
 // The pays screen.
@@ -227,8 +228,9 @@ void BuildWinPanel(const Table::TableParts& parts) {
     auto* indicator = single->AddComponent<HobrennSingleWinIndicator>();
     Engine::UI::TextStyle name = Plain(13, kGold);
     name.bestFit = true;
-    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 9, 120, 18), name);
-    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -10, 120, 18), Plain(16));
+    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 9, 120, 20), name);
+    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -10, 120, 20), Plain(16));
+    indicator->WinLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     panel->SingleWinIndicators.emplace_back(indicator);
   }
 }
@@ -342,13 +344,15 @@ void DressPaytables(const Table::TableParts& parts) {
 
 // ---- the hands' pay plates
 
-HobrennHandInterface* AddHandView(GameObject& object) {
+HobrennHandInterface* AddHandView(GameObject& object, int hand) {
   auto* view = object.AddComponent<HobrennHandInterface>();
   const auto* rect = object.GetComponent<Engine::RectTransform>();
   const Engine::Vector2 size = rect != nullptr ? rect->sizeDelta : Engine::Vector2{300, 80};
-  const float height = std::max(kPlateMinHeight, size.y * kPlateHeightShare);
-  Engine::Image* plate = Engine::UI::NewImage(&object, "PayPlate", "ui_round",
-                                              At(0, -size.y / 2 + height / 2 + 2, size.x * kPlateWidthShare, height));
+  // Hand 0's plate sits under its cards; a copy's over the lower middle of its small cards.
+  const float height = hand == 0 ? kMainPlateHeight : std::max(kPlateMinHeight, size.y * kPlateHeightShare);
+  const float y = hand == 0 ? -size.y / 2 - height / 2 - 8 : -size.y / 2 + height / 2 + 2;
+  const float width = size.x * (hand == 0 ? kMainPlateWidthShare : kPlateWidthShare);
+  Engine::Image* plate = Engine::UI::NewImage(&object, "PayPlate", "ui_round", At(0, y, width, height));
   plate->raycastTarget = false;
   view->ResultWinTextBackground = plate;
   Engine::Text* pay = Engine::UI::NewText(plate->gameObject(), "Pay", "", Engine::UI::Fill(1),
@@ -392,7 +396,7 @@ void UseHobrennKinds(Table::TableDesign& design) {
   kinds.panel = Table::Adds<HobrennBettingSystemInterface>();
   kinds.dealer = Table::Adds<HobrennDealingSystem>();
   kinds.hand = Table::Adds<HobrennHand>();
-  kinds.handView = [](GameObject& object, int) -> HandInterfaceBehaviour* { return AddHandView(object); };
+  kinds.handView = [](GameObject& object, int hand) -> HandInterfaceBehaviour* { return AddHandView(object, hand); };
   kinds.screen = Table::Adds<HobrennPlayScreenInterface>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<HobrennAudioManager>();
