@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/games/hobrenn/HobrennHandInterface.h"
 
@@ -43,34 +42,16 @@ void HobrennWinIndicators::EvaluationsBegin(bool ignored) {
   }
 }
 
-void HobrennWinIndicators::CreateWinIndicator(R result, int winnings) {
-  Engine::Ref<Games::Poker::Morvane::Morvane_DoubleWinIndicator>& open = WinIndicatorDictionary[result];
-  if (!open) {
-    auto* line = GetDoubleWinIndicator(MapResultToIndex(result));
-    if (line == nullptr) {
-      WinIndicatorDictionary.erase(result);
-      Engine::Log::Error("HobrennWinIndicators: no indicator for slot ", MapResultToIndex(result));
-      return;
-    }
-    const int n = IndicatorsDisplayed;
-    line->SetScale(kLineWidth, kLineHeight);
-    line->SetInstancesLabelX(-48);
-    line->SetResultLabelX(15);
-    line->SetWinLabelX(15);
-    line->Show(result, winnings);
-    if (Engine::RectTransform* rect = line->gameObject()->GetComponent<Engine::RectTransform>()) {
-      rect->SetAnchoredPosition({n % kPerPage < 3 ? kLeftColumnX : kRightColumnX, indicatorY[n % 3]});
-    }
-    open = line;
-    WinIndicators.emplace_back(line);
-    IndicatorsDisplayed = n + 1;
-    if (n + 1 > kPerPage) {
-      if (n % kPerPage == 0) ++PageIndex;
-      SetPage(PageIndex);
-      Engine::Log::Info("Page ", PageIndex);
-    }
-  }
-  open->AddInstance(false);
+void HobrennWinIndicators::PlaceLine(Games::Poker::Morvane::Morvane_DoubleWinIndicator& line, int n) {
+  Place(line, n % kPerPage < 3 ? kLeftColumnX : kRightColumnX, indicatorY[n % 3]);
+}
+
+void HobrennWinIndicators::LineOpened() {
+  const int n = IndicatorsDisplayed - 1;
+  if (n + 1 <= kPerPage) return;
+  if (n % kPerPage == 0) ++PageIndex;
+  SetPage(PageIndex);
+  Engine::Log::Info("Page ", PageIndex);
 }
 
 void HobrennWinIndicators::SetPage(int page) {

@@ -33,8 +33,11 @@ class HobrennWinIndicators : public Games::Poker::Morvane::Morvane_WinIndicatorC
   int indicatorIndex = 0;
 
   void EvaluationsBegin(bool ignored) override;
-  void CreateWinIndicator(HandResultType result, int winnings) override;
   void SetPage(int page) override;
+  void PlaceLine(Games::Poker::Morvane::Morvane_DoubleWinIndicator& line, int n) override;
+  void LineOpened() override;
+  // A hand counted on an open line changes no page.
+  void InstanceAdded() override {}
   void StartFlash();
 
   HobrennDoubleWinIndicator* Listed(size_t k) const;
