@@ -26,18 +26,8 @@ void HobrennBettingSystem::SelectHands10ButtonAnnounced(Engine::Button* button) 
   WireClick(button, &HobrennBettingSystem::SelectHands10Clicked);
 }
 
-bool HobrennBettingSystem::OpenCounterPress() { return OpenPress(true); }
-
-void HobrennBettingSystem::CloseCounterPress(bool changed) {
-  if (changed) {
-    SetBet();
-    AnnounceBets();
-  }
-  FirstPress(true, true);
-}
-
 void HobrennBettingSystem::SelectHandsClicked() {
-  if (!OpenCounterPress()) return;
+  if (!OpenPress()) return;
   bool changed = false;
   if (HandsBet < NumberOfHandsAvailable) {
     if (Manager::GetCash() >= BetPerHand + Manager::GetTotalBet()) {
@@ -50,11 +40,11 @@ void HobrennBettingSystem::SelectHandsClicked() {
     changed = true;
   }
   if (changed) HobrennAudioManager::PlaySelectHands(1);
-  CloseCounterPress(changed);
+  EndPress(changed);
 }
 
 void HobrennBettingSystem::SelectHands10Clicked() {
-  if (!OpenCounterPress()) return;
+  if (!OpenPress()) return;
   const int next = (HandsBet + 10) / 10 * 10;
   Engine::Log::Info("Next hands is ", next);
   bool changed = false;
@@ -78,11 +68,11 @@ void HobrennBettingSystem::SelectHands10Clicked() {
     HobrennAudioManager::PlaySelectHands(10);
     changed = true;
   }
-  CloseCounterPress(changed);
+  EndPress(changed);
 }
 
 void HobrennBettingSystem::BetPerHandClicked() {
-  if (!OpenCounterPress()) return;
+  if (!OpenPress()) return;
   bool changed = false;
   if (BetPerHand < MaximumBetPerHand) {
     if (Manager::GetCash() >= HandsBet + Manager::GetTotalBet()) {
@@ -101,7 +91,7 @@ void HobrennBettingSystem::BetPerHandClicked() {
     HobrennAudioManager::PlayBetPerHand(1);
     changed = true;
   }
-  CloseCounterPress(changed);
+  EndPress(changed);
 }
 
 bool HobrennBettingSystem::BetEveryHand() {

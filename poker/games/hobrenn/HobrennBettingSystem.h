@@ -24,10 +24,6 @@ class HobrennBettingSystem : public BasicBetHandBettingSystem {
   void SelectHands10Clicked();
 
  private:
-  // The opening of a counter press: false outside waiting-for-deal, else the held marks and the advice light off.
-  bool OpenCounterPress();
-  // The end of a counter press: a changed bet is applied and previewed, then the round's first-press steps.
-  void CloseCounterPress(bool changed);
   // Bet Max and Bet Per Hand at the top: every hand at the top bet when the credits cover it.
   bool BetEveryHand();
 };
