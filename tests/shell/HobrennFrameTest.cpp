@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/hobrenn/HobrennBonusManager.h"
 #include "poker/games/hobrenn/HobrennScenes.h"
@@ -20,7 +21,7 @@ using Poker::Hobrenn::HobrennBonusManager;
 void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
   Engine::Testing::Harness& engine = world.engine;
   std::vector<std::string> parts;
-  for (const char* holder : {"Table/Hands", "Table/Rack"}) {
+  for (const char* holder : {"Table/Hands", "Table/Rack", "Table/WinPanel"}) {
     const Engine::GameObject* object = engine.Find(holder);
     ASSERT_NE(object, nullptr) << holder;
     for (const auto& child : object->children()) {
@@ -28,6 +29,7 @@ void ExpectClearOfTheColumn(ShellWorld& world, ShellWorld::ScreenSize size) {
     }
   }
   for (const char* part : {"Table/Bar", "Table/Top"}) parts.emplace_back(part);
+  if (engine.IsDrawn("Table/BetNag")) parts.emplace_back("Table/BetNag");
   world.ExpectClearOfTheColumn(parts, size);
 }
 
@@ -46,6 +48,15 @@ TEST(HobrennFrameTest, TheFramesColumnKeepsOffTheRackAndARoundPlaysByMouse) {
       ExpectClearOfTheColumn(world, size);
     }
     ASSERT_TRUE(world.FinishRound());
+    {
+      // Hand 0's result and the lines of the win panel after the draw.
+      SCOPED_TRACE("panel after the draw");
+      ExpectClearOfTheColumn(world, size);
+    }
+    // Ten hands at a time from one hand, by the panel's own button.
+    ASSERT_TRUE(engine.Click(world.Bar("SelectHands")));
+    ASSERT_TRUE(engine.Click(world.Bar("SelectHands10")));
+    EXPECT_EQ(Poker::BettingSystem::GetInstance()->GetHandsBet(), 10);
     const int credits = Manager::GetCash();
     ASSERT_TRUE(world.PlayRound());
     EXPECT_NE(Manager::GetCash(), credits);

@@ -12,6 +12,7 @@ enum class BetControl {
   BetOne,
   BetAllHands,
   BetMax,
+  SelectHands10,  // ten hands more at a press (no counter of its own: it moves the hands counter)
 };
 
 // A control that shows a number beside its caption (the counter label the bet model keeps up to date).

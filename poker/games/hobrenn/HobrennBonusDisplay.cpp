@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/hobrenn/HobrennAudioManager.h"
 #include "poker/games/hobrenn/HobrennBonusManager.h"
 #include "poker/games/hobrenn/HobrennDealingSystem.h"
 
@@ -115,15 +116,14 @@ void HobrennBonusDisplay::SpawnBallRolling(Engine::Vector3 start) {
   if (ballSprite) ballSprite->RotateBall(timeToTarget, delay);
 }
 
-void HobrennBonusDisplay::OnBallMoveStart() {
-  // The break sound belongs to the family's sound manager.
-}
+void HobrennBonusDisplay::OnBallMoveStart() { HobrennAudioManager::PlayBreakSound(); }
 
 void HobrennBonusDisplay::OnBallMoveComplete() {
   if (ballSpawn && ball) {
     ballSpawn->SetParent(gameObject(), true);
     ballSpawn->SetSiblingIndex(ball->GetSiblingIndex() + 1);
   }
+  HobrennAudioManager::PlayPocketSound();
   if (bonusCredits) bonusCredits->SetActive(true);
   HobrennBonusManager::OnBallMoveComplete();
 }
@@ -140,6 +140,8 @@ void HobrennBonusDisplay::IncrementCounter() {
     WinningLabel->text = std::to_string(after);
     return;
   }
+  HobrennAudioManager::PlaySparkleSound(soundIndex);
+  if (handResultData && handResultData->IsTopBonus(ResultCounter)) HobrennAudioManager::PlayTopBonus();
   gameObject()->SetAsLastSibling();
   if (handResultDisplay) {
     Engine::Tweens::PunchScale(handResultDisplay->gameObject(), {1.2f, 1.2f, 1.2f}, kPunchSeconds, 1, 1);

@@ -5,6 +5,7 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/DealCardRequest.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/hobrenn/HobrennAudioManager.h"
 
 namespace Poker::Hobrenn {
 
@@ -80,7 +81,11 @@ void HobrennDealingSystem::DrawNextHand() {
 
 void HobrennDealingSystem::PlayWinSound(int hand, HandResultType result) {
   if (hand >= GetHandsBet() - 1) return;  // the last bet hand is silent
-  DealingSystem::PlayWinSound(hand, result);
+  if (bCountUpWinSounds && result != HandResultType::Nothing) {
+    HobrennAudioManager::PlayWinSoundFromResult(result);
+  } else {
+    HobrennAudioManager::PlayLooseSound();
+  }
 }
 
 }  // namespace Poker::Hobrenn

@@ -1,5 +1,6 @@
 // Hobrenn Up Poker's table: the draw table with ten hands on the hands-bet panel, the nine copies in a grid under
 // the rack of six category displays, the ball templates and the notice that the rack needs 7 on all hands.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,16 +9,28 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/bets/BasicBetHandBettingSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Button.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/views/SeePaysTable.h"
 #include "poker/core/cards/PokerFamilies.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/games/hobrenn/HobrennAudioManager.h"
+#include "poker/games/hobrenn/HobrennBettingSystem.h"
+#include "poker/games/hobrenn/HobrennBettingSystemInterface.h"
 #include "poker/games/hobrenn/HobrennBonusDisplay.h"
 #include "poker/games/hobrenn/HobrennBonusManager.h"
 #include "poker/games/hobrenn/HobrennDealingSystem.h"
 #include "poker/games/hobrenn/HobrennEligibility.h"
 #include "poker/games/hobrenn/HobrennGameStateController.h"
 #include "poker/games/hobrenn/HobrennHand.h"
+#include "poker/games/hobrenn/HobrennHandInterface.h"
+#include "poker/games/hobrenn/HobrennPlayScreenInterface.h"
 #include "poker/games/hobrenn/HobrennScenes.h"
+#include "poker/games/hobrenn/HobrennSeePaysTable.h"
+#include "poker/games/hobrenn/HobrennSeePaytable.h"
+#include "poker/games/hobrenn/HobrennSingleWinIndicator.h"
+#include "poker/games/hobrenn/HobrennWinIndicators.h"
 #include "poker/games/table/PokerTable.h"
 #include "shell/menu/GameVariants.h"
 
@@ -38,7 +51,7 @@ constexpr Color kFelt = Color::FromBytes(120, 190, 150);
 // The hands' area right of the pays panel, as the table lays it out.
 constexpr float kAreaLeft = -168, kAreaRight = 624;
 constexpr float kAreaCentre = (kAreaLeft + kAreaRight) / 2;
-constexpr float kMainY = -126, kMainCardHeight = 168;
+constexpr float kMainY = -132, kMainCardHeight = 120;
 // The nine copies in three rows of three between hand 0 and the rack.
 constexpr float kCopiesBottom = 4, kCopiesTop = 214;
 constexpr int kCopyColumns = 3;
@@ -49,6 +62,22 @@ constexpr float kPocketSize = 24;
 constexpr float kBallSpawnX = kAreaLeft + 10;
 constexpr Color kMessagePlate = Color::FromBytes(10, 14, 30, 235);
 constexpr Color kCreditsPlate = Color::FromBytes(20, 20, 20, 220);
+// The win panel: its indicators' places are its own (columns at -223 and 419, rows from -105 down); its origin
+// is put so the columns flank hand 0 inside the hands' area.
+constexpr float kPanelX = kAreaCentre - 98, kPanelY = -4;
+constexpr float kSingleX = -223, kSingleY = -62;
+constexpr Color kIndicatorPlate = Color::FromBytes(16, 24, 44, 235);
+// The pay plate of each hand: over the lower middle of its cards.
+constexpr float kPlateWidthShare = 0.46f, kPlateHeightShare = 0.3f, kPlateMinHeight = 18;
+constexpr float kMainPlateWidthShare = 0.3f, kMainPlateHeight = 26;
+// The credits that light the rack, shown between the copies and hand 0 while waiting for the deal.
+constexpr float kNagY = -18;
+// The pays screen.
+constexpr float kPaysWidth = 1160, kPaysHeight = 600, kPaysRow = 26, kPaysColumn = 74, kPaysNames = 250;
+constexpr float kRackColumn = 58, kRackNames = 190;
+constexpr int kPaysColumns = 5, kHitLabels = 5;
+constexpr Color kRed = Color::FromBytes(200, 20, 20, 190);
+constexpr Color kPaysBacking = Color::FromBytes(19, 31, 51);
 constexpr Color kBallColors[] = {Color::FromBytes(230, 200, 30), Color::FromBytes(30, 80, 200),
                                  Color::FromBytes(210, 40, 40),  Color::FromBytes(120, 40, 160),
                                  Color::FromBytes(240, 130, 20), Color::FromBytes(30, 140, 60)};
@@ -92,10 +121,10 @@ std::vector<GameFamily> FamiliesOf(T type) {
   }
 }
 
-Table::HandPlace PlaceOf(int hand, int) {
+Table::HandPlace PlaceOf(int hand, int hands) {
   if (hand == 0) return {kAreaCentre, kMainY, kMainCardHeight};
   const int index = hand - 1;
-  const int rows = (kHands - 1 + kCopyColumns - 1) / kCopyColumns;
+  const int rows = (hands - 1 + kCopyColumns - 1) / kCopyColumns;
   const float cellWidth = (kAreaRight - kAreaLeft) / kCopyColumns;
   const float cellHeight = (kCopiesTop - kCopiesBottom) / static_cast<float>(rows);
   return {kAreaLeft + cellWidth * (static_cast<float>(index % kCopyColumns) + 0.5f),
@@ -171,6 +200,136 @@ void BuildRack(const Table::TableParts& parts, T type) {
   manager->bonusMessage = message->gameObject();
 }
 
+
+// ---- the win panel
+
+void BuildWinPanel(const Table::TableParts& parts) {
+  GameObject* root = Engine::UI::NewRect(parts.canvas, "WinPanel", At(kPanelX, kPanelY, 0, 0))->gameObject();
+  auto* panel = root->AddComponent<HobrennWinIndicators>();
+  for (int slot = 0; slot < HobrennWinIndicators::kSlots; ++slot) {
+    Engine::Image* back = Engine::UI::NewImage(root, "Line" + std::to_string(slot), "ui_round",
+                                               At(0, 0, HobrennWinIndicators::kLineWidth, HobrennWinIndicators::kLineHeight),
+                                               kIndicatorPlate);
+    back->raycastTarget = false;
+    GameObject* line = back->gameObject();
+    auto* indicator = line->AddComponent<HobrennDoubleWinIndicator>();
+    indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-48, 0, 30, 28), Plain(16, kGold));
+    Engine::UI::TextStyle name = Plain(11, kGold);
+    name.bestFit = true;
+    indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(15, 7, 92, 16), name);
+    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(15, -8, 92, 15), Plain(12));
+    panel->DoubleWinIndicators.emplace_back(indicator);
+  }
+  for (int slot = 0; slot < HobrennWinIndicators::kSlots; ++slot) {
+    Engine::Image* back = Engine::UI::NewImage(root, "Single" + std::to_string(slot), "ui_round",
+                                               At(kSingleX, kSingleY, HobrennWinIndicators::kLineWidth, 40), kIndicatorPlate);
+    back->raycastTarget = false;
+    GameObject* single = back->gameObject();
+    auto* indicator = single->AddComponent<HobrennSingleWinIndicator>();
+    Engine::UI::TextStyle name = Plain(13, kGold);
+    name.bestFit = true;
+    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 9, 120, 20), name);
+    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -10, 120, 20), Plain(16));
+    indicator->WinLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+    panel->SingleWinIndicators.emplace_back(indicator);
+  }
+}
+
+void BuildReminder(const Table::TableParts& parts) {
+  auto* screen = dynamic_cast<HobrennPlayScreenInterface*>(parts.screen);
+  if (screen == nullptr) return;
+  Engine::Text* nag = Engine::UI::NewText(parts.canvas, "BetNag", "", At(kAreaCentre, kNagY, 420, 26),
+                                          {.size = 20, .color = kGold, .style = Engine::FontStyle::Bold, .shadow = true});
+  nag->gameObject()->SetActive(false);
+  screen->betNagText = nag;
+  // The pay plates go over the cards, which the table made after them.
+  for (const auto& hand : parts.dealer->Hands) {
+    if (auto* view = hand ? hand->gameObject()->GetComponent<HobrennHandInterface>() : nullptr) {
+      if (view->ResultWinTextBackground) view->ResultWinTextBackground->gameObject()->SetAsLastSibling();
+    }
+  }
+  // The third speed is the turbo.
+  if (screen->speedGraphics.size() > HobrennPlayScreenInterface::kTurboLevel) {
+    if (GameObject* turbo = screen->speedGraphics[HobrennPlayScreenInterface::kTurboLevel].Get()) {
+      if (auto* label = turbo->GetComponent<Engine::Text>()) label->text = "TURBO  >>>";
+    }
+  }
+}
+
+// ---- the pays screen
+
+Engine::Text* Column(GameObject* parent, const std::string& name, float x, float top, float width, int rows,
+                     Engine::TextAnchor align, Color color = Color::white()) {
+  const float height = kPaysRow * static_cast<float>(rows);
+  Engine::Text* text = Engine::UI::NewText(parent, name, "", At(x, top - height / 2, width, height),
+                                           {.size = 18, .color = color, .align = align});
+  text->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+  text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  text->lineSpacing = kPaysRow / 21.0f;
+  return text;
+}
+
+void BuildPaysScreen(const Table::TableParts& parts) {
+  GameObject* object =
+      Engine::UI::NewSortingCanvas(parts.canvas, "HobrennPays", PickScreenInterfaceBehaviour::kMiscScreensSortingOrder);
+  auto* pays = object->AddComponent<HobrennSeePaytable>();
+  Engine::Image* shade = Engine::UI::NewImage(object, "Screen", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.6f));
+  GameObject* screen = shade->gameObject();
+  pays->SeePayTableInterface = screen;
+  Engine::UI::NewImage(screen, "Backing", "ui_white", At(0, 0, kPaysWidth - 8, kPaysHeight - 8), kPaysBacking);
+  GameObject* panel = Engine::UI::NewImage(screen, "Panel", "ui_panel", At(0, 0, kPaysWidth, kPaysHeight))->gameObject();
+  Engine::UI::NewText(panel, "Title", "<b>PAYS</b>", At(Engine::UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = kGold});
+  const int rows = 12;
+  const float top = kPaysHeight / 2 - 110;
+  const float left = -kPaysWidth / 2 + 28;
+  // The paytable: names, then one column per coin with its red mark behind it.
+  pays->NameColumn = Column(panel, "Names", left + kPaysNames / 2, top, kPaysNames, rows, Engine::TextAnchor::UpperLeft);
+  for (int i = 0; i < kPaysColumns; ++i) {
+    const float x = left + kPaysNames + kPaysColumn * (static_cast<float>(i) + 0.5f);
+    const float height = kPaysRow * static_cast<float>(rows) + 12;
+    Engine::Image* red = Engine::UI::NewImage(panel, "Red" + std::to_string(i), "ui_round",
+                                              At(x, top - height / 2 + 6, kPaysColumn - 6, height), kRed);
+    red->raycastTarget = false;
+    pays->RedColumns.emplace_back(red->gameObject());
+    if (i == kPaysColumns - 1) {
+      Engine::Image* bonus = Engine::UI::NewImage(panel, "BonusRed", "ui_round",
+                                                  At(x, top - height / 2 + 6, kPaysColumn - 6, height), kGold);
+      bonus->color.a = 0.45f;
+      bonus->raycastTarget = false;
+      pays->BonusRedColumn = bonus->gameObject();
+    }
+    pays->PayColumns.emplace_back(Column(panel, "Pays" + std::to_string(i), x, top, kPaysColumn - 8, rows,
+                                         Engine::TextAnchor::UpperRight));
+  }
+  // The rack's awards by hits, five hit counts at a time.
+  const float rackLeft = left + kPaysNames + kPaysColumn * kPaysColumns + 40;
+  Engine::UI::NewText(panel, "RackTitle", "RACK AWARDS BY HITS", At(rackLeft + (kRackNames + kRackColumn * kHitLabels) / 2, top + 30, 420, 26),
+                      {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold});
+  pays->BonusName = Column(panel, "RackNames", rackLeft + kRackNames / 2, top - 26, kRackNames, 6, Engine::TextAnchor::UpperLeft);
+  for (int i = 0; i < kHitLabels; ++i) {
+    const float x = rackLeft + kRackNames + kRackColumn * (static_cast<float>(i) + 0.5f);
+    pays->hitIndexLabel.emplace_back(Engine::UI::NewText(panel, "Hits" + std::to_string(i), "", At(x, top + 2, kRackColumn, 24),
+                                                         {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold}));
+    pays->BonusColumns.emplace_back(Column(panel, "Awards" + std::to_string(i), x, top - 26, kRackColumn - 6, 6,
+                                           Engine::TextAnchor::UpperRight));
+  }
+  const float pagerY = top - 26 - kPaysRow * 6 - 30;
+  const float pagerX = rackLeft + kRackNames + kRackColumn * kHitLabels / 2;
+  pays->leftBonusButton = Engine::UI::NewButton(panel, "HitsDown", "ui_button_blue", "<", At(pagerX - 60, pagerY, 80, 40));
+  pays->rightBonusButton = Engine::UI::NewButton(panel, "HitsUp", "ui_button_blue", ">", At(pagerX + 60, pagerY, 80, 40));
+  // The bet and the ways out along the bottom.
+  const float bottom = -kPaysHeight / 2 + 44;
+  pays->betDownButton = Engine::UI::NewButton(panel, "BetDown", "ui_button_blue", "BET -", At(-330, bottom, 130, 48));
+  pays->BetLabel = Engine::UI::NewText(panel, "Bet", "Bet 1", At(-190, bottom, 130, 48), {.size = 24, .color = kGold});
+  pays->betUpButton = Engine::UI::NewButton(panel, "BetUp", "ui_button_blue", "BET +", At(-50, bottom, 130, 48));
+  pays->helpButton = Engine::UI::NewButton(panel, "Help", "ui_button_gray", "HELP", At(260, bottom, 130, 48));
+  pays->returnButton = Engine::UI::NewButton(panel, "Exit", "ui_button_green", "RETURN", At(420, bottom, 150, 48));
+  // The table's own pays window stays shut: this screen answers See Pays.
+  if (parts.seePays != nullptr) {
+    if (GameObject* window = parts.seePays->window.Get()) window->SetActive(false);
+  }
+}
+
 void DressPaytables(const Table::TableParts& parts) {
   GameObject* holder = parts.canvas->Find("Paytables");
   if (holder == nullptr) return;
@@ -182,6 +341,46 @@ void DressPaytables(const Table::TableParts& parts) {
   }
 }
 
+
+// ---- the hands' pay plates
+
+HobrennHandInterface* AddHandView(GameObject& object, int hand) {
+  auto* view = object.AddComponent<HobrennHandInterface>();
+  const auto* rect = object.GetComponent<Engine::RectTransform>();
+  const Engine::Vector2 size = rect != nullptr ? rect->sizeDelta : Engine::Vector2{300, 80};
+  // Hand 0's plate sits under its cards; a copy's over the lower middle of its small cards.
+  const float height = hand == 0 ? kMainPlateHeight : std::max(kPlateMinHeight, size.y * kPlateHeightShare);
+  const float y = hand == 0 ? -size.y / 2 - height / 2 - 8 : -size.y / 2 + height / 2 + 2;
+  const float width = size.x * (hand == 0 ? kMainPlateWidthShare : kPlateWidthShare);
+  Engine::Image* plate = Engine::UI::NewImage(&object, "PayPlate", "ui_round", At(0, y, width, height));
+  plate->raycastTarget = false;
+  view->ResultWinTextBackground = plate;
+  Engine::Text* pay = Engine::UI::NewText(plate->gameObject(), "Pay", "", Engine::UI::Fill(1),
+                                          {.size = static_cast<int>(height * 0.72f), .style = Engine::FontStyle::Bold,
+                                           .shadow = true});
+  pay->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+  view->ResultWinText = pay;
+  return view;
+}
+
+// ---- the sounds
+
+void Clips(HobrennAudioManager& audio) {
+  using Engine::AudioClip;
+  for (size_t i = 0; i < audio.clips.size(); ++i) audio.clips[i] = AudioClip::Named("hand_win_" + std::to_string(i % 9 + 1));
+  audio.looseClip = AudioClip::Named("miss");
+  audio.fastDealClip = AudioClip::Named("card_deal");
+  for (int i = 1; i <= kMaximumBet; ++i) audio.BetPerHandClips.push_back(AudioClip::Named("bet_" + std::to_string(i)));
+  audio.HandsOneClip = AudioClip::Named("hands_one");
+  audio.HandsOtherClip = AudioClip::Named("hands_other");
+  audio.TopBonusClip = AudioClip::Named("hobrenn_top_bonus");
+  for (int i = 1; i <= 3; ++i) {
+    audio.breakSound.push_back(AudioClip::Named("hobrenn_break_" + std::to_string(i)));
+    audio.pocketSound.push_back(AudioClip::Named("hobrenn_pocket_" + std::to_string(i)));
+  }
+  for (int i = 0; i < kRackDisplays; ++i) audio.sparkleSound.push_back(AudioClip::Named("hobrenn_sparkle_" + std::to_string(i + 1)));
+}
+
 void UseHobrennKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
   kinds.controller = [](GameObject& game) -> GameStateController* {
@@ -190,12 +389,21 @@ void UseHobrennKinds(Table::TableDesign& design) {
     return controller;
   };
   kinds.bets = [](GameObject& game) -> BettingSystem* {
-    auto* bets = game.AddComponent<BasicBetHandBettingSystem>();
+    auto* bets = game.AddComponent<HobrennBettingSystem>();
     bets->BonusBetPerHand = kBonusBet;
     return bets;
   };
+  kinds.panel = Table::Adds<HobrennBettingSystemInterface>();
   kinds.dealer = Table::Adds<HobrennDealingSystem>();
   kinds.hand = Table::Adds<HobrennHand>();
+  kinds.handView = [](GameObject& object, int hand) -> HandInterfaceBehaviour* { return AddHandView(object, hand); };
+  kinds.screen = Table::Adds<HobrennPlayScreenInterface>();
+  kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
+    auto* audio = game.AddComponent<HobrennAudioManager>();
+    Clips(*audio);
+    return audio;
+  };
+  kinds.seePays = Table::Adds<HobrennSeePaysTable>();
 }
 
 }  // namespace
@@ -236,6 +444,9 @@ Table::TableDesign HobrennTableDesign(GameType type) {
   design.finish = [type](const Table::TableParts& parts) {
     DressPaytables(parts);
     BuildRack(parts, type);
+    BuildWinPanel(parts);
+    BuildReminder(parts);
+    BuildPaysScreen(parts);
   };
   return design;
 }

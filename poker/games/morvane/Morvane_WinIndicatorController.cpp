@@ -171,15 +171,27 @@ void Morvane_WinIndicatorController::CreateWinIndicator(R result, int winnings) 
     line->SetResultLabelX(15);
     line->SetWinLabelX(15);
     line->Show(result, winnings);
-    Place(*line, n < 3 ? leftX : rightX, kRowY[n % 3]);
+    PlaceLine(*line, n);
     open = line;
     WinIndicators.emplace_back(line);
     ++IndicatorsDisplayed;
-    // The first line of a new right-column page shows that page at once. Its number comes from the line count,
-    // so a page left turned by the last round does not hide the new line.
-    if (IndicatorsDisplayed >= 7 && (IndicatorsDisplayed - 7) % 3 == 0) PageIndex = (IndicatorsDisplayed - 1) / 3;
+    LineOpened();
   }
   open->AddInstance(false);
+  InstanceAdded();
+}
+
+void Morvane_WinIndicatorController::PlaceLine(Morvane_DoubleWinIndicator& line, int n) {
+  Place(line, n < 3 ? leftX : rightX, kRowY[n % 3]);
+}
+
+void Morvane_WinIndicatorController::LineOpened() {
+  // The first line of a new right-column page shows that page at once. Its number comes from the line count,
+  // so a page left turned by the last round does not hide the new line.
+  if (IndicatorsDisplayed >= 7 && (IndicatorsDisplayed - 7) % 3 == 0) PageIndex = (IndicatorsDisplayed - 1) / 3;
+}
+
+void Morvane_WinIndicatorController::InstanceAdded() {
   if (IndicatorsDisplayed >= 7) SetPage(PageIndex);
 }
 

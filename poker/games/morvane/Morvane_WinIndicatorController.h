@@ -61,6 +61,12 @@ class Morvane_WinIndicatorController : public Engine::Behaviour {
   virtual int MapResultToIndex(::Poker::HandResultType result) { return GetIndicatorIndex(result); }
   virtual void CreateWinIndicator(::Poker::HandResultType result, int winnings);
   virtual void SetPage(int page);
+  // The steps of CreateWinIndicator a panel with other places and pages replaces: where line n (from 0) of the
+  // round stands, what follows a line's opening (IndicatorsDisplayed already counts it), and what follows each
+  // hand counted on a line.
+  virtual void PlaceLine(Morvane_DoubleWinIndicator& line, int n);
+  virtual void LineOpened();
+  virtual void InstanceAdded();
 
   // ---- plain operations
   void HideAllIndicators(bool ignored);

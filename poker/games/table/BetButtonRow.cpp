@@ -23,6 +23,7 @@ const char* ObjectName(BetControl control) {
     case BetControl::BetOne: return "BetOne";
     case BetControl::BetAllHands: return "BetAllHands";
     case BetControl::BetMax: return "BetMax";
+    case BetControl::SelectHands10: return "SelectHands10";
   }
   return "";
 }
@@ -32,6 +33,7 @@ const char* Sprite(BetControl control) {
   switch (control) {
     case BetControl::SelectHands:
     case BetControl::SelectLines:
+    case BetControl::SelectHands10:
     case BetControl::BetAllHands: return "ui_button_teal";
     case BetControl::BetPerHand:
     case BetControl::BetPerLine:

@@ -155,6 +155,7 @@ const char* BetCaption(BetControl control) {
     case BetControl::BetOne: return "BET ONE";
     case BetControl::BetAllHands: return "BET ALL HANDS";
     case BetControl::BetMax: return "BET MAX";
+    case BetControl::SelectHands10: return "10 HANDS";
   }
   return "";
 }
@@ -171,6 +172,7 @@ std::string BetHelpText(const std::vector<BetControl>& controls, int hands) {
       case BetControl::BetPerLine: counters.push_back("the coins per line with BET PER LINE"); break;
       case BetControl::BetOne: presses.push_back(hands > 1 ? "BET ONE to add a coin to the next hand" : "BET ONE to add a coin"); break;
       case BetControl::BetAllHands: presses.push_back("BET ALL HANDS to add a coin to every hand"); break;
+      case BetControl::SelectHands10: presses.push_back("10 HANDS to add ten hands at a time"); break;
       case BetControl::BetMax: max = true; break;
     }
   }

@@ -255,7 +255,7 @@ TEST(HobrennTableTest, TheRackIsOnOnlyAtSevenOnEveryHand) {
   Table table;
   EXPECT_FALSE(HobrennBonusManager::BonusAvailable());
   EXPECT_TRUE(table.engine.IsDrawn("Table/Rack/Message"));
-  ASSERT_TRUE(table.Press("BetPerHand"));  // 2 a hand on all ten
+  ASSERT_TRUE(table.Press("BetPerHand"));  // 2 on the one hand the game starts with
   EXPECT_FALSE(HobrennBonusManager::BonusAvailable());
   Table::Force("JS QS 7C 4H 9D");
   ASSERT_TRUE(table.Press("BetMax"));  // 7 a hand on all ten, and the deal
