@@ -55,6 +55,7 @@
 #include "poker/games/tirwell/TirwellScenes.h"
 #include "shell/menu/GameVariants.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
+#include "poker/games/delvonihigh/DelvoniHighScenes.h"
 
 namespace Poker::Games {
 
@@ -113,6 +114,7 @@ void RegisterAllScenes() {
   ::Poker::Ossiric::RegisterScenes();
   ::Poker::Delvoni::RegisterScenes();
   ::Poker::Tirwell::RegisterScenes();
+  ::Poker::DelvoniHigh::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {
