@@ -57,7 +57,7 @@ constexpr float kColumnLeft = -168, kColumnRight = 330, kColumnBottom = -258, kC
 constexpr float kSideLeft = 340, kSideRight = 624;
 constexpr float kSideCentre = (kSideLeft + kSideRight) / 2, kSideWidth = kSideRight - kSideLeft - 8;
 // Hands in the stack: hand i at kHand0Y + 75 i from the column's bottom, its cards kCardHeight tall.
-constexpr float kHand0Y = 38, kCardHeight = 60, kHandX = 10;
+constexpr float kHand0Y = 38, kCardHeight = 60, kHandX = -30;
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 // The top panel's holder stands this far above the stack's origin, so the panel clears the stack's last hand.
 constexpr float kTopPanelLift = 130;
@@ -135,12 +135,13 @@ void BuildBonusHands(const Table::TableParts& parts, DelvoniHighDealer& dealer) 
 }
 
 void BuildScroll(const Table::TableParts& parts, GameObject& column, GameObject& side) {
-  // The rail sits under the column's lower edge and rises over it while the view is up the stack.
-  Engine::Image* rail = Engine::UI::NewImage(&column, "Rail", "ui_pill",
-                                             At(Anchor::Bottom, 0, DelvoniHighCardScroll::Y_BOT, kColumnRight - kColumnLeft - 20, 56),
-                                             Color::FromBytes(120, 70, 10, 240));
+  // The rail, centred on the column's lower edge, sits out of sight under it and rises over it while the view is
+  // up the stack.
+  Engine::UI::Place railPlace = At(Anchor::Bottom, kHandX, DelvoniHighCardScroll::Y_BOT, 300, 56);
+  railPlace.pivot = {0.5f, 0.5f};
+  Engine::Image* rail = Engine::UI::NewImage(&column, "Rail", "ui_pill", railPlace, Color::FromBytes(120, 70, 10, 240));
   rail->raycastTarget = false;
-  Engine::UI::NewText(rail->gameObject(), "Label", "MAIN HANDS BELOW", Engine::UI::Fill(6, 4, 6, 22), Style(16, kGold));
+  Engine::UI::NewText(rail->gameObject(), "Label", "MAIN HANDS BELOW", Engine::UI::Fill(6, 4, 6, 28), Style(16, kGold));
   Engine::Button* button = Engine::UI::NewButton(&side, "StackScroll", "ui_button_blue", "", At(0, 270, kSideWidth, 44));
   Engine::Text* up = Engine::UI::NewText(button->gameObject(), "MainLabel", "VIEW THE STACK", Engine::UI::Fill(), Style(17));
   Engine::Text* down = Engine::UI::NewText(button->gameObject(), "BonusLabel", "BACK TO MY HANDS", Engine::UI::Fill(), Style(17));
@@ -181,7 +182,7 @@ DelvoniHighBonusInfo* Box(GameObject* parent, const std::string& name, float y, 
 void BuildTopPanel(GameObject& column, DelvoniHighBonusUI& ui) {
   GameObject* holder = Engine::UI::NewRect(column.Find("Stack"), "Top", At(Anchor::Bottom, 0, kTopPanelLift, 0, 0))->gameObject();
   Engine::Image* panel = Engine::UI::NewImage(holder, "Panel", "ui_panel",
-                                              At(Anchor::Bottom, 0, DelvoniHighBonusUI::MIN_Y, kTopPanelWidth, kTopPanelHeight), kPanelBack);
+                                              At(Anchor::Bottom, kHandX, DelvoniHighBonusUI::MIN_Y, kTopPanelWidth, kTopPanelHeight), kPanelBack);
   panel->raycastTarget = false;
   ui.topUIContainer = panel->gameObject();
   const auto logo = [&](const std::string& name, const std::string& title, int size, const std::string& aces,
@@ -355,6 +356,7 @@ Table::TableDesign DelvoniHighTableDesign() {
   design.paytables = kPaytables;
   design.felt = kFelt;
   design.accent = kGold;
+  design.paysHeading = "DELVONI HIGH";
   design.place = PlaceOf;
   design.mainDressedAsCopy = true;
   design.copyBetChips = true;
