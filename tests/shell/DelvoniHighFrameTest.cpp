@@ -11,6 +11,7 @@
 #include "poker/games/delvonihigh/DelvoniHighCardScroll.h"
 #include "poker/games/delvonihigh/DelvoniHighDealer.h"
 #include "poker/games/delvonihigh/DelvoniHighScenes.h"
+#include "shell/frame/GameUIController.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace {
@@ -38,6 +39,8 @@ TEST(DelvoniHighFrameTest, TheFramesColumnKeepsOffTheTableAndAStackedRoundPlaysB
   const auto check = [](ShellWorld& world, Game, ShellWorld::ScreenSize size) {
     Engine::Testing::Harness& engine = world.engine;
     world.ExpectClearOfTheColumn(TableParts(world), size);
+    // Forced cards land only in training play.
+    Common::Mother::Universal::Game::GameUIController::Instance()->ToggleTrainingMode();
     const int credits = Manager::GetCash();
     Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
         {Card(V::Ace, S::Spades), Card(V::Seven, S::Hearts), Card(V::Ace, S::Clubs), Card(V::Four, S::Diamonds), Card(V::King, S::Clubs)});

@@ -273,34 +273,33 @@ void DelvoniHighDealer::ReactivateBonusHands() {
       if (bonusCards[static_cast<size_t>(i)]) view->HighlightCard(i);
     }
   }
-  for (const Engine::Ref<DelvoniHighBonusHand>& ref : bonusHands) {
-    DelvoniHighBonusHand* hand = ref.Get();
-    DelvoniHighHandInterface* view = ViewOf(hand);
-    if (view == nullptr) continue;
-    for (int i = 0; i < 5; ++i) {
-      const std::optional<Card>& card = hand->GetCard(i);
-      if (!card || !card->IsHeld()) continue;
-      view->ShowCard(i);
-      view->HighlightCard(i);
-    }
-  }
+  ShowBonusCards(true);
   if (DelvoniHighBonusUI* panel = DelvoniHighBonusUI::Instance()) panel->HideAttentionBox();
 }
 
 void DelvoniHighDealer::DeactivateBonusHands() {
   HideCardGlows(false);
+  ShowBonusCards(false);
+  if (DelvoniHighBonusUI* panel = DelvoniHighBonusUI::Instance()) panel->ShowAttentionBox();
+}
+
+void DelvoniHighDealer::ShowBonusCards(bool shown) {
+  // The held cards stay held while hidden: re-making the valid hold shows the same stack again.
   for (const Engine::Ref<DelvoniHighBonusHand>& ref : bonusHands) {
     DelvoniHighBonusHand* hand = ref.Get();
     DelvoniHighHandInterface* view = ViewOf(hand);
-    if (view == nullptr) continue;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; view != nullptr && i < 5; ++i) {
       const std::optional<Card>& card = hand->GetCard(i);
       if (!card || !card->IsHeld()) continue;
-      view->HideCard(i);
-      view->HideHighlight(i);
+      if (shown) {
+        view->ShowCard(i);
+        view->HighlightCard(i);
+      } else {
+        view->HideCard(i);
+        view->HideHighlight(i);
+      }
     }
   }
-  if (DelvoniHighBonusUI* panel = DelvoniHighBonusUI::Instance()) panel->ShowAttentionBox();
 }
 
 void DelvoniHighDealer::SetNumberBonusHands(int numHands) {

@@ -121,6 +121,8 @@ class DelvoniHighDealer : public DealingSystem {
   // The hand of that index over main and bonus hands, as the engine's plain Hand.
   Hand* HandAt(int index) const;
   bool HandZeroValid() const;
+  // Every bonus hand's held cards and their highlights shown, or hidden.
+  void ShowBonusCards(bool shown);
 };
 
 }  // namespace Poker::DelvoniHigh
