@@ -166,6 +166,24 @@ TEST(DelvoniHighHoldTest, TheFirstDrawWithAnInvalidHoldOnlyWarnsAndTheSecondPays
   EXPECT_EQ(dealer.BonusWinnings(), 0);
 }
 
+TEST(DelvoniHighHoldTest, TheAttentionBoxComesTwoSecondsAfterTheDealUnlessTheTriggersAreHeld) {
+  const char* kAttention = "Table/Side/Attention";
+  {
+    Game game;
+    ASSERT_TRUE(game.Deal("A7A9K"));
+    game.engine.Advance(1.5);
+    EXPECT_FALSE(game.engine.IsDrawn(kAttention));
+    game.engine.Advance(0.7);
+    EXPECT_TRUE(game.engine.IsDrawn(kAttention));
+    EXPECT_EQ(game.engine.TextOf("Table/Side/Attention/Words"), "HOLD YOUR 2 ACES!");
+  }
+  Game game;
+  ASSERT_TRUE(game.Deal("A7A9K"));
+  ASSERT_TRUE(game.Hold("02"));
+  game.engine.Advance(2.5);
+  EXPECT_FALSE(game.engine.IsDrawn(kAttention)) << "the valid hold came first";
+}
+
 // ---- the draw -------------------------------------------------------------------------------------------------
 
 TEST(DelvoniHighDrawTest, AnAceDrawnOnMainHandTwoSticksInEveryLaterHand) {
