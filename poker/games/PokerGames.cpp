@@ -64,6 +64,7 @@
 #include "poker/games/delvoni/DelvoniScenes.h"
 #include "poker/games/halvorywheel/HalvoryWheelScenes.h"
 #include "poker/games/glendorkeno/GlendorKenoScenes.h"
+#include "poker/games/delvonihigh/DelvoniHighScenes.h"
 
 namespace Poker::Games {
 
@@ -131,6 +132,7 @@ void RegisterAllScenes() {
   ::Poker::GlendorKeno::RegisterScenes();
   ::Poker::Astravel::RegisterScenes();
   ::Poker::Quibben::RegisterScenes();
+  ::Poker::DelvoniHigh::RegisterScenes();
 }
 
 void RegisterAllVariantScenes() {

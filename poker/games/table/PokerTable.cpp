@@ -242,7 +242,9 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   // On a line table every middle row is held on; its rows above and below only show what the draw brings.
   const bool main = lines ? index % 3 == 0 : index == 0;
   const bool chip = main ? design.mainBetChip : design.copyBetChips;
-  dealer.Hands.emplace_back(BuildHandObject(hands, "Hand" + std::to_string(index), index, place, design, lines, main, chip));
+  const bool dressedAsMain = main && (lines || !design.mainDressedAsCopy);
+  dealer.Hands.emplace_back(
+      BuildHandObject(hands, "Hand" + std::to_string(index), index, place, design, lines, dressedAsMain, chip));
 }
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
