@@ -214,7 +214,9 @@ Engine::Prefab SideRow() {
           }};
 }
 
-void AddSideCats(GameObject* feature) {
+}  // namespace
+
+void AddHalvorySideCats(GameObject* feature, const std::function<SideCatController*(GameObject&)>& controllerKind) {
   const float rows = 9;
   GameObject* holder = Engine::UI::NewRect(feature, "SideCats", At(kSideX, kSideTop - rows * kSideRowHeight / 2,
                                                                   kSideWidth, rows * kSideRowHeight))->gameObject();
@@ -226,7 +228,7 @@ void AddSideCats(GameObject* feature) {
     list.push_back({category, SideCatSize::Single});
   }
   configs->configurations = {{GameType::Jacks, list, {}}};
-  auto* controller = holder->AddComponent<HalvoryWheelSideCatController>();
+  SideCatController* controller = controllerKind(*holder);
   configs->Controller = controller;
   GameObject* column = Engine::UI::NewRect(holder, "Column", Engine::UI::Fill())->gameObject();
   auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
@@ -236,6 +238,8 @@ void AddSideCats(GameObject* feature) {
   controller->doubleSideCat = SideRow();
   holder->SetActive(true);
 }
+
+namespace {
 
 // The forcing band of the pick board: the multipliers, then the wheel's prizes, each button named by its value.
 void AddPickButtons(HalvoryWheelPick& pick) {
@@ -399,7 +403,7 @@ void Finish(const Table::TableParts& parts) {
   }
   GameObject* feature = Engine::UI::NewRect(parts.canvas, "HalvoryWheel", Engine::UI::Fill())->gameObject();
   feature->AddComponent<HalvoryWheelMultiplierSprites>()->UseHousePictures(kMultipliers);
-  AddSideCats(feature);
+  AddHalvorySideCats(feature, Table::Adds<HalvoryWheelSideCatController>());
   AddBonusBox(feature);
   const std::string wheelIcon = BuildWheel(parts.canvas);
   AddBonusCard(feature, wheelIcon);
