@@ -132,16 +132,7 @@ Table::HandPlace PlaceOf(int hand, int hands) {
   if (hands <= 3) return Table::DefaultHandPlace(hand, hands);
   // Five and ten hands: the copies in two columns between the lane and the side rows (the width, not the height,
   // bounds their cards, so two columns give the larger cards).
-  constexpr float kLeft = -62, kRight = 474, kTop = 292, kBottom = -30, kCardGap = 1.08f;
-  const int copies = hands - 1;
-  const int columns = 2;
-  const int rows = (copies + columns - 1) / columns;
-  const float cellWidth = (kRight - kLeft) / static_cast<float>(columns);
-  const float cellHeight = (kTop - kBottom) / static_cast<float>(rows);
-  const float height = std::min(cellHeight - 16, (cellWidth - 40) / (4 * kCardGap + 1) / kCardAspect);
-  const int index = hand - 1;
-  return {kLeft + cellWidth * (static_cast<float>(index % columns) + 0.5f),
-          kTop - cellHeight * (static_cast<float>(index / columns) + 0.5f), height};
+  return Games::Poker::Halvory::HalvoryCopyInGrid(hand, hands, 2, -30);
 }
 
 // ---- the feature over the table --------------------------------------------------------------------------------
