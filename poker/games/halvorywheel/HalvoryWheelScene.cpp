@@ -196,12 +196,13 @@ Engine::Prefab SideRow() {
             auto* row = root.AddComponent<HalvoryWheelSideCat>();
             Plain(&root, "Colour", "ui_round", At(Anchor::Left, 4, 0, 8, kSideRowHeight - 10));  // first child: the colour
             Plain(&root, "Back", "ui_round", Engine::UI::Fill(16, 0, 0, 0), Color(0, 0, 0, 0.45f));
-            row->evalLabel = Caption(&root, "Name", "", Engine::UI::Fill(22, 0, 46, 0),
+            // The name stops where a five-digit pay (a royal at ten times) begins, so the two never run together.
+            row->evalLabel = Caption(&root, "Name", "", Engine::UI::Fill(22, 0, 56, 0),
                                      {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                                       .bestFit = true});
-            row->winLabel = Caption(&root, "Win", "0", Engine::UI::Fill(70, 0, 6, 0),
+            row->winLabel = Caption(&root, "Win", "0", Engine::UI::Fill(74, 0, 5, 0),
                                     {.size = 15, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
-                                     .style = Engine::FontStyle::Bold});
+                                     .style = Engine::FontStyle::Bold, .bestFit = true});
           }};
 }
 
