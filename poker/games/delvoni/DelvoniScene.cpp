@@ -39,6 +39,7 @@
 #include "poker/games/delvoni/DelvoniPlayInterface.h"
 #include "poker/games/delvoni/DelvoniScenes.h"
 #include "poker/games/delvoni/DelvoniSeePays.h"
+#include "poker/games/table/PaysPanel.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
 
@@ -439,6 +440,22 @@ void DressAudio(DelvoniAudioManager& audio) {
 
 // ---- the table's additions -----------------------------------------------------------------------------------------
 
+// The deuces tables' longest name ("Royal Flush No Deuces") is wider than the pays panel's name column, and the
+// thirteen packed rows leave no room for a second line: the names are set condensed and shrink until one line fits.
+void FitPaysNames(GameObject* canvas) {
+  GameObject* panel = canvas->Find("Pays");
+  auto* pays = panel != nullptr ? panel->GetComponent<Table::PaysPanel>() : nullptr;
+  if (pays == nullptr) return;
+  for (const Engine::Ref<Engine::Text>& name : pays->names) {
+    Engine::Text* text = name.Get();
+    if (text == nullptr) continue;
+    text->font = "DejaVuSansCondensed";
+    text->resizeTextMaxSize = text->fontSize;
+    text->resizeTextMinSize = 9;
+    text->resizeTextForBestFit = true;
+  }
+}
+
 void Finish(const Table::TableParts& parts) {
   GameObject* holder = parts.canvas->CreateChild("DelvoniGame");
   holder->AddComponent<Common::Public::ObjectPool::ObjectPoolManager>();
@@ -458,6 +475,7 @@ void Finish(const Table::TableParts& parts) {
     vertical->multiplierTable = MultiplierRows();
     vertical->averageMultiplier = DelvoniVerticalPayTable::AverageTexts(vertical->multiplierTable);
   });
+  FitPaysNames(parts.canvas);
   if (auto* screen = dynamic_cast<DelvoniPlayInterface*>(parts.screen)) BuildMeters(parts, *screen);
   DressSeePays(parts);
   BuildHelpPanel(parts.canvas);

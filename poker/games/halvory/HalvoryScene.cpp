@@ -272,28 +272,25 @@ Common::Core::UI::GameMenuDesign HalvoryChooser() {
           .tabs = Common::Core::UI::GameVariants::Tabs({3, 5, 10}, {::Poker::GameType::Jacks})};
 }
 
-namespace {
-
-// Five and ten hands: hand 0 where the draw table has it; the copies in a grid between the multiplier's plate and
-// the PAYS NOW column (canvas pixels, y up, origin at the centre), small enough to leave both in sight.
-::Poker::Table::HandPlace PlaceBetweenTheFeatureAndTheGuides(int hand, int hands) {
-  constexpr float kLeft = -62, kRight = 474, kTop = 292, kBottom = -20;
+::Poker::Table::HandPlace HalvoryCopyInGrid(int hand, int hands, int columns, float bottom) {
+  constexpr float kLeft = -62, kRight = 474, kTop = 292;
   constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
-  if (hand == 0) return {228, -126, 168};
   const int copies = hands - 1;
-  const int columns = copies <= 4 ? 2 : 3;
   const int rows = (copies + columns - 1) / columns;
   const float cellWidth = (kRight - kLeft) / static_cast<float>(columns);
-  const float cellHeight = (kTop - kBottom) / static_cast<float>(rows);
+  const float cellHeight = (kTop - bottom) / static_cast<float>(rows);
   const float height = std::min(cellHeight - 16, (cellWidth - 40) / (4 * kCardGap + 1) / kCardAspect);
   const int index = hand - 1;
   return {kLeft + cellWidth * (static_cast<float>(index % columns) + 0.5f),
           kTop - cellHeight * (static_cast<float>(index / columns) + 0.5f), height};
 }
 
-}  // namespace
-
-::Poker::Table::HandPlace HalvoryManyHandPlace(int hand, int hands) { return PlaceBetweenTheFeatureAndTheGuides(hand, hands); }
+// Five and ten hands: hand 0 where the draw table has it; the copies in a grid between the multiplier's plate and
+// the PAYS NOW column, small enough to leave both in sight.
+::Poker::Table::HandPlace HalvoryManyHandPlace(int hand, int hands) {
+  if (hand == 0) return {228, -126, 168};
+  return HalvoryCopyInGrid(hand, hands, hands - 1 <= 4 ? 2 : 3, -20);
+}
 
 void BuildHalvoryRoot(Engine::Scene& scene) {
   ::Poker::Table::TableDesign design = HalvoryTableDesign();

@@ -42,6 +42,10 @@ HalvoryFeaturePlaces HalvoryBesideThePays();
 // The five- and ten-hand tables' hand places: hand 0 where the draw table has it, the copies in a grid between the
 // multiplier's plate and the PAYS NOW column.
 ::Poker::Table::HandPlace HalvoryManyHandPlace(int hand, int hands);
+// Copy `hand` (1 .. hands - 1) of a many-hand table in a grid of `columns` between the plate's lane and the right
+// column, from the top bar down to `bottom` (canvas pixels, y up, origin at the centre): the largest cards the
+// cells allow.
+::Poker::Table::HandPlace HalvoryCopyInGrid(int hand, int hands, int columns, float bottom);
 
 struct HalvoryFeatureOptions {
   bool guides = true;  // the PAYS NOW column right of the copies

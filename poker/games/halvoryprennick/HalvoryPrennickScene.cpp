@@ -41,8 +41,10 @@
 #include "poker/games/halvoryprennick/HalvoryStacksPick.h"
 #include "poker/games/halvoryprennick/HalvoryStacksPlayScreen.h"
 #include "poker/games/halvoryprennick/HalvoryStacksSeePays.h"
+#include "poker/games/halvoryprennick/HalvoryStacksSideCatController.h"
 #include "poker/games/halvoryprennick/HalvoryStacksWeights.h"
 #include "poker/games/halvorywheel/HalvoryWheelMultiplierSprites.h"
+#include "poker/games/halvorywheel/HalvoryWheelScenes.h"
 #include "poker/games/table/PokerTable.h"
 #include "shell/effects/FrameAnimator.h"
 #include "shell/menu/GameVariants.h"
@@ -77,7 +79,7 @@ constexpr Color kPlum = Color::FromBytes(70, 20, 60);
 constexpr Color kCardRed = Color::FromBytes(120, 20, 40);
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 
-// The bonus screens' hand area: right of the pays panel, left of the PAYS NOW column, between the screen's
+// The bonus screens' hand area: right of the pays panel, left of the side categories, between the screen's
 // header strip and its banner strip (canvas pixels, y up, origin at the centre of the screen).
 // The top stays under the multiplier's plate, which stands in the lane at the top left of the area.
 constexpr float kBonusLeft = -168, kBonusRight = 474, kBonusTop = 200, kBonusBottom = -196;
@@ -384,6 +386,9 @@ void AddStacksFeature(const Table::TableParts& parts, const Table::TableDesign& 
 
   GameObject* feature = Engine::UI::NewRect(parts.canvas, "Stacks", Engine::UI::Fill())->gameObject();
   if (GameObject* trainer = parts.canvas->Find("Trainer")) feature->SetSiblingIndex(trainer->GetSiblingIndex());
+  // The pays column shows, from the end of a feature deal to the next wait for a deal, what every category pays
+  // at the awarded multiplier; it stands beside the scrolling hand area, so the bonus screens show it too.
+  ::Poker::HalvoryWheel::AddHalvorySideCats(feature, Table::Adds<HalvoryStacksSideCatController>());
   // The cards stand over hand 0's cards; their boxes flank hand 0 at the same height, so a value only slides.
   Engine::Vector2 at{228, -126};
   Engine::Vector2 size{120, 168};
@@ -436,6 +441,7 @@ Table::TableDesign HalvoryPrennickTableDesign() {
                "like the base hands; every hand pays times the multiplier."}};
   design.finish = [](const Table::TableParts& parts) {
     Games::Poker::Halvory::HalvoryFeatureOptions options;
+    options.guides = false;  // the side categories stand in the guides' place and show the multiplied pays
     options.listener = [](GameObject& object) -> Games::Poker::Halvory::HalvoryEventListener* {
       auto* listener = object.AddComponent<HalvoryStacksEventListener>();
       return listener;

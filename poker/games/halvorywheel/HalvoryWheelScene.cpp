@@ -132,16 +132,7 @@ Table::HandPlace PlaceOf(int hand, int hands) {
   if (hands <= 3) return Table::DefaultHandPlace(hand, hands);
   // Five and ten hands: the copies in two columns between the lane and the side rows (the width, not the height,
   // bounds their cards, so two columns give the larger cards).
-  constexpr float kLeft = -62, kRight = 474, kTop = 292, kBottom = -30, kCardGap = 1.08f;
-  const int copies = hands - 1;
-  const int columns = 2;
-  const int rows = (copies + columns - 1) / columns;
-  const float cellWidth = (kRight - kLeft) / static_cast<float>(columns);
-  const float cellHeight = (kTop - kBottom) / static_cast<float>(rows);
-  const float height = std::min(cellHeight - 16, (cellWidth - 40) / (4 * kCardGap + 1) / kCardAspect);
-  const int index = hand - 1;
-  return {kLeft + cellWidth * (static_cast<float>(index % columns) + 0.5f),
-          kTop - cellHeight * (static_cast<float>(index / columns) + 0.5f), height};
+  return Games::Poker::Halvory::HalvoryCopyInGrid(hand, hands, 2, -30);
 }
 
 // ---- the feature over the table --------------------------------------------------------------------------------
@@ -205,16 +196,19 @@ Engine::Prefab SideRow() {
             auto* row = root.AddComponent<HalvoryWheelSideCat>();
             Plain(&root, "Colour", "ui_round", At(Anchor::Left, 4, 0, 8, kSideRowHeight - 10));  // first child: the colour
             Plain(&root, "Back", "ui_round", Engine::UI::Fill(16, 0, 0, 0), Color(0, 0, 0, 0.45f));
-            row->evalLabel = Caption(&root, "Name", "", Engine::UI::Fill(22, 0, 46, 0),
+            // The name stops where a five-digit pay (a royal at ten times) begins, so the two never run together.
+            row->evalLabel = Caption(&root, "Name", "", Engine::UI::Fill(22, 0, 56, 0),
                                      {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                                       .bestFit = true});
-            row->winLabel = Caption(&root, "Win", "0", Engine::UI::Fill(70, 0, 6, 0),
+            row->winLabel = Caption(&root, "Win", "0", Engine::UI::Fill(74, 0, 5, 0),
                                     {.size = 15, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
-                                     .style = Engine::FontStyle::Bold});
+                                     .style = Engine::FontStyle::Bold, .bestFit = true});
           }};
 }
 
-void AddSideCats(GameObject* feature) {
+}  // namespace
+
+void AddHalvorySideCats(GameObject* feature, const std::function<SideCatController*(GameObject&)>& controllerKind) {
   const float rows = 9;
   GameObject* holder = Engine::UI::NewRect(feature, "SideCats", At(kSideX, kSideTop - rows * kSideRowHeight / 2,
                                                                   kSideWidth, rows * kSideRowHeight))->gameObject();
@@ -226,7 +220,7 @@ void AddSideCats(GameObject* feature) {
     list.push_back({category, SideCatSize::Single});
   }
   configs->configurations = {{GameType::Jacks, list, {}}};
-  auto* controller = holder->AddComponent<HalvoryWheelSideCatController>();
+  SideCatController* controller = controllerKind(*holder);
   configs->Controller = controller;
   GameObject* column = Engine::UI::NewRect(holder, "Column", Engine::UI::Fill())->gameObject();
   auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
@@ -236,6 +230,8 @@ void AddSideCats(GameObject* feature) {
   controller->doubleSideCat = SideRow();
   holder->SetActive(true);
 }
+
+namespace {
 
 // The forcing band of the pick board: the multipliers, then the wheel's prizes, each button named by its value.
 void AddPickButtons(HalvoryWheelPick& pick) {
@@ -399,7 +395,7 @@ void Finish(const Table::TableParts& parts) {
   }
   GameObject* feature = Engine::UI::NewRect(parts.canvas, "HalvoryWheel", Engine::UI::Fill())->gameObject();
   feature->AddComponent<HalvoryWheelMultiplierSprites>()->UseHousePictures(kMultipliers);
-  AddSideCats(feature);
+  AddHalvorySideCats(feature, Table::Adds<HalvoryWheelSideCatController>());
   AddBonusBox(feature);
   const std::string wheelIcon = BuildWheel(parts.canvas);
   AddBonusCard(feature, wheelIcon);

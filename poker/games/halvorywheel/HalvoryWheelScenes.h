@@ -7,7 +7,10 @@
 // "Table/HalvoryWheel/SideCats" (the multiplied pays), "Table/HalvoryWheelWheel" (the prize wheel, below the
 // screen at rest; "Face", "Pointer", "Segment", "SwipeToSpin", "GoodLuckIn", "GoodLuckRepeat", "Fireworks<k>"),
 // "Table/WheelWinDisplay" (the big win panel).
+#include <functional>
+
 #include "engine/core/Scene.h"
+#include "poker/core/side/SideCats.h"
 #include "poker/games/table/TableDesign.h"
 #include "shell/menu/GameMenuBuilder.h"
 
@@ -22,6 +25,11 @@ Common::Core::UI::GameMenuDesign HalvoryWheelChooser();
 // The free game's table with this game's classes, values and feature.
 Table::TableDesign HalvoryWheelTableDesign();
 void BuildHalvoryWheelRoot(Engine::Scene& scene);
+// The multiplied pays right of the copies, under `feature` as "SideCats": a row for each Jacks or Better category
+// with its pay colour, driven by the controller the kind adds (each pay-multiplier variant multiplies them its own
+// way).
+void AddHalvorySideCats(Engine::GameObject* feature,
+                        const std::function<SideCatController*(Engine::GameObject&)>& controllerKind);
 // Registers "HalvoryWheel_3H" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 

@@ -15,7 +15,6 @@
 namespace Poker::Ossiric {
 
 namespace {
-constexpr int kBonusMark = 4;
 void Click() { RoundServices::Get().PlayButtonClick(); }
 }  // namespace
 
@@ -79,59 +78,41 @@ void OssiricSeePays::LightOnly(int mark) {
   for (int i = 0; i < MarkCount(); ++i) ShowMark(i, i == mark);
 }
 
-void OssiricSeePays::Open(float) {
-  BettingSystem* bets = BettingSystem::GetInstance();
-  Bet = std::clamp(bets != nullptr ? bets->GetCurrentBet(0) : 1, 1, bonusBet);
-  GameStateManagerBehaviour::Pause();
-  if (Engine::GameObject* w = window.Get()) w->SetActive(true);
-  // Five coins are shown in the fourth coin column (stakes 2-5), as Bet Up and Bet Down show them.
-  LightOnly(Bet == bonusBet ? kBonusMark : std::min(Bet, kCoinColumns) - 1);
-  ShowBet();
-  UpdateColumnDisplay();
+// The scrolling window's steps, with the wrap at both ends; the bet wraps, so both buttons always show.
+void OssiricSeePays::Open(float ignored) {
+  ScrollingSeePaysTable::Open(ignored);
+  KeepBothButtons();
 }
 
 void OssiricSeePays::BetUp() {
-  Click();
-  if (Bet < 4) {
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet, true);
-    ++Bet;
-  } else if (Bet == 4) {
-    Bet = 5;
-    UpdateColumnDisplay();
-  } else if (Bet == bonusBet) {
-    Bet = 1;
-    LightOnly(0);
-    UpdateColumnDisplay();
-  } else {
-    ShowMark(3, false);
-    Bet = bonusBet;
-    ShowMark(kBonusMark, true);
+  if (Bet != bonusBet) {
+    ScrollingSeePaysTable::BetUp();
+    KeepBothButtons();
+    return;
   }
+  Click();
+  Bet = 1;
+  LightOnly(0);
+  UpdateColumnDisplay();
   ShowBet();
 }
 
 void OssiricSeePays::BetDown() {
-  Click();
-  if (Bet <= 1) {
-    Bet = bonusBet;
-    LightOnly(MarkCount() - 1);
-    UpdateColumnDisplay();
-  } else if (Bet <= 4) {
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet - 2, true);
-    --Bet;
-  } else if (Bet == 5) {
-    ShowMark(kBonusMark, false);
-    ShowMark(3, true);
-    Bet = 4;
-    UpdateColumnDisplay();
-  } else {
-    ShowMark(3, true);
-    Bet = 5;
-    ShowMark(kBonusMark, false);
+  if (Bet > 1) {
+    ScrollingSeePaysTable::BetDown();
+    KeepBothButtons();
+    return;
   }
+  Click();
+  Bet = bonusBet;
+  LightOnly(MarkCount() - 1);
+  UpdateColumnDisplay();
   ShowBet();
+}
+
+void OssiricSeePays::KeepBothButtons() {
+  ShowButton(buttonBetUp, true);
+  ShowButton(buttonBetDown, true);
 }
 
 }  // namespace Poker::Ossiric

@@ -31,6 +31,7 @@ class OssiricSeePays : public ScrollingSeePaysTable {
  private:
   // Only the mark of that column (0-3 the coin columns, 4 the bonus column) lit.
   void LightOnly(int mark);
+  void KeepBothButtons();
   std::string CoinCell(HandResultType category, int stake, bool bonusList) const;
 };
 

@@ -28,6 +28,7 @@
 #include "poker/games/halvoryprennick/HalvoryStacksMultiplier.h"
 #include "poker/games/halvoryprennick/HalvoryStacksPick.h"
 #include "poker/games/halvoryprennick/HalvoryStacksSeePays.h"
+#include "poker/games/halvoryprennick/HalvoryStacksSideCatController.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -277,6 +278,19 @@ TEST(HalvoryPrennickTest, AFeatureDealPausesRevealsDrawsAndPaysEveryHand) {
     total += dealer.GetHandWin(i);
   }
   EXPECT_EQ(Manager::GetCash(), 10000 - 30 + total);
+}
+
+TEST(HalvoryPrennickTest, TheSideRowsShowTheAwardedMultiplierUntilTheNextDeal) {
+  Game game;
+  constexpr const char* kRoyalRow = "Table/Stacks/SideCats/Column/SideCat/Win";
+  ASSERT_NE(HalvoryStacksSideCatController::Instance(), nullptr);
+  game.DealFeature(4, 3);
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_EQ(game.engine.TextOf(kRoyalRow), std::to_string(4000 * 4));  // a royal at 5 coins, times four
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+  game.engine.Step(5);
+  EXPECT_EQ(game.engine.TextOf(kRoyalRow), "4000");  // the next wait for a deal takes the multiplier back
 }
 
 TEST(HalvoryPrennickTest, ADealtRoyalInAFeatureGamePaysEveryBonusHandWithItsCardsHeld) {
