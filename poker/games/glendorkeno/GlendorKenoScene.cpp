@@ -152,7 +152,7 @@ KenoPayTable* BuildPayColumn(GameObject* parent, const char* name, const Engine:
   Label(column, "MultHeading", "X", At(Anchor::Top, xs[2], top, w * 0.3f, look.lineHeight), Style(look.font - 2, kGold));
   const float betY = 6 + look.lineHeight / 2;
   // The caption and the amount meet at the middle with a space between, read as "BET 10".
-  const float gap = look.font * 0.3f;
+  const float gap = look.font * 0.6f;
   Label(column, "BetCaption", "BET", At(Anchor::Bottom, -w * 0.2f - gap / 2, betY, w * 0.4f, look.lineHeight),
         Style(look.font - 2, kGold, Engine::TextAnchor::MiddleRight));
   pays->textBet = Label(column, "Bet", "", At(Anchor::Bottom, w * 0.2f + gap / 2, betY, w * 0.4f, look.lineHeight),
