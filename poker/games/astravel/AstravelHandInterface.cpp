@@ -86,16 +86,9 @@ void AstravelHandInterface::ShowProspectiveEvaluation(int amount) {
 }
 
 void AstravelHandInterface::BaseShowProspectiveEvaluation(int amount) {
-  if (!winIndicatorLabel) return;
-  winIndicatorLabel->text = WinText(amount, Multiplier());
-  winIndicatorLabel->gameObject()->SetActive(true);
-  BettingSystem* bets = BettingSystem::GetInstance();
-  if (dealHandIndicatorObject && bets != nullptr && bets->GetCurrentDealBet(GetHandIndex()) > 0) {
-    dealHandIndicatorObject->gameObject()->SetActive(true);
-    if (handIndicatorObject) handIndicatorObject->gameObject()->SetActive(false);
-  } else {
-    ShowHandIndicator();
-  }
+  StandardSplitHandInterfaceBehaviour::BaseShowProspectiveEvaluation(amount);
+  // The offer spells out the hand's token: "win X multiplier = total".
+  if (winIndicatorLabel) winIndicatorLabel->text = WinText(amount, Multiplier());
 }
 
 void AstravelHandInterface::BaseShowFinalEvaluation(HandResultType result) {

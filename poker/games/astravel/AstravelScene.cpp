@@ -51,9 +51,9 @@ constexpr int kAnchorShiftY = -50;
 // The copies a little smaller and to the right, so a token finds room left of each one.
 constexpr float kCopyCardHeight = 80, kCopyShift = 30;
 // The signs (and Quibben's award panel) in the strip between hand 0 and the copies (the game frame's column
-// takes the room under the pays panel).
-constexpr float kSignY = -20;
-constexpr float kSignWidth = 520, kSignHeight = 34;
+// takes the room under the pays panel): under the copies' cards and clear above hand 0's HELD tags.
+constexpr float kSignY = 12;
+constexpr float kSignWidth = 520, kSignHeight = 30;
 constexpr int kPickValues[] = {2, 3, 4, 5, 6, 8, 10, 12};
 
 constexpr const char* kFeaturePage =

@@ -12,13 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/bets/SplitBetBettingSystem.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/games/blackjack/BJ_Bonus.h"
 #include "poker/games/blackjack/BJ_GameStateController.h"
 #include "poker/games/blackjack/BJ_SplitHandInterfaceBehaviour.h"
 #include "poker/games/blackjack/BlackJackScenes.h"
-#include "poker/games/superglendor/BonusManager.h"
+#include "poker/games/superglendor/BonusCoinKinds.h"
 #include "poker/games/table/PokerTable.h"
 
 namespace Poker::BlackJack {
@@ -120,16 +119,7 @@ Table::TableDesign BlackJackTableDesign() {
   design.seePaysRows = 14;
   design.featureHelpPages = {{"THE BLACKJACK FOURS", kBlackJackPage}};
   Table::TableKinds& kinds = design.kinds;
-  kinds.controller = [](GameObject& game) -> GameStateController* {
-    auto* controller = game.AddComponent<BJ_GameStateController>();
-    game.AddComponent<SuperGlendor::BonusManager>();
-    return controller;
-  };
-  kinds.bets = [](GameObject& game) -> BettingSystem* {
-    auto* bets = game.AddComponent<SplitBetBettingSystem>();
-    bets->BonusBetPerHand = kBonusCoin;
-    return bets;
-  };
+  SuperGlendor::UseBonusCoinKinds<BJ_GameStateController>(kinds, kBonusCoin);
   kinds.handView = Table::Adds<BJ_SplitHandInterfaceBehaviour>();
   design.finish = Finish;
   return design;

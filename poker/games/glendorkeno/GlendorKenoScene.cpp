@@ -151,9 +151,11 @@ KenoPayTable* BuildPayColumn(GameObject* parent, const char* name, const Engine:
   Label(column, "PayHeading", "PAY", At(Anchor::Top, xs[1], top, w * 0.4f, look.lineHeight), Style(look.font - 2, kGold));
   Label(column, "MultHeading", "X", At(Anchor::Top, xs[2], top, w * 0.3f, look.lineHeight), Style(look.font - 2, kGold));
   const float betY = 6 + look.lineHeight / 2;
-  Label(column, "BetCaption", "BET", At(Anchor::Bottom, -w * 0.2f, betY, w * 0.4f, look.lineHeight),
+  // The caption and the amount meet at the middle with a space between, read as "BET 10".
+  const float gap = look.font * 0.6f;
+  Label(column, "BetCaption", "BET", At(Anchor::Bottom, -w * 0.2f - gap / 2, betY, w * 0.4f, look.lineHeight),
         Style(look.font - 2, kGold, Engine::TextAnchor::MiddleRight));
-  pays->textBet = Label(column, "Bet", "", At(Anchor::Bottom, w * 0.2f, betY, w * 0.4f, look.lineHeight),
+  pays->textBet = Label(column, "Bet", "", At(Anchor::Bottom, w * 0.2f + gap / 2, betY, w * 0.4f, look.lineHeight),
                         Style(look.font - 1, Color::white(), Engine::TextAnchor::MiddleLeft));
   pays->highlight = Picture(column, "Highlight", "ui_white", At(Anchor::Top, 0, top, w, look.lineHeight), Color(0, 0, 0, 0.25f));
   pays->highlight->gameObject()->SetAsFirstSibling();

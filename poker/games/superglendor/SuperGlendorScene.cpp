@@ -18,6 +18,7 @@
 #include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/round/GameStateController.h"
 #include "poker/core/views/HandGuides.h"
+#include "poker/games/superglendor/BonusCoinKinds.h"
 #include "poker/games/superglendor/BonusManager.h"
 #include "poker/games/superglendor/SuperGlendorAudioManager.h"
 #include "poker/games/superglendor/SuperGlendorBettingSystem.h"
@@ -91,13 +92,8 @@ void AddBonusBackgrounds(const Table::TableParts& parts) {
 
 void TakeOverSeePays(const Table::TableParts& parts) {
   auto* table = dynamic_cast<SuperGlendorSeePaysTableInterfaceBehaviour*>(parts.seePays);
-  GameObject* panel = table != nullptr ? table->gameObject()->Find("Window/Panel") : nullptr;
-  GameObject* cell = panel != nullptr ? panel->Find("PayExtra") : nullptr;
-  if (cell == nullptr) return;
-  auto* mark = cell->GetComponent<Engine::Text>();
-  mark->text = "\u2605";  // a star on every bonus four of a kind
-  mark->color = kGold;
-  mark->alignment = Engine::TextAnchor::MiddleCenter;
+  Engine::Text* mark = StarBonusColumn(table, kGold);  // a star on every bonus four of a kind
+  if (mark == nullptr) return;
   table->superColumn = mark;
   mark->gameObject()->SetActive(false);
 }
@@ -118,16 +114,7 @@ void Finish(const Table::TableParts& parts, GameType type) {
 
 void UseSuperGlendorKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
-  kinds.controller = [](GameObject& game) -> GameStateController* {
-    auto* controller = game.AddComponent<GameStateController>();
-    game.AddComponent<BonusManager>();
-    return controller;
-  };
-  kinds.bets = [](GameObject& game) -> BettingSystem* {
-    auto* bets = game.AddComponent<SuperGlendorBettingSystem>();
-    bets->BonusBetPerHand = kBonusCoin;
-    return bets;
-  };
+  UseBonusCoinKinds<GameStateController, SuperGlendorBettingSystem>(kinds, kBonusCoin);
   kinds.dealer = Table::Adds<SuperGlendorDealingSystem>();
   kinds.hand = Table::Adds<SuperGlendorHand>();
   kinds.handView = Table::Adds<SuperGlendorSplitHandInterfaceBehaviour>();

@@ -61,19 +61,13 @@ void SuperGlendorJackpotPlayScreen::JamDraw() {
 }
 
 void SuperGlendorJackpotPlayScreen::Deal() {
-  if (!bInitialized) return;
-  const GameStateType state = Manager::GetState();
-  if (state != GameStateType::WaitingForDeal) {
-    Engine::Log::Info("GameMode is :", NameOf(state));
-    return;
+  // A deal that will go through starts with the nag down, the draw button lit and no jam left from the last round.
+  if (bInitialized && Manager::GetState() == GameStateType::WaitingForDeal && CanAffordDeal()) {
+    ShowNag(false);
+    ShowDrawSprite(buttonDraw.Get(), drawButtonEnabled);
+    isJammingDraw = false;
   }
-  if (!CanAffordDeal()) return;
-  ShowNag(false);
-  ShowDrawSprite(buttonDraw.Get(), drawButtonEnabled);
-  isJammingDraw = false;
-  if (Engine::Button* deal = buttonDeal.Get()) deal->interactable = false;
-  Manager::SetState(GameStateType::Dealing);
-  PublicMessengerMessage<P::SollarinDeal>::Broadcast(0.0f);
+  SuperGlendorPlayScreen::Deal();
 }
 
 }  // namespace Poker::SuperGlendorJackpots

@@ -5,7 +5,6 @@
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/core/round/RoundServices.h"
 
 namespace Poker::SuperGlendorJackpots {
 
@@ -30,48 +29,6 @@ void SuperGlendorJackpotSeePays::Open(float) {
   ShowButton(buttonBetUp, Bet < kBonusShown);
   ShowBet();
   UpdateColumnDisplay();
-}
-
-void SuperGlendorJackpotSeePays::BetUp() {
-  RoundServices::Get().PlayButtonClick();
-  if (Bet < 4) {
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet, true);
-    ++Bet;
-  } else if (Bet == 4) {
-    Bet = 5;
-    UpdateColumnDisplay();
-  } else {
-    ShowMark(3, false);
-    Bet = kBonusShown;
-    ShowMark(4, true);
-  }
-  ShowButton(buttonBetDown, Bet >= 2);
-  if (Bet == kBonusShown) ShowButton(buttonBetUp, false);
-  ShowBet();
-}
-
-void SuperGlendorJackpotSeePays::BetDown() {
-  if (Bet <= 1) return;
-  RoundServices::Get().PlayButtonClick();
-  if (Bet < 5) {
-    ShowMark(Bet - 1, false);
-    ShowMark(Bet - 2, true);
-    --Bet;
-  } else if (Bet == 5) {
-    ShowMark(4, false);
-    ShowMark(3, true);
-    Bet = 4;
-    UpdateColumnDisplay();
-  } else {
-    ShowMark(3, true);
-    Bet = 5;
-    ShowMark(4, false);
-    UpdateColumnDisplay();
-  }
-  if (Bet <= 1) ShowButton(buttonBetDown, false);
-  ShowButton(buttonBetUp, true);
-  ShowBet();
 }
 
 void SuperGlendorJackpotSeePays::ShowBet() {

@@ -19,7 +19,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/PickBoardBuilder.h"
 #include "poker/core/round/GameStateController.h"
-#include "poker/games/superglendor/BonusManager.h"
+#include "poker/games/superglendor/BonusCoinKinds.h"
 #include "poker/games/superglendor/SuperGlendorScenes.h"
 #include "poker/games/superglendorjackpots/SuperGlendorForceJackpot.h"
 #include "poker/games/superglendorjackpots/SuperGlendorJackpotAudioManager.h"
@@ -292,17 +292,8 @@ void Finish(const Table::TableParts& parts, T type) {
 
 void UseJackpotKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
-  kinds.controller = [](GameObject& game) -> GameStateController* {
-    auto* controller = game.AddComponent<GameStateController>();
-    game.AddComponent<SuperGlendor::BonusManager>();
-    game.AddComponent<SuperGlendorJackpotBonusManager>();
-    return controller;
-  };
-  kinds.bets = [](GameObject& game) -> BettingSystem* {
-    auto* bets = game.AddComponent<SuperGlendorJackpotBettingSystem>();
-    bets->BonusBetPerHand = SuperGlendor::kBonusCoin;
-    return bets;
-  };
+  SuperGlendor::UseBonusCoinKinds<GameStateController, SuperGlendorJackpotBettingSystem, SuperGlendorJackpotBonusManager>(
+      kinds, SuperGlendor::kBonusCoin);
   kinds.dealer = Table::Adds<SuperGlendorJackpotsDealingSystem>();
   kinds.hand = Table::Adds<SuperGlendorJackpotHand>();
   kinds.handView = Table::Adds<SuperGlendorJackpotSplitHandInterface>();

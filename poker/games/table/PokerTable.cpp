@@ -296,8 +296,12 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
 void TopBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfaceBehaviour& screen) {
   Engine::Image* bar = Engine::UI::NewImage(canvas, "Top", "ui_white", At(Anchor::StretchTop, 0, 0, 0, kTopBar), kBar);
   GameObject* b = bar->gameObject();
-  Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 700, 50),
-                      Style(30, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  // The title keeps to the room left of the PICK button: a long name shrinks rather than runs under the buttons.
+  Engine::Text* title = Engine::UI::NewText(b, "Title", std::string("<b>") + design.title + "</b>", At(Anchor::Left, 24, 0, 416, 50),
+                                            Style(30, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  title->resizeTextForBestFit = true;
+  title->resizeTextMaxSize = 30;
+  title->resizeTextMinSize = 18;
   if (design.turboButton) {
     Engine::Button* turbo = Engine::UI::NewButton(b, "Turbo", "ui_button_gray", "TURBO", At(Anchor::Right, -180, 0, 150, 44), {},
                                                   Style(18, kCream, Engine::FontStyle::Bold));

@@ -17,14 +17,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "poker/core/bets/SplitBetBettingSystem.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/paytables/StandardPaytables.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/views/HandGuides.h"
-#include "poker/games/superglendor/BonusManager.h"
+#include "poker/games/superglendor/BonusCoinKinds.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/tramedo/BonusDeck.h"
 #include "poker/games/tramedo/BonusMode.h"
@@ -329,15 +328,8 @@ void AddGuides(const Table::TableParts& parts, GameFamily family) {
 
 void TakeOverSeePays(const Table::TableParts& parts) {
   auto* table = dynamic_cast<TramedoSeePays*>(parts.seePays);
-  GameObject* panel = table != nullptr ? table->gameObject()->Find("Window/Panel") : nullptr;
-  if (panel == nullptr) return;
-  if (GameObject* cell = panel->Find("PayExtra")) {
-    auto* mark = cell->GetComponent<Engine::Text>();
-    mark->text = "\u2605";  // a star on every row whose four of a kind earns picks
-    mark->color = kGold;
-    mark->alignment = Engine::TextAnchor::MiddleCenter;  // under its heading
-    table->superColumn = mark;
-  }
+  // a star on every row whose four of a kind earns picks
+  if (Engine::Text* mark = SuperGlendor::StarBonusColumn(table, kGold)) table->superColumn = mark;
 }
 
 void Finish(const Table::TableParts& parts, GameType type) {
@@ -361,16 +353,7 @@ TramedoAudioManager* AddAudio(GameObject& game) {
 
 void UseTramedoKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
-  kinds.controller = [](GameObject& game) -> GameStateController* {
-    auto* controller = game.AddComponent<TramedoGameStateController>();
-    game.AddComponent<SuperGlendor::BonusManager>();
-    return controller;
-  };
-  kinds.bets = [](GameObject& game) -> BettingSystem* {
-    auto* bets = game.AddComponent<SplitBetBettingSystem>();
-    bets->BonusBetPerHand = kBonusCoin;
-    return bets;
-  };
+  SuperGlendor::UseBonusCoinKinds<TramedoGameStateController>(kinds, kBonusCoin);
   kinds.dealer = Table::Adds<TramedoDealingSystem>();
   kinds.handView = AddHandView;
   kinds.seePays = [](GameObject& window) -> SeePaysTable* { return window.AddComponent<TramedoSeePays>(); };

@@ -33,6 +33,7 @@
 #include "poker/games/table/PokerTable.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/StackedPack.h"
 
 namespace {
 
@@ -114,13 +115,7 @@ class Table {
   }
   static void Force(std::vector<Card> cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
   static void Stack(int hand, const std::vector<Card>& cards) {
-    Poker::Pack* pack = Dealer().GetHand(hand)->GetPack();
-    std::vector<Card> order = cards;
-    for (const Card& c : pack->Cards) {
-      if (std::none_of(cards.begin(), cards.end(), [&](const Card& s) { return s.GetValue() == c.GetValue() && s.GetSuit() == c.GetSuit(); }))
-        order.push_back(c);
-    }
-    pack->SetCards(order);
+    RoundTest::StackPack(*Dealer().GetHand(hand)->GetPack(), cards);
   }
   bool StepUntil(GameStateType state, int frames = 3000) {
     return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);

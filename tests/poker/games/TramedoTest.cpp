@@ -33,6 +33,7 @@
 #include "poker/games/tramedo/TramedoSeePays.h"
 #include "poker/games/tramedo/TramedoSplitHandInterfaceBehaviour.h"
 #include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/StackedPack.h"
 
 namespace {
 
@@ -114,15 +115,7 @@ class Table {
   static void Force(std::vector<Card> cards) { Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards); }
   // The hand's next draws, in order, on top of its pack.
   static void Stack(int hand, const std::vector<Card>& cards) {
-    Poker::Pack* pack = Dealer().GetHand(hand)->GetPack();
-    std::vector<Card> rest;
-    for (const Card& c : pack->Cards) {
-      if (std::none_of(cards.begin(), cards.end(), [&](const Card& s) { return s.GetValue() == c.GetValue() && s.GetSuit() == c.GetSuit(); }))
-        rest.push_back(c);
-    }
-    std::vector<Card> order = cards;
-    order.insert(order.end(), rest.begin(), rest.end());
-    pack->SetCards(order);
+    RoundTest::StackPack(*Dealer().GetHand(hand)->GetPack(), cards);
   }
   static std::vector<Card> Four(V v, V kicker) {
     return {{v, S::Spades}, {v, S::Hearts}, {v, S::Diamonds}, {v, S::Clubs}, {kicker, S::Clubs}};
