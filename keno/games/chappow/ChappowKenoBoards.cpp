@@ -133,13 +133,20 @@ Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border) {
   if (border) border->SetActive(false);
 }
 
-// ---------------------------------------------------------------- a further board's dashboard
+// ---------------------------------------------------------------- a board's dashboard
 
 void ChappowKenoDashboard::Start() {
   if (clearButton) clearButton->onClick.AddListener([this] { OnClearPressed(); });
   if (autopickButton) autopickButton->onClick.AddListener([this] { OnAutopickPressed(); });
   if (exitButton) exitButton->onClick.AddListener([this] { OnExitPressed(); });
-  if (panel && !isVisible) panel->SetActive(false);
+  if (!isVisible) {
+    if (canvasGroup) {
+      canvasGroup->alpha = 0;
+      canvasGroup->interactable = false;
+      canvasGroup->blocksRaycasts = false;
+    }
+    if (panel) panel->SetActive(false);
+  }
 }
 
 ChappowKenoSlaveBoard* ChappowKenoDashboard::Board() const {
@@ -147,37 +154,82 @@ ChappowKenoSlaveBoard* ChappowKenoDashboard::Board() const {
   return main != nullptr && boardIndex > 0 ? main->GetSlaveAtIndex(boardIndex - 1) : nullptr;
 }
 
+void ChappowKenoDashboard::SetPicking(bool on) const {
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance()) {
+      if (on) {
+        main->EnablePicking();
+      } else {
+        main->DisablePicking();
+      }
+    }
+  } else if (ChappowKenoSlaveBoard* board = Board()) {
+    if (on) {
+      board->EnablePicking();
+    } else {
+      board->DisablePicking();
+    }
+  }
+}
+
+void ChappowKenoDashboard::SetOpen(bool open) const {
+  // A hidden panel is switched off as well as faded out: a closed fade group left active would make every
+  // control's look ask the groups above it, every frame.
+  if (panel) panel->SetActive(open);
+  if (canvasGroup) {
+    canvasGroup->alpha = open ? 1.0f : 0.0f;
+    canvasGroup->interactable = open;
+    canvasGroup->blocksRaycasts = open;
+  }
+  if (ChappowKenoSlaveBoard* board = Board()) {
+    board->Focus(open);
+  } else if (boardTransform) {
+    const float scale = open ? ChappowKenoMainBoard::kOpenScale : 1.0f;
+    boardTransform->transform.localScale = {scale, scale, 1};
+  }
+  if (expandButton) {
+    expandButton->interactable = !open;
+    if (auto* image = expandButton->GetComponent<Engine::Image>()) image->raycastTarget = !open;
+  }
+}
+
 void ChappowKenoDashboard::Show(int index, std::function<void()> callback) {
   if (isVisible) return;
   isVisible = true;
   boardIndex = index;
-  if (ChappowKenoSlaveBoard* board = Board()) {
-    board->EnablePicking();
-    board->Focus(true);
-  }
-  if (panel) panel->SetActive(true);
+  SetPicking(true);
+  SetOpen(true);
   if (callback) callback();
 }
 
 void ChappowKenoDashboard::Hide(std::function<void()> callback) {
   if (!isVisible) return;
   isVisible = false;
-  if (panel) panel->SetActive(false);
-  if (ChappowKenoSlaveBoard* board = Board()) {
-    board->DisablePicking();
-    board->Focus(false);
-    if (board->boardPaysInfo) board->boardPaysInfo->OnUpdatePicks();
-  }
+  SetPicking(false);
+  SetOpen(false);
   if (callback) callback();
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance(); main != nullptr && main->boardPaysInfo) main->boardPaysInfo->OnUpdatePicks();
+  } else if (ChappowKenoSlaveBoard* board = Board(); board != nullptr && board->boardPaysInfo) {
+    board->boardPaysInfo->OnUpdatePicks();
+  }
 }
 
 void ChappowKenoDashboard::OnClearPressed() {
-  if (ChappowKenoSlaveBoard* board = Board()) board->EraseAllPicks();
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance()) main->EraseMyPicks();
+  } else if (ChappowKenoSlaveBoard* board = Board()) {
+    board->EraseAllPicks();
+  }
   KenoAudio::ButtonPress();
 }
 
 void ChappowKenoDashboard::OnAutopickPressed() {
-  if (ChappowKenoSlaveBoard* board = Board()) board->QuickPick();
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance()) main->QuickPickMine();
+  } else if (ChappowKenoSlaveBoard* board = Board()) {
+    board->QuickPick();
+  }
   KenoAudio::ButtonPress();
 }
 
@@ -193,6 +245,9 @@ ChappowKenoMainBoard* ChappowKenoMainBoard::GetInstance() { return dynamic_cast<
 
 void ChappowKenoMainBoard::Start() {
   OstrelGlendorKenoBoard::Start();
+  for (size_t i = 0; i < boardButtons.size(); ++i) {
+    if (boardButtons[i]) boardButtons[i]->onClick.AddListener([this, i] { OnBoardButtonPressed(static_cast<int>(i)); });
+  }
   if (boardPaysInfo) boardPaysInfo->SetBoardIndex(0);
   for (int k = 0; k + 1 < kBoardCount; ++k) {
     ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
@@ -261,11 +316,6 @@ void ChappowKenoMainBoard::OnGameStateBegins(GameState state) {
     for (int k = 0; k + 1 < kBoardCount; ++k) {
       if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->Focus(false);
     }
-  } else if (state == GameState::Pick) {
-    EnablePicking();
-    if (ActiveDashboard > 0) {
-      if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(ActiveDashboard - 1)) slave->EnablePicking();
-    }
   } else if (state == GameState::CollectWinnings) {
     StopRoutine(hitFlash_);
     if (hitOverlay) hitOverlay->SetActive(false);
@@ -326,28 +376,40 @@ Engine::Routine ChappowKenoMainBoard::QuickPick(std::function<void()> onComplete
 
 void ChappowKenoMainBoard::OnBoardButtonPressed(int boardIndex) {
   if (KenoGameStateManager::GetState() != GameState::Pick) return;
+  const int chosen = std::max(0, boardIndex);
+  // Hidden first, then shown: one dashboard is open at a time.
+  if (chosen > 0 && myDashboard) myDashboard->Hide({});
   for (int k = 0; k + 1 < kBoardCount; ++k) {
     ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
-    if (slave == nullptr) continue;
-    const bool chosen = k + 1 == boardIndex;
+    if (slave == nullptr || k + 1 == chosen) continue;
     if (slave->myDashboard) {
-      if (chosen) {
-        slave->myDashboard->Show(k + 1, {});
-      } else {
-        slave->myDashboard->Hide({});
-      }
-      continue;
-    }
-    slave->Focus(chosen);
-    if (chosen) {
-      slave->EnablePicking();
+      slave->myDashboard->Hide({});
     } else {
+      slave->Focus(false);
       slave->DisablePicking();
     }
   }
+  if (chosen == 0) {
+    if (myDashboard) myDashboard->Show(0, {});
+  } else if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(chosen - 1)) {
+    if (slave->myDashboard) {
+      slave->myDashboard->Show(chosen, {});
+    } else {
+      slave->Focus(true);
+      slave->EnablePicking();
+    }
+  }
+  RaiseBoard(chosen);
   if (KenoGame* game = KenoGame::Instance()) game->ClearLastGame();
   KenoAudio::ButtonPress();
-  ActiveDashboard = std::max(0, boardIndex);
+  ActiveDashboard = chosen;
+}
+
+void ChappowKenoMainBoard::RaiseBoard(int index) {
+  // The big board keeps its own order: no small board ever covers it.
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->SetSortOrder(k + 1 == index ? kOpenSortOrder : kClosedSortOrder);
+  }
 }
 
 ChappowKenoSlaveBoard* ChappowKenoMainBoard::GetSlaveAtIndex(int index) const {
@@ -377,6 +439,7 @@ void ChappowKenoMainBoard::DisableAllPicking() {
 }
 
 void ChappowKenoMainBoard::HideAllBoards() {
+  if (myDashboard) myDashboard->Hide({});
   for (int k = 0; k + 1 < kBoardCount; ++k) {
     ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
     if (slave != nullptr && slave->myDashboard) slave->myDashboard->Hide({});
@@ -506,8 +569,12 @@ void ChappowKenoSlaveBoard::SetActive(bool active) {
   isActive = true;
 }
 
+void ChappowKenoSlaveBoard::SetSortOrder(int order) {
+  if (canvas_) canvas_->sortingOrder = order;
+}
+
 void ChappowKenoSlaveBoard::Focus(bool focus) {
-  if (canvas_) canvas_->sortingOrder = focus ? ChappowKenoMainBoard::kOpenSortOrder : ChappowKenoMainBoard::kClosedSortOrder;
+  SetSortOrder(focus ? ChappowKenoMainBoard::kOpenSortOrder : ChappowKenoMainBoard::kClosedSortOrder);
   for (const auto& outline : boardOutlines) {
     if (outline) outline->SetEnabled(focus);
   }
@@ -555,11 +622,8 @@ void ChappowKenoSlaveBoard::DisablePicking() { pickingEnabled = false; }
 void ChappowKenoSlaveBoard::OnSpotPressed(int number) {
   ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance();
   if (main == nullptr) return;
-  if (main->ActiveDashboard != boardIndex) {
-    // The first touch on a closed board opens it.
-    main->OnBoardButtonPressed(boardIndex);
-    return;
-  }
+  // Only the open board is marked: a closed one is opened by its own button, which covers its spots.
+  if (main->ActiveDashboard == 0 || main->ActiveDashboard != boardIndex) return;
   Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue* spot = ValueFor(number);
   if (spot == nullptr) return;
   if (!spot->isPicked) {

@@ -240,8 +240,8 @@ void PickChappowKenoGameState::OnStateBegins() {
   if (KenoBettingSystem* betting = KenoBettingSystem::instance()) betting->SetBetChanged(false);
   if (ChappowKenoPlayBar* playBar = ChappowKenoPlayBar::GetInstance()) playBar->BeginBetNagCycle();
   ChappowKenoMainBoard* board = ChappowKenoMainBoard::GetInstance();
+  // A board is marked through its dashboard: picking stays off until one is opened.
   if (board != nullptr) {
-    board->EnablePicking();
     if (!board->hasInitialized) {
       board->hasInitialized = true;
       board->QuickPickAll();
