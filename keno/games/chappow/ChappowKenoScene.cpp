@@ -183,7 +183,7 @@ ChappowKenoDashboard* Dashboard(GameObject* board, GameObject* panel, float widt
   dashboard->canvasGroup = Ref<CanvasGroup>(panel->AddComponent<CanvasGroup>());
   const float button = width / 3;
   const auto add = [&](int at, const char* name, const char* sprite, const char* label) {
-    Button* pressed = Table::BarButton(panel, name, sprite, "", UI::At(Anchor::Left, button * static_cast<float>(at) + button / 2, 0, button - 2, height), font);
+    Button* pressed = Table::BarButton(panel, name, sprite, "", UI::At(Anchor::Left, button * static_cast<float>(at) + 1, 0, button - 2, height), font);
     // The bar's label keeps a margin too wide for a button this small: the caption fills it instead.
     Text* caption = UI::NewText(pressed->gameObject(), "Caption", label, UI::Fill(), {.size = font, .color = Color::white(), .style = FontStyle::Bold});
     caption->alignment = TextAnchor::MiddleCenter;
