@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/io/Invariant.h"
@@ -108,8 +109,9 @@ void PlayCatch(int hits, bool hasWin) {
 // The shadow (not an outline) and the outline of a text, each optional.
 void SetEffects(Engine::Text* text, bool outline, bool shadow) {
   if (text == nullptr) return;
-  for (Engine::Shadow* effect : text->gameObject()->GetComponents<Engine::Shadow>()) {
-    effect->SetEnabled(effect->isOutline() ? outline : shadow);
+  // In place (no list of them made): a spot's look changes on every ball of a draw.
+  for (const auto& component : text->gameObject()->components()) {
+    if (auto* effect = Engine::ComponentAs<Engine::Shadow>(component.get())) effect->SetEnabled(effect->isOutline() ? outline : shadow);
   }
 }
 
