@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Invariant.h"
 #include "engine/core/Str.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,6 @@ namespace Keno::Chappow {
 namespace {
 
 constexpr Engine::Color kFlash{1, 0.92156863f, 0.015686275f, 1};
-constexpr float kHitFlashSeconds = 0.1f;
 
 int MaximumPicks() {
   const KenoGame* game = KenoGame::Instance();
@@ -49,24 +49,6 @@ void ShowMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject*
   if (text == nullptr) return;
   text->color = color;
   text->text = value > 1 ? Engine::Str(value, "X") : std::string("X");
-}
-
-// A revealed multiplier: yellow, its highlight blinking three times, then back to its own colour.
-Engine::Routine MultiplierFlash(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight) {
-  if (text == nullptr) co_return;
-  text->color = kFlash;
-  if (highlight == nullptr) {
-    text->color = color;
-    co_return;
-  }
-  co_await Engine::Seconds(0.25f);
-  for (int blink = 0; blink < 3; ++blink) {
-    highlight->SetActive(true);
-    co_await Engine::Seconds(0.1f);
-    highlight->SetActive(false);
-    co_await Engine::Seconds(blink < 2 ? 0.1f : 0.25f);
-  }
-  text->color = color;
 }
 
 // Ten cells chosen at random from the 80, in drawing order.
@@ -126,11 +108,43 @@ Engine::Routine PlayWinOverlay(Engine::Ref<Engine::GameObject> overlay) {
   while (overlay && overlay->activeSelf()) co_await Engine::NextFrame();
 }
 
-Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border) {
-  if (!border) co_return;
-  border->SetActive(true);
-  co_await Engine::Seconds(kHitFlashSeconds);
-  if (border) border->SetActive(false);
+void ChappowKenoFlashes::FlashBorder(Engine::GameObject* border) {
+  border_ = Engine::Ref<Engine::GameObject>(border);
+  borderLeft_ = border != nullptr ? kHitSeconds : -1;
+  if (border != nullptr) border->SetActive(true);
+}
+
+void ChappowKenoFlashes::FlashMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight) {
+  multiplierAt_ = -1;
+  if (text == nullptr) return;
+  text->color = highlight != nullptr ? kFlash : color;
+  if (highlight == nullptr) return;
+  text_ = Engine::Ref<Engine::Text>(text);
+  color_ = color;
+  highlight_ = Engine::Ref<Engine::GameObject>(highlight);
+  multiplierAt_ = 0;
+}
+
+void ChappowKenoFlashes::Step(float dt) {
+  if (borderLeft_ >= 0) {
+    borderLeft_ -= dt;
+    if (borderLeft_ <= 0) {
+      borderLeft_ = -1;
+      if (border_) border_->SetActive(false);
+    }
+  }
+  if (multiplierAt_ < 0) return;
+  multiplierAt_ += dt;
+  const float t = multiplierAt_;
+  if (t >= kMultiplierSeconds) {
+    multiplierAt_ = -1;
+    if (highlight_) highlight_->SetActive(false);
+    if (text_) text_->color = color_;
+    return;
+  }
+  // A quarter second yellow, then three blinks of a tenth on and a tenth off, and a quarter second more.
+  const bool lit = (t >= 0.25f && t < 0.35f) || (t >= 0.45f && t < 0.55f) || (t >= 0.65f && t < 0.75f);
+  if (highlight_ && highlight_->activeSelf() != lit) highlight_->SetActive(lit);
 }
 
 // ---------------------------------------------------------------- a board's dashboard
@@ -275,9 +289,14 @@ void ChappowKenoMainBoard::DrawValue(int value, bool drawSilent) {
 }
 
 void ChappowKenoMainBoard::FlashHitBorder() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (hitOverlay) hitOverlay->SetActive(false);
-  hitFlash_ = StartRoutine(FlashBorder(hitOverlay));
+  flashes_.FlashBorder(hitOverlay.Get());
+}
+
+void ChappowKenoMainBoard::Update() {
+  OstrelGlendorKenoBoard::Update();
+  flashes_.Step(Engine::Time::deltaTime());
 }
 
 void ChappowKenoMainBoard::ShowWin() {
@@ -302,7 +321,7 @@ void ChappowKenoMainBoard::SetWins() {
 
 void ChappowKenoMainBoard::EraseAllHits() {
   StopRoutine(winCycle_);
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (winOverlay) winOverlay->SetActive(false);
   OstrelGlendorKenoBoard::EraseAllHits();
   ClearMultiplier();
@@ -317,7 +336,7 @@ void ChappowKenoMainBoard::OnGameStateBegins(GameState state) {
       if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->Focus(false);
     }
   } else if (state == GameState::CollectWinnings) {
-    StopRoutine(hitFlash_);
+    flashes_.StopBorder();
     if (hitOverlay) hitOverlay->SetActive(false);
     ShowWin();
     for (int k = 0; k + 1 < kBoardCount; ++k) {
@@ -453,14 +472,13 @@ void ChappowKenoMainBoard::NotifyUpdatedPicks() {
 
 void ChappowKenoMainBoard::DrawMultiplier(int value) {
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
-  StopRoutine(multiplierFlash_);
-  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
+  flashes_.FlashMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get());
   ChappowKenoAudio::PlayMultiClip();
   SetWins();
 }
 
 void ChappowKenoMainBoard::ClearMultiplier() {
-  StopRoutine(multiplierFlash_);
+  flashes_.StopMultiplier();
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
 }
 
@@ -517,18 +535,23 @@ void ChappowKenoSlaveBoard::DrawValue(int number, bool drawSilent) {
 }
 
 void ChappowKenoSlaveBoard::FlashHitBorder() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (hitOverlay) hitOverlay->SetActive(false);
-  hitFlash_ = StartRoutine(FlashBorder(hitOverlay));
+  flashes_.FlashBorder(hitOverlay.Get());
+}
+
+void ChappowKenoSlaveBoard::Update() {
+  OstrelGlendorKenoSlaveBoard::Update();
+  flashes_.Step(Engine::Time::deltaTime());
 }
 
 void ChappowKenoSlaveBoard::ShowWin() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (hitOverlay) hitOverlay->SetActive(hasWin());
 }
 
 void ChappowKenoSlaveBoard::ResetHits() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   OstrelGlendorKenoSlaveBoard::ResetHits();
   if (winOverlay) winOverlay->SetActive(false);
   ClearMultiplier();
@@ -645,14 +668,13 @@ void ChappowKenoSlaveBoard::NotifyPickChange() {
 
 void ChappowKenoSlaveBoard::DrawMultiplier(int value) {
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
-  StopRoutine(multiplierFlash_);
-  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
+  flashes_.FlashMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get());
   ChappowKenoAudio::PlayMultiClip();
   SetWins();
 }
 
 void ChappowKenoSlaveBoard::ClearMultiplier() {
-  StopRoutine(multiplierFlash_);
+  flashes_.StopMultiplier();
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
 }
 

@@ -76,8 +76,27 @@ class ChappowKenoDashboard : public Engine::Behaviour {
 
 // Shows `overlay` and waits until it has hidden itself.
 Engine::Routine PlayWinOverlay(Engine::Ref<Engine::GameObject> overlay);
-// Shows `border` for a tenth of a second: the flash of a caught spot.
-Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border);
+// A board's two flashes, timed by its frames rather than by routines: a busy draw flashes a board on every
+// caught ball, and every routine started is an allocation.
+class ChappowKenoFlashes {
+ public:
+  static constexpr float kHitSeconds = 0.1f;  // the border lit for a caught spot
+  static constexpr float kMultiplierSeconds = 1.0f;
+
+  // The border shown for kHitSeconds (a flash running is cut short first).
+  void FlashBorder(Engine::GameObject* border);
+  void StopBorder() { borderLeft_ = -1; }
+  // A revealed multiplier: yellow, its highlight blinking three times, then back to its own colour.
+  void FlashMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight);
+  void StopMultiplier() { multiplierAt_ = -1; }
+  void Step(float dt);
+
+ private:
+  Engine::Ref<Engine::GameObject> border_, highlight_;
+  Engine::Ref<Engine::Text> text_;
+  Engine::Color color_;
+  float borderLeft_ = -1, multiplierAt_ = -1;
+};
 
 class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
  public:
@@ -139,9 +158,11 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
-  Engine::RoutineHandle multiplierFlash_, winCycle_, hitFlash_;
+  Engine::RoutineHandle winCycle_;
+  ChappowKenoFlashes flashes_;
 };
 
 class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard {
@@ -185,8 +206,11 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   virtual void FlashHitBorder();
   virtual void ShowWin();
 
+ protected:
+  void Update() override;
+
  private:
-  Engine::RoutineHandle multiplierFlash_, hitFlash_;
+  ChappowKenoFlashes flashes_;
 };
 
 }  // namespace Keno::Chappow
