@@ -18,15 +18,19 @@ namespace {
 
 using namespace Keno::Chappow;
 
-// The table at bet max, its draw begun with every board at x5 and stepped until the air is full.
-void OpenBusyDraw(Engine::Testing::Harness& engine) {
-  engine.LoadScene(ChappowKenoScene::kName, ChappowKenoScene::Build);
-  engine.Step(3);
+// A draw begun at bet max with every board at x5, stepped until the air is full.
+void BeginBusyDraw(Engine::Testing::Harness& engine) {
   Keno::KenoBettingSystem::instance()->MaxBet();
   Keno::KenoGameStateManager::Instance()->SetState(Keno::GameState::Draw);
   for (auto& info : ChappowKenoVornic::Instance->boardInfos) info.SetMultiplier(5);
   ChappowKenoDrawAnimation& animation = *ChappowKenoDrawAnimation::GetInstance();
   engine.StepUntil([&animation] { return animation.BallsReleased() >= 60; }, 2000);
+}
+
+void OpenBusyDraw(Engine::Testing::Harness& engine) {
+  engine.LoadScene(ChappowKenoScene::kName, ChappowKenoScene::Build);
+  engine.Step(3);
+  BeginBusyDraw(engine);
 }
 
 void BM_EightBoardDrawFrameAtX5(benchmark::State& state) {
@@ -38,10 +42,11 @@ void BM_EightBoardDrawFrameAtX5(benchmark::State& state) {
   size_t allocations = 0;
   int frames = 0;
   for (auto _ : state) {
-    // A new draw when this one has landed, outside the timed frames.
+    // A new draw on the same table when this one has landed, outside the timed frames.
     if (Keno::KenoGameStateManager::GetState() != Keno::GameState::Draw) {
       state.PauseTiming();
-      OpenBusyDraw(engine);
+      engine.StepUntil([] { return Keno::KenoGameStateManager::GetState() == Keno::GameState::Pick; }, 20000);
+      BeginBusyDraw(engine);
       state.ResumeTiming();
     }
     const size_t before = AllocationCounter::Count();

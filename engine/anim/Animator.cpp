@@ -277,11 +277,16 @@ void Animator::Step(double dt) {
 }
 
 void Animator::StepAll(double gameDelta, double realDelta) {
-  for (Animator* a : EnabledComponents<Animator>::Live()) {
+  // A copy kept between frames (taken out while in use, for a step that steps the animators again).
+  thread_local std::vector<Animator*> kept;
+  std::vector<Animator*> animators = std::move(kept);
+  EnabledComponents<Animator>::Live(animators);
+  for (Animator* a : animators) {
     // Each is looked up again: an earlier one's listener may have disabled or destroyed it.
     if (!EnabledComponents<Animator>::Contains(a)) continue;
     a->Step(a->unscaledTime ? realDelta : gameDelta);
   }
+  kept = std::move(animators);
 }
 
 }  // namespace Engine

@@ -159,7 +159,12 @@ void AudioSource::Step(double dt) {
 }
 
 void AudioSource::StepAll(double dt) {
-  for (AudioSource* s : EnabledComponents<AudioSource>::Live()) s->Step(dt);
+  // A copy (a step may stop and disable a source), kept between frames; taken out while in use.
+  thread_local std::vector<AudioSource*> kept;
+  std::vector<AudioSource*> sources = std::move(kept);
+  EnabledComponents<AudioSource>::Live(sources);
+  for (AudioSource* s : sources) s->Step(dt);
+  kept = std::move(sources);
 }
 
 void AudioSource::RefreshAllVoices() {

@@ -26,9 +26,14 @@ class EnabledComponents {
   // The live ones, copied: a walk over them is safe against components enabled or disabled during it.
   static std::vector<T*> Live() {
     std::vector<T*> out;
+    Live(out);
+    return out;
+  }
+  // The same into `out` (emptied first), for a system that steps them every frame and keeps the buffer.
+  static void Live(std::vector<T*>& out) {
+    out.clear();
     for (const Ref<T>& r : List())
       if (T* component = r.Get()) out.push_back(component);
-    return out;
   }
   // Visits the live ones in place: only for a walk whose steps enable, disable and destroy nothing.
   template <class F>

@@ -243,10 +243,15 @@ Scene* SceneManager::KeptScene() {
 
 std::vector<Scene*> SceneManager::LiveScenes() {
   std::vector<Scene*> out;
+  LiveScenes(out);
+  return out;
+}
+
+void SceneManager::LiveScenes(std::vector<Scene*>& out) {
+  out.clear();
   for (const auto& s : W().loaded)
     if (s->isLive()) out.push_back(s.get());
   if (W().kept) out.push_back(W().kept.get());
-  return out;
 }
 
 void SceneManager::SetLoadFrames(int frames) { W().loadFrames = std::max(1, frames); }

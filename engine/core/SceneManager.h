@@ -55,6 +55,8 @@ class SceneManager {
   static Scene* KeptScene();
   // Loaded scenes and the kept scene, in load order (the kept scene last).
   static std::vector<Scene*> LiveScenes();
+  // The same into `out` (emptied first), for a caller that asks every frame.
+  static void LiveScenes(std::vector<Scene*>& out);
 
   // Frames a load takes before it activates (default 2; at least 1).
   static void SetLoadFrames(int frames);

@@ -32,9 +32,15 @@ void Canvas::Awake() {
 }
 
 std::vector<Canvas*> CanvasEntries() {
+  std::vector<Canvas*> out;
+  CanvasEntries(out);
+  return out;
+}
+
+void CanvasEntries(std::vector<Canvas*>& out) {
   auto& woken = Woken();
   std::erase_if(woken, [](const Ref<Canvas>& r) { return !r; });
-  std::vector<Canvas*> out;
+  out.clear();
   for (const Ref<Canvas>& r : woken) {
     Canvas* c = r.Get();
     GameObject& go = *c->gameObject();
@@ -44,7 +50,6 @@ std::vector<Canvas*> CanvasEntries() {
     out.push_back(c);
   }
   SortIntoHierarchyOrder(out, [](Canvas* c) { return c->gameObject(); });
-  return out;
 }
 
 RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }

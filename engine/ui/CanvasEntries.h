@@ -10,5 +10,7 @@ namespace Engine {
 class Canvas;
 
 std::vector<Canvas*> CanvasEntries();
+// The same into `out` (emptied first): the raycast and the draw ask every frame and keep one buffer.
+void CanvasEntries(std::vector<Canvas*>& out);
 
 }  // namespace Engine

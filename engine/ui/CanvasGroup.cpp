@@ -29,9 +29,10 @@ void CanvasGroup::OnEnable() { EnabledComponents<CanvasGroup>::Add(this); }
 void CanvasGroup::OnDisable() { EnabledComponents<CanvasGroup>::Remove(this); }
 
 bool CanvasGroup::AnyClosesInteraction() {
-  for (const CanvasGroup* g : EnabledComponents<CanvasGroup>::Live())
-    if (!g->interactable) return true;
-  return false;
+  // Asked every frame; a read-only look, so in place.
+  bool closed = false;
+  EnabledComponents<CanvasGroup>::ForEachLive([&closed](const CanvasGroup* g) { closed = closed || !g->interactable; });
+  return closed;
 }
 
 float CanvasGroup::AlphaOf(const GameObject& object) {

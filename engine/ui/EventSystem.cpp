@@ -80,18 +80,17 @@ Camera* CameraOf(const RaycastResult& hit) {
   return canvas ? canvas->DrawingCamera() : nullptr;
 }
 
-std::vector<Ref<GameObject>> ChainOf(GameObject* go) {
-  std::vector<Ref<GameObject>> chain;
-  for (; go; go = go->parent()) chain.emplace_back(go);
-  return chain;
-}
-
 bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
   return std::any_of(chain.begin(), chain.end(), [go](const Ref<GameObject>& r) { return r.Get() == go; });
 }
 
 void UpdateHover(GameObject* over) {
-  auto next = ChainOf(over);
+  // The chain of every frame goes into the buffer the previous chain leaves: no allocation while the pointer
+  // rests.
+  thread_local std::vector<Ref<GameObject>> spare;
+  std::vector<Ref<GameObject>> next = std::move(spare);
+  next.clear();
+  for (GameObject* go = over; go; go = go->parent()) next.emplace_back(go);
   PointerEventData& d = state.data;
   d.pointerEnter = Ref<GameObject>(over);
   for (const Ref<GameObject>& old : state.hovered)
@@ -100,6 +99,7 @@ void UpdateHover(GameObject* over) {
   for (const Ref<GameObject>& now : next)
     if (GameObject* go = now.Get(); go && !InChain(state.hovered, go))
       Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+  spare = std::move(state.hovered);
   state.hovered = std::move(next);
 }
 
@@ -182,20 +182,23 @@ void Release(GameObject* over, bool canceled) {
 
 }  // namespace
 
+namespace {
+RaycastResult ResultOf(const DrawHit& hit, Vector2 screenPoint, int index) {
+  RaycastResult r;
+  r.gameObject = Ref<GameObject>(hit.item.object);
+  r.screenPosition = screenPoint;
+  r.sortingOrder = hit.item.sortingOrder;
+  r.depth = hit.index;
+  r.index = index;
+  return r;
+}
+}  // namespace
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   std::vector<RaycastResult> hits;
   // Only the hit items, not the whole draw list of every graphic (the input step asks every frame).
   const std::vector<DrawHit> found = UIDrawList::CollectHits(screenPoint);
-  for (size_t i = found.size(); i-- > 0;) {
-    const DrawItem& item = found[i].item;
-    RaycastResult r;
-    r.gameObject = Ref<GameObject>(item.object);
-    r.screenPosition = screenPoint;
-    r.sortingOrder = item.sortingOrder;
-    r.depth = found[i].index;
-    r.index = static_cast<int>(hits.size());
-    hits.push_back(r);
-  }
+  for (size_t i = found.size(); i-- > 0;) hits.push_back(ResultOf(found[i], screenPoint, static_cast<int>(hits.size())));
   return hits;
 }
 
@@ -204,8 +207,14 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
-  auto hits = RaycastAll(screenPoint);
-  return hits.empty() ? RaycastResult{} : hits.front();
+  // The topmost hit is the last one found. The input step asks every frame: the hits go into a kept buffer
+  // (taken out while in use, for a raycast asked from inside another).
+  thread_local std::vector<DrawHit> kept;
+  std::vector<DrawHit> found = std::move(kept);
+  UIDrawList::CollectHits(screenPoint, found);
+  const RaycastResult top = found.empty() ? RaycastResult{} : ResultOf(found.back(), screenPoint, 0);
+  kept = std::move(found);
+  return top;
 }
 
 bool EventSystem::IsPointerOverGameObject() { return state.overUI; }

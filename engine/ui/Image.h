@@ -26,7 +26,7 @@ class Image : public Graphic {
   float fillAmount = 1;
   bool preserveAspect = false;
 
-  void SetSprite(std::string_view name) { sprite = Sprite::Named(name); }
+  void SetSprite(std::string_view name) { Sprite::AssignNamed(sprite, name); }
   const Sprite& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
   float clampedFillAmount() const;
   // Sizes the rect to the sprite's native size (nothing without a sprite or a known size).

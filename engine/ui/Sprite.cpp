@@ -9,4 +9,11 @@ Sprite Sprite::Named(std::string_view name) {
   return Sprite{std::string(name), {}, {}};
 }
 
+void Sprite::AssignNamed(Sprite& into, std::string_view name) {
+  if (SpriteCatalog::FindInto(name, into)) return;
+  into.name.assign(name);
+  into.size = {};
+  into.border = {};
+}
+
 }  // namespace Engine

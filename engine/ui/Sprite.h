@@ -27,6 +27,8 @@ struct Sprite {
   // The sprite of that name with its catalogued size: a registered picture, a procedural name's own size, or a
   // zero size for a name nobody knows (the renderer then draws a placeholder and logs it once).
   static Sprite Named(std::string_view name);
+  // Makes `into` the sprite of that name, as Named would, reusing the buffer of its current name.
+  static void AssignNamed(Sprite& into, std::string_view name);
 };
 
 }  // namespace Engine

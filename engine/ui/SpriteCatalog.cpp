@@ -13,10 +13,17 @@ struct Entry {
   Vector2 size;
   SpriteBorder border;
 };
+// Looked up by string_view, without making a string: a spot changes its look on every ball of a draw.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+template <class V>
+using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
 struct State {
-  std::unordered_map<std::string, Entry> sprites;
-  std::unordered_map<std::string, std::string> aliases;
-  std::unordered_map<std::string, std::shared_ptr<const Texture2D>> pictures;
+  ByName<Entry> sprites;
+  ByName<std::string> aliases;
+  ByName<std::shared_ptr<const Texture2D>> pictures;
 };
 State state;
 const bool registered = Statics::Register([] { state = State{}; });
@@ -28,8 +35,10 @@ void SpriteCatalog::Register(std::string name, Vector2 size, SpriteBorder border
 
 void SpriteCatalog::Alias(std::string alias, std::string target) { state.aliases[std::move(alias)] = std::move(target); }
 
-std::string SpriteCatalog::Resolve(std::string_view name) {
-  std::string current(name);
+namespace {
+// The drawn name: `name` itself or an alias target held by the catalogue.
+std::string_view ResolvedView(std::string_view name) {
+  std::string_view current = name;
   for (size_t hops = 0; hops <= state.aliases.size(); ++hops) {
     auto it = state.aliases.find(current);
     if (it == state.aliases.end()) break;
@@ -37,6 +46,9 @@ std::string SpriteCatalog::Resolve(std::string_view name) {
   }
   return current;
 }
+}  // namespace
+
+std::string SpriteCatalog::Resolve(std::string_view name) { return std::string(ResolvedView(name)); }
 
 void SpriteCatalog::RegisterPicture(std::string name, std::shared_ptr<const Texture2D> picture) {
   if (!picture) return;
@@ -45,18 +57,36 @@ void SpriteCatalog::RegisterPicture(std::string name, std::shared_ptr<const Text
 }
 
 std::shared_ptr<const Texture2D> SpriteCatalog::PictureOf(std::string_view name) {
-  auto it = state.pictures.find(Resolve(name));
+  auto it = state.pictures.find(ResolvedView(name));
   return it == state.pictures.end() ? nullptr : it->second;
 }
 
 std::optional<Sprite> SpriteCatalog::Find(std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  const std::string drawn = Resolve(name);
-  if (auto it = state.sprites.find(drawn); it != state.sprites.end())
-    return Sprite{std::string(name), it->second.size, it->second.border};
-  if (auto card = CardSpriteName::Parse(drawn)) return Sprite{std::string(name), card->NativeSize(), {}};
-  if (auto ui = UiSpriteName::Parse(drawn)) return Sprite{std::string(name), ui->NativeSize(), {}};
-  return std::nullopt;
+  Sprite found;
+  if (!FindInto(name, found)) return std::nullopt;
+  return found;
+}
+
+bool SpriteCatalog::FindInto(std::string_view name, Sprite& into) {
+  if (name.empty()) return false;
+  const std::string_view drawn = ResolvedView(name);
+  Vector2 size;
+  SpriteBorder border;
+  if (auto it = state.sprites.find(drawn); it != state.sprites.end()) {
+    size = it->second.size;
+    border = it->second.border;
+  } else if (auto card = CardSpriteName::Parse(drawn)) {
+    size = card->NativeSize();
+  } else if (auto ui = UiSpriteName::Parse(drawn)) {
+    size = ui->NativeSize();
+  } else {
+    return false;
+  }
+  // Into the name already there: its buffer serves the next name of the same length or shorter.
+  into.name.assign(name);
+  into.size = size;
+  into.border = border;
+  return true;
 }
 
 }  // namespace Engine

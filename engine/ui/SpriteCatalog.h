@@ -21,6 +21,9 @@ class SpriteCatalog {
   static std::string Resolve(std::string_view name);
   // A registered sprite, or the procedural one of that name; nothing for an unknown name.
   static std::optional<Sprite> Find(std::string_view name);
+  // The same written into `into` (false, and `into` untouched, for an unknown name): an image that changes its
+  // sprite keeps the buffer of its sprite's name.
+  static bool FindInto(std::string_view name, Sprite& into);
   static bool IsKnown(std::string_view name) { return Find(name).has_value(); }
 
   // A picture made at run time (a downloaded avatar, a photo) drawn under that name, with its size registered.

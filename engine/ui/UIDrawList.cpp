@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasEntries.h"
 #include "engine/ui/CanvasGroup.h"
@@ -279,13 +280,24 @@ bool DrawItem::Contains(Vector2 screenPoint) const {
 }
 
 namespace {
-std::vector<Canvas*> EntriesInDrawOrder() {
+// Into a buffer the caller keeps: both walks run every frame.
+void EntriesInDrawOrder(std::vector<Canvas*>& canvases) {
   // Found from the canvases' own short list, not by walking every object.
-  std::vector<Canvas*> canvases = CanvasEntries();
+  CanvasEntries(canvases);
   // Stable: canvases of one sorting order draw in hierarchy order.
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return canvases;
+  StableSortInPlace(canvases, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+// The buffers of a walk, kept between frames; taken out while in use, so a walk started from inside another
+// (a graphic asked whether a point hits it) works with buffers of its own.
+struct WalkBuffers {
+  std::vector<Canvas*> canvases;
+  std::vector<DrawItem> items;
+  std::vector<int> indices;
+};
+WalkBuffers& KeptBuffers() {
+  thread_local WalkBuffers kept;
+  return kept;
 }
 }  // namespace
 
@@ -297,24 +309,34 @@ std::vector<DrawItem> UIDrawList::Collect() {
 
 void UIDrawList::Collect(std::vector<DrawItem>& items) {
   items.clear();
-  for (Canvas* canvas : EntriesInDrawOrder()) {
+  WalkBuffers buffers = std::move(KeptBuffers());
+  EntriesInDrawOrder(buffers.canvases);
+  for (Canvas* canvas : buffers.canvases) {
     Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items};
     walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
   }
+  KeptBuffers() = std::move(buffers);
 }
 
 std::vector<DrawHit> UIDrawList::CollectHits(Vector2 screenPoint) {
-  std::vector<DrawItem> items;
-  std::vector<int> indices;
+  std::vector<DrawHit> hits;
+  CollectHits(screenPoint, hits);
+  return hits;
+}
+
+void UIDrawList::CollectHits(Vector2 screenPoint, std::vector<DrawHit>& hits) {
+  hits.clear();
+  WalkBuffers buffers = std::move(KeptBuffers());
+  buffers.items.clear();
+  buffers.indices.clear();
   int count = 0;
-  for (Canvas* canvas : EntriesInDrawOrder()) {
-    Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items, &screenPoint, &indices, &count};
+  EntriesInDrawOrder(buffers.canvases);
+  for (Canvas* canvas : buffers.canvases) {
+    Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, buffers.items, &screenPoint, &buffers.indices, &count};
     walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
   }
-  std::vector<DrawHit> hits;
-  hits.reserve(items.size());
-  for (size_t i = 0; i < items.size(); ++i) hits.push_back({items[i], indices[i]});
-  return hits;
+  for (size_t i = 0; i < buffers.items.size(); ++i) hits.push_back({buffers.items[i], buffers.indices[i]});
+  KeptBuffers() = std::move(buffers);
 }
 
 }  // namespace Engine

@@ -49,6 +49,8 @@ class UIDrawList {
   // The items a raycast at this screen point hits (raycastable, raycastTarget and Contains), back to front, from
   // the same walk as Collect (so every rect is brought up to date as a draw would) without keeping the rest.
   static std::vector<DrawHit> CollectHits(Vector2 screenPoint);
+  // The same into `hits` (emptied first), for the input step's raycast of every frame.
+  static void CollectHits(Vector2 screenPoint, std::vector<DrawHit>& hits);
 };
 
 }  // namespace Engine

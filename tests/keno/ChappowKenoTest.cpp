@@ -11,6 +11,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "keno/core/KenoPaytableValues.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
 #include "keno/games/chappow/ChappowKenoPays.h"
@@ -210,10 +211,11 @@ TEST(ChappowKenoTest, ABoardsWinIsItsPayPerTwoCreditsTimesItsMultiplier) {
 TEST(ChappowKenoTest, ARoundPlayedByMousePaysEveryBoardsWinTimesItsMultiplier) {
   EightBoards table;
   ASSERT_TRUE(table.engine.Click(kBetMax));
-  // A further board is opened by a touch and then marked spot by spot.
-  const std::string spot = "Canvas/Board/GRP_Boards/GRP_Slaves/Slave1/Spot";
+  // A further board is opened by its own button (which covers its spots while it is closed) and then marked
+  // spot by spot.
+  const std::string slave = "Canvas/Board/GRP_Boards/GRP_Slaves/Slave1/", spot = slave + "Spot";
   table.slave(1).EraseAllPicks();
-  ASSERT_TRUE(table.engine.Click(spot + "1"));
+  ASSERT_TRUE(table.engine.Click(slave + "Expand"));
   EXPECT_EQ(table.main().ActiveDashboard, 2);
   // The open board is drawn above the others, enlarged.
   EXPECT_TRUE(table.slave(1).isFocused);
@@ -436,6 +438,66 @@ TEST(ChappowKenoTest, ASmallBoardsDashboardClearsAndQuickPicksThatBoardAloneAndC
   EXPECT_FALSE(table.slave(1).myDashboard->isVisible);
   table.main().OnBoardButtonPressed(4);
   EXPECT_FALSE(table.slave(3).myDashboard->isVisible);
+}
+
+}  // namespace
+}  // namespace KenoTest
+
+namespace KenoTest {
+namespace {
+
+// The big board is marked through its own dashboard, opened by the cover over its spots; opening a small board
+// closes it, and the open board's fade group is the only one that takes input.
+TEST(ChappowKenoTest, TheBigBoardsDashboardOpensByItsButtonAndActsOnThatBoardAlone) {
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click(kBetMax));
+  Chappow::ChappowKenoDashboard& dashboard = *table.main().myDashboard;
+  const std::string block = "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/";
+  EXPECT_FALSE(dashboard.isVisible);
+  EXPECT_FALSE(table.main().pickingEnabled);
+  // The closed board's cover takes a touch on its spots, and opens it without marking.
+  EXPECT_FALSE(table.engine.Click(block + "Spot1"));
+  ASSERT_TRUE(dashboard.isVisible);
+  EXPECT_EQ(table.main().numPicked, 10);
+  EXPECT_EQ(table.main().ActiveDashboard, 0);
+  EXPECT_TRUE(table.main().pickingEnabled);
+  EXPECT_EQ(dashboard.canvasGroup->alpha, 1.0f);
+  EXPECT_TRUE(dashboard.canvasGroup->interactable);
+  EXPECT_FALSE(dashboard.expandButton->interactable);
+
+  ASSERT_TRUE(table.engine.Click(PathOf(dashboard.clearButton->gameObject())));
+  EXPECT_EQ(table.main().numPicked, 0);
+  EXPECT_EQ(table.slave(0).numPicked, 10) << "the other boards keep their marks";
+  for (int n = 1; n <= 4; ++n) ASSERT_TRUE(table.engine.Click(block + "Spot" + std::to_string(n)));
+  EXPECT_EQ(table.main().numPicked, 4);
+  ASSERT_TRUE(table.engine.Click(PathOf(dashboard.autopickButton->gameObject())));
+  EXPECT_EQ(table.main().numPicked, 10);
+
+  // A small board opened: the big board's dashboard closes, picking there goes off, the small one is drawn above.
+  ASSERT_TRUE(table.engine.Click("Canvas/Board/GRP_Boards/GRP_Slaves/Slave3/Expand"));
+  EXPECT_FALSE(dashboard.isVisible);
+  EXPECT_FALSE(table.main().pickingEnabled);
+  EXPECT_EQ(dashboard.canvasGroup->alpha, 0.0f);
+  EXPECT_FALSE(dashboard.canvasGroup->interactable);
+  EXPECT_TRUE(dashboard.expandButton->interactable);
+  EXPECT_TRUE(table.slave(3).myDashboard->isVisible);
+  EXPECT_EQ(table.main().ActiveDashboard, 4);
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(table.slave(k).GetComponent<Engine::Canvas>()->sortingOrder, k == 3 ? 10 : 2) << k;
+  }
+
+  ASSERT_TRUE(table.engine.Click(block + "Expand"));
+  ASSERT_TRUE(dashboard.isVisible);
+  ASSERT_TRUE(table.engine.Click(PathOf(dashboard.exitButton->gameObject())));
+  EXPECT_FALSE(dashboard.isVisible);
+  EXPECT_FALSE(table.main().pickingEnabled);
+
+  // Outside Pick the buttons open nothing, and a draw closes whatever is open.
+  ASSERT_TRUE(table.engine.Click(block + "Expand"));
+  ASSERT_TRUE(table.engine.Click(kStart));
+  EXPECT_FALSE(dashboard.isVisible);
+  table.main().OnBoardButtonPressed(0);
+  EXPECT_FALSE(dashboard.isVisible);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Invariant.h"
 #include "engine/core/Str.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,6 @@ namespace Keno::Chappow {
 namespace {
 
 constexpr Engine::Color kFlash{1, 0.92156863f, 0.015686275f, 1};
-constexpr float kHitFlashSeconds = 0.1f;
 
 int MaximumPicks() {
   const KenoGame* game = KenoGame::Instance();
@@ -49,24 +49,6 @@ void ShowMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject*
   if (text == nullptr) return;
   text->color = color;
   text->text = value > 1 ? Engine::Str(value, "X") : std::string("X");
-}
-
-// A revealed multiplier: yellow, its highlight blinking three times, then back to its own colour.
-Engine::Routine MultiplierFlash(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight) {
-  if (text == nullptr) co_return;
-  text->color = kFlash;
-  if (highlight == nullptr) {
-    text->color = color;
-    co_return;
-  }
-  co_await Engine::Seconds(0.25f);
-  for (int blink = 0; blink < 3; ++blink) {
-    highlight->SetActive(true);
-    co_await Engine::Seconds(0.1f);
-    highlight->SetActive(false);
-    co_await Engine::Seconds(blink < 2 ? 0.1f : 0.25f);
-  }
-  text->color = color;
 }
 
 // Ten cells chosen at random from the 80, in drawing order.
@@ -126,20 +108,59 @@ Engine::Routine PlayWinOverlay(Engine::Ref<Engine::GameObject> overlay) {
   while (overlay && overlay->activeSelf()) co_await Engine::NextFrame();
 }
 
-Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border) {
-  if (!border) co_return;
-  border->SetActive(true);
-  co_await Engine::Seconds(kHitFlashSeconds);
-  if (border) border->SetActive(false);
+void ChappowKenoFlashes::FlashBorder(Engine::GameObject* border) {
+  border_ = Engine::Ref<Engine::GameObject>(border);
+  borderLeft_ = border != nullptr ? kHitSeconds : -1;
+  if (border != nullptr) border->SetActive(true);
 }
 
-// ---------------------------------------------------------------- a further board's dashboard
+void ChappowKenoFlashes::FlashMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight) {
+  multiplierAt_ = -1;
+  if (text == nullptr) return;
+  text->color = highlight != nullptr ? kFlash : color;
+  if (highlight == nullptr) return;
+  text_ = Engine::Ref<Engine::Text>(text);
+  color_ = color;
+  highlight_ = Engine::Ref<Engine::GameObject>(highlight);
+  multiplierAt_ = 0;
+}
+
+void ChappowKenoFlashes::Step(float dt) {
+  if (borderLeft_ >= 0) {
+    borderLeft_ -= dt;
+    if (borderLeft_ <= 0) {
+      borderLeft_ = -1;
+      if (border_) border_->SetActive(false);
+    }
+  }
+  if (multiplierAt_ < 0) return;
+  multiplierAt_ += dt;
+  const float t = multiplierAt_;
+  if (t >= kMultiplierSeconds) {
+    multiplierAt_ = -1;
+    if (highlight_) highlight_->SetActive(false);
+    if (text_) text_->color = color_;
+    return;
+  }
+  // A quarter second yellow, then three blinks of a tenth on and a tenth off, and a quarter second more.
+  const bool lit = (t >= 0.25f && t < 0.35f) || (t >= 0.45f && t < 0.55f) || (t >= 0.65f && t < 0.75f);
+  if (highlight_ && highlight_->activeSelf() != lit) highlight_->SetActive(lit);
+}
+
+// ---------------------------------------------------------------- a board's dashboard
 
 void ChappowKenoDashboard::Start() {
   if (clearButton) clearButton->onClick.AddListener([this] { OnClearPressed(); });
   if (autopickButton) autopickButton->onClick.AddListener([this] { OnAutopickPressed(); });
   if (exitButton) exitButton->onClick.AddListener([this] { OnExitPressed(); });
-  if (panel && !isVisible) panel->SetActive(false);
+  if (!isVisible) {
+    if (canvasGroup) {
+      canvasGroup->alpha = 0;
+      canvasGroup->interactable = false;
+      canvasGroup->blocksRaycasts = false;
+    }
+    if (panel) panel->SetActive(false);
+  }
 }
 
 ChappowKenoSlaveBoard* ChappowKenoDashboard::Board() const {
@@ -147,37 +168,82 @@ ChappowKenoSlaveBoard* ChappowKenoDashboard::Board() const {
   return main != nullptr && boardIndex > 0 ? main->GetSlaveAtIndex(boardIndex - 1) : nullptr;
 }
 
+void ChappowKenoDashboard::SetPicking(bool on) const {
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance()) {
+      if (on) {
+        main->EnablePicking();
+      } else {
+        main->DisablePicking();
+      }
+    }
+  } else if (ChappowKenoSlaveBoard* board = Board()) {
+    if (on) {
+      board->EnablePicking();
+    } else {
+      board->DisablePicking();
+    }
+  }
+}
+
+void ChappowKenoDashboard::SetOpen(bool open) const {
+  // A hidden panel is switched off as well as faded out: a closed fade group left active would make every
+  // control's look ask the groups above it, every frame.
+  if (panel) panel->SetActive(open);
+  if (canvasGroup) {
+    canvasGroup->alpha = open ? 1.0f : 0.0f;
+    canvasGroup->interactable = open;
+    canvasGroup->blocksRaycasts = open;
+  }
+  if (ChappowKenoSlaveBoard* board = Board()) {
+    board->Focus(open);
+  } else if (boardTransform) {
+    const float scale = open ? ChappowKenoMainBoard::kOpenScale : 1.0f;
+    boardTransform->transform.localScale = {scale, scale, 1};
+  }
+  if (expandButton) {
+    expandButton->interactable = !open;
+    if (auto* image = expandButton->GetComponent<Engine::Image>()) image->raycastTarget = !open;
+  }
+}
+
 void ChappowKenoDashboard::Show(int index, std::function<void()> callback) {
   if (isVisible) return;
   isVisible = true;
   boardIndex = index;
-  if (ChappowKenoSlaveBoard* board = Board()) {
-    board->EnablePicking();
-    board->Focus(true);
-  }
-  if (panel) panel->SetActive(true);
+  SetPicking(true);
+  SetOpen(true);
   if (callback) callback();
 }
 
 void ChappowKenoDashboard::Hide(std::function<void()> callback) {
   if (!isVisible) return;
   isVisible = false;
-  if (panel) panel->SetActive(false);
-  if (ChappowKenoSlaveBoard* board = Board()) {
-    board->DisablePicking();
-    board->Focus(false);
-    if (board->boardPaysInfo) board->boardPaysInfo->OnUpdatePicks();
-  }
+  SetPicking(false);
+  SetOpen(false);
   if (callback) callback();
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance(); main != nullptr && main->boardPaysInfo) main->boardPaysInfo->OnUpdatePicks();
+  } else if (ChappowKenoSlaveBoard* board = Board(); board != nullptr && board->boardPaysInfo) {
+    board->boardPaysInfo->OnUpdatePicks();
+  }
 }
 
 void ChappowKenoDashboard::OnClearPressed() {
-  if (ChappowKenoSlaveBoard* board = Board()) board->EraseAllPicks();
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance()) main->EraseMyPicks();
+  } else if (ChappowKenoSlaveBoard* board = Board()) {
+    board->EraseAllPicks();
+  }
   KenoAudio::ButtonPress();
 }
 
 void ChappowKenoDashboard::OnAutopickPressed() {
-  if (ChappowKenoSlaveBoard* board = Board()) board->QuickPick();
+  if (boardIndex == 0) {
+    if (ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance()) main->QuickPickMine();
+  } else if (ChappowKenoSlaveBoard* board = Board()) {
+    board->QuickPick();
+  }
   KenoAudio::ButtonPress();
 }
 
@@ -193,6 +259,9 @@ ChappowKenoMainBoard* ChappowKenoMainBoard::GetInstance() { return dynamic_cast<
 
 void ChappowKenoMainBoard::Start() {
   OstrelGlendorKenoBoard::Start();
+  for (size_t i = 0; i < boardButtons.size(); ++i) {
+    if (boardButtons[i]) boardButtons[i]->onClick.AddListener([this, i] { OnBoardButtonPressed(static_cast<int>(i)); });
+  }
   if (boardPaysInfo) boardPaysInfo->SetBoardIndex(0);
   for (int k = 0; k + 1 < kBoardCount; ++k) {
     ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
@@ -220,9 +289,14 @@ void ChappowKenoMainBoard::DrawValue(int value, bool drawSilent) {
 }
 
 void ChappowKenoMainBoard::FlashHitBorder() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (hitOverlay) hitOverlay->SetActive(false);
-  hitFlash_ = StartRoutine(FlashBorder(hitOverlay));
+  flashes_.FlashBorder(hitOverlay.Get());
+}
+
+void ChappowKenoMainBoard::Update() {
+  OstrelGlendorKenoBoard::Update();
+  flashes_.Step(Engine::Time::deltaTime());
 }
 
 void ChappowKenoMainBoard::ShowWin() {
@@ -247,7 +321,7 @@ void ChappowKenoMainBoard::SetWins() {
 
 void ChappowKenoMainBoard::EraseAllHits() {
   StopRoutine(winCycle_);
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (winOverlay) winOverlay->SetActive(false);
   OstrelGlendorKenoBoard::EraseAllHits();
   ClearMultiplier();
@@ -261,13 +335,8 @@ void ChappowKenoMainBoard::OnGameStateBegins(GameState state) {
     for (int k = 0; k + 1 < kBoardCount; ++k) {
       if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->Focus(false);
     }
-  } else if (state == GameState::Pick) {
-    EnablePicking();
-    if (ActiveDashboard > 0) {
-      if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(ActiveDashboard - 1)) slave->EnablePicking();
-    }
   } else if (state == GameState::CollectWinnings) {
-    StopRoutine(hitFlash_);
+    flashes_.StopBorder();
     if (hitOverlay) hitOverlay->SetActive(false);
     ShowWin();
     for (int k = 0; k + 1 < kBoardCount; ++k) {
@@ -326,28 +395,40 @@ Engine::Routine ChappowKenoMainBoard::QuickPick(std::function<void()> onComplete
 
 void ChappowKenoMainBoard::OnBoardButtonPressed(int boardIndex) {
   if (KenoGameStateManager::GetState() != GameState::Pick) return;
+  const int chosen = std::max(0, boardIndex);
+  // Hidden first, then shown: one dashboard is open at a time.
+  if (chosen > 0 && myDashboard) myDashboard->Hide({});
   for (int k = 0; k + 1 < kBoardCount; ++k) {
     ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
-    if (slave == nullptr) continue;
-    const bool chosen = k + 1 == boardIndex;
+    if (slave == nullptr || k + 1 == chosen) continue;
     if (slave->myDashboard) {
-      if (chosen) {
-        slave->myDashboard->Show(k + 1, {});
-      } else {
-        slave->myDashboard->Hide({});
-      }
-      continue;
-    }
-    slave->Focus(chosen);
-    if (chosen) {
-      slave->EnablePicking();
+      slave->myDashboard->Hide({});
     } else {
+      slave->Focus(false);
       slave->DisablePicking();
     }
   }
+  if (chosen == 0) {
+    if (myDashboard) myDashboard->Show(0, {});
+  } else if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(chosen - 1)) {
+    if (slave->myDashboard) {
+      slave->myDashboard->Show(chosen, {});
+    } else {
+      slave->Focus(true);
+      slave->EnablePicking();
+    }
+  }
+  RaiseBoard(chosen);
   if (KenoGame* game = KenoGame::Instance()) game->ClearLastGame();
   KenoAudio::ButtonPress();
-  ActiveDashboard = std::max(0, boardIndex);
+  ActiveDashboard = chosen;
+}
+
+void ChappowKenoMainBoard::RaiseBoard(int index) {
+  // The big board keeps its own order: no small board ever covers it.
+  for (int k = 0; k + 1 < kBoardCount; ++k) {
+    if (ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k)) slave->SetSortOrder(k + 1 == index ? kOpenSortOrder : kClosedSortOrder);
+  }
 }
 
 ChappowKenoSlaveBoard* ChappowKenoMainBoard::GetSlaveAtIndex(int index) const {
@@ -377,6 +458,7 @@ void ChappowKenoMainBoard::DisableAllPicking() {
 }
 
 void ChappowKenoMainBoard::HideAllBoards() {
+  if (myDashboard) myDashboard->Hide({});
   for (int k = 0; k + 1 < kBoardCount; ++k) {
     ChappowKenoSlaveBoard* slave = GetSlaveAtIndex(k);
     if (slave != nullptr && slave->myDashboard) slave->myDashboard->Hide({});
@@ -390,14 +472,13 @@ void ChappowKenoMainBoard::NotifyUpdatedPicks() {
 
 void ChappowKenoMainBoard::DrawMultiplier(int value) {
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
-  StopRoutine(multiplierFlash_);
-  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
+  flashes_.FlashMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get());
   ChappowKenoAudio::PlayMultiClip();
   SetWins();
 }
 
 void ChappowKenoMainBoard::ClearMultiplier() {
-  StopRoutine(multiplierFlash_);
+  flashes_.StopMultiplier();
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
 }
 
@@ -454,18 +535,23 @@ void ChappowKenoSlaveBoard::DrawValue(int number, bool drawSilent) {
 }
 
 void ChappowKenoSlaveBoard::FlashHitBorder() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (hitOverlay) hitOverlay->SetActive(false);
-  hitFlash_ = StartRoutine(FlashBorder(hitOverlay));
+  flashes_.FlashBorder(hitOverlay.Get());
+}
+
+void ChappowKenoSlaveBoard::Update() {
+  OstrelGlendorKenoSlaveBoard::Update();
+  flashes_.Step(Engine::Time::deltaTime());
 }
 
 void ChappowKenoSlaveBoard::ShowWin() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   if (hitOverlay) hitOverlay->SetActive(hasWin());
 }
 
 void ChappowKenoSlaveBoard::ResetHits() {
-  StopRoutine(hitFlash_);
+  flashes_.StopBorder();
   OstrelGlendorKenoSlaveBoard::ResetHits();
   if (winOverlay) winOverlay->SetActive(false);
   ClearMultiplier();
@@ -506,8 +592,12 @@ void ChappowKenoSlaveBoard::SetActive(bool active) {
   isActive = true;
 }
 
+void ChappowKenoSlaveBoard::SetSortOrder(int order) {
+  if (canvas_) canvas_->sortingOrder = order;
+}
+
 void ChappowKenoSlaveBoard::Focus(bool focus) {
-  if (canvas_) canvas_->sortingOrder = focus ? ChappowKenoMainBoard::kOpenSortOrder : ChappowKenoMainBoard::kClosedSortOrder;
+  SetSortOrder(focus ? ChappowKenoMainBoard::kOpenSortOrder : ChappowKenoMainBoard::kClosedSortOrder);
   for (const auto& outline : boardOutlines) {
     if (outline) outline->SetEnabled(focus);
   }
@@ -555,11 +645,8 @@ void ChappowKenoSlaveBoard::DisablePicking() { pickingEnabled = false; }
 void ChappowKenoSlaveBoard::OnSpotPressed(int number) {
   ChappowKenoMainBoard* main = ChappowKenoMainBoard::GetInstance();
   if (main == nullptr) return;
-  if (main->ActiveDashboard != boardIndex) {
-    // The first touch on a closed board opens it.
-    main->OnBoardButtonPressed(boardIndex);
-    return;
-  }
+  // Only the open board is marked: a closed one is opened by its own button, which covers its spots.
+  if (main->ActiveDashboard == 0 || main->ActiveDashboard != boardIndex) return;
   Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue* spot = ValueFor(number);
   if (spot == nullptr) return;
   if (!spot->isPicked) {
@@ -581,14 +668,13 @@ void ChappowKenoSlaveBoard::NotifyPickChange() {
 
 void ChappowKenoSlaveBoard::DrawMultiplier(int value) {
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), value);
-  StopRoutine(multiplierFlash_);
-  multiplierFlash_ = StartRoutine(MultiplierFlash(multiplierText.Get(), multiplierColor, multiplierHighlight.Get()));
+  flashes_.FlashMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get());
   ChappowKenoAudio::PlayMultiClip();
   SetWins();
 }
 
 void ChappowKenoSlaveBoard::ClearMultiplier() {
-  StopRoutine(multiplierFlash_);
+  flashes_.StopMultiplier();
   ShowMultiplier(multiplierText.Get(), multiplierColor, multiplierHighlight.Get(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
 
@@ -42,13 +43,18 @@ class ChappowKenoWinAnimation : public Engine::Behaviour {
   Engine::EventHandle listener_{};
 };
 
-// A further board's dashboard: while it is shown the board is enlarged and drawn above the rest, its spots can be
-// marked, and its own buttons clear it, quick-pick it (ten spots) or close it.
+// A board's dashboard (the big board's or a small one's): while it is shown the board's spots can be marked, a
+// small board is enlarged and drawn above the rest, and the dashboard's own buttons clear that board, quick-pick
+// it (ten spots) or close it. The board's expand button, which opened it, stands aside meanwhile so that touches
+// reach the spots.
 class ChappowKenoDashboard : public Engine::Behaviour {
  public:
   // ---- set in the scene
   Engine::Ref<Engine::Button> clearButton, autopickButton, exitButton;
   Engine::Ref<Engine::GameObject> panel;  // the buttons, shown with the dashboard
+  Engine::Ref<Engine::CanvasGroup> canvasGroup;  // the buttons' fade group
+  Engine::Ref<Engine::GameObject> boardTransform;  // the board view enlarged while open (none: it keeps its size)
+  Engine::Ref<Engine::Button> expandButton;
 
   int boardIndex = -1;  // -1 until first shown
   bool isVisible = false;
@@ -64,12 +70,33 @@ class ChappowKenoDashboard : public Engine::Behaviour {
 
  private:
   ChappowKenoSlaveBoard* Board() const;
+  void SetPicking(bool on) const;
+  void SetOpen(bool open) const;
 };
 
 // Shows `overlay` and waits until it has hidden itself.
 Engine::Routine PlayWinOverlay(Engine::Ref<Engine::GameObject> overlay);
-// Shows `border` for a tenth of a second: the flash of a caught spot.
-Engine::Routine FlashBorder(Engine::Ref<Engine::GameObject> border);
+// A board's two flashes, timed by its frames rather than by routines: a busy draw flashes a board on every
+// caught ball, and every routine started is an allocation.
+class ChappowKenoFlashes {
+ public:
+  static constexpr float kHitSeconds = 0.1f;  // the border lit for a caught spot
+  static constexpr float kMultiplierSeconds = 1.0f;
+
+  // The border shown for kHitSeconds (a flash running is cut short first).
+  void FlashBorder(Engine::GameObject* border);
+  void StopBorder() { borderLeft_ = -1; }
+  // A revealed multiplier: yellow, its highlight blinking three times, then back to its own colour.
+  void FlashMultiplier(Engine::Text* text, Engine::Color color, Engine::GameObject* highlight);
+  void StopMultiplier() { multiplierAt_ = -1; }
+  void Step(float dt);
+
+ private:
+  Engine::Ref<Engine::GameObject> border_, highlight_;
+  Engine::Ref<Engine::Text> text_;
+  Engine::Color color_;
+  float borderLeft_ = -1, multiplierAt_ = -1;
+};
 
 class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
  public:
@@ -83,6 +110,8 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   Engine::Color multiplierColor = Engine::Color::white();
   Engine::Ref<Engine::GameObject> multiplierHighlight;
   Engine::Ref<ChappowKenoBoardPays> boardPaysInfo;
+  Engine::Ref<ChappowKenoDashboard> myDashboard;
+  std::vector<Engine::Ref<Engine::Button>> boardButtons;  // by board index: each opens that board's dashboard
 
   int ActiveDashboard = 0;
   bool hasInitialized = false;
@@ -122,14 +151,18 @@ class ChappowKenoMainBoard : public Ostrel_Classic::OstrelGlendorKenoBoard {
   void QuickPickAll();
   // Ten random marks on this board alone.
   void QuickPickMine();
-  // Closes every further board's dashboard (their picking off).
+  // Closes every board's dashboard (their picking off).
   void HideAllBoards();
+  // The board of `index` (0: this one) drawn above the others, every other one at the closed order.
+  void RaiseBoard(int index);
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
-  Engine::RoutineHandle multiplierFlash_, winCycle_, hitFlash_;
+  Engine::RoutineHandle winCycle_;
+  ChappowKenoFlashes flashes_;
 };
 
 class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard {
@@ -153,6 +186,7 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   void SetWins() override;
   void SetActive(bool active) override;
   void Focus(bool focus) override;
+  void SetSortOrder(int order);
   void Shade(bool shade) override;
   Engine::Routine StartSparkleAnimation(std::function<void()> callback) override;
 
@@ -172,8 +206,11 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   virtual void FlashHitBorder();
   virtual void ShowWin();
 
+ protected:
+  void Update() override;
+
  private:
-  Engine::RoutineHandle multiplierFlash_, hitFlash_;
+  ChappowKenoFlashes flashes_;
 };
 
 }  // namespace Keno::Chappow

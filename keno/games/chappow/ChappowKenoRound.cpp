@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/anim/Ease.h"
-#include "engine/anim/Tweens.h"
+#include "engine/anim/Spline.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBuild.h"
 #include "keno/core/KenoBettingSystem.h"
@@ -240,8 +240,8 @@ void PickChappowKenoGameState::OnStateBegins() {
   if (KenoBettingSystem* betting = KenoBettingSystem::instance()) betting->SetBetChanged(false);
   if (ChappowKenoPlayBar* playBar = ChappowKenoPlayBar::GetInstance()) playBar->BeginBetNagCycle();
   ChappowKenoMainBoard* board = ChappowKenoMainBoard::GetInstance();
+  // A board is marked through its dashboard: picking stays off until one is opened.
   if (board != nullptr) {
-    board->EnablePicking();
     if (!board->hasInitialized) {
       board->hasInitialized = true;
       board->QuickPickAll();
@@ -315,10 +315,14 @@ Engine::GameObject* ChappowKenoDrawAnimation::StartFor(int boardIndex) const {
 std::vector<Engine::Vector3> ChappowKenoDrawAnimation::GetBallPathFromAnchors(const Path& points) const {
   std::vector<Engine::Vector3> path;
   path.reserve(points.size());
-  for (const auto& point : points) {
-    if (point) path.push_back(point->position());
-  }
+  AppendBallPathFromAnchors(points, path);
   return path;
+}
+
+void ChappowKenoDrawAnimation::AppendBallPathFromAnchors(const Path& points, std::vector<Engine::Vector3>& out) const {
+  for (const auto& point : points) {
+    if (point) out.push_back(point->position());
+  }
 }
 
 Engine::GameObject* ChappowKenoDrawAnimation::GetUnusedBall(std::string_view sprite) {
@@ -349,9 +353,22 @@ void ChappowKenoDrawAnimation::DrawChosen(int index, int value) { Fly(index, val
 
 void ChappowKenoDrawAnimation::DrawBonus(int index, int value) { Fly(index, value, true); }
 
+ChappowKenoDrawAnimation::Flight& ChappowKenoDrawAnimation::FreeFlight() {
+  for (Flight& flight : flights_) {
+    if (!flight.flying) return flight;
+  }
+  // As many slots as balls ever flew at once: a first busy draw makes them, later ones reuse them.
+  if (flights_.capacity() == flights_.size()) flights_.reserve(std::max<size_t>(ballPool.size(), flights_.size() * 2));
+  return flights_.emplace_back();
+}
+
 void ChappowKenoDrawAnimation::Fly(int index, int value, bool bonus) {
-  std::vector<Engine::Vector3> path = GetBallPathFromAnchors(PathFor(index, bonus));
-  if (path.empty()) {
+  Flight& flight = FreeFlight();
+  flight.path.clear();
+  // The ball starts from where it stands (the start anchor, set below): a slot for it first.
+  flight.path.emplace_back();
+  AppendBallPathFromAnchors(PathFor(index, bonus), flight.path);
+  if (flight.path.size() < 2) {
     shouldDrawNextBall = true;
     Land(index, value, bonus);
     return;
@@ -362,25 +379,50 @@ void ChappowKenoDrawAnimation::Fly(int index, int value, bool bonus) {
   if (!bonus) {
     if (Engine::GameObject* start = StartFor(index)) ball->SetPosition(start->position());
   }
-  const Engine::Vector3 home = path.front();
-  const float flight = kFlightTimes[static_cast<size_t>(std::clamp(index, 0, kBoardCount - 1))];
-  auto signalled = std::make_shared<bool>(false);
-  Engine::TweenHandle tween = Engine::Tweens::Path(ball, std::move(path), flight, false, Engine::Tweens::PathType::Linear).SetEase(Engine::Ease::Linear);
-  tween.OnUpdate([this, tween, signalled] {
-    if (!*signalled && tween.Elapsed() > kNextBallDelay) {
-      *signalled = true;
-      shouldDrawNextBall = true;
-    }
-  });
-  tween.OnComplete([this, ball, home, index, value, bonus, signalled] {
-    if (!*signalled) {
-      *signalled = true;
-      shouldDrawNextBall = true;
-    }
-    ball->SetPosition(home);
-    ball->SetActive(false);
-    Land(index, value, bonus);
-  });
+  flight.path.front() = ball->position();
+  flight.home = flight.path[1];
+  flight.ball = Engine::Ref<Engine::GameObject>(ball);
+  flight.seconds = kFlightTimes[static_cast<size_t>(std::clamp(index, 0, kBoardCount - 1))];
+  flight.elapsed = 0;
+  flight.index = index;
+  flight.value = value;
+  flight.bonus = bonus;
+  flight.signalled = false;
+  flight.flying = true;
+  flight.launchedFrame = Engine::Time::frameCount();
+}
+
+bool ChappowKenoDrawAnimation::Advance(Flight& flight, float dt) {
+  Engine::GameObject* ball = flight.ball.Get();
+  if (ball == nullptr) {
+    // Its ball went with the scene: nothing lands.
+    flight.flying = false;
+    return false;
+  }
+  flight.elapsed = std::min(flight.seconds, flight.elapsed + std::max(0.0f, dt));
+  const bool done = flight.elapsed >= flight.seconds;
+  ball->SetPosition(Engine::Spline::PointOnPolyline(flight.path, flight.seconds > 0 ? flight.elapsed / flight.seconds : 1.0f));
+  if (!flight.signalled && (done || flight.elapsed > kNextBallDelay)) {
+    flight.signalled = true;
+    shouldDrawNextBall = true;
+  }
+  if (!done) return false;
+  ball->SetPosition(flight.home);
+  ball->SetActive(false);
+  flight.flying = false;
+  return true;
+}
+
+void ChappowKenoDrawAnimation::LateUpdate() {
+  OstrelGlendorKenoDrawAnimation::LateUpdate();
+  const float dt = Engine::Time::deltaTime();
+  const int frame = Engine::Time::frameCount();
+  // By position: a landing may start nothing new, but the list must not be walked by reference while it could.
+  for (size_t i = 0; i < flights_.size(); ++i) {
+    Flight& flight = flights_[i];
+    if (!flight.flying || flight.launchedFrame >= frame) continue;
+    if (Advance(flight, dt)) Land(flight.index, flight.value, flight.bonus);
+  }
 }
 
 void ChappowKenoDrawAnimation::Land(int index, int value, bool bonus) {

@@ -187,6 +187,8 @@ class ChappowKenoDrawAnimation : public Ostrel_Classic::OstrelGlendorKenoDrawAni
   // A bonus ball to board `index` carrying multiplier `value`.
   virtual void DrawBonus(int index, int value);
   virtual std::vector<Engine::Vector3> GetBallPathFromAnchors(const Path& points) const;
+  // The same appended to `out` (a flight keeps its buffer from one ball to the next).
+  void AppendBallPathFromAnchors(const Path& points, std::vector<Engine::Vector3>& out) const;
   // The first free pool ball, or a new one when every ball flies.
   virtual Engine::GameObject* GetUnusedBall(std::string_view sprite);
 
@@ -198,10 +200,29 @@ class ChappowKenoDrawAnimation : public Ostrel_Classic::OstrelGlendorKenoDrawAni
 
  protected:
   void Awake() override;
+  // Moves the balls in the air, after the frame's routines (where a ball leaves), as a tween would.
+  void LateUpdate() override;
 
  private:
+  // One ball in the air: straight segments from where it left through its anchors, at one speed. The flights
+  // are stepped here rather than as tweens so that a busy draw (about 48 balls in the air) allocates nothing
+  // per ball: every slot keeps its path buffer for the next ball.
+  struct Flight {
+    Engine::Ref<Engine::GameObject> ball;
+    std::vector<Engine::Vector3> path;
+    Engine::Vector3 home;
+    float seconds = 0, elapsed = 0;
+    int index = 0, value = 0, launchedFrame = 0;
+    bool bonus = false, signalled = false, flying = false;
+  };
+
   void Fly(int index, int value, bool bonus);
   void Land(int index, int value, bool bonus);
+  Flight& FreeFlight();
+  // Advances one flight by `dt`; true when it has landed.
+  bool Advance(Flight& flight, float dt);
+
+  std::vector<Flight> flights_;
 
   std::vector<DrawData> queue_;
   int totalBalls_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,7 @@ constexpr float kMainStripY = -30;   // the pays strip under the big board's das
 constexpr float kSlaveStripY = -10;  // and under each small board, in the gap to the next row
 constexpr float kSlaveBadgeRoom = 40;
 constexpr float kDashboardHeight = 16;  // an open small board's button row, before it is enlarged
+constexpr float kMainDashboardY = -62, kMainDashboardWidth = 300, kMainDashboardHeight = 30;  // under its strip
 constexpr float kWinPlaySeconds = 0.9f;  // one play of a board's win overlay (it plays three times)
 constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
 constexpr std::array<Color, kBoardCount> kBallColors = {
@@ -173,28 +175,59 @@ ChappowKenoBoardPays* Strip(GameObject* parent, UI::Place place, float width, in
   return pays;
 }
 
-// Over an open small board's foot: CLEAR, AUTO PICK and EXIT for that board alone.
-void Dashboards(const CabinetParts& parts) {
+// A board's dashboard: CLEAR, AUTO and EXIT for that board alone, in `panel` (its fade group), shown while the
+// board is open.
+ChappowKenoDashboard* Dashboard(GameObject* board, GameObject* panel, float width, float height, int font) {
+  auto* dashboard = board->AddComponent<ChappowKenoDashboard>();
+  dashboard->panel = Ref<GameObject>(panel);
+  dashboard->canvasGroup = Ref<CanvasGroup>(panel->AddComponent<CanvasGroup>());
+  const float button = width / 3;
+  const auto add = [&](int at, const char* name, const char* sprite, const char* label) {
+    Button* pressed = Table::BarButton(panel, name, sprite, "", UI::At(Anchor::Left, button * static_cast<float>(at) + 1, 0, button - 2, height), font);
+    // The bar's label keeps a margin too wide for a button this small: the caption fills it instead.
+    Text* caption = UI::NewText(pressed->gameObject(), "Caption", label, UI::Fill(), {.size = font, .color = Color::white(), .style = FontStyle::Bold});
+    caption->alignment = TextAnchor::MiddleCenter;
+    caption->raycastTarget = false;
+    return Ref<Button>(pressed);
+  };
+  dashboard->clearButton = add(0, "Clear", "ui_button_red", "CLEAR");
+  dashboard->autopickButton = add(1, "Autopick", "ui_button_teal", "AUTO");
+  dashboard->exitButton = add(2, "Exit", "ui_button_purple", "EXIT");
+  return dashboard;
+}
+
+// Over a board's spots: the touch that opens it. Clear, and put aside while the board is open.
+Button* ExpandButton(GameObject* board, const UI::Place& place) {
+  Image* cover = UI::NewImage(board, "Expand", "ui_white", place, Color(1, 1, 1, 0));
+  Button* button = cover->gameObject()->AddComponent<Button>();
+  button->transition = Selectable::Transition::None;
+  return button;
+}
+
+void Dashboards(const CabinetParts& parts, ChappowKenoMainBoard& board) {
+  board.boardButtons.assign(kBoardCount, {});
+  // The big board: its cover over the 80 spots, its buttons under its pays strip. It is open at its own size.
+  if (GameObject* grid = parts.mainBlock->Find("IMG_Background")) {
+    const Rect spots = RectTransform::On(*grid).rect();
+    Button* expand = ExpandButton(parts.mainBlock, UI::At(Anchor::Top, 0, 0, spots.width, spots.height));
+    GameObject* panel = UI::NewRect(parts.mainBlock, "Dashboard", UI::At(Anchor::Bottom, 0, kMainDashboardY, kMainDashboardWidth, kMainDashboardHeight))->gameObject();
+    ChappowKenoDashboard* dashboard = Dashboard(parts.mainBlock, panel, kMainDashboardWidth, kMainDashboardHeight, 16);
+    dashboard->expandButton = Ref<Button>(expand);
+    board.myDashboard = Ref<ChappowKenoDashboard>(dashboard);
+    board.boardButtons[0] = Ref<Button>(expand);
+  }
+  // A small board: its cover over the whole board, its buttons under its foot; it is enlarged while open.
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
     auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
-    if (slave == nullptr) continue;
+    if (slave == nullptr || slave->boardIndex < 1 || slave->boardIndex >= kBoardCount) continue;
     const float width = RectTransform::On(*slave->gameObject()).rect().width;
+    Button* expand = ExpandButton(slave->gameObject(), UI::Fill());
     GameObject* panel = UI::NewRect(slave->gameObject(), "Dashboard", UI::At(Anchor::Bottom, 0, -kDashboardHeight / 2 - 1, width, kDashboardHeight))->gameObject();
-    auto* dashboard = slave->gameObject()->AddComponent<ChappowKenoDashboard>();
-    dashboard->panel = Ref<GameObject>(panel);
-    const float button = width / 3;
-    const auto add = [&](int at, const char* name, const char* sprite, const char* label) {
-      Button* pressed = Table::BarButton(panel, name, sprite, "", UI::At(Anchor::Left, button * static_cast<float>(at) + button / 2, 0, button - 2, kDashboardHeight), 9);
-      // The bar's label keeps a margin too wide for a button this small: the caption fills it instead.
-      Text* caption = UI::NewText(pressed->gameObject(), "Caption", label, UI::Fill(), {.size = 9, .color = Color::white(), .style = FontStyle::Bold});
-      caption->alignment = TextAnchor::MiddleCenter;
-      caption->raycastTarget = false;
-      return Ref<Button>(pressed);
-    };
-    dashboard->clearButton = add(0, "Clear", "ui_button_red", "CLEAR");
-    dashboard->autopickButton = add(1, "Autopick", "ui_button_teal", "AUTO");
-    dashboard->exitButton = add(2, "Exit", "ui_button_purple", "EXIT");
+    ChappowKenoDashboard* dashboard = Dashboard(slave->gameObject(), panel, width, kDashboardHeight, 9);
+    dashboard->expandButton = Ref<Button>(expand);
+    dashboard->boardTransform = Ref<GameObject>(slave->gameObject());
     slave->myDashboard = Ref<ChappowKenoDashboard>(dashboard);
+    board.boardButtons[static_cast<size_t>(slave->boardIndex)] = Ref<Button>(expand);
   }
 }
 
@@ -313,7 +346,7 @@ void Finish(const CabinetParts& parts) {
     if (slave == nullptr) continue;
     slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 18, false));
     slave->multiplierHighlight = Ref<GameObject>(slave->gameObject()->Find("IMG_Multiplier/IMG_Highlight"));
-    // Every spot of a further board can be touched: the first touch opens the board, the next ones mark it.
+    // Every spot of a further board can be touched once the board is open (its cover then stands aside).
     for (const auto& value : slave->Values) {
       if (!value) continue;
       value->GetComponent<Image>()->raycastTarget = true;
@@ -338,7 +371,7 @@ void Finish(const CabinetParts& parts) {
     if (slave != nullptr) WinOverlay(slave->winOverlay.Get());
   }
   Strips(parts, *board);
-  Dashboards(parts);
+  Dashboards(parts, *board);
   Flights(parts, *animation, *board);
   PaysNotes(parts.table.canvas);
   SeePays(parts.table.canvas);
@@ -369,7 +402,7 @@ CabinetDesign ChappowKenoScene::Design() {
   d.helpPages = HelpPages();
   d.nagMessageCredits = "BET ONE PUTS 2 CREDITS ON EVERY BOARD";
   d.nagMessagePick = "{0} 2 TO 10 SPOTS ON EVERY BOARD";
-  d.nagMessageBet = "TOUCH A SMALL BOARD TO CHANGE ITS SPOTS";
+  d.nagMessageBet = "TOUCH A BOARD TO CHANGE ITS SPOTS";
   d.finish = Finish;
   return d;
 }

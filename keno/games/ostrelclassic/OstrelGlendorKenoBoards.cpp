@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/io/Invariant.h"
@@ -108,8 +109,9 @@ void PlayCatch(int hits, bool hasWin) {
 // The shadow (not an outline) and the outline of a text, each optional.
 void SetEffects(Engine::Text* text, bool outline, bool shadow) {
   if (text == nullptr) return;
-  for (Engine::Shadow* effect : text->gameObject()->GetComponents<Engine::Shadow>()) {
-    effect->SetEnabled(effect->isOutline() ? outline : shadow);
+  // In place (no list of them made): a spot's look changes on every ball of a draw.
+  for (const auto& component : text->gameObject()->components()) {
+    if (auto* effect = Engine::ComponentAs<Engine::Shadow>(component.get())) effect->SetEnabled(effect->isOutline() ? outline : shadow);
   }
 }
 
@@ -126,10 +128,12 @@ void Pop(Engine::GameObject* object) {
       .Append(Engine::Tweens::Scale(object, 1, kReminderPopSeconds));
 }
 
-// The look of a spot after the draw: the drawn picture, or the picture of its mark.
-const std::string& SpotSprite(const SpotSprites& sprites, bool hit, bool picked) {
-  if (hit) return sprites.spriteDrawn;
-  return picked ? sprites.spritePicked : sprites.spriteDefault;
+// The look of a spot after the draw: the drawn picture, or the picture of its mark. The spot's own names are
+// passed as they stand (no copies: a spot changes its look on every ball of a draw).
+template <class Spot>
+const std::string& SpotSprite(const Spot& spot, bool hit, bool picked) {
+  if (hit) return spot.spriteDrawn;
+  return picked ? spot.spritePicked : spot.spriteDefault;
 }
 
 void ShowCaught(Engine::Text* number, Engine::GameObject* badge, Engine::Color defaultColor, bool caught) {
@@ -226,7 +230,7 @@ void OstrelGlendorKenoBoardValue::Pick(bool doPick, bool silent) {
 void OstrelGlendorKenoBoardValue::ClearPick() { Pick(false, true); }
 
 void OstrelGlendorKenoBoardValue::SetHit(bool hit) {
-  SetSprite(buttonImage_.Get(), SpotSprite({spriteDefault, spritePicked, spriteDrawn, spriteHit}, hit, isPicked));
+  SetSprite(buttonImage_.Get(), SpotSprite(*this, hit, isPicked));
   ShowCaught(numberText_.Get(), pickBadge.Get(), defaultTextColor, hit && isPicked);
   isHit = hit;
 }
@@ -255,7 +259,7 @@ void OstrelGlendorKenoSlaveBoardValue::Pick(bool isPick) {
 }
 
 void OstrelGlendorKenoSlaveBoardValue::SetHit(bool hit) {
-  SetSprite(image_.Get(), SpotSprite({spriteDefault, spritePicked, spriteDrawn, spriteHit}, hit, isPicked));
+  SetSprite(image_.Get(), SpotSprite(*this, hit, isPicked));
   ShowCaught(valueText.Get(), pickBadge.Get(), defaultTextColor, hit && isPicked);
   isHit = hit;
 }
