@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/TurnedBlit.h"
 #include "engine/ui/Camera.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/ui/Image.h"
@@ -191,6 +192,21 @@ void UIRenderer::BlitStraight(const TextureCache::Texture& tex, const SDL_Rect& 
   tex.runs->Blit(tex.pixels->pixels().data(), target, at.x, at.y);
 }
 
+void UIRenderer::BlitTurned(const TextureCache::Texture& tex, Rect source, Rect local, const Affine2& m, SDL_Color color) {
+  SDL_Rect bounds{0, 0, target_->w, target_->h};
+  if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
+  // Texel to target pixel (y down): the texel's place in the local rect, then the item's map, then the flip.
+  const float kx = local.width / source.width, ky = local.height / source.height;
+  const float lx = local.xMin() - source.x * kx, ly = local.yMax() + source.y * ky;
+  const float H = static_cast<float>(height_);
+  const Affine2 toTarget{m.a * kx, -m.b * kx, -m.c * ky, m.d * ky, m.a * lx + m.c * ly + m.tx, H - (m.b * lx + m.d * ly + m.ty)};
+  const TurnedBlit::Source part{tex.pixels->pixels().data(), tex.pixels->width(), tex.pixels->height(),
+                                source.x, source.y, source.xMax(), source.yMax(), tex.runs ? tex.runs->oneColour() : nullptr};
+  const BlitRuns::Target target{static_cast<uint8_t*>(target_->pixels), target_->pitch, bounds.x, bounds.y, bounds.w, bounds.h};
+  const uint8_t mod[4] = {color.r, color.g, color.b, color.a};
+  TurnedBlit::Draw(part, toTarget.Inverse(), target, mod);
+}
+
 // One textured quad: the local rect mapped to the screen, showing `source` of the texture.
 void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local, const Affine2& m, Color color) {
   if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0) return;
@@ -239,6 +255,10 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
   const std::array<SDL_FPoint, 4> uv = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
   if (warming_) return;
   FlushClear();
+  if (target_ && tex.pixels) {
+    BlitTurned(tex, source, local, m, c);
+    return;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Quad(renderer_, H, texture, local, m, c, uv);
 }
