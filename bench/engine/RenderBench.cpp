@@ -1,8 +1,10 @@
 // The renderer alone on a screen built like the hundred-hand table (a tinted felt, two translucent bars, five
 // hundred small cards, a hundred labels): one offscreen draw of an unchanging frame, without the frame loop, so
-// the cost of the draw list and of SDL's software blits shows apart from the game's logic.
+// the cost of the draw list and of SDL's software blits shows apart from the game's logic. Likewise a turning
+// wheel, for the turned pictures.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "bench/OffscreenRig.h"
 #include "engine/render/sdl/BlitRuns.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDrawList.h"
@@ -76,5 +79,37 @@ void BM_BlitOpaqueRowsAtOffset(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitOpaqueRowsAtOffset)->Arg(0)->Arg(4)->Arg(16)->Arg(32)->Arg(48)->Arg(64)->Arg(128)->Arg(256)->Arg(1024)->Arg(2048)->Arg(4032)->Arg(4092)
     ->Unit(benchmark::kMicrosecond);
+
+// A prize wheel turning over a felt: a 430-pixel disc and eleven turned segments (a plain box and a label each)
+// on it, the disc a few degrees further on every frame, so no turned picture is ever drawn at the same angle twice.
+void BM_DrawTurningWheelOffscreen(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  OffscreenRig rig(state);
+  if (!rig.ui) return;
+  Engine::GameObject* disc = nullptr;
+  engine.LoadScene("Wheel", [&](Engine::Scene& s) {
+    Engine::UI::NewCamera(s);
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(s, "Canvas");
+    Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), Engine::Color::FromBytes(190, 215, 255));
+    disc = Engine::UI::NewImage(canvas, "Disc", "ui_circle", Engine::UI::At(0, 0, 430, 430), Engine::Color::FromBytes(250, 205, 40))->gameObject();
+    for (int k = 0; k < 11; ++k) {
+      const float degrees = 360.0f / 11 * static_cast<float>(k), radians = degrees * 3.14159265f / 180;
+      Engine::GameObject* segment =
+          Engine::UI::NewImage(disc, "Segment" + std::to_string(k), "ui_white", Engine::UI::At(142 * std::sin(radians), 142 * std::cos(radians), 100, 34),
+                               Engine::Color::FromBytes(200, 30, 40))->gameObject();
+      segment->transform.localEulerAngles.z = -degrees;
+      Engine::UI::NewText(segment, "Prize", std::to_string(1000 * (k + 1)), Engine::UI::Fill(), {.size = 22});
+    }
+  });
+  engine.Step();
+  rig.ui->Draw();
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 7.3f;
+    disc->transform.localEulerAngles.z = angle;
+    rig.ui->Draw();
+  }
+}
+BENCHMARK(BM_DrawTurningWheelOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,6 +40,7 @@ namespace Engine {
 
 class FontLibrary;
 class Image;
+class InputField;
 class Text;
 
 class UIRenderer {
@@ -81,6 +82,10 @@ class UIRenderer {
   // Draws `source` of a picture through a turned, flipped or sheared map straight into target_ (TurnedBlit),
   // cut to the clip.
   void BlitTurned(const TextureCache::Texture& texture, Rect source, Rect local, const Affine2& toScreen, SDL_Color color);
+  // Texel coordinates of `source` (rows down) to target pixels, for a picture drawn over `local` by the item's map.
+  Affine2 TexelToTarget(Rect source, Rect local, const Affine2& toScreen) const;
+  // target_ as a blit target cut to `clip` (already inside it).
+  BlitRuns::Target StraightBounds(const SDL_Rect& clip) const;
   void FillRect(Rect local, const Affine2& toScreen, Color color);
   void DrawRadial(SDL_Texture* texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
   void DrawSliced(const TextureCache::Texture& texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
@@ -95,6 +100,7 @@ class UIRenderer {
   bool clipped_ = false;
   SDL_Rect clip_{};                 // the clip rect SDL was given while clipped_
   SDL_Surface* target_ = nullptr;   // this frame's surface for straight blits, or nullptr
+  const InputField* focusedField_ = nullptr;   // this frame's focused input field, whose text shows the caret
   std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
   struct KeptLayout {
     std::string text;

@@ -217,8 +217,8 @@ TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
 
 // Turned, flipped and tinted pictures are drawn straight too (a span walk rather than SDL's triangles): the same
 // picture but where a pixel's centre and SDL's fixed-point walk fall on either side of an edge or a texel border.
-// A card turned a little and a lot, one flipped, a translucent one-colour bar turned and tinted, a turned label,
-// and a turned picture cut by a mask.
+// A card turned a little and a lot, one flipped, a translucent one-colour bar turned and tinted, plain boxes
+// turned (opaque and translucent), a turned label, and a turned picture cut by a mask.
 TEST(BlitRuns, ATurnedPictureShowsWhatSdlDrawsButForItsEdges) {
   SpriteCatalog::RegisterPicture("half", std::make_shared<const Texture2D>(8, 8, Color(0.2f, 0.6f, 1.0f, 0.5f)));
   const Color background = Color::FromBytes(40, 10, 90);
@@ -230,6 +230,8 @@ TEST(BlitRuns, ATurnedPictureShowsWhatSdlDrawsButForItsEdges) {
     UI::NewImage(canvas, "Flipped", "card_QD", UI::At(0, 0, 100, 140))->gameObject()->transform.localScale = {-1, 1, 1};
     Image* bar = UI::NewImage(canvas, "Bar", "half", UI::At(200, 0, 300, 40), Color(1, 0.8f, 0.3f, 0.9f));
     bar->gameObject()->transform.localEulerAngles.z = -35;
+    UI::NewImage(canvas, "Box", "ui_white", UI::At(-400, -250, 200, 60), Color(0.3f, 0.9f, 0.4f))->gameObject()->transform.localEulerAngles.z = 25;
+    UI::NewImage(canvas, "Glass", "ui_white", UI::At(-150, -250, 200, 60), Color(0.9f, 0.9f, 1, 0.4f))->gameObject()->transform.localEulerAngles.z = -60;
     UI::NewText(canvas, "Label", "Turned 1234", UI::At(0, 200, 300, 40), {.size = 28})->gameObject()->transform.localEulerAngles.z = 15;
     Image* window = UI::NewImage(canvas, "Window", "ui_round", UI::At(400, -200, 120, 80));
     window->gameObject()->AddComponent<Mask>();
