@@ -4,6 +4,7 @@
 // wheel, for the turned pictures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "bench/OffscreenRig.h"
 #include "engine/render/sdl/BlitRuns.h"
+#include "engine/render/sdl/TurnedBlit.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -111,5 +113,32 @@ void BM_DrawTurningWheelOffscreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawTurningWheelOffscreen)->Unit(benchmark::kMillisecond);
+
+// TurnedBlit alone: a 430-pixel disc (opaque, a soft rim, clear corners) drawn turned onto a 1280 x 720 target,
+// a few degrees further each time.
+void BM_TurnedBlitOfDisc(benchmark::State& state) {
+  constexpr int kSide = 430, kWidth = 1280, kHeight = 720;
+  std::vector<uint8_t> disc(static_cast<size_t>(kSide) * kSide * 4), target(static_cast<size_t>(kWidth) * kHeight * 4, 40);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float r = std::hypot(static_cast<float>(x) - kSide / 2.0f, static_cast<float>(y) - kSide / 2.0f);
+      uint8_t* p = &disc[(static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 4];
+      p[0] = static_cast<uint8_t>(x * 7), p[1] = static_cast<uint8_t>(y * 5), p[2] = static_cast<uint8_t>(x ^ y);
+      p[3] = static_cast<uint8_t>(std::clamp((kSide / 2.0f - r) * 128, 0.0f, 255.0f));
+    }
+  const Engine::TurnedBlit::Source source{disc.data(), kSide, kSide, 0, 0, kSide, kSide};
+  const Engine::BlitRuns::Target to{target.data(), kWidth * 4, 0, 0, kWidth, kHeight};
+  const uint8_t white[4] = {255, 255, 255, 255};
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 7.3f;
+    // Target to texel: about the target's centre, turned by the angle, onto the disc's centre.
+    const Engine::Affine2 toSource = Engine::Affine2{1, 0, 0, 1, kSide / 2.0f, kSide / 2.0f} * Engine::Affine2::Rotation(angle) *
+                                     Engine::Affine2{1, 0, 0, 1, -kWidth / 2.0f, -kHeight / 2.0f};
+    Engine::TurnedBlit::Draw(source, toSource, to, white);
+    benchmark::DoNotOptimize(target[target.size() / 2]);
+  }
+}
+BENCHMARK(BM_TurnedBlitOfDisc)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

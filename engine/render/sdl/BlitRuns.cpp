@@ -10,9 +10,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace Engine {
 
@@ -21,38 +18,24 @@ namespace {
 // 0 clear, 1 translucent, 2 opaque.
 int ClassOf(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 : 1; }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// The blend below, eight pixels a step, on processors with AVX2 (asked once at run time: the build targets plain
-// x86-64). The 256-bit unpacks and the pack work within each 128-bit half alike, so the pixels come back in
-// their order. Returns how many pixels it blended (a multiple of 8).
+#if QUENDRAL_PIXEL_AVX2
+// The blend eight pixels a step (PixelBlend::Over8). Returns how many pixels it blended (a multiple of 8).
 __attribute__((target("avx2"))) int BlendRunAvx2(const uint8_t* s, uint8_t* d, int n) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i full = _mm256_set1_epi16(255);
-  const __m256i alphaByte = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i * 4));
     const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i * 4));
-    const __m256i a32 = _mm256_srli_epi32(src, 24);
-    const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
-    const __m256i aLo = _mm256_unpacklo_epi32(a16, a16), aHi = _mm256_unpackhi_epi32(a16, a16);
-    const __m256i s255 = _mm256_or_si256(src, alphaByte);
-    const __m256i sLo = _mm256_unpacklo_epi8(zero, s255), sHi = _mm256_unpackhi_epi8(zero, s255);
-    const __m256i dLo = _mm256_unpacklo_epi8(zero, dst), dHi = _mm256_unpackhi_epi8(zero, dst);
-    const __m256i lo = _mm256_add_epi16(_mm256_mulhi_epu16(sLo, aLo), _mm256_mulhi_epu16(dLo, _mm256_sub_epi16(full, aLo)));
-    const __m256i hi = _mm256_add_epi16(_mm256_mulhi_epu16(sHi, aHi), _mm256_mulhi_epu16(dHi, _mm256_sub_epi16(full, aHi)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4), _mm256_packus_epi16(lo, hi));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4), PixelBlend::Over8(src, dst));
   }
   return i;
 }
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 // n translucent pixels (alpha 1..254 each) blended over d.
 void BlendRun(const uint8_t* s, uint8_t* d, int n) {
   int i = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (kHasAvx2 && n >= 8) i = BlendRunAvx2(s, d, n);
+#if QUENDRAL_PIXEL_AVX2
+  if (n >= 8 && PixelBlend::HasAvx2()) i = BlendRunAvx2(s, d, n);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();

@@ -9,6 +9,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels a step where the processor has AVX2, asked once at run time (the build targets plain x86-64).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUENDRAL_PIXEL_AVX2 1
+#include <immintrin.h>
+#else
+#define QUENDRAL_PIXEL_AVX2 0
+#endif
 
 namespace Engine::PixelBlend {
 
@@ -58,5 +65,29 @@ inline void OverUniform(const uint8_t part[4], unsigned inv, uint8_t* d, int n) 
   for (; i < n; ++i)
     for (int c = 0; c < 4; ++c) d[i * 4 + c] = static_cast<uint8_t>(part[c] + (d[i * 4 + c] * inv >> 8));
 }
+
+#if QUENDRAL_PIXEL_AVX2
+inline bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// Over for eight source pixels of alpha 1..254 over eight target pixels. The 256-bit unpacks and the pack work
+// within each 128-bit half alike, so the pixels come back in their order. Bytes unpacked into the high half of
+// each 16-bit lane are v * 256, so the high half of the product with the alpha is (v * a) >> 8 in one step.
+__attribute__((target("avx2"))) inline __m256i Over8(__m256i src, __m256i dst) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i a32 = _mm256_srli_epi32(src, 24);
+  const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+  const __m256i aLo = _mm256_unpacklo_epi32(a16, a16), aHi = _mm256_unpackhi_epi32(a16, a16);
+  const __m256i s255 = _mm256_or_si256(src, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));   // alpha blends 255
+  const __m256i sLo = _mm256_unpacklo_epi8(zero, s255), sHi = _mm256_unpackhi_epi8(zero, s255);
+  const __m256i dLo = _mm256_unpacklo_epi8(zero, dst), dHi = _mm256_unpackhi_epi8(zero, dst);
+  const __m256i lo = _mm256_add_epi16(_mm256_mulhi_epu16(sLo, aLo), _mm256_mulhi_epu16(dLo, _mm256_sub_epi16(full, aLo)));
+  const __m256i hi = _mm256_add_epi16(_mm256_mulhi_epu16(sHi, aHi), _mm256_mulhi_epu16(dHi, _mm256_sub_epi16(full, aHi)));
+  return _mm256_packus_epi16(lo, hi);
+}
+#endif
 
 }  // namespace Engine::PixelBlend

@@ -37,6 +37,37 @@ inline void Modulate(uint8_t px[4], const uint8_t mod[4]) {
   for (int c = 0; c < 4; ++c) px[c] = static_cast<uint8_t>(px[c] * mod[c] / 255);
 }
 
+#if QUENDRAL_PIXEL_AVX2
+// The walk of an unmodulated picture eight pixels a step: the eight texels gathered, blended over the target and
+// put back where clear (alpha 0) or opaque (255) as the one-pixel walk does. Returns how many pixels it drew (a
+// multiple of 8).
+__attribute__((target("avx2"))) int WalkAvx2(const uint8_t* rgba, int width, int firstColumn, int lastColumn, int firstRow,
+                                             int lastRow, int32_t u, int32_t v, int32_t du, int32_t dv, uint8_t* d, int n) {
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
+  __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dv)));
+  const __m256i du8 = _mm256_set1_epi32(du * 8), dv8 = _mm256_set1_epi32(dv * 8);
+  const __m256i c0 = _mm256_set1_epi32(firstColumn), c1 = _mm256_set1_epi32(lastColumn);
+  const __m256i r0 = _mm256_set1_epi32(firstRow), r1 = _mm256_set1_epi32(lastRow);
+  const __m256i w = _mm256_set1_epi32(width);
+  const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8, us = _mm256_add_epi32(us, du8), vs = _mm256_add_epi32(vs, dv8)) {
+    const __m256i column = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(us, 16), c0), c1);
+    const __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vs, 16), r0), r1);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(row, w), column);
+    const __m256i src = _mm256_i32gather_epi32(reinterpret_cast<const int*>(rgba), at, 4);
+    uint8_t* to = d + static_cast<ptrdiff_t>(i) * 4;
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    const __m256i alpha = _mm256_srli_epi32(src, 24);
+    __m256i out = _mm256_blendv_epi8(PixelBlend::Over8(src, dst), src, _mm256_cmpeq_epi32(alpha, opaque));
+    out = _mm256_blendv_epi8(out, dst, _mm256_cmpeq_epi32(alpha, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), out);
+  }
+  return i;
+}
+#endif
+
 }  // namespace
 
 void Draw(const Source& source, const Affine2& toSource, const BlitRuns::Target& target, const uint8_t mod[4]) {
@@ -92,7 +123,17 @@ void Draw(const Source& source, const Affine2& toSource, const BlitRuns::Target&
     const float startX = static_cast<float>(start) + kSampleAt;
     int32_t u = static_cast<int32_t>(std::lround((uBase + toSource.a * startX) * kOne));
     int32_t v = static_cast<int32_t>(std::lround((vBase + toSource.b * startX) * kOne));
-    for (int x = start; x < end; ++x, u += du, v += dv, d += 4) {
+    int x = start;
+#if QUENDRAL_PIXEL_AVX2
+    if (white && end - start >= 8 && PixelBlend::HasAvx2()) {
+      const int done = WalkAvx2(texels, source.width, firstColumn, lastColumn, firstRow, lastRow, u, v, du, dv, d, end - start);
+      x += done;
+      u += du * done;
+      v += dv * done;
+      d += static_cast<ptrdiff_t>(done) * 4;
+    }
+#endif
+    for (; x < end; ++x, u += du, v += dv, d += 4) {
       // Clamped: the span's ends were found in floats, and a centre on the part's border may round outside.
       const int column = std::clamp(u >> 16, firstColumn, lastColumn), row = std::clamp(v >> 16, firstRow, lastRow);
       uint8_t px[4];

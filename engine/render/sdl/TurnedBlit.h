@@ -6,7 +6,8 @@
 // against the edges and fetching, modulating and blending each through its generic pixel-format code; a turning
 // wheel face of 430 pixels cost a few milliseconds a frame. Here each row of the target is cut to the span where
 // the picture lies (the map's inverse gives, per row, where a pixel's centre enters and leaves the source part),
-// and the span is walked with a fixed step in texel space: two additions and one fetch a pixel. Clear texels are
+// and the span is walked with a fixed step in texel space: two additions and one fetch a pixel (eight at a time,
+// gathered, where the processor has AVX2 and the picture is drawn untinted). Clear texels are
 // skipped, opaque ones copied, the rest blended. A picture of one colour (a plain box stretched over a turned
 // rect) fetches nothing: each span is filled or blended with that colour, four pixels at a time.
 //

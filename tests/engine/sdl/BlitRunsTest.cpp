@@ -19,6 +19,7 @@
 #include "engine/render/sdl/FontLibrary.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/TurnedBlit.h"
 #include "engine/render/sdl/UIRenderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
@@ -110,6 +111,45 @@ TEST(BlitRuns, BlendsAsSdlBlendsCutToTheClip) {
     std::vector<uint8_t> bar;
     for (int i = 0; i < 131 * 5; ++i) bar.insert(bar.end(), {200, 99, 3, alpha});
     ExpectSameAsSdl(bar, 131, 5);
+  }
+}
+
+// A turned picture's walk blends as the runs do, byte for byte, eight pixels a step or one: unturned (each
+// pixel's centre on its own texel) and turned half a round (walking each row backwards, against the picture
+// turned by hand), placed inside, partly off the target and cut by a clip.
+TEST(BlitRuns, ATurnedWalkBlendsAsTheRunsBlend) {
+  constexpr int kW = 260, kH = 7, kTargetW = 280, kTargetH = 14;
+  const std::vector<uint8_t> picture = Source(kW, kH);
+  std::vector<uint8_t> halfRound(picture.size());
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      std::memcpy(&halfRound[(static_cast<size_t>(kH - 1 - y) * kW + static_cast<size_t>(kW - 1 - x)) * 4], &picture[(static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4], 4);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  struct Case {
+    const char* what;
+    int x, y;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {{"inside", 10, 3, {0, 0, kTargetW, kTargetH}},
+                        {"off the left and top", -37, -2, {0, 0, kTargetW, kTargetH}},
+                        {"cut by a clip", 5, 2, {9, 3, 101, 4}}};
+  for (const bool turned : {false, true}) {
+    const BlitRuns runs(turned ? halfRound.data() : picture.data(), kW, kH);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (turned ? ", turned" : ""));
+      std::vector<uint8_t> byRuns(static_cast<size_t>(kTargetW) * kTargetH * 4), walked;
+      for (size_t i = 0; i < byRuns.size(); ++i) byRuns[i] = static_cast<uint8_t>(i * 13 + i / 97);
+      walked = byRuns;
+      const BlitRuns::Target runsTarget{byRuns.data(), kTargetW * 4, c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+      const BlitRuns::Target walkTarget{walked.data(), kTargetW * 4, c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+      runs.Blit(turned ? halfRound.data() : picture.data(), runsTarget, c.x, c.y);
+      // Target to texel: moved by the placement, and for the half round mirrored in both axes.
+      const Affine2 toSource = turned ? Affine2{-1, 0, 0, -1, static_cast<float>(c.x + kW), static_cast<float>(c.y + kH)}
+                                      : Affine2{1, 0, 0, 1, static_cast<float>(-c.x), static_cast<float>(-c.y)};
+      TurnedBlit::Draw({picture.data(), kW, kH, 0, 0, kW, kH}, toSource, walkTarget, white);
+      for (int y = 0; y < kTargetH; ++y)
+        ASSERT_EQ(std::memcmp(&byRuns[static_cast<size_t>(y) * kTargetW * 4], &walked[static_cast<size_t>(y) * kTargetW * 4], kTargetW * 4), 0) << "row " << y;
+    }
   }
 }
 
