@@ -199,13 +199,16 @@ TEST(BlitRuns, TellsOpaquePictures) {
   }
 }
 
-// The same UI drawn into an Offscreen (straight blits) and by SDL into a surface of our own: the two frames
-// (SDL's made opaque, as Capture shows a frame), or nothing when there is no software renderer.
+// The same UI (put on a canvas over kBackground, with "half", a translucent picture of one colour) drawn into an
+// Offscreen (straight blits) and by SDL into a surface of our own: the two frames (SDL's made opaque, as Capture
+// shows a frame), or nothing when there is no software renderer.
+constexpr Color kBackground = Color::FromBytes(40, 10, 90);
 struct TwoFrames {
   std::vector<uint8_t> straight, bySdl;
 };
-std::optional<TwoFrames> DrawnBothWays(const std::function<void(Scene&)>& build) {
+std::optional<TwoFrames> DrawnBothWays(const std::function<void(GameObject* canvas)>& build) {
   Testing::Harness engine;
+  SpriteCatalog::RegisterPicture("half", std::make_shared<const Texture2D>(8, 8, Color(0.2f, 0.6f, 1.0f, 0.5f)));
   Offscreen straight(1280, 720);
   if (!straight.ready()) return std::nullopt;
   Surface plain(1280, 720);
@@ -217,7 +220,10 @@ std::optional<TwoFrames> DrawnBothWays(const std::function<void(Scene&)>& build)
   FontLibrary fonts;
   TextureCache straightTextures(straight.renderer(), fonts, {}), sdlTextures(bySdl, fonts, {});
   UIRenderer straightUi(straight.renderer(), straightTextures), sdlUi(bySdl, sdlTextures);
-  engine.LoadScene("Draw", build);
+  engine.LoadScene("Draw", [&](Scene& scene) {
+    UI::NewCamera(scene, kBackground);
+    build(UI::NewCanvas(scene, "Canvas"));
+  });
   engine.Step();
   straightUi.Draw();
   sdlUi.Draw();
@@ -238,11 +244,7 @@ size_t Inked(const std::vector<uint8_t>& frame, Color background) {
 }
 
 TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
-  SpriteCatalog::RegisterPicture("half", std::make_shared<const Texture2D>(8, 8, Color(0.2f, 0.6f, 1.0f, 0.5f)));
-  const Color background = Color::FromBytes(40, 10, 90);
-  const auto frames = DrawnBothWays([&](Scene& scene) {
-    UI::NewCamera(scene, background);
-    GameObject* canvas = UI::NewCanvas(scene, "Canvas");
+  const auto frames = DrawnBothWays([](GameObject* canvas) {
     UI::NewImage(canvas, "Card", "card_AS", UI::At(-100, 0, 50, 70));
     UI::NewImage(canvas, "Bar", "half", UI::At(0, -60, 300, 30));
     Image* window = UI::NewImage(canvas, "Window", "ui_round", UI::At(40, 10, 120, 60));
@@ -251,7 +253,7 @@ TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
     UI::NewText(canvas, "Label", "Drawn 12", UI::At(0, 70, 200, 30), {.size = 20});
   });
   if (!frames) GTEST_SKIP() << "no software renderer";
-  EXPECT_GT(Inked(frames->bySdl, background), 5000u);   // the UI was drawn, not only the background
+  EXPECT_GT(Inked(frames->bySdl, kBackground), 5000u);   // the UI was drawn, not only the background
   EXPECT_TRUE(frames->straight == frames->bySdl);
 }
 
@@ -260,11 +262,7 @@ TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
 // A card turned a little and a lot, one flipped, a translucent one-colour bar turned and tinted, plain boxes
 // turned (opaque and translucent), a turned label, and a turned picture cut by a mask.
 TEST(BlitRuns, ATurnedPictureShowsWhatSdlDrawsButForItsEdges) {
-  SpriteCatalog::RegisterPicture("half", std::make_shared<const Texture2D>(8, 8, Color(0.2f, 0.6f, 1.0f, 0.5f)));
-  const Color background = Color::FromBytes(40, 10, 90);
-  const auto frames = DrawnBothWays([&](Scene& scene) {
-    UI::NewCamera(scene, background);
-    GameObject* canvas = UI::NewCanvas(scene, "Canvas");
+  const auto frames = DrawnBothWays([](GameObject* canvas) {
     UI::NewImage(canvas, "Little", "card_AS", UI::At(-400, 0, 100, 140))->gameObject()->transform.localEulerAngles.z = 7;
     UI::NewImage(canvas, "Lot", "card_KH", UI::At(-200, 0, 100, 140))->gameObject()->transform.localEulerAngles.z = 123;
     UI::NewImage(canvas, "Flipped", "card_QD", UI::At(0, 0, 100, 140))->gameObject()->transform.localScale = {-1, 1, 1};
@@ -278,9 +276,9 @@ TEST(BlitRuns, ATurnedPictureShowsWhatSdlDrawsButForItsEdges) {
     UI::NewImage(window->gameObject(), "Cut", "ui_button_gold", UI::At(30, 20, 160, 90))->gameObject()->transform.localEulerAngles.z = 20;
   });
   if (!frames) GTEST_SKIP() << "no software renderer";
-  const size_t inked = Inked(frames->bySdl, background);
+  const size_t inked = Inked(frames->bySdl, kBackground);
   EXPECT_GT(inked, 60000u);
-  EXPECT_NEAR(static_cast<double>(Inked(frames->straight, background)), static_cast<double>(inked), inked * 0.01);
+  EXPECT_NEAR(static_cast<double>(Inked(frames->straight, kBackground)), static_cast<double>(inked), inked * 0.01);
   // A pixel that differs from SDL's should show a colour SDL shows within one pixel of it: an edge or a texel
   // border one pixel over. The few that do not are a picture's soft rim, where the other of two neighbouring
   // translucent texels was picked; a picture misplaced or mis-tinted would fail by thousands.
