@@ -1,8 +1,11 @@
 // The renderer alone on a screen built like the hundred-hand table (a tinted felt, two translucent bars, five
 // hundred small cards, a hundred labels): one offscreen draw of an unchanging frame, without the frame loop, so
-// the cost of the draw list and of SDL's software blits shows apart from the game's logic.
+// the cost of the draw list and of SDL's software blits shows apart from the game's logic. Likewise a turning
+// wheel, for the turned pictures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +13,9 @@
 
 #include "bench/OffscreenRig.h"
 #include "engine/render/sdl/BlitRuns.h"
+#include "engine/render/sdl/TurnedBlit.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDrawList.h"
@@ -76,5 +81,64 @@ void BM_BlitOpaqueRowsAtOffset(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitOpaqueRowsAtOffset)->Arg(0)->Arg(4)->Arg(16)->Arg(32)->Arg(48)->Arg(64)->Arg(128)->Arg(256)->Arg(1024)->Arg(2048)->Arg(4032)->Arg(4092)
     ->Unit(benchmark::kMicrosecond);
+
+// A prize wheel turning over a felt: a 430-pixel disc and eleven turned segments (a plain box and a label each)
+// on it, the disc a few degrees further on every frame, so no turned picture is ever drawn at the same angle twice.
+void BM_DrawTurningWheelOffscreen(benchmark::State& state) {
+  Engine::Testing::Harness engine;
+  OffscreenRig rig(state);
+  if (!rig.ui) return;
+  Engine::GameObject* disc = nullptr;
+  engine.LoadScene("Wheel", [&](Engine::Scene& s) {
+    Engine::UI::NewCamera(s);
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(s, "Canvas");
+    Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), Engine::Color::FromBytes(190, 215, 255));
+    disc = Engine::UI::NewImage(canvas, "Disc", "ui_circle", Engine::UI::At(0, 0, 430, 430), Engine::Color::FromBytes(250, 205, 40))->gameObject();
+    for (int k = 0; k < 11; ++k) {
+      const float degrees = 360.0f / 11 * static_cast<float>(k), radians = degrees * 3.14159265f / 180;
+      Engine::GameObject* segment =
+          Engine::UI::NewImage(disc, "Segment" + std::to_string(k), "ui_white", Engine::UI::At(142 * std::sin(radians), 142 * std::cos(radians), 100, 34),
+                               Engine::Color::FromBytes(200, 30, 40))->gameObject();
+      segment->transform.localEulerAngles.z = -degrees;
+      Engine::UI::NewText(segment, "Prize", std::to_string(1000 * (k + 1)), Engine::UI::Fill(), {.size = 22});
+    }
+  });
+  engine.Step();
+  rig.ui->Draw();
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 7.3f;
+    disc->transform.localEulerAngles.z = angle;
+    rig.ui->Draw();
+  }
+}
+BENCHMARK(BM_DrawTurningWheelOffscreen)->Unit(benchmark::kMillisecond);
+
+// TurnedBlit alone: a 430-pixel disc (opaque, a soft rim, clear corners) drawn turned onto a 1280 x 720 target,
+// a few degrees further each time.
+void BM_TurnedBlitOfDisc(benchmark::State& state) {
+  constexpr int kSide = 430, kWidth = 1280, kHeight = 720;
+  std::vector<uint8_t> disc(static_cast<size_t>(kSide) * kSide * 4), target(static_cast<size_t>(kWidth) * kHeight * 4, 40);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float r = std::hypot(static_cast<float>(x) - kSide / 2.0f, static_cast<float>(y) - kSide / 2.0f);
+      uint8_t* p = &disc[(static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 4];
+      p[0] = static_cast<uint8_t>(x * 7), p[1] = static_cast<uint8_t>(y * 5), p[2] = static_cast<uint8_t>(x ^ y);
+      p[3] = static_cast<uint8_t>(std::clamp((kSide / 2.0f - r) * 128, 0.0f, 255.0f));
+    }
+  const Engine::TurnedBlit::Source source{disc.data(), kSide, kSide, 0, 0, kSide, kSide};
+  const Engine::BlitRuns::Target to{target.data(), kWidth * 4, 0, 0, kWidth, kHeight};
+  const uint8_t white[4] = {255, 255, 255, 255};
+  float angle = 0;
+  for (auto _ : state) {
+    angle += 7.3f;
+    // Target to texel: about the target's centre, turned by the angle, onto the disc's centre.
+    const Engine::Affine2 toSource = Engine::Affine2{1, 0, 0, 1, kSide / 2.0f, kSide / 2.0f} * Engine::Affine2::Rotation(angle) *
+                                     Engine::Affine2{1, 0, 0, 1, -kWidth / 2.0f, -kHeight / 2.0f};
+    Engine::TurnedBlit::Draw(source, toSource, to, white);
+    benchmark::DoNotOptimize(target[target.size() / 2]);
+  }
+}
+BENCHMARK(BM_TurnedBlitOfDisc)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

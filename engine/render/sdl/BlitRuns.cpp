@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/sdl/PixelBlend.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,28 +18,25 @@ namespace {
 // 0 clear, 1 translucent, 2 opaque.
 int ClassOf(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 : 1; }
 
-// Every channel times m, shifted right by 8, two channels a multiply: each product fits its 16-bit field
-// (255 * 255 < 65536), so the fields never carry into each other.
-inline uint32_t Scaled(uint32_t p, uint32_t m) {
-  return ((p & 0x00FF00FFu) * m >> 8 & 0x00FF00FFu) | ((p >> 8 & 0x00FF00FFu) * m & 0xFF00FF00u);
+#if QUENDRAL_PIXEL_AVX2
+// The blend eight pixels a step (PixelBlend::Over8). Returns how many pixels it blended (a multiple of 8).
+__attribute__((target("avx2"))) int BlendRunAvx2(const uint8_t* s, uint8_t* d, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i * 4));
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i * 4));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4), PixelBlend::Over8(src, dst));
+  }
+  return i;
 }
-
-// One pixel of the blend (the ends of runs, and everything without SSE2).
-void BlendPixel(const uint8_t* s, uint8_t* d) {
-  // The alpha channel blends a source value of 255 (set by byte, so the order of the bytes in the word does not
-  // matter: Scaled treats all four alike); the two shares' sum stays below 256 in each channel.
-  const uint8_t source[4] = {s[0], s[1], s[2], 255};
-  uint32_t sp, dp;
-  std::memcpy(&sp, source, 4);
-  std::memcpy(&dp, d, 4);
-  const uint32_t a = s[3];
-  const uint32_t out = Scaled(sp, a) + Scaled(dp, 255 - a);
-  std::memcpy(d, &out, 4);
-}
+#endif
 
 // n translucent pixels (alpha 1..254 each) blended over d.
 void BlendRun(const uint8_t* s, uint8_t* d, int n) {
   int i = 0;
+#if QUENDRAL_PIXEL_AVX2
+  if (n >= 8 && PixelBlend::HasAvx2()) i = BlendRunAvx2(s, d, n);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi16(255);
@@ -58,26 +57,7 @@ void BlendRun(const uint8_t* s, uint8_t* d, int n) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
   }
 #endif
-  for (; i < n; ++i) BlendPixel(s + i * 4, d + i * 4);
-}
-
-// n pixels of one translucent colour blended over d: the source's share, `part` (each channel times the alpha,
-// shifted), is the same for every pixel and is worked out once.
-void BlendUniformRun(const uint8_t part[4], unsigned inv, uint8_t* d, int n) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i share = _mm_setr_epi16(part[0], part[1], part[2], part[3], part[0], part[1], part[2], part[3]);
-  const __m128i keep = _mm_set1_epi16(static_cast<short>(inv));
-  for (; i + 4 <= n; i += 4) {
-    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
-    const __m128i lo = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, dst), keep));
-    const __m128i hi = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, dst), keep));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; i < n; ++i)
-    for (int c = 0; c < 4; ++c) d[i * 4 + c] = static_cast<uint8_t>(part[c] + (d[i * 4 + c] * inv >> 8));
+  for (; i < n; ++i) PixelBlend::Over(s + i * 4, d + i * 4);
 }
 
 // Copies the n bytes of an opaque run. A forward copy whose target lies just past its source modulo 4 KB makes
@@ -120,16 +100,16 @@ BlitRuns::BlitRuns(const uint8_t* rgba, int width, int height) : width_(std::max
   }
   rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
   opaque_ = opaque && width_ > 0 && height_ > 0;
-  // One translucent colour throughout (a tinted panel or bar)?
+  // One colour throughout (a plain box, a tinted panel or bar)?
   const size_t count = static_cast<size_t>(width_) * height_;
-  if (count == 0 || ClassOf(rgba[3]) != 1) return;
+  if (count == 0) return;
   for (size_t i = 1; i < count; ++i)
     if (std::memcmp(rgba, rgba + i * 4, 4) != 0) return;
+  oneColour_ = true;
+  std::memcpy(colour_, rgba, 4);
+  if (ClassOf(rgba[3]) != 1) return;
   uniform_ = true;
-  const unsigned a = rgba[3];
-  for (int c = 0; c < 3; ++c) uniformPart_[c] = static_cast<uint8_t>(rgba[c] * a >> 8);
-  uniformPart_[3] = static_cast<uint8_t>(255 * a >> 8);
-  uniformKeep_ = 255 - a;
+  PixelBlend::ShareOf(colour_, uniformPart_, uniformKeep_);
 }
 
 void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) const {
@@ -150,7 +130,7 @@ void BlitRuns::Blit(const uint8_t* rgba, const Target& target, int x, int y) con
       }
       uint8_t* d = to + static_cast<ptrdiff_t>(x + start) * 4;
       if (run->opaque) CopyRun(d, from + start * 4, static_cast<size_t>(end - start) * 4);
-      else if (uniform_) BlendUniformRun(uniformPart_, uniformKeep_, d, end - start);
+      else if (uniform_) PixelBlend::OverUniform(uniformPart_, uniformKeep_, d, end - start);
       else BlendRun(from + start * 4, d, end - start);
     }
   }

@@ -38,6 +38,8 @@ class BlitRuns {
   int height() const { return height_; }
   // Every pixel at alpha 255.
   bool opaque() const { return opaque_; }
+  // Every pixel of one colour (a plain box): that colour's RGBA bytes, else nullptr.
+  const uint8_t* oneColour() const { return oneColour_ ? colour_ : nullptr; }
   // Blits `rgba` (the picture the runs were made of) with its top-left corner at (x, y), cut to the target's clip.
   void Blit(const uint8_t* rgba, const Target& target, int x, int y) const;
 
@@ -49,6 +51,8 @@ class BlitRuns {
   };
   int width_ = 0, height_ = 0;
   bool opaque_ = false;
+  bool oneColour_ = false;
+  uint8_t colour_[4] = {};
   bool uniform_ = false;          // one translucent colour throughout: blended from its share, worked out once
   uint8_t uniformPart_[4] = {};   // (channel * alpha) >> 8, the alpha channel's from 255
   unsigned uniformKeep_ = 0;      // 255 - alpha

@@ -13,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/TurnedBlit.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -75,6 +77,9 @@ void UIRenderer::Draw() {
   clearOwed_ = !cam || cam->clearFlags == Camera::ClearFlags::SolidColor;
   clearColor_ = ToSdl(bg);
   target_ = StraightTarget();
+  focusedField_ = nullptr;
+  if (GameObject* selected = EventSystem::currentSelectedGameObject())
+    if (const InputField* field = selected->GetComponent<InputField>(); field && field->isFocused()) focusedField_ = field;
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
   const size_t cover = LastCover();
@@ -187,8 +192,28 @@ SDL_Surface* UIRenderer::StraightTarget() const {
 void UIRenderer::BlitStraight(const TextureCache::Texture& tex, const SDL_Rect& at) {
   SDL_Rect bounds{0, 0, target_->w, target_->h};
   if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
-  const BlitRuns::Target target{static_cast<uint8_t*>(target_->pixels), target_->pitch, bounds.x, bounds.y, bounds.w, bounds.h};
-  tex.runs->Blit(tex.pixels->pixels().data(), target, at.x, at.y);
+  tex.runs->Blit(tex.pixels->pixels().data(), StraightBounds(bounds), at.x, at.y);
+}
+
+Affine2 UIRenderer::TexelToTarget(Rect source, Rect local, const Affine2& m) const {
+  // The texel's place in the local rect, then the item's map, then the flip to rows running down.
+  const float kx = local.width / source.width, ky = local.height / source.height;
+  const float lx = local.xMin() - source.x * kx, ly = local.yMax() + source.y * ky;
+  const float H = static_cast<float>(height_);
+  return {m.a * kx, -m.b * kx, -m.c * ky, m.d * ky, m.a * lx + m.c * ly + m.tx, H - (m.b * lx + m.d * ly + m.ty)};
+}
+
+BlitRuns::Target UIRenderer::StraightBounds(const SDL_Rect& clip) const {
+  return {static_cast<uint8_t*>(target_->pixels), target_->pitch, clip.x, clip.y, clip.w, clip.h};
+}
+
+void UIRenderer::BlitTurned(const TextureCache::Texture& tex, Rect source, Rect local, const Affine2& m, SDL_Color color) {
+  SDL_Rect bounds{0, 0, target_->w, target_->h};
+  if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
+  const TurnedBlit::Source part{tex.pixels->pixels().data(), tex.pixels->width(), tex.pixels->height(),
+                                source.x, source.y, source.xMax(), source.yMax(), tex.runs ? tex.runs->oneColour() : nullptr};
+  const uint8_t mod[4] = {color.r, color.g, color.b, color.a};
+  TurnedBlit::Draw(part, TexelToTarget(source, local, m).Inverse(), StraightBounds(bounds), mod);
 }
 
 // One textured quad: the local rect mapped to the screen, showing `source` of the texture.
@@ -239,6 +264,10 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
   const std::array<SDL_FPoint, 4> uv = {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
   if (warming_) return;
   FlushClear();
+  if (target_ && tex.pixels) {
+    BlitTurned(tex, source, local, m, c);
+    return;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Quad(renderer_, H, texture, local, m, c, uv);
 }
@@ -266,6 +295,16 @@ void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
     return;
   }
   FlushClear();
+  if (target_) {
+    // A turned box of one colour: a one-texel white picture, tinted.
+    static constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
+    const TurnedBlit::Source part{kWhite, 1, 1, 0, 0, 1, 1, kWhite};
+    const uint8_t mod[4] = {c.r, c.g, c.b, c.a};
+    TurnedBlit::Draw(part, TexelToTarget(Rect(0, 0, 1, 1), local, m).Inverse(), StraightBounds(bounds), mod);
+    return;
+  }
   Quad(renderer_, static_cast<float>(height_), nullptr, local, m, c, {});
 }
 
@@ -430,8 +469,10 @@ void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
 }
 
 void UIRenderer::DrawCaret(const DrawItem& item, const Text& text, const LaidOutText& laid) {
-  const InputField* field = text.GetComponentInParent<InputField>();
-  if (!field || !field->isFocused() || field->textComponent.Get() != &text) return;
+  // A focused field is always the selected object, so the frame's one candidate is found once in Draw, not by
+  // a walk up from every text.
+  const InputField* field = focusedField_;
+  if (!field || field->textComponent.Get() != &text) return;
   if (std::fmod(Time::unscaledTime(), 1.0f) >= 0.5f) return;   // blinks once a second
   const Rect rect = item.localRect;
   const float height = static_cast<float>(text.fontSize) * 1.1f;

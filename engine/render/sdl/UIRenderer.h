@@ -10,7 +10,8 @@
 // kept while its string, settings, rect size and font metrics stay the same, so an unchanged label is not laid
 // out again on every frame. When the target is an Offscreen's surface, prepared copies are blitted into it by
 // their runs (BlitRuns: opaque runs copied, clear pixels skipped, edges blended as SDL blends them) instead of
-// through SDL, which tests each pixel's alpha on every draw.
+// through SDL, which tests each pixel's alpha on every draw; turned pictures (a spinning wheel) are drawn into it
+// by TurnedBlit, a span walk in texel space, instead of as SDL's two textured triangles.
 //
 // Nothing is drawn under an opaque cover: when an unturned, unclipped, fully opaque image (a plain colour or an
 // opaque picture) covers the whole target, the frame is drawn from that image on. What it covers is not thrown
@@ -39,6 +40,7 @@ namespace Engine {
 
 class FontLibrary;
 class Image;
+class InputField;
 class Text;
 
 class UIRenderer {
@@ -77,6 +79,13 @@ class UIRenderer {
   SDL_Surface* StraightTarget() const;
   // Blits a picture with runs at `at` (screen pixels) into target_, cut to the clip.
   void BlitStraight(const TextureCache::Texture& texture, const SDL_Rect& at);
+  // Draws `source` of a picture through a turned, flipped or sheared map straight into target_ (TurnedBlit),
+  // cut to the clip.
+  void BlitTurned(const TextureCache::Texture& texture, Rect source, Rect local, const Affine2& toScreen, SDL_Color color);
+  // Texel coordinates of `source` (rows down) to target pixels, for a picture drawn over `local` by the item's map.
+  Affine2 TexelToTarget(Rect source, Rect local, const Affine2& toScreen) const;
+  // target_ as a blit target cut to `clip` (already inside it).
+  BlitRuns::Target StraightBounds(const SDL_Rect& clip) const;
   void FillRect(Rect local, const Affine2& toScreen, Color color);
   void DrawRadial(SDL_Texture* texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
   void DrawSliced(const TextureCache::Texture& texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
@@ -91,6 +100,7 @@ class UIRenderer {
   bool clipped_ = false;
   SDL_Rect clip_{};                 // the clip rect SDL was given while clipped_
   SDL_Surface* target_ = nullptr;   // this frame's surface for straight blits, or nullptr
+  const InputField* focusedField_ = nullptr;   // this frame's focused input field, whose text shows the caret
   std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
   struct KeptLayout {
     std::string text;

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/render/sdl/FontLibrary.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
+#include "engine/render/sdl/TurnedBlit.h"
 #include "engine/render/sdl/UIRenderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
@@ -110,6 +114,45 @@ TEST(BlitRuns, BlendsAsSdlBlendsCutToTheClip) {
   }
 }
 
+// A turned picture's walk blends as the runs do, byte for byte, eight pixels a step or one: unturned (each
+// pixel's centre on its own texel) and turned half a round (walking each row backwards, against the picture
+// turned by hand), placed inside, partly off the target and cut by a clip.
+TEST(BlitRuns, ATurnedWalkBlendsAsTheRunsBlend) {
+  constexpr int kW = 260, kH = 7, kTargetW = 280, kTargetH = 14;
+  const std::vector<uint8_t> picture = Source(kW, kH);
+  std::vector<uint8_t> halfRound(picture.size());
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      std::memcpy(&halfRound[(static_cast<size_t>(kH - 1 - y) * kW + static_cast<size_t>(kW - 1 - x)) * 4], &picture[(static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4], 4);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  struct Case {
+    const char* what;
+    int x, y;
+    SDL_Rect clip;
+  };
+  const Case cases[] = {{"inside", 10, 3, {0, 0, kTargetW, kTargetH}},
+                        {"off the left and top", -37, -2, {0, 0, kTargetW, kTargetH}},
+                        {"cut by a clip", 5, 2, {9, 3, 101, 4}}};
+  for (const bool turned : {false, true}) {
+    const BlitRuns runs(turned ? halfRound.data() : picture.data(), kW, kH);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (turned ? ", turned" : ""));
+      std::vector<uint8_t> byRuns(static_cast<size_t>(kTargetW) * kTargetH * 4), walked;
+      for (size_t i = 0; i < byRuns.size(); ++i) byRuns[i] = static_cast<uint8_t>(i * 13 + i / 97);
+      walked = byRuns;
+      const BlitRuns::Target runsTarget{byRuns.data(), kTargetW * 4, c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+      const BlitRuns::Target walkTarget{walked.data(), kTargetW * 4, c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+      runs.Blit(turned ? halfRound.data() : picture.data(), runsTarget, c.x, c.y);
+      // Target to texel: moved by the placement, and for the half round mirrored in both axes.
+      const Affine2 toSource = turned ? Affine2{-1, 0, 0, -1, static_cast<float>(c.x + kW), static_cast<float>(c.y + kH)}
+                                      : Affine2{1, 0, 0, 1, static_cast<float>(-c.x), static_cast<float>(-c.y)};
+      TurnedBlit::Draw({picture.data(), kW, kH, 0, 0, kW, kH}, toSource, walkTarget, white);
+      for (int y = 0; y < kTargetH; ++y)
+        ASSERT_EQ(std::memcmp(&byRuns[static_cast<size_t>(y) * kTargetW * 4], &walked[static_cast<size_t>(y) * kTargetW * 4], kTargetW * 4), 0) << "row " << y;
+    }
+  }
+}
+
 // An opaque run whose target lies just past its source modulo 4 KB is copied from its end (the forward copy ran
 // ten times slower there): every byte still lands where it belongs, for runs longer and shorter than a block and
 // with a tail, wherever the run starts in the target's row.
@@ -156,24 +199,52 @@ TEST(BlitRuns, TellsOpaquePictures) {
   }
 }
 
-// The same UI drawn into an Offscreen (straight blits) and by SDL into a surface of our own.
-TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
+// The same UI (put on a canvas over kBackground, with "half", a translucent picture of one colour) drawn into an
+// Offscreen (straight blits) and by SDL into a surface of our own: the two frames (SDL's made opaque, as Capture
+// shows a frame), or nothing when there is no software renderer.
+constexpr Color kBackground = Color::FromBytes(40, 10, 90);
+struct TwoFrames {
+  std::vector<uint8_t> straight, bySdl;
+};
+std::optional<TwoFrames> DrawnBothWays(const std::function<void(GameObject* canvas)>& build) {
   Testing::Harness engine;
+  SpriteCatalog::RegisterPicture("half", std::make_shared<const Texture2D>(8, 8, Color(0.2f, 0.6f, 1.0f, 0.5f)));
   Offscreen straight(1280, 720);
-  if (!straight.ready()) GTEST_SKIP() << "no software renderer";
+  if (!straight.ready()) return std::nullopt;
   Surface plain(1280, 720);
   SDL_Renderer* bySdl = SDL_CreateSoftwareRenderer(plain.s);
-  ASSERT_NE(bySdl, nullptr);
-  ASSERT_EQ(Offscreen::SurfaceOf(bySdl), nullptr);
+  EXPECT_NE(bySdl, nullptr);
+  if (!bySdl) return std::nullopt;
+  EXPECT_EQ(Offscreen::SurfaceOf(bySdl), nullptr);
   SDL_SetRenderDrawBlendMode(bySdl, SDL_BLENDMODE_BLEND);
   FontLibrary fonts;
   TextureCache straightTextures(straight.renderer(), fonts, {}), sdlTextures(bySdl, fonts, {});
   UIRenderer straightUi(straight.renderer(), straightTextures), sdlUi(bySdl, sdlTextures);
+  engine.LoadScene("Draw", [&](Scene& scene) {
+    UI::NewCamera(scene, kBackground);
+    build(UI::NewCanvas(scene, "Canvas"));
+  });
+  engine.Step();
+  straightUi.Draw();
+  sdlUi.Draw();
+  TwoFrames frames{straight.Capture().pixels(), std::vector<uint8_t>(static_cast<size_t>(1280) * 720 * 4)};
+  for (int y = 0; y < 720; ++y) std::memcpy(&frames.bySdl[static_cast<size_t>(y) * 1280 * 4], plain.at(0, y), 1280 * 4);
+  for (size_t i = 3; i < frames.bySdl.size(); i += 4) frames.bySdl[i] = 255;
+  SDL_DestroyRenderer(bySdl);
+  return frames;
+}
 
-  SpriteCatalog::RegisterPicture("half", std::make_shared<const Texture2D>(8, 8, Color(0.2f, 0.6f, 1.0f, 0.5f)));
-  engine.LoadScene("Draw", [](Scene& scene) {
-    UI::NewCamera(scene, Color::FromBytes(40, 10, 90));
-    GameObject* canvas = UI::NewCanvas(scene, "Canvas");
+// Pixels not of the background colour.
+size_t Inked(const std::vector<uint8_t>& frame, Color background) {
+  const uint8_t r = static_cast<uint8_t>(background.r * 255 + 0.5f), g = static_cast<uint8_t>(background.g * 255 + 0.5f),
+                b = static_cast<uint8_t>(background.b * 255 + 0.5f);
+  size_t inked = 0;
+  for (size_t i = 0; i < frame.size(); i += 4) inked += frame[i] != r || frame[i + 1] != g || frame[i + 2] != b;
+  return inked;
+}
+
+TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
+  const auto frames = DrawnBothWays([](GameObject* canvas) {
     UI::NewImage(canvas, "Card", "card_AS", UI::At(-100, 0, 50, 70));
     UI::NewImage(canvas, "Bar", "half", UI::At(0, -60, 300, 30));
     Image* window = UI::NewImage(canvas, "Window", "ui_round", UI::At(40, 10, 120, 60));
@@ -181,18 +252,56 @@ TEST(BlitRuns, AnOffscreenShowsTheFrameSdlDraws) {
     UI::NewImage(window->gameObject(), "Cut", "ui_button_gold", UI::At(50, 20, 100, 50));
     UI::NewText(canvas, "Label", "Drawn 12", UI::At(0, 70, 200, 30), {.size = 20});
   });
-  engine.Step();
-  straightUi.Draw();
-  sdlUi.Draw();
-  const Texture2D shown = straight.Capture();
-  std::vector<uint8_t> expected(shown.pixels().size());
-  for (int y = 0; y < 720; ++y) std::memcpy(&expected[static_cast<size_t>(y) * 1280 * 4], plain.at(0, y), 1280 * 4);
-  for (size_t i = 3; i < expected.size(); i += 4) expected[i] = 255;   // Capture shows the frame opaque
-  size_t inked = 0;
-  for (size_t i = 0; i < expected.size(); i += 4) inked += expected[i] != 40 || expected[i + 1] != 10 || expected[i + 2] != 90;
-  EXPECT_GT(inked, 5000u);   // the UI was drawn, not only the background
-  EXPECT_TRUE(shown.pixels() == expected);
-  SDL_DestroyRenderer(bySdl);
+  if (!frames) GTEST_SKIP() << "no software renderer";
+  EXPECT_GT(Inked(frames->bySdl, kBackground), 5000u);   // the UI was drawn, not only the background
+  EXPECT_TRUE(frames->straight == frames->bySdl);
+}
+
+// Turned, flipped and tinted pictures are drawn straight too (a span walk rather than SDL's triangles): the same
+// picture but where a pixel's centre and SDL's fixed-point walk fall on either side of an edge or a texel border.
+// A card turned a little and a lot, one flipped, a translucent one-colour bar turned and tinted, plain boxes
+// turned (opaque and translucent), a turned label, and a turned picture cut by a mask.
+TEST(BlitRuns, ATurnedPictureShowsWhatSdlDrawsButForItsEdges) {
+  const auto frames = DrawnBothWays([](GameObject* canvas) {
+    UI::NewImage(canvas, "Little", "card_AS", UI::At(-400, 0, 100, 140))->gameObject()->transform.localEulerAngles.z = 7;
+    UI::NewImage(canvas, "Lot", "card_KH", UI::At(-200, 0, 100, 140))->gameObject()->transform.localEulerAngles.z = 123;
+    UI::NewImage(canvas, "Flipped", "card_QD", UI::At(0, 0, 100, 140))->gameObject()->transform.localScale = {-1, 1, 1};
+    Image* bar = UI::NewImage(canvas, "Bar", "half", UI::At(200, 0, 300, 40), Color(1, 0.8f, 0.3f, 0.9f));
+    bar->gameObject()->transform.localEulerAngles.z = -35;
+    UI::NewImage(canvas, "Box", "ui_white", UI::At(-400, -250, 200, 60), Color(0.3f, 0.9f, 0.4f))->gameObject()->transform.localEulerAngles.z = 25;
+    UI::NewImage(canvas, "Glass", "ui_white", UI::At(-150, -250, 200, 60), Color(0.9f, 0.9f, 1, 0.4f))->gameObject()->transform.localEulerAngles.z = -60;
+    UI::NewText(canvas, "Label", "Turned 1234", UI::At(0, 200, 300, 40), {.size = 28})->gameObject()->transform.localEulerAngles.z = 15;
+    Image* window = UI::NewImage(canvas, "Window", "ui_round", UI::At(400, -200, 120, 80));
+    window->gameObject()->AddComponent<Mask>();
+    UI::NewImage(window->gameObject(), "Cut", "ui_button_gold", UI::At(30, 20, 160, 90))->gameObject()->transform.localEulerAngles.z = 20;
+  });
+  if (!frames) GTEST_SKIP() << "no software renderer";
+  const size_t inked = Inked(frames->bySdl, kBackground);
+  EXPECT_GT(inked, 60000u);
+  EXPECT_NEAR(static_cast<double>(Inked(frames->straight, kBackground)), static_cast<double>(inked), inked * 0.01);
+  // A pixel that differs from SDL's should show a colour SDL shows within one pixel of it: an edge or a texel
+  // border one pixel over. The few that do not are a picture's soft rim, where the other of two neighbouring
+  // translucent texels was picked; a picture misplaced or mis-tinted would fail by thousands.
+  const auto near = [](const uint8_t* p, const uint8_t* q) {
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(p[c] - q[c]) > 2) return false;
+    return true;
+  };
+  size_t apart = 0, misplaced = 0;
+  for (int y = 1; y + 1 < 720; ++y)
+    for (int x = 1; x + 1 < 1280; ++x) {
+      const size_t i = (static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4;
+      if (near(&frames->straight[i], &frames->bySdl[i])) continue;
+      ++apart;
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx)
+          found = near(&frames->straight[i], &frames->bySdl[(static_cast<size_t>(y + dy) * 1280 + static_cast<size_t>(x + dx)) * 4]);
+      misplaced += !found;
+    }
+  EXPECT_LT(apart, inked / 5);
+  EXPECT_LT(misplaced, inked / 40);
+  // edges and texel borders only
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -220,6 +221,29 @@ TEST_F(OffscreenDraw, EachItemIsCutByItsOwnMaskOrNone) {
   EXPECT_EQ(Frame(300, 0), (Rgb{0, 255, 0}));
   EXPECT_EQ(Frame(300, -80), (Rgb{0, 0, 0}));
   EXPECT_EQ(Frame(-300, 200), (Rgb{0, 0, 255}));   // after the masks: cut by none of them
+}
+
+// The caret shows, blinking, in the focused field's own text only: not in another field's, nor once the field
+// is left.
+TEST_F(OffscreenDraw, TheCaretBlinksInTheFocusedFieldOnly) {
+  image_->gameObject()->SetActive(false);
+  GameObject* canvas = image_->gameObject()->parent();
+  InputField* field = UI::NewInputField(canvas, "Field", UI::At(0, 100, 300, 60), "");
+  UI::NewInputField(canvas, "Other", UI::At(0, -100, 300, 60), "");
+  // An empty field's caret stands at its text's left edge (14 in from the field's), 1 to 3 further right.
+  const auto caretShown = [&](int y) { return Frame(-134, y).r < 100; };
+  const auto blinks = [&](int y) {
+    const bool now = caretShown(y);
+    engine_.Advance(0.5);
+    return now != caretShown(y);
+  };
+  EXPECT_FALSE(caretShown(-100) || caretShown(100));
+  field->ActivateInputField();
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(blinks(-100));
+  for (int k = 0; k < 2; ++k, engine_.Advance(0.5)) EXPECT_FALSE(caretShown(100)) << "the other field, frame " << k;
+  field->DeactivateInputField();
+  for (int k = 0; k < 2; ++k, engine_.Advance(0.5)) EXPECT_FALSE(caretShown(-100)) << "left, frame " << k;
 }
 
 }  // namespace
