@@ -83,6 +83,7 @@
 #include "poker/core/round/RoundAppHooks.h"
 #include "poker/core/round/SingleSceneBehaviour.h"
 #include "poker/games/PokerGames.h"
+#include "poker/games/superglendor/SuperGlendorScenes.h"
 #include "shell/GameUIScene.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/menu/GameMenu.h"
@@ -93,7 +94,6 @@
 #include "tools/dev/TestingPanelPopup.h"
 #include "tools/paytable/PaytableTestingPopup.h"
 #include "tools/ticket/TicketForm.h"
-#include "poker/games/superglendor/SuperGlendorScenes.h"
 
 namespace SceneRegistry {
 
