@@ -18,9 +18,7 @@ namespace {
 using Manager = Poker::GameStateManagerBehaviour;
 using Poker::GameStateType;
 
-bool Reach(Engine::Testing::Harness& engine, GameStateType state, int frames) {
-  return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-}
+using TableBench::Reach;
 
 void BM_Brondel100RoundTurboGameLogic(benchmark::State& state) {
   Engine::Testing::Harness engine;

@@ -32,9 +32,7 @@ void OpenTable(Engine::Testing::Harness& engine) {
   engine.Click("Table/Bar/BetMax");
 }
 
-bool Reach(Engine::Testing::Harness& engine, GameStateType state, int frames) {
-  return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-}
+using TableBench::Reach;
 
 // Whole rounds, Deal to the collected win. With pointerInput off the engine's pointer step (the raycast under the
 // pointer, which also syncs every UI rect) is left out: what stays is the game logic and the rest of the frame.

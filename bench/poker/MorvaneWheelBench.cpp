@@ -21,9 +21,7 @@ namespace {
 using Manager = Poker::GameStateManagerBehaviour;
 using Poker::GameStateType;
 
-bool Reach(Engine::Testing::Harness& engine, GameStateType state, int frames) {
-  return engine.StepUntil([state] { return Manager::GetState() == state; }, frames);
-}
+using TableBench::Reach;
 
 void BM_MorvaneWheelRoundInstantGameLogic(benchmark::State& state) {
   Engine::Testing::Harness engine;

@@ -1,6 +1,6 @@
 #pragma once
-// What the table benchmarks share: a connected player whose rounds are not posted, and the timed loop of frames
-// during draws (a new draw is started, untimed, whenever the last one has ended).
+// What the table benchmarks share: a connected player whose rounds are not posted, stepping to a round state, and
+// the timed loop of frames during draws (a new draw is started, untimed, whenever the last one has ended).
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -23,6 +23,11 @@ struct OfflineBackend : Common::Core::API::APIInterface::Backend {
   bool IsConnected() override { return true; }
   void PostDrawDetails() override {}
 };
+
+// Steps the engine until the round reaches `state`, at most `frames` frames; whether it got there.
+inline bool Reach(Engine::Testing::Harness& engine, Poker::GameStateType state, int frames) {
+  return engine.StepUntil([state] { return Poker::GameStateManagerBehaviour::GetState() == state; }, frames);
+}
 
 inline void FramesDuringDraws(benchmark::State& state, Engine::Testing::Harness& engine,
                               const std::function<void()>& startDraw) {
