@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/EnabledComponents.h"
 #include "engine/core/GameObject.h"
@@ -49,19 +50,44 @@ Selectable::SelectionState StateOf(const Selectable& s, bool groupsAllow) {
 // costs no allocation.
 class GroupAnswers {
  public:
-  bool Allows(const GameObject& go) {
+  // Only the objects that hold an enabled group are asked about their components; every other object (nearly
+  // all of them) answers "allowed, parents count" without a look at its components.
+  GroupAnswers() {
+    thread_local std::vector<const GameObject*> kept;
+    holders_ = &kept;
+    holders_->clear();
+    EnabledComponents<CanvasGroup>::ForEachLive([this](const CanvasGroup* g) { holders_->push_back(g->gameObject()); });
+    std::sort(holders_->begin(), holders_->end());
+  }
+
+  // A control's own object is asked once a frame, so only the objects above it are remembered: hundreds of
+  // controls in the table would otherwise push their shared parents out of it, and each parent be asked again.
+  bool Allows(const GameObject& control) {
+    const CanvasGroup::Interaction own = InteractionOn(control);
+    if (!own.allowed) return false;
+    if (own.ignoresParents || !control.parent()) return true;
+    return Remembered(*control.parent());
+  }
+
+ private:
+  bool Remembered(const GameObject& go) {
     Entry& entry = entries_[(reinterpret_cast<uintptr_t>(&go) >> 4) % kEntries];
     if (entry.object == &go) return entry.allowed;
-    const CanvasGroup::Interaction own = CanvasGroup::InteractionOn(go);
+    const CanvasGroup::Interaction own = InteractionOn(go);
     bool allowed = own.allowed;
-    if (!own.ignoresParents && allowed && go.parent()) allowed = Allows(*go.parent());
+    if (!own.ignoresParents && allowed && go.parent()) allowed = Remembered(*go.parent());
     // Looked up again: the walk above may have reused the entry for an ancestor.
     Entry& mine = entries_[(reinterpret_cast<uintptr_t>(&go) >> 4) % kEntries];
     mine = {&go, allowed};
     return allowed;
   }
 
- private:
+  CanvasGroup::Interaction InteractionOn(const GameObject& go) const {
+    if (!std::binary_search(holders_->begin(), holders_->end(), &go)) return {};
+    return CanvasGroup::InteractionOn(go);
+  }
+
+  std::vector<const GameObject*>* holders_ = nullptr;
   static constexpr size_t kEntries = 512;
   struct Entry {
     const GameObject* object = nullptr;

@@ -160,6 +160,35 @@ TEST(ChappowKenoTest, EveryBoardAtX1FliesExactlyTheBoardsBallsAndAnX5BoardShowsT
   }
 }
 
+// Seen on the first frame it shows, every ball (bonus balls and balls never used before included) stands at
+// its side's start anchor, not where the pool left it.
+TEST(ChappowKenoTest, EveryBallShowsFirstAtItsSidesStartAnchor) {
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click(kBetOne));
+  ASSERT_TRUE(table.engine.Click(kStart));
+  for (auto& info : table.vornic().boardInfos) info.SetMultiplier(5);
+  Chappow::ChappowKenoDrawAnimation& animation = table.animation();
+  const Engine::Vector3 right = animation.pathRightStart->position(), left = animation.pathLeftStart->position();
+  auto near = [](Engine::Vector3 a, Engine::Vector3 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; };
+  std::vector<bool> shown(animation.ballPool.size(), false);
+  int starts = 0;
+  ASSERT_TRUE(table.engine.StepUntil([&] {
+    for (size_t i = 0; i < animation.ballPool.size(); ++i) {
+      Engine::GameObject* ball = animation.ballPool[i].Get();
+      if (i >= shown.size()) shown.push_back(false);
+      const bool now = ball != nullptr && ball->activeSelf();
+      if (now && !shown[i]) {
+        ++starts;
+        EXPECT_TRUE(near(ball->position(), right) || near(ball->position(), left)) << "ball " << i << " at " << ball->position().x << "," << ball->position().y;
+      }
+      shown[i] = now;
+    }
+    return !table.Drawing();
+  }, 8000));
+  EXPECT_EQ(animation.TotalBalls(), 160 + 8 * 4);
+  EXPECT_GE(starts, animation.TotalBalls() / 2);
+}
+
 TEST(ChappowKenoTest, ADrawWithoutPathsOrWithoutFreeBallsStillLandsEveryBall) {
   for (const bool noPaths : {true, false}) {
     EightBoards table;

@@ -376,9 +376,9 @@ void ChappowKenoDrawAnimation::Fly(int index, int value, bool bonus) {
   const ChappowKenoMainBoard* board = ChappowKenoMainBoard::GetInstance();
   const std::string sprite = board != nullptr ? board->GetBallSpriteAtIndex(index, bonus) : std::string();
   Engine::GameObject* ball = GetUnusedBall(sprite);
-  if (!bonus) {
-    if (Engine::GameObject* start = StartFor(index)) ball->SetPosition(start->position());
-  }
+  // Bonus balls too: a pool ball keeps wherever it last stood (a fresh one, the layer's corner), and a ball
+  // seen leaving from there would cross the screen instead of rising from the draw.
+  if (Engine::GameObject* start = StartFor(index)) ball->SetPosition(start->position());
   flight.path.front() = ball->position();
   flight.home = flight.path[1];
   flight.ball = Engine::Ref<Engine::GameObject>(ball);
