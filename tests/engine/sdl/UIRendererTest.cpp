@@ -2,7 +2,8 @@
 // drawn as a plain copy when opaque): every change of colour, size or picture must show in the next frame, and a
 // texture once drawn as a plain copy must still blend where it is faded or turned. The clear is left out only
 // under an opaque picture over the whole screen, and a kept text layout follows each change of string or rect.
-// Nothing under an opaque cover is drawn, but what it covers is readied while it stands.
+// Nothing under an opaque cover is drawn, but what it covers is readied while it stands; an unchanged front of the
+// list is copied from the frame before, and any change in it shows as a fresh draw would show it.
 #include "engine/render/sdl/UIRenderer.h"
 
 #include <gtest/gtest.h>
