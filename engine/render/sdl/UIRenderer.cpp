@@ -190,8 +190,7 @@ void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
 size_t UIRenderer::UnchangedFront() {
   const size_t before = keys_.size();
   if (keys_.size() < items_.size()) keys_.resize(items_.size());
-  scratchKeys_.resize(1);
-  DrawKey& now = scratchKeys_[0];
+  DrawKey& now = scratchKey_;
   size_t same = 0;
   bool broken = false;
   for (size_t i = 0; i < items_.size(); ++i) {

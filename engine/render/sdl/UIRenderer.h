@@ -126,7 +126,8 @@ class UIRenderer {
   // The target's pixels as they stood before item `at` was drawn, for a later frame whose front is unchanged.
   void SaveFront(size_t at);
 
-  std::vector<DrawKey> keys_, scratchKeys_;
+  std::vector<DrawKey> keys_;
+  DrawKey scratchKey_;   // this frame's key of one item, swapped into keys_
   std::vector<uint8_t> front_;      // the saved pixels (pitch x rows of target_)
   size_t frontAt_ = 0;              // items drawn into front_; 0: nothing saved
   const SDL_Surface* frontOf_ = nullptr;
