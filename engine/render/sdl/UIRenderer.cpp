@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -32,6 +34,8 @@ constexpr Color kNoCameraBackground = Color::FromBytes(15, 23, 31);
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -83,9 +87,24 @@ void UIRenderer::Draw() {
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
   const size_t cover = LastCover();
+  const bool keepable = target_ != nullptr && cover == 0 && clearOwed_;
+  const size_t unchanged = UnchangedFront();
+  if (!keepable || frontOf_ != target_ || frontAt_ > unchanged || !SameColor(frontClear_, clearColor_) ||
+      front_.size() != static_cast<size_t>(target_->pitch) * static_cast<size_t>(target_->h))
+    frontAt_ = 0;
   if (cover > 0) clearOwed_ = false;   // the cover paints every pixel
-  counts_ = {items_.size() - cover, cover, 0};
-  for (size_t i = cover; i < items_.size(); ++i) DrawItemNow(items_[i]);
+  counts_ = {items_.size() - cover, cover, 0, 0};
+  size_t start = cover;
+  if (frontAt_ > 0) {
+    std::memcpy(target_->pixels, front_.data(), front_.size());
+    clearOwed_ = false;
+    start = counts_.kept = frontAt_;
+  }
+  for (size_t i = start; i < items_.size(); ++i) {
+    if (keepable && i == unchanged && i > start && i >= kMinFrontItems) SaveFront(i);
+    DrawItemNow(items_[i]);
+  }
+  if (keepable && unchanged == items_.size() && unchanged > start && unchanged >= kMinFrontItems) SaveFront(unchanged);
   FlushClear();   // a frame with nothing drawn still shows the background
   // The covered items, in their order, for as long as the frame has time to spare.
   warming_ = true;
@@ -109,6 +128,89 @@ void UIRenderer::DrawItemNow(const DrawItem& item) {
   if (!warming_) Clip(item);
   if (const auto* image = ComponentAs<Image>(item.graphic)) DrawImage(item, *image);
   else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);
+}
+
+bool UIRenderer::DrawKey::Same(const DrawKey& o) const {
+  return !volatile_ && !o.volatile_ && graphic == o.graphic && toScreen.a == o.toScreen.a && toScreen.b == o.toScreen.b &&
+         toScreen.c == o.toScreen.c && toScreen.d == o.toScreen.d && toScreen.tx == o.toScreen.tx &&
+         toScreen.ty == o.toScreen.ty && localRect == o.localRect && clipped == o.clipped && (!clipped || clip == o.clip) &&
+         visible == o.visible && color == o.color && tint == o.tint && name == o.name && picture == o.picture && border == o.border && type == o.type &&
+         fillMethod == o.fillMethod && fillOrigin == o.fillOrigin && fillClockwise == o.fillClockwise &&
+         preserveAspect == o.preserveAspect && fillAmount == o.fillAmount && settings == o.settings && size == o.size &&
+         metrics == o.metrics && effects == o.effects;
+}
+
+void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
+  key.graphic = item.graphic;
+  key.toScreen = item.toScreen;
+  key.localRect = item.localRect;
+  key.clip = item.clip;
+  key.clipped = item.clipped;
+  key.visible = item.visible;
+  key.volatile_ = false;
+  key.color = item.graphic->DrawColor(item.alpha);
+  key.tint = item.graphic->tint();
+  key.effects.clear();
+  if (const auto* image = ComponentAs<Image>(item.graphic)) {
+    const Sprite& sprite = image->activeSprite();
+    key.name = sprite.name;
+    key.picture = sprite ? SpriteCatalog::PictureOf(sprite.name).get() : nullptr;
+    key.border = sprite.border;
+    key.size = sprite.size;
+    key.type = static_cast<int>(image->type);
+    key.fillMethod = static_cast<int>(image->fillMethod);
+    key.fillOrigin = image->fillOrigin;
+    key.fillClockwise = image->fillClockwise;
+    key.fillAmount = image->fillAmount;
+    key.preserveAspect = image->preserveAspect;
+    key.settings = {};
+    key.metrics = nullptr;
+  } else if (const auto* text = ComponentAs<Text>(item.graphic)) {
+    key.name = text->text;
+    key.picture = nullptr;
+    key.border = {};
+    key.type = -1;
+    key.fillMethod = key.fillOrigin = 0;
+    key.fillClockwise = key.preserveAspect = false;
+    key.fillAmount = 1;
+    key.settings = text->Settings();
+    key.size = text->rectTransform()->rect().size();
+    key.metrics = &FontMetrics::Current();
+    key.volatile_ = focusedField_ != nullptr && focusedField_->textComponent.Get() == text;
+    for (const Shadow* s : text->gameObject()->GetComponents<Shadow>())
+      if (s->enabled())
+        key.effects.insert(key.effects.end(), {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a,
+                                               s->effectDistance.x, s->effectDistance.y, s->useGraphicAlpha ? 1.0f : 0.0f,
+                                               s->isOutline() ? 1.0f : 0.0f});
+  } else {
+    key.volatile_ = true;   // nothing this renderer knows how it draws
+  }
+}
+
+size_t UIRenderer::UnchangedFront() {
+  const size_t before = keys_.size();
+  if (keys_.size() < items_.size()) keys_.resize(items_.size());
+  DrawKey& now = scratchKey_;
+  size_t same = 0;
+  bool broken = false;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    KeyOf(items_[i], now);
+    if (!broken && i < before && now.Same(keys_[i])) ++same;
+    else broken = true;
+    std::swap(now, keys_[i]);
+  }
+  keys_.resize(items_.size());
+  return same;
+}
+
+void UIRenderer::SaveFront(size_t at) {
+  FlushClear();
+  SDL_RenderFlush(renderer_);
+  front_.resize(static_cast<size_t>(target_->pitch) * static_cast<size_t>(target_->h));
+  std::memcpy(front_.data(), target_->pixels, front_.size());
+  frontAt_ = at;
+  frontOf_ = target_;
+  frontClear_ = clearColor_;
 }
 
 size_t UIRenderer::LastCover() {

@@ -18,6 +18,13 @@
 // away, though: while a cover stands (the loading screen over a scene that is being built), the frame's spare time,
 // up to kWarmMilliseconds, readies what the covered items will need (pictures painted, copies prepared, texts
 // rendered), so that the frame in which the cover goes does not pay for the whole scene at once.
+//
+// Nor is an unchanged front of the list drawn again. Straight into an Offscreen's surface, the renderer keeps,
+// for every item, what its drawing depends on (its graphic, map, rect, clip, colour, sprite or string, fill,
+// text settings and shadows); the pixels as they stood before the first item that changed since the last frame
+// are saved, and a later frame whose items up to there are all unchanged starts from a copy of them. A table of a
+// hundred hands under a spinning wheel draws only the wheel and what lies over it. A focused field's text (its
+// caret blinks) always counts as changed; a picture is assumed not to change under the same sprite name.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -29,6 +36,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIDrawList.h"
 
@@ -46,6 +54,8 @@ class Text;
 class UIRenderer {
  public:
   static constexpr double kWarmMilliseconds = 20;
+  // The fewest items worth keeping the pixels of: below that, drawing them costs less than the two copies.
+  static constexpr size_t kMinFrontItems = 32;
 
   UIRenderer(SDL_Renderer* renderer, TextureCache& textures);
   // Clears to the background and draws every canvas; the caller presents.
@@ -56,6 +66,7 @@ class UIRenderer {
     size_t drawn = 0;    // items drawn: the cover and everything over it
     size_t covered = 0;  // items under the cover, not drawn
     size_t warmed = 0;   // of those, the ones readied within the frame's spare time
+    size_t kept = 0;     // of the drawn, the unchanged front copied from an earlier frame rather than drawn
   };
   const FrameCounts& lastFrame() const { return counts_; }
   // How long a frame may spend readying covered items (a test that counts them gives it room on a loaded machine).
@@ -89,6 +100,38 @@ class UIRenderer {
   void FillRect(Rect local, const Affine2& toScreen, Color color);
   void DrawRadial(SDL_Texture* texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
   void DrawSliced(const TextureCache::Texture& texture, Rect local, const Affine2& toScreen, Color color, const Image& image);
+
+  // What an item's drawing depends on, kept from the last frame so that an unchanged front of the list is seen.
+  struct DrawKey {
+    const Graphic* graphic = nullptr;
+    Affine2 toScreen;
+    Rect localRect, clip;
+    bool clipped = false, visible = true, volatile_ = false;
+    Color color, tint;
+    std::string name;   // the sprite's, or the text's string
+    const void* picture = nullptr;   // the picture registered under the sprite's name (a replaced one is new)
+    SpriteBorder border;
+    int type = 0, fillMethod = 0, fillOrigin = 0;
+    bool fillClockwise = false, preserveAspect = false;
+    float fillAmount = 1;
+    TextSettings settings;
+    Vector2 size;
+    const FontMetrics* metrics = nullptr;
+    std::vector<float> effects;   // each enabled shadow's colour, distance and kind
+    bool Same(const DrawKey& other) const;
+  };
+  void KeyOf(const DrawItem& item, DrawKey& key) const;
+  // How many items at the front of this frame's list draw as they did in the last frame.
+  size_t UnchangedFront();
+  // The target's pixels as they stood before item `at` was drawn, for a later frame whose front is unchanged.
+  void SaveFront(size_t at);
+
+  std::vector<DrawKey> keys_;
+  DrawKey scratchKey_;   // this frame's key of one item, swapped into keys_
+  std::vector<uint8_t> front_;      // the saved pixels (pitch x rows of target_)
+  size_t frontAt_ = 0;              // items drawn into front_; 0: nothing saved
+  const SDL_Surface* frontOf_ = nullptr;
+  SDL_Color frontClear_{};
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;

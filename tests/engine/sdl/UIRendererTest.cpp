@@ -2,14 +2,17 @@
 // drawn as a plain copy when opaque): every change of colour, size or picture must show in the next frame, and a
 // texture once drawn as a plain copy must still blend where it is faded or turned. The clear is left out only
 // under an opaque picture over the whole screen, and a kept text layout follows each change of string or rect.
-// Nothing under an opaque cover is drawn, but what it covers is readied while it stands.
+// Nothing under an opaque cover is drawn, but what it covers is readied while it stands; an unchanged front of the
+// list is copied from the frame before, and any change in it shows as a fresh draw would show it.
 #include "engine/render/sdl/UIRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/io/Texture2D.h"
@@ -244,6 +247,53 @@ TEST_F(OffscreenDraw, TheCaretBlinksInTheFocusedFieldOnly) {
   for (int k = 0; k < 2; ++k, engine_.Advance(0.5)) EXPECT_FALSE(caretShown(100)) << "the other field, frame " << k;
   field->DeactivateInputField();
   for (int k = 0; k < 2; ++k, engine_.Advance(0.5)) EXPECT_FALSE(caretShown(-100)) << "left, frame " << k;
+}
+
+
+// A table of many pictures under one that moves every frame: the unchanged front is copied from the frame before,
+// and every change to an item in it (its colour, picture, place, presence or string, the background) must show
+// exactly as a renderer that draws everything anew would show it.
+TEST_F(OffscreenDraw, AKeptFrontShowsEveryChangeUnderIt) {
+  GameObject* canvas = image_->gameObject()->parent();
+  std::vector<Image*> boxes;
+  for (int i = 0; i < 48; ++i)
+    boxes.push_back(UI::NewImage(canvas, "Cell" + std::to_string(i), "tile", UI::At(-600 + 25 * i, -200 + 8 * i, 20, 20),
+                                 Color::FromBytes(40 + 4 * i, 200 - 3 * i, 90)));
+  Text* label = UI::NewText(canvas, "Label", "HELD", UI::At(0, 250, 300, 60), {.size = 40});
+  Image* mover = UI::NewImage(canvas, "Mover", "tile", UI::At(0, 0, 120, 120), Color::FromBytes(250, 250, 0));
+  int frame = 0;
+  auto drawn = [&] {
+    mover->rectTransform()->SetAnchoredPosition({static_cast<float>(3 * ++frame), 0});
+    engine_.Step();
+    ui_.Draw();
+    return target_.Capture().pixels();
+  };
+  auto anew = [&] {
+    TextureCache textures{target_.renderer(), fonts_, {}};
+    UIRenderer fresh{target_.renderer(), textures};
+    fresh.Draw();
+    return target_.Capture().pixels();
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"a colour", [&] { boxes[3]->color = Color::FromBytes(255, 0, 255); }},
+      {"a picture under the same name", [&] { Paint("tile", Color::FromBytes(128, 255, 128)); }},
+      {"a place", [&] { boxes[10]->rectTransform()->SetAnchoredPosition({5, 5}); }},
+      {"a box gone", [&] { boxes[20]->gameObject()->SetActive(false); }},
+      {"a box back", [&] { boxes[20]->gameObject()->SetActive(true); }},
+      {"a string", [&] { label->text = "WON"; }},
+      {"the background", [&] { camera_->backgroundColor = Color::FromBytes(0, 40, 0); }},
+      {"the last of the front", [&] { boxes.back()->color = Color::FromBytes(1, 2, 3); }},
+  };
+  drawn();   // no earlier frame to compare with
+  for (const auto& [what, change] : changes) {
+    drawn();
+    drawn();   // the front under the mover saved, then copied
+    EXPECT_GE(ui_.lastFrame().kept, 49u) << what;   // all but the mover (and the box gone, when it is)
+    change();
+    const std::vector<uint8_t> shown = drawn();
+    EXPECT_TRUE(shown == anew()) << what;
+  }
 }
 
 }  // namespace
