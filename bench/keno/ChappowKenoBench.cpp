@@ -85,7 +85,15 @@ void BM_DrawEightBoardTableOffscreen(benchmark::State& state) {
   if (!rig.ui) return;
   OpenBusyDraw(engine);
   rig.ui->Draw();
-  for (auto _ : state) rig.ui->Draw();
+  // Each timed draw shows the next frame of the flights (the step itself is untimed): the renderer may keep what
+  // did not change since the last frame, so drawing one still frame over and over would flatter it.
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (Keno::KenoGameStateManager::GetState() != Keno::GameState::Draw) BeginBusyDraw(engine);
+    engine.Step();
+    state.ResumeTiming();
+    rig.ui->Draw();
+  }
 }
 BENCHMARK(BM_DrawEightBoardTableOffscreen)->Unit(benchmark::kMillisecond);
 
