@@ -83,6 +83,7 @@ void BM_DrawEightBoardTableOffscreen(benchmark::State& state) {
   Engine::ScopedDataFolder data;
   OffscreenRig rig(state);
   if (!rig.ui) return;
+  rig.ui->SetKeepFront(true);
   OpenBusyDraw(engine);
   rig.ui->Draw();
   // Each timed draw shows the next frame of the flights (the step itself is untimed): the renderer may keep what

@@ -16,6 +16,7 @@ namespace TableBench {
 struct OffscreenTable {
   explicit OffscreenTable(benchmark::State& state) : rig(state) {
     if (!ready()) return;
+    rig.ui->SetKeepFront(true);   // the game steps between draws, as in the app
     drawer = Engine::UISystem::AddDrawer([this] { rig.ui->Draw(); });
     Common::Core::API::APIInterface::SetBackend(&backend);
   }

@@ -87,7 +87,7 @@ void UIRenderer::Draw() {
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
   const size_t cover = LastCover();
-  const bool keepable = target_ != nullptr && cover == 0 && clearOwed_;
+  const bool keepable = keepFront_ && target_ != nullptr && cover == 0 && clearOwed_;
   const size_t unchanged = UnchangedFront();
   if (!keepable || frontOf_ != target_ || frontAt_ > unchanged || !SameColor(frontClear_, clearColor_) ||
       front_.size() != static_cast<size_t>(target_->pitch) * static_cast<size_t>(target_->h))

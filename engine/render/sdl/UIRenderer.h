@@ -71,6 +71,9 @@ class UIRenderer {
   const FrameCounts& lastFrame() const { return counts_; }
   // How long a frame may spend readying covered items (a test that counts them gives it room on a loaded machine).
   void SetWarmBudget(double milliseconds) { warmMilliseconds_ = milliseconds; }
+  // Whether a frame may start from the kept pixels of its unchanged front (on in the app). A benchmark that draws
+  // one still frame over and over turns it off, so it times a whole draw rather than the copy.
+  void SetKeepFront(bool on) { keepFront_ = on; }
 
  private:
   void Clip(const DrawItem& item);
@@ -130,6 +133,7 @@ class UIRenderer {
   DrawKey scratchKey_;   // this frame's key of one item, swapped into keys_
   std::vector<uint8_t> front_;      // the saved pixels (pitch x rows of target_)
   size_t frontAt_ = 0;              // items drawn into front_; 0: nothing saved
+  bool keepFront_ = true;
   const SDL_Surface* frontOf_ = nullptr;
   SDL_Color frontClear_{};
 
