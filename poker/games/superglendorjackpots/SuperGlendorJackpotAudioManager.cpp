@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "poker/core/dealing/DealingSystem.h"
-#include "poker/core/views/WildWinClips.h"
+#include "poker/core/views/TableSounds.h"
 #include "poker/games/superglendorjackpots/SuperGlendorJackpotBonusManager.h"
 
 namespace Poker::SuperGlendorJackpots {

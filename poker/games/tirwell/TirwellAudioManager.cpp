@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "poker/core/bets/BettingSystem.h"
-#include "poker/core/views/WildWinClips.h"
+#include "poker/core/views/TableSounds.h"
 
 namespace Poker::Tirwell {
 
