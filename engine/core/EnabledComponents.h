@@ -38,8 +38,21 @@ class EnabledComponents {
   // Visits the live ones in place: only for a walk whose steps enable, disable and destroy nothing.
   template <class F>
   static void ForEachLive(F&& visit) {
-    for (const Ref<T>& r : List())
-      if (T* component = r.Get()) visit(component);
+    ForEachLive(visit, [](const T&) {});
+  }
+  // The same, with `ahead` called on a component a few steps before its visit, to ask for what the visit will
+  // read of other objects (the components lie apart in memory, and a frame walks hundreds of them).
+  template <class F, class A>
+  static void ForEachLive(F&& visit, A&& ahead) {
+    const std::vector<Ref<T>>& list = List();
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 8 < n) ObjectRegistry::PrefetchSlot(list[i + 8].id());
+      if (i + 4 < n) ObjectRegistry::PrefetchObject(list[i + 4].id());
+      if (i + 2 < n)
+        if (const T* next = list[i + 2].Get()) ahead(*next);
+      if (T* component = list[i].Get()) visit(component);
+    }
   }
   // Whether it is enabled still (a walk asks before each step: an earlier step may have disabled it).
   static bool Contains(const T* component) {

@@ -58,6 +58,7 @@ Scene& StagingScene() {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() {
+  HierarchyChanged();
   // A component's destructor that looks for the rect transform walks the list, as it did before the memo.
   ComponentsChanged();
 }
@@ -70,6 +71,7 @@ GameObject* GameObject::CreateChild(std::string name) {
   raw->parent_ = this;
   raw->scene_ = scene_;
   children_.push_back(std::move(child));
+  HierarchyChanged();
   Lifecycle::RefreshActivity(*raw);
   return raw;
 }
@@ -110,6 +112,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   Scene* newScene = newParent ? newParent->scene_ : scene_;
   if (newScene != scene_) Walk([&](GameObject& go) { go.scene_ = newScene; });
   Siblings().push_back(std::move(owned));
+  HierarchyChanged();
 
   if (worldPositionStays) {
     const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
@@ -133,6 +136,7 @@ std::unique_ptr<GameObject> GameObject::TakeFromOwner() {
   if (it == siblings.rend()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(std::next(it).base());
+  HierarchyChanged();
   return owned;
 }
 
@@ -156,6 +160,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::rotate(to, from, from + 1);
   else if (from < to)
     std::rotate(from, from + 1, to + 1);
+  if (to != from) HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }

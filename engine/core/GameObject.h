@@ -23,6 +23,15 @@ class Scene;
 class RectTransform;
 
 class GameObject final : public Object {
+  // What the walks of every frame read of each object sits first, beside the transform, so that an object costs
+  // them one or two cache lines (a table holds thousands of objects, too many to stay in a core's cache).
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyQueued_ = false;
+  uint32_t componentsVersion_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+
  public:
   explicit GameObject(std::string name);
   ~GameObject() override;
@@ -96,6 +105,11 @@ class GameObject final : public Object {
   template <class T> static T* FindObjectOfType(bool includeInactive = false);
   template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
+  // Moves on with every change of any object's place in a hierarchy (a child made, moved, reordered or taken
+  // out, an object destroyed): a system that keeps the walk order of a tree from one frame to the next (the UI
+  // walks) keeps it with this number and walks the tree again once it differs.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+
   // Visits this object and its descendants, parent first (active ones only unless includeInactive).
   template <class F> void Walk(F&& visit, bool includeInactive = true);
   static std::vector<GameObject*> LiveRoots();
@@ -117,21 +131,18 @@ class GameObject final : public Object {
     ++componentsVersion_;
   }
 
+  static void HierarchyChanged() { ++hierarchyVersion_; }
+  static inline uint64_t hierarchyVersion_ = 0;
+
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;
-  bool destroyQueued_ = false;
-  GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   // GetComponent<RectTransform> is asked at every level of every rect sync (the parent's rect), many thousand
   // times a frame on a table of cards; the answer is remembered until the components change (ComponentsChanged).
   mutable Component* rectTransform_ = nullptr;
   mutable bool rectTransformKnown_ = false;
-  uint32_t componentsVersion_ = 0;
 };
 
 // Queues an object or component for destruction at the end of the frame (after delay seconds of game time).

@@ -312,6 +312,7 @@ void Lifecycle::MoveRootToScene(GameObject& root, Scene& scene) {
   if (!owned) return;
   root.Walk([&](GameObject& go) { go.scene_ = &scene; });
   scene.roots_.push_back(std::move(owned));
+  GameObject::HierarchyChanged();
   RefreshActivity(root);
 }
 

@@ -41,6 +41,14 @@ class ObjectRegistry {
     const Slot& slot = slots_[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
+  // Asks the memory for a slot, or for the object itself, ahead of a Find: a walk over many objects otherwise
+  // waits for each of them in turn.
+  static void PrefetchSlot(ObjectId id) {
+    if (id.index < size_) __builtin_prefetch(&slots_[id.index]);
+  }
+  static void PrefetchObject(ObjectId id) {
+    if (const Object* object = Find(id)) __builtin_prefetch(object);
+  }
 
  private:
   friend class Object;

@@ -19,6 +19,7 @@ GameObject* Scene::CreateRoot(std::string name) {
   GameObject* raw = root.get();
   raw->scene_ = this;
   roots_.push_back(std::move(root));
+  GameObject::HierarchyChanged();
   Lifecycle::RefreshActivity(*raw);
   return raw;
 }

@@ -132,9 +132,11 @@ std::vector<Selectable*> Selectable::allSelectables() { return EnabledComponents
 void Selectable::ApplyAllTransitions() {
   // In place (no copy of the list): setting tints and sprites enables and disables nothing.
   auto applyAll = [](auto&& groupsAllow) {
-    EnabledComponents<Selectable>::ForEachLive([&](Selectable* s) {
-      if (Graphic* g = s->targetGraphic.Get()) ApplyTransitionTo(g, *s, StateOf(*s, groupsAllow(*s->gameObject())));
-    });
+    EnabledComponents<Selectable>::ForEachLive(
+        [&](Selectable* s) {
+          if (Graphic* g = s->targetGraphic.Get()) ApplyTransitionTo(g, *s, StateOf(*s, groupsAllow(*s->gameObject())));
+        },
+        [](const Selectable& s) { ObjectRegistry::PrefetchObject(s.targetGraphic.id()); });
   };
   // With no closed group anywhere, every group above every control allows interaction: nothing to walk (and
   // no table of answers to clear).

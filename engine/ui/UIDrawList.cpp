@@ -44,8 +44,53 @@ Affine2 Placed(Vector2 position, float degrees, Vector2 scale) {
 // Whether a screen point falls in a rect mapped to the screen (and, when reversed graphics are ignored, the map
 // does not mirror it).
 bool HitsRect(const Affine2& toScreen, const Rect& rect, Vector2 p, bool ignoreReversed) {
+  // Unrotated (nearly every graphic): the rect's own screen span, without inverting the map.
+  if (toScreen.b == 0 && toScreen.c == 0 && toScreen.a != 0 && toScreen.d != 0) {
+    if (ignoreReversed && toScreen.a * toScreen.d < 0) return false;
+    return rect.Contains({(p.x - toScreen.tx) / toScreen.a, (p.y - toScreen.ty) / toScreen.d});
+  }
   if (!rect.Contains(toScreen.Inverse().Apply(p))) return false;
   return !(ignoreReversed && toScreen.Determinant() < 0);
+}
+
+// The objects below an entry canvas in walk order (parent first, children in sibling order), kept from one frame
+// to the next while no object's place in any hierarchy changes (GameObject::HierarchyVersion): the walk then runs
+// down a flat list it can read ahead in, instead of down the tree. Whether an object is active, and so whether its
+// subtree is walked, is asked each time; `end` is the index past its subtree.
+struct FlatTree {
+  struct Node {
+    GameObject* object = nullptr;
+    uint32_t end = 0;
+    uint32_t depth = 0;
+  };
+  ObjectId root;
+  uint64_t version = 0;
+  uint32_t depth = 0;   // the deepest node's
+  std::vector<Node> nodes;
+
+  bool Fits(const GameObject& entry) const { return root == entry.id() && version == GameObject::HierarchyVersion() && !nodes.empty(); }
+  void Build(GameObject& entry) {
+    root = entry.id();
+    version = GameObject::HierarchyVersion();
+    depth = 0;
+    nodes.clear();
+    Add(entry, 0);
+  }
+
+ private:
+  void Add(GameObject& go, uint32_t level) {
+    const size_t index = nodes.size();
+    nodes.push_back({&go, 0, level});
+    depth = std::max(depth, level);
+    for (const auto& child : go.children()) Add(*child, level + 1);
+    nodes[index].end = static_cast<uint32_t>(nodes.size());
+  }
+};
+
+void Prefetch(const GameObject* go) {
+  // An object's walked fields may reach into the next cache line.
+  __builtin_prefetch(go);
+  __builtin_prefetch(reinterpret_cast<const char*>(go) + 64);
 }
 
 struct Walker {
@@ -85,17 +130,41 @@ struct Walker {
 
   // An object's components of the walk's kinds, in component order, kept until its components change
   // (GameObject::componentsVersion); one entry per registry slot, the object's id telling a stale one.
-  struct Digest {
-    static constexpr int kParts = 6;
+  // One cache line an entry: the walk reads one of them for every object of every frame.
+  struct alignas(64) Digest {
+    static constexpr int kParts = 4;
     ObjectId object;
     uint32_t version = 0;
-    int count = -1;   // -1: more parts than an entry holds, the components are asked each time
-    RectTransform* rect = nullptr;   // the first rect (only the first counts), kept out of the parts
+    int8_t count = -1;   // -1: more parts than an entry holds, the components are asked each time
     Kind kinds[kParts] = {};
+    RectTransform* rect = nullptr;   // the first rect (only the first counts), kept out of the parts
     Component* parts[kParts] = {};
   };
-  static const Digest& DigestOf(const GameObject& go) {
+  static_assert(sizeof(Digest) == 64);
+  static std::vector<Digest>& Digests() {
     static std::vector<Digest> digests;
+    return digests;
+  }
+  // Asks for an object's entry ahead of its turn (when the entry exists yet).
+  static void PrefetchDigest(const GameObject& go) {
+    const std::vector<Digest>& digests = Digests();
+    if (go.id().index < digests.size()) __builtin_prefetch(&digests[go.id().index]);
+  }
+  static void PrefetchParts(const GameObject& go) {
+    const std::vector<Digest>& digests = Digests();
+    if (go.id().index >= digests.size()) return;
+    const Digest& d = digests[go.id().index];
+    if (d.object != go.id()) return;
+    // A component's own fields start past the base's first cache line.
+    auto both = [](const void* p) {
+      __builtin_prefetch(p);
+      __builtin_prefetch(static_cast<const char*>(p) + 64);
+    };
+    if (d.rect) both(d.rect);
+    for (int i = 0; i < d.count; ++i) both(d.parts[i]);
+  }
+  static const Digest& DigestOf(const GameObject& go) {
+    std::vector<Digest>& digests = Digests();
     const ObjectId id = go.id();
     if (id.index >= digests.size()) digests.resize(std::max<size_t>(id.index + 1, digests.size() * 2));
     Digest& d = digests[id.index];
@@ -174,15 +243,16 @@ struct Walker {
     return p;
   }
 
-  // `in` is the parent's state; the object's own state is made from it and handed on to the children.
-  void Visit(GameObject& go, const WalkState& in, bool isEntry) {
-    if (!go.activeInHierarchy()) return;
+  // One object: `in` is its parent's state, `s` becomes its own, handed on to its children. False when nothing
+  // beneath it is walked.
+  bool Step(GameObject& go, const WalkState& in, WalkState& s, bool isEntry) {
+    if (!go.activeInHierarchy()) return false;
     const Transform& t = go.transform;
-    WalkState s = in;
+    s = in;
     const Parts parts = PartsOf(go, s);
     // A canvas switched off draws nothing of its own nor beneath it, and takes no hits (a nested one as a root).
-    if (parts.canvasOff && !parts.canvas) return;
-    if (!isEntry && parts.canvas && parts.canvas->overrideSorting) return;   // drawn as its own entry
+    if (parts.canvasOff && !parts.canvas) return false;
+    if (!isEntry && parts.canvas && parts.canvas->overrideSorting) return false;   // drawn as its own entry
     const Rect* parentRect = in.hasRect ? &in.rect : nullptr;
     if (parts.rect) parts.rect->SyncWith(parentRect);
     if (!isEntry) {
@@ -238,8 +308,25 @@ struct Walker {
     }
     s.rect = rect;
     s.hasRect = parts.rect != nullptr;
-    const auto& children = go.children();
-    for (size_t i = 0; i < children.size(); ++i) Visit(*children[i], s, false);
+    return true;
+  }
+
+  // The tree below the entry canvas in walk order (see FlatTree), each object's state made from the last state
+  // made one level up.
+  void Walk(const FlatTree& tree, const WalkState& entry, std::vector<WalkState>& states) {
+    const std::vector<FlatTree::Node>& nodes = tree.nodes;
+    const size_t n = nodes.size();
+    if (states.size() < tree.depth + 2) states.resize(tree.depth + 2);
+    states[0] = entry;
+    for (size_t i = 0; i < n;) {
+      // The objects of a table lie apart in memory, so the walk mostly waits for them: each object is asked for
+      // well ahead of its turn, then its entry (which needs the object's id), then the components it names.
+      if (i + 24 < n) Prefetch(nodes[i + 24].object);
+      if (i + 12 < n) PrefetchDigest(*nodes[i + 12].object);
+      if (i + 6 < n) PrefetchParts(*nodes[i + 6].object);
+      const FlatTree::Node& node = nodes[i];
+      i = Step(*node.object, states[node.depth], states[node.depth + 1], i == 0) ? i + 1 : node.end;
+    }
   }
 };
 
@@ -294,6 +381,15 @@ struct WalkBuffers {
   std::vector<Canvas*> canvases;
   std::vector<DrawItem> items;
   std::vector<int> indices;
+  std::vector<FlatTree> trees;   // one for each entry canvas, in draw order (which frames seldom change)
+  std::vector<WalkState> states;
+
+  const FlatTree& TreeOf(size_t entry, GameObject& root) {
+    if (trees.size() <= entry) trees.resize(entry + 1);
+    FlatTree& tree = trees[entry];
+    if (!tree.Fits(root)) tree.Build(root);
+    return tree;
+  }
 };
 WalkBuffers& KeptBuffers() {
   thread_local WalkBuffers kept;
@@ -311,9 +407,10 @@ void UIDrawList::Collect(std::vector<DrawItem>& items) {
   items.clear();
   WalkBuffers buffers = std::move(KeptBuffers());
   EntriesInDrawOrder(buffers.canvases);
-  for (Canvas* canvas : buffers.canvases) {
+  for (size_t k = 0; k < buffers.canvases.size(); ++k) {
+    Canvas* canvas = buffers.canvases[k];
     Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, items};
-    walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
+    walker.Walk(buffers.TreeOf(k, *canvas->gameObject()), EntryState(*canvas), buffers.states);
   }
   KeptBuffers() = std::move(buffers);
 }
@@ -331,9 +428,10 @@ void UIDrawList::CollectHits(Vector2 screenPoint, std::vector<DrawHit>& hits) {
   buffers.indices.clear();
   int count = 0;
   EntriesInDrawOrder(buffers.canvases);
-  for (Canvas* canvas : buffers.canvases) {
+  for (size_t k = 0; k < buffers.canvases.size(); ++k) {
+    Canvas* canvas = buffers.canvases[k];
     Walker walker{canvas, canvas->WorldToScreen(), canvas->sortingOrder, buffers.items, &screenPoint, &buffers.indices, &count};
-    walker.Visit(*canvas->gameObject(), EntryState(*canvas), true);
+    walker.Walk(buffers.TreeOf(k, *canvas->gameObject()), EntryState(*canvas), buffers.states);
   }
   for (size_t i = 0; i < buffers.items.size(); ++i) hits.push_back({buffers.items[i], buffers.indices[i]});
   KeptBuffers() = std::move(buffers);

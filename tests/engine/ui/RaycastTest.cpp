@@ -237,6 +237,39 @@ TEST(Raycast, AnObjectsPartsAreAskedAgainWhenItsComponentsChange) {
   EXPECT_EQ(hit(inside), "none");
 }
 
+// The walk keeps each canvas's objects in walk order from one raycast to the next: every reorder, move, destroy
+// and new object must show in the next raycast, at any depth.
+TEST(Raycast, TheWalkOrderFollowsEveryChangeOfTheHierarchy) {
+  UiScene ui;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    GameObject* shelf = UI::NewRect(canvas, "Shelf", UI::At(0, 0, 200, 200))->gameObject();
+    shelf->SetActive(false);
+    GameObject* row = UI::NewRect(canvas, "Row", UI::At(0, 0, 200, 200))->gameObject();
+    GameObject* inner = UI::NewRect(row, "Inner", UI::Fill())->gameObject();
+    UI::NewImage(inner, "A", "ui_panel", UI::At(0, 0, 100, 100));
+    UI::NewImage(row, "B", "ui_panel", UI::At(0, 0, 100, 100));
+  });
+  const Vector2 centre = ui.engine.ScreenCenterOf("Canvas/Row");
+  auto hit = [&] {
+    GameObject* go = ui.engine.ObjectAt(centre);
+    return go ? go->name() : std::string("none");
+  };
+  GameObject* b = ui.engine.Find("Canvas/Row/B");
+  EXPECT_EQ(hit(), "B");
+  b->SetSiblingIndex(0);   // now behind the inner row's A
+  EXPECT_EQ(hit(), "A");
+  ui.engine.Find("Canvas/Row/Inner/A")->SetParent(ui.engine.Find("Canvas/Shelf"), false);
+  EXPECT_EQ(hit(), "B");
+  DestroyImmediate(b);
+  EXPECT_EQ(hit(), "none");
+  UI::NewImage(ui.engine.Find("Canvas/Row/Inner"), "C", "ui_panel", UI::At(0, 0, 100, 100));
+  EXPECT_EQ(hit(), "C");
+  ui.engine.Find("Canvas/Shelf")->SetActive(true);   // the shelf, drawn first, holds A behind C
+  EXPECT_EQ(hit(), "C");
+  ui.engine.Find("Canvas/Shelf")->SetAsLastSibling();
+  EXPECT_EQ(hit(), "A");
+}
+
 TEST(Raycast, ObjectsAddedToAnActiveCanvasAreHitOnTheNextFrame) {
   UiScene ui;
   int clicks = 0;
