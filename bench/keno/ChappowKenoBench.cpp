@@ -1,7 +1,7 @@
 // Eight-board keno at its busiest: every board at x5, so 192 flights with about 48 balls in the air at once.
-// Timed: the game logic of one frame of that draw (the routines and tweens moving the balls, the landings),
-// with the allocations a frame makes once the draw has started (allocs_per_frame, 0), and a frame of that screen
-// drawn offscreen.
+// Timed: the game logic of one frame of that draw (the input step's raycast, the routines moving the balls, the
+// landings), with the allocations a frame of the draw makes after start-up (allocs_per_frame, 0), and a frame of
+// that screen drawn offscreen.
 #include <benchmark/benchmark.h>
 
 #include "bench/OffscreenRig.h"
@@ -9,7 +9,6 @@
 #include "engine/testing/Harness.h"
 #include "keno/core/KenoBettingSystem.h"
 #include "keno/core/KenoGameStateManager.h"
-#include "keno/display/KenoAudio.h"
 #include "keno/games/chappow/ChappowKenoRound.h"
 #include "keno/games/chappow/ChappowKenoScene.h"
 #include "tests/foundation/support/AllocationCounter.h"
@@ -24,7 +23,8 @@ void BeginBusyDraw(Engine::Testing::Harness& engine) {
   Keno::KenoGameStateManager::Instance()->SetState(Keno::GameState::Draw);
   for (auto& info : ChappowKenoVornic::Instance->boardInfos) info.SetMultiplier(5);
   ChappowKenoDrawAnimation& animation = *ChappowKenoDrawAnimation::GetInstance();
-  engine.StepUntil([&animation] { return animation.BallsReleased() >= 60; }, 2000);
+  // (The last draw's count stands until this one's first ball: its release count is at its total.)
+  engine.StepUntil([&animation] { return animation.BallsReleased() >= 60 && animation.BallsReleased() < animation.TotalBalls(); }, 2000);
 }
 
 void OpenBusyDraw(Engine::Testing::Harness& engine) {
@@ -33,19 +33,30 @@ void OpenBusyDraw(Engine::Testing::Harness& engine) {
   BeginBusyDraw(engine);
 }
 
+void WaitForPick(Engine::Testing::Harness& engine) {
+  engine.StepUntil([] { return Keno::KenoGameStateManager::GetState() == Keno::GameState::Pick; }, 20000);
+}
+
 void BM_EightBoardDrawFrameAtX5(benchmark::State& state) {
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
   OpenBusyDraw(engine);
-  Engine::DestroyImmediate(Keno::KenoAudio::Instance());
+  // Start-up: the first draws at a table bring what the engine keeps from frame to frame to its size (the
+  // audio log's thousand entries, the sound pool's sources, the flight slots).
+  for (int draw = 0; draw < 6; ++draw) {
+    engine.StepUntil([] { return Keno::KenoGameStateManager::GetState() != Keno::GameState::Draw; }, 20000);
+    WaitForPick(engine);
+    BeginBusyDraw(engine);
+  }
   ChappowKenoDrawAnimation& animation = *ChappowKenoDrawAnimation::GetInstance();
   size_t allocations = 0;
   int frames = 0;
   for (auto _ : state) {
-    // A new draw on the same table when this one has landed, outside the timed frames.
-    if (Keno::KenoGameStateManager::GetState() != Keno::GameState::Draw) {
+    // A new draw on the same table when every ball of this one has landed, outside the timed frames: the frame
+    // after the last landing ends the round (the win cycle and the rollup start), which is no frame of the draw.
+    if (Keno::KenoGameStateManager::GetState() != Keno::GameState::Draw || animation.ballDrawCount >= animation.TotalBalls()) {
       state.PauseTiming();
-      engine.StepUntil([] { return Keno::KenoGameStateManager::GetState() == Keno::GameState::Pick; }, 20000);
+      WaitForPick(engine);
       BeginBusyDraw(engine);
       state.ResumeTiming();
     }
@@ -65,7 +76,6 @@ void BM_EightBoardIdleFrame(benchmark::State& state) {
   Engine::ScopedDataFolder data;
   engine.LoadScene(ChappowKenoScene::kName, ChappowKenoScene::Build);
   engine.Step(3);
-  Engine::DestroyImmediate(Keno::KenoAudio::Instance());
   size_t allocations = 0;
   int frames = 0;
   for (auto _ : state) {

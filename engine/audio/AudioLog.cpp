@@ -1,17 +1,51 @@
 #include "engine/audio/AudioLog.h"
 
+#include <iterator>
+
 #include "engine/core/Statics.h"
 
 namespace Engine {
 
 namespace {
+constexpr size_t kClipRoom = 64;
+constexpr size_t kSourceRoom = 128;
 std::vector<AudioLogEntry> entries;
-const bool registered = Statics::Register([] { entries.clear(); });
+std::vector<AudioLogEntry> spare;   // made ahead or dropped, kept for their buffers
+
+// Empties the log into the spares.
+void DropAll() {
+  spare.insert(spare.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+  entries.clear();
+}
+const bool registered = Statics::Register(DropAll);
+
+// Room for one more: at capacity the oldest tenth goes (into the spares).
+void MakeRoom() {
+  if (entries.size() < AudioLog::kCapacity) return;
+  constexpr auto kDropped = static_cast<std::ptrdiff_t>(AudioLog::kCapacity / 10);
+  spare.insert(spare.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.begin() + kDropped));
+  entries.erase(entries.begin(), entries.begin() + kDropped);
+}
 }  // namespace
 
-void AudioLog::Record(AudioLogEntry entry) {
-  if (entries.size() >= kCapacity) entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kCapacity / 10));
-  entries.push_back(std::move(entry));
+void AudioLog::Record(AudioLogEntry entry) { Add() = std::move(entry); }
+
+AudioLogEntry& AudioLog::Add() {
+  MakeRoom();
+  // Every entry the log holds is made at its first record, with room for a usual clip name and object path:
+  // sounds recorded later (dozens a second on a busy table) allocate nothing.
+  if (entries.capacity() < kCapacity) {
+    entries.reserve(kCapacity);
+    spare.resize(kCapacity - entries.size());
+    for (AudioLogEntry& e : spare) {
+      e.clip.reserve(kClipRoom);
+      e.source.reserve(kSourceRoom);
+    }
+  }
+  if (spare.empty()) return entries.emplace_back();
+  entries.push_back(std::move(spare.back()));
+  spare.pop_back();
+  return entries.back();
 }
 
 const std::vector<AudioLogEntry>& AudioLog::Entries() { return entries; }
@@ -23,6 +57,6 @@ int AudioLog::PlayCount(std::string_view clip) {
   return n;
 }
 
-void AudioLog::Clear() { entries.clear(); }
+void AudioLog::Clear() { DropAll(); }
 
 }  // namespace Engine

@@ -25,6 +25,9 @@ class AudioLog {
   static constexpr size_t kCapacity = 1000;
 
   static void Record(AudioLogEntry entry);
+  // A new last entry for the caller to fill: one dropped from the front before, when there is one, whose text
+  // buffers serve again (a busy table plays dozens of sounds a second).
+  static AudioLogEntry& Add();
   static const std::vector<AudioLogEntry>& Entries();
   // Plays and one-shots of that clip.
   static int PlayCount(std::string_view clip);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLog.h"
@@ -15,6 +16,8 @@ namespace Engine {
 
 namespace {
 constexpr double kEpsilon = 1e-6;
+constexpr size_t kKeptSources = 128;
+constexpr size_t kKeptOneShots = 16;
 }  // namespace
 
 float AudioSource::EffectiveVolume(float scale) const {
@@ -23,15 +26,16 @@ float AudioSource::EffectiveVolume(float scale) const {
 }
 
 void AudioSource::Log(AudioLogKind kind, const Voice& v) const {
-  AudioLogEntry e;
+  // Filled in place: the entry's buffers serve again once the log is full.
+  AudioLogEntry& e = AudioLog::Add();
   e.kind = kind;
-  e.clip = v.clip.name;
-  e.source = gameObject() ? gameObject()->Path() : std::string();
+  e.clip.assign(v.clip.name);
+  if (gameObject()) gameObject()->PathInto(e.source);
+  else e.source.clear();
   e.time = Time::timeAsDouble();
   e.volume = EffectiveVolume(v.volumeScale);
   e.pitch = pitch;
   e.loop = v.loop;
-  AudioLog::Record(std::move(e));
 }
 
 void AudioSource::OnEnable() {
@@ -62,10 +66,21 @@ void AudioSource::End(Voice& v) {
   v.outputVoice = 0;
 }
 
+// A voice made ready for a clip in place: its clip's name buffer serves again.
+void AudioSource::Reuse(Voice& v, const AudioClip& voiceClip) {
+  v.clip = voiceClip;
+  v.volumeScale = 1;
+  v.elapsed = 0;
+  v.delay = 0;
+  v.startedFrame = 0;
+  v.outputVoice = 0;
+  v.loop = false;
+  v.started = false;
+}
+
 void AudioSource::ResetMain(double delay) {
   if (mainPlaying_) End(main_);
-  main_ = Voice{};
-  main_.clip = clip;
+  Reuse(main_, clip);
   main_.loop = loop;
   main_.delay = delay;
   main_.startedFrame = Time::frameCount();
@@ -89,11 +104,26 @@ void AudioSource::PlayDelayed(float delay) {
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
   if (!oneShot) return;
-  Voice v;
-  v.clip = oneShot;
+  // At the first one-shot, room for a quick run of them overlapping (a bonus ball's clip on every landing).
+  if (oneShots_.capacity() < kKeptOneShots) {
+    oneShots_.reserve(kKeptOneShots);
+    spareShots_.reserve(kKeptOneShots);
+  }
+  if (spareShots_.empty()) {
+    oneShots_.emplace_back();
+  } else {
+    oneShots_.push_back(std::move(spareShots_.back()));
+    spareShots_.pop_back();
+  }
+  Voice& v = oneShots_.back();
+  Reuse(v, oneShot);
   v.volumeScale = volumeScale;
   Start(v, true);
-  oneShots_.push_back(std::move(v));
+}
+
+void AudioSource::RetireOneShots() {
+  spareShots_.insert(spareShots_.end(), std::make_move_iterator(oneShots_.begin()), std::make_move_iterator(oneShots_.end()));
+  oneShots_.clear();
 }
 
 void AudioSource::Stop() {
@@ -103,7 +133,7 @@ void AudioSource::Stop() {
   if (any) Log(AudioLogKind::Stop, mainPlaying_ ? main_ : oneShots_.front());
   mainPlaying_ = false;
   paused_ = false;
-  oneShots_.clear();
+  RetireOneShots();
 }
 
 void AudioSource::Pause() {
@@ -153,8 +183,12 @@ void AudioSource::Step(double dt) {
   if (AudioListener::pause()) return;
   if (mainPlaying_ && !paused_ && !Advance(main_, dt)) mainPlaying_ = false;
   for (size_t i = 0; i < oneShots_.size();) {
-    if (Advance(oneShots_[i], dt)) ++i;
-    else oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (Advance(oneShots_[i], dt)) {
+      ++i;
+      continue;
+    }
+    spareShots_.push_back(std::move(oneShots_[i]));
+    oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
@@ -162,6 +196,8 @@ void AudioSource::StepAll(double dt) {
   // A copy (a step may stop and disable a source), kept between frames; taken out while in use.
   thread_local std::vector<AudioSource*> kept;
   std::vector<AudioSource*> sources = std::move(kept);
+  // Room for a table's sources at once, so that a source enabled in the middle of a round grows nothing.
+  if (sources.capacity() < kKeptSources) sources.reserve(kKeptSources);
   EnabledComponents<AudioSource>::Live(sources);
   for (AudioSource* s : sources) s->Step(dt);
   kept = std::move(sources);

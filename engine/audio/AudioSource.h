@@ -60,6 +60,9 @@ class AudioSource : public Component {
   };
   // Replaces what the source played by `clip`, starting after `delay` seconds (not yet started).
   void ResetMain(double delay);
+  static void Reuse(Voice& v, const AudioClip& voiceClip);
+  // Every one-shot ends: into the spares, whose buffers the next one-shots reuse.
+  void RetireOneShots();
   void Start(Voice& v, bool oneShot);
   void End(Voice& v);
   bool Advance(Voice& v, double dt);   // false once it has finished
@@ -70,6 +73,7 @@ class AudioSource : public Component {
   bool mainPlaying_ = false;
   bool paused_ = false;
   std::vector<Voice> oneShots_;
+  std::vector<Voice> spareShots_;   // ended one-shots, kept for their buffers
 };
 
 }  // namespace Engine

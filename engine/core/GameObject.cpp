@@ -182,7 +182,19 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
+  std::string path;
+  PathInto(path);
+  return path;
+}
+
+void GameObject::PathInto(std::string& out) const {
+  if (!parent_) {
+    out.assign(name_);
+    return;
+  }
+  parent_->PathInto(out);
+  out += '/';
+  out += name_;
 }
 
 Vector3 GameObject::position() const {

@@ -75,6 +75,8 @@ class GameObject final : public Object {
   GameObject* Find(std::string_view path) const;
   // The path from the scene root, "Root/Panel/Button".
   std::string Path() const;
+  // The same into `out` (replaced), whose buffer a caller that asks often keeps.
+  void PathInto(std::string& out) const;
 
   // --- world placement (2D: rotation about z)
   Vector3 position() const;

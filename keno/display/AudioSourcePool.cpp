@@ -54,11 +54,21 @@ Engine::AudioSource* AudioSourcePool::GetAvailableSource() {
   for (const auto& source : pool->sourcePool_) {
     if (source && !source->isPlaying()) return source.Get();
   }
-  Engine::GameObject* object = pool->gameObject()->CreateChild("AudioSource");
+  return pool->AddSource();
+}
+
+void AudioSourcePool::Reserve(size_t count) {
+  AudioSourcePool* pool = Instance();
+  pool->sourcePool_.reserve(count);
+  while (pool->sourcePool_.size() < count) pool->AddSource();
+}
+
+Engine::AudioSource* AudioSourcePool::AddSource() {
+  Engine::GameObject* object = gameObject()->CreateChild("AudioSource");
   auto* source = object->AddComponent<Engine::AudioSource>();
   source->loop = false;
   source->SetVolume(GetActualVolume(classWide.volume));
-  pool->sourcePool_.emplace_back(source);
+  sourcePool_.emplace_back(source);
   return source;
 }
 

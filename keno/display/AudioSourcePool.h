@@ -17,6 +17,9 @@ class AudioSourcePool : public Engine::Behaviour {
   static AudioSourcePool* Instance();
   // The first pooled source not playing, or a new one at the current table volume.
   static Engine::AudioSource* GetAvailableSource();
+  // Makes sources until the pool holds `count`: a table that plays many sounds at once makes them at its start
+  // rather than in the middle of a draw.
+  static void Reserve(size_t count);
   static float GetActualVolume(int level);
   // Keeps the level and gives every pooled source its table volume.
   static void SetVolume(int level);
@@ -29,6 +32,8 @@ class AudioSourcePool : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  Engine::AudioSource* AddSource();
+
   std::vector<Engine::Ref<Engine::AudioSource>> sourcePool_;
 };
 

@@ -129,10 +129,13 @@ TEST(ChappowKenoTest, ARoundIsRefusedWhenTheCreditsAreBelowTheTotalBet) {
   EXPECT_EQ(table.manager().Credits(), 79);
 }
 
+// Two draws at one table: the second builds its queue in the first one's entries, so none of the first draw's
+// bonus balls may fly again.
 TEST(ChappowKenoTest, EveryBoardAtX1FliesExactlyTheBoardsBallsAndAnX5BoardShowsTwoToFiveInOrder) {
-  for (const int boosted : {-1, 3}) {
-    EightBoards table;
-    ASSERT_TRUE(table.engine.Click(kBetOne));
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click(kBetOne));
+  for (const int boosted : {3, -1}) {
+    ASSERT_TRUE(table.engine.StepUntil([&table] { return table.state() == GameState::Pick; }, 6000));
     std::vector<std::pair<int, int>> reveals;
     Engine::EventHandle handle = ChappowKenoVornic::OnMultiplierChanged.Add([&reveals](int board, int m) { reveals.emplace_back(board, m); });
     ASSERT_TRUE(table.engine.Click(kStart));

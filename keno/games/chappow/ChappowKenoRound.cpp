@@ -12,6 +12,7 @@
 #include "keno/core/KenoBettingSystem.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoPaytable.h"
+#include "keno/display/AudioSourcePool.h"
 #include "keno/display/KenoAudio.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
 #include "keno/games/chappow/ChappowKenoPays.h"
@@ -107,19 +108,22 @@ int ChappowKenoGame::DrawFromBagIndex(int index) {
   return value;
 }
 
-std::optional<KenoDraw> ChappowKenoGame::GetDrawValues(int index) const {
-  if (index < 0 || index >= static_cast<int>(drawValues.size())) return std::nullopt;
+const std::optional<KenoDraw>& ChappowKenoGame::GetDrawValues(int index) const {
+  static const std::optional<KenoDraw> kNone;
+  if (index < 0 || index >= static_cast<int>(drawValues.size())) return kNone;
   return drawValues[static_cast<size_t>(index)];
 }
 
 void ChappowKenoGame::StartDraw() {
   SetMultiplier(1);
-  drawValues.assign(kBoardCount, std::nullopt);
+  // Into the last round's draws, whose buffers serve again.
+  drawValues.resize(kBoardCount);
   for (int b = 0; b < kBoardCount; ++b) {
-    KenoDraw draw;
-    draw.chosen.reserve(static_cast<size_t>(std::max(0, numDrawnNumbers)));
-    for (int i = 0; i < numDrawnNumbers; ++i) draw.chosen.push_back(DrawFromBagIndex(b));
-    drawValues[static_cast<size_t>(b)] = std::move(draw);
+    std::optional<KenoDraw>& draw = drawValues[static_cast<size_t>(b)];
+    if (!draw) draw.emplace();
+    draw->chosen.clear();
+    draw->chosen.reserve(static_cast<size_t>(std::max(0, numDrawnNumbers)));
+    for (int i = 0; i < numDrawnNumbers; ++i) draw->chosen.push_back(DrawFromBagIndex(b));
   }
   // The engine's own record of the draw: the main board's.
   SetCurrentChosen(*drawValues[0]);
@@ -267,6 +271,7 @@ void DrawChappowKenoGameState::OnStateBegins() {
   if (ChappowKenoVornic::Instance != nullptr) ChappowKenoVornic::Instance->OnKenoDraw();
   if (game != nullptr) game->StartDraw();
   if (KenoDrawAnimation* animation = KenoDrawAnimation::Instance()) animation->BeginAnimation();
+  if (const ChappowKenoAudio* audio = ChappowKenoAudio::GetInstance()) AudioSourcePool::Reserve(audio->soundSources);
   ChappowKenoAudio::PlayMusicLoop();
 }
 
@@ -353,13 +358,27 @@ void ChappowKenoDrawAnimation::DrawChosen(int index, int value) { Fly(index, val
 
 void ChappowKenoDrawAnimation::DrawBonus(int index, int value) { Fly(index, value, true); }
 
+ChappowKenoDrawAnimation::Flight& ChappowKenoDrawAnimation::AddFlight() {
+  Flight& flight = flights_.emplace_back();
+  // Its path buffer takes the longest path at once (a slot flies numbered and bonus balls of every board).
+  size_t longest = 0;
+  for (int b = 0; b < kBoardCount; ++b) longest = std::max({longest, PathFor(b, false).size(), PathFor(b, true).size()});
+  flight.path.reserve(longest + 1);
+  return flight;
+}
+
 ChappowKenoDrawAnimation::Flight& ChappowKenoDrawAnimation::FreeFlight() {
+  // A slot for every pool ball at the first flight, so that the busiest draw finds them made.
+  if (flights_.empty()) {
+    flights_.reserve(ballPool.size());
+    while (flights_.size() < ballPool.size()) AddFlight();
+  }
   for (Flight& flight : flights_) {
     if (!flight.flying) return flight;
   }
-  // As many slots as balls ever flew at once: a first busy draw makes them, later ones reuse them.
-  if (flights_.capacity() == flights_.size()) flights_.reserve(std::max<size_t>(ballPool.size(), flights_.size() * 2));
-  return flights_.emplace_back();
+  // More balls in the air than the pool holds (the pool grows too): one more slot.
+  if (flights_.capacity() == flights_.size()) flights_.reserve(flights_.size() * 2);
+  return AddFlight();
 }
 
 void ChappowKenoDrawAnimation::Fly(int index, int value, bool bonus) {
@@ -453,36 +472,56 @@ Engine::Routine ChappowKenoDrawAnimation::DrawChosenLoop() {
   if (ChappowKenoVornic::Instance != nullptr) finals = ChappowKenoVornic::Instance->GetFinalMultipliers();
   std::array<int, kBoardCount> revealed{};
   revealed.fill(1);
-  std::vector<DrawData> built;
+  // The queue is built in its own entries, kept from one draw to the next (each keeps its numbers' buffer), and
+  // shuffled in place: the live entries are the first `live_`.
+  size_t count = 0;
+  auto next = [this, &count]() -> DrawData& {
+    if (count == queue_.size()) queue_.emplace_back();
+    DrawData& entry = queue_[count++];
+    entry.chosenIndex = 0;
+    entry.chosenValues.clear();
+    entry.isMultiplier = entry.multiplierDrawn = entry.multiplierDrawLoop = entry.isEmpty = false;
+    return entry;
+  };
   const ChappowKenoGame* game = ChappowKenoGame::GetInstance();
   for (int b = 0; b < kBoardCount; ++b) {
-    const std::optional<KenoDraw> draw = game != nullptr ? game->GetDrawValues(b) : std::nullopt;
+    if (game == nullptr) break;
+    const std::optional<KenoDraw>& draw = game->GetDrawValues(b);
     if (!draw) continue;
-    DrawData numbered;
+    DrawData& numbered = next();
     numbered.boardIndex = b;
-    numbered.chosenValues = draw->chosen;
+    numbered.chosenValues.assign(draw->chosen.begin(), draw->chosen.end());
     numbered.isEmpty = draw->chosen.empty();
-    built.push_back(std::move(numbered));
     for (int m = 1; m < finals[static_cast<size_t>(b)]; ++m) {
-      DrawData entry;
+      DrawData& entry = next();
       entry.boardIndex = b;
       entry.isMultiplier = true;
-      built.push_back(std::move(entry));
     }
   }
-  queue_.clear();
-  while (!built.empty()) {
-    const size_t pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(built.size())));
-    queue_.push_back(std::move(built[pick]));
-    built.erase(built.begin() + static_cast<std::ptrdiff_t>(pick));
+  // Each place takes a random one of the entries not placed yet, the rest keeping their order.
+  for (size_t i = 0; i < count; ++i) {
+    const size_t pick = i + static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(count - i)));
+    std::rotate(queue_.begin() + static_cast<std::ptrdiff_t>(i), queue_.begin() + static_cast<std::ptrdiff_t>(pick),
+                queue_.begin() + static_cast<std::ptrdiff_t>(pick) + 1);
   }
   // A board without numbers gives no ball.
-  std::erase_if(queue_, [](const DrawData& entry) { return !entry.isMultiplier && entry.isEmpty; });
+  live_ = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!queue_[i].isMultiplier && queue_[i].isEmpty) continue;
+    if (i != live_) std::swap(queue_[i], queue_[live_]);
+    ++live_;
+  }
   totalBalls_ = 0;
-  for (const DrawData& entry : queue_) totalBalls_ += entry.isMultiplier ? 1 : static_cast<int>(entry.chosenValues.size());
+  for (size_t i = 0; i < live_; ++i) totalBalls_ += queue_[i].isMultiplier ? 1 : static_cast<int>(queue_[i].chosenValues.size());
   released_ = 0;
-  while (released_ < totalBalls_ && !queue_.empty()) {
-    const size_t pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(queue_.size())));
+  // A spent entry moves past the live ones, the others keeping their order.
+  auto retire = [this](size_t pick) {
+    std::rotate(queue_.begin() + static_cast<std::ptrdiff_t>(pick), queue_.begin() + static_cast<std::ptrdiff_t>(pick) + 1,
+                queue_.begin() + static_cast<std::ptrdiff_t>(live_));
+    --live_;
+  };
+  while (released_ < totalBalls_ && live_ > 0) {
+    const size_t pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(live_)));
     DrawData& entry = queue_[pick];
     const int board = entry.boardIndex;
     shouldDrawNextBall = false;
@@ -490,11 +529,11 @@ Engine::Routine ChappowKenoDrawAnimation::DrawChosenLoop() {
     if (entry.isMultiplier) {
       const int value = ++revealed[static_cast<size_t>(board)];
       entry.multiplierDrawn = true;
-      queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(pick));
+      retire(pick);
       DrawBonus(board, value);
     } else {
       const int value = entry.GetValue();
-      if (entry.isEmpty) queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(pick));
+      if (entry.isEmpty) retire(pick);
       DrawChosen(board, value);
     }
     co_await Engine::Until([this] { return shouldDrawNextBall; });

@@ -51,7 +51,8 @@ class ChappowKenoGame : public KenoGame {
   virtual void FillAllDrawBags();
   // The first number of that bag, taken out of it; 0 when there is no such bag or it is empty.
   virtual int DrawFromBagIndex(int index);
-  virtual std::optional<KenoDraw> GetDrawValues(int index) const;
+  // Board `index`'s draw (none outside 0-7 or before a draw); read in place, not copied.
+  virtual const std::optional<KenoDraw>& GetDrawValues(int index) const;
 
   int GetMultiplierForBoard(int boardIndex) const;
   void ResetBoardMultipliers();
@@ -219,12 +220,14 @@ class ChappowKenoDrawAnimation : public Ostrel_Classic::OstrelGlendorKenoDrawAni
   void Fly(int index, int value, bool bonus);
   void Land(int index, int value, bool bonus);
   Flight& FreeFlight();
+  Flight& AddFlight();
   // Advances one flight by `dt`; true when it has landed.
   bool Advance(Flight& flight, float dt);
 
   std::vector<Flight> flights_;
 
   std::vector<DrawData> queue_;
+  size_t live_ = 0;
   int totalBalls_ = 0;
   int released_ = 0;
 };
@@ -276,6 +279,8 @@ class ChappowKenoAudio : public Ostrel_Classic::OstrelGlendorKenoAudio {
   // ---- set in the scene
   Engine::Ref<Engine::AudioSource> musicSource, multiSource;
   Engine::AudioClip musicLoop, multiClip;
+  // Sound sources the keno pool holds from the first draw on (the landings of eight boards sound together).
+  size_t soundSources = 0;
 
   static void PlayMusicLoop();
   static void StopMusicLoop();

@@ -47,6 +47,7 @@ constexpr int kInitialBet = 0;   // no bet until BET ONE
 constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2.375 s: about 48 in the air
 constexpr float kBallSize = 24;
 constexpr float kMusicSeconds = 8;  // the draw's music, played once while the balls fly
+constexpr size_t kSoundSources = 8;  // a busy draw sounds about five landings at once
 constexpr float kMainStripY = -30;   // the pays strip under the big board's dashboard row
 constexpr float kSlaveStripY = -10;  // and under each small board, in the gap to the next row
 constexpr float kSlaveBadgeRoom = 40;
@@ -365,6 +366,7 @@ void Finish(const CabinetParts& parts) {
     audio->multiSource = Ref<AudioSource>(UI::NewRect(sounds, "Multi", UI::Fill())->gameObject()->AddComponent<AudioSource>());
     audio->musicLoop = Table::Sound("chappow_draw_music", kMusicSeconds, 330);
     audio->multiClip = Table::Sound("chappow_multiplier", 0.35f, 880);
+    audio->soundSources = kSoundSources;
   }
   WinOverlay(board->winOverlay.Get());
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* slave : parts.slaves) {

@@ -128,6 +128,14 @@ void Pop(Engine::GameObject* object) {
       .Append(Engine::Tweens::Scale(object, 1, kReminderPopSeconds));
 }
 
+// A spot's picture changes on many balls of a draw: its name's buffer holds the longest of the spot's picture
+// names from the start, so a change of picture allocates nothing.
+template <class Spot>
+void ReserveSpriteNames(Engine::Image* image, const Spot& spot) {
+  if (image == nullptr) return;
+  image->sprite.name.reserve(std::max({spot.spriteDefault.size(), spot.spritePicked.size(), spot.spriteDrawn.size(), spot.spriteHit.size()}));
+}
+
 // The look of a spot after the draw: the drawn picture, or the picture of its mark. The spot's own names are
 // passed as they stand (no copies: a spot changes its look on every ball of a draw).
 template <class Spot>
@@ -190,6 +198,7 @@ void OstrelGlendorKenoBoardValue::Awake() {
     text->color = defaultTextColor;
   }
   if (!pickBadge) pickBadge = Engine::Ref<Engine::GameObject>(gameObject()->Find("PickBadge"));
+  ReserveSpriteNames(buttonImage_.Get(), *this);
 }
 
 void OstrelGlendorKenoBoardValue::SetSprites(const SpotSprites& sprites) {
@@ -197,6 +206,7 @@ void OstrelGlendorKenoBoardValue::SetSprites(const SpotSprites& sprites) {
   spritePicked = sprites.spritePicked;
   spriteDrawn = sprites.spriteDrawn;
   spriteHit = sprites.spriteHit;
+  ReserveSpriteNames(buttonImage_.Get(), *this);
 }
 
 Engine::Animator* OstrelGlendorKenoBoardValue::BadgeAnimator() const {
@@ -240,6 +250,7 @@ void OstrelGlendorKenoSlaveBoardValue::Awake() {
   if (!valueText) valueText = Engine::Ref<Engine::Text>(TextAt(*gameObject(), "Text"));
   if (!pickBadge) pickBadge = Engine::Ref<Engine::GameObject>(gameObject()->Find("PickBadge"));
   if (valueText) valueText->color = defaultTextColor;
+  ReserveSpriteNames(image_.Get(), *this);
 }
 
 void OstrelGlendorKenoSlaveBoardValue::SetSprites(const SpotSprites& sprites) {
@@ -247,6 +258,7 @@ void OstrelGlendorKenoSlaveBoardValue::SetSprites(const SpotSprites& sprites) {
   spritePicked = sprites.spritePicked;
   spriteDrawn = sprites.spriteDrawn;
   spriteHit = sprites.spriteHit;
+  ReserveSpriteNames(image_.Get(), *this);
 }
 
 Engine::Animator* OstrelGlendorKenoSlaveBoardValue::BadgeAnimator() const {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
+#include "tests/foundation/support/AllocationCounter.h"
 
 using namespace Engine;
 
@@ -105,6 +106,36 @@ TEST(AudioLog, RecordsWhatPlayedWhereAndHowLoud) {
   EXPECT_EQ(log[3].kind, AudioLogKind::Stop);
   EXPECT_EQ(AudioLog::PlayCount("rollup"), 1);
   EXPECT_FLOAT_EQ(AudioClip::Named("button_press").length, AudioClip::kDefaultLength);
+}
+
+// A busy table plays dozens of sounds a second for as long as it runs: once the log is full and the source has
+// played its overlapping one-shots, more of them allocate nothing, and the log still holds the newest thousand in
+// order with their own names and places.
+TEST(AudioLog, KeepsTheNewestEntriesAndAllocatesNothingOnceWarm) {
+  Speaker s;
+  AudioClip::Register("a_long_clip_name_for_the_landing_of_a_ball", 0.1f);
+  GameObject* deep = GameObject::Create("Table")->CreateChild("Board")->CreateChild("Spot with a long name");
+  AudioSource* spot = deep->AddComponent<AudioSource>();
+  const AudioClip shortClip = AudioClip::Named("card_deal"), longClip = AudioClip::Named("a_long_clip_name_for_the_landing_of_a_ball");
+  int played = 0;
+  auto playFrame = [&] {
+    for (int i = 0; i < 3; ++i, ++played) (played % 2 ? spot : s.source)->PlayOneShot(played % 3 ? longClip : shortClip);
+    s.engine.Step();
+  };
+  for (int frame = 0; frame < 500; ++frame) playFrame();
+  const size_t before = AllocationCounter::Count();
+  for (int frame = 0; frame < 500; ++frame) playFrame();
+  EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+
+  const auto& log = AudioLog::Entries();
+  ASSERT_LE(log.size(), AudioLog::kCapacity);
+  ASSERT_GE(log.size(), AudioLog::kCapacity * 9 / 10);
+  for (size_t i = 1; i < log.size(); ++i) ASSERT_LE(log[i - 1].time, log[i].time) << i;
+  // The newest entry is the last one-shot: the spot's (odd), the long clip (not a multiple of 3).
+  const int last = played - 1;
+  EXPECT_EQ(log.back().clip, last % 3 ? longClip.name : shortClip.name);
+  EXPECT_EQ(log.back().source, last % 2 ? "Table/Board/Spot with a long name" : "Audio");
+  EXPECT_EQ(log[log.size() - 2].source, (last - 1) % 2 ? "Table/Board/Spot with a long name" : "Audio");
 }
 
 // A fake device that records what it was asked to do.
