@@ -103,17 +103,19 @@ void ApplyTransitionTo(Graphic* g, const Selectable& selectable, Selectable::Sel
   const SpriteState& spriteState = selectable.spriteState;
   const Transition transition = selectable.transition;
   Color tint = Color::white();
-  Sprite swap;
+  // Pointed at, not copied: every control is set every frame, and a copy of a sprite copies its name.
+  static const Sprite kNone;
+  const Sprite* swap = &kNone;
   switch (s) {
     case SelectionState::Normal: tint = colors.normalColor; break;
-    case SelectionState::Highlighted: tint = colors.highlightedColor; swap = spriteState.highlightedSprite; break;
-    case SelectionState::Pressed: tint = colors.pressedColor; swap = spriteState.pressedSprite; break;
-    case SelectionState::Selected: tint = colors.selectedColor; swap = spriteState.selectedSprite; break;
-    case SelectionState::Disabled: tint = colors.disabledColor; swap = spriteState.disabledSprite; break;
+    case SelectionState::Highlighted: tint = colors.highlightedColor; swap = &spriteState.highlightedSprite; break;
+    case SelectionState::Pressed: tint = colors.pressedColor; swap = &spriteState.pressedSprite; break;
+    case SelectionState::Selected: tint = colors.selectedColor; swap = &spriteState.selectedSprite; break;
+    case SelectionState::Disabled: tint = colors.disabledColor; swap = &spriteState.disabledSprite; break;
   }
   g->SetTint(transition == Transition::ColorTint ? Scaled(tint, colors.colorMultiplier) : Color::white());
   if (transition != Transition::SpriteSwap) return;
-  if (Image* img = ComponentAs<Image>(g)) img->overrideSprite = swap;
+  if (Image* img = ComponentAs<Image>(g)) img->overrideSprite = *swap;
 }
 }  // namespace
 

@@ -91,6 +91,7 @@ void Prefetch(const GameObject* go) {
   // An object's walked fields may reach into the next cache line.
   __builtin_prefetch(go);
   __builtin_prefetch(reinterpret_cast<const char*>(go) + 64);
+  __builtin_prefetch(reinterpret_cast<const char*>(go) + 96);
 }
 
 struct Walker {

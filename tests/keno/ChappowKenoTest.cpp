@@ -451,6 +451,16 @@ TEST(ChappowKenoTest, ASmallBoardsDashboardClearsAndQuickPicksThatBoardAloneAndC
   EXPECT_TRUE(table.slave(4).myDashboard->isVisible);
   EXPECT_FALSE(table.slave(2).pickingEnabled);
   EXPECT_TRUE(table.slave(4).pickingEnabled);
+  // Only the open board's spots take a touch (a mark comes off by mouse); a closed board's spots lie under its
+  // own button.
+  auto hitAt = [&table](Engine::GameObject* spot) { return table.engine.ObjectAt(table.engine.ScreenCenterOf(PathOf(spot))); };
+  auto* spot = table.slave(4).ValueFor(1);
+  for (int n = 2; n <= 80 && !spot->isPicked; ++n) spot = table.slave(4).ValueFor(n);
+  ASSERT_TRUE(spot->isPicked);
+  ASSERT_TRUE(table.engine.Click(PathOf(spot->gameObject())));
+  EXPECT_FALSE(spot->isPicked);
+  EXPECT_EQ(table.slave(4).numPicked, 9);
+  EXPECT_NE(hitAt(table.slave(3).ValueFor(7)->gameObject()), table.slave(3).ValueFor(7)->gameObject());
   Chappow::ChappowKenoDashboard& open = *table.slave(4).myDashboard;
   ASSERT_TRUE(table.engine.Click(PathOf(open.clearButton->gameObject())));
   EXPECT_EQ(table.slave(4).numPicked, 0);
@@ -462,6 +472,7 @@ TEST(ChappowKenoTest, ASmallBoardsDashboardClearsAndQuickPicksThatBoardAloneAndC
   EXPECT_FALSE(open.isVisible);
   EXPECT_FALSE(table.slave(4).pickingEnabled);
   EXPECT_EQ(table.main().ActiveDashboard, 0);
+  EXPECT_NE(hitAt(spot->gameObject()), spot->gameObject());
   // Outside Pick the boards stay closed.
   table.main().OnBoardButtonPressed(2);
   ASSERT_TRUE(table.slave(1).myDashboard->isVisible);

@@ -604,6 +604,15 @@ void ChappowKenoSlaveBoard::Focus(bool focus) {
   const float scale = focus ? defaultScale * ChappowKenoMainBoard::kOpenScale : defaultScale;
   gameObject()->transform.localScale = {scale, scale, 1};
   isFocused = focus;
+  SetSpotsTouchable(focus);
+}
+
+void ChappowKenoSlaveBoard::SetSpotsTouchable(bool touchable) {
+  for (const auto& spot : Values) {
+    if (!spot) continue;
+    if (auto* image = spot->GetComponent<Engine::Image>()) image->raycastTarget = touchable;
+    if (auto* button = spot->GetComponent<Engine::Button>()) button->SetEnabled(touchable);
+  }
 }
 
 void ChappowKenoSlaveBoard::Shade(bool shade) { (void)shade; }

@@ -186,6 +186,9 @@ class ChappowKenoSlaveBoard : public Ostrel_Classic::OstrelGlendorKenoSlaveBoard
   void SetWins() override;
   void SetActive(bool active) override;
   void Focus(bool focus) override;
+  // Whether the board's spots take touches: only while it is open (closed, its own button covers them, and
+  // the input step and the controls' looks then pass over its eighty spots).
+  void SetSpotsTouchable(bool touchable);
   void SetSortOrder(int order);
   void Shade(bool shade) override;
   Engine::Routine StartSparkleAnimation(std::function<void()> callback) override;

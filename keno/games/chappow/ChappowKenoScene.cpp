@@ -350,10 +350,10 @@ void Finish(const CabinetParts& parts) {
     // Every spot of a further board can be touched once the board is open (its cover then stands aside).
     for (const auto& value : slave->Values) {
       if (!value) continue;
-      value->GetComponent<Image>()->raycastTarget = true;
       const int number = value->number;
       value->gameObject()->AddComponent<Button>()->onClick.AddListener([slave, number] { slave->OnSpotPressed(number); });
     }
+    slave->SetSpotsTouchable(false);
   }
   // The bar's rotating prompt takes the prompt line from the cabinet's three messages.
   if (parts.betNag != nullptr) parts.betNag->SetEnabled(false);
