@@ -6,6 +6,10 @@
 // within a canvas parent before children, children in sibling order. Each item carries its map to the screen,
 // its clip rect (the masks above it), the alpha of its canvas groups and whether raycasts may hit it (an enabled
 // GraphicRaycaster on its canvas and no canvas group above it that lets raycasts through).
+//
+// Both walks run every frame over thousands of objects: they keep each entry canvas's objects in walk order while
+// no object's place in a hierarchy changes (GameObject::HierarchyVersion) and read them ahead of their turn, and
+// allocate nothing once their buffers have grown.
 #include <vector>
 
 #include "engine/ui/Affine2.h"
