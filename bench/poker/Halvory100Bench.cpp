@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/EventSystem.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-using Manager = Poker::GameStateManagerBehaviour;
 using Poker::GameStateType;
 
 using TableBench::Reach;
@@ -26,35 +24,22 @@ void BM_Halvory100RoundInstantGameLogic(benchmark::State& state) {
   Engine::ScopedDataFolder folder;
   TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
-  engine.LoadScene(Games::Poker::MorvaneHalvory::kHalvory100Root, Games::Poker::MorvaneHalvory::BuildHalvory100Root);
-  engine.Step(6);
-  Manager::DeactivateOfflineCredits();
-  Manager::SetCash(10000000);
+  TableBench::LoadWithCredits(engine, Games::Poker::MorvaneHalvory::kHalvory100Root,
+                              Games::Poker::MorvaneHalvory::BuildHalvory100Root);
   using P = Common::Core::PublicMessengerMessageType;
-  Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(1);
-  engine.Click("Table/Bar/BetMax");  // a hundred hands of five and the coin
-  Manager::SetGameSpeed(1, 0.0f);
-  Engine::EventSystem::SetEnabled(false);
-  auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
-  Reach(engine, GameStateType::WaitingForDraw, 600);
+  const auto noMultiplier = [] { Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(1); };
+  noMultiplier();
+  auto* screen = TableBench::TopBetInstantToFirstDraw(engine);  // a hundred hands of five and the coin
   const int firstFrame = Engine::Time::frameCount();
   for (auto _ : state) {
-    if (Manager::GetState() == GameStateType::WaitingForDeal) {
-      if (Manager::GetCash() < 10000) Manager::SetCash(10000000);
-      Common::Core::PublicMessengerMessage<P::HalvoryPickMultiplier>::Broadcast(1);
-      screen->Deal();
-      Reach(engine, GameStateType::WaitingForDraw, 100);
-    }
+    TableBench::DealWhenCollected(engine, screen, noMultiplier);
     screen->Draw();
     Reach(engine, GameStateType::CollectWinnings, 100);
     screen->Jam();
     Reach(engine, GameStateType::WaitingForDeal, 100);
     engine.Step();
   }
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(Engine::Time::frameCount() - firstFrame),
-                                                benchmark::Counter::kAvgIterations);
-  Engine::EventSystem::SetEnabled(true);
-  Common::Core::API::APIInterface::SetBackend(nullptr);
+  TableBench::EndRounds(state, firstFrame);
 }
 BENCHMARK(BM_Halvory100RoundInstantGameLogic)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/EventSystem.h"
 #include "poker/core/round/GameStateController.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
@@ -28,23 +27,13 @@ void BM_MorvaneWheelRoundInstantGameLogic(benchmark::State& state) {
   Engine::ScopedDataFolder folder;
   TableBench::OfflineBackend backend;
   Common::Core::API::APIInterface::SetBackend(&backend);
-  engine.LoadScene(Games::Poker::MorvaneWheel::kMorvaneWheelRoot, Games::Poker::MorvaneWheel::BuildMorvaneWheelRoot);
-  engine.Step(6);
-  Manager::DeactivateOfflineCredits();
-  Manager::SetCash(10000000);
-  engine.Click("Table/Bar/BetMax");  // a hundred hands of 5 + 1
-  Manager::SetGameSpeed(1, 0.0f);
-  Engine::EventSystem::SetEnabled(false);
-  auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
-  Reach(engine, GameStateType::WaitingForDraw, 600);
+  TableBench::LoadWithCredits(engine, Games::Poker::MorvaneWheel::kMorvaneWheelRoot,
+                              Games::Poker::MorvaneWheel::BuildMorvaneWheelRoot);
+  auto* screen = TableBench::TopBetInstantToFirstDraw(engine);  // a hundred hands of 5 + 1
   const int firstFrame = Engine::Time::frameCount();
   int wheelRounds = 0, rounds = 0;
   for (auto _ : state) {
-    if (Manager::GetState() == GameStateType::WaitingForDeal) {
-      if (Manager::GetCash() < 10000) Manager::SetCash(10000000);
-      screen->Deal();
-      Reach(engine, GameStateType::WaitingForDraw, 100);
-    }
+    TableBench::DealWhenCollected(engine, screen);
     screen->Draw();
     engine.StepUntil([] { return Manager::GetState() == GameStateType::CollectWinnings ||
                                  Manager::GetState() == GameStateType::Custom; }, 100);
@@ -57,11 +46,8 @@ void BM_MorvaneWheelRoundInstantGameLogic(benchmark::State& state) {
     engine.Step();
     ++rounds;
   }
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(Engine::Time::frameCount() - firstFrame),
-                                                benchmark::Counter::kAvgIterations);
   state.counters["wheel rounds"] = rounds > 0 ? static_cast<double>(wheelRounds) / rounds : 0;
-  Engine::EventSystem::SetEnabled(true);
-  Common::Core::API::APIInterface::SetBackend(nullptr);
+  TableBench::EndRounds(state, firstFrame);
 }
 BENCHMARK(BM_MorvaneWheelRoundInstantGameLogic)->Unit(benchmark::kMillisecond);
 

@@ -210,25 +210,18 @@ void IsamireKenoPlayBar::OnDrawComplete(IsamireKenoBoardValue* finalBoardValue) 
 
 void IsamireKenoPlayBar::OnFirstAnimationEnded() {
   if (scarabNotification) scarabNotification->SetActive(false);
-  if (defaultGroup) defaultGroup->interactable = false;
-  SetAlpha(defaultGroup, 0);
-  SetText(bonusWinLabelLower, "0");
-  SetText(bonusCompletedLabel, "0");
   const IsamireKenoGame* game = IsamireKenoGame::GetInstance();
-  SetText(bonusRemainingLabel, std::to_string(game != nullptr ? game->BonusRoundsRemaining() : 0));
-  SetAlpha(bonusGroup, 1);
+  Labels::OpenBonusPanel(defaultGroup, bonusGroup, bonusWinLabelLower, bonusCompletedLabel, bonusRemainingLabel,
+                         game != nullptr ? game->BonusRoundsRemaining() : 0);
 }
 
 void IsamireKenoPlayBar::OnFinalAnimationEnded() {
   if (scarabNotification) scarabNotification->SetActive(true);
-  if (defaultGroup) defaultGroup->interactable = true;
-  SetAlpha(defaultGroup, 1);
-  SetAlpha(bonusGroup, 0);
+  Labels::CloseBonusPanel(defaultGroup, bonusGroup);
 }
 
 void IsamireKenoPlayBar::UpdateRoundCount(int completed, int remaining) {
-  SetText(bonusCompletedLabel, std::to_string(completed));
-  SetText(bonusRemainingLabel, std::to_string(remaining));
+  Labels::SetRoundCount(bonusCompletedLabel, bonusRemainingLabel, completed, remaining);
 }
 
 void IsamireKenoPlayBar::Rollup(int current, int winnings, std::function<void()> callback) {
@@ -278,11 +271,7 @@ int IsamireKenoPaytableBoard::FindWinningRow() const {
   return -1;
 }
 
-void IsamireKenoPaytableBoard::ShowBonusLabel(bool show, int bonusWin) {
-  if (!bonusWinLabel) return;
-  if (show) bonusWinLabel->text = "BONUS WIN " + std::to_string(bonusWin);
-  bonusWinLabel->gameObject()->SetActive(show);
-}
+void IsamireKenoPaytableBoard::ShowBonusLabel(bool show, int bonusWin) { Labels::ShowBonusWin(bonusWinLabel, show, bonusWin); }
 
 void IsamireKenoPaytableBoard::ShowPreBonusWinnings() { StartDisplayingWins(); }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Str.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -135,21 +134,6 @@ void YendrickIsamireKenoBoard::ShowPreBonusBoard() {
   preBonusBoard.clear();
 }
 
-void YendrickIsamireKenoBoardValue::Awake() {
-  IsamireKenoBoardValue::Awake();
-  // The board shows and hides the printed number itself ("Text"), under the cards' badges.
-  numberObject_ = {};
-}
-
-void YendrickIsamireKenoBoardValue::Pick(bool doPick, bool silent) {
-  const bool changed = isPicked != doPick;
-  isPicked = doPick;
-  if (pickBadge) pickBadge->SetActive(doPick);
-  if (!changed) return;
-  if (!silent) KenoAudio::Pick();
-  if (KenoBoard* board = KenoBoard::instance()) board->OnPicked(this);
-}
-
 void YendrickIsamireKenoBoardValue::SetHit(bool hit) {
   if (Engine::Image* image = ButtonImage()) image->color = hit ? hitColor : normalColor_;
   if (scarabObject) Engine::Destroy(scarabObject);
@@ -220,9 +204,7 @@ void YendrickIsamireKenoPaytableBoard::CallUpdateDisplay() {
 }
 
 void YendrickIsamireKenoPaytableBoard::ShowBonusLabel(bool show, int bonusWin) {
-  if (!bonusWinLabel) return;
-  if (show) bonusWinLabel->text = Engine::Str("BONUS WIN ", bonusWin);
-  bonusWinLabel->gameObject()->SetActive(show);
+  Isamire::Labels::ShowBonusWin(bonusWinLabel, show, bonusWin);
 }
 
 void YendrickIsamireKenoPaytableBoard::ShowPreBonusWinnings() {
@@ -287,24 +269,15 @@ void YendrickIsamireKenoPlayBar::SetBonusWin(int amount) { SetText(bonusWinLabel
 void YendrickIsamireKenoPlayBar::HideBonusWin() { SetText(bonusWinLabelLower, ""); }
 
 void YendrickIsamireKenoPlayBar::OnFirstAnimationEnded() {
-  if (defaultGroup) defaultGroup->interactable = false;
-  SetAlpha(defaultGroup, 0);
-  SetText(bonusWinLabelLower, "0");
-  SetText(bonusCompletedLabel, "0");
   const YendrickIsamireKenoGame* game = YendrickIsamireKenoGame::GetInstance();
-  SetText(bonusRemainingLabel, std::to_string(game != nullptr ? game->bonusRoundsRemaining : 0));
-  SetAlpha(bonusGroup, 1);
+  Isamire::Labels::OpenBonusPanel(defaultGroup, bonusGroup, bonusWinLabelLower, bonusCompletedLabel, bonusRemainingLabel,
+                                  game != nullptr ? game->bonusRoundsRemaining : 0);
 }
 
-void YendrickIsamireKenoPlayBar::OnFinalAnimationEnded() {
-  if (defaultGroup) defaultGroup->interactable = true;
-  SetAlpha(defaultGroup, 1);
-  SetAlpha(bonusGroup, 0);
-}
+void YendrickIsamireKenoPlayBar::OnFinalAnimationEnded() { Isamire::Labels::CloseBonusPanel(defaultGroup, bonusGroup); }
 
 void YendrickIsamireKenoPlayBar::UpdateRoundCount(int completed, int remaining) {
-  SetText(bonusCompletedLabel, std::to_string(completed));
-  SetText(bonusRemainingLabel, std::to_string(remaining));
+  Isamire::Labels::SetRoundCount(bonusCompletedLabel, bonusRemainingLabel, completed, remaining);
 }
 
 void YendrickIsamireKenoPlayBar::Rollup(int current, int winnings, std::function<void()> methodCallback) {

@@ -63,15 +63,11 @@ class YendrickIsamireKenoBoard : public Yendrick::YendrickKenoBoard {
 };
 
 // A big-board cell: its colour follows the draw, a hit takes its scarab away; the number is never hidden by the
-// cell itself (the board shows the cards' badges over it).
+// cell itself (the board shows the cards' badges over it), and picking is the single-card cell's.
 class YendrickIsamireKenoBoardValue : public Isamire::IsamireKenoBoardValue {
  public:
-  void Pick(bool doPick, bool silent) override;
   void SetHit(bool hit) override;
   void SpawnScarab() override;
-
- protected:
-  void Awake() override;
 };
 
 class YendrickIsamireKenoOverviewBoard : public Yendrick::YendrickKenoOverviewBoard {
