@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/anim/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -92,25 +91,10 @@ Engine::Image* ImageOf(const Engine::Ref<Engine::GameObject>& object) {
   return object ? object->GetComponent<Engine::Image>() : nullptr;
 }
 
-// Shared by the main board and the slave boards: the banners.
+// Shared by the main board and the slave boards: the eligible banner.
 void ShowEligible(const Engine::Ref<Engine::GameObject>& banner, bool show) {
   if (!banner) return;
   if (show) OstrelGlendorIsamireKenoSequences::PopBanner(banner.Get());
-  banner->SetActive(show);
-}
-
-template <class Board>
-void ShowComplete(Board& board, const Engine::Ref<Engine::GameObject>& banner, bool show, bool animate) {
-  if (!banner) return;
-  if (!show) {
-    board.StopRoutine(board.bonusCompleteRoutine);
-    Engine::Tweens::Kill(banner.Get());
-  } else if (animate) {
-    board.StopRoutine(board.bonusCompleteRoutine);
-    if (board.gameObject()->activeInHierarchy()) board.bonusCompleteRoutine = board.StartRoutine(board.BonusCompleteRoutine());
-  } else {
-    OstrelGlendorIsamireKenoSequences::PopBanner(banner.Get());
-  }
   banner->SetActive(show);
 }
 
@@ -313,7 +297,8 @@ void OstrelGlendorIsamireKenoBoard::OnClearLastGame() {
 void OstrelGlendorIsamireKenoBoard::ShowBonusEligible(bool show) { ShowEligible(bonusEligibleOverlay, show); }
 
 void OstrelGlendorIsamireKenoBoard::ShowBonusComplete(bool show, bool animate) {
-  ShowComplete(*this, bonusCompleteOverlay, show, animate);
+  OstrelGlendorIsamireKenoSequences::ShowBanner(*this, bonusCompleteOverlay, bonusCompleteRoutine, show, animate,
+                                                [this] { return BonusCompleteRoutine(); });
 }
 
 Engine::Routine OstrelGlendorIsamireKenoBoard::BonusCompleteRoutine() {
@@ -386,7 +371,8 @@ void OstrelGlendorIsamireKenoSlaveBoard::OnClearLastGame() {
 void OstrelGlendorIsamireKenoSlaveBoard::ShowBonusEligible(bool show) { ShowEligible(bonusEligibleOverlay, show); }
 
 void OstrelGlendorIsamireKenoSlaveBoard::ShowBonusComplete(bool show, bool animate) {
-  ShowComplete(*this, bonusCompleteOverlay, show, animate);
+  OstrelGlendorIsamireKenoSequences::ShowBanner(*this, bonusCompleteOverlay, bonusCompleteRoutine, show, animate,
+                                                [this] { return BonusCompleteRoutine(); });
 }
 
 Engine::Routine OstrelGlendorIsamireKenoSlaveBoard::BonusCompleteRoutine() {

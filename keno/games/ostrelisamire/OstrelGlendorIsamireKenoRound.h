@@ -22,7 +22,9 @@
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "keno/core/BonusKenoGameState.h"
@@ -184,6 +186,24 @@ class OstrelGlendorIsamireKenoSequences {
   static Engine::Routine RepeatBanner(Engine::Ref<Engine::GameObject> banner, int* runs);
   // A banner popping up: its scale from 0 to 1.25 in 0.25 s, then back to 1 in 0.25 s.
   static void PopBanner(Engine::GameObject* banner);
+  // A board's banner shown or taken away, alike for this theme's bonus banners and the egg theme's multiplier
+  // banners. Animated, it repeats under the board's `routine` (started by `repeat`, and only while the board is in
+  // the hierarchy, since a routine can't start on an inactive object); else it pops up once.
+  template <class Repeat>
+  static void ShowBanner(Engine::Behaviour& board, const Engine::Ref<Engine::GameObject>& banner, Engine::RoutineHandle& routine,
+                         bool show, bool animate, Repeat&& repeat) {
+    if (!banner) return;
+    if (!show) {
+      board.StopRoutine(routine);
+      Engine::Tweens::Kill(banner.Get());
+    } else if (animate) {
+      board.StopRoutine(routine);
+      if (board.gameObject()->activeInHierarchy()) routine = board.StartRoutine(repeat());
+    } else {
+      PopBanner(banner.Get());
+    }
+    banner->SetActive(show);
+  }
 };
 
 }  // namespace Keno::Ostrel_Isamire

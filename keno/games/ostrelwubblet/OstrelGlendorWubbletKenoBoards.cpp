@@ -1,6 +1,5 @@
 #include "keno/games/ostrelwubblet/OstrelGlendorWubbletKenoBoards.h"
 
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -95,17 +94,8 @@ void ShowBanner(Board& board, bool hasWin, int multiplier, bool animate, const s
     if (multiplier == 8) SetSprite(image, eight);
     if (multiplier == 4) SetSprite(image, four);
   }
-  const bool show = hasWin && multiplier > 1;
-  if (!show) {
-    board.StopRoutine(board.roundCompleteRoutine);
-    Engine::Tweens::Kill(overlay.Get());
-  } else if (animate) {
-    board.StopRoutine(board.roundCompleteRoutine);
-    if (board.gameObject()->activeInHierarchy()) board.roundCompleteRoutine = board.StartRoutine(board.RoundCompleteRoutine());
-  } else {
-    OstrelGlendorIsamireKenoSequences::PopBanner(overlay.Get());
-  }
-  overlay->SetActive(show);
+  OstrelGlendorIsamireKenoSequences::ShowBanner(board, overlay, board.roundCompleteRoutine, hasWin && multiplier > 1, animate,
+                                                [&board] { return board.RoundCompleteRoutine(); });
 }
 
 template <class Board>
