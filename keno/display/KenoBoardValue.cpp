@@ -42,7 +42,10 @@ void KenoBoardValue::Pick(bool doPick, bool silent) {
   isPicked = doPick;
   if (pickBadge) pickBadge->SetActive(doPick);
   if (numberObject_ && numberObject_ != pickBadge) numberObject_->SetActive(!doPick);
-  if (!changed) return;
+  if (changed) AnnouncePick(silent);
+}
+
+void KenoBoardValue::AnnouncePick(bool silent) {
   if (!silent) KenoAudio::Pick();
   if (KenoBoard* board = KenoBoard::instance()) board->OnPicked(this);
 }

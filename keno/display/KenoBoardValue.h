@@ -43,6 +43,8 @@ class KenoBoardValue : public Engine::Behaviour {
   Engine::Image* ButtonImage() const;
 
  protected:
+  // The end of every spot's Pick once its mark changed: the pick sound (unless silent), then the board is told.
+  void AnnouncePick(bool silent);
   void Awake() override;
 
   Engine::Color normalColor_ = Engine::Color::white();

@@ -128,9 +128,7 @@ void IsamireKenoBoardValue::Pick(bool doPick, bool silent) {
   const bool changed = isPicked != doPick;
   isPicked = doPick;
   if (pickBadge) pickBadge->SetActive(doPick);
-  if (!changed) return;
-  if (!silent) KenoAudio::Pick();
-  if (KenoBoard* board = KenoBoard::instance()) board->OnPicked(this);
+  if (changed) AnnouncePick(silent);
 }
 
 void IsamireKenoBoardValue::ClearPick() {

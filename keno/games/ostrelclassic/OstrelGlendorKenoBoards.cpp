@@ -232,9 +232,7 @@ void OstrelGlendorKenoBoardValue::Pick(bool doPick, bool silent) {
   const bool changed = isPicked != doPick;
   isPicked = doPick;
   SetSprite(buttonImage_.Get(), doPick ? spritePicked : spriteDefault);
-  if (!changed) return;
-  if (!silent) KenoAudio::Pick();
-  if (KenoBoard* board = KenoBoard::instance()) board->OnPicked(this);
+  if (changed) AnnouncePick(silent);
 }
 
 void OstrelGlendorKenoBoardValue::ClearPick() { Pick(false, true); }

@@ -112,9 +112,7 @@ void OstrelGlendorIsamireKenoBoardValue::Pick(bool doPick, bool silent) {
     SetSprite(ImageOf(pickBadge), spritePicked);
   }
   if (pickBadge) pickBadge->SetActive(doPick);
-  if (!changed) return;
-  if (!silent) KenoAudio::Pick();
-  if (KenoBoard* board = KenoBoard::instance()) board->OnPicked(this);
+  if (changed) AnnouncePick(silent);
 }
 
 void OstrelGlendorIsamireKenoBoardValue::SetHit(bool hit) {

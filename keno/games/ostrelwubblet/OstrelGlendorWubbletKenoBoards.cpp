@@ -146,9 +146,7 @@ void OstrelGlendorWubbletKenoBoardValue::Pick(bool doPick, bool silent) {
   isPicked = doPick;
   if (pickBadge) pickBadge->SetActive(doPick);
   if (numberObject_) numberObject_->SetActive(!doPick);
-  if (!changed) return;
-  if (!silent) KenoAudio::Pick();
-  if (KenoBoard* board = KenoBoard::instance()) board->OnPicked(this);
+  if (changed) AnnouncePick(silent);
 }
 
 void OstrelGlendorWubbletKenoBoardValue::SetHit(bool hit) {
