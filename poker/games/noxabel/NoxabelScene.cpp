@@ -29,6 +29,7 @@
 #include "poker/games/noxabel/NoxabelPlayScreen.h"
 #include "poker/games/noxabel/NoxabelScenes.h"
 #include "poker/games/noxabel/NoxabelSeePays.h"
+#include "poker/games/pollandy/CardFeatureScene.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
 #include "poker/games/table/TrainerPanel.h"
@@ -215,17 +216,13 @@ void Signs(const Table::TableParts& parts, NoxabelPlayScreen& screen) {
 // ---- the paytables' bonus lists
 
 void BonusLists(GameObject* canvas) {
-  GameObject* holder = canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<NoxabelCustomPaytable>();
-    if (paytable == nullptr) continue;
-    paytable->useBonusFamily = true;
-    paytable->bonusFamily = paytable->family;
-    paytable->useCustomValues = true;
-    paytable->overrideType = Paytable::PaytableType::Bonus;
-    paytable->customValues = BonusRows(paytable->family);
-  }
+  Table::DressPaytables<NoxabelCustomPaytable>(canvas, [](GameObject&, NoxabelCustomPaytable& paytable) {
+    paytable.useBonusFamily = true;
+    paytable.bonusFamily = paytable.family;
+    paytable.useCustomValues = true;
+    paytable.overrideType = Paytable::PaytableType::Bonus;
+    paytable.customValues = BonusRows(paytable.family);
+  });
 }
 
 // ---- the pays window and the face-card pays beside it
@@ -241,10 +238,7 @@ void SeePaysParts(NoxabelSeePays& table) {
       rect.SetAnchoredPosition({rect.anchoredPosition().x + kShift, rect.anchoredPosition().y});
     }
   }
-  for (int i = 0; i < 4; ++i) {
-    if (GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
-  }
-  if (GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = "10";
+  Pollandy::CoinHeadings(table, panel, "10");
   const auto frame = [&](int mark, const char* name, Color colour) -> GameObject* {
     GameObject* at = panel->Find("Mark" + std::to_string(mark));
     if (at == nullptr) return nullptr;

@@ -1,10 +1,12 @@
 #include "poker/games/pollandy/CardFeatureScene.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "poker/games/pollandy/PollandySeePaysTable.h"
 #include "poker/games/pollandy/WinClipAudioManager.h"
 
 namespace Poker::Pollandy {
@@ -40,6 +42,20 @@ void DigitPictures(PlayScreenInterfaceBehaviour& screen, Engine::GameObject* bar
     text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     screen.numberImages[static_cast<size_t>(d)] = digit;
   }
+}
+
+void SeeThroughBanner(Engine::GameObject* banner) {
+  if (auto* button = banner->GetComponent<Engine::Button>()) {
+    button->image()->color = Engine::Color(0, 0, 0, 0);
+    button->colors.disabledColor = Engine::Color(0, 0, 0, 0);
+  }
+}
+
+void CoinHeadings(PollandySeePaysTable& table, Engine::GameObject* panel, const std::string& bonusColumn) {
+  for (int i = 0; i < 4; ++i) {
+    if (Engine::GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
+  }
+  if (Engine::GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = bonusColumn;
 }
 
 }  // namespace Poker::Pollandy

@@ -1,7 +1,8 @@
 #pragma once
-// CardFeatureScene: the scene pieces the card-feature games' builders share (the six-card and the split-card
-// game): their registered clips, the win-clip sound manager's clips and sources, the meters' digit pictures and
-// the bold texts of their banners.
+// CardFeatureScene: the scene steps the card-feature games' builders share (the six-card and the split-card
+// game, and the tables built on their pays window): their registered clips, the win-clip sound manager's clips and
+// sources, the meters' digit pictures, the see-through result banners, the pays window's coin headings and the
+// bold texts of their banners.
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -15,6 +16,7 @@ class PlayScreenInterfaceBehaviour;
 
 namespace Poker::Pollandy {
 
+class PollandySeePaysTable;
 class WinClipAudioManager;
 
 // A clip of that name and length, registered for the headless and the real sound back end alike.
@@ -27,6 +29,14 @@ void WinClips(WinClipAudioManager& audio, Engine::GameObject& game, const std::s
 // The ten digit pictures the meters copy (gold digits `width` x `height`), kept under an inactive holder on `bar`.
 void DigitPictures(PlayScreenInterfaceBehaviour& screen, Engine::GameObject* bar, Engine::Color color, float width,
                    float height);
+
+// A result banner that only holds its texts: its button's picture, enabled or not, lets through what the variant
+// lays behind them.
+void SeeThroughBanner(Engine::GameObject* banner);
+
+// The pays window's coin headings under its `panel`, which scroll with the bet columns ("Coin0" to "Coin3"), and
+// the bonus column's ("Coin4") caption, written `bonusColumn`.
+void CoinHeadings(PollandySeePaysTable& table, Engine::GameObject* panel, const std::string& bonusColumn);
 
 Engine::UI::TextStyle Bold(int size, Engine::Color color = Engine::Color::white());
 

@@ -126,10 +126,7 @@ void SixthSlot(Hand& hand) {
     Engine::Vector2 at = rect.anchoredPosition();
     at.x += step / 2;
     rect.SetAnchoredPosition(at);
-    if (auto* button = banner->GetComponent<Engine::Button>()) {
-      button->image()->color = Color(0, 0, 0, 0);
-      button->colors.disabledColor = Color(0, 0, 0, 0);
-    }
+    SeeThroughBanner(banner);
     for (int look = 2; look >= 0; --look) {
       Engine::Image* image = Engine::UI::NewImage(banner, "Look" + std::to_string(look), "ui_pill", Engine::UI::Fill(),
                                                   kLooks[look]);
@@ -263,10 +260,7 @@ void SeePaysParts(PollandySeePaysTable& table) {
       rect.SetAnchoredPosition({rect.anchoredPosition().x + kShift, rect.anchoredPosition().y});
     }
   }
-  for (int i = 0; i < 4; ++i) {
-    if (GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
-  }
-  if (GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = "10";
+  CoinHeadings(table, panel, "10");
   if (GameObject* mark = panel->Find("Mark4")) {
     const Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
     Engine::Image* frame = Engine::UI::NewImage(panel, "BonusFrame", "ui_frame",
@@ -316,17 +310,13 @@ void SixthPick(PollandyPickScreen& pick, GameObject* canvas) {
 // ---- the paytables' bonus lists
 
 void BonusLists(GameObject* canvas) {
-  GameObject* holder = canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<CustomPaytable>();
-    if (paytable == nullptr) continue;
-    paytable->useBonusFamily = true;
-    paytable->bonusFamily = paytable->family;
-    paytable->useCustomValues = true;
-    paytable->overrideType = Paytable::PaytableType::Bonus;
-    paytable->customValues = BonusRows(paytable->family);
-  }
+  Table::DressPaytables<CustomPaytable>(canvas, [](GameObject&, CustomPaytable& paytable) {
+    paytable.useBonusFamily = true;
+    paytable.bonusFamily = paytable.family;
+    paytable.useCustomValues = true;
+    paytable.overrideType = Paytable::PaytableType::Bonus;
+    paytable.customValues = BonusRows(paytable.family);
+  });
 }
 
 // ---- the help
