@@ -14,7 +14,9 @@
 // pays window's section: Heading, Names/Name, Multiplier, Lit).
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UIBuild.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/games/table/TableDesign.h"
@@ -36,6 +38,8 @@ const std::vector<GameType>& VornicGameTypes();
 std::vector<GameFamily> VornicPaytables(GameType type);
 
 // ---- the pieces a multiplier table is made of (later families use them too)
+// The bold shadowed texts of the graphics, the logos and the captions over the table.
+Engine::UI::TextStyle Bold(int size, Engine::Color color = Engine::Color::white());
 // Every hand the same size, with room for the multiplier graphics at its left: one column of 3 or 5 hands, two of
 // 5 for 10, hand 0 at the bottom left.
 Table::HandPlace VornicPlace(int hand, int hands);

@@ -52,6 +52,7 @@ using T = GameType;
 using Table::HandPlace;
 using Table::TableDesign;
 using Table::TableParts;
+using Vornic::Bold;
 
 // ---- designer values -------------------------------------------------------------------------------------------
 
@@ -94,10 +95,6 @@ std::vector<GameTypeConfiguration> Configurations() {
   return {{T::Jacks, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse, R::Flush}),
            rows({R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
           bonus(T::Bonus), bonus(T::DoubleBonus)};
-}
-
-Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
-  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
 }
 
 // ---- pictures and captions -------------------------------------------------------------------------------------
