@@ -48,6 +48,7 @@ using Table::HandPlace;
 using Table::TableDesign;
 using Table::TableParts;
 using Vornic::Bold;
+using Vornic::SideCatRows;
 
 // ---- designer values -------------------------------------------------------------------------------------------
 
@@ -67,19 +68,14 @@ constexpr PaytableDesign kPaytables[] = {{F::F0SF0, 0}, {F::F1SF0, 0.11f}, {F::F
 
 // The side categories by game type: 9, 11 and 13 rows (the controller shrinks the longer layouts).
 std::vector<GameTypeConfiguration> Configurations() {
-  const auto rows = [](std::initializer_list<R> categories) {
-    std::vector<SideCatInfo> list;
-    for (R category : categories) list.push_back({category, SideCatSize::Single});
-    return list;
-  };
-  return {{T::Jacks, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
-           rows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
-          {T::Bonus, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
-           rows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
+  return {{T::Jacks, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
+           SideCatRows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
+          {T::Bonus, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
+           SideCatRows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
           {T::DoubleDoubleBonus,
-           rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
-                 R::FourOfAKind_234}),
-           rows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})}};
+           SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
+                        R::FourOfAKind_234}),
+           SideCatRows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})}};
 }
 
 // The ladder's pictures: a coin and a plain number per step, painted as a disc or a pill with the value over it.

@@ -46,11 +46,11 @@ using Engine::UI::At;
 using F = GameFamily;
 using R = HandResultType;
 using T = GameType;
-using Size = SideCatSize;
 using Table::HandPlace;
 using Table::TableDesign;
 using Table::TableParts;
 using Vornic::Bold;
+using Vornic::SideCatRows;
 
 // ---- designer values -------------------------------------------------------------------------------------------
 
@@ -84,26 +84,21 @@ const PaytableDesign* DesignOf(F family) {
 // The side categories of each game type (all single rows): the fives the jokers make in the bonus column.
 const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>& Configurations() {
   static const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration> configurations = [] {
-    const auto rows = [](std::initializer_list<R> categories) {
-      std::vector<SideCatInfo> list;
-      for (R category : categories) list.push_back({category, Size::Single});
-      return list;
-    };
-    const auto fives = rows({R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK});
+    const auto fives = SideCatRows({R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK});
     return std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>{
         {T::Jacks,
-         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
-         rows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
+         SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
+         SideCatRows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
          fives},
         {T::Bonus,
-         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
-         rows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
+         SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
+         SideCatRows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
          fives},
         {T::DoubleDoubleBonus,
-         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
-               R::FourOfAKind_234}),
-         rows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair,
-               R::JacksOrBetter}),
+         SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
+                      R::FourOfAKind_234}),
+         SideCatRows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair,
+                      R::JacksOrBetter}),
          fives},
     };
   }();

@@ -8,6 +8,12 @@
 
 namespace Poker::Vornic {
 
+std::vector<SideCatInfo> SideCatRows(std::initializer_list<HandResultType> categories) {
+  std::vector<SideCatInfo> list;
+  for (HandResultType category : categories) list.push_back({category, SideCatSize::Single});
+  return list;
+}
+
 Table::HandPlace BesideSideCats(int hand, float sideCatsWidth, float mainCard, float copyCard, float shift) {
   const Engine::Rect area = Table::HandsArea(false);
   const float x = (area.xMin() + sideCatsWidth + 20 + area.xMax()) / 2 + shift;

@@ -1,13 +1,20 @@
 #pragma once
-// SideCatTableScene: the layout steps of the tables whose side categories take the left of the hands' area (no pays
-// panel there) and whose hands stand one over the other at their right: the hands' places, the side categories'
-// columns and the hub frame's fitting, the same for the offer and the joker game; each game gives its own sizes.
+// SideCatTableScene: the steps the side-category tables' builders share: the rows of their layouts; and for the
+// tables whose side categories take the left of the hands' area (no pays panel there) and whose hands stand one
+// over the other at their right, the same for the offer and the joker game, the hands' places, the side
+// categories' columns and the hub frame's fitting. Each game gives its own categories and sizes.
 #include <initializer_list>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "poker/core/cards/HandResultType.h"
+#include "poker/core/side/SideCats.h"
 #include "poker/games/table/TableDesign.h"
 
 namespace Poker::Vornic {
+
+// A layout's rows, one single row per category in that order.
+std::vector<SideCatInfo> SideCatRows(std::initializer_list<HandResultType> categories);
 
 // Hand 0 `mainCard` tall at the bottom of the hands' area, the copies `copyCard` tall above it, centred in the room
 // right of side categories `sideCatsWidth` wide and moved `shift` across.
