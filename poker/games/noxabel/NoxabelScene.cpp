@@ -208,30 +208,12 @@ void SeePaysParts(NoxabelSeePays& table) {
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
   constexpr float kShift = -200, kFaceWidth = 380, kFaceHeight = 560;
-  for (const char* part : {"Panel", "Backing"}) {
-    if (GameObject* object = window->Find(part)) {
-      Engine::RectTransform& rect = Engine::RectTransform::On(*object);
-      rect.SetAnchoredPosition({rect.anchoredPosition().x + kShift, rect.anchoredPosition().y});
-    }
-  }
+  Pollandy::ShiftPaysWindow(window, kShift);
   Pollandy::CoinHeadings(table, panel, "10");
-  const auto frame = [&](int mark, const char* name, Color colour) -> GameObject* {
-    GameObject* at = panel->Find("Mark" + std::to_string(mark));
-    if (at == nullptr) return nullptr;
-    const Engine::RectTransform& rect = Engine::RectTransform::On(*at);
-    Engine::Image* image = Engine::UI::NewImage(panel, name, "ui_frame",
-                                                At(rect.anchoredPosition().x, rect.anchoredPosition().y, rect.sizeDelta.x + 8,
-                                                   rect.sizeDelta.y + 8),
-                                                colour);
-    image->raycastTarget = false;
-    image->gameObject()->SetActive(false);
-    return image->gameObject();
-  };
-  table.bonusRedColumn = frame(3, "BonusFrame", Color::FromBytes(60, 140, 255));
-  table.bonusMaxBetRedColumn = frame(4, "MaxBonusFrame", Color::FromBytes(255, 60, 60));
-  const float x = 760 / 2.0f + kShift + 12 + kFaceWidth / 2;
-  Engine::UI::NewImage(window, "FaceCardBacking", "ui_white", At(x, 0, kFaceWidth - 8, kFaceHeight - 8), Color::FromBytes(19, 24, 60));
-  GameObject* face = Engine::UI::NewImage(window, "FaceCardPays", "ui_panel", At(x, 0, kFaceWidth, kFaceHeight))->gameObject();
+  table.bonusRedColumn = Pollandy::ColumnFrame(panel, 3, "BonusFrame", Color::FromBytes(60, 140, 255));
+  table.bonusMaxBetRedColumn = Pollandy::ColumnFrame(panel, 4, "MaxBonusFrame", Color::FromBytes(255, 60, 60));
+  GameObject* face = Pollandy::OwnPaysPanel(window, kShift, kFaceWidth, kFaceHeight, "FaceCardPays", "FaceCardBacking",
+                                            Color::FromBytes(19, 24, 60));
   Engine::UI::NewText(face, "Title", "<b>FACE CARD PAYS</b>", At(Anchor::Top, 0, -16, 340, 40), {.size = 26, .color = kGold});
   Engine::UI::NewText(face, "Bet", "Bet per hand", At(-40, 200, 200, 26), {.size = 16, .align = Engine::TextAnchor::MiddleLeft});
   Engine::UI::NewText(face, "Level1", "5+1", At(88, 200, 70, 26), {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight});

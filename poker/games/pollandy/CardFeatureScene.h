@@ -38,6 +38,18 @@ void SeeThroughBanner(Engine::GameObject* banner);
 // the bonus column's ("Coin4") caption, written `bonusColumn`.
 void CoinHeadings(PollandySeePaysTable& table, Engine::GameObject* panel, const std::string& bonusColumn);
 
+// The pays window's table and backing moved `shift` across, leaving room at their right for the game's own pays.
+void ShiftPaysWindow(Engine::GameObject* window, float shift);
+
+// A frame round the pays window's column mark "Mark<mark>" under `panel`, hidden until that column is the bonus
+// bet's; none without the mark.
+Engine::GameObject* ColumnFrame(Engine::GameObject* panel, int mark, const std::string& name, Engine::Color colour);
+
+// The game's own pays panel `width` x `height` right of the window's table shifted by `shift`, on a backing of
+// `backingColour` that keeps the scrolling table from showing through its edge. Answers the panel.
+Engine::GameObject* OwnPaysPanel(Engine::GameObject* window, float shift, float width, float height, const std::string& name,
+                                 const std::string& backingName, Engine::Color backingColour);
+
 Engine::UI::TextStyle Bold(int size, Engine::Color color = Engine::Color::white());
 
 }  // namespace Poker::Pollandy

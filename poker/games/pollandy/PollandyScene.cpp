@@ -254,26 +254,10 @@ void SeePaysParts(PollandySeePaysTable& table) {
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
   constexpr float kShift = -200, kSixWidth = 380, kSixHeight = 560;
-  for (const char* part : {"Panel", "Backing"}) {
-    if (GameObject* object = window->Find(part)) {
-      Engine::RectTransform& rect = Engine::RectTransform::On(*object);
-      rect.SetAnchoredPosition({rect.anchoredPosition().x + kShift, rect.anchoredPosition().y});
-    }
-  }
+  ShiftPaysWindow(window, kShift);
   CoinHeadings(table, panel, "10");
-  if (GameObject* mark = panel->Find("Mark4")) {
-    const Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
-    Engine::Image* frame = Engine::UI::NewImage(panel, "BonusFrame", "ui_frame",
-                                                At(rect.anchoredPosition().x, rect.anchoredPosition().y, rect.sizeDelta.x + 8,
-                                                   rect.sizeDelta.y + 8),
-                                                Color::FromBytes(255, 60, 60));
-    frame->raycastTarget = false;
-    frame->gameObject()->SetActive(false);
-    table.bonusRedColumn = frame->gameObject();
-  }
-  const float x = 760 / 2.0f + kShift + 12 + kSixWidth / 2;
-  Engine::UI::NewImage(window, "SixCardBacking", "ui_white", At(x, 0, kSixWidth - 8, kSixHeight - 8), Color::FromBytes(19, 31, 51));
-  GameObject* six = Engine::UI::NewImage(window, "SixCardPays", "ui_panel", At(x, 0, kSixWidth, kSixHeight))->gameObject();
+  if (GameObject* frame = ColumnFrame(panel, 4, "BonusFrame", Color::FromBytes(255, 60, 60))) table.bonusRedColumn = frame;
+  GameObject* six = OwnPaysPanel(window, kShift, kSixWidth, kSixHeight, "SixCardPays", "SixCardBacking", Color::FromBytes(19, 31, 51));
   Engine::UI::NewText(six, "Title", "<b>SIX CARD PAYS</b>", At(Anchor::Top, 0, -16, 340, 44), {.size = 28, .color = kGold});
   Engine::UI::NewText(six, "Bet", "Bet 5 + 5 per hand", At(Anchor::Top, 0, -58, 340, 30), {.size = 18, .color = Color::white()});
   auto* pays = table.gameObject()->AddComponent<PollandyBonusSeePayTable>();
