@@ -280,7 +280,7 @@ void DressPaytables(const TableParts& parts) {
 }
 
 void FitTheFrame(const TableParts& parts) {
-  Vornic::FitSideCatsToTheFrame(parts, kFramedColumnTop, kFramedSideScale, {"SideCats", "BonusBox", "OfferRate"});
+  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideScale, {"SideCats", "BonusBox", "OfferRate"});
 }
 
 void Finish(const TableParts& parts) {

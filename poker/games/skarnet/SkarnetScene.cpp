@@ -291,7 +291,7 @@ constexpr float kFramedColumnTop = 84;  // canvas units below the centre
 constexpr float kFramedSideCatsScale = 0.8f;
 
 void FitTheFrame(const TableParts& parts) {
-  Vornic::FitSideCatsToTheFrame(parts, kFramedColumnTop, kFramedSideCatsScale, {"SideCats", "BonusBox"});
+  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideCatsScale, {"SideCats", "BonusBox"});
 }
 
 // ---- pick board ------------------------------------------------------------------------------------------------

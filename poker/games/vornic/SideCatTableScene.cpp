@@ -30,16 +30,16 @@ Engine::GameObject* SideCatColumn(Engine::GameObject* parent, const char* name, 
   return column;
 }
 
-void FitSideCatsToTheFrame(const Table::TableParts& parts, float columnTop, float scale,
+void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float scale,
                            std::initializer_list<const char*> paths) {
-  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  auto& layout = *canvas->AddComponent<FramedTableLayout>();
   layout.columnTop = columnTop;
   const Engine::Rect area = Table::HandsArea(false);
   const Engine::Vector2 corner{area.xMin(), area.yMax()};
   const float s = scale;
   const auto toCorner = [&](Engine::Vector2 p) { return Engine::Vector2{corner.x * (1 - s) + p.x * s, corner.y * (1 - s) + p.y * s}; };
   for (const char* path : paths) {
-    Engine::GameObject* object = parts.canvas->Find(path);
+    Engine::GameObject* object = canvas->Find(path);
     if (object == nullptr) continue;
     Engine::RectTransform& rect = Engine::RectTransform::On(*object);
     layout.Move(&rect, toCorner(rect.anchoredPosition()), s);

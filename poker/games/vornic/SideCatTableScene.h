@@ -26,9 +26,9 @@ Engine::GameObject* SideCatColumn(Engine::GameObject* parent, const char* name, 
                                   float height);
 
 // In the hub's frame the frame's column stands at the left under the side categories (its top `columnTop` canvas
-// units below the centre): the canvas objects at `paths` shrink to `scale` towards the top-left corner of the
-// hands' area, so the column covers none of them.
-void FitSideCatsToTheFrame(const Table::TableParts& parts, float columnTop, float scale,
+// units below the centre): the objects at `paths` under the table's `canvas` shrink to `scale` towards the top-left
+// corner of the hands' area, so the column covers none of them.
+void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float scale,
                            std::initializer_list<const char*> paths);
 
 }  // namespace Poker::Vornic
