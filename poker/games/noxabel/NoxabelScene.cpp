@@ -191,15 +191,7 @@ void Signs(const Table::TableParts& parts, NoxabelPlayScreen& screen) {
 
 // ---- the paytables' bonus lists
 
-void BonusLists(GameObject* canvas) {
-  Table::DressPaytables<NoxabelCustomPaytable>(canvas, [](GameObject&, NoxabelCustomPaytable& paytable) {
-    paytable.useBonusFamily = true;
-    paytable.bonusFamily = paytable.family;
-    paytable.useCustomValues = true;
-    paytable.overrideType = Paytable::PaytableType::Bonus;
-    paytable.customValues = BonusRows(paytable.family);
-  });
-}
+void BonusLists(GameObject* canvas) { Pollandy::UseBonusLists<NoxabelCustomPaytable>(canvas, BonusRows); }
 
 // ---- the pays window and the face-card pays beside it
 

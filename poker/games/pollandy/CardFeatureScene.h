@@ -9,6 +9,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/games/table/TableBuild.h"
 
 namespace Poker {
 class PlayScreenInterfaceBehaviour;
@@ -37,6 +39,19 @@ void SeeThroughBanner(Engine::GameObject* banner);
 // The pays window's coin headings under its `panel`, which scroll with the bet columns ("Coin0" to "Coin3"), and
 // the bonus column's ("Coin4") caption, written `bonusColumn`.
 void CoinHeadings(PollandySeePaysTable& table, Engine::GameObject* panel, const std::string& bonusColumn);
+
+// Every paytable of kind `Kind` under "<canvas>/Paytables" pays the bonus bet from its own family's bonus list,
+// `rows(family)`, the rows of its standard family with the game's own categories among them.
+template <typename Kind, typename Rows>
+void UseBonusLists(Engine::GameObject* canvas, Rows&& rows) {
+  Table::DressPaytables<Kind>(canvas, [&rows](Engine::GameObject&, Kind& paytable) {
+    paytable.useBonusFamily = true;
+    paytable.bonusFamily = paytable.family;
+    paytable.useCustomValues = true;
+    paytable.overrideType = Paytable::PaytableType::Bonus;
+    paytable.customValues = rows(paytable.family);
+  });
+}
 
 // The pays window's table and backing moved `shift` across, leaving room at their right for the game's own pays.
 void ShiftPaysWindow(Engine::GameObject* window, float shift);

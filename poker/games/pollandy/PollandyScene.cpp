@@ -293,15 +293,7 @@ void SixthPick(PollandyPickScreen& pick, GameObject* canvas) {
 
 // ---- the paytables' bonus lists
 
-void BonusLists(GameObject* canvas) {
-  Table::DressPaytables<CustomPaytable>(canvas, [](GameObject&, CustomPaytable& paytable) {
-    paytable.useBonusFamily = true;
-    paytable.bonusFamily = paytable.family;
-    paytable.useCustomValues = true;
-    paytable.overrideType = Paytable::PaytableType::Bonus;
-    paytable.customValues = BonusRows(paytable.family);
-  });
-}
+void BonusLists(GameObject* canvas) { UseBonusLists<CustomPaytable>(canvas, BonusRows); }
 
 // ---- the help
 
