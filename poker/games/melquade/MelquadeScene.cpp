@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -18,7 +17,6 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
-#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/melquade/MelquadeAnimationManager.h"
 #include "poker/games/melquade/MelquadeAudioManager.h"
 #include "poker/games/melquade/MelquadeBettingSystem.h"
@@ -32,6 +30,8 @@
 #include "poker/games/melquade/MelquadeSideCats.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/vornic/SideCatTableScene.h"
+#include "poker/games/vornic/VornicScenes.h"
 
 namespace Poker::Melquade {
 
@@ -47,6 +47,8 @@ using T = GameType;
 using Table::HandPlace;
 using Table::TableDesign;
 using Table::TableParts;
+using Vornic::Bold;
+using Vornic::SideCatRows;
 
 // ---- designer values -------------------------------------------------------------------------------------------
 
@@ -66,19 +68,14 @@ constexpr PaytableDesign kPaytables[] = {{F::F0SF0, 0}, {F::F1SF0, 0.11f}, {F::F
 
 // The side categories by game type: 9, 11 and 13 rows (the controller shrinks the longer layouts).
 std::vector<GameTypeConfiguration> Configurations() {
-  const auto rows = [](std::initializer_list<R> categories) {
-    std::vector<SideCatInfo> list;
-    for (R category : categories) list.push_back({category, SideCatSize::Single});
-    return list;
-  };
-  return {{T::Jacks, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
-           rows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
-          {T::Bonus, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
-           rows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
+  return {{T::Jacks, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
+           SideCatRows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
+          {T::Bonus, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
+           SideCatRows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
           {T::DoubleDoubleBonus,
-           rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
-                 R::FourOfAKind_234}),
-           rows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})}};
+           SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
+                        R::FourOfAKind_234}),
+           SideCatRows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})}};
 }
 
 // The ladder's pictures: a coin and a plain number per step, painted as a disc or a pill with the value over it.
@@ -98,10 +95,6 @@ constexpr float kCopyCard = 116;
 constexpr float kBadgeSize = 64;
 constexpr float kFramedColumnTop = 84;
 constexpr float kFramedSideScale = 0.8f;
-
-Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
-  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
-}
 
 // Writes the value of the picture an image shows over it ("8X"), so the number pictures read without picture
 // files.
@@ -135,14 +128,7 @@ Engine::Image* Picture(GameObject* parent, const char* name, const Engine::UI::P
 
 Engine::Rect Area() { return Table::HandsArea(false); }
 
-HandPlace MelquadePlace(int hand, int) {
-  const Engine::Rect area = Area();
-  const float x = (area.xMin() + kSideCatsWidth + 20 + area.xMax()) / 2 - 30;
-  const float bottom = area.yMin() + 44;
-  if (hand == 0) return {x, bottom + kMainCard / 2, kMainCard};
-  const float first = bottom + kMainCard + 40 + kCopyCard / 2;
-  return {x, first + static_cast<float>(hand - 1) * (kCopyCard + 24), kCopyCard};
-}
+HandPlace MelquadePlace(int hand, int) { return Vornic::BesideSideCats(hand, kSideCatsWidth, kMainCard, kCopyCard, -30); }
 
 // ---- side categories -------------------------------------------------------------------------------------------
 
@@ -168,12 +154,6 @@ Engine::Prefab Row() {
           }};
 }
 
-GameObject* Column(GameObject* parent, const char* name, float x, float top, float height) {
-  GameObject* column = Engine::UI::NewRect(parent, name, At(x, top - height / 2, kRowWidth, height))->gameObject();
-  column->AddComponent<Engine::VerticalLayoutGroup>()->spacing = 3;
-  return column;
-}
-
 void AddSideCats(const TableParts& parts) {
   const Engine::Rect area = Area();
   GameObject* holder = Engine::UI::NewRect(parts.canvas, "SideCats", Engine::UI::Fill())->gameObject();
@@ -182,8 +162,8 @@ void AddSideCats(const TableParts& parts) {
   const float left = area.xMin() + 4;
   const float top = area.yMax() - kSideCatsBelowTop;
   const float height = top - area.yMin();
-  controller->leftColumn = Column(holder, "Left", left + kRowWidth / 2, top, height);
-  controller->rightColumn = Column(holder, "Right", left + kSideCatsWidth - kRowWidth / 2, top, height);
+  controller->leftColumn = Vornic::SideCatColumn(holder, "Left", left + kRowWidth / 2, top, kRowWidth, height);
+  controller->rightColumn = Vornic::SideCatColumn(holder, "Right", left + kSideCatsWidth - kRowWidth / 2, top, kRowWidth, height);
   controller->singleSideCat = Row();
   controller->doubleSideCat = Row();
   holder->AddComponent<SideCatConfigs>()->configurations = Configurations();
@@ -300,18 +280,7 @@ void DressPaytables(const TableParts& parts) {
 }
 
 void FitTheFrame(const TableParts& parts) {
-  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
-  layout.columnTop = kFramedColumnTop;
-  const Engine::Rect area = Area();
-  const Engine::Vector2 corner{area.xMin(), area.yMax()};
-  const float s = kFramedSideScale;
-  const auto toCorner = [&](Engine::Vector2 p) { return Engine::Vector2{corner.x * (1 - s) + p.x * s, corner.y * (1 - s) + p.y * s}; };
-  for (const char* path : {"SideCats", "BonusBox", "OfferRate"}) {
-    GameObject* object = parts.canvas->Find(path);
-    if (object == nullptr) continue;
-    Engine::RectTransform& rect = Engine::RectTransform::On(*object);
-    layout.Move(&rect, toCorner(rect.anchoredPosition()), s);
-  }
+  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideScale, {"SideCats", "BonusBox", "OfferRate"});
 }
 
 void Finish(const TableParts& parts) {

@@ -29,6 +29,8 @@
 #include "poker/games/noxabel/NoxabelPlayScreen.h"
 #include "poker/games/noxabel/NoxabelScenes.h"
 #include "poker/games/noxabel/NoxabelSeePays.h"
+#include "poker/games/ombrisk/GuideTableScene.h"
+#include "poker/games/pollandy/CardFeatureScene.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
 #include "poker/games/table/TrainerPanel.h"
@@ -43,6 +45,8 @@ using Engine::UI::Anchor;
 using Engine::UI::At;
 using F = GameFamily;
 using R = HandResultType;
+using Ombrisk::Clip;
+using Ombrisk::Plain;
 
 // ---- designer values
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
@@ -90,15 +94,6 @@ constexpr std::array<float, Ombrisk::OmbriskAudioManager::kCategorySlots> kWinCl
 constexpr int kBetClips = 16;
 constexpr float kBonusWinSeconds = 1.6f, kDealtWinSeconds = 1.0f;
 
-Engine::UI::TextStyle Plain(int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
-  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
-}
-
-Engine::AudioClip Clip(const std::string& name, float seconds) {
-  if (!Engine::AudioClip::Find(name)) Engine::AudioClip::Register(name, seconds);
-  return Engine::AudioClip::Named(name);
-}
-
 NoxabelPaytableValue Ordinary(const PaytableValue& row) {
   const int five = row.maxBonus > 0 ? row.maxBonus : row.betFactor * 5;
   NoxabelPaytableValue value(row.eval, row.betFactor, row.maxBonus);
@@ -108,27 +103,6 @@ NoxabelPaytableValue Ordinary(const PaytableValue& row) {
 }
 
 // ---- the guides and the face-card panels
-
-void OrdinaryGuides(GameObject* panel, NoxabelHandGuideInterface& manager, const std::vector<PaytableValue>& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    GameObject* row = Engine::UI::NewRect(panel, "Guide" + std::to_string(i),
-                                          At(Anchor::StretchTop, 0, -kHeading - kRow * static_cast<float>(i), -16, kRow))
-                          ->gameObject();
-    Engine::Image* light = Engine::UI::NewImage(row, "Highlight", "ui_pill", At(Anchor::Right, 0, 0, 110, kRow), kGuideHighlight);
-    light->raycastTarget = false;
-    Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[i].eval)), Engine::UI::Fill(10, 0, 90, 0),
-                        {.size = kGuideFont, .color = kGuideName, .align = Engine::TextAnchor::MiddleLeft,
-                         .style = Engine::FontStyle::Bold});
-    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(300, 0, 10, 0),
-                                            {.size = kGuideFont, .color = kGuidePay, .align = Engine::TextAnchor::MiddleRight,
-                                             .style = Engine::FontStyle::Bold});
-    auto* guide = row->AddComponent<NoxabelHandGuideBehaviour>();
-    guide->Hand = rows[i].eval;
-    guide->equalLabel = pay;
-    guide->highlightObject = light->gameObject();
-    manager.HandGuides.emplace_back(guide);
-  }
-}
 
 void FacePanels(GameObject* panel, float top) {
   const float rows = static_cast<float>((kFaceRows + 1) / 2);
@@ -175,15 +149,18 @@ void FacePanels(GameObject* panel, float top) {
 
 void Guides(const Table::TableParts& parts) {
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(F::F0SF0);
-  Engine::Image* back = Engine::UI::NewImage(parts.canvas, "Guides", "ui_round",
-                                             At(Anchor::TopLeft, kGuidesLeft, -kTopBar - 10, kGuidesWidth, kPanelHeight), kGuideBack);
-  back->raycastTarget = false;
-  GameObject* panel = back->gameObject();
-  Engine::UI::NewText(panel, "Heading", "PAYS FOR YOUR BET", At(Anchor::StretchTop, 0, -3, 0, kHeading - 4),
-                      {.size = 13, .color = Color::FromBytes(150, 20, 30), .style = Engine::FontStyle::Bold});
-  auto* manager = panel->AddComponent<NoxabelHandGuideInterface>();
-  manager->bUpdateBetNumbers = false;
-  OrdinaryGuides(panel, *manager, rows);
+  const Ombrisk::GuidesLook look{.place = At(Anchor::TopLeft, kGuidesLeft, -kTopBar - 10, kGuidesWidth, kPanelHeight),
+                                 .back = kGuideBack,
+                                 .heading = "PAYS FOR YOUR BET",
+                                 .headingHeight = kHeading,
+                                 .headingFont = 13,
+                                 .headingColour = Color::FromBytes(150, 20, 30),
+                                 .row = kRow,
+                                 .font = kGuideFont,
+                                 .name = kGuideName,
+                                 .pay = kGuidePay,
+                                 .highlight = kGuideHighlight};
+  GameObject* panel = Ombrisk::OrdinaryGuides<NoxabelHandGuideInterface, NoxabelHandGuideBehaviour>(parts.canvas, rows, look);
   FacePanels(panel, kHeading + kRow * static_cast<float>(rows.size()) + 4);
 }
 
@@ -214,19 +191,7 @@ void Signs(const Table::TableParts& parts, NoxabelPlayScreen& screen) {
 
 // ---- the paytables' bonus lists
 
-void BonusLists(GameObject* canvas) {
-  GameObject* holder = canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<NoxabelCustomPaytable>();
-    if (paytable == nullptr) continue;
-    paytable->useBonusFamily = true;
-    paytable->bonusFamily = paytable->family;
-    paytable->useCustomValues = true;
-    paytable->overrideType = Paytable::PaytableType::Bonus;
-    paytable->customValues = BonusRows(paytable->family);
-  }
-}
+void BonusLists(GameObject* canvas) { Pollandy::UseBonusLists<NoxabelCustomPaytable>(canvas, BonusRows); }
 
 // ---- the pays window and the face-card pays beside it
 
@@ -235,33 +200,12 @@ void SeePaysParts(NoxabelSeePays& table) {
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
   constexpr float kShift = -200, kFaceWidth = 380, kFaceHeight = 560;
-  for (const char* part : {"Panel", "Backing"}) {
-    if (GameObject* object = window->Find(part)) {
-      Engine::RectTransform& rect = Engine::RectTransform::On(*object);
-      rect.SetAnchoredPosition({rect.anchoredPosition().x + kShift, rect.anchoredPosition().y});
-    }
-  }
-  for (int i = 0; i < 4; ++i) {
-    if (GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
-  }
-  if (GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = "10";
-  const auto frame = [&](int mark, const char* name, Color colour) -> GameObject* {
-    GameObject* at = panel->Find("Mark" + std::to_string(mark));
-    if (at == nullptr) return nullptr;
-    const Engine::RectTransform& rect = Engine::RectTransform::On(*at);
-    Engine::Image* image = Engine::UI::NewImage(panel, name, "ui_frame",
-                                                At(rect.anchoredPosition().x, rect.anchoredPosition().y, rect.sizeDelta.x + 8,
-                                                   rect.sizeDelta.y + 8),
-                                                colour);
-    image->raycastTarget = false;
-    image->gameObject()->SetActive(false);
-    return image->gameObject();
-  };
-  table.bonusRedColumn = frame(3, "BonusFrame", Color::FromBytes(60, 140, 255));
-  table.bonusMaxBetRedColumn = frame(4, "MaxBonusFrame", Color::FromBytes(255, 60, 60));
-  const float x = 760 / 2.0f + kShift + 12 + kFaceWidth / 2;
-  Engine::UI::NewImage(window, "FaceCardBacking", "ui_white", At(x, 0, kFaceWidth - 8, kFaceHeight - 8), Color::FromBytes(19, 24, 60));
-  GameObject* face = Engine::UI::NewImage(window, "FaceCardPays", "ui_panel", At(x, 0, kFaceWidth, kFaceHeight))->gameObject();
+  Pollandy::ShiftPaysWindow(window, kShift);
+  Pollandy::CoinHeadings(table, panel, "10");
+  table.bonusRedColumn = Pollandy::ColumnFrame(panel, 3, "BonusFrame", Color::FromBytes(60, 140, 255));
+  table.bonusMaxBetRedColumn = Pollandy::ColumnFrame(panel, 4, "MaxBonusFrame", Color::FromBytes(255, 60, 60));
+  GameObject* face = Pollandy::OwnPaysPanel(window, kShift, kFaceWidth, kFaceHeight, "FaceCardPays", "FaceCardBacking",
+                                            Color::FromBytes(19, 24, 60));
   Engine::UI::NewText(face, "Title", "<b>FACE CARD PAYS</b>", At(Anchor::Top, 0, -16, 340, 40), {.size = 26, .color = kGold});
   Engine::UI::NewText(face, "Bet", "Bet per hand", At(-40, 200, 200, 26), {.size = 16, .align = Engine::TextAnchor::MiddleLeft});
   Engine::UI::NewText(face, "Level1", "5+1", At(88, 200, 70, 26), {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight});
@@ -311,11 +255,7 @@ void UseNoxabelKinds(Table::TableKinds& kinds) {
     auto* audio = game.AddComponent<NoxabelAudioManager>();
     audio->winSource = game.AddComponent<Engine::AudioSource>();
     audio->dealtWinSource = game.AddComponent<Engine::AudioSource>();
-    audio->categorySounds.resize(Ombrisk::OmbriskAudioManager::kCategorySlots);
-    for (size_t slot = 0; slot < kWinClipSeconds.size(); ++slot) {
-      if (kWinClipSeconds[slot] > 0) audio->categorySounds[slot] = Clip("noxabel_win_" + std::to_string(slot), kWinClipSeconds[slot]);
-    }
-    for (int step = 0; step < kBetClips; ++step) audio->betSounds.push_back(Clip("noxabel_bet_" + std::to_string(step + 1), 0.2f));
+    Ombrisk::WinAndBetClips(*audio, "noxabel", kWinClipSeconds, kBetClips, 0.2f);
     audio->bonusWin = Clip("noxabel_face_card_win", kBonusWinSeconds);
     audio->loseSound = Clip("noxabel_lose", 0.4f);
     if (!audio->DealWinSound) audio->DealWinSound = Clip("noxabel_dealt_win", kDealtWinSeconds);

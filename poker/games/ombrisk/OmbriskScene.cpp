@@ -27,6 +27,7 @@
 #include "poker/games/ombrisk/OmbriskBonusHandGuideManager.h"
 #include "poker/games/ombrisk/OmbriskDealingSystem.h"
 #include "poker/games/ombrisk/OmbriskEvalManager.h"
+#include "poker/games/ombrisk/GuideTableScene.h"
 #include "poker/games/ombrisk/OmbriskGuideColours.h"
 #include "poker/games/ombrisk/OmbriskHand.h"
 #include "poker/games/ombrisk/OmbriskHandGuideBehaviour.h"
@@ -96,15 +97,6 @@ const std::vector<OmbriskPaytable> kPaytables = {
     {F::F0SF2, F::F200SF3, "8/6 JACKS OR BETTER"},
     {F::F0SF3, F::F200SF4, "8/5 JACKS OR BETTER"}};
 
-Engine::UI::TextStyle Plain(int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {
-  return {.size = size, .color = color, .align = align, .style = Engine::FontStyle::Bold, .shadow = true};
-}
-
-Engine::AudioClip Clip(const std::string& name, float seconds) {
-  if (!Engine::AudioClip::Find(name)) Engine::AudioClip::Register(name, seconds);
-  return Engine::AudioClip::Named(name);
-}
-
 std::shared_ptr<Engine::AnimatorController> Pulse(const char* state, float seconds, float grow) {
   auto controller = std::make_shared<Engine::AnimatorController>();
   controller->AddState("Idle", 1, true);
@@ -117,28 +109,6 @@ std::shared_ptr<Engine::AnimatorController> Pulse(const char* state, float secon
 }
 
 // ---- the guides
-
-void OrdinaryGuides(GameObject* panel, OmbriskHandGuidesInterfaceBehaviour& manager, const std::vector<PaytableValue>& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    GameObject* row = Engine::UI::NewRect(panel, "Guide" + std::to_string(i),
-                                          At(Anchor::StretchTop, 0, -kHeading - kRow * static_cast<float>(i), -16, kRow))
-                          ->gameObject();
-    // The highlight sits behind the pay only, so the name stays readable while it flashes.
-    Engine::Image* light = Engine::UI::NewImage(row, "Highlight", "ui_pill", At(Anchor::Right, 0, 0, 110, kRow), kGuideHighlight);
-    light->raycastTarget = false;
-    Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[i].eval)), Engine::UI::Fill(10, 0, 90, 0),
-                        {.size = kGuideFont, .color = kGuideName, .align = Engine::TextAnchor::MiddleLeft,
-                         .style = Engine::FontStyle::Bold});
-    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(300, 0, 10, 0),
-                                            {.size = kGuideFont, .color = kGuideBlue, .align = Engine::TextAnchor::MiddleRight,
-                                             .style = Engine::FontStyle::Bold});
-    auto* guide = row->AddComponent<OmbriskHandGuideBehaviour>();
-    guide->Hand = rows[i].eval;
-    guide->equalLabel = pay;
-    guide->highlightObject = light->gameObject();
-    manager.HandGuides.emplace_back(guide);
-  }
-}
 
 GameObject* BonusGuides(GameObject* panel, float top) {
   Engine::Image* band = Engine::UI::NewImage(panel, "Bonus", "ui_round",
@@ -179,15 +149,18 @@ float Guides(const Table::TableParts& parts) {
   const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(kPaytables.front().standard);
   const float bonusTop = kHeading + kRow * static_cast<float>(rows.size()) + 6;
   const float height = kPanelHeight;
-  Engine::Image* back = Engine::UI::NewImage(parts.canvas, "Guides", "ui_round",
-                                             At(Anchor::TopLeft, kGuidesLeft, -kTopBar - 10, kGuidesWidth, height), kGuideBack);
-  back->raycastTarget = false;
-  GameObject* panel = back->gameObject();
-  Engine::UI::NewText(panel, "Heading", "PAYS FOR YOUR BET", At(Anchor::StretchTop, 0, -3, 0, kHeading - 4),
-                      {.size = 14, .color = kGuideHighlight, .style = Engine::FontStyle::Bold});
-  auto* manager = panel->AddComponent<OmbriskHandGuidesInterfaceBehaviour>();
-  manager->bUpdateBetNumbers = false;
-  OrdinaryGuides(panel, *manager, rows);
+  const GuidesLook look{.place = At(Anchor::TopLeft, kGuidesLeft, -kTopBar - 10, kGuidesWidth, height),
+                        .back = kGuideBack,
+                        .heading = "PAYS FOR YOUR BET",
+                        .headingHeight = kHeading,
+                        .headingFont = 14,
+                        .headingColour = kGuideHighlight,
+                        .row = kRow,
+                        .font = kGuideFont,
+                        .name = kGuideName,
+                        .pay = kGuideBlue,
+                        .highlight = kGuideHighlight};
+  GameObject* panel = OrdinaryGuides<OmbriskHandGuidesInterfaceBehaviour, OmbriskHandGuideBehaviour>(parts.canvas, rows, look);
   GameObject* bonus = BonusGuides(panel, bonusTop);
   // The veil over the colour bonuses while they are not bought.
   Engine::Image* veil = Engine::UI::NewImage(bonus, "Veil", "ui_white", Engine::UI::Fill(0, 0, 0, kBonusHeading), kOverlay);
@@ -333,12 +306,7 @@ void UseOmbriskKinds(Table::TableKinds& kinds) {
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* {
     auto* audio = game.AddComponent<OmbriskAudioManager>();
     audio->winSource = game.AddComponent<Engine::AudioSource>();
-    audio->categorySounds.resize(OmbriskAudioManager::kCategorySlots);
-    for (size_t slot = 0; slot < kWinClipSeconds.size(); ++slot) {
-      if (kWinClipSeconds[slot] > 0)
-        audio->categorySounds[slot] = Clip("ombrisk_win_" + std::to_string(slot), kWinClipSeconds[slot]);
-    }
-    for (int step = 0; step < kBetClips; ++step) audio->betSounds.push_back(Clip("ombrisk_bet_" + std::to_string(step + 1), 0.2f));
+    WinAndBetClips(*audio, "ombrisk", kWinClipSeconds, kBetClips, 0.2f);
     audio->loseSound = Clip("ombrisk_lose", 0.4f);
     return audio;
   };

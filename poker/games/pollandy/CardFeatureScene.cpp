@@ -1,10 +1,12 @@
 #include "poker/games/pollandy/CardFeatureScene.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "poker/games/pollandy/PollandySeePaysTable.h"
 #include "poker/games/pollandy/WinClipAudioManager.h"
 
 namespace Poker::Pollandy {
@@ -40,6 +42,49 @@ void DigitPictures(PlayScreenInterfaceBehaviour& screen, Engine::GameObject* bar
     text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     screen.numberImages[static_cast<size_t>(d)] = digit;
   }
+}
+
+void SeeThroughBanner(Engine::GameObject* banner) {
+  if (auto* button = banner->GetComponent<Engine::Button>()) {
+    button->image()->color = Engine::Color(0, 0, 0, 0);
+    button->colors.disabledColor = Engine::Color(0, 0, 0, 0);
+  }
+}
+
+void CoinHeadings(PollandySeePaysTable& table, Engine::GameObject* panel, const std::string& bonusColumn) {
+  for (int i = 0; i < 4; ++i) {
+    if (Engine::GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
+  }
+  if (Engine::GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = bonusColumn;
+}
+
+void ShiftPaysWindow(Engine::GameObject* window, float shift) {
+  for (const char* name : {"Panel", "Backing"}) {
+    if (Engine::GameObject* object = window->Find(name)) {
+      Engine::RectTransform& rect = Engine::RectTransform::On(*object);
+      rect.SetAnchoredPosition({rect.anchoredPosition().x + shift, rect.anchoredPosition().y});
+    }
+  }
+}
+
+Engine::GameObject* ColumnFrame(Engine::GameObject* panel, int mark, const std::string& name, Engine::Color colour) {
+  Engine::GameObject* at = panel->Find("Mark" + std::to_string(mark));
+  if (at == nullptr) return nullptr;
+  const Engine::RectTransform& rect = Engine::RectTransform::On(*at);
+  Engine::Image* image = Engine::UI::NewImage(panel, name, "ui_frame",
+                                              Engine::UI::At(rect.anchoredPosition().x, rect.anchoredPosition().y,
+                                                             rect.sizeDelta.x + 8, rect.sizeDelta.y + 8),
+                                              colour);
+  image->raycastTarget = false;
+  image->gameObject()->SetActive(false);
+  return image->gameObject();
+}
+
+Engine::GameObject* OwnPaysPanel(Engine::GameObject* window, float shift, float width, float height, const std::string& name,
+                                 const std::string& backingName, Engine::Color backingColour) {
+  const float x = 760 / 2.0f + shift + 12 + width / 2;
+  Engine::UI::NewImage(window, backingName, "ui_white", Engine::UI::At(x, 0, width - 8, height - 8), backingColour);
+  return Engine::UI::NewImage(window, name, "ui_panel", Engine::UI::At(x, 0, width, height))->gameObject();
 }
 
 }  // namespace Poker::Pollandy

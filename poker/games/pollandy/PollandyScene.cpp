@@ -126,10 +126,7 @@ void SixthSlot(Hand& hand) {
     Engine::Vector2 at = rect.anchoredPosition();
     at.x += step / 2;
     rect.SetAnchoredPosition(at);
-    if (auto* button = banner->GetComponent<Engine::Button>()) {
-      button->image()->color = Color(0, 0, 0, 0);
-      button->colors.disabledColor = Color(0, 0, 0, 0);
-    }
+    SeeThroughBanner(banner);
     for (int look = 2; look >= 0; --look) {
       Engine::Image* image = Engine::UI::NewImage(banner, "Look" + std::to_string(look), "ui_pill", Engine::UI::Fill(),
                                                   kLooks[look]);
@@ -257,29 +254,10 @@ void SeePaysParts(PollandySeePaysTable& table) {
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
   constexpr float kShift = -200, kSixWidth = 380, kSixHeight = 560;
-  for (const char* part : {"Panel", "Backing"}) {
-    if (GameObject* object = window->Find(part)) {
-      Engine::RectTransform& rect = Engine::RectTransform::On(*object);
-      rect.SetAnchoredPosition({rect.anchoredPosition().x + kShift, rect.anchoredPosition().y});
-    }
-  }
-  for (int i = 0; i < 4; ++i) {
-    if (GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
-  }
-  if (GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = "10";
-  if (GameObject* mark = panel->Find("Mark4")) {
-    const Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
-    Engine::Image* frame = Engine::UI::NewImage(panel, "BonusFrame", "ui_frame",
-                                                At(rect.anchoredPosition().x, rect.anchoredPosition().y, rect.sizeDelta.x + 8,
-                                                   rect.sizeDelta.y + 8),
-                                                Color::FromBytes(255, 60, 60));
-    frame->raycastTarget = false;
-    frame->gameObject()->SetActive(false);
-    table.bonusRedColumn = frame->gameObject();
-  }
-  const float x = 760 / 2.0f + kShift + 12 + kSixWidth / 2;
-  Engine::UI::NewImage(window, "SixCardBacking", "ui_white", At(x, 0, kSixWidth - 8, kSixHeight - 8), Color::FromBytes(19, 31, 51));
-  GameObject* six = Engine::UI::NewImage(window, "SixCardPays", "ui_panel", At(x, 0, kSixWidth, kSixHeight))->gameObject();
+  ShiftPaysWindow(window, kShift);
+  CoinHeadings(table, panel, "10");
+  if (GameObject* frame = ColumnFrame(panel, 4, "BonusFrame", Color::FromBytes(255, 60, 60))) table.bonusRedColumn = frame;
+  GameObject* six = OwnPaysPanel(window, kShift, kSixWidth, kSixHeight, "SixCardPays", "SixCardBacking", Color::FromBytes(19, 31, 51));
   Engine::UI::NewText(six, "Title", "<b>SIX CARD PAYS</b>", At(Anchor::Top, 0, -16, 340, 44), {.size = 28, .color = kGold});
   Engine::UI::NewText(six, "Bet", "Bet 5 + 5 per hand", At(Anchor::Top, 0, -58, 340, 30), {.size = 18, .color = Color::white()});
   auto* pays = table.gameObject()->AddComponent<PollandyBonusSeePayTable>();
@@ -315,19 +293,7 @@ void SixthPick(PollandyPickScreen& pick, GameObject* canvas) {
 
 // ---- the paytables' bonus lists
 
-void BonusLists(GameObject* canvas) {
-  GameObject* holder = canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<CustomPaytable>();
-    if (paytable == nullptr) continue;
-    paytable->useBonusFamily = true;
-    paytable->bonusFamily = paytable->family;
-    paytable->useCustomValues = true;
-    paytable->overrideType = Paytable::PaytableType::Bonus;
-    paytable->customValues = BonusRows(paytable->family);
-  }
-}
+void BonusLists(GameObject* canvas) { UseBonusLists<CustomPaytable>(canvas, BonusRows); }
 
 // ---- the help
 

@@ -15,11 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "poker/core/bets/BetControl.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/PaytableValues.h"
-#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/skarnet/SkarnetAudioManager.h"
 #include "poker/games/skarnet/SkarnetBettingSystem.h"
 #include "poker/games/skarnet/SkarnetBonusBoxManager.h"
@@ -34,6 +32,8 @@
 #include "poker/games/skarnet/SkarnetSideCats.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/vornic/SideCatTableScene.h"
+#include "poker/games/vornic/VornicScenes.h"
 
 namespace Poker::Skarnet {
 
@@ -46,10 +46,11 @@ using Engine::UI::At;
 using F = GameFamily;
 using R = HandResultType;
 using T = GameType;
-using Size = SideCatSize;
 using Table::HandPlace;
 using Table::TableDesign;
 using Table::TableParts;
+using Vornic::Bold;
+using Vornic::SideCatRows;
 
 // ---- designer values -------------------------------------------------------------------------------------------
 
@@ -83,34 +84,25 @@ const PaytableDesign* DesignOf(F family) {
 // The side categories of each game type (all single rows): the fives the jokers make in the bonus column.
 const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>& Configurations() {
   static const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration> configurations = [] {
-    const auto rows = [](std::initializer_list<R> categories) {
-      std::vector<SideCatInfo> list;
-      for (R category : categories) list.push_back({category, Size::Single});
-      return list;
-    };
-    const auto fives = rows({R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK});
+    const auto fives = SideCatRows({R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK});
     return std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>{
         {T::Jacks,
-         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
-         rows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
+         SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
+         SideCatRows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
          fives},
         {T::Bonus,
-         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
-         rows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
+         SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
+         SideCatRows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
          fives},
         {T::DoubleDoubleBonus,
-         rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
-               R::FourOfAKind_234}),
-         rows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair,
-               R::JacksOrBetter}),
+         SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
+                      R::FourOfAKind_234}),
+         SideCatRows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair,
+                      R::JacksOrBetter}),
          fives},
     };
   }();
   return configurations;
-}
-
-Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
-  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
 }
 
 // ---- hand places -----------------------------------------------------------------------------------------------
@@ -123,14 +115,7 @@ constexpr float kCopyCard = 116;
 
 Engine::Rect Area() { return Table::HandsArea(false); }
 
-HandPlace SkarnetPlace(int hand, int) {
-  const Engine::Rect area = Area();
-  const float x = (area.xMin() + kSideCatsWidth + 20 + area.xMax()) / 2;
-  const float bottom = area.yMin() + 44;
-  if (hand == 0) return {x, bottom + kMainCard / 2, kMainCard};
-  const float first = bottom + kMainCard + 40 + kCopyCard / 2;
-  return {x, first + static_cast<float>(hand - 1) * (kCopyCard + 24), kCopyCard};
-}
+HandPlace SkarnetPlace(int hand, int) { return Vornic::BesideSideCats(hand, kSideCatsWidth, kMainCard, kCopyCard); }
 
 // ---- side categories -------------------------------------------------------------------------------------------
 
@@ -161,13 +146,6 @@ Engine::Prefab Row(const char* name, float height) {
           }};
 }
 
-GameObject* Column(GameObject* parent, const char* name, float x, float top, float width, float height) {
-  GameObject* column = Engine::UI::NewRect(parent, name, At(x, top - height / 2, width, height))->gameObject();
-  auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
-  layout->spacing = 3;
-  return column;
-}
-
 void AddSideCats(const TableParts& parts) {
   const Engine::Rect area = Area();
   GameObject* holder = Engine::UI::NewRect(parts.canvas, "SideCats", Engine::UI::Fill())->gameObject();
@@ -177,11 +155,11 @@ void AddSideCats(const TableParts& parts) {
   const float columnWidth = kRowWidth;
   const float bonusTop = area.yMax() - 58;  // under the bonus box
   const float bonusHeight = 3 * (kRowHeight + 3);
-  controller->bonusColumn = Column(holder, "Bonus", left + kSideCatsWidth / 2, bonusTop, columnWidth, bonusHeight);
+  controller->bonusColumn = Vornic::SideCatColumn(holder, "Bonus", left + kSideCatsWidth / 2, bonusTop, columnWidth, bonusHeight);
   const float top = bonusTop - bonusHeight - 14;
   const float height = top - area.yMin();
-  controller->leftColumn = Column(holder, "Left", left + columnWidth / 2, top, columnWidth, height);
-  controller->rightColumn = Column(holder, "Right", left + kSideCatsWidth - columnWidth / 2, top, columnWidth, height);
+  controller->leftColumn = Vornic::SideCatColumn(holder, "Left", left + columnWidth / 2, top, columnWidth, height);
+  controller->rightColumn = Vornic::SideCatColumn(holder, "Right", left + kSideCatsWidth - columnWidth / 2, top, columnWidth, height);
   controller->singleSideCat = Row("SideCat", kRowHeight);
   controller->doubleSideCat = Row("SideCat", kRowHeight * 2 + 3);
   auto* configs = holder->AddComponent<SkarnetSideCatConfigs>();
@@ -313,18 +291,7 @@ constexpr float kFramedColumnTop = 84;  // canvas units below the centre
 constexpr float kFramedSideCatsScale = 0.8f;
 
 void FitTheFrame(const TableParts& parts) {
-  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
-  layout.columnTop = kFramedColumnTop;
-  const Engine::Rect area = Area();
-  const Engine::Vector2 corner{area.xMin(), area.yMax()};
-  const float s = kFramedSideCatsScale;
-  const auto toCorner = [&](Engine::Vector2 p) { return Engine::Vector2{corner.x * (1 - s) + p.x * s, corner.y * (1 - s) + p.y * s}; };
-  for (const char* path : {"SideCats", "BonusBox"}) {
-    GameObject* object = parts.canvas->Find(path);
-    if (object == nullptr) continue;
-    Engine::RectTransform& rect = Engine::RectTransform::On(*object);
-    layout.Move(&rect, toCorner(rect.anchoredPosition()), s);
-  }
+  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideCatsScale, {"SideCats", "BonusBox"});
 }
 
 // ---- pick board ------------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "poker/core/views/WinIndicators.h"
 #include "poker/games/pollandy/CardFeatureScene.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableBuild.h"
 #include "poker/games/viltaro/ViltaroAudioManager.h"
 #include "poker/games/viltaro/ViltaroBettingSystem.h"
 #include "poker/games/viltaro/ViltaroBonus.h"
@@ -104,10 +105,7 @@ void SplitParts(Hand& hand, ViltaroBonus* bonus) {
   view->viltaroFrame = frame;
   // The banner's own picture gives way to the indicator behind its texts, which takes the result's colour.
   if (GameObject* banner = object->Find("Banner")) {
-    if (auto* button = banner->GetComponent<Engine::Button>()) {
-      button->image()->color = Color(0, 0, 0, 0);
-      button->colors.disabledColor = Color(0, 0, 0, 0);
-    }
+    Pollandy::SeeThroughBanner(banner);
     Engine::Image* indicator = Engine::UI::NewImage(banner, "Indicator", "ui_pill", Engine::UI::Fill(), Color::white());
     indicator->raycastTarget = false;
     indicator->gameObject()->SetSiblingIndex(0);
@@ -224,26 +222,19 @@ void SeePaysParts(ViltaroSeePaysTable& table) {
   GameObject* window = table.window.Get();
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
-  for (int i = 0; i < 4; ++i) {
-    if (GameObject* heading = panel->Find("Coin" + std::to_string(i))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
-  }
-  if (GameObject* bonus = panel->Find("Coin4")) bonus->GetComponent<Engine::Text>()->text = "5 + 5";
+  Pollandy::CoinHeadings(table, panel, "5 + 5");
 }
 
 // ---- the paytables: the five of a kind row and the split rule on each
 
 void Paytables(GameObject* canvas) {
-  GameObject* holder = canvas->Find("Paytables");
-  if (holder == nullptr) return;
-  for (const auto& child : holder->children()) {
-    auto* paytable = child->GetComponent<CustomPaytable>();
-    if (paytable == nullptr) continue;
-    paytable->useCustomValues = true;
-    paytable->customValues = ViltaroRows(paytable->family);
-    auto* rule = child->AddComponent<ViltaroPaytableData>();
+  Table::DressPaytables<CustomPaytable>(canvas, [](GameObject& object, CustomPaytable& paytable) {
+    paytable.useCustomValues = true;
+    paytable.customValues = ViltaroRows(paytable.family);
+    auto* rule = object.AddComponent<ViltaroPaytableData>();
     rule->splitOnDealMax = kSplitOnDealMax;
     rule->splitRangeMax = kSplitRangeMax;
-  }
+  });
 }
 
 // ---- the staff's forcing buttons on the pick board

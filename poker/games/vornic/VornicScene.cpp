@@ -97,9 +97,13 @@ const TypeDesign& DesignOf(T type) {
   return kTypes[0];
 }
 
-Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
+}  // namespace
+
+Engine::UI::TextStyle Bold(int size, Engine::Color color) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
 }
+
+namespace {
 
 // ---- hand places -----------------------------------------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 // The table is the shared poker table with the game's classes; what stands over it: every hand's sixteen result
 // buttons behind its banner texts, the multiplier graphics beside the hands (left of the cards: the next-hand
 // label, the pending multiplier under it, the current one lower down), the logo in the top bar and the pays
-// window's next-hand section. Later multiplier families build their tables from the same pieces.
+// window's next-hand section. Later multiplier families build their tables from the same steps.
 //
 // Object paths: "Table/Hands/Hand<i>/Banner/Win<k>" (result button k, 1..16), "Table/Hands/Hand<i>/Multiplier<m>"
 // and ".../NextHand" (the graphics, made when earned), "Table/Top/LogoActive",
@@ -14,7 +14,9 @@
 // pays window's section: Heading, Names/Name, Multiplier, Lit).
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UIBuild.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/games/table/TableDesign.h"
@@ -35,7 +37,9 @@ inline constexpr int kVornicHandCounts[] = {3, 5, 10};
 const std::vector<GameType>& VornicGameTypes();
 std::vector<GameFamily> VornicPaytables(GameType type);
 
-// ---- the pieces a multiplier table is made of (later families use them too)
+// ---- the steps a multiplier table is built from (later families use them too)
+// The bold shadowed texts of the graphics, the logos and the captions over the table.
+Engine::UI::TextStyle Bold(int size, Engine::Color color = Engine::Color::white());
 // Every hand the same size, with room for the multiplier graphics at its left: one column of 3 or 5 hands, two of
 // 5 for 10, hand 0 at the bottom left.
 Table::HandPlace VornicPlace(int hand, int hands);

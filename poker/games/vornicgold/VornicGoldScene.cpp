@@ -22,6 +22,7 @@
 #include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/vornic/SideCatTableScene.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicgold/VornicGoldAnimationManager.h"
 #include "poker/games/vornicgold/VornicGoldAudioManager.h"
@@ -52,6 +53,8 @@ using T = GameType;
 using Table::HandPlace;
 using Table::TableDesign;
 using Table::TableParts;
+using Vornic::Bold;
+using Vornic::SideCatRows;
 
 // ---- designer values -------------------------------------------------------------------------------------------
 
@@ -81,23 +84,14 @@ constexpr float kFramedColumnTop = 60;
 
 // The side categories by game type, left column then right, in paytable order.
 std::vector<GameTypeConfiguration> Configurations() {
-  const auto rows = [](std::initializer_list<R> categories) {
-    std::vector<SideCatInfo> list;
-    for (R category : categories) list.push_back({category, SideCatSize::Single});
-    return list;
-  };
-  const auto bonus = [&](T type) {
+  const auto bonus = [](T type) {
     return GameTypeConfiguration{
-        type, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK, R::FullHouse}),
-        rows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})};
+        type, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK, R::FullHouse}),
+        SideCatRows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})};
   };
-  return {{T::Jacks, rows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse, R::Flush}),
-           rows({R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
+  return {{T::Jacks, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse, R::Flush}),
+           SideCatRows({R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
           bonus(T::Bonus), bonus(T::DoubleBonus)};
-}
-
-Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
-  return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
 }
 
 // ---- pictures and captions -------------------------------------------------------------------------------------
