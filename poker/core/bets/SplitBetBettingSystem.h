@@ -7,6 +7,7 @@
 //   InitialSplitBetBettingSystem   Bet One fills the empty hands first; the automatic deal, the bet-max sound and
 //                                  what a press on a full bet restarts with are scene flags.
 //   SingleHandBettingSystem        one hand; Bet One cycles 1 .. maximum, maximum + bonus, 1 and never deals.
+//   BonusHandsBetAtMaximum<Base>   for a table with bonus hands beyond its base hands (DelvoniHigh, Ruddeval).
 //
 // Invariant: the hands with a bet form a prefix (hands 0 .. k - 1): every raise goes to the first hand with the
 // lowest bet or to all hands. The round's first bet press (AnyBetButtonPressed clear) throws the previous round's
@@ -130,6 +131,27 @@ class SingleHandBettingSystem : public SplitBetBettingSystem {
   void BetOne() override;
   void BetAllHands() override { BetOne(); }
   void BetMax() override;
+};
+
+// A hand index past the base hands is a bonus hand, answered as a maximum-bet hand with the bonus bet: that is
+// how the bonus hands are paid, whatever the base hands carry.
+template <class Base>
+class BonusHandsBetAtMaximum : public Base {
+ public:
+  int GetCurrentBet(int hand) override {
+    if (!this->Bets.empty() && IsBonusHand(hand)) return this->MaximumBetPerHand;
+    return Base::GetCurrentBet(hand);
+  }
+  int GetCurrentBetIncludingBonus(int hand) override {
+    if (this->Bets.empty()) return 0;
+    if (IsBonusHand(hand)) return this->MaximumBetPerHand + this->BonusBetPerHand;
+    return Base::GetCurrentBetIncludingBonus(hand);
+  }
+  using Base::GetCurrentBet;
+  using Base::GetCurrentBetIncludingBonus;
+
+ private:
+  bool IsBonusHand(int hand) const { return hand >= static_cast<int>(this->Bets.size()); }
 };
 
 }  // namespace Poker

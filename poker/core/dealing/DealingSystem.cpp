@@ -127,6 +127,12 @@ void DealingSystem::OnInterfaceRegister(HandInterfaceBehaviour* view) {
   view->SetManager(this);
 }
 
+bool DealingSystem::RegisterBonusHandView(HandInterfaceBehaviour* view) {
+  if (view == nullptr || view->GetHandIndex() < HandCount()) return false;
+  view->SetManager(this);
+  return true;
+}
+
 void DealingSystem::OnEnable() {
   Listen(true);
   OnEnableComplete();
@@ -457,6 +463,18 @@ void DealingSystem::OnDealCard(const DealCardRequest& request) {
 void DealingSystem::OnDrawCard(const DealCardRequest& request) {
   MessengerMessage<M::DrawCard>::Broadcast(request);
   if (Hand* hand = GetHand(request.Hand)) hand->Draw(request.Card, request.bInstant);
+}
+
+bool DealingSystem::DrawIntoUnheldSlot(Hand* hand, const DealCardRequest& request) {
+  if (hand == nullptr || request.Card < 0 || request.Card > 4) return false;
+  const std::optional<Card>& current = hand->GetCard(request.Card);
+  if (current && current->IsHeld()) return false;
+  if (request.bSpecific) {
+    hand->DealSpecific(request.Card, request.SpecificCard, request.bInstant, true, true);
+  } else {
+    hand->Draw(request.Card, request.bInstant);
+  }
+  return true;
 }
 
 void DealingSystem::AnnounceNextDrawnCard(const DealCardRequest& request) {

@@ -197,6 +197,12 @@ class DealingSystem : public Engine::Behaviour {
   void StepDraw();
   // The common end of the three evaluation handlers: the next deal hand, or the deal's end.
   void AfterDealtHandEvaluated();
+  // For the tables whose bonus hands stand past the base hands (DelvoniHigh, Ruddeval): one slot's draw into any of
+  // the hands, a held card kept (a stacked card stays where the stack put it); true when a card was drawn.
+  bool DrawIntoUnheldSlot(Hand* hand, const DealCardRequest& request);
+  // A bonus hand's view there (its index past the base hands) comes with its hand's own pack: it only takes this
+  // dealer. True when the view was one.
+  bool RegisterBonusHandView(HandInterfaceBehaviour* view);
   // The hands the draw goes through (plain: the bet model's count); a variant with hands of its own after the
   // bet model's widens it.
   virtual int DrawHands();

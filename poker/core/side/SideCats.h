@@ -8,9 +8,11 @@
 // Rows are rebuilt only on a game-type change; a paytable set with the same game type only refreshes the pays.
 // A game type without a layout builds no rows (logged), so the controller never reads a missing layout.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -117,6 +119,10 @@ class SplitSideCatController : public SideCatController {
   using SideCatController::OnBetChanged;
   void BuildSideCats(const GameTypeConfiguration& config) override;
 };
+
+// The win colours by pay category that Ruddeval and Tavernix paint their rows and result lights with (Skarnet
+// keeps a palette of its own). A category missing here takes the game's default colour.
+const std::unordered_map<HandResultType, Engine::Color>& SharedSideCatWinColours();
 
 class SideCatConfigs : public Engine::Behaviour {
  public:

@@ -252,14 +252,6 @@ void ArdemonBettingSystem::BetMaxClicked() {
 
 // ================================================================ the panel
 
-void ArdemonBettingSystemInterface::ConnectBetButtons() {
-  BettingSystem* bets = BettingSystem::GetInstance();
-  if (bets == nullptr) return;
-  bets->BetOneButtonAnnounced(betOneButton.Get());
-  bets->BetAllHandsButtonAnnounced(betAllHandsButton.Get());
-  bets->BetMaxButtonAnnounced(betMaxButton.Get());
-}
-
 bool ArdemonBettingSystemInterface::TestBetButtons() {
   if (Manager::GetState() != GameStateType::WaitingForDeal) return false;
   const int credits = Manager::GetCash();
@@ -283,38 +275,11 @@ bool ArdemonBettingSystemInterface::TestBetButtons() {
   return true;
 }
 
-void ArdemonBettingSystemInterface::DisableAllControls() {
-  SetUsable(betOneButton.Get(), false);
-  SetUsable(betAllHandsButton.Get(), false);
-  SetUsable(betMaxButton.Get(), false);
-}
-
-void ArdemonBettingSystemInterface::StoreAllControls() {
-  BetOneButtonState = Usable(betOneButton.Get());
-  BetAllButtonState = Usable(betAllHandsButton.Get());
-  BetMaxButtonState = Usable(betMaxButton.Get());
-}
-
-void ArdemonBettingSystemInterface::RestoreAllControls() {
-  SetUsable(betOneButton.Get(), BetOneButtonState);
-  SetUsable(betAllHandsButton.Get(), BetAllButtonState);
-  SetUsable(betMaxButton.Get(), BetMaxButtonState);
-}
-
 void ArdemonBettingSystemInterface::ActivateAllBetButtons(float) {
   const bool usable = !Common::Core::API::APIInterface::AwaitingScoreResponse();
   SetUsable(betOneButton.Get(), usable);
   SetUsable(betAllHandsButton.Get(), usable);
   SetUsable(betMaxButton.Get(), usable);
-}
-
-void ArdemonBettingSystemInterface::TakeControl(BetControl control, Engine::Button* button, Engine::Text*) {
-  switch (control) {
-    case BetControl::BetOne: betOneButton = button; break;
-    case BetControl::BetAllHands: betAllHandsButton = button; break;
-    case BetControl::BetMax: betMaxButton = button; break;
-    default: break;
-  }
 }
 
 }  // namespace Poker::Ardemon

@@ -4,8 +4,9 @@
 // change of that flag to the bonus manager (SetHasBetMax). Bets fill from hand 0 upward, so the last hand's bet
 // tells how far the bet has grown, and the bets carry over into the next round.
 //
-// ArdemonBettingSystemInterface: the panel that owns the three buttons, enables them by the credits and falls back
-// to one credit on hand 0 when the credits no longer cover the bet.
+// ArdemonBettingSystemInterface: the shared three-button panel with the game's own credit check, which enables the
+// buttons by the credits and falls back to one credit on hand 0 when the credits no longer cover the bet; while a
+// posted round awaits the server its buttons stay off.
 //
 // Bet Max is offered and taken only when the credits cover what it places: the maximum and the bonus bet on every
 // hand (a Bet Max that the credits cover only without the bonus would start a deal the credits cannot pay).
@@ -14,8 +15,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "poker/core/bets/BetButtonPanels.h"
 #include "poker/core/bets/BettingSystem.h"
-#include "poker/core/bets/BettingSystemInterfaceBehaviour.h"
 
 namespace Poker::Ardemon {
 
@@ -66,22 +67,10 @@ class ArdemonBettingSystem : public BettingSystem {
   void AddBonusToEveryHand();
 };
 
-class ArdemonBettingSystemInterface : public BettingSystemInterfaceBehaviour {
+class ArdemonBettingSystemInterface : public NoSplitBettingSystemInterfaceBehaviour {
  public:
-  Engine::Ref<Engine::Button> betAllHandsButton, betMaxButton, betOneButton;  // set in the scene
-  bool BetOneButtonState = false, BetAllButtonState = false, BetMaxButtonState = false;
-
-  void ConnectBetButtons() override;
   bool TestBetButtons() override;
-  void DisableAllControls() override;
-  void StoreAllControls() override;
-  void RestoreAllControls() override;
   void ActivateAllBetButtons(float ignored) override;
-  void DeactivateAllBetButtons(float ignored) override { (void)ignored, DisableAllControls(); }
-  std::vector<BetControl> Controls() const override {
-    return {BetControl::BetOne, BetControl::BetAllHands, BetControl::BetMax};
-  }
-  void TakeControl(BetControl control, Engine::Button* button, Engine::Text* label) override;
 };
 
 }  // namespace Poker::Ardemon

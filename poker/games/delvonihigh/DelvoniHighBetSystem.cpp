@@ -16,17 +16,6 @@ using Manager = GameStateManagerBehaviour;
 bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 }  // namespace
 
-int DelvoniHighBetSystem::GetCurrentBet(int hand) {
-  if (!Bets.empty() && IsBonusHand(hand)) return MaximumBetPerHand;
-  return InitialSplitBetBettingSystem::GetCurrentBet(hand);
-}
-
-int DelvoniHighBetSystem::GetCurrentBetIncludingBonus(int hand) {
-  if (Bets.empty()) return 0;
-  if (IsBonusHand(hand)) return MaximumBetPerHand + BonusBetPerHand;
-  return InitialSplitBetBettingSystem::GetCurrentBetIncludingBonus(hand);
-}
-
 void DelvoniHighBetSystem::SetInitialBet() {
   DealingSystem* dealer = DealingSystem::GetInstance();
   for (size_t i = 0; i < Bets.size(); ++i) {

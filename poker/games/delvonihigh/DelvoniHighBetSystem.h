@@ -10,12 +10,8 @@
 
 namespace Poker::DelvoniHigh {
 
-class DelvoniHighBetSystem : public InitialSplitBetBettingSystem {
+class DelvoniHighBetSystem : public BonusHandsBetAtMaximum<InitialSplitBetBettingSystem> {
  public:
-  int GetCurrentBet(int hand) override;
-  int GetCurrentBetIncludingBonus(int hand) override;
-  using InitialSplitBetBettingSystem::GetCurrentBet;
-  using InitialSplitBetBettingSystem::GetCurrentBetIncludingBonus;
   // Every main hand starts at one coin.
   void SetInitialBet() override;
   void BetOneClicked() override;
@@ -23,9 +19,6 @@ class DelvoniHighBetSystem : public InitialSplitBetBettingSystem {
 
   // The credits Bet One's next raise below the maximum takes: one coin for every hand still below it.
   int RaiseCost() const;
-
- private:
-  bool IsBonusHand(int hand) const { return hand >= static_cast<int>(Bets.size()); }
 };
 
 }  // namespace Poker::DelvoniHigh

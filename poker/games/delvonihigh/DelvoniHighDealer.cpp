@@ -133,25 +133,11 @@ void DelvoniHighDealer::AnnounceNextDrawnCard(const DealCardRequest& request) {
 
 void DelvoniHighDealer::OnDrawCard(const DealCardRequest& request) {
   MessengerMessage<M::DrawCard>::Broadcast(request);
-  Hand* hand = HandAt(request.Hand);
-  if (hand == nullptr || request.Card < 0 || request.Card > 4) return;
-  const std::optional<Card>& current = hand->GetCard(request.Card);
-  if (current && current->IsHeld()) return;
-  if (request.bSpecific) {
-    hand->DealSpecific(request.Card, request.SpecificCard, request.bInstant, true, true);
-  } else {
-    hand->Draw(request.Card, request.bInstant);
-  }
-  if (DrawToBonusHands) ProcessDrawnCard(request.Hand, request.Card);
+  if (DrawIntoUnheldSlot(HandAt(request.Hand), request) && DrawToBonusHands) ProcessDrawnCard(request.Hand, request.Card);
 }
 
 void DelvoniHighDealer::OnInterfaceRegister(HandInterfaceBehaviour* view) {
-  // A bonus hand's view comes after the main hands' and has its own pack already.
-  if (view != nullptr && view->GetHandIndex() >= HandCount()) {
-    view->SetManager(this);
-    return;
-  }
-  DealingSystem::OnInterfaceRegister(view);
+  if (!RegisterBonusHandView(view)) DealingSystem::OnInterfaceRegister(view);
 }
 
 void DelvoniHighDealer::HideAllCards() {

@@ -13,17 +13,6 @@ using Manager = GameStateManagerBehaviour;
 bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 }  // namespace
 
-int RuddevalBettingSystem::GetCurrentBet(int hand) {
-  if (!Bets.empty() && IsBonusHand(hand)) return MaximumBetPerHand;
-  return SplitBetBettingSystem::GetCurrentBet(hand);
-}
-
-int RuddevalBettingSystem::GetCurrentBetIncludingBonus(int hand) {
-  if (Bets.empty()) return 0;
-  if (IsBonusHand(hand)) return MaximumBetPerHand + BonusBetPerHand;
-  return BetAt(hand) + BonusAt(hand);
-}
-
 void RuddevalBettingSystem::BetOneClicked() {
   if (!WaitingForDeal()) {
     UpdateBetNumbers();

@@ -7,20 +7,13 @@
 
 namespace Poker::Ruddeval {
 
-class RuddevalBettingSystem : public SplitBetBettingSystem {
+class RuddevalBettingSystem : public BonusHandsBetAtMaximum<SplitBetBettingSystem> {
  public:
-  int GetCurrentBet(int hand) override;
-  int GetCurrentBetIncludingBonus(int hand) override;
-  using SplitBetBettingSystem::GetCurrentBet;
-  using SplitBetBettingSystem::GetCurrentBetIncludingBonus;
   void BetOneClicked() override;
   void BetOne() override;
   // Bet One's step on all hands: the plain one without the automatic deal (the buttons keep BetAllHands).
   virtual void BetOneAllHands();
   virtual void SetOneBet();
-
- private:
-  bool IsBonusHand(int hand) const { return hand >= static_cast<int>(Bets.size()); }
 };
 
 }  // namespace Poker::Ruddeval

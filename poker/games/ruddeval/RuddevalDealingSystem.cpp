@@ -147,16 +147,7 @@ void RuddevalDealingSystem::HideAllCards() {
 
 void RuddevalDealingSystem::OnDrawCard(const DealCardRequest& request) {
   Common::Core::MessengerMessage<Common::Core::MessengerMessageType::DrawCard>::Broadcast(request);
-  RuddevalHand* hand = GetHandAll(request.Hand);
-  if (hand == nullptr || request.Card < 0 || request.Card > 4) return;
-  const std::optional<Card>& current = hand->GetCard(request.Card);
-  if (current && current->IsHeld()) return;
-  if (request.bSpecific) {
-    hand->DealSpecific(request.Card, request.SpecificCard, request.bInstant, true, true);
-  } else {
-    hand->Draw(request.Card, request.bInstant);
-  }
-  if (!bonusHands.empty()) ProcessDrawnCard(request.Hand, request.Card);
+  if (DrawIntoUnheldSlot(GetHandAll(request.Hand), request) && !bonusHands.empty()) ProcessDrawnCard(request.Hand, request.Card);
 }
 
 void RuddevalDealingSystem::AnnounceNextDrawnCard(const DealCardRequest& request) {
@@ -181,12 +172,7 @@ void RuddevalDealingSystem::ShowOtherHands(int slot, const Card& card) {
 }
 
 void RuddevalDealingSystem::OnInterfaceRegister(HandInterfaceBehaviour* view) {
-  // A bonus hand's view comes after the base hands' and has its pack already.
-  if (view != nullptr && view->GetHandIndex() >= HandCount()) {
-    view->SetManager(this);
-    return;
-  }
-  DealingSystem::OnInterfaceRegister(view);
+  if (!RegisterBonusHandView(view)) DealingSystem::OnInterfaceRegister(view);
 }
 
 void RuddevalDealingSystem::SetStateCollectWinnings() {
