@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/cards/HandResultType.h"
+#include "poker/core/round/CategoryWinSounds.h"
 
 namespace Poker::Ardemon {
 
@@ -38,7 +39,7 @@ class ArdemonAudioManager : public Common::Core::Audio::AudioManagerBehaviour {
   void PlayBonusCreditsStop();
   void PlayWinSoundFromResult(HandResultType result);
   // The categorySounds entry of a category, -1 for none; deuces games (game type Deuces) have their own table.
-  static int CategoryIndex(HandResultType result, bool deuces);
+  static int CategoryIndex(HandResultType result, bool deuces) { return CategoryWinSoundEntry(result, deuces); }
 
  private:
   Engine::Routine IntroThenLoop();

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "engine/core/InstanceSlot.h"
-#include "poker/core/cards/GameType.h"
-#include "poker/core/paytables/Paytable.h"
-#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/CategoryWinSounds.h"
 
 namespace Games::Poker::Halvory {
 
@@ -50,55 +48,8 @@ void HalvoryAudioManager::PlaySelectHands(int hands) {
   Play(hands == 1 ? &HalvoryAudioManager::HandsOneClip : &HalvoryAudioManager::HandsOtherClip);
 }
 
-int HalvoryAudioManager::CategoryEntry(R result, bool deuces) {
-  if (deuces) {
-    switch (result) {
-      case R::RoyalFlush_NoWild: return 0;
-      case R::FourW: return 1;
-      case R::RoyalFlush_Wild: return 2;
-      case R::FiveK: return 3;
-      case R::StraightFlush: return 4;
-      case R::FourOfAKind: return 5;
-      case R::FullHouse: return 6;
-      case R::Flush: return 7;
-      case R::Straight: return 8;
-      case R::ThreeOfAKind: return 9;
-      default: return -1;
-    }
-  }
-  switch (result) {
-    case R::RoyalFlush: return 0;
-    case R::StraightFlush: return 1;
-    case R::FourW:
-    case R::FourOfAKind_AceKicker: return 2;
-    case R::FourOfAKind_234Kicker: return 3;
-    case R::FourOfAKind_Aces: return 4;
-    case R::FourOfAKind_234: return 5;
-    case R::FourTwoPlusAce:
-    case R::FourOfAKind_5ThruK: return 6;
-    case R::FourOfAKind: return 7;
-    case R::FullHouse: return 8;
-    case R::Flush: return 9;
-    case R::Straight: return 10;
-    case R::FiveOfAKind_Aces:
-    case R::ThreeOfAKind: return 11;
-    case R::TwoPair: return 12;
-    case R::JacksOrBetter: return 13;
-    default: return -1;
-  }
-}
-
 void HalvoryAudioManager::PlayWinSoundFromResult(R result) {
-  HalvoryAudioManager* audio = HalvoryInstance();
-  if (audio == nullptr) return;
-  bool deuces = false;
-  if (::Poker::Paytable* paytable = ::Poker::GameStateManagerBehaviour::GetActivePaytable()) {
-    deuces = paytable->GetGameType(::Poker::Paytable::PaytableType::Standard) == ::Poker::GameType::Deuces;
-  }
-  const int entry = CategoryEntry(result, deuces);
-  if (entry < 0 || entry >= static_cast<int>(audio->CategorySound.size())) return;
-  const Engine::AudioClip& clip = audio->CategorySound[static_cast<size_t>(entry)];
-  if (clip) audio->PlayClip(clip);
+  if (HalvoryAudioManager* audio = HalvoryInstance()) ::Poker::PlayCategoryWinSound(*audio, audio->CategorySound, result);
 }
 
 void HalvoryAudioManager::LoadClips() {

@@ -21,7 +21,7 @@ class HalvoryAudioManager : public Common::Core::Audio::AudioManagerBehaviour {
   Engine::AudioClip MultiplyXHitClip;
   Engine::AudioClip DealingClip;
   Engine::AudioClip TurboDealClip;
-  std::vector<Engine::AudioClip> CategorySound;  // by the entry of CategoryEntry
+  std::vector<Engine::AudioClip> CategorySound;  // by the entry of ::Poker::CategoryWinSoundEntry
 
   static HalvoryAudioManager* HalvoryInstance();
 
@@ -37,9 +37,6 @@ class HalvoryAudioManager : public Common::Core::Audio::AudioManagerBehaviour {
   static void PlayDealing();
   static void PlayTurboDeal();
   static void PlayWinSoundFromResult(::Poker::HandResultType result);
-
-  // The CategorySound entry of a result under the active game type (deuces games their own list); -1: none.
-  static int CategoryEntry(::Poker::HandResultType result, bool deuces);
 
  protected:
   void Awake() override;
