@@ -181,6 +181,37 @@ void SplitBetBettingSystem::RaiseOneStep(bool dealWhenFull) {
   onBetChanged.Raise();
 }
 
+int SplitBetBettingSystem::CoinOrBonusStep() {
+  if (Bets.empty()) return -1;
+  const int last = LastHand();
+  if (!LastAtMaximum()) {
+    const int hand = FirstLowestHand();
+    const size_t h = static_cast<size_t>(hand);
+    if (Bets[h] > 0) {
+      BetAllHands();
+      return -1;
+    }
+    Engine::Log::Info("Lowest Bet:", Bets[h]);
+    Tell(hand, ++Bets[h]);
+    if (hand == last && Bets[h] == MaximumBetPerHand && BonusBetPerHand == 0) AutomaticallyDeal();
+    return hand;
+  }
+  if (BonusBetCanBeAppliedSeparately) {
+    const int hand = GiveNextBonus(false);
+    if (hand < 0) return -1;
+    if (hand == last) AutomaticallyDeal();
+    return kBonusStep;
+  }
+  for (int hand = 0; hand <= last; ++hand) {
+    BonusBets[static_cast<size_t>(hand)] = BonusBetPerHand;
+    // The bonus message goes out before the hand is told its bet with the bonus.
+    BonusBetChanges(true);
+    Tell(hand, Bets[static_cast<size_t>(hand)] + BonusBetPerHand);
+  }
+  AutomaticallyDeal();
+  return kBonusStep;
+}
+
 void SplitBetBettingSystem::BetAllHands() { RaiseAllHandsStep(true); }
 
 void SplitBetBettingSystem::RaiseAllHandsStep(bool dealWhenFull) {

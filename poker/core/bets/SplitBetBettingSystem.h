@@ -88,6 +88,13 @@ class SplitBetBettingSystem : public BettingSystem {
   void FillToMaximum(bool tellWithBonus);
   // BetOne's and BetAllHands' steps; a model that never deals by itself takes them without the automatic deal.
   void RaiseOneStep(bool dealWhenFull);
+  // Bet One of the models that leave onBetMax and onBetChanged to their caller (Pellisar, Zindrel): a coin on
+  // the first lowest hand (logged) as long as it has none, else Bet All Hands takes the press; with the last hand
+  // at the maximum the bonus, hand by hand or on every hand at once; the press that completes the bet deals.
+  // Returns the hand that took the coin, kBonusStep for a bonus step, -1 when nothing was left to do here (no
+  // hands, every bonus given, or Bet All Hands took the press).
+  static constexpr int kBonusStep = -2;
+  int CoinOrBonusStep();
   void RaiseAllHandsStep(bool dealWhenFull);
   // Bet All Hands below the maximum: hand 0's lone 1 spreads to every hand, a hand below hand 0's bet catches up,
   // or else every hand below the maximum goes up by one.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/games/pellisar/PellisarAudioManagerBehaviour.h"
@@ -29,12 +28,8 @@ void PellisarBettingSystem::OnAutoDeal(float) {
 
 void PellisarBettingSystem::BetMax() {
   BonusBetChanges();
-  for (size_t i = 0; i < Bets.size(); ++i) {
-    Bets[i] = MaximumBetPerHand;
-    if (BonusBetPerHand > 0) BonusBets[i] = BonusBetPerHand;
-    // The hand shows its bet without the bonus coins.
-    Tell(static_cast<int>(i), MaximumBetPerHand);
-  }
+  // The hand shows its bet without the bonus coins.
+  FillToMaximum(false);
   onBetChanged.Raise();
 }
 
@@ -45,35 +40,9 @@ Engine::Routine PellisarBettingSystem::PlayLowBetSounds(int i) {
 
 void PellisarBettingSystem::BetOne() {
   bBonusBetActive = false;
-  if (Bets.empty()) return;
-  const int last = LastHand();
-  if (Bets.back() < MaximumBetPerHand) {
-    const int hand = FirstLowestHand();
-    const size_t h = static_cast<size_t>(hand);
-    if (Bets[h] > 0) {
-      BetAllHands();
-      return;
-    }
-    Engine::Log::Info("Lowest Bet:", Bets[h]);
-    if (Bets[h] < MaximumBetPerHand) Tell(hand, ++Bets[h]);
-    if (hand == last && Bets[h] == MaximumBetPerHand && BonusBetPerHand == 0) AutomaticallyDeal();
-    StartRoutine(PlayLowBetSounds(hand));
-  } else if (BonusBetCanBeAppliedSeparately) {
-    Engine::Log::Info("Separate Bonus Bets");
-    const auto open = std::find(BonusBets.begin(), BonusBets.end(), 0);
-    if (open == BonusBets.end()) return;
-    const int hand = static_cast<int>(open - BonusBets.begin());
-    *open = BonusBetPerHand;
-    Tell(hand, Bets[static_cast<size_t>(hand)]);
-    if (hand == last) AutomaticallyDeal();
-  } else {
-    for (int hand = 0; hand <= last; ++hand) {
-      BonusBets[static_cast<size_t>(hand)] = BonusBetPerHand;
-      BonusBetChanges();
-      Tell(hand, Bets[static_cast<size_t>(hand)] + BonusBetPerHand);
-    }
-    AutomaticallyDeal();
-  }
+  const int hand = CoinOrBonusStep();
+  if (hand == -1) return;
+  if (hand >= 0) StartRoutine(PlayLowBetSounds(hand));
   onBetChanged.Raise();
 }
 
@@ -87,10 +56,7 @@ void PellisarBettingSystem::BetAllHands() {
   }
   bBonusBetActive = false;
   if (Bets.back() >= MaximumBetPerHand) {
-    for (size_t i = 0; i < Bets.size(); ++i) {
-      BonusBets[i] = BonusBetPerHand;
-      Tell(static_cast<int>(i), Bets[i]);
-    }
+    for (int hand = 0; hand <= LastHand(); ++hand) GiveBonus(hand, false);
     BonusBetChanges();
     AutomaticallyDeal();
     onBetChanged.Raise();

@@ -1,8 +1,5 @@
 #include "poker/games/zindrel/ZindrelBettingSystem.h"
 
-#include <algorithm>
-
-#include "engine/core/Log.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
@@ -46,34 +43,7 @@ void ZindrelBettingSystem::BetMaxClicked() {
 void ZindrelBettingSystem::BetOne() {
   bBonusBetActive = false;
   ClearTabs();
-  if (Bets.empty()) return;
-  const int last = LastHand();
-  if (Bets.back() < MaximumBetPerHand) {
-    const int hand = FirstLowestHand();
-    const size_t h = static_cast<size_t>(hand);
-    if (Bets[h] > 0) {
-      BetAllHands();
-      return;
-    }
-    Engine::Log::Info("Lowest Bet:", Bets[h]);
-    Tell(hand, ++Bets[h]);
-    if (hand == last && Bets[h] == MaximumBetPerHand && BonusBetPerHand == 0) AutomaticallyDeal();
-  } else if (BonusBetCanBeAppliedSeparately) {
-    Engine::Log::Info("Separate Bonus Bets");
-    const auto open = std::find(BonusBets.begin(), BonusBets.end(), 0);
-    if (open == BonusBets.end()) return;
-    const int hand = static_cast<int>(open - BonusBets.begin());
-    *open = BonusBetPerHand;
-    Tell(hand, Bets[static_cast<size_t>(hand)]);
-    if (hand == last) AutomaticallyDeal();
-  } else {
-    for (int hand = 0; hand <= last; ++hand) {
-      BonusBets[static_cast<size_t>(hand)] = BonusBetPerHand;
-      BonusBetChanges();
-      Tell(hand, Bets[static_cast<size_t>(hand)] + BonusBetPerHand);
-    }
-    AutomaticallyDeal();
-  }
+  CoinOrBonusStep();
 }
 
 void ZindrelBettingSystem::BetAllHands() {
@@ -81,10 +51,7 @@ void ZindrelBettingSystem::BetAllHands() {
   bBonusBetActive = false;
   if (Bets.empty()) return;
   if (Bets.back() == MaximumBetPerHand) {
-    for (size_t i = 0; i < Bets.size(); ++i) {
-      BonusBets[i] = BonusBetPerHand;
-      Tell(static_cast<int>(i), Bets[i]);
-    }
+    for (int hand = 0; hand <= LastHand(); ++hand) GiveBonus(hand, false);
     BonusBetChanges();
     AutomaticallyDeal();
     return;
@@ -99,11 +66,7 @@ void ZindrelBettingSystem::BetAllHands() {
 void ZindrelBettingSystem::BetMax() {
   BonusBetChanges();
   ClearTabs();
-  for (size_t i = 0; i < Bets.size(); ++i) {
-    Bets[i] = MaximumBetPerHand;
-    if (BonusBetPerHand > 0) BonusBets[i] = BonusBetPerHand;
-    Tell(static_cast<int>(i), MaximumBetPerHand);
-  }
+  FillToMaximum(false);
   Common::Core::Audio::AudioManagerBehaviour::PlayBetMaxSound();
 }
 
