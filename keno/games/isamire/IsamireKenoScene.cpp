@@ -189,18 +189,21 @@ void AddCurtain(GameObject& canvas, IsamireKenoBonusAnimation& bonus) {
   animation->numericSize = {88, 132};
 }
 
+void SetSounds(IsamireKenoAudio& audio) {
+  audio.hitFinal = Table::Sound("isamire_hit_final", 0.6f, 1480);
+  audio.hitBonus = Table::Sound("isamire_hit_bonus", 0.25f, 1760);
+  audio.missBonus = Table::Sound("isamire_miss_bonus", 0.12f, 392);
+  audio.bonusDoorClose = Table::Sound("isamire_door_close", 1.1f, 196);
+  audio.bonusDoorOpen = Table::Sound("isamire_door_open", 0.6f, 262);
+}
+
 namespace {
 
 void Extras(GameObject& canvas, GameObject& rules) {
   Board(canvas, rules);
   PlayBarAndColumn(canvas);
   AddCurtain(canvas, *rules.AddComponent<IsamireKenoBonusAnimation>());
-  auto* audio = rules.GetComponent<IsamireKenoAudio>();
-  audio->hitFinal = Table::Sound("isamire_hit_final", 0.6f, 1480);
-  audio->hitBonus = Table::Sound("isamire_hit_bonus", 0.25f, 1760);
-  audio->missBonus = Table::Sound("isamire_miss_bonus", 0.12f, 392);
-  audio->bonusDoorClose = Table::Sound("isamire_door_close", 1.1f, 196);
-  audio->bonusDoorOpen = Table::Sound("isamire_door_open", 0.6f, 262);
+  SetSounds(*rules.GetComponent<IsamireKenoAudio>());
 }
 
 }  // namespace

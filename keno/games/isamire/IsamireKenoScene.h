@@ -6,6 +6,10 @@
 #include "keno/games/isamire/IsamireKeno.h"
 #include "keno/games/table/KenoTable.h"
 
+namespace Keno::Isamire {
+class IsamireKenoAudio;
+}
+
 namespace Keno::Isamire::IsamireKenoScene {
 inline constexpr const char* kName = "IsamireKeno_ROOT";
 void Build(Engine::Scene& scene);
@@ -13,4 +17,6 @@ void Build(Engine::Scene& scene);
 Engine::Prefab ScarabTemplate();
 // The two-panel curtain over the whole table, driven by `bonus` (the four-card game brings its own subclass).
 void AddCurtain(Engine::GameObject& canvas, IsamireKenoBonusAnimation& bonus);
+// The bonus's sounds, the same on the four-card free-draws game.
+void SetSounds(IsamireKenoAudio& audio);
 }  // namespace Keno::Isamire::IsamireKenoScene

@@ -171,11 +171,14 @@ bool WubbletKenoPaytableBoard::IsMultiplierActive() const {
   return game != nullptr && game->Multiplier() > 1 && game->Winnings() > 0;
 }
 
+void ShowMultiplierCaption(Engine::Text& header, int multiplier, Engine::Color color) {
+  header.text = std::to_string(multiplier) + "X WIN";
+  header.color = color;
+  header.gameObject()->SetActive(true);
+}
+
 void WubbletKenoPaytableBoard::DisplayMultiplierHeader(int multiplier) {
-  if (!activeMultiplierHeader) return;
-  activeMultiplierHeader->text = std::to_string(multiplier) + "X WIN";
-  activeMultiplierHeader->color = hitTextFlashColor;
-  activeMultiplierHeader->gameObject()->SetActive(true);
+  if (activeMultiplierHeader) ShowMultiplierCaption(*activeMultiplierHeader, multiplier, hitTextFlashColor);
 }
 
 void WubbletKenoPaytableBoard::HideMultiplierHeader() {

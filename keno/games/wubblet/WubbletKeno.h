@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -84,6 +85,9 @@ class WubbletKenoBoardValue : public KenoBoardValue {
   bool hatched_ = false;
   bool rotating_ = false;
 };
+
+// The multiplier header ("4X WIN") in the flash colour of the hits; the several-card egg game shows the same one.
+void ShowMultiplierCaption(Engine::Text& header, int multiplier, Engine::Color color);
 
 // The multiplier header ("4X WIN") shows while the round's win is multiplied.
 class WubbletKenoPaytableBoard : public Classic::KenoPaytableBoard {

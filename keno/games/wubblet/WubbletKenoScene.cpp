@@ -122,6 +122,26 @@ Animator* Crossing(GameObject* parent, const char* name, const char* words, Colo
   return animator;
 }
 
+void AddThemedCrossings(GameObject* board, std::vector<Ref<Animator>>& animators) {
+  struct Character {
+    const char* name;
+    const char* words;
+    Color color;
+    float y;
+  };
+  const Character characters[] = {{"Raptor", "RAPTOR RUN!", Color::FromBytes(140, 220, 120), 120},
+                                  {"Stomper", "STOMP! STOMP!", Color::FromBytes(255, 170, 80), -20},
+                                  {"Roarer", "ROOOAAAR!", Color::FromBytes(255, 120, 110), 60},
+                                  {"Bones", "RATTLING BONES", Color::FromBytes(230, 226, 210), -120}};
+  for (const Character& c : characters) {
+    animators.emplace_back(Crossing(board, c.name, c.words, c.color, kThemedLength, -420, c.y, 300));
+  }
+}
+
+Animator* PterodactylCrossing(GameObject* playBar) {
+  return Crossing(playBar, "Pterodactyl", "SKRAAAW!", Color::FromBytes(196, 150, 255), kPterodactylLength, -720, 40, 220);
+}
+
 void SetSounds(WubbletKenoAudio& audio) {
   audio.dinoEggDraw = Table::Sound("wubblet_egg_draw", 0.15f, 587);
   audio.dinoEggHatch = Table::Sound("wubblet_egg_hatch", 0.4f, 1175);
@@ -153,24 +173,10 @@ void AddEggFeature(GameObject& canvas, GameObject& rules) {
   UI::NewText(second->gameObject(), "Label", "VOLCANO", UI::Fill(), {.size = 14, .color = kGold, .style = FontStyle::Bold});
   animation->additionalDrawStartPosition = second->gameObject();
 
-  GameObject* boardPanel = canvas.Find("Board");
-  struct Character {
-    const char* name;
-    const char* words;
-    Color color;
-    float y;
-  };
-  const Character characters[] = {{"Raptor", "RAPTOR RUN!", Color::FromBytes(140, 220, 120), 120},
-                                  {"Stomper", "STOMP! STOMP!", Color::FromBytes(255, 170, 80), -20},
-                                  {"Roarer", "ROOOAAAR!", Color::FromBytes(255, 120, 110), 60},
-                                  {"Bones", "RATTLING BONES", Color::FromBytes(230, 226, 210), -120}};
-  for (const Character& c : characters) {
-    animation->wubbletAnimators.emplace_back(Crossing(boardPanel, c.name, c.words, c.color, kThemedLength, -420, c.y, 300));
-  }
+  AddThemedCrossings(canvas.Find("Board"), animation->wubbletAnimators);
 
   auto* playBar = canvas.Find("PlayBarLogic")->GetComponent<WubbletKenoPlayBar>();
-  playBar->pterodactyl = Crossing(canvas.Find("PlayBar"), "Pterodactyl", "SKRAAAW!", Color::FromBytes(196, 150, 255),
-                                  kPterodactylLength, -720, 40, 220);
+  playBar->pterodactyl = PterodactylCrossing(canvas.Find("PlayBar"));
   auto* nag = canvas.Find("Board/Prompt")->GetComponent<WubbletKenoBetNag>();
   playBar->betNag = nag;
   // The banner's pictures are coloured buttons, so the banner itself is left untinted.

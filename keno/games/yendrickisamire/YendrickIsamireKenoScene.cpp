@@ -138,12 +138,7 @@ void Finish(const Yendrick::SeveralCardParts& parts) {
     }
   }
   Isamire::IsamireKenoScene::AddCurtain(canvas, *parts.table.rules->AddComponent<YendrickIsamireKenoBonusAnimation>());
-  auto* audio = static_cast<Isamire::IsamireKenoAudio*>(parts.table.audio);
-  audio->hitFinal = Table::Sound("isamire_hit_final", 0.6f, 1480);
-  audio->hitBonus = Table::Sound("isamire_hit_bonus", 0.25f, 1760);
-  audio->missBonus = Table::Sound("isamire_miss_bonus", 0.12f, 392);
-  audio->bonusDoorClose = Table::Sound("isamire_door_close", 1.1f, 196);
-  audio->bonusDoorOpen = Table::Sound("isamire_door_open", 0.6f, 262);
+  Isamire::IsamireKenoScene::SetSounds(*static_cast<Isamire::IsamireKenoAudio*>(parts.table.audio));
 }
 
 

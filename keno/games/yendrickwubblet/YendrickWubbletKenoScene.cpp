@@ -41,8 +41,6 @@ namespace {
 
 // A card's bet runs to 10 credits, as on the plain four-card game.
 constexpr int kMaxBetPerCard = 10;
-constexpr float kThemedLength = 2.4f;    // seconds a character crosses the board
-constexpr float kPterodactylLength = 3;  // seconds the pterodactyl crosses the play bar
 constexpr Color kShell = Color::FromBytes(250, 242, 214);
 constexpr Color kEggRow = Color::FromBytes(255, 248, 226);
 constexpr Color kToggle = Color::FromBytes(40, 92, 200);
@@ -155,24 +153,10 @@ void Finish(const Yendrick::SeveralCardParts& parts) {
   column->activeMultiplierHeader->gameObject()->SetActive(false);
 
   auto* animation = static_cast<YendrickWubbletKenoDrawAnimation*>(parts.table.drawAnimation);
-  struct Character {
-    const char* name;
-    const char* words;
-    Color color;
-    float y;
-  };
-  const Character characters[] = {{"Raptor", "RAPTOR RUN!", Color::FromBytes(140, 220, 120), 120},
-                                  {"Stomper", "STOMP! STOMP!", Color::FromBytes(255, 170, 80), -20},
-                                  {"Roarer", "ROOOAAAR!", Color::FromBytes(255, 120, 110), 60},
-                                  {"Bones", "RATTLING BONES", Color::FromBytes(230, 226, 210), -120}};
-  for (const Character& c : characters) {
-    animation->wubbletAnimators.emplace_back(
-        Wubblet::WubbletKenoScene::Crossing(canvas.Find("Board"), c.name, c.words, c.color, kThemedLength, -420, c.y, 300));
-  }
+  Wubblet::WubbletKenoScene::AddThemedCrossings(canvas.Find("Board"), animation->wubbletAnimators);
 
   auto* playBar = static_cast<YendrickWubbletKenoPlayBar*>(parts.table.playBar);
-  playBar->pterodactyl = Wubblet::WubbletKenoScene::Crossing(canvas.Find("PlayBar"), "Pterodactyl", "SKRAAAW!",
-                                                              Color::FromBytes(196, 150, 255), kPterodactylLength, -720, 40, 220);
+  playBar->pterodactyl = Wubblet::WubbletKenoScene::PterodactylCrossing(canvas.Find("PlayBar"));
   auto* nag = static_cast<YendrickWubbletKenoBetNag*>(parts.table.betNag);
   playBar->betNag = nag;
   // The banner's two pictures are coloured buttons, so the banner itself is left untinted.

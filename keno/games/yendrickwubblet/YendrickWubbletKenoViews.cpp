@@ -83,10 +83,7 @@ void YendrickWubbletKenoPaytableBoard::StopDisplayingWins() {
 }
 
 void YendrickWubbletKenoPaytableBoard::ShowMultiplierHeader(int multiplier) {
-  if (!activeMultiplierHeader) return;
-  activeMultiplierHeader->text = std::to_string(multiplier) + "X WIN";
-  activeMultiplierHeader->color = hitTextFlashColor;
-  activeMultiplierHeader->gameObject()->SetActive(true);
+  if (activeMultiplierHeader) Wubblet::ShowMultiplierCaption(*activeMultiplierHeader, multiplier, hitTextFlashColor);
 }
 
 void YendrickWubbletKenoPaytableBoard::HideMultiplierHeader() {

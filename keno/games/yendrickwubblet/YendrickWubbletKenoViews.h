@@ -3,7 +3,7 @@
 // pay row ("GRP_Eggs", red once hatched, blue before), the "<n>X WIN" caption over the pay column, the big board
 // that keeps every card's marks on view after a round, erase-all from the overview, the paged help, a prompt
 // banner that alternates two pictures, the idle pterodactyl over the play bar and decorations at the start of
-// about one draw in four. The egg game with extra balls and the free-draws game reuse pieces of it.
+// about one draw in four. The egg game with extra balls and the free-draws game reuse some of it.
 #include <string>
 #include <vector>
 
