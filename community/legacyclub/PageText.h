@@ -20,9 +20,7 @@ template <class T>
 void Show(const Engine::Ref<T>& part, bool shown) {
   if (T* p = part.Get()) p->gameObject()->SetActive(shown);
 }
-inline void Show(const Engine::Ref<Engine::GameObject>& part, bool shown) {
-  if (Engine::GameObject* p = part.Get()) p->SetActive(shown);
-}
+using Engine::Show;
 
 inline void Usable(const Engine::Ref<Engine::Button>& button, bool usable) {
   if (Engine::Button* b = button.Get()) b->interactable = usable;

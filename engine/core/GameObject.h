@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
@@ -287,6 +288,11 @@ template <class T> T* Component::GetComponentInParent() const { return gameObjec
 template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+
+// Shows or hides the object a reference names, when it is still there (a scene wires many optional parts).
+inline void Show(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace Engine

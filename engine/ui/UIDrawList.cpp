@@ -88,7 +88,7 @@ struct FlatTree {
 };
 
 void Prefetch(const GameObject* go) {
-  // An object's walked fields may reach into the next cache line.
+  // An object's walked fields (its first 96 bytes) span two or three cache lines, as the allocation falls.
   __builtin_prefetch(go);
   __builtin_prefetch(reinterpret_cast<const char*>(go) + 64);
   __builtin_prefetch(reinterpret_cast<const char*>(go) + 96);

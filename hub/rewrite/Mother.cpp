@@ -16,9 +16,7 @@ namespace Common::Mother::Rewrite {
 using Common::Core::API::APIInterface;
 
 namespace {
-void Show(const Engine::Ref<Engine::GameObject>& object, bool show) {
-  if (object) object->SetActive(show);
-}
+using Engine::Show;
 }  // namespace
 
 std::string_view NameOf(Mother::MenuTab tab) {

@@ -17,9 +17,7 @@ using Common::Core::AppUI::Universal::UserAlert;
 using Common::Core::Loading::New::Loader;
 
 namespace {
-void Show(const Engine::Ref<Engine::GameObject>& object, bool show) {
-  if (object) object->SetActive(show);
-}
+using Engine::Show;
 }  // namespace
 
 Mother* Mother::Instance() { return Engine::InstanceSlot<Mother>::Get(); }

@@ -26,9 +26,7 @@ const bool registered = Engine::Statics::Register([] {
   MobileGameUIController::ShowRedeemables = {};
 });
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 MobileGameUIController* MobileGameUIController::_instance() { return Engine::InstanceSlot<MobileGameUIController>::Get(); }

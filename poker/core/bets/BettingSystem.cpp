@@ -114,6 +114,10 @@ bool BettingSystem::OpenPress(bool hideHeld) {
 
 bool BettingSystem::CashCovers(int cost) { return GameStateManagerBehaviour::GetCash() >= cost; }
 
+bool BettingSystem::CoversTotalBetPlus(int cost) {
+  return GameStateManagerBehaviour::GetCash() >= GameStateManagerBehaviour::GetTotalBet() + cost;
+}
+
 bool BettingSystem::RaiseOrWrap(int32_t& counter, int limit, int cost, bool click) {
   if (counter >= limit) {
     if (click) Click();

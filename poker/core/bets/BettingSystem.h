@@ -173,6 +173,8 @@ class BettingSystem : public Engine::Behaviour {
   // the hold-advice light switched off.
   static bool OpenPress(bool hideHeld = true);
   static bool CashCovers(int cost);
+  // Whether the cash covers the bet on the table and `cost` more.
+  static bool CoversTotalBetPlus(int cost);
   // A counter's press: below the limit it rises by one when the credits cover `cost` more; at the limit it wraps
   // to 1 (no credits needed). True when it changed (the click has played, unless the model plays its own clip).
   bool RaiseOrWrap(int32_t& counter, int limit, int cost, bool click = true);

@@ -21,7 +21,6 @@ using Manager = GameStateManagerBehaviour;
 
 void BonusBetChanges(bool value) { PublicMessengerMessage<P::BonusBetChanges>::Broadcast(value); }
 void DisableStopLight() { MessengerMessage<M::DisableStopLight>::Broadcast(0.0f); }
-bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 }  // namespace
 
 // ================================================================ SplitBetBettingSystem
@@ -254,7 +253,7 @@ void SplitBetBettingSystem::BetOneClicked() {
       PlaySoundForBet(GetTotalBet());
     } else if (!LastCarriesBonus()) {
       const Step step = NextBetOneStep();
-      if (Covers(step.cost)) {
+      if (CoversTotalBetPlus(step.cost)) {
         if (step.allHands) {
           BetAllHands();
         } else {
@@ -277,7 +276,7 @@ void SplitBetBettingSystem::BetAllHandsClicked() {
       SetAnyBetButtonPressed(true);
     } else {
       const int cost = LastAtMaximum() ? BonusBetPerHand * CountBetHands() : Manager::GetHandsAvailable();
-      if (!Covers(cost)) {
+      if (!CoversTotalBetPlus(cost)) {
         UpdateBetNumbers();
         return;
       }
@@ -449,7 +448,7 @@ void InitialSplitBetBettingSystem::BetOneClicked() {
         BetOne();  // a fresh bet of one credit, which the full bet paid for already
       } else {
         const Step step = NextBetOneStep();
-        if (!Covers(step.cost)) {
+        if (!CoversTotalBetPlus(step.cost)) {
           UpdateBetNumbers();
           return;
         }
@@ -527,14 +526,14 @@ void SingleHandBettingSystem::BetOneClicked() {
         BetOne();  // back to one credit: the bonus bet paid for it already
         AnnounceBets();
       } else if (atMaximum && !BonusBetCanBeAppliedSeparately) {
-        if (Covers(BonusBetPerHand * NumberOfHandsAvailable)) {
+        if (CoversTotalBetPlus(BonusBetPerHand * NumberOfHandsAvailable)) {
           Click();
           BetAllHands();
           AnnounceBets();
         }
         UpdateBetNumbers();
         return;
-      } else if (Covers(atMaximum ? BonusBetPerHand : 1)) {
+      } else if (CoversTotalBetPlus(atMaximum ? BonusBetPerHand : 1)) {
         Click();
         BetOne();
         AnnounceBets();

@@ -35,9 +35,7 @@ using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Frame = Common::Mother::Universal::Game::GameUIController;
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 
 Engine::Vector2 CentreOf(const Engine::RectTransform& rect) {
   const auto corners = rect.GetWorldCorners();

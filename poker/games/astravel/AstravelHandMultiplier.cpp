@@ -8,9 +8,7 @@
 namespace Poker::Astravel {
 
 namespace {
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 void AstravelHandMultiplier::ShowValue(int value) {

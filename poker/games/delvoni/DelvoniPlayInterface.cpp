@@ -22,9 +22,7 @@ using Pools = Common::Public::ObjectPool::ObjectPoolManager;
 constexpr Engine::Color kGreyMeter{0.5f, 0.5f, 0.5f, 1};
 constexpr Engine::Vector2 kBubblePlace{100, 12};
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 void Write(const Engine::Ref<Engine::Text>& label, const std::string& text) {
   if (Engine::Text* t = label.Get()) {
     t->text = text;

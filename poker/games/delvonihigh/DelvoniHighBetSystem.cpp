@@ -13,7 +13,6 @@ using Common::Core::MessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 
-bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 }  // namespace
 
 void DelvoniHighBetSystem::SetInitialBet() {
@@ -44,8 +43,8 @@ void DelvoniHighBetSystem::BetOneClicked() {
           BetOne();
         }
       } else if (Bets.back() >= MaximumBetPerHand) {
-        if (Covers(BonusBetPerHand * NumberOfHandsAvailable)) BetAllHands();
-      } else if (Covers(RaiseCost())) {
+        if (CoversTotalBetPlus(BonusBetPerHand * NumberOfHandsAvailable)) BetAllHands();
+      } else if (CoversTotalBetPlus(RaiseCost())) {
         BetOne();
       }
       PlaySoundForBet(GetTotalBet());

@@ -14,9 +14,7 @@
 namespace Poker::DelvoniHigh {
 
 namespace {
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 DelvoniHighCardScroll* DelvoniHighCardScroll::Instance() { return Engine::InstanceSlot<DelvoniHighCardScroll>::Get(); }

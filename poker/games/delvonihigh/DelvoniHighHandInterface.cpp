@@ -14,9 +14,7 @@ namespace {
 using Common::Core::PublicMessengerMessage;
 using P = Common::Core::PublicMessengerMessageType;
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 void DelvoniHighHandInterface::StartBase() {

@@ -22,7 +22,6 @@ GastrelBettingSystem* GastrelBettingSystem::Instance() { return dynamic_cast<Gas
 
 void GastrelBettingSystem::BonusBetChanges(bool on) { PublicMessengerMessage<P::BonusBetChanges>::Broadcast(on); }
 void GastrelBettingSystem::DisableStopLight() { MessengerMessage<M::DisableStopLight>::Broadcast(0.0f); }
-bool GastrelBettingSystem::Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 
 SplitBetBettingSystem::Step GastrelBettingSystem::NextPress() const {
   if (!LastAtMaximum()) return {1, false};
@@ -52,7 +51,7 @@ void GastrelBettingSystem::FirstBetOnePress() {
 
 void GastrelBettingSystem::NextBetOnePress() {
   const Step step = NextPress();
-  if (!Covers(step.cost)) return;
+  if (!CoversTotalBetPlus(step.cost)) return;
   if (step.allHands) {
     BetAllHands();
   } else {

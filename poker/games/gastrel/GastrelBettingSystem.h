@@ -36,7 +36,6 @@ class GastrelBettingSystem : public SplitBetBettingSystem {
   void AllHandsStep(bool bonusActiveAtMaximum);
   static void BonusBetChanges(bool on);
   static void DisableStopLight();
-  static bool Covers(int cost);
   // The first Bet One press of a round: the bet starts over at one credit (a click alone without the credits).
   void FirstBetOnePress();
   // A later Bet One press below the full bet: the next step, when the credits cover it.

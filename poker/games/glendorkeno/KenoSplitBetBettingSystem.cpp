@@ -20,7 +20,6 @@ using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 
-bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 void KenoClearBoard() { PublicMessengerMessage<P::KenoClearBoard>::Broadcast(0.0f); }
 void BonusBetChanges(bool on) { PublicMessengerMessage<P::BonusBetChanges>::Broadcast(on); }
 void SetToggle(CoreButtonState* toggle, bool on) {
@@ -192,7 +191,7 @@ void KenoSplitBetBettingSystem::BetOneClicked() {
     } else if (BonusAt(LastHand()) == 0) {
       const int hands = NumberOfHandsAvailable;
       const int cost = !LastAtMaximum() ? 1 : BonusBetCanBeAppliedSeparately ? BonusBetPerHand : BonusBetPerHand * hands;
-      if (Covers(cost)) {
+      if (CoversTotalBetPlus(cost)) {
         Click();
         if (!LastAtMaximum()) {
           Engine::Log::Info("Bet One");

@@ -25,7 +25,6 @@ using Manager = GameStateManagerBehaviour;
 
 void BonusBetChanges(bool value) { PublicMessengerMessage<P::BonusBetChanges>::Broadcast(value); }
 void DisableStopLight() { MessengerMessage<M::DisableStopLight>::Broadcast(0.0f); }
-bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 
 }  // namespace
 
@@ -180,10 +179,10 @@ void JundrelSplitBettingSystem::BetOneClicked() {
       const int hands = NumberOfHandsAvailable;
       bool raised = false;
       if (last >= MaximumBetPerHand) {
-        if ((raised = Covers(BonusBetPerHand * hands))) BetAllHands();
+        if ((raised = CoversTotalBetPlus(BonusBetPerHand * hands))) BetAllHands();
       } else if (last == 0) {
-        if ((raised = Covers(CountBetHands()))) BetOne();
-      } else if ((raised = Covers(hands))) {
+        if ((raised = CoversTotalBetPlus(CountBetHands()))) BetOne();
+      } else if ((raised = CoversTotalBetPlus(hands))) {
         // Every hand goes up by one: the credits must pay a coin on each.
         BetAllHands();
       }
@@ -214,7 +213,7 @@ void JundrelSplitBettingSystem::BetAllHandsClicked() {
     } else {
       const int withoutBet = hands - CountBetHands();
       const int cost = LastAtMaximum() ? BonusBetPerHand * (hands - withoutBet) : hands;
-      if (Covers(cost)) {
+      if (CoversTotalBetPlus(cost)) {
         BetAllHands();
         PlayBetSound();
         AnnounceBets();

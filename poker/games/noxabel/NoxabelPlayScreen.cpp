@@ -22,9 +22,7 @@ void Click() { Common::Core::Audio::AudioManagerBehaviour::PlayButtonClick(); }
 void SetInteractable(const Engine::Ref<Engine::Button>& button, bool on) {
   if (Engine::Button* b = button.Get()) b->interactable = on;
 }
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 NoxabelPlayScreen* NoxabelPlayScreen::GetInstance() {

@@ -20,9 +20,7 @@ using P = Common::Core::PublicMessengerMessageType;
 using R = HandResultType;
 using Manager = GameStateManagerBehaviour;
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using Engine::Show;
 void Show(const Engine::Ref<Engine::Text>& text, bool shown) {
   if (text) text->gameObject()->SetActive(shown);
 }

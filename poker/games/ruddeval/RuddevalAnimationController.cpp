@@ -21,9 +21,7 @@ namespace {
 using M = Common::Core::MessengerMessageType;
 namespace Tweens = Engine::Tweens;
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 void SetScale(Engine::GameObject* object, float scale) {
   if (object != nullptr) object->transform.localScale = {scale, scale, 1};
 }

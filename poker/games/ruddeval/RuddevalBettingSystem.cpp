@@ -10,7 +10,6 @@ using Common::Core::MessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using Manager = GameStateManagerBehaviour;
 
-bool Covers(int cost) { return Manager::GetCash() >= Manager::GetTotalBet() + cost; }
 }  // namespace
 
 void RuddevalBettingSystem::BetOneClicked() {
@@ -36,7 +35,7 @@ void RuddevalBettingSystem::BetOneClicked() {
       allHands = true;
       cost = static_cast<int>(Bets.size());
     }
-    if (!Covers(cost)) {
+    if (!CoversTotalBetPlus(cost)) {
       UpdateBetNumbers();
       return;
     }

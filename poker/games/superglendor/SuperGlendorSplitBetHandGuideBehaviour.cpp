@@ -5,9 +5,7 @@
 namespace Poker::SuperGlendor {
 
 namespace {
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 void SuperGlendorSplitBetHandGuideBehaviour::HideSinglePanel() {

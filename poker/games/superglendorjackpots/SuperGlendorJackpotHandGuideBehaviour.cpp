@@ -9,9 +9,7 @@
 namespace Poker::SuperGlendorJackpots {
 
 namespace {
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 void SuperGlendorJackpotHandGuideBehaviour::HideSinglePanel() { Show(equalBGBonus, false); }

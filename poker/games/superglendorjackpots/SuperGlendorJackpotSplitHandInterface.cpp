@@ -21,9 +21,7 @@ using P = Common::Core::PublicMessengerMessageType;
 
 SuperGlendorJackpotBonusManager* Bonus() { return SuperGlendorJackpotBonusManager::GetInstance(); }
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 void Show(const Engine::Ref<Engine::Button>& button, bool shown) {
   if (Engine::Button* b = button.Get()) b->gameObject()->SetActive(shown);
 }

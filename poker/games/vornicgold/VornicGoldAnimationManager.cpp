@@ -22,9 +22,7 @@ Engine::Image* ImageOf(const Engine::Ref<Engine::GameObject>& ref) {
   Engine::GameObject* object = ref.Get();
   return object != nullptr ? object->GetComponent<Engine::Image>() : nullptr;
 }
-void Show(const Engine::Ref<Engine::GameObject>& ref, bool shown) {
-  if (Engine::GameObject* object = ref.Get()) object->SetActive(shown);
-}
+using Engine::Show;
 // A world-space move of one axis (the coin glides in x while it hops in y).
 Engine::TweenHandle MoveAxis(Engine::GameObject* object, int axis, float end, float seconds) {
   return Tweens::To<float>(

@@ -6,9 +6,7 @@
 namespace Poker::VornicYorrel {
 
 namespace {
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 void VornicYorrelGreyToggle::SetSprite(bool betMax) {

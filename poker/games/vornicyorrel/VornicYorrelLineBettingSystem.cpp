@@ -15,9 +15,7 @@ using Common::Core::PublicMessengerMessage;
 using M = Common::Core::MessengerMessageType;
 using P = Common::Core::PublicMessengerMessageType;
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 void VornicYorrelLineBettingSystem::SetBonusBet(int bonusPerLine, bool updateDisplay) {

@@ -16,9 +16,7 @@ void Colour(Engine::GameObject* object, Engine::Color color) {
   }
 }
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-  if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
+using Engine::Show;
 }  // namespace
 
 void YorrelLineManager::SetColorAndLayer(Engine::Color color) {
