@@ -275,7 +275,8 @@ TEST(MorvaneWheelAssetTest, EveryOfferedPaytableHasAPlayableAssetThatReturnsAbou
 
 TEST(MorvaneWheelAssetTest, APaytableWhoseAssetFailsPlaysWithoutTheWheel) {
   Table table;
-  ASSERT_NE(MorvaneWheelWheelLoader::GetCurrentWheelWeights(), nullptr);  // the shipped asset arrived
+  // The shipped asset is read on another thread; a loaded machine can be slower than the table's first frames.
+  ASSERT_TRUE(table.engine.StepUntilReal([] { return MorvaneWheelWheelLoader::GetCurrentWheelWeights() != nullptr; }));
   Engine::LogCapture log;
   MorvaneWheelPaytable& paytable = table.Use(F::F0SF0);
   paytable.TakeAsset(R"({"awardedWin":[1,2,3],"winWeight":[1,2,3]})");
