@@ -14,6 +14,7 @@
 #include "keno/games/returns/KenoGameReturns.h"
 #include "keno/games/triplescorvel/TripleScorvelKenoScene.h"
 #include "keno/games/wubbletplus/WubbletPlusKenoScene.h"
+#include "keno/games/yendrickwubbletplus/YendrickWubbletPlusKenoScene.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ const Fixed kFixed[] = {
      "the 2-spot row (1, 6) and the x3 bonus with three balls are fixed: 86.5 %"},
     {Keno::WubbletPlus::WubbletPlusKenoScene::kName, "2 spots",
      "the 2-spot row (1, 3), the eggs' x4 / x8 and the three extra balls are fixed: 86.3 %"},
+    {Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::kName, "2 spots",
+     "the four-card edition of the same table, eggs and extra balls: 86.3 %"},
 };
 
 const Fixed* FixedLine(const std::string& scene, const std::string& label) {
