@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/games/glendorkeno/GlendorKenoScenes.h"
@@ -262,6 +263,32 @@ TEST(GlendorKenoPanelTest, TwentyBallsAtMostAndNoPayLinesForOneSpot) {
   PublicMessengerMessage<P::KenoSelectBall>::Broadcast(13);
   EXPECT_EQ(panelPays.LinesToShow(), 1);
   EXPECT_EQ(table.engine.TextOf("Table/KenoPanel/Pays/Line0/Mult"), "3x");
+}
+
+// Both pay columns (the panel's beside the hands and the keno screen's) hold the heading, the seven lines of the
+// longest row and the bet line one under the other, every one inside the column: "BET 10" never lies over a pay.
+TEST(GlendorKenoPanelTest, TheBetLineSitsBelowTheSeventhPayLineInBothColumns) {
+  Table table;
+  const auto box = [&table](const std::string& path) {
+    const auto corners = Engine::RectTransform::On(*table.engine.Find(path)).GetWorldCorners();
+    return std::pair<float, float>{corners[0].y, corners[1].y};  // bottom, top
+  };
+  for (const std::string column : {"Table/KenoPanel/Pays", "Table/KenoScreen/Pays"}) {
+    SCOPED_TRACE(column);
+    const auto whole = box(column);
+    float above = box(column + "/HitsHeading").first;
+    EXPECT_LE(box(column + "/HitsHeading").second, whole.second + 0.5f);
+    for (int line = 0; line < 7; ++line) {
+      const auto rect = box(column + "/Line" + std::to_string(line));
+      EXPECT_LE(rect.second, above + 0.5f) << "line " << line;
+      above = rect.first;
+    }
+    for (const char* bet : {"/BetCaption", "/Bet"}) {
+      const auto rect = box(column + bet);
+      EXPECT_LE(rect.second, above + 0.5f) << bet;
+      EXPECT_GE(rect.first, whole.first - 0.5f) << bet;
+    }
+  }
 }
 
 TEST(GlendorKenoPanelTest, ALitHighlightBlinksWithAPeriodOfTwoIntervals) {
