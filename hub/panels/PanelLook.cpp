@@ -6,10 +6,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/loading/PopupClose.h"
+#include "foundation/theme/ThemedSurface.h"
 
 namespace Common::Mother::PanelLook {
 
 using namespace Engine::UI;
+
+namespace {
+// The band around the heading's line (26..78 from the panel's top), clear of the panel's rim.
+constexpr float kHeadingBandTop = 18, kHeadingBandHeight = 68, kHeadingBandInset = 22;
+}  // namespace
 
 void PopupRoot(Engine::GameObject& root) {
   Fill().ApplyTo(Engine::RectTransform::On(root));
@@ -26,6 +32,10 @@ Engine::GameObject* Panel(Engine::GameObject* parent, Engine::Vector2 size) {
 }
 
 Engine::Text* Heading(Engine::GameObject* panel, std::string text) {
+  // The heading stands on a band of the player's theme, inside the panel's rim.
+  Common::Theme::NewThemedSurface(panel, "HeadingBar", "ui_round", At(Anchor::StretchTop, 0, -kHeadingBandTop, -2 * kHeadingBandInset,
+                                                                      kHeadingBandHeight))
+      ->raycastTarget = false;
   return NewText(panel, "Heading", std::move(text), At(Anchor::Top, 0, -26, 560, 52),
                  {.size = 34, .color = kGold, .style = Engine::FontStyle::Bold, .bestFit = true});
 }
