@@ -302,7 +302,7 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
   root.anonContent = anon;
 
   GameObject* free = NewImage(anon, "FreeGame", "ui_panel", At(-316, 0, 600, 560))->gameObject();
-  Label(free, "Heading", "<b>PLAY FREE NOW</b>", At(Anchor::Top, 0, -26, 520, 50), 34, kGold);
+  PanelLook::Heading(free, "PLAY FREE NOW");
   Label(free, "Note", "No account needed: jump straight into a hand.", At(Anchor::Top, 0, -72, 520, 30), 18, kSoft);
   Engine::Image* art = NewImage(free, "Glass", HubCatalogue::GlassSpriteFor(Common::Core::App::FreeGame),
                                 At(0, 30, 440, 220));
@@ -316,7 +316,7 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
                                           {.size = 32, .style = Engine::FontStyle::Bold, .shadow = true});
 
   GameObject* join = NewImage(anon, "Join", "ui_panel", At(316, 0, 600, 560))->gameObject();
-  Label(join, "Heading", "<b>JOIN QUENDRAL</b>", At(Anchor::Top, 0, -26, 520, 50), 34, kGold);
+  PanelLook::Heading(join, "JOIN QUENDRAL");
   Label(join, "Pitch", "Create a free account to add every video poker game to your library and keep your credits "
                        "from day to day.",
         At(Anchor::Top, 0, -96, 520, 70), 18, Color::white());

@@ -103,7 +103,9 @@ GameObject* Build(Engine::Scene& scene, bool phone) {
   // The menu's edge and the band under its title wear the player's theme.
   Common::Theme::NewThemedSurface(menu, "Edge", "ui_white", At(Anchor::StretchLeft, 0, 0, 3, 0), Common::Theme::kAccentShade)
       ->raycastTarget = false;
-  Common::Theme::NewThemedSurface(menu, "TitleBar", "ui_white", At(Anchor::StretchTop, 1.5f, 0, -3, 90))->raycastTarget = false;
+  // Beside the edge, down to the menu's entries (90 from the top).
+  Common::Theme::NewThemedSurface(menu, "TitleBar", "ui_white", {{0, 1}, {1, 1}, {0.5f, 1}, {1.5f, 0}, {-3, 90}})
+      ->raycastTarget = false;
   NewText(menu, "Title", "<b>MENU</b>", At(Anchor::Top, -50, -22, 260, 48), {.size = 30, .color = kGold});
   bar->closeMenuButton = NewButton(menu, "CloseBtn", "ui_button_gray", "X", At(Anchor::TopRight, -18, -18, 56, 56));
 
