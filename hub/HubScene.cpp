@@ -34,7 +34,8 @@
 #include "engine/io/Addressables.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
-#include "foundation/theme/ThemeManager.h"
+#include "foundation/theme/ThemeButton.h"
+#include "foundation/theme/ThemedSurface.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/AccountFormsLayout.h"
 #include "hub/accounts/AccountServices.h"
@@ -120,6 +121,8 @@ Engine::Text* Label(GameObject* parent, std::string name, std::string text, cons
 void StyleTab(Engine::Button& tab) {
   tab.colors.normalColor = Color::FromBytes(150, 160, 185);
   tab.colors.disabledColor = Color::white();
+  // The root switches the tabs through their themed-button component.
+  tab.gameObject()->AddComponent<Common::Theme::ThemeButton>();
 }
 
 // Five cards overlapping by a fifth, at most cardHeight high and never wider than most of the face.
@@ -250,10 +253,12 @@ struct HeaderParts {
 
 HeaderParts BuildHeaderBand(GameObject* canvas, const char* name, bool tagline) {
   HeaderParts parts;
-  parts.header = NewImage(canvas, name, "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight), kHeaderBand)->gameObject();
-  // The header's rule is the hub's frame: the player's theme paints it (ThemeManager; red by default).
-  NewImage(parts.header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3), kGold)
-      ->gameObject()->SetTag(Common::Theme::ThemeManager::kThemedTag);
+  // The header band and its rule are the hub's frame: the player's theme paints them (ThemeManager; red by default).
+  parts.header = Common::Theme::NewThemedSurface(canvas, name, "ui_white", At(Anchor::StretchTop, 0, 0, 0, kHeaderHeight))
+                     ->gameObject();
+  Common::Theme::NewThemedSurface(parts.header, "GoldRule", "ui_white", At(Anchor::StretchBottom, 0, 0, 0, 3),
+                                  Common::Theme::kAccentShade)
+      ->raycastTarget = false;
   Engine::Text* logo = Label(parts.header, "Logo", "<b>QUENDRAL</b>", At(Anchor::Left, 28, tagline ? 8 : 0, 320, 52), 40,
                              kGold, Engine::TextAnchor::MiddleLeft);
   logo->raycastTarget = true;  // the logo is the header's home button
@@ -297,7 +302,7 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
   root.anonContent = anon;
 
   GameObject* free = NewImage(anon, "FreeGame", "ui_panel", At(-316, 0, 600, 560))->gameObject();
-  Label(free, "Heading", "<b>PLAY FREE NOW</b>", At(Anchor::Top, 0, -26, 520, 50), 34, kGold);
+  PanelLook::Heading(free, "PLAY FREE NOW");
   Label(free, "Note", "No account needed: jump straight into a hand.", At(Anchor::Top, 0, -72, 520, 30), 18, kSoft);
   Engine::Image* art = NewImage(free, "Glass", HubCatalogue::GlassSpriteFor(Common::Core::App::FreeGame),
                                 At(0, 30, 440, 220));
@@ -311,7 +316,7 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
                                           {.size = 32, .style = Engine::FontStyle::Bold, .shadow = true});
 
   GameObject* join = NewImage(anon, "Join", "ui_panel", At(316, 0, 600, 560))->gameObject();
-  Label(join, "Heading", "<b>JOIN QUENDRAL</b>", At(Anchor::Top, 0, -26, 520, 50), 34, kGold);
+  PanelLook::Heading(join, "JOIN QUENDRAL");
   Label(join, "Pitch", "Create a free account to add every video poker game to your library and keep your credits "
                        "from day to day.",
         At(Anchor::Top, 0, -96, 520, 70), 18, Color::white());

@@ -1,7 +1,9 @@
 #include "shell/GameUIScene.h"
 
 #include "backend/BackendHooks.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,16 +14,20 @@
 #include "foundation/AppHooks.h"
 #include "foundation/bigwin/BigWinInterface.h"
 #include "foundation/catalogue/GameData.h"
+#include "foundation/theme/ThemedSurface.h"
 #include "foundation/ui/UserInfoInterface.h"
 #include "shell/ShellLook.h"
 #include "shell/frame/FrameColumnLayout.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
 #include "shell/frame/InGameUIHooks.h"
+#include "shell/frame/MobileGameUIController.h"
 #include "shell/frame/TabletGameUIController.h"
 #include "shell/info/GameInfoManager.h"
 #include "shell/layout/CameraZoom.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/paytables/PaytableSelectionManager.h"
+#include "shell/options/MobileGameUIOptions.h"
+#include "shell/options/OptionButtonFader.h"
 #include "shell/options/TabletGameUIOptions.h"
 
 namespace Common::Mother::Universal::Game {
@@ -35,7 +41,6 @@ using Engine::UI::At;
 
 using ShellLook::kCream;
 using ShellLook::kGold;
-using ShellLook::kStrip;
 using ShellLook::Style;
 
 // The left column under the table's pays panel (which ends 358 from the top) and above its game-over line: the
@@ -56,7 +61,8 @@ Engine::RectTransform* Header(GameObject* frame, TabletGameUIController& control
   Engine::RectTransform* header = Engine::UI::NewRect(frame, "Header", At(Anchor::TopLeft, 16, -kHeaderTop, 440, 44));
   // Components wake as they are added to an active object; these read their fields when enabled.
   header->gameObject()->SetActive(false);
-  Engine::Image* profile = Engine::UI::NewImage(header->gameObject(), "Profile", "ui_pill", Engine::UI::Fill(), kStrip);
+  // The header's strip is the frame's own surface: the player's theme paints it.
+  Engine::Image* profile = Common::Theme::NewThemedSurface(header->gameObject(), "Profile", "ui_pill", Engine::UI::Fill());
   // The column layout fades the profile out in training play (the notice's toggle keeps switching it on and off).
   profile->gameObject()->AddComponent<Engine::CanvasGroup>();
   auto* info = profile->gameObject()->AddComponent<Common::Core::UI::UserInfoInterface>();
@@ -119,12 +125,38 @@ void PaytableList(GameObject* window) {
   listObject->SetActive(true);
 }
 
-}  // namespace
+// The windows over the whole screen, the side bar's menu button included (it is kept on a canvas of its own over
+// the table), so they sort over it; the big-win show, pop-ups and alerts still come over them. The backdrop and the
+// paytables window are both forms' own; each form adds its own windows after them.
+GameObject* Windows(GameObject* frameObject, GameUIOptions& options, GameUIController& frame) {
+  GameObject* windows = Engine::UI::NewSortingCanvas(frameObject, "Windows", ShellLook::kCoverSortingOrder);
+  Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));
+  options.windowBackground = backdrop->gameObject();
+  // An opaque sheet under the framed panel, so the table does not show through it.
+  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_round", At(0, 0, 640, 420),
+                                                  Color::FromBytes(12, 24, 44));
+  Engine::UI::NewImage(paytables->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
+  Engine::UI::NewText(paytables->gameObject(), "Title", "PAYTABLES", At(Anchor::StretchTop, 0, -20, 0, 40),
+                      Style(30, kGold));
+  PaytableList(paytables->gameObject());
+  Engine::UI::NewButton(paytables->gameObject(), "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 0, 16, 160, 44),
+                        [ref = Engine::Ref<GameUIOptions>(&options)] {
+                          if (GameUIOptions* options = ref.Get()) options->CloseAllWindows();
+                        });
+  // The finish-hand notice of a change refused here (the header's own stands under the window's backdrop), in the
+  // band between the list and the close button.
+  Engine::Image* refused = Engine::UI::NewImage(paytables->gameObject(), "FinishHand", "ui_pill",
+                                                At(Anchor::Bottom, 0, 64, 560, 34), Color::FromBytes(150, 30, 30, 230));
+  Engine::UI::NewText(refused->gameObject(), "Text", HeaderFinishGameToggle::kNotice, Engine::UI::Fill(10), Style(16));
+  refused->gameObject()->SetActive(false);
+  if (auto* toggle = frame.header->GetComponent<HeaderFinishGameToggle>()) toggle->windowNotices.emplace_back(refused->gameObject());
+  options.paytableInterface = paytables->gameObject();
+  paytables->gameObject()->SetActive(false);
+  backdrop->gameObject()->SetActive(false);
+  return windows;
+}
 
-void GameUIScene::Build(Engine::Scene& scene) {
-  GameObject* frameObject = Engine::UI::NewCanvas(scene, "GameFrame", kSortingOrder);
-  Engine::DontDestroyOnLoad(frameObject);
-  frameObject->AddComponent<Engine::CanvasGroup>();
+void BuildTablet(GameObject* frameObject) {
   auto* frame = frameObject->AddComponent<TabletGameUIController>();
   frame->header = Header(frameObject, *frame);
   // The game keeps the whole screen: the header and the options stand over the table, in its free corner under
@@ -163,31 +195,208 @@ void GameUIScene::Build(Engine::Scene& scene) {
   GameObject* chat = Engine::UI::NewRect(frameObject, "Chat", At(Anchor::BottomLeft, 16, 0, 440, 720))->gameObject();
   Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::chat.Build, chat);
 
-  // The windows cover the whole screen, the side bar's menu button included (it is kept on a canvas of its own over
-  // the table), so they sort over it; the big-win show, pop-ups and alerts still come over them.
-  GameObject* windows = Engine::UI::NewSortingCanvas(frameObject, "Windows", ShellLook::kCoverSortingOrder);
-  Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));
-  options->windowBackground = backdrop->gameObject();
-  // An opaque sheet under the framed panel, so the table does not show through it.
-  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_round", At(0, 0, 640, 420),
-                                                  Color::FromBytes(12, 24, 44));
-  Engine::UI::NewImage(paytables->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
-  Engine::UI::NewText(paytables->gameObject(), "Title", "PAYTABLES", At(Anchor::StretchTop, 0, -20, 0, 40),
-                      Style(30, kGold));
-  PaytableList(paytables->gameObject());
-  Engine::UI::NewButton(paytables->gameObject(), "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 0, 16, 160, 44),
-                        [options] { options->CloseAllWindows(); });
-  // The finish-hand notice of a change refused here (the header's own stands under the window's backdrop), in the
-  // band between the list and the close button.
-  Engine::Image* refused = Engine::UI::NewImage(paytables->gameObject(), "FinishHand", "ui_pill",
-                                                At(Anchor::Bottom, 0, 64, 560, 34), Color::FromBytes(150, 30, 30, 230));
-  Engine::UI::NewText(refused->gameObject(), "Text", HeaderFinishGameToggle::kNotice, Engine::UI::Fill(10), Style(16));
-  refused->gameObject()->SetActive(false);
-  if (auto* toggle = frame->header->GetComponent<HeaderFinishGameToggle>()) toggle->windowNotices.emplace_back(refused->gameObject());
-  options->paytableInterface = paytables->gameObject();
-  paytables->gameObject()->SetActive(false);
-  backdrop->gameObject()->SetActive(false);
+  Windows(frameObject, *options, *frame);
   f->SetActive(true);
+}
+
+// ---- the phone form
+
+// The phone's frame is one bar over the game, the game fitted under it: the player's name and day's score on the
+// left, the full-screen and options buttons on the right. Unfolded, the options drop down as a column under the
+// options button, over the backdrop, with the windows they open in the middle of the screen.
+constexpr float kPhoneHeaderHeight = 52;
+constexpr float kPhoneButtonHeight = 40;
+constexpr float kPhoneListWidth = 240;
+constexpr float kPhoneWindowWidth = 640, kPhoneWindowHeight = 420;
+
+Engine::RectTransform* PhoneHeader(GameObject* frameObject, GameObject*& training) {
+  Engine::Image* bar = Common::Theme::NewThemedSurface(frameObject, "Header", "ui_white",
+                                                       At(Anchor::StretchTop, 0, 0, 0, kPhoneHeaderHeight));
+  GameObject* header = bar->gameObject();
+  // Components wake as they are added to an active object; these read their fields when enabled.
+  header->SetActive(false);
+  GameObject* profile = Engine::UI::NewRect(header, "Profile", Engine::UI::Fill())->gameObject();
+  auto* info = profile->AddComponent<Common::Core::UI::UserInfoInterface>();
+  info->usernameText = Engine::UI::NewText(profile, "Name", "", At(Anchor::Left, 20, 0, 200, 40),
+                                           Style(18, kCream, Engine::TextAnchor::MiddleLeft));
+  info->dailyScoreText = Engine::UI::NewText(profile, "Score", "", At(Anchor::Left, 230, 0, 200, 40),
+                                             Style(18, kGold, Engine::TextAnchor::MiddleLeft));
+  // The phone panel shows it in training play; tracked play needs no word.
+  training = Engine::UI::NewText(profile, "Training", "TRAINING PLAY", At(Anchor::Left, 440, 0, 170, 40),
+                                 Style(18, kGold, Engine::TextAnchor::MiddleLeft))->gameObject();
+  training->SetActive(false);
+  Engine::Image* notice = Engine::UI::NewImage(header, "FinishHand", "ui_pill", At(Anchor::Left, 12, 0, 600, 40),
+                                               Color::FromBytes(150, 30, 30, 240));
+  Engine::UI::NewText(notice->gameObject(), "Text", HeaderFinishGameToggle::kNotice, Engine::UI::Fill(10), Style(17));
+  auto* toggle = header->AddComponent<HeaderFinishGameToggle>();
+  toggle->profile = profile;
+  toggle->finishHand = notice->gameObject();
+  header->SetActive(true);
+  return bar->rectTransform();
+}
+
+Engine::Button* PhoneButton(GameObject* parent, const char* name, const char* sprite, const char* label,
+                            const Engine::UI::Place& place) {
+  return Engine::UI::NewButton(parent, name, sprite, label, place, {},
+                               {.size = 17, .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true});
+}
+
+// A button that is a row of the dropped-down list (the list lays the rows out, skipping hidden ones).
+Engine::Button* ListButton(GameObject* list, const char* name, const char* sprite, const char* label) {
+  return PhoneButton(list, name, sprite, label, At(0, 0, kPhoneListWidth, kPhoneButtonHeight));
+}
+
+// A floating button of the bar: it stays over the game when the camera zoom hides the bar, and fades away when
+// left alone.
+Engine::Button* FadingButton(GameObject* parent, const char* name, const char* sprite, const char* label,
+                             const Engine::UI::Place& place) {
+  Engine::Button* button = PhoneButton(parent, name, sprite, label, place);
+  button->gameObject()->AddComponent<Engine::CanvasGroup>();
+  button->gameObject()->AddComponent<OptionButtonFader>();
+  return button;
+}
+
+constexpr float kPhoneFullScreenWidth = 190, kPhoneOptionsWidth = 130, kPhoneButtonsGap = 10;
+constexpr float kPhoneButtonsWidth = kPhoneFullScreenWidth + kPhoneButtonsGap + kPhoneOptionsWidth;
+
+Engine::UI::Place PhoneButtonsOnTheBar() {
+  return At(Anchor::TopRight, -8, -(kPhoneHeaderHeight - kPhoneButtonHeight) / 2, kPhoneButtonsWidth, kPhoneButtonHeight);
+}
+
+// The bar's buttons stand on the bar, and in full screen (the camera zoom hides the bar and the table fills the
+// screen, laid out as on a desktop) in the table's free corner under its pays panel, where the tablet form keeps
+// its header: there they cover none of the table's buttons, as they would on its top bar. In training play the
+// draw tables' trainer panel takes that corner, so they go under it, to the band the tablet form's header takes then.
+class PhoneButtonsPlace : public Engine::Behaviour {
+ public:
+  Engine::Ref<GameObject> header;
+
+ protected:
+  void LateUpdate() override {
+    const bool training = GameUIController::CurrentPlayMode == GameUIController::PlayMode::Training;
+    const Where where = !header || header->activeSelf() ? Where::Bar : training ? Where::UnderTrainer : Where::Corner;
+    if (where == where_) return;
+    where_ = where;
+    const Engine::UI::Place place =
+        where == Where::Bar ? PhoneButtonsOnTheBar()
+                            : At(Anchor::TopLeft, 16, -(where == Where::UnderTrainer ? kHeaderTopUnderTrainer : kHeaderTop),
+                                 kPhoneButtonsWidth, kPhoneButtonHeight);
+    place.ApplyTo(Engine::RectTransform::On(*gameObject()));
+  }
+
+ private:
+  enum class Where { Bar, Corner, UnderTrainer };
+  Where where_ = Where::Bar;
+};
+
+GameObject* PhoneWindow(GameObject* windows, const char* name, const char* title) {
+  Engine::Image* sheet = Engine::UI::NewImage(windows, name, "ui_round", At(0, -kPhoneHeaderHeight / 2, kPhoneWindowWidth,
+                                                                            kPhoneWindowHeight),
+                                              Color::FromBytes(12, 24, 44));
+  Engine::UI::NewImage(sheet->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
+  Engine::UI::NewText(sheet->gameObject(), "Title", title, At(Anchor::StretchTop, 0, -20, 0, 40), Style(30, kGold));
+  sheet->gameObject()->SetActive(false);
+  return sheet->gameObject();
+}
+
+void CloseButton(GameObject* window, MobileGameUIOptions& options) {
+  Engine::UI::NewButton(window, "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 0, 16, 160, 44),
+                        [ref = Engine::Ref<MobileGameUIOptions>(&options)] {
+                          if (MobileGameUIOptions* options = ref.Get()) options->CloseAllWindows();
+                        });
+}
+
+// The lobby chat in its window opens as the window does: the player asked for chat, not for a CHAT button. The
+// chat learns how to open from the frame's visibility as it is announced, which happened while this window was
+// closed and the chat not listening: the frame tells it again once the chat is enabled (the frame's next frame).
+class ChatOnShow : public Engine::Behaviour {
+ protected:
+  void OnEnable() override { StartRoutine(Open()); }
+
+ private:
+  Engine::Routine Open() {
+    co_await Engine::NextFrame();
+    const GameUIController* frame = GameUIController::Instance();
+    if (frame == nullptr || !frame->Enabled()) co_return;
+    GameUIController::OnBecameVisible.Raise(true);
+    GameObject* open = gameObject()->Find("Slot/Closed/Open");
+    if (open != nullptr && open->activeInHierarchy())
+      if (auto* button = open->GetComponent<Engine::Button>()) button->Press();
+  }
+};
+
+void BuildPhone(GameObject* frameObject) {
+  auto* frame = frameObject->AddComponent<MobileGameUIController>();
+  GameObject* training = nullptr;
+  frame->header = PhoneHeader(frameObject, training);
+  // No footer band: the game takes the whole screen under the bar.
+  frame->content = Engine::UI::NewRect(frameObject, "Content", Engine::UI::Fill(0, 0, 0, kPhoneHeaderHeight));
+  frame->footer = Engine::UI::NewRect(frameObject, "Footer", At(Anchor::StretchBottom, 0, 0, 0, 0));
+
+  // The panel's buttons stand on the windows' canvas, over its backdrop and windows, so they stay in reach while
+  // a window is open.
+  GameObject* p = Engine::UI::NewRect(frameObject, "Options", Engine::UI::Fill())->gameObject();
+  p->SetActive(false);
+  auto* options = p->AddComponent<MobileGameUIOptions>();
+  frame->optionsController = options;
+  options->training = training;
+  GameObject* windowsCanvas = Windows(p, *options, *frame);
+
+  GameObject* leaderboard = PhoneWindow(windowsCanvas, "LeaderboardWindow", "LEADERBOARD");
+  GameObject* strip = Engine::UI::NewRect(leaderboard, "Slot", At(0, 0, 600, 46))->gameObject();
+  Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::leaderboard.Build, strip, false);
+  CloseButton(leaderboard, *options);
+  options->leaderboard = leaderboard;
+
+  GameObject* chat = Engine::UI::NewRect(windowsCanvas, "ChatWindow", At(Anchor::BottomLeft, 16, 0, 440, 720))->gameObject();
+  chat->SetActive(false);
+  GameObject* chatSlot = Engine::UI::NewRect(chat, "Slot", Engine::UI::Fill())->gameObject();
+  Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::chat.Build, chatSlot);
+  chat->AddComponent<ChatOnShow>();
+  // The chat's own close ends the phone's window with it, backdrop and all.
+  if (GameObject* close = chat->Find("Slot/ChatWindow/Window/Close"))
+    close->GetComponent<Engine::Button>()->onClick.AddListener([ref = Engine::Ref<MobileGameUIOptions>(options)] {
+      if (MobileGameUIOptions* options = ref.Get()) options->CloseAllWindows();
+    });
+  options->chat = chat;
+
+  // The bar's own buttons, last: over everything of the panel. The list drops down under them.
+  GameObject* buttons = Engine::UI::NewRect(windowsCanvas, "Buttons", PhoneButtonsOnTheBar())->gameObject();
+  buttons->AddComponent<PhoneButtonsPlace>()->header = frame->header->gameObject();
+  GameObject* list = Engine::UI::NewRect(buttons, "List", At(Anchor::TopRight, 0, -(kPhoneButtonHeight + 12), kPhoneListWidth, 0))
+                         ->gameObject();
+  auto* layout = list->AddComponent<Engine::VerticalLayoutGroup>();
+  layout->spacing = 6;
+  layout->childAlignment = Engine::TextAnchor::UpperCenter;
+  layout->childControlWidth = false;
+  layout->childControlHeight = false;
+  options->gameModeBtn = ListButton(list, "GameMode", "ui_button_teal", GameUIOptions::kEnterTraining);
+  options->gameModeBtnLabel = Engine::UI::LabelOf(*options->gameModeBtn);
+  options->paytablesBtn = ListButton(list, "Paytables", "ui_button_blue", "PAYTABLES");
+  options->leaderBtn = ListButton(list, "Leaderboard", "ui_button_purple", "LEADERBOARD");
+  options->chatBtn = ListButton(list, "Chat", "ui_button_purple", "CHAT");
+  options->signInBtn = ListButton(list, "SignIn", "ui_button_gray", "SIGN IN");
+  options->signUpBtn = ListButton(list, "SignUp", "ui_button_gold", "SIGN UP");
+  options->optionsBtn = ListButton(list, "Fold", "ui_button_gray", "CLOSE");
+  options->fullScreenBtn = FadingButton(buttons, "FullScreen", "ui_button_gray", MobileGameUIOptions::kFullScreenLabel,
+                                        At(Anchor::Left, 0, 0, kPhoneFullScreenWidth, kPhoneButtonHeight));
+  options->openOptionsBtn = FadingButton(buttons, "Options", "ui_button_gray", "OPTIONS",
+                                         At(Anchor::Right, 0, 0, kPhoneOptionsWidth, kPhoneButtonHeight));
+  p->SetActive(true);
+}
+
+}  // namespace
+
+void GameUIScene::Build(Engine::Scene& scene) {
+  GameObject* frameObject = Engine::UI::NewCanvas(scene, "GameFrame", kSortingOrder);
+  Engine::DontDestroyOnLoad(frameObject);
+  frameObject->AddComponent<Engine::CanvasGroup>();
+  // The form follows the device: a phone's screen has no free corner beside the table to spare for the options.
+  if (Engine::Device::IsHandheld()) {
+    BuildPhone(frameObject);
+  } else {
+    BuildTablet(frameObject);
+  }
 
   // The big-win show takes the table's picture and posts the hit; one is kept for the whole run (the hub never
   // shows it), so every game launched after the first finds it there.

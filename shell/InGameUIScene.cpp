@@ -9,6 +9,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "foundation/bigwin/BigWinInterface.h"
+#include "foundation/theme/ThemedSurface.h"
 #include "shell/ShellLook.h"
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/GameUIController.h"
@@ -34,7 +35,6 @@ using Engine::UI::At;
 
 using Common::Mother::Universal::Game::ShellLook::kCream;
 using Common::Mother::Universal::Game::ShellLook::kGold;
-using Common::Mother::Universal::Game::ShellLook::kStrip;
 using Common::Mother::Universal::Game::ShellLook::Style;
 
 // The header stands in the table's free corner under its pays panel (which ends 358 from the top) and above the
@@ -61,8 +61,9 @@ Engine::Button* HeaderButton(GameObject* parent, const char* name, const char* s
 
 void InGameUIScene::BuildHeader(GameObject* canvas, InGameUIManager& frame) {
   // The table's own top bar and pays panel stay clear: the frame stands in the free corner under the pays panel.
+  // The header is the frame's own surface: the player's theme paints it.
   Engine::Image* header =
-      Engine::UI::NewImage(canvas, "Header", "ui_panel", At(Anchor::TopLeft, 16, -kHeaderTop, 440, kHeaderHeight), kStrip);
+      Common::Theme::NewThemedSurface(canvas, "Header", "ui_round", At(Anchor::TopLeft, 16, -kHeaderTop, 440, kHeaderHeight));
   GameObject* h = header->gameObject();
   frame.topBarHudParent = h;
   frame.qvLogoButton = HeaderButton(h, "Logo", "ui_button_gray", "LOBBY", 12, -12, 120);

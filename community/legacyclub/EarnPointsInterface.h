@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "foundation/theme/ThemeButton.h"
 
 namespace Common::Mother::Gamification {
 
@@ -30,12 +31,12 @@ class EarnPointsInterface : public DataHandler {
   static Engine::Event<> OnRewardedVideoRequested;
 
   // ---- set in the scene
-  Engine::Ref<Engine::Button> playGamesButton;
-  Engine::Ref<Engine::Button> referFriendButton;
-  Engine::Ref<Engine::Button> friendsPlayButton;
-  Engine::Ref<Engine::Button> uploadPhotoButton;
-  Engine::Ref<Engine::Button> leaveReviewButton;
-  Engine::Ref<Engine::Button> watchAdButton;
+  Engine::Ref<Common::Theme::ThemeButton> playGamesButton;
+  Engine::Ref<Common::Theme::ThemeButton> referFriendButton;
+  Engine::Ref<Common::Theme::ThemeButton> friendsPlayButton;
+  Engine::Ref<Common::Theme::ThemeButton> uploadPhotoButton;
+  Engine::Ref<Common::Theme::ThemeButton> leaveReviewButton;
+  Engine::Ref<Common::Theme::ThemeButton> watchAdButton;
   Engine::Ref<Engine::Button> playGamesInfoButton;
   Engine::Ref<Engine::Button> referFriendInfoButton;
   Engine::Ref<Engine::Button> friendsPlayInfoButton;

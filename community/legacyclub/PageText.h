@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/theme/ThemeButton.h"
 
 namespace Common::Mother::Gamification::PageText {
 
@@ -26,12 +27,19 @@ inline void Usable(const Engine::Ref<Engine::Button>& button, bool usable) {
   if (Engine::Button* b = button.Get()) b->interactable = usable;
 }
 
+inline void Usable(const Engine::Ref<Common::Theme::ThemeButton>& button, bool usable) {
+  if (Common::Theme::ThemeButton* b = button.Get()) b->SetInteractable(usable);
+}
+
 // Makes the action the button's one click handler (the theme buttons' SetListener).
 inline void SetListener(const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
   if (Engine::Button* b = button.Get()) {
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener(std::move(action));
   }
+}
+inline void SetListener(const Engine::Ref<Common::Theme::ThemeButton>& button, std::function<void()> action) {
+  if (Common::Theme::ThemeButton* b = button.Get()) b->SetListener(std::move(action));
 }
 
 }  // namespace Common::Mother::Gamification::PageText

@@ -123,14 +123,15 @@ void EarnPoints(GameObject* group) {
   std::array<GameObject*, 6> rows{};
   std::array<Text*, 6> rewards{};
   std::array<Text*, 6> titles{};
-  std::array<Button*, 6> actions{};
+  std::array<Common::Theme::ThemeButton*, 6> actions{};
   for (size_t i = 0; i < ways.size(); ++i) {
     GameObject* row = Band(group, ways[i].name, UI::At(Anchor::Top, 0, -8 - 62.0f * i, 820, 54));
     rows[i] = row;
     titles[i] = Label(row, "Title", ways[i].title, UI::At(Anchor::Left, 24, 0, 300, 40), 22, kCream);
     rewards[i] = Label(row, "Reward", ways[i].reward, UI::At(Anchor::Left, 290, 0, 370, 40), 17, kGold);
     actions[i] = UI::NewButton(row, "Button", "ui_button_green", ways[i].action, UI::At(Anchor::Right, -16, 0, 140, 44),
-                               {}, kSmallButton);
+                               {}, kSmallButton)
+                     ->gameObject()->AddComponent<Common::Theme::ThemeButton>();
   }
   page->playGamesButton = actions[0];
   page->referFriendButton = actions[1];

@@ -6,10 +6,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/loading/PopupClose.h"
+#include "foundation/theme/ThemedSurface.h"
 
 namespace Common::Mother::PanelLook {
 
 using namespace Engine::UI;
+
+namespace {
+// The band behind the heading's line (26..78 from the panel's top), clear of the panel's rim and of a note under
+// the heading (72 on, its letters lower still).
+constexpr float kHeadingBandTop = 24, kHeadingBandHeight = 50, kHeadingBandInset = 22;
+}  // namespace
 
 void PopupRoot(Engine::GameObject& root) {
   Fill().ApplyTo(Engine::RectTransform::On(root));
@@ -26,6 +33,9 @@ Engine::GameObject* Panel(Engine::GameObject* parent, Engine::Vector2 size) {
 }
 
 Engine::Text* Heading(Engine::GameObject* panel, std::string text) {
+  // The heading stands on a band of the player's theme, inside the panel's rim.
+  const Place band{{0, 1}, {1, 1}, {0.5f, 1}, {0, -kHeadingBandTop}, {-2 * kHeadingBandInset, kHeadingBandHeight}};
+  Common::Theme::NewThemedSurface(panel, "HeadingBar", "ui_round", band)->raycastTarget = false;
   return NewText(panel, "Heading", std::move(text), At(Anchor::Top, 0, -26, 560, 52),
                  {.size = 34, .color = kGold, .style = Engine::FontStyle::Bold, .bestFit = true});
 }

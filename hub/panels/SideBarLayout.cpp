@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/theme/ThemedSurface.h"
 #include "hub/panels/MobileSideBarInterface.h"
 #include "hub/panels/PanelLook.h"
 #include "hub/panels/SettingsInterface.h"
@@ -99,7 +100,12 @@ GameObject* Build(Engine::Scene& scene, bool phone) {
   Engine::Image* panel = NewImage(canvas, "Menu", "ui_white", {{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {kPanelWidth, 0}}, kPanel);
   bar->menuTransform = panel->rectTransform();
   GameObject* menu = panel->gameObject();
-  NewImage(menu, "Edge", "ui_white", At(Anchor::StretchLeft, 0, 0, 3, 0), kGold)->raycastTarget = false;
+  // The menu's edge and the band under its title wear the player's theme.
+  Common::Theme::NewThemedSurface(menu, "Edge", "ui_white", At(Anchor::StretchLeft, 0, 0, 3, 0), Common::Theme::kAccentShade)
+      ->raycastTarget = false;
+  // Beside the edge, down to the menu's entries (90 from the top).
+  Common::Theme::NewThemedSurface(menu, "TitleBar", "ui_white", {{0, 1}, {1, 1}, {0.5f, 1}, {1.5f, 0}, {-3, 90}})
+      ->raycastTarget = false;
   NewText(menu, "Title", "<b>MENU</b>", At(Anchor::Top, -50, -22, 260, 48), {.size = 30, .color = kGold});
   bar->closeMenuButton = NewButton(menu, "CloseBtn", "ui_button_gray", "X", At(Anchor::TopRight, -18, -18, 56, 56));
 

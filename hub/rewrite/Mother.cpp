@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/alerts/AlertPanel.h"
+#include "foundation/theme/ThemeButton.h"
 #include "hub/HubServices.h"
 #include "hub/accounts/HubForms.h"
 #include "hub/rewrite/MotherGameSetup.h"
@@ -92,7 +93,12 @@ void Mother::ActivateTab(MenuTab tab) {
 }
 
 void Mother::SetButtonInteractable(const Engine::Ref<Engine::Button>& button, bool interactable) {
-  if (button) button->interactable = interactable;
+  if (!button) return;
+  if (auto* themed = button->gameObject()->GetComponent<Common::Theme::ThemeButton>()) {
+    themed->SetInteractable(interactable);
+  } else {
+    button->interactable = interactable;
+  }
 }
 
 void Mother::OpenLoginInterface(LoginInterfaceType type) {

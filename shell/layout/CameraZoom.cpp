@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "foundation/startup/App.h"
 #include "poker/core/round/BusWiring.h"
 #include "shell/frame/GameUIController.h"
@@ -85,6 +86,17 @@ void CameraZoom::SetOrvixZoomParameters() {
 void CameraZoom::FrameGame(float size, Engine::Vector2 centre) {
   zoomOrthoSize = size;
   zoomPosition = centre;
+}
+
+void CameraZoom::FrameFittedGame(const Engine::Rect& game) {
+  Engine::Camera* cam = camera();
+  const float W = static_cast<float>(Engine::Screen::width());
+  const float H = static_cast<float>(Engine::Screen::height());
+  if (cam == nullptr || game.width <= 0 || game.height <= 0 || W <= 0 || H <= 0) return;
+  const float unit = 2 * cam->orthographicSize / H;  // world units per pixel
+  const Engine::Vector3 eye = gameObject()->position();
+  FrameGame(cam->orthographicSize * std::max(game.height / H, game.width / W),
+            {eye.x + (game.x + game.width * 0.5f - W * 0.5f) * unit, eye.y + (game.y + game.height * 0.5f - H * 0.5f) * unit});
 }
 
 void CameraZoom::TakeUnzoomedFromCamera() {

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Rect.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Camera.h"
 #include "foundation/catalogue/Game.h"
@@ -59,6 +60,9 @@ class CameraZoom : public Engine::Behaviour {
   // zoom table's sizes (made for pictures of a fixed shape) would cut off their sides on a wide phone; full
   // screen there is the game filling the screen, centred.
   void FrameGame(float size, Engine::Vector2 centre);
+  // The same from the game's rectangle on the screen (pixels, origin bottom left) as a phone fit left it: the
+  // camera's size at which that rectangle fills the screen, on its centre. Nothing for an empty rectangle.
+  void FrameFittedGame(const Engine::Rect& game);
 
  protected:
   void Awake() override;

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
 
@@ -128,6 +129,10 @@ void MobileGameUIOptions::SetFullscreenColour(bool zoomed) {
   if (!fullScreenBtn) return;
   if (auto* image = fullScreenBtn->gameObject()->GetComponent<Engine::Image>())
     image->color = Engine::Color{1, 1, 1, zoomed ? kZoomedAlpha : 1.0f};
+  // The camera zoom drops out of full screen by itself when an overlay opens, so the label follows here too, or
+  // it would offer the way out of a full screen that has ended.
+  if (Engine::Text* label = fullScreenBtn->gameObject()->GetComponentInChildren<Engine::Text>())
+    label->text = zoomed ? kExitFullScreenLabel : kFullScreenLabel;
 }
 
 }  // namespace Common::Mother::Universal::Game

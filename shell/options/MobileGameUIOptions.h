@@ -13,6 +13,9 @@ class MobileGameUIOptions : public GameUIOptions {
  public:
   static constexpr float kFullScreenAspect = 1.5f;
   static constexpr float kZoomedAlpha = 0.49019608f;  // 125/255
+  // The full-screen button's label, out of full screen and in it (its first text below it, when it has one).
+  static constexpr const char* kFullScreenLabel = "FULL SCREEN";
+  static constexpr const char* kExitFullScreenLabel = "EXIT FULL SCREEN";
 
   struct AspectRatioDetector {
     static constexpr float SixteenByNineAspectRatio = 1.7f;
@@ -39,6 +42,7 @@ class MobileGameUIOptions : public GameUIOptions {
   void UpdateAvailableOptions(UserAccessLevel level) override;
   void CloseAllWindows() override;
   void SetTrackingMode() override;
+  // The button's look in and out of full screen: dimmed and labelled for the way out while zoomed.
   void SetFullscreenColour(bool zoomed);
   void ToggleFold();
 

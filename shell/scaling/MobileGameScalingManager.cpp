@@ -148,14 +148,8 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
   // 10. Under a top panel, the left panel reaches up to the game's top.
   if (Shown(topPanel) && leftPanel) UiRectExtensions::SetTop(*leftPanel, (H - r.height - r.y) / PixelsPerUnit(*leftPanel));
   // Full screen frames the fitted game whole: the camera's size at which it fills the screen, on its centre.
-  if (camera != nullptr && r.width > 0 && r.height > 0) {
-    if (auto* zoomer = camera->gameObject()->GetComponent<Common::Core::UI::CameraZoom>()) {
-      const float unit = 2 * camera->orthographicSize / H;  // world units per pixel
-      const Engine::Vector3 eye = camera->gameObject()->position();
-      zoomer->FrameGame(camera->orthographicSize * std::max(r.height / H, r.width / W),
-                        {eye.x + (r.x + r.width * 0.5f - W * 0.5f) * unit, eye.y + (r.y + r.height * 0.5f - H * 0.5f) * unit});
-    }
-  }
+  if (camera != nullptr)
+    if (auto* zoomer = camera->gameObject()->GetComponent<Common::Core::UI::CameraZoom>()) zoomer->FrameFittedGame(r);
   // The parts over the game onto its rectangle (the game keeps the screen's shape: its canvas fills the screen).
   if (overGame && r.height > 0 && H > 0) {
     const Engine::GameObject* parent = overGame->gameObject()->parent();

@@ -12,6 +12,8 @@
 #include "community/chat/ChatInterface.h"
 #include "community/chat/ChatMessage.h"
 #include "engine/io/Paths.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "tests/shell/ShellWorld.h"
@@ -85,6 +87,27 @@ TEST_F(AppChatTest, OfflineTheFrameChatSaysWhyItHasNoSession) {
   shell.engine.Step(30);
   EXPECT_EQ(shell.engine.TextOf(std::string(kWindow) + "/Info"), ChatController::kOfflineText);
   EXPECT_TRUE(server.EventsNamed("joinserver").empty());
+}
+
+// On a phone the chat is a window of the folded options: CHAT there opens the chat itself, its lines in sight, and
+// the chat's own close (when it has one) ends the window.
+TEST_F(AppChatTest, OnAPhoneTheOptionsChatWindowOpensTheChat) {
+  Engine::Device::SetDeviceType(Engine::Device::kHandheld);
+  Engine::Screen::SetSize(2340, 1080);
+  shell.SetUser("b");
+  shell.SetConnected(false);
+  ASSERT_TRUE(shell.Launch());
+  constexpr const char* kPanel = "GameFrame/Options/Windows/";
+  ASSERT_TRUE(shell.engine.Click(std::string(kPanel) + "Buttons/Options"));
+  ASSERT_TRUE(shell.engine.Click(std::string(kPanel) + "Buttons/List/Chat"));
+  shell.engine.Step(30);
+  const std::string window = std::string(kPanel) + "ChatWindow/Slot/ChatWindow/Window";
+  ASSERT_TRUE(shell.engine.IsDrawn(window));
+  EXPECT_EQ(shell.engine.TextOf(window + "/Info"), ChatController::kOfflineText);
+  EXPECT_FALSE(shell.engine.IsDrawn(std::string(kPanel) + "ChatWindow/Slot/Closed/Open"));
+  // The list's CHAT closes it again.
+  ASSERT_TRUE(shell.engine.Click(std::string(kPanel) + "Buttons/List/Chat"));
+  EXPECT_FALSE(shell.engine.IsDrawn(window));
 }
 
 }  // namespace

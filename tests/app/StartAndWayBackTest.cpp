@@ -12,6 +12,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/io/Texture2D.h"
+#include "foundation/theme/ThemeManager.h"
+#include "foundation/theme/ThemedSurface.h"
 
 #ifdef QUENDRAL_APP
 
@@ -36,15 +38,20 @@ AppRun App(const Engine::ScopedDataFolder& folder, const std::string& name, cons
   return run;
 }
 
-// The hub: its header's dark blue band over the hub's own background (a table's top bar, the loading screen and
-// the frames have neither).
+// The hub: its header's band in the default theme (the theme's red under the surfaces' shade) over the hub's own
+// background (a table's top bar, the loading screen and the frames have neither).
 bool ShowsTheHub(const Engine::Texture2D& picture) {
   auto near = [](Engine::Color c, int r, int g, int b) {
     auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
     return std::abs(byte(c.r) - r) <= 4 && std::abs(byte(c.g) - g) <= 4 && std::abs(byte(c.b) - b) <= 4;
   };
-  return near(picture.GetPixel(640, 40), 20, 33, 62) && near(picture.GetPixel(1100, 75), 20, 33, 62) &&
-         near(picture.GetPixel(640, 104), 11, 19, 36);
+  const Engine::Color red = Common::Theme::ThemeManager::DefaultTheme().PaintColour();
+  const float through = 1 - Common::Theme::kSurfaceShade;
+  const auto band = [&](Engine::Color c) {
+    return near(c, static_cast<int>(red.r * through * 255 + 0.5f), static_cast<int>(red.g * through * 255 + 0.5f),
+                static_cast<int>(red.b * through * 255 + 0.5f));
+  };
+  return band(picture.GetPixel(640, 40)) && band(picture.GetPixel(1100, 75)) && near(picture.GetPixel(640, 104), 11, 19, 36);
 }
 
 TEST(StartAndWayBackTest, TheDefaultScreenshotShowsTheHub) {

@@ -15,6 +15,8 @@
 #include "hub/HubScene.h"
 #include "hub/HubServices.h"
 #include "hub/rewrite/MotherGameGroup.h"
+#include "poker/games/draw/DrawPokerScenes.h"
+#include "shell/GameUIScene.h"
 
 namespace HubTesting {
 
@@ -79,6 +81,15 @@ void HubWorld::SignIn(bool registered, bool dev, int id) {
   backend.user.accountLevel = registered ? "b" : "";
   backend.user.dev = dev;
   UserAPI::onLogin.Raise();
+  engine.Step(3);
+}
+
+void HubWorld::OpenTableWithFrame() {
+  Engine::SceneManager::Register("DrawTable", -1, Poker::Draw::BuildGlendorRoot);
+  Common::Mother::Universal::Game::GameUIScene::Register();
+  Engine::SceneManager::LoadScene("DrawTable");
+  engine.Step(2);
+  Engine::SceneManager::LoadScene(Common::Mother::Universal::Game::GameUIScene::kName, Engine::LoadSceneMode::Additive);
   engine.Step(3);
 }
 

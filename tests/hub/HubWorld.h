@@ -53,6 +53,9 @@ class HubWorld {
   // Loads the hub again (as on a return from a game) and waits until it is ready.
   void ReturnToHub();
   bool HubReady() const;
+  // A draw table opened in place of the hub with the game frame's scene added over it, as a launch leaves them
+  // (the frame stays hidden: this world runs no loader to show it).
+  void OpenTableWithFrame();
 
   // The stand-in backend's user: a registered account unless anonymous; logged in when id != 0.
   void SignIn(bool registered = true, bool dev = false, int id = 42);

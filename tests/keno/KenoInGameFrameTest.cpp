@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "foundation/bigwin/BigWinInterface.h"
+#include "foundation/theme/ThemeManager.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "keno/ui/KenoFrameSteps.h"
@@ -234,8 +235,14 @@ TEST_F(KenoFrameTest, TheUserStripShowsARegisteredPlayerAndItsClubButtonActsOnly
   EXPECT_EQ(opened.size(), 1u);
   auto* strip = dynamic_cast<Common::Keno::Core::UI::KenoUserInfoInterface*>(Common::Core::UI::UserInfoInterface::Instance());
   ASSERT_NE(strip, nullptr);
+  // The strip and the training bar are the frame's own surfaces, in the player's theme; a strip with nothing to
+  // show is not drawn at all.
+  for (const char* surface : {"Canvas/Draw/User", kTrainingPanel})
+    EXPECT_TRUE(table->engine.Find(surface)->CompareTag(Common::Theme::ThemeManager::kThemedTag)) << surface;
   strip->ShowUserDetails(false);
   EXPECT_FALSE(table->engine.IsInteractable("Canvas/Draw/User"));
+  table->engine.Step();
+  EXPECT_FALSE(table->engine.IsDrawn("Canvas/Draw/User"));
   strip->ShowUserDetails(true);
   table->engine.Click(kBetOne);
   table->Mark({1, 2, 3});

@@ -225,7 +225,6 @@ void Build(Scene& scene) {
     v.kinds.audio = Add<IsamireKenoAudio>();
     // The game's own notices take the draw panel's foot: the user strip goes over its caption.
     v.places.userStrip = Table::kStripOverCaption;
-    v.places.userStripColor = Table::kStripBacking;
     v.kinds.betNag = Add<IsamireKenoBetNag>();
     v.finish = [](const Table::KenoTableParts& parts) { Extras(*parts.canvas, *parts.rules); };
     return v;

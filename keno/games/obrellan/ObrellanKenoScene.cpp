@@ -192,7 +192,6 @@ SeveralCardDesign MakeDesign(int cards) {
   t.prompt = Prompt;
   // The selector fills the draw panel: the user strip goes over its caption.
   t.places.userStrip = Table::kStripOverCaption;
-  t.places.userStripColor = Table::kStripBacking;
   d.helpPage2 = kHelpPage2;
   d.cardCount = cards;
   d.badgePrefix = kPrefix;

@@ -100,7 +100,6 @@ void Build(Scene& scene) {
     v.kinds.audio = Add<ScorvelKenoAudio>();
     // The game's own notices take the draw panel's foot: the user strip goes over its caption.
     v.places.userStrip = Table::kStripOverCaption;
-    v.places.userStripColor = Table::kStripBacking;
     v.finish = [](const Table::KenoTableParts& parts) {
       GameObject& canvas = *parts.canvas;
       AddFeature(canvas, *parts.rules, "LAST BALL ON A SPOT PAYS 4X", "LAST BALL HIT: PAYS 4X!", "LIGHTNING STRIKE!");

@@ -94,16 +94,14 @@ struct KenoTablePlaces {
   StageRect draw{912, 80, 350, 490};
   // The frame's user strip (the players-club button) and its finish-hand notice: by default the draw panel's free
   // row under the balls. A variant whose own notices take that row puts the strip over the draw panel's caption
-  // on a backing of its own (kStripOverCaption), or in another panel's free room.
+  // (kStripOverCaption), or in another panel's free room. The strip is opaque, in the player's theme.
   const char* userStripPanel = "Draw";
   Engine::UI::Place userStrip = Engine::UI::At(Engine::UI::Anchor::Bottom, 0, 48, 330, 40);
-  Engine::Color userStripColor = Engine::Color(0, 0, 0, 0.25f);
 };
 
-// The user strip over the draw panel's caption ("DRAW"), opaque so the caption does not read through; the
-// training panel, when it shows, lies over it.
+// The user strip over the draw panel's caption ("DRAW"), which it covers; the training panel, when it shows, lies
+// over it.
 inline const Engine::UI::Place kStripOverCaption = Engine::UI::At(Engine::UI::Anchor::Top, 0, -3, 330, 40);
-inline constexpr Engine::Color kStripBacking = Engine::Color::FromBytes(18, 36, 88);
 
 // Which keno in-game frame the table carries: the standard one, the phone form, the form of the device the app
 // runs on (the phone form on a handheld), or none (the keno engine's own tests play without one).

@@ -9,6 +9,7 @@
 #include "foundation/AppHooks.h"
 #include "foundation/alerts/AlertPanel.h"
 #include "foundation/bigwin/BigWinInterface.h"
+#include "foundation/theme/ThemedSurface.h"
 #include "keno/games/table/KenoStage.h"
 #include "keno/games/table/KenoTable.h"
 #include "keno/ui/KenoInGameUIManager.h"
@@ -27,6 +28,9 @@ using Common::Keno::Core::AppUI::KenoInGameUIManager;
 using Common::Mobile::Core::AppUI::KenoMobileInGameUIManager;
 
 namespace {
+
+// The user strip's states over the theme's colour (the same darkening as the frames' shaded surfaces).
+constexpr Color kStripTint(0.45f, 0.45f, 0.45f, 1), kStripHighlight(0.55f, 0.55f, 0.55f, 1), kStripPressed(0.35f, 0.35f, 0.35f, 1);
 
 bool PhoneForm(FrameForm form) {
   return form == FrameForm::Phone || (form == FrameForm::ForDevice && Device::deviceType() == "Handheld");
@@ -57,10 +61,16 @@ void Header(GameObject& object, InGameUIManager& frame) {
 void UserStrip(GameObject& panel, InGameUIManager& frame, const KenoTablePlaces& places) {
   Button* strip = UI::NewButton(&panel, "User", "ui_white", "", places.userStrip);
   const float width = places.userStrip.size.x, half = (width - 16) / 2;
-  strip->gameObject()->GetComponent<Image>()->color = places.userStripColor;
-  // An opaque strip covers what lies under it (the draw's caption): while it has no details to show (a visitor)
-  // it is not drawn at all.
-  if (places.userStripColor.a >= 1) strip->colors.disabledColor = Color(1, 1, 1, 0);
+  // The strip is the frame's bar in the draw panel: the player's theme paints it, its states darken the colour so
+  // the cream texts read on any theme (a shade over it would stay drawn when the strip is not).
+  Common::Theme::MakeThemed(*strip->gameObject()->GetComponent<Image>(), 0);
+  strip->colors.normalColor = kStripTint;
+  strip->colors.highlightedColor = kStripHighlight;
+  strip->colors.pressedColor = kStripPressed;
+  strip->colors.selectedColor = kStripTint;
+  // The strip covers what lies under it (the draw's caption, the panel's foot): while it has no details to show (a
+  // visitor) it is not drawn at all.
+  strip->colors.disabledColor = Color(1, 1, 1, 0);
   auto* info = strip->gameObject()->AddComponent<Common::Keno::Core::UI::KenoUserInfoInterface>();
   info->playersClubButton = strip;
   info->usernameText = Label(strip->gameObject(), "Name", "", UI::At(Anchor::TopLeft, 8, -2, half, 20), 15, kCream, TextAnchor::MiddleLeft);
@@ -79,7 +89,7 @@ void UserStrip(GameObject& panel, InGameUIManager& frame, const KenoTablePlaces&
 }
 
 void TrainingPanel(GameObject& draw, KenoInGameUIManager& frame) {
-  GameObject* training = UI::NewImage(&draw, "Training", "ui_pill", UI::At(Anchor::Top, 0, -6, 320, 34), Color::FromBytes(30, 130, 130))->gameObject();
+  GameObject* training = Common::Theme::NewThemedSurface(&draw, "Training", "ui_pill", UI::At(Anchor::Top, 0, -6, 320, 34))->gameObject();
   Label(training, "Label", "TRAINING PLAY", UI::At(Anchor::Left, 16, 0, 180, 30), 17, Color::white(), TextAnchor::MiddleLeft);
   frame.exitTrainingModeButton = BarButton(training, "Exit", "ui_button_gray", "EXIT", UI::At(Anchor::Right, -4, 0, 90, 28), 14);
   frame.trainingModePanel = training;

@@ -168,7 +168,6 @@ const SeveralCardDesign& Design() {
     t.prompt = Yendrick::YendrickKenoScene::FourCardPrompt;
     // The free-draw panel covers the bottom bar; the user strip goes over the draw panel's caption.
     t.places.userStrip = Table::kStripOverCaption;
-    t.places.userStripColor = Table::kStripBacking;
     d.helpPage2 = kHelpPage2;
     d.cardCount = 4;
     d.badgePrefix = "yisa";

@@ -22,7 +22,6 @@
 #include "hub/panels/SideBarLayout.h"
 #include "hub/rewrite/Mother.h"
 #include "poker/games/draw/DrawPokerScenes.h"
-#include "shell/GameUIScene.h"
 #include "shell/menu/GameMenu.h"
 #include "tests/hub/HubWorld.h"
 
@@ -303,12 +302,7 @@ TEST(SideBarShapes, InAGameTheButtonAndThePanelStayOnScreenAtEveryShape) {
 // open the button is under the window's backdrop, a press there opens no menu, and the window's own close button
 // still takes its click.
 TEST_F(SideBarTest, TheGameFramesWindowCoversTheMenuButton) {
-  Engine::SceneManager::Register("DrawTable", -1, Poker::Draw::BuildGlendorRoot);
-  Common::Mother::Universal::Game::GameUIScene::Register();
-  Engine::SceneManager::LoadScene("DrawTable");
-  world.engine.Step(2);
-  Engine::SceneManager::LoadScene(Common::Mother::Universal::Game::GameUIScene::kName, Engine::LoadSceneMode::Additive);
-  world.engine.Step(3);
+  world.OpenTableWithFrame();
   // Shown as at the load's end (the frame waits for the loader, which this world does not run).
   auto* frame = world.engine.Find("GameFrame")->GetComponent<Engine::CanvasGroup>();
   frame->alpha = 1;

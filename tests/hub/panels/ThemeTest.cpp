@@ -2,16 +2,22 @@
 // the themed objects and keeps a copy), discarding leaves everything as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "backend/UserAPI.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuild.h"
+#include "foundation/AppHooks.h"
 #include "foundation/theme/ThemeManager.h"
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/ThemeInterface.h"
@@ -30,6 +36,9 @@ constexpr const char* kChooser = "PopupLoader/Content/Theme/Backdrop/Panel";
 class ThemeTest : public ::testing::Test {
  protected:
   ThemeTest() {
+    // The theme keeper hears the account's login and logout as the app wires it.
+    Common::Core::AppHooks::backend.OnLoginEvent = [] { return &Common::Core::API::UserAPI::onLogin; };
+    Common::Core::AppHooks::backend.OnLogoutEvent = [] { return &Common::Core::API::UserAPI::onLogout; };
     world.Boot();
     world.SignIn();
     applied_ = ThemeInterface::OnThemeApplied().Add([this](const Common::Theme::Theme& theme) { applied = theme; });
@@ -106,6 +115,52 @@ TEST_F(ThemeTest, ApplyingASwatchRepaintsTheHubsHeaderRuleOnScreen) {
   EXPECT_EQ(onScreen(), RgbOf(applied->PaintColour()));
 }
 #endif
+
+// Every image tagged for the theme in the loaded scenes, by path, active or not.
+std::vector<std::pair<std::string, const Engine::Image*>> ThemedImages() {
+  std::vector<std::pair<std::string, const Engine::Image*>> images;
+  for (Engine::GameObject* root : Engine::GameObject::LiveRoots())
+    root->Walk(
+        [&](Engine::GameObject& object) {
+          if (!object.CompareTag(Common::Theme::ThemeManager::kThemedTag)) return;
+          if (const auto* image = object.GetComponent<Engine::Image>()) images.emplace_back(object.Path(), image);
+        },
+        true);
+  return images;
+}
+
+// The frames' own surfaces wear the applied theme, the hub's and a launched game's frame alike, at full alpha;
+// a scene load keeps it on them and on the new scene's, and a logout returns them all to the default red.
+TEST_F(ThemeTest, TheFramesSurfacesWearTheAppliedThemeUntilLogout) {
+  const auto expectAll = [](Engine::Color colour, std::initializer_list<const char*> surfaces) {
+    const auto images = ThemedImages();
+    for (const char* surface : surfaces)
+      EXPECT_TRUE(std::any_of(images.begin(), images.end(), [&](const auto& i) { return i.first == surface; })) << surface;
+    for (const auto& [path, image] : images) EXPECT_EQ(image->color, colour) << path;
+  };
+  const std::initializer_list<const char*> hub = {"Mother/MobileHeader", "Mother/MobileHeader/GoldRule",
+                                                  "Mother/TabletHeader", "SideBar/Menu/TitleBar", "SideBar/Menu/Edge",
+                                                  "SideBar/Settings/Container/Backdrop/Panel/HeadingBar"};
+  Open();
+  ASSERT_TRUE(world.engine.Click(Path("Swatches/Swatch4")));
+  ASSERT_TRUE(world.engine.Click(Path("ApplyBtn")));
+  world.engine.Step(2);
+  ASSERT_TRUE(applied.has_value());
+  const Engine::Color colour = applied->PaintColour();
+  ASSERT_EQ(colour.a, 1);
+  expectAll(colour, hub);
+
+  // A game from the hub, its frame added over it.
+  world.OpenTableWithFrame();
+  expectAll(colour, {"SideBar/Menu/TitleBar", "GameFrame/Header/Profile"});
+  // The table keeps its own colours: its felt and cards are no frame.
+  for (const auto& [path, image] : ThemedImages()) EXPECT_EQ(path.rfind("Table/", 0), std::string::npos) << path;
+
+  world.SignOut();
+  world.engine.Step(2);
+  expectAll(Common::Theme::ThemeManager::DefaultTheme().PaintColour(), {"GameFrame/Header/Profile", "SideBar/Menu/Edge"});
+  EXPECT_EQ(Common::Theme::ThemeManager::DefaultTheme().PaintColour(), Engine::Color(1, 0, 0, 1));
+}
 
 TEST_F(ThemeTest, SlidersTruncateTheChannelShowItRoundedAndClearThePreset) {
   ThemeInterface& chooser = Open();
