@@ -1,5 +1,6 @@
 #include "poker/games/table/TableBuild.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
@@ -121,13 +122,23 @@ void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families,
 
 // ---- the variants -----------------------------------------------------------------------------------------------
 
-Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, int hands, const std::vector<GameFamily>& paytables,
+Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, const std::string& scene, int hands,
+                                           const std::vector<GameFamily>& paytables,
                                            const std::vector<Common::Core::UI::GameMenuDesign::Tab>& tabs,
                                            Engine::Color accent) {
   Common::Core::UI::GameMenuDesign chooser{.game = game, .tabs = tabs, .accent = accent};
-  if (chooser.tabs.empty() && !paytables.empty())
-    chooser.tabs.push_back({{{hands, PokerFamilies::GetGameType(paytables.front())}}});
+  if (chooser.tabs.empty() && !paytables.empty()) {
+    Common::Core::UI::GameMenuDesign::Variant self(hands, PokerFamilies::GetGameType(paytables.front()));
+    self.scene = scene;
+    chooser.tabs.push_back({{self}});
+  }
   return chooser;
+}
+
+bool RefusedWithoutPaytables(const Engine::Scene& scene, const std::vector<GameFamily>& paytables) {
+  if (!paytables.empty()) return false;
+  Engine::Log::Error("Table '", scene.name(), "' has no paytable to play: it is not built");
+  return true;
 }
 
 PlayedValues PlayedInScene(const Engine::Scene& scene, const Common::Core::UI::GameMenuDesign& chooser, PlayedValues own) {
@@ -192,7 +203,7 @@ std::string BetHelpText(const std::vector<BetControl>& controls, int hands) {
 
 void BuildTableTail(Engine::Scene& scene, GameObject* canvas, const TailValues& values, const TableKinds& kinds) {
   Common::Core::UI::GameMenuDesign chooser =
-      ChooserOf(values.game, values.hands, values.paytables, values.chooserTabs, values.accent);
+      ChooserOf(values.game, scene.name(), values.hands, values.paytables, values.chooserTabs, values.accent);
   chooser.kind = kinds.chooser;
   Common::Core::UI::GameSceneParts::Build(scene, canvas, chooser);
   Common::Core::UI::HelpDesign help = values.help;
