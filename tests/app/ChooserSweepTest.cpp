@@ -16,11 +16,13 @@
 #include "engine/testing/Harness.h"
 #include "foundation/Messenger.h"
 #include "foundation/catalogue/GameData.h"
+#include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuButton.h"
 #include "shell/menu/GameMenuTab.h"
+#include "shell/menu/GameVariants.h"
 
 namespace {
 
@@ -53,7 +55,10 @@ class ChooserSweepTest : public ::testing::TestWithParam<std::string> {
       const GameMenu* menu = GameMenu::GetInstance();
       return Manager::GetActivePaytable() != nullptr && (menu == nullptr || !menu->IsInitialising());
     }, 120);
-    return Played(scene);
+    if (::testing::AssertionResult played = Played(scene); !played) return played;
+    for (const Poker::Paytable* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>(true))
+      if (::testing::AssertionResult named = NamedForItsType(*paytable); !named) return named;
+    return ::testing::AssertionSuccess();
   }
   ::testing::AssertionResult Played(const std::string& scene) {
     if (Active() != scene) return ::testing::AssertionFailure() << "'" << Active() << "' is open instead of '" << scene << "'";
@@ -62,6 +67,18 @@ class ChooserSweepTest : public ::testing::TestWithParam<std::string> {
         return ::testing::AssertionFailure() << entry.message;
     if (Manager::GetActivePaytable() == nullptr)
       return ::testing::AssertionFailure() << "'" << scene << "' plays no paytable";
+    return ::testing::AssertionSuccess();
+  }
+
+  // A paytable under a game type's heading is of that type (a heading of the game's own names no type).
+  static ::testing::AssertionResult NamedForItsType(const Poker::Paytable& paytable) {
+    const Poker::GameType type = paytable.GetGameType(Poker::Paytable::PaytableType::Standard);
+    for (int other = 0; other < static_cast<int>(Poker::GameType::None); ++other) {
+      const auto named = static_cast<Poker::GameType>(other);
+      if (named != type && paytable.heading == Common::Core::UI::GameVariants::PaysHeading(named))
+        return ::testing::AssertionFailure() << "a " << Poker::ToString(type) << " table (" << Poker::ToString(paytable.family)
+                                             << ") plays under " << paytable.heading;
+    }
     return ::testing::AssertionSuccess();
   }
 
@@ -88,6 +105,8 @@ class ChooserSweepTest : public ::testing::TestWithParam<std::string> {
     Common::Core::UI::GameMenuButton* chosen = menu->ButtonAt(tab, button);
     if (chosen == nullptr) return ::testing::AssertionFailure() << "the chooser has no button " << button;
     const std::string label = engine.TextOf(chosen->gameObject()->Path());
+    const Poker::GameType type = chosen->family;
+    const int hands = chosen->handCount;
     if (!engine.Click(chosen->gameObject()->Path()))
       return ::testing::AssertionFailure() << "button " << label << " takes no press";
     const bool settled = engine.StepUntil([&] {
@@ -96,7 +115,17 @@ class ChooserSweepTest : public ::testing::TestWithParam<std::string> {
     }, 600);
     if (!settled) return ::testing::AssertionFailure() << "button " << label << " leaves the chooser open";
     engine.Step(3);
-    return Played(Active()) << " (button " << label << ")";
+    if (::testing::AssertionResult played = Played(Active()); !played) return played << " (button " << label << ")";
+    // What the button said: its game type on its hand count.
+    const Poker::Paytable* paytable = Manager::GetActivePaytable();
+    if (paytable->GetGameType(Poker::Paytable::PaytableType::Standard) != type)
+      return ::testing::AssertionFailure() << "button " << label << " opens '" << Active() << "', which plays "
+                                           << paytable->heading;
+    if (::testing::AssertionResult named = NamedForItsType(*paytable); !named) return named;
+    if (const Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance(); dealer->HandCount() != hands)
+      return ::testing::AssertionFailure() << "button " << label << " of " << hands << " hands opens '" << Active()
+                                           << "', which deals " << dealer->HandCount();
+    return ::testing::AssertionSuccess();
   }
 
   Engine::Testing::Harness engine;

@@ -58,6 +58,9 @@ class Table : public RoundTest::SceneGame {
   // The root, or one of the chooser's variant scenes (MorvaneWheel_100H_DW).
   explicit Table(int credits = 100000, std::string scene = kMorvaneWheelRoot)
       : SceneGame(std::move(scene), BuildMorvaneWheelRoot, credits) {
+    // The paytable's prize asset is read off the main thread: on a busy machine it may take more than the frames
+    // the table settles in, and the rows count only once it has come.
+    engine.StepUntilReal([] { return MorvaneWheelWheelLoader::GetCurrentWheelWeights() != nullptr; }, 30);
     Engine::AudioLog::Clear();
   }
 
