@@ -122,6 +122,12 @@ class ChooserSweepTest : public ::testing::TestWithParam<std::string> {
       return ::testing::AssertionFailure() << "button " << label << " opens '" << Active() << "', which plays "
                                            << paytable->heading;
     if (::testing::AssertionResult named = NamedForItsType(*paytable); !named) return named;
+    // A button under a type's name opens that type (one that stands for a scene of several types names the game).
+    for (int other = 0; other < static_cast<int>(Poker::GameType::None); ++other) {
+      const auto named = static_cast<Poker::GameType>(other);
+      if (named != type && label == Common::Core::UI::GameVariants::PaysHeading(named))
+        return ::testing::AssertionFailure() << "button " << label << " opens a " << Poker::ToString(type) << " table";
+    }
     if (const Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance(); dealer->HandCount() != hands)
       return ::testing::AssertionFailure() << "button " << label << " of " << hands << " hands opens '" << Active()
                                            << "', which deals " << dealer->HandCount();
