@@ -149,6 +149,10 @@ void RegisterAllVariantScenes() {
   GameVariants::RegisterScenes(::Poker::FendrixDeluxe::FendrixDeluxeChooser(), ::Poker::FendrixDeluxe::BuildFendrixDeluxeRoot);
   GameVariants::RegisterScenes(::Poker::Pellisar::PellisarChooser(), ::Poker::Pellisar::BuildPellisarRoot);
   GameVariants::RegisterScenes(::Poker::Fennoch::FennochChooser(), ::Poker::Fennoch::BuildFennochRoot);
+  GameVariants::RegisterScenes(::Poker::Hobrenn::HobrennChooser(), ::Poker::Hobrenn::BuildHobrennRoot);
+  GameVariants::RegisterScenes(::Poker::Ardemon::ArdemonChooser(), ::Poker::Ardemon::BuildArdemonRoot);
+  GameVariants::RegisterScenes(::Games::Poker::MorvaneWheel::MorvaneWheelChooser(),
+                               ::Games::Poker::MorvaneWheel::BuildMorvaneWheelRoot);
   GameVariants::RegisterScenes(::Poker::Heliorn::HeliornChooser(), ::Poker::Heliorn::BuildHeliornRoot);
   GameVariants::RegisterScenes(::Games::Poker::MorvaneHalvory::Halvory100Chooser(),
                                ::Games::Poker::MorvaneHalvory::BuildHalvory100Root);

@@ -78,6 +78,7 @@ void BuildTabs(GameObject* variants, GameMenu& menu, const GameMenuDesign& desig
       button->handCount = variant.handCount;
       button->family = variant.family;
       button->available = variant.available;
+      button->sceneToLoad = variant.scene;
       tab->buttonsGame.emplace_back(button);
     }
     menu.gameTypeTabs.emplace_back(tab);

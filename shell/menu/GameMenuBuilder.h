@@ -38,6 +38,8 @@ struct GameMenuDesign {
     // The pays tables the variant's table offers; empty: its type's standard ones. A game whose feature is set by
     // the pays table (a table of draws by family) lists its own, so the paytables mode offers only those.
     std::vector<Poker::GameFamily> paytables = {};
+    // The scene the button opens; empty: the variant's family scene (GameVariants::SceneName).
+    std::string scene = {};
   };
   struct Tab {
     Tab(std::vector<Variant> buttons, std::string text = {}) : variants(std::move(buttons)), label(std::move(text)) {}

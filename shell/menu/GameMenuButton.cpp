@@ -51,6 +51,7 @@ void GameMenuButton::SetButtonActive(bool active) {
 }
 
 std::string GameMenuButton::GetLevelToLoad() const {
+  if (!sceneToLoad.empty()) return sceneToLoad;
   const Game game = GameData::GetGameFromId(GameMenu::GetGameIdentifier());
   return GameData::GetGameFamilySceneName(game, Poker::PokerFamilies::GetSceneNameFamilySuffix(family), handCount);
 }

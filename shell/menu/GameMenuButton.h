@@ -31,6 +31,9 @@ class GameMenuButton : public Engine::Behaviour {
   bool useSeperateHighlightObject = false;
   Engine::Ref<Engine::GameObject> highlight;
   bool available = true;
+  // The scene a press opens; empty: this variant's family scene. A game with one configuration names the scene it
+  // is, which has no family scene of its own.
+  std::string sceneToLoad;
 
   std::string sceneBundleName;
 
@@ -42,8 +45,8 @@ class GameMenuButton : public Engine::Behaviour {
   }
   int GetTabIndex() const { return tabIndex_; }
   int GetButtonIndex() const { return buttonIndex_; }
-  // The family scene of this variant: the game (looked up again by its server id) + "_<hands>H_" + the type's
-  // suffix.
+  // sceneToLoad when set; else the family scene of this variant: the game (looked up again by its server id) +
+  // "_<hands>H_" + the type's suffix.
   std::string GetLevelToLoad() const;
   const std::string& GetSceneBundle() const { return sceneBundleName; }
   Engine::Button* UIButton() const;

@@ -12,10 +12,28 @@ namespace Common::Core::UI {
 
 std::vector<GameVariants::Tab> GameVariants::Tabs(std::initializer_list<int> handCounts,
                                                   std::initializer_list<Poker::GameType> types) {
+  std::vector<Tab> tabs = Tabs(handCounts, types, [](Poker::GameType type) {
+    const auto offered = Poker::StandardPaytables::Of(type);
+    return std::vector<Poker::GameFamily>(offered.begin(), offered.end());
+  });
+  // The standard lists stay implicit: Paytables reads them when a variant names none.
+  for (Tab& tab : tabs)
+    for (Variant& variant : tab.variants) variant.paytables.clear();
+  return tabs;
+}
+
+std::vector<GameVariants::Tab> GameVariants::Tabs(std::initializer_list<int> handCounts,
+                                                  std::initializer_list<Poker::GameType> types,
+                                                  const PaytablesOf& paytablesOf) {
   std::vector<Tab> tabs;
   for (const int hands : handCounts) {
     std::vector<Variant> buttons;
-    for (const Poker::GameType type : types) buttons.emplace_back(hands, type);
+    for (const Poker::GameType type : types) {
+      std::vector<Poker::GameFamily> paytables = paytablesOf(type);
+      if (paytables.empty()) continue;
+      buttons.emplace_back(hands, type);
+      buttons.back().paytables = std::move(paytables);
+    }
     tabs.emplace_back(std::move(buttons));
   }
   return tabs;

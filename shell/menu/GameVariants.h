@@ -7,6 +7,7 @@
 // The root scene (Glendor_ROOT, what the hub opens) is built as the player's last choice in this game (the
 // chooser's stored tab and button), so coming back to a game opens the variant left; never chosen: the root's
 // own design.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,15 @@ class GameVariants {
   using Variant = GameMenuDesign::Variant;
   using Tab = GameMenuDesign::Tab;
 
-  // One tab per hand count, in the order given, each with a button per type in the order given.
+  using PaytablesOf = std::function<std::vector<Poker::GameFamily>(Poker::GameType)>;
+
+  // One tab per hand count, in the order given, each with a button per type in the order given that has standard
+  // paytables (a type without any is one the table cannot build, so the chooser never offers it).
   static std::vector<Tab> Tabs(std::initializer_list<int> handCounts, std::initializer_list<Poker::GameType> types);
+  // The same for a game whose table plays paytables of its own: each button carries the paytables its type plays
+  // here (so the variant scene and the paytables mode name the same ones), and a type with none is left out.
+  static std::vector<Tab> Tabs(std::initializer_list<int> handCounts, std::initializer_list<Poker::GameType> types,
+                               const PaytablesOf& paytablesOf);
 
   static std::string SceneName(Game game, const Variant& variant);
   // The variant a scene of the game is built as: the variant whose scene it is; for the root scene the stored last

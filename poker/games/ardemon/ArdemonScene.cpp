@@ -1,6 +1,7 @@
 // Ardemon Poker's table: the draw table with three hands at 5 + 1 on the three-wheel bet panel, and over it the
 // bonus background with the wheel carousel (out of view above the table until a wheel is won) and the
 // congratulations sign.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -24,9 +25,11 @@
 #include "poker/games/ardemon/ArdemonWheel.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/core/views/PaytableInterface.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TrainerPanel.h"
 #include "poker/games/wheels/WheelFace.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Poker::Ardemon {
 
@@ -81,8 +84,17 @@ constexpr Color kWheelColours[3][2] = {
     {Color::FromBytes(190, 150, 20), Color::FromBytes(240, 200, 60)},
 };
 
-// 9/6, 9/5, 8/5 Jacks or Better: one list of categories, so the guides serve all three.
+// 9/6, 9/5, 8/5 Jacks or Better: one list of categories, so the guides serve all three. The chooser's Deuces Wild
+// plays its type's standard tables, which likewise share their categories.
 constexpr std::array<GameFamily, 3> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
+
+// The family the table was built to play (the variant's, on a Deuces Wild scene): the guides list its categories.
+GameFamily PlayedFamily(const Table::TableParts& parts) {
+  const GameObject* holder = parts.canvas->Find("Paytables");
+  const PaytableInterface* paytables = holder != nullptr ? holder->GetComponent<PaytableInterface>() : nullptr;
+  if (paytables == nullptr || paytables->paytables.empty() || !paytables->paytables.front()) return kPaytables.front();
+  return paytables->paytables.front()->family;
+}
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -155,10 +167,12 @@ GameObject* BuildSign(GameObject* canvas, ArdemonBonusManager& bonus) {
   return sign;
 }
 
-// Returns the panel's height.
+// Returns the panel's height: a wild game's longer list of categories makes it taller.
 float BuildGuides(const Table::TableParts& parts, GameFamily family) {
+  const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(family);
+  const float height = std::max(kGuidesHeight, kGuidesHeading + kGuideRow * static_cast<float>(rows.size()) + 16);
   Engine::Image* back = Engine::UI::NewImage(parts.canvas, "Guides", "ui_panel",
-                                             At(Anchor::TopLeft, kGuidesLeft, -kTopBar - 10, kGuidesWidth, kGuidesHeight), kGuidesBack);
+                                             At(Anchor::TopLeft, kGuidesLeft, -kTopBar - 10, kGuidesWidth, height), kGuidesBack);
   back->raycastTarget = false;
   GameObject* panel = back->gameObject();
   Engine::UI::NewText(panel, "Heading", "PAYS FOR YOUR BET", At(Anchor::TopLeft, 24, -8, 300, 30),
@@ -180,7 +194,6 @@ float BuildGuides(const Table::TableParts& parts, GameFamily family) {
       ->raycastTarget = false;
   guides->nonSplitText_left = betNumber("Bet");
   guides->splitTextRight_left = betNumber("HigherBet");
-  const std::vector<PaytableValue>& rows = *PaytableValues::GetPaytable(family);
   for (size_t i = 0; i < rows.size(); ++i) {
     Engine::Image* row = Engine::UI::NewImage(panel, ToString(rows[i].eval), "ui_pill",
                                               At(Anchor::StretchTop, 0, -kGuidesHeading - kGuideRow * static_cast<float>(i), -32, kGuideRow - 3),
@@ -203,12 +216,12 @@ float BuildGuides(const Table::TableParts& parts, GameFamily family) {
   lights->guides = guides;
   lights->plainColor = kGuideRowColour;
   lights->litColor = kGuideLitColour;
-  return kGuidesHeight;
+  return height;
 }
 
 void Finish(const Table::TableParts& parts) {
   GameObject* canvas = parts.canvas;
-  const float guidesBottom = kTopBar + 10 + BuildGuides(parts, kPaytables.front()) + 8;
+  const float guidesBottom = kTopBar + 10 + BuildGuides(parts, PlayedFamily(parts)) + 8;
   // The trainer stands under the guides, as it does under the draw table's pays.
   Table::BuildTrainerPanel(canvas, parts.game, guidesBottom, kGold);
   auto* screen = dynamic_cast<ArdemonPlayScreen*>(parts.screen);
@@ -307,6 +320,11 @@ void UseArdemonKinds(Table::TableDesign& design) {
 
 const std::array<WheelTable, 3>& ArdemonWheelTables() { return kWheelTables; }
 
+Common::Core::UI::GameMenuDesign ArdemonChooser() {
+  return {.game = Common::Core::Game::Ardemon,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {GameType::Jacks, GameType::Deuces})};
+}
+
 Table::TableDesign ArdemonTableDesign() {
   Table::TableDesign design;
   design.game = Common::Core::Game::Ardemon;
@@ -314,6 +332,7 @@ Table::TableDesign ArdemonTableDesign() {
   design.hands = kHands;
   design.maximumBetPerHand = kMaximumBet;
   design.paytables = {kPaytables.begin(), kPaytables.end()};
+  design.chooserTabs = ArdemonChooser().tabs;
   design.paysPanel = false;  // the guides take its place
   // The hands where the draw table puts them beside its pays panel.
   design.place = [](int hand, int hands) { return Table::DefaultHandPlace(hand, hands); };

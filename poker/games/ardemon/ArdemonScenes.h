@@ -11,6 +11,7 @@
 
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Ardemon {
 
@@ -28,6 +29,9 @@ struct WheelTable {
 // Bronze, Silver, Gold.
 const std::array<WheelTable, 3>& ArdemonWheelTables();
 
+// The chooser: Jacks or Better (the table's own paytables) and Deuces Wild, whose wild deals reach the
+// activation's wild-card column.
+Common::Core::UI::GameMenuDesign ArdemonChooser();
 Table::TableDesign ArdemonTableDesign();
 void BuildArdemonRoot(Engine::Scene& scene);
 // Registers "Ardemon_ROOT" (the catalogue record's root scene) as an addressable scene.

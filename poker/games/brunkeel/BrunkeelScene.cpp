@@ -717,6 +717,8 @@ Table::TableDesign BrunkeelTableDesign() {
   design.paytables = Paytables();
   design.maximumBetPerHand = kCoins;
   design.accent = kGold;
+  // The three hands offer the same choices as the cabinet, so each of their variant scenes plays its own type.
+  design.chooserTabs = BrunkeelChooser().tabs;
   design.featureHelpPages = FeaturePages();
   SetKinds(design.kinds, false);
   design.kinds.seePays = Table::Adds<BrunkeelSeePays>();

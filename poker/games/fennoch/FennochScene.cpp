@@ -20,7 +20,7 @@
 #include "poker/core/cards/PokerFamilies.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/Hand.h"
-#include "poker/core/paytables/StandardPaytables.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/fennoch/FennochAudioManager.h"
 #include "poker/games/fennoch/FennochBettingSystem.h"
@@ -365,14 +365,17 @@ Common::Core::UI::GameMenuDesign FennochChooser() {
   return {.game = Common::Core::Game::Fennoch,
           .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::BonusDeluxe, T::DoubleBonus,
                                                                   T::DoubleDoubleBonus, T::TripleDoubleBonus, T::Deuces,
-                                                                  T::DeucesWildBonus})};
+                                                                  T::DeucesWildBonus},
+                                                                 FennochFamiliesOf)};
 }
 
 std::vector<GameFamily> FennochFamiliesOf(GameType type) {
+  // The banks have rules for paytables of their own, which are not the floor's standard ones (which have no Bonus
+  // Poker Deluxe or Deuces Wild Bonus at all): a type plays every family of it the banks have rules for.
   std::vector<GameFamily> families;
-  const auto rules = FennochMultiplierTables();
-  for (GameFamily family : StandardPaytables::Of(type)) {
-    if (rules.contains(static_cast<int>(family))) families.push_back(family);
+  for (const auto& entry : FennochMultiplierTables()) {
+    const auto family = static_cast<GameFamily>(entry.first);
+    if (PokerFamilies::GetGameType(family) == type && PaytableValues::GetPaytable(family)) families.push_back(family);
   }
   return families;
 }

@@ -424,7 +424,8 @@ std::vector<HobrennHandResultData> HobrennAwards(GameType type) {
 Common::Core::UI::GameMenuDesign HobrennChooser() {
   return {.game = Common::Core::Game::Hobrenn,
           .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::DoubleBonus, T::DoubleDoubleBonus,
-                                                                  T::Deuces, T::DeucesWildBonus})};
+                                                                  T::Deuces, T::DeucesWildBonus},
+                                                                 FamiliesOf)};
 }
 
 Table::TableDesign HobrennTableDesign(GameType type) {

@@ -11,6 +11,7 @@
 #include "poker/core/cards/GameType.h"
 #include "poker/games/hobrenn/HobrennBonusData.h"
 #include "poker/games/table/TableDesign.h"
+#include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Hobrenn {
 
@@ -21,6 +22,8 @@ inline constexpr int kBonusBet = 2;
 
 // The rack's award table for a paytable of the given game type.
 std::vector<HobrennHandResultData> HobrennAwards(GameType type);
+// The chooser: a button per game type the rack has awards for, each with the paytables its table plays.
+Common::Core::UI::GameMenuDesign HobrennChooser();
 Table::TableDesign HobrennTableDesign(GameType type);
 void BuildHobrennRoot(Engine::Scene& scene);
 // Registers "Hobrenn_ROOT" (the catalogue record's root scene) as an addressable scene.

@@ -45,6 +45,7 @@
 #include "poker/games/morvanewheel/MorvaneWheelWinIndicators.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/wheels/WheelFace.h"
+#include "shell/menu/GameVariants.h"
 
 namespace Games::Poker::MorvaneWheel {
 
@@ -433,14 +434,32 @@ void Finish(const ::Poker::Table::TableParts& parts) {
 
 }  // namespace
 
+Common::Core::UI::GameMenuDesign MorvaneWheelChooser() {
+  using T = ::Poker::GameType;
+  using F = ::Poker::GameFamily;
+  // One table of each type: the wheel's prizes were set against these returns.
+  return {.game = Common::Core::Game::MorvaneWheel,
+          .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::DoubleDoubleBonus, T::Deuces},
+                                                       [](T type) -> std::vector<F> {
+                                                         switch (type) {
+                                                           case T::Jacks: return {F::F0SF0};
+                                                           case T::Bonus: return {F::F1SF0};
+                                                           case T::DoubleDoubleBonus: return {F::F4SF0};
+                                                           case T::Deuces: return {F::F9SF1};
+                                                           default: return {};
+                                                         }
+                                                       })};
+}
+
 ::Poker::Table::TableDesign MorvaneWheelTableDesign() {
   ::Poker::Table::TableDesign design =
       Morvane::ManyHandDesign({.hands = kHands, .columns = kColumns, .bonusBetPerHand = kBonusBet, .banners = false,
                                .nonTurboSpeed = 0.01f});
   design.game = Common::Core::Game::MorvaneWheel;
   design.title = "MORVANE FENDRIX";
-  design.paytables = {::Poker::GameFamily::F0SF0, ::Poker::GameFamily::F1SF0, ::Poker::GameFamily::F4SF0,
-                      ::Poker::GameFamily::F9SF1};
+  // Jacks or Better until the player picks another type in the chooser (each type's scene plays its own table).
+  design.paytables = {::Poker::GameFamily::F0SF0};
+  design.chooserTabs = MorvaneWheelChooser().tabs;
   design.maximumBetPerHand = kMaximumBet;
   design.felt = Color::FromBytes(200, 190, 255);
   // A hundred hands draw one card after another.

@@ -210,7 +210,8 @@ Common::Core::UI::GameMenuDesign PellisarChooser() {
   return {.game = Common::Core::Game::Pellisar,
           .tabs = Common::Core::UI::GameVariants::Tabs({kHands}, {T::Jacks, T::Bonus, T::BonusDeluxe, T::DoubleBonus,
                                                                   T::DoubleDoubleBonus, T::TripleDoubleBonus, T::Deuces,
-                                                                  T::DeucesWildBonus})};
+                                                                  T::DeucesWildBonus},
+                                                                 PellisarFamiliesOf)};
 }
 
 std::vector<GameFamily> PellisarFamiliesOf(GameType type) {

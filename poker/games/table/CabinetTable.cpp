@@ -216,11 +216,12 @@ Common::Core::UI::HelpDesign HelpPages(const CabinetDesign& design, const Bettin
 
 void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& given) {
   // A variant scene plays its game type's paytables; a title that names the cabinet's own paytables names them.
-  const Common::Core::UI::GameMenuDesign chooser = ChooserOf(given.game, 1, given.paytables, given.chooserTabs, given.paysText);
+  const Common::Core::UI::GameMenuDesign chooser = ChooserOf(given.game, scene.name(), 1, given.paytables, given.chooserTabs, given.paysText);
   CabinetDesign design = given;
   PlayedValues played = PlayedInScene(scene, chooser, {1, given.paytables, given.paysHeading});
   design.paytables = std::move(played.paytables);
   design.paysHeading = std::move(played.heading);
+  if (RefusedWithoutPaytables(scene, design.paytables)) return;
   if (const size_t at = design.title.find(given.paysHeading);
       at != std::string::npos && design.paysHeading != given.paysHeading)
     design.title.replace(at, given.paysHeading.size(), design.paysHeading);

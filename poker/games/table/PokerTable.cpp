@@ -446,12 +446,13 @@ Hand* BuildExtraHand(GameObject* parent, const std::string& name, const HandPlac
 void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   // A variant scene plays its variant's hands and paytables on the game's table.
   const Common::Core::UI::GameMenuDesign chooser =
-      ChooserOf(given.game, given.hands, given.paytables, given.chooserTabs, given.accent);
+      ChooserOf(given.game, scene.name(), given.hands, given.paytables, given.chooserTabs, given.accent);
   TableDesign design = given;
   PlayedValues played = PlayedInScene(scene, chooser, {given.hands, given.paytables, given.paysHeading});
   design.hands = played.hands;
   design.paytables = std::move(played.paytables);
   design.paysHeading = std::move(played.heading);
+  if (RefusedWithoutPaytables(scene, design.paytables)) return;
   GameObject* canvas = NewTableCanvas(scene, "Table", Color::FromBytes(8, 30, 18));
   Engine::UI::NewImage(canvas, "Felt", "ui_felt", Engine::UI::Fill(), design.felt);
   TableParts parts = BuildRoundEngine(canvas, design.kinds, {.maximumBetPerHand = design.maximumBetPerHand,

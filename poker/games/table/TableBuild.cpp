@@ -1,9 +1,13 @@
 #include "poker/games/table/TableBuild.h"
 
+#include <cctype>
+
+#include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
+#include "foundation/catalogue/GameData.h"
 #include "poker/core/bets/BasicBetHandBettingSystem.h"
 #include "poker/core/bets/BasicBetHandBettingSystemInterfaceBehaviour.h"
 #include "poker/core/bets/BetButtonPanels.h"
@@ -104,6 +108,12 @@ BettingSystemInterfaceBehaviour* BuildBetPanel(GameObject& object, const TableKi
 
 void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading,
                     const TableKinds& kinds) {
+  using Common::Core::UI::GameVariants;
+  // A list of several game types under the first one's heading (the table's default "JACKS OR BETTER") names each
+  // paytable by its own type, so a Double Double Bonus table never reads as Jacks or Better; a heading of the
+  // game's own ("CRANDISH") stays on every paytable.
+  const bool typeHeading =
+      !families.empty() && heading == GameVariants::PaysHeading(PokerFamilies::GetGameType(families.front()));
   GameObject* holder = canvas->CreateChild("Paytables");
   Engine::RectTransform::On(*holder);
   auto* interface = holder->AddComponent<PaytableInterface>();
@@ -114,20 +124,42 @@ void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families,
     paytable->family = family;
     paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
     // The name alone: the paytable chooser and the custom pays line put the return beside it themselves.
-    paytable->heading = heading;
+    paytable->heading = typeHeading ? GameVariants::PaysHeading(PokerFamilies::GetGameType(family)) : heading;
     interface->paytables.emplace_back(paytable);
   }
 }
 
 // ---- the variants -----------------------------------------------------------------------------------------------
 
-Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, int hands, const std::vector<GameFamily>& paytables,
+Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, const std::string& scene, int hands,
+                                           const std::vector<GameFamily>& paytables,
                                            const std::vector<Common::Core::UI::GameMenuDesign::Tab>& tabs,
                                            Engine::Color accent) {
   Common::Core::UI::GameMenuDesign chooser{.game = game, .tabs = tabs, .accent = accent};
-  if (chooser.tabs.empty() && !paytables.empty())
-    chooser.tabs.push_back({{{hands, PokerFamilies::GetGameType(paytables.front())}}});
+  if (!chooser.tabs.empty() || paytables.empty()) return chooser;
+  // The button stands for the scene: the type it opens on (its highest return, as its paytable chooser picks),
+  // under that type's name where the scene plays that type alone and under the game's name where it plays several.
+  std::vector<std::string> returns;
+  bool oneType = true;
+  for (const GameFamily family : paytables) {
+    returns.push_back(Common::Stoplight::PaytableReturns::PercentageText(family));
+    oneType = oneType && PokerFamilies::GetGameType(family) == PokerFamilies::GetGameType(paytables.front());
+  }
+  const GameFamily opening = paytables[static_cast<size_t>(PaytableInterface::HighestReturnIndex(returns))];
+  Common::Core::UI::GameMenuDesign::Variant self(hands, PokerFamilies::GetGameType(opening));
+  self.scene = scene;
+  if (!oneType) {
+    self.label = Common::Core::GameData::GetFormattedGameName(game);
+    for (char& c : self.label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  chooser.tabs.push_back({{self}});
   return chooser;
+}
+
+bool RefusedWithoutPaytables(const Engine::Scene& scene, const std::vector<GameFamily>& paytables) {
+  if (!paytables.empty()) return false;
+  Engine::Log::Error("Table '", scene.name(), "' has no paytable to play: it is not built");
+  return true;
 }
 
 PlayedValues PlayedInScene(const Engine::Scene& scene, const Common::Core::UI::GameMenuDesign& chooser, PlayedValues own) {
@@ -192,7 +224,7 @@ std::string BetHelpText(const std::vector<BetControl>& controls, int hands) {
 
 void BuildTableTail(Engine::Scene& scene, GameObject* canvas, const TailValues& values, const TableKinds& kinds) {
   Common::Core::UI::GameMenuDesign chooser =
-      ChooserOf(values.game, values.hands, values.paytables, values.chooserTabs, values.accent);
+      ChooserOf(values.game, scene.name(), values.hands, values.paytables, values.chooserTabs, values.accent);
   chooser.kind = kinds.chooser;
   Common::Core::UI::GameSceneParts::Build(scene, canvas, chooser);
   Common::Core::UI::HelpDesign help = values.help;

@@ -52,10 +52,15 @@ void DressPaytables(Engine::GameObject* canvas, Dress&& dress) {
   }
 }
 
-// The chooser of the game's variants: the tabs given, or one tab of `hands` hands with the first paytable's type.
-Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, int hands, const std::vector<GameFamily>& paytables,
+// The chooser of the game's variants: the tabs given, or, for a game of one configuration, one button of `hands`
+// hands with the first paytable's type that opens `scene` (the scene it is; the game has no variant scenes).
+Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, const std::string& scene, int hands,
+                                           const std::vector<GameFamily>& paytables,
                                            const std::vector<Common::Core::UI::GameMenuDesign::Tab>& tabs,
                                            Engine::Color accent);
+// A table has nothing to play without a paytable: true (with the reason in the log) when `paytables` is empty,
+// and the builder then leaves the scene empty rather than build a table every part of which expects one.
+bool RefusedWithoutPaytables(const Engine::Scene& scene, const std::vector<GameFamily>& paytables);
 // What a scene of the game plays: a variant scene (Glendor_5H_DDB, or the root built as the last choice) its
 // variant's hands, and its game type's standard paytables under that type's heading where the type is not the
 // table's own; the table's own values otherwise.

@@ -46,7 +46,8 @@ using S = Card::Suit;
 
 class Game : public RoundTest::SceneGame {
  public:
-  explicit Game(int credits = 10000) : SceneGame(kArdemonRoot, BuildArdemonRoot, credits) {
+  // The root, or one of the chooser's variant scenes (Ardemon_3H_DW).
+  explicit Game(int credits = 10000, std::string scene = kArdemonRoot) : SceneGame(std::move(scene), BuildArdemonRoot, credits) {
     Bets().SetAnyBetButtonPressed(false);
   }
   static ArdemonBettingSystem& Bets() { return *ArdemonBettingSystem::GetInstance(); }
@@ -411,6 +412,37 @@ std::string GuideBet(Game& game) {
     if (label != nullptr && label->activeSelf()) return label->GetComponent<Engine::Text>()->text;
   }
   return "none";
+}
+
+// ---- the chooser -----------------------------------------------------------------------------------------------
+
+// The chooser offers Deuces Wild beside Jacks or Better, so the activation's wild column is met: a wild royal dealt
+// at the full bet wins the Gold wheel there, and nothing on Jacks or Better, where the same cards are no hand; the
+// guides list the categories of the table played.
+TEST(ArdemonChooserTest, DeucesWildIsOfferedAndItsWildDealsWinFromTheWildColumn) {
+  const Common::Core::UI::GameMenuDesign chooser = ArdemonChooser();
+  std::vector<Poker::GameType> offered;
+  for (const auto& variant : chooser.tabs.front().variants) offered.push_back(variant.family);
+  EXPECT_EQ(offered, (std::vector<Poker::GameType>{Poker::GameType::Jacks, Poker::GameType::Deuces}));
+  struct Case {
+    std::string scene;
+    Poker::GameFamily family;
+    W wheel;
+  };
+  for (const Case& c : {Case{kArdemonRoot, Poker::GameFamily::F0SF0, W::None},
+                        Case{"Ardemon_3H_DW", Poker::GameFamily::F9SF0, W::Gold}}) {
+    SCOPED_TRACE(c.scene);
+    Game game(10000, c.scene);
+    ASSERT_NE(Manager::GetActivePaytable(), nullptr);
+    EXPECT_EQ(Manager::GetActivePaytable()->family, c.family);
+    const bool wild = c.family == Poker::GameFamily::F9SF0;
+    EXPECT_EQ(game.engine.Find("Table/Guides/FourW") != nullptr, wild);
+    EXPECT_EQ(game.engine.Find("Table/Guides/JacksOrBetter") != nullptr, !wild);
+    Game::Force({{V::Two, S::Spades}, {V::King, S::Hearts}, {V::Queen, S::Hearts}, {V::Jack, S::Hearts}, {V::Ten, S::Hearts}});
+    ASSERT_TRUE(game.Press("BetMax"));
+    ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+    EXPECT_EQ(Game::Bonus().bonusMode, static_cast<int32_t>(c.wheel));
+  }
 }
 
 TEST(ArdemonGuidesTest, TheGuidesShowThePaysForTheBetAndSixAtTheFullBet) {

@@ -38,6 +38,7 @@
 #include "poker/games/morvanewheel/MorvaneWheelWheelController.h"
 #include "poker/games/morvanewheel/MorvaneWheelWheelSegmentController.h"
 #include "engine/ui/PointerEventData.h"
+#include "shell/menu/GameVariants.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -54,7 +55,12 @@ using S = Card::Suit;
 
 class Table : public RoundTest::SceneGame {
  public:
-  explicit Table(int credits = 100000) : SceneGame(kMorvaneWheelRoot, BuildMorvaneWheelRoot, credits) {
+  // The root, or one of the chooser's variant scenes (MorvaneWheel_100H_DW).
+  explicit Table(int credits = 100000, std::string scene = kMorvaneWheelRoot)
+      : SceneGame(std::move(scene), BuildMorvaneWheelRoot, credits) {
+    // The paytable's prize asset is read off the main thread: on a busy machine it may take more than the frames
+    // the table settles in, and the rows count only once it has come.
+    engine.StepUntilReal([] { return MorvaneWheelWheelLoader::GetCurrentWheelWeights() != nullptr; }, 30);
     Engine::AudioLog::Clear();
   }
 
@@ -260,7 +266,12 @@ TEST(MorvaneWheelAssetTest, TheAssetsAreCheckedWhenRead) {
 }
 
 TEST(MorvaneWheelAssetTest, EveryOfferedPaytableHasAPlayableAssetThatReturnsAboutThePaytable) {
-  for (F family : MorvaneWheelTableDesign().paytables) {
+  const Common::Core::UI::GameMenuDesign chooser = MorvaneWheelChooser();
+  std::vector<F> offered;
+  for (const auto& variant : chooser.tabs.front().variants)
+    for (F family : Common::Core::UI::GameVariants::Paytables(variant)) offered.push_back(family);
+  ASSERT_EQ(offered.size(), 4u);
+  for (F family : offered) {
     std::ifstream in(Engine::Paths::AssetsFolder() / MorvaneWheelWheelWeights::AddressOf(family));
     ASSERT_TRUE(in) << Poker::ToString(family);
     std::stringstream text;
@@ -406,18 +417,54 @@ TEST(MorvaneWheelSoundTest, LoopsStopOnlyWhileTheyPlayAndTheSpinPlaysOnce) {
 }
 
 TEST(MorvaneWheelSoundTest, TheWinClipsFollowTheGameType) {
-  Table table;
-  auto& audio = *MorvaneWheelAudioManagerBehaviour::Get();
-  table.Use(F::F9SF1);
-  Engine::AudioLog::Clear();
-  MorvaneWheelAudioManagerBehaviour::PlayWinSoundFromResult(R::FullHouse);  // clip 7 of the deuces column
-  EXPECT_EQ(Engine::AudioLog::PlayCount(audio.clips[6].name), 1);
-  table.Use(F::F0SF0);
-  Engine::AudioLog::Clear();
-  MorvaneWheelAudioManagerBehaviour::PlayWinSoundFromResult(R::FullHouse);  // clip 9 of the standard column
-  EXPECT_EQ(Engine::AudioLog::PlayCount(audio.clips[8].name), 1);
-  MorvaneWheelAudioManagerBehaviour::PlayWinSoundFromResult(R::Nothing);
-  EXPECT_EQ(Engine::AudioLog::Entries().size(), 1u);
+  struct Case {
+    std::string scene;
+    F family;
+    size_t clip;  // of a full house: clip 7 of the deuces column, clip 9 of the standard one
+  };
+  for (const Case& c : {Case{"MorvaneWheel_100H_DW", F::F9SF1, 6}, Case{kMorvaneWheelRoot, F::F0SF0, 8}}) {
+    SCOPED_TRACE(c.scene);
+    Table table(100000, c.scene);
+    auto& audio = *MorvaneWheelAudioManagerBehaviour::Get();
+    table.Use(c.family);
+    Engine::AudioLog::Clear();
+    MorvaneWheelAudioManagerBehaviour::PlayWinSoundFromResult(R::FullHouse);
+    EXPECT_EQ(Engine::AudioLog::PlayCount(audio.clips[c.clip].name), 1);
+    MorvaneWheelAudioManagerBehaviour::PlayWinSoundFromResult(R::Nothing);
+    EXPECT_EQ(Engine::AudioLog::Entries().size(), 1u);
+  }
+}
+
+// ---------------------------------------------------------------- the chooser
+
+// Each game type is a button of its own, whose scene plays that type's table under that type's heading; the root
+// plays Jacks or Better until another is chosen.
+TEST(MorvaneWheelChooserTest, EachTypeOfTheChooserPlaysItsOwnTableUnderItsOwnHeading) {
+  using Common::Core::UI::GameVariants;
+  const Common::Core::UI::GameMenuDesign chooser = MorvaneWheelChooser();
+  ASSERT_EQ(chooser.tabs.size(), 1u);
+  std::vector<T> types;
+  for (const auto& variant : chooser.tabs.front().variants) types.push_back(variant.family);
+  EXPECT_EQ(types, (std::vector<T>{T::Jacks, T::Bonus, T::DoubleDoubleBonus, T::Deuces}));
+  struct Case {
+    std::string scene;
+    F family;
+    const char* heading;
+  };
+  const Case cases[] = {{kMorvaneWheelRoot, F::F0SF0, "JACKS OR BETTER"},
+                        {"MorvaneWheel_100H_JB", F::F0SF0, "JACKS OR BETTER"},
+                        {"MorvaneWheel_100H_BP", F::F1SF0, "BONUS POKER"},
+                        {"MorvaneWheel_100H_DDB", F::F4SF0, "DOUBLE DOUBLE BONUS"},
+                        {"MorvaneWheel_100H_DW", F::F9SF1, "DEUCES WILD"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Table table(100000, c.scene);
+    const Poker::Paytable* playing = Manager::GetActivePaytable();
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->family, c.family);
+    EXPECT_EQ(playing->heading, c.heading);
+    EXPECT_EQ(table.engine.Find("Table/Paytables")->childCount(), 1);  // one table per type: nothing else to pick
+  }
 }
 
 }  // namespace

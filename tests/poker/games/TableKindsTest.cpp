@@ -22,6 +22,7 @@
 #include "poker/core/lines/LineGame.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/views/PlayScreenInterfaceBehaviour.h"
+#include "poker/games/table/CabinetTable.h"
 #include "poker/games/table/PokerTable.h"
 #include "tests/poker/core/RoundTable.h"
 
@@ -197,6 +198,34 @@ TEST(TableKindsTest, ARoundByMouseTakesTheBetAndPaysWhatThePaytablePays) {
     table.engine.Step(2);
     EXPECT_EQ(Manager::GetCash(), 1000 - kind.totalBet + pays);
     EXPECT_EQ(table.engine.TextOf("Table/Bar/Credits"), std::to_string(1000 - kind.totalBet + pays));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A table given no paytable has nothing to play: the builder says why in the log and leaves the scene empty, the
+// draw table and the cabinet alike, rather than build parts that each expect one.
+TEST(TableWithoutPaytablesTest, IsRefusedWithItsReasonAndNothingIsBuilt) {
+  for (const bool cabinet : {false, true}) {
+    SCOPED_TRACE(cabinet ? "cabinet" : "table");
+    Engine::Testing::Harness engine;
+    engine.LoadScene("Bare_3H_BPD", [cabinet](Engine::Scene& scene) {
+      if (cabinet) {
+        Poker::Table::CabinetDesign design;
+        design.game = Common::Core::Game::QVGlendorDraw;
+        Poker::Table::BuildCabinetTable(scene, design);
+      } else {
+        Poker::Table::TableDesign design;
+        design.game = Common::Core::Game::QVGlendorDraw;
+        Poker::Table::BuildPokerTable(scene, design);
+      }
+    });
+    engine.Step(3);
+    EXPECT_TRUE(engine.log().Contains(Engine::LogLevel::Error, "Table 'Bare_3H_BPD' has no paytable to play"));
+    EXPECT_EQ(engine.Find(cabinet ? "Cabinet" : "Table"), nullptr);
+    EXPECT_EQ(Manager::GetActivePaytable(), nullptr);
   }
 }
 

@@ -1,0 +1,187 @@
+// Every poker game scene the app registers, opened by name as `--scene` opens it: it builds with a paytable, and
+// every tab and button of the chooser it offers, pressed by mouse, opens a registered scene that builds with a
+// paytable as well (no crash, no "couldn't be loaded"). One case per scene, read from the app's own registry, so a
+// game added there is swept from the start. And every scene the README tells a player to open is registered.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/SceneRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+#include "foundation/Messenger.h"
+#include "foundation/catalogue/GameData.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "shell/menu/GameMenu.h"
+#include "shell/menu/GameMenuButton.h"
+#include "shell/menu/GameMenuTab.h"
+#include "shell/menu/GameVariants.h"
+
+namespace {
+
+using Common::Core::Game;
+using Common::Core::GameData;
+using Common::Core::UI::GameMenu;
+using Manager = Poker::GameStateManagerBehaviour;
+
+// The registered scenes that belong to a catalogue game (every poker game has a record; keno games have none).
+std::vector<std::string> PokerGameScenes() {
+  Engine::Testing::Harness engine;
+  SceneRegistry::RegisterAll();
+  std::vector<std::string> scenes;
+  for (const std::string& name : Engine::SceneManager::RegisteredNames())
+    if (GameData::GetGameFromScenePrefix(name.substr(0, name.find('_'))) != Game::Null) scenes.push_back(name);
+  return scenes;
+}
+
+class ChooserSweepTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  ChooserSweepTest() { SceneRegistry::RegisterAll(); }
+
+  std::string Active() const { return Engine::SceneManager::GetActiveScene()->name(); }
+
+  // Opens the scene by name and lets its paytable chooser pick the default (it waits a frame) and its game chooser
+  // finish setting up.
+  ::testing::AssertionResult Open(const std::string& scene) {
+    engine.LoadScene(scene);
+    engine.StepUntil([] {
+      const GameMenu* menu = GameMenu::GetInstance();
+      return Manager::GetActivePaytable() != nullptr && (menu == nullptr || !menu->IsInitialising());
+    }, 120);
+    if (::testing::AssertionResult played = Played(scene); !played) return played;
+    for (const Poker::Paytable* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>(true))
+      if (::testing::AssertionResult named = NamedForItsType(*paytable); !named) return named;
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult Played(const std::string& scene) {
+    if (Active() != scene) return ::testing::AssertionFailure() << "'" << Active() << "' is open instead of '" << scene << "'";
+    for (const Engine::LogEntry& entry : engine.log().Entries())
+      if (entry.level == Engine::LogLevel::Error && entry.message.find("couldn't be loaded") != std::string::npos)
+        return ::testing::AssertionFailure() << entry.message;
+    if (Manager::GetActivePaytable() == nullptr)
+      return ::testing::AssertionFailure() << "'" << scene << "' plays no paytable";
+    return ::testing::AssertionSuccess();
+  }
+
+  // A paytable under a game type's heading is of that type (a heading of the game's own names no type).
+  static ::testing::AssertionResult NamedForItsType(const Poker::Paytable& paytable) {
+    const Poker::GameType type = paytable.GetGameType(Poker::Paytable::PaytableType::Standard);
+    for (int other = 0; other < static_cast<int>(Poker::GameType::None); ++other) {
+      const auto named = static_cast<Poker::GameType>(other);
+      if (named != type && paytable.heading == Common::Core::UI::GameVariants::PaysHeading(named))
+        return ::testing::AssertionFailure() << "a " << Poker::ToString(type) << " table (" << Poker::ToString(paytable.family)
+                                             << ") plays under " << paytable.heading;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // The chooser's tabs, each as the number of its buttons.
+  static std::vector<int> Layout() {
+    std::vector<int> tabs;
+    if (const GameMenu* menu = GameMenu::GetInstance())
+      for (Common::Core::UI::GameMenuTab* tab : menu->Tabs()) tabs.push_back(static_cast<int>(tab->Buttons().size()));
+    return tabs;
+  }
+
+  // Opens the chooser over the table as the table's GAMES button does, presses the tab and then its button, and
+  // steps until the chooser closed over the scene already played or another scene came.
+  ::testing::AssertionResult Choose(const std::string& from, int tab, int button) {
+    GameMenu* menu = GameMenu::GetInstance();
+    if (menu == nullptr) return ::testing::AssertionFailure() << "'" << from << "' has no chooser";
+    Common::Core::MessengerMessage<Common::Core::MessengerMessageType::OpenInGameMenu>::Broadcast(0.0f);
+    engine.Step();
+    if (!menu->IsOpen()) return ::testing::AssertionFailure() << "the chooser did not open";
+    Common::Core::UI::GameMenuTab* tabObject = menu->Tabs()[static_cast<size_t>(tab)];
+    if (tabObject->buttonTab && tabObject->buttonTab->gameObject()->activeInHierarchy() &&
+        !engine.Click(tabObject->buttonTab->gameObject()->Path()))
+      return ::testing::AssertionFailure() << "tab " << tab << " takes no press";
+    Common::Core::UI::GameMenuButton* chosen = menu->ButtonAt(tab, button);
+    if (chosen == nullptr) return ::testing::AssertionFailure() << "the chooser has no button " << button;
+    const std::string label = engine.TextOf(chosen->gameObject()->Path());
+    const Poker::GameType type = chosen->family;
+    const int hands = chosen->handCount;
+    if (!engine.Click(chosen->gameObject()->Path()))
+      return ::testing::AssertionFailure() << "button " << label << " takes no press";
+    const bool settled = engine.StepUntil([&] {
+      const GameMenu* now = GameMenu::GetInstance();
+      return Active() != from || now == nullptr || !now->IsOpen() || engine.log().Contains("couldn't be loaded");
+    }, 600);
+    if (!settled) return ::testing::AssertionFailure() << "button " << label << " leaves the chooser open";
+    engine.Step(3);
+    if (::testing::AssertionResult played = Played(Active()); !played) return played << " (button " << label << ")";
+    // What the button said: its game type on its hand count.
+    const Poker::Paytable* paytable = Manager::GetActivePaytable();
+    if (paytable->GetGameType(Poker::Paytable::PaytableType::Standard) != type)
+      return ::testing::AssertionFailure() << "button " << label << " opens '" << Active() << "', which plays "
+                                           << paytable->heading;
+    if (::testing::AssertionResult named = NamedForItsType(*paytable); !named) return named;
+    // A button under a type's name opens that type (one that stands for a scene of several types names the game).
+    for (int other = 0; other < static_cast<int>(Poker::GameType::None); ++other) {
+      const auto named = static_cast<Poker::GameType>(other);
+      if (named != type && label == Common::Core::UI::GameVariants::PaysHeading(named))
+        return ::testing::AssertionFailure() << "button " << label << " opens a " << Poker::ToString(type) << " table";
+    }
+    if (const Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance(); dealer->HandCount() != hands)
+      return ::testing::AssertionFailure() << "button " << label << " of " << hands << " hands opens '" << Active()
+                                           << "', which deals " << dealer->HandCount();
+    return ::testing::AssertionSuccess();
+  }
+
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+};
+
+TEST_P(ChooserSweepTest, BuildsWithAPaytableAndEveryChoiceOfItsChooserOpensOneThatDoes) {
+  const std::string scene = GetParam();
+  ASSERT_TRUE(Open(scene));
+  const std::vector<int> tabs = Layout();
+  for (size_t tab = 0; tab < tabs.size(); ++tab) {
+    for (int button = 0; button < tabs[tab]; ++button) {
+      SCOPED_TRACE("tab " + std::to_string(tab) + ", button " + std::to_string(button));
+      const GameMenu* menu = GameMenu::GetInstance();
+      ASSERT_NE(menu, nullptr) << "the chooser is gone";
+      ASSERT_EQ(Layout(), tabs) << "the chooser offers other choices when the scene is opened again";
+      // A button shown as not offered yet takes no choice: nothing to open.
+      if (!menu->ButtonAt(static_cast<int>(tab), button)->available) continue;
+      EXPECT_TRUE(Choose(scene, static_cast<int>(tab), button));
+      engine.log().Clear();
+      ASSERT_TRUE(Open(scene));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPokerGameScene, ChooserSweepTest, ::testing::ValuesIn(PokerGameScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The README's paragraph of scenes to open directly: each name it puts in backticks (fragments such as `_3H`, the
+// command-line options and the paths left out) is a registered scene.
+TEST(ReadmeScenesTest, EverySceneTheReadmeNamesIsRegistered) {
+  std::ifstream file(QUENDRAL_README);
+  ASSERT_TRUE(file) << QUENDRAL_README;
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string readme = text.str();
+  const size_t start = readme.find("- Scenes to open directly:");
+  ASSERT_NE(start, std::string::npos);
+  const size_t end = readme.find("\n- ", start + 1);
+  const std::string paragraph = readme.substr(start, end - start);
+
+  Engine::Testing::Harness engine;
+  SceneRegistry::RegisterAll();
+  const std::regex name("`([A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)*)`");
+  int named = 0;
+  for (std::sregex_iterator it(paragraph.begin(), paragraph.end(), name), last; it != last; ++it) {
+    ++named;
+    EXPECT_TRUE(Engine::SceneManager::IsRegistered((*it)[1].str())) << (*it)[1].str();
+  }
+  EXPECT_GT(named, 100);
+}
+
+}  // namespace
