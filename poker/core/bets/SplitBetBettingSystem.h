@@ -57,6 +57,8 @@ class SplitBetBettingSystem : public BettingSystem {
   virtual void BetOne();
   virtual void BetAllHands();
   virtual void BetMax();
+  // What BetMax places on the table in all: the credits a Bet Max press must find before it bets.
+  virtual int BetMaxCost() const;
 
  protected:
   int LastHand() const { return static_cast<int>(Bets.size()) - 1; }
