@@ -244,7 +244,7 @@ void SplitBetBettingSystem::BetMax() {
 }
 
 int SplitBetBettingSystem::BetMaxCost() const {
-  return (MaximumBetPerHand + std::max(BonusBetPerHand, 0)) * static_cast<int>(Bets.size());
+  return MaximumBetPerHand * static_cast<int>(Bets.size()) + std::max(BonusBetPerHand, 0) * static_cast<int>(BonusBets.size());
 }
 
 void SplitBetBettingSystem::BetOneClicked() {
