@@ -169,17 +169,15 @@ void PlayScreenInterfaceBehaviour::Deal() {
     Engine::Log::Info("GameMode is :", NameOf(state));
     return;
   }
-  // A press that completes the bet deals by itself before the bet is announced: the round's bet is brought up to
-  // date first, so the credits are weighed against the bet the deal collects.
-  MessengerMessage<M::UpdateBetPreviews>::Broadcast(0.0f);
   if (!CanAffordDeal()) return;
   SetInteractable(buttonDeal, false);
   Manager::SetState(GameStateType::Dealing);
   PublicMessengerMessage<P::SollarinDeal>::Broadcast(0.0f);
 }
 
-// The whole of what the deal collects, as the betting system holds it now: the announced total can leave out a
-// table's own coins (a bought bonus, a keno bet).
+// The whole of what the deal collects, as the betting system holds it now. The announced total will not do: a
+// press that completes the bet deals by itself before it announces the new bet, and the announced total can leave
+// out a table's own coins (a bought bonus, Fendrix Deluxe's one bonus coin).
 bool PlayScreenInterfaceBehaviour::CanAffordDeal() const {
   BettingSystem* bets = BettingSystem::GetInstance();
   return Manager::GetCash() >= (bets != nullptr ? bets->GetTotalBet() : Manager::GetTotalBet());

@@ -29,9 +29,8 @@ void FendrixDeluxeDealingSystemInterface::UpdateBetPreviews_Custom() {
     smallest = std::min(smallest, bet);
     largest = std::max(largest, bet);
   }
+  MessengerMessage<M::NewTotalBet>::Broadcast(sum);
   const int shown = bets->IsBonusBetActive() ? sum + bets->GetBonusBetPerHand() : sum;
-  // The round's bet is the whole of what the deal collects, the one bonus coin of the table included.
-  MessengerMessage<M::NewTotalBet>::Broadcast(shown);
   MessengerMessage<M::NewTotalDisplayBet>::Broadcast(std::to_string(shown));
   const std::vector<int> list = smallest < largest ? std::vector<int>{smallest, largest} : std::vector<int>{smallest};
   MessengerMessage<M::UpdatePayTable>::Broadcast(list);
