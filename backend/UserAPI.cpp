@@ -81,6 +81,11 @@ bool InHub() {
 // The in-memory login can act for the user: a user id and a token.
 bool LoginCanAct(const LoginResponse& login) { return login.qvid != 0 && !login.token.empty(); }
 
+// Two logins are the same sign-in: the same user, the same token and the same login stamp.
+bool SameLogin(const LoginResponse& a, const LoginResponse& b) {
+  return a.qvid == b.qvid && a.token == b.token && a.loginStamp == b.loginStamp;
+}
+
 constexpr const char* kFacebookLoginFailed = "Logging in with Facebook failed.";
 constexpr const char* kPhotoUploadFailed = "A problem occured when uploading your new photo. Please try again later.";
 
@@ -318,7 +323,18 @@ void UserAPI::PostUserImageUpdate(const std::string& base64_120, const std::stri
   request.token = login.token;
   request.img = base64_120;
   request.img_small = base64_48;
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::UserImage), request, &OnUserImageUpdateResponse);
+  // The answer belongs to the login that sent the picture: one that comes after a sign-out or a change of player
+  // must not hand this picture, or the club's first-photo reward, to whoever is signed in by then.
+  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::UserImage), request,
+                                  [sender = login](const std::string& response) {
+                                    if (!SameLogin(sender, Persistence::Login())) {
+                                      // The pending picture is left alone: it may be the new player's own upload.
+                                      Engine::Log::Info("UserAPI: the picture upload was answered after a login "
+                                                        "change; the answer is dropped");
+                                      return;
+                                    }
+                                    OnUserImageUpdateResponse(response);
+                                  });
 }
 
 void UserAPI::OnUserImageUpdateResponse(const std::string& response) {

@@ -23,7 +23,12 @@ GameUIOptions::UserAccessLevel GameUIOptions::CurrentAccessLevel() {
 }
 
 // The trainer knows which families and games have advice (the bonus family and the server's per-game setting).
-bool GameUIOptions::StoplightAvailable() { return Common::Mother::Universal::Game::Training::TrainingInterface::StoplightAvailable(); }
+// Its own StoplightAvailable also asks for an open training window, which only training play has: the button that
+// opens the window must not hang on the window being open, or the user record's refresh after a round hides it.
+bool GameUIOptions::StoplightAvailable() {
+  using Common::Mother::Universal::Game::Training::TrainingInterface;
+  return TrainingInterface::UseStoplight() && TrainingInterface::IsStoplightAvailableForActivePaytable();
+}
 
 const char* GameUIOptions::GameModeLabel(GameUIController::PlayMode mode) {
   return mode == GameUIController::PlayMode::Training ? kExitTraining : kEnterTraining;

@@ -12,6 +12,7 @@
 #include "backend/AppleLoginSystem.h"
 #include "backend/BackendHooks.h"
 #include "backend/FacebookLoginSystem.h"
+#include "backend/NetworkRequest.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
@@ -383,6 +384,38 @@ TEST(LoginTest, APictureUploadTakesThePictureOverOnlyWhenTheBackendAcceptsIt) {
     const auto held = Persistence::UserImage();
     EXPECT_EQ(held.has_value() && held->width() == 120, accepted);
   }
+}
+
+// The upload's answer belongs to the player who sent the picture. One that comes after they signed out and another
+// player signed in is dropped: the new player neither takes the picture over nor hears of an upload, so the club
+// gives no one the first-photo reward for it.
+TEST(LoginTest, APictureUploadAnsweredAfterAChangeOfPlayerIsDropped) {
+  AccountWorld world;
+  SignIn(world);
+  std::vector<bool> uploads, listener;
+  UserAPI::onUserImageUploaded.Add([&](bool ok) { uploads.push_back(ok); });
+  BackendHooks::community.OnUserImageUploaded = [&](bool ok) { listener.push_back(ok); };
+  ScriptedReply late = ScriptedReply::Json(R"({"success":true})");
+  late.delaySeconds = 60;  // held until released below
+  world.backend.Reply(Endpoint::UserImage, late);
+  const size_t sent = world.backend.RequestCount();
+  UserAPI::PostUserImageUpdate(Engine::Texture2D(120, 120), Engine::Texture2D(48, 48));
+  ASSERT_TRUE(world.backend.WaitForRequests(sent + 1));
+
+  UserAPI::LogOut();
+  world.backend.Reply(Endpoint::Login, ScriptedReply::Json(AccountWorld::LoginReply(8, "tok-2", 100)));
+  world.backend.Reply(Endpoint::UserDetails, ScriptedReply::Json(AccountWorld::UserReply(8)));
+  UserAPI::PostNewLogin("bea@example.com", "an0ther-Pass");
+  ASSERT_TRUE(world.StepUntilReal([] {
+    return Persistence::Login().qvid == 8 && NetworkRequest::PendingRequests() == 1;
+  }, 10));
+  world.backend.ReleaseHeld();
+  world.Settle();
+
+  EXPECT_TRUE(uploads.empty());
+  EXPECT_TRUE(listener.empty());
+  const auto held = Persistence::UserImage();
+  EXPECT_FALSE(held.has_value() && held->width() == 120) << "the first player's picture became the second's";
 }
 
 TEST(LoginTest, TheEmailChangeGoesEncodedAndReportsTheVerdict) {

@@ -10,6 +10,7 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/alerts/UserAlert.h"
@@ -110,6 +111,36 @@ TEST_F(GameFrameTest, TrainingPlayRunsOnOfflineCreditsAndIsNeverPosted) {
 
   ASSERT_EQ(frame->ToggleTrainingMode(), PlayMode::Tracking);
   EXPECT_FALSE(Manager::IsUsingOfflineCredits());
+}
+
+// The game-mode button is the way into training play. Where the game's stored advice setting allows it, it shows at
+// launch and stays through the rounds and the user record's refreshes after them (the app back in front asks for
+// the record), which decide the options again; where the setting refuses it, it never shows.
+TEST(GameFrameTrainingButtonTest, KeepsToTheStoredSettingThroughTwoRounds) {
+  for (const int stored : {1, 0}) {
+    SCOPED_TRACE(stored == 1 ? "allowed" : "refused");
+    ShellWorld world;
+    Persistence::SetStoplightStatusForGame(ShellWorld::kGlendorId, stored);
+    world.SetUser("b");
+    world.SetConnected(true);
+    world.ReplySession(5000, 0, 0);
+    world.world.backend.Reply(Endpoint::UserDetails, ScriptedReply::Json(Common::Core::API::Testing::AccountWorld::UserReply(7)));
+    ASSERT_TRUE(world.Launch());
+    EXPECT_EQ(world.TakesItsClick("GameFrame/Footer/GameMode"), stored == 1) << "at launch";
+    for (int round = 1; round <= 2; ++round) {
+      ASSERT_TRUE(world.PlayRound());
+      const size_t asked = world.world.backend.RequestsTo(Endpoint::UserDetails).size();
+      Engine::Application::NotifyPause(true);
+      Engine::Application::NotifyPause(false);
+      world.world.Settle();
+      ASSERT_EQ(world.world.backend.RequestsTo(Endpoint::UserDetails).size(), asked + 1);
+      EXPECT_EQ(world.TakesItsClick("GameFrame/Footer/GameMode"), stored == 1) << "after round " << round;
+    }
+    if (stored == 1) {
+      ASSERT_TRUE(world.engine.Click("GameFrame/Footer/GameMode"));
+      EXPECT_EQ(GameUIController::CurrentPlayMode, PlayMode::Training);
+    }
+  }
 }
 
 // Below the full bet the trainer asks for Bet Max over its small cards: from the moment training starts the

@@ -31,7 +31,7 @@ bool NoSplitBettingSystemInterfaceBehaviour::TestBetButtons() {
     const int hands = Manager::GetHandsAvailable();
     SetUsable(betOneButton.Get(), !zero);
     SetUsable(betAllHandsButton.Get(), credits >= hands);
-    SetUsable(betMaxButton.Get(), credits >= hands * FullHandBet(*bets));
+    SetUsable(betMaxButton.Get(), credits >= bets->BetMaxCost());
   }
   return ReportDealButton(served && zero);
 }

@@ -20,6 +20,7 @@
 // While enabled every model hears the four common messages (OnBaseEnable: AutomaticallyDeal, AnnounceHandsBet,
 // LookForNonBonusStopLight, OnPaytableSet) and the two flag resets; the base's OnEnable/OnDisable install and
 // remove all six, so a model that overrides them calls the base.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -110,6 +111,9 @@ class BettingSystem : public Engine::Behaviour {
   virtual void OnAutoDeal(float ignored);
   // The bets with bonus of hands 0 to NumberOfHandsAvailable - 1.
   virtual int GetTotalBet();
+  // What Bet Max places on the table in all: the credits a Bet Max press must find before it bets, and what the
+  // bet panel weighs to offer the button. Every hand at the maximum with its bonus, unless the model says otherwise.
+  virtual int BetMaxCost() const { return (MaximumBetPerHand + std::max(BonusBetPerHand, 0)) * NumberOfHandsAvailable; }
 
   // ================================================================ plain operations
   // The game's bet model, set when it is created; nullptr in a scene without one.

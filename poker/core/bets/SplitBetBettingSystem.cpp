@@ -243,6 +243,10 @@ void SplitBetBettingSystem::BetMax() {
   onBetChanged.Raise();
 }
 
+int SplitBetBettingSystem::BetMaxCost() const {
+  return MaximumBetPerHand * static_cast<int>(Bets.size()) + std::max(BonusBetPerHand, 0) * static_cast<int>(BonusBets.size());
+}
+
 void SplitBetBettingSystem::BetOneClicked() {
   if (WaitingForDeal()) {
     DisableStopLight();
@@ -291,8 +295,8 @@ void SplitBetBettingSystem::BetAllHandsClicked() {
 void SplitBetBettingSystem::BetMaxClicked() {
   if (!bInitialized) return;
   if (WaitingForDeal()) {
-    // The bonus is not counted here: the bet panel keeps the button unusable without it.
-    const bool enough = Manager::GetCash() >= MaximumBetPerHand * Manager::GetHandsAvailable();
+    // The whole of what Bet Max places, bonus coins included: a panel's look is no check of the credits.
+    const bool enough = CashCovers(BetMaxCost());
     if (AnyBetButtonPressed) {
       if (!enough) {
         UpdateBetNumbers();

@@ -57,6 +57,8 @@ class SplitBetBettingSystem : public BettingSystem {
   virtual void BetOne();
   virtual void BetAllHands();
   virtual void BetMax();
+  // Every hand at the maximum and each bonus slot filled (a table with one bonus coin keeps one slot).
+  int BetMaxCost() const override;
 
  protected:
   int LastHand() const { return static_cast<int>(Bets.size()) - 1; }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/round/BusWiring.h"
+#include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/CreditMath.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -174,7 +175,13 @@ void PlayScreenInterfaceBehaviour::Deal() {
   PublicMessengerMessage<P::SollarinDeal>::Broadcast(0.0f);
 }
 
-bool PlayScreenInterfaceBehaviour::CanAffordDeal() const { return Manager::GetCash() >= Manager::GetTotalBet(); }
+// The whole of what the deal collects, as the betting system holds it now. The announced total will not do: a
+// press that completes the bet deals by itself before it announces the new bet, and the announced total can leave
+// out a table's own coins (a bought bonus, Fendrix Deluxe's one bonus coin).
+bool PlayScreenInterfaceBehaviour::CanAffordDeal() const {
+  BettingSystem* bets = BettingSystem::GetInstance();
+  return Manager::GetCash() >= (bets != nullptr ? bets->GetTotalBet() : Manager::GetTotalBet());
+}
 
 void PlayScreenInterfaceBehaviour::Draw() {
   DealingSystem* dealer = DealingSystem::GetInstance();
@@ -242,6 +249,13 @@ void PlayScreenInterfaceBehaviour::EnableDealButton(float) {
   SetInteractable(buttonDraw, false);
   SetShown(buttonDraw, false);
   SetShown(buttonJam, false);
+}
+
+bool PlayScreenInterfaceBehaviour::RoundInPlay() {
+  const GameStateType state = Manager::GetState();
+  const bool inPlay = state == GameStateType::Dealing || state == GameStateType::WaitingForDraw || state == GameStateType::Drawing;
+  if (inPlay) Engine::Log::Info("PlayScreenInterfaceBehaviour: a round was dealt before Deal came back; it keeps its Draw");
+  return inPlay;
 }
 
 void PlayScreenInterfaceBehaviour::EnableDrawButton(float) {

@@ -119,7 +119,7 @@ class PlayScreenInterfaceBehaviour : public Engine::Behaviour {
   virtual void PickButtonClicked();
   virtual void CardClicked() {}
   virtual void SetTrainingMode(bool on);
-  // Whether the credits cover the deal Deal was pressed for: the announced total bet; a variant whose deals are
+  // Whether the credits cover the deal Deal was pressed for: the whole bet it collects; a variant whose deals are
   // sometimes free answers true for those.
   virtual bool CanAffordDeal() const;
 
@@ -154,6 +154,9 @@ class PlayScreenInterfaceBehaviour : public Engine::Behaviour {
   void ShowNumberOnMeter(Engine::Text* text, int value);
   void ShowGraphics(const std::vector<Engine::Ref<Engine::GameObject>>& graphics, int level);
   void ShowWinDisplay(bool shown);
+  // For a Deal enable put off until a show ends: the player may have dealt in the meantime (Bet Max deals by
+  // itself), and a round in play keeps its Draw, so the put-off step checks this when it fires and lets it be.
+  static bool RoundInPlay();
 };
 
 }  // namespace Poker

@@ -56,6 +56,7 @@ Engine::Routine ArdemonPlayScreen::WaitThenEnableDeal() {
     if (bonus == nullptr || !bonus->isRaisingBonusBackground) break;
     co_await Engine::NextFrame();
   }
+  if (RoundInPlay()) co_return;
   PlayScreenInterfaceBehaviour::EnableDealButton(0);
 }
 

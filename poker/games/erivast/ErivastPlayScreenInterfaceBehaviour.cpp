@@ -89,6 +89,7 @@ void ErivastPlayScreenInterfaceBehaviour::EnableDealButton(float ignored) {
 
 Engine::Routine ErivastPlayScreenInterfaceBehaviour::WaitToEnableDealButton() {
   while (waitToEnableDealButton) co_await Engine::NextFrame();
+  if (RoundInPlay()) co_return;
   EnableDealButton(0);
 }
 

@@ -277,15 +277,4 @@ void FendrixDeluxeBetSystem::BetAllHandsClicked() {
   SendUpdateBetNumbers();
 }
 
-void FendrixDeluxeBetSystem::BetMaxClicked() {
-  // Bet Max deals at once: the credits must cover every hand at the maximum and the bonus bet, or the deal would
-  // take them below 0.
-  if (bInitialized && WaitingForDeal() &&
-      Manager::GetCash() < MaximumBetPerHand * Manager::GetHandsAvailable() + std::max(BonusBetPerHand, 0)) {
-    SendUpdateBetNumbers();
-    return;
-  }
-  InitialSplitBetBettingSystem::BetMaxClicked();
-}
-
 }  // namespace Poker::FendrixDeluxe

@@ -30,7 +30,6 @@ class FendrixDeluxeBetSystem : public InitialSplitBetBettingSystem {
   int GetTotalBet() override;
   void BetOneClicked() override;
   void BetAllHandsClicked() override;
-  void BetMaxClicked() override;
   void ZeroBet() override;
   void BetOne() override;
   void BetAllHands() override;

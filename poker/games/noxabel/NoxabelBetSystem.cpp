@@ -166,6 +166,11 @@ void NoxabelBetSystem::BetMax() {
   onBetChanged.Raise();
 }
 
+int NoxabelBetSystem::BetMaxCost() const {
+  const int bonus = BonusBetPerHand > 0 ? secondBonusBet : 0;
+  return (MaximumBetPerHand + bonus) * static_cast<int>(Bets.size());
+}
+
 void NoxabelBetSystem::BetOneClicked() {
   MessengerMessage<M::HideGameOver>::Broadcast(true);
   if (WaitingForDeal()) {

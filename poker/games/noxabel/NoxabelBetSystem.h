@@ -37,6 +37,8 @@ class NoxabelBetSystem : public InitialSplitBetBettingSystem {
   void BetOne() override;
   void BetAllHands() override;
   void BetMax() override;
+  // Its Bet Max places the second bonus level's coins, not the first's.
+  int BetMaxCost() const override;
 
   // Hand 0 carries the second level.
   bool IsSecondBonusBetActive();

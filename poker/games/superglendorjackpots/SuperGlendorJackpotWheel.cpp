@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Prefs.h"
 #include "foundation/startup/GaffChecker.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "poker/core/paytables/Paytable.h"
@@ -60,6 +61,7 @@ void SuperGlendorJackpotWheel::SetJackpotValue() {
 
 void SuperGlendorJackpotWheel::HideWheelInstantly() {
   revealed_ = false;
+  TakeTaps(false);
   SetLocalY(gameObject(), hiddenY, 0);
   SetLocalY(arrow.Get(), arrowHiddenY, 0);
 }
@@ -227,6 +229,13 @@ void SuperGlendorJackpotWheel::SlideWheel(bool reveal, bool manageIndicator) {
   SetLocalY(gameObject(), reveal ? revealedY : hiddenY, kSlideSeconds);
   SetLocalY(arrow.Get(), reveal ? arrowRevealedY : arrowHiddenY, kSlideSeconds);
   revealed_ = reveal;
+  TakeTaps(reveal);
+}
+
+void SuperGlendorJackpotWheel::TakeTaps(bool on) {
+  auto* group = GetComponent<Engine::CanvasGroup>();
+  if (group == nullptr) group = gameObject()->AddComponent<Engine::CanvasGroup>();
+  group->blocksRaycasts = on;
 }
 
 void SuperGlendorJackpotWheel::StartHideWheelAfterDelayCoroutine(float seconds) {

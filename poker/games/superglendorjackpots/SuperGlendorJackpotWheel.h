@@ -89,6 +89,9 @@ class SuperGlendorJackpotWheel : public Engine::Behaviour {
   void SetFaceAngle(float degrees);
 
   bool revealed_ = false;
+  // Only a wheel on its way up or in view takes taps: one sliding away still lies over the bet bar for a moment,
+  // and a Bet Max pressed then must reach the bar.
+  void TakeTaps(bool on);
 };
 
 }  // namespace Poker::SuperGlendorJackpots

@@ -376,6 +376,23 @@ TEST(ArdemonBonusTest, DealComesBackOnlyOnceTheBackgroundHasRisen) {
   EXPECT_TRUE(deal->interactable);
 }
 
+// Bet Max deals by itself while the background still rises: when Deal's put-off enable fires, the round dealt in
+// the meantime keeps its Draw and the table does not offer Deal in the middle of it.
+TEST(ArdemonBonusTest, ARoundDealtWhileTheBackgroundRisesKeepsItsDraw) {
+  Game game;
+  Game::Bonus().isRaisingBonusBackground = true;
+  Game::Screen().EnableDealButton(0);
+  ASSERT_TRUE(game.Press("BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  Game::Bonus().isRaisingBonusBackground = false;
+  game.engine.Step(3);
+  EXPECT_TRUE(game.engine.IsDrawn("Table/Bar/Draw"));
+  EXPECT_TRUE(game.engine.IsInteractable("Table/Bar/Draw"));
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Bar/Deal"));
+  ASSERT_TRUE(game.Press("Draw"));
+  EXPECT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+}
+
 TEST(ArdemonSoundTest, AFullHouseAfterTheDrawPlaysCategoryClipEightOnAHandBeforeTheLast) {
   Game game;
   ASSERT_TRUE(game.Press("BetMax"));

@@ -236,6 +236,19 @@ TEST(SuperGlendorJackpotsRoundTest, ASpinShowsThePayPlusTheWheelValueAndAPressSp
               SuperGlendorJackpotWheel::CalculateRotationAngle(wheel.chosenWheelSegmentIndex), 0.01f);
 }
 
+// A wheel on its way down still lies over the bar for a moment: it takes no taps then, so the Bet Max that starts
+// the next round reaches the bar.
+TEST(SuperGlendorJackpotsRoundTest, AWheelSlidingAwayLetsTheFirstBetMaxThrough) {
+  Table table;
+  SuperGlendorJackpotWheel& wheel = Table::Wheel(0);
+  wheel.SlideWheel(true, false);
+  table.engine.Step(static_cast<int>(SuperGlendorJackpotWheel::kSlideSeconds * 60) + 2);
+  wheel.SlideWheel(false, false);
+  table.engine.Step();
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+}
+
 TEST(SuperGlendorJackpotsRoundTest, ASpinPaysWhatItDrewAndAWheelWithoutWeightsOwesNoSpin) {
   Table table;
   table.DealAtFullBet(FourAces());
