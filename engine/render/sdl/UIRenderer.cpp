@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
@@ -86,38 +88,137 @@ void UIRenderer::Draw() {
     if (const InputField* field = selected->GetComponent<InputField>(); field && field->isFocused()) focusedField_ = field;
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
-  const size_t cover = LastCover();
-  const bool keepable = keepFront_ && target_ != nullptr && cover == 0 && clearOwed_;
+  AskPictures();
+  const std::optional<PaintPool::Clock::time_point> until = PaintDeadline(started);
+  const std::optional<size_t> cover = LastCover(until);
+  if (!cover || !Ready(*cover, until)) {
+    // Held: the target keeps the last frame, and what this frame asked for goes on being made.
+    counts_ = {0, 0, 0, 0, true};
+    ++heldFrames_;
+    target_ = nullptr;
+    textures_.EndFrame();
+    return;
+  }
+  heldFrames_ = 0;
+  const bool keepable = keepFront_ && target_ != nullptr && *cover == 0 && clearOwed_;
   const size_t unchanged = UnchangedFront();
   if (!keepable || frontOf_ != target_ || frontAt_ > unchanged || !SameColor(frontClear_, clearColor_) ||
       front_.size() != static_cast<size_t>(target_->pitch) * static_cast<size_t>(target_->h))
     frontAt_ = 0;
-  if (cover > 0) clearOwed_ = false;   // the cover paints every pixel
-  counts_ = {items_.size() - cover, cover, 0, 0};
-  size_t start = cover;
+  if (*cover > 0) clearOwed_ = false;   // the cover paints every pixel
+  counts_ = {items_.size() - *cover, *cover, 0, 0};
+  size_t start = *cover;
   if (frontAt_ > 0) {
     std::memcpy(target_->pixels, front_.data(), front_.size());
     clearOwed_ = false;
     start = counts_.kept = frontAt_;
   }
+  // The unchanged front is worth keeping when it is long, or when it paints much of the target (a translucent
+  // cover over the whole screen is blended pixel by pixel, a saved front only copied).
+  bool worthKeeping = keepable && unchanged > start && unchanged >= kMinFrontItems;
+  if (keepable && unchanged > start && !worthKeeping) {
+    double pixels = 0;
+    for (size_t i = 0; i < unchanged; ++i) pixels += PixelsOf(items_[i]);
+    worthKeeping = pixels >= kMinFrontScreens * static_cast<double>(width_) * static_cast<double>(height_);
+  }
   for (size_t i = start; i < items_.size(); ++i) {
-    if (keepable && i == unchanged && i > start && i >= kMinFrontItems) SaveFront(i);
+    if (worthKeeping && i == unchanged) SaveFront(i);
     DrawItemNow(items_[i]);
   }
-  if (keepable && unchanged == items_.size() && unchanged > start && unchanged >= kMinFrontItems) SaveFront(unchanged);
+  if (worthKeeping && unchanged == items_.size()) SaveFront(unchanged);
   FlushClear();   // a frame with nothing drawn still shows the background
-  // The covered items, in their order, for as long as the frame has time to spare.
+  // The covered items, in their order, for as long as the frame has time to spare: what they need is started on
+  // the workers, never made here.
   warming_ = true;
-  for (size_t i = 0; i < cover; ++i, ++counts_.warmed) {
+  textures_.SetAsking(true);
+  for (size_t i = 0; i < *cover; ++i, ++counts_.warmed) {
     if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() > warmMilliseconds_) break;
     DrawItemNow(items_[i]);
   }
+  textures_.SetAsking(false);
   warming_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   target_ = nullptr;
   textures_.EndFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.frame != frame_; });
   ++frame_;
+}
+
+void UIRenderer::SpritePixels(const DrawItem& item, const Image& image, Rect& local, int& width, int& height) const {
+  const Sprite& sprite = image.activeSprite();
+  local = item.localRect;
+  if (image.preserveAspect && sprite && sprite.size.x > 0) local = FitAspect(local, sprite.size);
+  width = static_cast<int>(std::lround(local.width * item.toScreen.ScaleX()));
+  height = static_cast<int>(std::lround(local.height * item.toScreen.ScaleY()));
+}
+
+uint64_t UIRenderer::AskPicture(const DrawItem& item) {
+  if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) return 0;
+  if (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect))) return 0;
+  const auto* image = ComponentAs<Image>(item.graphic);
+  if (image == nullptr || !image->activeSprite()) return 0;
+  const std::string& name = image->activeSprite().name;
+  const bool linear = image->type == Image::Type::Simple ||
+                      (image->type == Image::Type::Filled && (image->fillMethod == Image::FillMethod::Horizontal ||
+                                                              image->fillMethod == Image::FillMethod::Vertical));
+  if (linear && textures_.PlainWhite(name)) return 0;
+  Rect local;
+  int w = 0, h = 0;
+  SpritePixels(item, *image, local, w, h);
+  return textures_.Ask(name, w, h);
+}
+
+void UIRenderer::AskPictures() {
+  // From the top of the list down: what the player sees is painted first, what lies under a cover after it.
+  tickets_.assign(items_.size(), 0);
+  for (size_t i = items_.size(); i-- > 0;) tickets_[i] = AskPicture(items_[i]);
+}
+
+std::optional<PaintPool::Clock::time_point> UIRenderer::PaintDeadline(PaintPool::Clock::time_point started) const {
+  if (!paintWait_ || heldFrames_ >= kMaxHeldFrames) return std::nullopt;
+  // Reckoned from the frame's start, its updates included; a frame whose updates took it all still gets a few
+  // milliseconds, so that what it asks for is started and the next frame gets further.
+  const auto wait = std::chrono::duration_cast<PaintPool::Clock::duration>(std::chrono::duration<double, std::milli>(*paintWait_));
+  const auto least = std::chrono::duration_cast<PaintPool::Clock::duration>(std::chrono::duration<double, std::milli>(kLeastPaintMilliseconds));
+  const PaintPool::Clock::time_point frame = Runtime::FrameStart();
+  return std::max(frame.time_since_epoch().count() > 0 && frame <= started ? frame + wait : started + wait, started + least);
+}
+
+bool UIRenderer::Ready(size_t cover, std::optional<PaintPool::Clock::time_point> until) {
+  waiting_.clear();
+  for (size_t i = cover; i < items_.size(); ++i)
+    if (tickets_[i] != 0) waiting_.push_back(tickets_[i]);
+  if (!textures_.Await(waiting_, until)) return false;
+  // Then what is made from the pictures (tinted copies at their drawn size, text runs, then the texts' copies):
+  // the drawn items are walked without drawing, asking for what they miss, until nothing is missing.
+  constexpr int kRounds = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    warming_ = true;
+    textures_.SetAsking(true);
+    bool late = false;
+    // A first frame lays out every text it shows: that too is spread over frames (the layouts are kept).
+    for (size_t i = cover; i < items_.size() && !late; ++i) {
+      DrawItemNow(items_[i]);
+      late = until && PaintPool::Clock::now() >= *until;
+    }
+    textures_.SetAsking(false);
+    warming_ = false;
+    if (late) return false;
+    if (textures_.asked().empty()) return true;
+    waiting_.assign(textures_.asked().begin(), textures_.asked().end());
+    if (!textures_.Await(waiting_, until)) return false;
+  }
+  return true;
+}
+
+double UIRenderer::PixelsOf(const DrawItem& item) const {
+  Rect bounds = item.toScreen.MapBounds(item.localRect);
+  const auto cut = [&bounds](float x0, float y0, float x1, float y1) {
+    bounds = Rect::MinMax(std::max(bounds.xMin(), x0), std::max(bounds.yMin(), y0), std::min(bounds.xMax(), x1), std::min(bounds.yMax(), y1));
+  };
+  cut(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+  if (item.clipped) cut(item.clip.xMin(), item.clip.yMin(), item.clip.xMax(), item.clip.yMax());
+  return bounds.width > 0 && bounds.height > 0 ? static_cast<double>(bounds.width) * static_cast<double>(bounds.height) : 0;
 }
 
 void UIRenderer::DrawItemNow(const DrawItem& item) {
@@ -213,13 +314,16 @@ void UIRenderer::SaveFront(size_t at) {
   frontClear_ = clearColor_;
 }
 
-size_t UIRenderer::LastCover() {
-  for (size_t i = items_.size(); i-- > 0;)
-    if (Covers(items_[i])) return i;
+std::optional<size_t> UIRenderer::LastCover(std::optional<PaintPool::Clock::time_point> until) {
+  for (size_t i = items_.size(); i-- > 0;) {
+    const std::optional<bool> covers = Covers(items_[i], tickets_[i], until);
+    if (!covers) return std::nullopt;
+    if (*covers) return i;
+  }
   return 0;
 }
 
-bool UIRenderer::Covers(const DrawItem& item) {
+std::optional<bool> UIRenderer::Covers(const DrawItem& item, uint64_t ticket, std::optional<PaintPool::Clock::time_point> until) {
   const auto* image = ComponentAs<Image>(item.graphic);
   if (image == nullptr || !item.visible || item.graphic->DrawColor(item.alpha).a < 1) return false;
   if (image->type == Image::Type::Filled && image->clampedFillAmount() < 1) return false;
@@ -233,6 +337,8 @@ bool UIRenderer::Covers(const DrawItem& item) {
   if (item.clipped && (item.clip.xMin() > 0 || item.clip.yMin() > 0 || item.clip.xMax() < W || item.clip.yMax() < H)) return false;
   const Sprite& sprite = image->activeSprite();
   if (!sprite) return true;   // a plain quad of an opaque colour
+  // Whether it hides what lies under it depends on its picture: one still being painted is waited for.
+  if (ticket != 0 && !textures_.Await(std::span(&ticket, 1), until)) return std::nullopt;
   const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(r.width * m.ScaleX())),
                                      static_cast<int>(std::lround(r.height * m.ScaleY())));
   return tex != nullptr && tex->opaque && !(image->type == Image::Type::Sliced && tex->fromFile && !sprite.border.empty());
@@ -390,9 +496,15 @@ void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
       return;
     }
     FlushClear();
+    // Cut to the target in whole pixels, truncated as the software renderer truncates: a band or a backdrop
+    // laid out far wider than any screen fills only what shows.
+    SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(1, static_cast<int>(dst.w)), std::max(1, static_cast<int>(dst.h))};
+    const SDL_Rect whole{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&at, &whole, &at)) return;
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &dst);
+    if (textures_.software()) SDL_RenderFillRect(renderer_, &at);
+    else SDL_RenderFillRectF(renderer_, &dst);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
@@ -413,8 +525,9 @@ void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
 void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
   const Color color = item.graphic->DrawColor(item.alpha);
   const Sprite& sprite = image.activeSprite();
-  Rect local = item.localRect;
-  if (image.preserveAspect && sprite && sprite.size.x > 0) local = FitAspect(local, sprite.size);
+  Rect local;
+  int pixelWidth = 0, pixelHeight = 0;
+  SpritePixels(item, image, local, pixelWidth, pixelHeight);
   const bool linear = image.type == Image::Type::Simple ||
                       (image.type == Image::Type::Filled && (image.fillMethod == Image::FillMethod::Horizontal ||
                                                              image.fillMethod == Image::FillMethod::Vertical));
@@ -425,9 +538,7 @@ void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
     FillRect(local, item.toScreen, color);
     return;
   }
-  const float sx = item.toScreen.ScaleX(), sy = item.toScreen.ScaleY();
-  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(local.width * sx)),
-                                     static_cast<int>(std::lround(local.height * sy)));
+  const auto* tex = textures_.Sprite(sprite.name, pixelWidth, pixelHeight);
   if (!tex) {
     // A picture nobody has: a muted box, so the layout still shows.
     FillRect(local, item.toScreen, Times(color, {0.45f, 0.45f, 0.5f, 0.9f}));

@@ -19,6 +19,14 @@
 // up to kWarmMilliseconds, readies what the covered items will need (pictures painted, copies prepared, texts
 // rendered), so that the frame in which the cover goes does not pay for the whole scene at once.
 //
+// Pictures still to be painted are asked for all at once at the start of the frame, the visible ones first, those
+// under a cover after them, and painted side by side by the texture cache's workers. By default a frame waits
+// for every picture it shows, so it is the picture it always was. With a paint wait (the app's window), a frame
+// whose pictures are not all in by then is held: nothing is drawn, the target keeps the last frame, and the next
+// frame asks again (the paints went on meanwhile), so a scene's first frame never stalls the loop; after
+// kMaxHeldFrames held frames in a row a frame waits for everything, so a picture repainted every frame (a tween
+// that keeps changing its size) cannot hold the screen.
+//
 // Nor is an unchanged front of the list drawn again. Straight into an Offscreen's surface, the renderer keeps,
 // for every item, what its drawing depends on (its graphic, map, rect, clip, colour, sprite or string, fill,
 // text settings and shadows); the pixels as they stood before the first item that changed since the last frame
@@ -28,7 +36,9 @@
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +66,14 @@ class UIRenderer {
   static constexpr double kWarmMilliseconds = 20;
   // The fewest items worth keeping the pixels of: below that, drawing them costs less than the two copies.
   static constexpr size_t kMinFrontItems = 32;
+  // Or this many times the target's pixels drawn by those items (a translucent cover over the whole screen is
+  // dearer than a copy of the screen, however short the list).
+  static constexpr double kMinFrontScreens = 0.5;
+  // How long the app's frame waits for pictures being painted before it holds (see above), and how many frames
+  // in a row may be held.
+  static constexpr double kPaintWaitMilliseconds = 25;   // from the frame's start
+  static constexpr double kLeastPaintMilliseconds = 3;   // from the draw's start, however late that is
+  static constexpr int kMaxHeldFrames = 12;
 
   UIRenderer(SDL_Renderer* renderer, TextureCache& textures);
   // Clears to the background and draws every canvas; the caller presents.
@@ -67,6 +85,7 @@ class UIRenderer {
     size_t covered = 0;  // items under the cover, not drawn
     size_t warmed = 0;   // of those, the ones readied within the frame's spare time
     size_t kept = 0;     // of the drawn, the unchanged front copied from an earlier frame rather than drawn
+    bool held = false;   // nothing drawn: pictures it shows were still being painted (the last frame stands)
   };
   const FrameCounts& lastFrame() const { return counts_; }
   // How long a frame may spend readying covered items (a test that counts them gives it room on a loaded machine).
@@ -74,12 +93,28 @@ class UIRenderer {
   // Whether a frame may start from the kept pixels of its unchanged front (on in the app). A benchmark that draws
   // one still frame over and over turns it off, so it times a whole draw rather than the copy.
   void SetKeepFront(bool on) { keepFront_ = on; }
+  // Frames wait at most this long for pictures being painted and are held when they are not in (see above);
+  // nothing (the default): a frame waits for every picture it shows.
+  void SetPaintWait(std::optional<double> milliseconds) { paintWait_ = milliseconds; }
 
  private:
   void Clip(const DrawItem& item);
-  // The index of the last item that covers the whole target opaquely (0 when none does).
-  size_t LastCover();
-  bool Covers(const DrawItem& item);
+  // The index of the last item that covers the whole target opaquely (0 when none does); nothing when a
+  // candidate's picture was not painted by `until`.
+  std::optional<size_t> LastCover(std::optional<PaintPool::Clock::time_point> until);
+  // Whether the item covers the whole target opaquely; nothing when its picture (`ticket`) is not in by `until`.
+  std::optional<bool> Covers(const DrawItem& item, uint64_t ticket, std::optional<PaintPool::Clock::time_point> until);
+  // The pixel size the image's sprite is drawn at, and the rect it is drawn over (`local`, kept to its aspect).
+  void SpritePixels(const DrawItem& item, const Image& image, Rect& local, int& width, int& height) const;
+  // Starts the paints of every picture of the list (tickets_); the ticket of an item's picture, 0 when ready.
+  void AskPictures();
+  uint64_t AskPicture(const DrawItem& item);
+  // Until when this frame may wait for pictures being made (nothing: for as long as they take).
+  std::optional<PaintPool::Clock::time_point> PaintDeadline(PaintPool::Clock::time_point started) const;
+  // Whether everything the drawn items (from `cover` on) need is in, waiting until `until`.
+  bool Ready(size_t cover, std::optional<PaintPool::Clock::time_point> until);
+  // The pixels an item may change: its bounds on the target, cut to its clip and the target.
+  double PixelsOf(const DrawItem& item) const;
   // Draws the item, or, warming, only readies its textures.
   void DrawItemNow(const DrawItem& item);
   // Clears now if the frame's clear is still owed.
@@ -149,6 +184,10 @@ class UIRenderer {
   SDL_Surface* target_ = nullptr;   // this frame's surface for straight blits, or nullptr
   const InputField* focusedField_ = nullptr;   // this frame's focused input field, whose text shows the caret
   std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
+  std::vector<uint64_t> tickets_;   // per item: the paint its picture waits for, 0 when none
+  std::vector<uint64_t> waiting_;   // the tickets of the drawn items
+  std::optional<double> paintWait_;
+  int heldFrames_ = 0;
   struct KeptLayout {
     std::string text;
     TextSettings settings;
