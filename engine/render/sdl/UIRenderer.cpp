@@ -109,10 +109,12 @@ void UIRenderer::Draw() {
   counts_ = {items_.size() - *cover, *cover, 0, 0};
   size_t start = *cover;
   if (frontAt_ > 0) {
-    std::memcpy(target_->pixels, front_.data(), front_.size());
+    // A frame in which nothing changed finds the target as the last one left it: the saved front itself.
+    if (!(targetIsFront_ && frontAt_ == items_.size())) std::memcpy(target_->pixels, front_.data(), front_.size());
     clearOwed_ = false;
     start = counts_.kept = frontAt_;
   }
+  targetIsFront_ = frontAt_ > 0 && frontAt_ == items_.size();
   // The unchanged front is worth keeping when it is long, or when it paints much of the target (a translucent
   // cover over the whole screen is blended pixel by pixel, a saved front only copied).
   bool worthKeeping = keepable && unchanged > start && unchanged >= kMinFrontItems;
@@ -125,7 +127,10 @@ void UIRenderer::Draw() {
     if (worthKeeping && i == unchanged) SaveFront(i);
     DrawItemNow(items_[i]);
   }
-  if (worthKeeping && unchanged == items_.size()) SaveFront(unchanged);
+  if (worthKeeping && unchanged == items_.size()) {
+    SaveFront(unchanged);
+    targetIsFront_ = true;
+  }
   FlushClear();   // a frame with nothing drawn still shows the background
   // The covered items, in their order, for as long as the frame has time to spare: what they need is started on
   // the workers, never made here.
@@ -232,6 +237,8 @@ void UIRenderer::DrawItemNow(const DrawItem& item) {
 }
 
 bool UIRenderer::DrawKey::Same(const DrawKey& o) const {
+  // Two items that both draw nothing leave the same pixels, whatever else changed (a hidden object's tween).
+  if (drawsNothing || o.drawsNothing) return drawsNothing && o.drawsNothing;
   return !volatile_ && !o.volatile_ && graphic == o.graphic && toScreen.a == o.toScreen.a && toScreen.b == o.toScreen.b &&
          toScreen.c == o.toScreen.c && toScreen.d == o.toScreen.d && toScreen.tx == o.toScreen.tx &&
          toScreen.ty == o.toScreen.ty && localRect == o.localRect && clipped == o.clipped && (!clipped || clip == o.clip) &&
@@ -242,6 +249,9 @@ bool UIRenderer::DrawKey::Same(const DrawKey& o) const {
 }
 
 void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
+  // As DrawItemNow skips them.
+  key.drawsNothing = !item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f ||
+                     (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect)));
   key.graphic = item.graphic;
   key.toScreen = item.toScreen;
   key.localRect = item.localRect;

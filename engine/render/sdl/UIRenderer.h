@@ -31,8 +31,13 @@
 // for every item, what its drawing depends on (its graphic, map, rect, clip, colour, sprite or string, fill,
 // text settings and shadows); the pixels as they stood before the first item that changed since the last frame
 // are saved, and a later frame whose items up to there are all unchanged starts from a copy of them. A table of a
-// hundred hands under a spinning wheel draws only the wheel and what lies over it. A focused field's text (its
-// caret blinks) always counts as changed; a picture is assumed not to change under the same sprite name.
+// hundred hands under a spinning wheel draws only the wheel and what lies over it. A front is kept from
+// kMinFrontItems items on, or sooner when its items paint kMinFrontScreens of the target (a translucent backdrop
+// over the whole screen costs more to blend than the front to copy, however short the list). A frame in which
+// nothing changed at all leaves the target as it stands (it holds the saved front already). Two items that both
+// draw nothing (hidden, clear, outside their masks) count as unchanged whatever else about them moved. A focused
+// field's text (its caret blinks) always counts as changed; a picture is assumed not to change under the same
+// sprite name.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -145,6 +150,7 @@ class UIRenderer {
     Affine2 toScreen;
     Rect localRect, clip;
     bool clipped = false, visible = true, volatile_ = false;
+    bool drawsNothing = false;   // invisible, clear or wholly outside its mask: nothing else about it matters
     Color color, tint;
     std::string name;   // the sprite's, or the text's string
     const void* picture = nullptr;   // the picture registered under the sprite's name (a replaced one is new)
@@ -168,6 +174,7 @@ class UIRenderer {
   DrawKey scratchKey_;   // this frame's key of one item, swapped into keys_
   std::vector<uint8_t> front_;      // the saved pixels (pitch x rows of target_)
   size_t frontAt_ = 0;              // items drawn into front_; 0: nothing saved
+  bool targetIsFront_ = false;      // the target's pixels are front_'s (the last frame drew nothing past it)
   bool keepFront_ = true;
   const SDL_Surface* frontOf_ = nullptr;
   SDL_Color frontClear_{};
