@@ -88,9 +88,9 @@ void UIRenderer::Draw() {
     if (const InputField* field = selected->GetComponent<InputField>(); field && field->isFocused()) focusedField_ = field;
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
-  AskPictures();
   const std::optional<PaintPool::Clock::time_point> until = PaintDeadline(started);
   const std::optional<size_t> cover = LastCover(until);
+  if (cover) AskPictures(*cover);
   if (!cover || !Ready(*cover, until)) {
     // Held: the target keeps the last frame, and what this frame asked for goes on being made.
     counts_ = {0, 0, 0, 0, true};
@@ -173,10 +173,12 @@ uint64_t UIRenderer::AskPicture(const DrawItem& item) {
   return textures_.Ask(name, w, h);
 }
 
-void UIRenderer::AskPictures() {
-  // From the top of the list down: what the player sees is painted first, what lies under a cover after it.
+void UIRenderer::AskPictures(size_t cover) {
+  // In the order the frame draws them, then those under the cover: a sprite drawn at nearby sizes is painted at
+  // the size asked for first and scaled for the others, so this order keeps every picture the one it always was.
   tickets_.assign(items_.size(), 0);
-  for (size_t i = items_.size(); i-- > 0;) tickets_[i] = AskPicture(items_[i]);
+  for (size_t i = cover; i < items_.size(); ++i) tickets_[i] = AskPicture(items_[i]);
+  for (size_t i = 0; i < cover; ++i) tickets_[i] = AskPicture(items_[i]);
 }
 
 std::optional<PaintPool::Clock::time_point> UIRenderer::PaintDeadline(PaintPool::Clock::time_point started) const {
@@ -325,15 +327,21 @@ void UIRenderer::SaveFront(size_t at) {
 }
 
 std::optional<size_t> UIRenderer::LastCover(std::optional<PaintPool::Clock::time_point> until) {
-  for (size_t i = items_.size(); i-- > 0;) {
-    const std::optional<bool> covers = Covers(items_[i], tickets_[i], until);
+  // The candidates' pictures are all started before any is waited for.
+  covering_.clear();
+  for (size_t i = items_.size(); i-- > 0;)
+    if (SpansTarget(items_[i])) covering_.push_back(i);
+  for (size_t i : covering_)
+    if (const auto* image = ComponentAs<Image>(items_[i].graphic); image->activeSprite()) StartCoverPicture(items_[i], *image);
+  for (size_t i : covering_) {
+    const std::optional<bool> covers = Covers(items_[i], until);
     if (!covers) return std::nullopt;
     if (*covers) return i;
   }
   return 0;
 }
 
-std::optional<bool> UIRenderer::Covers(const DrawItem& item, uint64_t ticket, std::optional<PaintPool::Clock::time_point> until) {
+bool UIRenderer::SpansTarget(const DrawItem& item) const {
   const auto* image = ComponentAs<Image>(item.graphic);
   if (image == nullptr || !item.visible || item.graphic->DrawColor(item.alpha).a < 1) return false;
   if (image->type == Image::Type::Filled && image->clampedFillAmount() < 1) return false;
@@ -344,13 +352,25 @@ std::optional<bool> UIRenderer::Covers(const DrawItem& item, uint64_t ticket, st
   const Vector2 low = m.Apply({r.xMin(), r.yMin()}), high = m.Apply({r.xMax(), r.yMax()});
   const float W = static_cast<float>(width_), H = static_cast<float>(height_);
   if (low.x > 0 || low.y > 0 || high.x < W || high.y < H) return false;
-  if (item.clipped && (item.clip.xMin() > 0 || item.clip.yMin() > 0 || item.clip.xMax() < W || item.clip.yMax() < H)) return false;
+  return !(item.clipped && (item.clip.xMin() > 0 || item.clip.yMin() > 0 || item.clip.xMax() < W || item.clip.yMax() < H));
+}
+
+uint64_t UIRenderer::StartCoverPicture(const DrawItem& item, const Image& image) {
+  const Rect& r = item.localRect;
+  return textures_.Ask(image.activeSprite().name, static_cast<int>(std::lround(r.width * item.toScreen.ScaleX())),
+                       static_cast<int>(std::lround(r.height * item.toScreen.ScaleY())));
+}
+
+std::optional<bool> UIRenderer::Covers(const DrawItem& item, std::optional<PaintPool::Clock::time_point> until) {
+  const auto* image = ComponentAs<Image>(item.graphic);
   const Sprite& sprite = image->activeSprite();
   if (!sprite) return true;   // a plain quad of an opaque colour
   // Whether it hides what lies under it depends on its picture: one still being painted is waited for.
-  if (ticket != 0 && !textures_.Await(std::span(&ticket, 1), until)) return std::nullopt;
-  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(r.width * m.ScaleX())),
-                                     static_cast<int>(std::lround(r.height * m.ScaleY())));
+  if (const uint64_t ticket = StartCoverPicture(item, *image); ticket != 0 && !textures_.Await(std::span(&ticket, 1), until))
+    return std::nullopt;
+  const Rect& r = item.localRect;
+  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(r.width * item.toScreen.ScaleX())),
+                                     static_cast<int>(std::lround(r.height * item.toScreen.ScaleY())));
   return tex != nullptr && tex->opaque && !(image->type == Image::Type::Sliced && tex->fromFile && !sprite.border.empty());
 }
 

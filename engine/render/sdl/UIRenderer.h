@@ -19,13 +19,15 @@
 // up to kWarmMilliseconds, readies what the covered items will need (pictures painted, copies prepared, texts
 // rendered), so that the frame in which the cover goes does not pay for the whole scene at once.
 //
-// Pictures still to be painted are asked for all at once at the start of the frame, the visible ones first, those
-// under a cover after them, and painted side by side by the texture cache's workers. By default a frame waits
-// for every picture it shows, so it is the picture it always was. With a paint wait (the app's window), a frame
-// whose pictures are not all in by then is held: nothing is drawn, the target keeps the last frame, and the next
-// frame asks again (the paints went on meanwhile), so a scene's first frame never stalls the loop; after
-// kMaxHeldFrames held frames in a row a frame waits for everything, so a picture repainted every frame (a tween
-// that keeps changing its size) cannot hold the screen.
+// Pictures still to be made (painted sprites, tinted copies, text runs) are asked for all at once at the start of
+// the frame, in the order it draws them and those under a cover after them (a sprite drawn at nearby sizes is
+// painted at the size asked for first, so the order keeps every picture the one it always was), and made side by
+// side by the texture cache's workers; the frame's text layouts are made meanwhile. By default a frame waits for
+// everything it shows. With a paint wait (the app's window), a frame whose pictures are not all in by then is
+// held: nothing is drawn, the target keeps the last frame, and the next frame asks again (the work went on
+// meanwhile), so a scene's first frame never stalls the loop; after kMaxHeldFrames held frames in a row a frame
+// waits for everything, so a picture made anew every frame (a tween that keeps changing its size) cannot hold the
+// screen.
 //
 // Nor is an unchanged front of the list drawn again. Straight into an Offscreen's surface, the renderer keeps,
 // for every item, what its drawing depends on (its graphic, map, rect, clip, colour, sprite or string, fill,
@@ -107,12 +109,17 @@ class UIRenderer {
   // The index of the last item that covers the whole target opaquely (0 when none does); nothing when a
   // candidate's picture was not painted by `until`.
   std::optional<size_t> LastCover(std::optional<PaintPool::Clock::time_point> until);
-  // Whether the item covers the whole target opaquely; nothing when its picture (`ticket`) is not in by `until`.
-  std::optional<bool> Covers(const DrawItem& item, uint64_t ticket, std::optional<PaintPool::Clock::time_point> until);
+  // Whether an item that spans the target (SpansTarget) covers it opaquely; nothing when its picture is not in by
+  // `until`.
+  std::optional<bool> Covers(const DrawItem& item, std::optional<PaintPool::Clock::time_point> until);
+  // An opaque image over the whole target, unturned and unclipped: a cover if its picture is opaque.
+  bool SpansTarget(const DrawItem& item) const;
+  // Starts the paint of a spanning image's picture at its full size; its ticket, 0 when ready.
+  uint64_t StartCoverPicture(const DrawItem& item, const Image& image);
   // The pixel size the image's sprite is drawn at, and the rect it is drawn over (`local`, kept to its aspect).
   void SpritePixels(const DrawItem& item, const Image& image, Rect& local, int& width, int& height) const;
   // Starts the paints of every picture of the list (tickets_); the ticket of an item's picture, 0 when ready.
-  void AskPictures();
+  void AskPictures(size_t cover);
   uint64_t AskPicture(const DrawItem& item);
   // Until when this frame may wait for pictures being made (nothing: for as long as they take).
   std::optional<PaintPool::Clock::time_point> PaintDeadline(PaintPool::Clock::time_point started) const;
@@ -193,6 +200,7 @@ class UIRenderer {
   std::vector<DrawItem> items_;   // the frame's draw list, its capacity kept from frame to frame
   std::vector<uint64_t> tickets_;   // per item: the paint its picture waits for, 0 when none
   std::vector<uint64_t> waiting_;   // the tickets of the drawn items
+  std::vector<size_t> covering_;    // the items that span the target, from the top down
   std::optional<double> paintWait_;
   int heldFrames_ = 0;
   struct KeptLayout {
