@@ -83,8 +83,9 @@ uint64_t PaintPool::Submit(Job job) {
     std::lock_guard lock(mutex_);
     ticket = nextTicket_++;
     queue_.push_back({ticket, std::move(job)});
-    // Another worker only while none waits for work.
-    if (idle_ == 0 && static_cast<int>(workers_.size()) < maxWorkers_) workers_.emplace_back([this] { Work(); });
+    // Another worker while more is queued than the waiting ones can take.
+    if (static_cast<int>(queue_.size()) > idle_ && static_cast<int>(workers_.size()) < maxWorkers_)
+      workers_.emplace_back([this] { Work(); });
   }
   ++outstanding_;
   wake_.notify_one();

@@ -89,30 +89,35 @@ void UIRenderer::Draw() {
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
   const std::optional<PaintPool::Clock::time_point> until = PaintDeadline(started);
-  const std::optional<size_t> cover = LastCover(until);
-  if (cover) AskPictures(*cover);
-  if (!cover || !Ready(*cover, until)) {
-    // Held: the target keeps the last frame, and what this frame asked for goes on being made.
+  const auto hold = [this] {
+    // Held: the target keeps the last frame, and what this frame asked for goes on being made. The next frame is
+    // compared with the last one drawn, not with this one: its front is drawn anew.
     counts_ = {0, 0, 0, 0, true};
     ++heldFrames_;
+    keys_.clear();
+    frontAt_ = 0;
     target_ = nullptr;
     textures_.EndFrame();
-    return;
-  }
-  heldFrames_ = 0;
+  };
+  const std::optional<size_t> cover = LastCover(until);
+  if (!cover) return hold();
   const bool keepable = keepFront_ && target_ != nullptr && *cover == 0 && clearOwed_;
   const size_t unchanged = UnchangedFront();
   if (!keepable || frontOf_ != target_ || frontAt_ > unchanged || !SameColor(frontClear_, clearColor_) ||
       front_.size() != static_cast<size_t>(target_->pitch) * static_cast<size_t>(target_->h))
     frontAt_ = 0;
+  // Drawing starts over the cover or past the kept front: only what is drawn from there is made.
+  const size_t start = frontAt_ > 0 ? frontAt_ : *cover;
+  AskPictures(start, *cover);
+  if (!Ready(start, until)) return hold();
+  heldFrames_ = 0;
   if (*cover > 0) clearOwed_ = false;   // the cover paints every pixel
   counts_ = {items_.size() - *cover, *cover, 0, 0};
-  size_t start = *cover;
   if (frontAt_ > 0) {
     // A frame in which nothing changed finds the target as the last one left it: the saved front itself.
     if (!(targetIsFront_ && frontAt_ == items_.size())) std::memcpy(target_->pixels, front_.data(), front_.size());
     clearOwed_ = false;
-    start = counts_.kept = frontAt_;
+    counts_.kept = frontAt_;
   }
   targetIsFront_ = frontAt_ > 0 && frontAt_ == items_.size();
   // The unchanged front is worth keeping when it is long, or when it paints much of the target (a translucent
@@ -173,11 +178,11 @@ uint64_t UIRenderer::AskPicture(const DrawItem& item) {
   return textures_.Ask(name, w, h);
 }
 
-void UIRenderer::AskPictures(size_t cover) {
+void UIRenderer::AskPictures(size_t start, size_t cover) {
   // In the order the frame draws them, then those under the cover: a sprite drawn at nearby sizes is painted at
   // the size asked for first and scaled for the others, so this order keeps every picture the one it always was.
   tickets_.assign(items_.size(), 0);
-  for (size_t i = cover; i < items_.size(); ++i) tickets_[i] = AskPicture(items_[i]);
+  for (size_t i = start; i < items_.size(); ++i) tickets_[i] = AskPicture(items_[i]);
   for (size_t i = 0; i < cover; ++i) tickets_[i] = AskPicture(items_[i]);
 }
 
@@ -191,9 +196,9 @@ std::optional<PaintPool::Clock::time_point> UIRenderer::PaintDeadline(PaintPool:
   return std::max(frame.time_since_epoch().count() > 0 && frame <= started ? frame + wait : started + wait, started + least);
 }
 
-bool UIRenderer::Ready(size_t cover, std::optional<PaintPool::Clock::time_point> until) {
+bool UIRenderer::Ready(size_t start, std::optional<PaintPool::Clock::time_point> until) {
   waiting_.clear();
-  for (size_t i = cover; i < items_.size(); ++i)
+  for (size_t i = start; i < items_.size(); ++i)
     if (tickets_[i] != 0) waiting_.push_back(tickets_[i]);
   if (!textures_.Await(waiting_, until)) return false;
   // Then what is made from the pictures (tinted copies at their drawn size, text runs, then the texts' copies):
@@ -204,7 +209,7 @@ bool UIRenderer::Ready(size_t cover, std::optional<PaintPool::Clock::time_point>
     textures_.SetAsking(true);
     bool late = false;
     // A first frame lays out every text it shows: that too is spread over frames (the layouts are kept).
-    for (size_t i = cover; i < items_.size() && !late; ++i) {
+    for (size_t i = start; i < items_.size() && !late; ++i) {
       DrawItemNow(items_[i]);
       late = until && PaintPool::Clock::now() >= *until;
     }

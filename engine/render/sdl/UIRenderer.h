@@ -118,13 +118,14 @@ class UIRenderer {
   uint64_t StartCoverPicture(const DrawItem& item, const Image& image);
   // The pixel size the image's sprite is drawn at, and the rect it is drawn over (`local`, kept to its aspect).
   void SpritePixels(const DrawItem& item, const Image& image, Rect& local, int& width, int& height) const;
-  // Starts the paints of every picture of the list (tickets_); the ticket of an item's picture, 0 when ready.
-  void AskPictures(size_t cover);
+  // Starts the paints of the pictures the frame draws (from `start` on) and of those under its cover (before
+  // `cover`) into tickets_; the ticket of an item's picture, 0 when ready.
+  void AskPictures(size_t start, size_t cover);
   uint64_t AskPicture(const DrawItem& item);
   // Until when this frame may wait for pictures being made (nothing: for as long as they take).
   std::optional<PaintPool::Clock::time_point> PaintDeadline(PaintPool::Clock::time_point started) const;
-  // Whether everything the drawn items (from `cover` on) need is in, waiting until `until`.
-  bool Ready(size_t cover, std::optional<PaintPool::Clock::time_point> until);
+  // Whether everything the items drawn (from `start` on) need is in, waiting until `until`.
+  bool Ready(size_t start, std::optional<PaintPool::Clock::time_point> until);
   // The pixels an item may change: its bounds on the target, cut to its clip and the target.
   double PixelsOf(const DrawItem& item) const;
   // Draws the item, or, warming, only readies its textures.
