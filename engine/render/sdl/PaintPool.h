@@ -73,7 +73,8 @@ class PaintPool {
   static Texture2D Prepared(const Texture2D& source, int width, int height, const uint8_t mod[4]);
   // A run of white text in the font at the pixel size, as RGBA (what a Text job makes); nothing for empty text or
   // no font.
-  static std::shared_ptr<const Texture2D> RenderText(FontLibrary& fonts, const std::string& text, const FontFace& font, int pixelSize);
+  static std::shared_ptr<const Texture2D> RenderText(FontLibrary& fonts, const std::string& text, const FontFace& font,
+                                                     int pixelSize);
 
  private:
   struct Queued {

@@ -95,7 +95,7 @@ void UIRenderer::Draw() {
     counts_ = {0, 0, 0, 0, true};
     ++heldFrames_;
     keys_.clear();
-    frontAt_ = 0;
+    frontAt_ = touchedAt_ = 0;
     target_ = nullptr;
     textures_.EndFrame();
   };
@@ -114,11 +114,13 @@ void UIRenderer::Draw() {
   if (*cover > 0) clearOwed_ = false;   // the cover paints every pixel
   counts_ = {items_.size() - *cover, *cover, 0, 0};
   if (frontAt_ > 0) {
-    // A frame in which nothing changed finds the target as the last one left it: the saved front itself.
-    if (!(targetIsFront_ && frontAt_ == items_.size())) std::memcpy(target_->pixels, front_.data(), front_.size());
+    // A frame in which nothing changed finds the target as the last one left it: the saved front itself. Else
+    // only what the last frame drew past that same front differs from it.
+    if (!(targetIsFront_ && frontAt_ == items_.size())) RestoreFront();
     clearOwed_ = false;
     counts_.kept = frontAt_;
   }
+  touched_ = {};
   targetIsFront_ = frontAt_ > 0 && frontAt_ == items_.size();
   // The unchanged front is worth keeping when it is long, or when it paints much of the target (a translucent
   // cover over the whole screen is blended pixel by pixel, a saved front only copied).
@@ -137,6 +139,8 @@ void UIRenderer::Draw() {
     targetIsFront_ = true;
   }
   FlushClear();   // a frame with nothing drawn still shows the background
+  // The target is now the saved front with touched_ drawn over it (SaveFront starts touched_ afresh).
+  touchedAt_ = frontAt_;
   // The covered items, in their order, for as long as the frame has time to spare: what they need is started on
   // the workers, never made here.
   warming_ = true;
@@ -295,8 +299,9 @@ void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
     key.size = text->rectTransform()->rect().size();
     key.metrics = &FontMetrics::Current();
     key.volatile_ = focusedField_ != nullptr && focusedField_->textComponent.Get() == text;
-    for (const Shadow* s : text->gameObject()->GetComponents<Shadow>())
-      if (s->enabled())
+    // Walked in place: this runs for every text of every frame, and GetComponents makes a list.
+    for (const auto& component : text->gameObject()->components())
+      if (const auto* s = ComponentAs<Shadow>(component.get()); s && s->enabled())
         key.effects.insert(key.effects.end(), {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a,
                                                s->effectDistance.x, s->effectDistance.y, s->useGraphicAlpha ? 1.0f : 0.0f,
                                                s->isOutline() ? 1.0f : 0.0f});
@@ -313,9 +318,12 @@ size_t UIRenderer::UnchangedFront() {
   bool broken = false;
   for (size_t i = 0; i < items_.size(); ++i) {
     KeyOf(items_[i], now);
-    if (!broken && i < before && now.Same(keys_[i])) ++same;
+    // A key the same as last frame's stays as it is (an idle frame swaps nothing); two that both draw nothing
+    // are the same whatever else they hold, and stay so.
+    const bool kept = i < before && now.Same(keys_[i]);
+    if (!broken && kept) ++same;
     else broken = true;
-    std::swap(now, keys_[i]);
+    if (!kept) std::swap(now, keys_[i]);
   }
   keys_.resize(items_.size());
   return same;
@@ -329,6 +337,36 @@ void UIRenderer::SaveFront(size_t at) {
   frontAt_ = at;
   frontOf_ = target_;
   frontClear_ = clearColor_;
+  touched_ = {};
+}
+
+void UIRenderer::RestoreFront() {
+  SDL_RenderFlush(renderer_);
+  if (touchedAt_ != frontAt_) {
+    std::memcpy(target_->pixels, front_.data(), front_.size());
+    return;
+  }
+  const SDL_Rect& r = touched_;
+  const size_t pitch = static_cast<size_t>(target_->pitch);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const size_t at = static_cast<size_t>(y) * pitch + static_cast<size_t>(r.x) * 4;
+    std::memcpy(static_cast<uint8_t*>(target_->pixels) + at, front_.data() + at, static_cast<size_t>(r.w) * 4);
+  }
+}
+
+void UIRenderer::Touch(Rect local, const Affine2& m) {
+  if (warming_ || target_ == nullptr) return;
+  const Rect b = m.MapBounds(local);
+  const float H = static_cast<float>(height_);
+  // A pixel of margin round the bounds: scaled and turned pictures round their edges outwards.
+  const int x0 = static_cast<int>(std::floor(b.xMin())) - 1, x1 = static_cast<int>(std::ceil(b.xMax())) + 1;
+  const int y0 = static_cast<int>(std::floor(H - b.yMax())) - 1, y1 = static_cast<int>(std::ceil(H - b.yMin())) + 1;
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect whole{0, 0, width_, height_};
+  if (!SDL_IntersectRect(&r, &whole, &r)) return;
+  if (clipped_ && !SDL_IntersectRect(&r, &clip_, &r)) return;
+  if (SDL_RectEmpty(&touched_)) touched_ = r;
+  else SDL_UnionRect(&touched_, &r, &touched_);
 }
 
 std::optional<size_t> UIRenderer::LastCover(std::optional<PaintPool::Clock::time_point> until) {
@@ -462,6 +500,7 @@ void UIRenderer::BlitTurned(const TextureCache::Texture& tex, Rect source, Rect 
 // One textured quad: the local rect mapped to the screen, showing `source` of the texture.
 void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local, const Affine2& m, Color color) {
   if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0) return;
+  Touch(local, m);
   SDL_Texture* texture = tex.texture;
   const int tw = tex.width, th = tex.height;
   const SDL_Color c = ToSdl(color);
@@ -517,6 +556,7 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
 
 void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
   if (warming_) return;
+  Touch(local, m);
   const SDL_Color c = ToSdl(color);
   if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
     // The pixels the software renderer fills (it truncates a float rect to whole pixels): a rect over the whole
@@ -652,6 +692,7 @@ void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, 
     default: start = -pi / 2 + pi / 2 * static_cast<float>(origin & 3); break;
   }
   if (warming_) return;
+  Touch(local, m);
   const float amount = sweep * image.clampedFillAmount();
   const float dir = image.fillClockwise ? -1.0f : 1.0f;
   if (image.fillMethod == Image::FillMethod::Radial90 || image.fillMethod == Image::FillMethod::Radial180) start = image.fillClockwise ? start + sweep : start;

@@ -177,12 +177,19 @@ class UIRenderer {
   size_t UnchangedFront();
   // The target's pixels as they stood before item `at` was drawn, for a later frame whose front is unchanged.
   void SaveFront(size_t at);
+  // Makes the target the saved front again: only the part the last frame drew over it when that frame ended on
+  // the same front (touchedAt_), else all of it.
+  void RestoreFront();
+  // Notes the target pixels a draw of `local` through `m` may change (cut to the clip and the target).
+  void Touch(Rect local, const Affine2& m);
 
   std::vector<DrawKey> keys_;
   DrawKey scratchKey_;   // this frame's key of one item, swapped into keys_
   std::vector<uint8_t> front_;      // the saved pixels (pitch x rows of target_)
   size_t frontAt_ = 0;              // items drawn into front_; 0: nothing saved
   bool targetIsFront_ = false;      // the target's pixels are front_'s (the last frame drew nothing past it)
+  SDL_Rect touched_{};              // the pixels drawn since the front was copied or saved (empty: none)
+  size_t touchedAt_ = 0;            // the front the last frame ended on, with touched_ drawn over it; 0: none
   bool keepFront_ = true;
   const SDL_Surface* frontOf_ = nullptr;
   SDL_Color frontClear_{};
