@@ -339,12 +339,17 @@ TEST_F(OffscreenDraw, ATranslucentBackdropIsKeptWithTheFrontHoweverShortTheList)
     EXPECT_EQ(ui_.lastFrame().kept, kept) << what;
     EXPECT_TRUE(shown == anew()) << what;
   }
-  // Moving on every frame, only the item over the backdrop is drawn.
-  for (int frame = 0; frame < 3; ++frame) {
-    mover->rectTransform()->SetAnchoredPosition({static_cast<float>(++step), 0});
-    drawn();
+  // Moving on every frame (and turning, so its bounds are not its rect), only the item over the backdrop is drawn,
+  // and only where it was is the front put back.
+  for (int frame = 0; frame < 4; ++frame) {
+    mover->rectTransform()->SetAnchoredPosition({static_cast<float>(step += 37), 0});
+    mover->gameObject()->transform.localEulerAngles.z = static_cast<float>(20 * frame);
+    const std::vector<uint8_t> shown = drawn();
+    if (frame > 0) {
+      EXPECT_EQ(ui_.lastFrame().kept, 3u);
+    }
+    EXPECT_TRUE(shown == anew()) << "frame " << frame;
   }
-  EXPECT_EQ(ui_.lastFrame().kept, 3u);
 }
 
 // The window's frames do not wait for pictures being painted: a frame whose pictures are not in is held (the
