@@ -130,6 +130,9 @@ void PaintPool::Work() {
         if (job.source) done.picture = std::make_shared<const Texture2D>(Prepared(*job.source, job.width, job.height, job.mod));
         break;
       case Job::Kind::Text: done.picture = RenderText(fonts, job.name, job.font, job.width); break;
+      case Job::Kind::Make:
+        if (job.make) done.picture = std::make_shared<const Texture2D>(job.make());
+        break;
     }
     if (done.picture && job.runs)
       done.runs = std::make_shared<const BlitRuns>(done.picture->pixels().data(), done.picture->width(), done.picture->height());

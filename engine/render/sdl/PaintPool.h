@@ -10,7 +10,8 @@
 // - Paint: a procedural sprite, by its already resolved name (aliases are resolved by the owner, whose catalogue
 //   may change while a worker paints), at exactly the size asked;
 // - Prepare: a picture scaled to a size as SDL's linear blit scales and colour-modulated as SDL modulates;
-// - Text: a run of white text rendered by SDL_ttf, as RGBA.
+// - Text: a run of white text rendered by SDL_ttf, as RGBA;
+// - Make: a run-time picture registered with its maker (SpriteCatalog::RegisterPictureMaker).
 // Each worker renders words with fonts of its own (SDL_ttf fonts are not shared between threads), opened from the
 // same files as the owner's.
 //
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,12 +41,13 @@ class FontLibrary;
 class PaintPool {
  public:
   struct Job {
-    enum class Kind { Paint, Prepare, Text } kind = Kind::Paint;
+    enum class Kind { Paint, Prepare, Text, Make } kind = Kind::Paint;
     std::string name;                         // Paint: the sprite; Text: the text
     int width = 0, height = 0;                // Paint, Prepare: the picture's size; Text: the font's pixel size
     std::shared_ptr<const Texture2D> source;  // Prepare: the picture scaled and modulated
     uint8_t mod[4] = {255, 255, 255, 255};    // Prepare: the colour modulation (r, g, b, a)
     FontFace font;                            // Text
+    std::function<Texture2D()> make;          // Make: a run-time picture's maker (SpriteCatalog)
     bool runs = false;
   };
   struct Done {

@@ -235,6 +235,11 @@ void TextureCache::TakePaints(std::optional<PaintPool::Clock::time_point> until)
         prepared_[made.key] = Entry{std::move(t), frame_};
         break;
       }
+      case Making::Kind::Make: {
+        makingPictures_.erase(made.name);
+        SpriteCatalog::TakeMadePicture(made.name, made.maker, std::move(done.picture));
+        break;
+      }
       case Making::Kind::Text: {
         texting_.erase(made.name);
         if (!done.picture) break;
@@ -246,8 +251,25 @@ void TextureCache::TakePaints(std::optional<PaintPool::Clock::time_point> until)
   }
 }
 
+uint64_t TextureCache::MakingTicket(const std::string& name) {
+  const SpriteCatalog::PictureMaker* maker = SpriteCatalog::MakerOf(name);
+  if (maker == nullptr) return 0;
+  if (auto it = makingPictures_.find(name); it != makingPictures_.end()) {
+    if (const auto job = making_.find(it->second); job != making_.end() && job->second.maker == maker->id) return it->second;
+  }
+  PaintPool::Job job;
+  job.kind = PaintPool::Job::Kind::Make;
+  job.make = maker->make;
+  job.runs = false;   // found when it is uploaded
+  const uint64_t ticket = pool_.Submit(std::move(job));
+  making_.emplace(ticket, Making{Making::Kind::Make, name, {}, maker->id});
+  makingPictures_[name] = ticket;
+  return ticket;
+}
+
 uint64_t TextureCache::Ask(std::string_view spriteName, int wantedWidth, int wantedHeight) {
   const std::string name = SpriteCatalog::Resolve(spriteName);
+  if (const uint64_t ticket = MakingTicket(name)) return ticket;
   if (RuntimeSprite(name) || FileSprite(name)) return 0;
   const Painted* p = PaintedFor(name, wantedWidth, wantedHeight);
   return p && !p->entry ? p->ticket : 0;
@@ -268,6 +290,10 @@ bool TextureCache::Await(std::span<const uint64_t> tickets, std::optional<PaintP
 
 const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, int wantedWidth, int wantedHeight) {
   const std::string name = SpriteCatalog::Resolve(spriteName);
+  if (const uint64_t ticket = MakingTicket(name)) {
+    WaitOrNote(ticket);
+    if (asking_) return nullptr;
+  }
   if (const Texture* made = RuntimeSprite(name)) return made;
   if (const Texture* file = FileSprite(name)) return file;
   Painted* p = PaintedFor(name, wantedWidth, wantedHeight);
@@ -285,12 +311,12 @@ const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, i
 
 bool TextureCache::PlainWhite(std::string_view spriteName) {
   const std::string asked(spriteName);
-  if (auto known = plainWhite_.find(asked); known != plainWhite_.end() && !SpriteCatalog::PictureOf(known->first)) return known->second;
+  if (auto known = plainWhite_.find(asked); known != plainWhite_.end() && !SpriteCatalog::HasPicture(known->first)) return known->second;
   const std::string name = SpriteCatalog::Resolve(spriteName);
   const auto ui = UiSpriteName::Parse(name);
-  const bool white = ui && ui->kind == UiSpriteName::Kind::White && !SpriteCatalog::PictureOf(name) && !FileSprite(name);
+  const bool white = ui && ui->kind == UiSpriteName::Kind::White && !SpriteCatalog::HasPicture(name) && !FileSprite(name);
   // A picture made at run time may take the name later; that is asked each time (a cheap lookup).
-  if (!SpriteCatalog::PictureOf(name)) plainWhite_[asked] = white;
+  if (!SpriteCatalog::HasPicture(name)) plainWhite_[asked] = white;
   return white;
 }
 

@@ -130,6 +130,9 @@ class TextureCache {
   // for a name that is not procedural.
   Painted* PaintedFor(const std::string& name, int wantedWidth, int wantedHeight);
   void TakePaints(std::optional<PaintPool::Clock::time_point> until);
+  // The ticket of the job making the run-time picture of that (drawn) name, started if need be; 0 when the name
+  // has no picture still to be made.
+  uint64_t MakingTicket(const std::string& name);
   // Waits for the one ticket (outside asking mode), or notes it (in it).
   void WaitOrNote(uint64_t ticket);
   static uint32_t PackMod(Mod mod);
@@ -140,13 +143,15 @@ class TextureCache {
   std::unordered_map<std::string, Entry> texts_;
   // What is being made, by ticket: a sprite's name (painted), a prepared copy's key or a text's key.
   struct Making {
-    enum class Kind { Paint, Prepare, Text } kind;
+    enum class Kind { Paint, Prepare, Text, Make } kind;
     std::string name;
     PreparedKey key{};
+    uint64_t maker = 0;   // Make: the catalogue's maker
   };
   std::unordered_map<uint64_t, Making> making_;
   std::unordered_map<PreparedKey, uint64_t, PreparedKeyHash> preparing_;
   std::unordered_map<std::string, uint64_t> texting_;
+  std::unordered_map<std::string, uint64_t> makingPictures_;   // drawn name -> ticket of its maker's job
   bool asking_ = false;
   std::vector<uint64_t> asked_;
   PaintPool pool_;   // last: it goes first, before the entries its paints would fill

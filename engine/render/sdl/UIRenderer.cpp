@@ -276,7 +276,7 @@ void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
   if (const auto* image = ComponentAs<Image>(item.graphic)) {
     const Sprite& sprite = image->activeSprite();
     key.name = sprite.name;
-    key.picture = sprite ? SpriteCatalog::PictureOf(sprite.name).get() : nullptr;
+    key.picture = sprite ? SpriteCatalog::MadePictureOf(sprite.name).get() : nullptr;
     key.border = sprite.border;
     key.size = sprite.size;
     key.type = static_cast<int>(image->type);

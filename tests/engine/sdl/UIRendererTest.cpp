@@ -417,5 +417,50 @@ TEST_F(OffscreenDraw, PicturesMadeByTheWorkersAreThoseOfTheMainThread) {
   EXPECT_TRUE(run->pixels->pixels() == here->pixels());
 }
 
+// A run-time picture registered with its maker is known by its size at once, made only when first needed (once),
+// by a worker when the renderer draws it, and drawn exactly as the same picture registered ready-made; a picture
+// registered later under the name replaces the maker, and a maker's result that comes back after that is dropped.
+TEST_F(OffscreenDraw, APictureRegisteredWithItsMakerIsMadeOnceWhenFirstDrawn) {
+  int made = 0;
+  const auto plate = [](int width, int height) {
+    Texture2D picture(width, height, Color::FromBytes(40, 12, 60));
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, height / 2, Color::FromBytes(255, 205, 70));
+    return picture;
+  };
+  SpriteCatalog::RegisterPictureMaker("plate", 120, 48, [&made, plate] { return ++made, plate(120, 48); });
+  ASSERT_TRUE(SpriteCatalog::Find("plate"));
+  EXPECT_EQ(SpriteCatalog::Find("plate")->size, (Vector2{120, 48}));
+  EXPECT_TRUE(SpriteCatalog::HasPicture("plate"));
+  EXPECT_EQ(SpriteCatalog::MadePictureOf("plate"), nullptr);
+  EXPECT_EQ(made, 0);
+
+  image_->sprite = Sprite::Named("plate");
+  image_->rectTransform()->sizeDelta = {240, 96};
+  engine_.Step();
+  ui_.Draw();
+  const std::vector<uint8_t> shown = target_.Capture().pixels();
+  EXPECT_EQ(made, 1);
+  ASSERT_NE(SpriteCatalog::MadePictureOf("plate"), nullptr);
+  engine_.Step();
+  ui_.Draw();
+  EXPECT_EQ(made, 1);
+
+  SpriteCatalog::RegisterPicture("plate", std::make_shared<const Texture2D>(plate(120, 48)));
+  TextureCache textures{target_.renderer(), fonts_, {}};
+  UIRenderer fresh{target_.renderer(), textures};
+  fresh.Draw();
+  EXPECT_TRUE(shown == target_.Capture().pixels());
+
+  // Asked for without a renderer, it is made there and then; a picture registered over a maker replaces it.
+  SpriteCatalog::RegisterPictureMaker("badge", 8, 8, [plate] { return plate(8, 8); });
+  ASSERT_NE(SpriteCatalog::PictureOf("badge"), nullptr);
+  EXPECT_EQ(SpriteCatalog::PictureOf("badge")->width(), 8);
+  SpriteCatalog::RegisterPictureMaker("seal", 8, 8, [plate] { return plate(8, 8); });
+  const uint64_t maker = SpriteCatalog::MakerOf("seal")->id;
+  SpriteCatalog::RegisterPicture("seal", std::make_shared<const Texture2D>(4, 4, Color::white()));
+  EXPECT_FALSE(SpriteCatalog::TakeMadePicture("seal", maker, std::make_shared<const Texture2D>(plate(8, 8))));
+  EXPECT_EQ(SpriteCatalog::PictureOf("seal")->width(), 4);
+}
+
 }  // namespace
 }  // namespace Engine
