@@ -62,6 +62,10 @@ class Presenter {
       return picture;
     };
   }
+  // The window's frames do not wait for a scene's pictures to be painted: a frame they are not in is held.
+  void PaintInFrames() { ui_.SetPaintWait(Engine::UIRenderer::kPaintWaitMilliseconds); }
+  bool Held() const { return ui_.lastFrame().held; }
+
   ~Presenter() {
     Engine::ScreenCapture::Install({});
     Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = {};
@@ -97,6 +101,7 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
   Engine::Screen::SetTurnsWithOrientation(false);
   {
     Presenter presenter(window->renderer());
+    presenter.PaintInFrames();
     if (auto audio = Engine::SdlAudioOutput::Open(AssetFolders("audio"))) Engine::AudioOutput::Install(std::move(audio));
     SDL_StartTextInput();
     Engine::SdlInput input;
@@ -120,7 +125,8 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
       Engine::Runtime::Step(std::chrono::duration<double>(now - last).count());
       last = now;
       if (frame == 0) Engine::Application::NotifyFocus(true);
-      window->Present();
+      // A held frame drew nothing: the last one stays on the screen.
+      if (!presenter.Held()) window->Present();
       // Vsync usually paces the loop; without it (software rendering) do not spin faster than 60 Hz.
       std::this_thread::sleep_until(now + kFrame / 2);
     }

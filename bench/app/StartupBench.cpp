@@ -1,9 +1,10 @@
-// The desktop app's start-up as its screenshot run draws it (1280x720, fixed 60 Hz steps, offscreen): from the
+// The desktop app's start-up as its window draws it (1280x720, fixed 60 Hz steps, offscreen, a frame whose pictures
+// are still being made held as the window holds it): from the
 // start-up scene through the loading screen to the hub's first frames after loading, each frame the engine's step
 // with the UI drawn. Besides the whole run it reports the longest drawn frame ("longest_ms") and which one it was
 // ("longest_frame"): no frame a player watches may keep them waiting (50 ms is three frames at 60 Hz). The first
-// frame, in which the start-up scene is built and nothing is drawn yet (the settings store derives its key and a
-// first run creates its files), is reported on its own ("first_frame_ms").
+// frame, in which the start-up scene is built and nothing is drawn yet (the settings store starts deriving its key
+// and a first run creates its files), is reported on its own ("first_frame_ms"); it too has the 50 ms goal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/sdl/UIRenderer.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -34,6 +36,7 @@ void BM_StartupToHub(benchmark::State& state) {
       return;
     }
     Engine::Screen::SetTurnsWithOrientation(false);
+    view.ui().SetPaintWait(Engine::UIRenderer::kPaintWaitMilliseconds);   // as the window draws
     view.DrawEachFrame();
     SceneRegistry::RegisterAll();
     Engine::SceneManager::LoadScene(SceneRegistry::kStartupScene);

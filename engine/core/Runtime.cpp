@@ -26,6 +26,7 @@ Systems& S() {
   return systems;
 }
 bool quitRequested = false;
+std::chrono::steady_clock::time_point frameStart{};
 
 const bool registered = Statics::Register([] {
   S() = Systems{};
@@ -34,6 +35,7 @@ const bool registered = Statics::Register([] {
 }  // namespace
 
 void Runtime::Step(double realDeltaSeconds) {
+  frameStart = std::chrono::steady_clock::now();
   Time::BeginFrame(realDeltaSeconds);
   Dispatcher::RunPending();
   S().input.Raise();
@@ -56,6 +58,7 @@ void Runtime::RemoveSystem(FramePhase phase, EventHandle handle) { S().Of(phase)
 
 void Runtime::RequestQuit() { quitRequested = true; }
 bool Runtime::QuitRequested() { return quitRequested; }
+std::chrono::steady_clock::time_point Runtime::FrameStart() { return frameStart; }
 
 void Runtime::Shutdown() {
   SceneManager::Shutdown();

@@ -12,6 +12,7 @@
 //  10. the destroy queue
 //  11. scene loads and unloads that finish this frame
 // Presentation layers hook into steps 3, 7 and 9 with AddSystem.
+#include <chrono>
 #include <functional>
 
 #include "engine/core/Event.h"
@@ -25,6 +26,10 @@ class Runtime {
   static void Step(double realDeltaSeconds);
   static EventHandle AddSystem(FramePhase phase, std::function<void()> system);
   static void RemoveSystem(FramePhase phase, EventHandle handle);
+
+  // When the current frame's Step began (real time): a renderer that may wait within the frame reckons its budget
+  // from there, the frame's updates included.
+  static std::chrono::steady_clock::time_point FrameStart();
 
   static void RequestQuit();
   static bool QuitRequested();

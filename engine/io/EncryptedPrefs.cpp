@@ -1,11 +1,13 @@
 #include "engine/io/EncryptedPrefs.h"
 
 #include <array>
+#include <future>
 #include <memory>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Base64.h"
@@ -20,9 +22,15 @@ constexpr size_t kNonceSize = 12;
 constexpr size_t kTagSize = 16;
 using Key = std::array<uint8_t, 32>;
 
+// A key being derived on its worker: the future holds nothing when the derivation failed.
+struct Derivation {
+  std::future<std::optional<Key>> key;
+};
+
 struct State {
   bool initialised = false;
   Key key{};
+  std::shared_ptr<Derivation> pending;   // set from InitInBackground until the key is in
 };
 
 State& S() {
@@ -31,9 +39,41 @@ State& S() {
 }
 
 const bool registered = Statics::Register([] {
+  if (S().pending) S().pending->key.wait();   // a worker still deriving finishes before its state goes
   OPENSSL_cleanse(S().key.data(), S().key.size());
   S() = State{};
 });
+
+bool ValidSecret(std::string_view password, std::string_view salt) {
+  if (!password.empty() && !salt.empty()) return true;
+  Log::Error("EncryptedPrefs: Init needs a password and a salt");
+  return false;
+}
+
+std::optional<Key> Derive(std::string_view password, std::string_view salt) {
+  Key key{};
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), BytesOf(salt).data(),
+                        static_cast<int>(salt.size()), EncryptedPrefs::kIterations, EVP_sha256(),
+                        static_cast<int>(key.size()), key.data()) != 1)
+    return std::nullopt;
+  return key;
+}
+
+// Takes in the key a background derivation made, waiting for it when it is not done yet (a value asked for
+// before the key is in is read, not lost).
+void Settle() {
+  State& s = S();
+  if (!s.pending) return;
+  const std::shared_ptr<Derivation> pending = std::move(s.pending);
+  std::optional<Key> key = pending->key.get();
+  if (!key) {
+    Log::Error("EncryptedPrefs: key derivation failed");
+    return;
+  }
+  s.key = *key;
+  OPENSSL_cleanse(key->data(), key->size());
+  s.initialised = true;
+}
 
 std::string StoredKey(std::string_view key) { return std::string(EncryptedPrefs::kKeyPrefix) + std::string(key); }
 
@@ -84,28 +124,55 @@ std::optional<std::string> Open(const Key& key, std::string_view name, const Byt
 
 bool EncryptedPrefs::Init(std::string_view password, std::string_view salt) {
   State& s = S();
+  if (s.pending) s.pending->key.wait();
+  s.pending.reset();
   s.initialised = false;
-  if (password.empty() || salt.empty()) {
-    Log::Error("EncryptedPrefs: Init needs a password and a salt");
-    return false;
-  }
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), BytesOf(salt).data(),
-                        static_cast<int>(salt.size()), kIterations, EVP_sha256(), static_cast<int>(s.key.size()),
-                        s.key.data()) != 1) {
+  if (!ValidSecret(password, salt)) return false;
+  std::optional<Key> key = Derive(password, salt);
+  if (!key) {
     Log::Error("EncryptedPrefs: key derivation failed");
     return false;
   }
+  s.key = *key;
+  OPENSSL_cleanse(key->data(), key->size());
   s.initialised = true;
   return true;
 }
 
-bool EncryptedPrefs::IsInitialised() { return S().initialised; }
+bool EncryptedPrefs::InitInBackground(std::string_view password, std::string_view salt) {
+  State& s = S();
+  if (s.pending) s.pending->key.wait();
+  s.pending.reset();
+  s.initialised = false;
+  if (!ValidSecret(password, salt)) return false;
+  auto derivation = std::make_shared<Derivation>();
+  // The worker has copies of the secret of its own, wiped when it is done; only the main thread touches the
+  // store's state, through the step the worker posts (or the first read or write, whichever comes first).
+  derivation->key = std::async(std::launch::async, [password = std::string(password), salt = std::string(salt),
+                                                    weak = std::weak_ptr<Derivation>(derivation)]() mutable {
+    std::optional<Key> key = Derive(password, salt);
+    OPENSSL_cleanse(password.data(), password.size());
+    OPENSSL_cleanse(salt.data(), salt.size());
+    Dispatcher::Post([weak] {
+      if (const auto ours = weak.lock(); ours && S().pending == ours) Settle();
+    });
+    return key;
+  });
+  s.pending = std::move(derivation);
+  return true;
+}
+
+bool EncryptedPrefs::IsInitialised() {
+  Settle();
+  return S().initialised;
+}
 
 bool EncryptedPrefs::HasKey(std::string_view key) { return GetString(key).has_value(); }
 
 std::optional<std::string> EncryptedPrefs::GetString(std::string_view key) {
   const std::string stored = StoredKey(key);
   if (!Prefs::HasKey(stored)) return std::nullopt;
+  Settle();
   if (!S().initialised) {
     Log::Error("EncryptedPrefs: read of '", Log::Quote(key), "' before Init");
     return std::nullopt;
@@ -122,6 +189,7 @@ std::string EncryptedPrefs::GetString(std::string_view key, std::string_view def
 }
 
 bool EncryptedPrefs::SetString(std::string_view key, std::string_view value) {
+  Settle();
   if (!S().initialised) {
     Log::Error("EncryptedPrefs: write of '", Log::Quote(key), "' before Init was refused");
     return false;

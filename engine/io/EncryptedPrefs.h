@@ -9,6 +9,9 @@
 // - A value that does not open (wrong password, damaged or foreign text) reads as absent, is logged as an error
 //   and stays stored untouched: it is not a crash and not a silent loss.
 // - Before Init, or after a failed Init, nothing is readable and writes are refused with an error.
+// - InitInBackground derives the key on a worker thread (a hundred thousand rounds take a good part of a frame),
+//   so that start-up goes on meanwhile; the key is taken in on the main thread when the worker posts it, or at
+//   the first read or write, which then waits for it: nothing asked for before is refused or lost.
 // - Saving is Prefs::Save. Main thread only.
 #include <optional>
 #include <string>
@@ -20,6 +23,8 @@ class EncryptedPrefs {
  public:
   // False (and the store stays closed) when the password or salt is empty.
   static bool Init(std::string_view password, std::string_view salt);
+  // The same, the key derived in the background (see above); false at once for an empty password or salt.
+  static bool InitInBackground(std::string_view password, std::string_view salt);
   static bool IsInitialised();
 
   static bool HasKey(std::string_view key);

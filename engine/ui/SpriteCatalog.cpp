@@ -24,6 +24,8 @@ struct State {
   ByName<Entry> sprites;
   ByName<std::string> aliases;
   ByName<std::shared_ptr<const Texture2D>> pictures;
+  ByName<SpriteCatalog::PictureMaker> makers;   // pictures registered to be made when first needed
+  uint64_t nextMaker = 1;
 };
 State state;
 const bool registered = Statics::Register([] { state = State{}; });
@@ -53,12 +55,52 @@ std::string SpriteCatalog::Resolve(std::string_view name) { return std::string(R
 void SpriteCatalog::RegisterPicture(std::string name, std::shared_ptr<const Texture2D> picture) {
   if (!picture) return;
   Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+  state.makers.erase(name);
   state.pictures[std::move(name)] = std::move(picture);
 }
 
 std::shared_ptr<const Texture2D> SpriteCatalog::PictureOf(std::string_view name) {
+  const std::string_view drawn = ResolvedView(name);
+  if (auto it = state.pictures.find(drawn); it != state.pictures.end()) return it->second;
+  if (state.makers.empty()) return nullptr;
+  auto maker = state.makers.find(drawn);
+  if (maker == state.makers.end()) return nullptr;
+  const PictureMaker made = std::move(maker->second);
+  state.makers.erase(maker);
+  auto picture = std::make_shared<const Texture2D>(made.make());
+  state.pictures[std::string(drawn)] = picture;
+  return picture;
+}
+
+std::shared_ptr<const Texture2D> SpriteCatalog::MadePictureOf(std::string_view name) {
   auto it = state.pictures.find(ResolvedView(name));
   return it == state.pictures.end() ? nullptr : it->second;
+}
+
+void SpriteCatalog::RegisterPictureMaker(std::string name, int width, int height, std::function<Texture2D()> make) {
+  if (!make) return;
+  Register(name, {static_cast<float>(width), static_cast<float>(height)});
+  state.pictures.erase(name);
+  state.makers[std::move(name)] = {state.nextMaker++, std::move(make)};
+}
+
+bool SpriteCatalog::HasPicture(std::string_view name) {
+  const std::string_view drawn = ResolvedView(name);
+  return state.pictures.contains(drawn) || state.makers.contains(drawn);
+}
+
+const SpriteCatalog::PictureMaker* SpriteCatalog::MakerOf(std::string_view name) {
+  if (state.makers.empty()) return nullptr;
+  auto it = state.makers.find(ResolvedView(name));
+  return it == state.makers.end() ? nullptr : &it->second;
+}
+
+bool SpriteCatalog::TakeMadePicture(std::string_view name, uint64_t maker, std::shared_ptr<const Texture2D> picture) {
+  auto it = state.makers.find(name);
+  if (it == state.makers.end() || it->second.id != maker || !picture) return false;
+  state.makers.erase(it);
+  state.pictures[std::string(name)] = std::move(picture);
+  return true;
 }
 
 std::optional<Sprite> SpriteCatalog::Find(std::string_view name) {

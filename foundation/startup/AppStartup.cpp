@@ -28,7 +28,7 @@ void AppStartup::Awake() {
   Engine::DontDestroyOnLoad(gameObject());
   Engine::Input::SetMultiTouchEnabled(false);
   if (const auto cipher = Common::Core::AppSettingsFile::LoadOrCreate())
-    Engine::EncryptedPrefs::Init(cipher->password, cipher->salt);
+    Engine::EncryptedPrefs::InitInBackground(cipher->password, cipher->salt);
 }
 
 void AppStartup::Start() { StartRoutine(StartupRoutine()); }

@@ -9,7 +9,10 @@
 namespace Engine {
 
 std::optional<PixelCanvas> ProceduralSprites::Paint(std::string_view name, int width, int height, GlyphPainter* glyphs) {
-  const std::string drawn = SpriteCatalog::Resolve(name);
+  return PaintDrawn(SpriteCatalog::Resolve(name), width, height, glyphs);
+}
+
+std::optional<PixelCanvas> ProceduralSprites::PaintDrawn(std::string_view drawn, int width, int height, GlyphPainter* glyphs) {
   if (auto card = CardSpriteName::Parse(drawn)) return CardPainter::Paint(*card, width, height, glyphs);
   if (auto ui = UiSpriteName::Parse(drawn)) return UiSpritePainter::Paint(*ui, width, height);
   return std::nullopt;

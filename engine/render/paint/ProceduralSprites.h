@@ -30,6 +30,9 @@ class ProceduralSprites {
  public:
   // The picture, or nothing for a name that is not procedural.
   static std::optional<PixelCanvas> Paint(std::string_view name, int width, int height, GlyphPainter* glyphs = nullptr);
+  // The same, for a name already resolved: it reads nothing shared, so a worker thread may paint with it (with
+  // a glyph painter of its own).
+  static std::optional<PixelCanvas> PaintDrawn(std::string_view drawnName, int width, int height, GlyphPainter* glyphs = nullptr);
   static bool IsProcedural(std::string_view name);
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/core/Log.h"
 
@@ -29,14 +30,26 @@ constexpr std::array<FamilyFiles, 4> kFamilies = {{
     {"DejaVuSansMono", {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf", "DejaVuSansMono-BoldOblique.ttf"}},
 }};
 
+// SDL_ttf keeps one FreeType library for every font: opening and closing fonts (and starting and stopping it) must
+// not overlap, while each library's fonts are used by its own thread only (the paint workers have libraries of
+// their own).
+std::mutex& FreeTypeLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 }  // namespace
 
+// Each library starts SDL_ttf once and stops it once (it counts), so one library going never takes the fonts of
+// another with it.
 FontLibrary::FontLibrary() {
-  ready_ = TTF_WasInit() || TTF_Init() == 0;
+  std::lock_guard lock(FreeTypeLock());
+  ready_ = TTF_Init() == 0;
   if (!ready_) Log::Warning("Fonts: SDL_ttf did not start (", TTF_GetError(), "); texts will not be drawn");
 }
 
 FontLibrary::~FontLibrary() {
+  std::lock_guard lock(FreeTypeLock());
   for (auto& [key, font] : open_)
     if (font) TTF_CloseFont(font);
   open_.clear();
@@ -55,7 +68,11 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 512);
   const auto key = std::make_pair(file, pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  TTF_Font* font = ready_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+  TTF_Font* font = nullptr;
+  if (ready_) {
+    std::lock_guard lock(FreeTypeLock());
+    font = TTF_OpenFont(file.c_str(), pixelSize);
+  }
   open_[key] = font;
   return font;
 }

@@ -27,18 +27,6 @@ constexpr float kReuseRatio = 1.12f;
 // Prepared copies may hold this many pixels (16 MB) before those not drawn in the last frame are dropped.
 constexpr int64_t kPreparedPixelBudget = 4 * 1024 * 1024;
 
-// SDL's linear scaling (the one its scaled blits use), into a new picture.
-Texture2D Stretched(const Texture2D& source, int width, int height) {
-  Texture2D out(width, height);
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(source.pixels().data()), source.width(),
-                                                         source.height(), 32, source.width() * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.pixels().data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (from && to) SDL_SoftStretchLinear(from, nullptr, to, nullptr);
-  SDL_FreeSurface(from);
-  SDL_FreeSurface(to);
-  return out;
-}
-
 std::string SizeKey(const std::string& name, int w, int h) { return name + "@" + std::to_string(w) + "x" + std::to_string(h); }
 }  // namespace
 
@@ -64,7 +52,7 @@ size_t TextureCache::PreparedKeyHash::operator()(const PreparedKey& k) const {
   return static_cast<size_t>(h);
 }
 
-TextureCache::Texture TextureCache::Upload(std::shared_ptr<const Texture2D> picture) {
+TextureCache::Texture TextureCache::Upload(std::shared_ptr<const Texture2D> picture, std::shared_ptr<const BlitRuns> runs) {
   Texture t;
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width(), picture->height());
   if (!tex) return t;
@@ -76,7 +64,7 @@ TextureCache::Texture TextureCache::Upload(std::shared_ptr<const Texture2D> pict
   t.height = picture->height();
   t.id = nextId_++;
   if (software_) {
-    t.runs = std::make_shared<const BlitRuns>(picture->pixels().data(), picture->width(), picture->height());
+    t.runs = runs ? std::move(runs) : std::make_shared<const BlitRuns>(picture->pixels().data(), picture->width(), picture->height());
     t.opaque = t.runs->opaque();
     t.pixels = std::move(picture);
   } else {
@@ -88,27 +76,53 @@ TextureCache::Texture TextureCache::Upload(std::shared_ptr<const Texture2D> pict
   return t;
 }
 
+uint32_t TextureCache::PackMod(Mod mod) {
+  return static_cast<uint32_t>(mod.r) << 24 | static_cast<uint32_t>(mod.g) << 16 | static_cast<uint32_t>(mod.b) << 8 | mod.a;
+}
+
 const TextureCache::Texture* TextureCache::Prepared(const Texture& base, int width, int height, Mod mod) {
   if (width <= 0 || height <= 0 || !base.pixels) return nullptr;
   if (width == base.width && height == base.height && mod.white()) return &base;
-  const PreparedKey key{base.id, width, height,
-                        static_cast<uint32_t>(mod.r) << 24 | static_cast<uint32_t>(mod.g) << 16 | static_cast<uint32_t>(mod.b) << 8 | mod.a};
+  const PreparedKey key{base.id, width, height, PackMod(mod)};
   if (auto it = prepared_.find(key); it != prepared_.end()) {
     it->second.lastUsed = frame_;
     return &it->second.texture;
   }
   if (static_cast<int64_t>(width) * height > kPreparedPixelBudget) return nullptr;
-  auto picture = std::make_shared<Texture2D>(width == base.width && height == base.height ? *base.pixels : Stretched(*base.pixels, width, height));
-  if (!mod.white()) {
-    // As SDL modulates a blit: each channel times the mod, divided by 255 and truncated.
-    const uint32_t m[4] = {mod.r, mod.g, mod.b, mod.a};
-    std::vector<uint8_t>& px = picture->pixels();
-    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(px[i] * m[i & 3] / 255);
+  const uint8_t modBytes[4] = {mod.r, mod.g, mod.b, mod.a};
+  auto making = preparing_.find(key);
+  if (making == preparing_.end() && asking_) {
+    PaintPool::Job job;
+    job.kind = PaintPool::Job::Kind::Prepare;
+    job.width = width;
+    job.height = height;
+    job.source = base.pixels;
+    std::copy(modBytes, modBytes + 4, job.mod);
+    job.runs = true;
+    const uint64_t ticket = pool_.Submit(std::move(job));
+    making_.emplace(ticket, Making{Making::Kind::Prepare, {}, key});
+    making = preparing_.emplace(key, ticket).first;
   }
-  Texture t = Upload(std::move(picture));
+  if (making != preparing_.end()) {
+    WaitOrNote(making->second);
+    if (asking_) return nullptr;
+    auto it = prepared_.find(key);
+    return it == prepared_.end() ? nullptr : &it->second.texture;
+  }
+  Texture t = Upload(std::make_shared<Texture2D>(PaintPool::Prepared(*base.pixels, width, height, modBytes)));
   if (!t.texture) return nullptr;
   preparedPixels_ += static_cast<int64_t>(width) * height;
   return &(prepared_[key] = Entry{std::move(t), frame_}).texture;
+}
+
+void TextureCache::WaitOrNote(uint64_t ticket) {
+  if (asking_) asked_.push_back(ticket);
+  else Await(std::span(&ticket, 1), std::nullopt);
+}
+
+void TextureCache::SetAsking(bool on) {
+  asking_ = on;
+  if (on) asked_.clear();
 }
 
 void TextureCache::TrimPrepared() {
@@ -164,10 +178,7 @@ const TextureCache::Texture* TextureCache::FileSprite(const std::string& name) {
   return nullptr;
 }
 
-const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, int wantedWidth, int wantedHeight) {
-  const std::string name = SpriteCatalog::Resolve(spriteName);
-  if (const Texture* made = RuntimeSprite(name)) return made;
-  if (const Texture* file = FileSprite(name)) return file;
+TextureCache::Painted* TextureCache::PaintedFor(const std::string& name, int wantedWidth, int wantedHeight) {
   // A name painted before is procedural: the parse is only needed for a name seen the first time.
   auto known = sizes_.find(name);
   if (known == sizes_.end() || known->second.empty()) {
@@ -179,28 +190,133 @@ const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, i
   }
   const int w = std::clamp(wantedWidth, 1, kMaxPaintSide), h = std::clamp(wantedHeight, 1, kMaxPaintSide);
   auto& painted = known->second;
-  for (const Painted& p : painted) {
+  for (Painted& p : painted) {
     const float rw = static_cast<float>(std::max(p.width, w)) / static_cast<float>(std::min(p.width, w));
     const float rh = static_cast<float>(std::max(p.height, h)) / static_cast<float>(std::min(p.height, h));
     if (rw > kReuseRatio || rh > kReuseRatio) continue;
-    p.entry->lastUsed = frame_;
-    return &p.entry->texture;
+    if (p.entry) p.entry->lastUsed = frame_;
+    return &p;
   }
-  auto picture = ProceduralSprites::Paint(name, w, h, &glyphs_);
-  if (!picture) return nullptr;
-  Entry& made = sprites_[SizeKey(name, w, h)] = Entry{Upload(std::make_shared<const Texture2D>(picture->picture())), frame_};
-  painted.push_back({w, h, &made});
-  return &made.texture;
+  PaintPool::Job job;
+  job.name = name;
+  job.width = w;
+  job.height = h;
+  job.runs = software_;
+  const uint64_t ticket = pool_.Submit(std::move(job));
+  making_.emplace(ticket, Making{Making::Kind::Paint, name, {}});
+  return &painted.emplace_back(Painted{w, h, nullptr, ticket});
+}
+
+void TextureCache::TakePaints(std::optional<PaintPool::Clock::time_point> until) {
+  for (PaintPool::Done& done : pool_.Take(until)) {
+    auto found = making_.find(done.ticket);
+    if (found == making_.end()) continue;
+    const Making made = std::move(found->second);
+    making_.erase(found);
+    switch (made.kind) {
+      case Making::Kind::Paint: {
+        auto& painted = sizes_[made.name];
+        auto slot = std::find_if(painted.begin(), painted.end(), [&](const Painted& p) { return !p.entry && p.ticket == done.ticket; });
+        if (slot == painted.end()) break;
+        if (!done.picture) {
+          painted.erase(slot);
+          break;
+        }
+        Entry& entry = sprites_[SizeKey(made.name, slot->width, slot->height)] = Entry{Upload(std::move(done.picture), std::move(done.runs)), frame_};
+        slot->entry = &entry;
+        break;
+      }
+      case Making::Kind::Prepare: {
+        preparing_.erase(made.key);
+        if (!done.picture) break;
+        Texture t = Upload(std::move(done.picture), std::move(done.runs));
+        if (!t.texture) break;
+        preparedPixels_ += static_cast<int64_t>(t.width) * t.height;
+        prepared_[made.key] = Entry{std::move(t), frame_};
+        break;
+      }
+      case Making::Kind::Make: {
+        makingPictures_.erase(made.name);
+        SpriteCatalog::TakeMadePicture(made.name, made.maker, std::move(done.picture));
+        break;
+      }
+      case Making::Kind::Text: {
+        texting_.erase(made.name);
+        if (!done.picture) break;
+        Texture t = Upload(std::move(done.picture), std::move(done.runs));
+        if (t.texture) texts_[made.name] = Entry{std::move(t), frame_};
+        break;
+      }
+    }
+  }
+}
+
+uint64_t TextureCache::MakingTicket(const std::string& name) {
+  const SpriteCatalog::PictureMaker* maker = SpriteCatalog::MakerOf(name);
+  if (maker == nullptr) return 0;
+  if (auto it = makingPictures_.find(name); it != makingPictures_.end()) {
+    if (const auto job = making_.find(it->second); job != making_.end() && job->second.maker == maker->id) return it->second;
+  }
+  PaintPool::Job job;
+  job.kind = PaintPool::Job::Kind::Make;
+  job.make = maker->make;
+  job.runs = false;   // found when it is uploaded
+  const uint64_t ticket = pool_.Submit(std::move(job));
+  making_.emplace(ticket, Making{Making::Kind::Make, name, {}, maker->id});
+  makingPictures_[name] = ticket;
+  return ticket;
+}
+
+uint64_t TextureCache::Ask(std::string_view spriteName, int wantedWidth, int wantedHeight) {
+  const std::string name = SpriteCatalog::Resolve(spriteName);
+  if (const uint64_t ticket = MakingTicket(name)) return ticket;
+  if (RuntimeSprite(name) || FileSprite(name)) return 0;
+  const Painted* p = PaintedFor(name, wantedWidth, wantedHeight);
+  return p && !p->entry ? p->ticket : 0;
+}
+
+bool TextureCache::Await(std::span<const uint64_t> tickets, std::optional<PaintPool::Clock::time_point> until) {
+  const auto allIn = [&] {
+    return std::none_of(tickets.begin(), tickets.end(), [this](uint64_t t) { return t != 0 && making_.contains(t); });
+  };
+  TakePaints(PaintPool::Clock::time_point{});   // whatever is in already, waiting for nothing
+  while (!allIn()) {
+    if (pool_.outstanding() == 0) return true;   // (never: every ticket out is the pool's)
+    if (until && PaintPool::Clock::now() >= *until) return false;
+    TakePaints(until);
+  }
+  return true;
+}
+
+const TextureCache::Texture* TextureCache::Sprite(std::string_view spriteName, int wantedWidth, int wantedHeight) {
+  const std::string name = SpriteCatalog::Resolve(spriteName);
+  if (const uint64_t ticket = MakingTicket(name)) {
+    WaitOrNote(ticket);
+    if (asking_) return nullptr;
+  }
+  if (const Texture* made = RuntimeSprite(name)) return made;
+  if (const Texture* file = FileSprite(name)) return file;
+  Painted* p = PaintedFor(name, wantedWidth, wantedHeight);
+  if (!p) return nullptr;
+  if (!p->entry) {
+    WaitOrNote(p->ticket);
+    if (asking_) return nullptr;
+    // Taking paints may have grown the list the slot was in: find it again.
+    p = PaintedFor(name, wantedWidth, wantedHeight);
+    if (!p || !p->entry) return nullptr;
+  }
+  p->entry->lastUsed = frame_;
+  return &p->entry->texture;
 }
 
 bool TextureCache::PlainWhite(std::string_view spriteName) {
   const std::string asked(spriteName);
-  if (auto known = plainWhite_.find(asked); known != plainWhite_.end() && !SpriteCatalog::PictureOf(known->first)) return known->second;
+  if (auto known = plainWhite_.find(asked); known != plainWhite_.end() && !SpriteCatalog::HasPicture(known->first)) return known->second;
   const std::string name = SpriteCatalog::Resolve(spriteName);
   const auto ui = UiSpriteName::Parse(name);
-  const bool white = ui && ui->kind == UiSpriteName::Kind::White && !SpriteCatalog::PictureOf(name) && !FileSprite(name);
+  const bool white = ui && ui->kind == UiSpriteName::Kind::White && !SpriteCatalog::HasPicture(name) && !FileSprite(name);
   // A picture made at run time may take the name later; that is asked each time (a cheap lookup).
-  if (!SpriteCatalog::PictureOf(name)) plainWhite_[asked] = white;
+  if (!SpriteCatalog::HasPicture(name)) plainWhite_[asked] = white;
   return white;
 }
 
@@ -211,26 +327,36 @@ const TextureCache::Texture* TextureCache::Text(const std::string& text, const F
     it->second.lastUsed = frame_;
     return &it->second.texture;
   }
-  TTF_Font* ttf = fonts_.Get(font, pixelSize);
-  if (!ttf) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) return nullptr;
   if (software_) {
-    // Kept as pixels for the prepared copies (the run's colour multiplied in).
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return nullptr;
-    auto picture = std::make_shared<Texture2D>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-      std::memcpy(picture->pixels().data() + static_cast<size_t>(y) * rgba->w * 4,
-                  static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    // Kept as pixels for the prepared copies (the run's colour multiplied in); made by a worker when asking.
+    auto making = texting_.find(key);
+    if (making == texting_.end() && asking_) {
+      PaintPool::Job job;
+      job.kind = PaintPool::Job::Kind::Text;
+      job.name = text;
+      job.width = pixelSize;
+      job.font = font;
+      job.runs = true;
+      const uint64_t ticket = pool_.Submit(std::move(job));
+      making_.emplace(ticket, Making{Making::Kind::Text, key, {}});
+      making = texting_.emplace(key, ticket).first;
+    }
+    if (making != texting_.end()) {
+      WaitOrNote(making->second);
+      if (asking_) return nullptr;
+      auto it = texts_.find(key);
+      return it == texts_.end() ? nullptr : &it->second.texture;
+    }
+    auto picture = PaintPool::RenderText(fonts_, text, font, pixelSize);
+    if (!picture) return nullptr;
     Texture made = Upload(std::move(picture));
     if (!made.texture) return nullptr;
     return &(texts_[key] = Entry{std::move(made), frame_}).texture;
   }
+  TTF_Font* ttf = fonts_.Get(font, pixelSize);
+  if (!ttf) return nullptr;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
   Texture t;
   t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   t.id = nextId_++;

@@ -11,9 +11,19 @@
 // A copy is keyed by its source texture's id (never reused), size and colour, so a changed tint, size or picture
 // simply asks for another copy; copies not drawn in the last frame go once their pixel budget is full. With the
 // pixels go their runs (BlitRuns), so a renderer that can reach its target surface blits them itself.
+//
+// What a software renderer makes before it draws (procedural pictures, prepared copies, text runs) is made by a
+// pool of worker threads (PaintPool). Ask starts a sprite's paint and says whether it can be drawn yet; in asking
+// mode Sprite, Prepared and Text start what is missing instead of making it and answer nullptr, noting the
+// tickets; Await takes the finished pictures in. A renderer can so ask for a whole frame's pictures at once and
+// have them made side by side. Outside asking mode every call answers with its picture, waiting for it if it is
+// being made.
 #include <cstdint>
+#include <chrono>
 #include <list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +32,7 @@
 
 #include "engine/render/sdl/BlitRuns.h"
 #include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/PaintPool.h"
 #include "engine/ui/Sprite.h"
 
 struct SDL_Renderer;
@@ -56,6 +67,15 @@ class TextureCache {
   // The sprite's texture for drawing at about wanted pixels (procedural pictures are painted near that size);
   // nullptr for a name that is neither a file nor procedural (logged once).
   const Texture* Sprite(std::string_view name, int wantedWidth, int wantedHeight);
+  // What Sprite would draw, without waiting: 0 when it can be drawn now (or never will be: no such sprite), else
+  // the ticket of the paint it waits for (started now if it had not been).
+  uint64_t Ask(std::string_view name, int wantedWidth, int wantedHeight);
+  // Takes finished paints into the cache until every one of `tickets` is in or `until` has passed (nothing: for
+  // as long as it takes); whether they all are in.
+  bool Await(std::span<const uint64_t> tickets, std::optional<PaintPool::Clock::time_point> until);
+  // Asking mode (see above); turning it on forgets the tickets noted before.
+  void SetAsking(bool on);
+  std::span<const uint64_t> asked() const { return asked_; }
   // The sprite is the procedural plain white box (no picture of that name replaces it): drawn, it is a rect of
   // the image's colour, which needs no texture at all.
   bool PlainWhite(std::string_view name);
@@ -84,7 +104,8 @@ class TextureCache {
   struct PreparedKeyHash {
     size_t operator()(const PreparedKey& k) const;
   };
-  Texture Upload(std::shared_ptr<const Texture2D> picture);
+  // `runs`, when found already, are the picture's.
+  Texture Upload(std::shared_ptr<const Texture2D> picture, std::shared_ptr<const BlitRuns> runs = nullptr);
   void TrimPrepared();
   const Texture* RuntimeSprite(const std::string& name);
   const Texture* FileSprite(const std::string& name);
@@ -102,13 +123,38 @@ class TextureCache {
   std::unordered_map<std::string, Entry> sprites_;        // "name@WxH" and "file:name"
   struct Painted {
     int width, height;
-    Entry* entry;   // its entry in sprites_ (nodes stay put; Trim drops both together)
+    Entry* entry;      // its entry in sprites_ (nodes stay put; Trim drops both together); nullptr while painted
+    uint64_t ticket;   // the paint it waits for, while entry is nullptr
   };
+  // The painted size of the sprite (resolved name) that serves wanted pixels, started if there was none; nullptr
+  // for a name that is not procedural.
+  Painted* PaintedFor(const std::string& name, int wantedWidth, int wantedHeight);
+  void TakePaints(std::optional<PaintPool::Clock::time_point> until);
+  // The ticket of the job making the run-time picture of that (drawn) name, started if need be; 0 when the name
+  // has no picture still to be made.
+  uint64_t MakingTicket(const std::string& name);
+  // Waits for the one ticket (outside asking mode), or notes it (in it).
+  void WaitOrNote(uint64_t ticket);
+  static uint32_t PackMod(Mod mod);
   std::unordered_map<std::string, std::vector<Painted>> sizes_;   // painted sizes per name
   std::unordered_set<std::string> missingFiles_;
   std::unordered_set<std::string> warned_;
   std::unordered_map<std::string, bool> plainWhite_;   // by name as asked
   std::unordered_map<std::string, Entry> texts_;
+  // What is being made, by ticket: a sprite's name (painted), a prepared copy's key or a text's key.
+  struct Making {
+    enum class Kind { Paint, Prepare, Text, Make } kind;
+    std::string name;
+    PreparedKey key{};
+    uint64_t maker = 0;   // Make: the catalogue's maker
+  };
+  std::unordered_map<uint64_t, Making> making_;
+  std::unordered_map<PreparedKey, uint64_t, PreparedKeyHash> preparing_;
+  std::unordered_map<std::string, uint64_t> texting_;
+  std::unordered_map<std::string, uint64_t> makingPictures_;   // drawn name -> ticket of its maker's job
+  bool asking_ = false;
+  std::vector<uint64_t> asked_;
+  PaintPool pool_;   // last: it goes first, before the entries its paints would fill
 };
 
 }  // namespace Engine

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
@@ -86,38 +88,153 @@ void UIRenderer::Draw() {
     if (const InputField* field = selected->GetComponent<InputField>(); field && field->isFocused()) focusedField_ = field;
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
-  const size_t cover = LastCover();
-  const bool keepable = keepFront_ && target_ != nullptr && cover == 0 && clearOwed_;
+  const std::optional<PaintPool::Clock::time_point> until = PaintDeadline(started);
+  const auto hold = [this] {
+    // Held: the target keeps the last frame, and what this frame asked for goes on being made. The next frame is
+    // compared with the last one drawn, not with this one: its front is drawn anew.
+    counts_ = {0, 0, 0, 0, true};
+    ++heldFrames_;
+    keys_.clear();
+    frontAt_ = touchedAt_ = 0;
+    target_ = nullptr;
+    textures_.EndFrame();
+  };
+  const std::optional<size_t> cover = LastCover(until);
+  if (!cover) return hold();
+  const bool keepable = keepFront_ && target_ != nullptr && *cover == 0 && clearOwed_;
   const size_t unchanged = UnchangedFront();
   if (!keepable || frontOf_ != target_ || frontAt_ > unchanged || !SameColor(frontClear_, clearColor_) ||
       front_.size() != static_cast<size_t>(target_->pitch) * static_cast<size_t>(target_->h))
     frontAt_ = 0;
-  if (cover > 0) clearOwed_ = false;   // the cover paints every pixel
-  counts_ = {items_.size() - cover, cover, 0, 0};
-  size_t start = cover;
+  // Drawing starts over the cover or past the kept front: only what is drawn from there is made.
+  const size_t start = frontAt_ > 0 ? frontAt_ : *cover;
+  AskPictures(start, *cover);
+  if (!Ready(start, until)) return hold();
+  heldFrames_ = 0;
+  if (*cover > 0) clearOwed_ = false;   // the cover paints every pixel
+  counts_ = {items_.size() - *cover, *cover, 0, 0};
   if (frontAt_ > 0) {
-    std::memcpy(target_->pixels, front_.data(), front_.size());
+    // A frame in which nothing changed finds the target as the last one left it: the saved front itself. Else
+    // only what the last frame drew past that same front differs from it.
+    if (!(targetIsFront_ && frontAt_ == items_.size())) RestoreFront();
     clearOwed_ = false;
-    start = counts_.kept = frontAt_;
+    counts_.kept = frontAt_;
+  }
+  touched_ = {};
+  targetIsFront_ = frontAt_ > 0 && frontAt_ == items_.size();
+  // The unchanged front is worth keeping when it is long, or when it paints much of the target (a translucent
+  // cover over the whole screen is blended pixel by pixel, a saved front only copied).
+  bool worthKeeping = keepable && unchanged > start && unchanged >= kMinFrontItems;
+  if (keepable && unchanged > start && !worthKeeping) {
+    double pixels = 0;
+    for (size_t i = 0; i < unchanged; ++i) pixels += PixelsOf(items_[i]);
+    worthKeeping = pixels >= kMinFrontScreens * static_cast<double>(width_) * static_cast<double>(height_);
   }
   for (size_t i = start; i < items_.size(); ++i) {
-    if (keepable && i == unchanged && i > start && i >= kMinFrontItems) SaveFront(i);
+    if (worthKeeping && i == unchanged) SaveFront(i);
     DrawItemNow(items_[i]);
   }
-  if (keepable && unchanged == items_.size() && unchanged > start && unchanged >= kMinFrontItems) SaveFront(unchanged);
+  if (worthKeeping && unchanged == items_.size()) {
+    SaveFront(unchanged);
+    targetIsFront_ = true;
+  }
   FlushClear();   // a frame with nothing drawn still shows the background
-  // The covered items, in their order, for as long as the frame has time to spare.
+  // The target is now the saved front with touched_ drawn over it (SaveFront starts touched_ afresh).
+  touchedAt_ = frontAt_;
+  // The covered items, in their order, for as long as the frame has time to spare: what they need is started on
+  // the workers, never made here.
   warming_ = true;
-  for (size_t i = 0; i < cover; ++i, ++counts_.warmed) {
+  textures_.SetAsking(true);
+  for (size_t i = 0; i < *cover; ++i, ++counts_.warmed) {
     if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() > warmMilliseconds_) break;
     DrawItemNow(items_[i]);
   }
+  textures_.SetAsking(false);
   warming_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   target_ = nullptr;
   textures_.EndFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.frame != frame_; });
   ++frame_;
+}
+
+void UIRenderer::SpritePixels(const DrawItem& item, const Image& image, Rect& local, int& width, int& height) const {
+  const Sprite& sprite = image.activeSprite();
+  local = item.localRect;
+  if (image.preserveAspect && sprite && sprite.size.x > 0) local = FitAspect(local, sprite.size);
+  width = static_cast<int>(std::lround(local.width * item.toScreen.ScaleX()));
+  height = static_cast<int>(std::lround(local.height * item.toScreen.ScaleY()));
+}
+
+uint64_t UIRenderer::AskPicture(const DrawItem& item) {
+  if (!item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f) return 0;
+  if (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect))) return 0;
+  const auto* image = ComponentAs<Image>(item.graphic);
+  if (image == nullptr || !image->activeSprite()) return 0;
+  const std::string& name = image->activeSprite().name;
+  const bool linear = image->type == Image::Type::Simple ||
+                      (image->type == Image::Type::Filled && (image->fillMethod == Image::FillMethod::Horizontal ||
+                                                              image->fillMethod == Image::FillMethod::Vertical));
+  if (linear && textures_.PlainWhite(name)) return 0;
+  Rect local;
+  int w = 0, h = 0;
+  SpritePixels(item, *image, local, w, h);
+  return textures_.Ask(name, w, h);
+}
+
+void UIRenderer::AskPictures(size_t start, size_t cover) {
+  // In the order the frame draws them, then those under the cover: a sprite drawn at nearby sizes is painted at
+  // the size asked for first and scaled for the others, so this order keeps every picture the one it always was.
+  tickets_.assign(items_.size(), 0);
+  for (size_t i = start; i < items_.size(); ++i) tickets_[i] = AskPicture(items_[i]);
+  for (size_t i = 0; i < cover; ++i) tickets_[i] = AskPicture(items_[i]);
+}
+
+std::optional<PaintPool::Clock::time_point> UIRenderer::PaintDeadline(PaintPool::Clock::time_point started) const {
+  if (!paintWait_ || heldFrames_ >= kMaxHeldFrames) return std::nullopt;
+  // Reckoned from the frame's start, its updates included; a frame whose updates took it all still gets a few
+  // milliseconds, so that what it asks for is started and the next frame gets further.
+  const auto wait = std::chrono::duration_cast<PaintPool::Clock::duration>(std::chrono::duration<double, std::milli>(*paintWait_));
+  const auto least = std::chrono::duration_cast<PaintPool::Clock::duration>(std::chrono::duration<double, std::milli>(kLeastPaintMilliseconds));
+  const PaintPool::Clock::time_point frame = Runtime::FrameStart();
+  return std::max(frame.time_since_epoch().count() > 0 && frame <= started ? frame + wait : started + wait, started + least);
+}
+
+bool UIRenderer::Ready(size_t start, std::optional<PaintPool::Clock::time_point> until) {
+  waiting_.clear();
+  for (size_t i = start; i < items_.size(); ++i)
+    if (tickets_[i] != 0) waiting_.push_back(tickets_[i]);
+  if (!textures_.Await(waiting_, until)) return false;
+  // Then what is made from the pictures (tinted copies at their drawn size, text runs, then the texts' copies):
+  // the drawn items are walked without drawing, asking for what they miss, until nothing is missing.
+  constexpr int kRounds = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    warming_ = true;
+    textures_.SetAsking(true);
+    bool late = false;
+    // A first frame lays out every text it shows: that too is spread over frames (the layouts are kept).
+    for (size_t i = start; i < items_.size() && !late; ++i) {
+      DrawItemNow(items_[i]);
+      late = until && PaintPool::Clock::now() >= *until;
+    }
+    textures_.SetAsking(false);
+    warming_ = false;
+    if (late) return false;
+    if (textures_.asked().empty()) return true;
+    waiting_.assign(textures_.asked().begin(), textures_.asked().end());
+    if (!textures_.Await(waiting_, until)) return false;
+  }
+  return true;
+}
+
+double UIRenderer::PixelsOf(const DrawItem& item) const {
+  Rect bounds = item.toScreen.MapBounds(item.localRect);
+  const auto cut = [&bounds](float x0, float y0, float x1, float y1) {
+    bounds = Rect::MinMax(std::max(bounds.xMin(), x0), std::max(bounds.yMin(), y0), std::min(bounds.xMax(), x1), std::min(bounds.yMax(), y1));
+  };
+  cut(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+  if (item.clipped) cut(item.clip.xMin(), item.clip.yMin(), item.clip.xMax(), item.clip.yMax());
+  return bounds.width > 0 && bounds.height > 0 ? static_cast<double>(bounds.width) * static_cast<double>(bounds.height) : 0;
 }
 
 void UIRenderer::DrawItemNow(const DrawItem& item) {
@@ -131,6 +248,8 @@ void UIRenderer::DrawItemNow(const DrawItem& item) {
 }
 
 bool UIRenderer::DrawKey::Same(const DrawKey& o) const {
+  // Two items that both draw nothing leave the same pixels, whatever else changed (a hidden object's tween).
+  if (drawsNothing || o.drawsNothing) return drawsNothing && o.drawsNothing;
   return !volatile_ && !o.volatile_ && graphic == o.graphic && toScreen.a == o.toScreen.a && toScreen.b == o.toScreen.b &&
          toScreen.c == o.toScreen.c && toScreen.d == o.toScreen.d && toScreen.tx == o.toScreen.tx &&
          toScreen.ty == o.toScreen.ty && localRect == o.localRect && clipped == o.clipped && (!clipped || clip == o.clip) &&
@@ -141,6 +260,9 @@ bool UIRenderer::DrawKey::Same(const DrawKey& o) const {
 }
 
 void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
+  // As DrawItemNow skips them.
+  key.drawsNothing = !item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f ||
+                     (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect)));
   key.graphic = item.graphic;
   key.toScreen = item.toScreen;
   key.localRect = item.localRect;
@@ -154,7 +276,7 @@ void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
   if (const auto* image = ComponentAs<Image>(item.graphic)) {
     const Sprite& sprite = image->activeSprite();
     key.name = sprite.name;
-    key.picture = sprite ? SpriteCatalog::PictureOf(sprite.name).get() : nullptr;
+    key.picture = sprite ? SpriteCatalog::MadePictureOf(sprite.name).get() : nullptr;
     key.border = sprite.border;
     key.size = sprite.size;
     key.type = static_cast<int>(image->type);
@@ -177,8 +299,9 @@ void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
     key.size = text->rectTransform()->rect().size();
     key.metrics = &FontMetrics::Current();
     key.volatile_ = focusedField_ != nullptr && focusedField_->textComponent.Get() == text;
-    for (const Shadow* s : text->gameObject()->GetComponents<Shadow>())
-      if (s->enabled())
+    // Walked in place: this runs for every text of every frame, and GetComponents makes a list.
+    for (const auto& component : text->gameObject()->components())
+      if (const auto* s = ComponentAs<Shadow>(component.get()); s && s->enabled())
         key.effects.insert(key.effects.end(), {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a,
                                                s->effectDistance.x, s->effectDistance.y, s->useGraphicAlpha ? 1.0f : 0.0f,
                                                s->isOutline() ? 1.0f : 0.0f});
@@ -195,9 +318,12 @@ size_t UIRenderer::UnchangedFront() {
   bool broken = false;
   for (size_t i = 0; i < items_.size(); ++i) {
     KeyOf(items_[i], now);
-    if (!broken && i < before && now.Same(keys_[i])) ++same;
+    // A key the same as last frame's stays as it is (an idle frame swaps nothing); two that both draw nothing
+    // are the same whatever else they hold, and stay so.
+    const bool kept = i < before && now.Same(keys_[i]);
+    if (!broken && kept) ++same;
     else broken = true;
-    std::swap(now, keys_[i]);
+    if (!kept) std::swap(now, keys_[i]);
   }
   keys_.resize(items_.size());
   return same;
@@ -211,15 +337,54 @@ void UIRenderer::SaveFront(size_t at) {
   frontAt_ = at;
   frontOf_ = target_;
   frontClear_ = clearColor_;
+  touched_ = {};
 }
 
-size_t UIRenderer::LastCover() {
+void UIRenderer::RestoreFront() {
+  SDL_RenderFlush(renderer_);
+  if (touchedAt_ != frontAt_) {
+    std::memcpy(target_->pixels, front_.data(), front_.size());
+    return;
+  }
+  const SDL_Rect& r = touched_;
+  const size_t pitch = static_cast<size_t>(target_->pitch);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const size_t at = static_cast<size_t>(y) * pitch + static_cast<size_t>(r.x) * 4;
+    std::memcpy(static_cast<uint8_t*>(target_->pixels) + at, front_.data() + at, static_cast<size_t>(r.w) * 4);
+  }
+}
+
+void UIRenderer::Touch(Rect local, const Affine2& m) {
+  if (warming_ || target_ == nullptr) return;
+  const Rect b = m.MapBounds(local);
+  const float H = static_cast<float>(height_);
+  // A pixel of margin round the bounds: scaled and turned pictures round their edges outwards.
+  const int x0 = static_cast<int>(std::floor(b.xMin())) - 1, x1 = static_cast<int>(std::ceil(b.xMax())) + 1;
+  const int y0 = static_cast<int>(std::floor(H - b.yMax())) - 1, y1 = static_cast<int>(std::ceil(H - b.yMin())) + 1;
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect whole{0, 0, width_, height_};
+  if (!SDL_IntersectRect(&r, &whole, &r)) return;
+  if (clipped_ && !SDL_IntersectRect(&r, &clip_, &r)) return;
+  if (SDL_RectEmpty(&touched_)) touched_ = r;
+  else SDL_UnionRect(&touched_, &r, &touched_);
+}
+
+std::optional<size_t> UIRenderer::LastCover(std::optional<PaintPool::Clock::time_point> until) {
+  // The candidates' pictures are all started before any is waited for.
+  covering_.clear();
   for (size_t i = items_.size(); i-- > 0;)
-    if (Covers(items_[i])) return i;
+    if (SpansTarget(items_[i])) covering_.push_back(i);
+  for (size_t i : covering_)
+    if (const auto* image = ComponentAs<Image>(items_[i].graphic); image->activeSprite()) StartCoverPicture(items_[i], *image);
+  for (size_t i : covering_) {
+    const std::optional<bool> covers = Covers(items_[i], until);
+    if (!covers) return std::nullopt;
+    if (*covers) return i;
+  }
   return 0;
 }
 
-bool UIRenderer::Covers(const DrawItem& item) {
+bool UIRenderer::SpansTarget(const DrawItem& item) const {
   const auto* image = ComponentAs<Image>(item.graphic);
   if (image == nullptr || !item.visible || item.graphic->DrawColor(item.alpha).a < 1) return false;
   if (image->type == Image::Type::Filled && image->clampedFillAmount() < 1) return false;
@@ -230,11 +395,25 @@ bool UIRenderer::Covers(const DrawItem& item) {
   const Vector2 low = m.Apply({r.xMin(), r.yMin()}), high = m.Apply({r.xMax(), r.yMax()});
   const float W = static_cast<float>(width_), H = static_cast<float>(height_);
   if (low.x > 0 || low.y > 0 || high.x < W || high.y < H) return false;
-  if (item.clipped && (item.clip.xMin() > 0 || item.clip.yMin() > 0 || item.clip.xMax() < W || item.clip.yMax() < H)) return false;
+  return !(item.clipped && (item.clip.xMin() > 0 || item.clip.yMin() > 0 || item.clip.xMax() < W || item.clip.yMax() < H));
+}
+
+uint64_t UIRenderer::StartCoverPicture(const DrawItem& item, const Image& image) {
+  const Rect& r = item.localRect;
+  return textures_.Ask(image.activeSprite().name, static_cast<int>(std::lround(r.width * item.toScreen.ScaleX())),
+                       static_cast<int>(std::lround(r.height * item.toScreen.ScaleY())));
+}
+
+std::optional<bool> UIRenderer::Covers(const DrawItem& item, std::optional<PaintPool::Clock::time_point> until) {
+  const auto* image = ComponentAs<Image>(item.graphic);
   const Sprite& sprite = image->activeSprite();
   if (!sprite) return true;   // a plain quad of an opaque colour
-  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(r.width * m.ScaleX())),
-                                     static_cast<int>(std::lround(r.height * m.ScaleY())));
+  // Whether it hides what lies under it depends on its picture: one still being painted is waited for.
+  if (const uint64_t ticket = StartCoverPicture(item, *image); ticket != 0 && !textures_.Await(std::span(&ticket, 1), until))
+    return std::nullopt;
+  const Rect& r = item.localRect;
+  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(r.width * item.toScreen.ScaleX())),
+                                     static_cast<int>(std::lround(r.height * item.toScreen.ScaleY())));
   return tex != nullptr && tex->opaque && !(image->type == Image::Type::Sliced && tex->fromFile && !sprite.border.empty());
 }
 
@@ -321,6 +500,7 @@ void UIRenderer::BlitTurned(const TextureCache::Texture& tex, Rect source, Rect 
 // One textured quad: the local rect mapped to the screen, showing `source` of the texture.
 void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local, const Affine2& m, Color color) {
   if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0) return;
+  Touch(local, m);
   SDL_Texture* texture = tex.texture;
   const int tw = tex.width, th = tex.height;
   const SDL_Color c = ToSdl(color);
@@ -376,6 +556,7 @@ void UIRenderer::Copy(const TextureCache::Texture& tex, Rect source, Rect local,
 
 void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
   if (warming_) return;
+  Touch(local, m);
   const SDL_Color c = ToSdl(color);
   if (m.IsAxisAligned() && m.a > 0 && m.d > 0) {
     // The pixels the software renderer fills (it truncates a float rect to whole pixels): a rect over the whole
@@ -390,9 +571,15 @@ void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
       return;
     }
     FlushClear();
+    // Cut to the target in whole pixels, truncated as the software renderer truncates: a band or a backdrop
+    // laid out far wider than any screen fills only what shows.
+    SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(1, static_cast<int>(dst.w)), std::max(1, static_cast<int>(dst.h))};
+    const SDL_Rect whole{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&at, &whole, &at)) return;
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &dst);
+    if (textures_.software()) SDL_RenderFillRect(renderer_, &at);
+    else SDL_RenderFillRectF(renderer_, &dst);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
@@ -413,8 +600,9 @@ void UIRenderer::FillRect(Rect local, const Affine2& m, Color color) {
 void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
   const Color color = item.graphic->DrawColor(item.alpha);
   const Sprite& sprite = image.activeSprite();
-  Rect local = item.localRect;
-  if (image.preserveAspect && sprite && sprite.size.x > 0) local = FitAspect(local, sprite.size);
+  Rect local;
+  int pixelWidth = 0, pixelHeight = 0;
+  SpritePixels(item, image, local, pixelWidth, pixelHeight);
   const bool linear = image.type == Image::Type::Simple ||
                       (image.type == Image::Type::Filled && (image.fillMethod == Image::FillMethod::Horizontal ||
                                                              image.fillMethod == Image::FillMethod::Vertical));
@@ -425,9 +613,7 @@ void UIRenderer::DrawImage(const DrawItem& item, const Image& image) {
     FillRect(local, item.toScreen, color);
     return;
   }
-  const float sx = item.toScreen.ScaleX(), sy = item.toScreen.ScaleY();
-  const auto* tex = textures_.Sprite(sprite.name, static_cast<int>(std::lround(local.width * sx)),
-                                     static_cast<int>(std::lround(local.height * sy)));
+  const auto* tex = textures_.Sprite(sprite.name, pixelWidth, pixelHeight);
   if (!tex) {
     // A picture nobody has: a muted box, so the layout still shows.
     FillRect(local, item.toScreen, Times(color, {0.45f, 0.45f, 0.5f, 0.9f}));
@@ -506,6 +692,7 @@ void UIRenderer::DrawRadial(SDL_Texture* texture, Rect local, const Affine2& m, 
     default: start = -pi / 2 + pi / 2 * static_cast<float>(origin & 3); break;
   }
   if (warming_) return;
+  Touch(local, m);
   const float amount = sweep * image.clampedFillAmount();
   const float dir = image.fillClockwise ? -1.0f : 1.0f;
   if (image.fillMethod == Image::FillMethod::Radial90 || image.fillMethod == Image::FillMethod::Radial180) start = image.fillClockwise ? start + sweep : start;

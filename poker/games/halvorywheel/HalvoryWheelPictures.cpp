@@ -87,9 +87,10 @@ Engine::Texture2D PaintValuePlate(const ValuePlate& plate) {
 }
 
 void RegisterValuePlate(const std::string& name, const ValuePlate& plate) {
-  // Run-time pictures go with a statics reset, so each process state paints its own once.
-  if (Engine::SpriteCatalog::PictureOf(name) != nullptr) return;
-  Engine::SpriteCatalog::RegisterPicture(name, std::make_shared<const Engine::Texture2D>(PaintValuePlate(plate)));
+  // Run-time pictures go with a statics reset, so each process state paints its own once; painted when first
+  // drawn (by the renderer's workers), not while the scene is built: a table registers dozens of them.
+  if (Engine::SpriteCatalog::HasPicture(name)) return;
+  Engine::SpriteCatalog::RegisterPictureMaker(name, plate.width, plate.height, [plate] { return PaintValuePlate(plate); });
 }
 
 }  // namespace Poker::HalvoryWheel

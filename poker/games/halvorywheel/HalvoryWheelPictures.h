@@ -16,7 +16,7 @@ struct ValuePlate {
 };
 
 Engine::Texture2D PaintValuePlate(const ValuePlate& plate);
-// Registers the picture under `name` unless the process state has one already.
+// Registers the picture under `name` unless the process state has one already; it is painted when first drawn.
 void RegisterValuePlate(const std::string& name, const ValuePlate& plate);
 
 }  // namespace Poker::HalvoryWheel

@@ -23,7 +23,7 @@ constexpr float kLineWidth = 1.6f;   // pixels, between two wedges
 // The disc at twice the picture's pixel size would be sharper; at the face's own size the edges are smoothed by
 // their coverage instead, which is what the blit shows anyway.
 Engine::Texture2D PaintFace(const std::vector<WheelSegment>& segments, const WheelFaceLook& look) {
-  const int size = std::max(8, static_cast<int>(std::lround(look.diameter)));
+  const int size = std::max(8, static_cast<int>(std::lround(look.diameter)));   // as BuildWheelFace registers it
   Engine::Texture2D picture(size, size);
   const float radius = static_cast<float>(size) / 2;
   const int n = std::max<int>(1, static_cast<int>(segments.size()));
@@ -57,7 +57,9 @@ Engine::Texture2D PaintFace(const std::vector<WheelSegment>& segments, const Whe
 
 Engine::GameObject* BuildWheelFace(Engine::GameObject* parent, const std::string& name,
                                    const std::vector<WheelSegment>& segments, const WheelFaceLook& look) {
-  Engine::SpriteCatalog::RegisterPicture(look.sprite, std::make_shared<const Engine::Texture2D>(PaintFace(segments, look)));
+  // Painted when first drawn (by the renderer's workers), not in the frame that builds the table.
+  const int size = std::max(8, static_cast<int>(std::lround(look.diameter)));
+  Engine::SpriteCatalog::RegisterPictureMaker(look.sprite, size, size, [segments, look] { return PaintFace(segments, look); });
   Engine::Image* face = Engine::UI::NewImage(parent, name, look.sprite, Engine::UI::At(0, 0, look.diameter, look.diameter));
   face->raycastTarget = false;
   Engine::GameObject* object = face->gameObject();

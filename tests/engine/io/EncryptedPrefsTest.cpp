@@ -84,6 +84,37 @@ TEST_F(EncryptedPrefsTest, WithoutInitNothingIsReadOrWritten) {
   EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "before Init"));
 }
 
+// Start-up derives the key on a worker: whatever is asked before the key is in waits for it rather than being
+// refused, the key opens what the same secret sealed, and a wrong or empty secret behaves as with Init.
+TEST_F(EncryptedPrefsTest, AKeyDerivedInTheBackgroundServesTheFirstReadsAndWrites) {
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  ASSERT_TRUE(EncryptedPrefs::SetString("userdetails", "{\"qvid\":7}"));
+
+  ASSERT_TRUE(EncryptedPrefs::InitInBackground(kPassword, kSalt));
+  EXPECT_EQ(EncryptedPrefs::GetString("userdetails"), "{\"qvid\":7}");   // at once, before any frame
+  ASSERT_TRUE(EncryptedPrefs::InitInBackground(kPassword, kSalt));
+  EXPECT_TRUE(EncryptedPrefs::SetString("vkey", "abc"));
+  engine.Step(2);   // the worker's step comes in on the main thread
+  EXPECT_TRUE(EncryptedPrefs::IsInitialised());
+  EXPECT_EQ(EncryptedPrefs::GetString("vkey"), "abc");
+
+  ASSERT_TRUE(EncryptedPrefs::InitInBackground("WrongPassw0rd", kSalt));
+  EXPECT_EQ(EncryptedPrefs::GetString("userdetails"), std::nullopt);
+  EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "does not decrypt"));
+
+  EXPECT_FALSE(EncryptedPrefs::InitInBackground("", kSalt));
+  EXPECT_FALSE(EncryptedPrefs::IsInitialised());
+  EXPECT_FALSE(EncryptedPrefs::SetString("k", "v"));
+
+  // A reset while a key is being derived waits for its worker; the store then opens as before.
+  ASSERT_TRUE(Prefs::Save());
+  ASSERT_TRUE(EncryptedPrefs::InitInBackground(kPassword, kSalt));
+  Statics::ResetAll();
+  EXPECT_FALSE(EncryptedPrefs::IsInitialised());
+  ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
+  EXPECT_EQ(EncryptedPrefs::GetString("userdetails"), "{\"qvid\":7}");
+}
+
 TEST_F(EncryptedPrefsTest, EachWriteUsesAFreshNonce) {
   ASSERT_TRUE(EncryptedPrefs::Init(kPassword, kSalt));
   ASSERT_TRUE(EncryptedPrefs::SetString("k", "same"));

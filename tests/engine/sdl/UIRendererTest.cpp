@@ -3,7 +3,9 @@
 // texture once drawn as a plain copy must still blend where it is faded or turned. The clear is left out only
 // under an opaque picture over the whole screen, and a kept text layout follows each change of string or rect.
 // Nothing under an opaque cover is drawn, but what it covers is readied while it stands; an unchanged front of the
-// list is copied from the frame before, and any change in it shows as a fresh draw would show it.
+// list is copied from the frame before, and any change in it shows as a fresh draw would show it. Pictures are made
+// by worker threads: a frame held while they are made keeps the one before, and what they make is what the main
+// thread would have made.
 #include "engine/render/sdl/UIRenderer.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/io/Texture2D.h"
+#include "engine/render/paint/ProceduralSprites.h"
 #include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/PaintPool.h"
 #include "engine/render/sdl/Offscreen.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/testing/Harness.h"
@@ -294,6 +298,168 @@ TEST_F(OffscreenDraw, AKeptFrontShowsEveryChangeUnderIt) {
     const std::vector<uint8_t> shown = drawn();
     EXPECT_TRUE(shown == anew()) << what;
   }
+}
+
+// A short list under a translucent backdrop over the whole screen (a cabinet's strip over its table): the front is
+// kept however few its items, a hidden object moving in it keeps it, a frame with nothing changed leaves the
+// target as it stands, and each change still shows as a fresh draw would show it.
+TEST_F(OffscreenDraw, ATranslucentBackdropIsKeptWithTheFrontHoweverShortTheList) {
+  GameObject* canvas = image_->gameObject()->parent();
+  Image* hidden = UI::NewImage(canvas, "Hidden", "tile", UI::At(0, 200, 50, 50), Color::white().WithAlpha(0));
+  Image* backdrop = UI::NewImage(canvas, "Backdrop", "ui_white", UI::At(0, 0, 8192, 8192), Color(0.01f, 0.02f, 0.07f, 0.72f));
+  Image* mover = UI::NewImage(canvas, "Mover", "ui_panel", UI::At(0, 0, 300, 120));
+  auto drawn = [&] {
+    engine_.Step();
+    ui_.Draw();
+    return target_.Capture().pixels();
+  };
+  auto anew = [&] {
+    TextureCache textures{target_.renderer(), fonts_, {}};
+    UIRenderer fresh{target_.renderer(), textures};
+    fresh.Draw();
+    return target_.Capture().pixels();
+  };
+  int step = 0;
+  const std::vector<std::tuple<std::string, std::function<void()>, size_t>> changes = {
+      // what changes, and how many items are kept in the frame after it (a shorter front is saved in that frame)
+      {"the item over the backdrop", [&] { mover->rectTransform()->SetAnchoredPosition({static_cast<float>(++step), 0}); }, 0},
+      {"a hidden item", [&] { hidden->rectTransform()->SetAnchoredPosition({static_cast<float>(++step), 200}); }, 4},
+      {"nothing", [] {}, 4},
+      {"a colour under the backdrop", [&] { image_->color = Color::FromBytes(255, 0, 0); }, 0},
+      {"the backdrop's alpha", [&] { backdrop->color = Color(0.01f, 0.02f, 0.07f, 0.5f); }, 0},
+      {"the hidden item shown", [&] { hidden->color = Color::white(); }, 0},
+  };
+  drawn();
+  for (const auto& [what, change, kept] : changes) {
+    drawn();
+    drawn();   // the front saved, then kept
+    EXPECT_EQ(ui_.lastFrame().kept, 4u) << what;
+    change();
+    const std::vector<uint8_t> shown = drawn();
+    EXPECT_EQ(ui_.lastFrame().kept, kept) << what;
+    EXPECT_TRUE(shown == anew()) << what;
+  }
+  // Moving on every frame (and turning, so its bounds are not its rect), only the item over the backdrop is drawn,
+  // and only where it was is the front put back.
+  for (int frame = 0; frame < 4; ++frame) {
+    mover->rectTransform()->SetAnchoredPosition({static_cast<float>(step += 37), 0});
+    mover->gameObject()->transform.localEulerAngles.z = static_cast<float>(20 * frame);
+    const std::vector<uint8_t> shown = drawn();
+    if (frame > 0) {
+      EXPECT_EQ(ui_.lastFrame().kept, 3u);
+    }
+    EXPECT_TRUE(shown == anew()) << "frame " << frame;
+  }
+}
+
+// The window's frames do not wait for pictures being painted: a frame whose pictures are not in is held (the
+// target keeps the frame before), later frames show them, and the picture is then the one a renderer that
+// waits for everything draws.
+TEST_F(OffscreenDraw, AFrameHeldForItsPicturesKeepsTheLastOneAndTheirsComesOutTheSame) {
+  ui_.SetPaintWait(0);
+  engine_.Step();
+  ui_.Draw();
+  const std::vector<uint8_t> before = target_.Capture().pixels();
+  // Big enough that painting them takes longer than the few milliseconds a late frame still waits.
+  GameObject* canvas = image_->gameObject()->parent();
+  UI::NewImage(canvas, "Felt", "ui_felt", UI::At(0, 0, 1900, 1900));
+  UI::NewImage(canvas, "Glow", "ui_glow", UI::At(0, 0, 1600, 1600), Color::FromBytes(255, 220, 120, 128));
+  UI::NewText(canvas, "Label", "HELD", UI::At(0, 250, 300, 60), {.size = 40});
+  int frames = 0;
+  do {
+    engine_.Step();
+    ui_.Draw();
+    ++frames;
+    if (ui_.lastFrame().held) {
+      EXPECT_TRUE(target_.Capture().pixels() == before) << "held frame " << frames;
+    }
+  } while (ui_.lastFrame().held && frames <= UIRenderer::kMaxHeldFrames + 1);
+  EXPECT_FALSE(ui_.lastFrame().held);
+  const std::vector<uint8_t> shown = target_.Capture().pixels();
+  TextureCache textures{target_.renderer(), fonts_, {}};
+  UIRenderer waits{target_.renderer(), textures};
+  waits.Draw();
+  EXPECT_TRUE(shown == target_.Capture().pixels());
+}
+
+// The workers paint with fonts of their own and make tinted copies and text runs: each picture must be, byte for
+// byte, the one the main thread would have made.
+TEST_F(OffscreenDraw, PicturesMadeByTheWorkersAreThoseOfTheMainThread) {
+  TtfGlyphPainter glyphs(fonts_);
+  for (const auto& [name, width, height] : std::vector<std::tuple<std::string, int, int>>{
+           {"card_AS", 150, 210}, {"card_10H_wild", 99, 139}, {"mini_QD", 50, 70}, {"ui_button_gold", 164, 64}, {"ui_felt", 640, 360}}) {
+    const TextureCache::Texture* painted = textures_.Sprite(name, width, height);
+    ASSERT_TRUE(painted && painted->pixels) << name;
+    const auto here = ProceduralSprites::Paint(name, width, height, &glyphs);
+    ASSERT_TRUE(here) << name;
+    EXPECT_TRUE(painted->pixels->pixels() == here->picture().pixels()) << name;
+    // Asked for while the renderer asks for a whole frame: started on a worker, then the same copy.
+    textures_.SetAsking(true);
+    const TextureCache::Texture* asked = textures_.Prepared(*painted, width + 7, height + 3, {200, 120, 40, 180});
+    textures_.SetAsking(false);
+    EXPECT_EQ(asked, nullptr) << name;
+    ASSERT_TRUE(textures_.Await(textures_.asked(), std::nullopt));
+    const TextureCache::Texture* copy = textures_.Prepared(*painted, width + 7, height + 3, {200, 120, 40, 180});
+    ASSERT_TRUE(copy && copy->pixels) << name;
+    const uint8_t mod[4] = {200, 120, 40, 180};
+    EXPECT_TRUE(copy->pixels->pixels() == PaintPool::Prepared(here->picture(), width + 7, height + 3, mod).pixels()) << name;
+  }
+  FontFace face;
+  face.size = 30;
+  face.bold = true;
+  textures_.SetAsking(true);
+  EXPECT_EQ(textures_.Text("BET MAX", face, 30), nullptr);
+  textures_.SetAsking(false);
+  ASSERT_TRUE(textures_.Await(textures_.asked(), std::nullopt));
+  const TextureCache::Texture* run = textures_.Text("BET MAX", face, 30);
+  const auto here = PaintPool::RenderText(fonts_, "BET MAX", face, 30);
+  ASSERT_TRUE(run && run->pixels && here);
+  EXPECT_TRUE(run->pixels->pixels() == here->pixels());
+}
+
+// A run-time picture registered with its maker is known by its size at once, made only when first needed (once),
+// by a worker when the renderer draws it, and drawn exactly as the same picture registered ready-made; a picture
+// registered later under the name replaces the maker, and a maker's result that comes back after that is dropped.
+TEST_F(OffscreenDraw, APictureRegisteredWithItsMakerIsMadeOnceWhenFirstDrawn) {
+  int made = 0;
+  const auto plate = [](int width, int height) {
+    Texture2D picture(width, height, Color::FromBytes(40, 12, 60));
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, height / 2, Color::FromBytes(255, 205, 70));
+    return picture;
+  };
+  SpriteCatalog::RegisterPictureMaker("plate", 120, 48, [&made, plate] { return ++made, plate(120, 48); });
+  ASSERT_TRUE(SpriteCatalog::Find("plate"));
+  EXPECT_EQ(SpriteCatalog::Find("plate")->size, (Vector2{120, 48}));
+  EXPECT_TRUE(SpriteCatalog::HasPicture("plate"));
+  EXPECT_EQ(SpriteCatalog::MadePictureOf("plate"), nullptr);
+  EXPECT_EQ(made, 0);
+
+  image_->sprite = Sprite::Named("plate");
+  image_->rectTransform()->sizeDelta = {240, 96};
+  engine_.Step();
+  ui_.Draw();
+  const std::vector<uint8_t> shown = target_.Capture().pixels();
+  EXPECT_EQ(made, 1);
+  ASSERT_NE(SpriteCatalog::MadePictureOf("plate"), nullptr);
+  engine_.Step();
+  ui_.Draw();
+  EXPECT_EQ(made, 1);
+
+  SpriteCatalog::RegisterPicture("plate", std::make_shared<const Texture2D>(plate(120, 48)));
+  TextureCache textures{target_.renderer(), fonts_, {}};
+  UIRenderer fresh{target_.renderer(), textures};
+  fresh.Draw();
+  EXPECT_TRUE(shown == target_.Capture().pixels());
+
+  // Asked for without a renderer, it is made there and then; a picture registered over a maker replaces it.
+  SpriteCatalog::RegisterPictureMaker("badge", 8, 8, [plate] { return plate(8, 8); });
+  ASSERT_NE(SpriteCatalog::PictureOf("badge"), nullptr);
+  EXPECT_EQ(SpriteCatalog::PictureOf("badge")->width(), 8);
+  SpriteCatalog::RegisterPictureMaker("seal", 8, 8, [plate] { return plate(8, 8); });
+  const uint64_t maker = SpriteCatalog::MakerOf("seal")->id;
+  SpriteCatalog::RegisterPicture("seal", std::make_shared<const Texture2D>(4, 4, Color::white()));
+  EXPECT_FALSE(SpriteCatalog::TakeMadePicture("seal", maker, std::make_shared<const Texture2D>(plate(8, 8))));
+  EXPECT_EQ(SpriteCatalog::PictureOf("seal")->width(), 4);
 }
 
 }  // namespace
