@@ -212,11 +212,13 @@ void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   BuildTopScreen(parts, *screen, *listener);
   BuildBonusScreen(parts, design, *screen);
   BuildBonusTable(parts);
-  // "BET 30 bonus" is longer than a plain total: the label reads whole past its box, moved left clear of BET ONE.
+  // "BET 30 bonus" is longer than a plain total: the label's box takes the room left of it up to the win meter,
+  // and the label shrinks on its line should that still be short.
   if (Engine::Text* bet = screen->betLabel.Get()) {
-    bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     auto& rect = Engine::RectTransform::On(*bet->gameObject());
     rect.SetAnchoredPosition({rect.anchoredPosition().x - kBetLabelShift, rect.anchoredPosition().y});
+    rect.sizeDelta.x += kBetLabelShift;
+    Engine::UI::ShrinkToOneLine(bet);
   }
 }
 

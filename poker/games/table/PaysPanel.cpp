@@ -36,7 +36,10 @@ void PaysPanel::ShowPaytable(Paytable* paytable) {
                         : "";
     }
   }
-  if (heading) heading->text = "<b>" + paytable->heading + "  " + paytable->percentage + "%</b>";
+  // A table without a known return (the mini hands' own) shows its name alone, not an empty "  %".
+  if (heading)
+    heading->text = "<b>" + paytable->heading + (paytable->percentage.empty() ? "" : "  " + paytable->percentage + "%") +
+                    "</b>";
   Common::Core::MessengerMessage<M::AnnouncePayTable>::Broadcast(0.0f);
 }
 

@@ -42,6 +42,8 @@ namespace Poker::Tirwell {
 
 namespace {
 
+constexpr float kNagY = -125;  // hand 0's middle, from the canvas's
+
 using Engine::Color;
 using Engine::GameObject;
 using Engine::UI::Anchor;
@@ -216,10 +218,13 @@ void Finish(const Table::TableParts& parts) {
 
   auto* screen = dynamic_cast<TirwellPlayInterface*>(parts.screen);
   if (screen == nullptr) return;
-  // The hint above Bet Max and the win text that stays between rounds, beside the copies.
-  Engine::Image* nagImage = Engine::UI::NewImage(feature, "BetMaxNag", "ui_pill", At(Anchor::Bottom, 430, 96, 260, 34), kJokerPurple);
+  // The hint in the margin right of hand 0 (under the hand its result banner shows the win, which the hint must not
+  // cover), and the win text that stays between rounds, beside the copies.
+  Engine::Image* nagImage = Engine::UI::NewImage(feature, "BetMaxNag", "ui_round", At(Anchor::Right, -4, kNagY, 84, 110), kJokerPurple);
   nagImage->raycastTarget = false;
-  Engine::Text* nagText = Engine::UI::NewText(nagImage->gameObject(), "Text", "", Engine::UI::Fill(4), Bold(16, kGold));
+  Engine::UI::TextStyle nagStyle = Bold(16, kGold);
+  nagStyle.bestFit = true;
+  Engine::Text* nagText = Engine::UI::NewText(nagImage->gameObject(), "Text", "", Engine::UI::Fill(4), nagStyle);
   nagText->raycastTarget = false;
   auto* nag = nagImage->gameObject()->AddComponent<Common::Core::UI::BetNagFlasher>();
   nag->image = nagImage;
