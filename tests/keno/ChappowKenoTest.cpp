@@ -3,11 +3,13 @@
 // played by mouse that pays every board's win times its multiplier.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <set>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -83,6 +85,29 @@ TEST(ChappowKenoTest, TheReturnWithTheMultipliersPassesAHundredPercentAtTwoToSix
   }
   for (int spots = 2; spots <= 6; ++spots) EXPECT_GT(rtp[static_cast<size_t>(spots)], 1.0) << spots;
   EXPECT_NEAR(rtp[2], 1.43, 0.01);
+}
+
+// The side column has a line for every paying catch of the eight-board table, which pays more catches than the
+// three-board one: seven at 10 spots (10 down to 4), six at 8, four at 5; each line reads its catch and win.
+TEST(ChappowKenoTest, TheSideColumnHasALineForEveryPayingCatch) {
+  EightBoards table;
+  auto* column = Engine::GameObject::FindObjectOfType<Chappow::ChappowKenoBoardPaysColumn>();
+  ASSERT_NE(column, nullptr);
+  const Keno::KenoPaytable* pays = Keno::KenoPaytableValues::GetPaytable(Keno::KenoPaytable::Key::Chappow);
+  for (int marks = 2; marks <= 10; ++marks) {
+    SCOPED_TRACE(marks);
+    const std::vector<int>& row = pays->GetWinsForPick(marks);
+    const auto paying = static_cast<size_t>(std::count_if(row.begin(), row.end(), [](int pay) { return pay != 0; }));
+    const std::vector<int> slots = column->GetTextGroupsTableLayout(marks);
+    EXPECT_EQ(slots.size(), paying);
+    EXPECT_EQ(std::set<int>(slots.begin(), slots.end()).size(), slots.size());
+  }
+  // At 10 spots and a board bet of 10 (five units): 10 of 10 pays 35,000 on the first line, 4 of 10 the last.
+  column->UpdateDisplay(10, 10, 1);
+  ASSERT_EQ(column->hitTexts.size(), 7u);
+  EXPECT_EQ(column->hitTexts.back()->text, "10");
+  EXPECT_EQ(column->winTexts.back()->text, "35000");
+  EXPECT_EQ(column->hitTexts.front()->text, "4");
 }
 
 TEST(ChappowKenoTest, ANewGameOpensWithTenSpotsOnEveryBoardAndEightBagsOfTwentyDistinctNumbers) {

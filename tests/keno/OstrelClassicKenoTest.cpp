@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "keno/ui/KenoInGameUIManager.h"
 #include "keno/ui/KenoPickScreen.h"
@@ -192,6 +193,23 @@ TEST(OstrelClassicKenoTest, NineMarksFillLineSlotsZeroToTwoAndFiveToSeven) {
     EXPECT_EQ(slot(i, OstrelGlendorKenoPaytableBoard::kWinName), expected[i].second);
   }
   EXPECT_EQ(table.engine.TextOf("Canvas/PayColumn/Marked"), "9");
+}
+
+// At the top bet the ten-mark row's wins reach five digits (10 of 10 pays 50,000 at bet 5): every line's catch and
+// win fits its text at the column's full font, so no digit is dropped.
+TEST(OstrelClassicKenoTest, FiveDigitWinsFitTheirLinesAtTheTopBet) {
+  CabinetTable table;
+  ASSERT_TRUE(table.engine.Click(kBetMax));
+  ASSERT_TRUE(table.MarkSpots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  auto& pays = dynamic_cast<OstrelGlendorKenoPaytableBoard&>(table.pays());
+  EXPECT_EQ(pays.SlotText(0, OstrelGlendorKenoPaytableBoard::kWinName)->text, "50000");
+  for (int i = 0; i < 8; ++i) {
+    for (const char* name : {OstrelGlendorKenoPaytableBoard::kHitsName, OstrelGlendorKenoPaytableBoard::kWinName}) {
+      const Engine::Text* text = pays.SlotText(i, name);
+      SCOPED_TRACE(Engine::Str("slot ", i, " ", name, " '", text->text, "'"));
+      EXPECT_LE(text->preferredWidth(), Engine::RectTransform::On(*text->gameObject()).size().x);
+    }
+  }
 }
 
 TEST(OstrelClassicKenoTest, WinningBoardsAreHighlightedGroupByGroupUnlessEveryBoardWonAlike) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/ui/RectTransform.h"
+#include "keno/core/KenoGame.h"
 #include "keno/core/KenoPaytable.h"
 #include "keno/games/isamire/IsamireKeno.h"
 #include "keno/games/yendrickisamire/YendrickIsamireKeno.h"
@@ -165,6 +168,40 @@ TEST(YendrickIsamireKenoTest, TheSeePaysOpenOnTheNormalPaysAndMorePaysShowsTheFr
       EXPECT_EQ(table.engine.TextOf(slot), std::to_string(3 * pay));
     }
     table.engine.Click("Canvas/GameInfo/Container/Panel/Close");
+  }
+}
+
+}  // namespace
+}  // namespace KenoTest
+
+namespace KenoTest {
+namespace {
+
+// Whether the box of `inner` lies within the box of `outer` on screen (a unit of slack for rounding).
+bool Inside(Engine::GameObject& inner, Engine::GameObject& outer) {
+  const auto a = Engine::RectTransform::On(inner).GetWorldCorners(), b = Engine::RectTransform::On(outer).GetWorldCorners();
+  return a[0].x >= b[0].x - 1 && a[0].y >= b[0].y - 1 && a[2].x <= b[2].x + 1 && a[2].y <= b[2].y + 1;
+}
+
+// The scarab of the last ball stays within its own cell, on the big board and on the small boards' cells, whose
+// size is half the big one's: it never lies over the cell above.
+TEST(YendrickIsamireKenoTest, TheScarabStaysInsideItsOwnCellOnEveryBoard) {
+  FreeDrawCards table;
+  YendrickIsamireKenoBoardValue* big = table.BigCellOf(45);
+  ASSERT_NE(big, nullptr);
+  big->SpawnScarab();
+  ASSERT_TRUE(big->scarabObject);
+  EXPECT_TRUE(Inside(*big->scarabObject.Get(), *big->gameObject()));
+  YendrickIsamireKenoOverviewBoard* overview = YendrickIsamireKenoOverviewBoard::GetIsamireInstance();
+  ASSERT_NE(overview, nullptr);
+  // The paid round shown again with 45 as its twentieth ball.
+  std::vector<int> order(Keno::KenoGame::kBagSize, 0);
+  order[44] = table.game().numDrawnNumbers;
+  overview->ShowPreBonusBoard(order);
+  ASSERT_FALSE(overview->scarabObjects.empty());
+  for (const auto& scarab : overview->scarabObjects) {
+    ASSERT_TRUE(scarab);
+    EXPECT_TRUE(Inside(*scarab.Get(), *scarab->parent()));
   }
 }
 

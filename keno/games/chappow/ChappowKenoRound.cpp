@@ -629,6 +629,13 @@ void ChappowKenoBoardPaysColumn::UpdateDisplay(int picks, int bet, float multi) 
   OstrelGlendorKenoPaytableBoard::UpdateDisplay(picks, bet / ChappowKenoPlayBar::kBetStep, multi);
 }
 
+std::vector<int> ChappowKenoBoardPaysColumn::GetTextGroupsTableLayout(int picks) const {
+  if (picks < 2) return {};
+  int lines = 0;
+  FillLines(picks, false, [&lines](size_t, int, int) { ++lines; });
+  return SlotsForLines(lines);
+}
+
 // ---------------------------------------------------------------- sounds
 
 ChappowKenoAudio* ChappowKenoAudio::GetInstance() { return dynamic_cast<ChappowKenoAudio*>(KenoAudio::Instance()); }

@@ -270,6 +270,8 @@ class ChappowKenoPlayBar : public Ostrel_Classic::OstrelGlendorKenoPlayBar {
 class ChappowKenoBoardPaysColumn : public Ostrel_Classic::OstrelGlendorKenoPaytableBoard {
  public:
   void UpdateDisplay(int picks, int bet, float multi) override;
+  // The eight-board table pays more catches than the three-board one (seven at 10 spots): a line for each.
+  std::vector<int> GetTextGroupsTableLayout(int picks) const override;
 };
 
 class ChappowKenoAudio : public Ostrel_Classic::OstrelGlendorKenoAudio {

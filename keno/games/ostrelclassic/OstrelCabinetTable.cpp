@@ -360,22 +360,33 @@ void PaysHeading(GameObject* panel, Classic::KenoPaytableBoard& column) {
                                    {.size = 20, .color = Color::white(), .align = TextAnchor::MiddleRight, .style = FontStyle::Bold});
 }
 
+// A win too wide for its line (a table's top pay at a high bet) gets smaller rather than losing digits.
+Text* ShrinkToFit(Text* text) {
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = text->fontSize;
+  text->resizeTextMinSize = 11;
+  return text;
+}
+
 // Eight line slots in two columns: slots 0-4 down the left, 5-7 down the right, so that every mark count's lines
 // read from the highest catch down without a gap.
 void ThreeBoardPays(GameObject* panel, OstrelGlendorKenoPaytableBoard& pays) {
   PaysHeading(panel, pays);
-  constexpr float kTop = -100, kRow = 32, kColumnWidth = 104;
+  // "10" needs 27 units at font 19 and 50,000 needs 67; the rest of the column keeps a left column's win apart
+  // from the right column's catch.
+  constexpr float kTop = -100, kRow = 32, kColumnWidth = 104, kHitWidth = 28, kWinWidth = 68;
   for (int column = 0; column < 2; ++column) {
     const float x = 12 + (kColumnWidth + 4) * static_cast<float>(column);
-    Label(panel, Str("HitHeader", column), "HIT", TopLeft(x, -74, 34, 22), 13, kCaption, TextAnchor::MiddleLeft);
-    Label(panel, Str("WinHeader", column), "WIN", TopLeft(x + 34, -74, 62, 22), 13, kCaption, TextAnchor::MiddleRight);
+    Label(panel, Str("HitHeader", column), "HIT", TopLeft(x, -74, kHitWidth, 22), 13, kCaption, TextAnchor::MiddleLeft);
+    Label(panel, Str("WinHeader", column), "WIN", TopLeft(x + kHitWidth, -74, kWinWidth, 22), 13, kCaption, TextAnchor::MiddleRight);
   }
   for (int slot = 0; slot < 8; ++slot) {
     const int column = slot < 5 ? 0 : 1, row = slot < 5 ? slot : slot - 5;
     const float x = 12 + (kColumnWidth + 4) * static_cast<float>(column);
     GameObject* group = UI::NewRect(panel, Str("Slot", slot), TopLeft(x, kTop - kRow * static_cast<float>(row), kColumnWidth, 30))->gameObject();
-    PayText(group, OstrelGlendorKenoPaytableBoard::kHitsName, TopLeft(0, 0, 34, 30), 19, TextAnchor::MiddleLeft);
-    PayText(group, OstrelGlendorKenoPaytableBoard::kWinName, TopLeft(34, 0, 62, 30), 19, TextAnchor::MiddleRight);
+    PayText(group, OstrelGlendorKenoPaytableBoard::kHitsName, TopLeft(0, 0, kHitWidth, 30), 19, TextAnchor::MiddleLeft);
+    ShrinkToFit(PayText(group, OstrelGlendorKenoPaytableBoard::kWinName, TopLeft(kHitWidth, 0, kWinWidth, 30), 19,
+                        TextAnchor::MiddleRight));
     pays.textGroups.emplace_back(group);
   }
   pays.defaultTextColour = kCream;
@@ -393,7 +404,7 @@ void TenBoardPays(GameObject* panel, Classic::KenoPaytableBoard& pays, OstrelDra
   for (int line = 0; line < 7; ++line) {
     const float y = -94 - 23 * static_cast<float>(line);
     pays.hitTexts.emplace_back(PayText(panel, Str("Hit", line), TopLeft(18, y, 60, 23), 18, TextAnchor::MiddleLeft));
-    pays.winTexts.emplace_back(PayText(panel, Str("Win", line), UI::At(Anchor::TopRight, -18, y, 120, 23), 18, TextAnchor::MiddleRight));
+    pays.winTexts.emplace_back(ShrinkToFit(PayText(panel, Str("Win", line), UI::At(Anchor::TopRight, -18, y, 120, 23), 18, TextAnchor::MiddleRight)));
   }
   GameObject* header = Label(panel, "WinTableHeader", "WINNING BOARDS", UI::At(Anchor::Top, 0, -262, 210, 22), 15, kGold)->gameObject();
   header->SetActive(false);

@@ -280,6 +280,16 @@ std::vector<int> OstrelGlendorKenoPaytableBoard::GetTextGroupsTableLayout(int pi
   }
 }
 
+std::vector<int> OstrelGlendorKenoPaytableBoard::SlotsForLines(int lines) {
+  constexpr int kLeft = 5, kRight = 3;
+  std::vector<int> slots;
+  if (lines <= 0) return slots;
+  const int left = lines <= kLeft ? lines : std::max(0, lines - kRight);
+  for (int slot = 0; slot < left; ++slot) slots.push_back(slot);
+  for (int slot = kLeft; slot < kLeft + kRight && static_cast<int>(slots.size()) < lines; ++slot) slots.push_back(slot);
+  return slots;
+}
+
 void OstrelGlendorKenoPaytableBoard::UpdateTexts(int picks) {
   hitTexts.clear();
   winTexts.clear();

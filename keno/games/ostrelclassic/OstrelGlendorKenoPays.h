@@ -99,6 +99,9 @@ class OstrelGlendorKenoPaytableBoard : public OstrelKenoPaysBoard {
   void UpdateDisplay(int picks, int bet, float multi) override;
   void ClearBoard() override;
   virtual std::vector<int> GetTextGroupsTableLayout(int picks) const;
+  // The slots that hold `lines` lines without a gap: down the left column from the top, and from six lines on the
+  // last three down the right column (the layout every table of the family follows for its paying catches).
+  static std::vector<int> SlotsForLines(int lines);
   // The slots of the mark count's layout become hitTexts / winTexts, the last slot first.
   virtual void UpdateTexts(int picks);
 

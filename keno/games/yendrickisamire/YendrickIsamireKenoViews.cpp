@@ -1,11 +1,13 @@
 #include "keno/games/yendrickisamire/YendrickIsamireKenoViews.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/display/KenoAudio.h"
@@ -34,10 +36,23 @@ bool InFreeDraws() {
   return game != nullptr && game->isBonusRound;
 }
 
+// The scarab sits inside its cell's top-right corner, scaled to the cell: the big board's cells and the small
+// boards' ones differ in size by half, and a scarab of the big board's size on a small cell lay over the cell
+// above. It keeps clear of the cell's middle, where the number is.
 Engine::GameObject* ScarabOn(Engine::GameObject* parent) {
   const YendrickIsamireKenoBoard* board = YendrickIsamireKenoBoard::GetIsamireInstance();
   if (board == nullptr || !board->scarabTemplate.build || parent == nullptr) return nullptr;
-  return Engine::Instantiate(board->scarabTemplate, parent);
+  Engine::GameObject* scarab = Engine::Instantiate(board->scarabTemplate, parent);
+  if (scarab == nullptr) return nullptr;
+  constexpr float kShareWide = 0.34f, kShareHigh = 0.46f;
+  auto& rect = Engine::RectTransform::On(*scarab);
+  const Engine::Vector2 cell = Engine::RectTransform::On(*parent).size(), own = rect.sizeDelta;
+  if (own.x <= 0 || own.y <= 0 || cell.x <= 0 || cell.y <= 0) return scarab;
+  const float scale = std::min({1.0f, cell.x * kShareWide / own.x, cell.y * kShareHigh / own.y});
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
+  rect.SetAnchoredPosition({-1, -1});
+  scarab->transform.localScale = {scale, scale, 1};
+  return scarab;
 }
 
 }  // namespace

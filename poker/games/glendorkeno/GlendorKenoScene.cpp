@@ -1,6 +1,8 @@
 // Glendor Keno Draw Poker's table: three hands of Jacks or Better on the split bet, the keno panel in the column at
 // their left (small board, balls, counts, pay column, win box), the keno bet toggles over the bar, the keno screen
 // over the table, the see-pays window's keno page and the forced balls on the pick board.
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
@@ -146,36 +148,40 @@ KenoPayTable* BuildPayColumn(GameObject* parent, const char* name, const Engine:
   pays->payTableType = type;
   const float w = look.width - 16;
   const float xs[3] = {-w / 2 + w * 0.14f, w * 0.06f, w / 2 - w * 0.14f};
-  const float top = -10 - look.lineHeight / 2;
-  Label(column, "HitsHeading", "HIT", At(Anchor::Top, xs[0], top, w * 0.3f, look.lineHeight), Style(look.font - 2, kGold));
-  Label(column, "PayHeading", "PAY", At(Anchor::Top, xs[1], top, w * 0.4f, look.lineHeight), Style(look.font - 2, kGold));
-  Label(column, "MultHeading", "X", At(Anchor::Top, xs[2], top, w * 0.3f, look.lineHeight), Style(look.font - 2, kGold));
-  const float betY = 6 + look.lineHeight / 2;
+  // The heading, every line of the longest row and the bet line share the column's height: a row each, at most
+  // the look's line height, so a short column packs its rows closer rather than laying the bet over the last lines.
+  constexpr float kPad = 5;
+  const float lineHeight = std::min(look.lineHeight, (place.size.y - 2 * kPad) / static_cast<float>(kPayLines + 2));
+  const float top = -kPad;
+  Label(column, "HitsHeading", "HIT", At(Anchor::Top, xs[0], top, w * 0.3f, lineHeight), Style(look.font - 2, kGold));
+  Label(column, "PayHeading", "PAY", At(Anchor::Top, xs[1], top, w * 0.4f, lineHeight), Style(look.font - 2, kGold));
+  Label(column, "MultHeading", "X", At(Anchor::Top, xs[2], top, w * 0.3f, lineHeight), Style(look.font - 2, kGold));
+  const float betY = kPad;
   // The caption and the amount meet at the middle with a space between, read as "BET 10".
   const float gap = look.font * 0.6f;
-  Label(column, "BetCaption", "BET", At(Anchor::Bottom, -w * 0.2f - gap / 2, betY, w * 0.4f, look.lineHeight),
+  Label(column, "BetCaption", "BET", At(Anchor::Bottom, -w * 0.2f - gap / 2, betY, w * 0.4f, lineHeight),
         Style(look.font - 2, kGold, Engine::TextAnchor::MiddleRight));
-  pays->textBet = Label(column, "Bet", "", At(Anchor::Bottom, w * 0.2f + gap / 2, betY, w * 0.4f, look.lineHeight),
+  pays->textBet = Label(column, "Bet", "", At(Anchor::Bottom, w * 0.2f + gap / 2, betY, w * 0.4f, lineHeight),
                         Style(look.font - 1, Color::white(), Engine::TextAnchor::MiddleLeft));
-  pays->highlight = Picture(column, "Highlight", "ui_white", At(Anchor::Top, 0, top, w, look.lineHeight), Color(0, 0, 0, 0.25f));
+  pays->highlight = Picture(column, "Highlight", "ui_white", At(Anchor::Top, 0, top, w, lineHeight), Color(0, 0, 0, 0.25f));
   pays->highlight->gameObject()->SetAsFirstSibling();
   for (int k = 0; k < kPayLines; ++k) {
-    const float y = top - look.lineHeight * static_cast<float>(k + 1);
-    GameObject* lineObject = Engine::UI::NewRect(column, "Line" + std::to_string(k), At(Anchor::Top, 0, y, w, look.lineHeight))->gameObject();
+    const float y = top - lineHeight * static_cast<float>(k + 1);
+    GameObject* lineObject = Engine::UI::NewRect(column, "Line" + std::to_string(k), At(Anchor::Top, 0, y, w, lineHeight))->gameObject();
     auto* line = lineObject->AddComponent<KenoPayTableLine>();
     const float widths[3] = {w * 0.3f, w * 0.4f, w * 0.3f};
     Engine::Image* lights[3];
     for (int c = 0; c < 3; ++c) {
-      lights[c] = Picture(lineObject, std::string("Flash") + "HPM"[c], "ui_round", At(xs[c], 0, widths[c], look.lineHeight - 2), kHighlightColour);
+      lights[c] = Picture(lineObject, std::string("Flash") + "HPM"[c], "ui_round", At(xs[c], 0, widths[c], lineHeight - 2), kHighlightColour);
       lights[c]->gameObject()->AddComponent<KenoHighlightFlash>()->interval = kFlashInterval;
       lights[c]->gameObject()->SetActive(false);
     }
     line->hitHighlight = lights[0];
     line->payHighlight = lights[1];
     line->multiplierHighlight = lights[2];
-    line->textHits = Label(lineObject, "Hits", "", At(xs[0], 0, widths[0], look.lineHeight), Style(look.font, Color::white()));
-    line->textPay = Label(lineObject, "Pay", "", At(xs[1], 0, widths[1], look.lineHeight), Style(look.font, Color::white()));
-    line->textMultiplier = Label(lineObject, "Mult", "", At(xs[2], 0, widths[2], look.lineHeight), Style(look.font, kGold));
+    line->textHits = Label(lineObject, "Hits", "", At(xs[0], 0, widths[0], lineHeight), Style(look.font, Color::white()));
+    line->textPay = Label(lineObject, "Pay", "", At(xs[1], 0, widths[1], lineHeight), Style(look.font, Color::white()));
+    line->textMultiplier = Label(lineObject, "Mult", "", At(xs[2], 0, widths[2], lineHeight), Style(look.font, kGold));
     pays->payTableLine.emplace_back(line);
   }
   return pays;

@@ -3,6 +3,7 @@
 // pays window at the full bet, and a multiplied win played by mouse and credited as shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/AudioLog.h"
@@ -137,6 +138,36 @@ TEST(TavernixChanceTest, TheSeededRateIsNearFivePointNineTwoFivePercent) {
   }
   // Three standard deviations of 10^4 draws at 5.925 %.
   EXPECT_NEAR(wins / static_cast<double>(kDraws), 0.05925, 0.0071);
+}
+
+// Over seeded bonus deals of the three hands, the ladders start on 5.925 % of the draws. Every draw counts: a
+// hand at x12 starts again and draws in the same deal, so a count that took only the hands at x1 before the deal
+// as chances, but every new x2 as a start, reads about p / (1 - p) = 6.3 %.
+TEST(TavernixChanceTest, SeededDealsStartTheLaddersOnTheirRate) {
+  Game game;
+  game.BetPerHand(10);
+  Engine::Random::InitState(2026);
+  constexpr int kDeals = 40000;
+  long draws = 0, starts = 0, fromTop = 0;
+  for (int deal = 0; deal < kDeals; ++deal) {
+    std::vector<bool> draw(3);
+    for (int h = 0; h < 3; ++h) draw[h] = !Game::HandAt(h).multiplierActive || Game::HandAt(h).Multiplier >= 12;
+    const std::vector<int> before = Game::Rungs();
+    Game::Ladders().SetHandMultiplierWins();
+    const std::vector<int> after = Game::Rungs();
+    for (int h = 0; h < 3; ++h) {
+      if (!draw[h]) continue;
+      ++draws;
+      if (after[h] == 2) {
+        ++starts;
+        if (before[h] >= 12) ++fromTop;
+      }
+    }
+  }
+  const double p = 0.05925, n = static_cast<double>(draws);
+  const double sigma = std::sqrt(p * (1 - p) * n);
+  EXPECT_NEAR(static_cast<double>(starts), p * n, 3 * sigma) << starts << " starts of " << draws << " draws";
+  EXPECT_GT(fromTop, 0);  // the hands coming off x12 had their draws
 }
 
 // ---- the ladders -----------------------------------------------------------------------------------------------
