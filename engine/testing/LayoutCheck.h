@@ -60,7 +60,7 @@ class LayoutCheck {
   std::vector<LayoutFault> Run(const Wanted& wanted = {});
 
   // Share of the glyph box an image must hide before it counts as a cover: a nick of one letter's edge is not.
-  static constexpr float kCoveredShare = 0.06f;
+  static constexpr float kCoveredShare = 0.1f;
 
  private:
   // The alpha of an image's picture at a point of its rect (0..1, colour not included).

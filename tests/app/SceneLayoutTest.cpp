@@ -1,6 +1,6 @@
 // Nothing a player must read is cut or covered, in any scene of the app's own registry: each scene is opened as
 // the app opens it, at the desktop's 1280x720, 1024x768 and 1560x720 and as the phone at 2340x1080, and looked at
-// in the states a player meets (ready, after Bet Max, dealt, drawn, the pays open), with the real fonts' metrics,
+// in the states a player meets (ready, after Bet Max, dealt, two cards held, drawn, the pays open), with the real fonts' metrics,
 // so what is measured is what the renderer draws (LayoutCheck says what counts as cut or covered).
 // A case per scene, so ctest spreads the sweep over the cores.
 #include <gtest/gtest.h>
@@ -45,6 +45,8 @@ constexpr WantedOverlay kWantedOverlays[] = {
     {"Assignee/List", "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
     {"Panel/Info/Box", "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
     {"KenoPanel/BetMaxFirst", "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
+    {"IMG_BonusEarned", "the free-draws keno's BONUS EARNED! banner stands over the board that earned them, for a moment"},
+    {"IMG_RoundComplete", "the egg keno's x4 and x8 badge stands over the board whose round it completes, for a moment"},
     {"PlayBar/Skip", "the cabinet keno's SKIP takes QUICK PICK's place while the boards draw, when a pick is no use"},
 };
 
@@ -85,21 +87,43 @@ class SceneWorld {
   }
   ~SceneWorld() { Engine::FontMetrics::Install(nullptr); }
 
-  // Presses the first active, usable button of that name, as a player would (through the raycast), and lets the
-  // game play on for a few seconds; false when there is none to press.
-  bool Press(std::string_view name) {
+  // Presses the first active, usable button of that name through the raycast; false when none took the press.
+  bool PressOnly(std::string_view name) {
     for (Engine::Button* button : Engine::GameObject::FindObjectsOfType<Engine::Button>()) {
       Engine::GameObject* object = button->gameObject();
-      if (object->name() != name || !object->activeInHierarchy() || !button->IsInteractable()) continue;
-      if (!engine.Click(object->Path())) continue;
-      // The round plays on until the player may act again (a deal, a draw, a new round), or a bonus waits for
-      // nothing the sweep would press.
-      engine.Advance(1);
-      engine.StepUntil([] { return Usable("Deal") || Usable("Draw") || Usable("Start") || Usable("BetMax"); }, 60 * 40);
-      engine.Advance(1);
-      return true;
+      if (object->name() == name && object->activeInHierarchy() && button->IsInteractable() && engine.Click(object->Path()))
+        return true;
     }
     return false;
+  }
+
+  // Presses it as a player would and lets the game play on for a while; false when there is none to press.
+  bool Press(std::string_view name) {
+    if (!PressOnly(name)) return false;
+    // The round plays on until the player may act again (a deal, a draw, a new round), or a bonus waits for
+    // nothing the sweep would press.
+    engine.Advance(1);
+    engine.StepUntil([] { return Usable("Deal") || Usable("Draw") || Usable("Start") || Usable("BetMax"); }, 60 * 40);
+    // A draw that can still be skipped is still playing (the boards of a cabinet keno draw in turn, for a
+    // minute): the player skips to its end.
+    for (int skips = 0; skips < 20 && (Usable("Jam") || Usable("Skip")); ++skips) {
+      for (const char* skip : {"Jam", "Skip"})
+        if (Usable(skip)) PressOnly(skip);
+      engine.Advance(1);
+    }
+    engine.Advance(1);
+    return true;
+  }
+
+  // Holds two of hand 0's cards, as a player does before the draw; false when the table has no such hand.
+  bool HoldTwo() {
+    Engine::GameObject* hand = Engine::GameObject::FindInScenes("Hand0");
+    if (hand == nullptr || !hand->activeInHierarchy()) return false;
+    bool held = false;
+    for (const char* card : {"Card0", "Card2"})
+      if (Engine::GameObject* c = hand->Find(card); c != nullptr && c->activeInHierarchy()) held |= engine.Click(c->Path());
+    engine.Advance(0.5);
+    return held;
   }
 
   static bool Usable(std::string_view name) {
@@ -138,6 +162,7 @@ void Sweep(SceneWorld& world, const std::vector<Size>& sizes, Faults& faults) {
   world.Press("QuickPick");
   if (world.Press("BetMax")) world.Look("after Bet Max", sizes, faults);
   if (world.Press("Deal")) world.Look("dealt", sizes, faults);
+  if (SceneWorld::Usable("Draw") && world.HoldTwo()) world.Look("held", sizes, faults);
   if (world.Press("Draw") || world.Press("Start")) world.Look("drawn", sizes, faults);
   if (world.Press("SeePays") || world.Press("Info")) world.Look("pays open", sizes, faults);
 }

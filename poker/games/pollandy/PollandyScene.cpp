@@ -118,6 +118,8 @@ void SixthSlot(Hand& hand) {
                                             At((left + right) / 2, 0, right - left + 20, size.y + 20), kBorder)
                            ->gameObject();
   border->GetComponent<Engine::Image>()->raycastTarget = false;
+  // Behind the hand's cards and marks: its rim runs through the HELD marks over the cards.
+  border->SetAsFirstSibling();
   border->SetActive(false);
   view->winBorder = border;
   // The banner centred under the six, its own picture giving way to the three looks behind its texts.

@@ -45,8 +45,8 @@ using Engine::UI::At;
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(40, 80, 150);
 constexpr Color kBonusRed = Color::FromBytes(200, 30, 40);
-// The bet nag: a strip over hand 0, between it and the copies.
-constexpr float kNagX = 227, kNagY = -22, kNagWidth = 320, kNagHeight = 30;
+// The bet nag: a box in the margin right of hand 0 (the band over the hand holds its HELD marks while it shows).
+constexpr float kNagX = 594, kNagY = -125, kNagWidth = 84, kNagHeight = 150;
 // The hand guides: a column right of the copies, one row per pay category; at the full bet a bonus row shows its
 // pay on red.
 constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeight = 22, kGuideGap = 2;
@@ -130,10 +130,12 @@ void UseSuperGlendorKinds(Table::TableDesign& design) {
 void AddBetNag(const Table::TableParts& parts) {
   auto* screen = dynamic_cast<SuperGlendorPlayScreen*>(parts.screen);
   if (screen == nullptr) return;
-  Engine::Image* strip = Engine::UI::NewImage(parts.canvas, "BetNag", "ui_pill", At(kNagX, kNagY, kNagWidth, kNagHeight),
+  Engine::Image* strip = Engine::UI::NewImage(parts.canvas, "BetNag", "ui_round", At(kNagX, kNagY, kNagWidth, kNagHeight),
                                               Color::FromBytes(20, 10, 30, 220));
   strip->raycastTarget = false;
-  Engine::Text* text = Engine::UI::NewText(strip->gameObject(), "Text", "", Engine::UI::Fill(), Bold(18, kGold));
+  Engine::UI::TextStyle style = Bold(18, kGold);
+  style.bestFit = true;  // "PLAY 18 CREDITS" on three lines of the narrow box
+  Engine::Text* text = Engine::UI::NewText(strip->gameObject(), "Text", "", Engine::UI::Fill(4), style);
   text->raycastTarget = false;
   screen->betNag = strip->gameObject();
   screen->betNagText = text;

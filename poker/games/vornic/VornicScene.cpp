@@ -301,6 +301,7 @@ void AddNextHandSection(VornicSeePays& seePays, const char* heading, SectionWidt
   name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   name->gameObject()->SetActive(false);
   seePays.bonusNameText = name;
+  seePays.bonusNameSize = nameSize;
   Engine::Text* multiplier = Engine::UI::NewText(section, "Multiplier", "", At(multiplierX, rowY, valuesWidth, 34),
                                                  {.size = 20, .style = Engine::FontStyle::Bold});
   Engine::UI::ShrinkToOneLine(multiplier);  // a long streak stays on its row, inside its column
