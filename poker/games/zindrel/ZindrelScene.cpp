@@ -140,13 +140,12 @@ Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place plac
   return text;
 }
 
-// The tab for times m: tucked wholly under the right end of its row (the tabs are drawn before the rows), out of
-// the pay's way, until it slides out by its travel; then only that much of it, its figure, stands past the row.
+// The tab for times m: tucked against the right edge of its row, out of the pay's way, until it slides out.
 GameObject* TabTemplate(GameObject* holder, int m) {
   GameObject* tab = Engine::UI::NewRect(holder, Engine::Str("Tab", m), At(0, 0, kGuideWidth, kGuideHeight))->gameObject();
   tab->AddComponent<ZindrelMultiplierTab>();
   Engine::Image* face = Engine::UI::NewImage(tab, "Multiplier", "ui_round",
-                                             At(kGuideWidth / 2 - kTabWidth / 2 - 2, 0, kTabWidth, kTabHeight), kTab);
+                                             At(kGuideWidth / 2 + kTabWidth / 2 - 8, 0, kTabWidth, kTabHeight), kTab);
   face->raycastTarget = false;
   Label(face->gameObject(), "Value", Engine::UI::Fill(10, 0, 0, 0), 15, Color::white())->text = Engine::Str("x", m);
   tab->GetComponent<ZindrelMultiplierTab>()->multiplier = face->gameObject();
