@@ -265,6 +265,8 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
   pays->litColor = design.accent;
   pays->rowColor = kCream;
   pays->heading = Engine::UI::NewText(p, "Heading", "", At(Anchor::StretchTop, 0, -8, 0, 30), Style(20, design.accent));
+  pays->rowsTop = -46;
+  pays->rowsHeight = 26.0f * 9;
   const float nameWidth = 128;
   const float columnWidth = (kPaysWidth - 24 - nameWidth) / PaysPanel::kColumns;
   for (int column = 0; column < PaysPanel::kColumns; ++column) {
