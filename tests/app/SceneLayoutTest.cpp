@@ -1,15 +1,15 @@
 // Nothing a player must read is cut or covered, in any scene of the app's own registry: each scene is opened as
 // the app opens it, at the desktop's 1280x720, 1024x768 and 1560x720 and as the phone at 2340x1080, and looked at
-// in the states a player meets (ready, after Bet Max, dealt, two cards held, drawn, the pays open), with the real fonts' metrics,
-// so what is measured is what the renderer draws (LayoutCheck says what counts as cut or covered).
+// in the states a player meets (ready, after Bet Max, dealt, two cards held, drawn, the pays open), with the real
+// fonts' metrics, so what is measured is what the renderer draws (LayoutCheck says what counts as cut or covered).
 // A case per scene, so ctest spreads the sweep over the cores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/SceneRegistry.h"
