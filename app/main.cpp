@@ -37,29 +37,6 @@ volatile std::sig_atomic_t stopSignal = 0;
 void OnSignal(int) { stopSignal = 1; }
 bool Stopped() { return stopSignal != 0; }
 
-// The in-game frames are scenes added over a game, so opened by name they come over the table the hub would put
-// under them: the older frame and its phone form have scenes of their own with Glendor under them, and the newer
-// frame comes as the hub opens a game in it (the app starts, then loads Glendor in the frame instead of the hub).
-std::string SceneToOpen(const std::string& asked) {
-  if (asked == Common::Core::AppUI::InGameUIScene::kName) return SceneRegistry::kOlderFramePreview;
-  if (asked == Common::Core::AppUI::InGameUIScene::kPhoneName) return SceneRegistry::kOlderPhoneFramePreview;
-  if (asked == Common::Mother::Universal::Game::GameUIScene::kName) {
-    Common::Streaming::AppStartup::OpenFirstScene = [] {
-      using Common::Core::AppHooks;
-      using Common::Core::Loading::New::Loader;
-      using Common::Mother::Redesign::App::GameConfig;
-      if (GameConfig* glendor = AppHooks::Call(AppHooks::hub.FindGame, static_cast<GameConfig*>(nullptr),
-                                               Common::Core::Game::QVGlendorDraw)) {
-        Loader::LoadGame(*glendor);
-      } else {
-        Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
-      }
-    };
-    return SceneRegistry::kStartupScene;
-  }
-  return asked;
-}
-
 int Run(const AppOptions& options) {
   if (!options.screenshot.empty()) return AppHost::RunScreenshot(options);
   std::string why;
@@ -103,9 +80,7 @@ int main(int argc, char** argv) {
   if (!options.link.empty()) Engine::DeepLinks::SetLaunchAddress(options.link);
   if (!options.gallery.empty()) Engine::ImagePicker::SetChosenFile(std::filesystem::path(options.gallery));
   // The phone form follows the device: the desktop runs as one when asked, and always for the phone frame's scene.
-  if (options.phone || options.scene == Common::Core::AppUI::InGameUIScene::kPhoneName ||
-      options.scene == SceneRegistry::kOlderPhoneFramePreview)
-    Engine::Device::SetDeviceType(Engine::Device::kHandheld);
+  if (options.phone || SceneRegistry::OpensAsPhone(options.scene)) Engine::Device::SetDeviceType(Engine::Device::kHandheld);
   // Only the desktop app hands addresses to the system's browser; tests record them.
   Engine::UrlOpener::SetSystemOpenEnabled(true);
   SceneRegistry::RegisterAll();
@@ -115,7 +90,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quendral: %s\n", error.c_str());
     return 2;
   }
-  Engine::SceneManager::LoadScene(SceneToOpen(first));
+  Engine::SceneManager::LoadScene(SceneRegistry::SceneToOpen(first));
   const int code = Run(options);
   // Quitting saves the settings; the world's tear-down (OnDisable, OnDestroy) may still store some, so they are
   // saved once more after it. HTTP work still in flight is abandoned after that.

@@ -346,11 +346,14 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
 void BuildMemberArea(GameObject* panel, Universal::App::Mother& root, Rewrite::MotherGameSetup& setup) {
   GameObject* member = NewRect(panel, "MemberContent", Fill())->gameObject();
   root.memberContent = member;
-  Label(member, "Heading", "<b>YOUR GAMES</b>", At(Anchor::Top, 0, -20, 1100, 50), 32, kGold);
-  Label(member, "Note", "Your last played games, ready to play anywhere, even offline.", At(Anchor::Top, 0, -62, 1100, 28),
-        18, kSoft);
+  // The heading, the note and the day's best score stand in the room right of the player panel, which takes the
+  // area's top left corner: centred there, the note's start does not lie under the panel.
+  const float beside = Redesign::PlayerPanelRight() / 2;
+  Label(member, "Heading", "<b>YOUR GAMES</b>", At(Anchor::Top, beside, -20, 1100 - 2 * beside, 50), 32, kGold);
+  Label(member, "Note", "Your last played games, ready to play anywhere, even offline.",
+        At(Anchor::Top, beside, -62, 1100 - 2 * beside, 28), 18, kSoft);
   // The site's best score of the day, faded in under the note once the site's list is there.
-  GameObject* best = NewRect(member, "TopScore", At(Anchor::Top, 0, -98, 900, 28))->gameObject();
+  GameObject* best = NewRect(member, "TopScore", At(Anchor::Top, beside, -98, 900 - 2 * beside, 28))->gameObject();
   best->SetActive(false);  // the display reads its setting when it is enabled
   auto* topScore = best->AddComponent<TopScoresDisplay>();
   topScore->displayGroup = best->AddComponent<Engine::CanvasGroup>();

@@ -40,8 +40,10 @@ constexpr Color kSheet = Color::FromBytes(12, 24, 44);
 constexpr float kWindowWidth = 900, kWindowHeight = 660;
 constexpr float kBandHeight = 76, kInputHeight = 64, kRowHeight = 84, kPicture = 48, kRoomLabelHeight = 120;
 constexpr float kSendWidth = 160;
-// The frame's form: the window over the frame's left column, the CHAT button under the column's options.
-constexpr float kFrameWindowWidth = 440, kFrameOpenButtonWidth = 215, kFrameOpenButtonBottom = 132;
+// The frame's form: the window over the frame's left column, the CHAT button in the gap between the tracking
+// line and the column's options. The band under the options belongs to the table's own prompts (GAME OVER, a
+// hold reminder), which the button must not cover.
+constexpr float kFrameWindowWidth = 440, kFrameOpenButtonWidth = 215, kFrameOpenButtonBottom = 272;
 constexpr int kMessageLength = 300;  // characters a player may type in one message
 
 UpdatedChat::ChatMessage* BuildMessageTemplate(GameObject* window) {

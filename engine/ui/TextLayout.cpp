@@ -119,7 +119,8 @@ void BreakLongWord(const Word& word, float maxWidth, std::vector<RawLine>& lines
   }
 }
 
-std::vector<RawLine> BreakLines(const std::vector<Token>& tokens, bool wrap, float maxWidth, const FontMetrics& m) {
+std::vector<RawLine> BreakLines(const std::vector<Token>& tokens, bool wrap, float maxWidth, const FontMetrics& m,
+                                bool* splitWord = nullptr) {
   std::vector<RawLine> lines(1);
   for (const Token& tok : tokens) {
     switch (tok.kind) {
@@ -139,6 +140,7 @@ std::vector<RawLine> BreakLines(const std::vector<Token>& tokens, bool wrap, flo
         }
         lines.back().pendingSpaces.clear();
         if (wrap && tok.word.width > maxWidth + kFitSlack) {
+          if (splitWord != nullptr) *splitWord = true;
           BreakLongWord(tok.word, maxWidth, lines, m);
         } else {
           for (const Piece& p : tok.word.pieces) AddPiece(lines.back(), p);
@@ -181,7 +183,7 @@ TextLine MakeLine(RawLine&& raw, const FontFace& baseFont, float lineSpacing, co
 }
 
 LaidOutText LayoutAtSize(std::string_view text, const TextSettings& s, int size, Vector2 rect, bool truncate,
-                         const FontMetrics& m) {
+                         const FontMetrics& m, bool* splitWord = nullptr) {
   LaidOutText out;
   out.fontSize = size;
   const auto spans = SpansOf(text, s.richText);
@@ -190,7 +192,7 @@ LaidOutText LayoutAtSize(std::string_view text, const TextSettings& s, int size,
   base.family = s.font;
   base.size = size;
   const auto tokens = Tokenize(spans, s, size, m);
-  auto raw = BreakLines(tokens, s.wrap, rect.x, m);
+  auto raw = BreakLines(tokens, s.wrap, rect.x, m, splitWord);
   float y = 0;
   for (RawLine& r : raw) {
     TextLine line = MakeLine(std::move(r), base, s.lineSpacing, m);
@@ -223,12 +225,14 @@ void Align(LaidOutText& t, TextAnchor anchor, Vector2 rect) {
 LaidOutText TextLayout::Layout(std::string_view text, const TextSettings& s, Vector2 rect, const FontMetrics& m) {
   int size = std::max(1, s.fontSize);
   if (s.bestFit) {
-    // The largest size in [minSize, maxSize] whose whole text fits; the smallest when none does.
+    // The largest size in [minSize, maxSize] whose whole text fits without a word split over two lines (a label
+    // that shrinks must not read "CREDIT/S"); the smallest when none does.
     int lo = std::max(1, std::min(s.minSize, s.maxSize)), hi = std::max(lo, s.maxSize);
     size = lo;
     while (lo <= hi) {
       const int mid = (lo + hi) / 2;
-      if (Fits(LayoutAtSize(text, s, mid, rect, false, m), rect)) {
+      bool split = false;
+      if (Fits(LayoutAtSize(text, s, mid, rect, false, m, &split), rect) && !split) {
         size = mid;
         lo = mid + 1;
       } else {

@@ -1,5 +1,7 @@
 #include "engine/ui/UIBuild.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -183,6 +185,15 @@ Button* NewButton(GameObject* parent, std::string name, std::string_view sprite,
   }
   if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
   return button;
+}
+
+Text* ShrinkToOneLine(Text* text, int minSize) {
+  if (text == nullptr) return nullptr;
+  text->horizontalOverflow = HorizontalWrapMode::Overflow;
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = text->fontSize;
+  text->resizeTextMinSize = std::min(minSize, text->resizeTextMaxSize);
+  return text;
 }
 
 Text* LabelOf(const Button& button) {

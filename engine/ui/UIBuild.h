@@ -89,6 +89,10 @@ Text* NewText(GameObject* parent, std::string name, std::string text, const Plac
 // A button: an image (the sprite) as its target graphic, and a child "Label" text when the label is not empty.
 Button* NewButton(GameObject* parent, std::string name, std::string_view sprite, std::string label, const Place& place,
                   std::function<void()> onClick = {}, const TextStyle& labelStyle = {.size = 26, .style = FontStyle::Bold, .shadow = true});
+// Keeps a label on one line at its font size, or smaller down to minSize when the line is wider than its rect: a
+// name or a figure that must read whole where a wrap would push its end out of the rect. A later change of the
+// font size asks for this again. Returns the text.
+Text* ShrinkToOneLine(Text* text, int minSize = 8);
 // The label of a button made by NewButton (nullptr without one).
 Text* LabelOf(const Button& button);
 // A check box (children "Background", "Background/Checkmark", "Label") in an optional group.

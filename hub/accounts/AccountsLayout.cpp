@@ -44,6 +44,7 @@ constexpr int kStarCount = 5;
 constexpr float kHeadingPicture = 56;
 constexpr float kPanelPicture = 72;
 constexpr float kPanelTextLeft = 14 + kPanelPicture + 12;  // the panel's texts start right of the picture
+constexpr float kPanelLeft = 24, kPanelWidth = 300 + kPanelTextLeft - 14;
 
 Engine::UI::TextStyle RowStyle() { return {.size = 22, .style = Engine::FontStyle::Bold}; }
 
@@ -100,8 +101,10 @@ void BuildBurgerMenu(GameObject* canvas) {
   rows->AddComponent<Universal::App::RequestAccountDeletionButton>()->btn = deletion;
 }
 
+float PlayerPanelRight() { return kPanelLeft + kPanelWidth; }
+
 void BuildPlayerPanel(GameObject* memberArea) {
-  GameObject* panel = NewImage(memberArea, "PlayerPanel", "ui_round", At(Anchor::TopLeft, 24, -16, 300 + kPanelTextLeft - 14, 96),
+  GameObject* panel = NewImage(memberArea, "PlayerPanel", "ui_round", At(Anchor::TopLeft, kPanelLeft, -16, kPanelWidth, 96),
                                Color::FromBytes(24, 39, 72))->gameObject();
   auto* player = panel->AddComponent<Universal::App::MotherPlayerController>();
   // An empty frame keeps the picture's place for a player without one.

@@ -12,6 +12,8 @@ void BuildHeaderAccount(Engine::GameObject* header, Engine::GameObject* logo);
 void BuildBurgerMenu(Engine::GameObject* canvas);
 // The logged-in player's panel in the member area.
 void BuildPlayerPanel(Engine::GameObject* memberArea);
+// Where the player panel ends, from the member area's left edge: what stands beside it keeps to its right.
+float PlayerPanelRight();
 // The visitor's sign-in choice: the open button is the card's SIGN IN button.
 void BuildSignInChoice(Engine::GameObject* card, Engine::GameObject* signInButton, Engine::GameObject* gamesLabel);
 

@@ -148,6 +148,8 @@ struct StripCaptions {
 // A small board shows its catch and win in its own row already: its strip holds the next paying catch alone.
 constexpr StripCaptions kMainCaptions{"CATCH", "PAYS", "NEXT", "PAYS"}, kSmallCaptions{nullptr, nullptr, "NEXT", "PAYS"};
 
+constexpr int kSmallestFigure = 5;
+
 ChappowKenoBoardPays* Strip(GameObject* parent, UI::Place place, float width, int font, const StripCaptions& captions) {
   GameObject* strip = UI::NewRect(parent, "BoardPays", place)->gameObject();
   Image* win = UI::NewImage(strip, "IMG_WinBg", "ui_round", UI::Fill(), Color(1, 0.84f, 0.2f, 0.28f));
@@ -165,6 +167,8 @@ ChappowKenoBoardPays* Strip(GameObject* parent, UI::Place place, float width, in
     Text* value = UI::NewText(strip, name, "", UI::At(Anchor::Left, x + caption + 2, 0, cell - caption - 2, font + 4), {.size = font, .color = Color::white(), .style = FontStyle::Bold});
     value->alignment = TextAnchor::MiddleLeft;
     value->raycastTarget = false;
+    // A two-digit pay in the small boards' narrow cell shrinks rather than lose a digit.
+    UI::ShrinkToOneLine(value, kSmallestFigure);
     return Ref<Text>(value);
   };
   if (pairs == 4) {

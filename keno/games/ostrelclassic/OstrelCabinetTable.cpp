@@ -184,6 +184,11 @@ GameObject* BorderOverlay(GameObject* parent, const UI::Place& place) {
   return image->gameObject();
 }
 
+// Draws a board's lit border just under its spots: its rim runs over the corner spots' numbers.
+void UnderSpots(GameObject* border, GameObject* firstSpot) {
+  if (border != nullptr && firstSpot != nullptr) border->SetSiblingIndex(firstSpot->GetSiblingIndex());
+}
+
 // The sparkle overlay: its clip plays once when shown, with the board-win sound, and puts it away.
 GameObject* Sparkle(GameObject* parent, const UI::Place& place) {
   Image* image = UI::NewImage(parent, "IMG_Sparkle", "ui_glow", place, kGold);
@@ -259,6 +264,7 @@ void MainBoard(GameObject& groups, OstrelGlendorKenoBoard& board, const CabinetD
   }
   Dashboard(block, TopLeft(8, -grid, width - 16, kMainDashboard), 18);
   board.hitOverlay = BorderOverlay(block, TopLeft(-4, 4, width + 8, grid + 8));
+  UnderSpots(board.hitOverlay.Get(), board.values.front()->gameObject());
   board.winOverlay = Sparkle(block, TopLeft(0, 0, width, grid));
   board.betOverlay = Overlay(block, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid + kMainDashboard), kShade)->gameObject();
   board.borderOverlayColors = d.borderColors;
@@ -301,6 +307,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
   }
   Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), std::max(8, static_cast<int>(g.slaveDashboard * 0.55f)));
   slave->hitOverlay = BorderOverlay(root, TopLeft(-3, 3, width + 6, grid + 6));
+  UnderSpots(slave->hitOverlay.Get(), slave->Values.front()->gameObject());
   slave->winOverlay = Sparkle(root, TopLeft(0, 0, width, grid));
   Image* shade = UI::NewImage(root, "IMG_Shade", "ui_round", UI::Fill(), kShade);
   shade->raycastTarget = false;

@@ -681,6 +681,9 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
   for (int c = 1; c < handsBet; ++c) {
     if (bets->GetCurrentBet(c) > 0 && !LineBetting) {
       if (Hand* hand = GetHand(c)) {
+        // The copy holds the royal too: its result is the royal, or its view names the hand it is paid for
+        // "Nothing".
+        hand->SetResult(result);
         int handPay = Manager::CollectWinnings(result, bets->GetCurrentBet(c), c, true, bDealtRoyalAtBonusStake);
         if (multiply) handPay *= hand->GetHandMultiplier();
         hand->SetWinnings(handPay);
@@ -691,6 +694,7 @@ void DealingSystem::RoyalFlushDealt(HandResultType result) {
     } else if (LineBetting && bets->GetCurrentBet(3 * c, 0) > 0) {
       // The line bets are read by hand index, so group c's are those of its line hand 3c.
       if (Hand* hand = GetHand(3 * c)) {
+        hand->SetResult(result);
         int handPay = 0;
         const int lines = bets->GetLinesBet();
         for (int line = 0; line < lines; ++line) {

@@ -86,14 +86,16 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
         ->SetActive(false);
     UI::NewText(panel, "CoinExtra", style.extraColumn, UI::At(x, top + kRow, kExtraColumn, kRow),
                 {.size = 18, .color = style.accent, .style = Engine::FontStyle::Bold});
-    UI::NewText(panel, "PayExtra", "", UI::At(x, top, kExtraColumn - 8, kRow),
-                {.size = 20, .align = Engine::TextAnchor::MiddleRight})
+    UI::ShrinkToOneLine(UI::NewText(panel, "PayExtra", "", UI::At(x, top, kExtraColumn - 8, kRow),
+                                    {.size = 20, .align = Engine::TextAnchor::MiddleRight}))
         ->gameObject()
         ->SetActive(false);
   }
   const float y = -height / 2 + 40;
   table->buttonBetDown = UI::NewButton(panel, "BetDown", "ui_button_blue", "BET -", UI::At(-270, y, 130, 50));
-  table->betLabel = UI::NewText(panel, "Bet", "", UI::At(-150, y, 110, 50), {.size = 24, .style = Engine::FontStyle::Bold});
+  // The bet between BET - and BET + shrinks on its line when a game names its bonus ("BET 5 + BONUS").
+  table->betLabel =
+      UI::ShrinkToOneLine(UI::NewText(panel, "Bet", "", UI::At(-150, y, 110, 50), {.size = 24, .style = Engine::FontStyle::Bold}));
   table->buttonBetUp = UI::NewButton(panel, "BetUp", "ui_button_blue", "BET +", UI::At(-30, y, 130, 50));
   table->buttonHelp = UI::NewButton(panel, "Help", "ui_button_gray", "HELP", UI::At(130, y, 130, 50));
   table->buttonExit = UI::NewButton(panel, "Exit", "ui_button_green", "EXIT", UI::At(280, y, 130, 50));

@@ -277,7 +277,8 @@ GameObject* Hidden(GameObject* object) {
   return object;
 }
 
-// The box in the top strip and the nag on Bet Max's top edge, so both keep to their bars on every screen shape.
+// The box in the top strip and the nag under Bet Max, so both keep to their bars on every screen shape.
+constexpr float kNagHeight = 14;
 void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const DisplayPlaces& at) {
   GameObject* top = canvas->Find("Top");
   GameObject* betMax = canvas->Find("Bar/BetMax");
@@ -292,9 +293,11 @@ void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const Displa
   }
   AnimateBonusBox(*box->gameObject());
   display.BonusBox = box;
-  Engine::Image* nag = Engine::UI::NewImage(betMax, "BetMaxNag", "ui_button_red", At(Anchor::Top, 0, 20, 220, 24));
+  // Under Bet Max, in the bar's foot: the band over the bar is the frames' leaderboard strip.
+  Engine::Image* nag = Engine::UI::NewImage(betMax, "BetMaxNag", "ui_button_red", At(Anchor::Bottom, 0, -kNagHeight - 1, 200, kNagHeight));
   NoHit(nag);
-  NoHit(Engine::UI::NewText(nag->gameObject(), "Text", "BET MAX FOR FREE GAMES", Engine::UI::Fill(6, 1, 6, 1), Bold(13)));
+  NoHit(Engine::UI::ShrinkToOneLine(
+      Engine::UI::NewText(nag->gameObject(), "Text", "BET MAX FOR FREE GAMES", Engine::UI::Fill(6, 0, 6, 0), Bold(11))));
   display.BetMaxImage = nag;
 }
 

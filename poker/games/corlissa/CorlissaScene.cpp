@@ -17,6 +17,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/views/FramedTableLayout.h"
+#include "poker/core/views/PlayScreenInterfaceBehaviour.h"
 #include "poker/games/corlissa/CorlissaAudioManagerBehaviour.h"
 #include "poker/games/corlissa/CorlissaDealingSystem.h"
 #include "poker/games/corlissa/CorlissaDisplays.h"
@@ -82,6 +83,7 @@ Engine::CanvasGroup* Faded(GameObject* object) {
 
 // Under the pays panel at the left, in two columns of up to seven guides (the longest table has 13 categories).
 constexpr float kGuideWidth = 218;
+constexpr float kGameOverWidth = 440;
 constexpr float kGuideHeight = 24;
 constexpr int kGuidesPerColumn = 7;
 // The flame's right edge at steps 0 .. 4, along the guide's right end.
@@ -113,8 +115,10 @@ void AddGuides(const TableParts& parts, F family) {
     Engine::Text* name = Engine::UI::NewText(object, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[j].eval)),
                                              At(Anchor::Left, 6, 0, 86, kGuideHeight - 2),
                                              Bold(12, Color::white(), Engine::TextAnchor::MiddleLeft));
+    // A long name ("4 2S, 3S, 4S W/Ace,2,3,4") takes two smaller lines rather than lose its end.
     name->resizeTextForBestFit = true;
     name->resizeTextMaxSize = 12;
+    name->resizeTextMinSize = 7;
     Engine::Text* pay = Engine::UI::NewText(object, "Pay", "", At(Anchor::Left, 92, 0, 44, kGuideHeight - 2),
                                             Bold(14, kGold, Engine::TextAnchor::MiddleRight));
     pay->resizeTextForBestFit = true;
@@ -194,6 +198,25 @@ void DressHandViews(const TableParts& parts) {
 constexpr float kFramedGuideScale = 0.7f;
 constexpr float kFramedGuidesRight = 638;
 constexpr float kFramedGuidesTop = 286;
+
+// GAME OVER stands in the gap between the copies and hand 0: the column under the pays, where the plain table
+// puts it, holds the stage guides and the stage bar.
+void PlaceGameOver(const TableParts& parts) {
+  Engine::Text* over = parts.screen != nullptr ? parts.screen->textGameOver.Get() : nullptr;
+  if (over == nullptr) return;
+  const Table::HandPlace main = Table::DefaultHandPlace(0, kHands);
+  float copiesBottom = main.y + main.cardHeight;
+  for (int hand = 1; hand < kHands; ++hand) {
+    const Table::HandPlace copy = Table::DefaultHandPlace(hand, kHands);
+    copiesBottom = std::min(copiesBottom, copy.y - copy.cardHeight / 2);
+  }
+  const float mainTop = main.y + main.cardHeight / 2;
+  Engine::RectTransform& rect = Engine::RectTransform::On(*over->gameObject());
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+  rect.sizeDelta = {kGameOverWidth, copiesBottom - mainTop};
+  rect.SetAnchoredPosition({main.x, (copiesBottom + mainTop) / 2});
+  Engine::UI::ShrinkToOneLine(over);
+}
 
 void FitTheFrame(const TableParts& parts) {
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
@@ -299,6 +322,7 @@ TableDesign CorlissaTableDesign(GameType type) {
     holder->SetActive(true);
     AddTopStage(parts, *bonus);
     AddGuides(parts, family);
+    PlaceGameOver(parts);
     DressHandViews(parts);
     FitTheFrame(parts);
   };

@@ -55,10 +55,11 @@ constexpr Color kWon = Color::FromBytes(150, 20, 40, 240);
 // The wheel's slide in, the stop shown, the slide out.
 constexpr float kSlideIn = 0.7f, kShow = 2.0f, kSlideOut = 0.6f;
 // The copies stand left of a lane at the right of the hands' area, their cards a little smaller than the plain
-// table's; the wheel stops over the copies' right ends, clear of the lane and hand 0's held marks.
+// table's; the wheel stops over the copies' right ends, clear of the lane and hand 0's held marks. It waits high
+// enough above the table that a 4:3 screen, which shows more of the canvas's height, does not show its foot.
 constexpr float kCopyCardHeight = 116, kCopyShift = -110;
 constexpr float kLaneX = 517, kLaneWidth = 206;
-constexpr float kWheelX = 290, kWheelY = 125, kWheelFace = 242, kWheelRim = 262, kWheelAboveScreen = 560;
+constexpr float kWheelX = 290, kWheelY = 125, kWheelFace = 242, kWheelRim = 262, kWheelAboveScreen = 700;
 constexpr Color kSegmentColors[] = {Color::FromBytes(200, 25, 35),  Color::FromBytes(40, 110, 200), Color::FromBytes(30, 150, 80),
                                     Color::FromBytes(130, 40, 170), Color::FromBytes(220, 120, 30), Color::FromBytes(40, 110, 200),
                                     Color::FromBytes(30, 150, 80),  Color::FromBytes(130, 40, 170), Color::FromBytes(220, 120, 30),
@@ -129,7 +130,10 @@ void BuildLane(GameObject* canvas, FendrixDeluxeBonusFeature& feature, int sibli
   lane->SetSiblingIndex(siblingIndex);
   Engine::Image* badge = NoHit(Engine::UI::NewImage(lane, "Badge", kBetUpSprite, At(kLaneX, 250, kLaneWidth, 84), kBadge));
   feature.bonusBadge = badge;
-  feature.bonusBadgeLabel = NoHit(Engine::UI::NewText(badge->gameObject(), "Label", "", Engine::UI::Fill(8), Bold(18, kGold)));
+  // The three-line caption ("BONUS ON / 3 OF A KIND OR BETTER / DEALT SPINS") shrinks to the badge.
+  Engine::UI::TextStyle caption = Bold(18, kGold);
+  caption.bestFit = true;
+  feature.bonusBadgeLabel = NoHit(Engine::UI::NewText(badge->gameObject(), "Label", "", Engine::UI::Fill(8), caption));
   feature.betUpToEnableBonusBadge = Engine::Sprite::Named(kBetUpSprite);
   feature.bonusEnabledBadge = Engine::Sprite::Named(kEnabledSprite);
   feature.bonusActivatedBadge = Engine::Sprite::Named(kActivatedSprite);

@@ -68,9 +68,9 @@ constexpr float kFarmX = -175, kFarmY = 207, kFarmScale = 0.95f;
 constexpr float kMultiplierBesideCards = 26;
 
 // The barn in farm units: its body and roof, the door window (the doors meet at its middle and slide out of it),
-// the counters above the animals.
-constexpr float kBarnX = 413, kBarnY = -170, kBarnWidth = 440, kBarnHeight = 230;
-constexpr float kWindowY = -195, kWindowWidth = 366, kWindowHeight = 150;
+// the counters above the animals. The barn's foot stays above hand 0's HELD marks.
+constexpr float kBarnX = 413, kBarnY = -163.5f, kBarnWidth = 440, kBarnHeight = 217;
+constexpr float kWindowY = -189, kWindowWidth = 366, kWindowHeight = 150;
 constexpr float kDoorWidth = 672;
 constexpr float kCounterY = -186, kCounterWidth = 124, kCounterHeight = 44;
 constexpr float kCounterOffsetX = -17;  // a counter's middle left of its animal

@@ -67,6 +67,8 @@ constexpr int kBonusBetPerHand = 5;
 constexpr float kFrameTime = 0.08f;
 constexpr float kCardWaitSeconds = 1;
 constexpr float kMoveSpeed = 900;  // canvas pixels per second
+// The MULTI and HANDS boxes beside hand 0, their captions above them, and hand 0's bet chip over the MULTI caption.
+constexpr float kBoxWidth = 72, kBoxHeight = 96, kBoxCaption = 22, kChipOverCaption = 34;
 constexpr float kTopFlashFrameSeconds = 0.12f;
 constexpr int kTopFlashFrames = 8;
 constexpr float kScreenHeight = 720;  // one screen of the hand area: the canvas's height
@@ -219,10 +221,11 @@ std::shared_ptr<const Engine::AnimatorController> BoxController() {
 
 template <class BoxKind>
 BoxKind* BuildBox(GameObject* feature, const std::string& name, const char* caption, const Engine::Vector2& at) {
-  Engine::Image* box = Engine::UI::NewImage(feature, name, "ui_round", At(at.x, at.y, 72, 96), kPlum);
+  Engine::Image* box = Engine::UI::NewImage(feature, name, "ui_round", At(at.x, at.y, kBoxWidth, kBoxHeight), kPlum);
   box->raycastTarget = false;
   GameObject* object = box->gameObject();
-  Engine::UI::NewText(object, "Caption", caption, At(Anchor::Top, 0, 22, 110, 22), Bold(14, kGold))->raycastTarget = false;
+  Engine::UI::NewText(object, "Caption", caption, At(Anchor::Top, 0, kBoxCaption, 110, kBoxCaption), Bold(14, kGold))
+      ->raycastTarget = false;
   object->SetActive(false);
   auto* animator = object->AddComponent<Engine::Animator>();
   animator->controller = BoxController();
@@ -401,6 +404,12 @@ void AddStacksFeature(const Table::TableParts& parts, const Table::TableDesign& 
   // They scroll away with the base hands, so the bonus screens show only their own hands.
   const float halfWidth = 5 * size.x * kCardGap / 2;
   BuildBox<HalvoryStacksBonusBox>(hands, "MultiplierBox", "MULTI", {at.x - halfWidth - 44, at.y});
+  // The MULTI box takes the place of hand 0's bet chip: the chip stands over the box's caption instead.
+  if (GameObject* chip = hand0 != nullptr ? hand0->gameObject()->Find("BetChip") : nullptr) {
+    const float scale = hand0->gameObject()->transform.localScale.x > 0 ? hand0->gameObject()->transform.localScale.x : 1;
+    Engine::RectTransform::On(*chip).SetAnchoredPosition(
+        {(-halfWidth - 44) / scale, (kBoxHeight / 2 + kBoxCaption + kChipOverCaption) / scale});
+  }
   BuildBox<HalvoryStacksBonusHandsBox>(hands, "HandsBox", "HANDS", {at.x + halfWidth + 44, at.y});
   BuildCard<HalvoryStacksBonusCard>(hands, "MultiplierCard", at, size)->multiplierMoveSpeed = kMoveSpeed;
   BuildCard<HalvoryStacksBonusHandCard>(hands, "HandsCard", at, size)->bonusHandsMoveSpeed = kMoveSpeed;

@@ -61,6 +61,7 @@ constexpr int kRackDisplays = 6;
 constexpr float kPocketSize = 24;
 constexpr float kBallSpawnX = kAreaLeft + 10;
 constexpr Color kMessagePlate = Color::FromBytes(10, 14, 30, 235);
+constexpr float kMessageDrop = 17;  // the message's centre under the rack's, on the pockets' row
 constexpr Color kCreditsPlate = Color::FromBytes(20, 20, 20, 220);
 // The win panel: its indicators' places are its own (columns at -223 and 419, rows from -105 down); its origin
 // is put so the columns flank hand 0 inside the hands' area.
@@ -190,9 +191,11 @@ void BuildRack(const Table::TableParts& parts, T type) {
     manager->balls.emplace_back(ball->gameObject());
     ++number;
   }
-  // Over the dark rack while the bet does not light it.
+  // Over the dark rack's pockets while the bet does not light it: the names above stay in view, so a player sees
+  // what the rack would pay.
   Engine::Image* message = Engine::UI::NewImage(rack, "Message", "ui_panel",
-                                                At(kAreaCentre, kRackY, kAreaRight - kAreaLeft - 120, 36), kMessagePlate);
+                                                At(kAreaCentre, kRackY - kMessageDrop, kAreaRight - kAreaLeft - 120, 30),
+                                                kMessagePlate);
   message->raycastTarget = false;
   Engine::UI::NewText(message->gameObject(), "Text", "BET MAX: 7 PER HAND ON ALL 10 HANDS LIGHTS THE RACK",
                       Engine::UI::Fill(4), {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold})

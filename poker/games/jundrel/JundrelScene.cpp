@@ -44,6 +44,8 @@ constexpr float kBonusCardHeight[] = {104, 92, 62};     // the 3-, 6- and 9-sets
 // left under the pays panel).
 constexpr float kStripHeight = 40, kStripWidth = 520, kStripY = -16;
 constexpr float kLookUpX = -95, kLookUpWidth = 290;
+// The bet nag: a box in the margin right of hand 0, from the canvas's centre.
+constexpr float kNagX = 594, kNagY = -125, kNagWidth = 84, kNagHeight = 150;
 constexpr int kMaxMultiplierBadge = 9;
 constexpr float kBetLabelShift = 75;
 constexpr float kBadgeWidth = 48, kBadgeHeight = 28;
@@ -158,8 +160,9 @@ void BuildTopScreen(const Table::TableParts& parts, JundrelPlayScreen& screen, J
                                                {.size = 16, .color = kGold, .style = Engine::FontStyle::Bold, .shadow = true});
   look->image()->color = kBadge;
   screen.lookUpObject = look->gameObject();
-  Engine::Button* nag = Engine::UI::NewButton(parts.canvas, "BetNag", "ui_pill", "BET 5 + 5 A HAND FOR BONUS HANDS",
-                                              At(x, y, 420, 30), {},
+  // The nag stands in the margin right of hand 0: the band over the hand holds its HELD marks while it shows.
+  Engine::Button* nag = Engine::UI::NewButton(parts.canvas, "BetNag", "ui_round", "BET 5 + 5 A HAND FOR BONUS HANDS",
+                                              At(kNagX, kNagY, kNagWidth, kNagHeight), {},
                                               {.size = 15, .color = kGold, .style = Engine::FontStyle::Bold, .shadow = true});
   nag->image()->color = kStrip;
   nag->image()->raycastTarget = false;
@@ -212,11 +215,13 @@ void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   BuildTopScreen(parts, *screen, *listener);
   BuildBonusScreen(parts, design, *screen);
   BuildBonusTable(parts);
-  // "BET 30 bonus" is longer than a plain total: the label reads whole past its box, moved left clear of BET ONE.
+  // "BET 30 bonus" is longer than a plain total: the label's box takes the room left of it up to the win meter,
+  // and the label shrinks on its line should that still be short.
   if (Engine::Text* bet = screen->betLabel.Get()) {
-    bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     auto& rect = Engine::RectTransform::On(*bet->gameObject());
     rect.SetAnchoredPosition({rect.anchoredPosition().x - kBetLabelShift, rect.anchoredPosition().y});
+    rect.sizeDelta.x += kBetLabelShift;
+    Engine::UI::ShrinkToOneLine(bet);
   }
 }
 

@@ -153,10 +153,11 @@ void Finish(const Table::TableParts& parts, const Table::TableDesign& design) {
   AddBetPrompt(parts);
   // "Bet 15 + 15" is longer than a plain total: a smaller label reads whole between the win meter and BET ONE.
   if (Engine::Text* bet = screen->betLabel.Get()) {
-    bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     bet->fontSize = kBetLabelSize;
     auto& rect = Engine::RectTransform::On(*bet->gameObject());
     rect.SetAnchoredPosition({rect.anchoredPosition().x - kBetLabelShift, rect.anchoredPosition().y});
+    rect.sizeDelta.x += kBetLabelShift;
+    Engine::UI::ShrinkToOneLine(bet);
   }
   AddBonusPaytable(parts);
 }

@@ -133,8 +133,10 @@ GameObject* Notice(GameObject* parent, const char* name, const char* sprite, con
                    Color colour) {
   Engine::Image* image = Engine::UI::NewImage(parent, name, sprite, place);
   image->raycastTarget = false;
-  Engine::UI::NewText(image->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(16, colour))->raycastTarget =
-      false;
+  // The longest notice ("NO CARDS HELD - PRESS DRAW AGAIN TO DRAW") takes two lines: it shrinks to fit them.
+  Engine::UI::TextStyle style = Bold(16, colour);
+  style.bestFit = true;
+  Engine::UI::NewText(image->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), style)->raycastTarget = false;
   return image->gameObject();
 }
 

@@ -76,6 +76,8 @@ Engine::GameObject* ColumnFrame(Engine::GameObject* panel, int mark, const std::
                                                              rect.sizeDelta.x + 8, rect.sizeDelta.y + 8),
                                               colour);
   image->raycastTarget = false;
+  // Drawn with the mark, under the panel's texts: its rim reaches the column's heading.
+  image->gameObject()->SetSiblingIndex(at->GetSiblingIndex() + 1);
   image->gameObject()->SetActive(false);
   return image->gameObject();
 }

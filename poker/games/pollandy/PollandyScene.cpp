@@ -118,10 +118,15 @@ void SixthSlot(Hand& hand) {
                                             At((left + right) / 2, 0, right - left + 20, size.y + 20), kBorder)
                            ->gameObject();
   border->GetComponent<Engine::Image>()->raycastTarget = false;
+  // Behind the hand's cards and marks: its rim runs through the HELD marks over the cards.
+  border->SetAsFirstSibling();
   border->SetActive(false);
   view->winBorder = border;
   // The banner centred under the six, its own picture giving way to the three looks behind its texts.
   if (GameObject* banner = object->Find("Banner")) {
+    // Over the sixth slot too (its card is laid just after its button), or the win at the banner's right end lies
+    // under the sixth card.
+    banner->SetSiblingIndex(view->sixthCardButton->gameObject()->GetSiblingIndex() + 1);
     Engine::RectTransform& rect = Engine::RectTransform::On(*banner);
     Engine::Vector2 at = rect.anchoredPosition();
     at.x += step / 2;
@@ -370,6 +375,7 @@ Table::TableDesign PollandyTableDesign() {
       if (GameObject* bar = parts.canvas->Find("Bar")) DigitMeters(*screen, bar);
       // "Bet 15 + 15 Bonus" takes two lines of the bet meter, at a size that fits its width.
       if (Engine::Text* bet = screen->betLabel.Get()) {
+        bet->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
         bet->resizeTextForBestFit = true;
         bet->resizeTextMinSize = 14;
         bet->resizeTextMaxSize = bet->fontSize;

@@ -97,8 +97,10 @@ Engine::Prefab ValueDisplay(int value) {
 Engine::Prefab PlusDisplay(int increment) {
   return {"Plus" + std::to_string(increment), [increment](GameObject& root) {
             Engine::RectTransform::On(root).sizeDelta = {kBox, kBox * 0.6f};
+            // The strip is lower than a line at 24: the figure shrinks to it rather than vanish.
             Engine::UI::NewText(&root, "Text", "+" + std::to_string(increment), Engine::UI::Fill(),
-                                Bold(24, Color::FromBytes(120, 255, 140)))
+                                Engine::UI::TextStyle{.size = 24, .color = Color::FromBytes(120, 255, 140),
+                                                      .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true})
                 ->raycastTarget = false;
             root.AddComponent<QuoravelMultiplyAnimation>();
           }};

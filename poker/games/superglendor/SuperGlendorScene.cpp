@@ -1,6 +1,7 @@
 // Super Glendor Poker's table: the draw table with three hands on the split bet (5 + a bonus coin of 1), the
 // bonus-coin classes in its kinds, the bonus background behind each hand's win, the bet nag over the hands, the
 // hand guides in a column right of the copies, the see-pays with its bonus marks and the category sounds.
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -44,12 +45,13 @@ using Engine::UI::At;
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(40, 80, 150);
 constexpr Color kBonusRed = Color::FromBytes(200, 30, 40);
-// The bet nag: a strip over hand 0, between it and the copies.
-constexpr float kNagX = 227, kNagY = -22, kNagWidth = 320, kNagHeight = 30;
+// The bet nag: a box in the margin right of hand 0 (the band over the hand holds its HELD marks while it shows).
+constexpr float kNagX = 594, kNagY = -125, kNagWidth = 84, kNagHeight = 150;
 // The hand guides: a column right of the copies, one row per pay category; at the full bet a bonus row shows its
 // pay on red.
 constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeight = 22, kGuideGap = 2;
 constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
+constexpr int kGuideNameMinSize = 7;
 
 constexpr const char* kBonusPage =
     "Bet 5 on every hand and add the bonus coin (6 a hand, 18 in all) and every four of a kind is a bonus hand: it "
@@ -128,32 +130,38 @@ void UseSuperGlendorKinds(Table::TableDesign& design) {
 void AddBetNag(const Table::TableParts& parts) {
   auto* screen = dynamic_cast<SuperGlendorPlayScreen*>(parts.screen);
   if (screen == nullptr) return;
-  Engine::Image* strip = Engine::UI::NewImage(parts.canvas, "BetNag", "ui_pill", At(kNagX, kNagY, kNagWidth, kNagHeight),
+  Engine::Image* strip = Engine::UI::NewImage(parts.canvas, "BetNag", "ui_round", At(kNagX, kNagY, kNagWidth, kNagHeight),
                                               Color::FromBytes(20, 10, 30, 220));
   strip->raycastTarget = false;
-  Engine::Text* text = Engine::UI::NewText(strip->gameObject(), "Text", "", Engine::UI::Fill(), Bold(18, kGold));
+  Engine::UI::TextStyle style = Bold(18, kGold);
+  style.bestFit = true;  // "PLAY 18 CREDITS" on three lines of the narrow box
+  Engine::Text* text = Engine::UI::NewText(strip->gameObject(), "Text", "", Engine::UI::Fill(4), style);
   text->raycastTarget = false;
   screen->betNag = strip->gameObject();
   screen->betNagText = text;
 }
 
-void AddHandGuides(const Table::TableParts& parts, GameFamily family, const GuideKind& kind) {
+void AddHandGuides(const Table::TableParts& parts, GameFamily family, const GuideKind& kind, float floor) {
   const auto rows = PaytableValues::GetPaytable(family);
   if (rows == nullptr) return;
   GameObject* holder = Engine::UI::NewRect(parts.canvas, "Guides", Engine::UI::Fill())->gameObject();
   holder->SetActive(false);  // woken whole once its rows are set
   auto* guides = holder->AddComponent<HandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
+  const float step = std::min(kGuideHeight + kGuideGap,
+                              (kGuidesTop + kGuideHeight / 2 - floor) / static_cast<float>(std::max<size_t>(rows->size(), 1)));
+  const float height = step - kGuideGap;
   for (size_t j = 0; j < rows->size(); ++j) {
-    const float y = kGuidesTop - static_cast<float>(j) * (kGuideHeight + kGuideGap);
-    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, y, kGuideWidth, kGuideHeight))->gameObject();
-    const auto cell = [row](const char* cellName, Color back, Color ink, Engine::Text*& pay) {
-      Engine::Image* bg = Engine::UI::NewImage(row, cellName, "ui_round", At(Engine::UI::Anchor::Right, -4, 0, 50, kGuideHeight - 2), back);
+    const float y = kGuidesTop - static_cast<float>(j) * step;
+    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, y, kGuideWidth, height))->gameObject();
+    const auto cell = [row, height](const char* cellName, Color back, Color ink, Engine::Text*& pay) {
+      Engine::Image* bg = Engine::UI::NewImage(row, cellName, "ui_round", At(Engine::UI::Anchor::Right, -4, 0, 50, height - 2), back);
       bg->raycastTarget = false;
       pay = Engine::UI::NewText(bg->gameObject(), "Pay", "", Engine::UI::Fill(1),
                                 {.size = 13, .color = ink, .style = Engine::FontStyle::Bold});
       pay->resizeTextForBestFit = true;
       pay->resizeTextMaxSize = 13;
+      pay->resizeTextMinSize = kGuideNameMinSize;
       pay->raycastTarget = false;
       return bg->gameObject();
     };
@@ -167,10 +175,12 @@ void AddHandGuides(const Table::TableParts& parts, GameFamily family, const Guid
     guide->equalBG = plain;
     guide->equalLabel = plainPay;
     Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
-                                             At(Engine::UI::Anchor::Left, 2, 0, 92, kGuideHeight),
+                                             At(Engine::UI::Anchor::Left, 2, 0, 92, height),
                                              {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
+    // A long name ("Royal Flush No Deuces") takes two smaller lines rather than lose a word.
     name->resizeTextForBestFit = true;
     name->resizeTextMaxSize = 12;
+    name->resizeTextMinSize = kGuideNameMinSize;
     name->raycastTarget = false;
     guides->HandGuides.emplace_back(guide);
   }

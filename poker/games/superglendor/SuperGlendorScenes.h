@@ -31,7 +31,9 @@ Table::TableDesign SuperGlendorTableDesign(GameType type = GameType::Jacks);
 // guides column and the bet nag, added by a design's finish. A guide row is made by `kind`, given the row and
 // its bonus cell (the red pay cell shown instead of the plain one on a bonus row, hidden).
 using GuideKind = std::function<HandGuideBehaviour*(Engine::GameObject& row, Engine::GameObject* bonusCell, Engine::Text* bonusPay)>;
-void AddHandGuides(const Table::TableParts& parts, GameFamily family, const GuideKind& kind);
+// The rows pack closer when a long table would run below `floor` (canvas units from the centre, up): the jackpot
+// game keeps its jackpot panel there.
+void AddHandGuides(const Table::TableParts& parts, GameFamily family, const GuideKind& kind, float floor = -360);
 void AddBetNag(const Table::TableParts& parts);
 void BuildSuperGlendorRoot(Engine::Scene& scene);
 // Registers "SuperGlendor_ROOT" (the catalogue record's root scene) as an addressable scene.

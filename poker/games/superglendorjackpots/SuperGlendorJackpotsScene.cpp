@@ -70,7 +70,9 @@ constexpr float kArrowY = kWheelDiameter / 2 + 14;
 // hand 0); the jackpot amount right of the copies, under the hand guides.
 constexpr float kSegmentWidth = 84, kSegmentHeight = 40, kSegmentGap = 26;
 constexpr float kMainSegmentX = 593;
-constexpr float kJackpotX = 557, kJackpotY = 30, kJackpotWidth = 150, kJackpotHeight = 76;
+// The jackpot panel under the guides, low enough that a thirteen-row table's guides keep two lines of name.
+constexpr float kJackpotX = 557, kJackpotY = 9, kJackpotWidth = 150, kJackpotHeight = 56;
+constexpr float kJackpotClearance = 6;  // between the guides' last row and the jackpot panel under them
 
 struct Offered {
   T type;
@@ -256,9 +258,9 @@ void AddForcingButtons(const Table::TableParts& parts) {
 void AddJackpotAmount(const Table::TableParts& parts) {
   Engine::Image* panel = Engine::UI::NewImage(parts.canvas, "Jackpot", "ui_round", At(kJackpotX, kJackpotY, kJackpotWidth, kJackpotHeight), kNight);
   panel->raycastTarget = false;
-  Engine::UI::NewText(panel->gameObject(), "Caption", "WHEEL JACKPOT", At(0, 20, kJackpotWidth, 22), Bold(14, kGold))
+  Engine::UI::NewText(panel->gameObject(), "Caption", "WHEEL JACKPOT", At(0, 14, kJackpotWidth, 22), Bold(14, kGold))
       ->raycastTarget = false;
-  Engine::Text* amount = Engine::UI::NewText(panel->gameObject(), "Amount", "", At(0, -10, kJackpotWidth, 34), Bold(26));
+  Engine::Text* amount = Engine::UI::NewText(panel->gameObject(), "Amount", "", At(0, -9, kJackpotWidth, 34), Bold(26));
   amount->raycastTarget = false;
   if (auto* screen = dynamic_cast<SuperGlendorJackpotPlayScreen*>(parts.screen)) screen->jackpotWinText = amount;
 }
@@ -286,7 +288,8 @@ void Finish(const Table::TableParts& parts, T type) {
                                 guide->equalBGBonus = bonusCell;
                                 guide->equalLabelBonus = bonusPay;
                                 return guide;
-                              });
+                              },
+                              kJackpotY + kJackpotHeight / 2 + kJackpotClearance);
   AddForcingButtons(parts);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/io/Invariant.h"
 #include "foundation/Messenger.h"
 #include "poker/core/round/BusWiring.h"
@@ -22,9 +23,28 @@ void PaysPanel::Listen(bool add) {
                                 }});
 }
 
+void PaysPanel::SpreadRows(size_t used) {
+  if (rowsHeight <= 0 || used == 0) return;
+  const float height = std::min(tallestRow, rowsHeight / static_cast<float>(used));
+  const int font = std::min(tallestFont, static_cast<int>(height) - 2);
+  const auto place = [&](Engine::Text* text, size_t row) {
+    if (text == nullptr) return;
+    auto& rect = Engine::RectTransform::On(*text->gameObject());
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, rowsTop - height * static_cast<float>(row)});
+    rect.sizeDelta.y = height;
+    text->fontSize = font;
+    if (text->resizeTextForBestFit) text->resizeTextMaxSize = font;
+  };
+  for (size_t row = 0; row < names.size(); ++row) {
+    place(names[row].Get(), row);
+    for (const auto& cell : pays[row]) place(cell.Get(), row);
+  }
+}
+
 void PaysPanel::ShowPaytable(Paytable* paytable) {
   if (paytable == nullptr) return;
   const std::vector<PaytableValue>& rows = paytable->GetValues(Paytable::PaytableType::Standard);
+  SpreadRows(std::min(rows.size(), names.size()));
   for (size_t i = 0; i < names.size(); ++i) {
     const bool used = i < rows.size();
     if (names[i]) names[i]->text = used ? std::string(EvalManagerBehaviour::GetHandName(rows[i].eval, paytable)) : "";
@@ -36,7 +56,10 @@ void PaysPanel::ShowPaytable(Paytable* paytable) {
                         : "";
     }
   }
-  if (heading) heading->text = "<b>" + paytable->heading + "  " + paytable->percentage + "%</b>";
+  // A table without a known return (the mini hands' own) shows its name alone, not an empty "  %".
+  if (heading)
+    heading->text = "<b>" + paytable->heading + (paytable->percentage.empty() ? "" : "  " + paytable->percentage + "%") +
+                    "</b>";
   Common::Core::MessengerMessage<M::AnnouncePayTable>::Broadcast(0.0f);
 }
 

@@ -25,6 +25,10 @@ class PaysPanel : public Engine::Behaviour {
   Engine::Ref<Engine::Text> heading;
   Engine::Color litColor = Engine::Color::FromBytes(255, 215, 90);
   Engine::Color rowColor = Engine::Color::FromBytes(244, 238, 222);
+  // The rows' band: its top (from the panel's top, down negative), its height and the tallest row and font. A
+  // paytable spreads its rows over the band, so a short table in a panel made for a long one is not packed small.
+  float rowsTop = 0, rowsHeight = 0, tallestRow = 26;
+  int tallestFont = 15;
 
   void ShowPaytable(Paytable* paytable);
   void LightColumn(int betPerHand);
@@ -35,6 +39,7 @@ class PaysPanel : public Engine::Behaviour {
 
  private:
   void Listen(bool add);
+  void SpreadRows(size_t used);
 };
 
 }  // namespace Poker::Table

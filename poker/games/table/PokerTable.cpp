@@ -202,14 +202,13 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = kBannerColor;
   const int nameSize = std::max(12, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
-  view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "",
-                                                 Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
-                                                 Style(nameSize, design.accent, Engine::FontStyle::Bold,
-                                                       Engine::TextAnchor::MiddleLeft));
-  view->winIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Win", "",
-                                                Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
-                                                Style(nameSize, Color::white(), Engine::FontStyle::Bold,
-                                                      Engine::TextAnchor::MiddleRight));
+  // The hand's name and its win shrink on their lines on a small hand rather than lose their ends.
+  view->handIndicatorLabel = Engine::UI::ShrinkToOneLine(
+      Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
+                          Style(nameSize, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft)));
+  view->winIndicatorLabel = Engine::UI::ShrinkToOneLine(
+      Engine::UI::NewText(banner->gameObject(), "Win", "", Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
+                          Style(nameSize, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleRight)));
   view->handIndicatorObject = banner;
 
   if (!withChip) return hand;
@@ -251,8 +250,10 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
 
 // Returns the panel's height.
 float BuildPays(GameObject* canvas, const TableDesign& design) {
-  const size_t rowCount = design.paysPanelRows > 0 ? static_cast<size_t>(design.paysPanelRows)
-                                                   : PaytableValues::GetPaytable(design.paytables.front())->size();
+  // Room for the longest of the game's tables: the chooser or the pays may bring in any of them.
+  size_t rowCount = static_cast<size_t>(std::max(design.paysPanelRows, 0));
+  for (const GameFamily family : design.paytables)
+    if (const PaytableRows rows = PaytableValues::GetPaytable(family)) rowCount = std::max(rowCount, rows->size());
   // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
   const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rowCount, 1)));
   const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
@@ -264,6 +265,8 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
   pays->litColor = design.accent;
   pays->rowColor = kCream;
   pays->heading = Engine::UI::NewText(p, "Heading", "", At(Anchor::StretchTop, 0, -8, 0, 30), Style(20, design.accent));
+  pays->rowsTop = -46;
+  pays->rowsHeight = 26.0f * 9;
   const float nameWidth = 128;
   const float columnWidth = (kPaysWidth - 24 - nameWidth) / PaysPanel::kColumns;
   for (int column = 0; column < PaysPanel::kColumns; ++column) {
@@ -277,9 +280,10 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
   }
   for (size_t row = 0; row < rowCount; ++row) {
     const float y = -46 - rowHeight * static_cast<float>(row);
-    pays->names.emplace_back(Engine::UI::NewText(p, "Name" + std::to_string(row), "",
-                                                 At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
-                                                 Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
+    // A long name ("4 Aces W/Any 2,3,4") shrinks on its line rather than lose its end.
+    pays->names.emplace_back(Engine::UI::ShrinkToOneLine(
+        Engine::UI::NewText(p, "Name" + std::to_string(row), "", At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
+                            Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft))));
     std::array<Engine::Ref<Engine::Text>, PaysPanel::kColumns> cells;
     for (int column = 0; column < PaysPanel::kColumns; ++column) {
       cells[static_cast<size_t>(column)] =
@@ -355,8 +359,10 @@ void BottomBar(GameObject* canvas, const TableDesign& design, PlayScreenInterfac
                       Style(18, kCream, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
   screen.textWin = Engine::UI::NewText(win->gameObject(), "Win", "", At(Anchor::Left, 10, -14, 130, 44),
                                        Style(32, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
-  screen.betLabel = Engine::UI::NewText(b, "Bet", "", At(Anchor::Left, 348, 0, 136, 50),
-                                        Style(26, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft));
+  // A bet with a bonus on it ("BET 15 + 5") shrinks on its line between the win meter and the bet buttons.
+  screen.betLabel = Engine::UI::ShrinkToOneLine(
+      Engine::UI::NewText(b, "Bet", "", At(Anchor::Left, 348, 0, 136, 50),
+                          Style(26, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft)));
   // The bet panel's buttons, then Deal and Draw on one spot at the right.
   BuildBetButtonRow(b, panel, {.smallLabel = 18});
   if (auto* hands = dynamic_cast<BasicBetHandBettingSystemInterfaceBehaviour*>(&panel)) {

@@ -42,6 +42,9 @@ namespace Poker::Tirwell {
 
 namespace {
 
+// The margin right of hand 0, beside its cards: the signs in its upper half, the nag in its lower half.
+constexpr float kMarginWidth = 84, kMarginBoxHeight = 78, kMarginGap = 4;
+
 using Engine::Color;
 using Engine::GameObject;
 using Engine::UI::Anchor;
@@ -125,7 +128,9 @@ Engine::Image* Sign(GameObject* parent, const std::string& name, const std::stri
                     Color back, Color ink) {
   Engine::Image* sign = Engine::UI::NewImage(parent, name, "ui_pill", place, back);
   sign->raycastTarget = false;
-  Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(6, 0, 6, 0), Bold(17, ink))->raycastTarget = false;
+  Engine::UI::TextStyle style = Bold(17, ink);
+  style.bestFit = true;  // a long sign takes more, smaller lines in the margin's narrow box
+  Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(6, 0, 6, 0), style)->raycastTarget = false;
   return sign;
 }
 
@@ -142,10 +147,12 @@ void Finish(const Table::TableParts& parts) {
   if (GameObject* hands = canvas->Find("Hands")) feature->SetSiblingIndex(hands->GetSiblingIndex() + 1);
   auto* manager = parts.game->AddComponent<TirwellManager>();
 
-  // The signs in the strip between hand 0 and the copies.
+  // The signs in the margin right of hand 0, over the nag: the band between hand 0 and the copies holds the HELD
+  // marks while a sign shows.
   const Table::HandPlace main = Table::DefaultHandPlace(0, kHands);
   const float stripY = main.y + main.cardHeight / 2 + 34;
-  const Engine::UI::Place strip = At(main.x, stripY, 520, 34);
+  const float signY = main.y + (kMarginBoxHeight + kMarginGap) / 2, nagY = main.y - (kMarginBoxHeight + kMarginGap) / 2;
+  const Engine::UI::Place strip = At(Anchor::Right, -4, signY, kMarginWidth, kMarginBoxHeight);
   manager->betMaxToActivate =
       Sign(feature, "BetMaxToActivate", "BET 5 + 5 PER HAND FOR FACE-DOWN JOKERS", strip, Color(0, 0, 0, 0.55f), Color::white())->gameObject();
   manager->featureEnabled = Sign(feature, "FeatureEnabled", "FACE-DOWN JOKERS ON", strip, kJokerPurple, kGold)->gameObject();
@@ -216,10 +223,14 @@ void Finish(const Table::TableParts& parts) {
 
   auto* screen = dynamic_cast<TirwellPlayInterface*>(parts.screen);
   if (screen == nullptr) return;
-  // The hint above Bet Max and the win text that stays between rounds, beside the copies.
-  Engine::Image* nagImage = Engine::UI::NewImage(feature, "BetMaxNag", "ui_pill", At(Anchor::Bottom, 430, 96, 260, 34), kJokerPurple);
+  // The hint in the margin right of hand 0 (under the hand its result banner shows the win, which the hint must not
+  // cover), and the win text that stays between rounds, beside the copies.
+  Engine::Image* nagImage = Engine::UI::NewImage(feature, "BetMaxNag", "ui_round",
+                                                 At(Anchor::Right, -4, nagY, kMarginWidth, kMarginBoxHeight), kJokerPurple);
   nagImage->raycastTarget = false;
-  Engine::Text* nagText = Engine::UI::NewText(nagImage->gameObject(), "Text", "", Engine::UI::Fill(4), Bold(16, kGold));
+  Engine::UI::TextStyle nagStyle = Bold(16, kGold);
+  nagStyle.bestFit = true;
+  Engine::Text* nagText = Engine::UI::NewText(nagImage->gameObject(), "Text", "", Engine::UI::Fill(4), nagStyle);
   nagText->raycastTarget = false;
   auto* nag = nagImage->gameObject()->AddComponent<Common::Core::UI::BetNagFlasher>();
   nag->image = nagImage;

@@ -68,6 +68,7 @@ constexpr Color kDigitColor = Color::FromBytes(255, 150, 30);
 // pay category; at the full bet a row takes the bonus look, its pay on red with a star at its side.
 constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeight = 22, kGuideGap = 2;
 constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
+constexpr int kGuideNameMinSize = 7;
 constexpr int kAmounts[] = {200, 205, 235, 245, 260, 280, 290, 300, 360, 400, 500, 4000};
 
 constexpr const char* kPicksPage =
@@ -305,8 +306,10 @@ void AddGuides(const Table::TableParts& parts, GameFamily family) {
     Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
                                              At(Engine::UI::Anchor::Left, 2, 0, 82, kGuideHeight),
                                              {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
+    // A long name ("Royal Flush No Deuces") takes two smaller lines rather than lose a word.
     name->resizeTextForBestFit = true;
     name->resizeTextMaxSize = 12;
+    name->resizeTextMinSize = kGuideNameMinSize;
     name->raycastTarget = false;
     Engine::Image* equal = Engine::UI::NewImage(row, "Equal", "ui_round", At(Engine::UI::Anchor::Right, -18, 0, 44, kGuideHeight - 2), kGuideBack);
     equal->raycastTarget = false;

@@ -53,6 +53,8 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(170, 205, 255);
 constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 5;  // 10 a hand switches the multipliers on
+// Units of the next-hand names' width per point of their size: the longest name fits at that size.
+constexpr float kNameWidthPerPoint = 13.5f;
 constexpr float kCardAspect = 150.0f / 210.0f;
 constexpr float kCardGap = 1.08f;               // card step over card width, as the table lays cards
 constexpr float kCardsWidth = kCardAspect * (4 * kCardGap + 1);  // five cards, in card heights
@@ -291,14 +293,18 @@ void AddNextHandSection(VornicSeePays& seePays, const char* heading, SectionWidt
                                              namesHeight))
                           ->gameObject();
   names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
+  // Set at a size at which the longest names ("4 2S, 3S, 4S W/Ace,2,3,4", "Royal Flush No Deuces") end before the
+  // cut, so only their dots are lost.
+  const int nameSize = std::min(18, static_cast<int>(namesWidth / kNameWidthPerPoint));
   Engine::Text* name = Engine::UI::NewText(names, "Name", "", At(Anchor::Top, 0, 0, namesWidth, 34),
-                                           {.size = 18, .align = Engine::TextAnchor::MiddleLeft});
+                                           {.size = nameSize, .align = Engine::TextAnchor::MiddleLeft});
   name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   name->gameObject()->SetActive(false);
   seePays.bonusNameText = name;
+  seePays.bonusNameSize = nameSize;
   Engine::Text* multiplier = Engine::UI::NewText(section, "Multiplier", "", At(multiplierX, rowY, valuesWidth, 34),
                                                  {.size = 20, .style = Engine::FontStyle::Bold});
-  multiplier->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // a long streak stays on its row
+  Engine::UI::ShrinkToOneLine(multiplier);  // a long streak stays on its row, inside its column
   multiplier->gameObject()->SetActive(false);
   seePays.bonusMultiplierText = multiplier;
 }

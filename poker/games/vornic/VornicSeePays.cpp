@@ -125,7 +125,8 @@ void VornicSeePays::BuildTable(Paytable* paytable) {
   for (Engine::Text* section : {bonusNameText.Get(), bonusMultiplierText.Get()}) {
     if (section == nullptr) continue;
     section->text.clear();
-    section->fontSize = fontSize;
+    section->fontSize = section == bonusNameText.Get() && bonusNameSize > 0 ? std::min(fontSize, bonusNameSize) : fontSize;
+    if (section->resizeTextForBestFit) section->resizeTextMaxSize = section->fontSize;
   }
   ShowBonusColumn(false);
   payColumnsVals.clear();

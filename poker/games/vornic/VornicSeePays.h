@@ -28,6 +28,7 @@ class VornicSeePays : public SeePaysTable {
   Engine::Ref<Engine::GameObject> bonusRedColumn;  // lights the multiplier section at the full bet
   Engine::Ref<Engine::Text> bonusNameText;         // the template of the section's name cells
   Engine::Ref<Engine::Text> bonusMultiplierText;   // the template of its multiplier cells
+  int bonusNameSize = 0;  // the most the section's names take (0: the table's size), so its longest name fits
   Engine::Ref<VornicEventListener> listener;
 
   // ---- state

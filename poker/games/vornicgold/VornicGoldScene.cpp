@@ -272,7 +272,9 @@ void AddMultipliedIndicators(const TableParts& parts) {
 
 GameObject* Logo(GameObject* top, const char* name, const char* sprite, const char* text, bool shown) {
   Engine::Image* pill = Plain(top, name, sprite, At(Anchor::Left, 296, 0, 150, 44));
-  Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(13))->raycastTarget = false;
+  Engine::UI::TextStyle style = Bold(13);
+  style.bestFit = true;  // "FOR GOLD LADDERS" keeps to its line of the pill
+  Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), style)->raycastTarget = false;
   pill->gameObject()->SetActive(shown);
   return pill->gameObject();
 }

@@ -1,5 +1,6 @@
 // Wendrak Poker's scene. Sections: designer values - bonus rows - extra cards - prompts - pays window - the
 // design - registration.
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -229,6 +230,9 @@ TableDesign WendrakTableDesign() {
   design.title = "WENDRAK POKER";
   design.hands = kHands;
   design.paytables = {F::F0SF0, F::F4SF0, F::F7SF0, F::F9SF0};
+  // The pays panel shows the bonus rows above each standard table: it has room for the longest.
+  for (const GameFamily family : design.paytables)
+    design.paysPanelRows = std::max(design.paysPanelRows, static_cast<int>(WendrakBonusRows(family).size()));
   design.maximumBetPerHand = kCoinsPerHand;
   design.felt = kFelt;
   design.accent = kGold;

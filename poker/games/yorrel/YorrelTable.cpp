@@ -262,9 +262,10 @@ void BuildGridLabels(GameObject& middle, const ReelTableDesign& design, const Gr
   const float width = 5 * g.step;
   if (grid == 0 || design.messageEveryGrid) {
     const float messageWidth = design.linePayBoxes ? width / 2 : width;
-    Engine::Text* message = Engine::UI::NewText(&middle, "WinMessage", "",
-                                                At(design.linePayBoxes ? -width / 4 : 0, below, messageWidth, kLabelBand - 6),
-                                                Style(22, kGold));
+    // "Jacks or Better PAYS 5" on a half-width band shrinks on its line.
+    Engine::Text* message = Engine::UI::ShrinkToOneLine(
+        Engine::UI::NewText(&middle, "WinMessage", "",
+                            At(design.linePayBoxes ? -width / 4 : 0, below, messageWidth, kLabelBand - 6), Style(22, kGold)));
     message->raycastTarget = false;
     message->gameObject()->AddComponent<YorrelHandWinFlash>();
     view.HandWinMessage = message;

@@ -360,7 +360,11 @@ TEST(HobrennTableTest, ADealtRoyalIsPaidOnceOnEveryHandAndDarkensTheRack) {
   auto& dealer = *Poker::DealingSystem::GetInstance();
   const int royal = dealer.GetHandWin(0);
   EXPECT_GT(royal, 0);
-  for (int i = 1; i < kHands; ++i) EXPECT_EQ(dealer.GetHandWin(i), royal) << i;
+  for (int i = 1; i < kHands; ++i) {
+    EXPECT_EQ(dealer.GetHandWin(i), royal) << i;
+    // Each copy is paid for the royal it holds, and names it so.
+    EXPECT_EQ(dealer.GetHand(i)->GetResult(), R::RoyalFlush) << i;
+  }
   EXPECT_EQ(Manager::GetCash(), start - 70 + kHands * royal);
   EXPECT_EQ(Table::Display(R::Straight).background->color, HobrennBonusDisplay::kDark);
 }

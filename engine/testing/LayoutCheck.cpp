@@ -1,0 +1,303 @@
+#include "engine/testing/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/paint/PixelCanvas.h"
+#include "engine/render/paint/ProceduralSprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteCatalog.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UiSpriteName.h"
+
+namespace Engine::Testing {
+
+namespace {
+
+// DejaVu's capitals stand 0.73 em over the baseline and its descenders reach 0.24 em under it; the glyph box
+// keeps a little of the descent only, so that a line set tight in its box is not called cut.
+constexpr float kCapHeight = 0.73f, kDescent = 0.2f;
+// Glyphs may stand this far (in units of the text) past their box or the screen: rounding of sizes, hinting.
+constexpr float kSlack = 1.5f;
+// A vertical overflow of a few hundredths of an em is the font's own line gap, not a line past the box.
+constexpr float kVerticalSlackEm = 0.12f;
+// Samples of a glyph box per screen pixel side when a cover is looked for.
+constexpr float kSampleStep = 2;
+// An image this opaque hides what lies under it; a shade laid over an idle board to dim it (about 0.6) does not.
+constexpr float kOpaque = 0.7f;
+// An image over this share of the screen is a window or a screen of its own (the pays, a pop-up, the loading
+// screen): what lies under it is put away on purpose, not covered by mistake.
+constexpr float kWindowShare = 0.12f;
+
+// Dots that lead a name to its pay run on under the pays and are cut there on purpose: they are no part of what
+// must fit.
+std::string_view WithoutLeaders(std::string_view s) {
+  const size_t end = s.find_last_not_of(". ");
+  return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
+}
+
+struct Glyphs {
+  Rect local;    // in the text's local space
+  int size = 0;  // font size of the run
+  float leaders = 0;  // width of the leader dots at its end
+};
+
+// The glyph boxes of every run of a laid-out text, in the text's local space (y up, as its rect).
+std::vector<Glyphs> GlyphBoxes(const LaidOutText& laid, const Rect& rect) {
+  std::vector<Glyphs> boxes;
+  const FontMetrics& metrics = FontMetrics::Current();
+  for (const TextLine& line : laid.lines)
+    for (const GlyphRun& run : line.runs) {
+      if (run.width <= 0 || run.text.find_first_not_of(" \t") == std::string::npos) continue;
+      const float top = rect.yMax() - line.y - (line.ascent - run.ascent);
+      const float baseline = top - run.ascent;
+      const float em = static_cast<float>(run.font.size);
+      boxes.push_back({Rect::MinMax(rect.xMin() + run.x, baseline - kDescent * em, rect.xMin() + run.x + run.width,
+                                    baseline + kCapHeight * em),
+                       run.font.size,
+                       &run == &line.runs.back() ? run.width - metrics.Advance(WithoutLeaders(run.text), run.font) : 0});
+    }
+  return boxes;
+}
+
+size_t CountVisible(std::string_view s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; }));
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The first place where the layout split a word: the text of the two halves, or "" when no word is split.
+std::string SplitWord(const std::string& plain, const LaidOutText& laid) {
+  std::vector<size_t> at;   // plain index of each non-blank byte
+  for (size_t i = 0; i < plain.size(); ++i)
+    if (!Blank(plain[i])) at.push_back(i);
+  size_t seen = 0;
+  for (size_t k = 0; k < laid.lines.size(); ++k) {
+    std::string line;
+    for (const GlyphRun& run : laid.lines[k].runs) line += run.text;
+    const size_t count = CountVisible(line);
+    seen += count;
+    if (count == 0 || k + 1 >= laid.lines.size() || seen == 0 || seen >= at.size()) continue;
+    const size_t last = at[seen - 1];
+    if (last + 1 < plain.size() && !Blank(plain[last + 1])) {
+      const size_t from = plain.find_last_of(" \t\n", last);
+      const size_t to = plain.find_first_of(" \t\n", last + 1);
+      const size_t start = from == std::string::npos ? 0 : from + 1;
+      return plain.substr(start, last + 1 - start) + "|" + plain.substr(last + 1, (to == std::string::npos ? plain.size() : to) - last - 1);
+    }
+  }
+  return "";
+}
+
+Rect Aspect(Rect r, Vector2 size) {
+  if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+  const float aspect = size.x / size.y;
+  if (r.width / r.height > aspect) {
+    const float w = r.height * aspect;
+    return {r.x + (r.width - w) / 2, r.y, w, r.height};
+  }
+  const float h = r.width / aspect;
+  return {r.x, r.y + (r.height - h) / 2, r.width, h};
+}
+
+// Whether an image shows the same words itself (a lit rung over the rung's place, a pick badge over its number):
+// what it covers is not lost.
+bool CarriesText(const GameObject& cover, const std::string& plain) {
+  for (const Text* text : cover.GetComponentsInChildren<Text>())
+    if (text->enabled() && text->gameObject()->activeInHierarchy() && text->PlainText() == plain) return true;
+  return false;
+}
+
+std::string Fixed(float v) {
+  std::ostringstream s;
+  s.precision(1);
+  s << std::fixed << v;
+  return s.str();
+}
+
+}  // namespace
+
+std::string LayoutFault::Describe() const {
+  static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered"};
+  std::string s = textPath + " \"" + text + "\": " + kNames[static_cast<int>(kind)];
+  if (!coverPath.empty()) s += " by " + coverPath;
+  if (!detail.empty()) s += " (" + detail + ")";
+  return s;
+}
+
+LayoutCheck::LayoutCheck() = default;
+LayoutCheck::~LayoutCheck() = default;
+
+float LayoutCheck::PictureAlpha(const std::string& sprite, int width, int height, float u, float v) {
+  const std::string name = SpriteCatalog::Resolve(sprite);
+  if (const auto picture = SpriteCatalog::PictureOf(name); picture && !picture->empty()) {
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(picture->width())), 0, picture->width() - 1);
+    const int y = std::clamp(static_cast<int>((1 - v) * static_cast<float>(picture->height())), 0, picture->height() - 1);
+    return picture->GetPixel(x, y).a;
+  }
+  if (!ProceduralSprites::IsProcedural(name)) return 0.9f;   // the renderer's muted box for a picture nobody has
+  // Painted at the drawn size, as the renderer paints it, but no larger than a side the shapes are known by.
+  const int w = std::clamp(width, 1, 512), h = std::clamp(height, 1, 512);
+  auto& canvas = painted_[{name, w, h}];
+  if (!canvas) {
+    auto made = ProceduralSprites::Paint(name, w, h);
+    canvas = made ? std::make_unique<PixelCanvas>(std::move(*made)) : std::make_unique<PixelCanvas>(1, 1, Color::white());
+  }
+  const int x = std::clamp(static_cast<int>(u * static_cast<float>(canvas->width())), 0, canvas->width() - 1);
+  const int y = std::clamp(static_cast<int>((1 - v) * static_cast<float>(canvas->height())), 0, canvas->height() - 1);
+  return canvas->Get(x, y).a;
+}
+
+float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
+                              const DrawItem& over) {
+  const auto* image = dynamic_cast<const Image*>(over.graphic);
+  if (!image || !over.visible) return 0;
+  const float alpha = image->DrawColor(over.alpha).a;
+  if (alpha < kOpaque) return 0;
+  const Sprite& sprite = image->activeSprite();
+  Rect local = over.localRect;
+  if (image->preserveAspect && sprite && sprite.size.x > 0) local = Aspect(local, sprite.size);
+  if (image->type == Image::Type::Filled && image->fillMethod == Image::FillMethod::Horizontal) {
+    const float w = local.width * image->clampedFillAmount();
+    local = {image->fillOrigin == 1 ? local.xMax() - w : local.x, local.y, w, local.height};
+  }
+  if (image->type == Image::Type::Filled && image->fillMethod == Image::FillMethod::Vertical) {
+    const float h = local.height * image->clampedFillAmount();
+    local = {local.x, image->fillOrigin == 1 ? local.yMax() - h : local.y, local.width, h};
+  }
+  if (local.empty()) return 0;
+  Rect region = over.toScreen.MapBounds(local);
+  if (over.clipped) region = Rect::Intersect(region, over.clip);
+  if (!region.Overlaps(onScreen)) return 0;
+  const Affine2 toLocal = over.toScreen.Inverse();
+  const int pw = static_cast<int>(std::lround(local.width * over.toScreen.ScaleX()));
+  const int ph = static_cast<int>(std::lround(local.height * over.toScreen.ScaleY()));
+  float hidden = 0;
+  for (const Rect& g : glyphs) {
+    const Rect s = Rect::Intersect(item.toScreen.MapBounds(g), region);
+    if (s.empty()) continue;
+    for (float y = s.yMin() + kSampleStep / 2; y < s.yMax(); y += kSampleStep)
+      for (float x = s.xMin() + kSampleStep / 2; x < s.xMax(); x += kSampleStep) {
+        const Vector2 p = toLocal.Apply({x, y});
+        if (!local.Contains(p)) continue;
+        const float u = (p.x - local.x) / local.width, v = (p.y - local.y) / local.height;
+        const float a = sprite ? PictureAlpha(sprite.name, pw, ph, u, v) : 1.0f;
+        if (a * alpha >= kOpaque) hidden += kSampleStep * kSampleStep;
+      }
+  }
+  return hidden;
+}
+
+std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted) {
+  std::vector<LayoutFault> faults;
+  const std::vector<DrawItem> items = UIDrawList::Collect();
+  const Rect screen(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    const auto* text = dynamic_cast<const Text*>(item.graphic);
+    if (!text || !item.visible || text->DrawColor(item.alpha).a < 0.05f) continue;
+    const std::string plain = text->PlainText();
+    if (CountVisible(plain) == 0) continue;
+    const Rect rect = item.localRect;
+    const LaidOutText laid = text->Layout();
+    const std::vector<Glyphs> glyphs = GlyphBoxes(laid, rect);
+
+    // Where a player sees it: on screen, inside its masks. A text wholly out of sight is not read at all.
+    Rect onScreen;
+    bool any = false;
+    for (const Glyphs& g : glyphs) {
+      const Rect s = item.toScreen.MapBounds(g.local);
+      onScreen = any ? Rect::MinMax(std::min(onScreen.xMin(), s.xMin()), std::min(onScreen.yMin(), s.yMin()),
+                                    std::max(onScreen.xMax(), s.xMax()), std::max(onScreen.yMax(), s.yMax()))
+                     : s;
+      any = true;
+    }
+    const Rect sight = item.clipped ? Rect::Intersect(item.clip, screen) : screen;
+    if (any && !onScreen.Overlaps(sight)) continue;
+
+    const size_t firstOfText = faults.size();
+    LayoutFault base;
+    base.textPath = item.object->Path();
+    base.text = plain;
+    auto report = [&](LayoutFault::Kind kind, std::string detail, std::string cover = {}) {
+      LayoutFault f = base;
+      f.kind = kind;
+      f.detail = std::move(detail);
+      f.coverPath = std::move(cover);
+      faults.push_back(std::move(f));
+    };
+
+    size_t shown = 0;
+    for (const TextLine& line : laid.lines)
+      for (const GlyphRun& run : line.runs) shown += CountVisible(run.text);
+    if (shown < CountVisible(plain)) {
+      std::string read;
+      for (const TextLine& line : laid.lines) {
+        if (!read.empty()) read += " / ";
+        for (const GlyphRun& run : line.runs) read += run.text;
+      }
+      report(LayoutFault::Kind::Dropped, "reads \"" + read + "\" in a box of " + Fixed(rect.width) + " x " +
+                                             Fixed(rect.height) + " at size " + std::to_string(laid.fontSize));
+    }
+    if (text->horizontalOverflow == HorizontalWrapMode::Wrap)
+      if (const std::string split = SplitWord(plain, laid); !split.empty())
+        report(LayoutFault::Kind::BrokenWord, "\"" + split + "\" in a box " + Fixed(rect.width) + " wide at size " +
+                                                  std::to_string(laid.fontSize));
+    for (const Glyphs& g : glyphs) {
+      const float vertical = kVerticalSlackEm * static_cast<float>(g.size) + kSlack;
+      const float left = rect.xMin() - g.local.xMin(), right = g.local.xMax() - g.leaders - rect.xMax();
+      const float below = rect.yMin() - g.local.yMin(), above = g.local.yMax() - rect.yMax();
+      if (left > kSlack || right > kSlack || below > vertical || above > vertical) {
+        report(LayoutFault::Kind::PastBox, "glyphs " + Fixed(g.local.width) + " x " + Fixed(g.local.height) +
+                                               " past a box of " + Fixed(rect.width) + " x " + Fixed(rect.height) +
+                                               " by " + Fixed(std::max({left, right, below - vertical + kSlack,
+                                                                        above - vertical + kSlack})));
+        break;
+      }
+    }
+    if (!item.clipped && any &&
+        (onScreen.xMin() < -kSlack || onScreen.yMin() < -kSlack || onScreen.xMax() > screen.xMax() + kSlack ||
+         onScreen.yMax() > screen.yMax() + kSlack))
+      report(LayoutFault::Kind::OffScreen, "glyphs at " + Fixed(onScreen.xMin()) + "," + Fixed(onScreen.yMin()) +
+                                               " to " + Fixed(onScreen.xMax()) + "," + Fixed(onScreen.yMax()));
+
+    // Covers: images drawn after the text whose opaque part lies over its glyphs.
+    float area = 0;
+    std::vector<Rect> boxes;
+    for (const Glyphs& g : glyphs) {
+      const Rect s = item.toScreen.MapBounds(g.local);
+      area += s.width * s.height;
+      // Leader dots are cut by the pay columns on purpose: only the name must show.
+      boxes.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
+    }
+    // A text under a window (the pays, a pop-up) is put away with everything on the window: not read, not cut.
+    std::vector<std::pair<const DrawItem*, float>> covers;
+    bool putAway = false;
+    for (size_t j = i + 1; j < items.size() && area > 0 && !putAway; ++j) {
+      const DrawItem& over = items[j];
+      if (over.object == item.object || over.object->IsChildOf(item.object)) continue;
+      const float hidden = HiddenArea(item, boxes, onScreen, over);
+      if (hidden < kCoveredShare * area) continue;
+      const Rect region = over.toScreen.MapBounds(over.localRect);
+      if (region.width * region.height >= kWindowShare * screen.width * screen.height) putAway = true;
+      else covers.emplace_back(&over, hidden);
+    }
+    if (putAway) {
+      faults.resize(firstOfText);
+      continue;
+    }
+    for (const auto& [over, hidden] : covers) {
+      if (CarriesText(*over->object, plain) || (wanted && wanted(*item.object, *over->object))) continue;
+      report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / area)) + "% of its glyphs hidden",
+             over->object->Path());
+    }
+  }
+  return faults;
+}
+
+}  // namespace Engine::Testing
