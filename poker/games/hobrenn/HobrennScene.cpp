@@ -262,10 +262,10 @@ void BuildReminder(const Table::TableParts& parts) {
 // ---- the pays screen
 
 Engine::Text* Column(GameObject* parent, const std::string& name, float x, float top, float width, int rows,
-                     Engine::TextAnchor align, Color color = Color::white()) {
+                     Engine::TextAnchor align, Color color = Color::white(), int size = 18) {
   const float height = kPaysRow * static_cast<float>(rows);
   Engine::Text* text = Engine::UI::NewText(parent, name, "", At(x, top - height / 2, width, height),
-                                           {.size = 18, .color = color, .align = align});
+                                           {.size = size, .color = color, .align = align});
   text->verticalOverflow = Engine::VerticalWrapMode::Overflow;
   text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   text->lineSpacing = kPaysRow / 21.0f;
@@ -282,7 +282,8 @@ void BuildPaysScreen(const Table::TableParts& parts) {
   Engine::UI::NewImage(screen, "Backing", "ui_white", At(0, 0, kPaysWidth - 8, kPaysHeight - 8), kPaysBacking);
   GameObject* panel = Engine::UI::NewImage(screen, "Panel", "ui_panel", At(0, 0, kPaysWidth, kPaysHeight))->gameObject();
   Engine::UI::NewText(panel, "Title", "<b>PAYS</b>", At(Engine::UI::Anchor::Top, 0, -16, 400, 44), {.size = 32, .color = kGold});
-  const int rows = 12;
+  // Room for the longest of the offered paytables: the double double and deuces bonus tables list 13 hands.
+  const int rows = 13;
   const float top = kPaysHeight / 2 - 110;
   const float left = -kPaysWidth / 2 + 28;
   // The paytable: names, then one column per coin with its red mark behind it.
@@ -308,7 +309,10 @@ void BuildPaysScreen(const Table::TableParts& parts) {
   const float rackLeft = left + kPaysNames + kPaysColumn * kPaysColumns + 40;
   Engine::UI::NewText(panel, "RackTitle", "RACK AWARDS BY HITS", At(rackLeft + (kRackNames + kRackColumn * kHitLabels) / 2, top + 30, 420, 26),
                       {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold});
-  pays->BonusName = Column(panel, "RackNames", rackLeft + kRackNames / 2, top - 26, kRackNames, 6, Engine::TextAnchor::UpperLeft);
+  // A point smaller than the paytable's names: the deuces racks' "Royal Flush W/Deuces" is the longest name and
+  // the panel has no width to spare beside the five hit columns.
+  pays->BonusName = Column(panel, "RackNames", rackLeft + kRackNames / 2, top - 26, kRackNames, 6,
+                           Engine::TextAnchor::UpperLeft, Color::white(), 17);
   for (int i = 0; i < kHitLabels; ++i) {
     const float x = rackLeft + kRackNames + kRackColumn * (static_cast<float>(i) + 0.5f);
     pays->hitIndexLabel.emplace_back(Engine::UI::NewText(panel, "Hits" + std::to_string(i), "", At(x, top + 2, kRackColumn, 24),
