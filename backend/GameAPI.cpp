@@ -289,7 +289,8 @@ void GameAPI::RequestGameInfo(int gameId) {
         }
         AppHooks::Call(BackendHooks::shell.OnGameDescription, reply.desc);
         AppHooks::Call(BackendHooks::hub.OnGameInfoReceived, gameId, reply.desc);
-      });
+      },
+      NetworkRequest::kMaxSmallReplyBytes);
 }
 
 void GameAPI::RequestStoplightStatus(int gameId) {
@@ -305,7 +306,8 @@ void GameAPI::RequestStoplightStatus(int gameId) {
                                    if (!reply.success) return;
                                    Persistence::SetStoplightStatusForGame(currentGameId, reply.training);
                                    APIInterface::OnStoplightOverrideSaved();
-                                 });
+                                 },
+                                 NetworkRequest::kMaxSmallReplyBytes);
 }
 
 }  // namespace Common::Core::API
