@@ -67,6 +67,10 @@ void APIInterface::Backend::PostLoginFromStoredCredentials() { UserAPI::PostLogi
 void APIInterface::Backend::RequestVersionDetails() { MotherAPI::RequestVersionDetails(); }
 void APIInterface::Backend::RetryStoredBigHitUpload() { GameAPI::AttemptReuploadOfStoredBigHit(); }
 
+APIInterface::Backend::~Backend() {
+  if (backend == this) backend = &services;
+}
+
 void APIInterface::SetBackend(Backend* installed) { backend = installed != nullptr ? installed : &services; }
 
 // ---- the component

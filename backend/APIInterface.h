@@ -39,7 +39,8 @@ class APIInterface : public Engine::Behaviour {
   // backend may install a subclass that answers for some of them.
   class Backend {
    public:
-    virtual ~Backend() = default;
+    // An installed backend that dies puts the real services back, so nothing calls through a dead object.
+    virtual ~Backend();
     // Persistence::UserDetails: the held record, else the stored one, else an empty record.
     virtual UserDetailsResponse GetUser();
     // GameAPI::IsSessionValid.

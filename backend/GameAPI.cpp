@@ -1,5 +1,7 @@
 #include "backend/GameAPI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "backend/APIEndpoints.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
+#include "engine/core/Time.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
 #include "foundation/catalogue/GameData.h"
@@ -37,6 +40,9 @@ namespace {
 bool postingDrawDetails = false;
 // A refused score post asked for a new session: its reply must let the held round go, session or not.
 bool releaseRoundOnSessionReply = false;
+// Failed big-hit uploads since the last accepted one (or new big hit), and when the next retry may go.
+int failedBigHitUploads = 0;
+double nextBigHitRetryAt = 0;
 
 const bool registered = Engine::Statics::Register([] {
   GameAPI::totalBetOnRound = 0;
@@ -47,6 +53,8 @@ const bool registered = Engine::Statics::Register([] {
   GameAPI::leaderboardRetrieved.Clear();
   GameAPI::dailyScoreUpdated.Clear();
   postingDrawDetails = false;
+  failedBigHitUploads = 0;
+  nextBigHitRetryAt = 0;
   releaseRoundOnSessionReply = false;
 });
 
@@ -212,6 +220,12 @@ void GameAPI::FinishUpdate() { APIInterface::FinishDrawDetailsUpdate(); }
 // ---- big hits
 
 void GameAPI::PostBigHitScreenshot(const std::string& base64Jpeg, bool widescreen, int win, int gameId, bool debug) {
+  failedBigHitUploads = 0;
+  nextBigHitRetryAt = 0;
+  UploadBigHit(base64Jpeg, widescreen, win, gameId, debug);
+}
+
+void GameAPI::UploadBigHit(const std::string& base64Jpeg, bool widescreen, int win, int gameId, bool debug) {
   const LoginResponse& login = Persistence::Login();
   if (!LoginCanAct(login)) return;
   Persistence::SetUserBigHit(Engine::Str(gameId, kBigHitSeparator, widescreen ? "w" : "n", kBigHitSeparator, win,
@@ -237,14 +251,21 @@ void GameAPI::OnBigHitUploadResponse(const std::string& response) {
   Engine::Log::Info("SEt Big Hit uploaded ", Engine::Log::Quote(reply.shareUrl));
   if (!reply.success) {
     Engine::Log::Info("Screenshot post failed. Will try again later");
+    ++failedBigHitUploads;
+    const double doubled = kFirstRetrySeconds * std::ldexp(1.0, std::min(failedBigHitUploads - 1, 30));
+    const double wait = std::min(kLongestRetrySeconds, doubled);
+    nextBigHitRetryAt = Engine::Time::unscaledTimeAsDouble() + wait;
     return;
   }
+  failedBigHitUploads = 0;
+  nextBigHitRetryAt = 0;
   Persistence::SetBigHitValidation(reply);
   Persistence::SetUserBigHit("");
 }
 
 void GameAPI::AttemptReuploadOfStoredBigHit() {
   if (AttemptingBigHitUpload) return;
+  if (failedBigHitUploads > kRetriesPerRun || Engine::Time::unscaledTimeAsDouble() < nextBigHitRetryAt) return;
   const std::string stored = Persistence::UserBigHit();
   if (stored.empty()) return;
   if (!LoginCanAct(Persistence::Login())) return;
@@ -260,7 +281,7 @@ void GameAPI::AttemptReuploadOfStoredBigHit() {
     Persistence::SetUserBigHit("");
     return;
   }
-  PostBigHitScreenshot(parts[3], parts[1] == "w", ParseIntOr(parts[2]), gameId, ReadTrueFalse(parts[4]));
+  UploadBigHit(parts[3], parts[1] == "w", ParseIntOr(parts[2]), gameId, ReadTrueFalse(parts[4]));
 }
 
 // ---- per-game lookups
@@ -289,7 +310,8 @@ void GameAPI::RequestGameInfo(int gameId) {
         }
         AppHooks::Call(BackendHooks::shell.OnGameDescription, reply.desc);
         AppHooks::Call(BackendHooks::hub.OnGameInfoReceived, gameId, reply.desc);
-      });
+      },
+      NetworkRequest::kMaxSmallReplyBytes);
 }
 
 void GameAPI::RequestStoplightStatus(int gameId) {
@@ -305,7 +327,8 @@ void GameAPI::RequestStoplightStatus(int gameId) {
                                    if (!reply.success) return;
                                    Persistence::SetStoplightStatusForGame(currentGameId, reply.training);
                                    APIInterface::OnStoplightOverrideSaved();
-                                 });
+                                 },
+                                 NetworkRequest::kMaxSmallReplyBytes);
 }
 
 }  // namespace Common::Core::API

@@ -60,6 +60,13 @@ class GameAPI {
   static void OnScoreUpdateResponse(const std::string& response);
 
   // ---- big hits
+  // The picture is stored first and stays stored until an upload is accepted. Every connection check asks for a
+  // retry (AttemptReuploadOfStoredBigHit); after a failed upload a retry waits kFirstRetrySeconds, doubled after
+  // each further failure up to kLongestRetrySeconds, and after kRetriesPerRun failed retries none is sent until
+  // the next run of the app or a new big hit, which starts the count again. Waits are on the unscaled engine clock.
+  static constexpr double kFirstRetrySeconds = 30;
+  static constexpr double kLongestRetrySeconds = 960;
+  static constexpr int kRetriesPerRun = 6;
   static void PostBigHitScreenshot(const std::string& base64Jpeg, bool widescreen, int win, int gameId, bool debug);
   static void OnBigHitUploadResponse(const std::string& response);
   static void AttemptReuploadOfStoredBigHit();
@@ -70,6 +77,7 @@ class GameAPI {
   static void RequestStoplightStatus(int gameId);
 
  private:
+  static void UploadBigHit(const std::string& base64Jpeg, bool widescreen, int win, int gameId, bool debug);
   static void UndoDeal();
   static void FinishUpdate();
 };

@@ -1,5 +1,6 @@
 #include "backend/NetworkRequest.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,16 @@ struct NetworkRequest::PendingCount {
   PendingCount& operator=(const PendingCount&) = delete;
 };
 
+// Holds one of the wire's places from the send to the end of the routine (callback run, or the routine dropped).
+struct NetworkRequest::InFlightCount {
+  InFlightCount() { ++inFlight_; }
+  ~InFlightCount() {
+    if (inFlight_ > 0) --inFlight_;
+  }
+  InFlightCount(const InFlightCount&) = delete;
+  InFlightCount& operator=(const InFlightCount&) = delete;
+};
+
 void NetworkRequest::Awake() { Engine::InstanceSlot<NetworkRequest>::Set(this); }
 
 void NetworkRequest::OnDestroy() { Engine::InstanceSlot<NetworkRequest>::Release(this); }
@@ -36,11 +47,11 @@ void NetworkRequest::Build() {
   if (Engine::GameObject* facade = APIInterface::FacadeObject()) facade->AddComponent<NetworkRequest>();
 }
 
-void NetworkRequest::SendGetRequest(std::string url, TextCallback callback) {
+void NetworkRequest::SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes) {
   NetworkRequest* instance = Instance();
   if (!instance) return;
   instance->StartText(Engine::HttpRequest::Get(std::move(url)).SetHeader("Content-Type", "application/json"),
-                       std::move(callback));
+                      std::move(callback), std::min(maxReplyBytes, kMaxTextReplyBytes));
 }
 
 Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view json) {
@@ -48,14 +59,21 @@ Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view j
                                    "application/json");
 }
 
-void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback) {
-  request.SetTimeout(textTimeoutSeconds).SetMaxBodyBytes(kMaxTextReplyBytes);
+void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes) {
+  request.SetTimeout(textTimeoutSeconds).SetMaxBodyBytes(maxReplyBytes);
   StartRoutine(SendText(std::move(request), std::move(callback)));
 }
 
 Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallback callback) {
-  const std::shared_ptr<Engine::HttpOperation> operation = Engine::Http::Send(std::move(request));
   const PendingCount counted;
+  // Routines resume one at a time, so the first waiter to find a free place takes it before the next one looks:
+  // the bound holds, and waiters go in the order they were started. The time-out runs from the send.
+  if (inFlight_ >= kMaxTextRequestsInFlight) {
+    auto placeFree = Engine::Until([] { return inFlight_ < kMaxTextRequestsInFlight; });
+    co_await placeFree;
+  }
+  const InFlightCount onTheWire;
+  const std::shared_ptr<Engine::HttpOperation> operation = Engine::Http::Send(std::move(request));
   auto finished = Finished(operation);
   co_await finished;
   const Engine::HttpResponse& response = operation->response();

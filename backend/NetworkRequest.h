@@ -35,6 +35,13 @@ class NetworkRequest : public Engine::Behaviour {
   // The longest text reply taken: the largest record of the backend (a leaderboard, a contest list) is far below
   // it, and a longer reply fails as "FAIL" before its text reaches the main thread, let alone the JSON parser.
   static constexpr size_t kMaxTextReplyBytes = 4u << 20;
+  // The cap of a reply known to be small (a game's description, a verdict): a few kilobytes of text, so a
+  // hostile or broken server's megabytes are refused long before the general cap.
+  static constexpr size_t kMaxSmallReplyBytes = 64u << 10;
+  // Text requests on the wire at once; later ones wait their turn in the order they were sent. The hub asks
+  // for every game's description together, and each reply is buffered and parsed whole: unbounded, a burst of
+  // large replies held hundreds of megabytes.
+  static constexpr int kMaxTextRequestsInFlight = 6;
 
   using TextCallback = std::function<void(const std::string& reply)>;
   using TextureCallback = std::function<void(std::optional<Engine::Texture2D> image)>;
@@ -49,7 +56,7 @@ class NetworkRequest : public Engine::Behaviour {
   static void Build();
 
   // A GET with "Content-Type: application/json" (as the backend has always been sent it, with no body).
-  static void SendGetRequest(std::string url, TextCallback callback);
+  static void SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes = kMaxTextReplyBytes);
 
   // A POST of the record: as an application/x-www-form-urlencoded form of ToForm's fields in their order when
   // SendAsForm answers true, else as the record's JSON text, percent-encoded as form data is, under
@@ -72,6 +79,8 @@ class NetworkRequest : public Engine::Behaviour {
   // Requests sent and not yet called back (text and pictures): a caller that must know the backend has gone
   // quiet (a test, a wait at shutdown) asks this.
   static int PendingRequests() { return pending_; }
+  // Text requests on the wire now (never above kMaxTextRequestsInFlight).
+  static int TextRequestsInFlight() { return inFlight_; }
   // The same, handing the caller's index back so that one callback can serve a list of downloads.
   static void SendGetTextureRequestWithCallbackIndex(std::string url, int index, IndexedTextureCallback callback);
 
@@ -81,11 +90,16 @@ class NetworkRequest : public Engine::Behaviour {
 
  private:
   static Engine::HttpRequest JsonPost(std::string url, std::string_view json);
-  void StartText(Engine::HttpRequest request, TextCallback callback);
+  void StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes = kMaxTextReplyBytes);
   Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback);
   struct PendingCount;
+  struct InFlightCount;
   static inline int pending_ = 0;
-  static inline const bool registered_ = Engine::Statics::Register([] { pending_ = 0; });
+  static inline int inFlight_ = 0;
+  static inline const bool registered_ = Engine::Statics::Register([] {
+    pending_ = 0;
+    inFlight_ = 0;
+  });
   Engine::Routine SendTexture(std::string url, std::function<void(std::optional<Engine::Texture2D>)> deliver,
                               bool indexed);
 };

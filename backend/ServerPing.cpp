@@ -28,7 +28,7 @@ Engine::Routine ServerPing::PingServer(bool attemptLogin, std::function<void(boo
   for (; attempts > 0; --attempts) {
     const auto operation =
         Engine::Http::Send(Engine::HttpRequest::Get(APIEndpoints::GetUrl(APIEndpoints::ConnectionTest))
-                               .SetMaxBodyBytes(NetworkRequest::kMaxTextReplyBytes));
+                               .SetMaxBodyBytes(NetworkRequest::kMaxSmallReplyBytes));
     float elapsed = 0;
     // Timed out or cut off by the device losing its network; an answer in the frame after that doesn't count.
     bool givenUp = false;

@@ -171,6 +171,17 @@ class Json {
   // The member, or nullptr when the object lacks it (or is no object).
   static const JsonValue* Find(const JsonValue& object, std::string_view key);
 
+  // One untyped value as a T, through the same fit check as record fields: nullopt for anything that is no number
+  // or does not fit T exactly (2^63 for an int64_t, 3.5 for an int). The library's own get<T>() throws on the
+  // first and wraps or cuts the second, so untyped readers never call it for numbers.
+  template <class T>
+    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+  static std::optional<T> Number(const JsonValue& value) {
+    T out{};
+    if (!value.is_number() || !detail::ReadNumberExactly(value, out)) return std::nullopt;
+    return out;
+  }
+
  private:
   static constexpr int kMaxMisfits = 64;
   // Removes null members of objects, at every depth, so that they read as missing.

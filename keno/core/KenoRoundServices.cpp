@@ -8,9 +8,10 @@ namespace Keno {
 
 namespace {
 
+// The pointer first: the built-in answers' destructor reads it at exit.
 struct ClassWide {
-  KenoRoundServices builtIn;
   KenoRoundServices* installed = nullptr;
+  KenoRoundServices builtIn;
 };
 
 ClassWide classWide;
@@ -27,6 +28,10 @@ void KenoRoundServices::SendRoundDetails(int totalBet, int winnings) {
   // One deal per posted round; the post undoes it when the request fails.
   GameAPI::UpdateDealNumber();
   Common::Core::API::APIInterface::SendRoundDetails();
+}
+
+KenoRoundServices::~KenoRoundServices() {
+  if (classWide.installed == this) classWide.installed = nullptr;
 }
 
 void KenoRoundServices::Install(KenoRoundServices* services) { classWide.installed = services; }

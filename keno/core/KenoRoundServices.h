@@ -11,7 +11,8 @@ namespace Keno {
 
 class KenoRoundServices {
  public:
-  virtual ~KenoRoundServices() = default;
+  // An installed object that dies uninstalls itself: the seam then reads the built-in answers, never a dead object.
+  virtual ~KenoRoundServices();
 
   // GameUIController::CurrentPlayMode is Tracking (not Training).
   virtual bool IsTrackingPlay() { return false; }

@@ -2,6 +2,7 @@
 // post's form and digest, every branch of the score reply, one post at a time, big hits and the per-game lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -272,6 +273,7 @@ TEST_F(GameSessionTest, ABigHitIsStoredUntilItsUploadSucceedsAndRetriedAfterward
   EXPECT_TRUE(world.engine.log().Contains("Screenshot post failed. Will try again later"));
 
   world.backend.Reply(Endpoint::PostScreenshot, ScriptedReply::Json(R"({"success":true,"shareUrl":"https://s/1"})"));
+  world.engine.Advance(GameAPI::kFirstRetrySeconds + 1);
   APIInterface::RetryStoredBigHitUpload();
   world.Settle();
   EXPECT_EQ(world.backend.RequestsTo(Endpoint::PostScreenshot).size(), 2u);
@@ -289,6 +291,47 @@ TEST_F(GameSessionTest, ABigHitIsStoredUntilItsUploadSucceedsAndRetriedAfterward
   EXPECT_EQ(world.backend.RequestsTo(Endpoint::PostScreenshot).size(), 2u);
   EXPECT_TRUE(world.engine.log().Contains("Game ID not found. -1"));
   EXPECT_TRUE(world.engine.log().Contains("Split Screenshot string wrong length 3"));
+}
+
+// Every connection check asks for a retry; a failing upload must not go out at each of them.
+TEST_F(GameSessionTest, AFailedBigHitIsRetriedAfterGrowingWaitsAndAtMostABoundedNumberOfTimes) {
+  Persistence::SetLoginCredentials(LoginRequest{});
+  OpenSession(12, 9);
+  world.backend.Reply(Endpoint::PostScreenshot, ScriptedReply::Status(500));
+  APIInterface::PostBigHitScreenshot("QUJD", 42, true, 4000, false);
+  world.Settle();
+  const auto sends = [this] { return world.backend.RequestsTo(Endpoint::PostScreenshot).size(); };
+  const auto check = [this] {
+    APIInterface::RetryStoredBigHitUpload();
+    world.Settle();
+  };
+  size_t sent = 1;
+  double wait = GameAPI::kFirstRetrySeconds;
+  for (int retry = 1; retry <= GameAPI::kRetriesPerRun; ++retry) {
+    // The wait runs from the failed reply, a frame or so after the check that sent it.
+    world.engine.Advance(wait - 1);
+    check();
+    EXPECT_EQ(sends(), sent) << "retry " << retry << " came before its wait of " << wait << " s";
+    world.engine.Advance(2);
+    check();
+    EXPECT_EQ(sends(), ++sent) << "retry " << retry << " after " << wait << " s";
+    wait = std::min(wait * 2, GameAPI::kLongestRetrySeconds);
+  }
+  EXPECT_EQ(wait, GameAPI::kLongestRetrySeconds);
+  // The bound is reached: no more sends this run, and the picture stays stored for the next.
+  world.engine.Advance(2 * GameAPI::kLongestRetrySeconds);
+  check();
+  EXPECT_EQ(sends(), sent);
+  EXPECT_EQ(Persistence::UserBigHit(), "42|w|4000|QUJD|False");
+
+  // A new big hit starts the count again, and an accepted upload ends the retries.
+  world.backend.Reply(Endpoint::PostScreenshot, ScriptedReply::Json(R"({"success":true,"shareUrl":"https://s/2"})"));
+  APIInterface::PostBigHitScreenshot("QUJE", 42, true, 5000, false);
+  world.Settle();
+  EXPECT_EQ(sends(), ++sent);
+  EXPECT_EQ(Persistence::UserBigHit(), "");
+  check();
+  EXPECT_EQ(sends(), sent);
 }
 
 TEST_F(GameSessionTest, PerGameLookups) {

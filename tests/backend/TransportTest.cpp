@@ -3,6 +3,7 @@
 // could carry a session token.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -157,6 +158,37 @@ TEST_F(TransportTest, ATextReplyOverTheRecordLimitFailsBeforeItsTextArrives) {
   EXPECT_EQ(Get(UrlOf(Endpoint::TopScores)).size(), longest.size());
   world.backend.Reply(Endpoint::TopScores, ScriptedReply::Json(longest + "{}"));
   EXPECT_EQ(Get(UrlOf(Endpoint::TopScores)), "FAIL");
+}
+
+TEST_F(TransportTest, AReplyKnownToBeSmallHasACapOfItsOwn) {
+  const std::string small(NetworkRequest::kMaxSmallReplyBytes, ' ');
+  world.backend.Reply(Endpoint::GameInfo, ScriptedReply::Json(small + "{}"));
+  const size_t before = replies.size();
+  NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameInfo), Collect(), NetworkRequest::kMaxSmallReplyBytes);
+  ASSERT_TRUE(world.StepUntilReal([&] { return replies.size() > before; }));
+  EXPECT_EQ(replies.back(), "FAIL");
+  // The same text under the general cap arrives whole.
+  EXPECT_EQ(Get(UrlOf(Endpoint::GameInfo)).size(), small.size() + 2);
+}
+
+// The hub asks for every game's description together: with large replies, all of them at once held hundreds of
+// megabytes. The replies are held on the server, so each request stays on the wire while the count is read.
+TEST_F(TransportTest, ABurstOfRequestsKeepsABoundedNumberOnTheWireAndAnswersEveryOne) {
+  constexpr int kBurst = 3 * NetworkRequest::kMaxTextRequestsInFlight + 2;
+  world.backend.Reply(Endpoint::GameInfo, ScriptedReply::Json(R"({"success":true})").After(0.15));
+  for (int i = 0; i < kBurst; ++i) NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameInfo), Collect());
+  int most = 0;
+  ASSERT_TRUE(world.StepUntilReal([&] {
+    most = std::max(most, NetworkRequest::TextRequestsInFlight());
+    // Requests that reached the server minus replies taken: what the server holds right now.
+    const int onTheWire = static_cast<int>(world.backend.RequestCount()) - static_cast<int>(replies.size());
+    EXPECT_LE(onTheWire, NetworkRequest::kMaxTextRequestsInFlight);
+    return static_cast<int>(replies.size()) == kBurst;
+  }, 20));
+  EXPECT_EQ(most, NetworkRequest::kMaxTextRequestsInFlight);
+  EXPECT_EQ(replies, std::vector<std::string>(kBurst, R"({"success":true})"));
+  EXPECT_EQ(NetworkRequest::PendingRequests(), 0);
+  EXPECT_EQ(NetworkRequest::TextRequestsInFlight(), 0);
 }
 
 TEST_F(TransportTest, TheTextTimeOutIsFiveSecondsOfTheWholeRequest) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/StoreKill.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "keno/core/KenoPaytable.h"
@@ -55,6 +57,16 @@ TEST(YendrickKenoTest, AStoredCardComesBackSilentlyAndSetsTheNextQuickPick) {
   // Stored again when the scene goes.
   table.engine.LoadScene("Empty", [](Engine::Scene&) {});
   EXPECT_TRUE(Engine::Prefs::HasKey(kCardKey));
+}
+
+// Stored only when the scene went, a card's marks were lost to a kill: they are written when a draw starts.
+TEST(YendrickKenoTest, AKillAfterADrawKeepsTheCardItWasPlayedOn) {
+  SeveralCards table;
+  table.Play(1, 1, {3, 17, 25});
+  table.engine.Click(kStart);
+  ASSERT_TRUE(table.PlayUntilPick());
+  Engine::Testing::KillAndReadStoreBack();
+  EXPECT_EQ(Engine::Json::Parse(Engine::Prefs::GetString(kCardKey)), Engine::Json::Parse(StoredMarks({2, 16, 24})));
 }
 
 TEST(YendrickKenoTest, AStoredCardThatCannotBeTrustedIsIgnoredAndCleared) {

@@ -9,6 +9,8 @@
 #include "backend/Persistence.h"
 #include "engine/core/Log.h"
 #include "engine/io/Base64.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/io/Texture2D.h"
 #include "engine/io/XmlDocument.h"
@@ -23,6 +25,7 @@
 #include "tools/ticket/TicketForm.h"
 #include "tools/ticket/TicketInterface.h"
 #include "tools/ticket/TicketManager.h"
+#include "tools/ticket/TicketTrackerConfig.h"
 
 namespace {
 
@@ -308,6 +311,26 @@ TEST_F(TicketFlowTest, OnlyDevelopersOpenTheForm) {
   engine.Step(2);
   EXPECT_FALSE(TicketInterface::IsOpen());
   EXPECT_TRUE(engine.log().Contains("TicketInterface: developer accounts only"));
+}
+
+// A tracker number past int must not wrap into some other project's address.
+TEST(TicketTrackerConfigTest, NumbersThatDoNotFitAreRefused) {
+  Engine::ScopedDataFolder data;
+  const auto load = [](const std::string& numbers) {
+    Engine::Files::WriteAtomic(Engine::Paths::DataFolder() / std::string(Unfuddle::TicketTrackerConfig::kFileName),
+                               R"({"apiRoot":"https://t.example/api/v1",)" + numbers + "}");
+    return Unfuddle::TicketTrackerConfig::Load();
+  };
+  const auto fits = load(R"("projectID":2147483647,"messageID":3)");
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(fits->projectID, 2147483647);
+  EXPECT_EQ(fits->messageID, 3);
+  const char* const misfits[] = {R"("projectID":4294967297,"messageID":3)",
+                                 R"("projectID":1,"messageID":9223372036854775808)",
+                                 R"("projectID":1.5,"messageID":3)", R"("projectID":"7","messageID":3)"};
+  for (const char* numbers : misfits) {
+    EXPECT_FALSE(load(numbers)) << numbers;
+  }
 }
 
 }  // namespace

@@ -40,8 +40,17 @@ std::optional<TicketTrackerConfig> TicketTrackerConfig::Load() {
   }
   TicketTrackerConfig config;
   config.apiRoot = Engine::Json::GetString(*value, "apiRoot");
-  config.projectID = static_cast<int>(Engine::Json::GetInt(*value, "projectID"));
-  config.messageID = static_cast<int>(Engine::Json::GetInt(*value, "messageID"));
+  // A number past int would wrap into another project's address: refuse the file instead.
+  for (auto [key, field] : {std::pair{"projectID", &config.projectID}, std::pair{"messageID", &config.messageID}}) {
+    const Engine::JsonValue* member = Engine::Json::Find(*value, key);
+    if (member == nullptr) continue;
+    const std::optional<int> number = Engine::Json::Number<int>(*member);
+    if (!number) {
+      Engine::Log::Warning("TicketTrackerConfig: ", kFileName, " holds ", key, " as no whole number of the right size");
+      return std::nullopt;
+    }
+    *field = *number;
+  }
   if (auto why = CheckRoot(config.apiRoot)) {
     Engine::Log::Warning("TicketTrackerConfig: ", *why);
     return std::nullopt;

@@ -260,9 +260,16 @@ void YendrickKenoCard::Start() {
 void YendrickKenoCard::OnEnable() {
   // Through the virtual slot, so a variant's override is what counts the balls.
   drawn_ = KenoDrawAnimation::OnChosenDrawn.Add([this](int number) { ValueDrawn(number); });
+  // The marks a draw was played on are kept when it starts, not only when the scene goes: a crash keeps them.
+  stateBegins_ = KenoGameStateManager::OnGameStateBegins.Add([this](GameState state) {
+    if (state == GameState::Draw) SaveCard();
+  });
 }
 
-void YendrickKenoCard::OnDisable() { KenoDrawAnimation::OnChosenDrawn.Remove(drawn_); }
+void YendrickKenoCard::OnDisable() {
+  KenoDrawAnimation::OnChosenDrawn.Remove(drawn_);
+  KenoGameStateManager::OnGameStateBegins.Remove(stateBegins_);
+}
 
 void YendrickKenoCard::OnDestroy() { SaveCard(); }
 

@@ -78,6 +78,7 @@ class YendrickKenoCard : public Engine::Behaviour {
   bool shown_ = false;  // the scene lays the cards out hidden
   std::string startKey_;
   Engine::EventHandle drawn_;
+  Engine::EventHandle stateBegins_;
 };
 
 }  // namespace Keno::Yendrick

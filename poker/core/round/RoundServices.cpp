@@ -42,6 +42,10 @@ void RoundServices::StopAllSounds() { Audio::StopAll(); }
 
 bool RoundServices::IgnoreRaycasts() { return Common::Core::AppUI::Universal::UserAlert::IsOpen(); }
 
+RoundServices::~RoundServices() {
+  if (installed == this) installed = nullptr;
+}
+
 void RoundServices::Install(RoundServices* services) { installed = services; }
 
 bool RoundServices::Installed() { return installed != nullptr; }

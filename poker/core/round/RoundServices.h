@@ -20,7 +20,9 @@ class Paytable;
 
 class RoundServices {
  public:
-  virtual ~RoundServices() = default;
+  // An installed object that dies uninstalls itself, so the seam reads the defaults from then on: a scene torn
+  // down after its services (a test table, the app's last frame) saves through the defaults, never a dead object.
+  virtual ~RoundServices();
 
   // --- the in-game shell
   // The hub game frame GameUIController exists in the scene.

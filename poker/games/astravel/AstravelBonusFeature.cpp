@@ -1,7 +1,6 @@
 #include "poker/games/astravel/AstravelBonusFeature.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tweens.h"
@@ -27,6 +26,7 @@
 #include "poker/games/astravel/AstravelHandInterface.h"
 #include "poker/games/astravel/AstravelHandMultiplier.h"
 #include "poker/games/astravel/AstravelPickScreen.h"
+#include "poker/games/astravel/AstravelSavedRow.h"
 
 namespace Poker::Astravel {
 
@@ -42,10 +42,6 @@ Engine::Vector2 CentreOf(const Engine::RectTransform& rect) {
   return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
-bool IsTableValue(int value) {
-  return std::find(AstravelBonusFeature::kValues.begin(), AstravelBonusFeature::kValues.end(), value) !=
-         AstravelBonusFeature::kValues.end();
-}
 }  // namespace
 
 // ---- the table -------------------------------------------------------------------------------------------------
@@ -110,6 +106,10 @@ void AstravelBonusFeature::OnDestroy() {
 void AstravelBonusFeature::Listen(bool add) {
   WirePublic<P::BonusBetChanges>(add, {this, [this](const bool& on) { OnBonusBet(on); }});
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& paytable) { OnPaytableSet(paytable); }});
+  // A crash must not take back the row of a finished round.
+  WirePublic<P::GameStateBegins>(add, {this, [this](GameState* const& s) {
+                                   if (roundEnd_.Ends(s)) SaveMultipliers(false);
+                                 }});
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
   } else {
@@ -377,31 +377,17 @@ void AstravelBonusFeature::SaveMultipliers(bool overrideTrainingMode) {
   if (!madeSlots_ || activeMultipliers.empty()) return;
   const std::string key = SaveKey();
   if (key.empty()) return;
-  std::string value;
-  for (int i = 0; i < SlotCount(); ++i) {
-    if (i > 0) value += "/";
-    value += std::to_string(ValueAt(i));
-  }
-  Engine::Prefs::SetString(key, value);
+  std::vector<int> row;
+  for (int i = 0; i < SlotCount(); ++i) row.push_back(ValueAt(i));
+  Engine::Prefs::SetString(key, AstravelSavedRow::Write(row));
+  Engine::Prefs::Save();
 }
 
 std::vector<int> AstravelBonusFeature::ParseSaved(const std::string& saved) const {
-  std::vector<int> values;
-  size_t start = 0;
-  while (true) {
-    const size_t end = std::min(saved.find('/', start), saved.size());
-    int v = 0;
-    const char* first = saved.data() + start;
-    const char* last = saved.data() + end;
-    const auto [ptr, ec] = std::from_chars(first, last, v);
-    if (first == last || ec != std::errc{} || ptr != last || !IsTableValue(v)) {
-      Engine::Log::Warning("AstravelBonusFeature: stored multipliers ", Engine::Log::Quote(saved),
-                           " are not a row of the table; nothing restored");
-      return {};
-    }
-    values.push_back(v);
-    if (end == saved.size()) break;
-    start = end + 1;
+  std::vector<int> values = AstravelSavedRow::Read(saved, kValues);
+  if (values.empty()) {
+    Engine::Log::Warning("AstravelBonusFeature: stored multipliers ", Engine::Log::Quote(saved),
+                         " are not a row of the table; nothing restored");
   }
   return values;
 }

@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "poker/core/round/RoundEnd.h"
 #include "shell/frame/GameUIController.h"
 
 namespace Poker {
@@ -129,6 +130,7 @@ class AstravelBonusFeature : public Engine::Behaviour {
  private:
   bool madeSlots_ = false;
   Engine::EventHandle playModeHandle_{};
+  RoundEnd roundEnd_;
   void Listen(bool add);
   void MakeSlots();
 };

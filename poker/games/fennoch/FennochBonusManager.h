@@ -31,6 +31,7 @@
 #include "engine/core/Vector.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/cards/HandResultType.h"
+#include "poker/core/round/RoundEnd.h"
 #include "poker/games/fennoch/FennochAnimal.h"
 #include "poker/games/fennoch/FennochMultiplier.h"
 
@@ -250,6 +251,7 @@ class FennochBonusManager : public Engine::Behaviour {
   Engine::RoutineHandle doorRoutine_{};
   Engine::RoutineHandle flashRoutine_{};
   Engine::EventHandle playModeHandle_{};
+  RoundEnd roundEnd_;
 };
 
 }  // namespace Poker::Fennoch

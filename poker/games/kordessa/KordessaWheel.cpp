@@ -122,13 +122,23 @@ void KordessaWheel::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void KordessaWheel::OnEnable() {
-  playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
-}
+void KordessaWheel::OnEnable() { Listen(true); }
 
 void KordessaWheel::OnDisable() {
-  Frame::OnPlayModeChanged.Remove(playModeHandle_);
+  Listen(false);
   ListenRollup(0);
+}
+
+void KordessaWheel::Listen(bool add) {
+  // The filled slices of a finished round are kept at once: a crash must not take them back.
+  WirePublic<Common::Core::PublicMessengerMessageType::GameStateBegins>(add, {this, [this](GameState* const& s) {
+                                                                          if (roundEnd_.Ends(s)) SaveWheelStats(false);
+                                                                        }});
+  if (add) {
+    playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
+  } else {
+    Frame::OnPlayModeChanged.Remove(playModeHandle_);
+  }
 }
 
 void KordessaWheel::hide(bool) {

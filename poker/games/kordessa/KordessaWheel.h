@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "poker/core/bets/BettingSystemInterfaceBehaviour.h"
+#include "poker/core/round/RoundEnd.h"
 #include "poker/games/wheels/YorrelWheel.h"
 #include "shell/frame/GameUIController.h"
 
@@ -190,6 +191,7 @@ class KordessaWheel : public Yorrel::YorrelWheel {
   bool movedUp_ = false;
   bool spinRequested_ = false;
   Engine::EventHandle playModeHandle_{};
+  RoundEnd roundEnd_;
   // Which count-up the wheel waits on: 0 none, 1 the round's deferred win, 2 the spin's pay.
   int rollupWait_ = 0;
   void ListenRollup(int wait);

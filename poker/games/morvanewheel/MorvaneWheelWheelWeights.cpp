@@ -40,10 +40,9 @@ std::optional<MorvaneWheelWheelWeights> MorvaneWheelWheelWeights::FromJson(std::
     if (found == json.end() || !found->is_array()) return fail(std::string("no list \"") + key + "\"");
     for (const Engine::JsonValue& entry : *found) {
       if (!entry.is_number_integer()) return fail(std::string("\"") + key + "\" holds a value that is no whole number");
-      const auto value = entry.get<long long>();
-      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return fail(std::string("\"") + key + "\" holds a value out of range");
-      list->push_back(static_cast<int>(value));
+      const std::optional<int> value = Engine::Json::Number<int>(entry);
+      if (!value) return fail(std::string("\"") + key + "\" holds a value out of range");
+      list->push_back(*value);
     }
   }
   return weights;

@@ -287,6 +287,10 @@ void VornicEventListener::Listen(bool add) {
   WirePublic<P::HandActivated>(add, {this, [this](const int& i) { onHandActivated(i); }});
   WirePublic<P::HandDeactivated>(add, {this, [this](const int& i) { onHandDeactivated(i); }});
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { OnPaytableSet(p); }});
+  // Through the virtual slot: each game of the family stores its own kind of state at the end of a round.
+  WirePublic<P::GameStateBegins>(add, {this, [this](GameState* const& s) {
+                                   if (roundEnd_.Ends(s)) SaveMultipliers(false);
+                                 }});
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
     paytableWillChangeHandle_ = Manager::OnPaytableWillChange.Add([this](Paytable* p) { OnPaytableWillChange(p); });
@@ -501,13 +505,18 @@ void VornicEventListener::ResetMultipliers() {
   }
 }
 
+// A stored position is written again even when nothing is pending there now (as a 1): the stored copy is then the
+// whole picture of the last save, so a load needs to consume nothing and a crash after it finds the same
+// multipliers again.
 void VornicEventListener::SaveMultipliers(bool overrideTrainingMode) {
   if (!overrideTrainingMode && !RoundServices::Get().IsTrackingPlay()) return;
   bool wrote = false;
   for (int i = 0; i < std::min<int>(hands, kPositions); ++i) {
     const int m = multipliers[static_cast<size_t>(i)];
-    if (m <= 1) continue;
-    Engine::Prefs::SetInt(StoredKey(i), m);
+    const std::string key = StoredKey(i);
+    // A position never stored with nothing pending stays unwritten: no key of 1 for every family visited.
+    if (m <= 1 && !Engine::Prefs::HasKey(key)) continue;
+    Engine::Prefs::SetInt(key, std::max(1, m));
     wrote = true;
   }
   if (wrote) Engine::Prefs::Save();
@@ -517,13 +526,12 @@ void VornicEventListener::GetSavedMultipliers() {
   ResetMultipliers();
   BettingSystem* bets = bettingSystem.Get();
   const bool bonusOn = bets != nullptr && bets->IsBonusBetActive();
-  bool wrote = false;
+  // The stored copy stays until a newer one is written (the next save point, the end of the next round at the
+  // latest): a crash between this load and that save finds the multipliers again.
   for (int i = 0; i < std::min<int>(hands, kPositions); ++i) {
     const std::string key = StoredKey(i);
     if (!Engine::Prefs::HasKey(key)) continue;
     const int stored = Engine::Prefs::GetInt(key, 1);
-    Engine::Prefs::SetInt(key, 1);
-    wrote = true;
     // A value this game never awards (an edited or damaged store) is no multiplier.
     const int m = CanAwardMultiplier(stored) ? stored : 1;
     multipliers[static_cast<size_t>(i)] = m;
@@ -535,7 +543,6 @@ void VornicEventListener::GetSavedMultipliers() {
       SetSpriteColour(multiplierSpritesNext[static_cast<size_t>(i)].Get(), colour);
     }
   }
-  if (wrote) Engine::Prefs::Save();
 }
 
 }  // namespace Poker::Vornic

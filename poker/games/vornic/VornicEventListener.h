@@ -37,6 +37,7 @@
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/core/cards/HandResultType.h"
+#include "poker/core/round/RoundEnd.h"
 #include "poker/core/views/HandResultInfo.h"
 #include "shell/frame/GameUIController.h"
 
@@ -136,6 +137,8 @@ class VornicEventListener : public Engine::Behaviour {
   void Start() override;
   void OnEnable() override { Listen(true); }
   void OnDisable() override { Listen(false); }
+  // The services it asks about the play mode may be gone by now (the scene outlives them at shutdown); they then
+  // answer as a scene without a frame, and nothing is stored.
   void OnDestroy() override { SaveMultipliers(false); }
 
   // The layout set of a hand count: 10, 5, or the 3-hand set for any other count.
@@ -154,6 +157,7 @@ class VornicEventListener : public Engine::Behaviour {
   void Listen(bool add);
   Engine::EventHandle playModeHandle_;
   Engine::EventHandle paytableWillChangeHandle_;
+  RoundEnd roundEnd_;
 };
 
 // Tints a multiplier graphic: its image and its texts take the colour (white shows the graphic as drawn).

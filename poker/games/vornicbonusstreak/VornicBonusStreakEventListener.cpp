@@ -3,7 +3,6 @@
 #include "poker/games/vornicbonusstreak/VornicBonusStreakEventListener.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
@@ -32,7 +31,8 @@ using Base = Vornic::VornicEventListener;
 
 constexpr Engine::Vector3 kNextHandBadgePosition{-133, -42, 0};
 constexpr Engine::Vector3 kMaxBetBadgePosition{-133, -74, 0};
-constexpr int kFirstValue = 2;
+constexpr int kFirstValue = VornicBonusStreakQueueText::kFirstValue;
+static_assert(VornicBonusStreakQueueText::kHighest == Base::kHighestMultiplier);
 
 // Hand 0 has one column of its own at every hand count.
 constexpr VornicBonusStreakEventListener::Layout kHand0Positions = {
@@ -336,27 +336,11 @@ std::string VornicBonusStreakEventListener::getSaveKey(int handIndex) const {
 }
 
 std::string VornicBonusStreakEventListener::QueueText(const Queue& queue) {
-  std::string text;
-  for (int p = 1; p < kQueueLength; ++p) text += "/" + std::to_string(queue[static_cast<size_t>(p)]);
-  return text;
+  return VornicBonusStreakQueueText::Write(queue);
 }
 
 VornicBonusStreakEventListener::Queue VornicBonusStreakEventListener::ParseQueue(const std::string& text) {
-  Queue queue;
-  queue.fill(1);
-  size_t start = 0;
-  for (size_t p = 0; p < queue.size(); ++p) {
-    const size_t end = std::min(text.find('/', start), text.size());
-    int value = 0;
-    const char* first = text.data() + start;
-    const char* last = text.data() + end;
-    const auto [stop, error] = std::from_chars(first, last, value);
-    const bool whole = error == std::errc() && stop == last && first != last;
-    queue[p] = whole && value >= kFirstValue && value <= kHighestMultiplier ? value : 1;
-    if (end >= text.size()) break;
-    start = end + 1;
-  }
-  return queue;
+  return VornicBonusStreakQueueText::Read(text);
 }
 
 void VornicBonusStreakEventListener::SaveMultipliers(bool overrideTrainingMode) {

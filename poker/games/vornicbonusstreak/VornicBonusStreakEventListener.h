@@ -30,13 +30,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "poker/games/vornic/VornicEventListener.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakQueueText.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakTable.h"
 
 namespace Poker::VornicBonusStreak {
 
 class VornicBonusStreakEventListener : public Vornic::VornicEventListener {
  public:
-  static constexpr int kQueueLength = 6;
+  static constexpr int kQueueLength = VornicBonusStreakQueueText::kLength;
   static constexpr float multiplierSlideDuration = 0.4f;
   static constexpr float kFadeStep = 0.2f;
   static constexpr float kDestroyFadeStep = 0.1f;

@@ -2,8 +2,6 @@
 // the see-pays ladder text - the full-bet prompt and the logo.
 #include "poker/games/vornicgold/VornicGoldEventListener.h"
 
-#include <charconv>
-
 #include "engine/core/InstanceSlot.h"
 #include "engine/io/Prefs.h"
 #include "poker/core/bets/BettingSystem.h"
@@ -16,6 +14,7 @@
 #include "poker/games/vornicgold/VornicGoldGameStateController.h"
 #include "poker/games/vornicgold/VornicGoldSeePays.h"
 #include "poker/games/vornicgold/VornicGoldSideCatController.h"
+#include "poker/games/vornicgold/VornicGoldStoredLadder.h"
 
 namespace Poker::VornicGold {
 
@@ -164,19 +163,7 @@ std::string VornicGoldEventListener::LadderKey(HandResultType category) const {
 }
 
 std::optional<std::pair<int, int>> VornicGoldEventListener::ParseStoredLadder(const std::string& value) {
-  const size_t stop = value.find('.');
-  if (stop == std::string::npos) return std::nullopt;
-  const auto number = [](std::string_view text) -> std::optional<int> {
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return parsed;
-  };
-  const std::string_view text = value;
-  const auto mult = number(text.substr(0, stop));
-  const auto rung = number(text.substr(stop + 1));
-  if (!mult || !rung) return std::nullopt;
-  return std::pair{*mult, *rung};
+  return VornicGoldStoredLadder::Read(value);
 }
 
 VornicGoldSideCatController* VornicGoldEventListener::Ladders() {
@@ -190,7 +177,7 @@ void VornicGoldEventListener::SaveMultipliers(bool overrideTrainingMode) {
   if (ladders == nullptr) return;
   const VornicGoldSideCatController::Snapshot snapshot = ladders->GetCurrentMultipliers();
   for (const auto& [category, pair] : snapshot) {
-    Engine::Prefs::SetString(LadderKey(category), std::to_string(pair.first) + "." + std::to_string(pair.second));
+    Engine::Prefs::SetString(LadderKey(category), VornicGoldStoredLadder::Write(pair.first, pair.second));
   }
   if (!snapshot.empty()) Engine::Prefs::Save();
 }
@@ -199,20 +186,17 @@ void VornicGoldEventListener::GetSavedMultipliers() {
   ResetMultipliers();
   VornicGoldSideCatController* ladders = Ladders();
   if (ladders == nullptr) return;
-  // Every key is read before any is consumed: a set with a key missing (or damaged) stays stored whole.
+  // The stored ladders stay until newer ones are written (every round's end writes them): consuming them here
+  // lost them to a crash before the player left. A set with a key missing (or damaged) is put back not at all.
   VornicGoldSideCatController::Snapshot saved;
-  std::vector<std::string> keys;
   for (const VornicGoldSideCat* row : ladders->GetSideCatList()) {
     const std::string key = LadderKey(row->Eval);
     if (!Engine::Prefs::HasKey(key)) return;
     const auto pair = ParseStoredLadder(Engine::Prefs::GetString(key));
     if (!pair) return;
     saved.insert_or_assign(row->Eval, *pair);
-    keys.push_back(key);
   }
-  if (keys.empty()) return;
-  for (const std::string& key : keys) Engine::Prefs::DeleteKey(key);
-  Engine::Prefs::Save();
+  if (saved.empty()) return;
   ladders->OnSavedMultipliersLoaded(saved);
 }
 

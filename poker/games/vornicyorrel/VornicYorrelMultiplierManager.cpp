@@ -65,6 +65,11 @@ void VornicYorrelMultiplierManager::Listen(bool add) {
   WirePublic<P::SpinTurboSet>(add, {this, [this](const bool& on) { OnTurboSet(on); }});
   Wire<M::JamRollup>(add, {this, [this](const bool&) { OnJamRollup(); }});
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { OnPaytableSet(p); }});
+  // The lines' multipliers are written as they are earned; a finished round puts them on the disk, so a crash
+  // neither loses nor rolls them back.
+  WirePublic<P::GameStateBegins>(add, {this, [this](GameState* const& s) {
+                                   if (roundEnd_.Ends(s)) Engine::Prefs::Save();
+                                 }});
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
   } else {

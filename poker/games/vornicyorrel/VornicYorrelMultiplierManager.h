@@ -21,6 +21,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/Text.h"
 #include "poker/core/cards/HandResultType.h"
+#include "poker/core/round/RoundEnd.h"
 #include "shell/frame/GameUIController.h"
 
 namespace Poker {
@@ -135,6 +136,7 @@ class VornicYorrelMultiplierManager : public Engine::Behaviour {
   void ContinueDealHere() { ContinueDeal(); }
   Engine::Vector3 PlaceOf(const std::vector<Engine::Ref<Engine::GameObject>>& places, int line) const;
   Engine::EventHandle playModeHandle_{};
+  RoundEnd roundEnd_;
   int moving_ = 0;
 };
 

@@ -89,6 +89,22 @@ TEST(JsonTest, UntypedReadersFallBackOnMissingOrMistypedMembers) {
   EXPECT_EQ(Json::Parse("{not json"), std::nullopt);
 }
 
+TEST(JsonTest, AnUntypedNumberIsTakenOnlyWhenItFitsExactly) {
+  const auto asInt = [](const char* text) { return Json::Number<int>(*Json::Parse(text)); };
+  const auto asLong = [](const char* text) { return Json::Number<int64_t>(*Json::Parse(text)); };
+  EXPECT_EQ(asInt("7"), 7);
+  EXPECT_EQ(asInt("-2147483648"), INT32_MIN);
+  EXPECT_EQ(asInt("12.0"), 12);
+  EXPECT_EQ(asInt("2147483648"), std::nullopt);
+  EXPECT_EQ(asInt("3.5"), std::nullopt);
+  EXPECT_EQ(asInt("\"7\""), std::nullopt);
+  EXPECT_EQ(asInt("true"), std::nullopt);
+  EXPECT_EQ(asLong("9223372036854775807"), INT64_MAX);
+  EXPECT_EQ(asLong("9223372036854775808"), std::nullopt);  // unsigned in the parser, past the signed range
+  EXPECT_EQ(asLong("18446744073709551615"), std::nullopt);
+  EXPECT_EQ(Json::Number<double>(*Json::Parse("1e300")), 1e300);
+}
+
 struct WideRecord {
   int32_t qvid = -1;
   uint32_t coins = 7;

@@ -95,7 +95,8 @@ class PlayTable {
     std::vector<Card> list = Cards(cards);
     for (int slot = 0; slot < 5; ++slot) {
       hand(i).DealSpecific(slot, list[static_cast<size_t>(slot)], true, true);
-      if (held[static_cast<size_t>(slot)] == 'H') hand(i).Cards[static_cast<size_t>(slot)]->Hold();
+      if (static_cast<size_t>(slot) < held.size() && held[static_cast<size_t>(slot)] == 'H')
+        hand(i).Cards[static_cast<size_t>(slot)]->Hold();
     }
   }
 };

@@ -14,10 +14,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/StoreKill.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/games/astravel/AstravelBettingSystem.h"
 #include "poker/games/astravel/AstravelBonusFeature.h"
+#include "poker/games/astravel/AstravelSavedRow.h"
 #include "poker/games/astravel/AstravelHandInterface.h"
 #include "poker/games/astravel/AstravelHandMultiplier.h"
 #include "poker/games/astravel/AstravelPickScreen.h"
@@ -229,6 +231,25 @@ TEST(AstravelStoreTest, LeavingTheGameInTrackedPlayStoresTheTokens) {
   table.engine.LoadScene("Elsewhere", [](Engine::Scene&) {});
   table.engine.Step(3);
   EXPECT_EQ(Engine::Prefs::GetString(key), "1/3/1/1/8");
+}
+
+// Written to memory only, the row waited for the app's own save at quit, so a kill lost it: every finished round
+// (and every other save point) puts it on the disk.
+TEST(AstravelStoreTest, AKillAfterAFinishedRoundKeepsTheRow) {
+  Table table(false, true);
+  AstravelBonusFeature& feature = Table::Feature();
+  feature.currentGameMode = AstravelBonusFeature::PlayMode::Tracking;
+  const std::string key = feature.SaveKey();
+  Table::Place({{1, 3}, {4, 8}});
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw, 600));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 8000));
+  table.engine.Step(3);
+  const std::vector<int> live = Table::Values();
+  Engine::Testing::KillAndReadStoreBack();
+  const std::string stored = Engine::Prefs::GetString(key);
+  EXPECT_EQ(Poker::Astravel::AstravelSavedRow::Read(stored, AstravelBonusFeature::kValues), live) << stored;
 }
 
 TEST(AstravelStoreTest, AThreeHandTableRefusesAFiveHandRow) {

@@ -166,8 +166,8 @@ class Game {
     return engine.Click("Table/Bar/Deal");
   }
   bool DrawHolding(std::string_view held) {
-    for (int slot = 0; slot < 5; ++slot) {
-      if (held[static_cast<size_t>(slot)] == 'H' && !engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot))) return false;
+    for (size_t slot = 0; slot < held.size() && slot < 5; ++slot) {
+      if (held[slot] == 'H' && !engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot))) return false;
     }
     return engine.Click("Table/Bar/Draw");
   }

@@ -13,6 +13,7 @@
 #include "engine/core/Str.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/StoreKill.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -501,6 +502,26 @@ TEST(FennochStoredBanksTest, TrackedBanksSurviveTrainingAndAPaytableChangeAndEdi
 }
 
 // ---- the hand views and sounds ---------------------------------------------------------------------------------
+
+// Saved only at the menu, a leave, a paytable change or training, a killed app undid the banks of the rounds
+// since: every finished round is on the disk.
+TEST(FennochStoredBanksTest, AKillAfterAFinishedRoundKeepsItsBanks) {
+  Table table(true);
+  FennochBonusManager& banks = Table::Banks();
+  const std::string family = banks.currentPaytableSuffix;
+  ASSERT_FALSE(family.empty());
+  banks.multiplierLeft = 17, banks.multiplierRight = 9, banks.multiplierReserve = 5;
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw, 6000));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal, 6000));
+  table.engine.Step(2);
+  const std::array<int, 3> live = {banks.multiplierLeft, banks.multiplierRight, banks.multiplierReserve};
+  Engine::Testing::KillAndReadStoreBack();
+  EXPECT_EQ(Engine::Prefs::GetInt(std::string(FennochBonusManager::kLeftKey) + family), live[0]);
+  EXPECT_EQ(Engine::Prefs::GetInt(std::string(FennochBonusManager::kRightKey) + family), live[1]);
+  EXPECT_EQ(Engine::Prefs::GetInt(std::string(FennochBonusManager::kReserveKey) + family), live[2]);
+}
 
 TEST(FennochHandViewTest, ArmedMultipliedWinsReadPayTimesMultiplierAndADealtRoyalShowsItsUnmultipliedPay) {
   Table table;

@@ -137,9 +137,10 @@ class Game : public RoundTest::SceneGame {
     Force(std::move(cards));
     return Press("BetMax") && StepUntil(GameStateType::WaitingForDraw);
   }
+  // One letter per card from the left; a short text leaves the cards past its end as they are.
   bool Hold(std::string_view held) {
-    for (int slot = 0; slot < 5; ++slot) {
-      if (held[static_cast<size_t>(slot)] == 'H' && !engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot))) return false;
+    for (size_t slot = 0; slot < held.size() && slot < 5; ++slot) {
+      if (held[slot] == 'H' && !engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot))) return false;
     }
     return true;
   }

@@ -3,6 +3,7 @@
 // the wheel's show on the game clock, the flat wheel bonus of the bet model and the play screen's gates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Str.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/StoreKill.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
@@ -163,6 +165,26 @@ TEST(KordessaSpinTest, TheSpinWeighsEverySegmentOutOf302) {
 }
 
 // ---- the stored wheel ------------------------------------------------------------------------------------------
+
+// Saved only when the scene went or training began, a killed app undid every slice filled since: each finished
+// round's wheel is on the disk.
+TEST(KordessaStoredWheelTest, AKillAfterAFinishedRoundKeepsTheWheel) {
+  Table table;
+  Common::Mother::Universal::Game::GameUIController::CurrentPlayMode = KordessaWheel::PlayMode::Tracking;
+  Table::Wheel().addSegment(800, false, false, false);
+  table.Deal(std::vector<Card>{{V::Two, S::Clubs}, {V::Seven, S::Hearts}, {V::Nine, S::Spades}, {V::Jack, S::Diamonds},
+                               {V::Four, S::Clubs}},
+             "Table/Bar/BetOne");
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  table.engine.Step(3);
+  const std::vector<int> live = Table::Filled();
+  ASSERT_EQ(std::count(live.begin(), live.end(), 800), 1);
+  Engine::Testing::KillAndReadStoreBack();
+  std::vector<int> stored;
+  for (int i : KordessaWheel::kNormalSegments) stored.push_back(Engine::Prefs::GetInt(KordessaWheel::SliceKey(i)));
+  EXPECT_EQ(stored, live);
+}
 
 TEST(KordessaStoredWheelTest, SavedAmountsComeBackInRandomEmptySegmentsAndEditedOnesStayOut) {
   using PlayMode = KordessaWheel::PlayMode;

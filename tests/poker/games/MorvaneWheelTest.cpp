@@ -256,6 +256,10 @@ TEST(MorvaneWheelAssetTest, TheAssetsAreCheckedWhenRead) {
       {R"({"awardedWin":)" + eleven + R"(,"winWeight":[0,0,0,0,0,0,0,0,0,0,0]})", false},     // nothing to draw
       {R"({"awardedWin":)" + eleven + R"(,"winWeight":[1,2,3,4,5,6,7,8,9,10,1.5]})", false},  // not whole
       {R"({"awardedWin":)" + eleven + "}", false},
+      // Past the signed 64-bit range: once a crash, now a refused asset.
+      {R"({"awardedWin":[9223372036854775808,2,3,4,5,6,7,8,9,10,11],"winWeight":)" + eleven + "}", false},
+      {R"({"awardedWin":)" + eleven + R"(,"winWeight":[1,2,3,4,5,6,7,8,9,10,18446744073709551615]})", false},
+      {R"({"awardedWin":[2147483648,2,3,4,5,6,7,8,9,10,11],"winWeight":)" + eleven + "}", false},
       {"[1, 2]", false},
       {"not json", false},
   };

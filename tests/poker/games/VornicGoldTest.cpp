@@ -12,6 +12,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/StoreKill.h"
 #include "engine/ui/RectTransform.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -141,9 +142,10 @@ class Game : public RoundTest::SceneGame {
     Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(cards);
     return engine.Click("Table/Bar/Deal") && StepUntil(GameStateType::WaitingForDraw);
   }
+  // One letter per card from the left; a short text leaves the cards past its end as they are.
   bool Hold(std::string_view held) {
-    for (int slot = 0; slot < 5; ++slot) {
-      if (held[static_cast<size_t>(slot)] == 'H' && !engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot))) return false;
+    for (size_t slot = 0; slot < held.size() && slot < 5; ++slot) {
+      if (held[slot] == 'H' && !engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot))) return false;
     }
     return true;
   }
@@ -387,7 +389,7 @@ TEST(VornicGoldShowsTest, AFlownMultiplierIsNamedSizedAndStaysAtTheHandUntilTheD
 
 // ---- the round ------------------------------------------------------------------------------------------------------
 
-TEST(VornicGoldRoundTest, LaddersAreStoredAsMultiplierDotRungAndAReloadConsumesOnlyAWholeSet) {
+TEST(VornicGoldRoundTest, LaddersAreStoredAsMultiplierDotRungAndAReloadTakesOnlyAWholeSet) {
   Game game;
   game.services.tracking = true;
   Game::Stand(R::FullHouse, 2);
@@ -395,11 +397,13 @@ TEST(VornicGoldRoundTest, LaddersAreStoredAsMultiplierDotRungAndAReloadConsumesO
   const std::string key = "VornicGoldF0SF03FullHouse";
   EXPECT_EQ(Engine::Prefs::GetString(key), "3.2");
   EXPECT_EQ(Engine::Prefs::GetString("VornicGoldF0SF03RoyalFlush"), "1.0");
-  // A whole set comes back unlit and its keys are consumed.
+  // A whole set comes back unlit, and stays stored until newer ladders are written: a kill after the reload
+  // finds it again (it was consumed once, and a crash before the player left lost it).
   Game::Stand(R::FullHouse, 0);
   Game::Listener().GetSavedMultipliers();
   EXPECT_EQ(Game::Ladder(R::FullHouse).mult, 3);
-  EXPECT_FALSE(Engine::Prefs::HasKey(key));
+  Engine::Testing::KillAndReadStoreBack();
+  EXPECT_EQ(Engine::Prefs::GetString(key), "3.2");
   // A set with a key missing, or a value that is not two integers round a full stop, loses nothing.
   for (const char* damage : {"missing", "3-2"}) {
     SCOPED_TRACE(damage);
@@ -441,7 +445,7 @@ TEST(VornicGoldRoundTest, TrainingStoresOnceAtItsStartAndTrackingPutsThoseLadder
   game.Play(F::F0SF0);
   EXPECT_EQ(Game::Ladder(R::Straight).mult, 4);
   EXPECT_EQ(Game::Ladder(R::Straight).currentProgressionIndex, 3);
-  EXPECT_FALSE(Engine::Prefs::HasKey("VornicGoldF0SF03Straight"));
+  EXPECT_EQ(Engine::Prefs::GetString("VornicGoldF0SF03Straight"), "4.3");
 }
 
 TEST(VornicGoldRoundTest, ThePromptAsksForTheFullBetAndTheLogoLightsOnlyThere) {
@@ -648,6 +652,18 @@ TEST(VornicGoldPlayTest, APlayerAtTheFullBetSeesTheLaddersRisePayAndDrop) {
     const bool used = std::ranges::any_of(std::vector<int>{0, 1, 2}, [&](int h) { return Game::HandAt(h).Result == ladder; });
     EXPECT_EQ(Game::Ladder(ladder).mult, used ? 1 : 2) << ToString(ladder);
   }
+}
+
+// A crash between two save points keeps a finished round's ladders.
+TEST(VornicGoldRoundTest, EveryFinishedRoundsLaddersAreOnTheDisk) {
+  Game game;  // dealt untracked (forced cards), drawn tracked
+  ASSERT_TRUE(game.Deal(kKings));
+  Game::Stand(R::Flush, 2);
+  game.services.tracking = true;
+  ASSERT_TRUE(game.DrawHolding("HHHHH"));
+  ASSERT_EQ(Game::Ladder(R::Flush).mult, 3);
+  Engine::Testing::KillAndReadStoreBack();
+  EXPECT_EQ(Engine::Prefs::GetString("VornicGoldF0SF03Flush"), "3.2");
 }
 
 TEST(VornicGoldRoundTest, LeavingTheGameInTrackedPlayStoresTheLadders) {

@@ -9,6 +9,7 @@
 #include "engine/core/Str.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/StoreKill.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "poker/core/bets/ComplexBetHandBettingSystem.h"
@@ -434,7 +435,7 @@ void Earn(Game& game, R result) {
   }
 }
 
-TEST(VornicStoreTest, PendingMultipliersFollowThePaytableFamilyAndLoadOnce) {
+TEST(VornicStoreTest, PendingMultipliersFollowThePaytableFamilyAndStayStoredUntilANewerSave) {
   Game game(true);
   Earn(game, R::Flush);
   ASSERT_EQ(Game::Listener().multipliers[0], 11);
@@ -448,18 +449,64 @@ TEST(VornicStoreTest, PendingMultipliersFollowThePaytableFamilyAndLoadOnce) {
     EXPECT_EQ(Game::Listener().multipliers[static_cast<size_t>(hand)], 1);
     EXPECT_FALSE(game.HasGraphic(hand, "Multiplier11"));
   }
-  // Back: shown again, and each key is written back to 1.
+  // Back: shown again, and the stored copy stays on the disk: a kill right after the load finds them again.
   first->SetAsActivePaytable();
   game.engine.Step(2);
+  Engine::Testing::KillAndReadStoreBack();
   for (int hand = 0; hand < 3; ++hand) {
     EXPECT_EQ(Game::Listener().multipliers[static_cast<size_t>(hand)], 11);
     EXPECT_TRUE(game.HasGraphic(hand, "Multiplier11"));
-    EXPECT_EQ(Engine::Prefs::GetInt(Engine::Str("VornicF0SF03", hand)), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt(Engine::Str("VornicF0SF03", hand)), 11);
   }
-  // A second load without a save finds only 1s.
-  Game::Listener().GetSavedMultipliers();
-  game.engine.Step(1);
-  for (int hand = 0; hand < 3; ++hand) EXPECT_FALSE(game.HasGraphic(hand, "Multiplier11"));
+  // The next save writes the whole picture, a 1 where nothing is pending any more.
+  Game::Listener().multipliers = {1, 1, 1};
+  Game::Listener().SaveMultipliers(false);
+  Engine::Testing::KillAndReadStoreBack();
+  for (int hand = 0; hand < 3; ++hand) EXPECT_EQ(Engine::Prefs::GetInt(Engine::Str("VornicF0SF03", hand)), 1);
+}
+
+// A crash after a finished round keeps what it earned: the round's end writes the store, not only a leave.
+TEST(VornicStoreTest, EveryFinishedRoundIsOnTheDiskBeforeTheNext) {
+  Game game;  // dealt untracked (forced cards), drawn tracked
+  game.BetPerHand(10);
+  Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(Game::FullHouse());
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Deal"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(game.engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
+  game.services.tracking = true;
+  ASSERT_TRUE(game.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal, 8000));
+  game.engine.Step(3);
+  const int earned = Game::Listener().multipliers[0];
+  ASSERT_GT(earned, 1);
+  Engine::Testing::KillAndReadStoreBack();
+  for (int hand = 0; hand < 3; ++hand) {
+    const int live = Game::Listener().multipliers[static_cast<size_t>(hand)];
+    EXPECT_EQ(Engine::Prefs::GetInt(Engine::Str("VornicF0SF03", hand)), live) << "hand " << hand;
+  }
+}
+
+// A harness shuts its scene down after the test's own services are gone (and the app's last frame may do the
+// same): the destroy step's save asks the seams' built-in answers then, never the dead objects.
+TEST(VornicStoreTest, ASceneThatOutlivesItsServicesSavesThroughTheDefaults) {
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder folder;
+  {
+    RoundTest::StubBackend backend;
+    RoundTest::StubServices services;
+    backend.session = false;
+    services.tracking = true;
+    Common::Core::API::APIInterface::SetBackend(&backend);
+    Poker::RoundServices::Install(&services);
+    engine.LoadScene(Poker::Vornic::kVornicRoot, Poker::Vornic::BuildVornicRoot);
+    engine.Step(6);
+    Game::Listener().multipliers = {5, 1, 12};
+  }
+  EXPECT_FALSE(Poker::RoundServices::Installed());
+  engine.LoadScene("Elsewhere", [](Engine::Scene&) {});
+  engine.Step(2);
+  // Without a frame's services the play is untracked: nothing is stored, and nothing called the dead object.
+  EXPECT_FALSE(Engine::Prefs::HasKey("VornicF0SF030"));
 }
 
 TEST(VornicStoreTest, TrainingPlayNeitherReadsNorWritesButSavesOnTheWayIn) {
@@ -490,6 +537,8 @@ TEST(VornicStoreTest, AStoredValueTheGameNeverAwardsReadsAsNone) {
   EXPECT_EQ(Game::Listener().multipliers[2], 12);
   EXPECT_TRUE(game.HasGraphic(2, "Multiplier12"));
   EXPECT_EQ(game.engine.Find("Table/Hands/Hand0/NextHand"), nullptr);
+  // The next save writes what the table shows over it.
+  Game::Listener().SaveMultipliers(false);
   EXPECT_EQ(Engine::Prefs::GetInt("VornicF0SF031"), 1);
 }
 

@@ -5,11 +5,14 @@
 // whose next deal multiplies its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/testing/StoreKill.h"
 #include "foundation/Messenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -231,6 +234,25 @@ TEST(VornicYorrelStoreTest, TrainingNeverTouchesTheTrackedKeysAndARestartShowsTh
   ASSERT_TRUE(game.DealAndWait());
   EXPECT_EQ(VornicYorrelMultiplierManager::GetCurrentMultiplier(0), 12);
   EXPECT_FALSE(Engine::Prefs::HasKey(key));
+}
+
+// Written as they are earned but saved only when the app paused or quit, a kill lost a finished round's
+// multipliers: the round's end puts them on the disk.
+TEST(VornicYorrelStoreTest, AKillAfterAFinishedRoundKeepsWhatItEarned) {
+  Game game;  // dealt untracked (forced cards), drawn tracked
+  game.FullBet();
+  game.Force("KS KH 7D 7C 2S");
+  ASSERT_TRUE(game.DealAndWait());
+  game.services.tracking = true;
+  ASSERT_TRUE(game.HoldAllAndDraw());
+  game.engine.Step(3);
+  VornicYorrelMultiplierManager& m = Game::multipliers();
+  std::vector<int> earned;
+  for (int line = 0; line < 9; ++line) earned.push_back(std::max(1, m.nextHandMultiplier[static_cast<size_t>(line)]));
+  ASSERT_NE(std::count(earned.begin(), earned.end(), 1), 9) << "the held two pair earns on some line";
+  Engine::Testing::KillAndReadStoreBack();
+  for (int line = 0; line < 9; ++line)
+    EXPECT_EQ(Engine::Prefs::GetInt(m.Key(line), 1), earned[static_cast<size_t>(line)]) << line;
 }
 
 // ---- the big win ------------------------------------------------------------------------------------------------------

@@ -57,7 +57,11 @@ class Table {
     Manager::SetCash(credits);
     Poker::WirePublic<P::FinalCardDrawn>(true, onFinalCard);
   }
-  ~Table() { Poker::WirePublic<P::FinalCardDrawn>(false, onFinalCard); }
+  // The services die before the harness shuts the scene down: none is left installed for its destroy steps.
+  ~Table() {
+    Poker::WirePublic<P::FinalCardDrawn>(false, onFinalCard);
+    Poker::RoundServices::Install(nullptr);
+  }
 
   static FendrixDealingSystem& Dealer() { return *FendrixDealingSystem::GetInstance(); }
   static FendrixBettingSystem& Bets() { return *dynamic_cast<FendrixBettingSystem*>(Poker::BettingSystem::GetInstance()); }

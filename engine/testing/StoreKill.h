@@ -1,0 +1,16 @@
+#pragma once
+// What a kill leaves of the stored settings, through the store's own layer: every change since the last Save is
+// dropped and the store is read again from the disk, as the next run of the app would read it. The scene goes on
+// untouched (no destroy step runs), so a test asks the store what a crash at this moment would have kept.
+#include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
+
+namespace Engine::Testing {
+
+inline void KillAndReadStoreBack() {
+  // The same folder under a new generation: the store reopens from the disk on its next use, which is now.
+  Paths::SetDataFolder(Paths::DataFolder());
+  (void)Prefs::HasKey("");
+}
+
+}  // namespace Engine::Testing
