@@ -119,13 +119,17 @@ class BestHolds {
   // A bit per sorted position.
   static int HeldCodes(Poker::GameFamily family, const std::array<int, 5>& sorted) {
     using Common::Stoplight::StoplightBinding;
-    std::span<const int> grades =
-        StoplightBinding::CheckHand(family, sorted[0], sorted[1], sorted[2], sorted[3], sorted[4]);
-    if (grades.size() != 32) {
-      // A family without a strategy table of its own plays the strategy of the plainest game.
-      grades = StoplightBinding::CheckHand(Poker::GameFamily::F0SF0, sorted[0], sorted[1], sorted[2], sorted[3],
-                                           sorted[4]);
-    }
+    const auto grade = [&](Poker::GameFamily f) {
+      return StoplightBinding::CheckHand(f, sorted[0], sorted[1], sorted[2], sorted[3], sorted[4]);
+    };
+    const auto graded = [](std::span<const int> g) {
+      return g.size() == 32 && std::find(g.begin(), g.end(), 1) != g.end();
+    };
+    std::span<const int> grades = grade(family);
+    // A joker the base family's pack does not know (a feature's wild card) plays Joker Poker's strategy; a family
+    // without a strategy table of its own plays the plainest game's.
+    const bool joker = sorted.back() == Poker::Card::JokerCode;
+    if (!graded(grades)) grades = grade(joker ? Poker::GameFamily::F8SF0 : Poker::GameFamily::F0SF0);
     int best = 0;
     for (int p = 0; p < static_cast<int>(grades.size()); ++p)
       if (grades[static_cast<size_t>(p)] == 1) best = p;

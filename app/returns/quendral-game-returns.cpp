@@ -31,9 +31,11 @@ constexpr const char* kName = "quendral-game-returns";
 
 struct Options {
   std::int64_t rounds = 2000;
+  std::int64_t chunk = 5000;  // rounds per worker: a long run of one bet spreads over the cores too
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   int seed = 1;
   std::vector<std::string> scenes;
+  std::string bet;  // only the bets of this label ("min", "max", "bet 20"), when set
 };
 
 [[noreturn]] void Refuse(const std::string& message) {
@@ -60,12 +62,16 @@ Options Parse(int argc, char** argv) {
     };
     if (arg == "--rounds") {
       options.rounds = Number(arg, value(), 1);
+    } else if (arg == "--bet") {
+      options.bet = value();
+    } else if (arg == "--chunk") {
+      options.chunk = Number(arg, value(), 1);
     } else if (arg == "--jobs") {
       options.jobs = static_cast<int>(Number(arg, value(), 1));
     } else if (arg == "--seed") {
       options.seed = static_cast<int>(Number(arg, value(), 0));
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << "usage: " << kName << " [--rounds N] [--jobs N] [--seed N] [SCENE...]\n"
+      std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each.\n";
       std::exit(0);
@@ -212,33 +218,43 @@ int main(int argc, char** argv) {
     });
   }
 
+  // Every bet of every table, each in chunks of rounds with seeds of their own.
   struct Job {
     size_t scene;
     GameReturns::Bet bet;
   };
   std::vector<Job> jobs;
   for (size_t s = 0; s < scenes.size(); ++s)
-    for (const auto& bet : bets[s]) jobs.push_back({s, bet});
+    for (const auto& bet : bets[s])
+      if (options.bet.empty() || bet.label == options.bet) jobs.push_back({s, bet});
   std::vector<GameReturns::Tally> tallies(jobs.size());
   {
+    struct Chunk {
+      size_t job;
+      std::int64_t rounds;
+    };
+    std::vector<Chunk> chunks;
+    for (size_t j = 0; j < jobs.size(); ++j)
+      for (std::int64_t left = options.rounds; left > 0; left -= options.chunk)
+        chunks.push_back({j, std::min(left, options.chunk)});
     std::vector<std::function<std::string()>> work;
-    for (size_t j = 0; j < jobs.size(); ++j) {
-      const Job job = jobs[j];
+    for (size_t c = 0; c < chunks.size(); ++c) {
+      const Job job = jobs[chunks[c].job];
       const std::string scene = scenes[job.scene];
-      const std::int64_t rounds = options.rounds;
-      const int seed = options.seed + static_cast<int>(j);
-      work.push_back([scene, job, rounds, seed] {
-        return EncodeTally(GameReturns::Play(scene, job.bet, rounds, seed, [&](std::int64_t done) {
-          if (done % 1000 == 0) std::cerr << "  " << scene << " " << job.bet.label << ": " << done << " rounds\n";
-        }));
-      });
+      const std::int64_t rounds = chunks[c].rounds;
+      const int seed = options.seed + static_cast<int>(c) * 7919;
+      work.push_back([scene, job, rounds, seed] { return EncodeTally(GameReturns::Play(scene, job.bet, rounds, seed)); });
     }
+    std::vector<size_t> left(jobs.size(), 0);
+    for (const Chunk& chunk : chunks) ++left[chunk.job];
     size_t finished = 0;
     RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
-      tallies[index] = DecodeTally(answer);
-      const GameReturns::Row row{scenes[jobs[index].scene], jobs[index].bet.label, jobs[index].bet.totalBet,
-                                 tallies[index]};
-      std::cerr << "[" << ++finished << "/" << jobs.size() << "] " << GameReturns::FormatRow(row) << "\n";
+      const size_t j = chunks[index].job;
+      tallies[j].Merge(DecodeTally(answer));
+      ++finished;
+      if (--left[j] > 0) return;
+      const GameReturns::Row row{scenes[jobs[j].scene], jobs[j].bet.label, jobs[j].bet.totalBet, tallies[j]};
+      std::cerr << "[" << finished << "/" << chunks.size() << " chunks] " << GameReturns::FormatRow(row) << "\n";
     });
   }
 
