@@ -57,10 +57,11 @@ constexpr Color kJokerPurple = Color::FromBytes(110, 40, 150, 240);
 // Jacks or Better 9/6, 9/5 and 8/5, the pays the table's heading names; no joker pack, so a natural joker never
 // passes for a face-down one.
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
-// Cumulative weights of 0, 1, 2 and 3 jokers out of the last entry: about seven rounds in ten with the bonus deal
-// none, one in five one joker, one in twelve two and one in fifty three.
+// Cumulative weights of 0, 1, 2 and 3 jokers out of the last entry. With good play the full bet returns about 51%
+// with no joker, 208% with one, 515% with two and 3,530% with three, so the bonus deal brings one joker about one
+// round in six, two one in fifty and three one in five hundred: about 96% in all.
 constexpr const char* kFeatureTitle = "FACE-DOWN JOKERS";
-const std::vector<int> kMagicCardChance = {6999, 8999, 9799, 10000};
+const std::vector<int> kMagicCardChance = {7979, 9779, 9979, 10000};
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .align = Engine::TextAnchor::MiddleCenter, .style = Engine::FontStyle::Bold};

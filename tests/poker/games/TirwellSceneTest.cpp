@@ -72,8 +72,8 @@ TEST(TirwellTable, TheJokerCountComesFromTheCumulativeWeights) {
   Game game;
   ASSERT_TRUE(Game::Jokers().magicTable);
   const TirwellMagicTable& table = *Game::Jokers().magicTable;
-  EXPECT_EQ(table.magicCardChance, (std::vector<int>{6999, 8999, 9799, 10000}));
-  const std::pair<int, int> cases[] = {{0, 0}, {6999, 0}, {7000, 1}, {8999, 1}, {9000, 2}, {9799, 2}, {9800, 3}, {9999, 3}};
+  EXPECT_EQ(table.magicCardChance, (std::vector<int>{7979, 9779, 9979, 10000}));
+  const std::pair<int, int> cases[] = {{0, 0}, {7979, 0}, {7980, 1}, {9779, 1}, {9780, 2}, {9979, 2}, {9980, 3}, {9999, 3}};
   for (auto [a, count] : cases) EXPECT_EQ(table.CountFor(a), count) << a;
   TirwellMagicTable empty;
   EXPECT_EQ(empty.CountFor(5), 0);
