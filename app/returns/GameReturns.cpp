@@ -13,6 +13,7 @@
 
 #include "app/SceneRegistry.h"
 #include "backend/APIInterface.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -186,7 +187,20 @@ class Table {
     return engine_.Find(Bar("BetOne")) != nullptr && engine_.IsInteractable(Bar("BetOne")) ? "BetOne" : "BetPerHand";
   }
 
-  std::vector<Bet> Bets() {
+  // The paytables the game offers, in the order the scene made them.
+  static std::vector<Poker::Paytable*> Paytables() { return Engine::GameObject::FindObjectsOfType<Poker::Paytable>(); }
+
+  // Makes the scene's paytable of that index the active one, as the game's chooser does.
+  bool Choose(int paytable) {
+    if (paytable < 0) return true;
+    const auto all = Paytables();
+    if (paytable >= static_cast<int>(all.size())) return false;
+    all[static_cast<size_t>(paytable)]->SetAsActivePaytable();
+    engine_.Step(3);
+    return Manager::GetActivePaytable() == all[static_cast<size_t>(paytable)];
+  }
+
+  std::vector<Bet> Bets(bool everyPaytable) {
     std::vector<Bet> found;
     if (!IsPokerTable()) return Lost("no poker table"), found;
     if (!WaitReady(kRoundFrames)) return Lost("waiting for the first deal"), found;
@@ -216,6 +230,14 @@ class Table {
     const int max = std::max(climb.back(), bets->GetMaximumBetPerHand(true) * hands);
     if (found.back().totalBet == max && found.size() > 1) found.pop_back();
     found.push_back({"max", "BetMax", max});
+    if (everyPaytable) {
+      const auto all = Paytables();
+      const Poker::Paytable* opened = Manager::GetActivePaytable();
+      for (size_t p = 0; p < all.size(); ++p) {
+        if (all[p] == opened) continue;
+        found.push_back({"max@" + Poker::ToString(all[p]->family), "BetMax", max, static_cast<int>(p)});
+      }
+    }
     return found;
   }
 
@@ -371,15 +393,19 @@ std::vector<std::string> KenoScenes() {
   return scenes;
 }
 
-std::vector<Bet> BetsOf(const std::string& scene) {
+std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable) {
   Table table(scene, 1);
-  return table.Bets();
+  return table.Bets(everyPaytable);
 }
 
 Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
            const std::function<void(std::int64_t)>& progress) {
   Table table(scene, seed);
   Tally tally;
+  if (!table.Choose(bet.paytable)) {
+    tally.stuck = 1;
+    return tally;
+  }
   for (std::int64_t round = 0; round < rounds; ++round) {
     if (!table.Round(bet, tally)) {
       ++tally.stuck;

@@ -25,6 +25,7 @@ struct Bet {
   std::string label;   // "min", "max" or "bet N"
   std::string button;  // the bar's button: "BetMax", "BetOne" or "BetPerHand"
   int totalBet = 0;
+  int paytable = -1;  // the scene's paytable this bet plays (index among them), -1 for the one the game opens with
 };
 
 // What a run of rounds came to. Stakes are credits taken for the round (a free round stakes nothing).
@@ -52,8 +53,9 @@ std::vector<std::string> PokerScenes(const std::vector<std::string>& only = {});
 std::vector<std::string> KenoScenes();
 
 // The bets a player can choose at the scene's table: the smallest, every level past the base bet that Bet One
-// reaches (bonus, staged and level coins) and Bet Max. Empty when the table never comes to a deal.
-std::vector<Bet> BetsOf(const std::string& scene);
+// reaches (bonus, staged and level coins) and Bet Max; with `everyPaytable`, Bet Max on each other paytable the
+// game offers too ("max@F0SF1"). Empty when the table never comes to a deal.
+std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable = false);
 
 // Plays `rounds` rounds of the scene at the bet from a world seeded with `seed`; `progress` is told the rounds done
 // every so often. Stops early (stuck counted) when a round does not come back to the deal.

@@ -36,6 +36,7 @@ struct Options {
   int seed = 1;
   std::vector<std::string> scenes;
   std::string bet;  // only the bets of this label ("min", "max", "bet 20"), when set
+  bool paytables = false;  // Bet Max on every paytable of each game too
 };
 
 [[noreturn]] void Refuse(const std::string& message) {
@@ -62,6 +63,8 @@ Options Parse(int argc, char** argv) {
     };
     if (arg == "--rounds") {
       options.rounds = Number(arg, value(), 1);
+    } else if (arg == "--paytables") {
+      options.paytables = true;
     } else if (arg == "--bet") {
       options.bet = value();
     } else if (arg == "--chunk") {
@@ -71,9 +74,10 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--seed") {
       options.seed = static_cast<int>(Number(arg, value(), 0));
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [SCENE...]\n"
+      std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [--paytables] [SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
-                << "scene, bet, credits bet, return, 95% half width and rounds, one line each.\n";
+                << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
+                << "Bet Max on each other paytable of a game (max@FAMILY); --bet keeps the bets of one label.\n";
       std::exit(0);
     } else if (arg.starts_with("--")) {
       Refuse("unknown argument " + arg);
@@ -152,7 +156,7 @@ void RunInWorkers(const std::vector<std::function<std::string()>>& work, int job
 
 std::string EncodeBets(const std::vector<GameReturns::Bet>& bets) {
   std::ostringstream out;
-  for (const auto& bet : bets) out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\n';
+  for (const auto& bet : bets) out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\t' << bet.paytable << '\n';
   return out.str();
 }
 
@@ -163,9 +167,11 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     GameReturns::Bet bet;
-    std::string total;
-    if (std::getline(fields, bet.label, '\t') && std::getline(fields, bet.button, '\t') && std::getline(fields, total)) {
+    std::string total, paytable;
+    if (std::getline(fields, bet.label, '\t') && std::getline(fields, bet.button, '\t') &&
+        std::getline(fields, total, '\t') && std::getline(fields, paytable)) {
       bet.totalBet = std::stoi(total);
+      bet.paytable = std::stoi(paytable);
       bets.push_back(bet);
     }
   }
@@ -209,7 +215,9 @@ int main(int argc, char** argv) {
   std::vector<std::vector<GameReturns::Bet>> bets(scenes.size());
   {
     std::vector<std::function<std::string()>> work;
-    for (const std::string& scene : scenes) work.push_back([scene] { return EncodeBets(GameReturns::BetsOf(scene)); });
+    const bool paytables = options.paytables;
+    for (const std::string& scene : scenes)
+      work.push_back([scene, paytables] { return EncodeBets(GameReturns::BetsOf(scene, paytables)); });
     size_t finished = 0;
     RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
       bets[index] = DecodeBets(answer);
@@ -226,7 +234,7 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   for (size_t s = 0; s < scenes.size(); ++s)
     for (const auto& bet : bets[s])
-      if (options.bet.empty() || bet.label == options.bet) jobs.push_back({s, bet});
+      if (options.bet.empty() || bet.label == options.bet || bet.label.starts_with(options.bet + "@")) jobs.push_back({s, bet});
   std::vector<GameReturns::Tally> tallies(jobs.size());
   {
     struct Chunk {

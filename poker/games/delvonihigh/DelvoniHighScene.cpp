@@ -62,7 +62,12 @@ constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 // The top panel's holder stands this far above the stack's origin, so the panel clears the stack's last hand.
 constexpr float kTopPanelLift = 130;
 constexpr float kTopPanelWidth = 460, kTopPanelHeight = 120;
-// Bonus hand objects: the largest stack (13 under every paytable here) and the position above it.
+// The stacks for holding two and three trigger cards, under every paytable here. A trigger card drawn on any hand
+// sticks to every hand after it, so each bonus hand adds about 7% to the full bet's return: five and six bring it
+// to about 96% (the standard twelve and thirteen to over 140%).
+constexpr int kBonusHands2Held = 5;
+constexpr int kBonusHands3Held = 6;
+// Bonus hand objects: the largest stack and the position above it.
 constexpr int kBonusHandObjects = 14;
 // The paytables offered: aces are the trigger cards in the first three, deuces in Deuces Wild (the 98.9% table, so
 // the aces game of the highest return, Double Double Bonus, opens the game).
@@ -71,7 +76,7 @@ const std::vector<GameFamily> kPaytables = {GameFamily::F4SF0, GameFamily::F0SF0
 constexpr const char* kFeaturePage =
     "Bet 10 a hand (BET ONE past 5, or BET MAX) to arm the stack. When your first hand is dealt exactly two or three "
     "trigger cards (Aces, or Deuces in Deuces Wild), hold those trigger cards and nothing else: they are copied onto "
-    "your other four hands and onto a stack of 12 bonus hands for two (13 for three), which draw from their own "
+    "your other four hands and onto a stack of 5 bonus hands for two (6 for three), which draw from their own "
     "decks after your hands and pay as maximum-bet hands with the bonus. A trigger card drawn on any hand sticks: it "
     "is copied, held, into every hand after it. Hold anything else and the hands play without the stack.";
 
@@ -323,8 +328,9 @@ void UseDelvoniHighKinds(Table::TableDesign& design) {
   kinds.handView = Table::Adds<DelvoniHighHandInterface>();
   kinds.screen = Table::Adds<DelvoniHighPlayScreen>();
   kinds.paytable = [](GameObject& object) -> Paytable* {
-    // Every paytable awards the standard stacks; a paytable of other sizes sets them here.
-    object.AddComponent<DelvoniHighPaytableInfo>();
+    auto* stacks = object.AddComponent<DelvoniHighPaytableInfo>();
+    stacks->bonusHands_2Held = kBonusHands2Held;
+    stacks->bonusHands_3Held = kBonusHands3Held;
     return object.AddComponent<DelvoniHighCustomPaytable>();
   };
   kinds.seePays = Table::Adds<DelvoniHighSeePays>();

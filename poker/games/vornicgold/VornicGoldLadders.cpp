@@ -17,14 +17,16 @@ using R = HandResultType;
 using F = GameFamily;
 using Set = VornicGoldSideCatData::HandDataSet;
 
-// Ladder tops by hand count: 3 hands, 5 hands, 10 hands.
+// Ladder tops by hand count: 3 hands, 5 hands, 10 hands. The full bet pays each hand at five coins for ten, so the
+// ladders carry half the return; most of it rides on the quads' and straight flush's ladders, which a dealt trips
+// or a pat hand keeps raising. These tops bring the three-hand game's full bet to about 95% with good play.
 struct Tops {
   std::vector<int32_t> small, middle, large;  // two pair and trips; straight, flush, full house; quads and the straight flush
 };
 const Tops kTops[3] = {
-    {{1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 4, 6, 8, 10}},
-    {{1, 2, 3}, {1, 2, 3, 4}, {1, 2, 4, 6, 8}},
+    {{1, 2}, {1, 2, 3, 4}, {1, 2, 3, 5, 6}},
     {{1, 2}, {1, 2, 3}, {1, 2, 3, 4, 5}},
+    {{1, 2}, {1, 2, 3}, {1, 2, 3, 4}},
 };
 
 Set MakeSet(const Tops& tops, std::span<const R> fours) {
