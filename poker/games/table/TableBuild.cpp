@@ -102,8 +102,8 @@ BettingSystemInterfaceBehaviour* BuildBetPanel(GameObject& object, const TableKi
 
 // ---- the paytables ---------------------------------------------------------------------------------------------
 
-void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading,
-                    const TableKinds& kinds) {
+void BuildPaytables(GameObject* canvas, Common::Core::Game game, const std::vector<GameFamily>& families,
+                    const std::string& heading, const TableKinds& kinds) {
   GameObject* holder = canvas->CreateChild("Paytables");
   Engine::RectTransform::On(*holder);
   auto* interface = holder->AddComponent<PaytableInterface>();
@@ -112,7 +112,7 @@ void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families,
     Engine::RectTransform::On(*object);
     Paytable* paytable = Make<Paytable>(kinds.paytable, *object);
     paytable->family = family;
-    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
+    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(game, family);
     // The name alone: the paytable chooser and the custom pays line put the return beside it themselves.
     paytable->heading = heading;
     interface->paytables.emplace_back(paytable);
