@@ -233,6 +233,8 @@ class Table {
     if (everyPaytable) {
       const auto all = Paytables();
       const Poker::Paytable* opened = Manager::GetActivePaytable();
+      // Every Bet Max row names its paytable, the one the game opens with first.
+      if (opened != nullptr) found.back().label += "@" + Poker::ToString(opened->family);
       for (size_t p = 0; p < all.size(); ++p) {
         if (all[p] == opened) continue;
         found.push_back({"max@" + Poker::ToString(all[p]->family), "BetMax", max, static_cast<int>(p)});

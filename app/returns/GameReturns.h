@@ -54,7 +54,8 @@ std::vector<std::string> KenoScenes();
 
 // The bets a player can choose at the scene's table: the smallest, every level past the base bet that Bet One
 // reaches (bonus, staged and level coins) and Bet Max; with `everyPaytable`, Bet Max on each other paytable the
-// game offers too ("max@F0SF1"). Empty when the table never comes to a deal.
+// game offers too, each Bet Max row then naming its paytable ("max@F0SF1", the opened one first). Empty when the
+// table never comes to a deal.
 std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable = false);
 
 // Plays `rounds` rounds of the scene at the bet from a world seeded with `seed`; `progress` is told the rounds done

@@ -77,7 +77,8 @@ Options Parse(int argc, char** argv) {
       std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [--paytables] [SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
-                << "Bet Max on each other paytable of a game (max@FAMILY); --bet keeps the bets of one label.\n";
+                << "Bet Max on each other paytable of a game (max@FAMILY, the opened one first); --bet keeps the\n"
+                << "bets of one label (max: every Bet Max row).\n";
       std::exit(0);
     } else if (arg.starts_with("--")) {
       Refuse("unknown argument " + arg);
