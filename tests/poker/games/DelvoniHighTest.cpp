@@ -123,11 +123,11 @@ TEST(DelvoniHighHoldTest, TheStackIsBuiltOnceAcrossUnholdAndReHold) {
   Engine::AudioLog::Clear();
   ASSERT_TRUE(game.Deal("A7A9K"));
   DelvoniHighDealer& dealer = Game::Dealer();
-  // Two aces: five bonus hands over the five main hands, each holding the aces' copies out of sight.
-  EXPECT_EQ(dealer.NumBonusHands, 5);
-  EXPECT_EQ(Game::Scroll().BonusHands, 10);
-  EXPECT_TRUE(game.engine.Find(Engine::Str(kHands, "BonusHand4"))->activeSelf());
-  EXPECT_FALSE(game.engine.Find(Engine::Str(kHands, "BonusHand5"))->activeSelf());
+  // Two aces: twelve bonus hands over the five main hands, each holding the aces' copies out of sight.
+  EXPECT_EQ(dealer.NumBonusHands, 12);
+  EXPECT_EQ(Game::Scroll().BonusHands, 17);
+  EXPECT_TRUE(game.engine.Find(Engine::Str(kHands, "BonusHand11"))->activeSelf());
+  EXPECT_FALSE(game.engine.Find(Engine::Str(kHands, "BonusHand12"))->activeSelf());
   ASSERT_TRUE(game.Hold("0"));
   EXPECT_FALSE(dealer.BonusHandsStacked) << "one ace of two held is on its way, not refused";
   ASSERT_TRUE(game.Hold("2"));
@@ -135,8 +135,8 @@ TEST(DelvoniHighHoldTest, TheStackIsBuiltOnceAcrossUnholdAndReHold) {
   EXPECT_FALSE(game.engine.IsInteractable("Table/Bar/Draw")) << "no draw while the stack is built";
   ASSERT_TRUE(game.StackDone());
   EXPECT_TRUE(game.engine.IsInteractable("Table/Bar/Draw"));
-  auto* last = dynamic_cast<DelvoniHighHandInterface*>(dealer.bonusHands[4]->GetInterface());
-  EXPECT_TRUE(dealer.bonusHands[4]->GetCard(2)->IsHeld());
+  auto* last = dynamic_cast<DelvoniHighHandInterface*>(dealer.bonusHands[11]->GetInterface());
+  EXPECT_TRUE(dealer.bonusHands[11]->GetCard(2)->IsHeld());
   EXPECT_EQ(last->GetHighlightedCards(), (std::vector<bool>{true, false, true, false, false}));
 
   ASSERT_TRUE(game.Hold("2"));  // an unhold after the stack: bonus off, the stack's aces hidden
@@ -197,7 +197,7 @@ TEST(DelvoniHighDrawTest, AnAceDrawnOnMainHandTwoSticksInEveryLaterHand) {
   dealer.ProcessDrawnCard(2, 4);
   EXPECT_TRUE(dealer.BonusDrawPause);
   ASSERT_TRUE(game.engine.StepUntil([&] { return !dealer.BonusDrawPause; }, 6000));
-  for (int h = 3; h < kMainHands + 5; ++h) {
+  for (int h = 3; h < kMainHands + 12; ++h) {
     const std::optional<Card>& card = dealer.GetHandAll(h)->GetCard(4);
     ASSERT_TRUE(card.has_value()) << h;
     EXPECT_EQ(card->GetValue(), V::Ace) << h;
@@ -337,8 +337,8 @@ TEST(DelvoniHighSeePaysTest, TheBetSelectorWrapsAndTheRulesNameTheStacks) {
   Game game;
   auto* pays = dynamic_cast<DelvoniHighSeePays*>(Engine::GameObject::FindObjectOfType<Poker::SeePaysTable>());
   ASSERT_NE(pays, nullptr);
-  EXPECT_EQ(pays->triggerText_2->text, "Hold 2 trigger cards to award a stack of 10 bonus hands.");
-  EXPECT_EQ(pays->triggerText_3->text, "Hold 3 trigger cards to award a stack of 11 bonus hands.");
+  EXPECT_EQ(pays->triggerText_2->text, "Hold 2 trigger cards to award a stack of 17 bonus hands.");
+  EXPECT_EQ(pays->triggerText_3->text, "Hold 3 trigger cards to award a stack of 18 bonus hands.");
   EXPECT_EQ(pays->triggerCards->text, "Aces are bonus trigger cards and are sticky in the bonus!");
   pays->Open(0);
   EXPECT_EQ(pays->Bet, 1);

@@ -181,7 +181,7 @@ TEST(VornicGoldLadderTest, TheDataSetFollowsTheHandsBetAndEachPaytableSetPutsLad
   Manager::SetActivePaytable(&jacks);
   EXPECT_EQ(Game::Ladder(R::FullHouse).currentProgressionIndex, 0);
   EXPECT_EQ(Game::Ladder(R::FullHouse).mult, 1);
-  EXPECT_EQ(Game::Ladder(R::FullHouse).maximumProgressionIndex, 3);
+  EXPECT_EQ(Game::Ladder(R::FullHouse).maximumProgressionIndex, 4);
   EXPECT_FALSE(Game::Ladder(R::FullHouse).active);
   game.engine.Step(3);
   EXPECT_TRUE(game.engine.Find(Game::Row(R::FullHouse).gameObject()->Path() + "/Ladder")->activeSelf());
@@ -196,13 +196,13 @@ TEST(VornicGoldLadderTest, RisesComeOnlyAtTheFullBetFromTheFirstMatchingEntryAnd
   // Below the full bet a dealt high pair raises nothing and a lit-looking ladder still earns 1.
   Game::Rises().OnDealEvaluationReceived(R::JacksOrBetter);
   EXPECT_EQ(Game::Ladder(R::TwoPair).currentProgressionIndex, 0);
-  Game::Stand(R::TwoPair, 1);
+  Game::Stand(R::TwoPair, 2);
   EXPECT_EQ(Game::Ladders().GetMultiplierFromEval(R::TwoPair), 1);
   EXPECT_EQ(game.engine.SpriteOf(Game::Row(R::TwoPair).gameObject()->Path() + "/Ladder/Number"), "vornicgold_number_1_dim");
 
   game.FullBet();
   EXPECT_TRUE(Game::Ladder(R::TwoPair).active);
-  EXPECT_EQ(Game::Ladders().GetMultiplierFromEval(R::TwoPair), 2);
+  EXPECT_EQ(Game::Ladders().GetMultiplierFromEval(R::TwoPair), 3);
   // Only the first entry for a result counts; a category listed twice rises twice; the top stays the top.
   Data::HandDataSet set = Game::Ladders().gameMultiplierSettings;
   set.activatingPaycats.insert(set.activatingPaycats.begin(), {R::Flush, {R::Straight, R::Straight}});
@@ -214,12 +214,12 @@ TEST(VornicGoldLadderTest, RisesComeOnlyAtTheFullBetFromTheFirstMatchingEntryAnd
   EXPECT_EQ(Game::Ladder(R::Straight).currentProgressionIndex, 2);
   EXPECT_EQ(Game::Ladder(R::Straight).mult, 3);
   EXPECT_TRUE(game.engine.log().Contains("Straight is at 2 and is not maxed."));
-  Game::Rises().OnDealEvaluationReceived(R::Flush);  // rung 3, the top, and no further
-  EXPECT_TRUE(game.engine.log().Contains("Straight is at 4 and is maxed."));
+  Game::Rises().OnDealEvaluationReceived(R::Flush);  // rungs 3 and 4, the top
+  EXPECT_TRUE(game.engine.log().Contains("Straight is at 5 and is maxed."));
   Game::Rises().OnDealEvaluationReceived(R::Flush);
-  EXPECT_EQ(Game::Ladder(R::Straight).currentProgressionIndex, 3);
+  EXPECT_EQ(Game::Ladder(R::Straight).currentProgressionIndex, 4);
   EXPECT_TRUE(Game::Ladder(R::Straight).isMultMaxed);
-  EXPECT_EQ(Game::Ladder(R::Straight).mult, 4);
+  EXPECT_EQ(Game::Ladder(R::Straight).mult, 5);
   // A result no entry names raises nothing.
   Game::Rises().OnDealEvaluationReceived(R::RoyalFlush);
   EXPECT_EQ(Game::Ladder(R::RoyalFlush).currentProgressionIndex, 0);
@@ -617,7 +617,7 @@ TEST(VornicGoldRoundTest, EveryWinningCategoryOfTheOfferedPaytablesLightsAnIndic
   EXPECT_FALSE(indicators.contains("TripleBonusRoyalFlush"));
   // The pays window's ladder column.
   const Poker::VornicGold::VornicGoldEventListener& listener = Game::Listener();
-  EXPECT_EQ(listener.getMultiplierQueueForSeePays(F::F0SF0, 3, R::FullHouse), "1X, 2X, 3X, 4X");
+  EXPECT_EQ(listener.getMultiplierQueueForSeePays(F::F0SF0, 3, R::FullHouse), "1X, 2X, 3X, 4X, 5X");
   EXPECT_EQ(listener.getMultiplierQueueForSeePays(F::F0SF0, 3, R::RoyalFlush), "1X");
   const auto& cells = VornicGoldSeePays::Instance()->bonusMultis;
   ASSERT_FALSE(cells.empty());
