@@ -115,10 +115,6 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 114.87},
     {G::VornicWheel, F::F0SF4, 107.58},
     {G::VornicWheel, F::F0SF5, 111.60},
-    {G::Wendrak, F::F0SF0, 78.24},
-    {G::Wendrak, F::F4SF0, 91.23},
-    {G::Wendrak, F::F7SF0, 105.30},
-    {G::Wendrak, F::F9SF0, 87.95},
 };
 
 }  // namespace
