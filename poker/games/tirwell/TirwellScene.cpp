@@ -62,6 +62,8 @@ const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1
 // round in six, two one in fifty and three one in five hundred: about 96% in all.
 constexpr const char* kFeatureTitle = "FACE-DOWN JOKERS";
 const std::vector<int> kMagicCardChance = {7979, 9779, 9979, 10000};
+// 8/5 pays less on every hand a joker makes, so its bonus deal brings jokers a little more often for the same return.
+const std::vector<int> kMagicCardChance85 = {7820, 9760, 9977, 10000};
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .align = Engine::TextAnchor::MiddleCenter, .style = Engine::FontStyle::Bold};
@@ -136,7 +138,19 @@ GameObject* Hand0Card(const Table::TableParts& parts, int slot) {
   return hand0 != nullptr ? hand0->gameObject()->Find("Card" + std::to_string(slot)) : nullptr;
 }
 
+// Each paytable's joker weights, once its family is known.
+void SetJokerWeights(const Table::TableParts& parts) {
+  GameObject* holder = parts.canvas->Find("Paytables");
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    auto* paytable = child->GetComponent<Paytable>();
+    auto* jokers = child->GetComponent<TirwellMagicTable>();
+    if (paytable != nullptr && jokers != nullptr && paytable->family == GameFamily::F0SF3) jokers->magicCardChance = kMagicCardChance85;
+  }
+}
+
 void Finish(const Table::TableParts& parts) {
+  SetJokerWeights(parts);
   GameObject* canvas = parts.canvas;
   GameObject* feature = Engine::UI::NewRect(canvas, "Tirwell", Engine::UI::Fill())->gameObject();
   feature->AddComponent<TirwellBinding>();
