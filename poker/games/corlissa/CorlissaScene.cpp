@@ -48,9 +48,10 @@ constexpr Color kFlame = Color::FromBytes(255, 120, 30);
 constexpr int kHands = 3;
 constexpr int kMaximumBet = 10;
 constexpr int kStages = 5;  // a bet of 10 lifts every category to stage 5
-// Each staged coin adds a tenth more than the coin itself: a staged pay is the pay at 5 coins, scaled with the bet,
-// times 1 + (bet - 5) / 10, so 10 coins pay three times what 5 coins pay.
-constexpr float kStageLift = 0.1f;
+// What each staged coin adds over the coin itself: a staged pay is the pay at 5 coins, scaled with the bet, times
+// 1 + lift * (bet - 5). The 5-coin columns already return 99-100% with good play, so any lift pays more than it
+// takes; the staged coins scale the 5-coin pays (a 10-coin royal pays 8,000) and the stages show the climb.
+constexpr float kStageLift = 0.0f;
 
 // One paytable a game type, so the staged pays follow its own rows: Jacks or Better 9/6, Bonus Poker 8/5 and
 // Double Double Bonus 10/6 (9, 11 and 13 categories).

@@ -62,7 +62,18 @@ constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 // The top panel's holder stands this far above the stack's origin, so the panel clears the stack's last hand.
 constexpr float kTopPanelLift = 130;
 constexpr float kTopPanelWidth = 460, kTopPanelHeight = 120;
-// Bonus hand objects: the largest stack (13 under every paytable here) and the position above it.
+// The stacks for holding two and three trigger cards under each paytable. A trigger card drawn on any hand sticks
+// to every hand after it, so each bonus hand adds to the full bet's return: about 7% under Double Double Bonus's
+// rich aces and Deuces Wild's deuces, where five and six bring the full bet to 90-100% (the standard twelve and
+// thirteen take it over 140%), but only 2-3% under Jacks or Better and Bonus Poker, which keep the standard stacks
+// and still return well under 90% at the full bet (their pays stop at the 5-coin column).
+struct Stacks {
+  GameFamily family;
+  int twoHeld, threeHeld;
+};
+constexpr Stacks kStacks[] = {
+    {GameFamily::F4SF0, 5, 6}, {GameFamily::F0SF0, 12, 13}, {GameFamily::F1SF0, 12, 13}, {GameFamily::F9SF2, 5, 6}};
+// Bonus hand objects: the largest stack and the position above it.
 constexpr int kBonusHandObjects = 14;
 // The paytables offered: aces are the trigger cards in the first three, deuces in Deuces Wild (the 98.9% table, so
 // the aces game of the highest return, Double Double Bonus, opens the game).
@@ -71,7 +82,7 @@ const std::vector<GameFamily> kPaytables = {GameFamily::F4SF0, GameFamily::F0SF0
 constexpr const char* kFeaturePage =
     "Bet 10 a hand (BET ONE past 5, or BET MAX) to arm the stack. When your first hand is dealt exactly two or three "
     "trigger cards (Aces, or Deuces in Deuces Wild), hold those trigger cards and nothing else: they are copied onto "
-    "your other four hands and onto a stack of 12 bonus hands for two (13 for three), which draw from their own "
+    "your other four hands and onto a stack of bonus hands (the pays window names its size), which draw from their own "
     "decks after your hands and pay as maximum-bet hands with the bonus. A trigger card drawn on any hand sticks: it "
     "is copied, held, into every hand after it. Hold anything else and the hands play without the stack.";
 
@@ -294,9 +305,25 @@ void BuildSeePaysRules(const Table::TableParts& parts) {
   pays->bonusActiveBox = active->gameObject();
 }
 
+void SetStacks(const Table::TableParts& parts) {
+  GameObject* holder = parts.canvas->Find("Paytables");
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    auto* paytable = child->GetComponent<Paytable>();
+    auto* info = child->GetComponent<DelvoniHighPaytableInfo>();
+    if (paytable == nullptr || info == nullptr) continue;
+    for (const Stacks& stacks : kStacks) {
+      if (stacks.family != paytable->family) continue;
+      info->bonusHands_2Held = stacks.twoHeld;
+      info->bonusHands_3Held = stacks.threeHeld;
+    }
+  }
+}
+
 void Finish(const Table::TableParts& parts) {
   auto* dealer = dynamic_cast<DelvoniHighDealer*>(parts.dealer);
   if (dealer == nullptr) return;
+  SetStacks(parts);
   GameObject* column = BuildColumn(parts);
   GameObject* side = Engine::UI::NewRect(parts.canvas, "Side", At(kSideCentre, (kColumnBottom + kColumnTop) / 2, kSideRight - kSideLeft,
                                                                   kColumnTop - kColumnBottom))->gameObject();
@@ -323,7 +350,7 @@ void UseDelvoniHighKinds(Table::TableDesign& design) {
   kinds.handView = Table::Adds<DelvoniHighHandInterface>();
   kinds.screen = Table::Adds<DelvoniHighPlayScreen>();
   kinds.paytable = [](GameObject& object) -> Paytable* {
-    // Every paytable awards the standard stacks; a paytable of other sizes sets them here.
+    // The stacks come with the paytable's family, at the finish.
     object.AddComponent<DelvoniHighPaytableInfo>();
     return object.AddComponent<DelvoniHighCustomPaytable>();
   };

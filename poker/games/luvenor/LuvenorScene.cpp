@@ -188,11 +188,13 @@ void UseLuvenorKinds(Table::TableDesign& design) {
 
 std::vector<int> LuvenorBonusAmounts() { return {5, 10, 15}; }
 
-// Every mini starts with an ace held, so a pair pays nothing and the rest pay well under the table's rows.
+// The minis are the level's whole worth: they play only on the aces the first hand is dealt, so a pair pays nothing
+// and the rows from three of a kind up pay several times the table's, which gives each level back about 95% of its
+// price with good play.
 std::vector<PaytableValue> LuvenorBonusRows() {
   // -1: no flat amount at the maximum bet, every row pays its factor times the bet.
-  return {{R::RoyalFlush, 250, -1}, {R::StraightFlush, 25, -1}, {R::FourOfAKind, 10, -1}, {R::FullHouse, 4, -1},
-          {R::Flush, 3, -1},        {R::Straight, 2, -1},       {R::ThreeOfAKind, 1, -1}};
+  return {{R::RoyalFlush, 1000, -1}, {R::StraightFlush, 220, -1}, {R::FourOfAKind, 110, -1}, {R::FullHouse, 43, -1},
+          {R::Flush, 29, -1},        {R::Straight, 22, -1},        {R::ThreeOfAKind, 10, -1}};
 }
 
 Table::TableDesign LuvenorTableDesign() {

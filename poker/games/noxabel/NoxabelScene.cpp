@@ -66,7 +66,9 @@ constexpr float kBlinkSeconds = 0.5f;  // a won face-card panel blinks at the gu
 constexpr float kSignLeft = -40, kSignY = 9, kSignWidth = 220, kSignHeight = 32, kSignGap = 20;
 
 // The face-card rows and their pays at 5 + 1 and 5 + 5 a hand. Four aces with a jack, queen or king pays 6000 at
-// the second level, the game's top award, which ends the round on the deal like a royal flush.
+// the second level, the game's top award, which ends the round on the deal like a royal flush. The face-card pays
+// come out of two pair, which pays 1 1/3 a coin at the first level and 1 at the second (2 at 1 to 5 coins): with
+// good play both levels return about 97%, as the plain bet does.
 struct FaceRow {
   R category;
   const char* name;  // as the panel shows it
@@ -74,18 +76,19 @@ struct FaceRow {
 };
 constexpr std::array kFaceFours = {
     FaceRow{R::Noxabel_FourAceswJQK, "4 ACES + J,Q,K", 1200, 6000},
-    FaceRow{R::Noxabel_Four234wJQKA, "4 2-4 + J,Q,K,A", 900, 3000},
-    FaceRow{R::Noxabel_FourKind5thruK_A, "4 5-K + ACE", 600, 2000},
-    FaceRow{R::Noxabel_FourKind5thruK_K, "4 5-K + KING", 450, 1500},
-    FaceRow{R::Noxabel_FourKind5thruK_Q, "4 5-K + QUEEN", 360, 1200},
-    FaceRow{R::Noxabel_FourKind5thruK_J, "4 5-K + JACK", 300, 1000},
+    FaceRow{R::Noxabel_Four234wJQKA, "4 2-4 + J,Q,K,A", 900, 1500},
+    FaceRow{R::Noxabel_FourKind5thruK_A, "4 5-K + ACE", 600, 1000},
+    FaceRow{R::Noxabel_FourKind5thruK_K, "4 5-K + KING", 450, 750},
+    FaceRow{R::Noxabel_FourKind5thruK_Q, "4 5-K + QUEEN", 360, 600},
+    FaceRow{R::Noxabel_FourKind5thruK_J, "4 5-K + JACK", 300, 500},
 };
 constexpr std::array kFaceFullHouses = {
-    FaceRow{R::Noxabel_FullHouse_3A, "ACES FULL", 120, 400},
-    FaceRow{R::Noxabel_FullHouse_3K, "KINGS FULL", 90, 300},
-    FaceRow{R::Noxabel_FullHouse_3Q, "QUEENS FULL", 72, 250},
-    FaceRow{R::Noxabel_FullHouse_3J, "JACKS FULL", 60, 200},
+    FaceRow{R::Noxabel_FullHouse_3A, "ACES FULL", 120, 200},
+    FaceRow{R::Noxabel_FullHouse_3K, "KINGS FULL", 90, 150},
+    FaceRow{R::Noxabel_FullHouse_3Q, "QUEENS FULL", 72, 125},
+    FaceRow{R::Noxabel_FullHouse_3J, "JACKS FULL", 60, 100},
 };
+constexpr int kTwoPairBet6 = 8, kTwoPairBet10 = 10;
 constexpr size_t kFaceRows = kFaceFours.size() + kFaceFullHouses.size();
 
 // Win clips by slot (slot 7 unused), the bet ladder's 16 clips and the face-card fanfare.
@@ -97,8 +100,8 @@ constexpr float kBonusWinSeconds = 1.6f, kDealtWinSeconds = 1.0f;
 NoxabelPaytableValue Ordinary(const PaytableValue& row) {
   const int five = row.maxBonus > 0 ? row.maxBonus : row.betFactor * 5;
   NoxabelPaytableValue value(row.eval, row.betFactor, row.maxBonus);
-  value.bet6WinValue = five * 6 / 5;
-  value.bet10WinValue = five * 2;
+  value.bet6WinValue = row.eval == R::TwoPair ? kTwoPairBet6 : five * 6 / 5;
+  value.bet10WinValue = row.eval == R::TwoPair ? kTwoPairBet10 : five * 2;
   return value;
 }
 

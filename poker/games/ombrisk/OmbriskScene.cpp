@@ -238,8 +238,8 @@ void BonusFamilies(const Table::TableParts& parts) {
       paytable->bonusFamily = pair.bonus;
       paytable->heading = pair.heading;
       paytable->SetValues();
-      // The game is priced at its full bet, on the bonus rows.
-      paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(pair.bonus);
+      // The game is priced at its full bet: its own figure, else the bonus rows' return.
+      paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(Common::Core::Game::Ombrisk, pair.bonus);
     }
   }
 }

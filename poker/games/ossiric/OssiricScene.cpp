@@ -78,10 +78,13 @@ const std::vector<PaytableValue> kEightsRows = {
 };
 // 9/6, 9/5, 8/5 Jacks or Better.
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
-// Segments 0 (respin) .. 7: the small prizes common, the big ones rare; the first spin draws with `second`.
+// Segments 0 (respin) .. 7: the small prizes common, the big ones rare; the first spin draws with `second`. A
+// dealt three of a kind or better earns a spin in about one deal in 35, and every segment's amount is fixed, the
+// least 188: even a wheel that nearly always lands there adds a fifth to the stake. So the weights lean hard on the
+// two smallest prizes, keeping the big ones a one-in-a-thousand sight.
 const WheelWeights kWeights = {
-    .base = {2, 55, 4, 25, 1, 10, 1, 2},
-    .second = {3, 54, 4, 25, 1, 10, 1, 2},
+    .base = {5, 900, 10, 60, 1, 20, 2, 2},
+    .second = {5, 900, 10, 60, 1, 20, 2, 2},
 };
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter) {

@@ -61,7 +61,9 @@ constexpr int kBonusCoinsPerHand = 5;  // 10 a hand arms the jokers
 constexpr int kHands = 3;
 
 // Each paytable: its weights of winning 0, 1, 2 and 3 jokers, and what the five of a kinds the jokers make pay
-// per coin (aces, twos to fours, fives to kings), put after the royal flush.
+// per coin (aces, twos to fours, fives to kings), put after the royal flush. The armed bet pays at five coins for
+// ten, so the jokers carry half the return: most armed rounds bring one or two, fewer under the paytables whose
+// quads and fives pay more, which brings each full bet to 92-97% with good play.
 struct PaytableDesign {
   F family;
   const char* heading;
@@ -69,9 +71,9 @@ struct PaytableDesign {
   std::array<int32_t, 3> fivesPerCoin;
 };
 constexpr PaytableDesign kPaytables[] = {
-    {F::F0SF0, "JACKS OR BETTER", {60, 25, 10, 5}, {400, 200, 100}},
-    {F::F1SF0, "BONUS POKER", {70, 20, 7, 3}, {600, 300, 150}},
-    {F::F4SF0, "DOUBLE DOUBLE BONUS", {75, 17, 6, 2}, {800, 400, 200}},
+    {F::F0SF0, "JACKS OR BETTER", {13, 31, 39, 17}, {400, 200, 100}},
+    {F::F1SF0, "BONUS POKER", {18, 34, 34, 14}, {600, 300, 150}},
+    {F::F4SF0, "DOUBLE DOUBLE BONUS", {40, 32, 20, 8}, {800, 400, 200}},
 };
 
 const PaytableDesign* DesignOf(F family) {

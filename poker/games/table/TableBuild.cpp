@@ -106,8 +106,8 @@ BettingSystemInterfaceBehaviour* BuildBetPanel(GameObject& object, const TableKi
 
 // ---- the paytables ---------------------------------------------------------------------------------------------
 
-void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading,
-                    const TableKinds& kinds) {
+void BuildPaytables(GameObject* canvas, Common::Core::Game game, const std::vector<GameFamily>& families,
+                    const std::string& heading, const TableKinds& kinds) {
   using Common::Core::UI::GameVariants;
   // A list of several game types under the first one's heading (the table's default "JACKS OR BETTER") names each
   // paytable by its own type, so a Double Double Bonus table never reads as Jacks or Better; a heading of the
@@ -122,7 +122,7 @@ void BuildPaytables(GameObject* canvas, const std::vector<GameFamily>& families,
     Engine::RectTransform::On(*object);
     Paytable* paytable = Make<Paytable>(kinds.paytable, *object);
     paytable->family = family;
-    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(family);
+    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(game, family);
     // The name alone: the paytable chooser and the custom pays line put the return beside it themselves.
     paytable->heading = typeHeading ? GameVariants::PaysHeading(PokerFamilies::GetGameType(family)) : heading;
     interface->paytables.emplace_back(paytable);

@@ -38,8 +38,8 @@ bool IsLineTable(BettingSystem& bets);
 BettingSystemInterfaceBehaviour* BuildBetPanel(Engine::GameObject& object, const TableKinds& kinds, BettingSystem& bets);
 
 // The paytables the game offers, under their interface on "<canvas>/Paytables"; the highest return is the default.
-void BuildPaytables(Engine::GameObject* canvas, const std::vector<GameFamily>& families, const std::string& heading,
-                    const TableKinds& kinds);
+void BuildPaytables(Engine::GameObject* canvas, Common::Core::Game game, const std::vector<GameFamily>& families,
+                    const std::string& heading, const TableKinds& kinds);
 
 // Calls `dress(object, paytable)` for every paytable under "<canvas>/Paytables" that has a `PaytableKind`, in their
 // order: how a variant adds its own data or rows to the paytables the table built.

@@ -60,10 +60,13 @@ constexpr Color kJokerPurple = Color::FromBytes(110, 40, 150, 240);
 // Jacks or Better 9/6, 9/5 and 8/5, the pays the table's heading names; no joker pack, so a natural joker never
 // passes for a face-down one.
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
-// Cumulative weights of 0, 1, 2 and 3 jokers out of the last entry: about seven rounds in ten with the bonus deal
-// none, one in five one joker, one in twelve two and one in fifty three.
+// Cumulative weights of 0, 1, 2 and 3 jokers out of the last entry. With good play the full bet returns about 51%
+// with no joker, 208% with one, 515% with two and 3,530% with three, so the bonus deal brings one joker about one
+// round in six, two one in fifty and three one in five hundred: about 96% in all.
 constexpr const char* kFeatureTitle = "FACE-DOWN JOKERS";
-const std::vector<int> kMagicCardChance = {6999, 8999, 9799, 10000};
+const std::vector<int> kMagicCardChance = {7979, 9779, 9979, 10000};
+// 8/5 pays less on every hand a joker makes, so its bonus deal brings jokers a little more often for the same return.
+const std::vector<int> kMagicCardChance85 = {7820, 9760, 9977, 10000};
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .align = Engine::TextAnchor::MiddleCenter, .style = Engine::FontStyle::Bold};
@@ -140,7 +143,19 @@ GameObject* Hand0Card(const Table::TableParts& parts, int slot) {
   return hand0 != nullptr ? hand0->gameObject()->Find("Card" + std::to_string(slot)) : nullptr;
 }
 
+// Each paytable's joker weights, once its family is known.
+void SetJokerWeights(const Table::TableParts& parts) {
+  GameObject* holder = parts.canvas->Find("Paytables");
+  if (holder == nullptr) return;
+  for (const auto& child : holder->children()) {
+    auto* paytable = child->GetComponent<Paytable>();
+    auto* jokers = child->GetComponent<TirwellMagicTable>();
+    if (paytable != nullptr && jokers != nullptr && paytable->family == GameFamily::F0SF3) jokers->magicCardChance = kMagicCardChance85;
+  }
+}
+
 void Finish(const Table::TableParts& parts) {
+  SetJokerWeights(parts);
   GameObject* canvas = parts.canvas;
   GameObject* feature = Engine::UI::NewRect(canvas, "Tirwell", Engine::UI::Fill())->gameObject();
   feature->AddComponent<TirwellBinding>();

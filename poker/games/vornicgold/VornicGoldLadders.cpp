@@ -17,12 +17,26 @@ using R = HandResultType;
 using F = GameFamily;
 using Set = VornicGoldSideCatData::HandDataSet;
 
-// Ladder tops by hand count: 3 hands, 5 hands, 10 hands.
+// Ladder tops by hand count: 3 hands, 5 hands, 10 hands. The full bet pays each hand at five coins for ten, so the
+// ladders carry half the return; most of it rides on the quads' and straight flush's ladders, which a dealt trips
+// or a pat hand keeps raising. These tops bring the three-hand Double Bonus full bet to about 95% with good play.
 struct Tops {
   std::vector<int32_t> small, middle, large;  // two pair and trips; straight, flush, full house; quads and the straight flush
 };
 const Tops kTops[3] = {
-    {{1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 4, 6, 8, 10}},
+    {{1, 2}, {1, 2, 3, 4}, {1, 2, 3, 5, 6}},
+    {{1, 2}, {1, 2, 3}, {1, 2, 3, 4, 5}},
+    {{1, 2}, {1, 2, 3}, {1, 2, 3, 4}},
+};
+// Jacks or Better and Bonus Poker pay their quads far less than Double Bonus, so their ladders climb higher for the
+// same return (Jacks or Better's quads ladder highest of all): each paytable's full bet 93-96% with good play.
+const Tops kRicherTops[3] = {
+    {{1, 2, 3}, {1, 2, 3, 4, 5}, {1, 2, 4, 6, 8, 10}},
+    {{1, 2}, {1, 2, 3, 4}, {1, 2, 3, 5, 6}},
+    {{1, 2}, {1, 2, 3}, {1, 2, 3, 4, 5}},
+};
+const Tops kJacksTops[3] = {
+    {{1, 2, 3}, {1, 2, 3, 4, 5}, {2, 4, 7, 10}},
     {{1, 2, 3}, {1, 2, 3, 4}, {1, 2, 4, 6, 8}},
     {{1, 2}, {1, 2, 3}, {1, 2, 3, 4, 5}},
 };
@@ -40,7 +54,7 @@ Set MakeSet(const Tops& tops, std::span<const R> fours) {
                            {R::FullHouse, {R::FullHouse}},
                            {R::StraightFlush, {R::StraightFlush}}};
   for (R four : fours) set.activatingPaycats.push_back({four, {four}});
-  // Every ladder starts on its first rung (1X).
+  // Every ladder starts on its first rung (1X; 2X for Jacks or Better's quads and straight flush).
   for (const auto& ladder : set.progressions) set.startingIndices.push_back({ladder.eval, 0});
   return set;
 }
@@ -48,7 +62,9 @@ Set MakeSet(const Tops& tops, std::span<const R> fours) {
 constexpr R kJacksFours[] = {R::FourOfAKind};
 constexpr R kBonusFours[] = {R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK};
 
-std::vector<Set> SetsFor(std::span<const R> fours) { return {MakeSet(kTops[0], fours), MakeSet(kTops[1], fours), MakeSet(kTops[2], fours)}; }
+std::vector<Set> SetsFor(std::span<const R> fours, const Tops (&tops)[3] = kTops) {
+  return {MakeSet(tops[0], fours), MakeSet(tops[1], fours), MakeSet(tops[2], fours)};
+}
 
 }  // namespace
 
@@ -59,8 +75,8 @@ const std::vector<GameFamily>& VornicGoldPaytables() {
 
 std::vector<Set> VornicGoldLadders(GameFamily family) {
   switch (family) {
-    case F::F0SF0: return SetsFor(kJacksFours);
-    case F::F1SF0:
+    case F::F0SF0: return SetsFor(kJacksFours, kJacksTops);
+    case F::F1SF0: return SetsFor(kBonusFours, kRicherTops);
     case F::F3SF0: return SetsFor(kBonusFours);
     default: return {};
   }

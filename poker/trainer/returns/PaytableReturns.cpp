@@ -15,6 +15,22 @@ std::string PaytableReturns::PercentageText(Poker::GameFamily family) {
   return percentage ? PercentageText(*percentage) : std::string();
 }
 
+std::optional<double> PaytableReturns::Percentage(Common::Core::Game game, Poker::GameFamily family) {
+  for (const GameEntry& entry : GameTable())
+    if (entry.game == game && entry.family == family) return entry.percentage;
+  return Percentage(family);
+}
+
+std::string PaytableReturns::PercentageText(Common::Core::Game game, Poker::GameFamily family) {
+  for (const GameEntry& entry : GameTable()) {
+    if (entry.game != game || entry.family != family) continue;
+    // A measured figure is good to a few tenths: two decimals say no more than it knows.
+    std::string text = PercentageText(entry.percentage);
+    return text.substr(0, text.size() - 2);
+  }
+  return PercentageText(family);
+}
+
 std::uint64_t PaytableReturns::RowsFingerprint(const std::vector<Poker::PaytableValue>& rows) {
   std::uint64_t hash = 14695981039346656037ull;
   const auto add = [&hash](std::int64_t value) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/catalogue/Game.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/paytables/PaytableValue.h"
 
@@ -35,6 +36,18 @@ class PaytableReturns {
   // The return in percent with four decimals ("99.5439"); empty text for a family without rows.
   static std::string PercentageText(Poker::GameFamily family);
   static std::string PercentageText(double percentage);
+  // A game whose feature or bonus coins change what a paytable returns (a wheel, jokers, ladders, bonus hands)
+  // states its own figure for it: the return with good play at Bet Max, as quendral-game-returns measured it through
+  // the game's own scene. Games and paytables without one (GameReturnsTable.cpp) state the family's exact return.
+  struct GameEntry {
+    Common::Core::Game game;
+    Poker::GameFamily family;
+    double percentage;
+  };
+  static std::span<const GameEntry> GameTable();
+  static std::optional<double> Percentage(Common::Core::Game game, Poker::GameFamily family);
+  // The text a paytable of that game shows: the game's own figure with two decimals ("95.46"), else the family's.
+  static std::string PercentageText(Common::Core::Game game, Poker::GameFamily family);
   // A fingerprint of a family's rows: every field of every row, in order (FNV-1a).
   static std::uint64_t RowsFingerprint(const std::vector<Poker::PaytableValue>& rows);
 };

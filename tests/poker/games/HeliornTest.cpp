@@ -119,6 +119,10 @@ class Table : public RoundTest::SceneGame {
   explicit Table(GameType type = GameType::Jacks, Maps maps = Maps::StandIn, int credits = 10000)
       : SceneGame(kHeliornRoot, Builder(type, maps), credits) {
     engine.Step(3);  // the maps arrive
+    // The pays below are 9/6 Jacks or Better's, whichever paytable the game's figures put first.
+    for (auto* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>())
+      if (paytable->family == Poker::GameFamily::F0SF0) paytable->SetAsActivePaytable();
+    engine.Step(3);
     Bets().SetAnyBetButtonPressed(false);
   }
 

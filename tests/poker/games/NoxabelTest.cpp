@@ -268,7 +268,7 @@ TEST(NoxabelPanelTest, PanelsReadBetUpGreyedWithoutABonusAndThePaysOfSixAndTenAt
   EXPECT_EQ(table.engine.Find("Table/Guides/Bonus/Noxabel_FourAceswJQK/Tile")->GetComponent<Engine::Image>()->color, Engine::Color::white());
   ASSERT_TRUE(table.Press("BetOne"));
   EXPECT_EQ(value(), "6000");
-  EXPECT_EQ(table.Panel(R::Noxabel_FullHouse_3J).valueText->text, "200");
+  EXPECT_EQ(table.Panel(R::Noxabel_FullHouse_3J).valueText->text, "100");
   // A won panel blinks until the next bet press.
   NoxabelBonusCatsInterface& cats = *NoxabelBonusCatsInterface::Instance();
   cats.ShowBonusWin(R::Noxabel_FourAceswJQK);
@@ -388,7 +388,7 @@ TEST(NoxabelRoundTest, ASecondLevelFaceCardWinClickedThroughPaysEveryHand) {
   for (int slot = 0; slot < 5; ++slot) ASSERT_TRUE(table.engine.Click(Engine::Str("Table/Hands/Hand0/Card", slot)));
   ASSERT_TRUE(table.Press("Draw"));
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
-  EXPECT_EQ(Manager::GetCash(), before - 50 + 5 * 1200);
+  EXPECT_EQ(Manager::GetCash(), before - 50 + 5 * 600);
   EXPECT_TRUE(table.Panel(R::Noxabel_FourKind5thruK_Q).FlashState);
 }
 

@@ -72,8 +72,9 @@ TEST(TirwellTable, TheJokerCountComesFromTheCumulativeWeights) {
   Game game;
   ASSERT_TRUE(Game::Jokers().magicTable);
   const TirwellMagicTable& table = *Game::Jokers().magicTable;
-  EXPECT_EQ(table.magicCardChance, (std::vector<int>{6999, 8999, 9799, 10000}));
-  const std::pair<int, int> cases[] = {{0, 0}, {6999, 0}, {7000, 1}, {8999, 1}, {9000, 2}, {9799, 2}, {9800, 3}, {9999, 3}};
+  // The game opens on its 8/5 table, whose jokers come a little more often.
+  EXPECT_EQ(table.magicCardChance, (std::vector<int>{7820, 9760, 9977, 10000}));
+  const std::pair<int, int> cases[] = {{0, 0}, {7820, 0}, {7821, 1}, {9760, 1}, {9761, 2}, {9977, 2}, {9978, 3}, {9999, 3}};
   for (auto [a, count] : cases) EXPECT_EQ(table.CountFor(a), count) << a;
   TirwellMagicTable empty;
   EXPECT_EQ(empty.CountFor(5), 0);

@@ -62,7 +62,12 @@ class Heard {
 
 class Game : public WheelTest::Table {
  public:
-  Game() : WheelTest::Table(Poker::VornicWheel::kVornicWheelRoot, Poker::VornicWheel::BuildVornicWheelRoot) {}
+  // The pays below are 9/5 Jacks or Better's, whichever paytable the game's figures put first.
+  Game() : WheelTest::Table(Poker::VornicWheel::kVornicWheelRoot, Poker::VornicWheel::BuildVornicWheelRoot) {
+    for (auto* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>())
+      if (paytable->family == GameFamily::F0SF1) paytable->SetAsActivePaytable();
+    engine.Step(3);
+  }
 
   static VornicWheelDealingSystem& Wheeler() { return *VornicWheelDealingSystem::GetInstance(); }
   static VornicWheelWheel& TheWheel() { return *dynamic_cast<VornicWheelWheel*>(Wheeler().Wheel.Get()); }

@@ -40,7 +40,10 @@ using R = HandResultType;
 using namespace Poker::Wendrak;
 
 struct Game : RoundTest::SceneGame {
-  explicit Game(Engine::SceneBuilder build = BuildWendrakRoot) : SceneGame(kWendrakRoot, std::move(build), 5000) {}
+  // The table plays Deuces Wild, whichever paytable the game's figures put first.
+  explicit Game(Engine::SceneBuilder build = BuildWendrakRoot) : SceneGame(kWendrakRoot, std::move(build), 5000) {
+    Play(GameFamily::F9SF0);
+  }
 
   static Poker::ComplexBetHandBettingSystem& Bets() {
     return *dynamic_cast<Poker::ComplexBetHandBettingSystem*>(Poker::BettingSystem::GetInstance());

@@ -1,0 +1,433 @@
+#include "app/returns/GameReturns.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+#include "app/SceneRegistry.h"
+#include "backend/APIInterface.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
+#include "poker/core/bets/BettingSystem.h"
+#include "poker/core/cards/Card.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundServices.h"
+#include "poker/games/PokerGames.h"
+#include "poker/trainer/engine/StoplightBinding.h"
+
+namespace GameReturns {
+
+namespace {
+
+using Manager = Poker::GameStateManagerBehaviour;
+using Poker::GameStateType;
+
+// A large fixed step: the shows run out in few frames while the round's own timers still order its steps.
+constexpr double kFrameSeconds = 0.1;
+constexpr int kCredits = 5'000'000;
+constexpr int kRefillBelow = 1'000'000;
+// A round with every show and a bonus feature played out takes a few hundred frames of this step; one that takes
+// this many is waiting for something the tool does not give it.
+constexpr int kRoundFrames = 6000;
+
+// A registered player with no session: rounds are untracked, so nothing is posted and no server figure replaces
+// the credits.
+struct QuietBackend : Common::Core::API::APIInterface::Backend {
+  Common::Core::API::UserDetailsResponse GetUser() override {
+    Common::Core::API::UserDetailsResponse user;
+    user.qvid = 7;
+    user.accountLevel = "b";
+    return user;
+  }
+  bool IsSessionValid() override { return false; }
+  bool IsConnected() override { return true; }
+  void PostDrawDetails() override {}
+  bool IsActivelyLoggedIn() override { return false; }
+  void PostLoginFromStoredCredentials() override {}
+  void RequestVersionDetails() override {}
+  void RetryStoredBigHitUpload() override {}
+};
+
+// No frame, no alerts, no sounds: the round engine's answers for a bare game scene.
+struct QuietServices : Poker::RoundServices {
+  void ShowLowCreditsAlert() override {}
+  void SetAudioVolume(int) override {}
+};
+
+std::vector<std::pair<std::string, HoldHook>>& HoldHooks() {
+  static std::vector<std::pair<std::string, HoldHook>> hooks;
+  return hooks;
+}
+
+const HoldHook* HookFor(const std::string& scene) {
+  for (const auto& [prefix, hook] : HoldHooks())
+    if (scene.starts_with(prefix)) return &hook;
+  return nullptr;
+}
+
+// The names the poker families register, in a world of their own.
+std::set<std::string> PokerNames() {
+  Engine::Testing::Harness world(kFrameSeconds);
+  Poker::Games::RegisterAllScenes();
+  Poker::Games::RegisterAllVariantScenes();
+  const auto names = Engine::SceneManager::RegisteredNames();
+  return {names.begin(), names.end()};
+}
+
+std::vector<std::string> AppNames() {
+  Engine::Testing::Harness world(kFrameSeconds);
+  SceneRegistry::RegisterAll();
+  return Engine::SceneManager::RegisteredNames();
+}
+
+// The best hold of a dealt hand for a family, cached by the hand's cards in code order: the strategy depends on
+// the cards, not on the order they were dealt in.
+class BestHolds {
+ public:
+  int For(Poker::GameFamily family, const std::array<int, 5>& dealt) {
+    std::array<int, 5> sorted = dealt;
+    std::sort(sorted.begin(), sorted.end());
+    const std::uint64_t key = Key(family, sorted);
+    auto found = cache_.find(key);
+    if (found == cache_.end()) found = cache_.emplace(key, HeldCodes(family, sorted)).first;
+    // Back from held codes to the dealt order's pattern.
+    int pattern = 0;
+    for (int i = 0; i < 5; ++i) {
+      const auto at = std::find(sorted.begin(), sorted.end(), dealt[static_cast<size_t>(i)]) - sorted.begin();
+      if ((found->second >> at) & 1) pattern |= 16 >> i;
+    }
+    return pattern;
+  }
+
+ private:
+  static std::uint64_t Key(Poker::GameFamily family, const std::array<int, 5>& sorted) {
+    std::uint64_t key = static_cast<std::uint64_t>(family);
+    for (int code : sorted) key = key * 64 + static_cast<std::uint64_t>(code);
+    return key;
+  }
+  // A bit per sorted position.
+  static int HeldCodes(Poker::GameFamily family, const std::array<int, 5>& sorted) {
+    using Common::Stoplight::StoplightBinding;
+    const auto grade = [&](Poker::GameFamily f) {
+      return StoplightBinding::CheckHand(f, sorted[0], sorted[1], sorted[2], sorted[3], sorted[4]);
+    };
+    const auto graded = [](std::span<const int> g) {
+      return g.size() == 32 && std::find(g.begin(), g.end(), 1) != g.end();
+    };
+    std::span<const int> grades = grade(family);
+    // A joker the base family's pack does not know (a feature's wild card) plays Joker Poker's strategy; a family
+    // without a strategy table of its own plays the plainest game's.
+    const bool joker = sorted.back() == Poker::Card::JokerCode;
+    if (!graded(grades)) grades = grade(joker ? Poker::GameFamily::F8SF0 : Poker::GameFamily::F0SF0);
+    int best = 0;
+    for (int p = 0; p < static_cast<int>(grades.size()); ++p)
+      if (grades[static_cast<size_t>(p)] == 1) best = p;
+    int held = 0;
+    for (int i = 0; i < 5; ++i)
+      if (best & (16 >> i)) held |= 1 << i;
+    return held;
+  }
+  std::unordered_map<std::uint64_t, int> cache_;
+};
+
+// One game's table, loaded from the app's registry and played by its buttons.
+class Table {
+ public:
+  Table(const std::string& scene, int seed) : engine_(kFrameSeconds, seed), scene_(scene) {
+    SceneRegistry::RegisterAll();
+    Common::Core::API::APIInterface::SetBackend(&backend_);
+    Poker::RoundServices::Install(&services_);
+    engine_.LoadScene(std::string_view(scene));
+    engine_.Step(6);
+    Manager::DeactivateOfflineCredits();
+    Manager::SetCash(kCredits);
+    Fast();
+    hook_ = HookFor(scene);
+  }
+  ~Table() {
+    Poker::RoundServices::Install(nullptr);
+    Common::Core::API::APIInterface::SetBackend(nullptr);
+  }
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  bool IsPokerTable() const { return Manager::GetInstance() != nullptr && Poker::BettingSystem::GetInstance(); }
+
+  std::string Bar(const char* control) const {
+    return std::string(engine_.Find("Cabinet/Bar") != nullptr ? "Cabinet/Bar/" : "Table/Bar/") + control;
+  }
+  bool Ready() const {
+    return Manager::GetState() == GameStateType::WaitingForDeal &&
+           !Common::Core::API::APIInterface::AwaitingScoreResponse() && engine_.IsInteractable(Bar("BetMax"));
+  }
+  bool WaitReady(int frames) {
+    return engine_.StepUntil([this] { return Ready(); }, frames);
+  }
+
+  // The bet from nothing, as after a round: the next press starts it again.
+  void FreshBet() {
+    if (auto* bets = Poker::BettingSystem::GetInstance()) bets->SetAnyBetButtonPressed(false);
+  }
+
+  // The button that raises the bet a step: Bet One, or Bet Per Hand on the tables that choose hands and a bet per
+  // hand instead.
+  std::string Raise() const {
+    return engine_.Find(Bar("BetOne")) != nullptr && engine_.IsInteractable(Bar("BetOne")) ? "BetOne" : "BetPerHand";
+  }
+
+  // The paytables the game offers, in the order the scene made them.
+  static std::vector<Poker::Paytable*> Paytables() { return Engine::GameObject::FindObjectsOfType<Poker::Paytable>(); }
+
+  // Makes the scene's paytable of that index the active one, as the game's chooser does.
+  bool Choose(int paytable) {
+    if (paytable < 0) return true;
+    const auto all = Paytables();
+    if (paytable >= static_cast<int>(all.size())) return false;
+    all[static_cast<size_t>(paytable)]->SetAsActivePaytable();
+    engine_.Step(3);
+    return Manager::GetActivePaytable() == all[static_cast<size_t>(paytable)];
+  }
+
+  std::vector<Bet> Bets(bool everyPaytable) {
+    std::vector<Bet> found;
+    if (!IsPokerTable()) return Lost("no poker table"), found;
+    if (!WaitReady(kRoundFrames)) return Lost("waiting for the first deal"), found;
+    auto* bets = Poker::BettingSystem::GetInstance();
+    const std::string raise = Raise();
+    const int hands = std::max(1, bets->GetNumberOfHandsAvailable());
+    const int base = bets->GetMaximumBetPerHand(false) * hands;
+    FreshBet();
+    std::vector<int> climb;  // every total Bet One reaches, in order
+    if (TotalBet() > 0) climb.push_back(TotalBet());
+    for (int press = 1; press <= 600; ++press) {
+      if (!engine_.Click(Bar(raise.c_str()))) {
+        if (press == 1) Lost("at the first raise of the bet");
+        break;
+      }
+      const int total = TotalBet();
+      const bool dealt = Manager::GetState() != GameStateType::WaitingForDeal;
+      if (!climb.empty() && total < climb.back()) break;  // wrapped back to the start
+      if (climb.empty() || total != climb.back()) climb.push_back(total);
+      if (dealt) break;  // the top level deals by itself
+    }
+    if (climb.empty()) return found;
+    found.push_back({"min", raise, climb.front()});
+    // The levels past the base bet: bonus, staged and level coins.
+    for (int total : climb)
+      if (total > base && total != found.back().totalBet) found.push_back({"bet " + std::to_string(total), raise, total});
+    const int max = std::max(climb.back(), bets->GetMaximumBetPerHand(true) * hands);
+    if (found.back().totalBet == max && found.size() > 1) found.pop_back();
+    found.push_back({"max", "BetMax", max});
+    if (everyPaytable) {
+      const auto all = Paytables();
+      const Poker::Paytable* opened = Manager::GetActivePaytable();
+      // Every Bet Max row names its paytable, the one the game opens with first.
+      if (opened != nullptr) found.back().label += "@" + Poker::ToString(opened->family);
+      for (size_t p = 0; p < all.size(); ++p) {
+        if (all[p] == opened) continue;
+        found.push_back({"max@" + Poker::ToString(all[p]->family), "BetMax", max, static_cast<int>(p)});
+      }
+    }
+    return found;
+  }
+
+  // One round; false when it never came back to the deal.
+  bool Round(const Bet& bet, Tally& tally) {
+    if (Manager::GetCash() < kRefillBelow) Manager::SetCash(kCredits);
+    Fast();
+    const int before = Manager::GetCash();
+    if (!Place(bet)) return Lost("placing the bet");
+    // Dealt: wait for the draw, or for the deal's own end (a dealt royal settles at once).
+    if (!engine_.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw ||
+                                       Manager::GetState() == GameStateType::WaitingForDeal; },
+                           kRoundFrames))
+      return Lost("after the deal");
+    const int afterDeal = Manager::GetCash();
+    const int stake = before - afterDeal <= 0 ? 0 : TotalBet();
+    // A draw, and each further draw a feature asks for (bonus hands, mini hands), until the deal comes back.
+    for (int draws = 0; !Ready(); ++draws) {
+      if (draws > 40) return Lost("after many draws");
+      if (Manager::GetState() == GameStateType::WaitingForDraw && engine_.IsInteractable(Bar("Draw"))) {
+        Hold();
+        if (!engine_.Click(Bar("Draw"))) return Lost("at Draw");
+        engine_.Step(2);
+        // The advice light refuses a hold that is not its own once; the second press draws.
+        if (Manager::GetState() == GameStateType::WaitingForDraw && engine_.IsInteractable(Bar("Draw")) &&
+            !engine_.Click(Bar("Draw")))
+          return Lost("at Draw");
+      }
+      if (!engine_.StepUntil([this] { return Ready() || (Manager::GetState() == GameStateType::WaitingForDraw &&
+                                                         engine_.IsInteractable(Bar("Draw"))); },
+                             kRoundFrames))
+        return Lost("after the draw");
+    }
+    tally.Add(stake, Manager::GetCash() - before + stake);
+    return true;
+  }
+
+ private:
+  void Fast() { Manager::SetGameSpeed(1, 0.0f); }
+  static int TotalBet() {
+    auto* bets = Poker::BettingSystem::GetInstance();
+    return bets != nullptr ? bets->GetTotalBet() : Manager::GetTotalBet();
+  }
+  // Why a round did not come back, for the one who reads the tool's errors.
+  bool Lost(const char* where) {
+    if (std::getenv("QUENDRAL_RETURNS_TRACE") != nullptr)
+      std::fprintf(stderr, "%s: lost %s in state %d (cash %d, bet %d)\n", scene_.c_str(), where,
+                   static_cast<int>(Manager::GetState()), Manager::GetCash(), TotalBet());
+    return false;
+  }
+
+  bool Place(const Bet& bet) {
+    if (!WaitReady(kRoundFrames)) return false;
+    if (bet.button == "BetMax") {
+      if (!engine_.Click(Bar("BetMax"))) return false;
+      // Most tables deal on Bet Max; the others want Deal after it.
+      engine_.Step(1);
+      return Manager::GetState() != GameStateType::WaitingForDeal || engine_.Click(Bar("Deal"));
+    }
+    // The bet of the round before stands; Deal plays it again.
+    if (TotalBet() != bet.totalBet) {
+      FreshBet();
+      for (int press = 0; press < 600 && TotalBet() != bet.totalBet; ++press) {
+        if (!engine_.Click(Bar(bet.button.c_str()))) return false;
+        if (Manager::GetState() != GameStateType::WaitingForDeal) return TotalBet() == bet.totalBet;
+      }
+      if (TotalBet() != bet.totalBet) return false;
+    }
+    return engine_.Click(Bar("Deal"));
+  }
+
+  void Hold() {
+    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+    Poker::Hand* hand = dealer != nullptr ? dealer->GetHand(0) : nullptr;
+    const Poker::Paytable* paytable = Manager::GetActivePaytable();
+    if (hand == nullptr || paytable == nullptr) return;
+    std::array<int, 5> dealt{};
+    for (int i = 0; i < 5; ++i) {
+      const auto& card = hand->GetCard(i);
+      if (!card) return;
+      dealt[static_cast<size_t>(i)] = card->ToEval();
+    }
+    std::optional<int> pattern;
+    if (hook_ != nullptr) pattern = (*hook_)(*hand);
+    if (!pattern) pattern = holds_.For(paytable->family, dealt);
+    for (int i = 0; i < 5; ++i) {
+      const bool want = (*pattern & (16 >> i)) != 0;
+      const auto& card = hand->GetCard(i);
+      if (card && card->IsHeld() != want) hand->Click(i);
+    }
+  }
+
+  Engine::Testing::Harness engine_;
+  Engine::ScopedDataFolder folder_;
+  QuietBackend backend_;
+  QuietServices services_;
+  std::string scene_;
+  const HoldHook* hook_ = nullptr;
+  BestHolds holds_;
+};
+
+}  // namespace
+
+void Tally::Add(double stake, double win) {
+  ++rounds;
+  staked += stake;
+  won += win;
+  sumWon2 += win * win;
+  sumStaked2 += stake * stake;
+  sumWonStaked += win * stake;
+}
+
+void Tally::Merge(const Tally& other) {
+  rounds += other.rounds;
+  staked += other.staked;
+  won += other.won;
+  sumWon2 += other.sumWon2;
+  sumStaked2 += other.sumStaked2;
+  sumWonStaked += other.sumWonStaked;
+  stuck += other.stuck;
+}
+
+double Tally::Percent() const { return staked > 0 ? 100.0 * won / staked : 0.0; }
+
+double Tally::HalfWidth() const {
+  if (rounds < 2 || staked <= 0) return 0.0;
+  // The ratio's delta-method variance: the spread of won - R * staked over the rounds.
+  const double n = static_cast<double>(rounds);
+  const double r = won / staked;
+  const double meanStake = staked / n;
+  const double sumSq = sumWon2 - 2 * r * sumWonStaked + r * r * sumStaked2;
+  const double variance = std::max(0.0, sumSq / (n - 1));
+  return 100.0 * 1.96 * std::sqrt(variance / n) / meanStake;
+}
+
+std::vector<std::string> PokerScenes(const std::vector<std::string>& only) {
+  const std::set<std::string> poker = PokerNames();
+  std::vector<std::string> scenes;
+  for (const std::string& name : AppNames())
+    if (poker.contains(name)) scenes.push_back(name);
+  if (only.empty()) return scenes;
+  for (const std::string& name : only)
+    if (std::find(scenes.begin(), scenes.end(), name) == scenes.end())
+      throw std::invalid_argument("no poker game scene is named " + name);
+  return only;
+}
+
+std::vector<std::string> KenoScenes() {
+  const std::set<std::string> poker = PokerNames();
+  std::vector<std::string> scenes;
+  for (const std::string& name : AppNames())
+    if (!poker.contains(name) && name.find("Keno") != std::string::npos) scenes.push_back(name);
+  return scenes;
+}
+
+std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable) {
+  Table table(scene, 1);
+  return table.Bets(everyPaytable);
+}
+
+Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
+           const std::function<void(std::int64_t)>& progress) {
+  Table table(scene, seed);
+  Tally tally;
+  if (!table.Choose(bet.paytable)) {
+    tally.stuck = 1;
+    return tally;
+  }
+  for (std::int64_t round = 0; round < rounds; ++round) {
+    if (!table.Round(bet, tally)) {
+      ++tally.stuck;
+      break;
+    }
+    if (progress && (round + 1) % 100 == 0) progress(round + 1);
+  }
+  return tally;
+}
+
+void AddHoldHook(std::string scenePrefix, HoldHook hook) {
+  HoldHooks().emplace_back(std::move(scenePrefix), std::move(hook));
+}
+
+std::string FormatRow(const Row& row) {
+  char line[256];
+  std::snprintf(line, sizeof line, "%s\t%s\t%d\t%.2f%%\t+-%.2f%%\t%lld%s", row.scene.c_str(), row.bet.c_str(),
+                row.totalBet, row.tally.Percent(), row.tally.HalfWidth(), static_cast<long long>(row.tally.rounds),
+                row.tally.stuck > 0 ? "\tstuck" : "");
+  return line;
+}
+
+}  // namespace GameReturns

@@ -1,0 +1,80 @@
+#pragma once
+// GameReturns: what a game pays back when it is played well, measured the way a player plays it. A game's own
+// scene is loaded from the app's registry onto a headless table of its own (untracked play, a stand-in backend),
+// and rounds are played by its buttons: a bet, Deal, the exact-EV best hold of the base paytable on hand 0,
+// Draw, and whatever the game does after it left to run with its default choices. The return is what the
+// credits say: the round's change of credits plus its stake, over the stakes.
+//
+// Everything here runs on the engine's one world, so one process plays one table at a time; the command
+// (quendral-game-returns) spreads the work over worker processes.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Poker {
+class Hand;
+}
+
+namespace GameReturns {
+
+// A bet a player can choose at the table: Bet Max, or the total that presses of a raising button (Bet One, Bet
+// Per Hand) reach from no bet, then Deal.
+struct Bet {
+  std::string label;   // "min", "max" or "bet N"
+  std::string button;  // the bar's button: "BetMax", "BetOne" or "BetPerHand"
+  int totalBet = 0;
+  int paytable = -1;  // the scene's paytable this bet plays (index among them), -1 for the one the game opens with
+};
+
+// What a run of rounds came to. Stakes are credits taken for the round (a free round stakes nothing).
+struct Tally {
+  std::int64_t rounds = 0;
+  double staked = 0;
+  double won = 0;
+  // Sums for the interval of the ratio won / staked.
+  double sumWon2 = 0;
+  double sumStaked2 = 0;
+  double sumWonStaked = 0;
+  int stuck = 0;  // rounds that never came back to the deal and ended the run
+
+  void Add(double stake, double win);
+  void Merge(const Tally& other);
+  // The return as a percentage of the stakes, and the half width of its 95% interval.
+  double Percent() const;
+  double HalfWidth() const;
+};
+
+// The scenes of the app's registry that the poker families register, in the registry's order; when `only` is not
+// empty, those of its names (an unknown name is refused with a message naming it, as std::invalid_argument).
+std::vector<std::string> PokerScenes(const std::vector<std::string>& only = {});
+// The scenes of the app's registry that are keno games (the keno rows come from the keno half of the tool).
+std::vector<std::string> KenoScenes();
+
+// The bets a player can choose at the scene's table: the smallest, every level past the base bet that Bet One
+// reaches (bonus, staged and level coins) and Bet Max; with `everyPaytable`, Bet Max on each other paytable the
+// game offers too, each Bet Max row then naming its paytable ("max@F0SF1", the opened one first). Empty when the
+// table never comes to a deal.
+std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable = false);
+
+// Plays `rounds` rounds of the scene at the bet from a world seeded with `seed`; `progress` is told the rounds done
+// every so often. Stops early (stuck counted) when a round does not come back to the deal.
+Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
+           const std::function<void(std::int64_t)>& progress = {});
+
+// A game whose feature changes what to hold gives the tool its own hold: the hold pattern (bit 2^(4 - i) holds
+// card i) for hand 0 as dealt, or nullopt to take the base paytable's best hold. Registered by scene-name prefix.
+using HoldHook = std::function<std::optional<int>(Poker::Hand& hand0)>;
+void AddHoldHook(std::string scenePrefix, HoldHook hook);
+
+// One printed row of the table.
+struct Row {
+  std::string scene;
+  std::string bet;
+  int totalBet = 0;
+  Tally tally;
+};
+std::string FormatRow(const Row& row);
+
+}  // namespace GameReturns
