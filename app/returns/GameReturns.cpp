@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "keno/games/returns/KenoGameReturns.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/dealing/DealingSystem.h"
@@ -383,16 +385,27 @@ std::vector<std::string> PokerScenes(const std::vector<std::string>& only) {
   if (only.empty()) return scenes;
   for (const std::string& name : only)
     if (std::find(scenes.begin(), scenes.end(), name) == scenes.end())
-      throw std::invalid_argument("no poker game scene is named " + name);
+      throw std::invalid_argument("no poker or keno game scene is named " + name);
   return only;
 }
 
-std::vector<std::string> KenoScenes() {
+std::vector<std::string> KenoScenes(const std::vector<std::string>& only) {
   const std::set<std::string> poker = PokerNames();
   std::vector<std::string> scenes;
-  for (const std::string& name : AppNames())
-    if (!poker.contains(name) && name.find("Keno") != std::string::npos) scenes.push_back(name);
+  for (const std::string& name : AppNames()) {
+    const bool named = only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+    if (named && !poker.contains(name) && name.find("Keno") != std::string::npos) scenes.push_back(name);
+  }
   return scenes;
+}
+
+std::string KenoLines(const std::string& scene) {
+  Engine::Testing::Harness world(kFrameSeconds);
+  Engine::ScopedDataFolder folder;
+  SceneRegistry::RegisterAll();
+  std::ostringstream out;
+  Keno::PrintReturns(out, scene, Keno::GameReturns(scene, 0, 1));
+  return out.str();
 }
 
 std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable) {

@@ -49,8 +49,13 @@ struct Tally {
 // The scenes of the app's registry that the poker families register, in the registry's order; when `only` is not
 // empty, those of its names (an unknown name is refused with a message naming it, as std::invalid_argument).
 std::vector<std::string> PokerScenes(const std::vector<std::string>& only = {});
-// The scenes of the app's registry that are keno games (the keno rows come from the keno half of the tool).
-std::vector<std::string> KenoScenes();
+// The scenes of the app's registry whose name says keno; KenoLines answers nothing for one that holds no keno game
+// (a poker game with a keno side game). With names given, those of them that are such scenes.
+std::vector<std::string> KenoScenes(const std::vector<std::string>& only = {});
+
+// The lines of a keno scene's returns, each bet's line as Keno::PrintReturns writes it: exact sums over the draw
+// read off the game's own loaded scene, so no rounds are played. Run it in a process of its own, like Play.
+std::string KenoLines(const std::string& scene);
 
 // The bets a player can choose at the scene's table: the smallest, every level past the base bet that Bet One
 // reaches (bonus, staged and level coins) and Bet Max; with `everyPaytable`, Bet Max on each other paytable the

@@ -1,6 +1,7 @@
 // quendral-game-returns: every game of the app (or the scenes named on the command line) played headless through
 // its own scene, N rounds at each bet a player can choose, holding the exact-EV best hold of the base paytable;
-// one line per game and bet: scene, bet, credits bet, return, the half width of its 95% interval, rounds.
+// one line per game and bet: scene, bet, credits bet, return, the half width of its 95% interval, rounds. Keno
+// games follow, each bet's line an exact sum over the draw read off the game's own scene (no rounds played).
 //
 // The engine keeps process-wide state, so the work goes to worker processes, one table each, as many at once as
 // --jobs (all cores by default). Progress goes to stderr, the table to stdout.
@@ -78,7 +79,8 @@ Options Parse(int argc, char** argv) {
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
                 << "Bet Max on each other paytable of a game (max@FAMILY, the opened one first); --bet keeps the\n"
-                << "bets of one label (max: every Bet Max row).\n";
+                << "bets of one label (max: every Bet Max row). Keno scenes (every one, or the named ones) follow\n"
+                << "with each bet's exact return.\n";
       std::exit(0);
     } else if (arg.starts_with("--")) {
       Refuse("unknown argument " + arg);
@@ -197,17 +199,18 @@ GameReturns::Tally DecodeTally(const std::string& text) {
   return t;
 }
 
-// The rows of one scene's family of games. Poker scenes are measured by the workers below; a keno scene's rows
-// come from the keno half of the tool, which plugs in here.
-std::vector<std::string> KenoRows(const std::string& scene) { return {scene + "\tkeno: see the keno returns"}; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
+  // Keno games are exact sums, poker games are played: a name on the command line goes to the half that knows it.
+  const std::vector<std::string> keno = GameReturns::KenoScenes(options.scenes);
+  std::vector<std::string> pokerNamed;
+  for (const std::string& name : options.scenes)
+    if (std::find(keno.begin(), keno.end(), name) == keno.end()) pokerNamed.push_back(name);
   std::vector<std::string> scenes;
   try {
-    scenes = GameReturns::PokerScenes(options.scenes);
+    if (options.scenes.empty() || !pokerNamed.empty()) scenes = GameReturns::PokerScenes(pokerNamed);
   } catch (const std::invalid_argument& e) {
     Refuse(e.what());
   }
@@ -280,8 +283,16 @@ int main(int argc, char** argv) {
       if (tallies[j].stuck > 0) ++failed;
     }
   }
-  if (options.scenes.empty())
-    for (const std::string& scene : GameReturns::KenoScenes())
-      for (const std::string& line : KenoRows(scene)) std::cout << line << "\n";
+  {
+    std::vector<std::function<std::string()>> work;
+    for (const std::string& scene : keno) work.push_back([scene] { return GameReturns::KenoLines(scene); });
+    std::vector<std::string> lines(keno.size());
+    size_t finished = 0;
+    RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
+      lines[index] = answer;
+      std::cerr << "[keno " << ++finished << "/" << keno.size() << "] " << keno[index] << "\n";
+    });
+    for (const std::string& text : lines) std::cout << text;
+  }
   return failed == 0 ? 0 : 1;
 }
