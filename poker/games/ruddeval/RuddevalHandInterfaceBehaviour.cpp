@@ -18,6 +18,30 @@ using Engine::Show;
 
 void RuddevalHandInterfaceBehaviour::HideHandIndicator() { VornicNoSplitHandInterfaceBehaviour::HideHandIndicator(); }
 
+void RuddevalHandInterfaceBehaviour::KeepPlateFor(bool win) {
+  if (Engine::Button* plate = currentHandIndicatorButton.Get(); plate != nullptr && !win) plate->gameObject()->SetActive(false);
+}
+
+void RuddevalHandInterfaceBehaviour::ShowStandardEvaluation(HandResultType result) {
+  VornicNoSplitHandInterfaceBehaviour::ShowStandardEvaluation(result);
+  KeepPlateFor(result != HandResultType::Nothing);
+}
+
+void RuddevalHandInterfaceBehaviour::ShowProspectiveEvaluation(int amount) {
+  VornicNoSplitHandInterfaceBehaviour::ShowProspectiveEvaluation(amount);
+  KeepPlateFor(amount > 0);
+}
+
+void RuddevalHandInterfaceBehaviour::ShowFinalEvaluation(HandResultType result) {
+  VornicNoSplitHandInterfaceBehaviour::ShowFinalEvaluation(result);
+  KeepPlateFor(Winnings > 0);
+}
+
+void RuddevalHandInterfaceBehaviour::ShowWinnings(HandResultType result, int amount) {
+  VornicNoSplitHandInterfaceBehaviour::ShowWinnings(result, amount);
+  KeepPlateFor(amount > 0);
+}
+
 void RuddevalHandInterfaceBehaviour::Disable() {
   if (betIndicator) betIndicator->color = kUnbetGrey;
   if (betIndicatorText) betIndicatorText->text = "0";
@@ -70,6 +94,7 @@ bool RuddevalHandInterfaceBehaviour::IsHighlighted(int slot) const {
 
 void RuddevalHandInterfaceBehaviour::ShowProspectiveEvaluation(int winnings, int multiplier) {
   BaseShowProspectiveEvaluation(winnings, multiplier);
+  KeepPlateFor(winnings > 0);
 }
 
 void RuddevalHandInterfaceBehaviour::BaseShowProspectiveEvaluation(int winnings, int multiplier) {

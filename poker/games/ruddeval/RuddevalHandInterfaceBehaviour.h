@@ -16,6 +16,11 @@ class RuddevalHandInterfaceBehaviour : public Vornic::VornicNoSplitHandInterface
   std::vector<Engine::Ref<Engine::GameObject>> highlights;  // one per card slot
 
   void HideHandIndicator() override;
+  // The result plate lies over a small hand's cards: it shows only while it carries a win.
+  void ShowStandardEvaluation(HandResultType result) override;
+  void ShowProspectiveEvaluation(int amount) override;
+  void ShowFinalEvaluation(HandResultType result) override;
+  void ShowWinnings(HandResultType result, int amount) override;
   void Disable() override;
   void Enable() override;
   std::string SetHandIndicatorLabel(HandResultType result) override;
@@ -29,7 +34,9 @@ class RuddevalHandInterfaceBehaviour : public Vornic::VornicNoSplitHandInterface
   bool IsHighlighted(int slot) const;
   void ShowProspectiveEvaluation(int winnings, int multiplier);
   void BaseShowProspectiveEvaluation(int winnings, int multiplier);
-  using VornicNoSplitHandInterfaceBehaviour::ShowProspectiveEvaluation;
+
+ private:
+  void KeepPlateFor(bool win);
 };
 
 }  // namespace Poker::Ruddeval

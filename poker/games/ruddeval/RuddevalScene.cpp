@@ -63,8 +63,10 @@ constexpr float kButtonStrip = 60;     // at the stage's right, kept clear of ha
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 constexpr float kBonusHandGap = 24;  // between two bonus hands of a row, at scale 1
 constexpr float kStageMargin = 20;   // above the first and below the last row
-// The bonus box and the info box stand in the room over the copies.
-constexpr float kBonusBoxY = 236, kInfoBoxY = 112;
+// The bonus box and the info box stand in the room over the copies; the sticky warning in the band between the
+// info box and the copies, the one band over no cards and no HELD marks.
+constexpr float kBonusBoxY = 236, kInfoBoxY = 122;
+constexpr float kWarningY = 50, kWarningHeight = 32;
 constexpr int kHighlightClips = 16;  // one per bonus hand of the largest award
 constexpr float kSeePaysBonusWidth = 300;
 constexpr float kSideWidth = 440, kSideHeight = 294, kSideTop = 66;  // where a table's pays panel stands
@@ -134,8 +136,10 @@ void AddHighlights(Hand& hand, float cardHeight) {
     mark->gameObject()->SetActive(false);
     view->highlights.emplace_back(mark->gameObject());
   }
-  // The result colour sits behind the win amount, at the banner's right end.
+  // The result colour sits behind the win amount, at the banner's right end. The banner is the hand's one
+  // indicator, so it goes out between rounds rather than lie empty over the cards.
   if (Engine::Button* banner = view->handIndicatorObject.Get()) {
+    view->handIndicatorButtons.emplace_back(banner);
     Engine::Image* back = Engine::UI::NewImage(banner->gameObject(), "WinBack", "ui_pill",
                                                Engine::UI::Fill(5 * step * 0.62f, 3, 4, 3), RuddevalSideCatController::kDefaultColour);
     back->raycastTarget = false;
@@ -372,10 +376,10 @@ void BuildBonus(const Table::TableParts& parts) {
   sticky->mainHand = parts.dealer->GetHand(0);
   const Engine::Rect area = Table::HandsArea(true);
   Engine::Image* banner = Engine::UI::NewImage(parts.canvas, "StickyWarning", "ui_pill",
-                                               At(area.center().x, kMainY + kMainCardHeight / 2 + 46, 620, 40), kWarningBack);
+                                               At(area.center().x, kWarningY, 620, kWarningHeight), kWarningBack);
   banner->raycastTarget = false;
-  Engine::UI::NewText(banner->gameObject(), "Text", "HOLD QUALIFYING CARDS TO TRIGGER THE STICKY FEATURE",
-                      Engine::UI::Fill(4), {.size = 17, .color = Color::white(), .style = Engine::FontStyle::Bold})
+  Engine::UI::ShrinkToOneLine(Engine::UI::NewText(banner->gameObject(), "Text", "HOLD QUALIFYING CARDS TO TRIGGER THE STICKY FEATURE",
+                                                  Engine::UI::Fill(4), {.size = 17, .color = Color::white(), .style = Engine::FontStyle::Bold}))
       ->raycastTarget = false;
   banner->gameObject()->SetActive(false);
   sticky->warningBanner = banner->gameObject();
