@@ -47,11 +47,14 @@ constexpr Color kTab = Color::FromBytes(200, 30, 60);
 constexpr R kGuides[] = {R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse, R::Flush,
                          R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter};
 // They fill the place of the pays panel, above the game frame's column; the tabs slide out at their right.
-constexpr float kGuideX = -470, kGuideTop = 276, kGuideStep = 31;
-constexpr float kGuideWidth = 300, kGuideHeight = 28;
-constexpr float kPayWidth = 110;  // the pay's box at the row's right
+constexpr float kGuideX = -450, kGuideTop = 276, kGuideStep = 31;
+constexpr float kGuideWidth = 340, kGuideHeight = 28;
+constexpr float kPayWidth = 110;  // the pay's box, left of the tab's slot
 constexpr float kPlainPayY = 0, kMultipliedPayY = -1;
 constexpr float kTabWidth = 44, kTabHeight = 24;
+// Each row keeps a slot at its right end for its tab's whole slide, so the tab neither pokes past the guide nor
+// lies over the multiplied pay ("125 x 2").
+constexpr float kTabSlot = kTabWidth + ZindrelMultiplierTab::kTravel + 6;
 // The notices between the guides and the hands.
 constexpr float kNoticeX = -185, kNoticeTop = 250, kNoticeWidth = 130, kNoticeHeight = 40;
 
@@ -140,12 +143,12 @@ Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place plac
   return text;
 }
 
-// The tab for times m: tucked against the right edge of its row, out of the pay's way, until it slides out.
+// The tab for times m: at the left of its row's slot, until it slides out to the slot's right end.
 GameObject* TabTemplate(GameObject* holder, int m) {
   GameObject* tab = Engine::UI::NewRect(holder, Engine::Str("Tab", m), At(0, 0, kGuideWidth, kGuideHeight))->gameObject();
   tab->AddComponent<ZindrelMultiplierTab>();
   Engine::Image* face = Engine::UI::NewImage(tab, "Multiplier", "ui_round",
-                                             At(kGuideWidth / 2 + kTabWidth / 2 - 8, 0, kTabWidth, kTabHeight), kTab);
+                                             At(kGuideWidth / 2 - kTabSlot + kTabWidth / 2, 0, kTabWidth, kTabHeight), kTab);
   face->raycastTarget = false;
   Label(face->gameObject(), "Value", Engine::UI::Fill(10, 0, 0, 0), 15, Color::white())->text = Engine::Str("x", m);
   tab->GetComponent<ZindrelMultiplierTab>()->multiplier = face->gameObject();
@@ -165,11 +168,11 @@ ZindrelHandGuidesBehaviour* PayGuides(GameObject* canvas) {
     GameObject* row = Engine::UI::NewRect(column, Engine::Str("Row", k), At(kGuideX, y, kGuideWidth, kGuideHeight))->gameObject();
     Engine::Image* panel = Engine::UI::NewImage(row, "Panel", "ui_round", Engine::UI::Fill(), kGuide);
     panel->raycastTarget = false;
-    Engine::Text* name = Label(panel->gameObject(), "Name", Engine::UI::Fill(10, 0, kPayWidth, 0), 13,
+    Engine::Text* name = Label(panel->gameObject(), "Name", Engine::UI::Fill(10, 0, kPayWidth + kTabSlot + 6, 0), 13,
                                Color::white(), Engine::TextAnchor::MiddleLeft);
     name->text = std::string(EvalManagerBehaviour::GetHandName(kGuides[k]));
     GameObject* payBox = Engine::UI::NewRect(panel->gameObject(), "PayBox",
-                                             At(kGuideWidth / 2 - kPayWidth / 2 - 6, 0, kPayWidth, kGuideHeight))->gameObject();
+                                             At(kGuideWidth / 2 - kTabSlot - kPayWidth / 2 - 6, 0, kPayWidth, kGuideHeight))->gameObject();
     Engine::Text* pay = Label(payBox, "Pay", At(0, kPlainPayY, kPayWidth, kGuideHeight), 15, Color(0, 0, 0, 1),
                               Engine::TextAnchor::MiddleRight);
     auto* guide = row->AddComponent<ZindrelHandGuideBehaviour>();
