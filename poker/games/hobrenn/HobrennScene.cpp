@@ -61,7 +61,9 @@ constexpr int kRackDisplays = 6;
 constexpr float kPocketSize = 24;
 constexpr float kBallSpawnX = kAreaLeft + 10;
 constexpr Color kMessagePlate = Color::FromBytes(10, 14, 30, 235);
-constexpr float kMessageDrop = 17;  // the message's centre under the rack's, on the pockets' row
+// The rack's message: under hand 0, over the bar's Bet Max, where it covers none of the rack's displays; as wide
+// as hand 0, so it stays clear of the win lines at hand 0's sides.
+constexpr float kMessageY = -226, kMessageWidth = 460, kMessageHeight = 42;
 constexpr Color kCreditsPlate = Color::FromBytes(20, 20, 20, 220);
 // The win panel: its indicators' places are its own (columns at -223 and 419, rows from -105 down); its origin
 // is put so the columns flank hand 0 inside the hands' area.
@@ -191,14 +193,12 @@ void BuildRack(const Table::TableParts& parts, T type) {
     manager->balls.emplace_back(ball->gameObject());
     ++number;
   }
-  // Over the dark rack's pockets while the bet does not light it: the names above stay in view, so a player sees
-  // what the rack would pay.
+  // Shown while the bet does not light the rack, just over the button that does.
   Engine::Image* message = Engine::UI::NewImage(rack, "Message", "ui_panel",
-                                                At(kAreaCentre, kRackY - kMessageDrop, kAreaRight - kAreaLeft - 120, 30),
-                                                kMessagePlate);
+                                                At(kAreaCentre, kMessageY, kMessageWidth, kMessageHeight), kMessagePlate);
   message->raycastTarget = false;
-  Engine::UI::NewText(message->gameObject(), "Text", "BET MAX: 7 PER HAND ON ALL 10 HANDS LIGHTS THE RACK",
-                      Engine::UI::Fill(4), {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold})
+  Engine::UI::NewText(message->gameObject(), "Text", "BET MAX: 7 PER HAND ON ALL 10 HANDS\nLIGHTS THE RACK",
+                      Engine::UI::Fill(8, 2, 8, 2), {.size = 16, .color = kGold, .style = Engine::FontStyle::Bold, .bestFit = true})
       ->raycastTarget = false;
   manager->bonusMessage = message->gameObject();
 }
