@@ -1,7 +1,8 @@
 // Nothing a player must read is cut or covered, in any scene of the app's own registry: each scene is opened as
 // the app opens it, at the desktop's 1280x720, 1024x768 and 1560x720 and as the phone at 2340x1080, and looked at
-// in the states a player meets (ready, after Bet Max, dealt, two cards held, drawn, the pays open), with the real
-// fonts' metrics, so what is measured is what the renderer draws (LayoutCheck says what counts as cut or covered).
+// in the states a player meets (ready, after Bet Max, dealt, two cards held, drawn, the pays open, a bonus feature
+// forced in untracked play), with the real fonts' metrics, so what is measured is what the renderer draws
+// (LayoutCheck says what counts as cut or covered).
 // A case per scene, so ctest spreads the sweep over the cores.
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ struct Size {
 constexpr Size kDesktopSizes[] = {{1280, 720}, {1024, 768}, {1560, 720}};
 constexpr Size kPhoneSize = {2340, 1080};
 
-// Known, wanted overlays: an image (by the last names of its path) that may lie over whatever text is under it,
-// each with its reason.
+// Known, wanted overlays: an image (by the last names of its path, or of a group it is part of) that may lie over
+// whatever text is under it, each with its reason.
 struct WantedOverlay {
   std::string_view cover, reason;
 };
@@ -48,6 +49,8 @@ constexpr WantedOverlay kWantedOverlays[] = {
     {"IMG_BonusEarned", "the free-draws keno's BONUS EARNED! banner stands over the board that earned them, for a moment"},
     {"IMG_RoundComplete", "the egg keno's x4 and x8 badge stands over the board whose round it completes, for a moment"},
     {"PlayBar/Skip", "the cabinet keno's SKIP takes QUICK PICK's place while the boards draw, when a pick is no use"},
+    {"Table/WheelPanel", "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
+    {"Table/SpinPrompt", "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
 };
 
 bool EndsWithPath(std::string_view path, std::string_view tail) {
@@ -56,9 +59,13 @@ bool EndsWithPath(std::string_view path, std::string_view tail) {
 }
 
 bool Wanted(const Engine::GameObject&, const Engine::GameObject& cover) {
-  const std::string path = cover.Path();
-  return std::any_of(std::begin(kWantedOverlays), std::end(kWantedOverlays),
-                     [&](const WantedOverlay& w) { return EndsWithPath(path, w.cover); });
+  for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent()) {
+    const std::string path = part->Path();
+    if (std::any_of(std::begin(kWantedOverlays), std::end(kWantedOverlays),
+                    [&](const WantedOverlay& w) { return EndsWithPath(path, w.cover); }))
+      return true;
+  }
+  return false;
 }
 
 // The registry's names, read in a world of its own before any test runs.
@@ -126,6 +133,26 @@ class SceneWorld {
     return held;
   }
 
+  // Forces the game's bonus feature for the next deal in untracked play, as its pick board does: the board's
+  // first forcing button where the game has one, and four aces with a king picked; false without a pick board.
+  bool ForceBonus() {
+    if (!PressOnly("Pick")) return false;
+    engine.Advance(0.5);
+    Engine::GameObject* board = Engine::GameObject::FindInScenes("PickBoard");
+    if (board == nullptr || !board->activeInHierarchy()) return false;
+    for (Engine::Button* button : board->GetComponentsInChildren<Engine::Button>()) {
+      Engine::GameObject* object = button->gameObject();
+      if (object->Path().find("/Forcing/") != std::string::npos && object->activeInHierarchy() &&
+          button->IsInteractable() && engine.Click(object->Path()))
+        break;
+    }
+    for (const char* card : {"Spades/Card12", "Hearts/Card12", "Diamonds/Card12", "Clubs/Card12", "Hearts/Card11"})
+      engine.Click(board->Path() + "/Rows/" + card);
+    PressOnly("Return");
+    engine.Advance(0.5);
+    return true;
+  }
+
   static bool Usable(std::string_view name) {
     for (Engine::Button* button : Engine::GameObject::FindObjectsOfType<Engine::Button>())
       if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy() && button->IsInteractable())
@@ -164,6 +191,11 @@ void Sweep(SceneWorld& world, const std::vector<Size>& sizes, Faults& faults) {
   if (world.Press("Deal")) world.Look("dealt", sizes, faults);
   if (SceneWorld::Usable("Draw") && world.HoldTwo()) world.Look("held", sizes, faults);
   if (world.Press("Draw") || world.Press("Start")) world.Look("drawn", sizes, faults);
+  if (world.ForceBonus() && (world.Press("BetMax") || world.Press("Deal"))) {
+    if (SceneWorld::Usable("Deal") && !SceneWorld::Usable("Draw")) world.Press("Deal");
+    world.Look("bonus dealt", sizes, faults);
+    if (world.Press("Draw")) world.Look("bonus drawn", sizes, faults);
+  }
   if (world.Press("SeePays") || world.Press("Info")) world.Look("pays open", sizes, faults);
 }
 

@@ -58,8 +58,9 @@ void BrunkeelBonusColumn::Build(Paytable& paytable, Engine::RectTransform* evalM
     evalCol.emplace_back(Cell(evalMask, "bonusEvalName" + std::to_string(i), name + dots, y, layout.rowHeight,
                               Engine::TextAnchor::MiddleLeft, font, layout.fontSize, color));
     const int pay = paytable.CalculateWinnings(category, kCoins, Paytable::PaytableType::Standard, false);
-    payCol.emplace_back(Cell(payMask, "bonusEvalPay" + std::to_string(i), std::to_string(pay), y, layout.rowHeight,
-                             Engine::TextAnchor::MiddleRight, font, layout.fontSize, color));
+    // The narrow column's largest pays (4000 at Bet Max) shrink on their line rather than spill out of it.
+    payCol.emplace_back(Engine::UI::ShrinkToOneLine(Cell(payMask, "bonusEvalPay" + std::to_string(i), std::to_string(pay), y,
+                                                         layout.rowHeight, Engine::TextAnchor::MiddleRight, font, layout.fontSize, color)));
   }
 }
 

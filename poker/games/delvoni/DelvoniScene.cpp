@@ -160,8 +160,9 @@ Engine::Prefab ResultBox(std::string name, float width, float height, int nameSi
             result->box = back;
             Engine::Image* plate = Engine::UI::NewImage(&root, "Plate", "ui_pill", Engine::UI::Fill(3), kPanel);
             plate->raycastTarget = false;
-            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(4, height * 0.45f, 4, 2),
-                                                      Style(nameSize, kGold));
+            // The column's narrow box takes the long names ("Sixes or Better") a little smaller, whole.
+            Engine::Text* label = Engine::UI::ShrinkToOneLine(
+                Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(4, height * 0.45f, 4, 2), Style(nameSize, kGold)), 7);
             label->raycastTarget = false;
             Engine::Text* win = Engine::UI::NewText(&root, "Win", "", Engine::UI::Fill(4, 2, 4, height * 0.5f),
                                                     Style(winSize, Color::white()));

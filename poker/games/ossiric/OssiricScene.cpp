@@ -2,6 +2,7 @@
 // a lane at the right of the copies with the hands logo, the eights panel and the wheel sign (the bet nag and the
 // last wheel win), the credits in digit pictures, and over the hands the bonus screen with its wheel
 // (OssiricBonusScreen.cpp).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,11 @@ void AddBonusMarks(const Table::TableParts& parts) {
     NoHit(Engine::UI::NewText(mark->gameObject(), "Eight", "8", Engine::UI::Fill(), Bold(static_cast<int>(height * 0.6f), Color::FromBytes(130, 10, 20))));
     mark->gameObject()->SetActive(false);
     view->handIndicatorBonusIcon = mark->gameObject();
+    // The win ends left of the mark, which lights over the banner's right end.
+    if (Engine::Text* win = view->winIndicatorLabel.Get()) {
+      auto& rect = Engine::RectTransform::On(*win->gameObject());
+      rect.SetOffsetMax({std::min(rect.offsetMax().x, -height - 8), rect.offsetMax().y});
+    }
   }
 }
 

@@ -110,6 +110,7 @@ void TirwellManager::CheckMagicCards() {
   const int n = NumberOfMagicCards();
   if (n < 1) {
     for (const auto& sign : self->magicCardDealt) self->ShowSign(sign.Get(), false);
+    self->ShowSign(self->featureEnabled.Get(), self->bonusActive);
   } else {
     self->RevealHandIndex = 0;
     self->RevealCardIndex = 5 - n;
@@ -149,6 +150,8 @@ void TirwellManager::SetMagicCardStatus(int n) {
   if (n == 0) {
     ShowSign(featureEnabled.Get(), true);
   } else if (n - 1 < static_cast<int>(magicCardDealt.size())) {
+    // The count dealt stands in the ON sign's place and says the more.
+    ShowSign(featureEnabled.Get(), false);
     ShowSign(magicCardDealt[static_cast<size_t>(n - 1)].Get(), true);
   }
 }

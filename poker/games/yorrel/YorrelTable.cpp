@@ -279,8 +279,9 @@ void BuildGridLabels(GameObject& middle, const ReelTableDesign& design, const Gr
     const Color color = l < static_cast<int>(design.lineColors.size()) ? design.lineColors[static_cast<size_t>(l)] : kGold;
     payBox->HandLabel = Engine::UI::NewText(box->gameObject(), "Hand", "", Engine::UI::Fill(14, 0, width / 6, 0),
                                             Style(18, color, Engine::TextAnchor::MiddleLeft));
-    payBox->PayLabel = Engine::UI::NewText(box->gameObject(), "Pay", "", Engine::UI::Fill(width / 3, 0, 14, 0),
-                                           Style(20, Color::white(), Engine::TextAnchor::MiddleRight));
+    // A multiplied pay ("5 X 2 = 10") shrinks on its line.
+    payBox->PayLabel = Engine::UI::ShrinkToOneLine(Engine::UI::NewText(box->gameObject(), "Pay", "", Engine::UI::Fill(width / 3, 0, 14, 0),
+                                                                       Style(20, Color::white(), Engine::TextAnchor::MiddleRight)));
     view.PayBoxes.emplace_back(payBox);
   }
   if (grid != 0) return;
