@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/SceneRegistry.h"
+#include "app/returns/FeatureHolds.h"
 #include "backend/APIInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -156,6 +157,7 @@ class Table {
     Manager::DeactivateOfflineCredits();
     Manager::SetCash(kCredits);
     Fast();
+    AddFeatureHolds();
     hook_ = HookFor(scene);
   }
   ~Table() {

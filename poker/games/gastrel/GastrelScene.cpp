@@ -42,7 +42,7 @@ using Engine::UI::At;
 // ---- designer values
 constexpr int kHands = 3;
 constexpr int kMaximumBet = 5;
-constexpr int kPeekBonus = 1;  // a hand's peek bet on top of its 5
+constexpr int kPeekBonus = 2;  // a hand's peek bet on top of its 5: the look at the next card is worth about 1.7 coins
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(150, 200, 255);
 constexpr Color kTeal = Color::FromBytes(90, 230, 220);

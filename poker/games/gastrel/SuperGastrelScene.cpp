@@ -40,6 +40,7 @@ constexpr Color kTeal = Color::FromBytes(40, 170, 165);
 constexpr float kPulseSeconds = 0.8f;   // the burn graphic's beat while the peek card would pay more
 constexpr float kPulseScale = 0.06f;
 constexpr float kBurnSeconds = 1.2f;    // the burning over the peek window
+constexpr int kPeekBonus = 3;  // a hand's peek bet on top of its 5: the choice to keep or burn is worth 2.2 coins
 
 Engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, const Engine::UI::Place& place,
                     int size, Color color = Color::white()) {
@@ -119,7 +120,7 @@ void UseSuperKinds(Table::TableKinds& kinds) {
   kinds.controller = Table::Adds<SuperGastrelGameStateController>();
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<SuperGastrelBetSystem>();
-    bets->BonusBetPerHand = 1;
+    bets->BonusBetPerHand = kPeekBonus;
     bets->IgnoreBonusInPayTables = true;  // the peek bet buys the choice; the hands are paid on their 5
     return bets;
   };

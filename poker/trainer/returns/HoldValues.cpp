@@ -132,6 +132,69 @@ std::array<double, HoldValues::kPatterns> HoldValues::Holds(const std::array<int
   return ev;
 }
 
+double HoldValues::TotalHolding(const int* sorted, int count) const {
+  switch (count) {
+    case 0:
+      return all_;
+    case 1:
+      return singles_[static_cast<size_t>(sorted[0])];
+    case 2:
+      return pairs_[static_cast<size_t>(Colex::Pair(sorted[0], sorted[1]))];
+    case 3:
+      return triples_[static_cast<size_t>(Colex::Triple(sorted[0], sorted[1], sorted[2]))];
+    case 4:
+      return quads_[static_cast<size_t>(Colex::Quad(sorted[0], sorted[1], sorted[2], sorted[3]))];
+    case 5:
+      return HandValueAt(Colex::SortedFive(sorted));
+    default:
+      return 0;  // no five-card hand holds six cards
+  }
+}
+
+std::array<double, HoldValues::kPatterns> HoldValues::HoldsKnowing(const std::array<int, 5>& dealt, int known,
+                                                                   bool drawnFirst) const {
+  if (known < 0 || known >= packSize_ || std::ranges::find(dealt, known) != dealt.end())
+    throw std::logic_error("HoldValues: the known card is a card of the pack outside the dealt hand");
+  Holds(dealt);  // checks the dealt hand
+  // Each pattern by inclusion and exclusion: the hands holding the required cards (the held ones, and the known card
+  // when it is drawn first) less those that also hold any card out of play (the discards, and the known card when
+  // it is not drawn), at most 32 sets a pattern.
+  std::array<double, kPatterns> ev{};
+  for (int p = 0; p < kPatterns; ++p) {
+    const int held = std::popcount(static_cast<unsigned>(p));
+    if (held == 5) {
+      ev[static_cast<size_t>(p)] = HandValue(dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]);
+      continue;
+    }
+    int required[6];
+    int requiredCount = 0;
+    int out[6];
+    int outCount = 0;
+    for (int i = 0; i < 5; ++i)
+      (HoldPattern::Holds(p, i) ? required[requiredCount++] : out[outCount++]) = dealt[static_cast<size_t>(i)];
+    (drawnFirst ? required[requiredCount++] : out[outCount++]) = known;
+    double total = 0;
+    for (int subset = 0; subset < (1 << outCount); ++subset) {
+      const int size = requiredCount + std::popcount(static_cast<unsigned>(subset));
+      if (size > 5) continue;
+      int set[6];
+      int n = 0;
+      const auto insert = [&](int code) {  // kept ascending as it fills
+        int at = n++;
+        for (; at > 0 && set[at - 1] > code; --at) set[at] = set[at - 1];
+        set[at] = code;
+      };
+      for (int r = 0; r < requiredCount; ++r) insert(required[r]);
+      for (int o = 0; o < outCount; ++o)
+        if (subset & (1 << o)) insert(out[o]);
+      total += (std::popcount(static_cast<unsigned>(subset)) % 2 == 0 ? 1 : -1) * TotalHolding(set, n);
+    }
+    const int drawn = 5 - requiredCount;
+    ev[static_cast<size_t>(p)] = total / static_cast<double>(Colex::Binomial(packSize_ - 6, drawn));
+  }
+  return ev;
+}
+
 double HoldValues::Best(const std::array<int, 5>& dealt) const {
   return std::ranges::max(Holds(dealt));
 }

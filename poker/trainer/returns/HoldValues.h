@@ -40,8 +40,15 @@ class HoldValues {
   std::array<double, kPatterns> Holds(const std::array<int, 5>& dealt) const;
   // The best of them.
   double Best(const std::array<int, 5>& dealt) const;
+  // The same when one more card of the pack is known (a peek at the top of the pack): with `drawnFirst` it is the
+  // first card drawn and the others come from the rest; without, it is out of play and all are drawn from the
+  // rest. Holding all five draws nothing, so that pattern's value is the dealt hand's either way.
+  std::array<double, kPatterns> HoldsKnowing(const std::array<int, 5>& dealt, int known, bool drawnFirst) const;
 
  private:
+  // The total value of the hands of the pack that hold every card of the set (ascending, up to five cards).
+  double TotalHolding(const int* sorted, int count) const;
+
   int packSize_;
   std::vector<std::uint8_t> categories_;
   std::vector<double> values_;

@@ -164,7 +164,7 @@ TEST(GastrelBetTest, BetOneClimbsHandByHandThenTogetherAndTheBonusPressDealsAPee
     EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
   }
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
-  EXPECT_EQ(bets.BonusBets, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(bets.BonusBets, (std::vector<int>{2, 2, 2}));
   EXPECT_TRUE(bets.IsBonusBetActive());
   EXPECT_EQ(Manager::GetState(), GameStateType::Dealing);
   EXPECT_FALSE(Table::Dealer().canProceedToEvaluate);
@@ -207,7 +207,7 @@ TEST(GastrelBetTest, ARoundDealtWithDealKeepsTheLastFlagAndAPlainMaximumDoesNotP
 
 TEST(GastrelBetTest, TheMessageNamesTheFullBetUntilItIsPlaced) {
   Table table;
-  EXPECT_EQ(table.engine.TextOf("Table/Peek/Nag/Message"), "Play 18 CREDITS");
+  EXPECT_EQ(table.engine.TextOf("Table/Peek/Nag/Message"), "Play 21 CREDITS");
   EXPECT_TRUE(table.engine.IsDrawn("Table/Peek/Nag"));
   EXPECT_TRUE(table.engine.IsDrawn("Table/Peek/ToPeek"));
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
@@ -240,7 +240,7 @@ TEST(GastrelBetTest, TheCustomPreviewsPriceEachHandsBetWithoutItsBonus) {
       {&table, [&](const std::string& text) { label = text; }});
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetMax"));
   EXPECT_EQ(withoutBonus, (std::vector<int>{5}));
-  EXPECT_EQ(label, "15 + 3");
+  EXPECT_EQ(label, "15 + 6");
 }
 
 // ---- the peek displays -----------------------------------------------------------------------------------------

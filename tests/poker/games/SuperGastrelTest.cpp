@@ -145,7 +145,7 @@ TEST(SuperGastrelRoundTest, APeekRoyalIsPaidAtOnceInEveryHandWithoutADraw) {
   EXPECT_EQ(std::count(states.begin(), states.end(), GameStateType::Drawing), 0);
   EXPECT_EQ(Table::HandAt(0).GetResult(), HandResultType::RoyalFlush);
   // Paid once: the royal's pays count as a dealt royal's and are not rolled up again.
-  EXPECT_EQ(Manager::GetCash(), credits - 18 + 3 * 4000);
+  EXPECT_EQ(Manager::GetCash(), credits - 24 + 3 * 4000);
 }
 
 TEST(SuperGastrelRoundTest, ThePeekCardsBestPayShowsBeforeTheDrawAndABurnDrawsWithoutIt) {
@@ -203,7 +203,7 @@ TEST(SuperGastrelRoundTest, ADealtRoyalInAPeekRoundIsPaidAtOnceAndBurnsThePeekCa
   ASSERT_TRUE(table.StepUntil(GameStateType::CollectWinnings, 2000));
   EXPECT_EQ(Engine::AudioLog::PlayCount("supergastrel_burn"), 1);
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
-  EXPECT_EQ(Manager::GetCash(), credits - 18 + 3 * 4000);
+  EXPECT_EQ(Manager::GetCash(), credits - 24 + 3 * 4000);
 }
 
 // ---- betting and the button ------------------------------------------------------------------------------------
@@ -221,7 +221,7 @@ TEST(SuperGastrelBetTest, APressAfterAFullBetStartsOver) {
   EXPECT_EQ(Table::Bets().Bets, (std::vector<int>{1, 1, 1}));
   // The step itself restarts a full bet.
   Table::Bets().Bets = {5, 5, 5};
-  Table::Bets().BonusBets = {1, 1, 1};
+  Table::Bets().BonusBets = {3, 3, 3};
   Table::Bets().BetAllHands();
   EXPECT_EQ(Table::Bets().Bets, (std::vector<int>{1, 1, 1}));
 }
@@ -238,7 +238,7 @@ TEST(SuperGastrelBetTest, BetOneAtTheMaximumBonusesEveryHandThenDealsOnce) {
     bonusAtDeal.push_back(Table::Bets().BonusBets);
   });
   table.engine.Step();
-  Manager::SetCash(Manager::GetTotalBet() + 2);  // short of the three bonus credits: nothing happens
+  Manager::SetCash(Manager::GetTotalBet() + 2);  // short of the bonus credits: nothing happens
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
   EXPECT_EQ(deals, 0);
   EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{0, 0, 0}));
@@ -246,7 +246,7 @@ TEST(SuperGastrelBetTest, BetOneAtTheMaximumBonusesEveryHandThenDealsOnce) {
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
   Manager::onStateChanged.Remove(watch);
   ASSERT_EQ(deals, 1);
-  EXPECT_EQ(bonusAtDeal[0], (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(bonusAtDeal[0], (std::vector<int>{3, 3, 3}));
   EXPECT_TRUE(Table::Bets().IsBonusBetActive());
 }
 

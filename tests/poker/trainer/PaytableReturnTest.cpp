@@ -3,7 +3,9 @@
 // computation gives; and the texts read as the game scenes show them.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
+#include <stdexcept>
 
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/trainer/engine/Classifiers.h"
@@ -89,6 +91,59 @@ TEST(PaytableReturnTest, TheStoredTableIsWhatTheComputationGives) {
         << Poker::ToString(family);
   }
   EXPECT_EQ(listed.size(), 191u);
+}
+
+// A card known before the draw (a peek at the top of the pack), either drawn first or out of play: every hold's
+// value against the plain count of its draws.
+TEST(PaytableReturnTest, AKnownCardValuesEveryHoldAsItsDrawsCount) {
+  const std::optional<HoldValues> rows = PaytableReturn::ValuesOf(GameFamily::F0SF0);
+  ASSERT_TRUE(rows);
+  using namespace TrainerTests;
+  struct Case {
+    std::array<int, 5> dealt;
+    int known;
+  };
+  // A pair with the card that makes trips, four to a royal with its card, four to a flush with an off card, and
+  // a random hand with a random card.
+  const auto random = RandomHands(52, 1, 147)[0];
+  int other = 0;
+  while (std::ranges::find(random, other) != random.end()) ++other;
+  const Case cases[] = {{{S(kJack), H(kJack), C(kFour), D(kSeven), S(kNine)}, C(kJack)},
+                        {{H(kTen), H(kJack), H(kQueen), H(kKing), S(kTwo)}, H(kAce)},
+                        {{D(kTwo), D(kSix), D(kNine), D(kKing), C(kThree)}, S(kAce)},
+                        {random, other}};
+  for (const Case& c : cases)
+    for (const bool drawnFirst : {true, false}) {
+      const auto ev = rows->HoldsKnowing(c.dealt, c.known, drawnFirst);
+      for (int p = 0; p < 32; ++p) {
+        std::vector<int> held, pack;
+        for (int i = 0; i < 5; ++i)
+          if (p & (16 >> i)) held.push_back(c.dealt[static_cast<size_t>(i)]);
+        if (held.size() < 5 && drawnFirst) held.push_back(c.known);
+        for (int code = 0; code < 52; ++code)
+          if (std::ranges::find(c.dealt, code) == c.dealt.end() && code != c.known) pack.push_back(code);
+        // Every way to fill the hand from the rest of the pack, its positions chosen in rising order.
+        const int need = 5 - static_cast<int>(held.size());
+        double total = 0;
+        std::int64_t draws = 0;
+        std::vector<int> pick(static_cast<size_t>(need));
+        std::iota(pick.begin(), pick.end(), 0);
+        for (;;) {
+          std::vector<int> hand = held;
+          for (int at : pick) hand.push_back(pack[static_cast<size_t>(at)]);
+          total += rows->HandValue(hand[0], hand[1], hand[2], hand[3], hand[4]);
+          ++draws;
+          int k = need - 1;
+          while (k >= 0 && pick[static_cast<size_t>(k)] == static_cast<int>(pack.size()) - need + k) --k;
+          if (k < 0) break;
+          ++pick[static_cast<size_t>(k)];
+          for (int j = k + 1; j < need; ++j) pick[static_cast<size_t>(j)] = pick[static_cast<size_t>(j - 1)] + 1;
+        }
+        EXPECT_NEAR(ev[static_cast<size_t>(p)], total / static_cast<double>(draws), 1e-9)
+            << "hold " << p << (drawnFirst ? " drawing the card first" : " without the card");
+      }
+    }
+  EXPECT_THROW(rows->HoldsKnowing(cases[0].dealt, cases[0].dealt[2], true), std::logic_error);
 }
 
 TEST(PaytableReturnTest, FamiliesWithoutRowsHaveNoReturn) {
