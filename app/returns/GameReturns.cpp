@@ -19,7 +19,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Selectable.h"
 #include "keno/games/returns/KenoGameReturns.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Card.h"
@@ -179,6 +180,13 @@ class Table {
     return Manager::GetState() == GameStateType::WaitingForDeal &&
            !Common::Core::API::APIInterface::AwaitingScoreResponse() && engine_.IsInteractable(Bar("BetMax"));
   }
+  // The reel tables light a Deal of their own over the bar's while a bet waits to be dealt.
+  bool PressDeal() { return engine_.Click(Bar("Deal")) || engine_.Click(Bar("DealLit")); }
+  bool FreeDeal() const {
+    return Manager::GetState() == GameStateType::WaitingForDeal &&
+           !Common::Core::API::APIInterface::AwaitingScoreResponse() && !engine_.IsInteractable(Bar("BetMax")) &&
+           engine_.IsInteractable(Bar("Deal")) && TotalBet() == 0;
+  }
   bool WaitReady(int frames) {
     return engine_.StepUntil([this] { return Ready(); }, frames);
   }
@@ -267,6 +275,8 @@ class Table {
     // A draw, and each further draw a feature asks for (bonus hands, mini hands), until the deal comes back.
     for (int draws = 0; !Ready(); ++draws) {
       if (draws > 40) return Lost("after many draws");
+      // Free deals a feature won (Bet Max dark, Deal lit) belong to the round that won them.
+      if (FreeDeal() && !PressDeal()) return Lost("at a free deal");
       if (Manager::GetState() == GameStateType::WaitingForDraw && engine_.IsInteractable(Bar("Draw"))) {
         Hold();
         if (!engine_.Click(Bar("Draw"))) return Lost("at Draw");
@@ -276,8 +286,8 @@ class Table {
             !engine_.Click(Bar("Draw")))
           return Lost("at Draw");
       }
-      if (!StepPlaying([this] { return Ready() || (Manager::GetState() == GameStateType::WaitingForDraw &&
-                                                   engine_.IsInteractable(Bar("Draw"))); }))
+      if (!StepPlaying([this] { return Ready() || FreeDeal() || (Manager::GetState() == GameStateType::WaitingForDraw &&
+                                                                 engine_.IsInteractable(Bar("Draw"))); }))
         return Lost("after the draw");
     }
     tally.Add(stake, Manager::GetCash() - before + stake);
@@ -293,7 +303,12 @@ class Table {
       return Manager::GetState() != GameStateType::WaitingForDeal || Manager::GetCash() != cashBefore;
     }, frames);
   }
-  bool Pressable(const std::string& path) const { return engine_.IsDrawn(path) && engine_.IsInteractable(path); }
+  // Drawn, and enabled where it is a control: a feature's pickable thing (a card back) has no enabled state.
+  bool Pressable(const std::string& path) const {
+    const Engine::GameObject* object = engine_.Find(path);
+    if (object == nullptr || !engine_.IsDrawn(path)) return false;
+    return object->GetComponent<Engine::Selectable>() == nullptr || engine_.IsInteractable(path);
+  }
 
   // Steps until `done`, playing any feature that waits on the player each time the table stands still a while.
   template <class Done>
@@ -305,8 +320,22 @@ class Table {
     return done();
   }
 
+  // The objects under `root` a tap lands on: buttons, and the features' own pickable things (a card back).
+  static std::vector<Engine::GameObject*> Tappable(Engine::GameObject& root) {
+    std::vector<Engine::GameObject*> objects;
+    root.Walk([&objects](Engine::GameObject& object) {
+      for (const auto& component : object.components())
+        if (dynamic_cast<Engine::IPointerClickHandler*>(component.get()) != nullptr) {
+          objects.push_back(&object);
+          break;
+        }
+    }, false);
+    return objects;
+  }
+
   // What a player does when a feature waits on them, taking its default choice: a tap on each of the table's own
-  // buttons outside its bars, hands and pick board (a wheel's spin, a pick, a keno board's spots), then a swipe
+  // buttons and pickable things outside its bars, hands and pick board (a wheel's spin, a pick, a card back, a keno
+  // board's spots), then a swipe
   // across the middle of the table (a wheel spun by hand).
   void PlayTheFeature() {
     const std::string canvas = engine_.Find("Cabinet/Bar") != nullptr ? "Cabinet/" : "Table/";
@@ -316,9 +345,9 @@ class Table {
     std::vector<std::string> paths;
     for (Engine::Scene* scene : Engine::SceneManager::LiveScenes())
       for (Engine::GameObject* root : scene->GetRootGameObjects())
-        for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>()) {
-          std::string path = button->gameObject()->name();
-          for (const Engine::GameObject* up = button->gameObject()->parent(); up != nullptr; up = up->parent())
+        for (Engine::GameObject* object : Tappable(*root)) {
+          std::string path = object->name();
+          for (const Engine::GameObject* up = object->parent(); up != nullptr; up = up->parent())
             path = up->name() + "/" + path;
           if (!within(path, canvas) || within(path, canvas + "Top/") || within(path, canvas + "Bar/") ||
               within(path, canvas + "Hands/") || within(path, canvas + "PickBoard/"))
@@ -356,11 +385,11 @@ class Table {
       // Most tables deal on Bet Max; the others want Deal after it.
       engine_.Step(1);
       if (Manager::GetState() != GameStateType::WaitingForDeal) return true;
-      if (!engine_.Click(Bar("Deal"))) return false;
+      if (!PressDeal()) return false;
       // A deal that wants the table's own choices first (Glendor Keno's spots) takes them, then Deal again.
       for (int tries = 0; tries < 5 && !DealtWithin(kFeatureWait, cashBefore); ++tries) {
         PlayTheFeature();
-        if (Pressable(Bar("Deal"))) engine_.Click(Bar("Deal"));
+        if (Pressable(Bar("Deal"))) PressDeal();
       }
       return Manager::GetState() != GameStateType::WaitingForDeal || Manager::GetCash() != cashBefore;
     }
@@ -373,7 +402,7 @@ class Table {
       }
       if (TotalBet() != bet.totalBet) return false;
     }
-    return engine_.Click(Bar("Deal"));
+    return PressDeal();
   }
 
   void Hold() {
