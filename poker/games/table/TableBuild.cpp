@@ -137,12 +137,13 @@ Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, const std::s
                                            Engine::Color accent) {
   Common::Core::UI::GameMenuDesign chooser{.game = game, .tabs = tabs, .accent = accent};
   if (!chooser.tabs.empty() || paytables.empty()) return chooser;
-  // The button stands for the scene: the type it opens on (its highest return, as its paytable chooser picks),
+  // The button stands for the scene: the type it opens on (its highest return in this game, as its paytable chooser
+  // picks: the game's own figures where its features change what a paytable returns),
   // under that type's name where the scene plays that type alone and under the game's name where it plays several.
   std::vector<std::string> returns;
   bool oneType = true;
   for (const GameFamily family : paytables) {
-    returns.push_back(Common::Stoplight::PaytableReturns::PercentageText(family));
+    returns.push_back(Common::Stoplight::PaytableReturns::PercentageText(game, family));
     oneType = oneType && PokerFamilies::GetGameType(family) == PokerFamilies::GetGameType(paytables.front());
   }
   const GameFamily opening = paytables[static_cast<size_t>(PaytableInterface::HighestReturnIndex(returns))];
