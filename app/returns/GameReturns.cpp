@@ -16,9 +16,12 @@
 #include "app/returns/FeatureHolds.h"
 #include "backend/APIInterface.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Selectable.h"
 #include "keno/games/returns/KenoGameReturns.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Card.h"
@@ -44,6 +47,9 @@ constexpr int kRefillBelow = 1'000'000;
 // A round with every show and a bonus feature played out takes a few hundred frames of this step; one that takes
 // this many is waiting for something the tool does not give it.
 constexpr int kRoundFrames = 6000;
+// A feature that waits on the player (a wheel to spin, a pick) is played after this many frames of standing still:
+// long enough for any show to run out first, short against the features' own time-outs.
+constexpr int kFeatureWait = 40;
 
 // A registered player with no session: rounds are untracked, so nothing is posted and no server figure replaces
 // the credits.
@@ -176,6 +182,13 @@ class Table {
     return Manager::GetState() == GameStateType::WaitingForDeal &&
            !Common::Core::API::APIInterface::AwaitingScoreResponse() && engine_.IsInteractable(Bar("BetMax"));
   }
+  // The reel tables light a Deal of their own over the bar's while a bet waits to be dealt.
+  bool PressDeal() { return engine_.Click(Bar("Deal")) || engine_.Click(Bar("DealLit")); }
+  bool FreeDeal() const {
+    return Manager::GetState() == GameStateType::WaitingForDeal &&
+           !Common::Core::API::APIInterface::AwaitingScoreResponse() && !engine_.IsInteractable(Bar("BetMax")) &&
+           engine_.IsInteractable(Bar("Deal")) && TotalBet() == 0;
+  }
   bool WaitReady(int frames) {
     return engine_.StepUntil([this] { return Ready(); }, frames);
   }
@@ -186,9 +199,11 @@ class Table {
   }
 
   // The button that raises the bet a step: Bet One, or Bet Per Hand on the tables that choose hands and a bet per
-  // hand instead.
+  // hand instead, or Bet Per Line on the reel tables.
   std::string Raise() const {
-    return engine_.Find(Bar("BetOne")) != nullptr && engine_.IsInteractable(Bar("BetOne")) ? "BetOne" : "BetPerHand";
+    for (const char* button : {"BetOne", "BetPerHand", "BetPerLine"})
+      if (engine_.Find(Bar(button)) != nullptr && engine_.IsInteractable(Bar(button))) return button;
+    return "BetOne";
   }
 
   // The paytables the game offers, in the order the scene made them.
@@ -254,15 +269,16 @@ class Table {
     const int before = Manager::GetCash();
     if (!Place(bet)) return Lost("placing the bet");
     // Dealt: wait for the draw, or for the deal's own end (a dealt royal settles at once).
-    if (!engine_.StepUntil([] { return Manager::GetState() == GameStateType::WaitingForDraw ||
-                                       Manager::GetState() == GameStateType::WaitingForDeal; },
-                           kRoundFrames))
+    if (!StepPlaying([] { return Manager::GetState() == GameStateType::WaitingForDraw ||
+                                 Manager::GetState() == GameStateType::WaitingForDeal; }))
       return Lost("after the deal");
     const int afterDeal = Manager::GetCash();
     const int stake = before - afterDeal <= 0 ? 0 : TotalBet();
     // A draw, and each further draw a feature asks for (bonus hands, mini hands), until the deal comes back.
     for (int draws = 0; !Ready(); ++draws) {
       if (draws > 40) return Lost("after many draws");
+      // Free deals a feature won (Bet Max dark, Deal lit) belong to the round that won them.
+      if (FreeDeal() && !PressDeal()) return Lost("at a free deal");
       if (Manager::GetState() == GameStateType::WaitingForDraw && engine_.IsInteractable(Bar("Draw"))) {
         Hold();
         if (!engine_.Click(Bar("Draw"))) return Lost("at Draw");
@@ -272,9 +288,8 @@ class Table {
             !engine_.Click(Bar("Draw")))
           return Lost("at Draw");
       }
-      if (!engine_.StepUntil([this] { return Ready() || (Manager::GetState() == GameStateType::WaitingForDraw &&
-                                                         engine_.IsInteractable(Bar("Draw"))); },
-                             kRoundFrames))
+      if (!StepPlaying([this] { return Ready() || FreeDeal() || (Manager::GetState() == GameStateType::WaitingForDraw &&
+                                                                 engine_.IsInteractable(Bar("Draw"))); }))
         return Lost("after the draw");
     }
     tally.Add(stake, Manager::GetCash() - before + stake);
@@ -283,6 +298,75 @@ class Table {
 
  private:
   void Fast() { Manager::SetGameSpeed(1, 0.0f); }
+
+  // Dealt, or dealt and settled already (a dealt royal): the credits moved.
+  bool DealtWithin(int frames, int cashBefore) {
+    return engine_.StepUntil([cashBefore] {
+      return Manager::GetState() != GameStateType::WaitingForDeal || Manager::GetCash() != cashBefore;
+    }, frames);
+  }
+  // Drawn, and enabled where it is a control: a feature's pickable thing (a card back) has no enabled state.
+  bool Pressable(const std::string& path) const {
+    const Engine::GameObject* object = engine_.Find(path);
+    if (object == nullptr || !engine_.IsDrawn(path)) return false;
+    return object->GetComponent<Engine::Selectable>() == nullptr || engine_.IsInteractable(path);
+  }
+
+  // Steps until `done`, playing any feature that waits on the player each time the table stands still a while.
+  template <class Done>
+  bool StepPlaying(Done done) {
+    for (int frames = 0; frames < kRoundFrames; frames += kFeatureWait) {
+      if (engine_.StepUntil(done, kFeatureWait)) return true;
+      PlayTheFeature();
+    }
+    return done();
+  }
+
+  // The objects under `root` a tap lands on: buttons, and the features' own pickable things (a card back).
+  static std::vector<Engine::GameObject*> Tappable(Engine::GameObject& root) {
+    std::vector<Engine::GameObject*> objects;
+    root.Walk([&objects](Engine::GameObject& object) {
+      for (const auto& component : object.components())
+        if (dynamic_cast<Engine::IPointerClickHandler*>(component.get()) != nullptr) {
+          objects.push_back(&object);
+          break;
+        }
+    }, false);
+    return objects;
+  }
+
+  // What a player does when a feature waits on them, taking its default choice: a tap on each of the table's own
+  // buttons and pickable things outside its bars, hands and pick board (a wheel's spin, a pick, a card back, a keno
+  // board's spots), then a swipe
+  // across the middle of the table (a wheel spun by hand).
+  void PlayTheFeature() {
+    const std::string canvas = engine_.Find("Cabinet/Bar") != nullptr ? "Cabinet/" : "Table/";
+    const auto within = [](const std::string& path, const std::string& part) {
+      return path.find("/" + part) != std::string::npos;
+    };
+    std::vector<std::string> paths;
+    for (Engine::Scene* scene : Engine::SceneManager::LiveScenes())
+      for (Engine::GameObject* root : scene->GetRootGameObjects())
+        for (Engine::GameObject* object : Tappable(*root)) {
+          std::string path = object->name();
+          for (const Engine::GameObject* up = object->parent(); up != nullptr; up = up->parent())
+            path = up->name() + "/" + path;
+          if (!within(path, canvas) || within(path, canvas + "Top/") || within(path, canvas + "Bar/") ||
+              within(path, canvas + "Hands/") || within(path, canvas + "PickBoard/"))
+            continue;
+          if (Pressable(path)) paths.push_back(std::move(path));
+        }
+    for (const std::string& path : paths)
+      if (Pressable(path)) engine_.Click(path);
+    if (engine_.Find(canvas + "Hands") == nullptr) return;
+    const Engine::Vector2 middle = engine_.ScreenCenterOf(canvas + "Hands");
+    engine_.PointerDown(middle);
+    engine_.Step();
+    engine_.PointerMove(middle + Engine::Vector2{0, -120});
+    engine_.Step();
+    engine_.PointerUp(middle + Engine::Vector2{0, -120});
+    engine_.Step();
+  }
   static int TotalBet() {
     auto* bets = Poker::BettingSystem::GetInstance();
     return bets != nullptr ? bets->GetTotalBet() : Manager::GetTotalBet();
@@ -298,10 +382,18 @@ class Table {
   bool Place(const Bet& bet) {
     if (!WaitReady(kRoundFrames)) return false;
     if (bet.button == "BetMax") {
+      const int cashBefore = Manager::GetCash();
       if (!engine_.Click(Bar("BetMax"))) return false;
       // Most tables deal on Bet Max; the others want Deal after it.
       engine_.Step(1);
-      return Manager::GetState() != GameStateType::WaitingForDeal || engine_.Click(Bar("Deal"));
+      if (Manager::GetState() != GameStateType::WaitingForDeal) return true;
+      if (!PressDeal()) return false;
+      // A deal that wants the table's own choices first (Glendor Keno's spots) takes them, then Deal again.
+      for (int tries = 0; tries < 5 && !DealtWithin(kFeatureWait, cashBefore); ++tries) {
+        PlayTheFeature();
+        if (Pressable(Bar("Deal"))) PressDeal();
+      }
+      return Manager::GetState() != GameStateType::WaitingForDeal || Manager::GetCash() != cashBefore;
     }
     // The bet of the round before stands; Deal plays it again.
     if (TotalBet() != bet.totalBet) {
@@ -312,7 +404,7 @@ class Table {
       }
       if (TotalBet() != bet.totalBet) return false;
     }
-    return engine_.Click(Bar("Deal"));
+    return PressDeal();
   }
 
   void Hold() {

@@ -51,4 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// The wheels that wait on the player's swipe, played through: Ardemon's prizes, Sulvane's meters (a Major won or
+// not in these rounds swings its figure by a dozen points).
+INSTANTIATE_TEST_SUITE_P(
+    WheelFeatures, GameReturnsBand,
+    testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Sulvane_5H", "max", 16000, 14}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.scene) + "_" + info.param.bet; });
+
 }  // namespace

@@ -72,11 +72,13 @@ constexpr Color kGuidesBack = Color::FromBytes(30, 12, 56, 240);
 constexpr Color kGuideRowColour = Color(1, 1, 1, 0.08f);
 constexpr Color kGuideLitColour = Color::FromBytes(175, 30, 55, 245);  // the names and pays stay readable on it
 
-// Bronze pays least, Gold most; each wheel's weights sum to 100, the big prizes rare.
+// Bronze pays least, Gold most; each wheel's weights sum to 100, the big prizes rare. The prizes are worth about
+// 46, 151 and 324 credits a spin: with the wheels a dealt trips or better wins at Bet Max, the bonus coins come
+// back as about 13 of the game's 96 percent (at a third of these it returned 87).
 const std::array<WheelTable, 3> kWheelTables = {{
-    {"Bronze", {5, 20, 10, 40, 15, 25, 5, 30, 10, 75, 15}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
-    {"Silver", {25, 60, 40, 100, 50, 75, 25, 80, 40, 200, 50}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
-    {"Gold", {50, 150, 75, 250, 100, 200, 50, 150, 75, 500, 100}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
+    {"Bronze", {15, 60, 30, 120, 45, 75, 15, 90, 30, 225, 45}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
+    {"Silver", {75, 180, 120, 300, 150, 225, 75, 240, 120, 600, 150}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
+    {"Gold", {150, 450, 225, 750, 300, 600, 150, 450, 225, 1500, 300}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
 }};
 constexpr Color kWheelColours[3][2] = {
     {Color::FromBytes(150, 90, 40), Color::FromBytes(200, 130, 70)},

@@ -49,9 +49,11 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(255, 190, 150);
 constexpr Color kMajor = Color::FromBytes(200, 25, 35), kMinor = Color::FromBytes(40, 110, 200);
 // The meters in credits: where they start and return to after a win, what each deal adds, and the most a tick of
-// ten seconds adds; shown at a quarter dollar a credit.
-constexpr int kMinorStart = 1000, kMajorStart = 10000;
-constexpr int kMinorPerDeal = 1, kMajorPerDeal = 3;
+// ten seconds adds; shown at a quarter dollar a credit. The wheel's own amounts already return about 101% at Bet
+// Max, so the meters start just above its top prize and grow slowly (from 1,000 and 10,000, 3 a deal on the
+// Major, the game returned 105-109%).
+constexpr int kMinorStart = 800, kMajorStart = 2000;
+constexpr int kMinorPerDeal = 1, kMajorPerDeal = 1;
 constexpr int kMinorPerTick = 1, kMajorPerTick = 2;
 // The wheel's sequence (the swipe waits between the slide-in and the spin).
 constexpr float kSlideIn = 0.6f, kSpin = 4.5f, kShow = 2.0f, kSlideOut = 0.5f, kRollupWait = 3.0f;

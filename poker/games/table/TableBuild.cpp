@@ -137,7 +137,8 @@ Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, const std::s
                                            Engine::Color accent) {
   Common::Core::UI::GameMenuDesign chooser{.game = game, .tabs = tabs, .accent = accent};
   if (!chooser.tabs.empty() || paytables.empty()) return chooser;
-  // The button stands for the scene: the type it opens on (its highest return, as its paytable chooser picks),
+  // The button stands for the scene: the type it opens on (its highest return in this game, as its paytable chooser
+  // picks: the game's own figures where its features change what a paytable returns),
   // under that type's name where the scene plays that type alone and under the game's name where it plays several.
   std::vector<std::string> returns;
   bool oneType = true;

@@ -16,6 +16,9 @@ using G = Common::Core::Game;
 using F = Poker::GameFamily;
 
 constexpr PaytableReturns::GameEntry kGames[] = {
+    {G::Ardemon, F::F0SF0, 96.09},
+    {G::Ardemon, F::F0SF1, 95.03},
+    {G::Ardemon, F::F0SF3, 92.29},
     {G::Astravel, F::F0SF0, 79.48},
     {G::Astravel, F::F0SF1, 77.84},
     {G::Astravel, F::F0SF3, 78.37},
@@ -91,6 +94,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Skarnet, F::F0SF0, 95.23},
     {G::Skarnet, F::F1SF0, 95.42},
     {G::Skarnet, F::F4SF0, 94.78},
+    {G::Sulvane, F::F0SF0, 100.93},
+    {G::Sulvane, F::F0SF1, 100.15},
+    {G::Sulvane, F::F0SF3, 98.77},
     {G::SuperGastrel, F::F0SF0, 92.78},
     {G::SuperGastrel, F::F0SF1, 89.25},
     {G::SuperGastrel, F::F0SF3, 87.65},

@@ -232,7 +232,9 @@ TEST(ArdemonWheelTablesTest, EachWheelHasElevenSegmentsAPositiveTotalAndAnExpect
       EXPECT_GT(*std::max_element(table.values.begin(), table.values.end()), *std::max_element(lower.values.begin(), lower.values.end()));
     }
   }
-  EXPECT_LT(share, 0.05);
+  // The bonus coins come back as the wheels: about 13 points of the game's return at Bet Max.
+  EXPECT_GT(share, 0.10);
+  EXPECT_LT(share, 0.16);
 }
 
 // ---- the bonus -------------------------------------------------------------------------------------------------

@@ -83,14 +83,14 @@ TEST(SulvaneJackpotTest, AMajorPaysTheMeterResetsItAndFreezesTheDisplayUntilTheW
   const int credits = Manager::GetCash();
 
   table.Tap();
-  EXPECT_EQ(Table::Meters().GetValue(MajorMinorProgressive::Major), 10000);  // reset at the spin
+  EXPECT_EQ(Table::Meters().GetValue(MajorMinorProgressive::Major), 2000);  // reset to where it starts, at the spin
   EXPECT_TRUE(Poker::Sulvane::SulvaneValueDisplay::IsLocked());
   table.SwipeOnceInView(kLowerLeft, kUpperRight);
   ASSERT_TRUE(table.engine.StepUntil([] { return Table::Wheel().state == 4; }, 1200));
   EXPECT_EQ(Table::Wheel().lastSegment(), 9);
   EXPECT_EQ(table.engine.TextOf("Table/Meters/MAJOR/Value"), shown);  // still the paid value
   ASSERT_TRUE(table.engine.StepUntil([] { return Table::Wheel().state == 0; }, 600));
-  EXPECT_EQ(table.engine.TextOf("Table/Meters/MAJOR/Value"), "$2,500.00");
+  EXPECT_EQ(table.engine.TextOf("Table/Meters/MAJOR/Value"), "$500.00");
   EXPECT_EQ(table.engine.TextOf("Table/Hands/Hand0/BonusBanner/Win"), Engine::Str(kFourOfAKindAtFive, " + Jackpot"));
   EXPECT_EQ(Table::Sulvane()._gaffedSegment, -1);  // used once
 
