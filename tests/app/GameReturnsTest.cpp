@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Noxabel_ROOT", "max", 16000, 9}, Case{"VornicGold_3H", "max", 16000, 12},
                     Case{"Luvenor_ROOT", "bet 20", 10000, 10}, Case{"Luvenor_ROOT", "max", 10000, 7},
                     Case{"Skarnet_3H", "max", 8000, 13},
+                    Case{"Quoravel_ROOT", "max", 10000, 5}, Case{"HalvoryWheel_3H", "max", 12000, 10},
+                    Case{"Viltaro_ROOT", "max", 16000, 14},
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
                     Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12}),
     [](const testing::TestParamInfo<Case>& info) {

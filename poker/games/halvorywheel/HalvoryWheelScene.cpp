@@ -65,16 +65,17 @@ const Color kGold = Color::FromBytes(255, 205, 70);
 const Color kPink = Color::FromBytes(255, 90, 190);
 const Color kFelt = Color::FromBytes(200, 230, 255);
 
-// The wheel table of each paytable: the tighter the base pays, the richer the wheel (table 1 averages 515.06
-// credits, 13 648.57, 20 721.05), so the three tables play closer to one another.
+// The wheel table of each paytable. The multipliers alone lift the base pays by a third, so the wheel must be the
+// leanest there is: table 12 averages 490.56 credits (1 averages 515.06, 13 648.57, 20 721.05), and even with it a
+// 9/6 table returns about 100% at Bet Max with good play; richer wheels on the tighter tables paid 108-111%.
 struct WheelTableOf {
   GameFamily family;
   int32_t wheelTable;
 };
 constexpr std::array<WheelTableOf, 3> kWheelTables = {{
-    {GameFamily::F0SF0, 1},   // 9/6 Jacks or Better
-    {GameFamily::F0SF1, 13},  // 9/5
-    {GameFamily::F0SF3, 20},  // 8/5
+    {GameFamily::F0SF0, 12},  // 9/6 Jacks or Better
+    {GameFamily::F0SF1, 12},  // 9/5
+    {GameFamily::F0SF3, 12},  // 8/5
 }};
 
 constexpr std::array<int32_t, 6> kMultipliers = {2, 3, 4, 5, 8, 10};

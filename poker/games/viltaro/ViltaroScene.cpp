@@ -51,9 +51,11 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(215, 255, 225);
 constexpr Color kSplitFrame = Color::FromBytes(80, 230, 255);
 constexpr Color kSplitBacking = Color::FromBytes(10, 60, 40);
-// The split rule of every paytable: r from 0..3, 0 and 1 split on the deal: half the bonus rounds split hand 0's
-// card on every hand, the other half give each copy a secret card of its own to draw.
-constexpr int kSplitOnDealMax = 1, kSplitRangeMax = 3;
+// The split rule of every paytable: r from 0..7, 0 to 4 split on the deal: five bonus rounds in eight split hand 0's
+// card on every hand, the rest give each copy a secret card of its own to draw. The split on the deal is worth the
+// more, and the share sets the full bet's return: half gave 85-93% at Bet Max with good play, three in four 104-107%,
+// five in eight about 96%.
+constexpr int kSplitOnDealMax = 4, kSplitRangeMax = 7;
 // Five of a kind, which only a split makes in Jacks or Better: read before the four of a kind it contains, and
 // paid at the 5 + 5 bet above the royal's 4000.
 constexpr R kBonusCategory = R::FiveK;

@@ -185,14 +185,14 @@ TEST(QuoravelPairClassTest, WildGamesCountTwoPairFromDeucesAndPairs) {
     Game::HandZero(c.cards);
     EXPECT_EQ(Game::Boxes().CheckForTwoPair(), c.twoPair);
   }
-  // With wild cards a dealt two pair that pays nothing takes the TwoPair row (1, 0, 0 on this table).
+  // With wild cards a dealt two pair that pays nothing takes the TwoPair row (2, 2, 1 on this table).
   Game::Bets().bUseWildcards = true;
   Game::Bets().bBonusBetActive = true;
   Game::SetRow(1, 1, 1);
   Game::HandZero(cases[1].cards);
   Game::Boxes().AssignBoxMultipliers(R::Nothing);
   game.engine.Step(60);
-  EXPECT_EQ(Game::Row(), (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 3, 3}));
 }
 
 TEST(QuoravelPairClassTest, APairClassTakesItsRowAndWithoutATableNothingCollects) {
@@ -201,14 +201,14 @@ TEST(QuoravelPairClassTest, APairClassTakesItsRowAndWithoutATableNothingCollects
   Game::Bets().bUseWildcards = false;
   Game::HandZero(Cards({{V::Seven, S::Clubs}, {V::Seven, S::Hearts}, {V::King, S::Spades}, {V::Four, S::Clubs}, {V::Two, S::Diamonds}}));
   Game::SetRow(1, 1, 1);
-  Game::Boxes().AssignBoxMultipliers(R::Nothing);  // the sevens row adds 0, 0, 1: the newest box gains
+  Game::Boxes().AssignBoxMultipliers(R::Nothing);  // the sevens row adds 0, 1, 1: the two newest boxes gain
   game.engine.Step(60);
-  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 2, 1}));
   // A paytable without an increment table: the boxes collect nothing.
   Game::Boxes().multiplierTable = nullptr;
   Game::Boxes().AssignBoxMultipliers(R::FullHouse);
   game.engine.Step(60);
-  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 2, 1}));
 }
 
 // ---- the box sequence and what it pays ------------------------------------------------------------------------
@@ -479,12 +479,12 @@ TEST(QuoravelRoundTest, APlayerPlaysArmedRoundsByMouseAndTheBoxesCollect) {
   Game::Bets().bBonusBetActive = true;
   const auto trips = Cards({{V::Nine, S::Clubs}, {V::Nine, S::Hearts}, {V::Nine, S::Spades}, {V::Four, S::Clubs}, {V::King, S::Diamonds}});
   ASSERT_TRUE(game.Deal(trips, "Table/Bar/BetMax"));
-  game.engine.Step(60);  // the increments land: three of a kind adds 1, 0, 1
-  EXPECT_EQ(Game::Row(), (std::vector<int>{2, 1, 2}));
+  game.engine.Step(60);  // the increments land: three of a kind adds 2, 2, 2
+  EXPECT_EQ(Game::Row(), (std::vector<int>{3, 3, 3}));
   const int credits = Manager::GetCash();
   ASSERT_TRUE(game.DrawHeld());
   EXPECT_GT(Manager::GetCash(), credits);
-  // The box that collected first (the newest, 2) drops into the bottom slot three deals later and doubles that
+  // The box that collected first (the newest, 3) drops into the bottom slot three deals later and triples that
   // round's wins.
   const auto nothing = Cards({{V::Two, S::Clubs}, {V::Five, S::Hearts}, {V::Nine, S::Spades}, {V::Jack, S::Clubs}, {V::King, S::Diamonds}});
   for (int round = 0; round < 2; ++round) {
@@ -492,10 +492,10 @@ TEST(QuoravelRoundTest, APlayerPlaysArmedRoundsByMouseAndTheBoxesCollect) {
     ASSERT_TRUE(game.DrawHeld());
   }
   ASSERT_TRUE(game.Deal(trips, "Table/Bar/BetMax"));
-  EXPECT_EQ(Game::Boxes().BottomValue(), 2);
+  EXPECT_EQ(Game::Boxes().BottomValue(), 3);
   ASSERT_TRUE(game.DrawHeld());
-  EXPECT_EQ(Game::Dealer().GetHandMultiplier(0), 2);
-  EXPECT_EQ(game.engine.TextOf("Table/Hands/Hand0/Banner/Win"), "15 x 2 = 30");
+  EXPECT_EQ(Game::Dealer().GetHandMultiplier(0), 3);
+  EXPECT_EQ(game.engine.TextOf("Table/Hands/Hand0/Banner/Win"), "15 x 3 = 45");
 }
 
 }  // namespace
