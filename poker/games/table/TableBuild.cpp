@@ -142,7 +142,7 @@ Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, const std::s
   std::vector<std::string> returns;
   bool oneType = true;
   for (const GameFamily family : paytables) {
-    returns.push_back(Common::Stoplight::PaytableReturns::PercentageText(family));
+    returns.push_back(Common::Stoplight::PaytableReturns::PercentageText(game, family));
     oneType = oneType && PokerFamilies::GetGameType(family) == PokerFamilies::GetGameType(paytables.front());
   }
   const GameFamily opening = paytables[static_cast<size_t>(PaytableInterface::HighestReturnIndex(returns))];
