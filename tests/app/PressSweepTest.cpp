@@ -284,6 +284,21 @@ TEST_P(EveryPress, PressedOnEveryFrameARoundAndItsBonusNeverStall) {
   }
 }
 
+// A table opened on no credits has nothing to bet with; the credits that then arrive (a top-up, the server's
+// balance) must give the player the bet buttons they cover, Bet Max included, without a round played first.
+TEST_P(EveryPress, TheBetButtonsFollowTheCreditsThatArriveAfterOpeningOnNone) {
+  const std::string& scene = GetParam();
+  Table table(scene, 0);
+  table.Reopen(0);
+  table.engine.Step(2);
+  Manager::SetCash(kPlenty);
+  table.engine.Step(2);
+  const std::string betMax = table.Part("Bar/BetMax");
+  if (table.engine.Find(betMax) == nullptr || !table.engine.IsDrawn(betMax)) GTEST_SKIP() << scene << " has no Bet Max";
+  EXPECT_TRUE(table.Pressable(betMax)) << scene << ": Bet Max stays off with " << kPlenty << " credits";
+  EXPECT_TRUE(table.RoundCanGoOn()) << scene;
+}
+
 INSTANTIATE_TEST_SUITE_P(PokerTables, EveryPress, ::testing::ValuesIn(PokerTables()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

@@ -22,7 +22,10 @@ class PollandyBettingSystemInterface : public BettingSystemInterfaceBehaviour {
 
   // ---- state
   bool BetOneButtonState = false, BetAllButtonState = false, BetMaxButtonState = false;
-  bool btnsInteractable = false;
+  // Whether the panel's buttons are in play: they are from the start (built usable), so credits that arrive on a
+  // table opened with none turn Bet Max on; only the panel's own disabling (a paused round, a post awaited) holds
+  // it off until the buttons are activated again.
+  bool btnsInteractable = true;
 
   // ---- overrides, in slot order
   void ConnectBetButtons() override;
