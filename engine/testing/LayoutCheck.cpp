@@ -93,17 +93,6 @@ std::string SplitWord(const std::string& plain, const LaidOutText& laid) {
   return "";
 }
 
-Rect Aspect(Rect r, Vector2 size) {
-  if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
-  const float aspect = size.x / size.y;
-  if (r.width / r.height > aspect) {
-    const float w = r.height * aspect;
-    return {r.x + (r.width - w) / 2, r.y, w, r.height};
-  }
-  const float h = r.width / aspect;
-  return {r.x, r.y + (r.height - h) / 2, r.width, h};
-}
-
 // Whether an image shows the same words itself (a lit rung over the rung's place, a pick badge over its number):
 // what it covers is not lost.
 bool CarriesText(const GameObject& cover, const std::string& plain) {
@@ -160,7 +149,7 @@ float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& gly
   if (alpha < kOpaque) return 0;
   const Sprite& sprite = image->activeSprite();
   Rect local = over.localRect;
-  if (image->preserveAspect && sprite && sprite.size.x > 0) local = Aspect(local, sprite.size);
+  if (image->preserveAspect && sprite && sprite.size.x > 0) local = local.FitAspect(sprite.size);
   if (image->type == Image::Type::Filled && image->fillMethod == Image::FillMethod::Horizontal) {
     const float w = local.width * image->clampedFillAmount();
     local = {image->fillOrigin == 1 ? local.xMax() - w : local.x, local.y, w, local.height};

@@ -37,6 +37,17 @@ struct Rect {
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
     return MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
   }
+  // Where the rect draws a picture of this size inside it, keeping the picture's shape (centred, letterboxed).
+  constexpr Rect FitAspect(Vector2 picture) const {
+    if (picture.x <= 0 || picture.y <= 0 || width <= 0 || height <= 0) return *this;
+    const float aspect = picture.x / picture.y;
+    if (width / height > aspect) {
+      const float w = height * aspect;
+      return {x + (width - w) / 2, y, w, height};
+    }
+    const float h = width / aspect;
+    return {x, y + (height - h) / 2, width, h};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -41,18 +41,6 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// Where the rect draws a sprite of that aspect inside it, keeping the sprite's shape.
-Rect FitAspect(Rect r, Vector2 size) {
-  if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
-  const float aspect = size.x / size.y;
-  if (r.width / r.height > aspect) {
-    const float w = r.height * aspect;
-    return {r.x + (r.width - w) / 2, r.y, w, r.height};
-  }
-  const float h = r.width / aspect;
-  return {r.x, r.y + (r.height - h) / 2, r.width, h};
-}
-
 // The local rect mapped to the screen (screenHeight pixels high, y down) as two triangles, with the texture
 // coordinates of its top-left, top-right, bottom-right and bottom-left corners.
 void Quad(SDL_Renderer* renderer, float screenHeight, SDL_Texture* texture, Rect local, const Affine2& m, SDL_Color color,
@@ -161,7 +149,7 @@ void UIRenderer::Draw() {
 void UIRenderer::SpritePixels(const DrawItem& item, const Image& image, Rect& local, int& width, int& height) const {
   const Sprite& sprite = image.activeSprite();
   local = item.localRect;
-  if (image.preserveAspect && sprite && sprite.size.x > 0) local = FitAspect(local, sprite.size);
+  if (image.preserveAspect && sprite && sprite.size.x > 0) local = local.FitAspect(sprite.size);
   width = static_cast<int>(std::lround(local.width * item.toScreen.ScaleX()));
   height = static_cast<int>(std::lround(local.height * item.toScreen.ScaleY()));
 }
