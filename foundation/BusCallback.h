@@ -8,6 +8,8 @@
 // - a free function (or static method), BusCallback(&OnDeal): equal for the same function;
 // - any other callable kept for an owner, BusCallback(this, [this](int credits) { ... }): equal for the same
 //   owner and the same callable type, so the lambda written at one place in the code plays the part of a method.
+//   Two lambdas written apart are two types: one that adds a listener and another that removes it never meet,
+//   and the listener outlives its owner. Add and remove through one place (a method, or one Listen(bool add)).
 // A default-made callback is empty: it equals only another empty one and is never called.
 //
 // The listener receives the argument as const T&: a method, function or lambda takes exactly T or const T& (a

@@ -13,11 +13,11 @@ void CoreGameModeScript::Start() {
 }
 
 void CoreGameModeScript::OnEnable() {
-  Poker::Wire<M::OnPaytableSet>(true, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+  Poker::Wire<M::OnPaytableSet>(true, {this, &CoreGameModeScript::OnPaytableSet});
 }
 
 void CoreGameModeScript::OnDisable() {
-  Poker::Wire<M::OnPaytableSet>(false, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+  Poker::Wire<M::OnPaytableSet>(false, {this, &CoreGameModeScript::OnPaytableSet});
 }
 
 void CoreGameModeScript::OnPaytableSet(Poker::Paytable* paytable) {

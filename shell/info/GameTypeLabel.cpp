@@ -10,11 +10,11 @@ namespace Common::Core::UI {
 using M = MessengerMessageType;
 
 void GameTypeSpecificText::OnEnable() {
-  Poker::Wire<M::OnPaytableSet>(true, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+  Poker::Wire<M::OnPaytableSet>(true, {this, &GameTypeSpecificText::OnPaytableSet});
 }
 
 void GameTypeSpecificText::OnDisable() {
-  Poker::Wire<M::OnPaytableSet>(false, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+  Poker::Wire<M::OnPaytableSet>(false, {this, &GameTypeSpecificText::OnPaytableSet});
 }
 
 void GameTypeSpecificText::OnPaytableSet(Poker::Paytable* paytable) {

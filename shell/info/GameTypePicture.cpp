@@ -15,12 +15,12 @@ bool GameTypeSpecificImage::IsDeuces(const Poker::Paytable& paytable) {
 }
 
 void GameTypeSpecificImage::OnEnable() {
-  Poker::Wire<M::OnPaytableSet>(true, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+  Poker::Wire<M::OnPaytableSet>(true, {this, &GameTypeSpecificImage::OnPaytableSet});
   OnPaytableSet(Poker::GameStateManagerBehaviour::GetActivePaytable());
 }
 
 void GameTypeSpecificImage::OnDisable() {
-  Poker::Wire<M::OnPaytableSet>(false, {this, [this](Poker::Paytable* const& p) { OnPaytableSet(p); }});
+  Poker::Wire<M::OnPaytableSet>(false, {this, &GameTypeSpecificImage::OnPaytableSet});
 }
 
 void GameTypeSpecificImage::OnPaytableSet(Poker::Paytable* paytable) {

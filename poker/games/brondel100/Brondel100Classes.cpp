@@ -97,11 +97,11 @@ void Brondel100DealingSystem::OnAwake() {
 }
 
 void Brondel100DealingSystem::OnEnableComplete() {
-  WirePublic<P::FinalEvaluationReceived>(true, {this, [this](const R& r) { onEvalReceived(r); }});
+  WirePublic<P::FinalEvaluationReceived>(true, {this, &Brondel100DealingSystem::onEvalReceived});
 }
 
 void Brondel100DealingSystem::OnDisableComplete() {
-  WirePublic<P::FinalEvaluationReceived>(false, {this, [this](const R& r) { onEvalReceived(r); }});
+  WirePublic<P::FinalEvaluationReceived>(false, {this, &Brondel100DealingSystem::onEvalReceived});
 }
 
 void Brondel100DealingSystem::BeginDrawing() {

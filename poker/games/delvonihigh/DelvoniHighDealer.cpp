@@ -83,11 +83,11 @@ void DelvoniHighDealer::OnStart() {
 }
 
 void DelvoniHighDealer::OnEnableComplete() {
-  WirePublic<P::BonusBetChanges>(true, {this, [this](const bool& on) { BonusBetChanged(on); }});
+  WirePublic<P::BonusBetChanges>(true, {this, &DelvoniHighDealer::BonusBetChanged});
 }
 
 void DelvoniHighDealer::OnDisableComplete() {
-  WirePublic<P::BonusBetChanges>(false, {this, [this](const bool& on) { BonusBetChanged(on); }});
+  WirePublic<P::BonusBetChanges>(false, {this, &DelvoniHighDealer::BonusBetChanged});
 }
 
 void DelvoniHighDealer::OnPaytableSet(Paytable* paytable) {

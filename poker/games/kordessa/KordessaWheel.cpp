@@ -311,13 +311,13 @@ void KordessaWheel::goUpPressed() {
 }
 
 void KordessaWheel::ListenRollup(int wait) {
-  if (rollupWait_ != 0) Wire<M::RollUpFinished>(false, {this, [this](const float&) {
-    if (rollupWait_ == 1) NormalRollupFinished(); else if (rollupWait_ == 2) OnSpinRollupComplete();
-  }});
+  if (rollupWait_ != 0) Wire<M::RollUpFinished>(false, {this, &KordessaWheel::RollupFinished});
   rollupWait_ = wait;
-  if (rollupWait_ != 0) Wire<M::RollUpFinished>(true, {this, [this](const float&) {
-    if (rollupWait_ == 1) NormalRollupFinished(); else if (rollupWait_ == 2) OnSpinRollupComplete();
-  }});
+  if (rollupWait_ != 0) Wire<M::RollUpFinished>(true, {this, &KordessaWheel::RollupFinished});
+}
+
+void KordessaWheel::RollupFinished(float) {
+  if (rollupWait_ == 1) NormalRollupFinished(); else if (rollupWait_ == 2) OnSpinRollupComplete();
 }
 
 void KordessaWheel::ContinueNormalRollup() {

@@ -195,6 +195,8 @@ class KordessaWheel : public Yorrel::YorrelWheel {
   // Which count-up the wheel waits on: 0 none, 1 the round's deferred win, 2 the spin's pay.
   int rollupWait_ = 0;
   void ListenRollup(int wait);
+  // The one listener ListenRollup adds and removes: a bus tells listeners apart by method, so both must name it.
+  void RollupFinished(float);
 };
 
 }  // namespace Poker::Kordessa

@@ -61,11 +61,11 @@ QuoravelAudioManagerBehaviour* QuoravelAudioManagerBehaviour::QuoravelInstance()
 
 void QuoravelAudioManagerBehaviour::OnEnable() {
   AudioManagerBehaviour::OnEnable();
-  WirePublic<P::GameStateBegins>(true, {this, [this](GameState* const& state) { GameStateChanges(state); }});
+  WirePublic<P::GameStateBegins>(true, {this, &QuoravelAudioManagerBehaviour::GameStateChanges});
 }
 
 void QuoravelAudioManagerBehaviour::OnDisable() {
-  WirePublic<P::GameStateBegins>(false, {this, [this](GameState* const& state) { GameStateChanges(state); }});
+  WirePublic<P::GameStateBegins>(false, {this, &QuoravelAudioManagerBehaviour::GameStateChanges});
   AudioManagerBehaviour::OnDisable();
 }
 

@@ -107,8 +107,8 @@ void BonusMode::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void BonusMode::OnEnable() { Wire<M::RollUpWinnings>(true, {this, [this](const WinningsInfo& info) { GetWinnings(info); }}); }
-void BonusMode::OnDisable() { Wire<M::RollUpWinnings>(false, {this, [this](const WinningsInfo& info) { GetWinnings(info); }}); }
+void BonusMode::OnEnable() { Wire<M::RollUpWinnings>(true, {this, &BonusMode::GetWinnings}); }
+void BonusMode::OnDisable() { Wire<M::RollUpWinnings>(false, {this, &BonusMode::GetWinnings}); }
 
 void BonusMode::GetWinnings(const WinningsInfo& info) { currentWin = static_cast<int>(info.Win); }
 
