@@ -15,6 +15,7 @@
 #include "app/SceneRegistry.h"
 #include "app/returns/FeatureHolds.h"
 #include "backend/APIInterface.h"
+#include "backend/UntrackedPlayerBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -51,23 +52,6 @@ constexpr int kRoundFrames = 6000;
 // long enough for any show to run out first, short against the features' own time-outs.
 constexpr int kFeatureWait = 40;
 
-// A registered player with no session: rounds are untracked, so nothing is posted and no server figure replaces
-// the credits.
-struct QuietBackend : Common::Core::API::APIInterface::Backend {
-  Common::Core::API::UserDetailsResponse GetUser() override {
-    Common::Core::API::UserDetailsResponse user;
-    user.qvid = 7;
-    user.accountLevel = "b";
-    return user;
-  }
-  bool IsSessionValid() override { return false; }
-  bool IsConnected() override { return true; }
-  void PostDrawDetails() override {}
-  bool IsActivelyLoggedIn() override { return false; }
-  void PostLoginFromStoredCredentials() override {}
-  void RequestVersionDetails() override {}
-  void RetryStoredBigHitUpload() override {}
-};
 
 // No frame, no alerts, no sounds: the round engine's answers for a bare game scene.
 struct QuietServices : Poker::RoundServices {
@@ -430,7 +414,7 @@ class Table {
 
   Engine::Testing::Harness engine_;
   Engine::ScopedDataFolder folder_;
-  QuietBackend backend_;
+  Common::Core::API::UntrackedPlayerBackend backend_;
   QuietServices services_;
   std::string scene_;
   const HoldHook* hook_ = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backend/APIInterface.h"
+#include "backend/UntrackedPlayerBackend.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/EventSystem.h"
@@ -17,17 +18,7 @@
 namespace TableBench {
 
 // A registered player, connected, with no session: rounds are not posted.
-struct OfflineBackend : Common::Core::API::APIInterface::Backend {
-  Common::Core::API::UserDetailsResponse GetUser() override {
-    Common::Core::API::UserDetailsResponse user;
-    user.qvid = 7;
-    user.accountLevel = "b";
-    return user;
-  }
-  bool IsSessionValid() override { return false; }
-  bool IsConnected() override { return true; }
-  void PostDrawDetails() override {}
-};
+using OfflineBackend = Common::Core::API::UntrackedPlayerBackend;
 
 // Steps the engine until the round reaches `state`, at most `frames` frames; whether it got there.
 inline bool Reach(Engine::Testing::Harness& engine, Poker::GameStateType state, int frames) {
