@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Statics.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -206,6 +208,17 @@ bool Harness::IsInteractable(std::string_view path) const {
   GameObject* go = Find(path);
   const Selectable* s = go ? go->GetComponent<Selectable>() : nullptr;
   return s && go->activeInHierarchy() && s->IsInteractable();
+}
+
+std::vector<std::string> Harness::PressableButtons() const {
+  std::vector<std::string> paths;
+  for (Scene* scene : SceneManager::LiveScenes())
+    for (GameObject* root : scene->GetRootGameObjects())
+      for (Button* button : root->GetComponentsInChildren<Button>()) {
+        std::string path = button->gameObject()->Path();
+        if (IsPressable(path)) paths.push_back(std::move(path));
+      }
+  return paths;
 }
 
 std::vector<std::string> Harness::VisibleTexts() const {

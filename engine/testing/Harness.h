@@ -106,6 +106,10 @@ class Harness {
   // masked away.
   bool IsDrawn(std::string_view path) const;
   bool IsInteractable(std::string_view path) const;
+  // Drawn and interactable: what a player sees and can press (a press may still land on something over it).
+  bool IsPressable(std::string_view path) const { return IsDrawn(path) && IsInteractable(path); }
+  // The paths of every pressable button of the live scenes, in hierarchy order.
+  std::vector<std::string> PressableButtons() const;
   // The plain texts drawn this frame, back to front (empty ones left out).
   std::vector<std::string> VisibleTexts() const;
   LogCapture& log() { return log_; }

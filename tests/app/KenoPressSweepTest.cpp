@@ -45,11 +45,6 @@ std::vector<std::string> KenoScenes() {
   return scenes;
 }
 
-std::string PathOf(const Engine::GameObject* object) {
-  std::string path = object->name();
-  for (const Engine::GameObject* up = object->parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
-  return path;
-}
 
 bool Within(const std::string& path, const char* part) { return path.find(part) != std::string::npos; }
 
@@ -86,20 +81,10 @@ class Table {
   }
   static bool Started() { return Manager::GetState() != GameState::Pick; }
 
-  bool Pressable(const std::string& path) const { return engine.IsDrawn(path) && engine.IsInteractable(path); }
+  bool Pressable(const std::string& path) const { return engine.IsPressable(path); }
   bool Press(const std::string& path) { return Pressable(path) && engine.Click(path); }
 
-  // The buttons of the loaded scenes that a press lands on now, by path.
-  std::vector<std::string> PressableButtons() const {
-    std::vector<std::string> paths;
-    for (Engine::Scene* scene : Engine::SceneManager::LiveScenes())
-      for (Engine::GameObject* root : scene->GetRootGameObjects())
-        for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>()) {
-          const std::string path = PathOf(button->gameObject());
-          if (Pressable(path)) paths.push_back(path);
-        }
-    return paths;
-  }
+  std::vector<std::string> PressableButtons() const { return engine.PressableButtons(); }
 
   // The player's spots by Quick Pick, its balls let fall; on a several-card table, on each card in turn (a card
   // that is bet on asks for its spots before Start).

@@ -51,11 +51,6 @@ std::vector<std::string> PokerTables() {
   return tables;
 }
 
-std::string PathOf(const Engine::GameObject* object) {
-  std::string path = object->name();
-  for (const Engine::GameObject* up = object->parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
-  return path;
-}
 
 class Table : public RoundTest::SceneGame {
  public:
@@ -73,21 +68,11 @@ class Table : public RoundTest::SceneGame {
   }
 
   std::string Part(const std::string& part) const { return canvas_ + part; }
-  bool Pressable(const std::string& path) const { return engine.IsDrawn(path) && engine.IsInteractable(path); }
+  bool Pressable(const std::string& path) const { return engine.IsPressable(path); }
   // A press where the player sees the control: false when it is not drawn or something else takes the press.
   bool Press(const std::string& path) { return Pressable(path) && engine.Click(path); }
 
-  // The buttons of the loaded scenes that a press lands on now, by path.
-  std::vector<std::string> PressableButtons() const {
-    std::vector<std::string> paths;
-    for (Engine::Scene* scene : Engine::SceneManager::LiveScenes())
-      for (Engine::GameObject* root : scene->GetRootGameObjects())
-        for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>()) {
-          const std::string path = PathOf(button->gameObject());
-          if (Pressable(path)) paths.push_back(path);
-        }
-    return paths;
-  }
+  std::vector<std::string> PressableButtons() const { return engine.PressableButtons(); }
 
   // The round's bets are collected: an intercept before the deal (a multiplier's show) is not yet a deal.
   bool Dealt() const {
