@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -33,8 +34,14 @@ struct State {
   std::shared_ptr<Derivation> pending;   // set from InitInBackground until the key is in
 };
 
+// The library is set up before the state is made, so at exit the state goes first: a worker still deriving is
+// joined while the library can still free what it keeps for the worker's thread (after the library's own exit
+// cleanup, a thread that ends leaks its error state).
 State& S() {
-  static State state;
+  static State state = [] {
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+    return State{};
+  }();
   return state;
 }
 
