@@ -9,6 +9,7 @@
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/crandish/CrandishBonusManager.h"
 #include "poker/games/gastrel/SuperGastrelBurn.h"
 #include "poker/games/gastrel/SuperGastrelGameStateController.h"
 #include "poker/trainer/returns/PaytableReturn.h"
@@ -82,12 +83,30 @@ std::optional<int> SuperPeekHold(Poker::Hand& hand0) {
   return burnIt ? burnBest : keepBest;
 }
 
+// The best-of-three-hands game plays the hand standing at the main position: the first hold copies its cards
+// into every hand, slot for slot, so the hold is chosen on its cards, not on hand 0's own deal.
+std::optional<int> FeaturedHandHold(Poker::Hand&) {
+  using Poker::Crandish::CrandishBonusManager;
+  CrandishBonusManager* manager = CrandishBonusManager::GetInstance();
+  const HoldValues* values = ActiveValues();
+  if (manager == nullptr || !manager->IsBonusActive() || !manager->canSwapHands || values == nullptr)
+    return std::nullopt;
+  for (int real = 0; real < static_cast<int>(manager->hands.size()); ++real) {
+    Poker::Hand* hand = manager->hands[static_cast<size_t>(real)].Get();
+    if (hand == nullptr || manager->GetCurrentHandPosition(real) != 0) continue;
+    const auto dealt = Dealt(*hand);
+    return dealt ? std::optional<int>(BestOf(values->Holds(*dealt))) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddFeatureHolds() {
   static const bool added = [] {
     AddHoldHook("SuperGastrel", SuperPeekHold);
     AddHoldHook("Gastrel", PeekHold);
+    AddHoldHook("Crandish", FeaturedHandHold);
     return true;
   }();
   (void)added;

@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Skarnet_3H", "max", 8000, 13},
                     Case{"Quoravel_ROOT", "max", 10000, 5}, Case{"HalvoryWheel_3H", "max", 12000, 10},
                     Case{"Viltaro_ROOT", "max", 16000, 14},
+                    // The best of three dealt hands, held as the featured hand (the one copied into all three) says.
+                    Case{"Crandish_ROOT", "max", 16000, 8},
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
                     Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12}),
     [](const testing::TestParamInfo<Case>& info) {

@@ -376,7 +376,11 @@ Table::TableDesign CrandishTableDesign() {
   design.game = Common::Core::Game::Crandish;
   design.title = "CRANDISH POKER";
   design.hands = kHands;
-  design.paytables = {F::F0SF0, F::F4SF0, F::F7SF0};  // Jacks or Better 9/6, Double Double Bonus, Triple Double Bonus
+  // At 5 + 5 every hand's deal is paid and all three hands draw on the best of the three deals, so a hand's ten
+  // credits bring back its dealt pay plus a best-of-three draw, worth more than a plain hand's: on the full-pay
+  // bonus rows (10/6 and 9/7) that is 100.8% and 101.6% at Bet Max. Their 9/6 and 9/5 rows return 99.6% and 99.3%,
+  // Jacks or Better 9/6 98.2%.
+  design.paytables = {F::F0SF0, F::F4SF1, F::F7SF2};  // Jacks or Better 9/6, Double Double Bonus 9/6, Triple Double Bonus 9/5
   design.maximumBetPerHand = kMaximumBet;
   design.felt = kFelt;
   design.accent = kGold;
