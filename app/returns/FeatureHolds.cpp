@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/returns/GameReturns.h"
+#include "app/returns/HobrennHolds.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
@@ -88,6 +89,7 @@ void AddFeatureHolds() {
   static const bool added = [] {
     AddHoldHook("SuperGastrel", SuperPeekHold);
     AddHoldHook("Gastrel", PeekHold);
+    AddHoldHook("Hobrenn", RackHold);
     return true;
   }();
   (void)added;

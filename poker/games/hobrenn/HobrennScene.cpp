@@ -419,13 +419,13 @@ std::vector<HobrennHandResultData> HobrennAwards(GameType type) {
   // Credits for 0, 1, 2, 3 hits; the rarer the category, the more a hit pays. Wild games make the lower
   // categories common, so their first rungs pay less.
   if (IsDeuces(type)) {
-    return {{R::FullHouse, {0, 5, 10, 20}},       {R::FourOfAKind, {0, 5, 15, 30}},
-            {R::StraightFlush, {0, 20, 40, 80}},  {R::FiveK, {0, 30, 60, 120}},
-            {R::RoyalFlush_Wild, {0, 50, 100, 200}}, {R::FourW, {0, 100, 200, 400}}};
+    return {{R::FullHouse, {0, 10, 25, 45}},       {R::FourOfAKind, {0, 10, 35, 70}},
+            {R::StraightFlush, {0, 45, 90, 180}},  {R::FiveK, {0, 70, 135, 270}},
+            {R::RoyalFlush_Wild, {0, 110, 225, 450}}, {R::FourW, {0, 225, 450, 900}}};
   }
-  return {{R::ThreeOfAKind, {0, 5, 10, 20}},    {R::Straight, {0, 10, 20, 40}},
-          {R::Flush, {0, 10, 25, 50}},          {R::FullHouse, {0, 15, 30, 60}},
-          {R::FourOfAKind, {0, 40, 80, 160}},   {R::FourOfAKind_Aces, {0, 100, 200, 400}}};
+  return {{R::ThreeOfAKind, {0, 10, 25, 45}},    {R::Straight, {0, 20, 45, 90}},
+          {R::Flush, {0, 25, 55, 110}},          {R::FullHouse, {0, 35, 70, 135}},
+          {R::FourOfAKind, {0, 90, 180, 350}},   {R::FourOfAKind_Aces, {0, 225, 450, 900}}};
 }
 
 Common::Core::UI::GameMenuDesign HobrennChooser() {
