@@ -118,7 +118,8 @@ std::vector<GameFamily> FamiliesOf(T type) {
     case T::Bonus: return {F::F1SF0};
     case T::DoubleBonus: return {F::F3SF0};
     case T::DoubleDoubleBonus: return {F::F4SF0};
-    case T::Deuces: return {F::F9SF0};
+    // Deuces Wild's full pay returns 100.76% with five a hand, where the rack is off: the two tables below it.
+    case T::Deuces: return {F::F9SF1, F::F9SF2};  // 25/16/10/4/4/3, 25/15/9/4/4/3
     case T::DeucesWildBonus: return {F::F10SF0};
     default: return {F::F0SF0, F::F0SF1, F::F0SF3};  // 9/6, 9/5, 8/5
   }
