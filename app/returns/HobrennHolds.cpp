@@ -85,7 +85,8 @@ RackHolds::RackHolds(bool deuces, int hands, Rack rack, std::vector<HoldValues> 
     : deuces_(deuces), hands_(hands), rack_(std::move(rack)), values_(std::move(values)), lit_(std::move(lit)) {}
 
 RackHolds::Rack RackHolds::AwardsOf(Poker::GameFamily family) {
-  const std::vector<HobrennHandResultData> awards = Poker::Hobrenn::HobrennAwards(Poker::PokerFamilies::GetGameType(family));
+  const std::vector<HobrennHandResultData> awards =
+      Poker::Hobrenn::HobrennAwards(Poker::PokerFamilies::GetGameType(family));
   const auto& categories = CategoriesOf(Poker::PokerFamilies::IsDeucesGame(family));
   Rack rack;
   for (size_t k = 0; k < categories.size(); ++k) {
@@ -104,13 +105,15 @@ std::optional<RackHolds> RackHolds::Of(Poker::GameFamily family, const Rack& rac
   const auto& categories = CategoriesOf(deuces);
   // Each hand of the pack as the rack counts it: the paytable row it meets (the base values' category is that
   // row + 1), mapped as the hand reports it, on the first category that takes it.
-  const auto count = static_cast<uint32_t>(Poker::HandCategoryTable::Binomial[5][static_cast<size_t>(base->packSize())]);
+  const auto count =
+      static_cast<uint32_t>(Poker::HandCategoryTable::Binomial[5][static_cast<size_t>(base->packSize())]);
   std::vector<std::uint8_t> counted(count, 0);
   for (uint32_t rank = 0; rank < count; ++rank) {
     const int row = base->CategoryAt(static_cast<int>(rank)) - 1;
     if (row < 0) continue;
     int aces = 0;
-    for (int code : Poker::HandCategoryTable::CardsOfRank(rank)) aces += code < Poker::Card::JokerCode && code % 13 == 12;
+    for (int code : Poker::HandCategoryTable::CardsOfRank(rank))
+      aces += code < Poker::Card::JokerCode && code % 13 == 12;
     const Poker::HandResultType result =
         Poker::Hobrenn::HobrennHand::RackCategory(type, stake->rows[static_cast<size_t>(row)].eval, aces);
     for (size_t k = 0; k < categories.size(); ++k)
@@ -150,7 +153,8 @@ std::array<double, kPatterns> RackHolds::Holds(const std::array<int, 5>& dealt) 
         deuces_ ? Poker::Hobrenn::DeucesVerdicts(held, discarded) : Poker::Hobrenn::NaturalVerdicts(held, discarded);
     for (size_t j = 0; j < lit_.size(); ++j) {
       const auto k = static_cast<size_t>(lit_[j]);
-      if (verdicts[k]) round[static_cast<size_t>(pattern)] += ExpectedAward(*rack_[k], hands_, chances[j][static_cast<size_t>(pattern)]);
+      const auto at = static_cast<size_t>(pattern);
+      if (verdicts[k]) round[at] += ExpectedAward(*rack_[k], hands_, chances[j][at]);
     }
   }
   return round;
@@ -203,7 +207,8 @@ std::optional<int> RackHold(Poker::Hand& hand0) {
     return b->family == paytable->family && b->hands == hands && SameRack(b->rack, rack);
   });
   if (found == built.end()) {
-    built.push_back(std::make_unique<Built>(Built{paytable->family, hands, rack, RackHolds::Of(paytable->family, rack, hands)}));
+    built.push_back(
+        std::make_unique<Built>(Built{paytable->family, hands, rack, RackHolds::Of(paytable->family, rack, hands)}));
     found = built.end() - 1;
   }
   const std::optional<RackHolds>& holds = (*found)->holds;

@@ -2,10 +2,9 @@
 // HobrennHolds: the hold of the rack game, Hobrenn Up Poker. With the rack on, a hold is worth the ten hands' pays
 // and what the rack pays for it: each category the hold lights pays its award for the number of hands that
 // finish in it, and every hand draws from a pack of its own, so that number is binomial over the hands with the
-// hold's chance of the category. The best hold of the two together is often not the paytable's (a held pair of
-// jacks gives way to three to a flush that lights the flush), which is what the paytable's hold leaves on the
-// table. RackHolds values the 32 holds of a dealt hand exactly, and the best of them over every dealt hand gives
-// the game's exact return at the rack's bet.
+// hold's chance of the category. The best hold of the two together is not always the paytable's (a low pair gives
+// way to an open straight draw, which lights the straight on every hand). RackHolds values the 32 holds of a dealt
+// hand exactly, and the best of them over every dealt hand gives the game's exact return at the rack's bet.
 #include <array>
 #include <optional>
 #include <vector>

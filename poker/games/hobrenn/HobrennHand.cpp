@@ -69,7 +69,9 @@ HandResultType HobrennHand::CheckDeucesWildBonus(HandResultType result) {
   }
 }
 
-HandResultType HobrennHand::RackCategory(HandResultType result) const { return RackCategory(Game, result, CountAces()); }
+HandResultType HobrennHand::RackCategory(HandResultType result) const {
+  return RackCategory(Game, result, CountAces());
+}
 
 HandResultType HobrennHand::RackCategory(GameType game, HandResultType result, int aces) {
   switch (game) {
