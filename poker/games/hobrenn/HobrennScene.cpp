@@ -269,7 +269,9 @@ Engine::Text* Column(GameObject* parent, const std::string& name, float x, float
                                            {.size = size, .color = color, .align = align});
   text->verticalOverflow = Engine::VerticalWrapMode::Overflow;
   text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-  text->lineSpacing = kPaysRow / 21.0f;
+  // A line's height grows with the font: a column in a smaller font (the rack's names) keeps the rows of the
+  // 18-point columns beside it.
+  text->lineSpacing = kPaysRow / 21.0f * 18.0f / static_cast<float>(size);
   return text;
 }
 
