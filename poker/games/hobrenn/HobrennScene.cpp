@@ -420,7 +420,9 @@ void UseHobrennKinds(Table::TableDesign& design) {
 
 std::vector<HobrennHandResultData> HobrennAwards(GameType type) {
   // Credits for 0, 1, 2, 3 hits; the rarer the category, the more a hit pays. Wild games make the lower
-  // categories common, so their first rungs pay less.
+  // categories common, so their first rungs pay less. Sized so the rack gives back about 17 to 19 of the 20
+  // credits it costs a round: with the best hold every offered table returns 95-98% at 7 a hand, and its pays
+  // panel states that exact figure (GameReturnsTable.cpp); change them together.
   if (IsDeuces(type)) {
     return {{R::FullHouse, {0, 10, 25, 45}},       {R::FourOfAKind, {0, 10, 35, 70}},
             {R::StraightFlush, {0, 45, 90, 180}},  {R::FiveK, {0, 70, 135, 270}},
