@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/returns/GameReturns.h"
+#include "app/returns/HobrennHolds.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
@@ -107,6 +108,7 @@ void AddFeatureHolds() {
     AddHoldHook("SuperGastrel", SuperPeekHold);
     AddHoldHook("Gastrel", PeekHold);
     AddHoldHook("Crandish", FeaturedHandHold);
+    AddHoldHook("Hobrenn", RackHold);
     return true;
   }();
   (void)added;

@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // The best of three dealt hands, held as the featured hand (the one copied into all three) says.
                     Case{"Crandish_ROOT", "max", 16000, 8},
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
-                    Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12}),
+                    Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12},
+                    // The rack, held for its awards and the ten hands' pays together; a wild game beside the natural.
+                    Case{"Hobrenn_ROOT", "max", 8000, 4}, Case{"Hobrenn_10H_DW", "max", 8000, 6}),
     [](const testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.scene) + "_" + info.param.bet;
       std::replace(name.begin(), name.end(), ' ', '_');

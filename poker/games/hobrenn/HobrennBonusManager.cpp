@@ -203,9 +203,12 @@ void HobrennBonusManager::Release() {
 
 // ================================================================ hits and the pay
 
-bool HobrennBonusManager::IsFourKGroupResult(HandResultType result) const {
-  return result == R::FourOfAKind_234 || result == R::FourOfAKind_5ThruK || result == R::FourOfAKind_2ThruT ||
-         result == R::FourOfAKind;
+bool HobrennBonusManager::IsFourKGroupResult(HandResultType result) const { return CountsOn(R::FourOfAKind, result); }
+
+bool HobrennBonusManager::CountsOn(HandResultType displayCategory, HandResultType result) {
+  if (displayCategory == result) return true;
+  return displayCategory == R::FourOfAKind && (result == R::FourOfAKind_234 || result == R::FourOfAKind_5ThruK ||
+                                               result == R::FourOfAKind_2ThruT);
 }
 
 void HobrennBonusManager::EvaluationReceived(HandResultType result) {
@@ -217,7 +220,7 @@ void HobrennBonusManager::EvaluationReceived(HandResultType result) {
   for (const auto& ref : display) {
     HobrennBonusDisplay* shown = ref.Get();
     if (shown == nullptr || !shown->isEligible) continue;
-    if (shown->handResult == result || (shown->handResult == R::FourOfAKind && IsFourKGroupResult(result))) {
+    if (CountsOn(shown->handResult, result)) {
       if (dealer != nullptr) dealer->pauseDrawing = true;
       shown->IncrementCounter();
       return;

@@ -59,6 +59,9 @@ class HobrennBonusManager : public Engine::Behaviour {
   void SetHandResult(HandResultType category, bool eligible);
   void EvaluationReceived(HandResultType result);
   bool IsFourKGroupResult(HandResultType result) const;
+  // Whether a hand's rack category counts a hit on a display of that category: its own, and every kind of four
+  // of a kind but the aces on the four of a kind.
+  static bool CountsOn(HandResultType displayCategory, HandResultType result);
   static void CollectBonusWins();
   static void ResetBonus();
   static void ClearAnimation();

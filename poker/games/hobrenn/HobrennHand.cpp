@@ -35,8 +35,8 @@ void HobrennHand::OnPaytableSet(Paytable* paytable) {
   if (paytable != nullptr) Game = paytable->GetGameType(Paytable::PaytableType::Standard);
 }
 
-HandResultType HobrennHand::CheckJacks(HandResultType result) const {
-  return result == R::FourOfAKind && CountAces() >= 4 ? R::FourOfAKind_Aces : result;
+HandResultType HobrennHand::CheckJacks(HandResultType result, int aces) {
+  return result == R::FourOfAKind && aces >= 4 ? R::FourOfAKind_Aces : result;
 }
 
 HandResultType HobrennHand::CheckBonus(HandResultType result) {
@@ -70,9 +70,13 @@ HandResultType HobrennHand::CheckDeucesWildBonus(HandResultType result) {
 }
 
 HandResultType HobrennHand::RackCategory(HandResultType result) const {
-  switch (Game) {
-    case GameType::Jacks: return CheckJacks(result);
-    case GameType::BonusDeluxe: return CheckBonusDeluxe(result);
+  return RackCategory(Game, result, CountAces());
+}
+
+HandResultType HobrennHand::RackCategory(GameType game, HandResultType result, int aces) {
+  switch (game) {
+    case GameType::Jacks:
+    case GameType::BonusDeluxe: return CheckJacks(result, aces);
     case GameType::Bonus: return CheckBonus(result);
     case GameType::DoubleBonus: return CheckDoubleBonus(result);
     case GameType::DoubleDoubleBonus: return CheckDoubleDoubleBonus(result);

@@ -21,7 +21,10 @@ class HobrennHand : public Hand {
 
   // The rack category of a result for the hand's game type.
   HandResultType RackCategory(HandResultType result) const;
-  HandResultType CheckJacks(HandResultType result) const;
+  // The same for a hand of that game type holding `aces` aces, wherever the hand is.
+  static HandResultType RackCategory(GameType game, HandResultType result, int aces);
+  HandResultType CheckJacks(HandResultType result) const { return CheckJacks(result, CountAces()); }
+  static HandResultType CheckJacks(HandResultType result, int aces);
   HandResultType CheckBonusDeluxe(HandResultType result) const { return CheckJacks(result); }
   static HandResultType CheckBonus(HandResultType result);
   static HandResultType CheckDoubleBonus(HandResultType result) { return CheckBonus(result); }

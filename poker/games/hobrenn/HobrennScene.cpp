@@ -118,7 +118,8 @@ std::vector<GameFamily> FamiliesOf(T type) {
     case T::Bonus: return {F::F1SF0};
     case T::DoubleBonus: return {F::F3SF0};
     case T::DoubleDoubleBonus: return {F::F4SF0};
-    case T::Deuces: return {F::F9SF0};
+    // Deuces Wild's full pay returns 100.76% with five a hand, where the rack is off: the two tables below it.
+    case T::Deuces: return {F::F9SF1, F::F9SF2};  // 25/16/10/4/4/3, 25/15/9/4/4/3
     case T::DeucesWildBonus: return {F::F10SF0};
     default: return {F::F0SF0, F::F0SF1, F::F0SF3};  // 9/6, 9/5, 8/5
   }
@@ -268,7 +269,9 @@ Engine::Text* Column(GameObject* parent, const std::string& name, float x, float
                                            {.size = size, .color = color, .align = align});
   text->verticalOverflow = Engine::VerticalWrapMode::Overflow;
   text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-  text->lineSpacing = kPaysRow / 21.0f;
+  // A line's height grows with the font: a column in a smaller font (the rack's names) keeps the rows of the
+  // 18-point columns beside it.
+  text->lineSpacing = kPaysRow / 21.0f * 18.0f / static_cast<float>(size);
   return text;
 }
 
@@ -417,15 +420,17 @@ void UseHobrennKinds(Table::TableDesign& design) {
 
 std::vector<HobrennHandResultData> HobrennAwards(GameType type) {
   // Credits for 0, 1, 2, 3 hits; the rarer the category, the more a hit pays. Wild games make the lower
-  // categories common, so their first rungs pay less.
+  // categories common, so their first rungs pay less. Sized so the rack gives back about 17 to 19 of the 20
+  // credits it costs a round: with the best hold every offered table returns 95-98% at 7 a hand, and its pays
+  // panel states that exact figure (GameReturnsTable.cpp); change them together.
   if (IsDeuces(type)) {
-    return {{R::FullHouse, {0, 5, 10, 20}},       {R::FourOfAKind, {0, 5, 15, 30}},
-            {R::StraightFlush, {0, 20, 40, 80}},  {R::FiveK, {0, 30, 60, 120}},
-            {R::RoyalFlush_Wild, {0, 50, 100, 200}}, {R::FourW, {0, 100, 200, 400}}};
+    return {{R::FullHouse, {0, 10, 25, 45}},       {R::FourOfAKind, {0, 10, 35, 70}},
+            {R::StraightFlush, {0, 45, 90, 180}},  {R::FiveK, {0, 70, 135, 270}},
+            {R::RoyalFlush_Wild, {0, 110, 225, 450}}, {R::FourW, {0, 225, 450, 900}}};
   }
-  return {{R::ThreeOfAKind, {0, 5, 10, 20}},    {R::Straight, {0, 10, 20, 40}},
-          {R::Flush, {0, 10, 25, 50}},          {R::FullHouse, {0, 15, 30, 60}},
-          {R::FourOfAKind, {0, 40, 80, 160}},   {R::FourOfAKind_Aces, {0, 100, 200, 400}}};
+  return {{R::ThreeOfAKind, {0, 10, 25, 45}},    {R::Straight, {0, 20, 45, 90}},
+          {R::Flush, {0, 25, 55, 110}},          {R::FullHouse, {0, 35, 70, 135}},
+          {R::FourOfAKind, {0, 90, 180, 350}},   {R::FourOfAKind_Aces, {0, 225, 450, 900}}};
 }
 
 Common::Core::UI::GameMenuDesign HobrennChooser() {

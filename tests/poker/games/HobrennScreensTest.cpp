@@ -331,8 +331,8 @@ TEST(HobrennPaysTest, TwentyFiveHandsPageTheHitCountsByFiveAndAwardsRepeatTheirL
       ASSERT_TRUE(rack.engine.Click("Table/HobrennPays/Screen/Panel/HitsUp"));
     }
   }
-  // Three of a kind pays 5, 10, 20 for 1 to 3 hits, and 20 from then on.
-  EXPECT_EQ(FirstLine(pays.BonusColumns[4]), "20");
+  // Three of a kind pays 10, 25, 45 for 1 to 3 hits, and 45 from then on.
+  EXPECT_EQ(FirstLine(pays.BonusColumns[4]), "45");
   ASSERT_TRUE(rack.engine.Click("Table/HobrennPays/Screen/Panel/HitsDown"));
   EXPECT_EQ(pays.hitIndex, 16);
   EXPECT_TRUE(right->interactable);
