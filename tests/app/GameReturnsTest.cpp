@@ -64,4 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Sulvane_5H", "max", 16000, 14}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.scene) + "_" + info.param.bet; });
 
+// The travelling multipliers' bonus coins: a royal under a x12 pays 48,000 of the 320,000 credits these rounds stake,
+// so a short run's interval is wide.
+INSTANTIATE_TEST_SUITE_P(
+    TravellingMultipliers, GameReturnsBand,
+    testing::Values(Case{"Astravel_ROOT", "max", 8000, 9}, Case{"Quibben_ROOT", "max", 8000, 9}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.scene) + "_" + info.param.bet; });
+
 }  // namespace

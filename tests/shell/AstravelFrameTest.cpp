@@ -56,7 +56,7 @@ TEST(AstravelFrameTest, TheColumnKeepsOffTheTableAndABonusRoundPaysHandZeroTimes
     const int plain = dealer->GetHand(1)->GetWinnings();
     ASSERT_GT(plain, 0) << "every hand keeps its kings";
     EXPECT_EQ(dealer->GetHand(0)->GetWinnings(), 3 * plain);
-    EXPECT_EQ(Manager::GetCash(), credits - 50 + dealer->GetGameWinnings(false));
+    EXPECT_EQ(Manager::GetCash(), credits - 40 + dealer->GetGameWinnings(false));
     world.ExpectClearOfTheColumn(TableParts(world), size);
   };
   ShellWorld::ForEachFramedLaunch({Game::Astravel, Game::Quibben}, [] {

@@ -57,8 +57,7 @@ constexpr float kSignWidth = 520, kSignHeight = 30;
 constexpr int kPickValues[] = {2, 3, 4, 5, 6, 8, 10, 12};
 
 constexpr const char* kFeaturePage =
-    "Bet 10 a hand (BET ALL HANDS past 5, BET ONE past 5 on the last hand, or BET MAX) for the travelling "
-    "multipliers. After each deal a multiplier of 2 to 12 may land on the bottom hand and multiplies its win. At "
+    " for the travelling multipliers. After each deal a multiplier of 2 to 12 may land on the bottom hand and multiplies its win. At "
     "every later deal made with the bonus bet each multiplier moves up one hand and multiplies that hand's win; "
     "from the last hand it leaves. Deals without the bonus bet leave the multipliers where they are, unlit.";
 
@@ -96,7 +95,7 @@ Engine::Prefab Burst() {
 
 // ---- the feature -----------------------------------------------------------------------------------------------
 
-GameObject* Sign(GameObject* parent, const char* name, const char* text, Color back) {
+GameObject* Sign(GameObject* parent, const char* name, const std::string& text, Color back) {
   Engine::Image* sign = NoHit(Engine::UI::NewImage(parent, name, "ui_pill", Engine::UI::Fill(), back));
   NoHit(Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(14, 2, 14, 2), Bold(18, kGold)));
   return sign->gameObject();
@@ -193,6 +192,16 @@ BettingSystem* Bets(GameObject& game) {
 
 }  // namespace
 
+std::string AstravelFullBetHelp() {
+  const std::string most = std::to_string(kAstravelMaximumBet);
+  return "Bet " + std::to_string(kAstravelFullBet) + " a hand (BET ALL HANDS past " + most + ", BET ONE past " + most +
+         " on the last hand, or BET MAX)";
+}
+
+std::string AstravelFullBetSign(const std::string& multipliers) {
+  return "BET " + std::to_string(kAstravelFullBet) + " A HAND FOR " + multipliers;
+}
+
 Engine::UI::Place AstravelSignPlace() { return At(Table::HandsArea(true).center().x, kSignY, kSignWidth, kSignHeight); }
 
 Engine::Prefab AstravelToken(int value, TokenKind kind, std::function<void(GameObject&)> dress) {
@@ -220,7 +229,7 @@ AstravelBonusFeature* BuildAstravelFeature(const Table::TableParts& parts, const
   feature->multiPosYShift = kAnchorShiftY;
   GameObject* signs = Engine::UI::NewRect(holder, "Signs", AstravelSignPlace())->gameObject();
   feature->bonusEnabled = Sign(signs, "BonusOn", "TRAVELLING MULTIPLIERS ON", kSignOn);
-  feature->bonusDisabled = Sign(signs, "BonusOff", "BET 10 A HAND FOR TRAVELLING MULTIPLIERS", kSignOff);
+  feature->bonusDisabled = Sign(signs, "BonusOff", AstravelFullBetSign("TRAVELLING MULTIPLIERS"), kSignOff);
   feature->burstAnimator = Burst();
   feature->multipliers.assign(12, {});
   for (int value : AstravelBonusFeature::kValues) {
@@ -240,7 +249,7 @@ Table::TableDesign AstravelTableDesign() {
   design.paytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5 Jacks or Better
   design.felt = kFelt;
   design.accent = kGold;
-  design.featureHelpPages = {{"TRAVELLING MULTIPLIERS", kFeaturePage}};
+  design.featureHelpPages = {{"TRAVELLING MULTIPLIERS", AstravelFullBetHelp() + kFeaturePage}};
   design.place = Table::SmallerCopiesPlace(kCopyCardHeight, kCopyShift);
   Table::TableKinds& kinds = design.kinds;
   kinds.controller = Table::Adds<AstravelGameStateController>();

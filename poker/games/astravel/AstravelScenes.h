@@ -3,6 +3,7 @@
 // the two bonus signs and the pick screen's multiplier buttons. Quibben dresses the same table (its own classes
 // in the kinds, its own feature in finish) through the pieces declared here.
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,12 @@ class AstravelHandMultiplier;
 inline constexpr const char* kAstravelRoot = "Astravel_ROOT";
 inline constexpr int kAstravelHands = 5;
 inline constexpr int kAstravelMaximumBet = 5;
-inline constexpr int kAstravelBonusBet = 5;  // 10 a hand: the multipliers travel
+// The bonus coins a hand that make the multipliers travel. A token lands on 10 deals in 87 and averages 6.25,
+// and each one multiplies five hands' wins (hand 0 at once, then one hand on at each later bonus deal), so the
+// multipliers raise what the 5 coins of a hand return by about 60%: 3 coins buy that at a little under the
+// paytable's own return (99.8% on 9/6 at Bet Max, against 88.7% for 4 and 79.8% for 5).
+inline constexpr int kAstravelBonusBet = 3;
+inline constexpr int kAstravelFullBet = kAstravelMaximumBet + kAstravelBonusBet;
 
 // The class of a token: adds it to the template's root.
 using TokenKind = std::function<AstravelHandMultiplier*(Engine::GameObject& root)>;
@@ -25,6 +31,10 @@ using TokenKind = std::function<AstravelHandMultiplier*(Engine::GameObject& root
 using FeatureKind = std::function<AstravelBonusFeature*(Engine::GameObject& holder)>;
 
 Table::TableDesign AstravelTableDesign();
+// How the help page and the bonus-off sign name the bet that lights the multipliers ("Bet 8 a hand (BET ALL HANDS
+// past 5, ...)" and "BET 8 A HAND FOR " + what the skin calls its multipliers).
+std::string AstravelFullBetHelp();
+std::string AstravelFullBetSign(const std::string& multipliers);
 // Where the bonus signs stand (a skin's award panel stands there too, in their place).
 Engine::UI::Place AstravelSignPlace();
 // The template of a value's token: a disc lit gold with the bonus bet, dark without; `dress` adds what a skin

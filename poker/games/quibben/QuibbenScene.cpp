@@ -34,8 +34,7 @@ constexpr Color kRest = Color::FromBytes(255, 200, 255, 90);
 constexpr Color kPanel = Color::FromBytes(40, 10, 60, 235);
 
 constexpr const char* kFeaturePage =
-    "Bet 10 a hand (BET ALL HANDS past 5, BET ONE past 5 on the last hand, or BET MAX) for the shuffling "
-    "multipliers. After each deal a multiplier may be awarded: it flies to the bottom hand and multiplies its win. At "
+    " for the shuffling multipliers. After each deal a multiplier may be awarded: it flies to the bottom hand and multiplies its win. At "
     "every later deal made with the bonus bet each multiplier moves up one hand and shuffles on its way to a new "
     "value of 2, 3, 4, 5, 6, 8, 10 or 12, which multiplies that hand's win; from the last hand it leaves.";
 
@@ -65,12 +64,12 @@ void DressToken(GameObject& root) {
 
 // The signs name this skin's multipliers.
 void RenameSigns(QuibbenBonusFeature& feature) {
-  const auto rename = [](Engine::GameObject* sign, const char* text) {
+  const auto rename = [](Engine::GameObject* sign, const std::string& text) {
     Engine::GameObject* label = sign != nullptr ? sign->Find("Text") : nullptr;
     if (label != nullptr) label->GetComponent<Engine::Text>()->text = text;
   };
   rename(feature.bonusEnabled.Get(), "SHUFFLING MULTIPLIERS ON");
-  rename(feature.bonusDisabled.Get(), "BET 10 A HAND FOR SHUFFLING MULTIPLIERS");
+  rename(feature.bonusDisabled.Get(), Astravel::AstravelFullBetSign("SHUFFLING MULTIPLIERS"));
 }
 
 void AddAwardPanel(QuibbenBonusFeature& feature) {
@@ -95,7 +94,7 @@ Table::TableDesign QuibbenTableDesign() {
   design.felt = kFelt;
   design.accent = kGold;
   design.scrollingSeePays = true;
-  design.featureHelpPages = {{"SHUFFLING MULTIPLIERS", kFeaturePage}};
+  design.featureHelpPages = {{"SHUFFLING MULTIPLIERS", Astravel::AstravelFullBetHelp() + kFeaturePage}};
   design.kinds.controller = Table::Adds<QuibbenGameStateController>();
   design.kinds.screen = Table::Adds<QuibbenPlayScreen>();
   design.kinds.seePays = Table::Adds<QuibbenSeePays>();

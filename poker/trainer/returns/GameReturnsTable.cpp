@@ -19,9 +19,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Ardemon, F::F0SF0, 96.09},
     {G::Ardemon, F::F0SF1, 95.03},
     {G::Ardemon, F::F0SF3, 92.29},
-    {G::Astravel, F::F0SF0, 79.48},
-    {G::Astravel, F::F0SF1, 77.84},
-    {G::Astravel, F::F0SF3, 78.37},
+    // Astravel and Quibben exactly: the row's return, times the tokens' mean multiplier 1.603448 (every hand's,
+    // once the tokens have travelled), times the 5 of the 8 coins a hand that the rows pay on. The tokens do not
+    // change the best hold (every hand draws to the same one), and the long runs agree.
+    {G::Astravel, F::F0SF0, 99.76},
+    {G::Astravel, F::F0SF1, 98.66},
+    {G::Astravel, F::F0SF3, 97.51},
     {G::BlackJack, F::F114SF0, 80.47},
     {G::BlackJack, F::F114SF1, 78.13},
     {G::BlackJack, F::F114SF2, 77.43},
@@ -95,9 +98,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Pimsell, F::F3SF0, 68.36},
     {G::Pimsell, F::F3SF1, 66.81},
     {G::Pimsell, F::F3SF2, 64.31},
-    {G::Quibben, F::F0SF0, 79.19},
-    {G::Quibben, F::F0SF1, 89.76},
-    {G::Quibben, F::F0SF3, 75.85},
+    {G::Quibben, F::F0SF0, 99.76},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
+    {G::Quibben, F::F0SF1, 98.66},
+    {G::Quibben, F::F0SF3, 97.51},
     {G::Quoravel, F::F0SF0, 95.56},
     {G::Quoravel, F::F0SF1, 95.80},
     {G::Quoravel, F::F0SF3, 95.28},

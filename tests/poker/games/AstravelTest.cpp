@@ -2,10 +2,11 @@
 // frequency, the five-hand move at a bonus deal, a deal without the bonus bet, the stored tokens (restored whole or
 // not at all, each game under its own key), a dealt royal paid with the multipliers once, the bet cycle and its
 // credit checks, the multiplied win label, forcing refused in tracked play, and Quibben's uniform redraw, its
-// award flight and a value of 1 that lets the round go on at once.
+// award flight and a value of 1 that lets the round go on at once; the panels' figures under the tokens.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "poker/games/astravel/AstravelScenes.h"
 #include "poker/games/quibben/QuibbenBonusFeature.h"
 #include "poker/games/quibben/QuibbenScenes.h"
+#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -129,6 +131,37 @@ TEST(AstravelDrawTest, TheSeededWeightedDrawPlacesNoTokenNearSeventySevenTimesIn
   for (int i = 0; i < kDraws; ++i) ones += AstravelBonusFeature::GetMultiplier(true) == 1 ? 1 : 0;
   // Four standard deviations of 2 * 10^4 draws at 77/87.
   EXPECT_NEAR(ones / static_cast<double>(kDraws), 77.0 / 87.0, 0.009);
+}
+
+// Each pays panel states its paytable's return at Bet Max: every hand's win times the tokens' mean value, paid on
+// the 5 of the coins a hand stakes. A Quibben token's redraw at each move has the weighted draw's mean for a placed
+// token, so both games state the same figures, and every one lies in the band of a fair machine.
+TEST(AstravelReturnTest, EachPanelStatesTheRowsReturnUnderTheTokensAtBetMax) {
+  const auto& thresholds = AstravelBonusFeature::kThresholds;
+  const auto& values = AstravelBonusFeature::kValues;
+  double mean = 0, placed = 0, placedChance = 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double next = i + 1 < thresholds.size() ? thresholds[i + 1] : 1e9;
+    const double chance = (next - thresholds[i]) / 1e9;
+    mean += chance * values[i];
+    if (values[i] > 1) placed += chance * values[i], placedChance += chance;
+  }
+  double uniform = 0;
+  for (size_t i = 1; i < values.size(); ++i) uniform += values[i] / static_cast<double>(values.size() - 1);
+  EXPECT_NEAR(placed / placedChance, uniform, 1e-5);
+  const double paidShare = static_cast<double>(Poker::Astravel::kAstravelMaximumBet) / Poker::Astravel::kAstravelFullBet;
+  using Common::Stoplight::PaytableReturns;
+  for (Common::Core::Game game : {Common::Core::Game::Astravel, Common::Core::Game::Quibben}) {
+    for (Poker::GameFamily family : Poker::Astravel::AstravelTableDesign().paytables) {
+      SCOPED_TRACE(static_cast<int>(family));
+      const std::optional<double> rows = PaytableReturns::Percentage(family);
+      const std::optional<double> stated = PaytableReturns::Percentage(game, family);
+      ASSERT_TRUE(rows && stated);
+      EXPECT_NEAR(*stated, *rows * mean * paidShare, 0.005);
+      EXPECT_GE(*stated, 90.0);
+      EXPECT_LE(*stated, 100.0);
+    }
+  }
 }
 
 TEST(AstravelDrawTest, TheUniformDrawGivesEachOfTheEightValuesAnEighth) {
@@ -326,8 +359,11 @@ TEST(AstravelBetTest, BetAllHandsClimbsToTheBonusAndStartsAgain) {
   const int sounds = services.betMaxSounds;
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetAllHands"));
   EXPECT_TRUE(Table::Bets().IsBonusBetActive());
-  EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{5, 5, 5, 5, 5}));
+  EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{3, 3, 3, 3, 3}));
   EXPECT_EQ(services.betMaxSounds, sounds + 1);
+  EXPECT_EQ(Table::Bets().GetTotalBet(), 40);
+  EXPECT_EQ(table.engine.TextOf("Table/Astravel/Signs/BonusOff/Text"), "BET 8 A HAND FOR TRAVELLING MULTIPLIERS")
+      << "the sign names the bet that lights the multipliers";
   EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal) << "the full bet does not deal by itself";
   ASSERT_TRUE(table.engine.Click("Table/Bar/BetAllHands"));
   EXPECT_EQ(Table::BetsShown(), (std::vector<int>{1, 1, 1, 1, 1}));
@@ -414,6 +450,7 @@ TEST(QuibbenTest, AValueOfOneLetsTheRoundGoOnAtOnce) {
   EXPECT_TRUE(quibben.bonusEnabled->activeSelf());
   EXPECT_FALSE(quibben.bonusDisabled->activeSelf());
   EXPECT_EQ(Table::Values(), (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(table.engine.TextOf("Table/Astravel/Signs/BonusOff/Text"), "BET 8 A HAND FOR SHUFFLING MULTIPLIERS");
 }
 
 }  // namespace
