@@ -128,7 +128,7 @@ class BestHolds {
     };
     // A family without a strategy table of its own (BlackJack's) holds the best hold of its own rows, valued
     // exactly; a strategy table would only tell the same.
-    if (!StoplightBinding::HasStoplightFile(family))
+    if (!HasStrategyTable(family))
       if (const auto* values = FamilyValues(family); values != nullptr && sorted.back() < values->packSize())
         return HeldBits(BestOf(values->Holds(sorted)));
     std::span<const int> grades = grade(family);
@@ -140,6 +140,15 @@ class BestHolds {
     for (int p = 0; p < static_cast<int>(grades.size()); ++p)
       if (grades[static_cast<size_t>(p)] == 1) best = p;
     return HeldBits(best);
+  }
+  // Asked once a family: the question makes the family's strategy object, which the other family a hand with a
+  // foreign joker asks for would replace.
+  static bool HasStrategyTable(Poker::GameFamily family) {
+    static std::map<Poker::GameFamily, bool> known;
+    auto found = known.find(family);
+    if (found == known.end())
+      found = known.emplace(family, Common::Stoplight::StoplightBinding::HasStoplightFile(family)).first;
+    return found->second;
   }
   // A hold pattern (bit 2^(4 - i) holds card i) as a bit per sorted position.
   static int HeldBits(int best) {
