@@ -165,12 +165,22 @@ TEST(BlackJackTest, TheBonusCoinIsPaidLikeTheOtherFiveAndTheRoyalKeepsItsFlatPay
       EXPECT_GE(full, five);
     }
   }
-  // Four kings held on every hand at the full bet: 25 a coin, six coins each.
+  // Four kings held on every hand at the full bet: 25 a coin, six coins each. The pays panel's last column, lit at
+  // the full bet, shows the six coins' pays, and the five coins' again once the bet is back below it.
+  const auto lastColumnFour = [&table] {
+    const auto& rows = Manager::GetActivePaytable()->GetValues(Poker::Paytable::PaytableType::Standard);
+    const auto row = std::ranges::find(rows, R::FourOfAKind, &Poker::PaytableValue::eval) - rows.begin();
+    return table.engine.TextOf("Table/Pays/Pay" + std::to_string(row) + "_5");
+  };
+  const int four = Manager::GetActivePaytable()->CalculateWinnings(R::FourOfAKind, 1, Poker::Paytable::PaytableType::Standard);
+  EXPECT_EQ(lastColumnFour(), std::to_string(kMaximumBet * four));
   table.Deal(Kings({V::Nine, S::Clubs}));
+  EXPECT_EQ(lastColumnFour(), std::to_string(kFullBet * four));
   table.HoldAndDraw({0, 1, 2, 3, 4});
   table.engine.Step(400);
-  const int four = Manager::GetActivePaytable()->CalculateWinnings(R::FourOfAKind, 1, Poker::Paytable::PaytableType::Standard);
   EXPECT_EQ(Manager::GetCash(), 10000 - kHands * kFullBet + kHands * kFullBet * four);
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
+  EXPECT_EQ(lastColumnFour(), std::to_string(kMaximumBet * four));
 }
 
 // The panel's figure for each paytable is the exact return of the best hold at Bet Max, every hand paid at its full
