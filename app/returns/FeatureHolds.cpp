@@ -13,6 +13,7 @@
 #include "poker/games/crandish/CrandishBonusManager.h"
 #include "poker/games/gastrel/SuperGastrelBurn.h"
 #include "poker/games/gastrel/SuperGastrelGameStateController.h"
+#include "poker/games/grevasse/GrevasseBonusFeature.h"
 #include "poker/trainer/returns/PaytableReturn.h"
 
 namespace GameReturns {
@@ -22,15 +23,10 @@ namespace {
 using Common::Stoplight::HoldValues;
 using Common::Stoplight::PaytableReturn;
 
-// The values of the active paytable's family, built once a process (about a
-// second each): a worker plays one table, so it builds one or two.
+// The values of the active paytable's family.
 const HoldValues* ActiveValues() {
   const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
-  if (paytable == nullptr) return nullptr;
-  static std::map<Poker::GameFamily, std::optional<HoldValues>> built;
-  auto found = built.find(paytable->family);
-  if (found == built.end()) found = built.emplace(paytable->family, PaytableReturn::ValuesOf(paytable->family)).first;
-  return found->second ? &*found->second : nullptr;
+  return paytable != nullptr ? FamilyValues(paytable->family) : nullptr;
 }
 
 std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
@@ -41,10 +37,6 @@ std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
     dealt[static_cast<size_t>(i)] = card->ToEval();
   }
   return dealt;
-}
-
-int BestOf(const std::array<double, HoldValues::kPatterns>& ev) {
-  return static_cast<int>(std::ranges::max_element(ev) - ev.begin());
 }
 
 bool PeekRound() {
@@ -101,7 +93,47 @@ std::optional<int> FeaturedHandHold(Poker::Hand&) {
   return std::nullopt;
 }
 
+// The card-turn game turns the card that pays the most at once; UNFLIP turns it back, which is worth it where the
+// dealt hand draws to more (the turned card is back in the pack either way). Both hands are valued and the better
+// one's best hold is kept.
+std::optional<int> TurnedCardHold(Poker::Hand& hand0) {
+  using Poker::Grevasse::GrevasseBonusFeature;
+  GrevasseBonusFeature* feature = GrevasseBonusFeature::Instance();
+  const HoldValues* values = ActiveValues();
+  const auto dealt = Dealt(hand0);
+  if (!PeekRound() || feature == nullptr || values == nullptr || !dealt || !feature->LastRoundFlipped() ||
+      feature->Flipping())
+    return std::nullopt;
+  const auto slot = static_cast<size_t>(feature->flipCardIndex);
+  if ((*dealt)[slot] != feature->cardFlip.ToEval()) return std::nullopt;
+  std::array<int, 5> original = *dealt;
+  original[slot] = feature->cardOriginal.ToEval();
+  const auto turned = values->Holds(*dealt);
+  const auto back = values->Holds(original);
+  const int turnedBest = BestOf(turned);
+  const int backBest = BestOf(back);
+  if (back[static_cast<size_t>(backBest)] <= turned[static_cast<size_t>(turnedBest)]) return turnedBest;
+  feature->Unflip();
+  return backBest;
+}
+
+bool TurnSettled() {
+  const auto* feature = Poker::Grevasse::GrevasseBonusFeature::Instance();
+  return feature == nullptr || !feature->Flipping();
+}
+
 }  // namespace
+
+const HoldValues* FamilyValues(Poker::GameFamily family) {
+  static std::map<Poker::GameFamily, std::optional<HoldValues>> built;
+  auto found = built.find(family);
+  if (found == built.end()) found = built.emplace(family, PaytableReturn::ValuesOf(family)).first;
+  return found->second ? &*found->second : nullptr;
+}
+
+int BestOf(const std::array<double, HoldValues::kPatterns>& ev) {
+  return static_cast<int>(std::ranges::max_element(ev) - ev.begin());
+}
 
 void AddFeatureHolds() {
   static const bool added = [] {
@@ -109,6 +141,7 @@ void AddFeatureHolds() {
     AddHoldHook("Gastrel", PeekHold);
     AddHoldHook("Crandish", FeaturedHandHold);
     AddHoldHook("Hobrenn", RackHold);
+    AddHoldHook("Grevasse", TurnedCardHold, TurnSettled);
     return true;
   }();
   (void)added;

@@ -2,10 +2,20 @@
 // FeatureHolds: the holds of the games whose feature changes what to hold (a peek at the next card, a card flip, a
 // featured hand), valued by the exact-EV tables with what the feature shows. Without them the tool holds as the
 // base paytable says, and such a game's return is only a floor.
+#include <array>
+
+#include "poker/core/cards/GameFamily.h"
+#include "poker/trainer/returns/HoldValues.h"
 
 namespace GameReturns {
 
 // Registers every such game's hold hook once; later calls do nothing.
 void AddFeatureHolds();
+
+// The exact-EV values of a family's hands at its top bet, built once a process (about a second each: a worker plays
+// one table, so it builds one or two); null for a family the engine can't price.
+const Common::Stoplight::HoldValues* FamilyValues(Poker::GameFamily family);
+// The hold pattern of the highest value (the first of equal ones).
+int BestOf(const std::array<double, Common::Stoplight::HoldValues::kPatterns>& ev);
 
 }  // namespace GameReturns

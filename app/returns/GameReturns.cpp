@@ -23,6 +23,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/Messenger.h"
 #include "keno/games/returns/KenoGameReturns.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Card.h"
@@ -59,14 +60,20 @@ struct QuietServices : Poker::RoundServices {
   void SetAudioVolume(int) override {}
 };
 
-std::vector<std::pair<std::string, HoldHook>>& HoldHooks() {
-  static std::vector<std::pair<std::string, HoldHook>> hooks;
+struct RegisteredHook {
+  std::string scenePrefix;
+  HoldHook hook;
+  std::function<bool()> settled;
+};
+
+std::vector<RegisteredHook>& HoldHooks() {
+  static std::vector<RegisteredHook> hooks;
   return hooks;
 }
 
-const HoldHook* HookFor(const std::string& scene) {
-  for (const auto& [prefix, hook] : HoldHooks())
-    if (scene.starts_with(prefix)) return &hook;
+const RegisteredHook* HookFor(const std::string& scene) {
+  for (const RegisteredHook& registered : HoldHooks())
+    if (scene.starts_with(registered.scenePrefix)) return &registered;
   return nullptr;
 }
 
@@ -119,14 +126,32 @@ class BestHolds {
     const auto graded = [](std::span<const int> g) {
       return g.size() == 32 && std::find(g.begin(), g.end(), 1) != g.end();
     };
+    // A family without a strategy table of its own (BlackJack's) holds the best hold of its own rows, valued
+    // exactly; a strategy table would only tell the same.
+    if (!HasStrategyTable(family))
+      if (const auto* values = FamilyValues(family); values != nullptr && sorted.back() < values->packSize())
+        return HeldBits(BestOf(values->Holds(sorted)));
     std::span<const int> grades = grade(family);
     // A joker the base family's pack does not know (a feature's wild card) plays Joker Poker's strategy; a family
-    // without a strategy table of its own plays the plainest game's.
+    // that can't be valued either plays the plainest game's.
     const bool joker = sorted.back() == Poker::Card::JokerCode;
     if (!graded(grades)) grades = grade(joker ? Poker::GameFamily::F8SF0 : Poker::GameFamily::F0SF0);
     int best = 0;
     for (int p = 0; p < static_cast<int>(grades.size()); ++p)
       if (grades[static_cast<size_t>(p)] == 1) best = p;
+    return HeldBits(best);
+  }
+  // Asked once a family: the question makes the family's strategy object, which the other family a hand with a
+  // foreign joker asks for would replace.
+  static bool HasStrategyTable(Poker::GameFamily family) {
+    static std::map<Poker::GameFamily, bool> known;
+    auto found = known.find(family);
+    if (found == known.end())
+      found = known.emplace(family, Common::Stoplight::StoplightBinding::HasStoplightFile(family)).first;
+    return found->second;
+  }
+  // A hold pattern (bit 2^(4 - i) holds card i) as a bit per sorted position.
+  static int HeldBits(int best) {
     int held = 0;
     for (int i = 0; i < 5; ++i)
       if (best & (16 >> i)) held |= 1 << i;
@@ -149,8 +174,10 @@ class Table {
     Fast();
     AddFeatureHolds();
     hook_ = HookFor(scene);
+    Common::Core::MessengerMessage<Common::Core::MessengerMessageType::SetCash>::AddListener({this, &Table::OnCash});
   }
   ~Table() {
+    Common::Core::MessengerMessage<Common::Core::MessengerMessageType::SetCash>::RemoveListener({this, &Table::OnCash});
     Poker::RoundServices::Install(nullptr);
     Common::Core::API::APIInterface::SetBackend(nullptr);
   }
@@ -251,13 +278,15 @@ class Table {
     if (Manager::GetCash() < kRefillBelow) Manager::SetCash(kCredits);
     Fast();
     const int before = Manager::GetCash();
+    lowest_ = before;
     if (!Place(bet)) return Lost("placing the bet");
     // Dealt: wait for the draw, or for the deal's own end (a dealt royal settles at once).
     if (!StepPlaying([] { return Manager::GetState() == GameStateType::WaitingForDraw ||
                                  Manager::GetState() == GameStateType::WaitingForDeal; }))
       return Lost("after the deal");
-    const int afterDeal = Manager::GetCash();
-    const int stake = before - afterDeal <= 0 ? 0 : TotalBet();
+    // The bet is taken as the deal starts; a dealt royal at full speed is paid back within the same press, so the
+    // credits after the deal may stand above those before a staked round.
+    const int stake = lowest_ < before ? TotalBet() : 0;
     // A draw, and each further draw a feature asks for (bonus hands, mini hands), until the deal comes back.
     for (int draws = 0; !Ready(); ++draws) {
       if (draws > 40) return Lost("after many draws");
@@ -282,6 +311,7 @@ class Table {
 
  private:
   void Fast() { Manager::SetGameSpeed(1, 0.0f); }
+  void OnCash(const int& credits) { lowest_ = std::min(lowest_, credits); }
 
   // Dealt, or dealt and settled already (a dealt royal): the credits moved.
   bool DealtWithin(int frames, int cashBefore) {
@@ -370,7 +400,7 @@ class Table {
       if (!engine_.Click(Bar("BetMax"))) return false;
       // Most tables deal on Bet Max; the others want Deal after it.
       engine_.Step(1);
-      if (Manager::GetState() != GameStateType::WaitingForDeal) return true;
+      if (Manager::GetState() != GameStateType::WaitingForDeal || Manager::GetCash() != cashBefore) return true;
       if (!PressDeal()) return false;
       // A deal that wants the table's own choices first (Glendor Keno's spots) takes them, then Deal again.
       for (int tries = 0; tries < 5 && !DealtWithin(kFeatureWait, cashBefore); ++tries) {
@@ -392,6 +422,7 @@ class Table {
   }
 
   void Hold() {
+    if (hook_ != nullptr && hook_->settled) engine_.StepUntil(hook_->settled, kFeatureWait);
     Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
     Poker::Hand* hand = dealer != nullptr ? dealer->GetHand(0) : nullptr;
     const Poker::Paytable* paytable = Manager::GetActivePaytable();
@@ -403,7 +434,7 @@ class Table {
       dealt[static_cast<size_t>(i)] = card->ToEval();
     }
     std::optional<int> pattern;
-    if (hook_ != nullptr) pattern = (*hook_)(*hand);
+    if (hook_ != nullptr) pattern = hook_->hook(*hand);
     if (!pattern) pattern = holds_.For(paytable->family, dealt);
     for (int i = 0; i < 5; ++i) {
       const bool want = (*pattern & (16 >> i)) != 0;
@@ -417,8 +448,9 @@ class Table {
   Common::Core::API::UntrackedPlayerBackend backend_;
   QuietServices services_;
   std::string scene_;
-  const HoldHook* hook_ = nullptr;
+  const RegisteredHook* hook_ = nullptr;
   BestHolds holds_;
+  int lowest_ = 0;  // the least the credits read since the round began
 };
 
 }  // namespace
@@ -509,8 +541,8 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
   return tally;
 }
 
-void AddHoldHook(std::string scenePrefix, HoldHook hook) {
-  HoldHooks().emplace_back(std::move(scenePrefix), std::move(hook));
+void AddHoldHook(std::string scenePrefix, HoldHook hook, std::function<bool()> settled) {
+  HoldHooks().push_back({std::move(scenePrefix), std::move(hook), std::move(settled)});
 }
 
 std::string FormatRow(const Row& row) {

@@ -70,8 +70,10 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
 
 // A game whose feature changes what to hold gives the tool its own hold: the hold pattern (bit 2^(4 - i) holds
 // card i) for hand 0 as dealt, or nullopt to take the base paytable's best hold. Registered by scene-name prefix.
+// `settled`, when given, is what the table waits for (a few seconds at most) before the hook is asked: a feature
+// still showing (a card turning over) takes no press yet.
 using HoldHook = std::function<std::optional<int>(Poker::Hand& hand0)>;
-void AddHoldHook(std::string scenePrefix, HoldHook hook);
+void AddHoldHook(std::string scenePrefix, HoldHook hook, std::function<bool()> settled = {});
 
 // One printed row of the table.
 struct Row {

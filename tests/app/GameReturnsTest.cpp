@@ -71,4 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"Astravel_ROOT", "max", 8000, 9}, Case{"Quibben_ROOT", "max", 8000, 9}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.scene) + "_" + info.param.bet; });
 
+// The bonus coins: BlackJack's, paid like the other five (the hands with and without one), and Grevasse's, which
+// arm the card turn (held for the turned card or, turned back, the dealt one: whichever draws to more).
+INSTANTIATE_TEST_SUITE_P(
+    BonusCoins, GameReturnsBand,
+    testing::Values(Case{"BlackJack_ROOT", "bet 17", 16000, 9}, Case{"BlackJack_ROOT", "max", 16000, 9},
+                    Case{"Grevasse_ROOT", "max", 12000, 6}),
+    [](const testing::TestParamInfo<Case>& info) {
+      std::string name = std::string(info.param.scene) + "_" + info.param.bet;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
 }  // namespace

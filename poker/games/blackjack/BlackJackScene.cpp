@@ -2,6 +2,7 @@
 // the bonus bookkeeping, the blackjack state hook, each hand's two pulsing markers beside its result banner, and
 // the "BJBonus" object with the top-award indicator over hand 0 and the large marker beside the copies.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/paytables/PaytableModifier.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/games/blackjack/BJ_Bonus.h"
 #include "poker/games/blackjack/BJ_GameStateController.h"
 #include "poker/games/blackjack/BJ_SplitHandInterfaceBehaviour.h"
@@ -40,9 +44,19 @@ constexpr float kMarkerSize = 44;
 constexpr float kTopX = 557, kTopY = 10, kTopWidth = 150, kTopHeight = 90;
 constexpr float kBugX = 555, kBugY = 150, kBugSize = 100;
 
+constexpr GameFamily kPaytables[] = {GameFamily::F114SF0, GameFamily::F114SF1, GameFamily::F114SF2, GameFamily::F114SF3,
+                                     GameFamily::F114SF4};
+
+// The bonus coin is paid like the other five: at the full bet every row pays six times its pay per coin (the royal
+// flush keeps its flat 4,000). The pay rule pays any bet from the maximum up as five coins, so without this the
+// coin bought only the markers and Bet Max returned five sixths of the paytable (79-83%); with it 94.6-99.2%.
+constexpr float kBonusCoinLift = static_cast<float>(kFullBet) / kMaximumBet;
+
 constexpr const char* kBlackJackPage =
     "A four of a kind with a black jack (the jack of spades or of clubs) as its fifth card pays the blackjack rows. "
-    "Four aces with a black jack dealt to you is the top award: the cards hold themselves and draw after 3 seconds.";
+    "Four aces with a black jack dealt to you is the top award: the cards hold themselves and draw after 3 seconds. "
+    "The bonus coin (BET MAX, or BET ONE past five a hand) is paid like the other coins: every pay at 6 coins is six "
+    "times the pay for one, the royal flush 4,000.";
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
@@ -97,6 +111,17 @@ void UseBonusSounds(const Table::TableParts& parts) {
     audio->TransBonus.push_back(Engine::AudioClip::Named("blackjack_hand_win_bonus_" + std::to_string(i + 1)));
 }
 
+// Each paytable object carries the lift of the full bet beside its paytable, on every row of the offered families.
+Paytable* BonusCoinPaytable(GameObject& object) {
+  auto* modifier = object.AddComponent<PaytableModifier>();
+  for (GameFamily family : kPaytables) {
+    const PaytableRows rows = PaytableValues::GetPaytable(family);
+    if (rows == nullptr) continue;
+    for (const PaytableValue& row : *rows) modifier->paytableModifiers.push_back({row.eval, {{kFullBet, kBonusCoinLift}}});
+  }
+  return object.AddComponent<Paytable>();
+}
+
 void Finish(const Table::TableParts& parts) {
   AddHandMarkers(parts);
   AddIndicators(parts);
@@ -111,7 +136,7 @@ Table::TableDesign BlackJackTableDesign() {
   design.title = "BLACKJACK POKER";
   design.hands = kHands;
   design.maximumBetPerHand = kMaximumBet;
-  design.paytables = {GameFamily::F114SF0, GameFamily::F114SF1, GameFamily::F114SF2, GameFamily::F114SF3, GameFamily::F114SF4};
+  design.paytables.assign(std::begin(kPaytables), std::end(kPaytables));
   design.paysHeading = "BLACKJACK BONUS";
   design.felt = kFelt;
   design.accent = kGold;
@@ -121,6 +146,7 @@ Table::TableDesign BlackJackTableDesign() {
   Table::TableKinds& kinds = design.kinds;
   SuperGlendor::UseBonusCoinKinds<BJ_GameStateController>(kinds, kBonusCoin);
   kinds.handView = Table::Adds<BJ_SplitHandInterfaceBehaviour>();
+  kinds.paytable = BonusCoinPaytable;
   design.finish = Finish;
   return design;
 }

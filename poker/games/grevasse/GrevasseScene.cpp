@@ -57,6 +57,9 @@ constexpr float kMiniWidth = 40, kMiniHeight = 56;
 constexpr float kSinglePaysLeft = 450, kSingleColumnWidth = 170;
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5
 
+// A hand's full bet as the table names it ("5 + 4").
+std::string FullBetText() { return std::to_string(kMaximumBet) + " + " + std::to_string(kBonusBet); }
+
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
 }
@@ -253,7 +256,7 @@ void BetNag(GameObject* box, const BoxLayout& at, GrevassePlayScreen& screen) {
   nag->raycastTarget = false;
   Engine::Text* text = Engine::UI::NewText(nag->gameObject(), "Text", "", At(0, 12, at.width - 28, 26), Bold(18, kGold));
   text->raycastTarget = false;
-  Engine::Text* hint = Engine::UI::NewText(nag->gameObject(), "Hint", "5 + 5 A HAND ARMS THE TURN", At(0, -14, at.width - 28, 22), Bold(13));
+  Engine::Text* hint = Engine::UI::NewText(nag->gameObject(), "Hint", FullBetText() + " A HAND ARMS THE TURN", At(0, -14, at.width - 28, 22), Bold(13));
   hint->raycastTarget = false;
   hint->resizeTextForBestFit = true;
   hint->resizeTextMinSize = 9;
@@ -314,7 +317,7 @@ void Finish(const Table::TableParts& parts) {
 void DressGrevassePaysWindow(GrevasseSeePays& table) {
   GameObject* panel = table.gameObject()->Find("Window/Panel");
   if (panel == nullptr) return;
-  if (GameObject* heading = panel->Find("Coin4")) heading->GetComponent<Engine::Text>()->text = "5 + 5";
+  if (GameObject* heading = panel->Find("Coin4")) heading->GetComponent<Engine::Text>()->text = FullBetText();
   for (int c = 0; c < 4; ++c) {
     if (GameObject* heading = panel->Find("Coin" + std::to_string(c))) table.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
   }
@@ -340,9 +343,9 @@ Table::TableDesign GrevasseTableDesign() {
   design.scrollingSeePays = true;
   design.featureHelpPages = {
       {"THE CARD TURN",
-       "Bet 5 + 5 on every hand (BET MAX, or BET ONE past five) and the dealt hand is looked at before you draw: "
-       "when a card turned one rank up or down in its own suit makes a better-paying hand, it turns over at once "
-       "and every hand takes it. FLIP and UNFLIP turn it back and forth until you press DRAW. A king turned up is "
+       "Bet " + FullBetText() + " on every hand (BET MAX, or BET ONE past five) and the dealt hand is looked at "
+       "before you draw: when a card turned one rank up or down in its own suit makes a better-paying hand, it "
+       "turns over at once and every hand takes it. FLIP and UNFLIP turn it back and forth until you press DRAW. A king turned up is "
        "an ace, an ace turned down a king. A royal flush made by the turn pays at once."}};
   design.place = [](int hand, int hands) {
     if (hand == 0 || hand > 2) return Table::DefaultHandPlace(hand, hands);

@@ -17,9 +17,8 @@ using M = Common::Core::MessengerMessageType;
 
 void PaysPanel::Listen(bool add) {
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { ShowPaytable(p); }});
-  // A bet with bonus coins beyond the columns is paid from the last one, so that one is lit.
   Wire<M::UpdatePayTable>(add, {this, [this](const std::vector<int>& bets) {
-                                  if (!bets.empty()) LightColumn(std::min(bets.back(), kColumns));
+                                  if (!bets.empty()) ShowBet(bets.back());
                                 }});
 }
 
@@ -41,26 +40,42 @@ void PaysPanel::SpreadRows(size_t used) {
   }
 }
 
-void PaysPanel::ShowPaytable(Paytable* paytable) {
+void PaysPanel::FillColumn(int column, int stake) {
+  Paytable* paytable = shown_.Get();
   if (paytable == nullptr) return;
   const std::vector<PaytableValue>& rows = paytable->GetValues(Paytable::PaytableType::Standard);
-  SpreadRows(std::min(rows.size(), names.size()));
-  for (size_t i = 0; i < names.size(); ++i) {
-    const bool used = i < rows.size();
-    if (names[i]) names[i]->text = used ? std::string(EvalManagerBehaviour::GetHandName(rows[i].eval, paytable)) : "";
-    for (int coins = 1; coins <= kColumns; ++coins) {
-      Engine::Text* cell = pays[i][static_cast<size_t>(coins - 1)].Get();
-      if (cell == nullptr) continue;
-      cell->text = used ? Engine::Invariant::N0(paytable->CalculateWinnings(rows[i].eval, coins,
-                                                                            Paytable::PaytableType::Standard))
-                        : "";
-    }
+  for (size_t i = 0; i < pays.size(); ++i) {
+    Engine::Text* cell = pays[i][static_cast<size_t>(column - 1)].Get();
+    if (cell == nullptr) continue;
+    cell->text = i < rows.size() ? Engine::Invariant::N0(paytable->CalculateWinnings(rows[i].eval, stake,
+                                                                                     Paytable::PaytableType::Standard))
+                                 : "";
   }
+}
+
+void PaysPanel::ShowPaytable(Paytable* paytable) {
+  if (paytable == nullptr) return;
+  shown_ = paytable;
+  const std::vector<PaytableValue>& rows = paytable->GetValues(Paytable::PaytableType::Standard);
+  SpreadRows(std::min(rows.size(), names.size()));
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i]) names[i]->text = i < rows.size() ? std::string(EvalManagerBehaviour::GetHandName(rows[i].eval, paytable)) : "";
+  for (int coins = 1; coins < kColumns; ++coins) FillColumn(coins, coins);
+  FillColumn(kColumns, lastStake_);
   // A table without a known return (the mini hands' own) shows its name alone, not an empty "  %".
   if (heading)
     heading->text = "<b>" + paytable->heading + (paytable->percentage.empty() ? "" : "  " + paytable->percentage + "%") +
                     "</b>";
   Common::Core::MessengerMessage<M::AnnouncePayTable>::Broadcast(0.0f);
+}
+
+void PaysPanel::ShowBet(int betPerHand) {
+  const int stake = std::max(betPerHand, kColumns);
+  if (stake != lastStake_) {
+    lastStake_ = stake;
+    FillColumn(kColumns, stake);
+  }
+  LightColumn(std::min(betPerHand, kColumns));
 }
 
 void PaysPanel::LightColumn(int betPerHand) {

@@ -1,7 +1,9 @@
 #pragma once
 // PaysPanel: the pays of the active paytable on the table, one row per category with the pays for one to five
-// coins per hand; the column of the bet per hand is lit. When a paytable is set it fills its rows and announces
-// the paytable (AnnouncePayTable), so the bet previews show the bet of the new table.
+// coins per hand; the column of the bet per hand is lit. A bet past the columns (bonus coins) lights the last one,
+// which then shows the pays at that bet: most tables pay it as five coins, one whose bonus coin is paid (a pay
+// modifier, a staged table) shows what it pays. When a paytable is set it fills its rows and announces the
+// paytable (AnnouncePayTable), so the bet previews show the bet of the new table.
 #include <array>
 #include <vector>
 
@@ -31,6 +33,8 @@ class PaysPanel : public Engine::Behaviour {
   int tallestFont = 15;
 
   void ShowPaytable(Paytable* paytable);
+  // Lights the bet's column (the last for a bet past it) and fills the last column at the bet.
+  void ShowBet(int betPerHand);
   void LightColumn(int betPerHand);
 
  protected:
@@ -40,6 +44,10 @@ class PaysPanel : public Engine::Behaviour {
  private:
   void Listen(bool add);
   void SpreadRows(size_t used);
+  void FillColumn(int column, int stake);
+
+  Engine::Ref<Paytable> shown_;
+  int lastStake_ = kColumns;  // the stake the last column shows
 };
 
 }  // namespace Poker::Table

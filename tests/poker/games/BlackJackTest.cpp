@@ -1,9 +1,11 @@
 // BlackJack Poker, the blackjack add-on: a dealt top award holds itself and draws after 3 s with touches ignored;
 // a dealt plain blackjack four does not, and after the draw its hand pulses the plain marker; the large marker
-// only when every hand ends in a blackjack category, and then no hand keeps its own.
+// only when every hand ends in a blackjack category, and then no hand keeps its own. The bonus coin is paid like
+// the other five, and each paytable's panel figure is its exact return at Bet Max.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/testing/Harness.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/blackjack/BJ_Bonus.h"
 #include "poker/games/blackjack/BJ_SplitHandInterfaceBehaviour.h"
@@ -21,6 +24,9 @@
 #include "poker/games/superglendor/BonusManager.h"
 #include "poker/games/superglendor/SuperGlendorScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/trainer/returns/OptimalReturn.h"
+#include "poker/trainer/returns/PaytableReturn.h"
+#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 #include "tests/poker/games/StackedPack.h"
 
@@ -142,5 +148,66 @@ TEST(BlackJackTest, ADealtBonusFourPlaysTheBonusDealWinThroughTheAppsRoundHooks)
   EXPECT_EQ(Engine::AudioLog::PlayCount("blackjack_deal_win_bonus"), 1);
   EXPECT_EQ(Engine::AudioLog::PlayCount("deal_win"), 0);
 }
+
+std::vector<Poker::Paytable*> Paytables() { return Engine::GameObject::FindObjectsOfType<Poker::Paytable>(); }
+
+TEST(BlackJackTest, TheBonusCoinIsPaidLikeTheOtherFiveAndTheRoyalKeepsItsFlatPay) {
+  Table table;
+  ASSERT_EQ(Paytables().size(), BlackJackTableDesign().paytables.size());
+  for (Poker::Paytable* paytable : Paytables()) {
+    SCOPED_TRACE(Poker::ToString(paytable->family));
+    for (const Poker::PaytableValue& row : paytable->GetValues(Poker::Paytable::PaytableType::Standard)) {
+      SCOPED_TRACE(static_cast<int>(row.eval));
+      const int five = paytable->CalculateWinnings(row.eval, kMaximumBet, Poker::Paytable::PaytableType::Standard);
+      const int full = paytable->CalculateWinnings(row.eval, kFullBet, Poker::Paytable::PaytableType::Standard);
+      EXPECT_EQ(full, row.maxBonus != -1 ? row.maxBonus : kFullBet * row.betFactor);
+      EXPECT_EQ(paytable->CalculateWinnings(row.eval, 1, Poker::Paytable::PaytableType::Standard), row.betFactor);
+      EXPECT_GE(full, five);
+    }
+  }
+  // Four kings held on every hand at the full bet: 25 a coin, six coins each. The pays panel's last column, lit at
+  // the full bet, shows the six coins' pays, and the five coins' again once the bet is back below it.
+  const auto lastColumnFour = [&table] {
+    const auto& rows = Manager::GetActivePaytable()->GetValues(Poker::Paytable::PaytableType::Standard);
+    const auto row = std::ranges::find(rows, R::FourOfAKind, &Poker::PaytableValue::eval) - rows.begin();
+    return table.engine.TextOf("Table/Pays/Pay" + std::to_string(row) + "_5");
+  };
+  const int four = Manager::GetActivePaytable()->CalculateWinnings(R::FourOfAKind, 1, Poker::Paytable::PaytableType::Standard);
+  EXPECT_EQ(lastColumnFour(), std::to_string(kMaximumBet * four));
+  table.Deal(Kings({V::Nine, S::Clubs}));
+  EXPECT_EQ(lastColumnFour(), std::to_string(kFullBet * four));
+  table.HoldAndDraw({0, 1, 2, 3, 4});
+  table.engine.Step(400);
+  EXPECT_EQ(Manager::GetCash(), 10000 - kHands * kFullBet + kHands * kFullBet * four);
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
+  EXPECT_EQ(lastColumnFour(), std::to_string(kMaximumBet * four));
+}
+
+// The panel's figure for each paytable is the exact return of the best hold at Bet Max, every hand paid at its full
+// bet by the scene's own paytable.
+class BlackJackFigureTest : public testing::TestWithParam<Poker::GameFamily> {};
+
+TEST_P(BlackJackFigureTest, ThePanelStatesTheExactReturnAtBetMax) {
+  Table table;
+  const auto paytables = Paytables();
+  const auto found = std::ranges::find(paytables, GetParam(), &Poker::Paytable::family);
+  ASSERT_NE(found, paytables.end());
+  const auto base = Common::Stoplight::PaytableReturn::ValuesOf(GetParam());
+  ASSERT_TRUE(base);
+  // Category i + 1 is row i, in the order the paytable evaluates them.
+  std::vector<double> values = {0};
+  for (const Poker::PaytableValue& row : (*found)->GetValues(Poker::Paytable::PaytableType::Standard))
+    values.push_back((*found)->CalculateWinnings(row.eval, kFullBet, Poker::Paytable::PaytableType::Standard));
+  std::vector<std::uint8_t> categories(2'598'960);
+  for (size_t rank = 0; rank < categories.size(); ++rank)
+    categories[rank] = static_cast<std::uint8_t>(base->CategoryAt(static_cast<int>(rank)));
+  Common::Stoplight::OptimalReturn returns;
+  const double exact = returns.Of(Common::Stoplight::HoldValues(52, std::move(categories), std::move(values)), kFullBet) * 100;
+  EXPECT_NEAR(std::stod((*found)->percentage), exact, 0.005);
+  EXPECT_EQ((*found)->percentage, Common::Stoplight::PaytableReturns::PercentageText(Common::Core::Game::BlackJack, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPaytable, BlackJackFigureTest, testing::ValuesIn(BlackJackTableDesign().paytables),
+                         [](const auto& info) { return Poker::ToString(info.param); });
 
 }  // namespace

@@ -45,6 +45,11 @@ using R = HandResultType;
 
 int Code(V value, S suit) { return Card(value, suit).ToEval(); }
 
+// A hand's full bet with the bonus coins that arm the turn, and the table's.
+constexpr int kFullBet = kMaximumBet + kBonusBet;
+constexpr int kTableBet = kHands * kFullBet;
+const std::vector<int> kBonusOnEveryHand(kHands, kBonusBet);
+
 // ---- override hand IDs -----------------------------------------------------------------------------------------
 
 TEST(GrevasseHandIdTest, TheCardMapAndTheRankOfFiveIndexesInAnyCardOrder) {
@@ -323,16 +328,16 @@ TEST(GrevasseFlipTest, ATurnedRoyalIsPaidOnceOnEveryHandAndTheNextDealResetsTheT
   EXPECT_NE(Manager::GetState(), GameStateType::WaitingForDraw);
   EXPECT_FALSE(table.engine.IsInteractable("Table/Bar/Draw"));
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
-  const int pay = Manager::CollectWinnings(R::RoyalFlush, 10, 0, true, true);
+  const int pay = Manager::CollectWinnings(R::RoyalFlush, kFullBet, 0, true, true);
   ASSERT_GT(pay, 0);
   table.engine.Step(200);
-  EXPECT_EQ(Manager::GetCash(), 1000 - 30 + 3 * pay);
+  EXPECT_EQ(Manager::GetCash(), 1000 - kTableBet + 3 * pay);
   for (int h = 0; h < kHands; ++h) EXPECT_EQ(Table::HandAt(h).GetWinnings(), pay) << h;
   ASSERT_TRUE(Table::Feature().FlipFeatureActive());  // the offered look until the next wait
   Table::Force(kKingsAndAceOfSpades);
   ASSERT_TRUE(table.Press("BetMax"));
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
-  EXPECT_EQ(Manager::GetCash(), 1000 - 30 + 3 * pay - 30);
+  EXPECT_EQ(Manager::GetCash(), 1000 - kTableBet + 3 * pay - kTableBet);
 }
 
 TEST(GrevasseFlipTest, AnOverrideDecidesTheHandAndWhatIsNoEntryLeavesTheSearch) {
@@ -382,10 +387,10 @@ TEST(GrevasseBetTest, BetOneFillsTheHandsThenRaisesThemAndTheBonusPressDeals) {
     EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
   }
   ASSERT_TRUE(table.Press("BetOne"));
-  EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{5, 5, 5}));
+  EXPECT_EQ(Table::Bets().BonusBets, kBonusOnEveryHand);
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
   EXPECT_TRUE(Table::Bets().IsBonusBetActive());
-  EXPECT_EQ(Manager::GetCash(), 10000 - 30);
+  EXPECT_EQ(Manager::GetCash(), 10000 - kTableBet);
   EXPECT_FALSE(table.engine.IsDrawn("Table/BetNag"));
 }
 
@@ -393,7 +398,7 @@ TEST(GrevasseBetTest, AFullBetThatDoesNotDealStartsAgainAndLeavesTheTurnUnarmed)
   Table table;
   Table::Bets().betOneAutoDeals = false;
   for (int press = 0; press < 8; ++press) ASSERT_TRUE(table.Press("BetOne"));
-  EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{5, 5, 5}));
+  EXPECT_EQ(Table::Bets().BonusBets, kBonusOnEveryHand);
   EXPECT_FALSE(Table::Bets().bBonusBetActive);
   Table::Bets().BetAllHands();
   EXPECT_EQ(Table::Bets().Bets, (std::vector<int>{1, 1, 1}));
@@ -403,7 +408,7 @@ TEST(GrevasseBetTest, AFullBetThatDoesNotDealStartsAgainAndLeavesTheTurnUnarmed)
 TEST(GrevassePlayScreenTest, TheReminderNamesTheFullBetOfEveryHand) {
   Table table;
   table.engine.Step(12);
-  EXPECT_EQ(table.engine.TextOf("Table/Flip/BetNag/Text"), "Bet 30 Credits");
+  EXPECT_EQ(table.engine.TextOf("Table/Flip/BetNag/Text"), "Bet " + std::to_string(kTableBet) + " Credits");
 }
 
 // ---- the guides ------------------------------------------------------------------------------------------------
@@ -478,16 +483,16 @@ TEST(GrevasseSingleHandTest, TheStakeColumnsFollowTheBetAndTheBonusColumnIsMarke
     std::string cells;
   };
   for (const Case& c : {Case{1, {true, false, false}, "8:1,2"}, Case{2, {false, true, false}, "8:1,2"},
-                        Case{4, {false, true, false}, "8:3,4"}, Case{10, {false, false, true}, "8:4,5"}}) {
+                        Case{4, {false, true, false}, "8:3,4"}, Case{kFullBet, {false, false, true}, "8:4,5"}}) {
     SCOPED_TRACE(c.bet);
     Table::Bets().ZeroBet();
-    Table::Bets().Bets[0] = std::min(c.bet, 5);
-    Table::Bets().BonusBets[0] = c.bet > 5 ? 5 : 0;
+    Table::Bets().Bets[0] = std::min(c.bet, kMaximumBet);
+    Table::Bets().BonusBets[0] = c.bet > kMaximumBet ? kBonusBet : 0;
     pays.UpdateBet(true);
     EXPECT_EQ(marked(), c.marks);
     EXPECT_EQ(stakes(), c.cells);
   }
-  EXPECT_EQ(pays.allPayColumns[26]->text, std::to_string(Manager::GetActivePaytable()->CalculateWinnings(R::JacksOrBetter, 10, Poker::Paytable::PaytableType::Standard)));
+  EXPECT_EQ(pays.allPayColumns[26]->text, std::to_string(Manager::GetActivePaytable()->CalculateWinnings(R::JacksOrBetter, kFullBet, Poker::Paytable::PaytableType::Standard)));
   EXPECT_EQ(pays.dotString.size(), 80u);
 }
 
@@ -523,7 +528,7 @@ TEST(GrevasseSingleHandTest, AFlipRoundIsPlayedByClicks) {
   Table table(10000, true);
   Table::Force(kKingsAndAceOfSpades);
   for (int press = 0; press < 5; ++press) ASSERT_TRUE(table.Press("BetOne"));
-  ASSERT_TRUE(table.Press("BetOne"));  // 5 + 5: deals
+  ASSERT_TRUE(table.Press("BetOne"));  // the bonus coins: deals
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
   ASSERT_TRUE(Table::Feature().LastRoundFlipped());
   ASSERT_TRUE(table.Settle());
@@ -545,10 +550,10 @@ TEST(GrevasseSeePaysTest, TheWindowOpensOnTheBetWithTheBonusCoins) {
   struct Case {
     int bet, bonus;
     int mark;  // -1: none
-    const char* label;
+    std::string label;
   };
-  for (const Case& c : {Case{5, 0, 3, "Bet 5"}, Case{5, 5, 4, "(BASE + BONUS) BET 10"}, Case{0, 0, -1, "Bet 0"},
-                        Case{2, 0, 1, "Bet 2"}}) {
+  for (const Case& c : {Case{5, 0, 3, "Bet 5"}, Case{5, kBonusBet, 4, "(BASE + BONUS) BET " + std::to_string(kFullBet)},
+                        Case{0, 0, -1, "Bet 0"}, Case{2, 0, 1, "Bet 2"}}) {
     SCOPED_TRACE(c.label);
     Table::Bets().Bets[0] = c.bet;
     Table::Bets().BonusBets[0] = c.bonus;
@@ -611,9 +616,9 @@ TEST(GrevasseRoundTest, BetOneToTheFullBetThenUnflipFlipAndDrawByClicks) {
   ASSERT_TRUE(table.Press("Draw"));
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
   table.engine.Step(200);
-  const int house = Manager::CollectWinnings(R::FullHouse, 10, 0, true, true);
+  const int house = Manager::CollectWinnings(R::FullHouse, kFullBet, 0, true, true);
   for (int h = 0; h < kHands; ++h) EXPECT_TRUE(Table::CardAt(h, 4).Matches({V::Seven, S::Diamonds})) << h;
-  EXPECT_EQ(Manager::GetCash(), 10000 - 30 + 3 * house);
+  EXPECT_EQ(Manager::GetCash(), 10000 - kTableBet + 3 * house);
 }
 
 TEST(GrevasseRoundTest, WithoutAHighlightInTheSceneATurnEndsAtOnceAndTheDrawGoesOn) {
