@@ -35,8 +35,13 @@ function(quendral_test target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} engine_testing GTest::gtest GTest::gmock GTest::gtest_main)
+  # The sanitizers run the code several times slower: a case there gets the bound of the whole sanitized run.
+  set(timeout 300)
+  if(QUENDRAL_SANITIZE)
+    set(timeout 1800)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/xdg")
+                       PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/xdg")
 endfunction()
 
 # quendral_bench(<target> SOURCES <file>... DEPS <target>...)
