@@ -4,6 +4,7 @@
 // game added there is swept from the start. And every scene the README tells a player to open is registered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -154,6 +155,27 @@ TEST_P(ChooserSweepTest, BuildsWithAPaytableAndEveryChoiceOfItsChooserOpensOneTh
       engine.log().Clear();
       ASSERT_TRUE(Open(scene));
     }
+  }
+}
+
+// What the pays panel says each paytable of the scene returns lies where a fair machine's return does, 88% to
+// 100.5%: a table that pays more than it takes lets a player farm credits. The games whose own rules fix the amounts
+// that put them outside are kept at their figures.
+TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
+  const std::string scene = GetParam();
+  static const std::vector<Game> kFixedByTheirRules = {Game::Heliorn, Game::Ossiric,         Game::Erivast,
+                                                       Game::Ombrisk, Game::VornicWheel,     Game::HalvoryPrennick,
+                                                       Game::Brondel, Game::Brondel100,      Game::VornicBonusStreak,
+                                                       Game::Sulvane};
+  const Game game = GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
+  if (std::find(kFixedByTheirRules.begin(), kFixedByTheirRules.end(), game) != kFixedByTheirRules.end())
+    GTEST_SKIP() << "its rules fix the amounts";
+  ASSERT_TRUE(Open(scene));
+  for (const Poker::Paytable* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>(true)) {
+    if (paytable->percentage.empty()) continue;
+    const double percent = std::stod(paytable->percentage);
+    EXPECT_GE(percent, 88.0) << Poker::ToString(paytable->family);
+    EXPECT_LE(percent, 100.5) << Poker::ToString(paytable->family);
   }
 }
 

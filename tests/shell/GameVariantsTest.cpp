@@ -26,7 +26,7 @@ TEST(GameVariantsTest, TheStandardFormOffersOnlyTypesWithStandardPaytables) {
   ASSERT_EQ(tabs.size(), 2u);
   for (const GameMenuDesign::Tab& tab : tabs) EXPECT_EQ(Types(tab), (std::vector<T>{T::Jacks, T::Deuces}));
   EXPECT_EQ(tabs[1].variants[1].handCount, 5);
-  EXPECT_EQ(GameVariants::Paytables(tabs[0].variants[1]), (std::vector<F>{F::F9SF0, F::F9SF1, F::F9SF2}));
+  EXPECT_EQ(GameVariants::Paytables(tabs[0].variants[1]), (std::vector<F>{F::F9SF1, F::F9SF2, F::F9SF3}));
 }
 
 TEST(GameVariantsTest, AGamesOwnFormCarriesItsPaytablesToThePaytablesModeAndLeavesOutATypeWithNone) {

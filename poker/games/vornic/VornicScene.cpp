@@ -88,7 +88,7 @@ constexpr TypeDesign kTypes[] = {
     {T::DoubleDoubleBonus, "DOUBLE DOUBLE BONUS", {F::F4SF0, F::F4SF1, F::F4SF2}},
     // The multiplier table knows these two types' first four families only.
     {T::TripleDoubleBonus, "TRIPLE DOUBLE BONUS", {F::F7SF0, F::F7SF1, F::F7SF2}},
-    {T::Deuces, "DEUCES WILD", {F::F9SF0, F::F9SF1, F::F9SF2}},
+    {T::Deuces, "DEUCES WILD", {F::F9SF1, F::F9SF2, F::F9SF3}},  // full pay (F9SF0) returns 100.76% at five coins
     {T::DeucesWildBonus, "DEUCES WILD BONUS", {F::F10SF0, F::F10SF1, F::F10SF2}},
 };
 
