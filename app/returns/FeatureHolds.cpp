@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/returns/GameReturns.h"
+#include "app/returns/MelquadeOfferHold.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
@@ -14,8 +15,6 @@
 #include "poker/trainer/returns/PaytableReturn.h"
 
 namespace GameReturns {
-
-namespace {
 
 using Common::Stoplight::HoldValues;
 using Common::Stoplight::PaytableReturn;
@@ -40,6 +39,8 @@ std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
   }
   return dealt;
 }
+
+namespace {
 
 int BestOf(const std::array<double, HoldValues::kPatterns>& ev) {
   return static_cast<int>(std::ranges::max_element(ev) - ev.begin());
@@ -88,6 +89,7 @@ void AddFeatureHolds() {
   static const bool added = [] {
     AddHoldHook("SuperGastrel", SuperPeekHold);
     AddHoldHook("Gastrel", PeekHold);
+    AddHoldHook("Melquade", MelquadeOfferHold);
     return true;
   }();
   (void)added;

@@ -3,9 +3,25 @@
 // featured hand), valued by the exact-EV tables with what the feature shows. Without them the tool holds as the
 // base paytable says, and such a game's return is only a floor.
 
+#include <array>
+#include <optional>
+
+namespace Common::Stoplight {
+class HoldValues;
+}
+namespace Poker {
+class Hand;
+}
+
 namespace GameReturns {
 
 // Registers every such game's hold hook once; later calls do nothing.
 void AddFeatureHolds();
+
+// For the hooks in files of their own: the exact-EV values of the active paytable's family (built once a process,
+// nullptr without a paytable or values), and a hand's five cards as codes in dealt order (nullopt while one is
+// missing).
+const Common::Stoplight::HoldValues* ActiveValues();
+std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand);
 
 }  // namespace GameReturns

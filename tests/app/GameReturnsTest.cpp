@@ -60,4 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Sulvane_5H", "max", 16000, 14}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.scene) + "_" + info.param.bet; });
 
+// A bonus that buys a feature of the whole round (a multiplier or extra hands for every hand, free games) goes on
+// every hand in one press, so Bet One passes no level with it on some hands only: there its coins bought nothing
+// (Pellisar, Brunkeel, Zindrel: 56-89%) or the whole feature at a fraction of its price (Melquade 132%, Morkesh
+// 110%).
+class WholeRoundBonus : public testing::TestWithParam<const char*> {};
+
+TEST_P(WholeRoundBonus, HasOnlyTheSmallestBetAndTheFullOne) {
+  std::vector<std::string> labels;
+  for (const GameReturns::Bet& bet : GameReturns::BetsOf(GetParam())) labels.push_back(bet.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"min", "max"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeRoundBonus,
+                         testing::Values("Pellisar_ROOT", "Brunkeel_3H", "Melquade_3H", "Morkesh_ROOT", "Zindrel_ROOT"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 }  // namespace

@@ -321,6 +321,10 @@ void UseMelquadeKinds(TableDesign& design) {
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<MelquadeBettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
+    // Hand 0's bonus alone switches the offers on for every hand, so a bonus on hand 0 only would buy the whole
+    // feature (132% at 20 credits) and the other hands' bonus coins nothing: Bet One puts the bonus on every hand
+    // in one press, so the offers have one price, the full bet.
+    bets->BonusBetCanBeAppliedSeparately = false;
     // The offer reaches the pays only through the per-hand multipliers.
     bets->bPermitPerHandMultipliers = true;
     return bets;

@@ -202,6 +202,10 @@ void UseMorkeshKinds(Table::TableDesign& design) {
     bets->BonusBetPerHand = kBonusCoinsPerHand;
     // Every hand pays at its 5 coins; the bonus coin only opens the extra hands.
     bets->IgnoreBonusInPayTables = true;
+    // The extra hands come from hand 0's bonus coin alone, and one coin on hand 0 would buy the whole feature
+    // (109% at 16 credits) while the other hands' coins bought nothing: Bet One puts the bonus on every hand in
+    // one press, so the feature has one price, the full bet.
+    bets->BonusBetCanBeAppliedSeparately = false;
     return bets;
   };
   kinds.panel = Table::Adds<Morkesh_BettingSystemInterface>();
