@@ -45,7 +45,7 @@ constexpr float kBonusCardAspect = 0.714f;
 constexpr float kBonusCardGap = 1.06f;
 
 const char* const kHelpPage =
-    "Bet 6 on the first hand (5 and the 1 bonus coin). A natural three of a kind dealt to the first hand (not a "
+    "Bet 6 on every hand (5 and the 1 bonus coin). A natural three of a kind dealt to the first hand (not a "
     "full house or four of a kind) starts the bonus: extra hands are laid over the table, each keeping the three of "
     "a kind. One Draw draws every hand, and all of them pay at the first hand's bet.";
 

@@ -72,9 +72,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Luvenor, F::F0SF0, 92.75},
     {G::Luvenor, F::F0SF1, 92.90},
     {G::Luvenor, F::F0SF3, 97.63},
-    {G::Melquade, F::F0SF0, 90.12},
-    {G::Melquade, F::F1SF0, 90.24},
-    {G::Melquade, F::F4SF0, 86.49},
+    {G::Melquade, F::F0SF0, 94.58},
+    {G::Melquade, F::F1SF0, 94.32},
+    {G::Melquade, F::F4SF0, 93.05},
     {G::Noxabel, F::F0SF0, 98.00},
     {G::Ombrisk, F::F0SF1, 63.19},
     {G::Ombrisk, F::F0SF2, 66.59},
@@ -121,6 +121,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 114.87},
     {G::VornicWheel, F::F0SF4, 107.58},
     {G::VornicWheel, F::F0SF5, 111.60},
+    {G::Wendrak, F::F0SF0, 93.01},
+    {G::Wendrak, F::F4SF0, 96.46},
+    {G::Wendrak, F::F7SF0, 92.33},
+    {G::Wendrak, F::F9SF0, 92.20},
 };
 
 }  // namespace
