@@ -121,10 +121,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 114.87},
     {G::VornicWheel, F::F0SF4, 107.58},
     {G::VornicWheel, F::F0SF5, 111.60},
-    {G::Wendrak, F::F0SF0, 93.01},
-    {G::Wendrak, F::F4SF0, 96.46},
-    {G::Wendrak, F::F7SF0, 92.33},
-    {G::Wendrak, F::F9SF0, 92.20},
+    {G::Wendrak, F::F0SF0, 92.22},
+    {G::Wendrak, F::F4SF0, 95.55},
+    {G::Wendrak, F::F7SF0, 93.47},
+    {G::Wendrak, F::F9SF0, 92.54},
 };
 
 }  // namespace
