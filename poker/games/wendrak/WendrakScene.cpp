@@ -57,8 +57,8 @@ constexpr BonusPay kOwnPays[] = {{R::Wendrak_FiveAces, 2500},
                                  {R::Wendrak_BabyRoyalFlush, 500}};
 // The hands pay at most their five coins' pays, so the two bonus coins come back only through the extra cards. In
 // the bonus games a copy of the quad card lands on a rich four of a kind; Jacks or Better pays every four of a kind
-// alike and little, so its five of a kind pay three times as much, which brings its full bet from 84% to the
-// others' 90-97%.
+// alike and little, so its five of a kind pay three times as much, which brings its full bet from 84% to 92%,
+// beside the others' 92-96%.
 constexpr BonusPay kJacksOwnPays[] = {{R::Wendrak_FiveAces, 7500},
                                       {R::Wendrak_Five234s, 4500},
                                       {R::Wendrak_Five5thruK, 3000},
