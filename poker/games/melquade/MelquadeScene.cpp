@@ -60,7 +60,7 @@ constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 5;  // 10 a hand lets deals award an offer
 
 // Each paytable and its award rate per qualifying deal. An offer applied on a good dealt hand (and 12 when none
-// came) pays back about half the full bet, so one deal in ten puts every table near 96% with good play; the
+// came) pays back about half the full bet, so one deal in ten puts every table near 95% with good play; the
 // default one in nine came to about 103% on Jacks or Better.
 struct PaytableDesign {
   F family;
