@@ -19,15 +19,18 @@ namespace GameReturns {
 using Common::Stoplight::HoldValues;
 using Common::Stoplight::PaytableReturn;
 
-// The values of the active paytable's family, built once a process (about a
-// second each): a worker plays one table, so it builds one or two.
+// Built once a process (about a second each): a worker plays one table, so it
+// builds one or two.
+const HoldValues* FamilyValues(Poker::GameFamily family) {
+  static std::map<Poker::GameFamily, std::optional<HoldValues>> built;
+  auto found = built.find(family);
+  if (found == built.end()) found = built.emplace(family, PaytableReturn::ValuesOf(family)).first;
+  return found->second ? &*found->second : nullptr;
+}
+
 const HoldValues* ActiveValues() {
   const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
-  if (paytable == nullptr) return nullptr;
-  static std::map<Poker::GameFamily, std::optional<HoldValues>> built;
-  auto found = built.find(paytable->family);
-  if (found == built.end()) found = built.emplace(paytable->family, PaytableReturn::ValuesOf(paytable->family)).first;
-  return found->second ? &*found->second : nullptr;
+  return paytable != nullptr ? FamilyValues(paytable->family) : nullptr;
 }
 
 std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {

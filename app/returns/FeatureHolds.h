@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "poker/core/cards/GameFamily.h"
+
 namespace Common::Stoplight {
 class HoldValues;
 }
@@ -18,9 +20,10 @@ namespace GameReturns {
 // Registers every such game's hold hook once; later calls do nothing.
 void AddFeatureHolds();
 
-// For the hooks in files of their own: the exact-EV values of the active paytable's family (built once a process,
-// nullptr without a paytable or values), and a hand's five cards as codes in dealt order (nullopt while one is
-// missing).
+// For the hooks in files of their own and the tool's player: the exact-EV values of a family and of the active
+// paytable's family (built once a process, nullptr without a paytable or values), and a hand's five cards as codes
+// in dealt order (nullopt while one is missing).
+const Common::Stoplight::HoldValues* FamilyValues(Poker::GameFamily family);
 const Common::Stoplight::HoldValues* ActiveValues();
 std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand);
 

@@ -33,6 +33,7 @@
 #include "poker/core/round/RoundServices.h"
 #include "poker/games/PokerGames.h"
 #include "poker/trainer/engine/StoplightBinding.h"
+#include "poker/trainer/returns/HoldValues.h"
 
 namespace GameReturns {
 
@@ -120,13 +121,21 @@ class BestHolds {
       return g.size() == 32 && std::find(g.begin(), g.end(), 1) != g.end();
     };
     std::span<const int> grades = grade(family);
-    // A joker the base family's pack does not know (a feature's wild card) plays Joker Poker's strategy; a family
-    // without a strategy table of its own plays the plainest game's.
-    const bool joker = sorted.back() == Poker::Card::JokerCode;
-    if (!graded(grades)) grades = grade(joker ? Poker::GameFamily::F8SF0 : Poker::GameFamily::F0SF0);
     int best = 0;
-    for (int p = 0; p < static_cast<int>(grades.size()); ++p)
-      if (grades[static_cast<size_t>(p)] == 1) best = p;
+    const bool joker = sorted.back() == Poker::Card::JokerCode;
+    const Common::Stoplight::HoldValues* values = graded(grades) ? nullptr : FamilyValues(family);
+    if (values != nullptr && sorted.back() < values->packSize()) {
+      // A family without a strategy table of its own (many newer pay tables: Deuces Wild's F9SF300, BlackJack's
+      // F114) is valued exactly: the plainest game's strategy on a wild-card table gave away a third of its return.
+      const auto ev = values->Holds(sorted);
+      best = static_cast<int>(std::ranges::max_element(ev) - ev.begin());
+    } else {
+      // A joker the base family's pack does not know (a feature's wild card) plays Joker Poker's strategy; a family
+      // without a strategy table or values plays the plainest game's.
+      if (!graded(grades)) grades = grade(joker ? Poker::GameFamily::F8SF0 : Poker::GameFamily::F0SF0);
+      for (int p = 0; p < static_cast<int>(grades.size()); ++p)
+        if (grades[static_cast<size_t>(p)] == 1) best = p;
+    }
     int held = 0;
     for (int i = 0; i < 5; ++i)
       if (best & (16 >> i)) held |= 1 << i;

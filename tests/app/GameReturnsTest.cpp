@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"Melquade_3H", "max", 12000, 16}, Case{"Wendrak_ROOT", "max@F0SF0", 16000, 11}),
     CaseName);
 
+// A table whose family has no strategy table of its own (Pellisar's Deuces Wild plays F9SF300) is held by the
+// family's exact values: the plainest game's strategy held it to 62%.
+INSTANTIATE_TEST_SUITE_P(ExactHolds, GameReturnsBand, testing::Values(Case{"Pellisar_3H_DW", "min", 8000, 12}), CaseName);
+
 // A bonus that buys a feature of the whole round (a multiplier or extra hands for every hand, free games) goes on
 // every hand in one press, so Bet One passes no level with it on some hands only: there its coins bought nothing
 // (Pellisar, Brunkeel, Zindrel: 56-89%) or the whole feature at a fraction of its price (Melquade 132%, Morkesh
