@@ -6,6 +6,7 @@
 
 #include "app/returns/GameReturns.h"
 #include "app/returns/HobrennHolds.h"
+#include "app/returns/MelquadeOfferHold.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
@@ -18,12 +19,9 @@
 
 namespace GameReturns {
 
-namespace {
-
 using Common::Stoplight::HoldValues;
 using Common::Stoplight::PaytableReturn;
 
-// The values of the active paytable's family.
 const HoldValues* ActiveValues() {
   const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
   return paytable != nullptr ? FamilyValues(paytable->family) : nullptr;
@@ -38,6 +36,8 @@ std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
   }
   return dealt;
 }
+
+namespace {
 
 bool PeekRound() {
   Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
@@ -142,6 +142,7 @@ void AddFeatureHolds() {
     AddHoldHook("Crandish", FeaturedHandHold);
     AddHoldHook("Hobrenn", RackHold);
     AddHoldHook("Grevasse", TurnedCardHold, TurnSettled);
+    AddHoldHook("Melquade", MelquadeOfferHold);
     return true;
   }();
   (void)added;

@@ -3,9 +3,14 @@
 // featured hand), valued by the exact-EV tables with what the feature shows. Without them the tool holds as the
 // base paytable says, and such a game's return is only a floor.
 #include <array>
+#include <optional>
 
 #include "poker/core/cards/GameFamily.h"
 #include "poker/trainer/returns/HoldValues.h"
+
+namespace Poker {
+class Hand;
+}
 
 namespace GameReturns {
 
@@ -13,8 +18,12 @@ namespace GameReturns {
 void AddFeatureHolds();
 
 // The exact-EV values of a family's hands at its top bet, built once a process (about a second each: a worker plays
-// one table, so it builds one or two); null for a family the engine can't price.
+// one table, so it builds one or two); null for a family the engine can't price. ActiveValues: those of the active
+// paytable's family (null without one).
 const Common::Stoplight::HoldValues* FamilyValues(Poker::GameFamily family);
+const Common::Stoplight::HoldValues* ActiveValues();
+// A hand's five cards as codes in dealt order (nullopt while one is missing).
+std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand);
 // The hold pattern of the highest value (the first of equal ones).
 int BestOf(const std::array<double, Common::Stoplight::HoldValues::kPatterns>& ev);
 

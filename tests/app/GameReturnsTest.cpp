@@ -23,7 +23,8 @@ class GameReturnsBand : public testing::TestWithParam<Case> {};
 
 TEST_P(GameReturnsBand, ReturnsBetweenNinetyAndAHundredPercent) {
   const Case& c = GetParam();
-  const std::vector<GameReturns::Bet> bets = GameReturns::BetsOf(c.scene);
+  // "max@FAMILY" names Bet Max on one of the game's other paytables.
+  const std::vector<GameReturns::Bet> bets = GameReturns::BetsOf(c.scene, std::string(c.bet).starts_with("max@"));
   const auto bet = std::find_if(bets.begin(), bets.end(), [&](const GameReturns::Bet& b) { return b.label == c.bet; });
   ASSERT_NE(bet, bets.end()) << c.scene << " offers no bet " << c.bet;
   const GameReturns::Tally tally = GameReturns::Play(c.scene, *bet, c.rounds, 7);
@@ -33,6 +34,13 @@ TEST_P(GameReturnsBand, ReturnsBetweenNinetyAndAHundredPercent) {
   EXPECT_LE(half, c.widest);
   EXPECT_GE(percent + half, 90.0) << percent << "% +- " << half;
   EXPECT_LE(percent - half, 100.0) << percent << "% +- " << half;
+}
+
+// "Scene_bet_20", "Scene_max_F0SF0".
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  std::string name = std::string(info.param.scene) + "_" + info.param.bet;
+  std::replace_if(name.begin(), name.end(), [](char c) { return c == ' ' || c == '@'; }, '_');
+  return name;
 }
 
 // The jokers, stacks and ladders pay rarely and much, so those games need more rounds for the same width.
@@ -51,25 +59,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12},
                     // The rack, held for its awards and the ten hands' pays together; a wild game beside the natural.
                     Case{"Hobrenn_ROOT", "max", 8000, 4}, Case{"Hobrenn_10H_DW", "max", 8000, 6}),
-    [](const testing::TestParamInfo<Case>& info) {
-      std::string name = std::string(info.param.scene) + "_" + info.param.bet;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    CaseName);
 
 // The wheels that wait on the player's swipe, played through: Ardemon's prizes, Sulvane's meters (a Major won or
 // not in these rounds swings its figure by a dozen points).
 INSTANTIATE_TEST_SUITE_P(
     WheelFeatures, GameReturnsBand,
     testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Sulvane_5H", "max", 16000, 14}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.scene) + "_" + info.param.bet; });
+    CaseName);
+
+// Melquade's offer applied where good play applies it (the tool's cut-offs), and Wendrak's Jacks or Better
+// table, whose own five of a kind rows were raised. A 12x royal or a five of a kind decides a short run's width.
+INSTANTIATE_TEST_SUITE_P(
+    BonusPays, GameReturnsBand,
+    testing::Values(Case{"Melquade_3H", "max", 12000, 16}, Case{"Wendrak_ROOT", "max@F0SF0", 16000, 11}),
+    CaseName);
+
+// A table whose family has no strategy table of its own (Pellisar's Deuces Wild plays F9SF300) is held by the
+// family's exact values: the plainest game's strategy held it to 62%.
+INSTANTIATE_TEST_SUITE_P(ExactHolds, GameReturnsBand, testing::Values(Case{"Pellisar_3H_DW", "min", 8000, 12}), CaseName);
+
+// A bonus that buys a feature of the whole round (a multiplier or extra hands for every hand, free games) goes on
+// every hand in one press, so Bet One passes no level with it on some hands only: there its coins bought nothing
+// (Pellisar, Brunkeel, Zindrel: 56-89%) or the whole feature at a fraction of its price (Melquade 132%, Morkesh
+// 110%).
+class WholeRoundBonus : public testing::TestWithParam<const char*> {};
+
+TEST_P(WholeRoundBonus, HasOnlyTheSmallestBetAndTheFullOne) {
+  std::vector<std::string> labels;
+  for (const GameReturns::Bet& bet : GameReturns::BetsOf(GetParam())) labels.push_back(bet.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"min", "max"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeRoundBonus,
+                         testing::Values("Pellisar_ROOT", "Brunkeel_3H", "Melquade_3H", "Morkesh_ROOT", "Zindrel_ROOT"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The travelling multipliers' bonus coins: a royal under a x12 pays 48,000 of the 320,000 credits these rounds stake,
 // so a short run's interval is wide.
 INSTANTIATE_TEST_SUITE_P(
     TravellingMultipliers, GameReturnsBand,
     testing::Values(Case{"Astravel_ROOT", "max", 8000, 9}, Case{"Quibben_ROOT", "max", 8000, 9}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.scene) + "_" + info.param.bet; });
+    CaseName);
 
 // The bonus coins: BlackJack's, paid like the other five (the hands with and without one), and Grevasse's, which
 // arm the card turn (held for the turned card or, turned back, the dealt one: whichever draws to more).
@@ -77,10 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
     BonusCoins, GameReturnsBand,
     testing::Values(Case{"BlackJack_ROOT", "bet 17", 16000, 9}, Case{"BlackJack_ROOT", "max", 16000, 9},
                     Case{"Grevasse_ROOT", "max", 12000, 6}),
-    [](const testing::TestParamInfo<Case>& info) {
-      std::string name = std::string(info.param.scene) + "_" + info.param.bet;
-      std::replace(name.begin(), name.end(), ' ', '_');
-      return name;
-    });
+    CaseName);
 
 }  // namespace

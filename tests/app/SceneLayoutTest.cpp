@@ -51,6 +51,7 @@ constexpr WantedOverlay kWantedOverlays[] = {
     {"PlayBar/Skip", "the cabinet keno's SKIP takes QUICK PICK's place while the boards draw, when a pick is no use"},
     {"Table/WheelPanel", "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
     {"Table/SpinPrompt", "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
+    {"Table/BonusCards", "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
 };
 
 bool EndsWithPath(std::string_view path, std::string_view tail) {

@@ -8,6 +8,7 @@
 
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
+#include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/wendrak/WendrakBonusFeature.h"
 #include "poker/games/wendrak/WendrakDealingSystem.h"
@@ -48,7 +49,16 @@ TEST(WendrakFrameTest, TheFramesColumnKeepsOffTheTableAndARoundWithExtraCardsPla
     // Training play takes the picked deal (tracked play never does); this player has no training button.
     ASSERT_NE(Common::Mother::Universal::Game::GameUIController::Instance(), nullptr);
     Common::Mother::Universal::Game::GameUIController::Instance()->ToggleTrainingMode();
-    // Bet Max bets 5 + 2 on the three hands and deals; the game opens on Deuces Wild, where the two dealt deuces (four nines) add four more deuces to every pack.
+    // The game opens on its best table; these extra cards are Deuces Wild's.
+    const Engine::GameObject* paytables = engine.Find("Table/Paytables");
+    ASSERT_NE(paytables, nullptr);
+    for (const auto& child : paytables->children()) {
+      auto* paytable = child->GetComponent<Poker::Paytable>();
+      if (paytable != nullptr && paytable->family == Poker::GameFamily::F9SF0) paytable->SetAsActivePaytable();
+    }
+    engine.Step(3);
+    ASSERT_EQ(Manager::GetActivePaytable()->family, Poker::GameFamily::F9SF0);
+    // Bet Max bets 5 + 2 on the three hands and deals; on Deuces Wild the two dealt deuces (four nines) add four more deuces to every pack.
     Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
         {{V::Two, S::Clubs}, {V::Two, S::Hearts}, {V::Nine, S::Spades}, {V::Nine, S::Diamonds}, {V::Four, S::Clubs}});
     const int credits = Manager::GetCash();

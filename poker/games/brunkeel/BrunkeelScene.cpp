@@ -449,6 +449,9 @@ void SetKinds(Table::TableKinds& kinds, bool singleHand) {
     bets->MaximumBetPerHand = kCoins;
     bets->BonusBetPerHand = kBonusCoins;
     bets->IgnoreBonusInPayTables = true;  // the bonus bet buys the free games; the pays stay the five coins'
+    // Only a round with the bonus on every hand can win the free games, so Bet One puts it on every hand in one
+    // press (and raises the bonus flag): bonus coins on some hands would be taken for nothing.
+    bets->BonusBetCanBeAppliedSeparately = false;
     bets->bPermitPerHandMultipliers = true;
     bets->betOneAutoDeals = !singleHand;  // the cabinet's Bet One never deals
     return bets;

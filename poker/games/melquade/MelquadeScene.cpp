@@ -59,12 +59,14 @@ constexpr int kHands = 3;
 constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 5;  // 10 a hand lets deals award an offer
 
-// Each paytable and its award rate per qualifying deal: about one deal in nine; the richer tables a little less.
+// Each paytable and its award rate per qualifying deal. An offer applied on a good dealt hand (and 12 when none
+// came) pays back about half the full bet, so one deal in ten puts every table near 95% with good play; the
+// default one in nine came to about 103% on Jacks or Better.
 struct PaytableDesign {
   F family;
   float rate;
 };
-constexpr PaytableDesign kPaytables[] = {{F::F0SF0, 0}, {F::F1SF0, 0.11f}, {F::F4SF0, 0.1f}};
+constexpr PaytableDesign kPaytables[] = {{F::F0SF0, 0.1f}, {F::F1SF0, 0.1f}, {F::F4SF0, 0.1f}};
 
 // The side categories by game type: 9, 11 and 13 rows (the controller shrinks the longer layouts).
 std::vector<GameTypeConfiguration> Configurations() {
@@ -321,6 +323,10 @@ void UseMelquadeKinds(TableDesign& design) {
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<MelquadeBettingSystem>();
     bets->BonusBetPerHand = kBonusCoinsPerHand;
+    // Hand 0's bonus alone switches the offers on for every hand, so a bonus on hand 0 only would buy the whole
+    // feature (132% at 20 credits) and the other hands' bonus coins nothing: Bet One puts the bonus on every hand
+    // in one press, so the offers have one price, the full bet.
+    bets->BonusBetCanBeAppliedSeparately = false;
     // The offer reaches the pays only through the per-hand multipliers.
     bets->bPermitPerHandMultipliers = true;
     return bets;

@@ -45,7 +45,7 @@ constexpr float kBonusCardAspect = 0.714f;
 constexpr float kBonusCardGap = 1.06f;
 
 const char* const kHelpPage =
-    "Bet 6 on the first hand (5 and the 1 bonus coin). A natural three of a kind dealt to the first hand (not a "
+    "Bet 6 on every hand (5 and the 1 bonus coin). A natural three of a kind dealt to the first hand (not a "
     "full house or four of a kind) starts the bonus: extra hands are laid over the table, each keeping the three of "
     "a kind. One Draw draws every hand, and all of them pay at the first hand's bet.";
 
@@ -202,6 +202,10 @@ void UseMorkeshKinds(Table::TableDesign& design) {
     bets->BonusBetPerHand = kBonusCoinsPerHand;
     // Every hand pays at its 5 coins; the bonus coin only opens the extra hands.
     bets->IgnoreBonusInPayTables = true;
+    // The extra hands come from hand 0's bonus coin alone, and one coin on hand 0 would buy the whole feature
+    // (109% at 16 credits) while the other hands' coins bought nothing: Bet One puts the bonus on every hand in
+    // one press, so the feature has one price, the full bet.
+    bets->BonusBetCanBeAppliedSeparately = false;
     return bets;
   };
   kinds.panel = Table::Adds<Morkesh_BettingSystemInterface>();

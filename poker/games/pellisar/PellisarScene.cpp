@@ -192,6 +192,9 @@ void UsePellisarKinds(Table::TableDesign& design) {
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<PellisarBettingSystem>();
     bets->BonusBetPerHand = kBonusBet;
+    // The multiplier is drawn only for a round with the bonus on every hand, so Bet One puts it on every hand in
+    // one press: bonus coins on some hands would be taken for nothing.
+    bets->BonusBetCanBeAppliedSeparately = false;
     // The multiplier reaches the pays only through the per-hand multipliers.
     bets->bPermitPerHandMultipliers = true;
     return bets;

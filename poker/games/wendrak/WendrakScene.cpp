@@ -1,6 +1,7 @@
 // Wendrak Poker's scene. Sections: designer values - bonus rows - extra cards - prompts - pays window - the
 // design - registration.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -54,6 +55,14 @@ constexpr BonusPay kOwnPays[] = {{R::Wendrak_FiveAces, 2500},
                                  {R::Wendrak_Five234s, 1500},
                                  {R::Wendrak_Five5thruK, 1000},
                                  {R::Wendrak_BabyRoyalFlush, 500}};
+// The hands pay at most their five coins' pays, so the two bonus coins come back only through the extra cards. In
+// the bonus games a copy of the quad card lands on a rich four of a kind; Jacks or Better pays every four of a kind
+// alike and little, so its five of a kind pay three times as much, which brings its full bet from 84% to 92%,
+// beside the others' 92-96%.
+constexpr BonusPay kJacksOwnPays[] = {{R::Wendrak_FiveAces, 7500},
+                                      {R::Wendrak_Five234s, 4500},
+                                      {R::Wendrak_Five5thruK, 3000},
+                                      {R::Wendrak_BabyRoyalFlush, 500}};
 constexpr BonusPay kDeucesPays[] = {{R::FiveDeuces, 2500}, {R::Wendrak_BabyRoyalFlushNoDeuces, 400}};
 
 bool IsDeuces(F family) {
@@ -218,7 +227,8 @@ std::vector<PaytableValue> WendrakBonusRows(GameFamily family) {
   if (IsDeuces(family)) {
     for (const BonusPay& pay : kDeucesPays) add(pay);
   } else {
-    for (const BonusPay& pay : kOwnPays) add(pay);
+    const bool jacks = PokerFamilies::GetGameType(family) == GameType::Jacks;
+    for (const BonusPay& pay : jacks ? std::span<const BonusPay>(kJacksOwnPays) : std::span<const BonusPay>(kOwnPays)) add(pay);
   }
   rows.insert(rows.begin() + (rows.empty() ? 0 : 1), own.begin(), own.end());
   return rows;

@@ -267,6 +267,9 @@ Table::TableDesign ZindrelTableDesign() {
   kinds.bets = [](GameObject& game) -> BettingSystem* {
     auto* bets = game.AddComponent<ZindrelBettingSystem>();
     bets->BonusBetPerHand = kBonusBet;
+    // The multipliers are on only for a round with the bonus on every hand, so Bet One puts it on every hand in
+    // one press: bonus coins on some hands would be taken for nothing.
+    bets->BonusBetCanBeAppliedSeparately = false;
     bets->bPermitPerHandMultipliers = true;  // the multipliers reach the pays per hand
     return bets;
   };

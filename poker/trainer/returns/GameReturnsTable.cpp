@@ -86,9 +86,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Luvenor, F::F0SF0, 92.75},
     {G::Luvenor, F::F0SF1, 92.90},
     {G::Luvenor, F::F0SF3, 97.63},
-    {G::Melquade, F::F0SF0, 90.12},
-    {G::Melquade, F::F1SF0, 90.24},
-    {G::Melquade, F::F4SF0, 86.49},
+    {G::Melquade, F::F0SF0, 94.80},
+    {G::Melquade, F::F1SF0, 94.05},
+    {G::Melquade, F::F4SF0, 95.28},
     {G::Noxabel, F::F0SF0, 98.00},
     {G::Ombrisk, F::F0SF1, 63.19},
     {G::Ombrisk, F::F0SF2, 66.59},
@@ -135,6 +135,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 114.87},
     {G::VornicWheel, F::F0SF4, 107.58},
     {G::VornicWheel, F::F0SF5, 111.60},
+    {G::Wendrak, F::F0SF0, 92.22},
+    {G::Wendrak, F::F4SF0, 95.55},
+    {G::Wendrak, F::F7SF0, 93.47},
+    {G::Wendrak, F::F9SF0, 92.54},
 };
 
 }  // namespace

@@ -243,6 +243,21 @@ TEST(BrunkeelTableTest, BetFiveAlternatesFiveCreditsAndFivePlusTheBonusBet) {
   }
 }
 
+// Bet One reaches the bonus bet too: the round it deals plays for the free games, or the bonus coins would be
+// taken for nothing.
+TEST(BrunkeelTableTest, BetOneUpToTheBonusBetMakesTheRoundPlayForTheFreeGames) {
+  Table table;
+  for (int press = 0; press < 12 && Table::Bets().GetCurrentBetIncludingBonus(0) != 10; ++press) {
+    ASSERT_TRUE(table.engine.Click("Cabinet/Bar/BetOne"));
+  }
+  ASSERT_EQ(Table::Bets().GetCurrentBetIncludingBonus(0), 10);
+  EXPECT_TRUE(Table::Bets().IsBonusBetActive());
+  EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);  // the cabinet's Bet One never deals
+  ASSERT_TRUE(table.engine.Click("Cabinet/Bar/Deal"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  EXPECT_TRUE(Table::Bets().IsBonusBetActive());
+}
+
 TEST(BrunkeelTableTest, AllFiveHeldHoldsTheCollectStepForTwoSeconds) {
   Table table;
   table.DealNext(kStraight);

@@ -239,7 +239,8 @@ TEST(MelquadeGameTest, TheBetOneCycleAndEachStepsCreditBoundary) {
   Game game;
   MelquadeBettingSystem& bets = Game::Bets();
   const auto state = [&] { return Engine::Str(bets.Bets[0], bets.Bets[1], bets.Bets[2], "+", bets.BonusBets[0], bets.BonusBets[1], bets.BonusBets[2]); };
-  const char* cycle[] = {"100+000", "111+000", "222+000", "333+000", "444+000", "555+000", "555+500", "100+000"};
+  // The bonus goes on every hand in one press: hand 0's alone would switch the offers on for all three.
+  const char* cycle[] = {"100+000", "111+000", "222+000", "333+000", "444+000", "555+000", "555+555", "100+000"};
   bets.AnyBetButtonPressed = false;
   for (const char* step : cycle) {
     ASSERT_TRUE(game.engine.Click("Table/Bar/BetOne"));
@@ -255,7 +256,7 @@ TEST(MelquadeGameTest, TheBetOneCycleAndEachStepsCreditBoundary) {
   };
   const Case cases[] = {{{1, 0, 0}, {0, 0, 0}, 3, "111+000"},     // hand 0 at one coin: the others join (priced as all hands)
                         {{2, 2, 2}, {0, 0, 0}, 3, "333+000"},     // a coin on every hand
-                        {{5, 5, 5}, {0, 0, 0}, 5, "555+500"},     // the bonus on hand 0
+                        {{5, 5, 5}, {0, 0, 0}, 15, "555+555"},    // the bonus on every hand
                         {{0, 0, 0}, {0, 0, 0}, 1, "100+000"}};    // the first coin
   for (const Case& c : cases) {
     for (int extra : {0, -1}) {

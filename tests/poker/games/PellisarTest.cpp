@@ -296,7 +296,7 @@ TEST(PellisarRoundTest, BelowTheFullBetNoMultiplierIsDrawn) {
 
 // ---- the bets --------------------------------------------------------------------------------------------------
 
-TEST(PellisarBetTest, BetOneFillsTheHandsInTurnThenRaisesThemAndTheLastBonusCoinDeals) {
+TEST(PellisarBetTest, BetOneFillsTheHandsInTurnThenRaisesThemAndTheBonusOnEveryHandDeals) {
   Table table;
   Table::Bets().ZeroBet();
   const std::vector<int> presses[] = {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}};
@@ -306,11 +306,11 @@ TEST(PellisarBetTest, BetOneFillsTheHandsInTurnThenRaisesThemAndTheLastBonusCoin
     EXPECT_FALSE(Table::Bets().IsBonusBetActive());
   }
   for (int hand = 0; hand < 3; ++hand) EXPECT_EQ(Engine::AudioLog::PlayCount(Engine::Str("low_bet_", hand)), 1) << hand;
-  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
-  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
-  EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{5, 5, 0}));
   EXPECT_EQ(Manager::GetState(), GameStateType::WaitingForDeal);
-  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));  // the last bonus coins deal by themselves
+  // Only the full bet plays for the multiplier, so the bonus goes on every hand in one press, which deals: bonus
+  // coins on some hands would be taken for nothing.
+  ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
+  EXPECT_EQ(Table::Bets().BonusBets, (std::vector<int>{5, 5, 5}));
   EXPECT_TRUE(Table::Bets().IsBonusBetActive());
   EXPECT_EQ(Engine::AudioLog::PlayCount("high_bet_5"), 1);
   ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));

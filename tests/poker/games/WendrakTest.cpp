@@ -221,7 +221,7 @@ TEST(WendrakPayTest, PaysAtTheBetWithBonusAndARoyalAtStakeFive) {
   Poker::Paytable* paytable = Manager::GetActivePaytable();
   using T = Poker::Paytable::PaytableType;
   EXPECT_EQ(WendrakHand::PayAtBetWithBonus(R::FullHouse, 0), paytable->CalculateWinnings(R::FullHouse, 7, T::Bonus));
-  EXPECT_EQ(WendrakHand::PayAtBetWithBonus(R::Wendrak_FiveAces, 0), 2500);
+  EXPECT_EQ(WendrakHand::PayAtBetWithBonus(R::Wendrak_FiveAces, 0), 7500);  // Jacks or Better's own rows
   // A dealt full house held whole pays from the bonus values; a bonus row reads its flat pay.
   game.StartDeal({{V::King, S::Clubs}, {V::Five, S::Hearts}, {V::King, S::Spades}, {V::King, S::Diamonds}, {V::Five, S::Clubs}});
   ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw, 800));
@@ -231,7 +231,7 @@ TEST(WendrakPayTest, PaysAtTheBetWithBonusAndARoyalAtStakeFive) {
   EXPECT_EQ(Game::Dealer().GetHand(0)->GetWinnings(), paytable->CalculateWinnings(R::FullHouse, 7, T::Bonus));
   EXPECT_EQ(Manager::GetCash(), credits + 3 * paytable->CalculateWinnings(R::FullHouse, 7, T::Bonus));
   auto* row = game.engine.Find("Table/BonusRows/" + Poker::ToString(R::Wendrak_FiveAces))->GetComponent<WendrakBonusPaycat>();
-  EXPECT_EQ(row->valueText->text, "2500");
+  EXPECT_EQ(row->valueText->text, "7500");
   // A dealt royal is paid at once to every bet hand, at stake 5 of the bonus values.
   const int before = Manager::GetCash();
   game.StartDeal({{V::Ten, S::Spades}, {V::Jack, S::Spades}, {V::Queen, S::Spades}, {V::King, S::Spades}, {V::Ace, S::Spades}});
