@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"Melquade_3H", "max", 12000, 16}, Case{"Wendrak_ROOT", "max@F0SF0", 16000, 11}),
     CaseName);
 
-// A table whose family has no strategy table of its own (Pellisar's Deuces Wild plays F9SF300) is held by the
+// A table whose family has no strategy table of its own (Pellisar's Deuces Wild tables) is held by the
 // family's exact values: the plainest game's strategy held it to 62%.
 INSTANTIATE_TEST_SUITE_P(ExactHolds, GameReturnsBand, testing::Values(Case{"Pellisar_3H_DW", "min", 8000, 12}), CaseName);
 

@@ -220,6 +220,9 @@ Common::Core::UI::GameMenuDesign PellisarChooser() {
 std::vector<GameFamily> PellisarFamiliesOf(GameType type) {
   std::vector<GameFamily> families;
   for (GameFamily family : PellisarTableFamilies()) {
+    // Full-pay deuces keeps its multiplier table but is not offered: played at five a hand, without the
+    // multiplier, it returns 100.76% with good play, more than it takes.
+    if (family == GameFamily::F9SF300) continue;
     if (PokerFamilies::GetGameType(family) == type) families.push_back(family);
   }
   return families;
