@@ -5,23 +5,22 @@
 #include <optional>
 
 #include "app/returns/GameReturns.h"
+#include "app/returns/VerticalHolds.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/delvonihigh/DelvoniHighDealer.h"
 #include "poker/games/gastrel/SuperGastrelBurn.h"
 #include "poker/games/gastrel/SuperGastrelGameStateController.h"
 #include "poker/trainer/returns/PaytableReturn.h"
 
 namespace GameReturns {
 
-namespace {
-
 using Common::Stoplight::HoldValues;
 using Common::Stoplight::PaytableReturn;
 
-// The values of the active paytable's family, built once a process (about a
-// second each): a worker plays one table, so it builds one or two.
+// Built once a process (about a second each): a worker plays one table, so it builds one or two.
 const HoldValues* ActiveValues() {
   const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
   if (paytable == nullptr) return nullptr;
@@ -44,6 +43,8 @@ std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
 int BestOf(const std::array<double, HoldValues::kPatterns>& ev) {
   return static_cast<int>(std::ranges::max_element(ev) - ev.begin());
 }
+
+namespace {
 
 bool PeekRound() {
   Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
@@ -82,12 +83,28 @@ std::optional<int> SuperPeekHold(Poker::Hand& hand0) {
   return burnIt ? burnBest : keepBest;
 }
 
+// The sticky trigger-card game: two or three trigger cards dealt with the bonus bet award a stack of bonus hands,
+// but only to a hold of exactly those cards. The stack is worth far more than anything the base hold keeps beside
+// them (a full house, two pair, four to a royal), so the triggers are held alone.
+std::optional<int> StickyTriggerHold(Poker::Hand& hand0) {
+  const Poker::DelvoniHigh::DelvoniHighDealer* dealer = Poker::DelvoniHigh::DelvoniHighDealer::Instance();
+  if (dealer == nullptr || !dealer->BonusAvailableThisRound) return std::nullopt;
+  int pattern = 0;
+  for (int i = 0; i < 5; ++i) {
+    const auto& card = hand0.GetCard(i);
+    if (card && card->GetValue() == dealer->BonusCardRank()) pattern |= 16 >> i;
+  }
+  return pattern;
+}
+
 }  // namespace
 
 void AddFeatureHolds() {
   static const bool added = [] {
     AddHoldHook("SuperGastrel", SuperPeekHold);
     AddHoldHook("Gastrel", PeekHold);
+    AddHoldHook("DelvoniHigh", StickyTriggerHold);  // before Delvoni, whose name it starts with
+    AddHoldHook("Delvoni", VerticalHandsHold);
     return true;
   }();
   (void)added;
