@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Skarnet_3H", "max", 8000, 13},
                     Case{"Quoravel_ROOT", "max", 10000, 5}, Case{"HalvoryWheel_3H", "max", 12000, 10},
                     Case{"Viltaro_ROOT", "max", 16000, 14},
+                    Case{"Pimsell_ROOT", "max", 8000, 5},
+                    // The columns held for: the rows' values against the columns a hold leaves open.
+                    Case{"Delvoni_ROOT", "max", 16000, 14},
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
                     Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12}),
     [](const testing::TestParamInfo<Case>& info) {
