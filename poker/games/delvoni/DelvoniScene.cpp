@@ -188,8 +188,9 @@ Engine::Prefab Badge(int multiplier, bool falling) {
             back->color = Color::FromBytes(150, 20, 30, 235);
             back->raycastTarget = false;
             Engine::Text* win = Engine::UI::NewText(&root, "WinWord", "WIN", At(0, 46, 100, 26), Style(18));
-            Engine::Text* number = Engine::UI::NewText(&root, "Number", "x" + std::to_string(multiplier),
-                                                       At(6, falling ? 18 : 0, 100, 60), Style(48, kGold));
+            // "x10", the highest, takes the box's whole width: it shrinks rather than wraps.
+            Engine::Text* number = Engine::UI::ShrinkToOneLine(Engine::UI::NewText(
+                &root, "Number", "x" + std::to_string(multiplier), At(6, falling ? 18 : 0, 100, 60), Style(48, kGold)));
             Engine::Text* vertical = Engine::UI::NewText(&root, "Vertical", "VERTICAL", At(6, falling ? -20 : -46.8f, 104, 24),
                                                          Style(15));
             for (Engine::Text* text : {number, vertical, win}) text->raycastTarget = false;
