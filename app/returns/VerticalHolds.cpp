@@ -33,8 +33,10 @@ constexpr int kColumnSamples = 400000;
 // so it is five cards drawn independently, scored by the game's own evaluator and column rule. The few cards hand 0
 // was dealt are left in the packs, which moves the price by less than its sampling error.
 double ColumnPrice(const Poker::Paytable& paytable, const DelvoniVerticalPayTable& pays) {
-  static std::map<const DelvoniVerticalPayTable*, double> priced;
-  if (const auto found = priced.find(&pays); found != priced.end()) return found->second;
+  // By family, as the scene builds each paytable's column pays from its family: a pointer may be reused by the
+  // next table a process loads.
+  static std::map<Poker::GameFamily, double> priced;
+  if (const auto found = priced.find(paytable.family); found != priced.end()) return found->second;
   const Poker::GameType type = paytable.GetGameType(Poker::Paytable::PaytableType::Standard);
   const std::vector<int> wilds = DelvoniHand::IsDeucesGame(type) ? std::vector<int>{0, 13, 26, 39} : std::vector<int>{-1};
   std::mt19937 random(147);
@@ -58,7 +60,7 @@ double ColumnPrice(const Poker::Paytable& paytable, const DelvoniVerticalPayTabl
   const double price = total / kColumnSamples;
   if (std::getenv("QUENDRAL_RETURNS_TRACE") != nullptr)
     std::fprintf(stderr, "%s: an open column pays %.3f credits before the multiplier\n", Poker::ToString(paytable.family).c_str(), price);
-  return priced[&pays] = price;
+  return priced[paytable.family] = price;
 }
 
 // The multiplier a hold of `held` cards draws on average (none held draws none).
