@@ -31,7 +31,7 @@ constexpr int kColumnSamples = 400000;
 
 // What an open column pays before the multiplier, on average: each of its five cards comes from another row's pack,
 // so it is five cards drawn independently, scored by the game's own evaluator and column rule. The few cards hand 0
-// was dealt are left in the packs, which moves the price by less than its sampling error.
+// was dealt are left in the packs, which moves the price only a little.
 double ColumnPrice(const Poker::Paytable& paytable, const DelvoniVerticalPayTable& pays) {
   // By family, as the scene builds each paytable's column pays from its family: a pointer may be reused by the
   // next table a process loads.
