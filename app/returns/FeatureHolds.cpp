@@ -7,11 +7,13 @@
 #include "app/returns/GameReturns.h"
 #include "app/returns/HobrennHolds.h"
 #include "app/returns/MelquadeOfferHold.h"
+#include "app/returns/VerticalHolds.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/crandish/CrandishBonusManager.h"
+#include "poker/games/delvonihigh/DelvoniHighDealer.h"
 #include "poker/games/gastrel/SuperGastrelBurn.h"
 #include "poker/games/gastrel/SuperGastrelGameStateController.h"
 #include "poker/games/grevasse/GrevasseBonusFeature.h"
@@ -36,6 +38,8 @@ std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
   }
   return dealt;
 }
+
+namespace {
 
 namespace {
 
@@ -122,6 +126,20 @@ bool TurnSettled() {
   return feature == nullptr || !feature->Flipping();
 }
 
+// The sticky trigger-card game: two or three trigger cards dealt with the bonus bet award a stack of bonus hands,
+// but only to a hold of exactly those cards. The stack is worth far more than anything the base hold keeps beside
+// them (a full house, two pair, four to a royal), so the triggers are held alone.
+std::optional<int> StickyTriggerHold(Poker::Hand& hand0) {
+  const Poker::DelvoniHigh::DelvoniHighDealer* dealer = Poker::DelvoniHigh::DelvoniHighDealer::Instance();
+  if (dealer == nullptr || !dealer->BonusAvailableThisRound) return std::nullopt;
+  int pattern = 0;
+  for (int i = 0; i < 5; ++i) {
+    const auto& card = hand0.GetCard(i);
+    if (card && card->GetValue() == dealer->BonusCardRank()) pattern |= 16 >> i;
+  }
+  return pattern;
+}
+
 }  // namespace
 
 const HoldValues* FamilyValues(Poker::GameFamily family) {
@@ -143,6 +161,8 @@ void AddFeatureHolds() {
     AddHoldHook("Hobrenn", RackHold);
     AddHoldHook("Grevasse", TurnedCardHold, TurnSettled);
     AddHoldHook("Melquade", MelquadeOfferHold);
+    AddHoldHook("DelvoniHigh", StickyTriggerHold);  // before Delvoni, whose name it starts with
+    AddHoldHook("Delvoni", VerticalHandsHold);
     return true;
   }();
   (void)added;

@@ -12,7 +12,24 @@ namespace Poker {
 class Hand;
 }
 
+#include <array>
+#include <optional>
+
+#include "poker/trainer/returns/HoldValues.h"
+
+namespace Poker {
+class Hand;
+}
+
 namespace GameReturns {
+
+// The exact-EV values of the active paytable's family (credits at five coins a hand), or null when there is no
+// active paytable or its family can't be priced.
+const Common::Stoplight::HoldValues* ActiveValues();
+// Hand 0's cards as evaluation codes in dealt order, or nothing while a card is missing.
+std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand);
+// The pattern of the highest value.
+int BestOf(const std::array<double, Common::Stoplight::HoldValues::kPatterns>& ev);
 
 // Registers every such game's hold hook once; later calls do nothing.
 void AddFeatureHolds();

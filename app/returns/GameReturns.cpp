@@ -163,7 +163,7 @@ class BestHolds {
 // One game's table, loaded from the app's registry and played by its buttons.
 class Table {
  public:
-  Table(const std::string& scene, int seed) : engine_(kFrameSeconds, seed), scene_(scene) {
+  Table(const std::string& scene, int seed) : engine_(kFrameSeconds, seed), scene_(scene), seed_(seed) {
     SceneRegistry::RegisterAll();
     Common::Core::API::APIInterface::SetBackend(&backend_);
     Poker::RoundServices::Install(&services_);
@@ -387,9 +387,25 @@ class Table {
   }
   // Why a round did not come back, for the one who reads the tool's errors.
   bool Lost(const char* where) {
-    if (std::getenv("QUENDRAL_RETURNS_TRACE") != nullptr)
-      std::fprintf(stderr, "%s: lost %s in state %d (cash %d, bet %d)\n", scene_.c_str(), where,
-                   static_cast<int>(Manager::GetState()), Manager::GetCash(), TotalBet());
+    if (std::getenv("QUENDRAL_RETURNS_TRACE") == nullptr) return false;
+    // Hand 0 as it stands ("*" after a held card), so that the deal can be set up again on the pick screen.
+    std::string hand;
+    Poker::DealingSystem* dealer = Poker::DealingSystem::GetInstance();
+    for (int i = 0; dealer != nullptr && dealer->GetHand(0) != nullptr && i < 5; ++i) {
+      const auto& card = dealer->GetHand(0)->GetCard(i);
+      hand += card ? card->ToString() + (card->IsHeld() ? "* " : " ") : "- ";
+    }
+    std::fprintf(stderr, "%s: lost %s in state %d (cash %d, bet %d, seed %d, Draw %s) hand 0: %s\n", scene_.c_str(),
+                 where, static_cast<int>(Manager::GetState()), Manager::GetCash(), TotalBet(), seed_,
+                 engine_.IsInteractable(Bar("Draw")) ? "on" : "off", hand.c_str());
+    if (dealer != nullptr && dealer->GetHand(0) != nullptr)
+      std::fprintf(stderr, "  hand 0 %s; dealer: hand %d card %d, skip end %d, instant %d, royal %d, paused %d\n",
+                   std::string(Poker::ToString(dealer->GetHand(0)->GetResult())).c_str(), dealer->NextHandToDealTo(),
+                   dealer->NextCardToDealTo(), dealer->bSkipEnd, dealer->bFinishingInstantly, dealer->GetRoyalFlushesDealt(),
+                   Manager::IsPaused());
+    const auto& entries = engine_.log().Entries();
+    for (size_t i = entries.size() > 40 ? entries.size() - 40 : 0; i < entries.size(); ++i)
+      std::fprintf(stderr, "  | %s\n", entries[i].message.c_str());
     return false;
   }
 
@@ -448,6 +464,7 @@ class Table {
   Common::Core::API::UntrackedPlayerBackend backend_;
   QuietServices services_;
   std::string scene_;
+  int seed_ = 0;
   const RegisteredHook* hook_ = nullptr;
   BestHolds holds_;
   int lowest_ = 0;  // the least the credits read since the round began

@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Viltaro_ROOT", "max", 16000, 14},
                     // The best of three dealt hands, held as the featured hand (the one copied into all three) says.
                     Case{"Crandish_ROOT", "max", 16000, 8},
+                    Case{"Pimsell_ROOT", "max", 8000, 5},
+                    // The columns held for: the rows' values against the columns a hold leaves open.
+                    Case{"Delvoni_ROOT", "max", 16000, 14},
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
                     Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12},
                     // The rack, held for its awards and the ten hands' pays together; a wild game beside the natural.

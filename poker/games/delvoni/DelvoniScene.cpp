@@ -122,14 +122,19 @@ std::vector<DelvoniVerticalWin> VerticalWinsOf(GameFamily family) {
   return wins;
 }
 
-// By discarded cards: the more cards the player throws, the more columns play and the higher the multipliers.
+// By discarded cards: the more cards the player throws, the more columns play, and the fewer, the higher the
+// multiplier on those that do. An open column pays about 3.7-3.9 credits before the multiplier on every paytable,
+// and each held count from one to four averages 5.75-5.8 columns' worth (x1.45 on four columns, x1.93 on three,
+// x2.90 on two, x5.75 on one), so the columns return about 85-90% of the vertical bet whatever the player holds
+// and the rows' best hold stays the best. (Rising with the discards, as x1.35 to x2.25 did, paid a player 105-115% for
+// throwing his pairs to open more columns.) Holding nothing draws no multiplier: five columns' worth.
 const std::vector<DelvoniMultiplier> kMultiplierRows = {
-    {1, 1, 0, 69}, {1, 2, 70, 94}, {1, 3, 95, 99},
-    {2, 1, 0, 54}, {2, 2, 55, 84}, {2, 3, 85, 94}, {2, 4, 95, 99},
-    {3, 1, 0, 39}, {3, 2, 40, 74}, {3, 3, 75, 89}, {3, 4, 90, 96}, {3, 5, 97, 99},
-    {4, 1, 0, 29}, {4, 2, 30, 64}, {4, 3, 65, 84}, {4, 4, 85, 94}, {4, 5, 95, 99},
+    {1, 3, 0, 24}, {1, 5, 25, 64}, {1, 8, 65, 89}, {1, 10, 90, 99},
+    {2, 2, 0, 39}, {2, 3, 40, 74}, {2, 4, 75, 94}, {2, 5, 95, 99},
+    {3, 1, 0, 34}, {3, 2, 35, 74}, {3, 3, 75, 96}, {3, 4, 97, 99},
+    {4, 1, 0, 59}, {4, 2, 60, 94}, {4, 3, 95, 99},
 };
-constexpr int kHighestMultiplier = 5;
+constexpr int kHighestMultiplier = 10;
 
 // The paytables offered: one of each game type the columns are scored for, best return first.
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F1SF0, GameFamily::F3SF0,
@@ -183,8 +188,9 @@ Engine::Prefab Badge(int multiplier, bool falling) {
             back->color = Color::FromBytes(150, 20, 30, 235);
             back->raycastTarget = false;
             Engine::Text* win = Engine::UI::NewText(&root, "WinWord", "WIN", At(0, 46, 100, 26), Style(18));
-            Engine::Text* number = Engine::UI::NewText(&root, "Number", "x" + std::to_string(multiplier),
-                                                       At(6, falling ? 18 : 0, 100, 60), Style(48, kGold));
+            // "x10", the highest, takes the box's whole width: it shrinks rather than wraps.
+            Engine::Text* number = Engine::UI::ShrinkToOneLine(Engine::UI::NewText(
+                &root, "Number", "x" + std::to_string(multiplier), At(6, falling ? 18 : 0, 100, 60), Style(48, kGold)));
             Engine::Text* vertical = Engine::UI::NewText(&root, "Vertical", "VERTICAL", At(6, falling ? -20 : -46.8f, 104, 24),
                                                          Style(15));
             for (Engine::Text* text : {number, vertical, win}) text->raycastTarget = false;

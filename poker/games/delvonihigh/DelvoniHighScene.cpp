@@ -5,10 +5,11 @@
 //
 //   Table/Column                 the mask (clips the stack between the top and bottom bars)
 //   Table/Column/Stack           the scrolling content; its anchored y is the scroll position
-//   Table/Column/Stack/Hands     Hand0 .. Hand4, BonusHand0 .. BonusHand13 (hand index 5 + j)
+//   Table/Column/Stack/Hands     Hand0 .. Hand4, BonusHand0 .. BonusHand30 (hand index 5 + j)
 //   Table/Column/Stack/Top/Panel the top panel (logo)
 //   Table/Column/Rail            the cabinet rail that rises when the view is up the stack
 //   Table/Side                   StackScroll (the scroll button), the information boxes, Attention, the bonus boxes
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -63,18 +64,31 @@ constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 constexpr float kTopPanelLift = 130;
 constexpr float kTopPanelWidth = 460, kTopPanelHeight = 120;
 // The stacks for holding two and three trigger cards under each paytable. A trigger card drawn on any hand sticks
-// to every hand after it, so each bonus hand adds to the full bet's return: about 7% under Double Double Bonus's
-// rich aces and Deuces Wild's deuces, where five and six bring the full bet to 90-100% (the standard twelve and
-// thirteen take it over 140%), but only 2-3% under Jacks or Better and Bonus Poker, which keep the standard stacks
-// and still return well under 90% at the full bet (their pays stop at the 5-coin column).
+// to every hand after it, so the longer the stack, the likelier its last hands hold three or four trigger cards,
+// and what those pay sets each paytable's stack. With the bonus bet a main hand costs ten and pays the 5-coin
+// column, so the stack has to earn back the other half of the full bet:
+//   Double Double Bonus and Deuces Wild: four aces (with a kicker) or four deuces pay 800-2000 a hand, so five and
+//     six bonus hands bring the full bet to 94-96% (the standard twelve and thirteen take it over 140%);
+//   Bonus Poker: four aces pay 400, and fourteen and fifteen bring it to about 95%;
+//   Jacks or Better: four aces pay only 125, and it takes twenty-eight and thirty (the standard stacks left it at
+//     70%).
 struct Stacks {
   GameFamily family;
   int twoHeld, threeHeld;
 };
 constexpr Stacks kStacks[] = {
-    {GameFamily::F4SF0, 5, 6}, {GameFamily::F0SF0, 12, 13}, {GameFamily::F1SF0, 12, 13}, {GameFamily::F9SF2, 5, 6}};
+    {GameFamily::F4SF0, 5, 6}, {GameFamily::F0SF0, 28, 30}, {GameFamily::F1SF0, 14, 15}, {GameFamily::F9SF2, 5, 6}};
+constexpr int kLargestStack = [] {
+  int largest = 0;
+  for (const Stacks& stacks : kStacks) largest = std::max({largest, stacks.twoHeld, stacks.threeHeld});
+  return largest;
+}();
 // Bonus hand objects: the largest stack and the position above it.
-constexpr int kBonusHandObjects = 14;
+constexpr int kBonusHandObjects = kLargestStack + 1;
+// The scrolling content holds every hand and the top panel riding over the last one.
+constexpr float kStackHeight =
+    kHand0Y + DelvoniHighCardScroll::HAND_HEIGHT * static_cast<float>(kMainHands + kBonusHandObjects) + kTopPanelLift +
+    kTopPanelHeight;
 // The paytables offered: aces are the trigger cards in the first three, deuces in Deuces Wild (the 98.9% table, so
 // the aces game of the highest return, Double Double Bonus, opens the game).
 const std::vector<GameFamily> kPaytables = {GameFamily::F4SF0, GameFamily::F0SF0, GameFamily::F1SF0, GameFamily::F9SF2};
@@ -121,7 +135,7 @@ GameObject* BuildColumn(const Table::TableParts& parts) {
   column->raycastTarget = false;
   column->gameObject()->AddComponent<Engine::Mask>()->showMaskGraphic = false;
   column->gameObject()->SetSiblingIndex(hands->GetSiblingIndex());
-  GameObject* stack = Engine::UI::NewRect(column->gameObject(), "Stack", At(Anchor::Bottom, 0, 0, width, 1700))->gameObject();
+  GameObject* stack = Engine::UI::NewRect(column->gameObject(), "Stack", At(Anchor::Bottom, 0, 0, width, kStackHeight))->gameObject();
   hands->SetParent(stack, false);
   At(Anchor::Bottom, 0, 0, 0, 0).ApplyTo(Engine::RectTransform::On(*hands));
   return column->gameObject();
@@ -207,7 +221,8 @@ void BuildTopPanel(GameObject& column, DelvoniHighBonusUI& ui) {
     box->deucesCaption = deuces;
     return box;
   };
-  ui.largeLogo = logo("LargeLogo", "DELVONI HIGH", 40, "STICKY ACES STACK UP TO 18 HANDS", "STICKY DEUCES STACK UP TO 18 HANDS");
+  const std::string upTo = " STACK UP TO " + std::to_string(kMainHands + kLargestStack) + " HANDS";
+  ui.largeLogo = logo("LargeLogo", "DELVONI HIGH", 40, "STICKY ACES" + upTo, "STICKY DEUCES" + upTo);
   ui.smallLogos = logo("SmallLogos", "DELVONI HIGH", 28, "BONUS ON: STICKY ACES", "BONUS ON: STICKY DEUCES");
 }
 

@@ -1,4 +1,6 @@
 // Pimsell Poker's scene. Sections: designer values - tallies - reminders and nag - the design - registration.
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -14,6 +16,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/pimsell/PimsellAudioManagerBehaviour.h"
 #include "poker/games/pimsell/PimsellDealingSystem.h"
+#include "poker/games/pimsell/PimsellPaytable.h"
 #include "poker/games/pimsell/PimsellPlayScreenInterfaceBehaviour.h"
 #include "poker/games/pimsell/PimsellScenes.h"
 #include "poker/games/pimsell/PimsellSeePaytableInterface.h"
@@ -31,6 +34,7 @@ using Engine::GameObject;
 using Engine::UI::Anchor;
 using Engine::UI::At;
 using F = GameFamily;
+using R = HandResultType;
 using Table::TableDesign;
 using Table::TableParts;
 
@@ -41,16 +45,26 @@ constexpr Color kFelt = Color::FromBytes(150, 205, 255);
 constexpr Color kDealColour = Color::FromBytes(120, 220, 255);
 constexpr Color kDrawColour = Color::FromBytes(255, 215, 90);
 
-// Each offered Double Bonus paytable and the rows its dealt hands are paid from: a dealt hand has had no draw to
-// help it, so the deal pays are Double Double Bonus, with its richer quads.
-struct PaytableDesign {
-  F family;
-  F dealFamily;
-};
-constexpr PaytableDesign kPaytables[] = {
-    {F::F3SF0, F::F4SF0},  // Double Bonus 10/7/5
-    {F::F3SF1, F::F4SF0},  // 9/7/5
-    {F::F3SF2, F::F4SF0},  // 9/6/5
+// The offered Double Bonus paytables (10/7/5, 9/7/5, 9/6/5), the highest return first.
+constexpr F kPaytables[] = {F::F3SF0, F::F3SF1, F::F3SF2};
+
+// The deal pays, one table for every paytable: a dealt hand has had no draw to help it, so the rows start at a
+// pair of fives, which pays its coin back, and climb steeply. On five dealt cards they return 95.06% at five coins
+// (94.98% below, where the dealt royal pays 250 a coin), so the full bet, half draw and half deal, returns
+// 96.4-97.6% by paytable. The categories are the Double Bonus game's, which the win clips and tallies name.
+constexpr PaytableValue kDealRows[] = {
+    {R::RoyalFlush, 250, 4000},     // 800 a coin at five coins: "full deal pays"
+    {R::StraightFlush, 100, -1},
+    {R::FourOfAKind_Aces, 400, -1},
+    {R::FourOfAKind_234, 200, -1},
+    {R::FourOfAKind_5ThruK, 100, -1},
+    {R::FullHouse, 30, -1},
+    {R::Flush, 15, -1},
+    {R::Straight, 12, -1},
+    {R::ThreeOfAKind, 7, -1},
+    {R::TwoPair, 4, -1},
+    {R::JacksOrBetter, 2, -1},
+    {R::Pair5ThruT, 1, -1},
 };
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
@@ -159,9 +173,10 @@ void AddNotices(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& sc
 }
 
 void DressPaytables(const TableParts& parts) {
-  Table::DressPaytables<Paytable>(parts.canvas, [](GameObject&, Paytable& paytable) {
+  Table::DressPaytables<PimsellPaytable>(parts.canvas, [](GameObject&, PimsellPaytable& paytable) {
     paytable.useDealFamily = true;
-    paytable.dealFamily = PimsellDealFamily(paytable.family);
+    paytable.dealFamily = paytable.family;  // the deal rows' game type: the paytable's own
+    paytable.dealRows = PimsellDealRows();
     paytable.SetValues();
   });
 }
@@ -171,7 +186,7 @@ void DressPaytables(const TableParts& parts) {
 // The deal table stands right of the standard one, in the room the window is widened by (the window then spans the
 // table but for a margin at each side): the standard names narrowed to make room, both name columns wide enough
 // for the longest quad with a kicker, the deal columns wide enough for four-figure pays.
-constexpr int kSeePaysRows = 13;  // the Double Double Bonus deal rows
+constexpr int kSeePaysRows = std::size(kDealRows);  // the deal rows, more than the standard ones
 constexpr float kStandardNames = 250;
 constexpr float kDealRoom = 504;
 constexpr float kDealNames = 256;
@@ -237,19 +252,13 @@ PimsellAudioManagerBehaviour* AddAudio(GameObject& game) {
 }  // namespace
 
 const std::vector<GameFamily>& PimsellPaytables() {
-  static const std::vector<GameFamily> families = [] {
-    std::vector<GameFamily> list;
-    for (const PaytableDesign& design : kPaytables) list.push_back(design.family);
-    return list;
-  }();
+  static const std::vector<GameFamily> families(std::begin(kPaytables), std::end(kPaytables));
   return families;
 }
 
-GameFamily PimsellDealFamily(GameFamily family) {
-  for (const PaytableDesign& design : kPaytables) {
-    if (design.family == family) return design.dealFamily;
-  }
-  return family;
+PaytableRows PimsellDealRows() {
+  static const PaytableRows rows = std::make_shared<const std::vector<PaytableValue>>(std::begin(kDealRows), std::end(kDealRows));
+  return rows;
 }
 
 TableDesign PimsellTableDesign() {
@@ -278,6 +287,7 @@ TableDesign PimsellTableDesign() {
   kinds.screen = Table::Adds<PimsellPlayScreenInterfaceBehaviour>();
   kinds.audio = [](GameObject& game) -> Common::Core::Audio::AudioManagerBehaviour* { return AddAudio(game); };
   kinds.seePays = Table::Adds<PimsellSeePaytableInterface>();
+  kinds.paytable = Table::Adds<PimsellPaytable>();
   design.seePaysRows = kSeePaysRows;
   design.seePaysExtraWidth = kDealRoom;
   design.seePaysNameWidth = kStandardNames;

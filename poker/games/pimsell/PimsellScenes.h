@@ -2,7 +2,7 @@
 // Pimsell Poker, the deal-bet game: five hands of draw poker where every hand carries a draw bet and a deal bet.
 // With deal bets every hand is dealt its own cards and paid on them from the deal pays; hand 0's holds are then
 // drawn on every hand and paid from the standard pays. Its root scene "Pimsell_ROOT" offers three Double Bonus
-// paytables, whose dealt hands pay from the Double Double Bonus rows.
+// paytables, whose dealt hands pay from the game's own deal rows (PimsellDealRows).
 //
 // Object paths: "Table/Tallies/Deal/Line<i>" and "Table/Tallies/Draw/Line<i>" (each "Top", "Bottom", "Center",
 // "Amount"), "Table/Tallies/Deal/Pays" and ".../Draw/Pays" (the totals, "Background", "Text"),
@@ -13,6 +13,7 @@
 
 #include "engine/core/Scene.h"
 #include "poker/core/cards/GameFamily.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/games/table/TableDesign.h"
 
 namespace Poker::Pimsell {
@@ -21,9 +22,9 @@ inline constexpr const char* kPimsellRoot = "Pimsell_ROOT";
 inline constexpr int kHands = 5;
 inline constexpr int kCoinsPerHand = 5;
 
-// The paytables the game offers, and the family whose rows each pays on the dealt hand.
+// The paytables the game offers, and the rows every one of them pays a dealt hand's deal bet from.
 const std::vector<GameFamily>& PimsellPaytables();
-GameFamily PimsellDealFamily(GameFamily family);
+PaytableRows PimsellDealRows();
 
 Table::TableDesign PimsellTableDesign();
 void BuildPimsellRoot(Engine::Scene& scene);

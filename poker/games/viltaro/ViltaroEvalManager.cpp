@@ -24,6 +24,12 @@ void ViltaroEvalManager::Evaluate(const EvaluationHand& H) {
     }
     bonusCatInserted = true;
   }
+  if (dynamic_cast<const ViltaroReading*>(&H) != nullptr) {
+    bool unbeatable = false;
+    const EvaluationTableEntry* entry = FirstMatch(EvaluationTable, H, unbeatable);
+    if (H.Callback) H.Callback(entry != nullptr ? entry->Result : HandResultType::Nothing);
+    return;
+  }
   AnswerFromTable(EvaluationTable, H);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/Messenger.h"
+#include "poker/core/cards/PayCategories.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/viltaro/ViltaroBonus.h"
 #include "poker/games/viltaro/ViltaroNoSplitHandInterface.h"
@@ -89,8 +90,8 @@ void ViltaroHand::SplitEvaluateMe(int handIndex) {
   for (int i = 0; i < kReadings; ++i) {
     for (size_t slot = 0; slot < 5; ++slot) MyCardsDerived[slot] = Cards[slot] ? Cards[slot]->ToEval() : nullJoker;
     if (i < 5) MyCardsDerived[static_cast<size_t>(i)] = attached;
-    CurrentHand.SetHand(MyCardsDerived, Wilds(), [this](HandResultType r) { ListHandEvaluations(r); }, HandIndex);
-    MessengerMessage<M::EvaluateThisHand>::Broadcast(CurrentHand);
+    reading_.SetHand(MyCardsDerived, Wilds(), [this](HandResultType r) { ListHandEvaluations(r); }, HandIndex);
+    MessengerMessage<M::EvaluateThisHand>::Broadcast(reading_);
   }
 }
 
@@ -109,6 +110,15 @@ void ViltaroHand::ListHandEvaluations(HandResultType result) {
     if (pay == bestPay && static_cast<int>(r) < static_cast<int>(best)) best = r;
   }
   ReceiveEvaluation(best);
+  // The deal hears whether the hand can be beaten for the reading it is paid on, as a five-card hand's evaluation
+  // tells it after its result (a royal made with the attached card ends the deal as a dealt royal).
+  bool unbeatable = false;
+  PayCategories::GetPCat(best, unbeatable);
+  if (unbeatable) {
+    MessengerMessage<M::UnbeatableHandDealt>::Broadcast(true);
+  } else {
+    MessengerMessage<M::BeatableHandDealt>::Broadcast(true);
+  }
 }
 
 // ---- stakes ----------------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "poker/core/cards/Card.h"
 #include "poker/games/pollandy/BonusStakeHand.h"
+#include "poker/games/viltaro/ViltaroEvalManager.h"
 
 namespace Poker::Viltaro {
 
@@ -57,6 +58,7 @@ class ViltaroHand : public Pollandy::BonusStakeHand {
   int DealPaytableStake(HandResultType result) override;
 
  private:
+  ViltaroReading reading_;
   ViltaroBonus* Bonus() const;
   bool BonusOn() const;
   bool IsBonusCategory(HandResultType result) const;

@@ -18,6 +18,7 @@
 #include "poker/games/delvonihigh/DelvoniHighCustomPaytable.h"
 #include "poker/games/delvonihigh/DelvoniHighDealer.h"
 #include "poker/games/delvonihigh/DelvoniHighHandInterface.h"
+#include "poker/games/delvonihigh/DelvoniHighPaytableInfo.h"
 #include "poker/games/delvonihigh/DelvoniHighScenes.h"
 #include "poker/games/delvonihigh/DelvoniHighSeePays.h"
 #include "tests/poker/games/SceneGame.h"
@@ -43,9 +44,20 @@ std::vector<Card> Cards(const std::string& ranks) {
   return cards;
 }
 
+// The rules are checked at the component's standard stacks (twelve and thirteen bonus hands under every paytable);
+// the scene's own stacks per paytable are checked on their own.
 class Game : public RoundTest::SceneGame {
  public:
-  Game() : SceneGame(kDelvoniHighRoot, BuildDelvoniHighRoot, 20000) {}
+  explicit Game(bool standardStacks = true) : SceneGame(kDelvoniHighRoot, BuildDelvoniHighRoot, 20000) {
+    if (!standardStacks) return;
+    for (const auto& child : engine.Find("Table/Paytables")->children()) {
+      if (auto* info = child->GetComponent<DelvoniHighPaytableInfo>()) {
+        info->bonusHands_2Held = DelvoniHighPaytableInfo::kStandard2Held;
+        info->bonusHands_3Held = DelvoniHighPaytableInfo::kStandard3Held;
+      }
+    }
+    Use(Manager::GetActivePaytable()->family);
+  }
   static DelvoniHighBetSystem& Bets() { return *dynamic_cast<DelvoniHighBetSystem*>(Poker::BettingSystem::GetInstance()); }
   static DelvoniHighDealer& Dealer() { return *DelvoniHighDealer::Instance(); }
   static DelvoniHighCardScroll& Scroll() { return *DelvoniHighCardScroll::Instance(); }
@@ -353,6 +365,28 @@ TEST(DelvoniHighSeePaysTest, TheBetSelectorWrapsAndTheRulesNameTheStacks) {
   EXPECT_EQ(pays->betLabel->text, "Bet 1");
   game.Use(GameFamily::F9SF2);
   EXPECT_EQ(pays->triggerCards->text, "Deuces are bonus trigger cards and are sticky in the bonus!");
+}
+
+// The scene's stacks, chosen per paytable for the full bet's return: the rules name each paytable's stack, and
+// the logo the largest.
+TEST(DelvoniHighSeePaysTest, EachPaytableNamesItsOwnStacks) {
+  Game game(false);
+  auto* pays = dynamic_cast<DelvoniHighSeePays*>(Engine::GameObject::FindObjectOfType<Poker::SeePaysTable>());
+  ASSERT_NE(pays, nullptr);
+  struct Case {
+    GameFamily family;
+    int two, three;
+  };
+  for (const Case& c : {Case{GameFamily::F0SF0, 28, 30}, Case{GameFamily::F1SF0, 14, 15}, Case{GameFamily::F4SF0, 5, 6},
+                        Case{GameFamily::F9SF2, 5, 6}}) {
+    game.Use(c.family);
+    EXPECT_EQ(Game::Dealer().MaxBonusHands(), c.three) << Poker::ToString(c.family);
+    EXPECT_EQ(pays->triggerText_2->text, Engine::Str("Hold 2 trigger cards to award a stack of ", kMainHands + c.two, " bonus hands."));
+    EXPECT_EQ(pays->triggerText_3->text, Engine::Str("Hold 3 trigger cards to award a stack of ", kMainHands + c.three, " bonus hands."));
+    // Every hand of the largest stack has its object, and one more stands above it.
+    EXPECT_GE(Game::Dealer().AllHandCount(), kMainHands + c.three + 1);
+  }
+  EXPECT_EQ(game.engine.TextOf("Table/Column/Stack/Top/Panel/LargeLogo/Words"), "STICKY DEUCES STACK UP TO 35 HANDS");  // the last table played, Deuces Wild
 }
 
 }  // namespace

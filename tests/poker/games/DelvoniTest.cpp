@@ -157,10 +157,11 @@ TEST(ColumnHelpersTest, TwoPairsSortAndDeucesCount) {
 TEST(VerticalMultiplierTest, RowsByDiscardsGiveOneOutsideThemAndSeedsReplay) {
   DelvoniVerticalPayTable pays;
   pays.multiplierTable = MultiplierRows();
-  EXPECT_EQ(pays.MultiplierFor(4, 0), 1);
-  EXPECT_EQ(pays.MultiplierFor(4, 70), 2);
-  EXPECT_EQ(pays.MultiplierFor(4, 99), 3);
-  EXPECT_EQ(pays.MultiplierFor(1, 99), 5);
+  EXPECT_EQ(pays.MultiplierFor(1, 0), 1);
+  EXPECT_EQ(pays.MultiplierFor(1, 70), 2);
+  EXPECT_EQ(pays.MultiplierFor(1, 99), 3);
+  EXPECT_EQ(pays.MultiplierFor(4, 0), 3);  // one column left open: the highest multipliers
+  EXPECT_EQ(pays.MultiplierFor(4, 99), 10);
   EXPECT_EQ(pays.MultiplierFor(5, 99), 1);   // every card held: no row
   EXPECT_EQ(pays.MultiplierFor(1, 100), 1);  // a draw rounded up to 100 falls in no row
   DelvoniVerticalPayTable again;
@@ -173,7 +174,7 @@ TEST(VerticalMultiplierTest, RowsByDiscardsGiveOneOutsideThemAndSeedsReplay) {
     EXPECT_TRUE(r >= 0 && r <= 100);
   }
   EXPECT_EQ(DelvoniVerticalPayTable::AverageTexts(MultiplierRows()),
-            (std::vector<std::string>{"x1.35", "x1.65", "x1.98", "x2.25"}));
+            (std::vector<std::string>{"x5.75", "x2.90", "x1.93", "x1.45"}));
 }
 
 TEST(VerticalPaysTest, EveryOfferedGameTypeHasItsExtendedAndSuitedEntries) {
@@ -611,7 +612,7 @@ TEST(DelvoniHelpTest, TheHelpPanelShowsTheActivePaytablesAverages) {
   ASSERT_NE(help, nullptr);
   page->SetActive(true);
   EXPECT_EQ(help->numberOfHeldCards[0]->text, "4");
-  EXPECT_EQ(help->averageMultiplier[0]->text, "x1.35");
+  EXPECT_EQ(help->averageMultiplier[0]->text, "x5.75");
   EXPECT_EQ(help->numberOfHeldCards[3]->text, "1");
 }
 

@@ -393,9 +393,10 @@ struct PaysWindow {
   }
 };
 
-const std::vector<std::string> kDoubleDoubleRows = {
-    "Royal Flush", "Straight Flush", "4 Aces W/Any 2,3,4", "4 2S, 3S, 4S W/Ace,2,3,4", "4 Aces", "4 2S, 3S, 4S",
-    "4 5S thru KS", "Full House", "Flush", "Straight", "3 of a Kind", "2 Pair", "Jacks or Better"};
+// The game's own deal rows: the Double Bonus categories down to a pair of fives.
+const std::vector<std::string> kDealRows = {
+    "Royal Flush", "Straight Flush", "4 Aces", "4 2S, 3S, 4S", "4 5S thru KS", "Full House", "Flush", "Straight",
+    "3 of a Kind", "2 Pair", "Jacks or Better", "Pair 5 thru T"};
 
 TEST(PimsellPaysWindowTest, StandardAndDealTablesStandSideBySide) {
   PaysWindow w;
@@ -403,15 +404,16 @@ TEST(PimsellPaysWindowTest, StandardAndDealTablesStandSideBySide) {
   ASSERT_EQ(w.table.createdPayColumns.size(), 55u);
   EXPECT_EQ(w.table.createdPayColumns[4]->text, std::to_string(Game::DrawPay(R::RoyalFlush, 5)));
   EXPECT_EQ(w.table.createdPayColumns[5 * 5 + 1]->text, "20");  // the full house at two coins: 10/7/5
-  w.ExpectDealTable(kDoubleDoubleRows);
-  EXPECT_EQ(w.table.createdDealPayColumns[2 * 5 + 4]->text, "2000");  // four aces with a kicker, dealt, at five
+  w.ExpectDealTable(kDealRows);
+  EXPECT_EQ(w.table.createdDealPayColumns[4]->text, "4000");  // the dealt royal at five coins
+  EXPECT_EQ(w.table.createdDealPayColumns[11 * 5 + 2]->text, "3");  // a dealt pair of fives gives its coins back
   // The deal cells are rows of their own table on the panel, beside the standard one.
   EXPECT_EQ(w.table.createdDealNames[0]->gameObject()->Path(), "Scaler/Table/SeePays/Window/Panel/Deal/Names/Name(Clone)");
   EXPECT_EQ(w.table.createdDealPayColumns[0]->gameObject()->parent()->Path(), "Scaler/Table/SeePays/Window/Panel/Deal");
   // Each table's marks cover its own rows, not the window's.
   const auto tall = [](const Engine::Ref<Engine::GameObject>& mark) { return Engine::RectTransform::On(*mark.Get()).sizeDelta.y; };
   EXPECT_FLOAT_EQ(tall(w.table.redColumns[0]), 11.4f * w.table.height);
-  EXPECT_FLOAT_EQ(tall(w.table.dealRedColumns[4]), 13.4f * w.table.height);
+  EXPECT_FLOAT_EQ(tall(w.table.dealRedColumns[4]), 12.4f * w.table.height);
 }
 
 TEST(PimsellPaysWindowTest, OpeningShowsOneStepAndTheMarkMovesInBothTables) {
@@ -451,7 +453,7 @@ TEST(PimsellPaysWindowTest, ANewPaytableRebuildsThePaysAndTheNamesOnlyWhenItsCat
   EXPECT_EQ(w.table.createdDealNames[0].Get(), dealName);
   EXPECT_NE(w.table.createdDealPayColumns[0].Get(), pay);
   EXPECT_EQ(w.table.createdPayColumns[6 * 5]->text, "6");  // the 9/6/5 flush
-  w.ExpectDealTable(kDoubleDoubleRows);
+  w.ExpectDealTable(kDealRows);
   // Deal rows of other categories, one of them QB: both tables' names are made again.
   using Poker::PaytableValue;
   paytable->dealPaytableValues = std::make_shared<const std::vector<PaytableValue>>(std::vector<PaytableValue>{

@@ -537,4 +537,34 @@ TEST(ViltaroTest, TheBonusGuideAsksForTheMaxBetThenShowsItsPay) {
   EXPECT_EQ(game.engine.TextOf("Table/Guides/ROYAL FLUSH/Pay"), std::to_string(PayAt(R::RoyalFlush, 5)));
 }
 
+// A royal made with the attached card is a dealt royal: the deal ends with every hand paid for it, at every speed.
+// Each reading of the six used to tell the deal whether it could be beaten, and the deal took the first: a royal in
+// the first reading ended it with the hand's result still empty, and at the fastest speed dealt again and left the
+// table waiting for a draw that the Draw button never came back for.
+TEST(ViltaroTest, ARoyalMadeWithTheAttachedCardSettlesAsADealtRoyal) {
+  // The jack of spades splits into the ten below it: the reading without the two of clubs is the royal.
+  const std::vector<Card> dealt = {{V::Two, S::Clubs}, {V::Jack, S::Spades}, {V::Queen, S::Spades}, {V::King, S::Spades}, {V::Ace, S::Spades}};
+  for (const float speed : {0.0f, 0.1f}) {
+    SCOPED_TRACE(speed);
+    Game game(100000);
+    Manager::SetGameSpeed(1, speed);
+    Game::Force(dealt);
+    Game::Bonus().SetViltaroGaff(true, -1, 1);
+    ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+    ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDeal));
+    game.engine.Step(200);
+    EXPECT_EQ(Game::HandAt(0).GetResult(), R::RoyalFlush);
+    int total = 0;
+    for (int hand = 0; hand < 5; ++hand) {
+      EXPECT_EQ(Game::HandAt(hand).GetWinnings(), PayAt(R::RoyalFlush, 5)) << hand;
+      total += Game::HandAt(hand).GetWinnings();
+    }
+    EXPECT_EQ(Manager::GetCash(), 100000 - 50 + total);
+    // And the next round deals and draws as any other.
+    ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+    ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+    EXPECT_TRUE(game.engine.StepUntil([&] { return game.engine.IsInteractable("Table/Bar/Draw"); }, 400));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,10 @@
+#include "poker/games/pimsell/PimsellPaytable.h"
+
+namespace Poker::Pimsell {
+
+void PimsellPaytable::SetValues() {
+  Paytable::SetValues();
+  if (dealRows) dealPaytableValues = dealRows;
+}
+
+}  // namespace Poker::Pimsell
