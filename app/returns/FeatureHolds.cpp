@@ -41,8 +41,6 @@ std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
 
 namespace {
 
-namespace {
-
 bool PeekRound() {
   Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
   return bets != nullptr && bets->IsBonusBetActive();
