@@ -54,10 +54,10 @@ TEST(WendrakFrameTest, TheFramesColumnKeepsOffTheTableAndARoundWithExtraCardsPla
     ASSERT_NE(paytables, nullptr);
     for (const auto& child : paytables->children()) {
       auto* paytable = child->GetComponent<Poker::Paytable>();
-      if (paytable != nullptr && paytable->family == Poker::GameFamily::F9SF0) paytable->SetAsActivePaytable();
+      if (paytable != nullptr && paytable->family == Poker::GameFamily::F9SF1) paytable->SetAsActivePaytable();
     }
     engine.Step(3);
-    ASSERT_EQ(Manager::GetActivePaytable()->family, Poker::GameFamily::F9SF0);
+    ASSERT_EQ(Manager::GetActivePaytable()->family, Poker::GameFamily::F9SF1);
     // Bet Max bets 5 + 2 on the three hands and deals; on Deuces Wild the two dealt deuces (four nines) add four more deuces to every pack.
     Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
         {{V::Two, S::Clubs}, {V::Two, S::Hearts}, {V::Nine, S::Spades}, {V::Nine, S::Diamonds}, {V::Four, S::Clubs}});

@@ -136,9 +136,10 @@ const std::vector<DelvoniMultiplier> kMultiplierRows = {
 };
 constexpr int kHighestMultiplier = 10;
 
-// The paytables offered: one of each game type the columns are scored for, best return first.
+// The paytables offered: one of each game type the columns are scored for, best return first. Deuces Wild is not
+// full pay: the rows alone, without the vertical bet, would return 100.76% on it.
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F1SF0, GameFamily::F3SF0,
-                                            GameFamily::F4SF0, GameFamily::F9SF0, GameFamily::F10SF0};
+                                            GameFamily::F4SF0, GameFamily::F9SF1, GameFamily::F10SF0};
 
 // ---- templates ---------------------------------------------------------------------------------------------------
 

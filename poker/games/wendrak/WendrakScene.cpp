@@ -239,7 +239,8 @@ TableDesign WendrakTableDesign() {
   design.game = Common::Core::Game::Wendrak;
   design.title = "WENDRAK POKER";
   design.hands = kHands;
-  design.paytables = {F::F0SF0, F::F4SF0, F::F7SF0, F::F9SF0};
+  // Deuces Wild is not full pay: without the bonus coins it would return 100.76%.
+  design.paytables = {F::F0SF0, F::F4SF0, F::F7SF0, F::F9SF1};
   // The pays panel shows the bonus rows above each standard table: it has room for the longest.
   for (const GameFamily family : design.paytables)
     design.paysPanelRows = std::max(design.paysPanelRows, static_cast<int>(WendrakBonusRows(family).size()));

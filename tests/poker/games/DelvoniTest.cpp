@@ -179,10 +179,10 @@ TEST(VerticalMultiplierTest, RowsByDiscardsGiveOneOutsideThemAndSeedsReplay) {
 
 TEST(VerticalPaysTest, EveryOfferedGameTypeHasItsExtendedAndSuitedEntries) {
   for (Poker::GameFamily family : {Poker::GameFamily::F0SF0, Poker::GameFamily::F1SF0, Poker::GameFamily::F3SF0,
-                                   Poker::GameFamily::F4SF0, Poker::GameFamily::F9SF0, Poker::GameFamily::F10SF0}) {
+                                   Poker::GameFamily::F4SF0, Poker::GameFamily::F9SF1, Poker::GameFamily::F10SF0}) {
     DelvoniVerticalPayTable pays;
     pays.verticalWins = VerticalWinsFor(family);
-    const bool deuces = family == Poker::GameFamily::F9SF0 || family == Poker::GameFamily::F10SF0;
+    const bool deuces = family == Poker::GameFamily::F9SF1 || family == Poker::GameFamily::F10SF0;
     SCOPED_TRACE(static_cast<int>(family));
     EXPECT_GT(pays.GetWin(H::FiveK, true), 0);
     EXPECT_GT(pays.GetWin(H::FourOfAKind, true), 0);
@@ -515,7 +515,7 @@ TEST(DelvoniSeePaysTest, TheVerticalStepIsReachedByBettingUpAndNamesFollowTheGam
   EXPECT_FALSE(pays->buttonBetUp->gameObject()->activeSelf());
   pays->Close(false);
   // Another game type: names made again, the deuces' own lines among them.
-  game.UsePaytable(Poker::GameFamily::F9SF0);
+  game.UsePaytable(Poker::GameFamily::F9SF1);
   EXPECT_NE(pays->verticalName->text.find("Four Deuces\n"), std::string::npos);
   EXPECT_EQ(pays->verticalName->text.find("Sixes or Better"), std::string::npos);
 }

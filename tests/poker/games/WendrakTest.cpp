@@ -42,7 +42,7 @@ using namespace Poker::Wendrak;
 struct Game : RoundTest::SceneGame {
   // The table plays Deuces Wild, whichever paytable the game's figures put first.
   explicit Game(Engine::SceneBuilder build = BuildWendrakRoot) : SceneGame(kWendrakRoot, std::move(build), 5000) {
-    Play(GameFamily::F9SF0);
+    Play(GameFamily::F9SF1);
   }
 
   static Poker::ComplexBetHandBettingSystem& Bets() {
@@ -108,16 +108,16 @@ TEST(WendrakBonusTest, EachNearWinAddsTheCardsThatCompleteItsBiggerHand) {
       {"four to a spades royal with a three", GameFamily::F0SF0, R::Nothing,
        {{V::Ten, S::Spades}, {V::Queen, S::Spades}, {V::King, S::Spades}, {V::Ace, S::Spades}, {V::Three, S::Hearts}},
        5, V::Jack, S::Spades},
-      {"two deuces", GameFamily::F9SF0, R::ThreeOfAKind,
+      {"two deuces", GameFamily::F9SF1, R::ThreeOfAKind,
        {{V::Two, S::Clubs}, {V::Two, S::Hearts}, {V::Seven, S::Spades}, {V::Nine, S::Diamonds}, {V::Four, S::Clubs}},
        4, V::Two, S::Diamonds},
-      {"three deuces", GameFamily::F9SF0, R::FourOfAKind,
+      {"three deuces", GameFamily::F9SF1, R::FourOfAKind,
        {{V::Two, S::Clubs}, {V::Two, S::Diamonds}, {V::Two, S::Spades}, {V::Nine, S::Diamonds}, {V::Four, S::Clubs}},
        4, V::Two, S::Hearts},
-      {"four deuces", GameFamily::F9SF0, R::FourW,
+      {"four deuces", GameFamily::F9SF1, R::FourW,
        {{V::Two, S::Clubs}, {V::Two, S::Diamonds}, {V::Two, S::Spades}, {V::Two, S::Hearts}, {V::Four, S::Clubs}},
        4, V::Two, S::Spades, true},
-      {"one deuce", GameFamily::F9SF0, R::ThreeOfAKind,
+      {"one deuce", GameFamily::F9SF1, R::ThreeOfAKind,
        {{V::Two, S::Clubs}, {V::Seven, S::Diamonds}, {V::Seven, S::Spades}, {V::Nine, S::Diamonds}, {V::Four, S::Clubs}},
        0, V::Two, S::Spades},
       {"a pair", GameFamily::F0SF0, R::JacksOrBetter,
@@ -333,7 +333,7 @@ TEST(WendrakScreenTest, ThePromptAsksForTwentyOneAndThePaysButtonFollowsTheRound
 
 TEST(WendrakSeePaysTest, BonusColumnsShowDashesAndDeucesPutTheNaturalRoyalFirst) {
   Game game;
-  game.Play(GameFamily::F9SF0);
+  game.Play(GameFamily::F9SF1);
   auto* seePays = Engine::GameObject::FindObjectsOfType<WendrakSeePays>().front();
   ASSERT_NE(seePays, nullptr);
   ASSERT_FALSE(seePays->PayList.empty());
