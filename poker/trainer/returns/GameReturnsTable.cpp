@@ -46,7 +46,7 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Delvoni, F::F1SF0, 95.07},
     {G::Delvoni, F::F3SF0, 99.05},
     {G::Delvoni, F::F4SF0, 98.79},
-    {G::Delvoni, F::F9SF0, 96.13},
+    {G::Delvoni, F::F9SF1, 96.06},
     {G::DelvoniHigh, F::F0SF0, 94.95},
     {G::DelvoniHigh, F::F1SF0, 97.02},
     {G::DelvoniHigh, F::F4SF0, 95.54},
@@ -139,7 +139,7 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Wendrak, F::F0SF0, 92.22},
     {G::Wendrak, F::F4SF0, 95.55},
     {G::Wendrak, F::F7SF0, 93.47},
-    {G::Wendrak, F::F9SF0, 92.54},
+    {G::Wendrak, F::F9SF1, 89.68},
 };
 
 }  // namespace
