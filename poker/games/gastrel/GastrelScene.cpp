@@ -292,9 +292,10 @@ Table::TableDesign GastrelTableDesign() {
   design.chooserTabs = GastrelChooser().tabs;
   design.featureHelpPages = {
       {"THE PEEK CARD",
-       "Bet 5 on every hand and one more press (or BET MAX) adds the peek bet of 1 a hand. With it, the next card is "
-       "peeled up in the PEEK CARD window before you draw: it is the first card your bottom hand draws, and every "
-       "hand takes the same card into its first card you did not hold. Hold knowing what comes."}};
+       "Bet 5 on every hand and one more press (or BET MAX) adds the peek bet of " + std::to_string(kPeekBonus) +
+           " a hand. With it, the next card is peeled up in the PEEK CARD window before you draw: it is the first "
+           "card your bottom hand draws, and every hand takes the same card into its first card you did not hold. "
+           "Hold knowing what comes."}};
   UseGastrelKinds(design.kinds);
   design.finish = BuildPeekParts;
   return design;
