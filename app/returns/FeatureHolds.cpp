@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "app/returns/BonusCoinHolds.h"
 #include "app/returns/GameReturns.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
@@ -88,6 +89,7 @@ void AddFeatureHolds() {
   static const bool added = [] {
     AddHoldHook("SuperGastrel", SuperPeekHold);
     AddHoldHook("Gastrel", PeekHold);
+    AddHoldHook("SuperGlendor", BonusCoinHold);  // and SuperGlendorJackpots
     return true;
   }();
   (void)added;

@@ -46,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Quoravel_ROOT", "max", 10000, 5}, Case{"HalvoryWheel_3H", "max", 12000, 10},
                     Case{"Viltaro_ROOT", "max", 16000, 14},
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
-                    Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12}),
+                    Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12},
+                    // The bonus coin's fours at their full-bet pays (and the jackpot game's wheel), held for.
+                    Case{"SuperGlendor_ROOT", "max", 16000, 10}, Case{"SuperGlendor_3H_DW", "max", 16000, 10},
+                    Case{"SuperGlendorJackpots_ROOT", "max", 16000, 10}),
     [](const testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.scene) + "_" + info.param.bet;
       std::replace(name.begin(), name.end(), ' ', '_');
