@@ -38,7 +38,7 @@ double WheelMean(Poker::Hand& hand0) {
 std::optional<int> BonusCoinHold(Poker::Hand& hand0) {
   Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
   Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
-  if (bets == nullptr || paytable == nullptr || !bets->IsBonusBetActive()) return std::nullopt;
+  if (bets == nullptr || paytable == nullptr || !bets->IsBonusBetActive(0)) return std::nullopt;
   std::array<int, 5> dealt{};
   for (int i = 0; i < 5; ++i) {
     const auto& card = hand0.GetCard(i);
