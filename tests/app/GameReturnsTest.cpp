@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Viltaro_ROOT", "max", 16000, 14},
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
                     Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12},
-                    // The bonus coin's fours at their full-bet pays (and the jackpot game's wheel), held for.
-                    Case{"SuperGlendor_ROOT", "max", 16000, 10}, Case{"SuperGlendor_3H_DW", "max", 16000, 10},
+                    // The bonus coin's fours at their full-bet pays (and the jackpot game's wheel), held for; four deuces
+                    // pay as much as a natural royal at the full bet.
+                    Case{"SuperGlendor_ROOT", "max", 16000, 10}, Case{"SuperGlendor_3H_DW", "max", 16000, 12},
                     Case{"SuperGlendorJackpots_ROOT", "max", 16000, 10}),
     [](const testing::TestParamInfo<Case>& info) {
       std::string name = std::string(info.param.scene) + "_" + info.param.bet;
