@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "app/returns/BonusCoinHolds.h"
 #include "app/returns/GameReturns.h"
 #include "app/returns/HobrennHolds.h"
 #include "app/returns/MelquadeOfferHold.h"
@@ -161,6 +162,7 @@ void AddFeatureHolds() {
     AddHoldHook("Melquade", MelquadeOfferHold);
     AddHoldHook("DelvoniHigh", StickyTriggerHold);  // before Delvoni, whose name it starts with
     AddHoldHook("Delvoni", VerticalHandsHold);
+    AddHoldHook("SuperGlendor", BonusCoinHold);  // and SuperGlendorJackpots
     return true;
   }();
   (void)added;

@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // The peek bets, held for the card the peek shows: a royal is a few times likelier than without it.
                     Case{"Gastrel_ROOT", "max", 16000, 12}, Case{"SuperGastrel_ROOT", "max", 16000, 12},
                     // The rack, held for its awards and the ten hands' pays together; a wild game beside the natural.
-                    Case{"Hobrenn_ROOT", "max", 8000, 4}, Case{"Hobrenn_10H_DW", "max", 8000, 6}),
+                    Case{"Hobrenn_ROOT", "max", 8000, 4}, Case{"Hobrenn_10H_DW", "max", 8000, 6},
+                    // The bonus coin's fours at their full-bet pays (and the jackpot game's wheel), held for; four deuces
+                    // pay as much as a natural royal at the full bet.
+                    Case{"SuperGlendor_ROOT", "max", 16000, 10}, Case{"SuperGlendor_3H_DW", "max", 16000, 12},
+                    Case{"SuperGlendorJackpots_ROOT", "max", 16000, 10}),
     CaseName);
 
 // The wheels that wait on the player's swipe, played through: Ardemon's prizes, Sulvane's meters (a Major won or

@@ -2,6 +2,7 @@
 // bonus-coin classes in its kinds, the bonus background behind each hand's win, the bet nag over the hands, the
 // hand guides in a column right of the copies, the see-pays with its bonus marks and the category sounds.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/cards/PokerFamilies.h"
+#include "poker/core/paytables/CustomPaytable.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/paytables/StandardPaytables.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
@@ -31,6 +34,7 @@
 #include "poker/games/superglendor/SuperGlendorSplitBetHandGuideBehaviour.h"
 #include "poker/games/superglendor/SuperGlendorSplitHandInterfaceBehaviour.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableBuild.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::SuperGlendor {
@@ -53,10 +57,23 @@ constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeigh
 constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
 constexpr int kGuideNameMinSize = 7;
 
+// What the bonus coin buys: at the full bet of 6 a bonus four of a kind pays this many times its 5-coin pay (a flat
+// amount the pay rule keeps for the bonus bet); every other row pays as at 5 coins. Without it the sixth coin
+// bought nothing and the full bet returned five sixths of the game. The fours carry more of a bonus game's return,
+// so its lift is smaller; each brings the full bet to 93-99% with good play, a little under the 5-coin game.
+struct BonusFourLift {
+  GameType type;
+  double lift;
+};
+constexpr BonusFourLift kBonusFourLifts[] = {
+    {GameType::Jacks, 4},        {GameType::Bonus, 3},         {GameType::DoubleBonus, 2},
+    {GameType::DoubleDoubleBonus, 2}, {GameType::TripleDoubleBonus, 1.6}, {GameType::Deuces, 4},
+};
+
 constexpr const char* kBonusPage =
     "Bet 5 on every hand and add the bonus coin (6 a hand, 18 in all) and every four of a kind is a bonus hand: it "
-    "pays the full-bet column of the see-pays and lights its bonus look. In the deuces games the bonus fours are "
-    "four deuces, with or without an ace.";
+    "pays the BONUS column of the see-pays, several times its 5-coin pay, and lights its bonus look. In the deuces "
+    "games the bonus fours are four deuces.";
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
@@ -100,7 +117,15 @@ void TakeOverSeePays(const Table::TableParts& parts) {
   mark->gameObject()->SetActive(false);
 }
 
+void DressPaytable(GameObject&, CustomPaytable& paytable) {
+  paytable.useCustomValues = true;
+  paytable.overrideType = Paytable::PaytableType::Standard;
+  paytable.customValues = BonusCoinRows(paytable.family);
+  paytable.applyMaxBetBonusFix = true;  // the flat amounts wait for the sixth coin; 5 coins pay the plain rows
+}
+
 void Finish(const Table::TableParts& parts, GameType type) {
+  Table::DressPaytables<CustomPaytable>(parts.canvas, DressPaytable);
   AddBonusBackgrounds(parts);
   AddBetNag(parts);
   TakeOverSeePays(parts);
@@ -117,6 +142,7 @@ void Finish(const Table::TableParts& parts, GameType type) {
 void UseSuperGlendorKinds(Table::TableDesign& design) {
   Table::TableKinds& kinds = design.kinds;
   UseBonusCoinKinds<GameStateController, SuperGlendorBettingSystem>(kinds, kBonusCoin);
+  kinds.paytable = Table::Adds<CustomPaytable>();
   kinds.dealer = Table::Adds<SuperGlendorDealingSystem>();
   kinds.hand = Table::Adds<SuperGlendorHand>();
   kinds.handView = Table::Adds<SuperGlendorSplitHandInterfaceBehaviour>();
@@ -126,6 +152,22 @@ void UseSuperGlendorKinds(Table::TableDesign& design) {
 }
 
 }  // namespace
+
+std::vector<PaytableValue> BonusCoinRows(GameFamily family) {
+  const PaytableRows rows = PaytableValues::GetPaytable(family);
+  if (rows == nullptr) return {};
+  std::vector<PaytableValue> lifted = *rows;
+  const GameType type = PokerFamilies::GetGameType(family);
+  const auto found = std::ranges::find(kBonusFourLifts, type, &BonusFourLift::type);
+  if (found == std::end(kBonusFourLifts)) return lifted;
+  for (PaytableValue& row : lifted) {
+    if (!BonusManager::IsFourOfAKind(row.eval, type)) continue;
+    const int fiveCoins = Paytable::PayRule(*rows, kMaximumBet, kMaximumBet, 1.f, row.eval, false);
+    row.maxBonus = static_cast<int32_t>(std::lround(found->lift * fiveCoins));
+    row.maxBonusOnBonusBetOnly = true;
+  }
+  return lifted;
+}
 
 void AddBetNag(const Table::TableParts& parts) {
   auto* screen = dynamic_cast<SuperGlendorPlayScreen*>(parts.screen);

@@ -3,9 +3,12 @@
 // that ends in a four of a kind at the full bet of 6 is a bonus hand: it shows the bonus look, its own sound, and
 // the see-pays and hand guide mark its rows.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Scene.h"
+#include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
+#include "poker/core/paytables/PaytableValue.h"
 #include "poker/games/table/TableDesign.h"
 #include "shell/menu/GameMenuBuilder.h"
 
@@ -22,6 +25,10 @@ inline constexpr const char* kSuperGlendorRoot = "SuperGlendor_ROOT";
 inline constexpr int kHands = 3;
 inline constexpr int kMaximumBet = 5;
 inline constexpr int kBonusCoin = 1;
+
+// The family's rows as the game's paytable pays them: a bonus four of a kind's row keeps a flat amount for the full
+// bet of 6 (several times its 5-coin pay, by game type); the other rows are the family's.
+std::vector<PaytableValue> BonusCoinRows(GameFamily family);
 
 // The chooser: three hands, a button per game type.
 Common::Core::UI::GameMenuDesign SuperGlendorChooser();

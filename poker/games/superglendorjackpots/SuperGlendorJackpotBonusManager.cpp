@@ -204,8 +204,13 @@ bool SuperGlendorJackpotBonusManager::IsDeucesGame() {
 }
 
 bool SuperGlendorJackpotBonusManager::IsFourOfAKind(HandResultType result) {
+  const Paytable* paytable = GameStateManagerBehaviour::GetActivePaytable();
+  return IsFourOfAKind(result, paytable != nullptr ? paytable->GetGameType(Paytable::PaytableType::Standard) : GameType::Jacks);
+}
+
+bool SuperGlendorJackpotBonusManager::IsFourOfAKind(HandResultType result, GameType type) {
   if (std::find(std::begin(kWheelFours), std::end(kWheelFours), result) != std::end(kWheelFours)) return true;
-  return result == R::FourOfAKind && !IsDeucesGame();
+  return result == R::FourOfAKind && type != GameType::Deuces && type != GameType::DeucesWildBonus;
 }
 
 bool SuperGlendorJackpotBonusManager::IsDrawBonus(int hand) const {

@@ -61,6 +61,7 @@ class SuperGlendorJackpotBonusManager : public Engine::Behaviour {
   void onFinalEvaluationReceived(HandResultType result);
   static bool IsBonusBet();
   static bool IsFourOfAKind(HandResultType result);
+  static bool IsFourOfAKind(HandResultType result, GameType type);  // the same in a game of that type
   bool IsDrawBonus(int hand) const;
   static bool IsDeucesGame();
   void ActivateWheelsWhereValid();

@@ -266,6 +266,10 @@ void SuperGlendorJackpotWheel::ResetWheelRotation() {
   sparkleInstance = {};
   SetFaceAngle(0);
   isWheelReset = true;
+  // A hide the last round left pending (a reviewed wheel's 3.5 s) would otherwise send away the wheel this round
+  // activates, its spin still owed and its SPIN button out of sight: the round would never end.
+  if (hideWheelDelayCoroutine) StopRoutine(hideWheelDelayCoroutine);
+  hideWheelDelayCoroutine = {};
 }
 
 void SuperGlendorJackpotWheel::CreateSparkleAnimation() {

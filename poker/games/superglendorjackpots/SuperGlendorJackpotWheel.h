@@ -39,8 +39,9 @@ class SuperGlendorJackpotWheel : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> face;     // what turns (the segments ride on it)
   float spinTime = 5;
   std::vector<Engine::Ref<SuperGlendorJackpotWheelSegment>> wheelSegments;
-  std::array<int, SuperGlendorJackpotBonusManager::kWinValues> winVals = {20000, 4000, 2000, 1000, 800, 600,
-                                                                          500,   400,  300,  250,  125};
+  static constexpr std::array<int, SuperGlendorJackpotBonusManager::kWinValues> kDefaultWinVals = {
+      20000, 4000, 2000, 1000, 800, 600, 500, 400, 300, 250, 125};
+  std::array<int, SuperGlendorJackpotBonusManager::kWinValues> winVals = kDefaultWinVals;
   Engine::Vector2 localHandRightPosCredits{681, 25.2f};
   // Local heights of the wheel and its arrow, hidden and revealed.
   float hiddenY = -1400, revealedY = -1250, arrowHiddenY = 132.2f, arrowRevealedY = 48.5f;

@@ -30,16 +30,21 @@ int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) { return PayA
 std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
   const std::optional<GameStake> stake = GameStake::Of(family);
   if (!stake || !stake->notPriced.empty()) return std::nullopt;
-  const std::vector<Poker::PaytableValue>* rows = &stake->rows;
+  return ValuesOf(family, [&](Poker::HandResultType category) { return PayAt(stake->rows, stake->paidAt, category); });
+}
+
+std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family, const CategoryPay& pay) {
+  const std::optional<GameStake> stake = GameStake::Of(family);
+  if (!stake || !stake->notPriced.empty()) return std::nullopt;
   const bool joker = Poker::PokerFamilies::GetGameType(family) == Poker::GameType::JokerPoker;
   const bool deuces = Poker::PokerFamilies::IsDeucesGame(family);
 
   std::vector<int> codes;
   // Category 0 is no row; row i is category i + 1.
   std::vector<double> values = {0};
-  for (const Poker::PaytableValue& row : *rows) {
+  for (const Poker::PaytableValue& row : stake->rows) {
     codes.push_back(Poker::PayCategories::Code(row.eval));
-    values.push_back(PayAt(*rows, stake->paidAt, row.eval));
+    values.push_back(pay(row.eval));
   }
   const Poker::HandCategoryTable table(codes, deuces ? std::span<const int>(kDeuces) : std::span<const int>(kJoker),
                                        joker);

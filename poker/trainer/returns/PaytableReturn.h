@@ -6,6 +6,7 @@
 // at the game's pay stake (its flat amount where it has one, else five times its pay per credit), and the best
 // of the 32 holds of every dealt hand averaged over all dealt hands, as a share of the credits staked. About a
 // second a family; PaytableReturns holds the results of every family.
+#include <functional>
 #include <optional>
 
 #include "poker/core/cards/GameFamily.h"
@@ -23,6 +24,10 @@ class PaytableReturn {
   // The values of every hand of the family's pack (53 cards with the joker in joker games; deuces wild in deuces
   // games) at the game's pay stake; nothing for a family without built-in rows or one that can't be priced.
   static std::optional<HoldValues> ValuesOf(Poker::GameFamily family);
+  // The same hands valued by what a game pays for each category in credits (a feature's bonus pays, a bonus bet's
+  // flat amounts, a wheel's mean prize on the fours): the family's rows still decide each hand's category.
+  using CategoryPay = std::function<double(Poker::HandResultType)>;
+  static std::optional<HoldValues> ValuesOf(Poker::GameFamily family, const CategoryPay& pay);
   // The return in percent of the credits staked; nothing for a family without built-in rows or one that can't be
   // priced (GameStake says why). The suit classes that `returns` builds stay with it for the next family.
   static std::optional<double> Of(Poker::GameFamily family, OptimalReturn& returns);

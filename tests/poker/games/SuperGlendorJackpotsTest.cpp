@@ -249,6 +249,22 @@ TEST(SuperGlendorJackpotsRoundTest, AWheelSlidingAwayLetsTheFirstBetMaxThrough) 
   EXPECT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
 }
 
+// A wheel looked at again (its win segment touched) slides away 3.5 s later. Dealt and won within those seconds,
+// the round's new spin keeps its wheel in view: the old hide is dropped at the deal, or the SPIN button would go
+// with the wheel and the round wait for a spin no one can make.
+TEST(SuperGlendorJackpotsRoundTest, AReviewedWheelsHideDoesNotSendAwayTheNextRoundsSpin) {
+  Table table;
+  Manager::SetGameSpeed(1, 0.0f);  // a quick player: dealt and drawn before the review's hide is due
+  Table::View(0).ReviewWheel();
+  ASSERT_TRUE(Table::Wheel(0).IsWheelRevealed());
+  table.DealAtFullBet(FourAces());
+  table.HoldAndDraw({0, 1, 2, 3, 4});
+  ASSERT_TRUE(table.UntilSpinnable(0));
+  table.engine.Step(static_cast<int>(SuperGlendorJackpotSplitHandInterface::kReviewSeconds * 60) + 10);
+  EXPECT_TRUE(Table::Wheel(0).IsWheelRevealed()) << "the spin's wheel stays until it is spun";
+  ASSERT_TRUE(table.Spin(0)) << "its SPIN button can be pressed";
+}
+
 TEST(SuperGlendorJackpotsRoundTest, ASpinPaysWhatItDrewAndAWheelWithoutWeightsOwesNoSpin) {
   Table table;
   table.DealAtFullBet(FourAces());

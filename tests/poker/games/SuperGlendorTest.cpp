@@ -240,6 +240,48 @@ TEST(SuperGlendorViewsTest, AFourOfAKindAtTheFullBetIsABonusHandAndAtFiveItIsNot
   }
 }
 
+// The sixth coin buys the bonus fours' full-bet pays (several times the 5-coin pay, by game type); at 5 coins they
+// pay their plain row, and the see-pays' BONUS column and the hand guide show what the full bet pays.
+TEST(SuperGlendorPaysTest, TheBonusCoinLiftsTheBonusFoursAndNothingElse) {
+  struct Case {
+    GameType type;
+    std::vector<Card> dealt;
+    R four;
+    int fiveCoins;  // the four's pay at 5 coins
+    int fullBet;    // and at the full bet of 6
+  };
+  const Case cases[] = {
+      {GameType::Jacks, Table::FourAces(), R::FourOfAKind, 125, 500},
+      {GameType::Deuces,
+       {{V::Two, S::Spades}, {V::Two, S::Hearts}, {V::Two, S::Diamonds}, {V::Two, S::Clubs}, {V::Nine, S::Clubs}},
+       R::FourW, 1000, 4000},
+  };
+  for (const Case& c : cases) {
+    for (const bool full : {true, false}) {
+      Table table(c.type);
+      Table::Bets().ResetAnyBetButtonPressed(0);
+      for (int i = 0; i < (full ? 6 : 5); ++i) table.Press("BetAllHands");
+      const int before = Manager::GetCash();
+      table.Play(c.dealt, {0, 1, 2, 3});
+      const int stake = full ? 18 : 15;
+      EXPECT_EQ(Manager::GetCash() - before, 3 * (full ? c.fullBet : c.fiveCoins) - stake)
+          << ToString(c.type) << (full ? " at the full bet" : " at 5 coins") << ": every hand holds the four";
+    }
+    Table table(c.type);
+    Poker::Paytable& paytable = *Manager::GetActivePaytable();
+    EXPECT_EQ(paytable.CalculateWinnings(c.four, 6, Poker::Paytable::PaytableType::Standard), c.fullBet);
+    EXPECT_EQ(paytable.CalculateWinnings(R::FullHouse, 6, Poker::Paytable::PaytableType::Standard),
+              paytable.CalculateWinnings(R::FullHouse, 5, Poker::Paytable::PaytableType::Standard))
+        << "a row that is no bonus four pays the sixth coin nothing";
+    auto* seePays = Engine::GameObject::FindObjectOfType<SuperGlendorSeePaysTableInterfaceBehaviour>(true);
+    ASSERT_NE(seePays, nullptr);
+    const auto shown = std::ranges::find_if(seePays->createdPayColumns, [&](const auto& cell) {
+      return cell && cell->text == std::to_string(c.fullBet);
+    });
+    EXPECT_NE(shown, seePays->createdPayColumns.end()) << "the BONUS column shows " << c.fullBet;
+  }
+}
+
 TEST(SuperGlendorViewsTest, GuidesAndSeePaysMarkTheBonusFoursOfTheGameType) {
   struct Case {
     GameType type;
