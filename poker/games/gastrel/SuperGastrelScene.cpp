@@ -163,9 +163,9 @@ Table::TableDesign SuperGastrelTableDesign() {
   design.chooserTabs = SuperGastrelChooser().tabs;
   design.featureHelpPages = {
       {"BURN OR HOLD",
-       "Bet 5 on every hand and one more press (or BET MAX) adds the peek bet of 1 a hand. With it, the next card is "
-       "peeled up in the PEEK CARD window as soon as your hand is dealt, and the best pay it could make with your "
-       "cards shows at once. If it makes a royal flush, it is yours at once on every hand. Otherwise BURN it (every "
+       "Bet 5 on every hand and one more press (or BET MAX) adds the peek bet of " + std::to_string(kPeekBonus) +
+           " a hand. With it, the next card is peeled up in the PEEK CARD window as soon as your hand is dealt, and "
+           "the best pay it could make with your cards shows at once. If it makes a royal flush, it is yours at once on every hand. Otherwise BURN it (every "
        "hand draws without it) or press the button to HOLD it: then every hand takes it into its first card you did "
        "not hold."}};
   UseSuperKinds(design.kinds);

@@ -1,6 +1,6 @@
 #pragma once
 // Super Gastrel Poker, the burn-or-hold peek game: the peek game's table (three hands of Jacks or Better, 5 a hand
-// and a peek bet of 1) where the peek card is taken out of every pack as soon as the deal is shown, tried in hand
+// and a peek bet) where the peek card is taken out of every pack as soon as the deal is shown, tried in hand
 // 0's five places (a royal flush it makes is paid at once) and then burned (the default) or held by the player.
 // Gastrel's RegisterScenes registers its root scene too.
 //
