@@ -449,12 +449,12 @@ TEST(ArdemonChooserTest, DeucesWildIsOfferedAndItsWildDealsWinFromTheWildColumn)
     W wheel;
   };
   for (const Case& c : {Case{kArdemonRoot, Poker::GameFamily::F0SF0, W::None},
-                        Case{"Ardemon_3H_DW", Poker::GameFamily::F9SF0, W::Gold}}) {
+                        Case{"Ardemon_3H_DW", Poker::GameFamily::F9SF1, W::Gold}}) {
     SCOPED_TRACE(c.scene);
     Game game(10000, c.scene);
     ASSERT_NE(Manager::GetActivePaytable(), nullptr);
     EXPECT_EQ(Manager::GetActivePaytable()->family, c.family);
-    const bool wild = c.family == Poker::GameFamily::F9SF0;
+    const bool wild = c.family == Poker::GameFamily::F9SF1;
     EXPECT_EQ(game.engine.Find("Table/Guides/FourW") != nullptr, wild);
     EXPECT_EQ(game.engine.Find("Table/Guides/JacksOrBetter") != nullptr, !wild);
     Game::Force({{V::Two, S::Spades}, {V::King, S::Hearts}, {V::Queen, S::Hearts}, {V::Jack, S::Hearts}, {V::Ten, S::Hearts}});
