@@ -215,7 +215,13 @@ void DealingSystem::BeginDealing() {
 void DealingSystem::ListenForDealEvaluation(bool instant, bool add) {
   if (instant) {
     Wire<M::BeatableHandDealt>(add, {this, [this](const bool& b) { HandIsBeatable(b); }});
-    Wire<M::UnbeatableHandDealt>(add, {this, [this](const bool& b) { HandIsUnbeatable(b); }});
+    // Marked as the timed deal marks it: the instant loop moves on from the hand by the mark, and a hand marks
+    // only a royal itself, while an evaluator may end the deal on another category (Heliorn's Triple Double Bonus
+    // aces with a low kicker). Unmarked, the loop dealt the paid hand again and waited for a Draw it had skipped.
+    Wire<M::UnbeatableHandDealt>(add, {this, [this](const bool& b) {
+                                   SetRoyalFlushesDealt(true);
+                                   HandIsUnbeatable(b);
+                                 }});
   } else {
     Wire<M::BeatableHandDealt>(add, {this, [this](const bool& b) { Deal_HandIsBeatable(b); }});
     Wire<M::UnbeatableHandDealt>(add, {this, [this](const bool& b) { Deal_HandIsUnbeatable(b); }});

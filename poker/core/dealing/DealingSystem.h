@@ -9,8 +9,9 @@
 // each card is announced with PreDealCard, which the pick screen relays as DealCard (OnDealCard deals it), so a
 // scene without a pick screen never deals; a complete hand is evaluated one step after its fifth card, its
 // handler (registered just before, removed by the one that runs) moves on; after the last deal hand FinalCardDealt
-// and WaitingForDraw. T = 0 finishes the whole deal in the frame (FinishDealingInstantly). A dealt royal skips the
-// draw: paid at once, or after a 1.5 s pause when dealing to all hands, then CollectWinnings. FinishDealing copies
+// and WaitingForDraw. T = 0 finishes the whole deal in the frame (FinishDealingInstantly). A dealt royal (or any
+// hand the evaluator answers unbeatable, at every T) skips the draw: paid at once, or after a 1.5 s pause when
+// dealing to all hands, then CollectWinnings. FinishDealing copies
 // hand 0 into the other virtual hands and shuffles their packs.
 //
 // The draw (Drawing state): one step per frame, a drawn card one time step after the last, a held slot and an
@@ -58,7 +59,7 @@ class DealingSystem : public Engine::Behaviour {
   bool bSkipEnd = false;
   bool bFinishingEarly = false;      // the draw is being finished in one frame
   bool bFinishingInstantly = false;  // the deal is being finished in one frame
-  bool bRoyalFlushesDealt = false;
+  bool bRoyalFlushesDealt = false;  // an unbeatable hand was dealt: a royal, or what the evaluator answers unbeatable
   bool bPausingForARoyal = false;
   std::shared_ptr<Pack> LastNewPack;
 

@@ -212,6 +212,57 @@ TEST(HeliornPayTest, LowKickerAcesAreUnbeatableOnlyInTripleDoubleBonus) {
   }
 }
 
+// At turbo the deal is finished in one go, and the unbeatable aces must end it there as they do card by card: the
+// instant deal moved on from hand 0 only after a royal, so it dealt hand 0 again over the paid aces and left the
+// table waiting on a Draw that never came back. A feature round completes four picked aces with the map's lowest
+// card, the Two of Spades, as the returns tool's seeded run dealt them.
+TEST(HeliornPayTest, LowKickerAcesEndTheDealAtEverySpeedAndInAFeatureRound) {
+  const std::vector<Card> aces = {{V::Ace, S::Spades}, {V::Ace, S::Hearts}, {V::Ace, S::Clubs}, {V::Ace, S::Diamonds}};
+  struct Outcome {
+    int won = 0;
+    std::vector<Card> hand0;
+    bool waitedForDraw = false;
+  };
+  const auto play = [&aces](bool turbo, bool feature) {
+    Table table(GameType::TripleDoubleBonus);
+    if (turbo) Manager::SetGameSpeed(1, 0.0f);
+    if (feature) {
+      Table::Pick().Open(0);
+      for (const Card& card : aces) table.PickCard(card);
+      EXPECT_TRUE(table.PickCard(std::nullopt));
+    } else {
+      std::vector<Card> dealt = aces;
+      dealt.insert(dealt.begin() + 2, Card(V::Two, S::Clubs));
+      Table::Pick().SetPickedCards(dealt);
+    }
+    Outcome outcome;
+    const int credits = Manager::GetCash();
+    EXPECT_TRUE(table.Press("BetMax"));
+    bool left = false;
+    EXPECT_TRUE(table.engine.StepUntil([&] {
+      const GameStateType state = Manager::GetState();
+      outcome.waitedForDraw |= state == GameStateType::WaitingForDraw;
+      left |= state != GameStateType::WaitingForDeal;
+      return left && state == GameStateType::WaitingForDeal;
+    }, 3000)) << "turbo " << turbo << ", feature " << feature;
+    EXPECT_EQ(Table::Dealer().featureRound, feature);
+    outcome.won = Manager::GetCash() - credits;
+    for (int slot = 0; slot < 5; ++slot) outcome.hand0.push_back(Table::CardAt(0, slot));
+    return outcome;
+  };
+  for (bool feature : {false, true}) {
+    const Outcome timed = play(false, feature);
+    const Outcome instant = play(true, feature);
+    for (const Outcome* o : {&timed, &instant}) {
+      EXPECT_FALSE(o->waitedForDraw) << "feature " << feature;
+      EXPECT_EQ(std::ranges::count_if(o->hand0, [](const Card& c) { return c.GetValue() == V::Ace; }), 4) << feature;
+      EXPECT_GT(o->won, 0) << feature;
+    }
+    EXPECT_EQ(instant.won, timed.won) << "feature " << feature;
+    for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(instant.hand0[slot].Matches(timed.hand0[slot])) << slot;
+  }
+}
+
 TEST(HeliornBetTest, BetOneClimbsToHalfThenJumpsToTheMaximumAndStartsAgain) {
   Table table;
   EXPECT_EQ(Table::BetsNow(), (std::vector<int>{1, 0, 0}));
