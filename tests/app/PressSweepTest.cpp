@@ -8,6 +8,8 @@
 // - No stall: Bet Max, Deal and Draw pressed frame after frame through rounds and their bonus features (four aces
 //   picked on the pick board, and each of the board's forcing buttons, in untracked play) always leave Deal or Draw
 //   to press once the presses stop.
+// - No stall at turbo, in every variant (the paytable decides what ends a deal): four aces with a two picked for a
+//   Bet Max round dealt in one go, then rounds as dealt, leave Deal or Draw to press.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,9 +35,9 @@ using Manager = Poker::GameStateManagerBehaviour;
 constexpr int kPlenty = 1000000;
 
 // The tables of the registry: root scenes ("Glendor_ROOT"), hand-count scenes ("Ruddeval_3H") and the first
-// variant of each game and hand count ("Glendor_5H_BP"). The keno scenes play on the keno engine and its play bar,
-// not a poker table.
-std::vector<std::string> PokerTables() {
+// variant of each game and hand count ("Glendor_5H_BP"), or every variant where a case turns on the paytable. The
+// keno scenes play on the keno engine and its play bar, not a poker table.
+std::vector<std::string> PokerTables(bool everyVariant = false) {
   Engine::Testing::Harness engine;
   SceneRegistry::RegisterAll();
   static const std::regex kTable(R"((.+)_(ROOT|\d+H)(_[A-Z0-9]+)?)");
@@ -45,7 +47,7 @@ std::vector<std::string> PokerTables() {
     std::smatch m;
     if (!std::regex_match(name, m, kTable)) continue;
     if (m[1].str().find("Keno") != std::string::npos && m[1].str() != "GlendorKeno") continue;  // Glendor Keno is draw poker
-    if (m[3].matched && !variantsSeen.insert(m[1].str() + "_" + m[2].str()).second) continue;
+    if (m[3].matched && !everyVariant && !variantsSeen.insert(m[1].str() + "_" + m[2].str()).second) continue;
     tables.push_back(name);
   }
   return tables;
@@ -227,9 +229,9 @@ void MashThenRest(Table& table, int frames) {
                      << ": neither Deal nor Draw can be pressed";
 }
 
-// Four aces and a king picked on the pick board for the next deal, with the forcing button `forcing` (if any)
-// pressed first; false when the table has no pick board.
-bool PickFourAces(Table& table, const std::string& forcing) {
+// Four aces and a fifth card (`fifth`, a pick board row and card: a king by default) picked on the pick board for
+// the next deal, with the forcing button `forcing` (if any) pressed first; false when the table has no pick board.
+bool PickFourAces(Table& table, const std::string& forcing, const std::string& fifth = "Hearts/Card11") {
   // The board opens between rounds: a round left waiting for its draw is drawn first.
   for (int tries = 0; tries < 20 && Manager::GetState() != GameStateType::WaitingForDeal; ++tries) {
     if (!table.Press(table.Part("Bar/Draw"))) PlayTheFeature(table);
@@ -240,7 +242,7 @@ bool PickFourAces(Table& table, const std::string& forcing) {
   if (!forcing.empty()) table.Press(forcing);
   for (const char* suit : {"Spades", "Hearts", "Diamonds", "Clubs"})
     table.Press(table.Part(std::string("PickBoard/Rows/") + suit + "/Card12"));
-  table.Press(table.Part("PickBoard/Rows/Hearts/Card11"));
+  table.Press(table.Part("PickBoard/Rows/" + fifth));
   table.Press(table.Part("PickBoard/Return"));
   table.engine.Step(2);
   return true;
@@ -269,6 +271,19 @@ TEST_P(EveryPress, PressedOnEveryFrameARoundAndItsBonusNeverStall) {
   }
 }
 
+// At turbo the deal is finished in one go, so an evaluator's unbeatable answer has to end it there as it does card by
+// card: four aces with a two (the top award on the deal in some paytables, a hand to draw to in others) dealt at
+// Bet Max, then rounds as dealt, always leave Deal or Draw to press.
+class EveryVariant : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryVariant, AtTurboFourAcesWithATwoNeverStall) {
+  const std::string& scene = GetParam();
+  Table table(scene, kPlenty);
+  Manager::SetGameSpeed(1, 0.0f);
+  if (!PickFourAces(table, "", "Clubs/Card0")) GTEST_SKIP() << scene << " has no pick board";
+  MashThenRest(table, 300);
+}
+
 // A table opened on no credits has nothing to bet with; the credits that then arrive (a top-up, the server's
 // balance) must give the player the bet buttons they cover, Bet Max included, without a round played first.
 TEST_P(EveryPress, TheBetButtonsFollowTheCreditsThatArriveAfterOpeningOnNone) {
@@ -285,6 +300,8 @@ TEST_P(EveryPress, TheBetButtonsFollowTheCreditsThatArriveAfterOpeningOnNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PokerTables, EveryPress, ::testing::ValuesIn(PokerTables()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(PokerTables, EveryVariant, ::testing::ValuesIn(PokerTables(true)),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
