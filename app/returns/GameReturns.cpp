@@ -34,6 +34,7 @@
 #include "poker/core/round/RoundServices.h"
 #include "poker/games/PokerGames.h"
 #include "poker/trainer/engine/StoplightBinding.h"
+#include "shell/standalone/StandaloneGameCreator.h"
 
 namespace GameReturns {
 
@@ -169,6 +170,10 @@ class Table {
     Poker::RoundServices::Install(&services_);
     engine_.LoadScene(std::string_view(scene));
     engine_.Step(6);
+    // Played as a game opened from the hub, where the table's stand-alone start removes itself: kept, it makes a
+    // demonstration of the game that no player sees (Heliorn's feature comes every other round).
+    if (auto* standalone = Common::Core::UI::StandaloneGameCreator::GetInstance()) Engine::Destroy(standalone);
+    engine_.Step(1);
     Manager::DeactivateOfflineCredits();
     Manager::SetCash(kCredits);
     Fast();

@@ -69,9 +69,11 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::HalvoryWheel, F::F0SF0, 99.56},
     {G::HalvoryWheel, F::F0SF1, 97.90},
     {G::HalvoryWheel, F::F0SF3, 96.27},
-    {G::Heliorn, F::F0SF0, 151.69},
-    {G::Heliorn, F::F0SF1, 157.25},
-    {G::Heliorn, F::F0SF3, 143.51},
+    // Heliorn at its paytables' feature rates, as from the hub (60,000 rounds each, about +-3%); the stand-alone
+    // demonstration's feature every other round had read 143-157%.
+    {G::Heliorn, F::F0SF0, 87.31},
+    {G::Heliorn, F::F0SF1, 83.85},
+    {G::Heliorn, F::F0SF3, 84.02},
     // The rack game's figures are exact: the best hold for the hands' pays and the rack's awards together, over
     // every dealt hand (RackHolds, app/returns/HobrennHolds.h); the tool's rounds agree within their interval.
     {G::Hobrenn, F::F0SF0, 97.04},
