@@ -1,10 +1,10 @@
 #include "app/returns/BonusCoinHolds.h"
 
-#include <algorithm>
 #include <map>
 #include <numeric>
 #include <tuple>
 
+#include "app/returns/FeatureHolds.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
@@ -60,8 +60,7 @@ std::optional<int> BonusCoinHold(Poker::Hand& hand0) {
     found = built.emplace(key, PaytableReturn::ValuesOf(paytable->family, pay)).first;
   }
   if (!found->second) return std::nullopt;
-  const auto ev = found->second->Holds(dealt);
-  return static_cast<int>(std::ranges::max_element(ev) - ev.begin());
+  return BestOf(found->second->Holds(dealt));
 }
 
 }  // namespace GameReturns

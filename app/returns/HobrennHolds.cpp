@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/returns/FeatureHolds.h"
 #include "engine/core/Log.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Card.h"
@@ -73,10 +74,6 @@ bool SameRack(const RackHolds::Rack& a, const RackHolds::Rack& b) {
     if (a[k] && (a[k]->handResult != b[k]->handResult || a[k]->BonusAwarded != b[k]->BonusAwarded)) return false;
   }
   return true;
-}
-
-int BestOf(const std::array<double, kPatterns>& values) {
-  return static_cast<int>(std::ranges::max_element(values) - values.begin());
 }
 
 }  // namespace

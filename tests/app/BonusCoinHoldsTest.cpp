@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "app/returns/BonusCoinHolds.h"
-#include "engine/io/ScopedDataFolder.h"
-#include "engine/testing/Harness.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/superglendor/SuperGlendorScenes.h"
 #include "poker/games/superglendorjackpots/SuperGlendorJackpotsScenes.h"
 #include "poker/games/table/PokerTable.h"
-#include "tests/poker/core/RoundTable.h"
+#include "tests/poker/games/SceneGame.h"
 
 namespace {
 
@@ -29,24 +27,11 @@ std::vector<Poker::Card> Dealt(std::initializer_list<int> codes) {
   return cards;
 }
 
-class Table {
+// The game's own table design, played untracked so that the forced deals land.
+class Table : public RoundTest::SceneGame {
  public:
-  Engine::Testing::Harness engine{1.0 / 60.0};
-  Engine::ScopedDataFolder folder;
-  RoundTest::StubBackend backend;
-  RoundTest::StubServices services;
-
-  explicit Table(const std::string& scene, Poker::Table::TableDesign design) {
-    backend.session = false;
-    services.tracking = false;  // forced deals are for untracked rounds
-    Common::Core::API::APIInterface::SetBackend(&backend);
-    Poker::RoundServices::Install(&services);
-    engine.LoadScene(scene, [design](Engine::Scene& s) { Poker::Table::BuildPokerTable(s, design); });
-    engine.Step(8);
-    Manager::DeactivateOfflineCredits();
-    Manager::SetCash(100000);
-  }
-  ~Table() { Poker::RoundServices::Install(nullptr); }
+  explicit Table(const std::string& scene, Poker::Table::TableDesign design)
+      : SceneGame(scene, [design](Engine::Scene& s) { Poker::Table::BuildPokerTable(s, design); }, 100000) {}
 
   // Dealt the cards after the presses (Bet Max deals by itself; a lower bet then presses Deal): the hook's answer.
   std::optional<int> HoldFor(std::vector<Poker::Card> cards, const std::vector<std::string>& presses) {
