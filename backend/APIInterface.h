@@ -93,7 +93,8 @@ class APIInterface : public Engine::Behaviour {
   // True from the posting of a round until its answer, success or failure, has been handled.
   static bool AwaitingScoreResponse();
   // With a valid session: posts the finished round with its win. Without one, or while the last round's answer
-  // is awaited: nothing.
+  // is awaited: nothing. The real services post only a round dealt in the session held now (GameAPI::PostDrawDetails);
+  // for any other the wait ends before this returns.
   static void SendRoundDetails();
   // The session's big-hit thresholds (0 or less: never).
   static int GetScreenTotal();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "backend/APIEndpoints.h"
@@ -40,6 +42,9 @@ namespace {
 bool postingDrawDetails = false;
 // A refused score post asked for a new session: its reply must let the held round go, session or not.
 bool releaseRoundOnSessionReply = false;
+// The session the round in play was dealt in (Persistence::SessionStamp), from the deal counted for it until its
+// post; none for a round dealt without a valid session, and none once the round has been posted.
+std::optional<uint64_t> roundSession;
 // Failed big-hit uploads since the last accepted one (or new big hit), and when the next retry may go.
 int failedBigHitUploads = 0;
 double nextBigHitRetryAt = 0;
@@ -56,6 +61,7 @@ const bool registered = Engine::Statics::Register([] {
   failedBigHitUploads = 0;
   nextBigHitRetryAt = 0;
   releaseRoundOnSessionReply = false;
+  roundSession.reset();
 });
 
 bool LoginCanAct(const LoginResponse& login) { return login.qvid != 0 && !login.token.empty(); }
@@ -89,7 +95,7 @@ bool GameAPI::PostSessionRequest(int gameId) {
   sessionRequestActive = true;
   NetworkRequest::SendGetRequest(
       APIEndpoints::GetUrl(APIEndpoints::GameSession, {{"qvid", login.qvid}, {"token", login.token}, {"gameid", gameId}}),
-      &OnSessionResponse);
+      &OnSessionResponse, NetworkRequest::kMaxTextReplyBytes, NetworkRequest::Lane::Play);
   return true;
 }
 
@@ -125,10 +131,17 @@ bool GameAPI::IsSessionValid() { return Persistence::Session().sessionValid; }
 void GameAPI::UpdateDealNumber() {
   SessionResponse& session = Persistence::Session();
   Engine::Log::Info("UpdateDealNumber. SessionValid: ", session.sessionValid ? "True" : "False");
-  if (session.sessionValid)
+  if (session.sessionValid) {
     ++session.dealnum;
-  else
+    roundSession = Persistence::SessionStamp();
+  } else {
     ++localDealNum;
+    roundSession.reset();
+  }
+}
+
+bool GameAPI::IsRoundInSession() {
+  return roundSession.has_value() && *roundSession == Persistence::SessionStamp() && IsSessionValid();
 }
 
 void GameAPI::AddToTotalBet(int bet) { totalBetOnRound += bet; }
@@ -160,6 +173,15 @@ ScoreUpdateRequest GameAPI::BuildScoreUpdate(int totalWin) {
 }
 
 void GameAPI::PostDrawDetails(int totalWin) {
+  if (!IsRoundInSession()) {
+    // Dealt before this session came, or in one since lost: the session never counted its deal nor its stake (the
+    // total bet held is 0 or an earlier round's), and the post would pay its win on a bet the server never took.
+    // It is no post: nothing is awaited, and the round ends as an untracked one does.
+    Engine::Log::Info("GameAPI: the round was not dealt in this session; it is not posted");
+    postingDrawDetails = false;
+    return;
+  }
+  roundSession.reset();  // one post for one deal
   const ScoreUpdateRequest request = BuildScoreUpdate(totalWin);
   postingDrawDetails = true;
   if (request.encryptedString.empty()) {
@@ -169,7 +191,8 @@ void GameAPI::PostDrawDetails(int totalWin) {
     Engine::Dispatcher::Post([] { OnScoreUpdateResponse(std::string(NetworkRequest::kFail)); });
     return;
   }
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate), request, &OnScoreUpdateResponse);
+  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate), request, &OnScoreUpdateResponse,
+                                  NetworkRequest::Lane::Play);
 }
 
 void GameAPI::OnScoreUpdateResponse(const std::string& response) {

@@ -13,7 +13,10 @@
 //   - a refused score reply whose new session request is not sent, or whose session reply brings no session,
 //     releases the held round (the old client left the game locked);
 //   - a second score post while one waits is refused, so a round reaches the backend once;
-//   - which keys a reply holds is read from the parsed reply, not by searching its text.
+//   - which keys a reply holds is read from the parsed reply, not by searching its text;
+//   - a round is posted only in the session its deal was counted in: a round dealt before the session's answer
+//     came (or in a session since lost) once went with "totalbet" 0 (or an earlier round's bet) and its win;
+//   - session requests and score posts go in the transport's play lane, ahead of the hub's queued requests.
 // Main thread only.
 #include <string>
 
@@ -48,7 +51,11 @@ class GameAPI {
   static void OnSessionResponse(const std::string& response);
   static void ClearSession();
   static bool IsSessionValid();
+  // Counts one deal at the start of a tracked round (the shells call it with a valid session). The round is then
+  // the current session's: only such a round is posted, and only while that same session is held.
   static void UpdateDealNumber();
+  // The round in play was dealt (its deal counted) in the session held now, and has not been posted yet.
+  static bool IsRoundInSession();
   static void AddToTotalBet(int bet);
   static void SetLocalDailyScore(int score);
 
@@ -56,6 +63,8 @@ class GameAPI {
   // The digest text of a round; empty when the fixed texts are not configured.
   static std::string ScoreDigest(int sessionId, int dealNum, int totalWin);
   static ScoreUpdateRequest BuildScoreUpdate(int totalWin);
+  // Posts the round when it is the session's (IsRoundInSession); otherwise posts nothing and clears the wait that
+  // SendRoundDetails raised, so the round ends at once as an untracked one.
   static void PostDrawDetails(int totalWin);
   static void OnScoreUpdateResponse(const std::string& response);
 

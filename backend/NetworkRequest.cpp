@@ -1,8 +1,10 @@
 #include "backend/NetworkRequest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "backend/APIInterface.h"
 #include "engine/core/GameObject.h"
@@ -47,11 +49,11 @@ void NetworkRequest::Build() {
   if (Engine::GameObject* facade = APIInterface::FacadeObject()) facade->AddComponent<NetworkRequest>();
 }
 
-void NetworkRequest::SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes) {
+void NetworkRequest::SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes, Lane lane) {
   NetworkRequest* instance = Instance();
   if (!instance) return;
   instance->StartText(Engine::HttpRequest::Get(std::move(url)).SetHeader("Content-Type", "application/json"),
-                      std::move(callback), std::min(maxReplyBytes, kMaxTextReplyBytes));
+                      std::move(callback), std::min(maxReplyBytes, kMaxTextReplyBytes), lane);
 }
 
 Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view json) {
@@ -59,20 +61,36 @@ Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view j
                                    "application/json");
 }
 
-void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes) {
+void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes, Lane lane) {
   request.SetTimeout(textTimeoutSeconds).SetMaxBodyBytes(maxReplyBytes);
-  StartRoutine(SendText(std::move(request), std::move(callback)));
+  StartRoutine(SendText(std::move(request), std::move(callback), lane));
 }
 
-Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallback callback) {
+Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallback callback, Lane lane) {
+  using Clock = std::chrono::steady_clock;
   const PendingCount counted;
+  // The time-out runs from the call, on the clock the network's own time-out runs on: a queued request may not
+  // wait past it (the hub's descriptions, each waiting for the one before, once kept a request 35 seconds).
+  const bool bounded = request.timeoutSeconds > 0;  // 0 is no time-out at all
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(request.timeoutSeconds));
   // Routines resume one at a time, so the first waiter to find a free place takes it before the next one looks:
-  // the bound holds, and waiters go in the order they were started. The time-out runs from the send.
-  if (inFlight_ >= kMaxTextRequestsInFlight) {
-    auto placeFree = Engine::Until([] { return inFlight_ < kMaxTextRequestsInFlight; });
-    co_await placeFree;
+  // the bound holds, and waiters go in the order they were started.
+  if (lane == Lane::Shared && inFlight_ >= kMaxTextRequestsInFlight) {
+    auto placeFreeOrLate =
+        Engine::Until([&] { return inFlight_ < kMaxTextRequestsInFlight || (bounded && Clock::now() >= deadline); });
+    co_await placeFreeOrLate;
   }
-  const InFlightCount onTheWire;
+  if (bounded) {
+    const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+    if (left <= 0) {
+      if (callback) callback(std::string(kFail));
+      co_return;
+    }
+    request.SetTimeout(left);
+  }
+  std::optional<InFlightCount> onTheWire;
+  if (lane == Lane::Shared) onTheWire.emplace();
   const std::shared_ptr<Engine::HttpOperation> operation = Engine::Http::Send(std::move(request));
   auto finished = Finished(operation);
   co_await finished;

@@ -3,7 +3,14 @@
 // lives for the whole run. Each operation is a routine on it that ends in exactly one call of the caller's
 // callback, in a later frame: the reply body, or "FAIL" on any failure (no connection, refused, time-out, HTTP
 // status 400 or above, an address that isn't absolute); for pictures the decoded image or none. No retry, no
-// queue, no cancellation: the connection check is the one part that retries.
+// cancellation: the connection check is the one part that retries.
+//
+// - Text requests go in one of two lanes. The shared lane keeps at most kMaxTextRequestsInFlight on the wire and
+//   sends the rest in the order they were made. The play lane carries what a player waits on at the table (game
+//   sessions, logins, score posts): it is sent at once, beside the shared places, so the hub's burst of game
+//   descriptions never holds a round. Each of its kinds is one at a time by its own rule, and its replies are small.
+// - A text request's time-out bounds its whole wait, its time in the queue included: a request still queued when it
+//   runs out fails as "FAIL" without being sent, and one sent late has only the rest of its time on the wire.
 //
 // - While no transport exists (before start-up has built it, or after it was destroyed) an operation does
 //   nothing and never calls back; a routine in flight when the component goes ends without its callback.
@@ -38,10 +45,15 @@ class NetworkRequest : public Engine::Behaviour {
   // The cap of a reply known to be small (a game's description, a verdict): a few kilobytes of text, so a
   // hostile or broken server's megabytes are refused long before the general cap.
   static constexpr size_t kMaxSmallReplyBytes = 64u << 10;
-  // Text requests on the wire at once; later ones wait their turn in the order they were sent. The hub asks
-  // for every game's description together, and each reply is buffered and parsed whole: unbounded, a burst of
-  // large replies held hundreds of megabytes.
+  // Text requests of the shared lane on the wire at once; later ones wait their turn in the order they were sent.
+  // The hub asks for every game's description together, and each reply is buffered and parsed whole: unbounded, a
+  // burst of large replies held hundreds of megabytes.
   static constexpr int kMaxTextRequestsInFlight = 6;
+
+  enum class Lane {
+    Shared,  // the bounded places, in the order sent
+    Play,    // game sessions, logins and score posts: on the wire at once
+  };
 
   using TextCallback = std::function<void(const std::string& reply)>;
   using TextureCallback = std::function<void(std::optional<Engine::Texture2D> image)>;
@@ -56,20 +68,23 @@ class NetworkRequest : public Engine::Behaviour {
   static void Build();
 
   // A GET with "Content-Type: application/json" (as the backend has always been sent it, with no body).
-  static void SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes = kMaxTextReplyBytes);
+  static void SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes = kMaxTextReplyBytes,
+                             Lane lane = Lane::Shared);
 
   // A POST of the record: as an application/x-www-form-urlencoded form of ToForm's fields in their order when
   // SendAsForm answers true, else as the record's JSON text, percent-encoded as form data is, under
   // "Content-Type: application/json" (what the backend's JSON endpoints read).
   template <class Record>
-  static void SendPostRequest(std::string url, const Record& data, TextCallback callback) {
+  static void SendPostRequest(std::string url, const Record& data, TextCallback callback, Lane lane = Lane::Shared) {
     static_assert(std::is_base_of_v<APIRequest, Record>, "a posted record derives from APIRequest");
     NetworkRequest* instance = Instance();
     if (!instance) return;
     if (data.SendAsForm())
-      instance->StartText(Engine::HttpRequest::PostForm(std::move(url), data.ToForm()), std::move(callback));
+      instance->StartText(Engine::HttpRequest::PostForm(std::move(url), data.ToForm()), std::move(callback),
+                          kMaxTextReplyBytes, lane);
     else
-      instance->StartText(JsonPost(std::move(url), APIRequest::SerializeToJSON(data)), std::move(callback));
+      instance->StartText(JsonPost(std::move(url), APIRequest::SerializeToJSON(data)), std::move(callback),
+                          kMaxTextReplyBytes, lane);
   }
 
   static void SendGetTextureRequest(std::string url, TextureCallback callback);
@@ -79,7 +94,7 @@ class NetworkRequest : public Engine::Behaviour {
   // Requests sent and not yet called back (text and pictures): a caller that must know the backend has gone
   // quiet (a test, a wait at shutdown) asks this.
   static int PendingRequests() { return pending_; }
-  // Text requests on the wire now (never above kMaxTextRequestsInFlight).
+  // Text requests of the shared lane on the wire now (never above kMaxTextRequestsInFlight).
   static int TextRequestsInFlight() { return inFlight_; }
   // The same, handing the caller's index back so that one callback can serve a list of downloads.
   static void SendGetTextureRequestWithCallbackIndex(std::string url, int index, IndexedTextureCallback callback);
@@ -90,8 +105,8 @@ class NetworkRequest : public Engine::Behaviour {
 
  private:
   static Engine::HttpRequest JsonPost(std::string url, std::string_view json);
-  void StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes = kMaxTextReplyBytes);
-  Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback);
+  void StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes, Lane lane);
+  Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback, Lane lane);
   struct PendingCount;
   struct InFlightCount;
   static inline int pending_ = 0;

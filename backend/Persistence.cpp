@@ -48,8 +48,12 @@ struct Held {
 };
 
 Held held;
+uint64_t sessionStamp = 0;
 
-const bool registered = Engine::Statics::Register([] { Persistence::ForgetHeld(); });
+const bool registered = Engine::Statics::Register([] {
+  Persistence::ForgetHeld();
+  sessionStamp = 0;
+});
 
 // A plain-store record: held, else the stored JSON (then held), else the default (held, not stored).
 template <class T>
@@ -182,11 +186,15 @@ SessionResponse& Persistence::Session() { return HeldOrNew(held.session); }
 void Persistence::SetSession(const std::optional<SessionResponse>& session) {
   if (!session) {
     held.session.reset();
+    ++sessionStamp;
     return;
   }
   if (session->sessionid == 0) return;
   held.session = session;
+  ++sessionStamp;
 }
+
+uint64_t Persistence::SessionStamp() { return sessionStamp; }
 
 LeaderboardResponse& Persistence::Leaderboard() { return HeldOrNew(held.leaderboard); }
 void Persistence::SetLeaderboard(const std::optional<LeaderboardResponse>& reply) {

@@ -24,6 +24,7 @@
 //
 // Secrets: the password of the stored credentials lives only in the enciphered store; nothing here logs a value.
 // Main thread only; a statics reset forgets every held value (the stores stay as they are).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,9 @@ class Persistence {
   static void SetLogin(const std::optional<LoginResponse>& reply);
   static SessionResponse& Session();
   static void SetSession(const std::optional<SessionResponse>& session);
+  // Grows at every change of the held session (one held, or none), and never goes back within a run, ForgetHeld
+  // included: what was dealt under one stamp belongs to that session alone.
+  static uint64_t SessionStamp();
   static LeaderboardResponse& Leaderboard();
   static void SetLeaderboard(const std::optional<LeaderboardResponse>& reply);
   static TopScoresResponse& TopScores();

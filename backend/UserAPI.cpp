@@ -103,7 +103,8 @@ void UserAPI::PostNewLogin(const std::string& u, const std::string& p) {
   request.username = u;
   request.password = p;
   ActiveNewLoginRequest = request;
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::Login), request, &OnLoginResponse);
+  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::Login), request, &OnLoginResponse,
+                                  NetworkRequest::Lane::Play);
 }
 
 void UserAPI::PostLoginFromStoredCredentials() {
@@ -114,7 +115,8 @@ void UserAPI::PostLoginFromStoredCredentials() {
   }
   // The Facebook component renews a Facebook login itself, through the SDK.
   if (stored.isFacebook) return;
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::Login), stored, &OnLoginResponse);
+  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::Login), stored, &OnLoginResponse,
+                                  NetworkRequest::Lane::Play);
 }
 
 void UserAPI::LoginInternally() {
@@ -205,7 +207,7 @@ void UserAPI::PostFacebookLogin(const FacebookUser& user) {
   request.token = user.token;
   request.vkey = Persistence::VKey();
   NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::FacebookLogin), request,
-                                  &OnFacebookLoginResponse);
+                                  &OnFacebookLoginResponse, NetworkRequest::Lane::Play);
 }
 
 void UserAPI::OnFacebookLoginResponse(const std::string& response) {
@@ -231,7 +233,8 @@ void UserAPI::OnFacebookLoginResponse(const std::string& response) {
 
 void UserAPI::RequestVirtualLogin() {
   NetworkRequest::SendGetRequest(APIEndpoints::GetUrl(APIEndpoints::VirtualLogin, {{"vkey", Persistence::VKey()}}),
-                                 &VirtualLoginResponse);
+                                 &VirtualLoginResponse, NetworkRequest::kMaxTextReplyBytes,
+                                 NetworkRequest::Lane::Play);
 }
 
 void UserAPI::VirtualLoginResponse(const std::string& response) {

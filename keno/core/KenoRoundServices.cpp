@@ -3,6 +3,7 @@
 #include "backend/APIInterface.h"
 #include "backend/GameAPI.h"
 #include "engine/core/Statics.h"
+#include "keno/core/KenoGameStateManager.h"
 
 namespace Keno {
 
@@ -23,11 +24,15 @@ const bool registered = Engine::Statics::Register([] { classWide.installed = nul
 void KenoRoundServices::SendRoundDetails(int totalBet, int winnings) {
   // The post reads the win through BackendHooks::round.GetGameWinnings, which KenoAppHooks answers for keno.
   (void)winnings;
-  using Common::Core::API::GameAPI;
-  GameAPI::totalBetOnRound = totalBet;
-  // One deal per posted round; the post undoes it when the request fails.
-  GameAPI::UpdateDealNumber();
-  Common::Core::API::APIInterface::SendRoundDetails();
+  // The round's deal was counted when its draw began (the keno frame's round begin, with a valid session); the
+  // post goes only when that was in the session held now. The stake is the one the round took, bought balls too.
+  using Common::Core::API::APIInterface;
+  Common::Core::API::GameAPI::totalBetOnRound = totalBet;
+  APIInterface::SendRoundDetails();
+  // Not posted (drawn before the session came), no answer will end the report: it ends now, as an untracked
+  // round's does.
+  if (APIInterface::AwaitingScoreResponse()) return;
+  if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) manager->FinishServerConnectionState();
 }
 
 KenoRoundServices::~KenoRoundServices() {

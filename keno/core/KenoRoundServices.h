@@ -18,8 +18,9 @@ class KenoRoundServices {
   virtual bool IsTrackingPlay() { return false; }
   // GameMenu::GetGameIdentifier: -1 without a game menu or catalogue record (every keno game).
   virtual int GetGameIdentifier() { return -1; }
-  // The round post of the backend: the default counts one deal, sets GameAPI's total bet on the round and posts
-  // through APIInterface::SendRoundDetails (GameAPI reads the keno win through the hooks KenoAppHooks fills). The
+  // The round post of the backend: the default sets GameAPI's total bet on the round to the stake taken and posts
+  // through APIInterface::SendRoundDetails (GameAPI reads the keno win through the hooks KenoAppHooks fills); the
+  // deal was counted at the round's start by the frame, and a round not dealt in the held session is not posted. The
   // answer's end (APIInterface::onScoreUpdateFinished) ends the ServerConnection state; the returned bankroll
   // reaches the keno credits through the same hooks.
   virtual void SendRoundDetails(int totalBet, int winnings);

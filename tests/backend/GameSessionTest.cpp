@@ -67,6 +67,12 @@ class GameSessionTest : public ::testing::Test {
     session.sessionValid = true;
     Persistence::SetSession(session);
   }
+  // A round dealt in a session, as the shells count it at the deal: the session held at dealnum - 1, then the
+  // round's deal counted, so its post carries dealnum.
+  static void DealIn(int sessionid, int dealnum) {
+    OpenSession(sessionid, dealnum - 1);
+    GameAPI::UpdateDealNumber();
+  }
 
   static std::string AlertMessage() { return UserAlert::Current() ? UserAlert::Current()->message : "<none>"; }
 
@@ -86,6 +92,9 @@ TEST_F(GameSessionTest, TheDigestIsSha1OverTheRoundAndTheSharedTexts) {
 
 TEST_F(GameSessionTest, TheScorePostSendsTheRoundAsAFormAndStartsDealsAtOne) {
   OpenSession(12, 0);
+  EXPECT_EQ(GameAPI::BuildScoreUpdate(0).dealNum, 1);
+  EXPECT_EQ(Persistence::Session().dealnum, 1);
+  DealIn(12, 1);
   GameAPI::totalBetOnRound = 25;
   world.backend.Reply(Endpoint::ScoreUpdate, ScriptedReply::Json(R"({"success":true,"permitted":1})"));
   APIInterface::SendRoundDetails();
@@ -150,7 +159,7 @@ TEST_F(GameSessionTest, EveryScoreReplyBranch) {
     UserAlert::ForceClose();
     world.engine.Step();  // the closed alert goes at the end of the frame; a Show before then would refill it
     APIInterface::SetDailyScore(0);
-    OpenSession(12, 5);
+    DealIn(12, 5);
     const size_t sessionsBefore = world.backend.RequestsTo(Endpoint::GameSession).size();
     world.backend.Reply(Endpoint::ScoreUpdate, c.reply);
     APIInterface::SendRoundDetails();
@@ -196,7 +205,7 @@ TEST_F(GameSessionTest, ARefusedPostThatGetsNoNewSessionStillReleasesTheRound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     round = RoundProbe{};
-    OpenSession(12, 5);
+    DealIn(12, 5);
     c.arrange(world);
     APIInterface::SendRoundDetails();
     world.Settle();
@@ -207,7 +216,7 @@ TEST_F(GameSessionTest, ARefusedPostThatGetsNoNewSessionStillReleasesTheRound) {
 }
 
 TEST_F(GameSessionTest, ASecondPostWhileOneWaitsIsRefused) {
-  OpenSession(12, 5);
+  DealIn(12, 5);
   world.backend.Reply(Endpoint::ScoreUpdate, ScriptedReply::Json(R"({"success":true,"permitted":1})").After(0.3));
   APIInterface::SendRoundDetails();
   APIInterface::SendRoundDetails();
@@ -215,14 +224,69 @@ TEST_F(GameSessionTest, ASecondPostWhileOneWaitsIsRefused) {
   EXPECT_EQ(world.backend.RequestsTo(Endpoint::ScoreUpdate).size(), 1u);
   EXPECT_EQ(round.released, 1);
   // The next round posts again.
+  GameAPI::UpdateDealNumber();
   APIInterface::SendRoundDetails();
   world.Settle();
   EXPECT_EQ(world.backend.RequestsTo(Endpoint::ScoreUpdate).size(), 2u);
 }
 
+// The session's answer may come after the deal (0.3-1.5 s late in the field): such a round went with "totalbet" 0, or
+// the bet of an earlier round, and its win, so the server paid a win on a bet it never took. Only a round whose deal
+// was counted in the session held now is posted, once; any other ends at once, nothing awaited.
+TEST_F(GameSessionTest, ARoundIsPostedOnlyInTheSessionItsDealWasCountedIn) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"dealt before the session came", [] { OpenSession(12, 5); }},
+      {"dealt without a session, the session came mid-round",
+       [] {
+         GameAPI::ClearSession();
+         GameAPI::UpdateDealNumber();
+         OpenSession(12, 5);
+       }},
+      {"dealt in one session, another came mid-round",
+       [] {
+         DealIn(12, 5);
+         OpenSession(13, 0);
+       }},
+      {"dealt in a session that was lost and came back mid-round",
+       [] {
+         DealIn(12, 5);
+         const SessionResponse same = Persistence::Session();
+         GameAPI::ClearSession();
+         Persistence::SetSession(same);
+       }},
+  };
+  world.backend.Reply(Endpoint::ScoreUpdate, ScriptedReply::Json(R"({"success":true,"permitted":1})"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    round = RoundProbe{};
+    GameAPI::totalBetOnRound = 25;
+    c.arrange();
+    APIInterface::SendRoundDetails();
+    EXPECT_FALSE(APIInterface::AwaitingScoreResponse());
+    world.Settle();
+    EXPECT_TRUE(world.backend.RequestsTo(Endpoint::ScoreUpdate).empty());
+    EXPECT_EQ(round.released, 0) << "the round engine goes on by itself";
+    EXPECT_FALSE(GameAPI::IsRoundInSession());
+  }
+  EXPECT_TRUE(world.engine.log().Contains("the round was not dealt in this session"));
+
+  // A round dealt in the session is posted once: the deal is spent by its post.
+  DealIn(12, 5);
+  EXPECT_TRUE(GameAPI::IsRoundInSession());
+  APIInterface::SendRoundDetails();
+  world.Settle();
+  APIInterface::SendRoundDetails();
+  world.Settle();
+  EXPECT_EQ(world.backend.RequestsTo(Endpoint::ScoreUpdate).size(), 1u);
+}
+
 TEST_F(GameSessionTest, WithoutTheDigestTextsNoRoundIsPostedAndTheGameGoesOn) {
   BackendConfig::SetScoreDigestTexts("", "");
-  OpenSession(12, 5);
+  DealIn(12, 5);
   APIInterface::SendRoundDetails();
   EXPECT_EQ(round.released, 0);  // not inside the round engine's own step
   world.engine.Step(2);

@@ -191,6 +191,34 @@ TEST_F(TransportTest, ABurstOfRequestsKeepsABoundedNumberOnTheWireAndAnswersEver
   EXPECT_EQ(NetworkRequest::TextRequestsInFlight(), 0);
 }
 
+// The hub's burst of game descriptions against a slow server held the session request and the score posts behind
+// 68 requests of 4 seconds each. What a player waits on has a lane of its own, and nothing waits in the queue past
+// its own time-out: the descriptions that never found a place fail without being sent.
+TEST_F(TransportTest, ThePlayLaneGoesPastAFullQueueAndAQueuedRequestFailsAtItsTimeOut) {
+  constexpr int kHeld = NetworkRequest::kMaxTextRequestsInFlight;
+  constexpr int kQueued = 4;
+  world.backend.Reply(Endpoint::GameInfo, ScriptedReply::Never());
+  world.backend.Reply(Endpoint::GameSession, ScriptedReply::Json(R"({"sessionid":9})"));
+  std::vector<std::string> descriptions;
+  const auto describe = [&](const std::string& r) { descriptions.push_back(r); };
+  // Every place held far longer than the queued requests may wait.
+  for (int i = 0; i < kHeld; ++i) NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameInfo), describe);
+  ASSERT_TRUE(world.backend.WaitForRequests(kHeld));
+  NetworkRequest::Instance()->textTimeoutSeconds = 0.3;
+  for (int i = 0; i < kQueued; ++i) NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameInfo), describe);
+  NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameSession), Collect(), NetworkRequest::kMaxTextReplyBytes,
+                                 NetworkRequest::Lane::Play);
+  ASSERT_TRUE(world.StepUntilReal([&] { return !replies.empty(); }, 5));
+  EXPECT_EQ(replies, std::vector<std::string>{R"({"sessionid":9})"}) << "the session went while every place was held";
+
+  ASSERT_TRUE(world.StepUntilReal([&] { return descriptions.size() == size_t{kQueued}; }, 5));
+  EXPECT_EQ(descriptions, std::vector<std::string>(kQueued, "FAIL"));
+  EXPECT_EQ(NetworkRequest::TextRequestsInFlight(), kHeld) << "they ran out while the places were still held";
+  EXPECT_EQ(world.backend.RequestsTo(Endpoint::GameInfo).size(), size_t{kHeld}) << "and were never sent";
+  world.backend.ReleaseHeld();
+  ASSERT_TRUE(world.StepUntilReal([] { return NetworkRequest::PendingRequests() == 0; }, 10));
+}
+
 TEST_F(TransportTest, TheTextTimeOutIsFiveSecondsOfTheWholeRequest) {
   world.backend.Reply(Endpoint::Contests, ScriptedReply::Json(R"({"success":true})").After(6.0));
   const auto start = std::chrono::steady_clock::now();

@@ -7,6 +7,7 @@
 
 #include "backend/BackendHooks.h"
 #include "backend/GameAPI.h"
+#include "backend/Persistence.h"
 #include "engine/io/Prefs.h"
 #include "foundation/AppHooks.h"
 #include "keno/core/KenoAppHooks.h"
@@ -198,6 +199,21 @@ TEST(KenoRoundTest, UntrackedOfflineOrSessionlessRoundsAreNotPosted) {
   }
 }
 
+// A round drawn before the session's answer came counted no deal in that session: the backend posts nothing, and no
+// answer will come to end the report, so the default post ends it at once.
+TEST(KenoRoundTest, ARoundNotDealtInTheHeldSessionIsNotPostedAndItsReportEndsAtOnce) {
+  Table table;
+  table.manager().SetState(GameState::ServerConnection);
+  APIInterface::SetBackend(nullptr);  // the real services: the game session decides
+  Common::Core::API::SessionResponse session;
+  session.sessionid = 31;
+  session.sessionValid = true;
+  Common::Core::API::Persistence::SetSession(session);
+  Keno::KenoRoundServices{}.SendRoundDetails(1, 0);
+  EXPECT_FALSE(APIInterface::AwaitingScoreResponse());
+  EXPECT_EQ(table.state(), GameState::Pick);
+}
+
 TEST(KenoRoundTest, AReportWhoseStateEndedBeforeTheEndOfTheFrameIsDropped) {
   Table table;
   table.manager().SetState(GameState::ServerConnection);
@@ -291,9 +307,11 @@ TEST(KenoRoundTest, TheBackendsRoundHooksAnswerForKenoWhileAKenoGameRuns) {
   BackendHooks::round.ActivateOfflineCredits();
   EXPECT_TRUE(table.manager().UsingOfflineCredits());
 
-  // The default post counts the deal and hands the round's bet to the backend's post.
+  // The default post hands the round's stake to the backend's post. It counts no deal: the frame counted the
+  // round's when its draw began, and a second count made every keno round two deals.
   Keno::KenoRoundServices{}.SendRoundDetails(2, 96);
   EXPECT_EQ(Common::Core::API::GameAPI::totalBetOnRound, 2);
+  EXPECT_EQ(Common::Core::API::GameAPI::localDealNum, 0);
   EXPECT_EQ(table.backend.posts, 1);
 
   table.engine.LoadScene("Elsewhere", [](Engine::Scene&) {});  // no keno game: the hooks installed before answer

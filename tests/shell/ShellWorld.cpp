@@ -93,11 +93,14 @@ void ShellWorld::SetConnected(bool connected) {
   ServerPing::lastPingState = connected;
 }
 
+ScriptedReply ShellWorld::SessionReply(int credits, int screenTotal, int screenHand) {
+  return ScriptedReply::Json(Engine::Str(R"({"success":true,"sessionid":31,"dealnum":4,"credits":")", credits,
+                                         R"(","day":"261227","screenHand":)", screenHand, R"(,"screenTotal":)",
+                                         screenTotal, R"(,"dayscore":500})"));
+}
+
 void ShellWorld::ReplySession(int credits, int screenTotal, int screenHand) {
-  world.backend.Reply(Endpoint::GameSession,
-                      ScriptedReply::Json(Engine::Str(R"({"success":true,"sessionid":31,"dealnum":4,"credits":")",
-                                                      credits, R"(","day":"261227","screenHand":)", screenHand,
-                                                      R"(,"screenTotal":)", screenTotal, R"(,"dayscore":500})")));
+  world.backend.Reply(Endpoint::GameSession, SessionReply(credits, screenTotal, screenHand));
 }
 
 std::string ShellWorld::TablePath(std::string_view part) const {
@@ -112,15 +115,15 @@ bool ShellWorld::WaitingForDeal() {
          engine.IsInteractable(Bar("BetMax"));
 }
 
-bool ShellWorld::Launch(Common::Core::Game game) {
+bool ShellWorld::Launch(Common::Core::Game game, bool waitForTheSession) {
   Common::Mother::Redesign::App::GameConfig config;
   config.game = game;
   config.SetGameInformation(Common::Core::GameData::Find(game));
   Loader::LoadGame(config);
-  return world.StepUntilReal([this] {
+  return world.StepUntilReal([this, waitForTheSession] {
     const Loader* loader = Loader::Instance();
     return Frame() != nullptr && Frame()->Enabled() && loader != nullptr && !loader->IsLoadSlotTaken() &&
-           WaitingForDeal();
+           WaitingForDeal() && !(waitForTheSession && GameAPI::sessionRequestActive);
   });
 }
 

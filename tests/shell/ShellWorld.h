@@ -33,11 +33,14 @@ class ShellWorld {
   // The stored user: anonymous ("a"), or signed in ("b"), with a login token; dev marks a developer account.
   void SetUser(const std::string& accountLevel, bool dev = false);
   void SetConnected(bool connected);
-  // The session reply of the fake backend (credits, and the big-hit thresholds).
+  // The session reply of the fake backend (credits, and the big-hit thresholds): session 31 at deal 4.
   void ReplySession(int credits, int screenTotal, int screenHand);
+  static ScriptedReply SessionReply(int credits, int screenTotal = 0, int screenHand = 0);
 
-  // Loads Glendor Draw Poker as the hub does and steps until the frame shows the game waiting for a deal.
-  bool Launch(Common::Core::Game game = Common::Core::Game::QVGlendorDraw);
+  // Loads Glendor Draw Poker as the hub does and steps until the frame shows the game waiting for a deal and the
+  // session the frame asked for (if it did) has its answer: a round dealt before it is not the session's and is
+  // never posted. A test that holds the session's answer does not wait for it.
+  bool Launch(Common::Core::Game game = Common::Core::Game::QVGlendorDraw, bool waitForTheSession = true);
   // Opens the game's root scene by itself with the older frame's scene "InGameUI_Poker" over it, and steps until
   // the older frame is there and the table waits for a deal.
   bool OpenWithOlderFrame(const char* rootScene = "Glendor_ROOT", const char* shellScene = "InGameUI_Poker");

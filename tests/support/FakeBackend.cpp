@@ -53,6 +53,11 @@ void FakeBackend::ReplyAt(std::string path, ScriptedReply reply) {
   scripts_[std::move(path)].standing = std::move(reply);
 }
 
+void FakeBackend::AnswerAt(std::string path, Answering answer) {
+  std::lock_guard lock(mutex_);
+  scripts_[std::move(path)].answer = std::move(answer);
+}
+
 void FakeBackend::QueueAt(std::string path, std::vector<ScriptedReply> replies) {
   std::lock_guard lock(mutex_);
   auto& queued = scripts_[std::move(path)].queued;
@@ -95,7 +100,7 @@ void FakeBackend::ReplyToUnscripted(std::optional<ScriptedReply> reply) {
   unscripted_ = std::move(reply);
 }
 
-ScriptedReply FakeBackend::Take(const std::string& path) {
+ScriptedReply FakeBackend::Take(const std::string& path, const RecordedRequest& request) {
   auto found = scripts_.find(path);
   if (found == scripts_.end()) return unscripted_ ? *unscripted_ : ScriptedReply::Status(404);
   Script& script = found->second;
@@ -104,6 +109,7 @@ ScriptedReply FakeBackend::Take(const std::string& path) {
     script.queued.pop_front();
     return next;
   }
+  if (script.answer) return script.answer(request);
   return script.standing ? *script.standing : ScriptedReply::Status(404);
 }
 
@@ -127,7 +133,7 @@ void FakeBackend::Handle(const httplib::Request& request, httplib::Response& res
     RecordedRequest recorded{request.method, request.target, request.path, request.body, {}};
     for (const auto& [name, value] : request.headers) recorded.headers.emplace_back(name, value);
     requests_.push_back(std::move(recorded));
-    reply = Take(request.path.size() > 1 ? request.path.substr(1) : std::string());
+    reply = Take(request.path.size() > 1 ? request.path.substr(1) : std::string(), requests_.back());
   }
   changed_.notify_all();
 

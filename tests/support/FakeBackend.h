@@ -10,11 +10,12 @@
 //   EXPECT_EQ(backend.RequestsTo(Endpoint::ConnectionTest).size(), 3u);
 //
 // A path without a script answers 404 with an empty body. Queued replies are used first, one per request,
-// then the standing reply. Holds end early when the server stops or ReleaseHeld is called, so a test never
+// then the answering function (a server that keeps state: a ledger), then the standing reply. Holds end early when the server stops or ReleaseHeld is called, so a test never
 // waits for a reply it no longer needs.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,11 @@ class FakeBackend {
   void Queue(Endpoint endpoint, std::vector<ScriptedReply> replies) { QueueAt(PathOf(endpoint), std::move(replies)); }
   void ReplyAt(std::string path, ScriptedReply reply);
   void QueueAt(std::string path, std::vector<ScriptedReply> replies);
+  // The reply is made from the request as it arrives, on the server's thread, under the backend's own lock (so
+  // answers are made one at a time); an empty function removes it.
+  using Answering = std::function<ScriptedReply(const RecordedRequest&)>;
+  void Answer(Endpoint endpoint, Answering answer) { AnswerAt(PathOf(endpoint), std::move(answer)); }
+  void AnswerAt(std::string path, Answering answer);
   // The answer of every path without a script of its own (nullopt: 404 with an empty body, the default); for
   // documents whose names the app makes up as it goes.
   void ReplyToUnscripted(std::optional<ScriptedReply> reply);
@@ -66,10 +72,11 @@ class FakeBackend {
  private:
   struct Script {
     std::deque<ScriptedReply> queued;
+    Answering answer;
     std::optional<ScriptedReply> standing;
   };
   void Handle(const httplib::Request& request, httplib::Response& response);
-  ScriptedReply Take(const std::string& path);
+  ScriptedReply Take(const std::string& path, const RecordedRequest& request);
   // Waits out a hold; false when the reply must be dropped instead.
   bool Hold(const ScriptedReply& reply);
 
