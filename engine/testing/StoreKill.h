@@ -2,6 +2,12 @@
 // What a kill leaves of the stored settings, through the store's own layer: every change since the last Save is
 // dropped and the store is read again from the disk, as the next run of the app would read it. The scene goes on
 // untouched (no destroy step runs), so a test asks the store what a crash at this moment would have kept.
+//
+// StoredOnDisk reads the same without touching the running store: every key the disk holds now, with its value as
+// text, for a test that compares what a kill at two moments would have left without knowing which keys a game uses.
+#include <map>
+#include <string>
+
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 
@@ -12,5 +18,8 @@ inline void KillAndReadStoreBack() {
   Paths::SetDataFolder(Paths::DataFolder());
   (void)Prefs::HasKey("");
 }
+
+// Key to value text (integers and floats as SQLite writes them); empty when nothing was ever saved.
+std::map<std::string, std::string> StoredOnDisk();
 
 }  // namespace Engine::Testing

@@ -1,7 +1,9 @@
 #include "poker/core/round/CustomGameState.h"
 
 #include "backend/APIInterface.h"
+#include "engine/io/Prefs.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/round/RoundEnd.h"
 #include "poker/core/round/RoundServices.h"
 
 namespace Poker {
@@ -36,6 +38,10 @@ void CustomGameState::Finish() {
   // it again, and the round must not reach the backend twice.
   if (roundEndFinished_) return;
   roundEndFinished_ = true;
+  // The round's result is known and its features have run. Its stored state goes to the disk before the post: the
+  // answer may take seconds, and a kill meanwhile must not take back a round the server is counting.
+  RoundEnd::onResultKnown.Raise();
+  Engine::Prefs::Save();
   SendDrawDetailsIfSessionValid();
   if (!APIInterface::AwaitingScoreResponse()) {
     MessengerMessage<MessengerMessageType::ActivateAllBetButtons>::Broadcast(0.0f);

@@ -4,8 +4,9 @@
 // CustomGameStateEnds, at once or after its feature has run.
 //
 // The end of a round is the intercept from CollectWinnings to WaitingForDeal: its release first finishes this
-// state, which posts the round when the posting conditions hold and, unless a score answer is now awaited,
-// enables the bet buttons and Deal. A held round end that a new request replaces is finished the same way; any
+// state, which raises RoundEnd::onResultKnown and saves the stored settings (so a kill while the score answer is
+// due keeps the round's stored state), posts the round when the posting conditions hold and, unless a score answer
+// is now awaited, enables the bet buttons and Deal. A held round end that a new request replaces is finished the same way; any
 // other replaced intercept only stops listening, since its round is still being played. A round end is finished
 // once, so a round is posted once, even when a request replaces it while its score answer is awaited.
 #include "poker/core/round/GameState.h"

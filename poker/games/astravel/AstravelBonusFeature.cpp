@@ -107,9 +107,7 @@ void AstravelBonusFeature::Listen(bool add) {
   WirePublic<P::BonusBetChanges>(add, {this, [this](const bool& on) { OnBonusBet(on); }});
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& paytable) { OnPaytableSet(paytable); }});
   // A crash must not take back the row of a finished round.
-  WirePublic<P::GameStateBegins>(add, {this, [this](GameState* const& s) {
-                                   if (roundEnd_.Ends(s)) SaveMultipliers(false);
-                                 }});
+  roundEnd_.Wire(add, [this] { SaveMultipliers(false); });
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
   } else {

@@ -142,9 +142,7 @@ void FennochBonusManager::Listen(bool add) {
   Wire<M::ReallyDraw>(add, {this, [this](const float& f) { RemoveSmallAnimalIcons(f); }});
   Wire<M::OpenInGameMenu>(add, {this, [this](const float&) { SaveMultipliers(false); }});
   // Besides the menu, a leave, a paytable change and training: a crash must not undo a lost bank.
-  WirePublic<P::GameStateBegins>(add, {this, [this](GameState* const& s) {
-                                   if (roundEnd_.Ends(s)) SaveMultipliers(false);
-                                 }});
+  roundEnd_.Wire(add, [this] { SaveMultipliers(false); });
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& paytable) { OnPaytableSet(paytable); }});
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add(

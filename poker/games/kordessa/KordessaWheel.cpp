@@ -131,9 +131,7 @@ void KordessaWheel::OnDisable() {
 
 void KordessaWheel::Listen(bool add) {
   // The filled slices of a finished round are kept at once: a crash must not take them back.
-  WirePublic<Common::Core::PublicMessengerMessageType::GameStateBegins>(add, {this, [this](GameState* const& s) {
-                                                                          if (roundEnd_.Ends(s)) SaveWheelStats(false);
-                                                                        }});
+  roundEnd_.Wire(add, [this] { SaveWheelStats(false); });
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
   } else {

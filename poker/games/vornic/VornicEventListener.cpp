@@ -288,9 +288,7 @@ void VornicEventListener::Listen(bool add) {
   WirePublic<P::HandDeactivated>(add, {this, [this](const int& i) { onHandDeactivated(i); }});
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { OnPaytableSet(p); }});
   // Through the virtual slot: each game of the family stores its own kind of state at the end of a round.
-  WirePublic<P::GameStateBegins>(add, {this, [this](GameState* const& s) {
-                                   if (roundEnd_.Ends(s)) SaveMultipliers(false);
-                                 }});
+  roundEnd_.Wire(add, [this] { SaveMultipliers(false); });
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
     paytableWillChangeHandle_ = Manager::OnPaytableWillChange.Add([this](Paytable* p) { OnPaytableWillChange(p); });

@@ -67,9 +67,7 @@ void VornicYorrelMultiplierManager::Listen(bool add) {
   Wire<M::OnPaytableSet>(add, {this, [this](Paytable* const& p) { OnPaytableSet(p); }});
   // The lines' multipliers are written as they are earned; a finished round puts them on the disk, so a crash
   // neither loses nor rolls them back.
-  WirePublic<P::GameStateBegins>(add, {this, [this](GameState* const& s) {
-                                   if (roundEnd_.Ends(s)) Engine::Prefs::Save();
-                                 }});
+  roundEnd_.Wire(add, [] { Engine::Prefs::Save(); });
   if (add) {
     playModeHandle_ = Frame::OnPlayModeChanged.Add([this](PlayMode mode) { OnPlayModeChanged(mode); });
   } else {
