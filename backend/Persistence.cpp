@@ -296,13 +296,27 @@ std::optional<Engine::Texture2D> Persistence::UserImage() {
     // Kept by an older build or damaged: refused once, then gone, instead of refused at every start.
     Engine::Log::Warning("Persistence: the stored player picture is no picture; deleted");
     Engine::Prefs::DeleteKey(key);
+    return picture;
+  }
+  if (picture->width() > kUserImageSize || picture->height() > kUserImageSize) {
+    // Stored by an older build at any size (a 4096 x 4096 picture took seconds and hundreds of megabytes at every
+    // start): decoded this once more, then kept at the size it is shown.
+    Engine::Log::Info("Persistence: the stored player picture of ", picture->width(), " x ", picture->height(),
+                      " is stored at its shown size from now on");
+    *picture = picture->FittedWithin(kUserImageSize);
+    Engine::Prefs::SetString(key, EncodeTextureAsBase64(picture));
   }
   return picture;
 }
 
 void Persistence::SetUserImage(const std::optional<Engine::Texture2D>& image) {
-  held.userImage = image;
-  Engine::Prefs::SetString(UserKey(kUserImageSuffix), EncodeTextureAsBase64(image));
+  // Kept at the size it is shown, whatever size a download or an older upload has: the stored text is decoded at
+  // every start.
+  std::optional<Engine::Texture2D> shown = image;
+  if (shown && (shown->width() > kUserImageSize || shown->height() > kUserImageSize))
+    shown = shown->FittedWithin(kUserImageSize);
+  held.userImage = shown;
+  Engine::Prefs::SetString(UserKey(kUserImageSuffix), EncodeTextureAsBase64(shown));
 }
 
 void Persistence::ForgetUserImage() { held.userImage.reset(); }

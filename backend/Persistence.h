@@ -149,7 +149,9 @@ class Persistence {
   static void SetLastGame(Game game);
 
   // The current user's picture: held, else decoded from the stored text (each time, not held), else none.
-  // Write: held, and stored as Base64 of its JPEG (empty text for none).
+  // Write: held, and stored as Base64 of its JPEG (empty text for none). The picture is kept at the size it is
+  // shown: one larger than kUserImageSize either way is scaled down (aspect kept) when it is written, and a larger
+  // one stored by an older build is scaled down and stored again the first time it is read.
   static std::optional<Engine::Texture2D> UserImage();
   static void SetUserImage(const std::optional<Engine::Texture2D>& image);
   // Forgets the held picture only (logout): the stored one stays under its user's name.

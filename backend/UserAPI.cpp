@@ -81,11 +81,6 @@ bool InHub() {
 // The in-memory login can act for the user: a user id and a token.
 bool LoginCanAct(const LoginResponse& login) { return login.qvid != 0 && !login.token.empty(); }
 
-// Two logins are the same sign-in: the same user, the same token and the same login stamp.
-bool SameLogin(const LoginResponse& a, const LoginResponse& b) {
-  return a.qvid == b.qvid && a.token == b.token && a.loginStamp == b.loginStamp;
-}
-
 constexpr const char* kFacebookLoginFailed = "Logging in with Facebook failed.";
 constexpr const char* kPhotoUploadFailed = "A problem occured when uploading your new photo. Please try again later.";
 
@@ -274,7 +269,13 @@ void UserAPI::OnUserDetailsResponse(const std::string& response) {
   Persistence::SetUserDetails(record);
   if (!state.replaying) state.serverRecord = record;
   AppHooks::Call(BackendHooks::community.OnUserUpdatedPrivacySetting);
-  DownloadUserImage(record.AvatarURL());
+  // A record without a picture, or a start without a server (offline, the stored record replayed), has no picture
+  // to fetch: asking for the empty address only logged a transport error at every such start.
+  if (!record.avatarURL.empty() && !APIEndpoints::BaseServerUrl().empty()) {
+    DownloadUserImage(record.AvatarURL());
+  } else {
+    DebugLog("No user picture to download");
+  }
   onLogin.Raise();
   PlayerPointsAPI::SetServerPoints(record.playersClubTotal);
   PlayerPointsAPI::PostPlayerPointsUpdate();
@@ -326,25 +327,31 @@ void UserAPI::PostUserImageUpdate(const std::string& base64_120, const std::stri
   request.token = login.token;
   request.img = base64_120;
   request.img_small = base64_48;
-  // The answer belongs to the login that sent the picture: one that comes after a sign-out or a change of player
-  // must not hand this picture, or the club's first-photo reward, to whoever is signed in by then.
+  // The answer belongs to the player who sent the picture (their user id), whichever of their logins is current
+  // when it comes: one who signed out and in again meanwhile keeps their picture and the club's first-photo reward.
+  // Another player signed in by then (or none) gets neither. The picture sent goes with the request, so the answer
+  // takes over exactly that picture.
   NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::UserImage), request,
-                                  [sender = login](const std::string& response) {
-                                    if (!SameLogin(sender, Persistence::Login())) {
+                                  [sender = login.qvid, sent = Persistence::TempUserImage](const std::string& response) {
+                                    if (Persistence::Login().qvid != sender) {
                                       // The pending picture is left alone: it may be the new player's own upload.
-                                      Engine::Log::Info("UserAPI: the picture upload was answered after a login "
-                                                        "change; the answer is dropped");
+                                      Engine::Log::Info("UserAPI: the picture upload was answered after a change of "
+                                                        "player; the answer is dropped");
                                       return;
                                     }
-                                    OnUserImageUpdateResponse(response);
+                                    TakeUploadAnswer(response, sent);
                                   });
 }
 
 void UserAPI::OnUserImageUpdateResponse(const std::string& response) {
+  TakeUploadAnswer(response, Persistence::TempUserImage);
+}
+
+void UserAPI::TakeUploadAnswer(const std::string& response, const std::optional<Engine::Texture2D>& sent) {
   const bool success = APIResponse::Build<SuccessValidationResponse>(response).success;
   if (success) {
-    if (Persistence::TempUserImage) {
-      const Engine::Texture2D picture = *Persistence::TempUserImage;
+    if (sent) {
+      const Engine::Texture2D picture = *sent;
       Persistence::SetUserImage(picture);
       Persistence::TempUserImage.reset();
       PublicMessenger<bool>::Broadcast(PublicMessengerMessageType::UserImageDownloaded, true);

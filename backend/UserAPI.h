@@ -84,6 +84,7 @@ class UserAPI {
   static void PostUserImageUpdate(const std::optional<Engine::Texture2D>& img_120,
                                   const std::optional<Engine::Texture2D>& img_48);
   static void PostUserImageUpdate(const std::string& base64_120, const std::string& base64_48);
+  // The answer to the pending picture's upload (Persistence::TempUserImage).
   static void OnUserImageUpdateResponse(const std::string& response);
   static void DownloadUserImage(const std::string& url);
   static void OnUserImageResponse(const std::optional<Engine::Texture2D>& tex);
@@ -95,6 +96,10 @@ class UserAPI {
 
   static LoginResponse GetLoginResponse();
   static std::string GetVkey();
+
+ private:
+  // An upload's answer, with the picture that upload sent (none: nothing to take over).
+  static void TakeUploadAnswer(const std::string& response, const std::optional<Engine::Texture2D>& sent);
 };
 
 }  // namespace Common::Core::API

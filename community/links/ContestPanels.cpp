@@ -5,10 +5,11 @@
 #include "backend/APIInterface.h"
 #include "backend/MotherAPI.h"
 #include "backend/PublicConstants.h"
+#include "community/links/OpenURLHandler.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "foundation/Messenger.h"
-#include "community/links/OpenURLHandler.h"
 
 namespace Common::Mother {
 
@@ -47,7 +48,7 @@ void ContestInterface::ContestButtonClicked() {
 void ContestInterface::SetupContest(const ContestData& contest) {
   if (data && SamePicture(*data, contest)) return;
   data = contest;
-  if (gameNameText) gameNameText->text = contest.gamename;
+  if (gameNameText) gameNameText->text = Engine::RichText::Escape(contest.gamename);
   if (blurbText) blurbText->text = contest.blurb;
   if (!gameImage || !gameObject()->activeInHierarchy()) return;
   if (data->contestImage) {

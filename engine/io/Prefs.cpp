@@ -1,5 +1,6 @@
 #include "engine/io/Prefs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -121,6 +123,52 @@ void MakeOwnerOnly(const fs::path& file) {
   }
 }
 
+// Why the file's tables are not a store of ours (the reason in `fault`, empty when they are, or when there are
+// none yet: a new store). A store whose prefs table lacks a column, or that holds other tables but no prefs table
+// (renamed by some tool), would otherwise fail every read and write, or be filled afresh beside the old rows
+// without a word: both are treated as damaged. SQLITE_OK, or the code of a query that failed.
+int CheckSchema(sqlite3* db, std::string& fault) {
+  fault.clear();
+  sqlite3_stmt* row = nullptr;
+  std::vector<std::string> tables;
+  int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                              "ESCAPE '!' ORDER BY name", -1, &row, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    tables.emplace_back(name ? name : "");
+  }
+  sqlite3_finalize(row);
+  if (rc != SQLITE_DONE) return rc;
+  if (tables.empty()) return SQLITE_OK;
+  if (std::find(tables.begin(), tables.end(), "prefs") == tables.end()) {
+    // The names come from the file: quoted, and a few of them only.
+    constexpr size_t kNamesShown = 4;
+    std::string names;
+    for (size_t i = 0; i < tables.size() && i < kNamesShown; ++i)
+      names += (i ? ", \"" : "\"") + Log::Quote(tables[i], 40) + "\"";
+    if (tables.size() > kNamesShown) names += ", ...";
+    fault = "it holds no prefs table (its tables: " + names + ")";
+    return SQLITE_OK;
+  }
+  std::set<std::string, std::less<>> columns;
+  if (rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs')", -1, &row, nullptr); rc != SQLITE_OK)
+    return rc;
+  while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    columns.emplace(name ? name : "");
+  }
+  sqlite3_finalize(row);
+  if (rc != SQLITE_DONE) return rc;
+  for (const char* wanted : {"key", "kind", "value"}) {
+    if (!columns.contains(std::string_view(wanted))) {
+      fault = std::string("its prefs table has no ") + wanted + " column";
+      break;
+    }
+  }
+  return SQLITE_OK;
+}
+
 // Opens the file and reads every row; SQLITE_OK, or the failure's code with the database closed.
 int OpenAndLoad(Store& s, const fs::path& file) {
   MakeOwnerOnly(file);
@@ -132,8 +180,17 @@ int OpenAndLoad(Store& s, const fs::path& file) {
   sqlite3_busy_timeout(s.db, 2000);
   // WAL with full sync: a commit is whole on the disk before Save returns, and a kill mid-save loses only the
   // uncommitted transaction.
-  if (!Exec(s.db, "PRAGMA journal_mode=WAL") || !Exec(s.db, "PRAGMA synchronous=FULL") || !Exec(s.db, kSchema))
-    return Abandon(s, SQLITE_ERROR);
+  if (!Exec(s.db, "PRAGMA journal_mode=WAL") || !Exec(s.db, "PRAGMA synchronous=FULL")) return Abandon(s, SQLITE_ERROR);
+  std::string fault;
+  if (const int rc = CheckSchema(s.db, fault); rc != SQLITE_OK) {
+    Log::Error("Prefs: can't read ", file.string(), ": ", sqlite3_errmsg(s.db));
+    return Abandon(s, rc);
+  }
+  if (!fault.empty()) {
+    Log::Error("Prefs: ", file.string(), " is not a settings store of this app: ", fault);
+    return Abandon(s, SQLITE_CORRUPT);
+  }
+  if (!Exec(s.db, kSchema)) return Abandon(s, SQLITE_ERROR);
   sqlite3_stmt* row = nullptr;
   if (int rc = sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs", -1, &row, nullptr); rc != SQLITE_OK) {
     Log::Error("Prefs: can't read ", file.string(), ": ", sqlite3_errmsg(s.db));
@@ -142,8 +199,14 @@ int OpenAndLoad(Store& s, const fs::path& file) {
   int rc;
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    if (auto value = ReadValue(row); value && key)
-      s.values.emplace(std::string(key, static_cast<size_t>(sqlite3_column_bytes(row, 0))), std::move(*value));
+    if (!key) continue;
+    std::string name(key, static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    if (auto value = ReadValue(row)) {
+      s.values.emplace(std::move(name), std::move(*value));
+    } else {
+      // Said once here, where it is dropped: its reader only ever sees its default.
+      Log::Warning("Prefs: the stored value under \"", Log::Quote(name), "\" does not fit its kind; it reads as absent");
+    }
   }
   sqlite3_finalize(row);
   if (rc != SQLITE_DONE) {

@@ -8,7 +8,10 @@
 // - The store opens on first use and reopens when the data folder changes (unsaved changes are then dropped
 //   with a warning). A file that is not a readable database is moved aside as "prefs.sqlite.corrupt" (then
 //   "prefs.sqlite.corrupt-2", ...: each damaged store is kept) and a new store starts, so the old data stays on
-//   the disk for inspection. A store that opens but is found damaged by a Save is moved aside the same way and
+//   the disk for inspection. A database that is not of this store's form (its prefs table lacks a column, or it
+//   holds tables but no prefs table) counts as damaged: logged with the reason and moved aside the same way.
+// - A stored value that does not fit its kind (an int beyond 32 bits, a float beyond float's range) reads as
+//   absent, with one warning naming its key when the store opens. A store that opens but is found damaged by a Save is moved aside the same way and
 //   the values in memory go to a new store. A folder that can't be written (or a damaged store that can't be
 //   moved) leaves the store in memory only, and Save answers false.
 // - The data folder is made owner-only (0700), and so are the store and its journals (0600).

@@ -106,6 +106,21 @@ Texture2D Texture2D::Resized(int width, int height) const {
   return out;
 }
 
+Texture2D Texture2D::FittedWithin(int maxSide) const {
+  if (empty() || maxSide <= 0 || (width_ <= maxSide && height_ <= maxSide)) return maxSide > 0 ? *this : Texture2D();
+  // Halving steps first: each halving is the exact mean of 2 x 2 pixels, so a large picture is not thinned to a
+  // few of its pixels by one bilinear step. The last step goes to the size itself.
+  const int longest = std::max(width_, height_);
+  const auto scaled = [&](int side) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(side) * maxSide / longest)));
+  };
+  const int width = scaled(width_);
+  const int height = scaled(height_);
+  Texture2D step = *this;
+  while (step.width_ / 2 >= width && step.height_ / 2 >= height) step = step.Resized(step.width_ / 2, step.height_ / 2);
+  return step.width_ == width && step.height_ == height ? step : step.Resized(width, height);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;

@@ -51,6 +51,9 @@ class Texture2D {
   Bytes EncodeJpeg(int quality = 75) const;
   // Bilinear resampling to the new size (pixel centres aligned); an empty picture or size gives an empty one.
   Texture2D Resized(int width, int height) const;
+  // The picture scaled down, its aspect kept, so that neither side exceeds maxSide (a copy when it fits already);
+  // a large picture is averaged down in halving steps, not thinned out by one bilinear step.
+  Texture2D FittedWithin(int maxSide) const;
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -187,8 +187,17 @@ std::string RichText::Escape(std::string_view text) {
   constexpr std::string_view kZeroWidthSpace = "\u200B";
   std::string escaped;
   escaped.reserve(text.size());
-  for (char c : text) {
-    escaped += c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    // Control characters (C0 but the line break, DEL, and C1, which UTF-8 writes as C2 80..C2 9F) have no glyph:
+    // an escape sequence in a name would be drawn as boxes.
+    if ((c < 0x20 && c != '\n') || c == 0x7F) continue;
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      ++i;
+      continue;
+    }
+    escaped += text[i];
     if (c == '<') escaped += kZeroWidthSpace;
   }
   return escaped;

@@ -32,8 +32,10 @@ class RichText {
   // The text a player reads: the tags removed.
   static std::string Strip(std::string_view text);
   static std::optional<Color> ParseColor(std::string_view value);
-  // Text from outside (a player's name, a chat message) made safe to put into a rich text: it shows exactly as
-  // written, its tags included. A zero-width space after every "<" keeps any tag from being read.
+  // Text from outside (a player's name, a chat message, a server's message) made safe to put into a label: it
+  // shows exactly as written, its tags included, without its control characters. A zero-width space after every
+  // "<" keeps any tag from being read; control characters but the line break (C0, DEL, C1) are dropped, as they
+  // have no glyph and an escape sequence would be drawn as boxes. The one way outside text enters a label.
   static std::string Escape(std::string_view text);
 };
 

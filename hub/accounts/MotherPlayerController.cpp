@@ -6,9 +6,9 @@
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/io/Invariant.h"
+#include "engine/ui/RichText.h"
 #include "foundation/loading/Loader.h"
 #include "hub/accounts/AccountServices.h"
-#include "hub/accounts/RichTextEscape.h"
 
 namespace Common::Mother::Universal::App {
 
@@ -41,7 +41,7 @@ void MotherPlayerController::UpdateUser() {
   // A login may be another player's: the picture is the stored one of whoever is logged in now.
   UpdateUserImage(APIInterface::GetUserImage());
   const Common::Core::API::UserDetailsResponse user = APIInterface::GetUser();
-  if (usernameTxt) usernameTxt->text = EscapeRichText(user.formattedName);
+  if (usernameTxt) usernameTxt->text = Engine::RichText::Escape(user.formattedName);
   OnPlayerPointsUpdated(AccountServices::Points());
   if (achievementsTxt) achievementsTxt->text = std::to_string(user.numberOfAchievements);
   stars_ = user.numberOfStars;

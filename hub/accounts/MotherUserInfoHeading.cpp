@@ -8,8 +8,8 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/io/Invariant.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "hub/accounts/AccountServices.h"
-#include "hub/accounts/RichTextEscape.h"
 #include "hub/universal/Mother.h"
 
 namespace Common::Mother::Redesign {
@@ -52,7 +52,7 @@ void MotherUserInfoHeading::OnDisable() {
 
 std::string MotherUserInfoHeading::Greeting(bool prefixWelcome, const std::string& username, std::optional<int> points,
                                             bool displayDailyScore, std::optional<int> score) {
-  const std::string name = std::string(prefixWelcome ? "Hello " : "") + "<color=yellow>" + EscapeRichText(username) +
+  const std::string name = std::string(prefixWelcome ? "Hello " : "") + "<color=yellow>" + Engine::RichText::Escape(username) +
                            "</color>";
   if (!points) return name;
   std::string text = name + ",\nyou have " + Engine::Invariant::N0(*points) + " players club points.";

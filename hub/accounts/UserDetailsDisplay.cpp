@@ -4,9 +4,9 @@
 #include "backend/PlayerPointsAPI.h"
 #include "backend/UserAPI.h"
 #include "engine/io/Invariant.h"
+#include "engine/ui/RichText.h"
 #include "foundation/AppHooks.h"
 #include "hub/accounts/AccountServices.h"
-#include "hub/accounts/RichTextEscape.h"
 
 namespace Common::Mother::Redesign::App::Sidebar {
 
@@ -52,7 +52,7 @@ void UserDetailsDisplay::ClearUser() {
 }
 
 void UserDetailsDisplay::SetUsername(const std::string& name) {
-  if (usernameText) usernameText->text = "<color=white>Hello</color> <color=yellow>" + EscapeRichText(name) + "</color>";
+  if (usernameText) usernameText->text = "<color=white>Hello</color> <color=yellow>" + Engine::RichText::Escape(name) + "</color>";
 }
 
 void UserDetailsDisplay::SetPlayersClub(int points) {

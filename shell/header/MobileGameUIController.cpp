@@ -5,6 +5,7 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/io/Invariant.h"
+#include "engine/ui/RichText.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
@@ -76,7 +77,7 @@ void MobileGameUIController::SetUserInfo() {
   const auto user = APIInterface::GetUser();
   Show(userInfoGroup, true);
   SetMemberBadge();
-  if (usernameTxt) usernameTxt->text = user.formattedName;
+  if (usernameTxt) usernameTxt->text = Engine::RichText::Escape(user.formattedName);
   OnPointsUpdated(API::PlayerPointsAPI::GetPlayerPoints());
   const std::optional<int> cost = NextRedeemableCost ? NextRedeemableCost() : std::nullopt;
   if (nextRedeemableBtn) nextRedeemableBtn->gameObject()->SetActive(cost.has_value());

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
 #include "engine/io/Invariant.h"
+#include "engine/ui/RichText.h"
 
 namespace Common::Mobile::Core::UI {
 
@@ -56,7 +57,7 @@ void MobileStats::OnSceneLoaded(Engine::Scene* scene) {
 void MobileStats::SetUserDetails() {
   if (!APIInterface::IsUserLoggedIn()) return;
   UpdatePlayerPoints();
-  if (usernameText) usernameText->text = "Hello <color=yellow>" + APIInterface::GetUser().formattedName + "</color>";
+  if (usernameText) usernameText->text = "Hello <color=yellow>" + Engine::RichText::Escape(APIInterface::GetUser().formattedName) + "</color>";
   if (isGameScene) {
     UpdateDailyScore(APIInterface::GetDailyScore());
     shouldShowDailyScore = true;

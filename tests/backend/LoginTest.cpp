@@ -10,6 +10,7 @@
 
 #include "backend/APIInterface.h"
 #include "backend/AppleLoginSystem.h"
+#include "backend/BackendConfig.h"
 #include "backend/BackendHooks.h"
 #include "backend/FacebookLoginSystem.h"
 #include "backend/NetworkRequest.h"
@@ -386,36 +387,70 @@ TEST(LoginTest, APictureUploadTakesThePictureOverOnlyWhenTheBackendAcceptsIt) {
   }
 }
 
-// The upload's answer belongs to the player who sent the picture. One that comes after they signed out and another
-// player signed in is dropped: the new player neither takes the picture over nor hears of an upload, so the club
-// gives no one the first-photo reward for it.
-TEST(LoginTest, APictureUploadAnsweredAfterAChangeOfPlayerIsDropped) {
-  AccountWorld world;
-  SignIn(world);
-  std::vector<bool> uploads, listener;
-  UserAPI::onUserImageUploaded.Add([&](bool ok) { uploads.push_back(ok); });
-  BackendHooks::community.OnUserImageUploaded = [&](bool ok) { listener.push_back(ok); };
-  ScriptedReply late = ScriptedReply::Json(R"({"success":true})");
-  late.delaySeconds = 60;  // held until released below
-  world.backend.Reply(Endpoint::UserImage, late);
-  const size_t sent = world.backend.RequestCount();
-  UserAPI::PostUserImageUpdate(Engine::Texture2D(120, 120), Engine::Texture2D(48, 48));
-  ASSERT_TRUE(world.backend.WaitForRequests(sent + 1));
+// The upload's answer belongs to the player who sent the picture (their user id), not to the login that sent it.
+// One that comes after another player signed in is dropped: the new player neither takes the picture over nor hears
+// of an upload, so the club gives no one the first-photo reward for it. One that comes after the same player signed
+// out and in again is theirs: the picture and the reward were lost to them when the answer had to match the login.
+TEST(LoginTest, APictureUploadAnsweredAfterASignOutGoesToItsPlayerOnly) {
+  for (const bool samePlayer : {false, true}) {
+    SCOPED_TRACE(samePlayer ? "the same player again" : "another player");
+    AccountWorld world;
+    SignIn(world);
+    std::vector<bool> uploads, listener;
+    UserAPI::onUserImageUploaded.Add([&](bool ok) { uploads.push_back(ok); });
+    BackendHooks::community.OnUserImageUploaded = [&](bool ok) { listener.push_back(ok); };
+    ScriptedReply late = ScriptedReply::Json(R"({"success":true})");
+    late.delaySeconds = 60;  // held until released below
+    world.backend.Reply(Endpoint::UserImage, late);
+    const size_t sent = world.backend.RequestCount();
+    UserAPI::PostUserImageUpdate(Engine::Texture2D(120, 120, Engine::Color::FromBytes(10, 200, 10)),
+                                 Engine::Texture2D(48, 48));
+    ASSERT_TRUE(world.backend.WaitForRequests(sent + 1));
 
-  UserAPI::LogOut();
-  world.backend.Reply(Endpoint::Login, ScriptedReply::Json(AccountWorld::LoginReply(8, "tok-2", 100)));
-  world.backend.Reply(Endpoint::UserDetails, ScriptedReply::Json(AccountWorld::UserReply(8)));
-  UserAPI::PostNewLogin("bea@example.com", "an0ther-Pass");
-  ASSERT_TRUE(world.StepUntilReal([] {
-    return Persistence::Login().qvid == 8 && NetworkRequest::PendingRequests() == 1;
-  }, 10));
-  world.backend.ReleaseHeld();
-  world.Settle();
+    UserAPI::LogOut();
+    const int qvid = samePlayer ? 7 : 8;
+    world.backend.Reply(Endpoint::Login, ScriptedReply::Json(AccountWorld::LoginReply(qvid, "tok-2", 100)));
+    world.backend.Reply(Endpoint::UserDetails, ScriptedReply::Json(AccountWorld::UserReply(qvid)));
+    UserAPI::PostNewLogin(samePlayer ? "ann@example.com" : "bea@example.com", "an0ther-Pass");
+    ASSERT_TRUE(world.StepUntilReal([&] {
+      return Persistence::Login().qvid == qvid && Persistence::Login().token == "tok-2" &&
+             NetworkRequest::PendingRequests() == 1;
+    }, 10));
+    world.backend.ReleaseHeld();
+    world.Settle();
 
-  EXPECT_TRUE(uploads.empty());
-  EXPECT_TRUE(listener.empty());
-  const auto held = Persistence::UserImage();
-  EXPECT_FALSE(held.has_value() && held->width() == 120) << "the first player's picture became the second's";
+    EXPECT_EQ(uploads, samePlayer ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(listener, samePlayer ? std::vector<bool>{true} : std::vector<bool>{});
+    const auto held = Persistence::UserImage();
+    EXPECT_EQ(held.has_value() && held->width() == 120, samePlayer) << "the picture went to the wrong player";
+    if (samePlayer) {
+      Persistence::ForgetUserImage();  // as the next start finds it: stored under the player's own name
+      const auto stored = Persistence::UserImage();
+      ASSERT_TRUE(stored.has_value());
+      EXPECT_NEAR(stored->GetPixel(60, 60).g, 200 / 255.0f, 0.05f);
+    }
+  }
+}
+
+// An offline start replays the stored record: with no server, or with a record that has no picture, there is no
+// picture to ask for. Asking for the empty address logged a transport error at every such start.
+TEST(LoginTest, AStartWithNoPictureToFetchAsksForNoneAndLogsNoError) {
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "no server" : "no picture");
+    AccountWorld world;
+    UserDetailsResponse stored;
+    stored.success = true;
+    stored.qvid = 7;
+    stored.accountLevel = "b";
+    stored.emailConfirmed = 1;
+    stored.avatarURL = offline ? "avatars/7.png" : "";
+    Persistence::SetUserDetails(stored);
+    if (offline) BackendConfig::SetBaseServerUrl("");
+    UserAPI::LoginInternally();
+    world.Settle();
+    EXPECT_FALSE(world.engine.log().Contains(Engine::LogLevel::Error, "UWR ERROR"));
+    EXPECT_FALSE(world.engine.log().Contains("Malformed address"));
+  }
 }
 
 TEST(LoginTest, TheEmailChangeGoesEncodedAndReportsTheVerdict) {

@@ -8,6 +8,7 @@
 #include "backend/BackendHooks.h"
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
+#include "engine/io/Base64.h"
 #include "engine/io/EncryptedPrefs.h"
 #include "engine/io/Guid.h"
 #include "engine/io/Prefs.h"
@@ -188,6 +189,41 @@ TEST_F(PersistenceTest, TheUserPictureIsStoredAsBase64JpegUnderTheUsersKey) {
   Persistence::SetUserImage(std::nullopt);
   Persistence::ForgetUserImage();
   EXPECT_FALSE(Persistence::UserImage().has_value());
+}
+
+// A 4096 x 4096 picture (65 KB as a PNG) was stored as it came and decoded at every start: seconds and hundreds of
+// megabytes. The picture is kept at the size it is shown: scaled down when it is written, and a large one an older
+// build stored is scaled down and stored again the first time it is read.
+TEST_F(PersistenceTest, TheUserPictureIsKeptAtTheSizeItIsShown) {
+  Persistence::SetLoginCredentials(Credentials("cy", "pw"));
+  const Engine::Texture2D large(1024, 512, Engine::Color::FromBytes(30, 200, 30));
+  for (const bool alreadyStored : {false, true}) {
+    SCOPED_TRACE(alreadyStored ? "stored large by an older build" : "written now");
+    if (alreadyStored) {
+      Engine::Prefs::SetString("cy_userimage", Engine::Base64::Encode(large.EncodePng()));
+    } else {
+      Persistence::SetUserImage(large);
+    }
+    Persistence::ForgetUserImage();
+    for (int read = 0; read < 2; ++read) {
+      const std::optional<Engine::Texture2D> picture = Persistence::UserImage();
+      ASSERT_TRUE(picture.has_value());
+      EXPECT_EQ(picture->width(), Persistence::kUserImageSize);
+      EXPECT_EQ(picture->height(), Persistence::kUserImageSize / 2);
+      EXPECT_NEAR(picture->GetPixel(60, 30).g, 200.0f / 255.0f, 0.05f);
+      // What the next start decodes: the picture at its shown size.
+      const auto bytes = Engine::Base64::Decode(Engine::Prefs::GetString("cy_userimage"));
+      ASSERT_TRUE(bytes.has_value());
+      const auto header = Engine::Texture2D::ReadHeader(*bytes);
+      ASSERT_TRUE(header.has_value());
+      EXPECT_EQ(header->width, Persistence::kUserImageSize);
+      EXPECT_EQ(header->height, Persistence::kUserImageSize / 2);
+    }
+  }
+  // A picture that fits is kept as it is.
+  Persistence::SetUserImage(Engine::Texture2D(48, 48));
+  Persistence::ForgetUserImage();
+  EXPECT_EQ(Persistence::UserImage()->width(), 48);
 }
 
 }  // namespace

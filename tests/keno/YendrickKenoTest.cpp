@@ -8,6 +8,7 @@
 #include "engine/testing/StoreKill.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoPaytable.h"
 #include "keno/games/yendrick/YendrickKenoGameInfo.h"
 #include "keno/games/yendrick/YendrickKenoOverviewBoard.h"
@@ -67,6 +68,36 @@ TEST(YendrickKenoTest, AKillAfterADrawKeepsTheCardItWasPlayedOn) {
   ASSERT_TRUE(table.PlayUntilPick());
   Engine::Testing::KillAndReadStoreBack();
   EXPECT_EQ(Engine::Json::Parse(Engine::Prefs::GetString(kCardKey)), Engine::Json::Parse(StoredMarks({2, 16, 24})));
+}
+
+// The four cards were saved in four writes when a draw started: a kill between them kept cards 1-2 of the new draw
+// and 3-4 of the last one. They are one write now, taken between the first and the last listener of the draw's
+// start, and a kill after it finds all four cards of that draw.
+TEST(YendrickKenoTest, TheFourCardsADrawIsPlayedOnAreStoredInOneWrite) {
+  static int saves, atDrawStart, afterDrawStart;
+  saves = 0, atDrawStart = afterDrawStart = -1;
+  SeveralCards table([](Table&) {
+    // Added before the scene's own listeners: it runs first.
+    Keno::KenoGameStateManager::OnGameStateBegins.Add([](Keno::GameState state) {
+      if (state == Keno::GameState::Draw) atDrawStart = saves;
+    });
+  });
+  Keno::KenoGameStateManager::OnGameStateBegins.Add([](Keno::GameState state) {
+    if (state == Keno::GameState::Draw) afterDrawStart = saves;
+  });
+  Engine::Prefs::SetSaveObserver([](int written) {
+    if (written == 1) ++saves;
+  });
+  for (int c = 1; c <= 4; ++c) table.Play(c, 1, {c, c + 10, c + 20});
+  table.engine.Click(kStart);
+  ASSERT_TRUE(table.PlayUntilPick());
+  EXPECT_EQ(afterDrawStart - atDrawStart, 1) << "one write for the four cards";
+  Engine::Testing::KillAndReadStoreBack();
+  for (int c = 1; c <= 4; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(Engine::Json::Parse(Engine::Prefs::GetString(Engine::Str("YendrickKeno_Card_", c))),
+              Engine::Json::Parse(StoredMarks({c - 1, c + 9, c + 19})));
+  }
 }
 
 TEST(YendrickKenoTest, AStoredCardThatCannotBeTrustedIsIgnoredAndCleared) {

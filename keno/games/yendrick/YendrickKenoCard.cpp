@@ -245,7 +245,6 @@ void YendrickKenoCard::SaveCard() const {
   Engine::JsonValue marks = Engine::JsonValue::object();
   for (size_t i = 0; i < cardValues.size(); ++i) marks[std::to_string(i)] = cardValues[i] && cardValues[i]->Picked;
   Engine::Prefs::SetString(key, Engine::Json::Write(marks));
-  Engine::Prefs::Save();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -260,17 +259,12 @@ void YendrickKenoCard::Start() {
 void YendrickKenoCard::OnEnable() {
   // Through the virtual slot, so a variant's override is what counts the balls.
   drawn_ = KenoDrawAnimation::OnChosenDrawn.Add([this](int number) { ValueDrawn(number); });
-  // The marks a draw was played on are kept when it starts, not only when the scene goes: a crash keeps them.
-  stateBegins_ = KenoGameStateManager::OnGameStateBegins.Add([this](GameState state) {
-    if (state == GameState::Draw) SaveCard();
-  });
 }
 
-void YendrickKenoCard::OnDisable() {
-  KenoDrawAnimation::OnChosenDrawn.Remove(drawn_);
-  KenoGameStateManager::OnGameStateBegins.Remove(stateBegins_);
-}
+void YendrickKenoCard::OnDisable() { KenoDrawAnimation::OnChosenDrawn.Remove(drawn_); }
 
+// Into memory only: the manager writes every card in one save (a card destroyed after the manager is already in
+// that save; one destroyed before it is in the manager's).
 void YendrickKenoCard::OnDestroy() { SaveCard(); }
 
 }  // namespace Keno::Yendrick

@@ -7,7 +7,9 @@
 // "2"), in its stored key and in the play bar's bet label.
 //
 // Stored marks: "<Game>_Card_<label>", a JSON object of the keys "0".."79" (the value index) with boolean values,
-// restored silently when the card starts and written when it is destroyed. An entry that cannot be read, that has
+// restored silently when the card starts and written when it is destroyed. SaveCard writes into the stored settings'
+// memory only: the card manager saves all cards in one write (YendrickKenoCardManager::SaveCards), so the stored
+// cards are always of one draw. An entry that cannot be read, that has
 // a key outside "0".."79" or a value that is not a boolean, or that marks more than KenoGame::maximumPicks
 // numbers is ignored and deleted (a mark beyond the maximum would read past a pay row).
 //
@@ -78,7 +80,6 @@ class YendrickKenoCard : public Engine::Behaviour {
   bool shown_ = false;  // the scene lays the cards out hidden
   std::string startKey_;
   Engine::EventHandle drawn_;
-  Engine::EventHandle stateBegins_;
 };
 
 }  // namespace Keno::Yendrick

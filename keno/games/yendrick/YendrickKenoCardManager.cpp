@@ -2,6 +2,7 @@
 
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Statics.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/catalogue/Game.h"
@@ -191,10 +192,27 @@ void YendrickKenoCardManager::Start() { SwitchBoard(1); }
 
 void YendrickKenoCardManager::OnEnable() {
   betChanged_ = KenoBettingSystem::OnBetChanged.Add([this](int bet) { OnBetChanged(bet); });
+  // The marks a draw is played on are kept when it starts, not only when the scene goes: a crash keeps them.
+  stateBegins_ = KenoGameStateManager::OnGameStateBegins.Add([this](KenoGameStateManager::GameState state) {
+    if (state == KenoGameStateManager::GameState::Draw) SaveCards();
+  });
 }
 
-void YendrickKenoCardManager::OnDisable() { KenoBettingSystem::OnBetChanged.Remove(betChanged_); }
+void YendrickKenoCardManager::OnDisable() {
+  KenoBettingSystem::OnBetChanged.Remove(betChanged_);
+  KenoGameStateManager::OnGameStateBegins.Remove(stateBegins_);
+}
 
-void YendrickKenoCardManager::OnDestroy() { Engine::InstanceSlot<YendrickKenoCardManager>::Release(this); }
+void YendrickKenoCardManager::OnDestroy() {
+  SaveCards();
+  Engine::InstanceSlot<YendrickKenoCardManager>::Release(this);
+}
+
+void YendrickKenoCardManager::SaveCards() const {
+  for (const Engine::Ref<YendrickKenoCard>& card : availableCards) {
+    if (const YendrickKenoCard* live = card.Get()) live->SaveCard();
+  }
+  Engine::Prefs::Save();
+}
 
 }  // namespace Keno::Yendrick

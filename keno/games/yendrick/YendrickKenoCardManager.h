@@ -70,6 +70,9 @@ class YendrickKenoCardManager : public Engine::Behaviour {
   void EraseAllDrawn();
   // The name of the state manager's Game value; empty without a state manager.
   static std::string StorageKey();
+  // Every card's marks in one write of the stored settings: when a draw starts (the marks it is played on) and
+  // when the manager goes. Four writes, one per card, let a kill between them keep cards of two different draws.
+  void SaveCards() const;
 
  protected:
   void Awake() override;
@@ -90,6 +93,7 @@ class YendrickKenoCardManager : public Engine::Behaviour {
 
  private:
   Engine::EventHandle betChanged_;
+  Engine::EventHandle stateBegins_;
 };
 
 }  // namespace Keno::Yendrick

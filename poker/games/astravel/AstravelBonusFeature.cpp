@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/PublicMessenger.h"
@@ -393,11 +394,16 @@ std::vector<int> AstravelBonusFeature::ParseSaved(const std::string& saved) cons
 void AstravelBonusFeature::RetrieveSavedMultipliers() {
   const std::string key = SaveKey();
   if (key.empty()) return;
-  const std::string saved = Engine::Prefs::GetString(key);
-  if (saved.empty()) return;
+  constexpr std::string_view kReader = "AstravelBonusFeature";
+  constexpr std::string_view kNothing = "nothing restored";
+  const std::optional<std::string> stored = Engine::StoredValue::Text(kReader, key, kNothing);
+  if (!stored || stored->empty()) return;
+  const std::string& saved = *stored;
   const size_t parts = static_cast<size_t>(std::count(saved.begin(), saved.end(), '/')) + 1;
   if (parts != activeMultipliers.size()) {
     Engine::Log::Info("Saved multi length doesnt match current hand count. ", parts);
+    Engine::StoredValue::Refuse(kReader, key, Engine::Str("a row of ", parts, " for ", activeMultipliers.size(), " hands"),
+                                kNothing);
     return;
   }
   const std::vector<int> values = ParseSaved(saved);

@@ -10,6 +10,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -518,13 +519,31 @@ bool FennochBonusManager::GetSavedMultipliers() {
     Engine::Log::Info("No Saved multi at key ", family);
     return false;
   }
-  const int left = Engine::Prefs::GetInt(kLeftKey + family, 0);
-  const int right = Engine::Prefs::GetInt(kRightKey + family, 0);
-  multiplierReserve = std::clamp(Engine::Prefs::GetInt(kReserveKey + family, 0), 0, kMaximumBank);
-  if (left <= 0 || right <= 0) return false;
-  // Stored settings can be edited: a bank outside 1..36 is brought back inside it.
-  multiplierLeft = std::clamp(left, 1, kMaximumBank);
-  multiplierRight = std::clamp(right, 1, kMaximumBank);
+  // Stored settings can be edited: a bank above 36 (or a reserve outside 0..36) is brought back inside its range,
+  // a bank below 1 or one that is no number restarts both, and each is said.
+  constexpr std::string_view kReader = "FennochBonusManager";
+  const auto inRange = [&](const std::string& key, int value, int low) {
+    if (value >= low && value <= kMaximumBank) return value;
+    const int taken = std::clamp(value, low, kMaximumBank);
+    Engine::StoredValue::Refuse(kReader, key, Engine::Str("outside ", low, "..", kMaximumBank),
+                                Engine::Str("taken as ", taken));
+    return taken;
+  };
+  const std::string reserveKey = kReserveKey + family;
+  const std::optional<int> reserve = Engine::StoredValue::Int(kReader, reserveKey, "the reserve reads 0");
+  multiplierReserve = reserve ? inRange(reserveKey, *reserve, 0) : 0;
+  constexpr std::string_view kAfresh = "the banks start afresh";
+  const std::optional<int> left = Engine::StoredValue::Int(kReader, kLeftKey + family, kAfresh);
+  const std::optional<int> right = Engine::StoredValue::Int(kReader, kRightKey + family, kAfresh);
+  if (!left || !right) return false;
+  for (const auto& [key, bank] : {std::pair{kLeftKey + family, *left}, std::pair{kRightKey + family, *right}}) {
+    if (bank <= 0) {
+      Engine::StoredValue::Refuse(kReader, key, "no bank", kAfresh);
+      return false;
+    }
+  }
+  multiplierLeft = inRange(kLeftKey + family, *left, 1);
+  multiplierRight = inRange(kRightKey + family, *right, 1);
   animalLeft = GetAnimalFromPrefString(Engine::Prefs::GetString(kAnimalLeftKey + family));
   animalRight = GetAnimalFromPrefString(Engine::Prefs::GetString(kAnimalRightKey + family));
   RemoveAnimalPictures();

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "foundation/Messenger.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
 #include "poker/core/bets/BettingSystemInterfaceBehaviour.h"
@@ -214,10 +215,12 @@ void KordessaWheel::resetWheelValues(bool) {
 void KordessaWheel::GetSavedWheelStats() {
   addedSegment = false;
   for (int i : kNormalSegments) {
-    const int value = Engine::Prefs::GetInt(SliceKey(i), 0);
-    if (value <= 0) continue;
+    const std::string key = SliceKey(i);
+    const std::optional<int> stored = Engine::StoredValue::Int("KordessaWheel", key, "left empty");
+    if (!stored || *stored == 0) continue;  // 0: an empty slice
+    const int value = *stored;
     if (!KordessaDealingSystem::IsTableAmount(value)) {
-      Engine::Log::Warning("Stored wheel value at index ", i, " = ", value, " is not an amount of the table; left empty");
+      Engine::StoredValue::Refuse("KordessaWheel", key, "not an amount of the table", "left empty");
       continue;
     }
     Engine::Log::Info("Value found at index ", i, " = ", value);

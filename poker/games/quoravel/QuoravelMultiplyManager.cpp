@@ -8,6 +8,7 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/dealing/DealingSystem.h"
@@ -367,11 +368,13 @@ void QuoravelMultiplyManager::GetSavedMultipliers() {
   for (int i = 0; i < 3; ++i) {
     QuoravelMultiplyBox* box = topBoxes[static_cast<size_t>(i)].Get();
     if (box == nullptr) continue;
-    const int value = Engine::Prefs::GetInt(StoredKey(i), 0);
-    if (value == 0) continue;
+    constexpr std::string_view kReader = "QuoravelMultiplyManager";
+    const std::optional<int> stored = Engine::StoredValue::Int(kReader, StoredKey(i), "ignored");
+    if (!stored || *stored == 0) continue;
+    const int value = *stored;
     // Outside input: a value no box can hold would show no display and pay as it reads.
     if (!IsBoxValue(value)) {
-      Engine::Log::Warning("QuoravelMultiplyManager: stored box value ", value, " under ", StoredKey(i), " ignored");
+      Engine::StoredValue::Refuse(kReader, StoredKey(i), "not a box value", "ignored");
       continue;
     }
     box->multiplier(value);

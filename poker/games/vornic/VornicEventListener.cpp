@@ -9,6 +9,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManagerBehaviour.h"
@@ -528,10 +529,14 @@ void VornicEventListener::GetSavedMultipliers() {
   // latest): a crash between this load and that save finds the multipliers again.
   for (int i = 0; i < std::min<int>(hands, kPositions); ++i) {
     const std::string key = StoredKey(i);
-    if (!Engine::Prefs::HasKey(key)) continue;
-    const int stored = Engine::Prefs::GetInt(key, 1);
-    // A value this game never awards (an edited or damaged store) is no multiplier.
-    const int m = CanAwardMultiplier(stored) ? stored : 1;
+    // A value this game never awards (an edited or damaged store) is no multiplier; 1 is a position with none.
+    constexpr std::string_view kNone = "no multiplier there";
+    const std::optional<int> stored = Engine::StoredValue::Int("VornicEventListener", key, kNone);
+    if (!stored) continue;
+    const bool awarded = CanAwardMultiplier(*stored);
+    if (!awarded && *stored != 1)
+      Engine::StoredValue::Refuse("VornicEventListener", key, "not a multiplier this game awards", kNone);
+    const int m = awarded ? *stored : 1;
     multipliers[static_cast<size_t>(i)] = m;
     if (m <= 1) continue;
     displayNextHandMultipliers(i, std::nullopt);

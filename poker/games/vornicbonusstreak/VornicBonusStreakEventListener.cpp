@@ -8,6 +8,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "poker/core/bets/BettingSystem.h"
@@ -358,7 +359,12 @@ void VornicBonusStreakEventListener::GetSavedMultipliers() {
     const std::string key = getSaveKey(h);
     if (!Engine::Prefs::HasKey(key)) continue;
     Queue& queue = multiplierQueue[static_cast<size_t>(h)];
-    queue = ParseQueue(Engine::Prefs::GetString(key));
+    const std::string stored = Engine::Prefs::GetString(key);
+    queue = ParseQueue(stored);
+    // A part the queue could not take reads as 1: the queue written back then differs from the stored text.
+    if (QueueText(queue) != stored)
+      Engine::StoredValue::Refuse("VornicBonusStreakEventListener", key, "not a queue of this game's multipliers",
+                                  "read as " + QueueText(queue));
     for (int p = 1; p < kQueueLength; ++p) {
       if (queue[static_cast<size_t>(p)] >= kFirstValue) PlaceBadge(h, p, queue[static_cast<size_t>(p)]);
     }

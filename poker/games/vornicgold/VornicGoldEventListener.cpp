@@ -3,7 +3,9 @@
 #include "poker/games/vornicgold/VornicGoldEventListener.h"
 
 #include "engine/core/InstanceSlot.h"
+#include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/BusWiring.h"
@@ -188,13 +190,28 @@ void VornicGoldEventListener::GetSavedMultipliers() {
   if (ladders == nullptr) return;
   // The stored ladders stay until newer ones are written (every round's end writes them): consuming them here
   // lost them to a crash before the player left. A set with a key missing (or damaged) is put back not at all.
+  // A set of no key at all is a game never played here, and quiet; a part of a set is said.
+  constexpr std::string_view kReader = "VornicGoldEventListener";
+  constexpr std::string_view kNone = "no ladder of the set is put back";
   VornicGoldSideCatController::Snapshot saved;
+  std::string missing;
   for (const VornicGoldSideCat* row : ladders->GetSideCatList()) {
     const std::string key = LadderKey(row->Eval);
-    if (!Engine::Prefs::HasKey(key)) return;
+    if (!Engine::Prefs::HasKey(key)) {
+      if (missing.empty()) missing = key;
+      continue;
+    }
     const auto pair = ParseStoredLadder(Engine::Prefs::GetString(key));
-    if (!pair) return;
+    if (!pair) {
+      Engine::StoredValue::Refuse(kReader, key, "not a multiplier and a rung", kNone);
+      return;
+    }
     saved.insert_or_assign(row->Eval, *pair);
+  }
+  if (!missing.empty()) {
+    if (!saved.empty())
+      Engine::Log::Warning(kReader, ": the stored ladders lack \"", Engine::Log::Quote(missing), "\"; ", kNone);
+    return;
   }
   if (saved.empty()) return;
   ladders->OnSavedMultipliersLoaded(saved);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/StoredValue.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/Messenger.h"
 #include "poker/core/bets/BettingSystem.h"
@@ -102,8 +103,12 @@ bool VornicYorrelMultiplierManager::TableGives(int multiplier) const {
 }
 
 int VornicYorrelMultiplierManager::Stored(const std::string& key) const {
-  const int value = Engine::Prefs::GetInt(key, 1);
-  return TableGives(value) ? value : 1;
+  constexpr std::string_view kReader = "VornicYorrelMultiplierManager";
+  const std::optional<int> value = Engine::StoredValue::Int(kReader, key, "no multiplier there");
+  if (!value) return 1;
+  if (*value == 1 || TableGives(*value)) return *value;
+  Engine::StoredValue::Refuse(kReader, key, "not a multiplier of the table", "no multiplier there");
+  return 1;
 }
 
 Engine::Vector3 VornicYorrelMultiplierManager::PlaceOf(const std::vector<Engine::Ref<Engine::GameObject>>& places, int line) const {

@@ -228,6 +228,48 @@ TEST_F(PrefsTest, AStoreFoundDamagedBySaveIsReplacedAndEverySettingPersistsAgain
   EXPECT_EQ(Prefs::GetString("key199"), std::string(40, 'v'));
 }
 
+// A store that opens as a database but is not of this store's form failed every read (a missing column) or was
+// filled afresh beside the old rows without a word (a renamed table); both are now damaged stores: said, moved
+// aside, and replaced by a new store whose saves last, in this run and the next.
+TEST_F(PrefsTest, AStoreOfAnotherFormIsMovedAsideAndSavesLastAgain) {
+  struct Case {
+    const char* name;
+    const char* build;
+    const char* said;
+  };
+  for (const Case& c : {Case{"no kind column", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+                                               "INSERT INTO prefs VALUES ('coins', 5)",
+                             "its prefs table has no kind column"},
+                        Case{"renamed table", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value);"
+                                              "INSERT INTO prefs VALUES ('coins', 0, 5);"
+                                              "ALTER TABLE prefs RENAME TO prefs_old",
+                             "it holds no prefs table (its tables: \"prefs_old\")"}}) {
+    SCOPED_TRACE(c.name);
+    ScopedDataFolder own;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(Prefs::StoreFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, c.build, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(db);
+    engine.log().Clear();
+
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_TRUE(engine.log().Contains(LogLevel::Error, c.said));
+    EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "moved aside to prefs.sqlite.corrupt"));
+    EXPECT_FALSE(engine.log().Contains("memory only"));
+    EXPECT_TRUE(Files::Exists(Beside(Prefs::StoreFile(), ".corrupt")));
+    Prefs::SetInt("fresh", 1);
+    EXPECT_TRUE(Prefs::Save());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+    Prefs::SetInt("later", 2);
+    EXPECT_TRUE(Prefs::Save());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("later"), 2);
+    EXPECT_FALSE(Files::Exists(Beside(Prefs::StoreFile(), ".corrupt-2"))) << "the new store is a store of ours";
+  }
+}
+
 // Values that another program (or damage) left in the file and that do not fit their kind read as absent, so
 // their readers get the default, never a wrapped number: 2^32 + 25 credits must not come back as 25.
 TEST_F(PrefsTest, AStoredNumberThatDoesNotFitItsKindReadsAsAbsent) {
@@ -251,6 +293,10 @@ TEST_F(PrefsTest, AStoredNumberThatDoesNotFitItsKindReadsAsAbsent) {
   EXPECT_EQ(Prefs::GetInt("huge", 7), 2147483647) << "the int limit itself fits";
   EXPECT_EQ(Prefs::GetFloat("far", 0.5f), 0.5f);
   EXPECT_EQ(Prefs::GetInt("fine"), 1);
+  // Each dropped value is said once, by its key, so a reader's default is not a silent replacement.
+  for (const char* key : {"\"wide\"", "\"narrow\"", "\"far\""})
+    EXPECT_TRUE(engine.log().Contains(LogLevel::Warning, std::string("under ") + key + " does not fit its kind")) << key;
+  EXPECT_FALSE(engine.log().Contains("\"fine\""));
 }
 
 TEST_F(PrefsTest, TheDataFolderAndTheStoreAreTheOwnersOnly) {

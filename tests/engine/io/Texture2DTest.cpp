@@ -45,6 +45,27 @@ TEST(Texture2DTest, BilinearResizeBlendsNeighbours) {
   EXPECT_TRUE(Texture2D().Resized(3, 3).empty());
 }
 
+// A player's picture is kept at the size it is shown. Scaling down keeps the aspect, and a fine pattern comes out as
+// its mean colour, not as whichever of its pixels one bilinear step happened to pick.
+TEST(Texture2DTest, FittingWithinASideKeepsTheAspectAndAveragesDown) {
+  struct Case {
+    int width, height, side;
+    int fittedWidth, fittedHeight;
+  };
+  for (const Case& c : {Case{1024, 1024, 120, 120, 120}, Case{300, 100, 120, 120, 40}, Case{100, 300, 120, 40, 120},
+                        Case{4000, 3, 120, 120, 1}, Case{100, 50, 120, 100, 50}, Case{120, 120, 120, 120, 120}}) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    const Texture2D fitted = Checker(c.width, c.height).FittedWithin(c.side);
+    EXPECT_EQ(fitted.width(), c.fittedWidth);
+    EXPECT_EQ(fitted.height(), c.fittedHeight);
+  }
+  const Color mean = Checker(1024, 1024).FittedWithin(120).GetPixel(60, 60);
+  EXPECT_NEAR(mean.r, 0.5f, 0.05f);
+  EXPECT_NEAR(mean.b, 0.5f, 0.05f);
+  EXPECT_EQ(Checker(7, 5).FittedWithin(120), Checker(7, 5));
+  EXPECT_TRUE(Checker(7, 5).FittedWithin(0).empty());
+}
+
 TEST(Texture2DTest, BadOrHugePicturesAreRefusedBeforeDecoding) {
   EXPECT_EQ(Texture2D::Decode(Bytes{}), std::nullopt);
   EXPECT_EQ(Texture2D::Decode(ToBytes("definitely not a picture")), std::nullopt);

@@ -1,4 +1,6 @@
 // Rich-text tags and text layout (wrapping, alignment, best fit), measured with the fixed headless metrics.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/RichText.h"
@@ -60,6 +62,22 @@ TEST(RichText, EscapedTextShowsItsTagsAsWritten) {
     EXPECT_FALSE(spans[0].bold);
     EXPECT_FALSE(spans[0].color || spans[0].size);
     EXPECT_EQ(withoutMarks(spans[0].text), outside);
+  }
+}
+
+// A server's display name carried escape sequences into the header, drawn as boxes: control characters go, the
+// rest of the text (its line breaks, its other languages) stays.
+TEST(RichText, EscapedTextLosesItsControlCharacters) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\x1b[31mRed\x1b[0m", "[31mRed[0m"},
+      {std::string_view("A\0B\x07\tC\x7f", 7), "ABC"},
+      {"two\nlines\r\n", "two\nlines\n"},
+      {"C1 \xc2\x9b" "2J and \xc2\x85next", "C1 2J and next"},
+      {"Zo\xc3\xab \xc2\xa9 \xe2\x82\xac", "Zo\xc3\xab \xc2\xa9 \xe2\x82\xac"},  // e-umlaut, the copyright sign, the euro
+  };
+  for (const auto& [outside, shown] : cases) {
+    SCOPED_TRACE(outside);
+    EXPECT_EQ(RichText::Escape(outside), shown);
   }
 }
 

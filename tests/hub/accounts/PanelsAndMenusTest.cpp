@@ -70,9 +70,10 @@ TEST(GreetingTest, TheGreetingFormats) {
       {true, "Ann", 1, false, 5, "Hello <color=yellow>Ann</color>,\nyou have 1 players club points."},
       {true, "Ann", 12345, true, 880, "Hello <color=yellow>Ann</color>,\nyou have 12,345 players club points.\nDaily Score: 880"},
       {true, "Ann", 12345, true, std::nullopt, "Hello <color=yellow>Ann</color>,\nyou have 12,345 players club points."},
-      // A name cannot open or close a tag.
+      // A name cannot open or close a tag (a zero-width space after its "<"), nor bring control characters.
       {true, "<b>Al</color>", std::nullopt, false, std::nullopt,
-       "Hello <color=yellow>\xE2\x80\xB9" "b\xE2\x80\xBA" "Al\xE2\x80\xB9/color\xE2\x80\xBA</color>"},
+       "Hello <color=yellow><\xE2\x80\x8B" "b>Al<\xE2\x80\x8B/color></color>"},
+      {true, "\x1B[1mAl\x1B[0m", std::nullopt, false, std::nullopt, "Hello <color=yellow>[1mAl[0m</color>"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MotherUserInfoHeading::Greeting(c.prefix, c.name, c.points, c.scoreShown, c.score), c.text) << c.name;

@@ -256,6 +256,34 @@ TEST(AstravelStoreTest, AStoredRowIsRestoredWholeOrNotAtAll) {
   EXPECT_EQ(Engine::Prefs::GetString(key), "4/1/1/10/1");
 }
 
+// A row of the wrong length restored nothing with only an information line: each refused row is a warning, in
+// both games, with the key and the row as stored.
+TEST(AstravelStoreTest, EveryStoredRowThatIsNotRestoredIsSaid) {
+  struct Case {
+    bool quibben;
+    const char* stored;
+    const char* said;
+  };
+  const Case cases[] = {
+      {false, "1/1/1", "= \"1/1/1\" is a row of 3 for 5 hands; nothing restored"},
+      {false, "1/1/1/1/1/1/1/1/1/1/1/1", "is a row of 12 for 5 hands; nothing restored"},
+      {false, "1/x/1/1/1", "are not a row of the table; nothing restored"},
+      {true, "/", "= \"/\" is a row of 2 for 5 hands; nothing restored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Table table(c.quibben, true);
+    AstravelBonusFeature& feature = Table::Feature();
+    Engine::Prefs::SetString(feature.SaveKey(), c.stored);
+    table.engine.log().Clear();
+    feature.ResetMultipliers();
+    feature.RetrieveSavedMultipliers();
+    EXPECT_EQ(Table::Values(), (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, c.said));
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, "AstravelBonusFeature: "));
+  }
+}
+
 TEST(AstravelStoreTest, LeavingTheGameInTrackedPlayStoresTheTokens) {
   Table table(false, true);
   Table::Feature().currentGameMode = AstravelBonusFeature::PlayMode::Tracking;

@@ -2,6 +2,8 @@
 // distribution, overflow and dealt results, the deal hold, the stored banks in tracked and training play, the bet
 // ladders, the hand view's multiplied labels and win sounds, the counters, the multiplier win and the card icons,
 // the play screen's Jam and Deal, the help's mid-round page; armed rounds clicked through until a bank blows.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -498,6 +500,43 @@ TEST(FennochStoredBanksTest, TrackedBanksSurviveTrainingAndAPaytableChangeAndEdi
   EXPECT_EQ(banks.animalLeft, Animal::cow);
   store(5, 9, 900, "pig");
   EXPECT_TRUE(banks.GetSavedMultipliers());
+  EXPECT_EQ(banks.multiplierReserve, 36);
+}
+
+// Edited banks were tamed or dropped without a word: each is said now, by its key and its stored value.
+TEST(FennochStoredBanksTest, EveryEditedBankOrReserveIsSaidWithWhatBecameOfIt) {
+  Table table(true);
+  FennochBonusManager& banks = Table::Banks();
+  const std::string family = banks.currentPaytableSuffix;
+  const std::string left = std::string(FennochBonusManager::kLeftKey) + family;
+  const std::string reserve = std::string(FennochBonusManager::kReserveKey) + family;
+  struct Case {
+    const char* what;
+    void (*edit)(const std::string& left, const std::string& reserve);
+    bool restored;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"a bank below 1", [](const std::string& l, const std::string&) { Engine::Prefs::SetInt(l, -5); }, false,
+       " = -5 is no bank; the banks start afresh"},
+      {"the int limit", [](const std::string& l, const std::string&) { Engine::Prefs::SetInt(l, INT32_MAX); }, true,
+       " = 2147483647 is outside 1..36; taken as 36"},
+      {"a word", [](const std::string& l, const std::string&) { Engine::Prefs::SetString(l, "abc"); }, false,
+       " = \"abc\" is not a whole number; the banks start afresh"},
+      {"a reserve past the bank", [](const std::string&, const std::string& r) { Engine::Prefs::SetInt(r, 99999); },
+       true, " = 99999 is outside 0..36; taken as 36"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    banks.multiplierLeft = 20, banks.multiplierRight = 11, banks.multiplierReserve = 4;
+    banks.SaveMultipliers(true);
+    c.edit(left, reserve);
+    table.engine.log().Clear();
+    EXPECT_EQ(banks.GetSavedMultipliers(), c.restored);
+    EXPECT_EQ(table.engine.log().Count(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, c.said));
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, "FennochBonusManager: the stored \"fennochMultiplier"));
+  }
   EXPECT_EQ(banks.multiplierReserve, 36);
 }
 

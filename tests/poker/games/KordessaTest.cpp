@@ -216,6 +216,32 @@ TEST(KordessaStoredWheelTest, SavedAmountsComeBackInRandomEmptySegmentsAndEdited
   EXPECT_EQ(Table::CountOf(800), 0);
 }
 
+// A slice of -1 or of text was left empty without a word; a number beyond 32 bits is said by the store itself.
+TEST(KordessaStoredWheelTest, EveryEditedSliceIsSaidAndLeftEmpty) {
+  Table table;
+  struct Case {
+    const char* what;
+    void (*edit)();
+    const char* said;
+  };
+  const Case cases[] = {
+      {"below 0", [] { Engine::Prefs::SetInt("sliceValue1", -1); }, "\"sliceValue1\" = -1 is not an amount of the table"},
+      {"text", [] { Engine::Prefs::SetString("sliceValue1", "5"); }, "\"sliceValue1\" = \"5\" is not a whole number"},
+      {"an amount no table writes", [] { Engine::Prefs::SetInt("sliceValue1", 777); }, "\"sliceValue1\" = 777 is not an amount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine::Prefs::SetInt("sliceValue0", 625);
+    c.edit();
+    table.engine.log().Clear();
+    Table::Wheel().OnPlayModeChanged(KordessaWheel::PlayMode::Tracking);
+    EXPECT_EQ(Table::CountOf(625), 1);
+    EXPECT_EQ(Table::CountOf(0), 5);
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, std::string("KordessaWheel: the stored ") + c.said));
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, "; left empty"));
+  }
+}
+
 // ---- the wheel's show ------------------------------------------------------------------------------------------
 
 // The game time at which the wheel entered each state, stepped until it is offline again.

@@ -426,6 +426,35 @@ TEST(VornicGoldRoundTest, LaddersAreStoredAsMultiplierDotRungAndAReloadTakesOnly
   EXPECT_FALSE(Engine::Prefs::HasKey(key));
 }
 
+// A ladder the store could not give back was dropped without a word: each is said with the key it was under.
+TEST(VornicGoldRoundTest, EveryStoredLadderThatIsNotPutBackIsSaid) {
+  Game game;
+  game.services.tracking = true;
+  struct Case {
+    const char* stored;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"3-2", "VornicGoldEventListener: the stored \"VornicGoldF0SF03Flush\" = \"3-2\" is not a multiplier and a rung"},
+      {"99.99", "stored ladder 99.99 of Flush ignored"},
+      {"-1.-5", "stored ladder -1.-5 of Flush ignored"},
+      {nullptr, "VornicGoldEventListener: the stored ladders lack \"VornicGoldF0SF03Flush\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    Game::Stand(R::FullHouse, 2);
+    Game::Listener().SaveMultipliers(false);
+    if (c.stored) {
+      Engine::Prefs::SetString("VornicGoldF0SF03Flush", c.stored);
+    } else {
+      Engine::Prefs::DeleteKey("VornicGoldF0SF03Flush");
+    }
+    game.engine.log().Clear();
+    Game::Listener().GetSavedMultipliers();
+    EXPECT_TRUE(game.engine.log().Contains(Engine::LogLevel::Warning, c.said));
+  }
+}
+
 TEST(VornicGoldRoundTest, TrainingStoresOnceAtItsStartAndTrackingPutsThoseLaddersBackAfterEveryPaytableSetUp) {
   Game game;
   Game::Stand(R::Straight, 3);

@@ -1,6 +1,8 @@
 // Vornic Poker, the next-hand multiplier game: its two tables, the multipliers earned with the bonus coins and
 // applied at the next deal, the stored multipliers of tracked play, the hand view's texts, the pays window's
 // next-hand column, and rounds played by mouse on its three-hand table.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -540,6 +542,19 @@ TEST(VornicStoreTest, AStoredValueTheGameNeverAwardsReadsAsNone) {
   // The next save writes what the table shows over it.
   Game::Listener().SaveMultipliers(false);
   EXPECT_EQ(Engine::Prefs::GetInt("VornicF0SF031"), 1);
+}
+
+// Values the game never awards were read as none without a word: each is said, a stored 1 (no multiplier) is not.
+TEST(VornicStoreTest, EveryStoredValueTheGameNeverAwardsIsSaid) {
+  for (const int stored : {13, 0, INT32_MIN}) {
+    SCOPED_TRACE(stored);
+    Game game(true, {{"VornicF0SF030", stored}, {"VornicF0SF031", 1}});
+    EXPECT_EQ(Game::Listener().multipliers[0], 1);
+    EXPECT_FALSE(game.engine.log().Contains("VornicF0SF031")) << "a stored 1 is no multiplier, and no fault";
+    EXPECT_TRUE(game.engine.log().Contains(Engine::LogLevel::Warning,
+                                           Engine::Str("VornicEventListener: the stored \"VornicF0SF030\" = ", stored,
+                                                       " is not a multiplier this game awards; no multiplier there")));
+  }
 }
 
 }  // namespace
