@@ -544,8 +544,16 @@ bool FennochBonusManager::GetSavedMultipliers() {
   }
   multiplierLeft = inRange(kLeftKey + family, *left, 1);
   multiplierRight = inRange(kRightKey + family, *right, 1);
-  animalLeft = GetAnimalFromPrefString(Engine::Prefs::GetString(kAnimalLeftKey + family));
-  animalRight = GetAnimalFromPrefString(Engine::Prefs::GetString(kAnimalRightKey + family));
+  // A name the game never wrote still gets its cow, but is said like any other refused value.
+  const auto storedAnimal = [&](const std::string& key) {
+    const std::optional<std::string> name = Engine::StoredValue::Text(kReader, key, "a cow stands there");
+    const Animal animal = GetAnimalFromPrefString(name.value_or(""));
+    if (name && GetPrefKeyForAnimal(animal) != *name)
+      Engine::StoredValue::Refuse(kReader, key, "no animal of the game", "a cow stands there");
+    return animal;
+  };
+  animalLeft = storedAnimal(kAnimalLeftKey + family);
+  animalRight = storedAnimal(kAnimalRightKey + family);
   RemoveAnimalPictures();
   for (bool isLeft : {true, false}) {
     PlaceAnimal(isLeft, AnimalOf(isLeft), kNewAnimalOutside, 0, bonusActive);

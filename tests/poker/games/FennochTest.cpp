@@ -523,6 +523,12 @@ TEST(FennochStoredBanksTest, EveryEditedBankOrReserveIsSaidWithWhatBecameOfIt) {
        " = 2147483647 is outside 1..36; taken as 36"},
       {"a word", [](const std::string& l, const std::string&) { Engine::Prefs::SetString(l, "abc"); }, false,
        " = \"abc\" is not a whole number; the banks start afresh"},
+      {"an animal the game never wrote",
+       [](const std::string& l, const std::string&) {
+         Engine::Prefs::SetString(std::string(FennochBonusManager::kAnimalLeftKey) + l.substr(l.rfind('_') + 1),
+                                  "unicorn");
+       },
+       true, " = \"unicorn\" is no animal of the game; a cow stands there"},
       {"a reserve past the bank", [](const std::string&, const std::string& r) { Engine::Prefs::SetInt(r, 99999); },
        true, " = 99999 is outside 0..36; taken as 36"},
   };
@@ -535,7 +541,7 @@ TEST(FennochStoredBanksTest, EveryEditedBankOrReserveIsSaidWithWhatBecameOfIt) {
     EXPECT_EQ(banks.GetSavedMultipliers(), c.restored);
     EXPECT_EQ(table.engine.log().Count(Engine::LogLevel::Warning), 1);
     EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, c.said));
-    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, "FennochBonusManager: the stored \"fennochMultiplier"));
+    EXPECT_TRUE(table.engine.log().Contains(Engine::LogLevel::Warning, "FennochBonusManager: the stored \"fennoch"));
   }
   EXPECT_EQ(banks.multiplierReserve, 36);
 }
