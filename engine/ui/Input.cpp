@@ -259,6 +259,10 @@ void Input::HoldForPictures(bool on) {
 
 void Input::NotePictureShown() { state.awaitingPicture = false; }
 
+void Input::NotePictureHeld() {
+  if (state.holdForPictures) state.awaitingPicture = true;
+}
+
 bool Input::awaitingPicture() { return state.awaitingPicture; }
 
 Vector2 Input::mousePosition() {

@@ -83,6 +83,7 @@ void UIRenderer::Draw() {
     // compared with the last one drawn, not with this one: its front is drawn anew.
     counts_ = {0, 0, 0, 0, true};
     ++heldFrames_;
+    Input::NotePictureHeld();
     keys_.clear();
     frontAt_ = touchedAt_ = 0;
     target_ = nullptr;

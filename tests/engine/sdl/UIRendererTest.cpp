@@ -409,6 +409,26 @@ TEST_F(OffscreenDraw, APressWhileAScenesFirstFramesAreHeldWaitsForItsPicture) {
   ASSERT_FALSE(ui_.lastFrame().held);
   engine_.Step(2);
   EXPECT_EQ(pressed, 1);
+
+  // Frames held later, with no load (what a loading screen uncovers, say), hold presses the same way.
+  GameObject* canvas = engine_.Find("Canvas");
+  UI::NewImage(canvas, "Felt2", "ui_felt", UI::At(0, 0, 1800, 1800));
+  UI::NewImage(canvas, "Glow2", "ui_glow", UI::At(0, 0, 1500, 1500), Color::FromBytes(120, 220, 255, 128));
+  canvas->Find("Games")->SetAsLastSibling();
+  ui_.Draw();
+  if (ui_.lastFrame().held) {
+    Input::QueuePointerDown(0, {640, 360});
+    Input::QueuePointerUp(0, {640, 360});
+    frames = 0;
+    do {
+      engine_.Step();
+      EXPECT_EQ(pressed, 1) << "held frame " << frames;
+      ui_.Draw();
+      ++frames;
+    } while (ui_.lastFrame().held && frames <= UIRenderer::kMaxHeldFrames + 1);
+    engine_.Step(2);
+    EXPECT_EQ(pressed, 2);
+  }
   Input::HoldForPictures(false);
 }
 

@@ -82,9 +82,9 @@ TEST(Input, KeysAndTypedText) {
 
 }  // namespace
 
-// Armed by a host that shows pictures, every scene load holds the queue until a frame of the scene is drawn: a
-// press made before that waits, then acts on the scene in order; an additive load holds again; disarmed, the
-// queue goes at the next frame.
+// Armed by a host that shows pictures, every scene load and every held frame holds the queue until a frame is
+// drawn: a press made before that waits, then acts on the scene in order; an additive load holds again; disarmed,
+// the queue goes at the next frame.
 TEST(Input, PressesWaitForALoadedScenesFirstPicture) {
   Testing::Harness engine;
   int pressed = 0;
@@ -108,14 +108,28 @@ TEST(Input, PressesWaitForALoadedScenesFirstPicture) {
   engine.Step(2);
   EXPECT_EQ(pressed, 1);
 
+  // A frame held for its pictures holds the queue too, until the next drawn one.
+  Input::NotePictureHeld();
+  click();
+  engine.Step(3);
+  EXPECT_EQ(pressed, 1);
+  Input::NotePictureShown();
+  engine.Step(2);
+  EXPECT_EQ(pressed, 2);
+
   SceneManager::Register("Frame", -1, build);
   SceneManager::LoadScene("Frame", LoadSceneMode::Additive);
   engine.Step();
   EXPECT_TRUE(Input::awaitingPicture());
   click();
   engine.Step(3);
-  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(pressed, 2);
   Input::HoldForPictures(false);
   engine.Step(2);
-  EXPECT_EQ(pressed, 2);
+  EXPECT_EQ(pressed, 3);
+  // Disarmed, a held frame holds nothing.
+  Input::NotePictureHeld();
+  click();
+  engine.Step(2);
+  EXPECT_EQ(pressed, 4);
 }
