@@ -18,6 +18,7 @@
 #include "engine/render/sdl/UIRenderer.h"
 #include "engine/render/sdl/Window.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/Input.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"
@@ -48,6 +49,8 @@ class Presenter {
         ui_(renderer, textures_) {
     Engine::FontMetrics::Install(metrics_);
     drawer_ = Engine::UISystem::AddDrawer([this] { ui_.Draw(); });
+    // A press waits until the scene it lands on has been drawn: the player acts on what the screen shows.
+    Engine::Input::HoldForPictures(true);
     // The ticket client reads the whole drawn screen.
     Engine::ScreenCapture::Install([renderer] { return ReadScreen(renderer); });
     // The big-hit capture reads the drawn picture back (screen points count from the lower left, SDL's from the top).
@@ -67,6 +70,7 @@ class Presenter {
   bool Held() const { return ui_.lastFrame().held; }
 
   ~Presenter() {
+    Engine::Input::HoldForPictures(false);
     Engine::ScreenCapture::Install({});
     Common::Mother::Universal::Game::CaptureScreenshot::ReadScreenPixels = {};
     Engine::UISystem::RemoveDrawer(drawer_);

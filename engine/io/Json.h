@@ -17,6 +17,10 @@
 // Text nested deeper than kMaxDepth arrays and objects is refused (nullopt) before it is parsed: copying and
 // walking a value recurses once per level, and a reply of a few hundred kilobytes of "[" would exhaust the stack.
 //
+// A record whose stored or sent form lists its fields in a given order declares them, in that order, with
+//   ENGINE_JSON_RECORD_IN_ORDER(Theme, backgroundIndex, presetIndex, colorR, colorG, colorB)
+// in place of the macro above: it reads the same, and ToOrderedText writes the fields in that order.
+//
 // Untyped payloads: Parse gives the value or nullopt, and the Get helpers read one member of an object with a
 // fallback when it is missing or of another type.
 #include <cmath>
@@ -118,6 +122,14 @@ struct nlohmann::adl_serializer<T, std::enable_if_t<std::is_enum_v<T>>> {
   }
 };
 
+// The reading and sorted writing of NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT, and the writing in declaration
+// order (ToOrderedText).
+#define ENGINE_JSON_RECORD_IN_ORDER(Type, ...)                                                      \
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)                                    \
+  friend void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {       \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                        \
+  }
+
 namespace Engine {
 
 class Json {
@@ -162,6 +174,12 @@ class Json {
   template <class T>
   static std::string ToText(const T& record) {
     return Write(JsonValue(record));
+  }
+  // The record's text with its fields in their declaration order, for a record declared with
+  // ENGINE_JSON_RECORD_IN_ORDER (ToText writes the keys sorted).
+  template <class T>
+  static std::string ToOrderedText(const T& record) {
+    return nlohmann::ordered_json(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   }
 
   static std::string GetString(const JsonValue& object, std::string_view key, std::string_view fallback = {});

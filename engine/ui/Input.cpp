@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UISystem.h"
@@ -49,6 +51,9 @@ struct State {
   std::optional<int> captured;     // the pointer the UI follows while it is held
   bool multiTouch = true;
   bool simulateTouch = true;
+  bool holdForPictures = false;
+  bool awaitingPicture = false;
+  EventHandle sceneLoaded;
 };
 State state;
 const bool registered = Statics::Register([] { state = State{}; });
@@ -229,7 +234,8 @@ void Input::BeginFrame() {
   state.scroll = {};
 
   size_t applied = 0;
-  for (; applied < state.queue.size(); ++applied) {
+  // Nothing of the queue applies before the loaded scene has been seen: not its presses, nor what came after them.
+  for (; !state.awaitingPicture && applied < state.queue.size(); ++applied) {
     if (MustWait(state.queue[applied])) break;
     ApplyEvent(state.queue[applied]);
   }
@@ -237,6 +243,27 @@ void Input::BeginFrame() {
   BuildTouches();
   UpdatePrimary();
 }
+
+void Input::HoldForPictures(bool on) {
+  if (on == state.holdForPictures) return;
+  state.holdForPictures = on;
+  state.awaitingPicture = on;
+  if (on) {
+    state.sceneLoaded = SceneManager::sceneLoaded().Add([](Scene*, LoadSceneMode) {
+      if (state.holdForPictures) state.awaitingPicture = true;
+    });
+  } else {
+    SceneManager::sceneLoaded().Remove(std::exchange(state.sceneLoaded, {}));
+  }
+}
+
+void Input::NotePictureShown() { state.awaitingPicture = false; }
+
+void Input::NotePictureHeld() {
+  if (state.holdForPictures) state.awaitingPicture = true;
+}
+
+bool Input::awaitingPicture() { return state.awaitingPicture; }
 
 Vector2 Input::mousePosition() {
   const Pointer* p = MousePointer();

@@ -14,6 +14,12 @@
 // code (card swipes) works with a mouse and in tests.
 //
 // Screen positions are pixels from the lower-left corner, y up.
+//
+// Presses wait for the picture: a host that shows pictures (the app's window, its screenshots) arms the hold, and
+// from then on every scene load (single or additive) holds the queue until a frame of it has been drawn
+// (NotePictureShown, from the renderer), and so does every frame the renderer holds for its pictures
+// (NotePictureHeld). A press made while a scene's first frames are held then acts on the table the player has
+// seen, one frame after it showed, never on one still unseen; the events keep their order. Without the hold (headless runs, tests) events apply at the next frame as always.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +79,18 @@ class Input {
   static void QueueScroll(Vector2 delta);
   static void QueueKey(KeyCode key, bool down);
   static void QueueText(std::string_view utf8);
+
+  // The hold for a scene's first picture (see above). Arming it holds until the next picture; disarming lets the
+  // queue go at the next frame.
+  static void HoldForPictures(bool on);
+  // A frame has been drawn: what is queued applies at the next frame's input step.
+  static void NotePictureShown();
+  // A frame was held for its pictures (the screen still shows an earlier one): with the hold armed, the queue
+  // waits for the next drawn frame, as after a scene load (a loading screen that goes uncovers a table whose
+  // first frames are held so).
+  static void NotePictureHeld();
+  // Whether the queue waits for a picture now.
+  static bool awaitingPicture();
 
   // --- the frame's input step
   static void BeginFrame();

@@ -21,7 +21,8 @@ struct Theme {
   }
   bool operator==(const Theme&) const = default;
 
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Theme, backgroundIndex, presetIndex, colorR, colorG, colorB)
+  // Stored in this order (ThemeManager).
+  ENGINE_JSON_RECORD_IN_ORDER(Theme, backgroundIndex, presetIndex, colorR, colorG, colorB)
 };
 
 }  // namespace Common::Theme

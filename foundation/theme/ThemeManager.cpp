@@ -1,6 +1,7 @@
 #include "foundation/theme/ThemeManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,16 @@ Engine::Event<const Theme&>* ThemeAppliedEvent() {
   return AppHooks::Call(AppHooks::hub.OnThemeAppliedEvent, static_cast<Engine::Event<const Theme&>*>(nullptr));
 }
 
+Engine::Color& Painted() {
+  static Engine::Color colour = ThemeManager::DefaultTheme().PaintColour();
+  static const bool registered = Engine::Statics::Register([] { Painted() = ThemeManager::DefaultTheme().PaintColour(); });
+  (void)registered;
+  return colour;
+}
+
 }  // namespace
+
+Engine::Color ThemeManager::PaintedColour() { return Painted(); }
 
 std::string ThemeManager::StorageKey() {
   return "BrellixTheme_" + AppHooks::Call(AppHooks::backend.GetVkey, std::string());
@@ -32,11 +42,12 @@ Theme ThemeManager::LoadLocalTheme() {
 }
 
 void ThemeManager::SaveLocalTheme(const Theme& theme) {
-  Engine::Prefs::SetString(StorageKey(), Engine::Json::ToText(theme));
+  Engine::Prefs::SetString(StorageKey(), Engine::Json::ToOrderedText(theme));
   Engine::Prefs::Save();
 }
 
 void ThemeManager::UpdateThemedObjects(Engine::Color colour) {
+  Painted() = colour;
   for (Engine::GameObject* root : Engine::GameObject::LiveRoots()) {
     root->Walk(
         [&](Engine::GameObject& object) {

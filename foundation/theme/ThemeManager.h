@@ -35,6 +35,9 @@ class ThemeManager : public Engine::Behaviour {
   static void SaveLocalTheme(const Theme& theme);
   // Paints every loaded image tagged "Themed", active or not.
   static void UpdateThemedObjects(Engine::Color colour);
+  // The colour painted last (the default theme's before any): what a themed surface made afterwards takes, since
+  // a pop-up placed by the pop-up loader is no scene load and sees no repaint of its own.
+  static Engine::Color PaintedColour();
   void SetActiveTheme(const Theme& theme);
   void OnFirebaseProfileDownloaded(const Theme* theme);
 

@@ -8,7 +8,7 @@ namespace Common::Theme {
 void MakeThemed(Engine::Image& image, float shade) {
   Engine::GameObject* object = image.gameObject();
   object->SetTag(ThemeManager::kThemedTag);
-  image.color = ThemeManager::DefaultTheme().PaintColour();
+  image.color = ThemeManager::PaintedColour();
   if (shade <= 0) return;
   Engine::Image* over = Engine::UI::NewImage(object, "Shade", image.sprite.name, Engine::UI::Fill(),
                                              Engine::Color(0, 0, 0, shade));

@@ -2,8 +2,9 @@
 // ThemedSurface: a surface of the app's frames that wears the player's theme (the hub's header band, the game
 // frames' bars, the panels' headings). ThemeManager repaints the surface's image with the theme's colour at full
 // strength, so each surface carries a fixed dark shade over it: a bright theme then still reads as a frame colour,
-// and the frame's light texts keep their contrast on any colour the chooser offers. Until the first theme is
-// painted the surface shows the default theme's colour, so nothing changes colour at the first login.
+// and the frame's light texts keep their contrast on any colour the chooser offers. A surface is made in the colour
+// painted last: the default theme's until the first theme is painted, so nothing changes colour at the first
+// login, and the theme in force for a surface made later (a pop-up's heading, which no scene load repaints).
 #include <string>
 #include <string_view>
 

@@ -75,8 +75,10 @@ void SettingsInterface::Start() {
   bind(themeBtn, [this] { ThemePressed(); });
   bind(updateEmailBtn, [this] { UpdateEmailPressed(); });
   bind(closeButton, [this] { CloseSettings(); });
-  if (themeObject) themeObject->SetActive(false);
-  if (updateEmailObject) updateEmailObject->SetActive(false);
+  // The account rows show what the current user record allows from the start: the hub replays a stored login
+  // before the panel starts, and a reload of the hub raises no login event at all, so waiting for the next one
+  // left a signed-in player without THEME and UPDATE E-MAIL.
+  ChangeLogin();
   SetActive(showOnStart);
 }
 

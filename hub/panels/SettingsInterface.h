@@ -10,7 +10,8 @@
 // being told that the games were deleted.
 //
 // Lifecycle: enabled -> Instance, scene loads and login changes followed; disabled -> none of it; starts -> the
-// buttons bound, the theme and update-e-mail rows hidden until the next login event, the panel shown.
+// buttons bound, the account rows (change photo, theme, update e-mail) set from the current user record, the panel
+// shown.
 #include <functional>
 
 #include "backend/LoginWatch.h"

@@ -412,7 +412,13 @@ void SideBarInterface::OnReviewButtonPressed() {
 }
 
 void SideBarInterface::OnThemeButtonPressed() {
-  if (ThemeInterface* chooser = ThemeInterface::Instance()) chooser->Show();
+  // The chooser is a pop-up of its own that nothing else loads while the menu is open: the entry loads it, as the
+  // settings panel's theme row does. One that is open already stays as it is.
+  if (ThemeInterface* chooser = ThemeInterface::Instance()) {
+    chooser->Show();
+  } else {
+    Loader::LoadAdditiveScene(Loader::AdditiveSceneType::Theme, false, {});
+  }
   CloseMenu();
 }
 

@@ -38,6 +38,8 @@ class KenoBettingSystem : public Engine::Behaviour {
   virtual int GetMaximumBet() const { return maxBet; }
   virtual int GetTotalBet() const { return currentBet_; }
   virtual bool IsBetMax() const { return currentBet_ == maxBet; }
+  // The credits the lowest playable bet takes from the balance: a balance below it can play nothing.
+  virtual int LowestBetCost() const { return initialBet + 1; }
   virtual void DisplayBet();
   virtual void OnBetChange();
   // Changes the state to Draw, when the credits cover the bet.

@@ -18,18 +18,17 @@ int CurrentBet() {
   return betting != nullptr ? betting->GetCurrentBet() : 0;
 }
 
-std::string WithNumber(const std::string& text, int number) {
-  std::string out = text;
-  if (const size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(number));
-  return out;
-}
-
 bool RightAfterARound() {
   const GameState prior = KenoGameStateManager::GetPrior();
   return prior == GameState::CollectWinnings || prior == GameState::ServerConnection;
 }
 
 }  // namespace
+
+std::string KenoBetNag::WithNumber(std::string text, int number) {
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));
+  return text;
+}
 
 // ---------------------------------------------------------------- states
 

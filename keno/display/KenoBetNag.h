@@ -26,6 +26,9 @@ class KenoBetNag : public Engine::Behaviour {
  public:
   enum class State : int { PreBet = 0, Bet = 1, Pick = 2, PickMinSpots = 3, PickMaxSpots = 4, Game = 5 };
 
+  // The prompt's text with its "{0}" (the first, if any) replaced by the number.
+  static std::string WithNumber(std::string text, int number);
+
   // ---- set in the scene
   Engine::Ref<Engine::GameObject> alternatingBetNag;
   std::string appendText;

@@ -50,7 +50,8 @@ void KenoFrameSteps::InsufficientCredits(bool insufficient) {
   }
   Common::Core::PublicMessenger<int>::Broadcast(Common::Core::PublicMessengerMessageType::SollarinHideAds, 0);
   const ::Keno::KenoBettingSystem* betting = ::Keno::KenoBettingSystem::instance();
-  const int lowestBet = betting != nullptr ? betting->initialBet + 1 : 1;
+  // What the lowest bet takes: a credit per card at the floor, or a whole level of a game that charges by levels.
+  const int lowestBet = betting != nullptr ? betting->LowestBetCost() : 1;
   const bool serverKept = ::Keno::KenoRoundServices::Get().IsTrackingPlay() && APIInterface::IsConnected() &&
                           APIInterface::IsSessionValid();
   if (manager->Credits() >= lowestBet || serverKept) return;

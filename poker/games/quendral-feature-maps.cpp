@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Processors.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/cards/HandCategoryTable.h"
 #include "poker/core/cards/PayCategories.h"
@@ -473,7 +474,7 @@ int WriteTables(const std::string& assets, int threads, const std::string& only)
 
 int main(int argc, char** argv) {
   std::string assets = "assets";
-  int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int threads = Engine::UsableProcessorCount();
   std::string only;
   bool maps = true, tables = true;
   for (int i = 1; i < argc; ++i) {

@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Processors.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/cards/PokerFamilies.h"
@@ -40,7 +41,7 @@ constexpr std::string_view kUsage =
 
 struct Options {
   std::vector<GameFamily> families;
-  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  unsigned jobs = static_cast<unsigned>(Engine::UsableProcessorCount());
   std::string tableFile;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "keno/core/KenoPaytable.h"
+#include "shell/standalone/StandaloneGameCreator.h"
 #include "keno/games/vornic/VornicKeno.h"
 #include "keno/games/vornic/VornicKenoScene.h"
 #include "keno/games/vornic/VornicKenoViews.h"
@@ -341,6 +342,43 @@ TEST(VornicKenoTest, TheHelpTogglesBetweenThePaysAndTheMultiplierTable) {
   EXPECT_FALSE(info.showingPays);
   // The cards take 8 spots: no ninth column.
   EXPECT_EQ(info.columns.size(), 8u);
+}
+
+// A round takes a whole level (8 credits a level): a START the balance does not cover says so, a bet the balance
+// covers stays pressable and lights START again, and a balance below the lowest level's 8 is never a dead end:
+// the frame gives the play credits it gives any balance below the lowest bet.
+TEST(VornicKenoTest, ABalanceShortOfTheLevelIsToldAndBelowTheLowestLevelIsRefilled) {
+  VornicTable table;
+  constexpr const char* kPrompt = "Canvas/Board/Prompt";
+  table.manager().SetCredits(12);
+  table.Level(2);
+  table.MarkAll({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}});
+  ASSERT_TRUE(table.engine.IsInteractable(kStart));
+  table.engine.Click(kStart);
+  EXPECT_EQ(table.state(), Keno::GameState::Pick);
+  EXPECT_EQ(table.manager().Credits(), 12);
+  EXPECT_EQ(table.engine.TextOf(kPrompt), "NOT ENOUGH CREDITS FOR A BET OF 16");
+  EXPECT_FALSE(table.engine.IsInteractable(kStart));
+  for (int n = 1; n <= 4; ++n) {
+    table.engine.Click(CardButton(n));
+    EXPECT_FALSE(table.engine.IsInteractable(kStart)) << "card " << n;
+    EXPECT_TRUE(table.engine.IsInteractable(kQuickPick)) << "card " << n;
+  }
+  table.engine.Click(kBoards);
+  // Bet One runs on through 24 and 32 to 8, which the balance covers: START plays it.
+  table.Level(1);
+  EXPECT_NE(table.engine.TextOf(kPrompt), "NOT ENOUGH CREDITS FOR A BET OF 16");
+  ASSERT_TRUE(table.engine.IsInteractable(kStart));
+  table.engine.Click(kStart);
+  ASSERT_TRUE(table.PlayUntilPick());
+  table.engine.Step(60);
+
+  // Below one level's 8 no bet can play: refused, and the play credits come.
+  table.manager().SetCredits(6);
+  table.engine.Click(kStart);
+  EXPECT_EQ(table.state(), Keno::GameState::Pick);
+  EXPECT_EQ(table.manager().Credits(), 6 + Common::Core::UI::StandaloneGameCreator::kResetCredits);
+  EXPECT_TRUE(table.engine.IsInteractable(kStart));
 }
 
 }  // namespace

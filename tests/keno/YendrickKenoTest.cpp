@@ -13,6 +13,7 @@
 #include "keno/games/yendrick/YendrickKenoGameInfo.h"
 #include "keno/games/yendrick/YendrickKenoOverviewBoard.h"
 #include "keno/games/yendrick/YendrickKenoPaytableBoard.h"
+#include "shell/standalone/StandaloneGameCreator.h"
 #include "tests/keno/YendrickKenoTable.h"
 
 namespace KenoTest {
@@ -229,6 +230,16 @@ TEST(YendrickKenoTest, AStartIsRefusedWhenTheCreditsDoNotCoverTheSumOfTheCardBet
   table.engine.Click(kStart);
   EXPECT_EQ(table.state(), Keno::GameState::Draw);
   EXPECT_EQ(table.manager().Credits(), 0);
+
+  // A balance below the lowest bet is no dead end: the refusal brings the frame's play credits, and START is lit
+  // for them at once, the marks and bets as they were.
+  ASSERT_TRUE(table.PlayUntilPick());
+  table.engine.Step(60);
+  table.manager().SetCredits(0);
+  table.engine.Click(kStart);
+  EXPECT_EQ(table.state(), Keno::GameState::Pick);
+  EXPECT_EQ(table.manager().Credits(), Common::Core::UI::StandaloneGameCreator::kResetCredits);
+  EXPECT_TRUE(table.engine.IsInteractable(kStart));
 }
 
 // ---------------------------------------------------------------- the payout

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Processors.h"
 #include "engine/render/paint/ProceduralSprites.h"
 #include "engine/render/sdl/FontLibrary.h"
 
@@ -63,7 +64,8 @@ Texture2D PaintPool::Prepared(const Texture2D& source, int width, int height, co
 }
 
 PaintPool::PaintPool(int workers) {
-  const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+  // The CPUs this process may use, not the machine's: pinned to one, the pool keeps to one worker.
+  const int spare = UsableProcessorCount() - 1;
   maxWorkers_ = workers > 0 ? workers : std::clamp(spare, 1, kMaxWorkers);
 }
 

@@ -58,7 +58,8 @@ class PaintPool {
   using Clock = std::chrono::steady_clock;
   static constexpr int kMaxWorkers = 6;
 
-  // Workers: at most `workers`, started as jobs come (0: one per spare core, at most kMaxWorkers).
+  // Workers: at most `workers`, started as jobs come (0: one per spare core of those the process may use, at
+  // least one and at most kMaxWorkers).
   explicit PaintPool(int workers = 0);
   ~PaintPool();
   PaintPool(const PaintPool&) = delete;
@@ -70,6 +71,8 @@ class PaintPool {
   std::vector<Done> Take(std::optional<Clock::time_point> until);
   // Jobs submitted and not yet taken.
   size_t outstanding() const { return outstanding_; }
+  // The most workers the pool starts.
+  int maxWorkers() const { return maxWorkers_; }
 
   // The picture scaled as SDL's linear blit scales it and modulated as SDL modulates a blit (channel * mod / 255,
   // truncated): what a Prepare job makes, for the owner's own thread too.

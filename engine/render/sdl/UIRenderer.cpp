@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -82,6 +83,7 @@ void UIRenderer::Draw() {
     // compared with the last one drawn, not with this one: its front is drawn anew.
     counts_ = {0, 0, 0, 0, true};
     ++heldFrames_;
+    Input::NotePictureHeld();
     keys_.clear();
     frontAt_ = touchedAt_ = 0;
     target_ = nullptr;
@@ -99,6 +101,8 @@ void UIRenderer::Draw() {
   AskPictures(start, *cover);
   if (!Ready(start, until)) return hold();
   heldFrames_ = 0;
+  // This frame shows: presses held for a loaded scene's first picture may act on it now.
+  Input::NotePictureShown();
   if (*cover > 0) clearOwed_ = false;   // the cover paints every pixel
   counts_ = {items_.size() - *cover, *cover, 0, 0};
   if (frontAt_ > 0) {

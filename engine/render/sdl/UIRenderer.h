@@ -27,7 +27,8 @@
 // held: nothing is drawn, the target keeps the last frame, and the next frame asks again (the work went on
 // meanwhile), so a scene's first frame never stalls the loop; after kMaxHeldFrames held frames in a row a frame
 // waits for everything, so a picture made anew every frame (a tween that keeps changing its size) cannot hold the
-// screen.
+// screen. Each frame tells the input whether it was drawn (Input::NotePictureShown, NotePictureHeld): presses wait
+// while the screen is behind the scene, after a load or while frames are held, and go on once it shows.
 //
 // Nor is an unchanged front of the list drawn again. Straight into an Offscreen's surface, the renderer keeps,
 // for every item, what its drawing depends on (its graphic, map, rect, clip, colour, sprite or string, fill,

@@ -188,10 +188,7 @@ void ObrellanKenoPlayBar::BetAllButtonPressed() {
 }
 
 void ObrellanKenoPlayBar::StartButtonPressed() {
-  if (InPick() && !CreditsCoverTheBets()) {
-    ShowStartButton(false);
-    return;
-  }
+  if (RefusedForCredits()) return;
   ObrellanKenoCardManager* cards = ObrellanKenoCardManager::GetInstance();
   // Not while quick pick all or erase all is still going through the cards.
   if (cards != nullptr && (cards->isPerformingQuickPick || cards->isPerformingErase)) return;

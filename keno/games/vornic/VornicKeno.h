@@ -131,6 +131,8 @@ class VornicKenoBettingSystem : public KenoBettingSystem {
   int GetMaximumBet() const override { return maxBet * ChargePerLevel(); }
   int GetTotalBet() const override { return GetCurrentBet(); }
   bool IsBetMax() const override { return GetCurrentBet_Internal() == maxBet; }
+  // Level 1: a balance below one level's charge plays no round at all.
+  int LowestBetCost() const override { return ChargePerLevel(); }
   void DisplayBet() override;
   void OnBetChange() override;
   // The level itself.

@@ -231,6 +231,8 @@ void FinishTable(const Yendrick::SeveralCardParts& parts) {
   auto* nag = prompt->AddComponent<VornicKenoBetNag>();
   nag->label = prompt->GetComponent<Text>();
   for (const char* message : kNagMessages) nag->nagMessages.emplace_back(message);
+  // One bet for all four cards: a refused START names what the round takes.
+  nag->insufficientCreditsText = "NOT ENOUGH CREDITS FOR A BET OF {0}";
 
   auto* info = static_cast<VornicKenoGameInfo*>(parts.table.gameInfo);
   // The cards take up to 8 spots, so the pays and the multiplier table have 8 columns of 8 catches.

@@ -15,6 +15,7 @@
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/display/KenoAudio.h"
+#include "keno/display/KenoBetNag.h"
 #include "keno/games/vornic/VornicKeno.h"
 
 // Index: the pay overview; the shown card's column; card values and boards; the card manager; the play bar;
@@ -648,10 +649,7 @@ void VornicKenoPlayBar::EraseButtonPressed() {
 }
 
 void VornicKenoPlayBar::StartButtonPressed() {
-  if (InPick() && !CreditsCoverTheBets()) {
-    ShowStartButton(false);
-    return;
-  }
+  if (RefusedForCredits()) return;
   if (Yendrick::YendrickKenoCardManager* cards = Cards()) {
     cards->DisableAllPicking();
     cards->EnableAllButtons(false);
@@ -716,6 +714,7 @@ void VornicKenoPlayBar::OnDisable() {
 // ---------------------------------------------------------------- the bet prompt
 
 void VornicKenoBetNag::OnGameStateBegins(GameState state) {
+  refusalShown_ = false;
   if (state == GameState::Pick) {
     StartNagMessageRoutine();
   } else {
@@ -743,11 +742,29 @@ Engine::Routine VornicKenoBetNag::CycleNagMessageRoutine() {
   }
 }
 
-void VornicKenoBetNag::OnEnable() {
-  stateBegins_ = KenoGameStateManager::OnGameStateBegins.Add([this](GameState state) { OnGameStateBegins(state); });
+void VornicKenoBetNag::OnCreditsInsufficient(int cost) {
+  if (insufficientCreditsText.empty()) return;
+  StopRoutine(routine_);
+  SetText(label, Classic::KenoBetNag::WithNumber(insufficientCreditsText, cost));
+  refusalShown_ = true;
 }
 
-void VornicKenoBetNag::OnDisable() { KenoGameStateManager::OnGameStateBegins.Remove(stateBegins_); }
+void VornicKenoBetNag::OnEnable() {
+  stateBegins_ = KenoGameStateManager::OnGameStateBegins.Add([this](GameState state) { OnGameStateBegins(state); });
+  creditsRefused_ = KenoGameStateManager::OnCreditsInsufficient.Add([this](int cost) { OnCreditsInsufficient(cost); });
+  // A new bet is a new question: the messages take over again.
+  betChanged_ = KenoBettingSystem::OnBetChanged.Add([this](int) {
+    if (!refusalShown_) return;
+    refusalShown_ = false;
+    if (KenoGameStateManager::GetState() == GameState::Pick) StartNagMessageRoutine();
+  });
+}
+
+void VornicKenoBetNag::OnDisable() {
+  KenoGameStateManager::OnGameStateBegins.Remove(stateBegins_);
+  KenoGameStateManager::OnCreditsInsufficient.Remove(creditsRefused_);
+  KenoBettingSystem::OnBetChanged.Remove(betChanged_);
+}
 
 // ---------------------------------------------------------------- the help
 

@@ -241,8 +241,12 @@ class VornicKenoBetNag : public Engine::Behaviour {
   // ---- set in the scene
   std::vector<std::string> nagMessages;
   Engine::Ref<Engine::Text> label;
+  // Shown in place of the messages when START is refused for want of credits ("{0}": the round's charge), until
+  // the bet changes or the next round begins.
+  std::string insufficientCreditsText;
 
   virtual void OnGameStateBegins(GameState state);
+  virtual void OnCreditsInsufficient(int cost);
   virtual void StartNagMessageRoutine();
   virtual void CeaseNagMessageRoutine();
   virtual Engine::Routine CycleNagMessageRoutine();
@@ -253,7 +257,8 @@ class VornicKenoBetNag : public Engine::Behaviour {
 
  private:
   Engine::RoutineHandle routine_;
-  Engine::EventHandle stateBegins_;
+  Engine::EventHandle stateBegins_, creditsRefused_, betChanged_;
+  bool refusalShown_ = false;
 };
 
 // The help and see-pays panel; its bet is a level, and see pays toggles between the pays and the multiplier table.

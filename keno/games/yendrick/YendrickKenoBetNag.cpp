@@ -23,11 +23,6 @@ bool RightAfterARound() {
   return prior == GameState::CollectWinnings || prior == GameState::ServerConnection;
 }
 
-std::string WithNumber(std::string text, int number) {
-  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));
-  return text;
-}
-
 }  // namespace
 
 YendrickKenoBetNag* YendrickKenoBetNag::Instance() { return Engine::InstanceSlot<YendrickKenoBetNag>::Get(); }

@@ -130,12 +130,17 @@ bool YendrickKenoPlayBar::CreditsCoverTheBets() {
   return manager != nullptr && manager->CanAfford(betting != nullptr ? betting->GetTotalBet() : 0);
 }
 
+bool YendrickKenoPlayBar::RefusedForCredits() {
+  if (!InPick() || CreditsCoverTheBets()) return false;
+  const KenoGameStateManager* manager = KenoGameStateManager::Instance();
+  const KenoBettingSystem* betting = KenoBettingSystem::instance();
+  ShowStartButton(manager != nullptr && betting != nullptr && manager->Credits() >= betting->GetTotalBet());
+  return true;
+}
+
 void YendrickKenoPlayBar::StartButtonPressed() {
   // Refused, as the engine refuses a bet it cannot take: the cards keep their marks and the bets stand.
-  if (InPick() && !CreditsCoverTheBets()) {
-    ShowStartButton(false);
-    return;
-  }
+  if (RefusedForCredits()) return;
   YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
   if (cards != nullptr) {
     cards->DisableAllPicking();
@@ -151,10 +156,7 @@ void YendrickKenoPlayBar::StartButtonPressed() {
 }
 
 bool YendrickKenoPlayBar::StartThemedRound(bool alwaysSwitchBack) {
-  if (InPick() && !CreditsCoverTheBets()) {
-    ShowStartButton(false);
-    return false;
-  }
+  if (RefusedForCredits()) return false;
   YendrickKenoCardManager* cards = YendrickKenoCardManager::Instance();
   if (cards != nullptr) {
     cards->DisableAllPicking();

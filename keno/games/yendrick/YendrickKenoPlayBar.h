@@ -36,6 +36,10 @@ class YendrickKenoPlayBar : public KenoPlayBar {
  protected:
   // The sum of the card bets is within the credits; a refusal is announced by the state manager.
   static bool CreditsCoverTheBets();
+  // Whether START is refused for want of credits, in the Pick state. The refusal is announced (the prompt says
+  // so) and may bring the frame's play credits (a balance below the lowest bet): START stays lit when the balance
+  // now covers the bets, and goes dark otherwise, until a bet or a mark changes.
+  bool RefusedForCredits();
   // The themed games' start (egg and free draws): marking off, back to the overview view last used (always, or
   // only from a card), the bets played, the rows ready; in Pick the change to Draw, the button sound and then
   // OnStartPressed. False when no round starts.

@@ -131,7 +131,8 @@ void EvalManagerBehaviour::Evaluate(const EvaluationHand& H) {
 
 void EvalManagerBehaviour::EvaluateDeal(const EvaluationHand& H) { AnswerFromTable(DealEvaluationTable, H); }
 
-void EvalManagerBehaviour::AnswerFromTable(const std::vector<EvaluationTableEntry>& table, const EvaluationHand& H) {
+void EvalManagerBehaviour::AnswerFromTable(const std::vector<EvaluationTableEntry>& table, const EvaluationHand& H,
+                                           bool tellsBeatable) {
   if (table.empty()) [[unlikely]]
     Engine::Log::Warning("EvalManagerBehaviour: no evaluation table for hand ", H.iHandIndex, "; it gets Nothing");
   bool unbeatable = false;
@@ -140,6 +141,7 @@ void EvalManagerBehaviour::AnswerFromTable(const std::vector<EvaluationTableEntr
     // Read after the callback: an evaluation the callback asks for runs first, and its side check is reported.
     PublicMessengerMessage<PMT::BrondelEvaluationComplete>::Broadcast(
         BrondelInfo(H.iHandIndex, Eval.getIsBrondel(), Eval.getBrondelcard1(), Eval.getBrondelcard2()));
+    if (!tellsBeatable) return;
     if (unbeatable) {
       MessengerMessage<MT::UnbeatableHandDealt>::Broadcast(true);
     } else {
@@ -149,7 +151,7 @@ void EvalManagerBehaviour::AnswerFromTable(const std::vector<EvaluationTableEntr
   }
   if (H.Callback) H.Callback(HandResultType::Nothing);
   PublicMessengerMessage<PMT::BrondelEvaluationComplete>::Broadcast(BrondelInfo(H.iHandIndex, false, -1, -1));
-  MessengerMessage<MT::BeatableHandDealt>::Broadcast(true);
+  if (tellsBeatable) MessengerMessage<MT::BeatableHandDealt>::Broadcast(true);
 }
 
 const EvaluationTableEntry* EvalManagerBehaviour::FirstMatch(const std::vector<EvaluationTableEntry>& table,

@@ -101,8 +101,10 @@ class EvalManagerBehaviour : public Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Walks the table and answers H: the callback, the side-check report, the beatable report.
-  void AnswerFromTable(const std::vector<EvaluationTableEntry>& table, const EvaluationHand& H);
+  // Walks the table and answers H: the callback, the side-check report, and (unless told not to) the beatable
+  // report; a game whose hand is read several ways sends that one itself, once, for the reading it is paid on.
+  void AnswerFromTable(const std::vector<EvaluationTableEntry>& table, const EvaluationHand& H,
+                       bool tellsBeatable = true);
 
  private:
   void Listen(bool add);

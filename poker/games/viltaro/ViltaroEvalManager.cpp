@@ -24,13 +24,9 @@ void ViltaroEvalManager::Evaluate(const EvaluationHand& H) {
     }
     bonusCatInserted = true;
   }
-  if (dynamic_cast<const ViltaroReading*>(&H) != nullptr) {
-    bool unbeatable = false;
-    const EvaluationTableEntry* entry = FirstMatch(EvaluationTable, H, unbeatable);
-    if (H.Callback) H.Callback(entry != nullptr ? entry->Result : HandResultType::Nothing);
-    return;
-  }
-  AnswerFromTable(EvaluationTable, H);
+  // A reading of a split hand gets its side-check report as every evaluation does; whether the hand can be beaten
+  // the hand tells once, for the reading it is paid on.
+  AnswerFromTable(EvaluationTable, H, dynamic_cast<const ViltaroReading*>(&H) == nullptr);
 }
 
 }  // namespace Poker::Viltaro

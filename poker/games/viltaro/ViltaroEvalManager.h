@@ -10,9 +10,10 @@
 
 namespace Poker::Viltaro {
 
-// One of a split hand's six readings. It is answered without the messages that tell the deal whether the dealt
-// hand can be beaten (BeatableHandDealt, UnbeatableHandDealt): a deal listens for the first of them, and a reading
-// is not the hand's result. The hand sends them once, for the reading it is paid on.
+// One of a split hand's six readings. It is answered with its side-check report (BrondelEvaluationComplete), as
+// every evaluation is, but without the messages that tell the deal whether the dealt hand can be beaten
+// (BeatableHandDealt, UnbeatableHandDealt): a deal listens for the first of them, and a reading is not the hand's
+// result. The hand sends them once, for the reading it is paid on.
 class ViltaroReading : public EvaluationHand {};
 
 class ViltaroEvalManager : public EvalManagerBehaviour {

@@ -26,6 +26,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -380,6 +381,55 @@ TEST_F(OffscreenDraw, AFrameHeldForItsPicturesKeepsTheLastOneAndTheirsComesOutTh
   UIRenderer waits{target_.renderer(), textures};
   waits.Draw();
   EXPECT_TRUE(shown == target_.Capture().pixels());
+}
+
+// A press made while a loaded scene's first frames are held for their pictures waits for the scene to show: the
+// button is pressed only after a frame of it has been drawn, never while the screen still shows the scene before.
+TEST_F(OffscreenDraw, APressWhileAScenesFirstFramesAreHeldWaitsForItsPicture) {
+  ui_.SetPaintWait(0);
+  Input::HoldForPictures(true);
+  int pressed = 0;
+  engine_.LoadScene("Table", [&](Scene& scene) {
+    UI::NewCamera(scene, kBackground);
+    GameObject* canvas = UI::NewCanvas(scene, "Canvas");
+    UI::NewImage(canvas, "Felt", "ui_felt", UI::At(0, 0, 1900, 1900));
+    UI::NewImage(canvas, "Glow", "ui_glow", UI::At(0, 0, 1600, 1600), Color::FromBytes(255, 220, 120, 128));
+    UI::NewButton(canvas, "Games", "ui_button_teal", "GAMES", UI::At(0, 0, 300, 100), [&] { ++pressed; });
+  });
+  Input::QueuePointerDown(0, {640, 360});
+  Input::QueuePointerUp(0, {640, 360});
+  int frames = 0;
+  do {
+    engine_.Step();
+    EXPECT_EQ(pressed, 0) << "frame " << frames;
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "frame " << frames;
+    ui_.Draw();
+    ++frames;
+  } while (ui_.lastFrame().held && frames <= UIRenderer::kMaxHeldFrames + 1);
+  ASSERT_FALSE(ui_.lastFrame().held);
+  engine_.Step(2);
+  EXPECT_EQ(pressed, 1);
+
+  // Frames held later, with no load (what a loading screen uncovers, say), hold presses the same way.
+  GameObject* canvas = engine_.Find("Canvas");
+  UI::NewImage(canvas, "Felt2", "ui_felt", UI::At(0, 0, 1800, 1800));
+  UI::NewImage(canvas, "Glow2", "ui_glow", UI::At(0, 0, 1500, 1500), Color::FromBytes(120, 220, 255, 128));
+  canvas->Find("Games")->SetAsLastSibling();
+  ui_.Draw();
+  if (ui_.lastFrame().held) {
+    Input::QueuePointerDown(0, {640, 360});
+    Input::QueuePointerUp(0, {640, 360});
+    frames = 0;
+    do {
+      engine_.Step();
+      EXPECT_EQ(pressed, 1) << "held frame " << frames;
+      ui_.Draw();
+      ++frames;
+    } while (ui_.lastFrame().held && frames <= UIRenderer::kMaxHeldFrames + 1);
+    engine_.Step(2);
+    EXPECT_EQ(pressed, 2);
+  }
+  Input::HoldForPictures(false);
 }
 
 // The workers paint with fonts of their own and make tinted copies and text runs: each picture must be, byte for

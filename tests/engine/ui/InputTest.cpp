@@ -1,8 +1,10 @@
-// Pointer, touch and keyboard polling as game code sees it.
+// Pointer, touch and keyboard polling as game code sees it, and the hold of presses for a scene's first picture.
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UIBuild.h"
 
 using namespace Engine;
 
@@ -79,3 +81,55 @@ TEST(Input, KeysAndTypedText) {
 }
 
 }  // namespace
+
+// Armed by a host that shows pictures, every scene load and every held frame holds the queue until a frame is
+// drawn: a press made before that waits, then acts on the scene in order; an additive load holds again; disarmed,
+// the queue goes at the next frame.
+TEST(Input, PressesWaitForALoadedScenesFirstPicture) {
+  Testing::Harness engine;
+  int pressed = 0;
+  const auto build = [&](Scene& scene) {
+    GameObject* canvas = UI::NewCanvas(scene, "Canvas" + scene.name());
+    UI::NewButton(canvas, "Games", "ui_button_teal", "GAMES", UI::At(0, 0, 300, 100), [&] { ++pressed; });
+  };
+  Input::HoldForPictures(true);
+  engine.LoadScene("Table", build);
+  EXPECT_TRUE(Input::awaitingPicture());
+  const Vector2 centre{640, 360};
+  const auto click = [&] {
+    Input::QueuePointerDown(0, centre);
+    Input::QueuePointerUp(0, centre);
+  };
+  click();
+  engine.Step(5);
+  EXPECT_EQ(pressed, 0);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  Input::NotePictureShown();
+  engine.Step(2);
+  EXPECT_EQ(pressed, 1);
+
+  // A frame held for its pictures holds the queue too, until the next drawn one.
+  Input::NotePictureHeld();
+  click();
+  engine.Step(3);
+  EXPECT_EQ(pressed, 1);
+  Input::NotePictureShown();
+  engine.Step(2);
+  EXPECT_EQ(pressed, 2);
+
+  SceneManager::Register("Frame", -1, build);
+  SceneManager::LoadScene("Frame", LoadSceneMode::Additive);
+  engine.Step();
+  EXPECT_TRUE(Input::awaitingPicture());
+  click();
+  engine.Step(3);
+  EXPECT_EQ(pressed, 2);
+  Input::HoldForPictures(false);
+  engine.Step(2);
+  EXPECT_EQ(pressed, 3);
+  // Disarmed, a held frame holds nothing.
+  Input::NotePictureHeld();
+  click();
+  engine.Step(2);
+  EXPECT_EQ(pressed, 4);
+}

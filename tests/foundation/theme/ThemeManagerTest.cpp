@@ -82,7 +82,7 @@ TEST(ThemeManagerTest, AnAppliedThemeIsPaintedKeptAcrossARestartAndResetOnLogout
   restarted.onLogin.Raise();
   EXPECT_EQ(restarted.Colour("Frame"), teal.PaintColour());
   EXPECT_EQ(Engine::Prefs::GetString("BrellixTheme_device-7"),
-            R"({"backgroundIndex":0,"colorB":128,"colorG":128,"colorR":0,"presetIndex":3})");
+            R"({"backgroundIndex":0,"presetIndex":3,"colorR":0,"colorG":128,"colorB":128})");
 
   restarted.onLogout.Raise();
   EXPECT_EQ(restarted.Colour("Frame"), kRed);

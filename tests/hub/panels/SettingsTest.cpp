@@ -167,7 +167,9 @@ TEST_F(SettingsTest, TheEmailEntryInAGameOpensTheFormASecondAfterTheHubLoaded) {
   EXPECT_FALSE(SettingsInterface::IsOpen());
 }
 
-TEST_F(SettingsTest, TheAccountRowsWaitForTheNextLoginEvent) {
+// Once started (for a visitor here), the rows follow the login and logout events; a panel that starts for a
+// signed-in player shows them from the start (tests/app/ThemeChooserTest).
+TEST_F(SettingsTest, TheAccountRowsFollowTheLoginEvents) {
   world.backend.user.qvid = 42;  // logged in, but no login event since the panel started
   panel().SetActive(true);
   EXPECT_FALSE(world.engine.Find(std::string(kPanel) + "/Backdrop/Panel/Entries/ThemeBtnRow")->activeSelf());

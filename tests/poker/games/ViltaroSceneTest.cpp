@@ -568,3 +568,37 @@ TEST(ViltaroTest, ARoyalMadeWithTheAttachedCardSettlesAsADealtRoyal) {
 }
 
 }  // namespace
+
+// Every evaluation sends its side-check report, each of a split hand's six readings too, while whether the hand
+// can be beaten goes out once, for the reading it is paid on.
+TEST(ViltaroTest, EachSplitReadingSendsItsSideCheckReportAndTheHandOneBeatableReport) {
+  Game game(100000);
+  using Common::Core::MessengerMessage;
+  using Common::Core::PublicMessengerMessage;
+  int requests = 0, reports = 0, beatable = 0;
+  MessengerMessage<M::EvaluateThisHand>::Handler onRequest(&game, [&](const Poker::EvaluationHand& hand) {
+    if (hand.GetHandIndex() == 0) ++requests;
+  });
+  PublicMessengerMessage<P::BrondelEvaluationComplete>::Handler onReport(&game, [&](const Poker::BrondelInfo& info) {
+    if (info.iHandIndex == 0) ++reports;
+  });
+  MessengerMessage<M::BeatableHandDealt>::Handler onBeatable(&game, [&](const bool&) { ++beatable; });
+  MessengerMessage<M::UnbeatableHandDealt>::Handler onUnbeatable(&game, [&](const bool&) { ++beatable; });
+  MessengerMessage<M::EvaluateThisHand>::AddListener(onRequest);
+  PublicMessengerMessage<P::BrondelEvaluationComplete>::AddListener(onReport);
+  MessengerMessage<M::BeatableHandDealt>::AddListener(onBeatable);
+  MessengerMessage<M::UnbeatableHandDealt>::AddListener(onUnbeatable);
+  // A pair of kings, its king of hearts split into the queen below it: a hand a draw can still better.
+  Game::Force({{V::Two, S::Clubs}, {V::King, S::Hearts}, {V::King, S::Spades}, {V::Seven, S::Diamonds}, {V::Four, S::Clubs}});
+  Game::Bonus().SetViltaroGaff(true, -1, 1);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
+  ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(Game::HandAt(0).attachedCard.has_value());
+  EXPECT_EQ(requests, 6);
+  EXPECT_EQ(reports, requests);
+  EXPECT_EQ(beatable, 1);
+  MessengerMessage<M::EvaluateThisHand>::RemoveListener(onRequest);
+  PublicMessengerMessage<P::BrondelEvaluationComplete>::RemoveListener(onReport);
+  MessengerMessage<M::BeatableHandDealt>::RemoveListener(onBeatable);
+  MessengerMessage<M::UnbeatableHandDealt>::RemoveListener(onUnbeatable);
+}
