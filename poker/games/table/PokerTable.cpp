@@ -40,6 +40,8 @@ using Engine::UI::At;
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kBar = Color(0, 0, 0, 0.45f);
 constexpr Color kBannerColor = Color(0.05f, 0.08f, 0.16f, 0.88f);
+// The least size of a copy's banner and bet chip texts: read at 1024 x 768, where the table is drawn at 0.8.
+constexpr int kLeastCopyTextSize = 15;
 constexpr Color kHeldColor = Color::FromBytes(255, 215, 90);
 constexpr Color kHeldText = Color::FromBytes(70, 40, 0);
 constexpr float kTopBar = 56;
@@ -201,7 +203,8 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   banner->image()->color = kBannerColor;
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = kBannerColor;
-  const int nameSize = std::max(12, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
+  // Small copies stay readable.
+  const int nameSize = std::max(kLeastCopyTextSize, static_cast<int>(bannerHeight * 0.55f));
   // The hand's name and its win shrink on their lines on a small hand rather than lose their ends.
   view->handIndicatorLabel = Engine::UI::ShrinkToOneLine(
       Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
@@ -217,7 +220,7 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
                                                 At(-2.5f * step - chip * 0.7f, 0, chip, chip));
   betChip->raycastTarget = false;
-  const Engine::UI::TextStyle chipText = Style(static_cast<int>(chip * 0.45f));
+  const Engine::UI::TextStyle chipText = Style(std::max(kLeastCopyTextSize, static_cast<int>(chip * 0.45f)));
   if (standard != nullptr) {
     standard->betIndicator = betChip;
     standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
