@@ -141,7 +141,9 @@ std::string Fixed(float v) {
 std::string LayoutFault::Describe() const {
   static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered",
                                            "too small", "too faint"};
-  std::string s = textPath + " \"" + text + "\": " + kNames[static_cast<int>(kind)];
+  std::string shown;   // on one line, as a report lists it
+  for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+  std::string s = textPath + " \"" + shown + "\": " + kNames[static_cast<int>(kind)];
   if (!coverPath.empty()) s += " by " + coverPath;
   if (!detail.empty()) s += " (" + detail + ")";
   return s;
@@ -392,11 +394,22 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.resize(firstOfText);
       continue;
     }
+    bool wantedOver = false;
     for (const auto& [over, hidden] : covers) {
-      if (CarriesText(*over->object, plain) || (wanted && wanted(*item.object, *over->object))) continue;
+      if (CarriesText(*over->object, plain)) continue;
+      if (wanted && wanted(*item.object, *over->object)) {
+        wantedOver = true;
+        continue;
+      }
       report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / area)) + "% of its glyphs hidden",
              over->object->Path());
     }
+    // Under a wanted overlay the text waits unread until the overlay goes: its size and contrast then are not
+    // what a player reads it at.
+    if (wantedOver)
+      faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
+                                  [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small || f.kind == LayoutFault::Kind::Faint; }),
+                   faults.end());
   }
   return faults;
 }

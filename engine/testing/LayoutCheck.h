@@ -22,6 +22,7 @@
 //   a text drawn under kSmallTextPixels). A text drawn with an outline or a shadow is measured against that
 //   effect's colour as well, and the better of the two counts: the outline is what it is read against. The label
 //   of a control that takes no press now is dimmed on purpose and is not measured.
+//   Nor is a text under a wanted overlay (the check's `wanted`): it waits unread until the overlay goes.
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //

@@ -48,7 +48,7 @@ const std::vector<Size> kPhone(std::begin(kPhoneSizes), std::end(kPhoneSizes));
 class FramedGameLayout : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
-  CaseRecord record(GetParam());
+  CaseRecord record("InFrame:" + GetParam());
   const Game game = GameOf(GetParam());
   {
     LayoutWorld desktop(record, kDesktopSizes[0], false);

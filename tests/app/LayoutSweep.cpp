@@ -22,6 +22,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/AppSettingsFile.h"
 #include "hub/rewrite/GameLoader.h"
+#include "tests/app/LayoutOpenFaults.h"
 
 
 namespace LayoutSweep {
@@ -63,20 +64,6 @@ constexpr WantedText kWantedTexts[] = {
      "the phone frame's OPTIONS button fades to a fifth over the game when left alone; a tap brings it back"},
     {"Options/Windows/Buttons/FullScreen/Label", LayoutFault::Kind::Faint,
      "the phone frame's FULL SCREEN button fades with OPTIONS when left alone; a tap brings it back"},
-};
-
-// ---- open faults
-
-// Faults the sweeps find that are not mended yet: each by the case (a scene, or a game launched from the hub) it
-// is seen in, the last names of its text's path, its kind, and where it is seen. Case and path are patterns
-// ('#' a number, '*' anything), so a fault of every copy or of every game is one entry.
-struct OpenFault {
-  std::string_view caseName, text;
-  LayoutFault::Kind kind;
-  std::string_view where;
-};
-constexpr OpenFault kOpenFaults[] = {
-    {"__none__", "__none__", LayoutFault::Kind::Small, "placeholder"},
 };
 
 bool EndsWithPath(std::string_view path, std::string_view tail) {
