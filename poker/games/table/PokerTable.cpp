@@ -40,6 +40,8 @@ using Engine::UI::At;
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kBar = Color(0, 0, 0, 0.45f);
 constexpr Color kBannerColor = Color(0.05f, 0.08f, 0.16f, 0.88f);
+// The least size of a copy's banner and bet chip texts: read at 1024 x 768, where the table is drawn at 0.8.
+constexpr int kLeastCopyTextSize = 15;
 constexpr Color kHeldColor = Color::FromBytes(255, 215, 90);
 constexpr Color kHeldText = Color::FromBytes(70, 40, 0);
 constexpr float kTopBar = 56;
@@ -201,7 +203,8 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   banner->image()->color = kBannerColor;
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = kBannerColor;
-  const int nameSize = std::max(12, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
+  // Small copies stay readable.
+  const int nameSize = std::max(kLeastCopyTextSize, static_cast<int>(bannerHeight * 0.55f));
   // The hand's name and its win shrink on their lines on a small hand rather than lose their ends.
   view->handIndicatorLabel = Engine::UI::ShrinkToOneLine(
       Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
@@ -217,7 +220,7 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
                                                 At(-2.5f * step - chip * 0.7f, 0, chip, chip));
   betChip->raycastTarget = false;
-  const Engine::UI::TextStyle chipText = Style(static_cast<int>(chip * 0.45f));
+  const Engine::UI::TextStyle chipText = Style(std::max(kLeastCopyTextSize, static_cast<int>(chip * 0.45f)));
   if (standard != nullptr) {
     standard->betIndicator = betChip;
     standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
@@ -248,12 +251,17 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
 
-// Returns the panel's height.
-float BuildPays(GameObject* canvas, const TableDesign& design) {
-  // Room for the longest of the game's tables: the chooser or the pays may bring in any of them.
-  size_t rowCount = static_cast<size_t>(std::max(design.paysPanelRows, 0));
+// The rows of the longest of the game's tables, or `least`: the chooser or the pays may bring in any of them.
+size_t LongestTable(const TableDesign& design, int least) {
+  size_t rowCount = static_cast<size_t>(std::max(least, 0));
   for (const GameFamily family : design.paytables)
     if (const PaytableRows rows = PaytableValues::GetPaytable(family)) rowCount = std::max(rowCount, rows->size());
+  return rowCount;
+}
+
+// Returns the panel's height.
+float BuildPays(GameObject* canvas, const TableDesign& design) {
+  const size_t rowCount = LongestTable(design, design.paysPanelRows);
   // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
   const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rowCount, 1)));
   const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
@@ -480,7 +488,9 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
                                                      .coins = design.seePaysCoins,
                                                      .scrolling = design.scrollingSeePays,
-                                                     .rows = design.seePaysRows,
+                                                     // Every row of the longest table has its own line:
+                                                     // past the window's rows they ran over its buttons.
+                                                     .rows = static_cast<int>(LongestTable(design, design.seePaysRows)),
                                                      .extraColumn = design.seePaysExtraColumn,
                                                      .extraWidth = design.seePaysExtraWidth,
                                                      .nameWidth = design.seePaysNameWidth,

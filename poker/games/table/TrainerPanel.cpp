@@ -43,6 +43,8 @@ constexpr float kMiniWidth = 44;
 constexpr float kMiniHeight = 62;
 constexpr float kMiniStep = 49;
 constexpr float kStatsLeft = 324;
+// The least size of the panel's words: read where the table is drawn at 0.8 (a 1024 x 768 screen).
+constexpr int kLeastTextSize = 15;
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kHousing = Color(0.04f, 0.05f, 0.08f, 0.92f);
 constexpr Color kStatsBack = Color(0.07f, 0.12f, 0.10f, 1);
@@ -108,7 +110,10 @@ void Lamps(GameObject* content, StopLightInterfaceBehaviour& panel, Common::Stop
 }
 
 Engine::Text* StatLine(GameObject* parent, const char* name, float y, const char* caption) {
-  Engine::UI::NewText(parent, std::string(name) + "Caption", caption, At(Anchor::TopLeft, 4, y, 70, 22), Style(13, kCream));
+  // Regular, not bold: at the least size the longest caption still leaves the figure its room.
+  Engine::UI::TextStyle captionStyle = Style(kLeastTextSize, kCream);
+  captionStyle.style = Engine::FontStyle::Normal;
+  Engine::UI::NewText(parent, std::string(name) + "Caption", caption, At(Anchor::TopLeft, 4, y, 76, 22), captionStyle);
   return Engine::UI::NewText(parent, name, "0", At(Anchor::TopLeft, 64, y, 46, 22),
                              Style(15, Color::white(), Engine::TextAnchor::MiddleRight));
 }
@@ -223,7 +228,7 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   stats->handsCorrectTxt = StatLine(statsBack->gameObject(), "Correct", -28, "CORRECT");
   stats->percentageCorrectTxt = StatLine(statsBack->gameObject(), "Percent", -52, "SCORE");
   stats->resetBtn = Engine::UI::NewButton(statsBack->gameObject(), "Reset", "ui_button_gray", "RESET",
-                                          At(Anchor::TopLeft, 8, -84, 100, 28), {}, {.size = 14, .style = Engine::FontStyle::Bold});
+                                          At(Anchor::TopLeft, 8, -84, 100, 28), {}, {.size = kLeastTextSize, .style = Engine::FontStyle::Bold});
   training->stats = stats;
   Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", NagPlace(),
                                              Style(20, accent, Engine::TextAnchor::MiddleCenter));
@@ -233,8 +238,8 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   // is (the light's cards and its text are never out together).
   training->stoplightUnavailableNag = panel->disabledStoplightText.Get()->gameObject();
 
-  // The switch and the exit button along the foot of the panel.
-  const Engine::UI::TextStyle small{.size = 13, .style = Engine::FontStyle::Bold};
+  // The switch and the exit button along the foot of the panel (the frame's finish-hand notice stands under it).
+  const Engine::UI::TextStyle small{.size = 13, .style = Engine::FontStyle::Bold, .shadow = true};
   Engine::Button* toggle = Engine::UI::NewButton(p, "Switch", "ui_button_blue", StopLightInterfaceBehaviour::kDisableLabel,
                                                  At(Anchor::TopLeft, 70, -140, 236, 28), {}, small);
   panel->enableStoplightButton = toggle;
