@@ -68,11 +68,20 @@ struct Geometry {
   float slaveDashboard;
 };
 
+// A slave board's dashboard stands its three values one under the other, each caption at the left of its line and
+// its value at the right: in one line, on a board a third of the main one's width, the captions and values were
+// shrunk to a few pixels and ran together ("BET0"). Its lines are the smallest a player reads on the stage at any
+// screen size (the stage is shrunk to 0.8 on a 4:3 screen).
+constexpr int kSlaveDashboardFont = 15;
+constexpr float kSlaveDashboardLine = 17;
+constexpr float kSlaveDashboard = 3 * kSlaveDashboardLine;
+
 Geometry GeometryFor(int boards) {
-  // Eight boards (seven slave boards) take the ten-board spots, in the same three columns.
-  if (boards >= 8) return {34, 30, 15, 3, 10.6f, 11, 6, 16};
-  if (boards >= 5) return {38, 34, 17, 2, 14.5f, 14, 8, 20};
-  return {46, 40, 20, 1, 23, 19, 10, 22};
+  // Eight boards (seven slave boards) take the ten-board spots, in the same three columns; their rows of spots are
+  // a little flatter so three boards and their dashboards fill the panel's height, and three columns its width.
+  if (boards >= 8) return {34, 30, 15, 3, 10.5f, 10, 6, kSlaveDashboard};
+  if (boards >= 5) return {38, 34, 17, 2, 14.5f, 14, 8, kSlaveDashboard};
+  return {46, 40, 20, 1, 23, 19, 10, kSlaveDashboard};
 }
 
 constexpr Color kNumberShadow = Color(0, 0, 0, 0.7f);
@@ -219,18 +228,26 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
   return spot;
 }
 
-// A dashboard of three captioned values.
-void Dashboard(GameObject* parent, const UI::Place& place, int size) {
+// A dashboard of three captioned values: side by side in one line (the main board), or stacked, one line each
+// (a slave board).
+void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacked = false) {
   GameObject* dashboard = UI::NewRect(parent, "GRP_Dashboard", place)->gameObject();
   const float third = place.size.x / 3;
+  const float line = place.size.y / 3;
   const char* captions[] = {"BET", "HITS", "WIN"};
   const char* names[] = {"TXT_Bet", "TXT_Hits", "TXT_Win"};
   for (int i = 0; i < 3; ++i) {
     const float x = third * static_cast<float>(i);
-    Label(dashboard, Str("Caption", i), captions[i], TopLeft(x + 2, 0, third * 0.42f, place.size.y), std::max(6, size - 3), kCaption,
-          TextAnchor::MiddleLeft);
-    Text* value = Label(dashboard, names[i], "", TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y), size, Color::white(),
-                        TextAnchor::MiddleLeft);
+    const float y = -line * static_cast<float>(i);
+    Text* caption = Label(dashboard, Str("Caption", i), captions[i],
+                          stacked ? TopLeft(4, y, place.size.x * 0.5f, line) : TopLeft(x + 2, 0, third * 0.42f, place.size.y),
+                          stacked ? size : std::max(6, size - 3), kCaption, TextAnchor::MiddleLeft);
+    Text* value = Label(dashboard, names[i], "",
+                        stacked ? TopLeft(place.size.x * 0.4f, y, place.size.x * 0.6f - 4, line)
+                                : TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y),
+                        size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+    // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.
+    if (stacked) caption->verticalOverflow = value->verticalOverflow = VerticalWrapMode::Overflow;
     value->gameObject()->AddComponent<Shadow>()->effectColor = kNumberShadow;
     auto* outline = value->gameObject()->AddComponent<Outline>();
     outline->effectColor = Color::FromBytes(120, 60, 0);
@@ -305,7 +322,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
     value->defaultTextColor = d.numberColor;
     slave->Values.emplace_back(value);
   }
-  Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), std::max(8, static_cast<int>(g.slaveDashboard * 0.55f)));
+  Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), kSlaveDashboardFont, /*stacked=*/true);
   slave->hitOverlay = BorderOverlay(root, TopLeft(-3, 3, width + 6, grid + 6));
   UnderSpots(slave->hitOverlay.Get(), slave->Values.front()->gameObject());
   slave->winOverlay = Sparkle(root, TopLeft(0, 0, width, grid));
@@ -316,7 +333,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
   masked->raycastTarget = false;
   slave->betOverlay = shade->gameObject();
   Text* reminder = Label(root, "TXT_BetReminder", "BET ONE\nTO PLAY", UI::At(0, 0, width, grid * 0.6f),
-                         std::max(9, static_cast<int>(g.slaveStepY * 1.1f)), kGold);
+                         kSlaveDashboardFont, kGold);
   reminder->gameObject()->AddComponent<Shadow>()->effectColor = Color(0, 0, 0, 0.8f);
   slave->betReminder = reminder->gameObject();
   return slave;
