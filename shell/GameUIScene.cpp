@@ -49,6 +49,8 @@ constexpr float kHeaderTop = 364;
 constexpr float kOptionHeight = 36;
 constexpr float kOptionStep = 42;
 constexpr float kOptionWidth = 440, kOptionGap = 10;
+// The paytables window: the heading, seven rows of 46 and their gaps, the CLOSE band.
+constexpr float kPaytablesHeight = 70 + 7 * 46 + 6 * 8 + 100;
 constexpr float kHalfOption = (kOptionWidth - kOptionGap) / 2;
 constexpr float kFooterBottom = 720 - (kHeaderTop + 44 + 4 + 3 * kOptionStep);
 // In training play the draw tables' trainer panel fills the column (370..546 from the top); the header moves under
@@ -134,8 +136,9 @@ GameObject* Windows(GameObject* frameObject, GameUIOptions& options, GameUIContr
   GameObject* windows = Engine::UI::NewSortingCanvas(frameObject, "Windows", ShellLook::kCoverSortingOrder);
   Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));
   options.windowBackground = backdrop->gameObject();
-  // An opaque sheet under the framed panel, so the table does not show through it.
-  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_round", At(0, 0, 640, 420),
+  // An opaque sheet under the framed panel, so the table does not show through it; tall enough for the longest
+  // list a game offers (Delvoni's six paytables ran under CLOSE in a sheet of five rows).
+  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_round", At(0, 0, 640, kPaytablesHeight),
                                                   Color::FromBytes(12, 24, 44));
   Engine::UI::NewImage(paytables->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
   Engine::UI::NewText(paytables->gameObject(), "Title", "PAYTABLES", At(Anchor::StretchTop, 0, -20, 0, 40),
