@@ -209,8 +209,11 @@ GameObject* Sparkle(GameObject* parent, const UI::Place& place) {
   return overlay;
 }
 
-// A spot: its picture, the caught badge under its number, and the number.
-GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const SpotSprites& sprites, int font, Color numberColor) {
+// A spot: its picture, the caught badge under its number, and the number. A slave board's spots go without their
+// numbers, as on the cabinet's small cards: a few pixels tall, no player could read them, and the board's pattern
+// of colours (marked, drawn, caught) is what it shows.
+GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const SpotSprites& sprites, int font, Color numberColor,
+                 bool numbered = true) {
   Image* image = UI::NewImage(parent, Str("Spot", number), sprites.spriteDefault, place);
   GameObject* spot = image->gameObject();
   const float side = std::min(place.size.x, place.size.y) * 0.92f;
@@ -220,7 +223,7 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
   pulse->controller = PulseController();
   pulse->SetEnabled(false);
   badge->gameObject()->SetActive(false);
-  Text* text = UI::NewText(spot, "Text", std::to_string(number), UI::Fill(),
+  Text* text = UI::NewText(spot, "Text", numbered ? std::to_string(number) : std::string(), UI::Fill(),
                            {.size = font, .color = numberColor, .style = FontStyle::Bold});
   auto* shadow = text->gameObject()->AddComponent<Shadow>();
   shadow->effectColor = kNumberShadow;
@@ -314,7 +317,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
     const int c = (n - 1) % 10, r = (n - 1) / 10;
     const UI::Place place = TopLeft(4 + g.slaveStepX * static_cast<float>(c) + 1, -(4 + g.slaveStepY * static_cast<float>(r) + 1),
                                     g.slaveStepX - 2, g.slaveStepY - 2);
-    GameObject* spot = Spot(root, n, place, d.slaveSpotSprites, g.slaveFont, d.numberColor);
+    GameObject* spot = Spot(root, n, place, d.slaveSpotSprites, g.slaveFont, d.numberColor, /*numbered=*/false);
     spot->GetComponent<Image>()->raycastTarget = false;
     OstrelGlendorKenoSlaveBoardValue* value = Make(d.kinds.slaveSpot, *spot);
     value->number = n;
@@ -326,7 +329,8 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
   slave->hitOverlay = BorderOverlay(root, TopLeft(-3, 3, width + 6, grid + 6));
   UnderSpots(slave->hitOverlay.Get(), slave->Values.front()->gameObject());
   slave->winOverlay = Sparkle(root, TopLeft(0, 0, width, grid));
-  Image* shade = UI::NewImage(root, "IMG_Shade", "ui_round", UI::Fill(), kShade);
+  // The shade of a board without a bet dims its spots; its dashboard (BET 0) stays as readable as the others'.
+  Image* shade = UI::NewImage(root, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid), kShade);
   shade->raycastTarget = false;
   Image* masked = UI::NewImage(UI::NewRect(shade->gameObject(), "GRP_Blocker", UI::Fill())->gameObject(), "IMG_Masked", "ui_round",
                                UI::Fill(), Color(0, 0, 0, 0.25f));
