@@ -351,7 +351,8 @@ void Finish(const CabinetParts& parts) {
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
     auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
     if (slave == nullptr) continue;
-    slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 18, false));
+    // A small board's badge as big as its "5X" needs at the smallest size read (15 at 0.7 of the badge's height).
+    slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 22, false));
     slave->multiplierHighlight = Ref<GameObject>(slave->gameObject()->Find("IMG_Multiplier/IMG_Highlight"));
     // Every spot of a further board can be touched once the board is open (its cover then stands aside).
     for (const auto& value : slave->Values) {

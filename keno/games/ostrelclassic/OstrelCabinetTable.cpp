@@ -68,11 +68,15 @@ struct Geometry {
   float slaveDashboard;
 };
 
+// The smallest text size a player reads on the stage at any screen size: the stage is drawn at 0.8 on a 4:3
+// screen, where capitals must stand 8.5 pixels (1/90 of 768).
+constexpr int kSmallestRead = 15;
+
 // A slave board's dashboard stands its three values one under the other, each caption at the left of its line and
 // its value at the right: in one line, on a board a third of the main one's width, the captions and values were
 // shrunk to a few pixels and ran together ("BET0"). Its lines are the smallest a player reads on the stage at any
 // screen size (the stage is shrunk to 0.8 on a 4:3 screen).
-constexpr int kSlaveDashboardFont = 15;
+constexpr int kSlaveDashboardFont = kSmallestRead;
 constexpr float kSlaveDashboardLine = 17;
 constexpr float kSlaveDashboard = 3 * kSlaveDashboardLine;
 
@@ -232,7 +236,7 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
 }
 
 // A dashboard of three captioned values: side by side in one line (the main board), or stacked, one line each
-// (a slave board).
+// (a slave board, whose lighter panel takes cream captions: the main board's soft blue read at 3:1 on it).
 void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacked = false) {
   GameObject* dashboard = UI::NewRect(parent, "GRP_Dashboard", place)->gameObject();
   const float third = place.size.x / 3;
@@ -244,7 +248,7 @@ void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacke
     const float y = -line * static_cast<float>(i);
     Text* caption = Label(dashboard, Str("Caption", i), captions[i],
                           stacked ? TopLeft(4, y, place.size.x * 0.5f, line) : TopLeft(x + 2, 0, third * 0.42f, place.size.y),
-                          stacked ? size : std::max(6, size - 3), kCaption, TextAnchor::MiddleLeft);
+                          stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption, TextAnchor::MiddleLeft);
     Text* value = Label(dashboard, names[i], "",
                         stacked ? TopLeft(place.size.x * 0.4f, y, place.size.x * 0.6f - 4, line)
                                 : TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y),
@@ -405,8 +409,10 @@ void ThreeBoardPays(GameObject* panel, OstrelGlendorKenoPaytableBoard& pays) {
   constexpr float kTop = -100, kRow = 32, kColumnWidth = 104, kHitWidth = 28, kWinWidth = 68;
   for (int column = 0; column < 2; ++column) {
     const float x = 12 + (kColumnWidth + 4) * static_cast<float>(column);
-    Label(panel, Str("HitHeader", column), "HIT", TopLeft(x, -74, kHitWidth, 22), 13, kCaption, TextAnchor::MiddleLeft);
-    Label(panel, Str("WinHeader", column), "WIN", TopLeft(x + kHitWidth, -74, kWinWidth, 22), 13, kCaption, TextAnchor::MiddleRight);
+    // The headings at the smallest size read on a 4:3 screen; HIT runs on over the win's box, whose WIN stands
+    // at its right.
+    Label(panel, Str("HitHeader", column), "HIT", TopLeft(x, -74, kColumnWidth / 2, 22), kSmallestRead, kCaption, TextAnchor::MiddleLeft);
+    Label(panel, Str("WinHeader", column), "WIN", TopLeft(x + kHitWidth, -74, kWinWidth, 22), kSmallestRead, kCaption, TextAnchor::MiddleRight);
   }
   for (int slot = 0; slot < 8; ++slot) {
     const int column = slot < 5 ? 0 : 1, row = slot < 5 ? slot : slot - 5;
@@ -419,16 +425,16 @@ void ThreeBoardPays(GameObject* panel, OstrelGlendorKenoPaytableBoard& pays) {
   }
   pays.defaultTextColour = kCream;
   UI::NewText(panel, "Note", "EVERY BOARD WITH A BET PLAYS ITS OWN 20 BALLS AND PAYS ITS OWN CATCH AT ITS OWN BET.",
-              UI::At(Anchor::Bottom, 0, 110, 210, 90), {.size = 14, .color = kCaption, .style = FontStyle::Bold});
+              UI::At(Anchor::Bottom, 0, 110, 210, 90), {.size = kSmallestRead, .color = kCaption, .style = FontStyle::Bold});
   UI::NewText(panel, "Lit", "A LIT BORDER SHOWS A BOARD'S CATCH.", UI::At(Anchor::Bottom, 0, 40, 210, 50),
-              {.size = 14, .color = kGold, .style = FontStyle::Bold});
+              {.size = kSmallestRead, .color = kGold, .style = FontStyle::Bold});
 }
 
 // Seven fixed lines (line 0 the highest catch), then the win table of the ten boards.
 void TenBoardPays(GameObject* panel, Classic::KenoPaytableBoard& pays, OstrelDravikKenoWintableBoard& table) {
   PaysHeading(panel, pays);
-  Label(panel, "HitHeader", "HIT", TopLeft(18, -72, 60, 20), 14, kCaption, TextAnchor::MiddleLeft);
-  Label(panel, "WinHeader", "WIN", UI::At(Anchor::TopRight, -18, -72, 100, 20), 14, kCaption, TextAnchor::MiddleRight);
+  Label(panel, "HitHeader", "HIT", TopLeft(18, -72, 60, 20), kSmallestRead, kCaption, TextAnchor::MiddleLeft);
+  Label(panel, "WinHeader", "WIN", UI::At(Anchor::TopRight, -18, -72, 100, 20), kSmallestRead, kCaption, TextAnchor::MiddleRight);
   for (int line = 0; line < 7; ++line) {
     const float y = -94 - 23 * static_cast<float>(line);
     pays.hitTexts.emplace_back(PayText(panel, Str("Hit", line), TopLeft(18, y, 60, 23), 18, TextAnchor::MiddleLeft));
@@ -441,9 +447,9 @@ void TenBoardPays(GameObject* panel, Classic::KenoPaytableBoard& pays, OstrelDra
     Image* back = UI::NewImage(panel, Str("WinRow", row), "ui_round", UI::At(Anchor::Top, 0, -286 - 19.6f * static_cast<float>(row), 212, 18));
     back->raycastTarget = false;
     GameObject* r = back->gameObject();
-    UI::NewText(r, "TXT_Hits", "", TopLeft(8, 0, 100, 18), {.size = 13, .color = kInk, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
+    UI::NewText(r, "TXT_Hits", "", TopLeft(8, 0, 100, 18), {.size = kSmallestRead, .color = kInk, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
     UI::NewText(r, "TXT_Winnings", "", UI::At(Anchor::TopRight, -8, 0, 100, 18),
-                {.size = 13, .color = kInk, .align = TextAnchor::MiddleRight, .style = FontStyle::Bold});
+                {.size = kSmallestRead, .color = kInk, .align = TextAnchor::MiddleRight, .style = FontStyle::Bold});
     r->SetActive(false);
     table.tableRows.emplace_back(r);
   }
@@ -460,6 +466,8 @@ void DrawRack(GameObject& canvas) {
   GameObject* machine = balls->Find("Machine");
   RectTransform::On(*machine).SetAnchoredPosition({0, 160});
   machine->transform.localScale = {kBallScale, kBallScale, 1};
+  // Its word grows back what the rack's scale takes, to the smallest size read.
+  if (GameObject* word = machine->Find("Label")) word->GetComponent<Text>()->fontSize = static_cast<int>(std::ceil(kSmallestRead / kBallScale));
   for (int i = 0; i < 20; ++i) {
     GameObject* slot = balls->Find(Str("Slot", i));
     const float x = -1.5f * kBallStepX + kBallStepX * static_cast<float>(i % 4);
