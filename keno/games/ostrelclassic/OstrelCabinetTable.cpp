@@ -124,7 +124,8 @@ namespace {
 
 void RegisterPictures() {
   RegisterRounded("ostrel_spot", 64, 56, 12, Color::FromBytes(44, 74, 156), Color::FromBytes(22, 38, 92), 3);
-  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(236, 132, 26), Color::FromBytes(150, 70, 10), 3);
+  // A marked spot's orange is deep enough for its white number to read (3.6:1; a lighter one read at 2.6:1).
+  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(214, 104, 14), Color::FromBytes(150, 70, 10), 3);
   RegisterRounded("ostrel_spot_drawn", 64, 56, 12, Color::FromBytes(204, 34, 50), Color::FromBytes(112, 12, 22), 3);
   RegisterRounded("ostrel_spot_hit", 64, 56, 12, Color::FromBytes(252, 214, 70), Color::FromBytes(170, 120, 10), 3);
   RegisterRounded("ostrel_catch", 48, 48, 24, Color::FromBytes(255, 224, 84), Color::FromBytes(255, 250, 214), 4);
@@ -290,6 +291,8 @@ void MainBoard(GameObject& groups, OstrelGlendorKenoBoard& board, const CabinetD
   board.hitOverlay = BorderOverlay(block, TopLeft(-4, 4, width + 8, grid + 8));
   UnderSpots(board.hitOverlay.Get(), board.values.front()->gameObject());
   board.winOverlay = Sparkle(block, TopLeft(0, 0, width, grid));
+  // The win's glow lights the board round its spots, under them: over them it washed out their numbers.
+  UnderSpots(board.winOverlay.Get(), board.values.front()->gameObject());
   board.betOverlay = Overlay(block, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid + kMainDashboard), kShade)->gameObject();
   board.borderOverlayColors = d.borderColors;
 }
