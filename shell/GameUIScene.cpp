@@ -48,6 +48,10 @@ using ShellLook::Style;
 constexpr float kHeaderTop = 364;
 constexpr float kOptionHeight = 36;
 constexpr float kOptionStep = 42;
+constexpr float kOptionWidth = 440, kOptionGap = 10;
+// The paytables window: the heading, seven rows of 46 and their gaps, the CLOSE band.
+constexpr float kPaytablesHeight = 70 + 7 * 46 + 6 * 8 + 100;
+constexpr float kHalfOption = (kOptionWidth - kOptionGap) / 2;
 constexpr float kFooterBottom = 720 - (kHeaderTop + 44 + 4 + 3 * kOptionStep);
 // In training play the draw tables' trainer panel fills the column (370..546 from the top); the header moves under
 // it, into the band of the table's game-over line, which is empty while a hand is under way - the only time the
@@ -132,8 +136,9 @@ GameObject* Windows(GameObject* frameObject, GameUIOptions& options, GameUIContr
   GameObject* windows = Engine::UI::NewSortingCanvas(frameObject, "Windows", ShellLook::kCoverSortingOrder);
   Engine::Image* backdrop = Engine::UI::NewImage(windows, "Backdrop", "ui_white", Engine::UI::Fill(), Color(0, 0, 0, 0.55f));
   options.windowBackground = backdrop->gameObject();
-  // An opaque sheet under the framed panel, so the table does not show through it.
-  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_round", At(0, 0, 640, 420),
+  // An opaque sheet under the framed panel, so the table does not show through it; tall enough for the longest
+  // list a game offers (Delvoni's six paytables ran under CLOSE in a sheet of five rows).
+  Engine::Image* paytables = Engine::UI::NewImage(windows, "Paytables", "ui_round", At(0, 0, 640, kPaytablesHeight),
                                                   Color::FromBytes(12, 24, 44));
   Engine::UI::NewImage(paytables->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
   Engine::UI::NewText(paytables->gameObject(), "Title", "PAYTABLES", At(Anchor::StretchTop, 0, -20, 0, 40),
@@ -156,6 +161,22 @@ GameObject* Windows(GameObject* frameObject, GameUIOptions& options, GameUIContr
   return windows;
 }
 
+// A window of the desktop form's own over the backdrop, as big as the paytables', with its title and CLOSE.
+GameObject* LeaderboardWindow(GameObject* windows, GameUIOptions& options) {
+  Engine::Image* sheet = Engine::UI::NewImage(windows, "LeaderboardWindow", "ui_round", At(0, 0, 640, 220),
+                                              Color::FromBytes(12, 24, 44));
+  Engine::UI::NewImage(sheet->gameObject(), "Panel", "ui_panel", Engine::UI::Fill(), Color::FromBytes(20, 40, 70));
+  Engine::UI::NewText(sheet->gameObject(), "Title", "LEADERBOARD", At(Anchor::StretchTop, 0, -20, 0, 40), Style(30, kGold));
+  GameObject* strip = Engine::UI::NewRect(sheet->gameObject(), "Slot", At(0, 4, 600, 46))->gameObject();
+  Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::leaderboard.Build, strip, false);
+  Engine::UI::NewButton(sheet->gameObject(), "Close", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 0, 16, 160, 44),
+                        [ref = Engine::Ref<GameUIOptions>(&options)] {
+                          if (GameUIOptions* options = ref.Get()) options->CloseAllWindows();
+                        });
+  sheet->gameObject()->SetActive(false);
+  return sheet->gameObject();
+}
+
 void BuildTablet(GameObject* frameObject) {
   auto* frame = frameObject->AddComponent<TabletGameUIController>();
   frame->header = Header(frameObject, *frame);
@@ -172,9 +193,12 @@ void BuildTablet(GameObject* frameObject) {
   auto* options = f->AddComponent<TabletGameUIOptions>();
   options->gameModeBtn = SmallButton(f, "GameMode", "ui_button_teal", GameUIOptions::kEnterTraining, 0, 0, 440);
   options->gameModeBtnLabel = Engine::UI::LabelOf(*options->gameModeBtn);
-  options->paytablesBtn = SmallButton(f, "Paytables", "ui_button_blue", "PAYTABLES", 0, -kOptionStep, 440);
-  options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -2 * kOptionStep, 215);
-  options->signUpBtn = SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", 225, -2 * kOptionStep, 215);
+  // PAYTABLES shares its row with the lobby chat's CHAT (moved in below); SIGN IN and SIGN UP share theirs with
+  // LEADERBOARD, which a visitor never sees.
+  options->paytablesBtn = SmallButton(f, "Paytables", "ui_button_blue", "PAYTABLES", 0, -kOptionStep, kHalfOption);
+  options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -2 * kOptionStep, kHalfOption);
+  options->signUpBtn = SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", kHalfOption + kOptionGap, -2 * kOptionStep, kHalfOption);
+  options->leaderBtn = SmallButton(f, "Leaderboard", "ui_button_purple", "LEADERBOARD", 0, -2 * kOptionStep, kOptionWidth);
   frame->optionsController = options;
 
   // The column belongs to the trainer's panel while it shows in training play.
@@ -188,14 +212,22 @@ void BuildTablet(GameObject* frameObject) {
   column->headerTopUnderTrainer = kHeaderTopUnderTrainer;
   column->Apply(GameUIController::CurrentPlayMode == GameUIController::PlayMode::Training);
 
-  // The leaderboard strip's slot, filled by the community when the app is wired; under the windows, which cover it.
-  GameObject* strip = Engine::UI::NewRect(frameObject, "Leaderboard", ShellLook::LeaderboardStripPlace())->gameObject();
-  Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::leaderboard.Build, strip, false);
-  // The lobby chat's slot, filled by the community: the CHAT button under the column's options and its window.
+  // The lobby chat's slot, filled by the community: the CHAT button and its window, which opens over the column.
   GameObject* chat = Engine::UI::NewRect(frameObject, "Chat", At(Anchor::BottomLeft, 16, 0, 440, 720))->gameObject();
   Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::chat.Build, chat);
+  // The CHAT button stands among the option rows, beside PAYTABLES, and goes wherever the column goes (a table
+  // laid out from the centre moves the rows; a button left in the chat's slot stayed behind over them).
+  if (GameObject* closed = chat->Find("Closed")) {
+    closed->SetParent(f, false);
+    At(Anchor::TopLeft, 0, 0, kOptionWidth, 3 * kOptionStep).ApplyTo(Engine::RectTransform::On(*closed));
+    if (GameObject* open = closed->Find("Open"))
+      At(Anchor::TopLeft, kHalfOption + kOptionGap, -kOptionStep, kHalfOption, kOptionHeight).ApplyTo(Engine::RectTransform::On(*open));
+  }
 
-  Windows(frameObject, *options, *frame);
+  GameObject* windows = Windows(frameObject, *options, *frame);
+  // The leaderboard's window, opened by LEADERBOARD, with the strip the community fills when the app is wired.
+  GameObject* board = LeaderboardWindow(windows, *options);
+  options->leaderboard = board;
   f->SetActive(true);
 }
 

@@ -17,9 +17,9 @@ inline constexpr Engine::Color kSheet = Engine::Color(0.02f, 0.05f, 0.10f, 0.94f
 // the big-win show (700), the pop-ups (800) and the alerts.
 inline constexpr int kCoverSortingOrder = 650;
 
-// The leaderboard strip's slot in both poker frames: one line in the free band between the main hand and the play
-// bar, right of the table's game-over line, so it covers no card, button or pays (every draw table keeps its main
-// hand and that band in the same place).
+// The leaderboard strip's slot in the older poker frame: one line in the band between the main hand and the play
+// bar, right of the table's game-over line, so it covers no card, button or pays. (The hub's frame keeps its strip
+// in a window instead: some tables put their win lines, nags and prompts in that band.)
 inline Engine::UI::Place LeaderboardStripPlace() { return Engine::UI::At(Engine::UI::Anchor::BottomRight, -8, 102, 794, 46); }
 
 // Bold, shrunk to fit; labels on buttons take the soft shadow.

@@ -23,6 +23,9 @@ void GameFrameLeaderboard::OnEnable() {
   mode_ = Frame::OnPlayModeChanged.Add([this](Frame::PlayMode) { Follow(); });
   network_ = Connection::onNetworkStateChange.Add([this](bool) { Follow(); });
   loginWatch_.Start([this] { Follow(); });
+  // A strip in a window (the phone's, the desktop's) is enabled when the window opens, after the frame said what
+  // it says: it decides at once rather than wait for the next change.
+  Follow();
 }
 
 void GameFrameLeaderboard::OnDisable() {

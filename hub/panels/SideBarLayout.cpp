@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -39,6 +43,20 @@ GameObject* NewList(GameObject* parent, std::string name, const Place& place) {
   list->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
   return list;
 }
+
+// A phone entry's row: the phone's side bar shows and hides the row, the side bar it builds on shows and hides the
+// entry in it. A row whose entry is hidden leaves the list's layout, so it leaves no gap where the entry was.
+class EntryRow : public Engine::Behaviour {
+ public:
+  Engine::Ref<GameObject> entry;
+
+ protected:
+  void LateUpdate() override {
+    auto* element = gameObject()->GetComponent<Engine::LayoutElement>();
+    const GameObject* shown = entry.Get();
+    if (element != nullptr) element->ignoreLayout = shown == nullptr || !shown->activeSelf();
+  }
+};
 
 Engine::Button* Row(GameObject* list, std::string name, std::string label, std::string_view sprite = "ui_button_blue") {
   return Entry(list, std::move(name), std::move(label), At(0, 0, kRowWidth, kRowHeight), sprite);
@@ -125,7 +143,10 @@ GameObject* Build(Engine::Scene& scene, bool phone) {
   auto row = [phone, list](std::string name, std::string label, std::string_view sprite = "ui_button_blue") {
     if (!phone) return Row(list, std::move(name), std::move(label), sprite);
     GameObject* holder = NewRect(list, name + "Row", At(0, 0, kRowWidth, kRowHeight))->gameObject();
-    return Entry(holder, std::move(name), std::move(label), Fill(), sprite);
+    holder->AddComponent<Engine::LayoutElement>();
+    Engine::Button* entry = Entry(holder, std::move(name), std::move(label), Fill(), sprite);
+    holder->AddComponent<EntryRow>()->entry = entry->gameObject();
+    return entry;
   };
   bar->backToMainMenuButton = row("BackToMainMenuBtn", "BACK TO GAMES", "ui_button_gold");
   if (phoneBar != nullptr) {

@@ -5,6 +5,7 @@ namespace Common::Mother::Universal::Game {
 void TabletGameUIOptions::OnEnable() {
   GameUIOptions::OnEnable();
   clicks_.Bind(fullScreenBtn, [] {});
+  clicks_.Bind(leaderBtn, [this] { ToggleWindow(leaderboard.Get()); });
 }
 
 void TabletGameUIOptions::OnDisable() {
@@ -14,6 +15,12 @@ void TabletGameUIOptions::OnDisable() {
 void TabletGameUIOptions::UpdateAvailableOptions(UserAccessLevel level) {
   GameUIOptions::UpdateAvailableOptions(level);
   Show(fullScreenBtn, GameUIController::Size() == GameUIController::GameSize::Standard);
+  Show(leaderBtn, level != UserAccessLevel::Anon);
+}
+
+void TabletGameUIOptions::CloseAllWindows() {
+  GameUIOptions::CloseAllWindows();
+  if (leaderboard) leaderboard->SetActive(false);
 }
 
 }  // namespace Common::Mother::Universal::Game

@@ -25,6 +25,8 @@ using Common::Mother::Universal::Game::Chat::ChatConfig;
 using Common::Mother::Universal::Game::Chat::ChatController;
 
 constexpr const char* kChat = "GameFrame/Chat";
+// The CHAT button stands among the column's option rows.
+constexpr const char* kChatButton = "GameFrame/Footer/Closed/Open";
 constexpr const char* kWindow = "GameFrame/Chat/ChatWindow/Window";
 
 // The chat's lines as a player reads them ("name|message"), the escaping's zero-width marks left out.
@@ -57,7 +59,7 @@ TEST_F(AppChatTest, ARegisteredPlayerChatsFromTheGameFrameWithTheConfiguredServe
   ASSERT_TRUE(shell.Launch());
   Engine::Testing::Harness& engine = shell.engine;
 
-  ASSERT_TRUE(engine.Click(std::string(kChat) + "/Closed/Open"));
+  ASSERT_TRUE(engine.Click(kChatButton));
   ASSERT_TRUE(shell.world.StepUntilReal([] {
     const ChatController* chat = ChatController::Instance();
     return chat && chat->State == ChatController::ClientState::Connected;
@@ -76,14 +78,14 @@ TEST_F(AppChatTest, ARegisteredPlayerChatsFromTheGameFrameWithTheConfiguredServe
   ASSERT_TRUE(engine.Click(std::string(kWindow) + "/Close"));
   engine.Step(30);
   EXPECT_FALSE(engine.IsDrawn(kWindow));
-  EXPECT_TRUE(engine.IsDrawn(std::string(kChat) + "/Closed/Open"));
+  EXPECT_TRUE(engine.IsDrawn(kChatButton));
 }
 
 TEST_F(AppChatTest, OfflineTheFrameChatSaysWhyItHasNoSession) {
   shell.SetUser("b");
   shell.SetConnected(false);
   ASSERT_TRUE(shell.Launch());
-  ASSERT_TRUE(shell.engine.Click(std::string(kChat) + "/Closed/Open"));
+  ASSERT_TRUE(shell.engine.Click(kChatButton));
   shell.engine.Step(30);
   EXPECT_EQ(shell.engine.TextOf(std::string(kWindow) + "/Info"), ChatController::kOfflineText);
   EXPECT_TRUE(server.EventsNamed("joinserver").empty());

@@ -25,7 +25,10 @@ using Common::Core::API::Testing::ScriptedReply;
 using Manager = Poker::GameStateManagerBehaviour;
 
 constexpr const char* kOlderStrip = "InGameUI/Frame/Leaderboard";
-constexpr const char* kNewerStrip = "GameFrame/Leaderboard";
+// The newer frame's strip stands in its leaderboard window, opened by the column's LEADERBOARD.
+constexpr const char* kNewerStrip = "GameFrame/Windows/LeaderboardWindow/Slot";
+constexpr const char* kNewerButton = "GameFrame/Footer/Leaderboard";
+constexpr const char* kNewerList = "GameFrame/Windows/LeaderboardWindow/Leaders";
 constexpr const char* kLeaders =
     R"({"success":true,"thedate":"today","leaders":[{"name":"Bo","score":"9,120","rank":1,"veep":""},)"
     R"({"name":"Cy","score":"4,300","rank":2,"veep":""}]})";
@@ -98,8 +101,18 @@ TEST_F(LeaderboardFrameTest, TheOlderFrameShowsTodaysLeadersAndRefreshesThemWhil
 TEST_F(LeaderboardFrameTest, TheNewerFrameShowsTodaysLeadersAndRefreshesThemWhilePlayed) {
   shell.SetConnected(true);
   ASSERT_TRUE(shell.Launch());
+  ASSERT_TRUE(shell.engine.Click(kNewerButton));
   ExpectLeaders(kNewerStrip);
-  PlayAndExpectRefresh();
+  // While its window is open the strip keeps asking; closed, it leaves the table to a round, and opened again
+  // it shows the list as it stands.
+  const size_t asked = Requests();
+  shell.engine.Step(static_cast<int>(LeaderboardManager::Instance()->refreshRate * 60) + 2);
+  shell.world.Settle();
+  EXPECT_GT(Requests(), asked);
+  ASSERT_TRUE(shell.engine.Click("GameFrame/Windows/LeaderboardWindow/Close"));
+  ASSERT_TRUE(shell.PlayRound());
+  ASSERT_TRUE(shell.engine.Click(kNewerButton));
+  ExpectLeaders(kNewerStrip);
 
   // Losing the connection swaps the rows for the offline line.
   ClearTheHandsResult();
@@ -129,7 +142,8 @@ TEST(LeaderboardStripPlaceTest, TheStripNeverCoversTheResultUnderThePlayersHand)
   };
   constexpr const char* kBanner = "Table/Hands/Hand0/Banner";
   for (const Size size : {Size{1280, 720}, Size{1560, 720}, Size{1920, 1200}, Size{1024, 768}}) {
-    for (const bool older : {true, false}) {
+    // The newer frame's strip stands in a window of its own, over the table only while the player opens it.
+    for (const bool older : {true}) {
       SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + (older ? " older" : " newer"));
       ShellTesting::ShellWorld shell;
       LeaderboardStrip::InstallHooks();
@@ -165,19 +179,20 @@ TEST(LeaderboardStripPlaceTest, TheStripNeverCoversTheResultUnderThePlayersHand)
 TEST_F(LeaderboardFrameTest, APressOnTheStripOpensTheWholeListAndItsCloseButtonShutsIt) {
   shell.SetConnected(true);
   ASSERT_TRUE(shell.Launch());
+  ASSERT_TRUE(shell.engine.Click(kNewerButton));
   ExpectLeaders(kNewerStrip);
   const size_t asked = Requests();
   ASSERT_TRUE(shell.engine.Click(Path(kNewerStrip, "Background/Open")));
   // The window's own request goes out as it opens; the rows it fills may already stand from the strip's list, so
   // the wait is for both.
   ASSERT_TRUE(shell.world.StepUntilReal([&] {
-    return Requests() > asked && shell.engine.TextOf("GameFrame/Leaders/Window/Leader1/Name") == "Cy";
+    return Requests() > asked && shell.engine.TextOf(std::string(kNewerList) + "/Window/Leader1/Name") == "Cy";
   })) << "the window asks for the list as it opens";
-  EXPECT_EQ(shell.engine.TextOf("GameFrame/Leaders/Window/Leader0/Position"), "#1");
-  EXPECT_EQ(shell.engine.TextOf("GameFrame/Leaders/Window/Leader0/Name"), "Bo");
-  EXPECT_NE(shell.engine.Find("GameFrame/Leaders/Window")->GetComponent<TabletLeaderboard>(), nullptr);
-  ASSERT_TRUE(shell.engine.Click("GameFrame/Leaders/Window/Close"));
-  EXPECT_FALSE(shell.engine.Find("GameFrame/Leaders")->activeSelf());
+  EXPECT_EQ(shell.engine.TextOf(std::string(kNewerList) + "/Window/Leader0/Position"), "#1");
+  EXPECT_EQ(shell.engine.TextOf(std::string(kNewerList) + "/Window/Leader0/Name"), "Bo");
+  EXPECT_NE(shell.engine.Find(std::string(kNewerList) + "/Window")->GetComponent<TabletLeaderboard>(), nullptr);
+  ASSERT_TRUE(shell.engine.Click(std::string(kNewerList) + "/Window/Close"));
+  EXPECT_FALSE(shell.engine.Find(kNewerList)->activeSelf());
 }
 
 TEST_F(LeaderboardFrameTest, ThePhoneFramesListIsThePhoneForm) {

@@ -14,6 +14,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "keno/core/KenoPaytableValues.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
 #include "keno/games/chappow/ChappowKenoPays.h"
@@ -359,6 +361,23 @@ TEST(ChappowKenoTest, TheWinMarksCycleMainThenEachWinningBoardInTurnUntilTheHits
 }
 
 // A caught spot lights its board's border for a tenth of a second; a drawn spot without a mark lights nothing.
+// The big board's multiplier badge stands in its dashboard row between a two-digit catch and WIN, clear of both
+// (it rode over the W), whatever multiplier it shows.
+TEST(ChappowKenoTest, TheBigBoardsBadgeKeepsBetweenTheCatchAndWin) {
+  EightBoards table;
+  table.engine.Step(2);
+  const std::string block = "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/";
+  auto rect = [&](const std::string& path) { return Engine::RectTransform::On(*table.engine.Find(path)).ScreenRect(); };
+  auto* hits = table.engine.Find(block + "GRP_Dashboard/TXT_Hits")->GetComponent<Engine::Text>();
+  hits->text = "10";
+  auto* badge = table.engine.Find(block + "IMG_Multiplier/TXT_Multiplier")->GetComponent<Engine::Text>();
+  badge->text = "5X";
+  const Engine::Rect at = rect(block + "IMG_Multiplier");
+  EXPECT_GE(at.xMin(), rect(block + "GRP_Dashboard/TXT_Hits").xMin() + hits->preferredWidth());
+  EXPECT_LE(at.xMax(), rect(block + "GRP_Dashboard/Caption2").xMin());
+  EXPECT_LE(badge->preferredWidth(), at.width);
+}
+
 TEST(ChappowKenoTest, ACatchFlashesItsBoardsBorderForATenthOfASecond) {
   EightBoards table;
   table.main().EraseAllPicks();

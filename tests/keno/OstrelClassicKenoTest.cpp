@@ -212,6 +212,54 @@ TEST(OstrelClassicKenoTest, FiveDigitWinsFitTheirLinesAtTheTopBet) {
   }
 }
 
+// A slave board on every board count: its spots without numbers, and its dashboard's BET, HITS and WIN one line
+// each, caption and value at a size a player reads (they were shrunk to about 5 pixels in one line), a five-digit
+// win beside its caption, every line inside its board and every board inside the board panel; the big board's
+// spots keep their numbers.
+TEST(OstrelClassicKenoTest, SlaveBoardDashboardsStackTheirLinesReadablyInsideTheirBoards) {
+  struct Count {
+    void (*build)(Engine::Scene&);
+    const char* name;
+  };
+  const Count counts[] = {
+      {BuildPlain3, Ostrel::OstrelClassicKeno3HScene::kName},
+      {[](Engine::Scene& scene) { Ostrel::Cabinet::BuildCabinetTable(scene, CabinetDesignFor(5, false, false)); },
+       Ostrel::OstrelClassicKeno5HScene::kName},
+      {BuildScripted10, Ostrel::OstrelClassicKeno10HScene::kName},
+  };
+  for (const Count& count : counts) {
+    SCOPED_TRACE(count.name);
+    CabinetTable table(count.build, count.name);
+    table.engine.Step(2);
+    EXPECT_EQ(table.engine.TextOf(Spot(45) + "/Text"), "45");
+    const Engine::Rect room = Engine::RectTransform::On(*table.engine.Find("Canvas/Board/GRP_Boards")).ScreenRect();
+    for (int k = 0; table.engine.Find(Slave(k)) != nullptr; ++k) {
+      SCOPED_TRACE(Engine::Str("slave ", k));
+      Engine::GameObject* slave = table.engine.Find(Slave(k));
+      const Engine::Rect board = Engine::RectTransform::On(*slave).ScreenRect();
+      EXPECT_TRUE(room.xMin() <= board.xMin() && board.xMax() <= room.xMax() && room.yMin() <= board.yMin() && board.yMax() <= room.yMax())
+          << board.xMin() << "," << board.yMin() << " " << board.xMax() << "," << board.yMax() << " in " << room.xMin() << "," << room.yMin() << " " << room.xMax() << "," << room.yMax();
+      // Its spots show their marks by colour alone: numbers a few pixels tall could not be read.
+      for (int n : {1, 45, 80}) EXPECT_EQ(table.engine.TextOf(Slave(k) + Engine::Str("/Spot", n, "/Text")), "") << n;
+      float above = board.yMax();
+      for (int line = 0; line < 3; ++line) {
+        auto* caption = slave->Find(Engine::Str("GRP_Dashboard/Caption", line))->GetComponent<Engine::Text>();
+        auto* value = slave->Find(std::string("GRP_Dashboard/") + (line == 0 ? "TXT_Bet" : line == 1 ? "TXT_Hits" : "TXT_Win"))
+                          ->GetComponent<Engine::Text>();
+        value->text = "10000";
+        const Engine::Rect at = Engine::RectTransform::On(*caption->gameObject()).ScreenRect();
+        EXPECT_GE(caption->fontSize, 15) << caption->text;
+        EXPECT_GE(value->fontSize, 15);
+        EXPECT_FALSE(caption->resizeTextForBestFit || value->resizeTextForBestFit);
+        EXPECT_LE(caption->preferredWidth() + value->preferredWidth() + 8, board.width) << caption->text;
+        EXPECT_LE(at.yMax(), above + 0.5f) << caption->text;  // under the line above it, in order
+        EXPECT_GE(at.yMin(), board.yMin() - 0.5f) << caption->text;
+        above = at.yMin();
+      }
+    }
+  }
+}
+
 TEST(OstrelClassicKenoTest, WinningBoardsAreHighlightedGroupByGroupUnlessEveryBoardWonAlike) {
   struct Case {
     const char* what;

@@ -180,7 +180,8 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
   const auto frameKeepsOffThePanel = [](const ShellWorld& world) {
     world.ExpectTheTrainerHoldsTheColumn({"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
                                           "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
-                                          "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp"});
+                                          "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp",
+                                          "GameFrame/Footer/Leaderboard"});
   };
   for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
     SCOPED_TRACE(account);
@@ -215,6 +216,18 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
     EXPECT_TRUE(world.TakesItsClick("GameFrame/Footer/Paytables"));
     EXPECT_EQ(world.TakesItsClick("GameFrame/Footer/SignUp"), std::string(account) == "a");
     EXPECT_EQ(world.RectOf("GameFrame/Header").yMax(), headerInTracking.yMax());  // back at the column's top
+
+    // The sign-in row is a signed-in player's LEADERBOARD, which opens the strip's window over the table.
+    const bool signedIn = std::string(account) == "b";
+    EXPECT_EQ(world.TakesItsClick("GameFrame/Footer/Leaderboard"), signedIn);
+    if (!signedIn) continue;
+    EXPECT_FALSE(world.RectOf("GameFrame/Footer/Leaderboard").Overlaps(world.RectOf("GameFrame/Footer/Paytables")));
+    ASSERT_TRUE(engine.Click("GameFrame/Footer/Leaderboard"));
+    EXPECT_TRUE(engine.IsDrawn("GameFrame/Windows/LeaderboardWindow/Title"));
+    EXPECT_FALSE(world.TakesItsClick("Table/Bar/Deal"));  // the window's backdrop covers the table
+    ASSERT_TRUE(engine.Click("GameFrame/Windows/LeaderboardWindow/Close"));
+    EXPECT_FALSE(engine.IsDrawn("GameFrame/Windows/LeaderboardWindow"));
+    EXPECT_TRUE(world.TakesItsClick("Table/Bar/Deal"));
   }
 }
 
@@ -238,7 +251,8 @@ TEST(GameFrameLayoutTest, HalvorysMultiplierAndNoticeKeepOffTheFrameAndTheTable)
       std::vector<std::string> others = {"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
                                          "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
                                          "GameFrame/Footer/SignIn",  "GameFrame/Footer/SignUp",
-                                         "GameFrame/Leaderboard",    ShellWorld::kTrainerPanel,
+                                         "GameFrame/Footer/Leaderboard", "GameFrame/Footer/Closed/Open",
+                                         ShellWorld::kTrainerPanel,
                                          "Table/Pays",               "Table/Guides",
                                          "Table/Top",                "Table/Bar",
                                          "Table/GameOver"};

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "backend/APIInterface.h"
 #include "backend/Persistence.h"
+#include "poker/trainer/mobile/MobileStoplightInterface.h"
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/frame/MobileGameUIController.h"
 #include "shell/layout/CameraZoom.h"
@@ -216,6 +217,35 @@ TEST_F(PhoneGameFrameTest, TrainingPlayIsSwitchedFromTheUnfoldedOptions) {
   EXPECT_EQ(GameUIController::CurrentPlayMode, GameUIController::PlayMode::Tracking);
   EXPECT_EQ(shell.engine.TextOf(List("GameMode")), GameUIOptions::kEnterTraining);
   EXPECT_FALSE(shell.engine.IsDrawn(kTraining));
+}
+
+// The trainer's mini-window below the maximum bet: the cover and its BET MAX nag alone (no best-hold backs over
+// the cover, as the desktop panel hides them), and the touch icon's slide stays clear of the heading's title and
+// subheading.
+TEST_F(PhoneGameFrameTest, TheTrainersMiniWindowBelowTheMaximumShowsItsNagAloneAndItsIconKeepsOffTheHeading) {
+  Launch({2340, 1080});
+  ASSERT_TRUE(shell.engine.Click(kOptions));
+  OfferTraining();
+  ASSERT_TRUE(shell.engine.Click(List("GameMode")));
+  ASSERT_TRUE(shell.engine.Click(List("Fold")));
+  shell.engine.Step(3);
+  EXPECT_TRUE(shell.engine.IsDrawn("Table/Trainer/Body/Window/BetMaxNag"));
+  for (int slot = 0; slot < 5; ++slot)
+    EXPECT_FALSE(shell.engine.IsDrawn("Table/Trainer/Body/Window/BestHold/Card" + std::to_string(slot))) << slot;
+  EXPECT_FALSE(shell.engine.IsDrawn("Table/Trainer/Body/Window/Stats"));
+
+  auto& panel = *shell.engine.Find("Table/Trainer")->GetComponent<Common::Mobile::MobileStoplightInterface>();
+  Engine::RectTransform& icon = *panel.touchIcon.Get();
+  const Engine::Vector2 rest = icon.anchoredPosition();
+  for (const char* text : {"Table/Trainer/Back/Title", "Table/Trainer/Heading/Subheading"}) {
+    const Engine::Rect words = Engine::RectTransform::On(*shell.engine.Find(text)).ScreenRect();
+    for (const float x : {panel.touchIconStartX, panel.touchIconEndX}) {
+      icon.SetAnchoredPosition({x, rest.y});
+      const Engine::Rect dot = icon.ScreenRect();
+      EXPECT_TRUE(dot.xMax() <= words.xMin() || dot.xMin() >= words.xMax()) << text << " at " << x;
+    }
+  }
+  icon.SetAnchoredPosition(rest);
 }
 
 }  // namespace

@@ -92,8 +92,10 @@ void RegisterPictures() {
 // ---------------------------------------------------------------- the multiplier badges
 
 // "X" in the main board's dashboard row, between its catch and its win, or over a small board's top-right corner.
+// In the row it keeps to the room between the catch's digits and WIN (wider, it rode over the W): a "5X" still
+// fits it.
 Text* Badge(GameObject* board, float size, bool main) {
-  const UI::Place place = main ? UI::At(Anchor::Bottom, 36, 4, size * 1.8f, size) : UI::At(Anchor::TopRight, 2, 10, size * 2, size);
+  const UI::Place place = main ? UI::At(Anchor::Bottom, 34, 4, size * 1.4f, size) : UI::At(Anchor::TopRight, 2, 10, size * 2, size);
   Image* back = UI::NewImage(board, "IMG_Multiplier", "chappow_badge", place, Color::white());
   back->raycastTarget = false;
   Image* glow = UI::NewImage(back->gameObject(), "IMG_Highlight", "ui_round", UI::Fill(-3), Color(1, 0.85f, 0.2f, 0.8f));
@@ -349,7 +351,8 @@ void Finish(const CabinetParts& parts) {
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
     auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
     if (slave == nullptr) continue;
-    slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 18, false));
+    // A small board's badge as big as its "5X" needs at the smallest size read (15 at 0.7 of the badge's height).
+    slave->multiplierText = Ref<Text>(Badge(slave->gameObject(), 22, false));
     slave->multiplierHighlight = Ref<GameObject>(slave->gameObject()->Find("IMG_Multiplier/IMG_Highlight"));
     // Every spot of a further board can be touched once the board is open (its cover then stands aside).
     for (const auto& value : slave->Values) {

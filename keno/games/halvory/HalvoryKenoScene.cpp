@@ -67,7 +67,7 @@ void Panels(GameObject& draw, HalvoryKenoPaytableBoardManager& panels, std::vect
   CanvasGroup* bling = Group(box, "GRP_Bling", UI::At(Anchor::TopLeft, 10, -8, 200, 40));
   Label(bling->gameObject(), "Label", "RANDOM MULTIPLIER", UI::Fill(), 15, kGold);
   CanvasGroup* super = Group(box, "GRP_Super", UI::At(Anchor::TopLeft, 10, -56, 200, 44));
-  Text* superText = Label(super->gameObject(), "Label", "UP TO x10 EVERY DRAW", UI::Fill(), 14, kCream);
+  Text* superText = Label(super->gameObject(), "Label", "UP TO x10 EVERY DRAW", UI::Fill(), 15, kCream);
   CanvasGroup* last = Group(box, "GRP_LastPaid", UI::At(Anchor::TopLeft, 10, -8, 200, 40));
   Label(last->gameObject(), "Label", "LAST GAME", UI::Fill(), 15, kGold);
   CanvasGroup* paid = Group(box, "GRP_Paid", UI::At(Anchor::TopLeft, 10, -56, 200, 44));

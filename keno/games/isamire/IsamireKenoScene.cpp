@@ -142,7 +142,7 @@ void PlayBarAndColumn(GameObject& canvas) {
   column->bonusWinLabel->gameObject()->SetActive(false);
   GameObject* info = UI::NewRect(panel, "BonusInfo", UI::At(Anchor::TopLeft, 10, -390, 212, 44))->gameObject();
   UI::NewText(info, "Rule", "LAST BALL ON A SPOT\n+ A WIN = 12 FREE x2", UI::Fill(),
-              {.size = 13, .color = kSand, .style = FontStyle::Bold});
+              {.size = 15, .color = kSand, .style = FontStyle::Bold});
   auto* board = canvas.Find("Board")->GetComponent<IsamireKenoBoard>();
   board->bonusInfoGroup = info->AddComponent<CanvasGroup>();
 }

@@ -93,7 +93,7 @@ void Selector(GameObject& panel, Yendrick::YendrickKenoCardManager& base, const 
       ->onClick.AddListener([manager] {
         if (manager) manager->SwitchBoard(1);
       });
-  Table::BarButton(&panel, "MainQuickPick", "ui_button_teal", "QUICK PICK ALL", UI::At(Anchor::Top, 0, rowA, 112, 50), 14);
+  Table::BarButton(&panel, "MainQuickPick", "ui_button_teal", "QUICK PICK ALL", UI::At(Anchor::Top, 0, rowA, 112, 50), 15);
   Table::BarButton(&panel, "MainErase", "ui_button_red", "ERASE ALL", UI::At(Anchor::Top, 116, rowA, 104, 50), 15);
   Table::BarButton(&panel, "CardQuickPick", "ui_button_teal", "CARD QUICK PICK", UI::At(Anchor::Top, -82, rowA - 58, 156, 50), 15);
   Table::BarButton(&panel, "CardErase", "ui_button_red", "CARD ERASE", UI::At(Anchor::Top, 82, rowA - 58, 156, 50), 15);
@@ -105,9 +105,12 @@ void OverviewRows(GameObject& view, Yendrick::YendrickKenoPaytableBoardManager& 
   const struct {
     const char* text;
     float x, width;
-  } columns[] = {{"CARD", 6, 34}, {"BET", 42, 38}, {"MARK", 82, 42}, {"HIT", 126, 36}, {"PAY", 164, 48}};
+  } columns[] = {{"CARD", 0, 52}, {"BET", 53, 34}, {"MARK", 88, 52}, {"HIT", 141, 30}, {"PAY", 172, 44}};
+  // Headings and figures at the smallest size read on a 4:3 screen (the stage is drawn at 0.8 there), the
+  // columns as wide as their headings need.
+  constexpr int kSmallestRead = 15;
   for (const auto& c : columns) {
-    Label(&view, Str("Header", c.text), c.text, UI::At(Anchor::TopLeft, c.x, -36, c.width, 16), 11, kHeader);
+    Label(&view, Str("Header", c.text), c.text, UI::At(Anchor::TopLeft, c.x, -34, c.width, 20), kSmallestRead, kHeader);
   }
   const char* names[] = {"TXT_Card", "TXT_Bet", "TXT_Marked", "TXT_Hit", "TXT_Pay"};
   for (int i = 0; i < d.cardCount; ++i) {
@@ -116,7 +119,7 @@ void OverviewRows(GameObject& view, Yendrick::YendrickKenoPaytableBoardManager& 
     swatch->raycastTarget = false;
     for (size_t k = 0; k < 5; ++k) {
       const std::string text = k == 0 ? std::to_string(i + 1) : "0";
-      Label(row, names[k], text, UI::At(Anchor::Left, columns[k].x + (k == 0 ? 10 : 0), 0, columns[k].width, 20), 14,
+      Label(row, names[k], text, UI::At(Anchor::Left, columns[k].x + (k == 0 ? 10 : 0), 0, columns[k].width, 20), kSmallestRead,
             Color::white());
     }
     rows.cardRows.emplace_back(row);

@@ -68,11 +68,24 @@ struct Geometry {
   float slaveDashboard;
 };
 
+// The smallest text size a player reads on the stage at any screen size: the stage is drawn at 0.8 on a 4:3
+// screen, where capitals must stand 8.5 pixels (1/90 of 768).
+constexpr int kSmallestRead = 15;
+
+// A slave board's dashboard stands its three values one under the other, each caption at the left of its line and
+// its value at the right: in one line, on a board a third of the main one's width, the captions and values were
+// shrunk to a few pixels and ran together ("BET0"). Its lines are the smallest a player reads on the stage at any
+// screen size (the stage is shrunk to 0.8 on a 4:3 screen).
+constexpr int kSlaveDashboardFont = kSmallestRead;
+constexpr float kSlaveDashboardLine = 17;
+constexpr float kSlaveDashboard = 3 * kSlaveDashboardLine;
+
 Geometry GeometryFor(int boards) {
-  // Eight boards (seven slave boards) take the ten-board spots, in the same three columns.
-  if (boards >= 8) return {34, 30, 15, 3, 10.6f, 11, 6, 16};
-  if (boards >= 5) return {38, 34, 17, 2, 14.5f, 14, 8, 20};
-  return {46, 40, 20, 1, 23, 19, 10, 22};
+  // Eight boards (seven slave boards) take the ten-board spots, in the same three columns; their rows of spots are
+  // a little flatter so three boards and their dashboards fill the panel's height, and three columns its width.
+  if (boards >= 8) return {34, 30, 15, 3, 10.5f, 10, 6, kSlaveDashboard};
+  if (boards >= 5) return {38, 34, 17, 2, 14.5f, 14, 8, kSlaveDashboard};
+  return {46, 40, 20, 1, 23, 19, 10, kSlaveDashboard};
 }
 
 constexpr Color kNumberShadow = Color(0, 0, 0, 0.7f);
@@ -111,7 +124,8 @@ namespace {
 
 void RegisterPictures() {
   RegisterRounded("ostrel_spot", 64, 56, 12, Color::FromBytes(44, 74, 156), Color::FromBytes(22, 38, 92), 3);
-  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(236, 132, 26), Color::FromBytes(150, 70, 10), 3);
+  // A marked spot's orange is deep enough for its white number to read (3.6:1; a lighter one read at 2.6:1).
+  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(214, 104, 14), Color::FromBytes(150, 70, 10), 3);
   RegisterRounded("ostrel_spot_drawn", 64, 56, 12, Color::FromBytes(204, 34, 50), Color::FromBytes(112, 12, 22), 3);
   RegisterRounded("ostrel_spot_hit", 64, 56, 12, Color::FromBytes(252, 214, 70), Color::FromBytes(170, 120, 10), 3);
   RegisterRounded("ostrel_catch", 48, 48, 24, Color::FromBytes(255, 224, 84), Color::FromBytes(255, 250, 214), 4);
@@ -200,8 +214,11 @@ GameObject* Sparkle(GameObject* parent, const UI::Place& place) {
   return overlay;
 }
 
-// A spot: its picture, the caught badge under its number, and the number.
-GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const SpotSprites& sprites, int font, Color numberColor) {
+// A spot: its picture, the caught badge under its number, and the number. A slave board's spots go without their
+// numbers, as on the cabinet's small cards: a few pixels tall, no player could read them, and the board's pattern
+// of colours (marked, drawn, caught) is what it shows.
+GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const SpotSprites& sprites, int font, Color numberColor,
+                 bool numbered = true) {
   Image* image = UI::NewImage(parent, Str("Spot", number), sprites.spriteDefault, place);
   GameObject* spot = image->gameObject();
   const float side = std::min(place.size.x, place.size.y) * 0.92f;
@@ -211,7 +228,7 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
   pulse->controller = PulseController();
   pulse->SetEnabled(false);
   badge->gameObject()->SetActive(false);
-  Text* text = UI::NewText(spot, "Text", std::to_string(number), UI::Fill(),
+  Text* text = UI::NewText(spot, "Text", numbered ? std::to_string(number) : std::string(), UI::Fill(),
                            {.size = font, .color = numberColor, .style = FontStyle::Bold});
   auto* shadow = text->gameObject()->AddComponent<Shadow>();
   shadow->effectColor = kNumberShadow;
@@ -219,18 +236,26 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
   return spot;
 }
 
-// A dashboard of three captioned values.
-void Dashboard(GameObject* parent, const UI::Place& place, int size) {
+// A dashboard of three captioned values: side by side in one line (the main board), or stacked, one line each
+// (a slave board, whose lighter panel takes cream captions: the main board's soft blue read at 3:1 on it).
+void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacked = false) {
   GameObject* dashboard = UI::NewRect(parent, "GRP_Dashboard", place)->gameObject();
   const float third = place.size.x / 3;
+  const float line = place.size.y / 3;
   const char* captions[] = {"BET", "HITS", "WIN"};
   const char* names[] = {"TXT_Bet", "TXT_Hits", "TXT_Win"};
   for (int i = 0; i < 3; ++i) {
     const float x = third * static_cast<float>(i);
-    Label(dashboard, Str("Caption", i), captions[i], TopLeft(x + 2, 0, third * 0.42f, place.size.y), std::max(6, size - 3), kCaption,
-          TextAnchor::MiddleLeft);
-    Text* value = Label(dashboard, names[i], "", TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y), size, Color::white(),
-                        TextAnchor::MiddleLeft);
+    const float y = -line * static_cast<float>(i);
+    Text* caption = Label(dashboard, Str("Caption", i), captions[i],
+                          stacked ? TopLeft(4, y, place.size.x * 0.5f, line) : TopLeft(x + 2, 0, third * 0.42f, place.size.y),
+                          stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption, TextAnchor::MiddleLeft);
+    Text* value = Label(dashboard, names[i], "",
+                        stacked ? TopLeft(place.size.x * 0.4f, y, place.size.x * 0.6f - 4, line)
+                                : TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y),
+                        size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+    // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.
+    if (stacked) caption->verticalOverflow = value->verticalOverflow = VerticalWrapMode::Overflow;
     value->gameObject()->AddComponent<Shadow>()->effectColor = kNumberShadow;
     auto* outline = value->gameObject()->AddComponent<Outline>();
     outline->effectColor = Color::FromBytes(120, 60, 0);
@@ -266,6 +291,8 @@ void MainBoard(GameObject& groups, OstrelGlendorKenoBoard& board, const CabinetD
   board.hitOverlay = BorderOverlay(block, TopLeft(-4, 4, width + 8, grid + 8));
   UnderSpots(board.hitOverlay.Get(), board.values.front()->gameObject());
   board.winOverlay = Sparkle(block, TopLeft(0, 0, width, grid));
+  // The win's glow lights the board round its spots, under them: over them it washed out their numbers.
+  UnderSpots(board.winOverlay.Get(), board.values.front()->gameObject());
   board.betOverlay = Overlay(block, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid + kMainDashboard), kShade)->gameObject();
   board.borderOverlayColors = d.borderColors;
 }
@@ -297,7 +324,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
     const int c = (n - 1) % 10, r = (n - 1) / 10;
     const UI::Place place = TopLeft(4 + g.slaveStepX * static_cast<float>(c) + 1, -(4 + g.slaveStepY * static_cast<float>(r) + 1),
                                     g.slaveStepX - 2, g.slaveStepY - 2);
-    GameObject* spot = Spot(root, n, place, d.slaveSpotSprites, g.slaveFont, d.numberColor);
+    GameObject* spot = Spot(root, n, place, d.slaveSpotSprites, g.slaveFont, d.numberColor, /*numbered=*/false);
     spot->GetComponent<Image>()->raycastTarget = false;
     OstrelGlendorKenoSlaveBoardValue* value = Make(d.kinds.slaveSpot, *spot);
     value->number = n;
@@ -305,18 +332,19 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
     value->defaultTextColor = d.numberColor;
     slave->Values.emplace_back(value);
   }
-  Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), std::max(8, static_cast<int>(g.slaveDashboard * 0.55f)));
+  Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), kSlaveDashboardFont, /*stacked=*/true);
   slave->hitOverlay = BorderOverlay(root, TopLeft(-3, 3, width + 6, grid + 6));
   UnderSpots(slave->hitOverlay.Get(), slave->Values.front()->gameObject());
   slave->winOverlay = Sparkle(root, TopLeft(0, 0, width, grid));
-  Image* shade = UI::NewImage(root, "IMG_Shade", "ui_round", UI::Fill(), kShade);
+  // The shade of a board without a bet dims its spots; its dashboard (BET 0) stays as readable as the others'.
+  Image* shade = UI::NewImage(root, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid), kShade);
   shade->raycastTarget = false;
   Image* masked = UI::NewImage(UI::NewRect(shade->gameObject(), "GRP_Blocker", UI::Fill())->gameObject(), "IMG_Masked", "ui_round",
                                UI::Fill(), Color(0, 0, 0, 0.25f));
   masked->raycastTarget = false;
   slave->betOverlay = shade->gameObject();
   Text* reminder = Label(root, "TXT_BetReminder", "BET ONE\nTO PLAY", UI::At(0, 0, width, grid * 0.6f),
-                         std::max(9, static_cast<int>(g.slaveStepY * 1.1f)), kGold);
+                         kSlaveDashboardFont, kGold);
   reminder->gameObject()->AddComponent<Shadow>()->effectColor = Color(0, 0, 0, 0.8f);
   slave->betReminder = reminder->gameObject();
   return slave;
@@ -384,8 +412,10 @@ void ThreeBoardPays(GameObject* panel, OstrelGlendorKenoPaytableBoard& pays) {
   constexpr float kTop = -100, kRow = 32, kColumnWidth = 104, kHitWidth = 28, kWinWidth = 68;
   for (int column = 0; column < 2; ++column) {
     const float x = 12 + (kColumnWidth + 4) * static_cast<float>(column);
-    Label(panel, Str("HitHeader", column), "HIT", TopLeft(x, -74, kHitWidth, 22), 13, kCaption, TextAnchor::MiddleLeft);
-    Label(panel, Str("WinHeader", column), "WIN", TopLeft(x + kHitWidth, -74, kWinWidth, 22), 13, kCaption, TextAnchor::MiddleRight);
+    // The headings at the smallest size read on a 4:3 screen; HIT runs on over the win's box, whose WIN stands
+    // at its right.
+    Label(panel, Str("HitHeader", column), "HIT", TopLeft(x, -74, kColumnWidth / 2, 22), kSmallestRead, kCaption, TextAnchor::MiddleLeft);
+    Label(panel, Str("WinHeader", column), "WIN", TopLeft(x + kHitWidth, -74, kWinWidth, 22), kSmallestRead, kCaption, TextAnchor::MiddleRight);
   }
   for (int slot = 0; slot < 8; ++slot) {
     const int column = slot < 5 ? 0 : 1, row = slot < 5 ? slot : slot - 5;
@@ -398,16 +428,16 @@ void ThreeBoardPays(GameObject* panel, OstrelGlendorKenoPaytableBoard& pays) {
   }
   pays.defaultTextColour = kCream;
   UI::NewText(panel, "Note", "EVERY BOARD WITH A BET PLAYS ITS OWN 20 BALLS AND PAYS ITS OWN CATCH AT ITS OWN BET.",
-              UI::At(Anchor::Bottom, 0, 110, 210, 90), {.size = 14, .color = kCaption, .style = FontStyle::Bold});
+              UI::At(Anchor::Bottom, 0, 110, 210, 90), {.size = kSmallestRead, .color = kCaption, .style = FontStyle::Bold});
   UI::NewText(panel, "Lit", "A LIT BORDER SHOWS A BOARD'S CATCH.", UI::At(Anchor::Bottom, 0, 40, 210, 50),
-              {.size = 14, .color = kGold, .style = FontStyle::Bold});
+              {.size = kSmallestRead, .color = kGold, .style = FontStyle::Bold});
 }
 
 // Seven fixed lines (line 0 the highest catch), then the win table of the ten boards.
 void TenBoardPays(GameObject* panel, Classic::KenoPaytableBoard& pays, OstrelDravikKenoWintableBoard& table) {
   PaysHeading(panel, pays);
-  Label(panel, "HitHeader", "HIT", TopLeft(18, -72, 60, 20), 14, kCaption, TextAnchor::MiddleLeft);
-  Label(panel, "WinHeader", "WIN", UI::At(Anchor::TopRight, -18, -72, 100, 20), 14, kCaption, TextAnchor::MiddleRight);
+  Label(panel, "HitHeader", "HIT", TopLeft(18, -72, 60, 20), kSmallestRead, kCaption, TextAnchor::MiddleLeft);
+  Label(panel, "WinHeader", "WIN", UI::At(Anchor::TopRight, -18, -72, 100, 20), kSmallestRead, kCaption, TextAnchor::MiddleRight);
   for (int line = 0; line < 7; ++line) {
     const float y = -94 - 23 * static_cast<float>(line);
     pays.hitTexts.emplace_back(PayText(panel, Str("Hit", line), TopLeft(18, y, 60, 23), 18, TextAnchor::MiddleLeft));
@@ -420,9 +450,9 @@ void TenBoardPays(GameObject* panel, Classic::KenoPaytableBoard& pays, OstrelDra
     Image* back = UI::NewImage(panel, Str("WinRow", row), "ui_round", UI::At(Anchor::Top, 0, -286 - 19.6f * static_cast<float>(row), 212, 18));
     back->raycastTarget = false;
     GameObject* r = back->gameObject();
-    UI::NewText(r, "TXT_Hits", "", TopLeft(8, 0, 100, 18), {.size = 13, .color = kInk, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
+    UI::NewText(r, "TXT_Hits", "", TopLeft(8, 0, 100, 18), {.size = kSmallestRead, .color = kInk, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
     UI::NewText(r, "TXT_Winnings", "", UI::At(Anchor::TopRight, -8, 0, 100, 18),
-                {.size = 13, .color = kInk, .align = TextAnchor::MiddleRight, .style = FontStyle::Bold});
+                {.size = kSmallestRead, .color = kInk, .align = TextAnchor::MiddleRight, .style = FontStyle::Bold});
     r->SetActive(false);
     table.tableRows.emplace_back(r);
   }
@@ -439,6 +469,8 @@ void DrawRack(GameObject& canvas) {
   GameObject* machine = balls->Find("Machine");
   RectTransform::On(*machine).SetAnchoredPosition({0, 160});
   machine->transform.localScale = {kBallScale, kBallScale, 1};
+  // Its word grows back what the rack's scale takes, to the smallest size read.
+  if (GameObject* word = machine->Find("Label")) word->GetComponent<Text>()->fontSize = static_cast<int>(std::ceil(kSmallestRead / kBallScale));
   for (int i = 0; i < 20; ++i) {
     GameObject* slot = balls->Find(Str("Slot", i));
     const float x = -1.5f * kBallStepX + kBallStepX * static_cast<float>(i % 4);

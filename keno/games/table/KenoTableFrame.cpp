@@ -36,24 +36,27 @@ bool PhoneForm(FrameForm form) {
   return form == FrameForm::Phone || (form == FrameForm::ForDevice && Device::deviceType() == "Handheld");
 }
 
-// The header: the logo button, then the signed-in player's or the visitor's pair of buttons.
+// The header: the logo button, then the signed-in player's or the visitor's pair of buttons. Their labels are at
+// the smallest size read on a 4:3 screen (the stage is drawn at 0.8 there); FULL SCREEN wraps to two lines.
+constexpr int kHeaderLabel = 15;
+
 void Header(GameObject& object, InGameUIManager& frame) {
   GameObject* buttons = UI::NewRect(&object, "Header", UI::At(Anchor::TopLeft, 300, 0, 280, 64))->gameObject();
   frame.topBarHudParent = buttons;
-  frame.qvLogoButton = BarButton(buttons, "Logo", "ui_button_gray", "LOBBY", UI::At(Anchor::Left, 0, 0, 84, 40), 15);
+  frame.qvLogoButton = BarButton(buttons, "Logo", "ui_button_gray", "LOBBY", UI::At(Anchor::Left, 0, 0, 84, 40), kHeaderLabel);
   GameObject* member = UI::NewRect(buttons, "Member", UI::Fill())->gameObject();
   frame.memberBtnGroup = member;
-  frame.trainingButton = BarButton(member, "Training", "ui_button_teal", "TRAINING", UI::At(Anchor::Left, 90, 0, 96, 40), 14);
-  frame.fullScreenModeButton = BarButton(member, "FullScreen", "ui_button_gray", "FULL SCREEN", UI::At(Anchor::Left, 192, 0, 88, 40), 12);
+  frame.trainingButton = BarButton(member, "Training", "ui_button_teal", "TRAINING", UI::At(Anchor::Left, 90, 0, 96, 40), kHeaderLabel);
+  frame.fullScreenModeButton =
+      BarButton(member, "FullScreen", "ui_button_gray", "FULL SCREEN", UI::At(Anchor::Left, 192, 0, 88, 40), kHeaderLabel);
   member->SetActive(false);
   GameObject* anon = UI::NewRect(buttons, "Anon", UI::Fill())->gameObject();
   frame.anonBtnGroup = anon;
-  // At 15 they still read where the stage is drawn at 0.8 (a 1024 x 768 screen).
-  frame.logInButton = BarButton(anon, "SignIn", "ui_button_gray", "SIGN IN", UI::At(Anchor::Left, 90, 0, 92, 40), 15);
-  frame.registerButton = BarButton(anon, "SignUp", "ui_button_gold", "SIGN UP", UI::At(Anchor::Left, 188, 0, 92, 40), 15);
+  frame.logInButton = BarButton(anon, "SignIn", "ui_button_gray", "SIGN IN", UI::At(Anchor::Left, 90, 0, 92, 40), kHeaderLabel);
+  frame.registerButton = BarButton(anon, "SignUp", "ui_button_gold", "SIGN UP", UI::At(Anchor::Left, 188, 0, 92, 40), kHeaderLabel);
   anon->SetActive(false);
   frame.fullScreenExitButton = BarButton(&object, "FullScreenExit", "ui_button_gray", "EXIT FULL SCREEN",
-                                         UI::At(Anchor::TopRight, -8, -8, 170, 34), 13);
+                                         UI::At(Anchor::TopRight, -8, -8, 190, 34), kHeaderLabel);
   frame.fullScreenExitButton->gameObject()->SetActive(false);
 }
 

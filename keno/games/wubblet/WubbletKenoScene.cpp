@@ -170,7 +170,7 @@ void AddEggFeature(GameObject& canvas, GameObject& rules) {
   RectTransform::On(*balls->Find("Machine")).SetAnchoredPosition({-70, 150});
   Image* second = UI::NewImage(balls, "Volcano", "ui_circle", UI::At(70, 150, 84, 84), Color::FromBytes(190, 70, 40));
   second->raycastTarget = false;
-  UI::NewText(second->gameObject(), "Label", "VOLCANO", UI::Fill(), {.size = 14, .color = kGold, .style = FontStyle::Bold});
+  UI::NewText(second->gameObject(), "Label", "VOLCANO", UI::Fill(), {.size = 15, .color = kGold, .style = FontStyle::Bold});
   animation->additionalDrawStartPosition = second->gameObject();
 
   AddThemedCrossings(canvas.Find("Board"), animation->wubbletAnimators);

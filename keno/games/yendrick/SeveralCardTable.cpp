@@ -132,9 +132,12 @@ void OverviewRows(GameObject& view, YendrickKenoPaytableBoardManager& rows, cons
   const struct {
     const char* name;
     const char* text;
-    float x;
-  } headers[] = {{"CardHeader", "CARD", 24}, {"BetHeader", "BET/SPOTS", 86}, {"HitsHeader", "HITS", 146}, {"WinHeader", "WIN", 194}};
-  for (const auto& h : headers) Label(&view, h.name, h.text, UI::At(Anchor::TopLeft, h.x - 40, -46, 80, 24), 11, kHeader);
+    float x, width;
+  } headers[] = {{"CardHeader", "CARD", 26, 52}, {"BetHeader", "BET/\nSPOTS", 86, 72}, {"HitsHeader", "HITS", 146, 44},
+                 {"WinHeader", "WIN", 191, 46}};
+  // At the smallest size read on a 4:3 screen (the stage is drawn at 0.8 there): BET/SPOTS takes two lines to
+  // stay over its column.
+  for (const auto& h : headers) Label(&view, h.name, h.text, UI::At(Anchor::TopLeft, h.x - h.width / 2, -40, h.width, 36), 15, kHeader);
   for (int i = 0; i < d.cardCount; ++i) {
     GameObject* row = UI::NewImage(&view, Str("Row", i + 1), "ui_round", UI::At(Anchor::Top, 0, -76 - 66.0f * i, 216, 58),
                                    Color(0, 0, 0, 0.3f))->gameObject();

@@ -37,6 +37,7 @@ namespace Training = Common::Mother::Universal::Game::Training;
 constexpr float kWidth = 440;
 constexpr float kHeight = 176;
 constexpr float kLampSize = 32;
+constexpr float kTouchIconSize = 18;
 constexpr float kCardsLeft = 70;
 constexpr float kCardTop = -34;
 constexpr float kMiniWidth = 44;
@@ -141,9 +142,14 @@ void PhoneWindow(GameObject* canvas, GameObject* p, GameObject* body, Common::Mo
   window->headingMinBackground->SetActive(false);
   panel.subheadingText = Engine::UI::NewText(heading->gameObject(), "Subheading", panel.shrinkSubheading,
                                              At(Anchor::Right, -12, 0, 170, 24), Style(12, accent, Engine::TextAnchor::MiddleRight));
-  Engine::Image* hand = Engine::UI::NewImage(heading->gameObject(), "TouchIcon", "ui_circle", At(0, 0, 18, 18), accent);
+  Engine::Image* hand = Engine::UI::NewImage(heading->gameObject(), "TouchIcon", "ui_circle", At(0, 0, kTouchIconSize, kTouchIconSize), accent);
   hand->raycastTarget = false;
   panel.touchIcon = hand->rectTransform();
+  // The icon slides in the heading's free corner over the lamps, left of the title: across the middle it rode
+  // over the title and the subheading it points at.
+  const float lane = -kWidth / 2 + kCardsLeft - kTouchIconSize / 2 - 4;
+  panel.touchIconStartX = -kWidth / 2 + 8 + kTouchIconSize / 2;
+  panel.touchIconEndX = lane;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/round/RoundServices.h"
+#include "poker/trainer/training/TrainingInterface.h"
 
 namespace Common::Mobile {
 
@@ -140,6 +141,9 @@ void MobileStoplightInterface::ShowTrainingModePanel() {
     if ((object == toggle || object == exit) && !use) continue;
     object->SetActive(true);
   }
+  // Showing everything also showed what the training window keeps hidden below the maximum bet (its best-hold
+  // backs and statistics, over the cover): it chooses again, as the desktop panel leaves it to.
+  Common::Mother::Universal::Game::Training::TrainingInterface::OnWindowEnabled();
   SetShown(disabledStoplightPanel, disabledPanelActiveState);
   if (disabledPanelActiveState) SetShown(stoplightEnabledContent, false);
   if (!use || !StoplightAvailable(Manager::GetActivePaytable())) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "backend/UserAPI.h"
 #include "community/legacyclub/PlayersClubManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "hub/panels/MobileSideBarInterface.h"
@@ -132,6 +134,18 @@ TEST(MobileSideBarLayout, TheLaidOutBarHidesWholeRowsAndItsAboutEntryOpensThePan
   EXPECT_FALSE(bar->accountButton->gameObject()->activeInHierarchy());
   for (Engine::Button* shown : {bar->aboutButton.Get(), bar->supportButton.Get(), bar->settingsButton.Get()})
     EXPECT_TRUE(shown->gameObject()->activeInHierarchy()) << shown->gameObject()->Path();
+  // The entries shown stand one row step apart, whichever of the two hid the ones between them (the side bar the
+  // entry, as RATE THE APP between SUPPORT and SETTINGS; the phone's the row, as the visitor's THEME).
+  EXPECT_FALSE(bar->reviewButton->gameObject()->activeSelf());
+  EXPECT_TRUE(bar->reviewButton->gameObject()->parent()->activeSelf());
+  engine.Step(2);
+  std::vector<float> tops;
+  for (const auto& row : bar->supportButton->gameObject()->parent()->parent()->children())
+    for (const auto& entry : row->children())
+      if (entry->activeInHierarchy() && entry->GetComponent<Engine::Button>() != nullptr)
+        tops.push_back(Engine::RectTransform::On(*entry).ScreenRect().yMax());
+  ASSERT_GE(tops.size(), 3u);
+  for (size_t i = 2; i < tops.size(); ++i) EXPECT_NEAR(tops[i - 1] - tops[i], tops[0] - tops[1], 0.5f) << i;
 
   ASSERT_TRUE(engine.Click(bar->aboutButton->gameObject()->Path()));
   EXPECT_TRUE(opened);
