@@ -51,6 +51,38 @@ void WildJokerHolds::Build() {
               best = std::max(best, value);
             }
           }
+  // The totals over the sets of each size that hold a smaller set, for the holds' inclusion-exclusion.
+  for (int e = 1; e <= 4; ++e) {
+    const int m = 5 - e;
+    auto& totals = totals_[static_cast<size_t>(e)];
+    for (int k = 0; k < m; ++k) totals[static_cast<size_t>(k)].assign(static_cast<size_t>(Colex::Binomial(pack, k)), 0.0);
+    std::array<int, 5> set{};
+    const auto visit = [&](auto&& self, int at, int from) -> void {
+      if (at == m) {
+        const double best = best_[static_cast<size_t>(e)][static_cast<size_t>(RankOf(set, m))];
+        for (int subset = 0; subset < (1 << m) - 1; ++subset) {
+          std::array<int, 5> part{};
+          int k = 0;
+          for (int i = 0; i < m; ++i)
+            if (subset & (1 << i)) part[static_cast<size_t>(k++)] = set[static_cast<size_t>(i)];
+          totals[static_cast<size_t>(k)][static_cast<size_t>(RankOf(part, k))] += best;
+        }
+        return;
+      }
+      for (int code = from; code < pack; ++code) {
+        set[static_cast<size_t>(at)] = code;
+        self(self, at + 1, code + 1);
+      }
+    };
+    visit(visit, 0, 0);
+  }
+}
+
+double WildJokerHolds::Total(int wild, const std::array<int, 5>& set, int count) const {
+  const int m = 5 - wild;
+  const int rank = RankOf(set, count);
+  return count == m ? best_[static_cast<size_t>(wild)][static_cast<size_t>(rank)]
+                    : totals_[static_cast<size_t>(wild)][static_cast<size_t>(count)][static_cast<size_t>(rank)];
 }
 
 int WildJokerHolds::WildJokers(const std::array<int, 5>& dealt) const {
@@ -75,40 +107,34 @@ std::optional<std::array<double, HoldValues::kPatterns>> WildJokerHolds::Holds(c
   }
   if (std::set<int>(known.begin(), known.begin() + m).size() != static_cast<size_t>(m)) return std::nullopt;
   if (best_[1].empty()) Build();
-  const std::vector<double>& best = best_[static_cast<size_t>(wild)];
-  std::vector<int> rest;
-  for (int code = 0; code < pack; ++code)
-    if (std::find(known.begin(), known.begin() + m, code) == known.begin() + m) rest.push_back(code);
-  const int restSize = static_cast<int>(rest.size());
+  const int restSize = pack - m;
 
   std::array<double, HoldValues::kPatterns> ev{};
   for (int held = 0; held < (1 << m); ++held) {
-    std::array<int, 5> hand{};
-    int h = 0, pattern = 0;
+    int pattern = 0, h = 0;
     for (int i = 0; i < 5; ++i)
       if (dealt[static_cast<size_t>(i)] == Poker::Card::JokerCode) pattern |= 16 >> i;  // every joker stays
-    for (int k = 0; k < m; ++k)
+    for (int k = 0; k < m; ++k) {
       if (held & (1 << k)) {
-        hand[static_cast<size_t>(h++)] = known[static_cast<size_t>(k)];
         pattern |= 16 >> knownAt[static_cast<size_t>(k)];
+        ++h;
       } else {
         pattern &= ~(16 >> knownAt[static_cast<size_t>(k)]);  // a pack's own joker is held or not like its cards
       }
-    const int draw = m - h;
-    double total = 0;
-    std::int64_t hands = 0;
-    std::array<int, 4> pick{0, 1, 2, 3};
-    for (;;) {
-      for (int j = 0; j < draw; ++j) hand[static_cast<size_t>(h + j)] = rest[static_cast<size_t>(pick[static_cast<size_t>(j)])];
-      total += best[static_cast<size_t>(RankOf(hand, m))];
-      ++hands;
-      int j = draw - 1;
-      while (j >= 0 && pick[static_cast<size_t>(j)] == restSize - draw + j) --j;
-      if (j < 0) break;
-      ++pick[static_cast<size_t>(j)];
-      for (int k = j + 1; k < draw; ++k) pick[static_cast<size_t>(k)] = pick[static_cast<size_t>(k - 1)] + 1;
     }
-    ev[static_cast<size_t>(pattern)] = total / static_cast<double>(hands);
+    // The final sets that hold the held cards and none of the thrown ones: every set holding the held ones, less
+    // those holding a thrown one, and so on (inclusion-exclusion over the thrown cards).
+    const int thrown = ((1 << m) - 1) & ~held;
+    double total = 0;
+    for (int extra = thrown;; extra = (extra - 1) & thrown) {
+      std::array<int, 5> set{};
+      int count = 0;
+      for (int k = 0; k < m; ++k)
+        if ((held | extra) & (1 << k)) set[static_cast<size_t>(count++)] = known[static_cast<size_t>(k)];
+      total += (__builtin_popcount(static_cast<unsigned>(extra)) % 2 == 0 ? 1 : -1) * Total(wild, set, count);
+      if (extra == 0) break;
+    }
+    ev[static_cast<size_t>(pattern)] = total / static_cast<double>(Colex::Binomial(restSize, m - h));
   }
   return ev;
 }

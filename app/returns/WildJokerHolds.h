@@ -31,10 +31,14 @@ class WildJokerHolds {
 
  private:
   void Build();
+  // The total of best_[wild] over the (5 - wild)-sets of the pack that hold these `count` codes.
+  double Total(int wild, const std::array<int, 5>& set, int count) const;
 
   const Common::Stoplight::HoldValues& values_;
   // best_[e]: by colex rank of a (5 - e)-set of the pack, the most a hand holding it is worth (e = 1 .. 4).
   std::array<std::vector<double>, 5> best_;
+  // totals_[e][k]: by colex rank of a k-set (k < 5 - e), the total of best_[e] over the sets holding it.
+  std::array<std::array<std::vector<double>, 5>, 5> totals_;
 };
 
 }  // namespace GameReturns
