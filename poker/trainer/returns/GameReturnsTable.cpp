@@ -27,9 +27,12 @@ using F = Poker::GameFamily;
 using K = PaytableReturns::Figure;
 
 constexpr PaytableReturns::GameEntry kGames[] = {
-    {G::Ardemon, F::F0SF0, 96.09, K::Measured, 0, 0.00, 0ull},
-    {G::Ardemon, F::F0SF1, 95.03, K::Measured, 0, 0.00, 0ull},
-    {G::Ardemon, F::F0SF3, 92.29, K::Measured, 0, 0.00, 0ull},
+    {G::Ardemon, F::F0SF0, 96.39, K::Measured, 111580, 1.47, 13880101888684416936ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF1, 94.11, K::Measured, 160928, 1.25, 16078641548459303875ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF3, 94.48, K::Measured, 181142, 1.41, 12944099448252196299ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F9SF1, 104.28, K::Measured, 184948, 1.43, 183513224606748841ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF2, 102.66, K::Measured, 192537, 1.43, 17759479845588489065ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF3, 102.05, K::Measured, 178215, 1.48, 8838511032311163143ull},  // Ardemon_3H_DW
     {G::Astravel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},
     {G::Astravel, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Astravel, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
@@ -64,9 +67,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 9726002111263687216ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 7044289370943328403ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 2763396947757699211ull},  // Erivast_ROOT
-    {G::Gastrel, F::F0SF0, 95.04, K::Measured, 0, 0.00, 0ull},
-    {G::Gastrel, F::F0SF1, 93.60, K::Measured, 0, 0.00, 0ull},
-    {G::Gastrel, F::F0SF3, 93.81, K::Measured, 0, 0.00, 0ull},
+    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 16295948994131489498ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 14551655499402696245ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 15420706395530746221ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 1157217065522114239ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 16207860009873679615ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 7252863912970729105ull},  // Gastrel_3H_DW
     {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 3106608808431338229ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 10853991935952578070ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 13135965446942775870ull},  // Grevasse_ROOT
@@ -79,6 +85,21 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7261021247270384425ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 6618794194241310458ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 14853814040317207602ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F1SF0, 86.57, K::Measured, 285272, 1.34, 15558365728647489923ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF1, 86.76, K::Measured, 319252, 1.39, 14897128907666123396ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF2, 85.30, K::Measured, 342006, 1.27, 14953040093887301987ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F3SF0, 101.09, K::Measured, 483693, 1.29, 6844725474727120434ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF1, 99.36, K::Measured, 456467, 1.31, 11963061930121701811ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF2, 98.18, K::Measured, 405361, 1.41, 2488124330169281875ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F4SF0, 99.44, K::Measured, 544193, 1.38, 13613009045321269637ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF1, 99.46, K::Measured, 556141, 1.41, 4936461661740531396ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF2, 98.35, K::Measured, 476238, 1.48, 1277600636906969438ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F7SF0, 98.97, K::Measured, 1090380, 1.42, 7882927727547335409ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF1, 97.93, K::Measured, 1075161, 1.43, 13323341013203092239ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF2, 97.39, K::Measured, 995884, 1.50, 17126942734264752203ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 16373751231819884512ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 7321406660125638560ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 14010585925492341774ull},  // Heliorn_3H_DW
     {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 0ull},
@@ -89,7 +110,7 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 0ull},
     {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 1997672049395010712ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 9132778664257562331ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 5498131354591303947ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 16520738966223081603ull},  // Luvenor_ROOT
     {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
     {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
@@ -112,15 +133,18 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quoravel, F::F0SF0, 95.56, K::Measured, 0, 0.00, 17132891466453345012ull},  // Quoravel_ROOT
     {G::Quoravel, F::F0SF1, 95.80, K::Measured, 0, 0.00, 930846470800331651ull},  // Quoravel_ROOT
     {G::Quoravel, F::F0SF3, 95.28, K::Measured, 0, 0.00, 5841430176839114011ull},  // Quoravel_ROOT
-    {G::Skarnet, F::F0SF0, 95.23, K::Measured, 0, 0.00, 0ull},
-    {G::Skarnet, F::F1SF0, 95.42, K::Measured, 0, 0.00, 0ull},
-    {G::Skarnet, F::F4SF0, 94.78, K::Measured, 0, 0.00, 0ull},
+    {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
+    {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
+    {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
     {G::Sulvane, F::F0SF0, 100.93, K::Measured, 0, 0.00, 15863667932440182547ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 100.15, K::Measured, 0, 0.00, 4814434258508512392ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 98.77, K::Measured, 0, 0.00, 17609759870454235936ull},  // Sulvane_5H
-    {G::SuperGastrel, F::F0SF0, 92.78, K::Measured, 0, 0.00, 0ull},
-    {G::SuperGastrel, F::F0SF1, 89.25, K::Measured, 0, 0.00, 0ull},
-    {G::SuperGastrel, F::F0SF3, 88.85, K::Measured, 0, 0.00, 0ull},
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 10274448529805116746ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 10945620925307293385ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 13477208817428421873ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 8685820500842849215ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 13364387458236635903ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 3477681131639266645ull},  // SuperGastrel_3H_DW
     {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 0ull},
@@ -156,9 +180,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::SuperGlendorJackpots, F::F9SF3, 93.71, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF5, 92.96, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF6, 92.58, K::Exact, 0, 0.00, 0ull},
-    {G::Tirwell, F::F0SF0, 93.76, K::Measured, 0, 0.00, 0ull},
-    {G::Tirwell, F::F0SF1, 94.29, K::Measured, 0, 0.00, 0ull},
-    {G::Tirwell, F::F0SF3, 94.84, K::Measured, 0, 0.00, 0ull},
+    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 9062011167306821648ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 4398335252690585467ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 13938642547955526259ull},  // Tirwell_ROOT
     {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11903364955600165375ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 11751230757733578805ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 13655303047993849500ull},  // Viltaro_ROOT
