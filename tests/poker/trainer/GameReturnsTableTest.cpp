@@ -33,7 +33,7 @@ TEST(GameReturnsTableTest, AGameWithRowsStatesOnlyItsOwnFigures) {
 TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
   std::set<std::pair<Game, GameFamily>> seen;
   for (const PaytableReturns::GameEntry& row : PaytableReturns::GameTable()) {
-    const std::string name = std::to_string(static_cast<int>(row.game)) + "/" + Poker::ToString(row.family);
+    const std::string name = std::string(Common::Core::kGameNames[static_cast<size_t>(row.game)]) + "/" + Poker::ToString(row.family);
     EXPECT_TRUE(seen.insert({row.game, row.family}).second) << name << " twice";
     switch (row.figure) {
       case PaytableReturns::Figure::Plain:
@@ -44,7 +44,9 @@ TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
       case PaytableReturns::Figure::Measured:
         // Rows measured before the rounds were kept say 0; every other rests on an interval of at most 1.5 points.
         if (row.rounds > 0) {
-          EXPECT_LE(row.halfWidth, 1.5) << name << " rests on " << row.rounds << " rounds";
+          EXPECT_LE(row.halfWidth, 1.5) << name << " rests on " << row.rounds
+                                        << " rounds only: write the game's rows again (quendral-game-returns --jobs 6"
+                                        << " --write-table poker/trainer/returns/GameReturnsTable.cpp GAME)";
         }
         break;
       case PaytableReturns::Figure::Exact: EXPECT_EQ(row.rounds, 0) << name; break;
