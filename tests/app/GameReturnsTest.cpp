@@ -69,11 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"SuperGlendorJackpots_ROOT", "max", 16000, 10}),
     CaseName);
 
-// The wheels that wait on the player's swipe, played through: Ardemon's prizes, Sulvane's meters (a Major won or
-// not in these rounds swings its figure by a dozen points).
+// The next-hand multipliers' Double Bonus on 9/7/5, on ten hands: its flush earns x10, which lifted 10/7/5 to 103%.
+INSTANTIATE_TEST_SUITE_P(NextHandMultipliers, GameReturnsBand, testing::Values(Case{"Vornic_10H_DB", "max", 8000, 9}), CaseName);
+
+// The wheels that wait on the player's swipe, played through: Ardemon's prizes (the Deuces Wild table's wheels
+// their own, smaller ones: at the natural game's it returned 104%), Sulvane's meters.
 INSTANTIATE_TEST_SUITE_P(
     WheelFeatures, GameReturnsBand,
-    testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Sulvane_5H", "max", 16000, 14}),
+    testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Ardemon_3H_DW", "max", 12000, 7},
+                    Case{"Sulvane_5H", "max", 16000, 14}),
     CaseName);
 
 // Melquade's offer applied where good play applies it (the tool's cut-offs), and Wendrak's Jacks or Better
