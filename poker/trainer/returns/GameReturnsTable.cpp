@@ -27,12 +27,12 @@ using F = Poker::GameFamily;
 using K = PaytableReturns::Figure;
 
 constexpr PaytableReturns::GameEntry kGames[] = {
-    {G::Ardemon, F::F0SF0, 96.39, K::Measured, 111580, 1.47, 13880101888684416936ull},  // Ardemon_ROOT
-    {G::Ardemon, F::F0SF1, 94.11, K::Measured, 160928, 1.25, 16078641548459303875ull},  // Ardemon_ROOT
-    {G::Ardemon, F::F0SF3, 94.48, K::Measured, 181142, 1.41, 12944099448252196299ull},  // Ardemon_ROOT
-    {G::Ardemon, F::F9SF1, 104.28, K::Measured, 184948, 1.43, 183513224606748841ull},  // Ardemon_3H_DW
-    {G::Ardemon, F::F9SF2, 102.66, K::Measured, 192537, 1.43, 17759479845588489065ull},  // Ardemon_3H_DW
-    {G::Ardemon, F::F9SF3, 102.05, K::Measured, 178215, 1.48, 8838511032311163143ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F0SF0, 96.70, K::Measured, 150000, 1.45, 5744802041671443959ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF1, 95.75, K::Measured, 150779, 1.43, 12681224371556446056ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF3, 93.94, K::Measured, 150000, 1.33, 1975183306604112ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F9SF1, 97.46, K::Measured, 262769, 1.28, 10200796012482830322ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF2, 96.98, K::Measured, 346561, 1.05, 691585383307652274ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF3, 94.13, K::Measured, 150000, 1.37, 13387297268752433700ull},  // Ardemon_3H_DW
     {G::Astravel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},
     {G::Astravel, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Astravel, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
@@ -136,9 +136,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
     {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
     {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
-    {G::Sulvane, F::F0SF0, 100.93, K::Measured, 0, 0.00, 15863667932440182547ull},  // Sulvane_5H
-    {G::Sulvane, F::F0SF1, 100.15, K::Measured, 0, 0.00, 4814434258508512392ull},  // Sulvane_5H
-    {G::Sulvane, F::F0SF3, 98.77, K::Measured, 0, 0.00, 17609759870454235936ull},  // Sulvane_5H
+    {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 17053529116028915013ull},  // Sulvane_5H
+    {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 7621135046532879874ull},  // Sulvane_5H
+    {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 494905187031995466ull},  // Sulvane_5H
     {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 10274448529805116746ull},  // SuperGastrel_ROOT
     {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 10945620925307293385ull},  // SuperGastrel_ROOT
     {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 13477208817428421873ull},  // SuperGastrel_ROOT
