@@ -14,6 +14,8 @@
 
 #include "app/SceneRegistry.h"
 #include "app/returns/FeatureHolds.h"
+#include "app/returns/GameFigures.h"
+#include "app/returns/WildJokerHolds.h"
 #include "backend/APIInterface.h"
 #include "backend/UntrackedPlayerBackend.h"
 #include "engine/core/GameObject.h"
@@ -97,19 +99,27 @@ std::vector<std::string> AppNames() {
 // the cards, not on the order they were dealt in.
 class BestHolds {
  public:
-  int For(Poker::GameFamily family, const std::array<int, 5>& dealt) {
+  struct Hold {
+    int pattern = 0;
+    bool byValues = false;  // held by the family's exact values where the strategy tables refuse the hand
+  };
+  Hold For(Poker::GameFamily family, const std::array<int, 5>& dealt) {
     std::array<int, 5> sorted = dealt;
     std::sort(sorted.begin(), sorted.end());
     const std::uint64_t key = Key(family, sorted);
     auto found = cache_.find(key);
     if (found == cache_.end()) found = cache_.emplace(key, HeldCodes(family, sorted)).first;
-    // Back from held codes to the dealt order's pattern.
-    int pattern = 0;
-    for (int i = 0; i < 5; ++i) {
-      const auto at = std::find(sorted.begin(), sorted.end(), dealt[static_cast<size_t>(i)]) - sorted.begin();
-      if ((found->second >> at) & 1) pattern |= 16 >> i;
-    }
-    return pattern;
+    // Back from held codes to the dealt order's pattern; repeated codes (jokers) take their places in turn.
+    Hold hold{0, found->second.byValues};
+    std::array<bool, 5> taken{};
+    for (int i = 0; i < 5; ++i)
+      for (int at = 0; at < 5; ++at) {
+        if (taken[static_cast<size_t>(at)] || sorted[static_cast<size_t>(at)] != dealt[static_cast<size_t>(i)]) continue;
+        taken[static_cast<size_t>(at)] = true;
+        if ((found->second.pattern >> at) & 1) hold.pattern |= 16 >> i;
+        break;
+      }
+    return hold;
   }
 
  private:
@@ -119,7 +129,7 @@ class BestHolds {
     return key;
   }
   // A bit per sorted position.
-  static int HeldCodes(Poker::GameFamily family, const std::array<int, 5>& sorted) {
+  Hold HeldCodes(Poker::GameFamily family, const std::array<int, 5>& sorted) {
     using Common::Stoplight::StoplightBinding;
     const auto grade = [&](Poker::GameFamily f) {
       return StoplightBinding::CheckHand(f, sorted[0], sorted[1], sorted[2], sorted[3], sorted[4]);
@@ -127,20 +137,27 @@ class BestHolds {
     const auto graded = [](std::span<const int> g) {
       return g.size() == 32 && std::find(g.begin(), g.end(), 1) != g.end();
     };
+    const auto* values = FamilyValues(family);
     // A family without a strategy table of its own (BlackJack's) holds the best hold of its own rows, valued
     // exactly; a strategy table would only tell the same.
-    if (!HasStrategyTable(family))
-      if (const auto* values = FamilyValues(family); values != nullptr && sorted.back() < values->packSize())
-        return HeldBits(BestOf(values->Holds(sorted)));
+    if (!HasStrategyTable(family) && values != nullptr && sorted.back() < values->packSize() &&
+        std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+      return {HeldBits(BestOf(values->Holds(sorted))), false};
+    // Jokers the family's pack has no place for (a feature's wild cards, a second joker): no strategy table
+    // classifies the hand, so the family's exact values hold it, the jokers wild.
+    if (values != nullptr) {
+      if (!wild_ || &wild_->values() != values) wild_.emplace(*values);
+      if (const auto ev = wild_->Holds(sorted)) return {HeldBits(BestOf(*ev)), true};
+    }
     std::span<const int> grades = grade(family);
-    // A joker the base family's pack does not know (a feature's wild card) plays Joker Poker's strategy; a family
-    // that can't be valued either plays the plainest game's.
+    // A joker the base family's pack does not know, on a family that can't be valued, plays Joker Poker's
+    // strategy; a family that can't be valued either plays the plainest game's.
     const bool joker = sorted.back() == Poker::Card::JokerCode;
     if (!graded(grades)) grades = grade(joker ? Poker::GameFamily::F8SF0 : Poker::GameFamily::F0SF0);
     int best = 0;
     for (int p = 0; p < static_cast<int>(grades.size()); ++p)
       if (grades[static_cast<size_t>(p)] == 1) best = p;
-    return HeldBits(best);
+    return {HeldBits(best), false};
   }
   // Asked once a family: the question makes the family's strategy object, which the other family a hand with a
   // foreign joker asks for would replace.
@@ -158,8 +175,18 @@ class BestHolds {
       if (best & (16 >> i)) held |= 1 << i;
     return held;
   }
-  std::unordered_map<std::uint64_t, int> cache_;
+  std::unordered_map<std::uint64_t, Hold> cache_;
+  std::optional<WildJokerHolds> wild_;
 };
+
+Bet MakeBet(std::string label, std::string button, int total, int paytable = -1) {
+  Bet bet;
+  bet.label = std::move(label);
+  bet.button = std::move(button);
+  bet.totalBet = total;
+  bet.paytable = paytable;
+  return bet;
+}
 
 // One game's table, loaded from the app's registry and played by its buttons.
 class Table {
@@ -239,6 +266,13 @@ class Table {
     std::vector<Bet> found;
     if (!IsPokerTable()) return Lost("no poker table"), found;
     if (!WaitReady(kRoundFrames)) return Lost("waiting for the first deal"), found;
+    // The paytables as the table opens, before a bet changes what a feature pays by.
+    opening_.clear();
+    for (Poker::Paytable* paytable : Paytables()) {
+      Bet seen;
+      Describe(seen, paytable);
+      opening_.emplace_back(paytable, seen);
+    }
     auto* bets = Poker::BettingSystem::GetInstance();
     const std::string raise = Raise();
     const int hands = std::max(1, bets->GetNumberOfHandsAvailable());
@@ -258,24 +292,43 @@ class Table {
       if (dealt) break;  // the top level deals by itself
     }
     if (climb.empty()) return found;
-    found.push_back({"min", raise, climb.front()});
+    found.push_back(MakeBet("min", raise, climb.front()));
     // The levels past the base bet: bonus, staged and level coins.
     for (int total : climb)
-      if (total > base && total != found.back().totalBet) found.push_back({"bet " + std::to_string(total), raise, total});
+      if (total > base && total != found.back().totalBet) found.push_back(MakeBet("bet " + std::to_string(total), raise, total));
     const int max = std::max(climb.back(), bets->GetMaximumBetPerHand(true) * hands);
     if (found.back().totalBet == max && found.size() > 1) found.pop_back();
-    found.push_back({"max", "BetMax", max});
+    found.push_back(MakeBet("max", "BetMax", max));
+    const auto all = Paytables();
+    const Poker::Paytable* opened = Manager::GetActivePaytable();
+    for (Bet& bet : found) Describe(bet, opened);
     if (everyPaytable) {
-      const auto all = Paytables();
-      const Poker::Paytable* opened = Manager::GetActivePaytable();
       // Every Bet Max row names its paytable, the one the game opens with first.
       if (opened != nullptr) found.back().label += "@" + Poker::ToString(opened->family);
+      const auto offered = OfferedPaytables();
       for (size_t p = 0; p < all.size(); ++p) {
-        if (all[p] == opened) continue;
-        found.push_back({"max@" + Poker::ToString(all[p]->family), "BetMax", max, static_cast<int>(p)});
+        if (all[p] == opened || std::find(offered.begin(), offered.end(), all[p]) == offered.end()) continue;
+        found.push_back(MakeBet("max@" + Poker::ToString(all[p]->family), "BetMax", max, static_cast<int>(p)));
+        Describe(found.back(), all[p]);
       }
     }
     return found;
+  }
+
+  // The paytable a bet plays, as its row in the stated-figure table knows it: as the table opened where it was
+  // seen then.
+  void Describe(Bet& bet, const Poker::Paytable* paytable) const {
+    if (paytable == nullptr) return;
+    for (const auto& [seen, described] : opening_)
+      if (seen == paytable) {
+        bet.family = described.family;
+        bet.stated = described.stated;
+        bet.fingerprint = described.fingerprint;
+        return;
+      }
+    bet.family = Poker::ToString(paytable->family);
+    bet.stated = paytable->percentage;
+    bet.fingerprint = RowFingerprint(GameOfScene(scene_), *paytable).value_or(0);
   }
 
   // One round; false when it never came back to the deal.
@@ -284,6 +337,7 @@ class Table {
     Fast();
     const int before = Manager::GetCash();
     lowest_ = before;
+    heldByValues_ = false;
     if (!Place(bet)) return Lost("placing the bet");
     // Dealt: wait for the draw, or for the deal's own end (a dealt royal settles at once).
     if (!StepPlaying([] { return Manager::GetState() == GameStateType::WaitingForDraw ||
@@ -311,6 +365,7 @@ class Table {
         return Lost("after the draw");
     }
     tally.Add(stake, Manager::GetCash() - before + stake);
+    if (heldByValues_) ++tally.heldByValues;
     return true;
   }
 
@@ -456,7 +511,11 @@ class Table {
     }
     std::optional<int> pattern;
     if (hook_ != nullptr) pattern = hook_->hook(*hand);
-    if (!pattern) pattern = holds_.For(paytable->family, dealt);
+    if (!pattern) {
+      const BestHolds::Hold hold = holds_.For(paytable->family, dealt);
+      pattern = hold.pattern;
+      heldByValues_ = heldByValues_ || hold.byValues;
+    }
     for (int i = 0; i < 5; ++i) {
       const bool want = (*pattern & (16 >> i)) != 0;
       const auto& card = hand->GetCard(i);
@@ -473,6 +532,8 @@ class Table {
   const RegisteredHook* hook_ = nullptr;
   BestHolds holds_;
   int lowest_ = 0;  // the least the credits read since the round began
+  bool heldByValues_ = false;  // this round's hand 0 was held by the exact values (BestHolds::Hold)
+  std::vector<std::pair<const Poker::Paytable*, Bet>> opening_;  // each paytable described as the table opened
 };
 
 }  // namespace
@@ -494,6 +555,7 @@ void Tally::Merge(const Tally& other) {
   sumStaked2 += other.sumStaked2;
   sumWonStaked += other.sumWonStaked;
   stuck += other.stuck;
+  heldByValues += other.heldByValues;
 }
 
 double Tally::Percent() const { return staked > 0 ? 100.0 * won / staked : 0.0; }
@@ -541,8 +603,33 @@ std::string KenoLines(const std::string& scene) {
 }
 
 std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable) {
-  Table table(scene, 1);
-  return table.Bets(everyPaytable);
+  std::vector<Bet> found;
+  {
+    Table table(scene, 1);
+    found = table.Bets(everyPaytable);
+  }
+  // Each bet's label is what its round takes from the credits: the bar's total counts a line or a hand's coins on
+  // some tables (a reel game's 5 for the 45 its nine lines take). Levels that take the same are one bet. A round
+  // of each on a table of its own: the climb may have left one dealt.
+  std::vector<Bet> taken;
+  for (Bet& bet : found) {
+    if (bet.paytable >= 0) {  // Bet Max on another paytable takes what it takes on the opened one
+      bet.credits = taken.empty() ? bet.totalBet : taken.back().credits;
+      taken.push_back(bet);
+      continue;
+    }
+    Table table(scene, 1);
+    Tally once;
+    if (!table.Round(bet, once)) return {};
+    bet.credits = once.staked > 0 ? static_cast<int>(once.staked) : bet.totalBet;
+    if (bet.label.starts_with("bet ")) bet.label = "bet " + std::to_string(bet.credits);
+    if (!taken.empty() && taken.back().credits == bet.credits) {
+      if (bet.label.starts_with("max")) taken.back() = bet;
+      continue;
+    }
+    taken.push_back(bet);
+  }
+  return taken;
 }
 
 Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
@@ -568,10 +655,16 @@ void AddHoldHook(std::string scenePrefix, HoldHook hook, std::function<bool()> s
 }
 
 std::string FormatRow(const Row& row) {
-  char line[256];
-  std::snprintf(line, sizeof line, "%s\t%s\t%d\t%.2f%%\t+-%.2f%%\t%lld%s", row.scene.c_str(), row.bet.c_str(),
-                row.totalBet, row.tally.Percent(), row.tally.HalfWidth(), static_cast<long long>(row.tally.rounds),
-                row.tally.stuck > 0 ? "\tstuck" : "");
+  const double percent = row.tally.Percent(), half = row.tally.HalfWidth();
+  char* end = nullptr;
+  const double stated = std::strtod(row.stated.c_str(), &end);
+  const bool outside = row.bet.starts_with("max") && !row.stated.empty() && end != row.stated.c_str() &&
+                       std::abs(stated - percent) > half;
+  char line[320];
+  std::snprintf(line, sizeof line, "%s\t%s\t%d\t%.2f%%\t+-%.2f%%\t%lld\t%lld\t%s%s%s", row.scene.c_str(),
+                row.bet.c_str(), row.totalBet, percent, half, static_cast<long long>(row.tally.rounds),
+                static_cast<long long>(row.tally.heldByValues), row.stated.empty() ? "-" : row.stated.c_str(),
+                outside ? "\toutside" : "", row.tally.stuck > 0 ? "\tstuck" : "");
   return line;
 }
 

@@ -22,10 +22,16 @@ namespace GameReturns {
 // A bet a player can choose at the table: Bet Max, or the total that presses of a raising button (Bet One, Bet
 // Per Hand) reach from no bet, then Deal.
 struct Bet {
-  std::string label;   // "min", "max" or "bet N"
+  std::string label;   // "min", "max" or "bet N" (N credits a round takes)
   std::string button;  // the bar's button: "BetMax", "BetOne" or "BetPerHand"
-  int totalBet = 0;
+  int totalBet = 0;    // the total the bar shows once the presses placed it
+  int credits = 0;     // what a round at this bet takes from the credits (the bet "N" labels and tables name)
   int paytable = -1;  // the scene's paytable this bet plays (index among them), -1 for the one the game opens with
+  // The paytable it plays: its family, the figure its panel states (its percentage text) and the fingerprint of
+  // what the game's row for it rests on (GameFigures: RowFingerprint; 0 without a builder).
+  std::string family;
+  std::string stated;
+  std::uint64_t fingerprint = 0;
 };
 
 // What a run of rounds came to. Stakes are credits taken for the round (a free round stakes nothing).
@@ -38,6 +44,9 @@ struct Tally {
   double sumStaked2 = 0;
   double sumWonStaked = 0;
   int stuck = 0;  // rounds that never came back to the deal and ended the run
+  // Rounds whose hand 0 no strategy table could classify (jokers the family's pack has no place for), held by
+  // the family's exact values instead (WildJokerHolds).
+  std::int64_t heldByValues = 0;
 
   void Add(double stake, double win);
   void Merge(const Tally& other);
@@ -75,12 +84,15 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
 using HoldHook = std::function<std::optional<int>(Poker::Hand& hand0)>;
 void AddHoldHook(std::string scenePrefix, HoldHook hook, std::function<bool()> settled = {});
 
-// One printed row of the table.
+// One printed row of the table: scene, bet, credits the round takes, return, the half width of its 95% interval,
+// rounds, the rounds held by the exact values (Tally::heldByValues), the figure the paytable states, and
+// "outside" where a Bet Max row's stated figure lies outside the interval.
 struct Row {
   std::string scene;
   std::string bet;
   int totalBet = 0;
   Tally tally;
+  std::string stated;
 };
 std::string FormatRow(const Row& row);
 

@@ -12,19 +12,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/returns/GameFigures.h"
 #include "app/returns/GameReturns.h"
+#include "foundation/catalogue/GameData.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/trainer/returns/PaytableReturns.h"
 
 namespace {
 
@@ -38,6 +45,14 @@ struct Options {
   std::vector<std::string> scenes;
   std::string bet;  // only the bets of this label ("min", "max", "bet 20"), when set
   bool paytables = false;  // Bet Max on every paytable of each game too
+  bool roundsGiven = false;
+  // --write-table FILE: the stated-figure table with the rows of the named games and scenes written again.
+  std::string writeTable;
+  bool plain = false;        // those rows state their family's own exact figure (the features leave it)
+  bool stamp = false;        // rows there are keep their figures, with the fingerprints of the values now
+  bool list = false;         // say what would be written, write nothing
+  double width = 1.5;        // a measured row plays on until its 95% half width is at most this
+  std::int64_t maxRounds = 4'000'000;
 };
 
 [[noreturn]] void Refuse(const std::string& message) {
@@ -64,6 +79,17 @@ Options Parse(int argc, char** argv) {
     };
     if (arg == "--rounds") {
       options.rounds = Number(arg, value(), 1);
+      options.roundsGiven = true;
+    } else if (arg == "--write-table") {
+      options.writeTable = value();
+    } else if (arg == "--plain") {
+      options.plain = true;
+    } else if (arg == "--stamp") {
+      options.stamp = true;
+    } else if (arg == "--list") {
+      options.list = true;
+    } else if (arg == "--max-rounds") {
+      options.maxRounds = Number(arg, value(), 1);
     } else if (arg == "--paytables") {
       options.paytables = true;
     } else if (arg == "--bet") {
@@ -76,11 +102,22 @@ Options Parse(int argc, char** argv) {
       options.seed = static_cast<int>(Number(arg, value(), 0));
     } else if (arg == "--help" || arg == "-h") {
       std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [--paytables] [SCENE...]\n"
+                << "       " << kName << " --write-table FILE [--plain|--stamp] [--list] [--rounds N] [--max-rounds N] [--jobs N] [GAME|SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
                 << "Bet Max on each other paytable of a game (max@FAMILY, the opened one first); --bet keeps the\n"
                 << "bets of one label (max: every Bet Max row). Keno scenes (every one, or the named ones) follow\n"
-                << "with each bet's exact return.\n";
+                << "with each bet's exact return. The columns after the rounds: rounds held by the exact values\n"
+                << "(jokers no strategy table classifies), the figure the paytable states, and 'outside' where a\n"
+                << "Bet Max row's stated figure lies outside the 95% interval.\n"
+                << "--write-table writes the stated-figure table (poker/trainer/returns/GameReturnsTable.cpp) with\n"
+                << "the rows of the named games (every paytable any of their scenes offers) or scenes (the\n"
+                << "paytables that scene offers) written again, every other row kept: each measured at Bet Max\n"
+                << "(--rounds first, default 50000, then on until its 95% half width is at most 1.5 points, at\n"
+                << "most --max-rounds), or with --plain stated as its family's exact figure. Exact rows are kept.\n"
+                << "--stamp keeps the figures of the rows there are and writes the fingerprints of the values now\n"
+                << "(for rows measured before fingerprints were kept; missing rows are measured); --list says which\n"
+                << "rows would be measured, kept or stated plain, and writes nothing.\n";
       std::exit(0);
     } else if (arg.starts_with("--")) {
       Refuse("unknown argument " + arg);
@@ -159,7 +196,9 @@ void RunInWorkers(const std::vector<std::function<std::string()>>& work, int job
 
 std::string EncodeBets(const std::vector<GameReturns::Bet>& bets) {
   std::ostringstream out;
-  for (const auto& bet : bets) out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\t' << bet.paytable << '\n';
+  for (const auto& bet : bets)
+    out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\t' << bet.credits << '\t' << bet.paytable << '\t' << bet.family << '\t'
+        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\n';
   return out.str();
 }
 
@@ -170,11 +209,16 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     GameReturns::Bet bet;
-    std::string total, paytable;
+    std::string total, credits, paytable, fingerprint;
     if (std::getline(fields, bet.label, '\t') && std::getline(fields, bet.button, '\t') &&
-        std::getline(fields, total, '\t') && std::getline(fields, paytable)) {
+        std::getline(fields, total, '\t') && std::getline(fields, credits, '\t') && std::getline(fields, paytable, '\t') &&
+        std::getline(fields, bet.family, '\t') && std::getline(fields, bet.stated, '\t') &&
+        std::getline(fields, fingerprint)) {
       bet.totalBet = std::stoi(total);
+      bet.credits = std::stoi(credits);
       bet.paytable = std::stoi(paytable);
+      if (bet.stated == "-") bet.stated.clear();
+      bet.fingerprint = std::stoull(fingerprint);
       bets.push_back(bet);
     }
   }
@@ -183,26 +227,274 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
 
 std::string EncodeTally(const GameReturns::Tally& t) {
   char text[512];
-  std::snprintf(text, sizeof text, "%lld %.17g %.17g %.17g %.17g %.17g %d", static_cast<long long>(t.rounds), t.staked,
-                t.won, t.sumWon2, t.sumStaked2, t.sumWonStaked, t.stuck);
+  std::snprintf(text, sizeof text, "%lld %.17g %.17g %.17g %.17g %.17g %d %lld", static_cast<long long>(t.rounds),
+                t.staked, t.won, t.sumWon2, t.sumStaked2, t.sumWonStaked, t.stuck,
+                static_cast<long long>(t.heldByValues));
   return text;
 }
 
 GameReturns::Tally DecodeTally(const std::string& text) {
   GameReturns::Tally t;
-  long long rounds = 0;
-  if (std::sscanf(text.c_str(), "%lld %lf %lf %lf %lf %lf %d", &rounds, &t.staked, &t.won, &t.sumWon2, &t.sumStaked2,
-                  &t.sumWonStaked, &t.stuck) == 7)
+  long long rounds = 0, byValues = 0;
+  if (std::sscanf(text.c_str(), "%lld %lf %lf %lf %lf %lf %d %lld", &rounds, &t.staked, &t.won, &t.sumWon2,
+                  &t.sumStaked2, &t.sumWonStaked, &t.stuck, &byValues) == 8) {
     t.rounds = rounds;
-  else
+    t.heldByValues = byValues;
+  } else {
     t.stuck = 1;
+  }
   return t;
+}
+
+}  // namespace
+
+namespace {
+
+using Common::Stoplight::PaytableReturns;
+
+std::optional<Poker::GameFamily> FamilyNamed(const std::string& name) {
+  for (int value = 0; value < Poker::kGameFamilyCount; ++value)
+    if (Poker::ToString(static_cast<Poker::GameFamily>(value)) == name) return static_cast<Poker::GameFamily>(value);
+  return std::nullopt;
+}
+
+std::vector<std::vector<GameReturns::Bet>> AllBets(const std::vector<std::string>& scenes, int jobs, bool paytables) {
+  std::vector<std::vector<GameReturns::Bet>> bets(scenes.size());
+  std::vector<std::function<std::string()>> work;
+  for (const std::string& scene : scenes)
+    work.push_back([scene, paytables] { return EncodeBets(GameReturns::BetsOf(scene, paytables)); });
+  size_t finished = 0;
+  RunInWorkers(work, jobs, [&](size_t index, const std::string& answer) {
+    bets[index] = DecodeBets(answer);
+    std::cerr << "[bets " << ++finished << "/" << scenes.size() << "] " << scenes[index] << ": " << bets[index].size()
+              << " bets\n";
+  });
+  return bets;
+}
+
+struct Job {
+  std::string scene;
+  GameReturns::Bet bet;
+};
+
+// Plays every job's rounds in chunks with seeds of their own. With a width, a job whose interval is still wider
+// plays on, in rounds enough (by the width's square law, a tenth more) to narrow it, up to maxRounds.
+std::vector<GameReturns::Tally> Measure(const std::vector<Job>& jobs, const Options& options, double width) {
+  std::vector<GameReturns::Tally> tallies(jobs.size());
+  std::vector<std::int64_t> wanted(jobs.size(), options.rounds);
+  int seedAt = 0;
+  for (;;) {
+    struct Chunk {
+      size_t job;
+      std::int64_t rounds;
+    };
+    std::vector<Chunk> chunks;
+    for (size_t j = 0; j < jobs.size(); ++j)
+      for (std::int64_t left = wanted[j]; left > 0; left -= options.chunk) chunks.push_back({j, std::min(left, options.chunk)});
+    if (chunks.empty()) return tallies;
+    std::vector<std::function<std::string()>> work;
+    for (const Chunk& chunk : chunks) {
+      const Job job = jobs[chunk.job];
+      const std::int64_t rounds = chunk.rounds;
+      const int seed = options.seed + (seedAt++) * 7919;
+      work.push_back([job, rounds, seed] { return EncodeTally(GameReturns::Play(job.scene, job.bet, rounds, seed)); });
+    }
+    std::vector<size_t> left(jobs.size(), 0);
+    for (const Chunk& chunk : chunks) ++left[chunk.job];
+    size_t finished = 0;
+    RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
+      const size_t j = chunks[index].job;
+      tallies[j].Merge(DecodeTally(answer));
+      ++finished;
+      if (--left[j] > 0) return;
+      const GameReturns::Row row{jobs[j].scene, jobs[j].bet.label, jobs[j].bet.credits, tallies[j], jobs[j].bet.stated};
+      std::cerr << "[" << finished << "/" << chunks.size() << " chunks] " << GameReturns::FormatRow(row) << "\n";
+    });
+    for (size_t j = 0; j < jobs.size(); ++j) {
+      wanted[j] = 0;
+      const GameReturns::Tally& t = tallies[j];
+      const double half = t.HalfWidth();
+      if (width <= 0 || t.stuck > 0 || t.rounds == 0 || half <= width || t.rounds >= options.maxRounds) continue;
+      const double more = static_cast<double>(t.rounds) * ((half / width) * (half / width) * 1.1 - 1);
+      wanted[j] = std::min(options.maxRounds - t.rounds, std::max<std::int64_t>(options.chunk, static_cast<std::int64_t>(more)));
+    }
+  }
+}
+
+// The scenes a name stands for: the scene of that name, or every scene of the game of that name.
+struct Named {
+  std::vector<std::string> scenes;
+  std::vector<Common::Core::Game> wholeGames;
+};
+
+Named Resolve(const std::vector<std::string>& names, const std::vector<std::string>& pokerScenes) {
+  Named named;
+  const auto add = [&named](const std::string& scene) {
+    if (std::find(named.scenes.begin(), named.scenes.end(), scene) == named.scenes.end()) named.scenes.push_back(scene);
+  };
+  std::vector<std::string> list = names;
+  if (list.empty())  // every game that has rows
+    for (const PaytableReturns::GameEntry& entry : PaytableReturns::GameTable())
+      list.push_back(Common::Core::GameData::GetSceneNamePrefix(entry.game));
+  for (const std::string& name : list) {
+    if (std::find(pokerScenes.begin(), pokerScenes.end(), name) != pokerScenes.end()) {
+      add(name);
+      continue;
+    }
+    const Common::Core::Game game = Common::Core::GameData::GetGameFromScenePrefix(name);
+    if (game == Common::Core::Game::Null) Refuse("no poker game or game scene is named " + name);
+    if (std::find(named.wholeGames.begin(), named.wholeGames.end(), game) == named.wholeGames.end())
+      named.wholeGames.push_back(game);
+    // The root scene first: a row is measured on the first scene that offers its paytable.
+    const std::string root = Common::Core::GameData::GetRootSceneName(game);
+    if (std::find(pokerScenes.begin(), pokerScenes.end(), root) != pokerScenes.end()) add(root);
+    for (const std::string& scene : pokerScenes)
+      if (GameReturns::GameOfScene(scene) == game) add(scene);
+  }
+  return named;
+}
+
+int WriteTable(const Options& options, const std::vector<std::string>& pokerScenes) {
+  using Common::Core::Game;
+  const Named named = Resolve(options.scenes, pokerScenes);
+  const auto bets = AllBets(named.scenes, options.jobs, true);
+
+  // Each (game, family) any named scene offers, with the first scene that offers it.
+  struct Wanted {
+    Game game;
+    Poker::GameFamily family;
+    std::string scene;
+    GameReturns::Bet bet;
+  };
+  std::vector<Wanted> wanted;
+  int failed = 0;
+  for (size_t s = 0; s < named.scenes.size(); ++s) {
+    const Game game = GameReturns::GameOfScene(named.scenes[s]);
+    if (bets[s].empty()) {
+      std::cerr << kName << ": " << named.scenes[s] << " never came to a deal\n";
+      ++failed;
+    }
+    for (const GameReturns::Bet& bet : bets[s]) {
+      if (!bet.label.starts_with("max@")) continue;
+      const auto family = FamilyNamed(bet.family);
+      if (!family) continue;
+      const auto same = std::find_if(wanted.begin(), wanted.end(),
+                                     [&](const Wanted& w) { return w.game == game && w.family == *family; });
+      if (same == wanted.end()) {
+        wanted.push_back({game, *family, named.scenes[s], bet});
+      } else if (same->bet.fingerprint != bet.fingerprint) {
+        std::cerr << kName << ": " << named.scenes[s] << " pays " << bet.family << " by other rows than "
+                  << same->scene << "; the row is measured on " << same->scene << "\n";
+      }
+    }
+  }
+
+  // The rows kept as they stand: every other game's, the named scenes' game's other paytables, and exact rows.
+  std::vector<PaytableReturns::GameEntry> rows;
+  std::vector<std::string> scenes;
+  const auto rewritten = [&](const PaytableReturns::GameEntry& entry) {
+    if (std::find(named.wholeGames.begin(), named.wholeGames.end(), entry.game) != named.wholeGames.end()) return true;
+    return std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.game == entry.game && w.family == entry.family; });
+  };
+  // The table as the file holds it (it may be newer than this program's own copy), else this program's.
+  std::vector<PaytableReturns::GameEntry> table;
+  std::vector<std::string> tableScenes;
+  {
+    std::ifstream in(options.writeTable, std::ios::binary);
+    if (in) {
+      std::ostringstream text;
+      text << in.rdbuf();
+      std::vector<std::string> unread;
+      table = GameReturns::ParseTable(text.str(), tableScenes, unread);
+      for (const std::string& line : unread) std::cerr << kName << ": cannot read the row " << line << "\n";
+      if (!unread.empty() || table.empty()) Refuse("cannot read the table in " + options.writeTable);
+    } else {
+      table.assign(PaytableReturns::GameTable().begin(), PaytableReturns::GameTable().end());
+      tableScenes.resize(table.size());
+    }
+  }
+  const auto oldRow = [&](Common::Core::Game game, Poker::GameFamily family) -> const PaytableReturns::GameEntry* {
+    for (const PaytableReturns::GameEntry& entry : table)
+      if (entry.game == game && entry.family == family) return &entry;
+    return nullptr;
+  };
+  for (size_t t = 0; t < table.size(); ++t) {
+    if (rewritten(table[t]) && table[t].figure != PaytableReturns::Figure::Exact) continue;
+    rows.push_back(table[t]);
+    scenes.push_back(tableScenes[t]);
+  }
+  std::vector<Job> jobs;
+  std::vector<size_t> measuredFor;
+  for (size_t w = 0; w < wanted.size(); ++w) {
+    const Wanted& want = wanted[w];
+    const PaytableReturns::GameEntry* old = oldRow(want.game, want.family);
+    if (old != nullptr && old->figure == PaytableReturns::Figure::Exact) {
+      if (options.list) std::cout << "exact\t" << want.scene << "\t" << want.bet.family << "\n";
+      continue;
+    }
+    if (options.stamp && old != nullptr) {
+      PaytableReturns::GameEntry stamped = *old;
+      stamped.fingerprint = want.bet.fingerprint;
+      if (stamped.figure == PaytableReturns::Figure::Plain) stamped.percentage = PaytableReturns::Percentage(want.family).value_or(old->percentage);
+      rows.push_back(stamped);
+      scenes.push_back(want.scene);
+      if (options.list) std::cout << "stamp\t" << want.scene << "\t" << want.bet.family << "\n";
+      continue;
+    }
+    if (options.plain || (old != nullptr && old->figure == PaytableReturns::Figure::Plain)) {
+      if (options.list) std::cout << "plain\t" << want.scene << "\t" << want.bet.family << "\n";
+      const std::optional<double> own = PaytableReturns::Percentage(want.family);
+      if (!own) {
+        std::cerr << kName << ": " << want.bet.family << " has no exact figure of its own to state\n";
+        ++failed;
+        continue;
+      }
+      rows.push_back({want.game, want.family, *own, PaytableReturns::Figure::Plain, 0, 0, want.bet.fingerprint});
+      scenes.push_back(want.scene);
+      continue;
+    }
+    jobs.push_back({want.scene, want.bet});
+    measuredFor.push_back(w);
+    if (options.list) std::cout << "measure\t" << want.scene << "\t" << want.bet.family << "\t" << want.bet.stated << "\n";
+  }
+  if (options.list) return failed == 0 ? 0 : 1;
+  Options measuring = options;
+  if (!options.roundsGiven) measuring.rounds = 50'000;
+  const auto tallies = Measure(jobs, measuring, options.width);
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    const Wanted& want = wanted[measuredFor[j]];
+    const GameReturns::Tally& t = tallies[j];
+    const GameReturns::Row row{jobs[j].scene, jobs[j].bet.label, jobs[j].bet.credits, t, jobs[j].bet.stated};
+    std::cout << GameReturns::FormatRow(row) << "\n";
+    if (t.stuck > 0 || t.rounds == 0) {
+      std::cerr << kName << ": " << jobs[j].scene << " " << jobs[j].bet.label << " stuck: its row is not written\n";
+      ++failed;
+      continue;
+    }
+    rows.push_back({want.game, want.family, std::round(t.Percent() * 100) / 100, PaytableReturns::Figure::Measured,
+                    t.rounds, std::round(t.HalfWidth() * 100) / 100, want.bet.fingerprint});
+    scenes.push_back(want.scene);
+  }
+  std::ofstream out(options.writeTable, std::ios::binary | std::ios::trunc);
+  out << GameReturns::TableSource(rows, scenes);
+  if (!out) Refuse("cannot write " + options.writeTable);
+  std::cerr << kName << ": wrote " << rows.size() << " rows to " << options.writeTable << "\n";
+  return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
+  if (!options.writeTable.empty()) {
+    std::vector<std::string> pokerScenes;
+    try {
+      pokerScenes = GameReturns::PokerScenes();
+    } catch (const std::invalid_argument& e) {
+      Refuse(e.what());
+    }
+    return WriteTable(options, pokerScenes);
+  }
   // Keno games are exact sums, poker games are played: a name on the command line goes to the half that knows it.
   const std::vector<std::string> keno = GameReturns::KenoScenes(options.scenes);
   std::vector<std::string> pokerNamed;
@@ -216,59 +508,16 @@ int main(int argc, char** argv) {
   }
 
   // First each table's bets, then every bet of every table.
-  std::vector<std::vector<GameReturns::Bet>> bets(scenes.size());
-  {
-    std::vector<std::function<std::string()>> work;
-    const bool paytables = options.paytables;
-    for (const std::string& scene : scenes)
-      work.push_back([scene, paytables] { return EncodeBets(GameReturns::BetsOf(scene, paytables)); });
-    size_t finished = 0;
-    RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
-      bets[index] = DecodeBets(answer);
-      std::cerr << "[bets " << ++finished << "/" << scenes.size() << "] " << scenes[index] << ": "
-                << bets[index].size() << " bets\n";
-    });
-  }
-
-  // Every bet of every table, each in chunks of rounds with seeds of their own.
-  struct Job {
-    size_t scene;
-    GameReturns::Bet bet;
-  };
+  const auto bets = AllBets(scenes, options.jobs, options.paytables);
   std::vector<Job> jobs;
+  std::vector<size_t> sceneOf;
   for (size_t s = 0; s < scenes.size(); ++s)
     for (const auto& bet : bets[s])
-      if (options.bet.empty() || bet.label == options.bet || bet.label.starts_with(options.bet + "@")) jobs.push_back({s, bet});
-  std::vector<GameReturns::Tally> tallies(jobs.size());
-  {
-    struct Chunk {
-      size_t job;
-      std::int64_t rounds;
-    };
-    std::vector<Chunk> chunks;
-    for (size_t j = 0; j < jobs.size(); ++j)
-      for (std::int64_t left = options.rounds; left > 0; left -= options.chunk)
-        chunks.push_back({j, std::min(left, options.chunk)});
-    std::vector<std::function<std::string()>> work;
-    for (size_t c = 0; c < chunks.size(); ++c) {
-      const Job job = jobs[chunks[c].job];
-      const std::string scene = scenes[job.scene];
-      const std::int64_t rounds = chunks[c].rounds;
-      const int seed = options.seed + static_cast<int>(c) * 7919;
-      work.push_back([scene, job, rounds, seed] { return EncodeTally(GameReturns::Play(scene, job.bet, rounds, seed)); });
-    }
-    std::vector<size_t> left(jobs.size(), 0);
-    for (const Chunk& chunk : chunks) ++left[chunk.job];
-    size_t finished = 0;
-    RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
-      const size_t j = chunks[index].job;
-      tallies[j].Merge(DecodeTally(answer));
-      ++finished;
-      if (--left[j] > 0) return;
-      const GameReturns::Row row{scenes[jobs[j].scene], jobs[j].bet.label, jobs[j].bet.totalBet, tallies[j]};
-      std::cerr << "[" << finished << "/" << chunks.size() << " chunks] " << GameReturns::FormatRow(row) << "\n";
-    });
-  }
+      if (options.bet.empty() || bet.label == options.bet || bet.label.starts_with(options.bet + "@")) {
+        jobs.push_back({scenes[s], bet});
+        sceneOf.push_back(s);
+      }
+  const auto tallies = Measure(jobs, options, 0);
 
   int failed = 0;
   for (size_t s = 0; s < scenes.size(); ++s) {
@@ -277,8 +526,8 @@ int main(int argc, char** argv) {
       ++failed;
     }
     for (size_t j = 0; j < jobs.size(); ++j) {
-      if (jobs[j].scene != s) continue;
-      const GameReturns::Row row{scenes[s], jobs[j].bet.label, jobs[j].bet.totalBet, tallies[j]};
+      if (sceneOf[j] != s) continue;
+      const GameReturns::Row row{scenes[s], jobs[j].bet.label, jobs[j].bet.credits, tallies[j], jobs[j].bet.stated};
       std::cout << GameReturns::FormatRow(row) << "\n";
       if (tallies[j].stuck > 0) ++failed;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
+#include "app/returns/GameFigures.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
@@ -20,6 +21,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuButton.h"
 #include "shell/menu/GameMenuTab.h"
@@ -165,8 +167,7 @@ TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
   const std::string scene = GetParam();
   static const std::vector<Game> kFixedByTheirRules = {Game::Heliorn, Game::Ossiric,         Game::Erivast,
                                                        Game::Ombrisk, Game::VornicWheel,     Game::HalvoryPrennick,
-                                                       Game::Brondel, Game::Brondel100,      Game::VornicBonusStreak,
-                                                       Game::Sulvane};
+                                                       Game::Brondel, Game::Brondel100,      Game::VornicBonusStreak};
   const Game game = GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
   if (std::find(kFixedByTheirRules.begin(), kFixedByTheirRules.end(), game) != kFixedByTheirRules.end())
     GTEST_SKIP() << "its rules fix the amounts";
@@ -176,6 +177,40 @@ TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
     const double percent = std::stod(paytable->percentage);
     EXPECT_GE(percent, 88.0) << Poker::ToString(paytable->family);
     EXPECT_LE(percent, 100.5) << Poker::ToString(paytable->family);
+  }
+}
+
+// A game whose features change its return states its own row for every paytable the scene offers (its paytable
+// chooser's, as the returns tool finds them): the row is
+// there (never the plain rows' figure instead), the panel states it (looked up by the paytable's own family), and
+// it still rests on what it was measured on (the paytable's rows and the builder's values), else the command that
+// writes the game's rows again is named.
+TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
+  using Common::Stoplight::PaytableReturns;
+  const std::string scene = GetParam();
+  const Game game = GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
+  if (!PaytableReturns::HasGameRows(game)) GTEST_SKIP() << "its features leave the families' figures";
+  ASSERT_TRUE(Open(scene));
+  const std::string prefix = GameData::GetSceneNamePrefix(game);
+  // The table opens on its best paytable by what the panels state.
+  double best = 0;
+  for (const Poker::Paytable* paytable : GameReturns::OfferedPaytables())
+    if (!paytable->percentage.empty()) best = std::max(best, std::stod(paytable->percentage));
+  if (const std::string& opened = Manager::GetActivePaytable()->percentage; !opened.empty()) {
+    EXPECT_EQ(std::stod(opened), best) << scene << " opens on a table that is not its best";
+  }
+  for (const Poker::Paytable* paytable : GameReturns::OfferedPaytables()) {
+    const std::string family = Poker::ToString(paytable->family);
+    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(game, paytable->family);
+    if (row == nullptr) {
+      ADD_FAILURE() << scene << " offers " << family << " with no row: run " << GameReturns::RewriteCommand(scene);
+      continue;
+    }
+    EXPECT_EQ(paytable->percentage, PaytableReturns::PercentageText(game, paytable->family)) << family;
+    if (row->figure == PaytableReturns::Figure::Exact) continue;
+    EXPECT_EQ(GameReturns::RowFingerprint(game, *paytable), row->fingerprint)
+        << family << "'s row no longer rests on what " << scene << " plays (its rows or " << prefix
+        << "'s designer values changed): run " << GameReturns::RewriteCommand(prefix);
   }
 }
 

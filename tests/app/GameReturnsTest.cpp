@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/returns/GameReturns.h"
@@ -68,11 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"SuperGlendorJackpots_ROOT", "max", 16000, 10}),
     CaseName);
 
-// The wheels that wait on the player's swipe, played through: Ardemon's prizes, Sulvane's meters (a Major won or
-// not in these rounds swings its figure by a dozen points).
+// The next-hand multipliers' Double Bonus on 9/7/5, on ten hands: its flush earns x10, which lifted 10/7/5 to 103%.
+INSTANTIATE_TEST_SUITE_P(NextHandMultipliers, GameReturnsBand, testing::Values(Case{"Vornic_10H_DB", "max", 8000, 9}), CaseName);
+
+// The wheels that wait on the player's swipe, played through: Ardemon's prizes (the Deuces Wild table's wheels
+// their own, smaller ones: at the natural game's it returned 104%), Sulvane's meters.
 INSTANTIATE_TEST_SUITE_P(
     WheelFeatures, GameReturnsBand,
-    testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Sulvane_5H", "max", 16000, 14}),
+    testing::Values(Case{"Ardemon_ROOT", "max", 8000, 7}, Case{"Ardemon_3H_DW", "max", 12000, 7},
+                    Case{"Sulvane_5H", "max", 16000, 14}),
     CaseName);
 
 // Melquade's offer applied where good play applies it (the tool's cut-offs), and Wendrak's Jacks or Better
@@ -101,6 +106,44 @@ TEST_P(WholeRoundBonus, HasOnlyTheSmallestBetAndTheFullOne) {
 INSTANTIATE_TEST_SUITE_P(Games, WholeRoundBonus,
                          testing::Values("Pellisar_ROOT", "Brunkeel_3H", "Melquade_3H", "Morkesh_ROOT", "Zindrel_ROOT"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Tirwell's face-down jokers are no cards of its Jacks or Better pack: no strategy table classifies those hands,
+// so the family's exact values hold them (the jokers wild), and the tool counts the rounds held so. About one
+// armed round in five deals a joker.
+TEST(GameReturnsHolds, JokersNoStrategyTableKnowsAreHeldByTheExactValuesAndCounted) {
+  const std::vector<GameReturns::Bet> bets = GameReturns::BetsOf("Tirwell_ROOT");
+  ASSERT_FALSE(bets.empty());
+  const GameReturns::Tally tally = GameReturns::Play("Tirwell_ROOT", bets.back(), 600, 7);
+  ASSERT_EQ(tally.rounds, 600);
+  EXPECT_GT(tally.heldByValues, 60);
+  EXPECT_LT(tally.heldByValues, 180);
+  // Without the bonus coins no joker comes.
+  EXPECT_EQ(GameReturns::Play("Tirwell_ROOT", bets.front(), 200, 7).heldByValues, 0);
+}
+
+// Each bet is labelled by what its round takes from the credits, not by the bar's count of a line's or a hand's
+// coins: a reel game's nine lines at 5 take 45, the fifty-line game's 600. Levels that take the same are one bet
+// (Fendrix Deluxe's last Bet One press and Bet Max both take 16).
+struct Labelled {
+  const char* scene;
+  std::vector<std::pair<std::string, int>> bets;
+};
+
+class BetLabels : public testing::TestWithParam<Labelled> {};
+
+TEST_P(BetLabels, AreWhatTheRoundTakes) {
+  std::vector<std::pair<std::string, int>> bets;
+  for (const GameReturns::Bet& bet : GameReturns::BetsOf(GetParam().scene)) bets.emplace_back(bet.label, bet.credits);
+  EXPECT_EQ(bets, GetParam().bets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, BetLabels,
+    testing::Values(Labelled{"Yorrel_ROOT", {{"min", 1}, {"max", 45}}}, Labelled{"Halvory100_ROOT", {{"min", 1}, {"max", 600}}},
+                    Labelled{"Dohven_ROOT", {{"min", 1}, {"max", 21}}},
+                    Labelled{"FendrixDeluxe_ROOT", {{"min", 1}, {"max", 16}}},
+                    Labelled{"Luvenor_ROOT", {{"min", 1}, {"bet 20", 20}, {"bet 25", 25}, {"max", 30}}}),
+    [](const testing::TestParamInfo<Labelled>& info) { return std::string(info.param.scene); });
 
 // The travelling multipliers' bonus coins: a royal under a x12 pays 48,000 of the 320,000 credits these rounds stake,
 // so a short run's interval is wide.

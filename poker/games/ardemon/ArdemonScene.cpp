@@ -23,6 +23,7 @@
 #include "poker/games/ardemon/ArdemonScenes.h"
 #include "poker/games/ardemon/ArdemonTable.h"
 #include "poker/games/ardemon/ArdemonWheel.h"
+#include "poker/core/cards/PokerFamilies.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/views/PaytableInterface.h"
@@ -80,6 +81,14 @@ const std::array<WheelTable, 3> kWheelTables = {{
     {"Silver", {75, 180, 120, 300, 150, 225, 75, 240, 120, 600, 150}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
     {"Gold", {150, 450, 225, 750, 300, 600, 150, 450, 225, 1500, 300}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
 }};
+// Deuces Wild deals a wheel in one round of 21 (Jacks or Better: one in 35), and its fours win Silver twice as
+// often as Jacks or Better's straights and flushes do: at the natural game's prizes the wheels were 21 points of
+// the return, 104% in all. Its wheels pay two thirds of those prizes, 14 points (97.2% on 25/16/10).
+const std::array<WheelTable, 3> kWildWheelTables = {{
+    {"Bronze", {10, 40, 20, 80, 30, 50, 10, 60, 20, 150, 30}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
+    {"Silver", {50, 120, 80, 200, 100, 150, 50, 160, 80, 400, 100}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
+    {"Gold", {100, 300, 150, 500, 200, 400, 100, 300, 150, 1000, 200}, {12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}},
+}};
 constexpr Color kWheelColours[3][2] = {
     {Color::FromBytes(150, 90, 40), Color::FromBytes(200, 130, 70)},
     {Color::FromBytes(120, 130, 145), Color::FromBytes(180, 190, 205)},
@@ -98,6 +107,11 @@ GameFamily PlayedFamily(const Table::TableParts& parts) {
   return paytables->paytables.front()->family;
 }
 
+bool IsWild(GameFamily family) {
+  const GameType type = PokerFamilies::GetGameType(family);
+  return type == GameType::Deuces || type == GameType::DeucesWildBonus;
+}
+
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -114,8 +128,7 @@ Engine::Animator* AddPrompt(GameObject* parent, const std::string& name, const s
   return panel->gameObject()->AddComponent<Engine::Animator>();
 }
 
-ArdemonWheel* BuildWheel(GameObject* carousel, int index, float x, float z, float scale) {
-  const WheelTable& table = kWheelTables[static_cast<size_t>(index)];
+ArdemonWheel* BuildWheel(GameObject* carousel, const WheelTable& table, int index, float x, float z, float scale) {
   GameObject* root = Engine::UI::NewRect(carousel, std::string(table.name) + "Wheel", At(x, kWheelsY, kFace + 20, kFace + 60))->gameObject();
   root->transform.localPosition.z = z;
   root->transform.localScale = {scale, scale, 1};
@@ -223,7 +236,8 @@ float BuildGuides(const Table::TableParts& parts, GameFamily family) {
 
 void Finish(const Table::TableParts& parts) {
   GameObject* canvas = parts.canvas;
-  const float guidesBottom = kTopBar + 10 + BuildGuides(parts, PlayedFamily(parts)) + 8;
+  const GameFamily family = PlayedFamily(parts);
+  const float guidesBottom = kTopBar + 10 + BuildGuides(parts, family) + 8;
   // The trainer stands under the guides, as it does under the draw table's pays.
   Table::BuildTrainerPanel(canvas, parts.game, guidesBottom, kGold);
   auto* screen = dynamic_cast<ArdemonPlayScreen*>(parts.screen);
@@ -256,14 +270,16 @@ void Finish(const Table::TableParts& parts) {
   const float places[3] = {-kSideX, kSideX, 0};
   const float depths[3] = {carousel->backZPos, carousel->midZPos, carousel->frontZPos};
   const float scales[3] = {kBackScale, kBackScale, kFrontScale};
+  const std::array<WheelTable, 3>& tables = ArdemonWheelTables(IsWild(family));
   for (int i = 0; i < 3; ++i) {
-    ArdemonWheel* wheel = BuildWheel(carouselObject, i, places[i], depths[i], scales[i]);
+    const WheelTable& table = tables[static_cast<size_t>(i)];
+    ArdemonWheel* wheel = BuildWheel(carouselObject, table, i, places[i], depths[i], scales[i]);
     bonus->wheels[static_cast<size_t>(i)] = wheel;
     carousel->wheels[static_cast<size_t>(i)] = wheel->gameObject();
-    Engine::Image* won = Engine::UI::NewImage(canvas, std::string("WheelWon") + kWheelTables[static_cast<size_t>(i)].name, "ui_pill",
+    Engine::Image* won = Engine::UI::NewImage(canvas, std::string("WheelWon") + table.name, "ui_pill",
                                               At(kBadgeX, kBadgeY, 170, 64), kWheelColours[i][1]);
     won->raycastTarget = false;
-    Engine::UI::NewText(won->gameObject(), "Text", Upper(kWheelTables[static_cast<size_t>(i)].name) + "\nWHEEL WON", Engine::UI::Fill(4),
+    Engine::UI::NewText(won->gameObject(), "Text", Upper(table.name) + "\nWHEEL WON", Engine::UI::Fill(4),
                         Bold(16, Color::black()))
         ->raycastTarget = false;
     bonus->wheelInitiatedAnimators[static_cast<size_t>(i)] = won->gameObject()->AddComponent<Engine::Animator>();
@@ -320,7 +336,7 @@ void UseArdemonKinds(Table::TableDesign& design) {
 
 }  // namespace
 
-const std::array<WheelTable, 3>& ArdemonWheelTables() { return kWheelTables; }
+const std::array<WheelTable, 3>& ArdemonWheelTables(bool wildCards) { return wildCards ? kWildWheelTables : kWheelTables; }
 
 Common::Core::UI::GameMenuDesign ArdemonChooser() {
   return {.game = Common::Core::Game::Ardemon,

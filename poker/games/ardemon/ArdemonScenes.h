@@ -26,8 +26,9 @@ struct WheelTable {
   std::array<int32_t, 11> values;
   std::array<int32_t, 11> weights;
 };
-// Bronze, Silver, Gold.
-const std::array<WheelTable, 3>& ArdemonWheelTables();
+// Bronze, Silver, Gold: the natural game's, or the smaller prizes of a wild-card game (its deals win wheels
+// more often).
+const std::array<WheelTable, 3>& ArdemonWheelTables(bool wildCards = false);
 
 // The chooser: Jacks or Better (the table's own paytables) and Deuces Wild, whose wild deals reach the
 // activation's wild-card column.

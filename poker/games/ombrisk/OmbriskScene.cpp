@@ -238,8 +238,9 @@ void BonusFamilies(const Table::TableParts& parts) {
       paytable->bonusFamily = pair.bonus;
       paytable->heading = pair.heading;
       paytable->SetValues();
-      // The game is priced at its full bet: its own figure, else the bonus rows' return.
-      paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(Common::Core::Game::Ombrisk, pair.bonus);
+      // The game is priced at its full bet, with the colour bonus: its own figure, kept by the paytable's own
+      // family (the bonus family's plain rows return some 35 points more than the game does).
+      paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(Common::Core::Game::Ombrisk, pair.standard);
     }
   }
 }

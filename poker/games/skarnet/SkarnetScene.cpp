@@ -63,7 +63,10 @@ constexpr int kHands = 3;
 // Each paytable: its weights of winning 0, 1, 2 and 3 jokers, and what the five of a kinds the jokers make pay
 // per coin (aces, twos to fours, fives to kings), put after the royal flush. The armed bet pays at five coins for
 // ten, so the jokers carry half the return: most armed rounds bring one or two, fewer under the paytables whose
-// quads and fives pay more, which brings each full bet to 92-97% with good play.
+// quads and fives pay more, which brings each full bet to about 96% with good play (the jokers held wild). What
+// the jokers add grows with their weights alone, so each paytable's were scaled from the first ones
+// ({13, 31, 39, 17}, {18, 34, 34, 14}, {40, 32, 20, 8} of 100), under which the full bets returned 101.4, 100.2
+// and 106.1% over 200,000 rounds each.
 struct PaytableDesign {
   F family;
   const char* heading;
@@ -71,9 +74,9 @@ struct PaytableDesign {
   std::array<int32_t, 3> fivesPerCoin;
 };
 constexpr PaytableDesign kPaytables[] = {
-    {F::F0SF0, "JACKS OR BETTER", {13, 31, 39, 17}, {400, 200, 100}},
-    {F::F1SF0, "BONUS POKER", {18, 34, 34, 14}, {600, 300, 150}},
-    {F::F4SF0, "DOUBLE DOUBLE BONUS", {40, 32, 20, 8}, {800, 400, 200}},
+    {F::F0SF0, "JACKS OR BETTER", {221, 278, 349, 152}, {400, 200, 100}},
+    {F::F1SF0, "BONUS POKER", {248, 312, 312, 128}, {600, 300, 150}},
+    {F::F4SF0, "DOUBLE DOUBLE BONUS", {508, 263, 164, 65}, {800, 400, 200}},
 };
 
 const PaytableDesign* DesignOf(F family) {

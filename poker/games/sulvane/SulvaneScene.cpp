@@ -48,13 +48,15 @@ constexpr int kHands = 5;
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(255, 190, 150);
 constexpr Color kMajor = Color::FromBytes(200, 25, 35), kMinor = Color::FromBytes(40, 110, 200);
-// The meters in credits: where they start and return to after a win, what each deal adds, and the most a tick of
-// ten seconds adds; shown at a quarter dollar a credit. The wheel's own amounts already return about 101% at Bet
-// Max, so the meters start just above its top prize and grow slowly (from 1,000 and 10,000, 3 a deal on the
-// Major, the game returned 105-109%).
+// The meters in credits: where they start and return to after a win, and the most a tick adds to each; shown at
+// a quarter dollar a credit. Five sixths of the paytable (the bonus coin buys the wheel) and the wheel's own
+// amounts come to 97.4% at Bet Max on 9/6, so the meters start just above its top prize and grow only over time: a
+// credit a deal is 3.3 points of a 30-credit bet, and at a credit a deal on each the game returned 107% over a long
+// session. A tick of 0 or 1 on each every 30 seconds adds about half a point at a deal every five seconds, and 60
+// credits an hour to a table left waiting.
 constexpr int kMinorStart = 800, kMajorStart = 2000;
-constexpr int kMinorPerDeal = 1, kMajorPerDeal = 1;
-constexpr int kMinorPerTick = 1, kMajorPerTick = 2;
+constexpr int kMinorPerTick = 1, kMajorPerTick = 1;
+constexpr float kTickSeconds = 30;
 // The wheel's sequence (the swipe waits between the slide-in and the spin).
 constexpr float kSlideIn = 0.6f, kSpin = 4.5f, kShow = 2.0f, kSlideOut = 0.5f, kRollupWait = 3.0f;
 constexpr float kAutoSpin = 60;
@@ -88,8 +90,9 @@ void AddMeters(GameObject& game) {
   auto* meters = game.AddComponent<MajorMinorProgressiveCoordinator>();
   meters->InitialValues = {{Key::Minor, kMinorStart}, {Key::Major, kMajorStart}};
   meters->ResetValues = {{Key::Minor, kMinorStart}, {Key::Major, kMajorStart}};
-  meters->DealIncreases = {{Key::Minor, kMinorPerDeal}, {Key::Major, kMajorPerDeal}};
+  // No deal increases: every deal's pass ends at the first meter.
   meters->LocallyManagedTimeIncrease = {{Key::Minor, kMinorPerTick}, {Key::Major, kMajorPerTick}};
+  meters->GaffedIncreaseTime = kTickSeconds;
 }
 
 Engine::Text* MeterPanel(GameObject* strip, const char* name, float x, Color color) {
@@ -293,7 +296,7 @@ Table::TableDesign SulvaneTableDesign() {
        "Bet 6 on a hand (5 and the bonus 1) and a four of a kind after the draw wins a spin. Touch the screen to "
        "bring the wheel in, then swipe it: up and to the right turns it one way, down and to the right the other "
        "(it spins by itself after a minute). It pays 175 to 750 credits, or the MINOR or MAJOR jackpot meter, "
-       "which then starts again from its base. The meters grow with every deal."}};
+       "which then starts again from its base. The meters grow as time goes by."}};
   design.kinds.dealer = [](GameObject& game) -> DealingSystem* {
     auto* dealer = game.AddComponent<SulvaneDealingSystem>();
     dealer->WaitSound = Engine::AudioClip::Named("wheel_wait");

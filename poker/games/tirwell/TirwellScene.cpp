@@ -60,13 +60,16 @@ constexpr Color kJokerPurple = Color::FromBytes(110, 40, 150, 240);
 // Jacks or Better 9/6, 9/5 and 8/5, the pays the table's heading names; no joker pack, so a natural joker never
 // passes for a face-down one.
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};
-// Cumulative weights of 0, 1, 2 and 3 jokers out of the last entry. With good play the full bet returns about 51%
-// with no joker, 208% with one, 515% with two and 3,530% with three, so the bonus deal brings one joker about one
-// round in six, two one in fifty and three one in five hundred: about 96% in all.
+// Cumulative weights of 0, 1, 2 and 3 jokers out of the last entry. With good play (the jokers held, the rest held
+// for what they make wild) 9/6's full bet returns 49.8% with no joker, 207% with one, 949% with two and 4,831% with
+// three (exactly, over every deal); so the bonus deal brings one joker about one round in six, two one in
+// sixty-seven and three one in six hundred and sixty-seven: 96.3% in all on 9/6, 95.6% on 9/5. At one in fifty and
+// one in five hundred, as first set, two and three jokers made it 106% and 105%.
 constexpr const char* kFeatureTitle = "FACE-DOWN JOKERS";
-const std::vector<int> kMagicCardChance = {7979, 9779, 9979, 10000};
-// 8/5 pays less on every hand a joker makes, so its bonus deal brings jokers a little more often for the same return.
-const std::vector<int> kMagicCardChance85 = {7820, 9760, 9977, 10000};
+const std::vector<int> kMagicCardChance = {8185, 9835, 9985, 10000};
+// 8/5 pays less on every hand a joker makes (48.6%, 203%, 947% and 4,831%), so its bonus deal brings jokers a
+// little more often for the same return: 96.1%.
+const std::vector<int> kMagicCardChance85 = {8159, 9829, 9984, 10000};
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .align = Engine::TextAnchor::MiddleCenter, .style = Engine::FontStyle::Bold};

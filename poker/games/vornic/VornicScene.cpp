@@ -84,7 +84,9 @@ constexpr TypeDesign kTypes[] = {
     {T::Jacks, "JACKS OR BETTER", {F::F0SF0, F::F0SF1, F::F0SF3}},
     {T::BonusDeluxe, "BONUS DELUXE", {F::F2SF0, F::F2SF1, F::F2SF2}},
     {T::Bonus, "BONUS POKER", {F::F1SF0, F::F1SF1, F::F1SF2}},
-    {T::DoubleBonus, "DOUBLE BONUS", {F::F3SF0, F::F3SF1, F::F3SF2}},
+    // 10/7/5 (F3SF0) returns 100.17% at five coins, and the multipliers (a flush earns x10) lift it to about 103%
+    // at the full bet: 102.4-103.7 +- 2.3% on five and ten hands.
+    {T::DoubleBonus, "DOUBLE BONUS", {F::F3SF1, F::F3SF2, F::F3SF3}},
     {T::DoubleDoubleBonus, "DOUBLE DOUBLE BONUS", {F::F4SF0, F::F4SF1, F::F4SF2}},
     // The multiplier table knows these two types' first four families only.
     {T::TripleDoubleBonus, "TRIPLE DOUBLE BONUS", {F::F7SF0, F::F7SF1, F::F7SF2}},

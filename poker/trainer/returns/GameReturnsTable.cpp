@@ -1,11 +1,21 @@
-// The figures of the games whose features change what a paytable returns at Bet Max: each is the return with good
-// play (the exact-EV best hold of the base paytable on hand 0, every feature's default choice) that
-// quendral-game-returns measured through the game's own scene, over enough rounds that its 95% interval is about a
-// percent wide or less (the long runs) or a few percent (8,000 to 20,000 rounds a paytable); the games' panels
-// state it in place of the paytable's plain return. Games not listed return what their rows do. Hand-count variants
-// share their root's figure. Measure again after changing any of these games' designer values:
+// The figures the paytables of the games whose features change their return state: for each game, a row for every
+// paytable any of its scenes offers, the return with good play at Bet Max (the exact-EV best hold of the active
+// paytable on hand 0, every feature's default choice). Written by quendral-game-returns --write-table (do not
+// edit by hand); rewrite a game's rows after changing its values or its paytables' rows:
 //
-//   quendral-game-returns --paytables --bet max --rounds 200000 SCENE
+//   quendral-game-returns --jobs 6 --write-table poker/trainer/returns/GameReturnsTable.cpp GAME_OR_SCENE...
+//
+// Measured rows were played through the scene named beside them until their 95% interval was at most +-1.5
+// points; each carries the fingerprint of the paytable rows and the builder's designer values it rests on, which
+// the scene sweep (tests/app/GameFiguresTest.cpp) checks. Plain rows state the family's own exact return: the
+// game's features leave it as it is (Corlissa with its stage lift 0: a 10-coin bet pays twice the 5-coin row).
+// Exact rows are computed from the game's rules and the writer keeps them as they stand; a test of the game
+// recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
+// 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
+// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pimsell (half the paytable's return at
+// five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
+//
+// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint.
 #include "poker/trainer/returns/PaytableReturns.h"
 
 namespace Common::Stoplight {
@@ -14,168 +24,212 @@ namespace {
 
 using G = Common::Core::Game;
 using F = Poker::GameFamily;
+using K = PaytableReturns::Figure;
 
 constexpr PaytableReturns::GameEntry kGames[] = {
-    {G::Ardemon, F::F0SF0, 96.09},
-    {G::Ardemon, F::F0SF1, 95.03},
-    {G::Ardemon, F::F0SF3, 92.29},
-    // Astravel and Quibben exactly: the row's return, times the tokens' mean multiplier 1.603448 (every hand's,
-    // once the tokens have travelled), times the 5 of the 8 coins a hand that the rows pay on. The tokens do not
-    // change the best hold (every hand draws to the same one), and the long runs agree.
-    {G::Astravel, F::F0SF0, 99.76},
-    {G::Astravel, F::F0SF1, 98.66},
-    {G::Astravel, F::F0SF3, 97.51},
-    // BlackJack: exact (the best hold, every hand paid at its full bet of 6; BlackJackFigureTest computes them).
-    {G::BlackJack, F::F114SF0, 99.16},
-    {G::BlackJack, F::F114SF1, 97.80},
-    {G::BlackJack, F::F114SF2, 96.78},
-    {G::BlackJack, F::F114SF3, 95.65},
-    {G::BlackJack, F::F114SF4, 94.63},
-    {G::Brondel, F::F0SF0, 85.44},
-    {G::Brondel, F::F0SF3, 85.59},
-    {G::Brondel100, F::F0SF0, 85.64},
-    {G::Brondel100, F::F1SF0, 86.00},
-    {G::Corlissa, F::F0SF0, 96.44},
-    // Exact over every deal of three packs: a hand's ten credits bring back its dealt pay (a top award's only once,
-    // with the draw) and the draw on the best of the three deals; 700,000 rounds of the tool agree within a percent.
-    {G::Crandish, F::F0SF0, 98.19},
-    {G::Crandish, F::F4SF1, 99.55},
-    {G::Crandish, F::F7SF2, 99.26},
-    {G::Delvoni, F::F0SF0, 93.76},
-    {G::Delvoni, F::F10SF0, 94.94},
-    {G::Delvoni, F::F1SF0, 95.07},
-    {G::Delvoni, F::F3SF0, 99.05},
-    {G::Delvoni, F::F4SF0, 98.79},
-    {G::Delvoni, F::F9SF1, 96.06},
-    {G::DelvoniHigh, F::F0SF0, 94.95},
-    {G::DelvoniHigh, F::F1SF0, 97.02},
-    {G::DelvoniHigh, F::F4SF0, 95.54},
-    {G::DelvoniHigh, F::F9SF2, 94.07},
-    {G::Dohven, F::F0SF0, 97.60},
-    {G::Dohven, F::F0SF1, 94.41},
-    {G::Dohven, F::F0SF3, 96.25},
-    {G::Erivast, F::F0SF0, 75.95},
-    {G::Erivast, F::F0SF1, 68.11},
-    {G::Erivast, F::F0SF3, 69.63},
-    {G::Gastrel, F::F0SF0, 95.04},
-    {G::Gastrel, F::F0SF1, 93.60},
-    {G::Gastrel, F::F0SF3, 93.81},
-    {G::Grevasse, F::F0SF0, 93.28},
-    {G::Grevasse, F::F0SF1, 91.81},
-    {G::Grevasse, F::F0SF3, 89.28},
-    {G::HalvoryPrennick, F::F0SF0, 110.79},
-    {G::HalvoryPrennick, F::F0SF1, 110.21},
-    {G::HalvoryPrennick, F::F0SF3, 111.29},
-    {G::HalvoryWheel, F::F0SF0, 99.56},
-    {G::HalvoryWheel, F::F0SF1, 97.90},
-    {G::HalvoryWheel, F::F0SF3, 96.27},
-    // Heliorn at its paytables' feature rates, as from the hub (60,000 rounds each, about +-3%); the stand-alone
-    // demonstration's feature every other round had read 143-157%.
-    {G::Heliorn, F::F0SF0, 87.31},
-    {G::Heliorn, F::F0SF1, 83.85},
-    {G::Heliorn, F::F0SF3, 84.02},
-    // The rack game's figures are exact: the best hold for the hands' pays and the rack's awards together, over
-    // every dealt hand (RackHolds, app/returns/HobrennHolds.h); the tool's rounds agree within their interval.
-    {G::Hobrenn, F::F0SF0, 97.04},
-    {G::Hobrenn, F::F0SF1, 95.87},
-    {G::Hobrenn, F::F0SF3, 95.07},
-    {G::Hobrenn, F::F10SF0, 95.33},
-    {G::Hobrenn, F::F1SF0, 96.38},
-    {G::Hobrenn, F::F3SF0, 98.26},
-    {G::Hobrenn, F::F4SF0, 97.58},
-    {G::Hobrenn, F::F9SF1, 95.40},
-    {G::Hobrenn, F::F9SF2, 94.79},
-    {G::Luvenor, F::F0SF0, 92.75},
-    {G::Luvenor, F::F0SF1, 92.90},
-    {G::Luvenor, F::F0SF3, 97.63},
-    {G::Melquade, F::F0SF0, 94.80},
-    {G::Melquade, F::F1SF0, 94.05},
-    {G::Melquade, F::F4SF0, 95.28},
-    {G::Noxabel, F::F0SF0, 98.00},
-    {G::Ombrisk, F::F0SF1, 63.19},
-    {G::Ombrisk, F::F0SF2, 66.59},
-    {G::Ombrisk, F::F0SF3, 62.84},
-    {G::Ossiric, F::F0SF0, 130.60},
-    {G::Ossiric, F::F0SF1, 121.36},
-    {G::Ossiric, F::F0SF3, 123.74},
-    // Exact: half the paytable's own return at five coins, half its deal rows' 95.06%.
-    {G::Pimsell, F::F3SF0, 97.62},
-    {G::Pimsell, F::F3SF1, 97.08},
-    {G::Pimsell, F::F3SF2, 96.43},
-    {G::Quibben, F::F0SF0, 99.76},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
-    {G::Quibben, F::F0SF1, 98.66},
-    {G::Quibben, F::F0SF3, 97.51},
-    {G::Quoravel, F::F0SF0, 95.56},
-    {G::Quoravel, F::F0SF1, 95.80},
-    {G::Quoravel, F::F0SF3, 95.28},
-    {G::Skarnet, F::F0SF0, 95.23},
-    {G::Skarnet, F::F1SF0, 95.42},
-    {G::Skarnet, F::F4SF0, 94.78},
-    {G::Sulvane, F::F0SF0, 100.93},
-    {G::Sulvane, F::F0SF1, 100.15},
-    {G::Sulvane, F::F0SF3, 98.77},
-    {G::SuperGastrel, F::F0SF0, 92.78},
-    {G::SuperGastrel, F::F0SF1, 89.25},
-    {G::SuperGastrel, F::F0SF3, 88.85},
-    // The bonus-coin games' figures are exact: what the full bet pays, valued by the exact-EV engine
-    // (BonusCoinReturnsTest keeps them so).
-    {G::SuperGlendor, F::F0SF0, 97.73},
-    {G::SuperGlendor, F::F0SF1, 96.84},
-    {G::SuperGlendor, F::F0SF3, 95.87},
-    {G::SuperGlendor, F::F1SF0, 95.79},
-    {G::SuperGlendor, F::F1SF1, 94.86},
-    {G::SuperGlendor, F::F1SF2, 93.95},
-    {G::SuperGlendor, F::F3SF0, 96.76},
-    {G::SuperGlendor, F::F3SF1, 95.89},
-    {G::SuperGlendor, F::F3SF2, 94.89},
-    {G::SuperGlendor, F::F4SF0, 99.11},
-    {G::SuperGlendor, F::F4SF1, 98.23},
-    {G::SuperGlendor, F::F4SF2, 97.35},
-    {G::SuperGlendor, F::F7SF0, 95.71},
-    {G::SuperGlendor, F::F7SF1, 94.59},
-    {G::SuperGlendor, F::F7SF2, 93.72},
-    {G::SuperGlendor, F::F9SF1, 93.51},
-    {G::SuperGlendor, F::F9SF2, 92.90},
-    {G::SuperGlendor, F::F9SF3, 91.91},
-    {G::SuperGlendorJackpots, F::F0SF2, 95.53},
-    {G::SuperGlendorJackpots, F::F0SF3, 94.51},
-    {G::SuperGlendorJackpots, F::F0SF4, 93.36},
-    {G::SuperGlendorJackpots, F::F1SF1, 94.60},
-    {G::SuperGlendorJackpots, F::F1SF2, 93.75},
-    {G::SuperGlendorJackpots, F::F3SF2, 94.31},
-    {G::SuperGlendorJackpots, F::F3SF3, 93.19},
-    {G::SuperGlendorJackpots, F::F3SF4, 91.74},
-    {G::SuperGlendorJackpots, F::F4SF2, 93.94},
-    {G::SuperGlendorJackpots, F::F4SF3, 93.48},
-    {G::SuperGlendorJackpots, F::F4SF4, 92.78},
-    {G::SuperGlendorJackpots, F::F7SF1, 95.13},
-    {G::SuperGlendorJackpots, F::F7SF2, 94.24},
-    {G::SuperGlendorJackpots, F::F7SF3, 93.24},
-    {G::SuperGlendorJackpots, F::F9SF3, 93.71},
-    {G::SuperGlendorJackpots, F::F9SF5, 92.96},
-    {G::SuperGlendorJackpots, F::F9SF6, 92.58},
-    {G::Tirwell, F::F0SF0, 93.76},
-    {G::Tirwell, F::F0SF1, 94.29},
-    {G::Tirwell, F::F0SF3, 94.84},
-    {G::Viltaro, F::F0SF0, 98.22},
-    {G::Viltaro, F::F0SF1, 96.96},
-    {G::Viltaro, F::F0SF3, 95.13},
-    {G::VornicBonusStreak, F::F0SF1, 90.53},
-    {G::VornicBonusStreak, F::F0SF2, 99.00},
-    {G::VornicBonusStreak, F::F0SF3, 95.23},
-    {G::VornicBonusStreak, F::F0SF4, 91.14},
-    {G::VornicBonusStreak, F::F0SF5, 85.17},
-    {G::VornicGold, F::F0SF0, 91.76},
-    {G::VornicGold, F::F1SF0, 93.76},
-    {G::VornicGold, F::F3SF0, 95.46},
-    {G::VornicWheel, F::F0SF1, 101.64},
-    {G::VornicWheel, F::F0SF2, 114.87},
-    {G::VornicWheel, F::F0SF4, 107.58},
-    {G::VornicWheel, F::F0SF5, 111.60},
-    {G::Wendrak, F::F0SF0, 92.22},
-    {G::Wendrak, F::F4SF0, 95.55},
-    {G::Wendrak, F::F7SF0, 93.47},
-    {G::Wendrak, F::F9SF1, 89.68},
+    {G::Ardemon, F::F0SF0, 96.70, K::Measured, 150000, 1.45, 5744802041671443959ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF1, 95.75, K::Measured, 150779, 1.43, 12681224371556446056ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF3, 93.94, K::Measured, 150000, 1.33, 1975183306604112ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F9SF1, 97.46, K::Measured, 262769, 1.28, 10200796012482830322ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF2, 96.98, K::Measured, 346561, 1.05, 691585383307652274ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF3, 94.13, K::Measured, 150000, 1.37, 13387297268752433700ull},  // Ardemon_3H_DW
+    {G::Astravel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},
+    {G::Astravel, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
+    {G::Astravel, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
+    {G::BlackJack, F::F114SF0, 99.16, K::Exact, 0, 0.00, 0ull},
+    {G::BlackJack, F::F114SF1, 97.80, K::Exact, 0, 0.00, 0ull},
+    {G::BlackJack, F::F114SF2, 96.78, K::Exact, 0, 0.00, 0ull},
+    {G::BlackJack, F::F114SF3, 95.65, K::Exact, 0, 0.00, 0ull},
+    {G::BlackJack, F::F114SF4, 94.63, K::Exact, 0, 0.00, 0ull},
+    {G::Brondel, F::F0SF0, 85.44, K::Measured, 0, 0.00, 17967109946567439369ull},  // Brondel_ROOT
+    {G::Brondel, F::F0SF3, 85.59, K::Measured, 0, 0.00, 17897588625291718526ull},  // Brondel_ROOT
+    {G::Brondel100, F::F0SF0, 85.64, K::Measured, 0, 0.00, 973946357051707550ull},  // Brondel100_ROOT
+    {G::Brondel100, F::F1SF0, 86.00, K::Measured, 0, 0.00, 12345716230839573125ull},  // Brondel100_ROOT
+    {G::Corlissa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 2043691470962108250ull},  // Corlissa_ROOT
+    {G::Corlissa, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 17742475654287626432ull},  // Corlissa_3H_BP
+    {G::Corlissa, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 6597875066720521390ull},  // Corlissa_3H_DDB
+    {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 0ull},
+    {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 0ull},
+    {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 0ull},
+    {G::Delvoni, F::F0SF0, 93.76, K::Measured, 0, 0.00, 7246737225333592969ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F10SF0, 94.94, K::Measured, 0, 0.00, 14994038848454506727ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F1SF0, 95.07, K::Measured, 0, 0.00, 16626801243881912643ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F3SF0, 99.05, K::Measured, 0, 0.00, 14587443400429868162ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F4SF0, 98.79, K::Measured, 0, 0.00, 15315966148519563493ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F9SF1, 96.06, K::Measured, 0, 0.00, 837953596990105904ull},  // Delvoni_ROOT
+    {G::DelvoniHigh, F::F0SF0, 94.95, K::Measured, 0, 0.00, 8468418417170149910ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F9SF2, 94.07, K::Measured, 0, 0.00, 16881786286499770339ull},  // DelvoniHigh_5H
+    {G::Dohven, F::F0SF0, 97.60, K::Measured, 0, 0.00, 1080475704402765629ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF1, 94.41, K::Measured, 0, 0.00, 3024893839787253194ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF3, 96.25, K::Measured, 0, 0.00, 262911853254396034ull},  // Dohven_ROOT
+    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 9726002111263687216ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 7044289370943328403ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 2763396947757699211ull},  // Erivast_ROOT
+    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 16295948994131489498ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 14551655499402696245ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 15420706395530746221ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 1157217065522114239ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 16207860009873679615ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 7252863912970729105ull},  // Gastrel_3H_DW
+    {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 3106608808431338229ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 10853991935952578070ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 13135965446942775870ull},  // Grevasse_ROOT
+    {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 14009830515501428007ull},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 16939487889055888672ull},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 5815403045383313832ull},  // HalvoryPrennick_3H
+    {G::HalvoryWheel, F::F0SF0, 99.56, K::Measured, 0, 0.00, 5739986260970419074ull},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF1, 97.90, K::Measured, 0, 0.00, 3117773397392054073ull},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF3, 96.27, K::Measured, 0, 0.00, 11551916452199976289ull},  // HalvoryWheel_3H
+    {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7261021247270384425ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 6618794194241310458ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 14853814040317207602ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F1SF0, 86.57, K::Measured, 285272, 1.34, 15558365728647489923ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF1, 86.76, K::Measured, 319252, 1.39, 14897128907666123396ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF2, 85.30, K::Measured, 342006, 1.27, 14953040093887301987ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F3SF0, 101.09, K::Measured, 483693, 1.29, 6844725474727120434ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF1, 99.36, K::Measured, 456467, 1.31, 11963061930121701811ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF2, 98.18, K::Measured, 405361, 1.41, 2488124330169281875ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F4SF0, 99.44, K::Measured, 544193, 1.38, 13613009045321269637ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF1, 99.46, K::Measured, 556141, 1.41, 4936461661740531396ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF2, 98.35, K::Measured, 476238, 1.48, 1277600636906969438ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F7SF0, 98.97, K::Measured, 1090380, 1.42, 7882927727547335409ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF1, 97.93, K::Measured, 1075161, 1.43, 13323341013203092239ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF2, 97.39, K::Measured, 995884, 1.50, 17126942734264752203ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 16373751231819884512ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 7321406660125638560ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 14010585925492341774ull},  // Heliorn_3H_DW
+    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 0ull},
+    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 0ull},
+    {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 1997672049395010712ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 5498131354591303947ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 16520738966223081603ull},  // Luvenor_ROOT
+    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
+    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
+    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 6922142918814734538ull},  // Melquade_3H
+    {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 14735310105351327975ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 14171931551435828642ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 4537133863589943495ull},  // Noxabel_ROOT
+    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 17429449989503117851ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 1597930868854123797ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 15357497142742377311ull},  // Ombrisk_ROOT
+    {G::Ossiric, F::F0SF0, 122.95, K::Measured, 528899, 1.32, 10112430411435449026ull},  // Ossiric_ROOT
+    {G::Ossiric, F::F0SF1, 122.08, K::Measured, 469222, 1.45, 3688140141508904019ull},  // Ossiric_ROOT
+    {G::Ossiric, F::F0SF3, 120.82, K::Measured, 406053, 1.41, 3874653210384503047ull},  // Ossiric_ROOT
+    {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 0ull},
+    {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 0ull},
+    {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 0ull},
+    {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
+    {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
+    {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
+    {G::Quoravel, F::F0SF0, 95.56, K::Measured, 0, 0.00, 17132891466453345012ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF1, 95.80, K::Measured, 0, 0.00, 930846470800331651ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF3, 95.28, K::Measured, 0, 0.00, 5841430176839114011ull},  // Quoravel_ROOT
+    {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
+    {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
+    {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
+    {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 17053529116028915013ull},  // Sulvane_5H
+    {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 7621135046532879874ull},  // Sulvane_5H
+    {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 494905187031995466ull},  // Sulvane_5H
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 10274448529805116746ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 10945620925307293385ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 13477208817428421873ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 8685820500842849215ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 13364387458236635903ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 3477681131639266645ull},  // SuperGastrel_3H_DW
+    {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F1SF0, 95.79, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F1SF1, 94.86, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F1SF2, 93.95, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F3SF0, 96.76, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F3SF1, 95.89, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F3SF2, 94.89, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F4SF0, 99.11, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F4SF1, 98.23, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F4SF2, 97.35, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F7SF0, 95.71, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F7SF1, 94.59, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F7SF2, 93.72, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F9SF1, 93.51, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F9SF2, 92.90, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendor, F::F9SF3, 91.91, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F0SF2, 95.53, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F0SF3, 94.51, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F0SF4, 93.36, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F1SF1, 94.60, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F1SF2, 93.75, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F3SF2, 94.31, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F3SF3, 93.19, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F3SF4, 91.74, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F4SF2, 93.94, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F4SF3, 93.48, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F4SF4, 92.78, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F7SF1, 95.13, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F7SF2, 94.24, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F7SF3, 93.24, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F9SF3, 93.71, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F9SF5, 92.96, K::Exact, 0, 0.00, 0ull},
+    {G::SuperGlendorJackpots, F::F9SF6, 92.58, K::Exact, 0, 0.00, 0ull},
+    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 9062011167306821648ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 4398335252690585467ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 13938642547955526259ull},  // Tirwell_ROOT
+    {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11903364955600165375ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 11751230757733578805ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 13655303047993849500ull},  // Viltaro_ROOT
+    {G::VornicBonusStreak, F::F0SF1, 96.63, K::Measured, 100000, 3.50, 2044797046673288402ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF2, 99.19, K::Measured, 100000, 2.18, 6766117999157218311ull},  // VornicBonusStreak_10H
+    {G::VornicBonusStreak, F::F0SF3, 95.47, K::Measured, 100000, 4.31, 14929674161395183562ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF4, 91.61, K::Measured, 88114, 1.38, 3443292756368858533ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF5, 92.50, K::Measured, 100000, 1.83, 1872062240327596223ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F10SF2, 93.99, K::Measured, 100000, 1.94, 16505343559372244260ull},  // VornicBonusStreak_10H_DWB
+    {G::VornicBonusStreak, F::F10SF3, 92.67, K::Measured, 100000, 1.61, 14573242628028313217ull},  // VornicBonusStreak_10H_DWB
+    {G::VornicBonusStreak, F::F10SF300, 90.42, K::Measured, 100000, 4.59, 11228508920700202283ull},  // VornicBonusStreak_3H_DWB
+    {G::VornicBonusStreak, F::F10SF4, 91.60, K::Measured, 100000, 2.68, 7063604505133709570ull},  // VornicBonusStreak_3H_DWB
+    {G::VornicBonusStreak, F::F1SF1, 98.28, K::Measured, 100000, 2.21, 16428625115143404816ull},  // VornicBonusStreak_10H_BP
+    {G::VornicBonusStreak, F::F1SF2, 94.84, K::Measured, 65674, 1.41, 5058396511874416799ull},  // VornicBonusStreak_10H_BP
+    {G::VornicBonusStreak, F::F2SF1, 97.60, K::Measured, 100000, 3.57, 15276452665080077941ull},  // VornicBonusStreak_3H_BPD
+    {G::VornicBonusStreak, F::F2SF2, 96.46, K::Measured, 100000, 1.95, 14264814196988761502ull},  // VornicBonusStreak_10H_BPD
+    {G::VornicBonusStreak, F::F2SF3, 95.03, K::Measured, 100000, 1.72, 1428129906026936023ull},  // VornicBonusStreak_10H_BPD
+    {G::VornicBonusStreak, F::F2SF4, 87.55, K::Measured, 100000, 2.70, 7040923891393463581ull},  // VornicBonusStreak_3H_BPD
+    {G::VornicBonusStreak, F::F3SF2, 97.48, K::Measured, 100000, 2.06, 11935536495372970447ull},  // VornicBonusStreak_10H_DB
+    {G::VornicBonusStreak, F::F3SF3, 94.86, K::Measured, 100000, 2.12, 11929826744312126054ull},  // VornicBonusStreak_10H_DB
+    {G::VornicBonusStreak, F::F3SF4, 89.49, K::Measured, 100000, 2.32, 15850024832707830900ull},  // VornicBonusStreak_3H_DB
+    {G::VornicBonusStreak, F::F3SF7, 92.90, K::Measured, 100000, 3.11, 2335008281060763623ull},  // VornicBonusStreak_3H_DB
+    {G::VornicBonusStreak, F::F4SF2, 95.77, K::Measured, 100000, 2.24, 14121752421549859902ull},  // VornicBonusStreak_10H_DDB
+    {G::VornicBonusStreak, F::F4SF3, 96.80, K::Measured, 100000, 2.45, 8309172398522555573ull},  // VornicBonusStreak_10H_DDB
+    {G::VornicBonusStreak, F::F4SF4, 90.89, K::Measured, 100000, 2.82, 13204204912560336468ull},  // VornicBonusStreak_3H_DDB
+    {G::VornicBonusStreak, F::F4SF5, 91.88, K::Measured, 100000, 4.69, 4491896091515004399ull},  // VornicBonusStreak_3H_DDB
+    {G::VornicBonusStreak, F::F7SF1, 99.08, K::Measured, 100000, 4.97, 12983473393192107027ull},  // VornicBonusStreak_10H_TDB
+    {G::VornicBonusStreak, F::F7SF2, 96.97, K::Measured, 100000, 4.33, 8752690744695648711ull},  // VornicBonusStreak_10H_TDB
+    {G::VornicBonusStreak, F::F7SF3, 87.40, K::Measured, 100000, 3.65, 10381806927093328541ull},  // VornicBonusStreak_3H_TDB
+    {G::VornicBonusStreak, F::F7SF4, 90.86, K::Measured, 100000, 4.31, 3241211545896292632ull},  // VornicBonusStreak_3H_TDB
+    {G::VornicBonusStreak, F::F9SF3, 96.26, K::Measured, 100000, 2.16, 4672948965076779502ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF300, 99.32, K::Measured, 100000, 4.44, 11797374740416233271ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F9SF4, 93.77, K::Measured, 100000, 1.43, 9824125608551081358ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF5, 92.50, K::Measured, 100000, 1.79, 6100595722958787420ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF6, 90.08, K::Measured, 100000, 1.69, 12260012105607426315ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F9SF7, 93.88, K::Measured, 100000, 4.07, 9529317980179875130ull},  // VornicBonusStreak_3H_DW
+    {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 13319144060764321318ull},  // VornicGold_3H
+    {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 11503886121134491660ull},  // VornicGold_3H
+    {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 3927526778122784745ull},  // VornicGold_3H
+    {G::VornicWheel, F::F0SF1, 101.64, K::Measured, 0, 0.00, 11094501986227615693ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF2, 114.87, K::Measured, 0, 0.00, 11558111289228515724ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF4, 107.58, K::Measured, 0, 0.00, 15837245599314965546ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF5, 111.60, K::Measured, 0, 0.00, 7306069290662159220ull},  // VornicWheel_ROOT
+    {G::Wendrak, F::F0SF0, 92.22, K::Measured, 0, 0.00, 15016076930000278042ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F4SF0, 95.55, K::Measured, 0, 0.00, 15733234667302526752ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F7SF0, 93.47, K::Measured, 0, 0.00, 11270752927467521152ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F9SF1, 89.68, K::Measured, 0, 0.00, 11936271356170319184ull},  // Wendrak_ROOT
 };
 
 }  // namespace

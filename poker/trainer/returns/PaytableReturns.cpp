@@ -1,5 +1,6 @@
 #include "poker/trainer/returns/PaytableReturns.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace Common::Stoplight {
@@ -15,20 +16,94 @@ std::string PaytableReturns::PercentageText(Poker::GameFamily family) {
   return percentage ? PercentageText(*percentage) : std::string();
 }
 
-std::optional<double> PaytableReturns::Percentage(Common::Core::Game game, Poker::GameFamily family) {
+const PaytableReturns::GameEntry* PaytableReturns::GameRow(Common::Core::Game game, Poker::GameFamily family) {
   for (const GameEntry& entry : GameTable())
-    if (entry.game == game && entry.family == family) return entry.percentage;
+    if (entry.game == game && entry.family == family) return &entry;
+  return nullptr;
+}
+
+bool PaytableReturns::HasGameRows(Common::Core::Game game) {
+  for (const GameEntry& entry : GameTable())
+    if (entry.game == game) return true;
+  return false;
+}
+
+std::optional<double> PaytableReturns::Percentage(Common::Core::Game game, Poker::GameFamily family) {
+  if (const GameEntry* entry = GameRow(game, family)) return entry->percentage;
+  if (HasGameRows(game)) return std::nullopt;
   return Percentage(family);
 }
 
 std::string PaytableReturns::PercentageText(Common::Core::Game game, Poker::GameFamily family) {
-  for (const GameEntry& entry : GameTable()) {
-    if (entry.game != game || entry.family != family) continue;
-    // A measured figure is good to a few tenths: two decimals say no more than it knows.
-    std::string text = PercentageText(entry.percentage);
+  if (const GameEntry* entry = GameRow(game, family)) {
+    // A measured figure is good to a few tenths: two decimals say no more than it knows. An exact one keeps them
+    // all where it is the plain table's.
+    if (entry->figure == Figure::Plain) return PercentageText(entry->percentage);
+    std::string text = PercentageText(entry->percentage);
     return text.substr(0, text.size() - 2);
   }
+  if (HasGameRows(game)) return {};
   return PercentageText(family);
+}
+
+namespace {
+
+// FNV-1a over bytes.
+struct Fnv {
+  std::uint64_t hash = 14695981039346656037ull;
+  void Byte(unsigned char byte) {
+    hash ^= byte;
+    hash *= 1099511628211ull;
+  }
+  void Number(std::int64_t value) {
+    for (int byte = 0; byte < 8; ++byte) Byte(static_cast<unsigned char>(value >> (8 * byte)));
+  }
+};
+
+// The builder's designer values: from its "// ---- designer values" rule to the next rule, or the whole text where
+// it has none.
+std::string_view DesignerValues(std::string_view text) {
+  const size_t start = text.find("// ---- designer values");
+  if (start == std::string_view::npos) return text;
+  const size_t body = text.find('\n', start);
+  if (body == std::string_view::npos) return {};
+  const size_t end = text.find("\n// ----", body);
+  return text.substr(body, end == std::string_view::npos ? std::string_view::npos : end - body);
+}
+
+}  // namespace
+
+std::uint64_t PaytableReturns::GameFingerprint(const std::vector<std::uint64_t>& rows, std::uint64_t values) {
+  Fnv fnv;
+  for (const std::uint64_t row : rows) fnv.Number(static_cast<std::int64_t>(row));
+  fnv.Number(static_cast<std::int64_t>(values));
+  return fnv.hash;
+}
+
+std::uint64_t PaytableReturns::ValuesFingerprint(std::string_view builderText) {
+  // The code alone: comments and spacing change no value (string and character literals are kept whole, so a
+  // "//" inside one is no comment; a quote after a digit separates digits, 5'000).
+  const std::string_view text = DesignerValues(builderText);
+  Fnv fnv;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i < text.size() && text[i] != '\n') ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const size_t close = text.find("*/", i + 2);
+      i = close == std::string_view::npos ? text.size() : close + 1;
+    } else if (c == '"' || (c == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))))) {
+      fnv.Byte(static_cast<unsigned char>(c));
+      for (++i; i < text.size() && text[i] != c; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) fnv.Byte(static_cast<unsigned char>(text[i++]));
+        fnv.Byte(static_cast<unsigned char>(text[i]));
+      }
+      fnv.Byte(static_cast<unsigned char>(c));
+    } else if (c != ' ' && c != '\n' && c != '\t' && c != '\r') {
+      fnv.Byte(static_cast<unsigned char>(c));
+    }
+  }
+  return fnv.hash;
 }
 
 std::uint64_t PaytableReturns::RowsFingerprint(const std::vector<Poker::PaytableValue>& rows) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/catalogue/Game.h"
@@ -36,18 +37,39 @@ class PaytableReturns {
   // The return in percent with four decimals ("99.5439"); empty text for a family without rows.
   static std::string PercentageText(Poker::GameFamily family);
   static std::string PercentageText(double percentage);
-  // A game whose feature or bonus coins change what a paytable returns (a wheel, jokers, ladders, bonus hands)
-  // states its own figure for it: the return with good play at Bet Max, as quendral-game-returns measured it through
-  // the game's own scene. Games and paytables without one (GameReturnsTable.cpp) state the family's exact return.
+  // A game whose features change what a paytable returns (a wheel, jokers, ladders, bonus hands) states its own
+  // figure for each paytable any of its scenes offers: the return with good play at Bet Max. The table
+  // (GameReturnsTable.cpp) is written by quendral-game-returns --write-table; a game with rows there has a row for
+  // every such paytable, and a missing one is an error the scene sweep finds (never the plain rows instead).
+  enum class Figure : std::uint8_t {
+    Measured,  // played through the game's own scene: `rounds` rounds, 95% interval +- `halfWidth`
+    Exact,     // computed exactly from the game's rules; a test of the game recomputes it (no fingerprint)
+    Plain,     // the features leave the family's own return as it is: the plain table's exact figure
+  };
   struct GameEntry {
     Common::Core::Game game;
     Poker::GameFamily family;
     double percentage;
+    Figure figure;
+    std::int64_t rounds;        // Measured: the rounds it rests on
+    double halfWidth;           // Measured: the half width of its 95% interval, in points
+    std::uint64_t fingerprint;  // GameFingerprint of what a Measured or Plain row rests on
   };
   static std::span<const GameEntry> GameTable();
+  // The game's row for the family, or null.
+  static const GameEntry* GameRow(Common::Core::Game game, Poker::GameFamily family);
+  // A game whose features change its return: it has rows, and its paytables state nothing else.
+  static bool HasGameRows(Common::Core::Game game);
+  // The game's own figure; for a game without rows, the family's; nothing for a game with rows that lacks this one.
   static std::optional<double> Percentage(Common::Core::Game game, Poker::GameFamily family);
-  // The text a paytable of that game shows: the game's own figure with two decimals ("95.46"), else the family's.
+  // The text a paytable of that game shows: the game's own figure with two decimals ("95.46"), else the family's;
+  // empty where Percentage has nothing.
   static std::string PercentageText(Common::Core::Game game, Poker::GameFamily family);
+  // What a game's row rests on, as one number: the rows of the paytable it plays (each family whose rows the
+  // paytable pays by, in order: RowsFingerprint) and the game's own values as its builder sets them (the text of
+  // the builder's designer values, comments and spacing left out: ValuesFingerprint).
+  static std::uint64_t GameFingerprint(const std::vector<std::uint64_t>& rows, std::uint64_t values);
+  static std::uint64_t ValuesFingerprint(std::string_view builderText);
   // A fingerprint of a family's rows: every field of every row, in order (FNV-1a).
   static std::uint64_t RowsFingerprint(const std::vector<Poker::PaytableValue>& rows);
 };

@@ -210,31 +210,45 @@ TEST_F(WheelTest, ASpinEndsAtTheSegmentsAngleAndSettlesBackThreeDegrees) {
   EXPECT_NEAR(std::fmod(face->transform.localEulerAngles.z + 3600, 360.0f), 180.6f - 2.5f, 0.4f);
 }
 
-// Each wheel's prize and its share of the return: a wheel is won by the dealt categories of the full bet (9/6
-// Jacks or Better, 5-card deals counted over all 2,598,960), its expected prize paid on a bet of 18.
+// Each wheel's prize and its share of the return: a wheel is won by the dealt categories of the full bet (5-card
+// deals counted over all 2,598,960: Jacks or Better's natural column, Deuces Wild's wild column, which wins a
+// wheel two thirds again as often), its expected prize paid on a bet of 18. Both games' wheels give back about as
+// much.
 TEST(ArdemonWheelTablesTest, EachWheelHasElevenSegmentsAPositiveTotalAndAnExpectedPrize) {
-  // Dealt hands of each category in 2,598,960.
-  const std::map<W, double> wins = {{W::Bronze, 54912}, {W::Silver, 5108 + 10200}, {W::Gold, 3744 + 624}};
-  double share = 0;
-  for (size_t i = 0; i < 3; ++i) {
-    const WheelTable& table = ArdemonWheelTables()[i];
-    ASSERT_EQ(table.values.size(), 11u);
-    const int total = std::accumulate(table.weights.begin(), table.weights.end(), 0);
-    EXPECT_GT(total, 0);
-    double expected = 0;
-    for (size_t k = 0; k < 11; ++k) expected += table.values[k] * static_cast<double>(table.weights[k]) / total;
-    const double chance = wins.at(static_cast<W>(i + 1)) / 2598960.0;
-    std::printf("%s wheel: expected prize %.2f credits, %.3f%% of the return on a bet of 18\n", table.name, expected,
-                100 * chance * expected / 18);
-    share += chance * expected / 18;
-    if (i > 0) {
-      const WheelTable& lower = ArdemonWheelTables()[i - 1];
-      EXPECT_GT(*std::max_element(table.values.begin(), table.values.end()), *std::max_element(lower.values.begin(), lower.values.end()));
+  struct Game {
+    bool wildCards;
+    std::map<W, double> wins;  // dealt hands of each wheel's categories in 2,598,960
+  };
+  const Game games[] = {
+      {false, {{W::Bronze, 54912}, {W::Silver, 5108 + 10200}, {W::Gold, 3744 + 624}}},
+      // Full houses, flushes and straights; fours (four deuces win nothing); straight flushes, fives and wild royals.
+      {true, {{W::Bronze, 12672 + 14472 + 62232}, {W::Silver, 31552}, {W::Gold, 2068 + 624 + 480}}},
+  };
+  for (const Game& game : games) {
+    SCOPED_TRACE(game.wildCards ? "wild" : "natural");
+    double share = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      const WheelTable& table = ArdemonWheelTables(game.wildCards)[i];
+      ASSERT_EQ(table.values.size(), 11u);
+      const int total = std::accumulate(table.weights.begin(), table.weights.end(), 0);
+      EXPECT_GT(total, 0);
+      double expected = 0;
+      for (size_t k = 0; k < 11; ++k) expected += table.values[k] * static_cast<double>(table.weights[k]) / total;
+      const double chance = game.wins.at(static_cast<W>(i + 1)) / 2598960.0;
+      std::printf("%s %s wheel: expected prize %.2f credits, %.3f%% of the return on a bet of 18\n",
+                  game.wildCards ? "wild" : "natural", table.name, expected, 100 * chance * expected / 18);
+      share += chance * expected / 18;
+      if (i > 0) {
+        const WheelTable& lower = ArdemonWheelTables(game.wildCards)[i - 1];
+        EXPECT_GT(*std::max_element(table.values.begin(), table.values.end()),
+                  *std::max_element(lower.values.begin(), lower.values.end()));
+      }
     }
+    // The bonus coins come back as the wheels: about 13 to 14 points of the game's return at Bet Max, so that
+    // Deuces Wild's 25/16/10 (five sixths of 99.73%) stays under 100%.
+    EXPECT_GT(share, 0.10);
+    EXPECT_LT(share, 0.155);
   }
-  // The bonus coins come back as the wheels: about 13 points of the game's return at Bet Max.
-  EXPECT_GT(share, 0.10);
-  EXPECT_LT(share, 0.16);
 }
 
 // ---- the bonus -------------------------------------------------------------------------------------------------
@@ -437,7 +451,7 @@ std::string GuideBet(Game& game) {
 
 // The chooser offers Deuces Wild beside Jacks or Better, so the activation's wild column is met: a wild royal dealt
 // at the full bet wins the Gold wheel there, and nothing on Jacks or Better, where the same cards are no hand; the
-// guides list the categories of the table played.
+// guides list the categories of the table played, and the wheels carry the prizes of its game.
 TEST(ArdemonChooserTest, DeucesWildIsOfferedAndItsWildDealsWinFromTheWildColumn) {
   const Common::Core::UI::GameMenuDesign chooser = ArdemonChooser();
   std::vector<Poker::GameType> offered;
@@ -457,6 +471,12 @@ TEST(ArdemonChooserTest, DeucesWildIsOfferedAndItsWildDealsWinFromTheWildColumn)
     const bool wild = c.family == Poker::GameFamily::F9SF1;
     EXPECT_EQ(game.engine.Find("Table/Guides/FourW") != nullptr, wild);
     EXPECT_EQ(game.engine.Find("Table/Guides/JacksOrBetter") != nullptr, !wild);
+    for (size_t i = 0; i < 3; ++i) {
+      const WheelTable& table = ArdemonWheelTables(wild)[i];
+      const ArdemonWheel* wheel = Game::Bonus().wheels[i].Get();
+      ASSERT_NE(wheel, nullptr);
+      EXPECT_EQ(wheel->segmentValues, table.values) << table.name;
+    }
     Game::Force({{V::Two, S::Spades}, {V::King, S::Hearts}, {V::Queen, S::Hearts}, {V::Jack, S::Hearts}, {V::Ten, S::Hearts}});
     ASSERT_TRUE(game.Press("BetMax"));
     ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));

@@ -48,6 +48,12 @@ class Table : public RoundTest::SceneGame {
  public:
   explicit Table(int credits = 10000, Engine::SceneBuilder build = BuildOmbriskRoot)
       : SceneGame(kOmbriskRoot, std::move(build), credits) {
+    // The cases are written for 8/6 with its colour bonus (F0SF2 with F200SF3). The game opens on the table that
+    // states the most, and its three measured figures lie within a point of each other.
+    if (Engine::GameObject* eightSix = engine.Find("Table/Paytables/F0SF2")) {
+      eightSix->GetComponent<Poker::Paytable>()->SetAsActivePaytable();
+      engine.Step(1);
+    }
     // As after a round: the next bet press is the round's first.
     Bets().SetAnyBetButtonPressed(false);
     Engine::AudioLog::Clear();
@@ -318,7 +324,7 @@ TEST(OmbriskGuideTest, TheBonusGuidesReadBetUpUntilTheBonusIsPlacedThenItsPays) 
   // At the full bet the straight flush, full house and flush guides read the bonus list, the rest the standard.
   table.engine.Step(1);
   EXPECT_EQ(table.Guide(R::StraightFlush).equalLabel->text, "250");
-  EXPECT_EQ(table.Guide(R::FullHouse).equalLabel->text, "40");  // 8/6, the default table
+  EXPECT_EQ(table.Guide(R::FullHouse).equalLabel->text, "40");  // 8/6
   EXPECT_EQ(table.Guide(R::Flush).equalLabel->text, "30");
   EXPECT_EQ(table.Guide(R::RoyalFlush).equalLabel->text, "4000");
 }

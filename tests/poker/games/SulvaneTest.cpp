@@ -1,16 +1,20 @@
 // Sulvane Poker, the progressive wheel game, played through its scene: the 116 weighted result codes and their
 // segments, a jackpot paid from its meter at the spin and reset (the meters frozen on the paid value until the
 // wheel has gone), the swipe that chooses the direction, the automatic spin after a minute, the wheel's messages,
-// the forced result of the pick screen, and the big win panel that counts the wheel's total with the credits.
+// the forced result of the pick screen, the big win panel that counts the wheel's total with the credits, and the
+// meters' values, which keep the game's long-run return in the band.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/Messenger.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/paytables/PaytableValues.h"
 #include "poker/core/side/ProgressiveMeters.h"
 #include "poker/games/sulvane/SulvaneDealingSystem.h"
 #include "poker/games/sulvane/SulvanePickScreen.h"
@@ -18,6 +22,8 @@
 #include "poker/games/sulvane/SulvaneValueDisplay.h"
 #include "poker/games/sulvane/SulvaneWheel.h"
 #include "poker/games/wheels/FendrixWinDisplay.h"
+#include "poker/trainer/returns/OptimalReturn.h"
+#include "poker/trainer/returns/PaytableReturn.h"
 #include "tests/poker/games/WheelTable.h"
 
 namespace {
@@ -232,6 +238,53 @@ TEST(SulvaneSceneTest, TheClassWideStateIsFreshAtEverySceneLoad) {
   table.engine.Step(3);
   EXPECT_FALSE(Poker::Sulvane::SulvaneValueDisplay::IsLocked());
   EXPECT_FALSE(SulvaneWheel::HasAlreadySpan());
+}
+
+// The meters' values keep the game a fair machine over any length of play. Every credit a meter grows is paid
+// out some day, so the long-run return at Bet Max is the best play of each paytable with the wheel's fours worth
+// the wheel's mean at the meters' reset values (5 coins a hand paid, 6 staked), plus what the meters grow a round
+// over the 30 credits: their deal increases and, for a slow player's round of 10 seconds, their mean ticks. At a
+// credit a deal on each meter the game returned 107%.
+TEST(SulvaneReturnTest, TheMetersKeepEveryPaytableUnderAHundredAndAHalfPercentInTheLongRun) {
+  constexpr int kHands = 5, kFullBet = 6, kCoins = 5;
+  constexpr double kSecondsARound = 10;
+  Table table;
+  const auto* meters = Poker::MajorMinorProgressiveCoordinator::Instance();
+  ASSERT_NE(meters, nullptr);
+  const auto reset = [meters](MajorMinorProgressive key) {
+    for (const auto& pair : meters->ResetValues)
+      if (pair.Type() == key) return pair.Value();
+    return 0;
+  };
+  double wheel = 0;
+  for (int roll = 0; roll < 116; ++roll) {
+    const int code = SulvaneDealingSystem::CodeForRoll(roll);
+    wheel += code == SulvaneDealingSystem::kMinor   ? reset(MajorMinorProgressive::Minor)
+             : code == SulvaneDealingSystem::kMajor ? reset(MajorMinorProgressive::Major)
+                                                    : code;
+  }
+  wheel /= 116;
+  double growth = 0;  // credits a round, at most
+  for (const auto& pair : meters->DealIncreases) growth += pair.Value();
+  for (const auto& pair : meters->LocallyManagedTimeIncrease)
+    growth += pair.Value() / 2.0 * kSecondsARound / meters->GaffedIncreaseTime;
+  EXPECT_GT(reset(MajorMinorProgressive::Minor), 750) << "the jackpots start above the wheel's top prize";
+  EXPECT_GT(reset(MajorMinorProgressive::Major), reset(MajorMinorProgressive::Minor));
+
+  for (const Poker::GameFamily family : Poker::Sulvane::SulvaneTableDesign().paytables) {
+    SCOPED_TRACE(Poker::ToString(family));
+    const auto& rows = *Poker::PaytableValues::GetPaytable(family);
+    const auto values = Common::Stoplight::PaytableReturn::ValuesOf(family, [&](Poker::HandResultType category) {
+      const double paid = Poker::Paytable::PayRule(rows, kCoins, kCoins, 1.f, category, false);
+      return category == Poker::HandResultType::FourOfAKind ? paid + wheel : paid;
+    });
+    ASSERT_TRUE(values);
+    Common::Stoplight::OptimalReturn optimal;
+    const double percent = 100 * (optimal.Of(*values, kFullBet) + growth / (kHands * kFullBet));
+    std::printf("%s: %.2f%% in the long run\n", Poker::ToString(family).c_str(), percent);
+    EXPECT_GE(percent, 90);
+    EXPECT_LE(percent, 100.5);
+  }
 }
 
 }  // namespace

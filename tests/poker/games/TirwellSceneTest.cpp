@@ -72,9 +72,12 @@ TEST(TirwellTable, TheJokerCountComesFromTheCumulativeWeights) {
   Game game;
   ASSERT_TRUE(Game::Jokers().magicTable);
   const TirwellMagicTable& table = *Game::Jokers().magicTable;
-  // The game opens on its 8/5 table, whose jokers come a little more often.
-  EXPECT_EQ(table.magicCardChance, (std::vector<int>{7820, 9760, 9977, 10000}));
-  const std::pair<int, int> cases[] = {{0, 0}, {7820, 0}, {7821, 1}, {9760, 1}, {9761, 2}, {9977, 2}, {9978, 3}, {9999, 3}};
+  // Four cumulative weights out of the last; each count up to and including its own weight.
+  const std::vector<int>& w = table.magicCardChance;
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w.back(), 10000);
+  const std::pair<int, int> cases[] = {{0, 0},         {w[0], 0},     {w[0] + 1, 1}, {w[1], 1},
+                                       {w[1] + 1, 2}, {w[2], 2},     {w[2] + 1, 3}, {w[3] - 1, 3}};
   for (auto [a, count] : cases) EXPECT_EQ(table.CountFor(a), count) << a;
   TirwellMagicTable empty;
   EXPECT_EQ(empty.CountFor(5), 0);

@@ -139,7 +139,7 @@ TEST(TirwellScreens, TheHelpShowsTheJokerChanceAndTheDrawPageDuringAHand) {
   EXPECT_EQ(TirwellHelpScreen::ChanceText(0.125), "0.12");
   auto* help = game.engine.Find("Table/Help")->GetComponent<TirwellHelpScreen>();
   ASSERT_TRUE(help->textPercentage);
-  EXPECT_EQ(help->textPercentage->text, "Chance of a bonus round without a face-down joker: 0.78");
+  EXPECT_EQ(help->textPercentage->text, "Chance of a bonus round without a face-down joker: 0.82");
   ASSERT_TRUE(game.Press("Deal"));
   ASSERT_TRUE(game.StepUntil(GameStateType::WaitingForDraw));
   MessengerMessage<M::OpenHelpInterface>::Broadcast(0.0f);

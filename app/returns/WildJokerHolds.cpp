@@ -1,0 +1,142 @@
+#include "app/returns/WildJokerHolds.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "poker/core/cards/Card.h"
+#include "poker/trainer/engine/Colex.h"
+
+namespace GameReturns {
+
+namespace {
+
+using Common::Stoplight::Colex;
+using Common::Stoplight::HoldValues;
+
+// The colex rank of up to five different codes, in any order.
+int RankOf(std::array<int, 5> codes, int count) {
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && codes[static_cast<size_t>(j - 1)] > codes[static_cast<size_t>(j)]; --j)
+      std::swap(codes[static_cast<size_t>(j - 1)], codes[static_cast<size_t>(j)]);
+  std::int64_t rank = 0;
+  for (int i = 0; i < count; ++i) rank += Colex::Binomial(codes[static_cast<size_t>(i)], i + 1);
+  return static_cast<int>(rank);
+}
+
+}  // namespace
+
+WildJokerHolds::WildJokerHolds(const HoldValues& values) : values_(values) {}
+
+void WildJokerHolds::Build() {
+  const int pack = values_.packSize();
+  for (int e = 1; e <= 4; ++e) best_[static_cast<size_t>(e)].assign(static_cast<size_t>(Colex::Binomial(pack, 5 - e)), -1.0);
+  std::array<int, 5> c{};
+  for (c[4] = 4; c[4] < pack; ++c[4])
+    for (c[3] = 3; c[3] < c[4]; ++c[3])
+      for (c[2] = 2; c[2] < c[3]; ++c[2])
+        for (c[1] = 1; c[1] < c[2]; ++c[1])
+          for (c[0] = 0; c[0] < c[1]; ++c[0]) {
+            const double value = values_.HandValueAt(Colex::SortedFive(c.data()));
+            // Every subset of the hand the jokers could complete into it: by its bits over the five sorted codes.
+            for (int subset = 1; subset < 31; ++subset) {
+              int count = 0;
+              std::int64_t rank = 0;
+              for (int i = 0; i < 5; ++i)
+                if (subset & (1 << i)) {
+                  ++count;
+                  rank += Colex::Binomial(c[static_cast<size_t>(i)], count);
+                }
+              double& best = best_[static_cast<size_t>(5 - count)][static_cast<size_t>(rank)];
+              best = std::max(best, value);
+            }
+          }
+  // The totals over the sets of each size that hold a smaller set, for the holds' inclusion-exclusion.
+  for (int e = 1; e <= 4; ++e) {
+    const int m = 5 - e;
+    auto& totals = totals_[static_cast<size_t>(e)];
+    for (int k = 0; k < m; ++k) totals[static_cast<size_t>(k)].assign(static_cast<size_t>(Colex::Binomial(pack, k)), 0.0);
+    std::array<int, 5> set{};
+    const auto visit = [&](auto&& self, int at, int from) -> void {
+      if (at == m) {
+        const double best = best_[static_cast<size_t>(e)][static_cast<size_t>(RankOf(set, m))];
+        for (int subset = 0; subset < (1 << m) - 1; ++subset) {
+          std::array<int, 5> part{};
+          int k = 0;
+          for (int i = 0; i < m; ++i)
+            if (subset & (1 << i)) part[static_cast<size_t>(k++)] = set[static_cast<size_t>(i)];
+          totals[static_cast<size_t>(k)][static_cast<size_t>(RankOf(part, k))] += best;
+        }
+        return;
+      }
+      for (int code = from; code < pack; ++code) {
+        set[static_cast<size_t>(at)] = code;
+        self(self, at + 1, code + 1);
+      }
+    };
+    visit(visit, 0, 0);
+  }
+}
+
+double WildJokerHolds::Total(int wild, const std::array<int, 5>& set, int count) const {
+  const int m = 5 - wild;
+  const int rank = RankOf(set, count);
+  return count == m ? best_[static_cast<size_t>(wild)][static_cast<size_t>(rank)]
+                    : totals_[static_cast<size_t>(wild)][static_cast<size_t>(count)][static_cast<size_t>(rank)];
+}
+
+int WildJokerHolds::WildJokers(const std::array<int, 5>& dealt) const {
+  const int jokers = static_cast<int>(std::count(dealt.begin(), dealt.end(), Poker::Card::JokerCode));
+  return values_.packSize() > Poker::Card::JokerCode ? std::max(0, jokers - 1) : jokers;
+}
+
+std::optional<std::array<double, HoldValues::kPatterns>> WildJokerHolds::Holds(const std::array<int, 5>& dealt) {
+  const int pack = values_.packSize();
+  const int wild = WildJokers(dealt);
+  if (wild < 1 || wild > 4) return std::nullopt;
+  // The cards the pack knows (the first joker of a pack that has one among them), each once.
+  std::array<int, 5> known{};
+  std::array<int, 5> knownAt{};
+  int m = 0, jokersLeft = values_.packSize() > Poker::Card::JokerCode ? 1 : 0;
+  for (int i = 0; i < 5; ++i) {
+    const int code = dealt[static_cast<size_t>(i)];
+    if (code == Poker::Card::JokerCode && jokersLeft-- <= 0) continue;
+    if (code < 0 || code >= pack) return std::nullopt;
+    knownAt[static_cast<size_t>(m)] = i;
+    known[static_cast<size_t>(m++)] = code;
+  }
+  if (std::set<int>(known.begin(), known.begin() + m).size() != static_cast<size_t>(m)) return std::nullopt;
+  if (best_[1].empty()) Build();
+  const int restSize = pack - m;
+
+  std::array<double, HoldValues::kPatterns> ev{};
+  for (int held = 0; held < (1 << m); ++held) {
+    int pattern = 0, h = 0;
+    for (int i = 0; i < 5; ++i)
+      if (dealt[static_cast<size_t>(i)] == Poker::Card::JokerCode) pattern |= 16 >> i;  // every joker stays
+    for (int k = 0; k < m; ++k) {
+      if (held & (1 << k)) {
+        pattern |= 16 >> knownAt[static_cast<size_t>(k)];
+        ++h;
+      } else {
+        pattern &= ~(16 >> knownAt[static_cast<size_t>(k)]);  // a pack's own joker is held or not like its cards
+      }
+    }
+    // The final sets that hold the held cards and none of the thrown ones: every set holding the held ones, less
+    // those holding a thrown one, and so on (inclusion-exclusion over the thrown cards).
+    const int thrown = ((1 << m) - 1) & ~held;
+    double total = 0;
+    for (int extra = thrown;; extra = (extra - 1) & thrown) {
+      std::array<int, 5> set{};
+      int count = 0;
+      for (int k = 0; k < m; ++k)
+        if ((held | extra) & (1 << k)) set[static_cast<size_t>(count++)] = known[static_cast<size_t>(k)];
+      total += (__builtin_popcount(static_cast<unsigned>(extra)) % 2 == 0 ? 1 : -1) * Total(wild, set, count);
+      if (extra == 0) break;
+    }
+    ev[static_cast<size_t>(pattern)] = total / static_cast<double>(Colex::Binomial(restSize, m - h));
+  }
+  return ev;
+}
+
+}  // namespace GameReturns

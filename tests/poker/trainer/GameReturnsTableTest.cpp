@@ -1,0 +1,98 @@
+// The stated figures of the games whose features change their return: a game with rows states its own figure for
+// each paytable and nothing else (never the plain rows' figure for a paytable it has no row for), and the
+// fingerprint of a row's builder values sees every value the builder sets but none of its comments or spacing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "poker/trainer/returns/PaytableReturns.h"
+
+using Common::Core::Game;
+using Common::Stoplight::PaytableReturns;
+using Poker::GameFamily;
+
+namespace {
+
+TEST(GameReturnsTableTest, AGameWithRowsStatesOnlyItsOwnFigures) {
+  // Ombrisk states its rows by the paytable's own family; its colour bonus family's plain rows (some 35 points more
+  // than the game returns) are no figure of the game.
+  ASSERT_TRUE(PaytableReturns::HasGameRows(Game::Ombrisk));
+  const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Game::Ombrisk, GameFamily::F0SF1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(PaytableReturns::Percentage(Game::Ombrisk, GameFamily::F0SF1), row->percentage);
+  EXPECT_FALSE(PaytableReturns::Percentage(Game::Ombrisk, GameFamily::F200SF1));
+  EXPECT_EQ(PaytableReturns::PercentageText(Game::Ombrisk, GameFamily::F200SF1), "");
+  // A game without rows states its families' own figures.
+  ASSERT_FALSE(PaytableReturns::HasGameRows(Game::Vornic));
+  EXPECT_EQ(PaytableReturns::Percentage(Game::Vornic, GameFamily::F0SF0), PaytableReturns::Percentage(GameFamily::F0SF0));
+  EXPECT_EQ(PaytableReturns::PercentageText(Game::Vornic, GameFamily::F0SF0), "99.5439");
+}
+
+TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
+  std::set<std::pair<Game, GameFamily>> seen;
+  for (const PaytableReturns::GameEntry& row : PaytableReturns::GameTable()) {
+    const std::string name = std::string(Common::Core::kGameNames[static_cast<size_t>(row.game)]) + "/" + Poker::ToString(row.family);
+    EXPECT_TRUE(seen.insert({row.game, row.family}).second) << name << " twice";
+    switch (row.figure) {
+      case PaytableReturns::Figure::Plain:
+        // The plain table's exact figure, every digit, and its text with all four decimals.
+        EXPECT_EQ(row.percentage, PaytableReturns::Percentage(row.family)) << name;
+        EXPECT_EQ(PaytableReturns::PercentageText(row.game, row.family), PaytableReturns::PercentageText(row.family)) << name;
+        break;
+      case PaytableReturns::Figure::Measured:
+        // Rows measured before the rounds were kept say 0; every other rests on an interval of at most 1.5 points.
+        if (row.rounds > 0) {
+          EXPECT_LE(row.halfWidth, 1.5) << name << " rests on " << row.rounds
+                                        << " rounds only: write the game's rows again (quendral-game-returns --jobs 6"
+                                        << " --write-table poker/trainer/returns/GameReturnsTable.cpp GAME)";
+        }
+        break;
+      case PaytableReturns::Figure::Exact: EXPECT_EQ(row.rounds, 0) << name; break;
+    }
+  }
+}
+
+TEST(GameReturnsTableTest, ValuesFingerprintSeesValuesNotCommentsOrSpacing) {
+  const std::string builder = R"(#include "x.h"
+void Layout() { int kept = 1; }
+// ---- designer values
+constexpr int kBet = 5;  // the bet
+const std::vector<int> kWeights = {7979, 9779, 9979, 10000};
+constexpr const char* kTitle = "A // B";
+constexpr int kCredits = 5'000'000;
+// ---- the parts
+void Parts() { int lift = 2; }
+)";
+  const auto fingerprint = PaytableReturns::ValuesFingerprint(builder);
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string changed = builder;
+    changed.replace(changed.find(from), from.size(), to);
+    return PaytableReturns::ValuesFingerprint(changed);
+  };
+  // Comments, spacing and what lies outside the section change nothing.
+  EXPECT_EQ(with("// the bet", "// five coins"), fingerprint);
+  EXPECT_EQ(with("{7979, 9779", "{ 7979,\n    9779"), fingerprint);
+  EXPECT_EQ(with("constexpr int kBet", "/* the coins */ constexpr int kBet"), fingerprint);
+  EXPECT_EQ(with("int lift = 2", "int lift = 3"), fingerprint);
+  EXPECT_EQ(with("int kept = 1", "int kept = 0"), fingerprint);
+  // Every value inside does, a "//" inside a text included, and a digit separator is no quote.
+  EXPECT_NE(with("kBet = 5", "kBet = 6"), fingerprint);
+  EXPECT_NE(with("9779", "9780"), fingerprint);
+  EXPECT_NE(with("A // B", "A // C"), fingerprint);
+  EXPECT_NE(with("5'000'000", "5'000'001"), fingerprint);
+  // Without the rule the whole builder is its values.
+  EXPECT_NE(PaytableReturns::ValuesFingerprint("int a = 1;"), PaytableReturns::ValuesFingerprint("int a = 2;"));
+  EXPECT_EQ(PaytableReturns::ValuesFingerprint("int a = 1; // x"), PaytableReturns::ValuesFingerprint("int a = 1;"));
+}
+
+TEST(GameReturnsTableTest, GameFingerprintTellsRowsAndValuesApart) {
+  const auto fingerprint = PaytableReturns::GameFingerprint({1, 2}, 3);
+  EXPECT_NE(PaytableReturns::GameFingerprint({1, 2}, 4), fingerprint);
+  EXPECT_NE(PaytableReturns::GameFingerprint({2, 1}, 3), fingerprint);
+  EXPECT_NE(PaytableReturns::GameFingerprint({1}, 3), fingerprint);
+  EXPECT_EQ(PaytableReturns::GameFingerprint({1, 2}, 3), fingerprint);
+}
+
+}  // namespace
