@@ -24,11 +24,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/returns/GameFigures.h"
 #include "app/returns/GameReturns.h"
+#include "engine/core/Processors.h"
 #include "foundation/catalogue/GameData.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/trainer/returns/PaytableReturns.h"
@@ -40,7 +40,7 @@ constexpr const char* kName = "quendral-game-returns";
 struct Options {
   std::int64_t rounds = 2000;
   std::int64_t chunk = 5000;  // rounds per worker: a long run of one bet spreads over the cores too
-  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int jobs = Engine::UsableProcessorCount();
   int seed = 1;
   std::vector<std::string> scenes;
   std::string bet;  // only the bets of this label ("min", "max", "bet 20"), when set
