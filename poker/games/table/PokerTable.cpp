@@ -267,7 +267,8 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
   pays->heading = Engine::UI::NewText(p, "Heading", "", At(Anchor::StretchTop, 0, -8, 0, 30), Style(20, design.accent));
   pays->rowsTop = -46;
   pays->rowsHeight = 26.0f * 9;
-  const float nameWidth = 128;
+  // The names take what five columns of "2,000" at 15 points leave ("4 Aces W/Any 2,3,4" on one line).
+  const float nameWidth = 156;
   const float columnWidth = (kPaysWidth - 24 - nameWidth) / PaysPanel::kColumns;
   for (int column = 0; column < PaysPanel::kColumns; ++column) {
     const float x = 12 + nameWidth + columnWidth * (static_cast<float>(column) + 0.5f);
@@ -280,10 +281,10 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
   }
   for (size_t row = 0; row < rowCount; ++row) {
     const float y = -46 - rowHeight * static_cast<float>(row);
-    // A long name ("4 Aces W/Any 2,3,4") shrinks on its line rather than lose its end.
-    pays->names.emplace_back(Engine::UI::ShrinkToOneLine(
+    // A long name ("4 2S, 3S, 4S W/Ace,2,3,4") takes two lines of its row (the panel grows the row).
+    pays->names.emplace_back(
         Engine::UI::NewText(p, "Name" + std::to_string(row), "", At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
-                            Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft))));
+                            Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
     std::array<Engine::Ref<Engine::Text>, PaysPanel::kColumns> cells;
     for (int column = 0; column < PaysPanel::kColumns; ++column) {
       cells[static_cast<size_t>(column)] =
