@@ -66,9 +66,13 @@ constexpr float kDigitWidth = 30, kDigitHeight = 40;       // digits are shown t
 constexpr Color kDigitColor = Color::FromBytes(255, 150, 30);
 // The hand guides: a column right of the copies (the frame's column and the trainer keep the left), one row per
 // pay category; at the full bet a row takes the bonus look, its pay on red with a star at its side.
-constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeight = 22, kGuideGap = 2;
+// The guides' column right of the copies: a row of one line, or of two for a name wider than the name's room
+// at the guides' size (15 points condensed, read on a 1024 x 768 screen too); the pay's box takes the row's
+// right. Triple Double Bonus's thirteen rows (three of two lines) end above the hand.
+constexpr float kGuidesX = 557, kGuidesTop = 303, kGuideWidth = 150, kGuideLine = 21, kGuideTwoLines = 34, kGuideGap = 1;
+constexpr float kGuidePayWidth = 50, kGuideNameWidth = kGuideWidth - 2 - kGuidePayWidth - 4;
+constexpr int kGuideFont = 15;
 constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
-constexpr int kGuideNameMinSize = 7;
 constexpr int kAmounts[] = {200, 205, 235, 245, 260, 280, 290, 300, 360, 400, 500, 4000};
 
 constexpr const char* kPicksPage =
@@ -298,27 +302,33 @@ void AddGuides(const Table::TableParts& parts, GameFamily family) {
   holder->SetActive(false);  // woken whole once its rows are set
   auto* guides = holder->AddComponent<HandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
+  float top = kGuidesTop;
   for (size_t j = 0; j < rows->size(); ++j) {
-    const float y = kGuidesTop - static_cast<float>(j) * (kGuideHeight + kGuideGap);
-    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, y, kGuideWidth, kGuideHeight))->gameObject();
+    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, 0, kGuideWidth, kGuideLine))->gameObject();
     auto* guide = row->AddComponent<TramedoBonusHandGuide>();
     guide->Hand = (*rows)[j].eval;
     Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
-                                             At(Engine::UI::Anchor::Left, 2, 0, 82, kGuideHeight),
-                                             {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
-    // A long name ("Royal Flush No Deuces") takes two smaller lines rather than lose a word.
-    name->resizeTextForBestFit = true;
-    name->resizeTextMaxSize = 12;
-    name->resizeTextMinSize = kGuideNameMinSize;
+                                             At(Engine::UI::Anchor::StretchLeft, 2, 0, kGuideNameWidth, 0),
+                                             {.size = kGuideFont, .align = Engine::TextAnchor::MiddleLeft, .shadow = true});
     name->raycastTarget = false;
-    Engine::Image* equal = Engine::UI::NewImage(row, "Equal", "ui_round", At(Engine::UI::Anchor::Right, -18, 0, 44, kGuideHeight - 2), kGuideBack);
+    name->font = "DejaVuSansCondensed";
+    // A long name ("Royal Flush No Deuces") takes a second line and its row grows, at the guides' own size.
+    name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    const bool twoLines = name->preferredWidth() > kGuideNameWidth;
+    name->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
+    name->lineSpacing = twoLines ? 0.92f : 1;
+    const float height = twoLines ? kGuideTwoLines : kGuideLine;
+    At(kGuidesX, top - height / 2, kGuideWidth, height).ApplyTo(Engine::RectTransform::On(*row));
+    top -= height + kGuideGap;
+    Engine::Image* equal = Engine::UI::NewImage(row, "Equal", "ui_round", At(Engine::UI::Anchor::Right, -2, 0, kGuidePayWidth, kGuideLine - 2), kGuideBack);
     equal->raycastTarget = false;
     Engine::Text* pay = Engine::UI::NewText(equal->gameObject(), "Pay", "", Engine::UI::Fill(1),
-                                            {.size = 13, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
-    pay->resizeTextForBestFit = true;
-    pay->resizeTextMaxSize = 13;
+                                            {.size = kGuideFont, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
+    pay->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    pay->verticalOverflow = Engine::VerticalWrapMode::Overflow;  // the line's advance is a little taller than the box
     pay->raycastTarget = false;
-    Engine::Image* star = Engine::UI::NewImage(row, "Bonus", "ui_star", At(Engine::UI::Anchor::Right, -2, 0, 14, 14), kGold);
+    // The bonus star marks the pay's box at its top right corner, clear of the figures.
+    Engine::Image* star = Engine::UI::NewImage(equal->gameObject(), "Bonus", "ui_star", At(Engine::UI::Anchor::TopRight, 5, 5, 12, 12), kGold);
     star->raycastTarget = false;
     guide->equalBG = equal->gameObject();
     guide->equalLabel = pay;
