@@ -24,6 +24,7 @@
 #include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/views/HandGuides.h"
 #include "poker/games/superglendor/BonusCoinKinds.h"
+#include "poker/games/table/GuideColumn.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/tramedo/BonusDeck.h"
 #include "poker/games/tramedo/BonusMode.h"
@@ -66,12 +67,6 @@ constexpr float kDigitWidth = 30, kDigitHeight = 40;       // digits are shown t
 constexpr Color kDigitColor = Color::FromBytes(255, 150, 30);
 // The hand guides: a column right of the copies (the frame's column and the trainer keep the left), one row per
 // pay category; at the full bet a row takes the bonus look, its pay on red with a star at its side.
-// The guides' column right of the copies: a row of one line, or of two for a name wider than the name's room
-// at the guides' size (15 points condensed, read on a 1024 x 768 screen too); the pay's box takes the row's
-// right. Triple Double Bonus's thirteen rows (three of two lines) end above the hand.
-constexpr float kGuidesX = 557, kGuidesTop = 303, kGuideWidth = 150, kGuideLine = 21, kGuideTwoLines = 34, kGuideGap = 1;
-constexpr float kGuidePayWidth = 50, kGuideNameWidth = kGuideWidth - 2 - kGuidePayWidth - 4;
-constexpr int kGuideFont = 15;
 constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
 constexpr int kAmounts[] = {200, 205, 235, 245, 260, 280, 290, 300, 360, 400, 500, 4000};
 
@@ -302,40 +297,24 @@ void AddGuides(const Table::TableParts& parts, GameFamily family) {
   holder->SetActive(false);  // woken whole once its rows are set
   auto* guides = holder->AddComponent<HandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
-  float top = kGuidesTop;
+  Table::GuideColumn column;
   for (size_t j = 0; j < rows->size(); ++j) {
-    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, 0, kGuideWidth, kGuideLine))->gameObject();
+    const HandResultType hand = (*rows)[j].eval;
+    GameObject* row = column.AddRow(holder, "Guide" + std::to_string(j), std::string(EvalManagerBehaviour::GetHandName(hand)));
     auto* guide = row->AddComponent<TramedoBonusHandGuide>();
-    guide->Hand = (*rows)[j].eval;
-    Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
-                                             At(Engine::UI::Anchor::StretchLeft, 2, 0, kGuideNameWidth, 0),
-                                             {.size = kGuideFont, .align = Engine::TextAnchor::MiddleLeft, .shadow = true});
-    name->raycastTarget = false;
-    name->font = "DejaVuSansCondensed";
-    // A long name ("Royal Flush No Deuces") takes a second line and its row grows, at the guides' own size.
-    name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-    const bool twoLines = name->preferredWidth() > kGuideNameWidth;
-    name->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
-    name->lineSpacing = twoLines ? 0.92f : 1;
-    const float height = twoLines ? kGuideTwoLines : kGuideLine;
-    At(kGuidesX, top - height / 2, kGuideWidth, height).ApplyTo(Engine::RectTransform::On(*row));
-    top -= height + kGuideGap;
-    Engine::Image* equal = Engine::UI::NewImage(row, "Equal", "ui_round", At(Engine::UI::Anchor::Right, -2, 0, kGuidePayWidth, kGuideLine - 2), kGuideBack);
-    equal->raycastTarget = false;
-    Engine::Text* pay = Engine::UI::NewText(equal->gameObject(), "Pay", "", Engine::UI::Fill(1),
-                                            {.size = kGuideFont, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
-    pay->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-    pay->verticalOverflow = Engine::VerticalWrapMode::Overflow;  // the line's advance is a little taller than the box
-    pay->raycastTarget = false;
+    guide->Hand = hand;
+    Engine::Text* pay = column.AddPay(row, "Equal", kGuideBack, Color(0, 0, 0, 1));
+    GameObject* equal = pay->gameObject()->parent();
     // The bonus star marks the pay's box at its top right corner, clear of the figures.
-    Engine::Image* star = Engine::UI::NewImage(equal->gameObject(), "Bonus", "ui_star", At(Engine::UI::Anchor::TopRight, 5, 5, 12, 12), kGold);
+    Engine::Image* star = Engine::UI::NewImage(equal, "Bonus", "ui_star", At(Engine::UI::Anchor::TopRight, 5, 5, 12, 12), kGold);
     star->raycastTarget = false;
-    guide->equalBG = equal->gameObject();
+    guide->equalBG = equal;
     guide->equalLabel = pay;
     guide->bonusSprite = Engine::Sprite::Named("ui_button_red");
     guide->bonusSideGraphic = star;
     guides->HandGuides.emplace_back(guide);
   }
+  column.Finish();
   holder->SetActive(true);
 }
 
