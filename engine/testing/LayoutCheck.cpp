@@ -5,10 +5,13 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Texture2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/paint/PixelCanvas.h"
 #include "engine/render/paint/ProceduralSprites.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
@@ -44,6 +47,7 @@ struct Glyphs {
   Rect local;    // in the text's local space
   int size = 0;  // font size of the run
   float leaders = 0;  // width of the leader dots at its end
+  Color color;   // the run's own colour (rich-text tags)
 };
 
 // The glyph boxes of every run of a laid-out text, in the text's local space (y up, as its rect).
@@ -59,7 +63,8 @@ std::vector<Glyphs> GlyphBoxes(const LaidOutText& laid, const Rect& rect) {
       boxes.push_back({Rect::MinMax(rect.xMin() + run.x, baseline - kDescent * em, rect.xMin() + run.x + run.width,
                                     baseline + kCapHeight * em),
                        run.font.size,
-                       &run == &line.runs.back() ? run.width - metrics.Advance(WithoutLeaders(run.text), run.font) : 0});
+                       &run == &line.runs.back() ? run.width - metrics.Advance(WithoutLeaders(run.text), run.font) : 0,
+                       run.color});
     }
   return boxes;
 }
@@ -101,6 +106,26 @@ bool CarriesText(const GameObject& cover, const std::string& plain) {
   return false;
 }
 
+// Whether the text is the label of a control (the nearest one above it) that takes no press now.
+bool SwitchedOff(const GameObject& text) {
+  for (const GameObject* part = &text; part != nullptr; part = part->parent())
+    if (const auto* control = part->GetComponent<Selectable>()) return !control->IsInteractable();
+  return false;
+}
+
+// The sRGB channel as light (the relative luminance's transfer).
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// `over` laid at its alpha over an opaque `under`.
+Color Over(Color over, Color under) {
+  const float a = std::clamp(over.a, 0.0f, 1.0f);
+  return {over.r * a + under.r * (1 - a), over.g * a + under.g * (1 - a), over.b * a + under.b * (1 - a), 1};
+}
+
 std::string Fixed(float v) {
   std::ostringstream s;
   s.precision(1);
@@ -111,11 +136,17 @@ std::string Fixed(float v) {
 }  // namespace
 
 std::string LayoutFault::Describe() const {
-  static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered"};
+  static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered",
+                                           "too small", "too faint"};
   std::string s = textPath + " \"" + text + "\": " + kNames[static_cast<int>(kind)];
   if (!coverPath.empty()) s += " by " + coverPath;
   if (!detail.empty()) s += " (" + detail + ")";
   return s;
+}
+
+float LayoutCheck::Contrast(Color a, Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 LayoutCheck::LayoutCheck() = default;
@@ -181,7 +212,7 @@ float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& gly
   return hidden;
 }
 
-std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted) {
+std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D* behind) {
   std::vector<LayoutFault> faults;
   const std::vector<DrawItem> items = UIDrawList::Collect();
   const Rect screen(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -254,6 +285,62 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted) {
          onScreen.yMax() > screen.yMax() + kSlack))
       report(LayoutFault::Kind::OffScreen, "glyphs at " + Fixed(onScreen.xMin()) + "," + Fixed(onScreen.yMin()) +
                                                " to " + Fixed(onScreen.xMax()) + "," + Fixed(onScreen.yMax()));
+
+    // Capitals a player can read on this screen: at the pixel size the renderer draws each run in.
+    const float scale = std::max(0.01f, item.toScreen.ScaleY());
+    const auto pixels = [scale](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); };
+    int smallest = 0;
+    for (const Glyphs& g : glyphs)
+      if (smallest == 0 || pixels(g.size) < smallest) smallest = pixels(g.size);
+    const float least = kLeastCapShare * screen.height;
+    if (smallest > 0 && kCapHeight * static_cast<float>(smallest) < least - 0.01f)
+      report(LayoutFault::Kind::Small, "capitals " + Fixed(kCapHeight * static_cast<float>(smallest)) + " px tall, under " +
+                                           Fixed(least) + " (size " + std::to_string(laid.fontSize) + " drawn at " +
+                                           std::to_string(smallest) + " px)");
+
+    // Contrast with the picture behind the glyphs, sampled over each run's glyph box on screen. A control that is
+    // switched off (a bet button during the draw) is dimmed on purpose: its label says only that it waits.
+    if (behind != nullptr && !behind->empty() && !SwitchedOff(*item.object)) {
+      const Color tint = text->tint();
+      std::vector<Color> effects;
+      for (const Shadow* s : item.object->GetComponents<Shadow>())
+        if (s->enabled()) effects.push_back(s->effectColor);
+      float worst = 0, median = 0;
+      int worstPixels = 0;
+      for (const Glyphs& g : glyphs) {
+        const Color color = Times(g.color, tint).WithAlpha(g.color.a * tint.a * item.alpha);
+        const float need = pixels(g.size) < kSmallTextPixels ? kLeastSmallContrast : kLeastContrast;
+        Rect s = Rect::Intersect(item.toScreen.MapBounds({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height}), sight);
+        if (s.empty()) continue;
+        const float step = std::max(1.0f, std::min(s.width, s.height) / 12);
+        std::vector<float> seen;
+        for (float y = s.yMin() + step / 2; y < s.yMax(); y += step)
+          for (float x = s.xMin() + step / 2; x < s.xMax(); x += step) {
+            const Color under = behind->GetPixel(static_cast<int>(x), behind->height() - 1 - static_cast<int>(y));
+            float best = Contrast(Over(color, under), under);
+            for (Color e : effects) {
+              const Color edge = Over(e.WithAlpha(e.a * color.a), under);
+              best = std::max(best, Contrast(Over(color, edge), edge));
+            }
+            seen.push_back(best);
+          }
+        if (seen.empty()) continue;
+        const auto cut = seen.begin() + static_cast<std::ptrdiff_t>(kFaintShare * static_cast<float>(seen.size()));
+        std::nth_element(seen.begin(), cut, seen.end());
+        const float share = *cut;
+        if (share < need && (worst == 0 || share / need < worst)) {
+          worst = share / need;
+          worstPixels = pixels(g.size);
+          std::nth_element(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 2), seen.end());
+          median = seen[seen.size() / 2];
+        }
+      }
+      if (worst > 0)
+        report(LayoutFault::Kind::Faint, "contrast " + Fixed(median) + ":1 over most of it, under " +
+                                             Fixed(worstPixels < kSmallTextPixels ? kLeastSmallContrast : kLeastContrast) +
+                                             ":1 over " + Fixed(100 * kFaintShare) + "% (drawn at " +
+                                             std::to_string(worstPixels) + " px)");
+    }
 
     // Covers: images drawn after the text whose opaque part lies over its glyphs.
     float area = 0;

@@ -14,6 +14,13 @@
 //   (a procedural sprite painted at its size, a run-time picture, or the renderer's muted box for an unknown one)
 //   where it lies over the glyphs. Images below the text's own object are parts of the label, not covers, and
 //   an image that shows the same words itself (a lit rung over the rung's place) loses nothing.
+// - Small: capitals drawn under kLeastCapShare of the screen's height (8 px at 720): best fit shrank it, or its
+//   canvas is scaled down, past what a player reads;
+// - Faint: given the picture behind the texts (the frame drawn without them, the renderer's SetLeaveOutTexts),
+//   the contrast of its colour with what lies behind its glyphs is under kLeastContrast (kLeastSmallContrast for
+//   a text drawn under kSmallTextPixels). A text drawn with an outline or a shadow is measured against that
+//   effect's colour as well, and the better of the two counts: the outline is what it is read against. The label
+//   of a control that takes no press now is dimmed on purpose and is not measured.
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //
@@ -25,10 +32,13 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
 class GameObject;
+class Text;
+class Texture2D;
 class PixelCanvas;
 struct DrawItem;
 }  // namespace Engine
@@ -36,7 +46,7 @@ struct DrawItem;
 namespace Engine::Testing {
 
 struct LayoutFault {
-  enum class Kind { Dropped, BrokenWord, PastBox, OffScreen, Covered };
+  enum class Kind { Dropped, BrokenWord, PastBox, OffScreen, Covered, Small, Faint };
   Kind kind = Kind::Dropped;
   std::string textPath;   // the text's object
   std::string text;       // what it should read
@@ -57,10 +67,23 @@ class LayoutCheck {
   LayoutCheck& operator=(const LayoutCheck&) = delete;
 
   // The faults of the frame as the last step left it, on a screen of Screen::width() x Screen::height().
-  std::vector<LayoutFault> Run(const Wanted& wanted = {});
+  // `behind`: the same frame drawn without its texts, of the screen's size (rows from the top); without it the
+  // contrast is not measured.
+  std::vector<LayoutFault> Run(const Wanted& wanted = {}, const Texture2D* behind = nullptr);
 
   // Share of the glyph box an image must hide before it counts as a cover: a nick of one letter's edge is not.
   static constexpr float kCoveredShare = 0.1f;
+  // The least height of a text's capitals, as a share of the screen's height.
+  static constexpr float kLeastCapShare = 1.0f / 90;
+  // The least contrast of a text with what lies behind it, and of a small one (drawn under kSmallTextPixels).
+  static constexpr float kLeastContrast = 3.0f, kLeastSmallContrast = 4.5f;
+  static constexpr int kSmallTextPixels = 14;
+  // Share of the background under a text's glyph boxes that may fall short of the contrast (a star on a plate, a
+  // card's edge under a long line) before the text counts as faint.
+  static constexpr float kFaintShare = 0.15f;
+
+  // The contrast of two opaque colours, (L1 + 0.05) / (L2 + 0.05) of their relative luminances, 1 to 21.
+  static float Contrast(Color a, Color b);
 
  private:
   // The alpha of an image's picture at a point of its rect (0..1, colour not included).

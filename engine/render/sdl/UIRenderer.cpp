@@ -76,6 +76,7 @@ void UIRenderer::Draw() {
     if (const InputField* field = selected->GetComponent<InputField>(); field && field->isFocused()) focusedField_ = field;
   const auto started = std::chrono::steady_clock::now();
   UIDrawList::Collect(items_);
+  if (leaveOutTexts_) std::erase_if(items_, [](const DrawItem& item) { return ComponentAs<Text>(item.graphic) != nullptr; });
   const std::optional<PaintPool::Clock::time_point> until = PaintDeadline(started);
   const auto hold = [this] {
     // Held: the target keeps the last frame, and what this frame asked for goes on being made. The next frame is

@@ -103,6 +103,9 @@ class UIRenderer {
   // Frames wait at most this long for pictures being painted and are held when they are not in (see above);
   // nothing (the default): a frame waits for every picture it shows.
   void SetPaintWait(std::optional<double> milliseconds) { paintWait_ = milliseconds; }
+  // Whether frames are drawn without their texts (off in the app): the picture behind the texts, which the layout
+  // check measures each text's contrast against. Shadows and outlines go with their texts.
+  void SetLeaveOutTexts(bool on) { leaveOutTexts_ = on; }
 
  private:
   void Clip(const DrawItem& item);
@@ -191,6 +194,7 @@ class UIRenderer {
   SDL_Rect touched_{};              // the pixels drawn since the front was copied or saved (empty: none)
   size_t touchedAt_ = 0;            // the front the last frame ended on, with touched_ drawn over it; 0: none
   bool keepFront_ = true;
+  bool leaveOutTexts_ = false;
   const SDL_Surface* frontOf_ = nullptr;
   SDL_Color frontClear_{};
 

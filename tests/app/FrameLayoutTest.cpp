@@ -1,0 +1,145 @@
+// Nothing a player must read is cut, covered, too small or too faint where the player meets it: each catalogue
+// game launched from the hub as its tiles launch it (the hub's game loader, for a signed-in player offline), inside
+// the frame the device gets: the desktop's newer frame at 1280x720, 1024x768 and 1560x720 through a round, the
+// pays, training and the frame's paytables; the phone form at 2340x1080 and 1560x720, with its OPTIONS folded and
+// unfolded and the training mini-window open. The hub itself is looked at for a visitor and a signed-in player,
+// with each of its pop-ups and panels open and its side menu, on the desktop and on the phone.
+// LayoutCheck says what counts as a fault; LayoutSweep holds the wanted exceptions and the faults still open.
+// A case per game, so ctest spreads the sweep over the cores.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/testing/Harness.h"
+#include "foundation/catalogue/GameData.h"
+#include "engine/core/GameObject.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/loading/PopupLoader.h"
+#include "foundation/startup/App.h"
+#include "shell/frame/GameUIController.h"
+#include "tests/app/LayoutSweep.h"
+
+#ifdef QUENDRAL_APP
+
+namespace {
+
+using namespace LayoutSweep;
+using Common::Core::Game;
+using Common::Core::GameData;
+using Common::Mother::Universal::Game::GameUIController;
+
+std::vector<Game> CatalogueGames() {
+  std::vector<Game> games;
+  for (const Common::Core::GameInformation& record : GameData::GameInfo()) games.push_back(GameData::GetGameFromId(record.id));
+  return games;
+}
+
+// A ctest name of the game: its root scene's.
+std::string CaseName(Game game) { return GameData::GetRootSceneName(game); }
+
+const std::vector<Size> kDesktop(std::begin(kDesktopSizes), std::end(kDesktopSizes));
+const std::vector<Size> kPhone(std::begin(kPhoneSizes), std::end(kPhoneSizes));
+
+class FramedGameLayout : public ::testing::TestWithParam<Game> {};
+
+TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
+  CaseRecord record(CaseName(GetParam()));
+  {
+    LayoutWorld desktop(record, kDesktopSizes[0], false);
+    ASSERT_TRUE(desktop.StartHub(true)) << "the hub did not come up";
+    ASSERT_TRUE(desktop.Launch(GetParam())) << "the hub did not launch the game";
+    // The frame's own parts first, between hands: training, and the frame's paytables.
+    if (GameUIController* frame = GameUIController::Instance()) {
+      frame->ToggleTrainingMode();
+      desktop.engine.Advance(1);
+      desktop.Look("training", kDesktop);
+      frame->ToggleTrainingMode();
+      desktop.engine.Advance(1);
+    }
+    if (desktop.Press("Paytables")) {
+      desktop.Look("frame paytables", kDesktop);
+      desktop.Press("Close");
+    }
+    SweepTable(desktop, kDesktop);
+  }
+  {
+    LayoutWorld phone(record, kPhoneSizes[0], true);
+    ASSERT_TRUE(phone.StartHub(true)) << "the hub did not come up on the phone";
+    ASSERT_TRUE(phone.Launch(GetParam())) << "the hub did not launch the game on the phone";
+    phone.Look("ready", kPhone);
+    if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", kPhone);
+    if (phone.Press("Draw") || phone.Press("Start")) phone.Look("drawn", kPhone);
+    if (phone.Press("Options")) {
+      phone.Look("options unfolded", kPhone);
+      if (phone.Press("GameMode")) {
+        phone.Look("training", kPhone);
+        if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("training dealt", kPhone);
+      }
+    }
+  }
+  const std::string report = record.Report();
+  EXPECT_TRUE(report.empty()) << "texts cut, covered, too small or too faint:" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, FramedGameLayout, ::testing::ValuesIn(CatalogueGames()),
+                         [](const ::testing::TestParamInfo<Game>& info) { return CaseName(info.param); });
+
+// The hub's buttons that open a panel or a list of its own over the hub, and what closes the side menu.
+constexpr const char* kHubPanels[] = {"GamesBtn", "PlayersClubBtn", "AllGamesBtn", "GridViewBtn", "ListViewBtn", "SignInBtn", "JoinBtn"};
+
+// The hub with its side menu, each of its panels and each pop-up the pop-up loader knows open in turn.
+void SweepHub(LayoutWorld& world, const std::vector<Size>& sizes) {
+  using Common::Core::Loading::New::Loader;
+  using Common::Core::Loading::New::PopupLoader;
+  const auto backToTheHub = [&world] {
+    Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
+    world.engine.Advance(4);
+  };
+  world.Look("hub", sizes);
+  if (world.Press("SideMenuBtn")) {
+    world.Look("side menu", sizes);
+    world.Press("CloseBtn");
+  }
+  for (const char* panel : kHubPanels)
+    if (world.Press(panel)) {
+      world.Look(panel, sizes);
+      backToTheHub();
+    }
+  const PopupLoader* popups = PopupLoader::Instance();
+  ASSERT_NE(popups, nullptr);
+  const std::vector<PopupLoader::PopupAssetReference> refs = popups->popupRefs;
+  for (const PopupLoader::PopupAssetReference& ref : refs) {
+    Loader::LoadAdditiveScene(ref.type, false, {});
+    world.engine.Advance(1.5);
+    world.Look("pop-up " + Common::Streaming::NameOf(ref.type), sizes);
+    if (PopupLoader* loader = PopupLoader::Instance())
+      if (Engine::GameObject* open = loader->OpenPopupOf(ref.type)) Engine::Destroy(open);
+    world.engine.Advance(0.5);
+  }
+}
+
+class HubLayout : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HubLayout, EveryPopUpPanelAndMenuReadsWhole) {
+  CaseRecord record(GetParam() ? "HubSignedIn" : "HubSignedOut");
+  {
+    LayoutWorld desktop(record, kDesktopSizes[0], false);
+    ASSERT_TRUE(desktop.StartHub(GetParam())) << "the hub did not come up";
+    SweepHub(desktop, kDesktop);
+  }
+  {
+    LayoutWorld phone(record, kPhoneSize, true);
+    ASSERT_TRUE(phone.StartHub(GetParam())) << "the hub did not come up on the phone";
+    SweepHub(phone, {kPhoneSize});
+  }
+  const std::string report = record.Report();
+  EXPECT_TRUE(report.empty()) << "texts cut, covered, too small or too faint:" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, HubLayout, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "SignedIn" : "SignedOut"; });
+
+}  // namespace
+
+#endif

@@ -1,0 +1,325 @@
+#include "tests/app/LayoutSweep.h"
+
+#ifdef QUENDRAL_APP
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/SceneRegistry.h"
+#include "backend/LoginResponse.h"
+#include "backend/Persistence.h"
+#include "backend/UserDetailsResponse.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/EncryptedPrefs.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FakeVendorDependencies.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/sdl/UIRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FontMetrics.h"
+#include "foundation/catalogue/GameData.h"
+#include "foundation/startup/AppSettingsFile.h"
+#include "hub/rewrite/GameLoader.h"
+
+
+namespace LayoutSweep {
+
+namespace {
+
+using Engine::Testing::LayoutFault;
+
+// ---- wanted exceptions
+
+// Known, wanted overlays: an image (by the last names of its path, or of a group it is part of) that may lie over
+// whatever text is under it, each with its reason.
+struct WantedOverlay {
+  std::string_view cover, reason;
+};
+constexpr WantedOverlay kWantedOverlays[] = {
+    {"Assignee/List", "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
+    {"Panel/Info/Box", "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
+    {"KenoPanel/BetMaxFirst", "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
+    {"IMG_BonusEarned", "the free-draws keno's BONUS EARNED! banner stands over the board that earned them, for a moment"},
+    {"IMG_RoundComplete", "the egg keno's x4 and x8 badge stands over the board whose round it completes, for a moment"},
+    {"PlayBar/Skip", "the cabinet keno's SKIP takes QUICK PICK's place while the boards draw, when a pick is no use"},
+    {"Table/WheelPanel", "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
+    {"Table/SpinPrompt", "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
+    {"Table/BonusCards", "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
+    {"Options/Windows/Buttons/List", "the phone frame's unfolded OPTIONS list drops over the table's top bar until it is folded"},
+};
+
+// Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
+// size or contrast the rules ask, each with its reason.
+struct WantedText {
+  std::string_view text;
+  LayoutFault::Kind kind;
+  std::string_view reason;
+};
+constexpr WantedText kWantedTexts[] = {
+    {"__none__", LayoutFault::Kind::Small, "placeholder: no wanted small or faint text yet"},
+};
+
+// ---- open faults
+
+// Faults the sweeps find that are not mended yet: each by the case (a scene, or a game launched from the hub) it
+// is seen in, the last names of its text's path, its kind, and where it is seen.
+struct OpenFault {
+  std::string_view caseName, text;
+  LayoutFault::Kind kind;
+  std::string_view where;
+};
+constexpr OpenFault kOpenFaults[] = {
+    {"__none__", "__none__", LayoutFault::Kind::Small, "placeholder"},
+};
+
+bool EndsWithPath(std::string_view path, std::string_view tail) {
+  if (tail.empty() || tail.size() > path.size() || path.substr(path.size() - tail.size()) != tail) return false;
+  return tail.size() == path.size() || path[path.size() - tail.size() - 1] == '/';
+}
+
+bool WantedText(const LayoutFault& fault) {
+  return std::any_of(std::begin(kWantedTexts), std::end(kWantedTexts),
+                     [&](const struct WantedText& w) { return w.kind == fault.kind && EndsWithPath(fault.textPath, w.text); });
+}
+
+// ---- the world
+
+// The metrics of the renderer's fonts, for every layout the world makes.
+void InstallMetrics(const std::shared_ptr<Engine::TtfFontMetrics>& metrics) { Engine::FontMetrics::Install(metrics); }
+
+}  // namespace
+
+bool WantedCover(const Engine::GameObject&, const Engine::GameObject& cover) {
+  for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent()) {
+    const std::string path = part->Path();
+    if (std::any_of(std::begin(kWantedOverlays), std::end(kWantedOverlays),
+                    [&](const WantedOverlay& w) { return EndsWithPath(path, w.cover); }))
+      return true;
+  }
+  return false;
+}
+
+bool WantedListsNameEachOnceWithAReason(std::string& problems) {
+  for (const WantedOverlay& w : kWantedOverlays) {
+    if (w.cover.empty() || w.reason.empty()) problems += "\n  an overlay without a cover or a reason: " + std::string(w.cover);
+    if (std::count_if(std::begin(kWantedOverlays), std::end(kWantedOverlays), [&](const WantedOverlay& o) { return o.cover == w.cover; }) != 1)
+      problems += "\n  an overlay named twice: " + std::string(w.cover);
+  }
+  for (const struct WantedText& w : kWantedTexts) {
+    if (w.text.empty() || w.reason.empty()) problems += "\n  a text without a path or a reason: " + std::string(w.text);
+    if (std::count_if(std::begin(kWantedTexts), std::end(kWantedTexts),
+                      [&](const struct WantedText& o) { return o.text == w.text && o.kind == w.kind; }) != 1)
+      problems += "\n  a text named twice: " + std::string(w.text);
+  }
+  for (const OpenFault& o : kOpenFaults)
+    if (o.caseName.empty() || o.text.empty() || o.where.empty()) problems += "\n  an open fault without its case, text or place: " + std::string(o.text);
+  return problems.empty();
+}
+
+CaseRecord::CaseRecord(std::string caseName) : name(std::move(caseName)), openSeen(std::size(kOpenFaults), false) {}
+
+std::string CaseRecord::Report() const {
+  std::string all;
+  for (const auto& [key, fault] : faults) {
+    all += "\n  " + fault.first + "\n    at";
+    for (const std::string& where : fault.second) all += (&where == &fault.second.front() ? " " : ", ") + where;
+  }
+  for (size_t k = 0; k < std::size(kOpenFaults); ++k)
+    if (kOpenFaults[k].caseName == name && !openSeen[k])
+      all += "\n  open fault no longer seen (mended? take it out of kOpenFaults): " + std::string(kOpenFaults[k].text);
+  return all;
+}
+
+LayoutWorld::LayoutWorld(CaseRecord& record, Size size, bool phone)
+    : record_(record), metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)) {
+  Engine::FakeVendorDependencies::Use();
+  if (phone) Engine::Device::SetDeviceType(Engine::Device::kHandheld);
+  Engine::Screen::SetSize(size.width, size.height);
+  Engine::Screen::SetTurnsWithOrientation(false);
+  InstallMetrics(metrics_);
+  SceneRegistry::RegisterAll();
+}
+
+LayoutWorld::~LayoutWorld() {
+  renderers_.clear();
+  Engine::FontMetrics::Install(nullptr);
+}
+
+void LayoutWorld::OpenScene(const std::string& scene) {
+  Engine::SceneManager::LoadScene(SceneRegistry::SceneToOpen(scene));
+  // The frames come by way of the start-up and a game's load: a few seconds.
+  engine.Advance(4);
+}
+
+bool LayoutWorld::StartHub(bool signedIn) {
+  if (signedIn) {
+    // A signed-in player as the stored records say, offline: the hub offers every game.
+    using namespace Common::Core::API;
+    // The stored records are sealed under the app's own settings, as the start-up opens them.
+    if (const auto cipher = Common::Core::AppSettingsFile::LoadOrCreate()) Engine::EncryptedPrefs::Init(cipher->password, cipher->salt);
+    LoginResponse login;
+    login.success = true;
+    login.qvid = 7;
+    login.token = "layout";
+    Persistence::SetLogin(login);
+    UserDetailsResponse user;
+    user.success = true;
+    user.qvid = 7;
+    user.accountLevel = "b";
+    user.formattedName = "Ann";
+    user.emailConfirmed = 1;
+    Persistence::SetUserDetails(user);
+  }
+  Engine::SceneManager::LoadScene(SceneRegistry::kStartupScene);
+  const bool up = engine.StepUntil([] { return Common::Mother::Rewrite::GameLoader::Instance() != nullptr; }, 60 * 20);
+  engine.Advance(3);
+  return up;
+}
+
+bool LayoutWorld::Launch(Common::Core::Game game) {
+  auto* loader = Common::Mother::Rewrite::GameLoader::Instance();
+  if (loader == nullptr) return false;
+  loader->LoadGame(game);
+  const std::string root = Common::Core::GameData::GetRootSceneName(game);
+  // The loader polls the connection first, which the HTTP worker answers in real time.
+  const bool loaded = engine.StepUntilReal(
+      [&root] {
+        const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+        return active != nullptr && active->name() == root;
+      },
+      60);
+  // The frame comes over the table once it stands, and both settle.
+  engine.Advance(4);
+  return loaded;
+}
+
+bool LayoutWorld::PressOnly(std::string_view name) {
+  for (Engine::Button* button : Engine::GameObject::FindObjectsOfType<Engine::Button>()) {
+    Engine::GameObject* object = button->gameObject();
+    if (object->name() == name && object->activeInHierarchy() && button->IsInteractable() && engine.Click(object->Path()))
+      return true;
+  }
+  return false;
+}
+
+bool LayoutWorld::Press(std::string_view name) {
+  if (!PressOnly(name)) return false;
+  // The round plays on until the player may act again (a deal, a draw, a new round), or a bonus waits for
+  // nothing the sweep would press.
+  engine.Advance(1);
+  engine.StepUntil([] { return Usable("Deal") || Usable("Draw") || Usable("Start") || Usable("BetMax"); }, 60 * 40);
+  // A draw that can still be skipped is still playing (the boards of a cabinet keno draw in turn, for a
+  // minute): the player skips to its end.
+  for (int skips = 0; skips < 20 && (Usable("Jam") || Usable("Skip")); ++skips) {
+    for (const char* skip : {"Jam", "Skip"})
+      if (Usable(skip)) PressOnly(skip);
+    engine.Advance(1);
+  }
+  engine.Advance(1);
+  return true;
+}
+
+bool LayoutWorld::HoldTwo() {
+  Engine::GameObject* hand = Engine::GameObject::FindInScenes("Hand0");
+  if (hand == nullptr || !hand->activeInHierarchy()) return false;
+  bool held = false;
+  for (const char* card : {"Card0", "Card2"})
+    if (Engine::GameObject* c = hand->Find(card); c != nullptr && c->activeInHierarchy()) held |= engine.Click(c->Path());
+  engine.Advance(0.5);
+  return held;
+}
+
+bool LayoutWorld::ForceBonus() {
+  if (!PressOnly("Pick")) return false;
+  engine.Advance(0.5);
+  Engine::GameObject* board = Engine::GameObject::FindInScenes("PickBoard");
+  if (board == nullptr || !board->activeInHierarchy()) return false;
+  for (Engine::Button* button : board->GetComponentsInChildren<Engine::Button>()) {
+    Engine::GameObject* object = button->gameObject();
+    if (object->Path().find("/Forcing/") != std::string::npos && object->activeInHierarchy() &&
+        button->IsInteractable() && engine.Click(object->Path()))
+      break;
+  }
+  for (const char* card : {"Spades/Card12", "Hearts/Card12", "Diamonds/Card12", "Clubs/Card12", "Hearts/Card11"})
+    engine.Click(board->Path() + "/Rows/" + card);
+  PressOnly("Return");
+  engine.Advance(0.5);
+  return true;
+}
+
+bool LayoutWorld::Usable(std::string_view name) {
+  for (Engine::Button* button : Engine::GameObject::FindObjectsOfType<Engine::Button>())
+    if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy() && button->IsInteractable())
+      return true;
+  return false;
+}
+
+Engine::OffscreenRenderer& LayoutWorld::RendererFor(Size size) {
+  auto& renderer = renderers_[{size.width, size.height}];
+  if (!renderer) {
+    renderer = std::make_unique<Engine::OffscreenRenderer>(size.width, size.height);
+    // The renderer installs metrics of its own fonts; the world's are the same fonts and stay in force.
+    InstallMetrics(metrics_);
+    if (renderer->ready()) renderer->ui().SetLeaveOutTexts(true);
+  }
+  return *renderer;
+}
+
+void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes) {
+  const char* shots = std::getenv("QUENDRAL_LAYOUT_SHOTS");
+  for (const Size& size : sizes) {
+    Engine::Screen::SetSize(size.width, size.height);
+    engine.Step(3);
+    Engine::OffscreenRenderer& renderer = RendererFor(size);
+    Engine::Texture2D behind;
+    if (renderer.ready()) {
+      if (shots != nullptr) {
+        renderer.ui().SetLeaveOutTexts(false);
+        renderer.ui().Draw();
+        std::string name = record_.name + "-" + std::to_string(++record_.shots) + "-" + std::to_string(size.width) + "x" +
+                           std::to_string(size.height) + "-" + state + ".png";
+        std::replace(name.begin(), name.end(), ' ', '_');
+        renderer.SavePng((std::filesystem::path(shots) / name).string());
+        renderer.ui().SetLeaveOutTexts(true);
+      }
+      renderer.ui().Draw();
+      behind = renderer.target().Capture();
+    }
+    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " " + state;
+    for (const LayoutFault& fault : check_.Run(&WantedCover, behind.empty() ? nullptr : &behind)) {
+      if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint) && WantedText(fault)) continue;
+      bool open = false;
+      for (size_t k = 0; k < std::size(kOpenFaults); ++k)
+        if (kOpenFaults[k].caseName == record_.name && kOpenFaults[k].kind == fault.kind &&
+            EndsWithPath(fault.textPath, kOpenFaults[k].text)) {
+          record_.openSeen[k] = true;
+          open = true;
+        }
+      if (open) continue;
+      auto& seen = record_.faults[fault.textPath + "|" + std::to_string(static_cast<int>(fault.kind)) + "|" + fault.coverPath];
+      if (seen.first.empty()) seen.first = fault.Describe();
+      seen.second.push_back(where);
+    }
+  }
+}
+
+void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
+  world.Look("ready", sizes);
+  world.Press("QuickPick");
+  if (world.Press("BetMax")) world.Look("after Bet Max", sizes);
+  if (world.Press("Deal")) world.Look("dealt", sizes);
+  if (LayoutWorld::Usable("Draw") && world.HoldTwo()) world.Look("held", sizes);
+  if (world.Press("Draw") || world.Press("Start")) world.Look("drawn", sizes);
+  if (world.ForceBonus() && (world.Press("BetMax") || world.Press("Deal"))) {
+    if (LayoutWorld::Usable("Deal") && !LayoutWorld::Usable("Draw")) world.Press("Deal");
+    world.Look("bonus dealt", sizes);
+    if (world.Press("Draw")) world.Look("bonus drawn", sizes);
+  }
+  if (world.Press("SeePays") || world.Press("Info")) world.Look("pays open", sizes);
+}
+
+}  // namespace LayoutSweep
+
+#endif

@@ -1,0 +1,106 @@
+#pragma once
+// LayoutSweep: what the layout sweeps share (SceneLayoutTest: each scene of the registry opened by itself;
+// FrameLayoutTest: each catalogue game launched from the hub into its frame, the hub's pop-ups and panels). A
+// LayoutWorld is the app in a world of its own, with the real fonts' metrics in force and an offscreen renderer per
+// screen size, which draws the frame without its texts for the contrast rule; Look runs LayoutCheck at each size
+// and gathers the faults with where they were seen, leaving out the wanted exceptions (kWantedOverlays,
+// kWantedTexts) and the faults still open (kOpenFaults) of the case it runs in.
+//
+// A world saves the pictures it looks at (the frame as drawn, texts and all) into the folder named by the
+// environment variable QUENDRAL_LAYOUT_SHOTS when it is set, so a fault can be looked at as a player sees it.
+#ifdef QUENDRAL_APP
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/LayoutCheck.h"
+#include "foundation/catalogue/Game.h"
+
+namespace LayoutSweep {
+
+struct Size {
+  int width, height;
+};
+inline constexpr Size kDesktopSizes[] = {{1280, 720}, {1024, 768}, {1560, 720}};
+inline constexpr Size kPhoneSize = {2340, 1080};
+// The phone frame's shapes: a wide phone, and a phone of a desktop window's height.
+inline constexpr Size kPhoneSizes[] = {{2340, 1080}, {1560, 720}};
+
+// Each fault once, as first seen, with every size and state it was seen in.
+using Faults = std::map<std::string, std::pair<std::string, std::vector<std::string>>>;
+
+// Whether an image over a text is a known, wanted overlay (kWantedOverlays).
+bool WantedCover(const Engine::GameObject& text, const Engine::GameObject& cover);
+
+// What one ctest case found, over every world it opens: the faults, and which of its open faults were seen.
+struct CaseRecord {
+  explicit CaseRecord(std::string name);
+  std::string name;
+  Faults faults;
+  std::vector<bool> openSeen;
+  int shots = 0;   // pictures saved (QUENDRAL_LAYOUT_SHOTS)
+  // The faults gathered, one a line with where each was seen; empty when there are none. Open faults of the case
+  // that were not seen at all are named too: mended, they leave the table.
+  std::string Report() const;
+};
+
+class LayoutWorld {
+ public:
+  // The faults go to `record`, whose name picks the open faults that are left out; `phone` runs the world as a
+  // handheld device.
+  LayoutWorld(CaseRecord& record, Size size, bool phone);
+  ~LayoutWorld();
+
+  // Opens a scene as the app opens one named on its command line.
+  void OpenScene(const std::string& scene);
+  // Starts the app as it starts with no scene named (the loading screen, then the hub), for a visitor or a
+  // signed-in player (stored login and user details, offline), and steps until the hub stands.
+  bool StartHub(bool signedIn);
+  // Launches the game from the hub as its tiles do (the hub's game loader) and steps until the game's frame and
+  // table are up and the table waits for the player.
+  bool Launch(Common::Core::Game game);
+
+  // Presses the first active, usable button of that name through the raycast; false when none took the press.
+  bool PressOnly(std::string_view name);
+  // Presses it as a player would and lets the game play on until the player may act again.
+  bool Press(std::string_view name);
+  // Holds two of hand 0's cards; false when the table has no such hand.
+  bool HoldTwo();
+  // Forces the game's bonus feature for the next deal in untracked play through the pick board.
+  bool ForceBonus();
+  static bool Usable(std::string_view name);
+
+  // The faults of the frame at each size, each with where it was seen, into the record.
+  void Look(const std::string& state, const std::vector<Size>& sizes);
+
+  Engine::Testing::Harness engine;
+
+ private:
+  Engine::OffscreenRenderer& RendererFor(Size size);
+
+  CaseRecord& record_;
+  Engine::ScopedDataFolder data_;
+  Engine::FontLibrary fonts_;
+  std::shared_ptr<Engine::TtfFontMetrics> metrics_;
+  std::map<std::pair<int, int>, std::unique_ptr<Engine::OffscreenRenderer>> renderers_;
+  Engine::Testing::LayoutCheck check_;
+};
+
+// The states a player meets at a table, in the order a round brings them: ready, after Bet Max, dealt, two cards
+// held, drawn, a bonus feature forced in untracked play, and the pays open.
+void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes);
+
+// The wanted lists name each cover or text once, with a reason (a test checks it).
+bool WantedListsNameEachOnceWithAReason(std::string& problems);
+
+}  // namespace LayoutSweep
+
+#endif
