@@ -237,7 +237,7 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
 
   // The switch and the exit button along the foot of the panel.
   // Their labels are set condensed: "Disable Stoplight Feature" and "EXIT TRAINING" fit their buttons at 15.
-  const Engine::UI::TextStyle foot{.size = kType, .style = Engine::FontStyle::Bold};
+  const Engine::UI::TextStyle foot{.size = kType, .style = Engine::FontStyle::Bold, .shadow = true};
   Engine::Button* toggle = Engine::UI::NewButton(p, "Switch", "ui_button_blue", StopLightInterfaceBehaviour::kDisableLabel,
                                                  At(Anchor::TopLeft, 64, -140, 232, 28), {}, foot);
   panel->enableStoplightButton = toggle;
