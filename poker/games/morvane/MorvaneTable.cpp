@@ -145,10 +145,15 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-48, 0, 30, 28), Style(15, Color::white()));
     // The name above the amount, both centred right of the count. The name's field reaches 2 short of the line's
     // right end: at 96 wide and centred 3 further right, "Jacks or Better" ran past the line's edge.
-    Engine::UI::TextStyle name = Style(11, Color::FromBytes(255, 215, 90));
-    name.bestFit = true;  // "Jacks or Better" fits in one line
+    // 13 on the list's scale (1.15 to 1.25) is the least a 1024 x 768 screen reads; condensed, "Jacks or Better"
+    // keeps one line at it.
+    Engine::UI::TextStyle name = Style(13, Color::FromBytes(255, 215, 90));
     indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(12, 7, 100, 16), name);
-    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(12, -8, 92, 15), Style(12, Color::white()));
+    indicator->ResultLabel->font = "DejaVuSansCondensed";
+    indicator->ResultLabel->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    indicator->ResultLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(12, -8, 92, 15), Style(13, Color::white()));
+    indicator->WinLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     for (Engine::Text* text : {indicator->NumInstancesLabel.Get(), indicator->ResultLabel.Get(), indicator->WinLabel.Get()}) {
       text->raycastTarget = false;
     }
