@@ -188,6 +188,9 @@ Engine::Prefab PaytableListLine(const PaytableListLook& look, float width) {
             Engine::UI::TextStyle name = Style(look.nameSize, Color::white());
             name.bestFit = true;
             line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -look.countInset, look.nameY, inner, look.textHeight), name);
+            // A long name is set condensed and shrinks no lower than the list's own size.
+            line->ResultLabel->font = "DejaVuSansCondensed";
+            line->ResultLabel->resizeTextMinSize = look.nameSize;
             line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -look.countInset, look.winY, inner, look.textHeight),
                                                  Style(look.winSize, Color::white()));
             for (Engine::Text* text : {line->NumInstancesLabel.Get(), line->ResultLabel.Get(), line->WinLabel.Get()}) {

@@ -1,11 +1,11 @@
 #include "poker/games/morvane/Morvane_PaytableWinIndicatorController.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -18,21 +18,13 @@ namespace Games::Poker::Morvane {
 namespace {
 using R = ::Poker::HandResultType;
 
-float Luminance(Engine::Color c) {
-  const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
 // The plate in its category's colour, and its words in the ink that reads on it: white on a dark plate, a near
 // black on a light one (white on the green, salmon and yellow plates read at 1.5-2:1). Dark ink needs no shadow.
 void SetBackground(Engine::GameObject& object, Engine::Color colour) {
   if (auto* image = object.GetComponent<Engine::Image>()) image->color = colour;
-  constexpr Engine::Color kDarkInk = Engine::Color::FromBytes(16, 16, 28);
-  const float plate = Luminance(colour);
-  const float onWhite = 1.05f / (plate + 0.05f), onDark = (plate + 0.05f) / (Luminance(kDarkInk) + 0.05f);
-  const bool dark = onDark > onWhite;
+  const bool dark = Engine::ReadableInk(colour) == Engine::kDarkInk;
   for (Engine::Text* text : object.GetComponentsInChildren<Engine::Text>(true)) {
-    text->color = (dark ? kDarkInk : Engine::Color::white()).WithAlpha(text->color.a);
+    text->color = Engine::ReadableInk(colour, text->color.a);
     for (Engine::Shadow* shadow : text->gameObject()->GetComponents<Engine::Shadow>()) shadow->SetEnabled(!dark);
   }
 }

@@ -130,8 +130,9 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
     const float y = 1.5f * height - rowHeight * (static_cast<float>(l) + 0.5f);
     Engine::Text* bet = Engine::UI::NewText(&middle, "LineBet" + std::to_string(l), "0",
                                             At(-2.5f * step - kLineBetsWidth / 2 - 6, y, kLineBetsWidth, rowHeight),
-                                            Style(std::max(11, static_cast<int>(rowHeight * 0.5f)), kCream));
+                                            Style(std::max(kLeastType, static_cast<int>(rowHeight * 0.5f)), kCream));
     bet->raycastTarget = false;
+    bet->verticalOverflow = Engine::VerticalWrapMode::Overflow;  // a line's advance may pass a packed line's row
     view.BetLabels.emplace_back(bet);
   }
 }
