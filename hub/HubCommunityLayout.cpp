@@ -135,11 +135,12 @@ void BuildContests(GameObject* panel) {
   contests->weeklyContestInterface = ContestCell(area, "Weekly", 1);
   contests->monthlyContestInterface = ContestCell(area, "Monthly", 2);
   contests->kenoWeeklyContestInterface = ContestCell(area, "KenoWeekly", 3);
-  const Engine::UI::TextStyle small{.size = 14, .style = Engine::FontStyle::Bold, .bestFit = true};
+  // Wide enough for their words at a size still read on a 1024 x 768 screen (the hub is drawn at 0.8 there).
+  const Engine::UI::TextStyle small{.size = 16, .style = Engine::FontStyle::Bold, .shadow = true};
   Engine::Ref<ContestInterfaceManager> manager(contests);
-  Engine::UI::NewButton(area, "ContestsBtn", "ui_button_teal", "ALL CONTESTS", At(Anchor::TopRight, -134, -8, 116, 28),
+  Engine::UI::NewButton(area, "ContestsBtn", "ui_button_teal", "ALL CONTESTS", At(Anchor::TopRight, -174, -8, 156, 34),
                         [manager] { if (manager) manager->OpenContestsURL(); }, small);
-  Engine::UI::NewButton(area, "TourneyBtn", "ui_button_purple", "TOURNAMENTS", At(Anchor::TopRight, -12, -8, 116, 28),
+  Engine::UI::NewButton(area, "TourneyBtn", "ui_button_purple", "TOURNAMENTS", At(Anchor::TopRight, -12, -8, 156, 34),
                         [manager] { if (manager) manager->OpenTourneyURL(); }, small);
 }
 

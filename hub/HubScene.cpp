@@ -209,7 +209,7 @@ void BuildListItem(GameObject& root) {
   action->colors.disabledColor = Color::white();
   item->buttonLabel = Engine::UI::LabelOf(*action);
   item->descriptionBtn = NewButton(&root, "About", "ui_button_gray", "About", At(Anchor::Right, -16, -30, 200, 30),
-                                   {}, {.size = 16});
+                                   {}, {.size = 16, .shadow = true});
   AddDevBadge(&root, *item);
   AddLoading(&root, *item, 400);
 }
@@ -263,7 +263,7 @@ HeaderParts BuildHeaderBand(GameObject* canvas, const char* name, bool tagline) 
                              kGold, Engine::TextAnchor::MiddleLeft);
   logo->raycastTarget = true;  // the logo is the header's home button
   if (tagline)
-    Label(parts.header, "Tagline", "FREE VIDEO POKER", At(Anchor::Left, 30, -26, 320, 22), 14, kSoft,
+    Label(parts.header, "Tagline", "FREE VIDEO POKER", At(Anchor::Left, 30, -26, 320, 22), 15, kSoft,
           Engine::TextAnchor::MiddleLeft);
   parts.gamesBtn = NewButton(parts.header, "GamesBtn", "ui_button_blue", "GAMES", At(-112, 0, 210, 56));
   parts.playersClubBtn = NewButton(parts.header, "PlayersClubBtn", "ui_button_purple", "PLAYERS CLUB", At(112, 0, 210, 56));
@@ -285,7 +285,7 @@ void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App
   tabs.gamesBtn = wideScreen ? wide.gamesBtn : narrow.gamesBtn;
   tabs.playersClubBtn = wideScreen ? wide.playersClubBtn : narrow.playersClubBtn;
 
-  Engine::Text* version = Label(canvas, "Version", "", At(Anchor::BottomRight, -14, 4, 260, 20), 13, kSoft,
+  Engine::Text* version = Label(canvas, "Version", "", At(Anchor::BottomRight, -14, 4, 260, 22), 15, kSoft,
                                 Engine::TextAnchor::MiddleRight);
   version->gameObject()->AddComponent<Common::Core::AppUI::VersionLabelTMP>();
 }
@@ -334,7 +334,7 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
     face->raycastTarget = false;
     AddCardFan(face->gameObject(), 60, 0, 112);
     Label(tile->gameObject(), "Name", Common::Core::GameData::GetFormattedGameName(game),
-          At(Anchor::StretchBottom, 0, 2, 0, 42), 14, Color::white());
+          At(Anchor::StretchBottom, 0, 2, 0, 42), 15, Color::white());
   }
   Engine::Button* signIn = NewButton(join, "SignInBtn", "ui_button_blue", "SIGN IN", At(Anchor::Bottom, -130, 40, 240, 72));
   NewButton(join, "JoinBtn", "ui_button_gold", "JOIN FREE", At(Anchor::Bottom, 130, 40, 240, 72),
@@ -377,11 +377,11 @@ void BuildAllGamesView(GameObject* panel, Universal::App::Mother& root, Rewrite:
   searchBar->searchField = Engine::UI::NewInputField(bar, "SearchField", At(Anchor::Left, 0, 0, 560, 52), "Search games");
   search->searchBar = searchBar;
   setup.gridViewBtn = NewButton(bar, "GridViewBtn", "ui_button_teal", "GRID", At(Anchor::Right, -380, 0, 150, 52), {},
-                                {.size = 20, .style = Engine::FontStyle::Bold});
+                                {.size = 20, .style = Engine::FontStyle::Bold, .shadow = true});
   setup.listViewBtn = NewButton(bar, "ListViewBtn", "ui_button_teal", "LIST", At(Anchor::Right, -218, 0, 150, 52), {},
-                                {.size = 20, .style = Engine::FontStyle::Bold});
+                                {.size = 20, .style = Engine::FontStyle::Bold, .shadow = true});
   root.closeAllGamesBtn = NewButton(bar, "CloseAllGamesBtn", "ui_button_gray", "BACK", At(Anchor::Right, 0, 0, 190, 52),
-                                    {}, {.size = 20, .style = Engine::FontStyle::Bold});
+                                    {}, {.size = 20, .style = Engine::FontStyle::Bold, .shadow = true});
 
   // Clear of the ticker and the version line.
   Engine::ScrollRect* scroll = Engine::UI::NewScrollView(view, "GamesScroll", Fill(20, kClearOfTicker, 20, 80));

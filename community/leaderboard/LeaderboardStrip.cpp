@@ -171,7 +171,7 @@ LeaderboardManager* LeaderboardStrip::Build(GameObject* slot, bool keno) {
 
   const Engine::UI::Place alertPlace =
       grid.line ? Fill(grid.rowsFrom, grid.inset, kInset, grid.inset) : Fill(kInset, kInset, kInset, -grid.rowsFrom);
-  manager->alertText = Engine::UI::NewText(slot, "Alert", "", alertPlace, Style(grid.line ? 14 : 16, kSoft));
+  manager->alertText = Engine::UI::NewText(slot, "Alert", "", alertPlace, Style(grid.line ? 15 : 16, kSoft));
   if (!keno) {
     // The poker frames' strip gives way to the player's hand, and a press on it opens the whole list: the phone
     // frame's own form there, the tablet form in the others.

@@ -35,6 +35,9 @@ constexpr float kOpaque = 0.7f;
 // An image over this share of the screen is a window or a screen of its own (the pays, a pop-up, the loading
 // screen): what lies under it is put away on purpose, not covered by mistake.
 constexpr float kWindowShare = 0.12f;
+// A shade this dark over that share of the screen (a pop-up's backdrop) puts away what lies under it too: the
+// player's eyes are on the pop-up.
+constexpr float kShade = 0.3f;
 
 // Dots that lead a name to its pay run on under the pays and are cut there on purpose: they are no part of what
 // must fit.
@@ -138,7 +141,9 @@ std::string Fixed(float v) {
 std::string LayoutFault::Describe() const {
   static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered",
                                            "too small", "too faint"};
-  std::string s = textPath + " \"" + text + "\": " + kNames[static_cast<int>(kind)];
+  std::string shown;   // on one line, as a report lists it
+  for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+  std::string s = textPath + " \"" + shown + "\": " + kNames[static_cast<int>(kind)];
   if (!coverPath.empty()) s += " by " + coverPath;
   if (!detail.empty()) s += " (" + detail + ")";
   return s;
@@ -170,6 +175,21 @@ float LayoutCheck::PictureAlpha(const std::string& sprite, int width, int height
   const int x = std::clamp(static_cast<int>(u * static_cast<float>(canvas->width())), 0, canvas->width() - 1);
   const int y = std::clamp(static_cast<int>((1 - v) * static_cast<float>(canvas->height())), 0, canvas->height() - 1);
   return canvas->Get(x, y).a;
+}
+
+float LayoutCheck::ShadeAt(const DrawItem& over, Vector2 point) {
+  const auto* image = dynamic_cast<const Image*>(over.graphic);
+  if (!image || !over.visible || (over.clipped && !over.clip.Contains(point))) return 0;
+  const float alpha = image->DrawColor(over.alpha).a;
+  if (alpha < kShade) return 0;
+  const Vector2 p = over.toScreen.Inverse().Apply(point);
+  const Rect& local = over.localRect;
+  if (!local.Contains(p)) return 0;
+  const Sprite& sprite = image->activeSprite();
+  if (!sprite) return alpha;
+  const int pw = static_cast<int>(std::lround(local.width * over.toScreen.ScaleX()));
+  const int ph = static_cast<int>(std::lround(local.height * over.toScreen.ScaleY()));
+  return alpha * PictureAlpha(sprite.name, pw, ph, (p.x - local.x) / local.width, (p.y - local.y) / local.height);
 }
 
 float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
@@ -351,12 +371,19 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       // Leader dots are cut by the pay columns on purpose: only the name must show.
       boxes.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
     }
-    // A text under a window (the pays, a pop-up) is put away with everything on the window: not read, not cut.
+    // A text under a window (the pays, a pop-up) or a pop-up's shade is put away with everything on the window:
+    // not read, not cut.
     std::vector<std::pair<const DrawItem*, float>> covers;
     bool putAway = false;
     for (size_t j = i + 1; j < items.size() && area > 0 && !putAway; ++j) {
       const DrawItem& over = items[j];
       if (over.object == item.object || over.object->IsChildOf(item.object)) continue;
+      if (ShadeAt(over, onScreen.center()) >= kShade &&
+          over.toScreen.MapBounds(over.localRect).width * over.toScreen.MapBounds(over.localRect).height >=
+              kWindowShare * screen.width * screen.height) {
+        putAway = true;
+        break;
+      }
       const float hidden = HiddenArea(item, boxes, onScreen, over);
       if (hidden < kCoveredShare * area) continue;
       const Rect region = over.toScreen.MapBounds(over.localRect);
@@ -367,11 +394,22 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.resize(firstOfText);
       continue;
     }
+    bool wantedOver = false;
     for (const auto& [over, hidden] : covers) {
-      if (CarriesText(*over->object, plain) || (wanted && wanted(*item.object, *over->object))) continue;
+      if (CarriesText(*over->object, plain)) continue;
+      if (wanted && wanted(*item.object, *over->object)) {
+        wantedOver = true;
+        continue;
+      }
       report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / area)) + "% of its glyphs hidden",
              over->object->Path());
     }
+    // Under a wanted overlay the text waits unread until the overlay goes: its size and contrast then are not
+    // what a player reads it at.
+    if (wantedOver)
+      faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
+                                  [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small || f.kind == LayoutFault::Kind::Faint; }),
+                   faults.end());
   }
   return faults;
 }

@@ -8,8 +8,9 @@
 // - PastBox: glyphs outside the text's box (horizontal or vertical overflow modes);
 // - OffScreen: glyphs outside the screen of an unmasked text;
 // - Covered: an image drawn above the text (a button, a panel, a card, an opaque picture) hides part of its glyphs.
-//   A text under a window (an image over an eighth of the screen: the pays, a pop-up) is put away with all the
-//   window carries, and is neither read nor checked.
+//   A text under a window (an image over an eighth of the screen: the pays, a pop-up) or under a pop-up's shade
+//   (such an image at least kShade dark where the text is) is put away with all the window carries, and is
+//   neither read nor checked.
 //   Only what is actually opaque counts: the image's colour and canvas-group alpha, and the alpha of its picture
 //   (a procedural sprite painted at its size, a run-time picture, or the renderer's muted box for an unknown one)
 //   where it lies over the glyphs. Images below the text's own object are parts of the label, not covers, and
@@ -21,6 +22,7 @@
 //   a text drawn under kSmallTextPixels). A text drawn with an outline or a shadow is measured against that
 //   effect's colour as well, and the better of the two counts: the outline is what it is read against. The label
 //   of a control that takes no press now is dimmed on purpose and is not measured.
+//   Nor is a text under a wanted overlay (the check's `wanted`): it waits unread until the overlay goes.
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //
@@ -88,6 +90,9 @@ class LayoutCheck {
  private:
   // The alpha of an image's picture at a point of its rect (0..1, colour not included).
   float PictureAlpha(const std::string& sprite, int width, int height, float u, float v);
+
+  // How much an image darkens or hides the screen at a point (its colour's alpha times its picture's there).
+  float ShadeAt(const DrawItem& over, Vector2 point);
 
   // The screen area of the glyph boxes (local rects of the text `item`) that the image `over` hides.
   float HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen, const DrawItem& over);

@@ -97,7 +97,7 @@ GameObject* BuildSignUp(GameObject* canvas) {
   form->termsToggle = Engine::UI::NewToggle(card, "TermsToggle", "I accept the terms and conditions",
                                             At(Anchor::Top, -90, top - 4 * kRowStep, 480, 40));
   form->termsBtn = Engine::UI::NewButton(card, "TermsBtn", "ui_button_gray", "READ THE TERMS",
-                                         At(Anchor::Top, 250, top - 4 * kRowStep, 200, 40), {}, {.size = 16});
+                                         At(Anchor::Top, 250, top - 4 * kRowStep, 200, 40), {}, {.size = 16, .shadow = true});
   form->userMessageText = Status(card, 120, 820);
   form->signUpBtn = Engine::UI::NewButton(card, "SignUpBtn", "ui_button_green", "JOIN FREE", At(Anchor::Bottom, -130, 36, 240, 64));
   form->cancelBtn = Engine::UI::NewButton(card, "CancelBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 130, 36, 240, 64));

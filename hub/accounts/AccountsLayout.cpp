@@ -116,10 +116,10 @@ void BuildPlayerPanel(GameObject* memberArea) {
   const float x = kPanelTextLeft;
   player->usernameTxt = NewText(panel, "Name", "", At(Anchor::TopLeft, x, -8, 272, 30),
                                 {.size = 20, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .bestFit = true});
-  NewText(panel, "PointsCaption", "Points", At(Anchor::TopLeft, x, -40, 80, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
+  NewText(panel, "PointsCaption", "Points", At(Anchor::TopLeft, x, -40, 80, 22), {.size = 15, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
   player->playersClubTxt = NewText(panel, "Points", "", At(Anchor::TopLeft, x + 66, -40, 100, 22),
                                    {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleLeft});
-  NewText(panel, "AchievementsCaption", "Awards", At(Anchor::TopLeft, x + 166, -40, 60, 22), {.size = 14, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
+  NewText(panel, "AchievementsCaption", "Awards", At(Anchor::TopLeft, x + 166, -40, 60, 22), {.size = 15, .color = kSoft, .align = Engine::TextAnchor::MiddleLeft});
   player->achievementsTxt = NewText(panel, "Achievements", "", At(Anchor::TopLeft, x + 226, -40, 50, 22),
                                     {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleLeft});
   GameObject* row = Engine::UI::NewRect(panel, "Stars", At(Anchor::BottomLeft, x, 8, 150, 26))->gameObject();
@@ -153,9 +153,9 @@ void BuildSignInChoice(GameObject* card, GameObject* signInButton, GameObject* g
   anon->appleLoginBtn = NewButton(column, "AppleBtn", "ui_button_gray", "SIGN IN WITH APPLE", At(0, 0, 420, 62));
   anon->registerQvBtn = NewButton(column, "RegisterBtn", "ui_button_gold", "CREATE ACCOUNT", At(0, 0, 420, 62));
   anon->continueAsGuestBtn = NewButton(modal, "GuestBtn", "ui_button_gray", "CONTINUE AS GUEST", At(Anchor::Bottom, -110, 30, 200, 54),
-                                       {}, {.size = 16, .style = Engine::FontStyle::Bold});
+                                       {}, {.size = 16, .style = Engine::FontStyle::Bold, .shadow = true});
   anon->closeSignInBtn = NewButton(modal, "CloseBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 110, 30, 200, 54), {},
-                                   {.size = 16, .style = Engine::FontStyle::Bold});
+                                   {.size = 16, .style = Engine::FontStyle::Bold, .shadow = true});
   // A guest choosing to go on as a guest closes the choice too.
   anon->continueAsGuestBtn->onClick.AddPersistentListener([anon] { anon->SetSignInModalOpen(false); });
   modal->SetActive(false);

@@ -43,7 +43,7 @@ Engine::Text* Heading(Engine::GameObject* panel, std::string text) {
 Engine::Button* Entry(Engine::GameObject* parent, std::string name, std::string label, const Place& place,
                       std::string_view sprite) {
   return NewButton(parent, std::move(name), sprite, std::move(label), place, {},
-                   {.size = 22, .style = Engine::FontStyle::Bold, .bestFit = true});
+                   {.size = 22, .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true});
 }
 
 }  // namespace Common::Mother::PanelLook

@@ -87,7 +87,7 @@ GameObject* Build(Engine::Scene& scene, bool phone) {
   bar->worldSpaceCanvasSize = {1280, 720};
 
   bar->sideMenuAccessButton = NewButton(canvas, "SideMenuBtn", "ui_button_teal", "MORE", At(Anchor::TopLeft, 300, -18, 110, 48),
-                                        {}, {.size = 20, .style = Engine::FontStyle::Bold, .bestFit = true});
+                                        {}, {.size = 20, .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true});
   // In a game: at the right edge, level with the foot of the main hand's cards (488..528 from the top), where every
   // table leaves the margin free (the draw tables' cards end at 1186, the many-hand grids above 470).
   bar->gameButtonPlace = At(Anchor::Right, -8, -148, 76, 40);

@@ -16,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
-#include "foundation/startup/App.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/app/LayoutSweep.h"
 
@@ -29,26 +28,32 @@ using Common::Core::Game;
 using Common::Core::GameData;
 using Common::Mother::Universal::Game::GameUIController;
 
-std::vector<Game> CatalogueGames() {
-  std::vector<Game> games;
-  for (const Common::Core::GameInformation& record : GameData::GameInfo()) games.push_back(GameData::GetGameFromId(record.id));
+// Each catalogue game by its root scene's name, which names its ctest case.
+std::vector<std::string> CatalogueGames() {
+  std::vector<std::string> games;
+  for (const Common::Core::GameInformation& record : GameData::GameInfo())
+    games.push_back(GameData::GetRootSceneName(GameData::GetGameFromId(record.id)));
   return games;
 }
 
-// A ctest name of the game: its root scene's.
-std::string CaseName(Game game) { return GameData::GetRootSceneName(game); }
+Game GameOf(const std::string& rootScene) {
+  for (const Common::Core::GameInformation& record : GameData::GameInfo())
+    if (GameData::GetRootSceneName(GameData::GetGameFromId(record.id)) == rootScene) return GameData::GetGameFromId(record.id);
+  return Game::Null;
+}
 
 const std::vector<Size> kDesktop(std::begin(kDesktopSizes), std::end(kDesktopSizes));
 const std::vector<Size> kPhone(std::begin(kPhoneSizes), std::end(kPhoneSizes));
 
-class FramedGameLayout : public ::testing::TestWithParam<Game> {};
+class FramedGameLayout : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
-  CaseRecord record(CaseName(GetParam()));
+  CaseRecord record("InFrame:" + GetParam());
+  const Game game = GameOf(GetParam());
   {
     LayoutWorld desktop(record, kDesktopSizes[0], false);
     ASSERT_TRUE(desktop.StartHub(true)) << "the hub did not come up";
-    ASSERT_TRUE(desktop.Launch(GetParam())) << "the hub did not launch the game";
+    ASSERT_TRUE(desktop.Launch(game)) << "the hub did not launch the game";
     // The frame's own parts first, between hands: training, and the frame's paytables.
     if (GameUIController* frame = GameUIController::Instance()) {
       frame->ToggleTrainingMode();
@@ -66,7 +71,7 @@ TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
   {
     LayoutWorld phone(record, kPhoneSizes[0], true);
     ASSERT_TRUE(phone.StartHub(true)) << "the hub did not come up on the phone";
-    ASSERT_TRUE(phone.Launch(GetParam())) << "the hub did not launch the game on the phone";
+    ASSERT_TRUE(phone.Launch(game)) << "the hub did not launch the game on the phone";
     phone.Look("ready", kPhone);
     if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", kPhone);
     if (phone.Press("Draw") || phone.Press("Start")) phone.Look("drawn", kPhone);
@@ -83,19 +88,17 @@ TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, FramedGameLayout, ::testing::ValuesIn(CatalogueGames()),
-                         [](const ::testing::TestParamInfo<Game>& info) { return CaseName(info.param); });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// The hub's buttons that open a panel or a list of its own over the hub, and what closes the side menu.
-constexpr const char* kHubPanels[] = {"GamesBtn", "PlayersClubBtn", "AllGamesBtn", "GridViewBtn", "ListViewBtn", "SignInBtn", "JoinBtn"};
+// The hub's buttons that open a panel or a list of its own over the hub, in an order that finds each (the players
+// club last: its tab stays), and what closes a panel again.
+constexpr const char* kHubPanels[] = {"AllGamesBtn", "GridViewBtn", "ListViewBtn", "SignInBtn", "JoinBtn", "PlayersClubBtn"};
+constexpr const char* kClosers[] = {"CloseAllGamesBtn", "CloseBtn", "Close", "BackBtn"};
 
 // The hub with its side menu, each of its panels and each pop-up the pop-up loader knows open in turn.
 void SweepHub(LayoutWorld& world, const std::vector<Size>& sizes) {
   using Common::Core::Loading::New::Loader;
   using Common::Core::Loading::New::PopupLoader;
-  const auto backToTheHub = [&world] {
-    Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
-    world.engine.Advance(4);
-  };
   world.Look("hub", sizes);
   if (world.Press("SideMenuBtn")) {
     world.Look("side menu", sizes);
@@ -104,7 +107,10 @@ void SweepHub(LayoutWorld& world, const std::vector<Size>& sizes) {
   for (const char* panel : kHubPanels)
     if (world.Press(panel)) {
       world.Look(panel, sizes);
-      backToTheHub();
+      // The grid and list views are the all-games panel's own: it stays open for them.
+      if (std::string_view(panel) == "AllGamesBtn" || std::string_view(panel) == "GridViewBtn") continue;
+      for (const char* closer : kClosers)
+        if (world.Press(closer)) break;
     }
   const PopupLoader* popups = PopupLoader::Instance();
   ASSERT_NE(popups, nullptr);

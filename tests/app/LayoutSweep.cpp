@@ -22,6 +22,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/AppSettingsFile.h"
 #include "hub/rewrite/GameLoader.h"
+#include "tests/app/LayoutOpenFaults.h"
 
 
 namespace LayoutSweep {
@@ -48,6 +49,7 @@ constexpr WantedOverlay kWantedOverlays[] = {
     {"Table/SpinPrompt", "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
     {"Table/BonusCards", "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
     {"Options/Windows/Buttons/List", "the phone frame's unfolded OPTIONS list drops over the table's top bar until it is folded"},
+    {"Trainer/Body/Cover", "the trainer's shade dims its body (the small cards and the stats) until the hand is bet at Bet Max"},
 };
 
 // Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
@@ -58,25 +60,43 @@ struct WantedText {
   std::string_view reason;
 };
 constexpr WantedText kWantedTexts[] = {
-    {"__none__", LayoutFault::Kind::Small, "placeholder: no wanted small or faint text yet"},
-};
-
-// ---- open faults
-
-// Faults the sweeps find that are not mended yet: each by the case (a scene, or a game launched from the hub) it
-// is seen in, the last names of its text's path, its kind, and where it is seen.
-struct OpenFault {
-  std::string_view caseName, text;
-  LayoutFault::Kind kind;
-  std::string_view where;
-};
-constexpr OpenFault kOpenFaults[] = {
-    {"__none__", "__none__", LayoutFault::Kind::Small, "placeholder"},
+    {"Options/Windows/Buttons/Options/Label", LayoutFault::Kind::Faint,
+     "the phone frame's OPTIONS button fades to a fifth over the game when left alone; a tap brings it back"},
+    {"Options/Windows/Buttons/FullScreen/Label", LayoutFault::Kind::Faint,
+     "the phone frame's FULL SCREEN button fades with OPTIONS when left alone; a tap brings it back"},
 };
 
 bool EndsWithPath(std::string_view path, std::string_view tail) {
   if (tail.empty() || tail.size() > path.size() || path.substr(path.size() - tail.size()) != tail) return false;
   return tail.size() == path.size() || path[path.size() - tail.size() - 1] == '/';
+}
+
+// Whether `s` matches `pattern` whole: '#' stands for a run of digits (a hand's or a row's number), '*' for any
+// run of characters.
+bool Matches(std::string_view s, std::string_view pattern) {
+  if (pattern.empty()) return s.empty();
+  if (pattern[0] == '*') {
+    for (size_t k = 0; k <= s.size(); ++k)
+      if (Matches(s.substr(k), pattern.substr(1))) return true;
+    return false;
+  }
+  if (pattern[0] == '#') {
+    size_t k = 0;
+    while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
+    for (; k > 0; --k)
+      if (Matches(s.substr(k), pattern.substr(1))) return true;
+    return false;
+  }
+  return !s.empty() && s[0] == pattern[0] && Matches(s.substr(1), pattern.substr(1));
+}
+
+// Whether the path's last names match the pattern (Matches), starting at a name's beginning.
+bool EndsWithPattern(std::string_view path, std::string_view pattern) {
+  for (size_t start = 0; start < path.size(); start = path.find('/', start) + 1) {
+    if (Matches(path.substr(start), pattern)) return true;
+    if (path.find('/', start) == std::string_view::npos) break;
+  }
+  return false;
 }
 
 bool WantedText(const LayoutFault& fault) {
@@ -127,7 +147,7 @@ std::string CaseRecord::Report() const {
     for (const std::string& where : fault.second) all += (&where == &fault.second.front() ? " " : ", ") + where;
   }
   for (size_t k = 0; k < std::size(kOpenFaults); ++k)
-    if (kOpenFaults[k].caseName == name && !openSeen[k])
+    if (kOpenFaults[k].caseName == name && !openSeen[k])   // an entry of several cases is not checked so
       all += "\n  open fault no longer seen (mended? take it out of kOpenFaults): " + std::string(kOpenFaults[k].text);
   return all;
 }
@@ -292,8 +312,8 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
       if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint) && WantedText(fault)) continue;
       bool open = false;
       for (size_t k = 0; k < std::size(kOpenFaults); ++k)
-        if (kOpenFaults[k].caseName == record_.name && kOpenFaults[k].kind == fault.kind &&
-            EndsWithPath(fault.textPath, kOpenFaults[k].text)) {
+        if (Matches(record_.name, kOpenFaults[k].caseName) && kOpenFaults[k].kind == fault.kind &&
+            EndsWithPattern(fault.textPath, kOpenFaults[k].text)) {
           record_.openSeen[k] = true;
           open = true;
         }

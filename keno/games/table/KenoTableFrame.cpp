@@ -48,8 +48,9 @@ void Header(GameObject& object, InGameUIManager& frame) {
   member->SetActive(false);
   GameObject* anon = UI::NewRect(buttons, "Anon", UI::Fill())->gameObject();
   frame.anonBtnGroup = anon;
-  frame.logInButton = BarButton(anon, "SignIn", "ui_button_gray", "SIGN IN", UI::At(Anchor::Left, 90, 0, 92, 40), 14);
-  frame.registerButton = BarButton(anon, "SignUp", "ui_button_gold", "SIGN UP", UI::At(Anchor::Left, 188, 0, 92, 40), 14);
+  // At 15 they still read where the stage is drawn at 0.8 (a 1024 x 768 screen).
+  frame.logInButton = BarButton(anon, "SignIn", "ui_button_gray", "SIGN IN", UI::At(Anchor::Left, 90, 0, 92, 40), 15);
+  frame.registerButton = BarButton(anon, "SignUp", "ui_button_gold", "SIGN UP", UI::At(Anchor::Left, 188, 0, 92, 40), 15);
   anon->SetActive(false);
   frame.fullScreenExitButton = BarButton(&object, "FullScreenExit", "ui_button_gray", "EXIT FULL SCREEN",
                                          UI::At(Anchor::TopRight, -8, -8, 170, 34), 13);

@@ -265,12 +265,17 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
 
-// Returns the panel's height.
-float BuildPays(GameObject* canvas, const TableDesign& design) {
-  // Room for the longest of the game's tables: the chooser or the pays may bring in any of them.
-  size_t rowCount = static_cast<size_t>(std::max(design.paysPanelRows, 0));
+// The rows of the longest of the game's tables, or `least`: the chooser or the pays may bring in any of them.
+size_t LongestTable(const TableDesign& design, int least) {
+  size_t rowCount = static_cast<size_t>(std::max(least, 0));
   for (const GameFamily family : design.paytables)
     if (const PaytableRows rows = PaytableValues::GetPaytable(family)) rowCount = std::max(rowCount, rows->size());
+  return rowCount;
+}
+
+// Returns the panel's height.
+float BuildPays(GameObject* canvas, const TableDesign& design) {
+  const size_t rowCount = LongestTable(design, design.paysPanelRows);
   // The panel keeps the height of nine rows (the frame's column starts under it); a longer table packs its rows.
   const float rowHeight = std::min(26.0f, 26.0f * 9 / static_cast<float>(std::max<size_t>(rowCount, 1)));
   const int rowFont = std::min(15, static_cast<int>(rowHeight) - 2);
@@ -498,7 +503,9 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   parts.seePays = Poker::BuildSeePaysWindow(canvas, {.accent = design.accent,
                                                      .coins = design.seePaysCoins,
                                                      .scrolling = design.scrollingSeePays,
-                                                     .rows = design.seePaysRows,
+                                                     // Every row of the longest table has its own line:
+                                                     // past the window's rows they ran over its buttons.
+                                                     .rows = static_cast<int>(LongestTable(design, design.seePaysRows)),
                                                      .extraColumn = design.seePaysExtraColumn,
                                                      .extraWidth = design.seePaysExtraWidth,
                                                      .nameWidth = design.seePaysNameWidth,

@@ -206,6 +206,24 @@ TEST_F(OffscreenDraw, AKeptTextLayoutFollowsItsStringAndRect) {
   EXPECT_NEAR(InkedColumns(0).second, ten.second + 100, 2);
 }
 
+// The picture behind the texts, which the layout check measures contrast against: the white box under a black
+// label with its shadow, and the label again once texts are drawn.
+TEST_F(OffscreenDraw, TextsLeftOutLeaveThePictureBehindThem) {
+  UI::NewText(image_->gameObject(), "Label", "IIIIIIIIII", UI::Fill(), {.size = 60, .color = Color::black(), .shadow = true});
+  const auto darkInTheBox = [this] {
+    engine_.Step();
+    ui_.Draw();
+    const Texture2D picture = target_.Capture();
+    int dark = 0;
+    for (int x = -90; x < 90; ++x) dark += picture.GetPixel(640 + x, 360).r < 0.5f ? 1 : 0;
+    return dark;
+  };
+  ui_.SetLeaveOutTexts(true);
+  EXPECT_EQ(darkInTheBox(), 0);
+  ui_.SetLeaveOutTexts(false);
+  EXPECT_GT(darkInTheBox(), 20);   // ten strokes
+}
+
 // SDL is told the clip only when it changes: a second mask must still cut its own child, and a picture drawn
 // after a masked one must not be cut by that mask. B's child and the last picture are turned half a turn, so SDL
 // draws them (as triangles) under the clip it was given; the others are blitted straight.

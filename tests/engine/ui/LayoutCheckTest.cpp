@@ -1,16 +1,22 @@
 // The layout check on small canvases: what a player cannot read is found (a label truncated away, a word split
-// over two lines, a line past its box, a button over a label), and what a player reads well is not (a shade that
-// only dims, the same words on the cover, a label under a window, a label inside its own button).
+// over two lines, a line past its box, a button over a label, capitals too small for the screen, a colour too close
+// to the picture behind it), and what a player reads well is not (a shade that only dims, the same words on the
+// cover, a label under a window or a pop-up's shade, a label inside its own button, an outlined label, a switched-off
+// button's dimmed label).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/io/Texture2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/LayoutCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 
@@ -23,7 +29,10 @@ struct Case {
   const char* what;
   std::function<void(GameObject* canvas)> build;
   std::vector<Kind> faults;  // of the text "Canvas/Label", in the check's order
+  std::optional<Color> behind = {};  // the picture behind the texts, one colour all over (none: no contrast)
 };
+
+constexpr Color kLight = Color::FromBytes(230, 230, 230), kMid = Color::FromBytes(118, 118, 118);
 
 const Case kCases[] = {
     {"a label that fits", [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30}); }, {}},
@@ -78,6 +87,46 @@ const Case kCases[] = {
      {}},
     {"a label on its own button is the button's",
      [](GameObject* c) { UI::NewButton(c, "Label", "ui_button_green", "DEAL", UI::At(0, 0, 200, 80)); }, {}},
+    {"capitals under a ninetieth of the screen's height are too small (size 10: 7.3 of 8 px at 720)",
+     [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 10}); },
+     {Kind::Small}},
+    {"best fit that shrinks a label under the rule makes it too small",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "BET MAX FOR FREE GAMES", UI::At(0, 0, 300, 12), {.size = 20, .bestFit = true});
+     },
+     {Kind::Small}},
+    {"white on a light picture is too faint",
+     [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30}); },
+     {Kind::Faint},
+     kLight},
+    {"white outlined in black reads on a light picture",
+     [](GameObject* c) {
+       Text* label = UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+       label->gameObject()->AddComponent<Outline>()->effectColor = Color::black();
+     },
+     {},
+     kLight},
+    {"4.5:1 is enough at 30 px",
+     [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30}); },
+     {},
+     kMid},
+    {"but not under 14 px, where 4.5:1 is the least",
+     [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 12}); },
+     {Kind::Faint},
+     Color::FromBytes(150, 150, 150)},
+    {"a switched-off button's dimmed label is not measured",
+     [](GameObject* c) {
+       UI::NewButton(c, "Label", "ui_button_gray", "DEAL", UI::At(0, 0, 200, 80))->interactable = false;
+     },
+     {},
+     kLight},
+    {"a label under a pop-up's shade is put away, small or faint",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 10});
+       UI::NewImage(c, "Backdrop", "ui_white", UI::Fill(), Color(0, 0, 0, 0.5f));
+     },
+     {},
+     kLight},
 };
 
 TEST(LayoutCheckTest, FindsWhatAPlayerCannotReadAndNothingElse) {
@@ -89,12 +138,23 @@ TEST(LayoutCheckTest, FindsWhatAPlayerCannotReadAndNothingElse) {
     Testing::LayoutCheck check;
     std::vector<Kind> found;
     std::string all;
-    for (const Testing::LayoutFault& fault : check.Run()) {
+    Texture2D behind(Screen::width(), Screen::height());
+    for (int y = 0; test.behind && y < behind.height(); ++y)
+      for (int x = 0; x < behind.width(); ++x) behind.SetPixel(x, y, *test.behind);
+    for (const Testing::LayoutFault& fault : check.Run({}, test.behind ? &behind : nullptr)) {
       all += "\n  " + fault.Describe();
       if (fault.textPath == "Canvas/Label" || fault.textPath == "Canvas/Label/Label") found.push_back(fault.kind);
     }
     EXPECT_EQ(found, test.faults) << all;
   }
+}
+
+TEST(LayoutCheckTest, ContrastRunsFromOneToTwentyOne) {
+  EXPECT_NEAR(Testing::LayoutCheck::Contrast(Color::white(), Color::black()), 21.0f, 0.01f);
+  EXPECT_NEAR(Testing::LayoutCheck::Contrast(kMid, kMid), 1.0f, 0.001f);
+  // Either way round: (118, 118, 118) is the grey that white reads on at just 4.5:1.
+  EXPECT_NEAR(Testing::LayoutCheck::Contrast(kMid, Color::white()), 4.54f, 0.02f);
+  EXPECT_NEAR(Testing::LayoutCheck::Contrast(Color::white(), kMid), 4.54f, 0.02f);
 }
 
 TEST(LayoutCheckTest, AWantedOverlayIsNotReported) {
