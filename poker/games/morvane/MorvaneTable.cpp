@@ -175,6 +175,8 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
   return &list;
 }
 
+constexpr float kRoundEnd = 8;  // the line plate's rounded end, on the list's scale
+
 Engine::Prefab PaytableListLine(const PaytableListLook& look, float width) {
   return {"Line", [look, width](GameObject& root) {
             Engine::RectTransform::On(root).sizeDelta = {width, look.lineHeight};
@@ -182,16 +184,17 @@ Engine::Prefab PaytableListLine(const PaytableListLook& look, float width) {
             back->SetSprite("ui_round");
             back->raycastTarget = false;
             Morvane_DoubleWinIndicator* line = look.line ? look.line(root) : root.AddComponent<Morvane_DoubleWinIndicator>();
-            const float inner = width - look.countWidth - 2 * look.countInset - 4;
+            // The words keep clear of the plate's rounded right end, where the felt shows through.
+            const float inner = width - look.countWidth - 2 * look.countInset - 4 - kRoundEnd;
             line->NumInstancesLabel = Engine::UI::NewText(&root, "Count", "", At(Anchor::Left, look.countInset, 0, look.countWidth, look.countHeight),
                                                           Style(look.countSize, Color::white()));
             Engine::UI::TextStyle name = Style(look.nameSize, Color::white());
             name.bestFit = true;
-            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -look.countInset, look.nameY, inner, look.textHeight), name);
+            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -look.countInset - kRoundEnd, look.nameY, inner, look.textHeight), name);
             // A long name is set condensed and shrinks no lower than the list's own size.
             line->ResultLabel->font = "DejaVuSansCondensed";
             line->ResultLabel->resizeTextMinSize = look.nameSize;
-            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -look.countInset, look.winY, inner, look.textHeight),
+            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -look.countInset - kRoundEnd, look.winY, inner, look.textHeight),
                                                  Style(look.winSize, Color::white()));
             for (Engine::Text* text : {line->NumInstancesLabel.Get(), line->ResultLabel.Get(), line->WinLabel.Get()}) {
               text->raycastTarget = false;

@@ -66,7 +66,7 @@ Morvane_WinIndicatorController* BuildWinList(
 struct PaytableListLook {
   float lineHeight = 36;
   float countWidth = 36, countHeight = 34, countInset = 4;
-  float nameY = 9, winY = -10, textHeight = 18;
+  float nameY = 8, winY = -8, textHeight = 18;  // the pay's capitals well inside the plate
   int countSize = 17, nameSize = 15, winSize = 15;  // 15: the least a 1024 x 768 screen reads
   Engine::Vector2 box{180, 62};
   float boxTextWidth = 170, boxNameY = 13, boxNameHeight = 24, boxWinY = -14, boxWinHeight = 28;

@@ -91,7 +91,7 @@ float RowHeight(float bottom) { return (360 - kTopBar - 6 - bottom) / (kHands / 
 
 // ---- the win list: two columns 615 apart on the list's scale, beside hand 0; hand 0's result left of it.
 constexpr float kListScale = 1.2f, kListX = -430, kListTop = -146;
-constexpr float kSmallLine = 125, kBigLine = 125, kLineHeight = 34;
+constexpr float kSmallLine = 125, kBigLine = 150, kLineHeight = 34;  // a long name ("Jacks or Better") takes the longer line
 constexpr int kLinesPerPage = 6;
 constexpr float kHandZeroX = -272, kHandZeroY = -190;
 

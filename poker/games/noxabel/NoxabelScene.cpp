@@ -59,8 +59,9 @@ constexpr Color kPanelBack = Color::FromBytes(20, 24, 60, 250);
 constexpr Color kFaceName = Color::FromBytes(20, 24, 60);
 constexpr Color kFaceValue = Color::FromBytes(160, 20, 30);
 constexpr float kTopBar = 56, kGuidesLeft = 16, kGuidesWidth = 440, kPanelHeight = 294;
-// 15 points, the least a 1024 x 768 screen reads: nine rows of 18 and the face-card rows fill the panel.
-constexpr float kHeading = 22, kRow = 18, kBonusHeading = 20, kBonusRow = 20;
+// 15 points, the least a 1024 x 768 screen reads: nine rows of 18 and the face-card rows of 18 end above the
+// frame's column.
+constexpr float kHeading = 22, kRow = 18, kBonusHeading = 18, kBonusRow = 18;
 constexpr int kGuideFont = 15, kBonusFont = 15;
 constexpr float kBlinkSeconds = 0.5f;  // a won face-card panel blinks at the guides' pace
 // The signs in a row in the gap between the copies and hand 0 (canvas pixels, y up, origin at the centre).
@@ -128,17 +129,19 @@ void FacePanels(GameObject* panel, float top) {
                                                     At(Anchor::TopLeft, x, y, half - 4, kBonusRow), Color::white());
     cellImage->raycastTarget = false;
     GameObject* cell = cellImage->gameObject();
-    Engine::Image* tile = Engine::UI::NewImage(cell, "Tile", "ui_pill", Engine::UI::Fill(2), Color::white());
+    Engine::Image* tile = Engine::UI::NewImage(cell, "Tile", "ui_pill", Engine::UI::Fill(1), Color::white());
     tile->raycastTarget = false;
-    Engine::Text* value = Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(146, 0, 4, 0),
+    // The words keep off the tile's rounded ends, where the dark band shows through.
+    Engine::Text* value = Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(140, 0, 10, 0),
                                               {.size = kBonusFont, .color = kFaceValue, .align = Engine::TextAnchor::MiddleRight,
                                                .style = Engine::FontStyle::Bold});
     value->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // "Bet Up" keeps one line
     value->verticalOverflow = Engine::VerticalWrapMode::Overflow;
-    Engine::Text* name = Engine::UI::NewText(cell, "Name", face.name, Engine::UI::Fill(8, 0, 62, 0),
+    Engine::Text* name = Engine::UI::NewText(cell, "Name", face.name, Engine::UI::Fill(12, 0, 62, 0),
                                              {.size = kBonusFont, .color = kFaceName, .align = Engine::TextAnchor::MiddleLeft,
                                               .style = Engine::FontStyle::Bold});
     name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // "4 2-4 + J,Q,K,A" fills its room on one line
+    name->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     auto* cat = cell->AddComponent<NoxabelBonusCat>();
     cat->eval = face.category;
     cat->evalName = name;

@@ -195,7 +195,7 @@ void AddHandGuides(const Table::TableParts& parts, GameFamily family, const Guid
     const HandResultType hand = (*rows)[j].eval;
     GameObject* row = column.AddRow(holder, "Guide" + std::to_string(j), std::string(EvalManagerBehaviour::GetHandName(hand)));
     Engine::Text* plainPay = column.AddPay(row, "Equal", kGuideBack, Color(0, 0, 0, 1));
-    Engine::Text* bonusPay = column.AddPay(row, "EqualBonus", kBonusRed, Color::white());
+    Engine::Text* bonusPay = column.AddPay(row, "EqualBonus", kBonusRed, Color::white(), true);
     GameObject* bonus = bonusPay->gameObject()->parent();
     bonus->SetActive(false);
     HandGuideBehaviour* guide = kind(*row, bonus, bonusPay);

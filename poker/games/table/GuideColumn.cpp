@@ -31,11 +31,12 @@ Engine::GameObject* GuideColumn::AddRow(Engine::GameObject* holder, const std::s
   return row;
 }
 
-Engine::Text* GuideColumn::AddPay(Engine::GameObject* row, const std::string& cellName, Engine::Color back, Engine::Color ink) const {
+Engine::Text* GuideColumn::AddPay(Engine::GameObject* row, const std::string& cellName, Engine::Color back, Engine::Color ink,
+                                  bool shadowed) const {
   Engine::Image* box = Engine::UI::NewImage(row, cellName, "ui_round", At(Anchor::Right, -2, 0, payWidth, line - 2), back);
   box->raycastTarget = false;
   Engine::Text* pay = Engine::UI::NewText(box->gameObject(), "Pay", "", Engine::UI::Fill(1),
-                                          {.size = font, .color = ink, .style = Engine::FontStyle::Bold});
+                                          {.size = font, .color = ink, .style = Engine::FontStyle::Bold, .shadow = shadowed});
   pay->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   pay->verticalOverflow = Engine::VerticalWrapMode::Overflow;  // the line's advance is a little taller than the box
   pay->raycastTarget = false;

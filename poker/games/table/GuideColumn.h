@@ -28,8 +28,10 @@ class GuideColumn {
   float NameWidth() const { return width - 2 - payWidth - 4; }
   // A row named `objectName` under `holder`, with the hand's name in its "Name" text.
   Engine::GameObject* AddRow(Engine::GameObject* holder, const std::string& objectName, const std::string& handName);
-  // A pay's box ("ui_round" in `back`) at the row's right, named `cellName`, and its figure in `ink`.
-  Engine::Text* AddPay(Engine::GameObject* row, const std::string& cellName, Engine::Color back, Engine::Color ink) const;
+  // A pay's box ("ui_round" in `back`) at the row's right, named `cellName`, and its figure in `ink`; white
+  // figures on a coloured box take a shadow (`shadowed`), so they read on the box's lighter top.
+  Engine::Text* AddPay(Engine::GameObject* row, const std::string& cellName, Engine::Color back, Engine::Color ink,
+                       bool shadowed = false) const;
   void Finish();
 
  private:

@@ -1,6 +1,7 @@
 #include "poker/games/table/PaysPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -34,7 +35,7 @@ void PaysPanel::SpreadRows(size_t used) {
     int total = 0;
     for (size_t row = 0; row < used; ++row) total += lines[row];
     height = std::min(tallestRow, rowsHeight / static_cast<float>(total));
-    font = std::min(tallestFont, static_cast<int>(height * kFontOfLine));
+    font = std::min(tallestFont, static_cast<int>(std::lround(height * kFontOfLine)));
     bool grew = false;
     for (size_t row = 0; row < used; ++row) {
       if (lines[row] == 2 || !TooWideForOneLine(names[row].Get(), font)) continue;

@@ -32,7 +32,7 @@ class PaysPanel : public Engine::Behaviour {
   // a name too wide for the name column wraps onto a second line of its row (names wrap: set them so).
   float rowsTop = 0, rowsHeight = 0, tallestRow = 26;
   int tallestFont = 15;
-  static constexpr float kFontOfLine = 0.9f;       // the rows' type size to their line height
+  static constexpr float kFontOfLine = 0.96f;      // the rows' type size to their line height (15 in 15.6)
   static constexpr float kTwoLineSpacing = 0.92f;  // a two-line name's lines, so both stand in two rows' height
 
   void ShowPaytable(Paytable* paytable);

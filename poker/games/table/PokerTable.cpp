@@ -216,16 +216,13 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = kBannerColor;
   const int nameSize = std::max(kLeastType, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
-  // The hand's name and its win shrink on their lines on a small hand rather than lose their ends, to no less
-  // than the least type.
+  // The hand's name and its win shrink on their lines on a small hand rather than lose their ends.
   view->handIndicatorLabel = Engine::UI::ShrinkToOneLine(
       Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
-                          Style(nameSize, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft)),
-      kLeastType);
+                          Style(nameSize, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft)));
   view->winIndicatorLabel = Engine::UI::ShrinkToOneLine(
       Engine::UI::NewText(banner->gameObject(), "Win", "", Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
-                          Style(nameSize, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleRight)),
-      kLeastType);
+                          Style(nameSize, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleRight)));
   view->handIndicatorObject = banner;
 
   if (!withChip) return hand;

@@ -15,6 +15,7 @@
 #include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/core/cards/Card.h"
@@ -303,7 +304,9 @@ void AddGuides(const Table::TableParts& parts, GameFamily family) {
     GameObject* row = column.AddRow(holder, "Guide" + std::to_string(j), std::string(EvalManagerBehaviour::GetHandName(hand)));
     auto* guide = row->AddComponent<TramedoBonusHandGuide>();
     guide->Hand = hand;
-    Engine::Text* pay = column.AddPay(row, "Equal", kGuideBack, Color(0, 0, 0, 1));
+    // Its figures turn white on the red of the bonus look, with the shadow that look switches on.
+    Engine::Text* pay = column.AddPay(row, "Equal", kGuideBack, Color(0, 0, 0, 1), true);
+    for (Engine::Shadow* shadow : pay->gameObject()->GetComponents<Engine::Shadow>()) shadow->SetEnabled(false);
     GameObject* equal = pay->gameObject()->parent();
     // The bonus star marks the pay's box at its top right corner, clear of the figures.
     Engine::Image* star = Engine::UI::NewImage(equal, "Bonus", "ui_star", At(Engine::UI::Anchor::TopRight, 5, 5, 12, 12), kGold);

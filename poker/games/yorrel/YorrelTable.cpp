@@ -225,9 +225,9 @@ float MarkerY(const ReelTableDesign& design, int line, size_t column, const Grid
   return LineY(shape, static_cast<int>(column), g.rowStep) + g.cardHeight / 2 - band * (static_cast<float>(before) + 0.5f);
 }
 
-// A marker's number or bet: at least 15 points (the least a 1024 x 768 screen reads), in the ink that reads on the
-// line's colour (a near black on the light ones, white on the dark blue and red ones); dark ink takes no shadow.
-int MarkerType(float size) { return std::max(15, static_cast<int>(size * 0.55f)); }
+// A marker's number or bet: in the ink that reads on the line's colour (a near black on the light ones, white on
+// the dark blue and red ones); dark ink takes no shadow. Its size follows the marker's, which it must keep to.
+int MarkerType(float size) { return std::max(10, static_cast<int>(size * 0.55f)); }
 void MarkerWords(Engine::Text* words, Color line) {
   words->raycastTarget = false;
   words->verticalOverflow = Engine::VerticalWrapMode::Overflow;
