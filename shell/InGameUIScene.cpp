@@ -35,6 +35,7 @@ using Engine::UI::At;
 
 using Common::Mother::Universal::Game::ShellLook::kCream;
 using Common::Mother::Universal::Game::ShellLook::kGold;
+using Common::Mother::Universal::Game::ShellLook::ShadowedStyle;
 using Common::Mother::Universal::Game::ShellLook::Style;
 
 // The header stands in the table's free corner under its pays panel (which ends 358 from the top) and above the
@@ -53,7 +54,8 @@ Engine::Button* HeaderButton(GameObject* parent, const char* name, const char* s
                              float y, float width) {
   Engine::Button* button = Engine::UI::NewButton(parent, name, sprite, "", At(Anchor::TopLeft, x, y, width, 40));
   Engine::UI::NewText(button->gameObject(), "Prefix", "", At(Anchor::StretchTop, 0, -2, 0, 12), Style(11, kGold));
-  Engine::UI::NewText(button->gameObject(), "Name", label, Engine::UI::Fill(8, 4, 8, 8), Style(16));
+  // Shadowed: cream alone is too faint on the light buttons (gold, the gloss of gray).
+  Engine::UI::NewText(button->gameObject(), "Name", label, Engine::UI::Fill(8, 4, 8, 8), ShadowedStyle(16));
   return button;
 }
 

@@ -235,7 +235,7 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   // is (the light's cards and its text are never out together).
   training->stoplightUnavailableNag = panel->disabledStoplightText.Get()->gameObject();
 
-  // The switch and the exit button along the foot of the panel.
+  // The switch and the exit button along the foot of the panel (the frame's finish-hand notice stands under it).
   // Their labels are set condensed: "Disable Stoplight Feature" and "EXIT TRAINING" fit their buttons at 15.
   const Engine::UI::TextStyle foot{.size = kType, .style = Engine::FontStyle::Bold, .shadow = true};
   Engine::Button* toggle = Engine::UI::NewButton(p, "Switch", "ui_button_blue", StopLightInterfaceBehaviour::kDisableLabel,
