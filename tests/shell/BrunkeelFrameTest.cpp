@@ -1,5 +1,6 @@
 // Brunkeel launched from the hub in the game frame: the frame's column stands clear of the hand, the bonus box
-// and the bar on every screen shape, and a round by mouse at the full bet (the bonus bet on) moves the credits.
+// and the bar on every screen shape, the Bet Max nag keeps to the bar's foot, and a round by mouse at the full bet
+// (the bonus bet on) moves the credits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,11 @@ TEST(BrunkeelFrameTest, TheFramesColumnKeepsOffTheTableAndAFullBetRoundPlaysByMo
       for (int slot = 0; slot < 5; ++slot) EXPECT_TRUE(world.TakesItsClick(Engine::Str("Cabinet/Hand/Card", slot)));
     };
     keepsClear("ready");
+    // The nag under Bet Max stands in the bar's foot, its lower border on the screen, under the buttons.
+    const Engine::Rect nag = world.RectOf("Cabinet/Bar/BetMax/BetMaxNag");
+    EXPECT_GE(nag.yMin(), 2.0f);
+    for (const char* button : {"Cabinet/Bar/BetOne", "Cabinet/Bar/BetFive", "Cabinet/Bar/BetMax", "Cabinet/Bar/Deal"})
+      EXPECT_FALSE(world.RectOf(button).Overlaps(nag)) << button;
     const int credits = Manager::GetCash();
     ASSERT_TRUE(world.PlayRound());
     EXPECT_NE(Manager::GetCash(), credits);

@@ -277,8 +277,22 @@ GameObject* Hidden(GameObject* object) {
   return object;
 }
 
-// The box in the top strip and the nag under Bet Max, so both keep to their bars on every screen shape.
-constexpr float kNagHeight = 14;
+// The box in the top strip and the nag under Bet Max, so both keep to their bars on every screen shape. The nag
+// takes the bar's foot: the bar's buttons stand on a strip kNagFoot tall and keep a little of their top margin,
+// and the nag (15 points, read on a 1024 x 768 screen too) has the strip to itself, its pulse included.
+constexpr float kNagHeight = 22, kNagWidth = 250, kNagFoot = 28, kButtonsTopMargin = 6;
+void MakeRoomForTheNag(GameObject* bar) {
+  const float barHeight = Engine::RectTransform::On(*bar).sizeDelta.y;
+  const float height = barHeight - kNagFoot - kButtonsTopMargin;
+  const float centre = (kNagFoot + barHeight - kButtonsTopMargin) / 2 - barHeight / 2;
+  for (const auto& child : bar->children()) {
+    if (child->GetComponent<Engine::Button>() == nullptr) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*child);
+    rect.sizeDelta.y = height;
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, centre});
+  }
+}
+
 void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const DisplayPlaces& at) {
   GameObject* top = canvas->Find("Top");
   GameObject* betMax = canvas->Find("Bar/BetMax");
@@ -294,10 +308,12 @@ void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const Displa
   AnimateBonusBox(*box->gameObject());
   display.BonusBox = box;
   // Under Bet Max, in the bar's foot: the band over the bar is the frames' leaderboard strip.
-  Engine::Image* nag = Engine::UI::NewImage(betMax, "BetMaxNag", "ui_button_red", At(Anchor::Bottom, 0, -kNagHeight - 1, 200, kNagHeight));
+  MakeRoomForTheNag(betMax->parent());
+  const float underBetMax = -(kNagFoot - kNagHeight) / 2 - kNagHeight;
+  Engine::Image* nag = Engine::UI::NewImage(betMax, "BetMaxNag", "ui_button_red", At(Anchor::Bottom, 0, underBetMax, kNagWidth, kNagHeight));
   NoHit(nag);
-  NoHit(Engine::UI::ShrinkToOneLine(
-      Engine::UI::NewText(nag->gameObject(), "Text", "BET MAX FOR FREE GAMES", Engine::UI::Fill(6, 0, 6, 0), Bold(11))));
+  NoHit(Engine::UI::NewText(nag->gameObject(), "Text", "BET MAX FOR FREE GAMES", Engine::UI::Fill(8, 0, 8, 0), Bold(15)))
+      ->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   display.BetMaxImage = nag;
 }
 

@@ -57,7 +57,8 @@ constexpr float kHandX = 226;
 constexpr float kCardHeight = 112;
 constexpr float kRowY[kHands] = {-200, -5, 190};
 constexpr float kSignRowY = -86;
-constexpr float kSignRowHeight = 24;
+constexpr float kSignRowHeight = 26;
+constexpr int kSignFont = 15;  // the sign row's type: read on a 1024 x 768 screen too
 constexpr float kCardStep = kCardHeight * 150.0f / 210.0f * 1.08f;
 constexpr float kCardsHalf = 2.5f * kCardStep;
 // In each hand's own units: the banner left of the bet chip, the two plates right of the cards.
@@ -303,11 +304,14 @@ void SignRow(const Table::TableParts& parts, CrandishPlayScreenInterfaceBehaviou
   if (GameObject* hands = parts.canvas->Find("Hands")) row->SetSiblingIndex(hands->GetSiblingIndex());
   const float left = kHandX + kBannerX - kBannerWidth / 2;
   const float right = kHandX + kPlateX + kPlateWidth / 2;
-  constexpr float kNagWidth = 300;
-  Engine::Image* nag = Engine::UI::NewImage(row, "BetNag", "ui_pill", At(left + kNagWidth / 2, kSignRowY, kNagWidth, kSignRowHeight),
+  // The nag reads on two lines, so the three guides keep a name and a pay of 15 points on one line each.
+  constexpr float kNagWidth = 180, kNagHeight = 38;
+  Engine::Image* nag = Engine::UI::NewImage(row, "BetNag", "ui_pill", At(left + kNagWidth / 2, kSignRowY, kNagWidth, kNagHeight),
                                             Color::FromBytes(150, 20, 20, 0));
   nag->raycastTarget = false;
-  Label(nag->gameObject(), "Text", Engine::UI::Fill(), 14, kGold)->text = "BET 5 + 5 FOR THE BEST OF 3 HANDS";
+  Engine::Text* nagText = Label(nag->gameObject(), "Text", Engine::UI::Fill(8, 0, 8, 0), kSignFont, kGold);
+  nagText->text = "BET 5 + 5 FOR THE BEST OF 3 HANDS";
+  nagText->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
   auto* animator = nag->gameObject()->AddComponent<Engine::Animator>();
   animator->controller = NagController();
   screen.betNagAnimator = animator;
@@ -320,8 +324,8 @@ void SignRow(const Table::TableParts& parts, CrandishPlayScreenInterfaceBehaviou
                                                At(Engine::UI::Anchor::Left, width * static_cast<float>(k) + 2, 0, width - 4, kSignRowHeight),
                                                Color(0, 0, 0, 0.55f));
     pill->raycastTarget = false;
-    Label(pill->gameObject(), "Name", Engine::UI::Fill(8, 0, 40, 0), 11, Color::white(), Engine::TextAnchor::MiddleLeft)->text = kGuideNames[k];
-    Engine::Text* pay = Label(pill->gameObject(), "Pay", Engine::UI::Fill(8, 0, 8, 0), 12, kGold, Engine::TextAnchor::MiddleRight);
+    Label(pill->gameObject(), "Name", Engine::UI::Fill(8, 0, 40, 0), kSignFont, Color::white(), Engine::TextAnchor::MiddleLeft)->text = kGuideNames[k];
+    Engine::Text* pay = Label(pill->gameObject(), "Pay", Engine::UI::Fill(8, 0, 8, 0), kSignFont, kGold, Engine::TextAnchor::MiddleRight);
     auto* guide = pill->gameObject()->AddComponent<CrandishHandGuide>();
     guide->Hand = kGuides[k];
     guide->equalBG = pill->gameObject();

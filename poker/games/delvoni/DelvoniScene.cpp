@@ -448,20 +448,14 @@ void DressAudio(DelvoniAudioManager& audio) {
 
 // ---- the table's additions -----------------------------------------------------------------------------------------
 
-// The deuces tables' longest name ("Royal Flush No Deuces") is wider than the pays panel's name column, and the
-// thirteen packed rows leave no room for a second line: the names are set condensed and shrink until one line fits.
+// The deuces tables' longest name ("Royal Flush No Deuces") is wider than the pays panel's name column: the names
+// are set condensed, so it keeps to one line (a name still too wide takes a second line of its row).
 void FitPaysNames(GameObject* canvas) {
   GameObject* panel = canvas->Find("Pays");
   auto* pays = panel != nullptr ? panel->GetComponent<Table::PaysPanel>() : nullptr;
   if (pays == nullptr) return;
-  for (const Engine::Ref<Engine::Text>& name : pays->names) {
-    Engine::Text* text = name.Get();
-    if (text == nullptr) continue;
-    text->font = "DejaVuSansCondensed";
-    text->resizeTextMaxSize = text->fontSize;
-    text->resizeTextMinSize = 9;
-    text->resizeTextForBestFit = true;
-  }
+  for (const Engine::Ref<Engine::Text>& name : pays->names)
+    if (Engine::Text* text = name.Get()) text->font = "DejaVuSansCondensed";
 }
 
 void Finish(const Table::TableParts& parts) {

@@ -151,7 +151,7 @@ void Guides(GameObject* canvas) {
     const float y = -34 - kRowHeight * static_cast<float>(i);
     GameObject* row = Engine::UI::NewRect(p, std::string("Row") + std::to_string(i),
                                           At(Anchor::StretchTop, 0, y, -16, kRowHeight))->gameObject();
-    const Engine::UI::TextStyle name{.size = 13, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft};
+    const Engine::UI::TextStyle name{.size = 15, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft};  // read at 1024 x 768 too
     Engine::UI::NewText(row, "Name", kRows[i].name, Engine::UI::Fill(10, 0, 10, 0), name)->raycastTarget = false;
     Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(10, 0, 10, 0),
                                             {.size = 15, .color = kGold, .align = Engine::TextAnchor::MiddleRight,

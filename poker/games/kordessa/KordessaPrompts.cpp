@@ -86,10 +86,9 @@ void KordessaBetMaxPrompt::Start() {
 }
 
 void KordessaBetMaxPrompt::Update() {
-  Engine::Image* shown = image.Get();
   const KordessaSplitBettingSystem* bets = betSystem.Get();
   if (bets != nullptr && bets->getBonusAmount() > 0) {
-    if (shown != nullptr) shown->SetEnabled(false);
+    Show(false);
     return;
   }
   const float now = Engine::Time::time();
@@ -97,7 +96,12 @@ void KordessaBetMaxPrompt::Update() {
   if (state == BlinkState && currentState != BlinkState) startTime = now;
   currentState = state;
   if (now - startTime >= 2 * blinkLength) startTime = now;
-  if (shown != nullptr) shown->SetEnabled(now - startTime < blinkLength && state == BlinkState);
+  Show(now - startTime < blinkLength && state == BlinkState);
+}
+
+void KordessaBetMaxPrompt::Show(bool shown) {
+  if (Engine::Image* picture = image.Get()) picture->SetEnabled(shown);
+  if (Engine::Text* words = label.Get()) words->SetEnabled(shown);
 }
 
 }  // namespace Poker::Kordessa

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "poker/core/round/GameStateBehaviour.h"
 
 namespace Poker::Kordessa {
@@ -65,10 +66,15 @@ class KordessaBetMaxPrompt : public Engine::Behaviour {
   GameStateType BlinkState = GameStateType::WaitingForDeal;
   Engine::Ref<KordessaSplitBettingSystem> betSystem;
   Engine::Ref<Engine::Image> image;
+  // The prompt's words, drawn over its picture: they blink with it (alone on the felt they read at 2:1).
+  Engine::Ref<Engine::Text> label;
 
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  void Show(bool shown);
 };
 
 }  // namespace Poker::Kordessa

@@ -85,7 +85,7 @@ void BuildLane(GameObject* canvas, KordessaWheel& wheel, KordessaDealingSystem& 
 
   Engine::Image* sign = Panel(lane, "Sign", "ui_panel", At(kLaneX, 240, kLaneWidth, 96), Color::FromBytes(90, 20, 30));
   Label(sign->gameObject(), "Title", "WHEEL BONUS", At(0, 22, kLaneWidth - 12, 30), 22, kGold);
-  Label(sign->gameObject(), "Why", "3 of a kind or better\nfills the wheel", At(0, -16, kLaneWidth - 12, 40), 13);
+  Label(sign->gameObject(), "Why", "3 of a kind or better\nfills the wheel", At(0, -16, kLaneWidth - 12, 40), 15);
   wheel.kordessaSign = sign->gameObject();
   Engine::Image* flash = Panel(sign->gameObject(), "Flash", "ui_round", Engine::UI::Fill(-6), kGold);
   flash->gameObject()->SetSiblingIndex(0);
@@ -102,9 +102,10 @@ void BuildLane(GameObject* canvas, KordessaWheel& wheel, KordessaDealingSystem& 
   wheel.alternateSign = alternate;
 
   Engine::Image* prompt = Panel(lane, "BetMaxPrompt", "ui_pill", At(kLaneX, 150, kLaneWidth, 56), Color::FromBytes(255, 235, 200));
-  Label(prompt->gameObject(), "Text", "BET MAX + 5\nTO FILL THE WHEEL", Engine::UI::Fill(6), 15, Color::FromBytes(150, 20, 40));
+  Engine::Text* words = Label(prompt->gameObject(), "Text", "BET MAX + 5\nTO FILL THE WHEEL", Engine::UI::Fill(6), 15, Color::FromBytes(150, 20, 40));
   auto* nag = prompt->gameObject()->AddComponent<KordessaBetMaxPrompt>();
   nag->image = prompt;
+  nag->label = words;
 
   Engine::Image* previous = Panel(lane, "PreviousWin", "ui_panel", At(kLaneX, 78, kLaneWidth, 56));
   wheel.previousWinBackground = previous->gameObject();

@@ -145,10 +145,15 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-48, 0, 30, 28), Style(15, Color::white()));
     // The name above the amount, both centred right of the count. The name's field reaches 2 short of the line's
     // right end: at 96 wide and centred 3 further right, "Jacks or Better" ran past the line's edge.
-    Engine::UI::TextStyle name = Style(11, Color::FromBytes(255, 215, 90));
-    name.bestFit = true;  // "Jacks or Better" fits in one line
+    // 13 on the list's scale (1.15 to 1.25) is the least a 1024 x 768 screen reads; condensed, "Jacks or Better"
+    // keeps one line at it.
+    Engine::UI::TextStyle name = Style(13, Color::FromBytes(255, 215, 90));
     indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(12, 7, 100, 16), name);
-    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(12, -8, 92, 15), Style(12, Color::white()));
+    indicator->ResultLabel->font = "DejaVuSansCondensed";
+    indicator->ResultLabel->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    indicator->ResultLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(12, -8, 92, 15), Style(13, Color::white()));
+    indicator->WinLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     for (Engine::Text* text : {indicator->NumInstancesLabel.Get(), indicator->ResultLabel.Get(), indicator->WinLabel.Get()}) {
       text->raycastTarget = false;
     }
@@ -170,6 +175,8 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
   return &list;
 }
 
+constexpr float kRoundEnd = 8;  // the line plate's rounded end, on the list's scale
+
 Engine::Prefab PaytableListLine(const PaytableListLook& look, float width) {
   return {"Line", [look, width](GameObject& root) {
             Engine::RectTransform::On(root).sizeDelta = {width, look.lineHeight};
@@ -177,13 +184,17 @@ Engine::Prefab PaytableListLine(const PaytableListLook& look, float width) {
             back->SetSprite("ui_round");
             back->raycastTarget = false;
             Morvane_DoubleWinIndicator* line = look.line ? look.line(root) : root.AddComponent<Morvane_DoubleWinIndicator>();
-            const float inner = width - look.countWidth - 2 * look.countInset - 4;
+            // The words keep clear of the plate's rounded right end, where the felt shows through.
+            const float inner = width - look.countWidth - 2 * look.countInset - 4 - kRoundEnd;
             line->NumInstancesLabel = Engine::UI::NewText(&root, "Count", "", At(Anchor::Left, look.countInset, 0, look.countWidth, look.countHeight),
                                                           Style(look.countSize, Color::white()));
             Engine::UI::TextStyle name = Style(look.nameSize, Color::white());
             name.bestFit = true;
-            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -look.countInset, look.nameY, inner, look.textHeight), name);
-            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -look.countInset, look.winY, inner, look.textHeight),
+            line->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(Anchor::Right, -look.countInset - kRoundEnd, look.nameY, inner, look.textHeight), name);
+            // A long name is set condensed and shrinks no lower than the list's own size.
+            line->ResultLabel->font = "DejaVuSansCondensed";
+            line->ResultLabel->resizeTextMinSize = look.nameSize;
+            line->WinLabel = Engine::UI::NewText(&root, "Win", "", At(Anchor::Right, -look.countInset - kRoundEnd, look.winY, inner, look.textHeight),
                                                  Style(look.winSize, Color::white()));
             for (Engine::Text* text : {line->NumInstancesLabel.Get(), line->ResultLabel.Get(), line->WinLabel.Get()}) {
               text->raycastTarget = false;

@@ -66,8 +66,8 @@ Morvane_WinIndicatorController* BuildWinList(
 struct PaytableListLook {
   float lineHeight = 36;
   float countWidth = 36, countHeight = 34, countInset = 4;
-  float nameY = 9, winY = -10, textHeight = 18;
-  int countSize = 17, nameSize = 13, winSize = 14;
+  float nameY = 8, winY = -8, textHeight = 18;  // the pay's capitals well inside the plate
+  int countSize = 17, nameSize = 15, winSize = 15;  // 15: the least a 1024 x 768 screen reads
   Engine::Vector2 box{180, 62};
   float boxTextWidth = 170, boxNameY = 13, boxNameHeight = 24, boxWinY = -14, boxWinHeight = 28;
   int boxNameSize = 16, boxWinSize = 22;

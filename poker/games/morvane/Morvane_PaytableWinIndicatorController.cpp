@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
@@ -15,8 +18,15 @@ namespace Games::Poker::Morvane {
 namespace {
 using R = ::Poker::HandResultType;
 
+// The plate in its category's colour, and its words in the ink that reads on it: white on a dark plate, a near
+// black on a light one (white on the green, salmon and yellow plates read at 1.5-2:1). Dark ink needs no shadow.
 void SetBackground(Engine::GameObject& object, Engine::Color colour) {
   if (auto* image = object.GetComponent<Engine::Image>()) image->color = colour;
+  const bool dark = Engine::ReadableInk(colour) == Engine::kDarkInk;
+  for (Engine::Text* text : object.GetComponentsInChildren<Engine::Text>(true)) {
+    text->color = Engine::ReadableInk(colour, text->color.a);
+    for (Engine::Shadow* shadow : text->gameObject()->GetComponents<Engine::Shadow>()) shadow->SetEnabled(!dark);
+  }
 }
 }  // namespace
 

@@ -91,7 +91,7 @@ float RowHeight(float bottom) { return (360 - kTopBar - 6 - bottom) / (kHands / 
 
 // ---- the win list: two columns 615 apart on the list's scale, beside hand 0; hand 0's result left of it.
 constexpr float kListScale = 1.2f, kListX = -430, kListTop = -146;
-constexpr float kSmallLine = 125, kBigLine = 125, kLineHeight = 28;
+constexpr float kSmallLine = 125, kBigLine = 150, kLineHeight = 34;  // a long name ("Jacks or Better") takes the longer line
 constexpr int kLinesPerPage = 6;
 constexpr float kHandZeroX = -272, kHandZeroY = -190;
 
@@ -109,9 +109,10 @@ void WinList(const ::Poker::Table::TableParts& parts) {
   // Smaller than the plain list's: a page holds two columns of three beside hand 0.
   Morvane::PaytableListLook look;
   look.lineHeight = kLineHeight;
+  // Each line's name over its pay, 13 points on the list's scale (15 on the canvas), each well inside the plate.
   look.countWidth = 28, look.countHeight = 26, look.countInset = 3;
-  look.nameY = 6, look.winY = -7, look.textHeight = 14;
-  look.countSize = 14, look.nameSize = 11, look.winSize = 12;
+  look.nameY = 7, look.winY = -8, look.textHeight = 16;
+  look.countSize = 14, look.nameSize = 13, look.winSize = 13;
   look.box = {130, 56}, look.boxTextWidth = 122, look.boxNameY = 11, look.boxNameHeight = 22;
   look.boxWinY = -12, look.boxWinHeight = 24, look.boxNameSize = 14, look.boxWinSize = 20;
   look.line = [](GameObject& root) -> Morvane::Morvane_DoubleWinIndicator* { return root.AddComponent<MorvaneWheelDoubleWinIndicator>(); };

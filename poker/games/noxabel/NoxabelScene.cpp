@@ -59,8 +59,10 @@ constexpr Color kPanelBack = Color::FromBytes(20, 24, 60, 250);
 constexpr Color kFaceName = Color::FromBytes(20, 24, 60);
 constexpr Color kFaceValue = Color::FromBytes(160, 20, 30);
 constexpr float kTopBar = 56, kGuidesLeft = 16, kGuidesWidth = 440, kPanelHeight = 294;
-constexpr float kHeading = 22, kRow = 16, kBonusHeading = 20, kBonusRow = 19;
-constexpr int kGuideFont = 12, kBonusFont = 12;  // a line of 12 fits the 16-pixel guide rows
+// 15 points, the least a 1024 x 768 screen reads: nine rows of 18 and the face-card rows of 18 end above the
+// frame's column.
+constexpr float kHeading = 22, kRow = 18, kBonusHeading = 18, kBonusRow = 18;
+constexpr int kGuideFont = 15, kBonusFont = 15;
 constexpr float kBlinkSeconds = 0.5f;  // a won face-card panel blinks at the guides' pace
 // The signs in a row in the gap between the copies and hand 0 (canvas pixels, y up, origin at the centre).
 constexpr float kSignLeft = -40, kSignY = 9, kSignWidth = 220, kSignHeight = 32, kSignGap = 20;
@@ -114,7 +116,7 @@ void FacePanels(GameObject* panel, float top) {
   band->raycastTarget = false;
   GameObject* bonus = band->gameObject();
   Engine::UI::NewText(bonus, "Heading", "FACE CARD BONUS AT 5+1 / 5+5", At(Anchor::StretchTop, 0, 0, 0, kBonusHeading),
-                      Plain(13, kGold));
+                      Plain(kBonusFont, kGold));
   auto* manager = bonus->AddComponent<NoxabelBonusCatsInterface>();
   const float half = (kGuidesWidth - 16) / 2;
   size_t i = 0;
@@ -127,14 +129,19 @@ void FacePanels(GameObject* panel, float top) {
                                                     At(Anchor::TopLeft, x, y, half - 4, kBonusRow), Color::white());
     cellImage->raycastTarget = false;
     GameObject* cell = cellImage->gameObject();
-    Engine::Image* tile = Engine::UI::NewImage(cell, "Tile", "ui_pill", Engine::UI::Fill(2), Color::white());
+    Engine::Image* tile = Engine::UI::NewImage(cell, "Tile", "ui_pill", Engine::UI::Fill(1), Color::white());
     tile->raycastTarget = false;
-    Engine::Text* value = Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(150, 0, 8, 0),
+    // The words keep off the tile's rounded ends, where the dark band shows through.
+    Engine::Text* value = Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(140, 0, 10, 0),
                                               {.size = kBonusFont, .color = kFaceValue, .align = Engine::TextAnchor::MiddleRight,
                                                .style = Engine::FontStyle::Bold});
-    Engine::Text* name = Engine::UI::NewText(cell, "Name", face.name, Engine::UI::Fill(8, 0, 56, 0),
+    value->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // "Bet Up" keeps one line
+    value->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+    Engine::Text* name = Engine::UI::NewText(cell, "Name", face.name, Engine::UI::Fill(12, 0, 62, 0),
                                              {.size = kBonusFont, .color = kFaceName, .align = Engine::TextAnchor::MiddleLeft,
                                               .style = Engine::FontStyle::Bold});
+    name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // "4 2-4 + J,Q,K,A" fills its room on one line
+    name->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     auto* cat = cell->AddComponent<NoxabelBonusCat>();
     cat->eval = face.category;
     cat->evalName = name;
@@ -156,7 +163,7 @@ void Guides(const Table::TableParts& parts) {
                                  .back = kGuideBack,
                                  .heading = "PAYS FOR YOUR BET",
                                  .headingHeight = kHeading,
-                                 .headingFont = 13,
+                                 .headingFont = kGuideFont,
                                  .headingColour = Color::FromBytes(150, 20, 30),
                                  .row = kRow,
                                  .font = kGuideFont,
@@ -180,7 +187,9 @@ void Signs(const Table::TableParts& parts, NoxabelPlayScreen& screen) {
   for (size_t k = 0; k < words.size(); ++k) {
     Engine::Image* sign = Engine::UI::NewImage(canvas, "BetUpNag" + std::to_string(k), "ui_round", place(0), colours[k]);
     sign->raycastTarget = false;
-    Engine::UI::NewText(sign->gameObject(), "Text", words[k], Engine::UI::Fill(4), Plain(14, k == 0 ? kGold : Color::white()));
+    // Condensed, "BET 5+1 FOR FACE CARDS" keeps one line of the sign at 15 points.
+    Engine::UI::NewText(sign->gameObject(), "Text", words[k], Engine::UI::Fill(4), Plain(15, k == 0 ? kGold : Color::white()))
+        ->font = "DejaVuSansCondensed";
     screen.betUpNag[k] = sign->gameObject();
     sign->gameObject()->SetActive(k == 0);
   }

@@ -67,7 +67,7 @@ constexpr float kTopBar = 56, kGuidesLeft = 16, kGuidesWidth = 440;
 // The panel keeps the draw table's pays panel height, so the frame's column and the trainer start under it.
 constexpr float kPanelHeight = 294;
 constexpr float kHeading = 24, kRow = 18, kBonusHeading = 22, kBonusRow = 20;
-constexpr int kGuideFont = 15, kBonusFont = 13;
+constexpr int kGuideFont = 15, kBonusFont = 15;  // the least a 1024 x 768 screen reads
 // The signs at the right of the copies (canvas pixels, y up, origin at the centre).
 constexpr float kSignX = 554, kSignTop = 250, kSignWidth = 132, kSignHeight = 58, kSignGap = 10;
 
@@ -116,7 +116,7 @@ GameObject* BonusGuides(GameObject* panel, float top) {
   band->raycastTarget = false;
   GameObject* bonus = band->gameObject();
   Engine::UI::NewText(bonus, "Heading", "COLOUR BONUS AT 5 + 5", At(Anchor::StretchTop, 0, 0, 0, kBonusHeading),
-                      Plain(14, kGold));
+                      Plain(kBonusFont, kGold));
   auto* manager = bonus->AddComponent<OmbriskBonusHandGuideManager>();
   const float half = (kGuidesWidth - 16) / 2;
   for (size_t i = 0; i < kBonusGuides.size(); ++i) {
@@ -127,11 +127,15 @@ GameObject* BonusGuides(GameObject* panel, float top) {
     Engine::Image* light = Engine::UI::NewImage(cell, "Highlight", "ui_pill", Engine::UI::Fill(), Color::white());
     light->raycastTarget = false;
     const Color nameColour = i % 2 == 0 ? Color::FromBytes(200, 200, 210) : Color::FromBytes(255, 90, 90);
-    Engine::UI::NewText(cell, "Name", kBonusGuides[i].name, Engine::UI::Fill(8, 0, 56, 0),
-                        Plain(kBonusFont, nameColour, Engine::TextAnchor::MiddleLeft));
-    GameObject* valueObject = Engine::UI::NewRect(cell, "Value", Engine::UI::Fill(150, 0, 8, 0))->gameObject();
+    Engine::Text* name = Engine::UI::NewText(cell, "Name", kBonusGuides[i].name, Engine::UI::Fill(6, 0, 58, 0),
+                                             Plain(kBonusFont, nameColour, Engine::TextAnchor::MiddleLeft));
+    name->font = "DejaVuSansCondensed";  // "BLACK STR FLUSH" keeps one line beside its value
+    name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    GameObject* valueObject = Engine::UI::NewRect(cell, "Value", Engine::UI::Fill(146, 0, 4, 0))->gameObject();
     Engine::Text* value = valueObject->AddComponent<Engine::Text>();
     value->fontSize = kBonusFont;
+    value->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;  // "Bet Up" keeps one line
+    value->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     value->fontStyle = Engine::FontStyle::Bold;
     value->alignment = Engine::TextAnchor::MiddleRight;
     value->text = OmbriskBonusHandGuide::kBetUp;
@@ -153,7 +157,7 @@ float Guides(const Table::TableParts& parts) {
                         .back = kGuideBack,
                         .heading = "PAYS FOR YOUR BET",
                         .headingHeight = kHeading,
-                        .headingFont = 14,
+                        .headingFont = kGuideFont,
                         .headingColour = kGuideHighlight,
                         .row = kRow,
                         .font = kGuideFont,
@@ -178,7 +182,7 @@ void Signs(const Table::TableParts& parts, OmbriskPlayScreenInterface& screen) {
   };
   Engine::Image* off = Engine::UI::NewImage(canvas, "BetMaxNag", "ui_round", place(0), Color::FromBytes(20, 20, 30, 230));
   off->raycastTarget = false;
-  Engine::UI::NewText(off->gameObject(), "Text", "BET MAX FOR\nTHE BONUS", Engine::UI::Fill(4), Plain(14, kGold));
+  Engine::UI::NewText(off->gameObject(), "Text", "BET MAX FOR\nTHE BONUS", Engine::UI::Fill(4), Plain(15, kGold));
   screen.betMaxNag = off->gameObject();
   Engine::Image* on = Engine::UI::NewImage(canvas, "BetMaxActive", "ui_round", place(0), Color::FromBytes(190, 20, 30, 240));
   on->raycastTarget = false;

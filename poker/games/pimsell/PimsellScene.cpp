@@ -266,6 +266,7 @@ TableDesign PimsellTableDesign() {
   design.game = Common::Core::Game::Pimsell;
   design.title = "PIMSELL POKER";
   design.hands = kHands;
+  design.copyBannerBelow = true;  // in the gap under each copy: over its cards the banner hid their lower third
   design.paytables = PimsellPaytables();
   design.maximumBetPerHand = kCoinsPerHand;
   design.felt = kFelt;

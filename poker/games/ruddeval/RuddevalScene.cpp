@@ -54,7 +54,8 @@ constexpr Color kWarningBack = Color::FromBytes(150, 20, 20, 235);
 constexpr Color kFlame = Color::FromBytes(255, 120, 30, 170);
 constexpr Color kLightning = Color::FromBytes(200, 235, 255, 200);
 constexpr float kMainCardHeight = 120, kMainY = -140;
-constexpr float kCopyCardHeight = 64, kCopyY = -4, kCopyOffsetX = 200;
+// The copies stand between the info box and hand 0's held marks, their banners under their cards.
+constexpr float kCopyCardHeight = 64, kCopyY = 20, kCopyOffsetX = 200;
 // The bonus stage sits one screen above the hands' area; the scroll brings it down over the hands.
 constexpr float kStageOffset = 800, kTopScreenPosition = -800;
 constexpr int kRows = 4;
@@ -66,6 +67,7 @@ constexpr float kStageMargin = 20;   // above the first and below the last row
 // The bonus box and the info box stand in the room over the copies; the sticky warning in the band between the
 // info box and the copies, the one band over no cards and no HELD marks.
 constexpr float kBonusBoxY = 236, kInfoBoxY = 122;
+constexpr Color kLitLogo = Color::FromBytes(110, 20, 0);  // the logo on the lit gold plate (gold on gold read 1.2:1)
 constexpr float kWarningY = 50, kWarningHeight = 32;
 constexpr int kHighlightClips = 16;  // one per bonus hand of the largest award
 constexpr float kSeePaysBonusWidth = 300;
@@ -158,6 +160,7 @@ Table::HandPlace PlaceOf(int hand, int hands) {
 // The template of a bonus hand: a copy's hand of this game at its seat in the row.
 RuddevalBonusHand* MakeBonusHand(GameObject& row, const RuddevalBonusHandManager::Seat& seat, int n, int rows) {
   Table::TableDesign design = RuddevalTableDesign();
+  design.copyBannerBelow = false;  // the bonus hands' rows stand close: their banners keep over the cards
   design.kinds.hand = Table::Adds<RuddevalBonusHand>();
   auto& rowRect = Engine::RectTransform::On(row);
   rowRect.SetAnchoredPosition({rowRect.anchoredPosition().x, RowY(seat.row, rows)});
@@ -299,14 +302,18 @@ void BuildBoxes(const Table::TableParts& parts, RuddevalAnimationController& loo
   Engine::Text* logo = Engine::UI::NewText(box, "Logo", "RUDDEVAL BONUS", At(0, 20, 400, 40),
                                            {.size = 30, .color = kGold, .style = Engine::FontStyle::Bold, .shadow = true});
   logo->raycastTarget = false;
+  lit->logo = logo;
+  lit->plainLogo = kGold;
+  lit->litLogo = kLitLogo;
   look.bbLogo = logo->gameObject();
   look.bbInfoText = Captioned(box, "InfoText", At(0, -28, 400, 28), 18);
   look.bbInfoTextSprites = Names("ruddeval_bb_text_", 3);
   GameObject* particles = Engine::UI::NewRect(box, "Particles", Engine::UI::Fill())->gameObject();
   for (int p = 0; p < 4; ++p) {
+    // The upper stars stand clear of the logo's ends as it pulses; the lower ones beside the info line.
+    const float side = p < 2 ? -1.0f : 1.0f;
     Engine::Image* star = Engine::UI::NewImage(particles, "Star" + std::to_string(p), "ui_star",
-                                               At(p < 2 ? -190.0f + 20 * static_cast<float>(p % 2) : 170.0f + 20 * static_cast<float>(p % 2),
-                                                  p % 2 == 0 ? 22.0f : -20.0f, 24, 24),
+                                               At(side * (p % 2 == 0 ? 194.0f : 174.0f), p % 2 == 0 ? 22.0f : -20.0f, 24, 24),
                                                kGold);
     star->raycastTarget = false;
   }
@@ -438,6 +445,7 @@ Table::TableDesign RuddevalTableDesign() {
   design.accent = kGold;
   design.featureHelpPages = {{"THE STICKY FEATURE", kStickyPage}};
   design.place = PlaceOf;
+  design.copyBannerBelow = true;  // the copies' cards are small: a banner over them hid their lower third
   UseRuddevalKinds(design);
   design.seePaysExtraWidth = kSeePaysBonusWidth;
   design.finish = BuildBonus;

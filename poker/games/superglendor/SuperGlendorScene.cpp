@@ -33,6 +33,7 @@
 #include "poker/games/superglendor/SuperGlendorSeePaysTableInterfaceBehaviour.h"
 #include "poker/games/superglendor/SuperGlendorSplitBetHandGuideBehaviour.h"
 #include "poker/games/superglendor/SuperGlendorSplitHandInterfaceBehaviour.h"
+#include "poker/games/table/GuideColumn.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
 #include "shell/menu/GameVariants.h"
@@ -53,9 +54,7 @@ constexpr Color kBonusRed = Color::FromBytes(200, 30, 40);
 constexpr float kNagX = 594, kNagY = -125, kNagWidth = 84, kNagHeight = 150;
 // The hand guides: a column right of the copies, one row per pay category; at the full bet a bonus row shows its
 // pay on red.
-constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeight = 22, kGuideGap = 2;
 constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
-constexpr int kGuideNameMinSize = 7;
 
 // What the bonus coin buys: at the full bet of 6 a bonus four of a kind pays this many times its 5-coin pay (a flat
 // amount the pay rule keeps for the bonus bet); every other row pays as at 5 coins. Without it the sixth coin
@@ -190,42 +189,22 @@ void AddHandGuides(const Table::TableParts& parts, GameFamily family, const Guid
   holder->SetActive(false);  // woken whole once its rows are set
   auto* guides = holder->AddComponent<HandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
-  const float step = std::min(kGuideHeight + kGuideGap,
-                              (kGuidesTop + kGuideHeight / 2 - floor) / static_cast<float>(std::max<size_t>(rows->size(), 1)));
-  const float height = step - kGuideGap;
+  Table::GuideColumn column;
+  column.floor = floor;
   for (size_t j = 0; j < rows->size(); ++j) {
-    const float y = kGuidesTop - static_cast<float>(j) * step;
-    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, y, kGuideWidth, height))->gameObject();
-    const auto cell = [row, height](const char* cellName, Color back, Color ink, Engine::Text*& pay) {
-      Engine::Image* bg = Engine::UI::NewImage(row, cellName, "ui_round", At(Engine::UI::Anchor::Right, -4, 0, 50, height - 2), back);
-      bg->raycastTarget = false;
-      pay = Engine::UI::NewText(bg->gameObject(), "Pay", "", Engine::UI::Fill(1),
-                                {.size = 13, .color = ink, .style = Engine::FontStyle::Bold});
-      pay->resizeTextForBestFit = true;
-      pay->resizeTextMaxSize = 13;
-      pay->resizeTextMinSize = kGuideNameMinSize;
-      pay->raycastTarget = false;
-      return bg->gameObject();
-    };
-    Engine::Text* plainPay = nullptr;
-    Engine::Text* bonusPay = nullptr;
-    GameObject* plain = cell("Equal", kGuideBack, Color(0, 0, 0, 1), plainPay);
-    GameObject* bonus = cell("EqualBonus", kBonusRed, Color::white(), bonusPay);
+    const HandResultType hand = (*rows)[j].eval;
+    GameObject* row = column.AddRow(holder, "Guide" + std::to_string(j), std::string(EvalManagerBehaviour::GetHandName(hand)));
+    Engine::Text* plainPay = column.AddPay(row, "Equal", kGuideBack, Color(0, 0, 0, 1));
+    Engine::Text* bonusPay = column.AddPay(row, "EqualBonus", kBonusRed, Color::white(), true);
+    GameObject* bonus = bonusPay->gameObject()->parent();
     bonus->SetActive(false);
     HandGuideBehaviour* guide = kind(*row, bonus, bonusPay);
-    guide->Hand = (*rows)[j].eval;
-    guide->equalBG = plain;
+    guide->Hand = hand;
+    guide->equalBG = plainPay->gameObject()->parent();
     guide->equalLabel = plainPay;
-    Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
-                                             At(Engine::UI::Anchor::Left, 2, 0, 92, height),
-                                             {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
-    // A long name ("Royal Flush No Deuces") takes two smaller lines rather than lose a word.
-    name->resizeTextForBestFit = true;
-    name->resizeTextMaxSize = 12;
-    name->resizeTextMinSize = kGuideNameMinSize;
-    name->raycastTarget = false;
     guides->HandGuides.emplace_back(guide);
   }
+  column.Finish();
   holder->SetActive(true);
 }
 

@@ -78,11 +78,15 @@ void BuildBetButtonRow(Engine::GameObject* bar, BettingSystemInterfaceBehaviour&
     const char* sprite = look.sprite != nullptr ? look.sprite : Sprite(control);
     if (IsCounter(control)) {
       Engine::Button* button = Engine::UI::NewButton(bar, ObjectName(control), sprite, "", place);
-      // A narrower counter (four to a row) shrinks its caption rather than cutting "BET PER LINE" to two lines.
+      // A narrower counter (four to a row) sets its caption condensed and shrinks it, to no less than 15 points
+      // (the least a 1024 x 768 screen reads), rather than cutting "BET PER LINE" to two lines.
       Engine::UI::TextStyle caption = Shadowed(16);
       caption.bestFit = true;
-      Engine::UI::NewText(button->gameObject(), "Caption", BetCaption(control), At(Anchor::StretchTop, 0, -6, 0, 24), caption)
-          ->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+      Engine::Text* captionText =
+          Engine::UI::NewText(button->gameObject(), "Caption", BetCaption(control), At(Anchor::StretchTop, 0, -6, 0, 24), caption);
+      captionText->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+      captionText->font = "DejaVuSansCondensed";
+      captionText->resizeTextMinSize = 15;
       Engine::Text* count = Engine::UI::NewText(button->gameObject(), "Count", "", At(Anchor::StretchBottom, 0, 6, 0, 38),
                                                 Shadowed(30));
       panel.TakeControl(control, button, count);

@@ -1,6 +1,7 @@
 #include "poker/games/table/PaysPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -22,22 +23,57 @@ void PaysPanel::Listen(bool add) {
                                 }});
 }
 
+// A name too wide for its line at the rows' size takes a second line and its row grows by one line: a name never
+// shrinks below the size of the other rows. A row that needed two lines keeps them while the size settles, so
+// the passes end.
 void PaysPanel::SpreadRows(size_t used) {
   if (rowsHeight <= 0 || used == 0) return;
-  const float height = std::min(tallestRow, rowsHeight / static_cast<float>(used));
-  const int font = std::min(tallestFont, static_cast<int>(height) - 2);
-  const auto place = [&](Engine::Text* text, size_t row) {
+  std::vector<int> lines(names.size(), 1);
+  float height = 0;
+  int font = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    int total = 0;
+    for (size_t row = 0; row < used; ++row) total += lines[row];
+    height = std::min(tallestRow, rowsHeight / static_cast<float>(total));
+    font = std::min(tallestFont, static_cast<int>(std::lround(height * kFontOfLine)));
+    bool grew = false;
+    for (size_t row = 0; row < used; ++row) {
+      if (lines[row] == 2 || !TooWideForOneLine(names[row].Get(), font)) continue;
+      lines[row] = 2;
+      grew = true;
+    }
+    if (!grew) break;
+  }
+  float top = rowsTop;
+  const auto place = [&](Engine::Text* text, float rowHeight) {
     if (text == nullptr) return;
     auto& rect = Engine::RectTransform::On(*text->gameObject());
-    rect.SetAnchoredPosition({rect.anchoredPosition().x, rowsTop - height * static_cast<float>(row)});
-    rect.sizeDelta.y = height;
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, top});
+    rect.sizeDelta.y = rowHeight;
     text->fontSize = font;
-    if (text->resizeTextForBestFit) text->resizeTextMaxSize = font;
+    text->resizeTextForBestFit = false;
+    // A line's advance is a little taller than its row at kFontOfLine; the capitals keep well inside the row.
+    text->verticalOverflow = Engine::VerticalWrapMode::Overflow;
   };
   for (size_t row = 0; row < names.size(); ++row) {
-    place(names[row].Get(), row);
-    for (const auto& cell : pays[row]) place(cell.Get(), row);
+    const float rowHeight = height * static_cast<float>(lines[row]);
+    place(names[row].Get(), rowHeight);
+    if (Engine::Text* name = names[row].Get()) name->lineSpacing = lines[row] == 2 ? kTwoLineSpacing : 1;
+    for (const auto& cell : pays[row]) place(cell.Get(), rowHeight);
+    top -= rowHeight;
   }
+}
+
+bool PaysPanel::TooWideForOneLine(Engine::Text* name, int font) {
+  if (name == nullptr || name->text.empty()) return false;
+  const int size = name->fontSize;
+  const Engine::HorizontalWrapMode wrap = name->horizontalOverflow;
+  name->fontSize = font;
+  name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  const bool tooWide = name->preferredWidth() > Engine::RectTransform::On(*name->gameObject()).sizeDelta.x;
+  name->fontSize = size;
+  name->horizontalOverflow = wrap;
+  return tooWide;
 }
 
 void PaysPanel::FillColumn(int column, int stake) {
@@ -57,9 +93,9 @@ void PaysPanel::ShowPaytable(Paytable* paytable) {
   if (paytable == nullptr) return;
   shown_ = paytable;
   const std::vector<PaytableValue>& rows = paytable->GetValues(Paytable::PaytableType::Standard);
-  SpreadRows(std::min(rows.size(), names.size()));
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i]) names[i]->text = i < rows.size() ? std::string(EvalManagerBehaviour::GetHandName(rows[i].eval, paytable)) : "";
+  SpreadRows(std::min(rows.size(), names.size()));
   for (int coins = 1; coins < kColumns; ++coins) FillColumn(coins, coins);
   FillColumn(kColumns, lastStake_);
   // A table without a known return (the mini hands' own) shows its name alone, not an empty "  %".

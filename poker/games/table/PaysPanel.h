@@ -28,9 +28,12 @@ class PaysPanel : public Engine::Behaviour {
   Engine::Color litColor = Engine::Color::FromBytes(255, 215, 90);
   Engine::Color rowColor = Engine::Color::FromBytes(244, 238, 222);
   // The rows' band: its top (from the panel's top, down negative), its height and the tallest row and font. A
-  // paytable spreads its rows over the band, so a short table in a panel made for a long one is not packed small.
+  // paytable spreads its rows over the band, so a short table in a panel made for a long one is not packed small;
+  // a name too wide for the name column wraps onto a second line of its row (names wrap: set them so).
   float rowsTop = 0, rowsHeight = 0, tallestRow = 26;
   int tallestFont = 15;
+  static constexpr float kFontOfLine = 0.96f;      // the rows' type size to their line height (15 in 15.6)
+  static constexpr float kTwoLineSpacing = 0.92f;  // a two-line name's lines, so both stand in two rows' height
 
   void ShowPaytable(Paytable* paytable);
   // Lights the bet's column (the last for a bet past it) and fills the last column at the bet.
@@ -44,6 +47,7 @@ class PaysPanel : public Engine::Behaviour {
  private:
   void Listen(bool add);
   void SpreadRows(size_t used);
+  static bool TooWideForOneLine(Engine::Text* name, int font);
   void FillColumn(int column, int stake);
 
   Engine::Ref<Paytable> shown_;

@@ -40,8 +40,6 @@ using Engine::UI::At;
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kBar = Color(0, 0, 0, 0.45f);
 constexpr Color kBannerColor = Color(0.05f, 0.08f, 0.16f, 0.88f);
-// The least size of a copy's banner and bet chip texts: read at 1024 x 768, where the table is drawn at 0.8.
-constexpr int kLeastCopyTextSize = 15;
 constexpr Color kHeldColor = Color::FromBytes(255, 215, 90);
 constexpr Color kHeldText = Color::FromBytes(70, 40, 0);
 constexpr float kTopBar = 56;
@@ -63,6 +61,11 @@ constexpr float kCardGap = 1.08f;  // card step over card width
 // A line table: the gap between a group's rows and the column of its lines' bets left of the middle row.
 constexpr float kLineRowGap = 22;
 constexpr float kLineBetsWidth = 34;
+// The least type a player reads on a 1024 x 768 screen (the canvas drawn at 0.8: capitals of 8.75 px), and the
+// copies' banner and chip that hold it.
+constexpr int kLeastType = 15;
+constexpr float kLeastCopyBanner = 22, kLeastChip = 20;
+constexpr float kCopyHeldStrip = 6;
 
 // Hand 0 at the bottom; the copies in a grid above it, hand 1 at the bottom left of the grid.
 HandPlace PlaceOf(int hand, int hands) {
@@ -127,8 +130,9 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
     const float y = 1.5f * height - rowHeight * (static_cast<float>(l) + 0.5f);
     Engine::Text* bet = Engine::UI::NewText(&middle, "LineBet" + std::to_string(l), "0",
                                             At(-2.5f * step - kLineBetsWidth / 2 - 6, y, kLineBetsWidth, rowHeight),
-                                            Style(std::max(11, static_cast<int>(rowHeight * 0.5f)), kCream));
+                                            Style(std::max(kLeastType, static_cast<int>(rowHeight * 0.5f)), kCream));
     bet->raycastTarget = false;
+    bet->verticalOverflow = Engine::VerticalWrapMode::Overflow;  // a line's advance may pass a packed line's row
     view.BetLabels.emplace_back(bet);
   }
 }
@@ -176,25 +180,33 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   if (group != nullptr && (!lines || main)) LineGroupParts(hands, *object, *group, index, height, step);
   // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
   const bool marksAbove = main && !lines;
-  const float heldSize = main ? 22.0f : std::max(11.0f, height * 0.16f);
+  constexpr float heldSize = 22;  // hand 0's tag
   // Cards too small for a mark show their hold by staying face up; the rows of a line group are never held.
   const bool marks = lines ? main : (main || height >= 40);
   for (int slot = 0; marks && slot < 5; ++slot) {
     const float x = (static_cast<float>(slot) - 2) * step;
-    // On hand 0 the mark sits above the card; on the small copies it lies over the card's top edge.
-    const float y = marksAbove ? height / 2 + 18 : height / 2 - heldSize * 0.6f;
+    // Hand 0's mark is a HELD tag above the card (or over its top edge on a middle row). A copy's card is too
+    // small for the word at a size a player reads: its mark is a gold strip just above the card, in the gap
+    // between the rows, so the card's corner index stays in view.
+    const bool tag = main;
+    const float y = !tag ? height / 2 + kCopyHeldStrip / 2 + 1 : marksAbove ? height / 2 + 18 : height / 2 - heldSize * 0.6f;
     Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill",
-                                               At(x, y, std::min(width * 0.9f, main ? 100.0f : 64.0f), heldSize + 8),
+                                               At(x, y, tag ? std::min(width * 0.9f, 100.0f) : width * 0.7f, tag ? heldSize + 8 : kCopyHeldStrip),
                                                kHeldColor);
     held->raycastTarget = false;
-    Engine::UI::NewText(held->gameObject(), "Label", "HELD", Engine::UI::Fill(),
-                        Style(static_cast<int>(heldSize * 0.8f), kHeldText))->raycastTarget = false;
+    if (tag) {
+      // Dark ink on the gold tag needs no shadow: a shadow doubled the word.
+      Engine::UI::TextStyle label = Style(static_cast<int>(heldSize * 0.8f), kHeldText);
+      label.shadow = false;
+      Engine::UI::NewText(held->gameObject(), "Label", "HELD", Engine::UI::Fill(), label)->raycastTarget = false;
+    }
     view->heldIndicators.emplace_back(held->gameObject());
   }
 
   if (standard == nullptr && split == nullptr) return hand;
   // The result banner: below hand 0, over the lower part of a copy.
-  const float bannerHeight = main ? 40.0f : std::max(20.0f, height * 0.3f);
+  // A copy's banner keeps room for 15-point type (the least a 1024 x 768 screen reads).
+  const float bannerHeight = main ? 40.0f : std::max(kLeastCopyBanner, height * 0.3f);
   const float bannerY = main                   ? -height / 2 - 26
                         : design.copyBannerBelow ? -height / 2 - bannerHeight / 2 - 2
                                                  : -height / 2 + bannerHeight / 2 + 2;
@@ -203,8 +215,7 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   banner->image()->color = kBannerColor;
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = kBannerColor;
-  // Small copies stay readable.
-  const int nameSize = std::max(kLeastCopyTextSize, static_cast<int>(bannerHeight * 0.55f));
+  const int nameSize = std::max(kLeastType, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
   // The hand's name and its win shrink on their lines on a small hand rather than lose their ends.
   view->handIndicatorLabel = Engine::UI::ShrinkToOneLine(
       Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
@@ -216,11 +227,11 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
 
   if (!withChip) return hand;
   // The bet on this hand, in a chip at its left.
-  const float chip = main ? 44.0f : std::max(20.0f, height * 0.3f);
+  const float chip = main ? 44.0f : std::max(kLeastChip, height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
                                                 At(-2.5f * step - chip * 0.7f, 0, chip, chip));
   betChip->raycastTarget = false;
-  const Engine::UI::TextStyle chipText = Style(std::max(kLeastCopyTextSize, static_cast<int>(chip * 0.45f)));
+  const Engine::UI::TextStyle chipText = Style(std::max(kLeastType, static_cast<int>(chip * 0.45f)));
   if (standard != nullptr) {
     standard->betIndicator = betChip;
     standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
@@ -275,7 +286,8 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
   pays->heading = Engine::UI::NewText(p, "Heading", "", At(Anchor::StretchTop, 0, -8, 0, 30), Style(20, design.accent));
   pays->rowsTop = -46;
   pays->rowsHeight = 26.0f * 9;
-  const float nameWidth = 128;
+  // The names take what five columns of "2,000" at 15 points leave ("4 Aces W/Any 2,3,4" on one line).
+  const float nameWidth = 156;
   const float columnWidth = (kPaysWidth - 24 - nameWidth) / PaysPanel::kColumns;
   for (int column = 0; column < PaysPanel::kColumns; ++column) {
     const float x = 12 + nameWidth + columnWidth * (static_cast<float>(column) + 0.5f);
@@ -288,10 +300,10 @@ float BuildPays(GameObject* canvas, const TableDesign& design) {
   }
   for (size_t row = 0; row < rowCount; ++row) {
     const float y = -46 - rowHeight * static_cast<float>(row);
-    // A long name ("4 Aces W/Any 2,3,4") shrinks on its line rather than lose its end.
-    pays->names.emplace_back(Engine::UI::ShrinkToOneLine(
+    // A long name ("4 2S, 3S, 4S W/Ace,2,3,4") takes two lines of its row (the panel grows the row).
+    pays->names.emplace_back(
         Engine::UI::NewText(p, "Name" + std::to_string(row), "", At(Anchor::TopLeft, 12, y, nameWidth, rowHeight),
-                            Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft))));
+                            Style(rowFont, kCream, Engine::FontStyle::Normal, Engine::TextAnchor::MiddleLeft)));
     std::array<Engine::Ref<Engine::Text>, PaysPanel::kColumns> cells;
     for (int column = 0; column < PaysPanel::kColumns; ++column) {
       cells[static_cast<size_t>(column)] =

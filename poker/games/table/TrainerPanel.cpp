@@ -40,12 +40,12 @@ constexpr float kLampSize = 32;
 constexpr float kTouchIconSize = 18;
 constexpr float kCardsLeft = 70;
 constexpr float kCardTop = -34;
-constexpr float kMiniWidth = 44;
+constexpr float kMiniWidth = 42;
 constexpr float kMiniHeight = 62;
-constexpr float kMiniStep = 49;
-constexpr float kStatsLeft = 324;
-// The least size of the panel's words: read where the table is drawn at 0.8 (a 1024 x 768 screen).
-constexpr int kLeastTextSize = 15;
+constexpr float kMiniStep = 46;
+// The statistics column and the foot's buttons hold 15-point type (the least a 1024 x 768 screen reads).
+constexpr float kStatsLeft = 304, kStatsWidth = 136;
+constexpr int kType = 15;
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kHousing = Color(0.04f, 0.05f, 0.08f, 0.92f);
 constexpr Color kStatsBack = Color(0.07f, 0.12f, 0.10f, 1);
@@ -111,12 +111,9 @@ void Lamps(GameObject* content, StopLightInterfaceBehaviour& panel, Common::Stop
 }
 
 Engine::Text* StatLine(GameObject* parent, const char* name, float y, const char* caption) {
-  // Regular, not bold: at the least size the longest caption still leaves the figure its room.
-  Engine::UI::TextStyle captionStyle = Style(kLeastTextSize, kCream);
-  captionStyle.style = Engine::FontStyle::Normal;
-  Engine::UI::NewText(parent, std::string(name) + "Caption", caption, At(Anchor::TopLeft, 4, y, 76, 22), captionStyle);
-  return Engine::UI::NewText(parent, name, "0", At(Anchor::TopLeft, 64, y, 46, 22),
-                             Style(15, Color::white(), Engine::TextAnchor::MiddleRight));
+  Engine::UI::NewText(parent, std::string(name) + "Caption", caption, At(Anchor::TopLeft, 4, y, 80, 22), Style(kType, kCream));
+  return Engine::UI::NewText(parent, name, "0", At(Anchor::TopLeft, 84, y, 46, 22),
+                             Style(kType, Color::white(), Engine::TextAnchor::MiddleRight));
 }
 
 // The phone's panel is a mini-window: its heading bar collapses and expands the body (clipped by the panel)
@@ -186,7 +183,7 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
     panel->miniBacks.emplace_back(back);
   }
   // Where the training window's statistics lie over them, line for line, so none of them peeks out.
-  GameObject* lightStats = Engine::UI::NewRect(enabled, "Stats", At(Anchor::TopLeft, kStatsLeft - 4, -26, 116, 140))->gameObject();
+  GameObject* lightStats = Engine::UI::NewRect(enabled, "Stats", At(Anchor::TopLeft, kStatsLeft - 4, -26, kStatsWidth, 140))->gameObject();
   panel->totalHandsLabel = StatLine(lightStats, "Played", -4, "PLAYED");
   panel->playedCorrectlyLabel = StatLine(lightStats, "Correct", -28, "CORRECT");
   panel->percentCorrectLabel = StatLine(lightStats, "Percent", -52, "SCORE");
@@ -227,14 +224,14 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
     bestHold->cards.emplace_back(card);
   }
   training->bestHold = bestHold;
-  Engine::Image* statsBack = Engine::UI::NewImage(window, "Stats", "ui_round", At(Anchor::TopLeft, kStatsLeft - 4, -26, 116, 140),
+  Engine::Image* statsBack = Engine::UI::NewImage(window, "Stats", "ui_round", At(Anchor::TopLeft, kStatsLeft - 4, -26, kStatsWidth, 140),
                                                   kStatsBack);
   auto* stats = statsBack->gameObject()->AddComponent<Training::TrainingStatsController>();
   stats->handsPlayedTxt = StatLine(statsBack->gameObject(), "Played", -4, "PLAYED");
   stats->handsCorrectTxt = StatLine(statsBack->gameObject(), "Correct", -28, "CORRECT");
   stats->percentageCorrectTxt = StatLine(statsBack->gameObject(), "Percent", -52, "SCORE");
   stats->resetBtn = Engine::UI::NewButton(statsBack->gameObject(), "Reset", "ui_button_gray", "RESET",
-                                          At(Anchor::TopLeft, 8, -84, 100, 28), {}, {.size = kLeastTextSize, .style = Engine::FontStyle::Bold});
+                                          At(Anchor::TopLeft, 8, -84, 120, 28), {}, {.size = kType, .style = Engine::FontStyle::Bold});
   training->stats = stats;
   Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", NagPlace(),
                                              Style(20, accent, Engine::TextAnchor::MiddleCenter));
@@ -245,13 +242,19 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   training->stoplightUnavailableNag = panel->disabledStoplightText.Get()->gameObject();
 
   // The switch and the exit button along the foot of the panel (the frame's finish-hand notice stands under it).
-  const Engine::UI::TextStyle small{.size = 13, .style = Engine::FontStyle::Bold, .shadow = true};
+  // Their labels are set condensed: "Disable Stoplight Feature" and "EXIT TRAINING" fit their buttons at 15.
+  const Engine::UI::TextStyle foot{.size = kType, .style = Engine::FontStyle::Bold, .shadow = true};
   Engine::Button* toggle = Engine::UI::NewButton(p, "Switch", "ui_button_blue", StopLightInterfaceBehaviour::kDisableLabel,
-                                                 At(Anchor::TopLeft, 70, -140, 236, 28), {}, small);
+                                                 At(Anchor::TopLeft, 64, -140, 232, 28), {}, foot);
   panel->enableStoplightButton = toggle;
   panel->enabledStoplightButtonText = Engine::UI::LabelOf(*toggle);
   panel->exitTrainingModeButton = Engine::UI::NewButton(p, "Exit", "ui_button_red", "EXIT TRAINING",
-                                                        At(Anchor::TopLeft, kStatsLeft, -140, 108, 28), {}, small);
+                                                        At(Anchor::TopLeft, kStatsLeft - 4, -140, kStatsWidth, 28), {}, foot);
+  for (Engine::Button* button : {toggle, panel->exitTrainingModeButton.Get()}) {
+    Engine::Text* label = Engine::UI::LabelOf(*button);
+    label->font = "DejaVuSansCondensed";
+    label->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+  }
 
   if (phone != nullptr) PhoneWindow(canvas, p, body, *phone, accent);
 

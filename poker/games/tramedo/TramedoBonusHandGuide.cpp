@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Shadow.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 
@@ -14,6 +15,10 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
   if (Engine::Text* t = label.Get()) t->text = text;
 }
 int At(const std::vector<int>& values, size_t i) { return i < values.size() ? values[i] : 0; }
+// White figures on the red sprite read with a shadow under them; black ones on the cream need none.
+void ShadowLabel(Engine::Text& label, bool on) {
+  for (Engine::Shadow* shadow : label.gameObject()->GetComponents<Engine::Shadow>()) shadow->SetEnabled(on);
+}
 }  // namespace
 
 void TramedoBonusHandGuide::Awake() {
@@ -26,7 +31,10 @@ void TramedoBonusHandGuide::SetBonusSprite() {
   Engine::Image* image = equalBGImage.Get();
   if (image == nullptr || !(image->sprite == originalSprite)) return;
   image->sprite = bonusSprite;
-  if (Engine::Text* label = equalLabel.Get()) label->color = Engine::Color{1, 1, 1, 1};
+  if (Engine::Text* label = equalLabel.Get()) {
+    label->color = Engine::Color{1, 1, 1, 1};
+    ShadowLabel(*label, true);
+  }
   if (Engine::Image* side = bonusSideGraphic.Get()) side->gameObject()->SetActive(true);
 }
 
@@ -34,7 +42,10 @@ void TramedoBonusHandGuide::SetNormalSprite() {
   Engine::Image* image = equalBGImage.Get();
   if (image == nullptr || image->sprite == originalSprite) return;
   image->sprite = originalSprite;
-  if (Engine::Text* label = equalLabel.Get()) label->color = Engine::Color{0, 0, 0, 1};
+  if (Engine::Text* label = equalLabel.Get()) {
+    label->color = Engine::Color{0, 0, 0, 1};
+    ShadowLabel(*label, false);
+  }
   if (Engine::Image* side = bonusSideGraphic.Get()) side->gameObject()->SetActive(false);
 }
 

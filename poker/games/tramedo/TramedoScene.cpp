@@ -15,6 +15,7 @@
 #include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/core/cards/Card.h"
@@ -24,6 +25,7 @@
 #include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/views/HandGuides.h"
 #include "poker/games/superglendor/BonusCoinKinds.h"
+#include "poker/games/table/GuideColumn.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/tramedo/BonusDeck.h"
 #include "poker/games/tramedo/BonusMode.h"
@@ -66,9 +68,7 @@ constexpr float kDigitWidth = 30, kDigitHeight = 40;       // digits are shown t
 constexpr Color kDigitColor = Color::FromBytes(255, 150, 30);
 // The hand guides: a column right of the copies (the frame's column and the trainer keep the left), one row per
 // pay category; at the full bet a row takes the bonus look, its pay on red with a star at its side.
-constexpr float kGuidesX = 557, kGuidesTop = 292, kGuideWidth = 150, kGuideHeight = 22, kGuideGap = 2;
 constexpr Color kGuideBack = Color::FromBytes(244, 238, 222);
-constexpr int kGuideNameMinSize = 7;
 constexpr int kAmounts[] = {200, 205, 235, 245, 260, 280, 290, 300, 360, 400, 500, 4000};
 
 constexpr const char* kPicksPage =
@@ -298,34 +298,26 @@ void AddGuides(const Table::TableParts& parts, GameFamily family) {
   holder->SetActive(false);  // woken whole once its rows are set
   auto* guides = holder->AddComponent<HandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
+  Table::GuideColumn column;
   for (size_t j = 0; j < rows->size(); ++j) {
-    const float y = kGuidesTop - static_cast<float>(j) * (kGuideHeight + kGuideGap);
-    GameObject* row = Engine::UI::NewRect(holder, "Guide" + std::to_string(j), At(kGuidesX, y, kGuideWidth, kGuideHeight))->gameObject();
+    const HandResultType hand = (*rows)[j].eval;
+    GameObject* row = column.AddRow(holder, "Guide" + std::to_string(j), std::string(EvalManagerBehaviour::GetHandName(hand)));
     auto* guide = row->AddComponent<TramedoBonusHandGuide>();
-    guide->Hand = (*rows)[j].eval;
-    Engine::Text* name = Engine::UI::NewText(row, "Name", std::string(EvalManagerBehaviour::GetHandName(guide->Hand)),
-                                             At(Engine::UI::Anchor::Left, 2, 0, 82, kGuideHeight),
-                                             {.size = 12, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .shadow = true});
-    // A long name ("Royal Flush No Deuces") takes two smaller lines rather than lose a word.
-    name->resizeTextForBestFit = true;
-    name->resizeTextMaxSize = 12;
-    name->resizeTextMinSize = kGuideNameMinSize;
-    name->raycastTarget = false;
-    Engine::Image* equal = Engine::UI::NewImage(row, "Equal", "ui_round", At(Engine::UI::Anchor::Right, -18, 0, 44, kGuideHeight - 2), kGuideBack);
-    equal->raycastTarget = false;
-    Engine::Text* pay = Engine::UI::NewText(equal->gameObject(), "Pay", "", Engine::UI::Fill(1),
-                                            {.size = 13, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
-    pay->resizeTextForBestFit = true;
-    pay->resizeTextMaxSize = 13;
-    pay->raycastTarget = false;
-    Engine::Image* star = Engine::UI::NewImage(row, "Bonus", "ui_star", At(Engine::UI::Anchor::Right, -2, 0, 14, 14), kGold);
+    guide->Hand = hand;
+    // Its figures turn white on the red of the bonus look, with the shadow that look switches on.
+    Engine::Text* pay = column.AddPay(row, "Equal", kGuideBack, Color(0, 0, 0, 1), true);
+    for (Engine::Shadow* shadow : pay->gameObject()->GetComponents<Engine::Shadow>()) shadow->SetEnabled(false);
+    GameObject* equal = pay->gameObject()->parent();
+    // The bonus star marks the pay's box at its top right corner, clear of the figures.
+    Engine::Image* star = Engine::UI::NewImage(equal, "Bonus", "ui_star", At(Engine::UI::Anchor::TopRight, 5, 5, 12, 12), kGold);
     star->raycastTarget = false;
-    guide->equalBG = equal->gameObject();
+    guide->equalBG = equal;
     guide->equalLabel = pay;
     guide->bonusSprite = Engine::Sprite::Named("ui_button_red");
     guide->bonusSideGraphic = star;
     guides->HandGuides.emplace_back(guide);
   }
+  column.Finish();
   holder->SetActive(true);
 }
 

@@ -207,11 +207,17 @@ Engine::Prefab NextHandLabel(float cardHeight) {
 }
 
 // The logo: lit and breathing while the bonus bet is on, dim with the way to switch it on while it is off.
+constexpr float kLogoLeft = 280;  // the logo's pill in the top bar, from its left edge
+
 GameObject* Logo(GameObject* top, const char* name, const char* text, bool active) {
   Engine::Image* pill = Engine::UI::NewImage(top, name, active ? "ui_button_gold" : "ui_button_gray",
-                                             At(Anchor::Left, 296, 0, 144, 44));
+                                             At(Anchor::Left, kLogoLeft, 0, 160, 44));
   pill->raycastTarget = false;
-  Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(13))->raycastTarget = false;
+  // Two condensed lines of 15 points ("FOR MULTIPLIERS"), the least a 1024 x 768 screen reads, in the pill; the
+  // lit logo pulses down to 0.95, so it takes 16.
+  Engine::Text* words = Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(active ? 16 : 15));
+  words->raycastTarget = false;
+  words->font = "DejaVuSansCondensed";
   auto controller = std::make_shared<Engine::AnimatorController>();
   Engine::AnimatorState& state = controller->AddState(active ? "LogoActive" : "LogoInactive", 1.2f, true);
   if (active) {
@@ -260,6 +266,11 @@ void AddLogos(VornicEventListener& listener, const TableParts& parts, const char
   if (top == nullptr) return;
   listener.activeLogo = Logo(top, "LogoActive", activeText, true);
   listener.inactiveLogo = Logo(top, "LogoInactive", inactiveText, false);
+  // The title keeps left of the logo (its best fit shrinks a long one): it ran under the logo's pill.
+  if (GameObject* title = top->Find("Title")) {
+    Engine::RectTransform& rect = Engine::RectTransform::On(*title);
+    rect.sizeDelta.x = kLogoLeft - rect.anchoredPosition().x - 8;
+  }
 }
 
 // ---- the pays window's section ---------------------------------------------------------------------------------

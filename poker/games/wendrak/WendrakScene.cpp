@@ -106,7 +106,7 @@ void AddBonusRows(const TableParts& parts) {
     row->highlight = mark;
     manager->bonusCats.emplace_back(row);
     row->evalName = Engine::UI::NewText(back->gameObject(), "Name", names[i], At(0, 11, kRowWidth - 8, 20),
-                                        {.size = 13, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
+                                        {.size = 15, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
     row->valueText = Engine::UI::NewText(back->gameObject(), "Value", "Bet Up", At(0, -10, kRowWidth - 8, 22),
                                          {.size = 17, .color = Color(0, 0, 0, 1), .style = Engine::FontStyle::Bold});
     back->gameObject()->SetActive(i < 4);

@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/core/dealing/DummyHand.h"
@@ -223,6 +225,17 @@ float MarkerY(const ReelTableDesign& design, int line, size_t column, const Grid
   return LineY(shape, static_cast<int>(column), g.rowStep) + g.cardHeight / 2 - band * (static_cast<float>(before) + 0.5f);
 }
 
+// A marker's number or bet: in the ink that reads on the line's colour (a near black on the light ones, white on
+// the dark blue and red ones); dark ink takes no shadow. Its size follows the marker's, which it must keep to.
+int MarkerType(float size) { return std::max(10, static_cast<int>(size * 0.55f)); }
+void MarkerWords(Engine::Text* words, Color line) {
+  words->raycastTarget = false;
+  words->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+  words->color = Engine::ReadableInk(line);
+  const bool dark = words->color == Engine::kDarkInk;
+  for (Engine::Shadow* shadow : words->gameObject()->GetComponents<Engine::Shadow>()) shadow->SetEnabled(!dark);
+}
+
 void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridGeometry& g, YorrelHandInterfaceBehaviour& view) {
   const float edge = 2.5f * g.step + kEdgeColumn / 2 + 6;
   const float band = design.markersAtLineEnds ? g.cardHeight / 3 : 3 * g.cardHeight / static_cast<float>(std::max(design.lines, 1));
@@ -237,11 +250,9 @@ void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridG
       auto* flash = marker->gameObject()->AddComponent<YorrelDeluxeBetIndicatorFlash>();
       flash->flashSprite = "ui_white";
       (side == 0 ? view.DiamondLeft : view.DiamondRight).emplace_back(marker);
-      if (side == 1) {
-        Engine::UI::NewText(marker->gameObject(), "Number", std::to_string(l + 1), Engine::UI::Fill(),
-                            Style(static_cast<int>(size * 0.55f), Color::FromBytes(20, 20, 30)))
-            ->raycastTarget = false;
-      }
+      if (side == 1) MarkerWords(Engine::UI::NewText(marker->gameObject(), "Number", std::to_string(l + 1), Engine::UI::Fill(),
+                                                     Style(MarkerType(size), Color::white())),
+                                 color);
     }
     // The bet label of the line stands over its left marker.
     if (Engine::Text* label = l < static_cast<int>(view.BetLabels.size()) ? view.BetLabels[static_cast<size_t>(l)].Get() : nullptr) {
@@ -249,8 +260,8 @@ void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridG
       Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
       rect.SetAnchoredPosition({-edge, MarkerY(design, l, 0, g)});
       rect.sizeDelta = {size, size};
-      label->color = Color::FromBytes(20, 20, 30);
-      label->fontSize = std::max(10, static_cast<int>(size * 0.55f));
+      label->fontSize = MarkerType(size);
+      MarkerWords(label, color);
     }
   }
 }

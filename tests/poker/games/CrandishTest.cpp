@@ -11,6 +11,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
@@ -501,6 +502,41 @@ TEST(CrandishPaysTest, TheWindowAndTheGuidesReadHandZerosBetCappedAtTheBonusColu
     EXPECT_EQ(window->buttonBetUp->gameObject()->activeSelf(), c.up);
     EXPECT_EQ(window->buttonBetDown->gameObject()->activeSelf(), c.down);
   }
+}
+
+// The panel's rows all keep the table's size: a name too wide for its column (Triple Double Bonus's "4 2S, 3S, 4S
+// W/Ace,2,3,4") takes a second line of a row twice as tall, and none shrinks or loses a character.
+TEST(CrandishPaysTest, ThePanelsNamesKeepTheRowsSizeAndALongOneTakesASecondLine) {
+  CrandishTable table;
+  table.Use(GameFamily::F7SF2);
+  float oneLine = 0;
+  int twoLines = 0;
+  for (int row = 0;; ++row) {
+    Engine::GameObject* object = table.engine.Find(Engine::Str("Table/Pays/Name", row));
+    if (object == nullptr) break;
+    const auto* name = object->GetComponent<Engine::Text>();
+    if (name->text.empty()) continue;
+    SCOPED_TRACE(name->text);
+    const auto* pay = table.engine.Find(Engine::Str("Table/Pays/Pay", row, "_1"))->GetComponent<Engine::Text>();
+    EXPECT_FALSE(name->resizeTextForBestFit);
+    EXPECT_EQ(name->fontSize, pay->fontSize);
+    EXPECT_GE(name->fontSize, 15);
+    const Engine::LaidOutText laid = name->Layout();
+    std::string read;
+    for (const Engine::TextLine& line : laid.lines)
+      for (const Engine::GlyphRun& run : line.runs) read += run.text;
+    std::erase(read, ' ');
+    std::string whole = name->text;
+    std::erase(whole, ' ');
+    EXPECT_EQ(read, whole);
+    const float height = Engine::RectTransform::On(*object).sizeDelta.y;
+    if (laid.lines.size() == 1) oneLine = height;
+    if (laid.lines.size() == 2) {
+      ++twoLines;
+      EXPECT_NEAR(height, 2 * oneLine, 0.01f);
+    }
+  }
+  EXPECT_EQ(twoLines, 1);
 }
 
 // ---- the two roll-ups and Jam ----------------------------------------------------------------------------------

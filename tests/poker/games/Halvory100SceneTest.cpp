@@ -11,6 +11,9 @@
 #include "shell/menu/GameVariants.h"
 #include "engine/io/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/LayoutCheck.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
@@ -190,6 +193,22 @@ TEST(Halvory100Test, ColoursAndLineSizesFollowTheCategories) {
   EXPECT_EQ(Halvory100WinIndicatorController::GetWinColor(R::Nothing), Engine::Color::white());  // logged, drawn white
   EXPECT_TRUE(Halvory100WinIndicatorController::IsBigPayCat({R::FourOfAKind_234Kicker, 400, -1}));
   EXPECT_FALSE(Halvory100WinIndicatorController::IsBigPayCat({R::Flush, 6, -1}));
+}
+
+// Every category's line writes in the ink that reads on its plate: white on the dark plates, a near black on the
+// light ones (white on the green, salmon and yellow plates read at 1.5-2:1).
+TEST(Halvory100Test, EveryLinesWordsReadOnItsPlate) {
+  Game game;
+  int lines = 0;
+  for (const auto& line : Game::List().DoubleWinIndicators) {
+    if (!line) continue;
+    ++lines;
+    const Engine::Color plate = line->gameObject()->GetComponent<Engine::Image>()->color;
+    for (const Engine::Text* text : line->gameObject()->GetComponentsInChildren<Engine::Text>(true))
+      EXPECT_GE(Engine::Testing::LayoutCheck::Contrast(text->color, plate), Engine::Testing::LayoutCheck::kLeastSmallContrast)
+          << line->gameObject()->Path() << "/" << text->gameObject()->name();
+  }
+  EXPECT_GT(lines, 8);
 }
 
 // Four categories at three lines a page: the fourth opens page 2 at once, and two seconds after the last result

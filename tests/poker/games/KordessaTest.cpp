@@ -14,6 +14,8 @@
 #include "engine/testing/StoreKill.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/kordessa/KordessaDealingSystem.h"
@@ -397,6 +399,33 @@ TEST(KordessaPromptTest, TwoStartsLeaveOneBlinkRoutineWithTheSecondMode) {
   sign->StopBlinking();
   table.engine.Step(40);
   EXPECT_EQ(sign->blinkCoroutineStates, 0);
+}
+
+// The bet prompt's words blink with its cream pill (alone on the felt they read at about 2:1), and both stay off
+// once the wheel bonus is bet.
+TEST(KordessaPromptTest, TheBetPromptsWordsBlinkWithItsPillAndGoOnceTheBonusIsBet) {
+  Table table;
+  const Engine::GameObject* prompt = table.engine.Find("Table/Lane/BetMaxPrompt");
+  const auto* pill = prompt->GetComponent<Engine::Image>();
+  const auto* words = prompt->Find("Text")->GetComponent<Engine::Text>();
+  bool seenOn = false, seenOff = false;
+  for (int frame = 0; frame < 90; ++frame) {  // three seconds: on and off
+    table.engine.Step(1);
+    EXPECT_EQ(words->enabled(), pill->enabled());
+    (pill->enabled() ? seenOn : seenOff) = true;
+  }
+  EXPECT_TRUE(seenOn);
+  EXPECT_TRUE(seenOff);
+  for (int press = 0; press < 15; ++press) ASSERT_TRUE(table.engine.Click("Table/Bar/BetOne"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDraw));
+  ASSERT_TRUE(table.engine.Click("Table/Bar/Draw"));
+  ASSERT_TRUE(table.StepUntil(GameStateType::WaitingForDeal));
+  ASSERT_GT(Table::Bets().getBonusAmount(), 0);
+  for (int frame = 0; frame < 60; ++frame) {
+    table.engine.Step(1);
+    EXPECT_FALSE(pill->enabled());
+    EXPECT_FALSE(words->enabled());
+  }
 }
 
 }  // namespace

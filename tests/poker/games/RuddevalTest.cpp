@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/Str.h"
+#include "engine/testing/LayoutCheck.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/games/ruddeval/RuddevalBettingSystem.h"
 #include "poker/games/ruddeval/RuddevalBonusHandManager.h"
@@ -194,6 +197,24 @@ TEST(RuddevalGameTest, BetOneClimbsToTheBonusBetWrapsToOneCoinAndNeverDeals) {
   EXPECT_EQ(Game::Bets().GetCurrentBet(5), kMaximumBet);
   EXPECT_EQ(Game::Bets().GetCurrentBetIncludingBonus(5), kMaximumBet + kBonusBet);
   EXPECT_TRUE(Game::Bets().IsBonusBetActive(7));
+}
+
+// The bonus box's logo reads on the look that shows: gold on the dark plate, deep red on the lit gold one (gold on
+// gold read 1.2:1). The bonus bet lights the box.
+TEST(RuddevalGameTest, TheBonusBoxsLogoReadsOnThePlainAndTheLitPlate) {
+  Game game;
+  const Engine::GameObject* box = game.engine.Find("Table/BonusBox");
+  const auto* logo = box->Find("Logo")->GetComponent<Engine::Text>();
+  const Engine::Color plain = logo->color;
+  game.BetMaxWithoutDealing();
+  game.engine.Step(3);
+  ASSERT_TRUE(box->Find("Lit")->activeSelf());
+  const Engine::Color lit = box->Find("Lit")->GetComponent<Engine::Image>()->color;
+  EXPECT_GE(Engine::Testing::LayoutCheck::Contrast(logo->color, lit), Engine::Testing::LayoutCheck::kLeastContrast);
+  ASSERT_TRUE(game.engine.Click("Table/Bar/BetOne"));  // back to one coin: the plate goes plain
+  game.engine.Step(3);
+  EXPECT_FALSE(box->Find("Lit")->activeSelf());
+  EXPECT_EQ(logo->color, plain);
 }
 
 TEST(RuddevalGameTest, ABonusRoundCopiesHoldsAndStickyCardsAndPaysEveryHand) {

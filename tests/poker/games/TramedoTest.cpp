@@ -17,6 +17,7 @@
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -375,6 +376,35 @@ TEST(TramedoGuideTest, AFullBetOfSixShowsTheFiveCoinPayInTheBonusLook) {
   EXPECT_EQ(label->text, std::to_string(paytable->CalculateWinnings(R::FourOfAKind, 5, Poker::Paytable::PaytableType::Standard)));
   EXPECT_EQ(bg->GetComponent<Engine::Image>()->sprite.name, "ui_pill");
   EXPECT_EQ(label->color, (Engine::Color{1, 1, 1, 1}));
+}
+
+// The guides keep their 15 points: a long name takes a second line of a taller row, every name reads whole in its
+// row, the rows stand apart, and the longest table's (Triple Double Bonus) last row ends above the hand.
+TEST(TramedoGuideTest, NamesKeepTheirSizeAndReadWholeInRowsAboveTheHand) {
+  for (const GameType type : {GameType::Jacks, GameType::TripleDoubleBonus, GameType::Deuces}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Table table(type);
+    const float handTop = Engine::RectTransform::On(*table.engine.Find("Table/Hands/Hand0/Card4")).ScreenRect().yMax();
+    float above = 1e9f;
+    for (int row = 0;; ++row) {
+      Engine::GameObject* guide = table.engine.Find(Engine::Str("Table/Guides/Guide", row));
+      if (guide == nullptr) break;
+      const auto* name = guide->Find("Name")->GetComponent<Engine::Text>();
+      SCOPED_TRACE(name->text);
+      EXPECT_FALSE(name->resizeTextForBestFit);
+      EXPECT_EQ(name->fontSize, 15);
+      std::string read, whole = name->text;
+      for (const Engine::TextLine& line : name->Layout().lines)
+        for (const Engine::GlyphRun& run : line.runs) read += run.text;
+      std::erase(read, ' ');
+      std::erase(whole, ' ');
+      EXPECT_EQ(read, whole);
+      const Engine::Rect rect = Engine::RectTransform::On(*guide).ScreenRect();
+      EXPECT_LE(rect.yMax(), above);
+      EXPECT_GT(rect.yMin(), handTop);
+      above = rect.yMin();
+    }
+  }
 }
 
 TEST(TramedoSoundTest, EachRowHasItsWinSoundAndACategoryOutsideThePaytableIsSilent) {
