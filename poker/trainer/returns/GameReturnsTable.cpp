@@ -115,12 +115,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
     {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
     {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 6922142918814734538ull},  // Melquade_3H
-    {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 14735310105351327975ull},  // Noxabel_ROOT
-    {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 14171931551435828642ull},  // Noxabel_ROOT
-    {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 4537133863589943495ull},  // Noxabel_ROOT
-    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 17429449989503117851ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 1597930868854123797ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 15357497142742377311ull},  // Ombrisk_ROOT
+    {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 6396531495563501356ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 8338733322293604681ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 210203561220068364ull},  // Noxabel_ROOT
+    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 8887577318459202382ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 11498144147947539752ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 14489886562064113410ull},  // Ombrisk_ROOT
     {G::Ossiric, F::F0SF0, 122.95, K::Measured, 528899, 1.32, 10112430411435449026ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF1, 122.08, K::Measured, 469222, 1.45, 3688140141508904019ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF3, 120.82, K::Measured, 406053, 1.41, 3874653210384503047ull},  // Ossiric_ROOT
@@ -186,39 +186,39 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11903364955600165375ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 11751230757733578805ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 13655303047993849500ull},  // Viltaro_ROOT
-    {G::VornicBonusStreak, F::F0SF1, 96.63, K::Measured, 100000, 3.50, 2044797046673288402ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF2, 99.19, K::Measured, 100000, 2.18, 6766117999157218311ull},  // VornicBonusStreak_10H
-    {G::VornicBonusStreak, F::F0SF3, 95.47, K::Measured, 100000, 4.31, 14929674161395183562ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF4, 91.61, K::Measured, 88114, 1.38, 3443292756368858533ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF5, 92.50, K::Measured, 100000, 1.83, 1872062240327596223ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F10SF2, 93.99, K::Measured, 100000, 1.94, 16505343559372244260ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF3, 92.67, K::Measured, 100000, 1.61, 14573242628028313217ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF300, 90.42, K::Measured, 100000, 4.59, 11228508920700202283ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F10SF4, 91.60, K::Measured, 100000, 2.68, 7063604505133709570ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F1SF1, 98.28, K::Measured, 100000, 2.21, 16428625115143404816ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F1SF2, 94.84, K::Measured, 65674, 1.41, 5058396511874416799ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F2SF1, 97.60, K::Measured, 100000, 3.57, 15276452665080077941ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F2SF2, 96.46, K::Measured, 100000, 1.95, 14264814196988761502ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF3, 95.03, K::Measured, 100000, 1.72, 1428129906026936023ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF4, 87.55, K::Measured, 100000, 2.70, 7040923891393463581ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F3SF2, 97.48, K::Measured, 100000, 2.06, 11935536495372970447ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF3, 94.86, K::Measured, 100000, 2.12, 11929826744312126054ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF4, 89.49, K::Measured, 100000, 2.32, 15850024832707830900ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F3SF7, 92.90, K::Measured, 100000, 3.11, 2335008281060763623ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F4SF2, 95.77, K::Measured, 100000, 2.24, 14121752421549859902ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF3, 96.80, K::Measured, 100000, 2.45, 8309172398522555573ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF4, 90.89, K::Measured, 100000, 2.82, 13204204912560336468ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F4SF5, 91.88, K::Measured, 100000, 4.69, 4491896091515004399ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F7SF1, 99.08, K::Measured, 100000, 4.97, 12983473393192107027ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF2, 96.97, K::Measured, 100000, 4.33, 8752690744695648711ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF3, 87.40, K::Measured, 100000, 3.65, 10381806927093328541ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F7SF4, 90.86, K::Measured, 100000, 4.31, 3241211545896292632ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F9SF3, 96.26, K::Measured, 100000, 2.16, 4672948965076779502ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF300, 99.32, K::Measured, 100000, 4.44, 11797374740416233271ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF4, 93.77, K::Measured, 100000, 1.43, 9824125608551081358ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF5, 92.50, K::Measured, 100000, 1.79, 6100595722958787420ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF6, 90.08, K::Measured, 100000, 1.69, 12260012105607426315ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF7, 93.88, K::Measured, 100000, 4.07, 9529317980179875130ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 2044797046673288402ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 6766117999157218311ull},  // VornicBonusStreak_10H
+    {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 14929674161395183562ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF4, 92.83, K::Measured, 131217, 1.38, 3443292756368858533ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF5, 91.65, K::Measured, 150000, 1.48, 1872062240327596223ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F10SF2, 94.64, K::Measured, 150000, 1.78, 16505343559372244260ull},  // VornicBonusStreak_10H_DWB
+    {G::VornicBonusStreak, F::F10SF3, 92.29, K::Measured, 147166, 1.45, 14573242628028313217ull},  // VornicBonusStreak_10H_DWB
+    {G::VornicBonusStreak, F::F10SF300, 89.68, K::Measured, 150000, 2.74, 11228508920700202283ull},  // VornicBonusStreak_3H_DWB
+    {G::VornicBonusStreak, F::F10SF4, 86.23, K::Measured, 150000, 1.72, 7063604505133709570ull},  // VornicBonusStreak_3H_DWB
+    {G::VornicBonusStreak, F::F1SF1, 97.79, K::Measured, 150000, 1.46, 16428625115143404816ull},  // VornicBonusStreak_10H_BP
+    {G::VornicBonusStreak, F::F1SF2, 94.86, K::Measured, 65674, 1.40, 5058396511874416799ull},  // VornicBonusStreak_10H_BP
+    {G::VornicBonusStreak, F::F2SF1, 94.73, K::Measured, 150000, 2.57, 15276452665080077941ull},  // VornicBonusStreak_3H_BPD
+    {G::VornicBonusStreak, F::F2SF2, 96.84, K::Measured, 150000, 1.53, 14264814196988761502ull},  // VornicBonusStreak_10H_BPD
+    {G::VornicBonusStreak, F::F2SF3, 95.10, K::Measured, 150000, 1.44, 1428129906026936023ull},  // VornicBonusStreak_10H_BPD
+    {G::VornicBonusStreak, F::F2SF4, 88.24, K::Measured, 150000, 1.93, 7040923891393463581ull},  // VornicBonusStreak_3H_BPD
+    {G::VornicBonusStreak, F::F3SF2, 96.94, K::Measured, 150000, 1.60, 11935536495372970447ull},  // VornicBonusStreak_10H_DB
+    {G::VornicBonusStreak, F::F3SF3, 95.47, K::Measured, 150000, 1.75, 11929826744312126054ull},  // VornicBonusStreak_10H_DB
+    {G::VornicBonusStreak, F::F3SF4, 91.67, K::Measured, 150000, 2.88, 15850024832707830900ull},  // VornicBonusStreak_3H_DB
+    {G::VornicBonusStreak, F::F3SF7, 95.25, K::Measured, 150000, 3.10, 2335008281060763623ull},  // VornicBonusStreak_3H_DB
+    {G::VornicBonusStreak, F::F4SF2, 96.56, K::Measured, 150000, 1.72, 14121752421549859902ull},  // VornicBonusStreak_10H_DDB
+    {G::VornicBonusStreak, F::F4SF3, 96.60, K::Measured, 150000, 1.78, 8309172398522555573ull},  // VornicBonusStreak_10H_DDB
+    {G::VornicBonusStreak, F::F4SF4, 90.20, K::Measured, 150000, 2.47, 13204204912560336468ull},  // VornicBonusStreak_3H_DDB
+    {G::VornicBonusStreak, F::F4SF5, 91.35, K::Measured, 150000, 2.88, 4491896091515004399ull},  // VornicBonusStreak_3H_DDB
+    {G::VornicBonusStreak, F::F7SF1, 98.54, K::Measured, 150000, 3.57, 12983473393192107027ull},  // VornicBonusStreak_10H_TDB
+    {G::VornicBonusStreak, F::F7SF2, 97.87, K::Measured, 150000, 3.61, 8752690744695648711ull},  // VornicBonusStreak_10H_TDB
+    {G::VornicBonusStreak, F::F7SF3, 88.33, K::Measured, 150000, 3.67, 10381806927093328541ull},  // VornicBonusStreak_3H_TDB
+    {G::VornicBonusStreak, F::F7SF4, 95.40, K::Measured, 150000, 4.60, 3241211545896292632ull},  // VornicBonusStreak_3H_TDB
+    {G::VornicBonusStreak, F::F9SF3, 94.94, K::Measured, 150000, 1.42, 4672948965076779502ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF300, 94.49, K::Measured, 150000, 2.68, 11797374740416233271ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F9SF4, 94.03, K::Measured, 150000, 1.48, 9824125608551081358ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF5, 92.19, K::Measured, 93384, 1.49, 6100595722958787420ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF6, 92.09, K::Measured, 150000, 2.13, 12260012105607426315ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F9SF7, 92.68, K::Measured, 150000, 4.55, 9529317980179875130ull},  // VornicBonusStreak_3H_DW
     {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 13319144060764321318ull},  // VornicGold_3H
     {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 11503886121134491660ull},  // VornicGold_3H
     {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 3927526778122784745ull},  // VornicGold_3H
