@@ -9,6 +9,7 @@
 #include "app/SceneRegistry.h"
 #include "backend/LoginResponse.h"
 #include "backend/Persistence.h"
+#include "tests/support/StoredPlayer.h"
 #include "backend/UserDetailsResponse.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -176,21 +177,9 @@ void LayoutWorld::OpenScene(const std::string& scene) {
 bool LayoutWorld::StartHub(bool signedIn) {
   if (signedIn) {
     // A signed-in player as the stored records say, offline: the hub offers every game.
-    using namespace Common::Core::API;
     // The stored records are sealed under the app's own settings, as the start-up opens them.
     if (const auto cipher = Common::Core::AppSettingsFile::LoadOrCreate()) Engine::EncryptedPrefs::Init(cipher->password, cipher->salt);
-    LoginResponse login;
-    login.success = true;
-    login.qvid = 7;
-    login.token = "layout";
-    Persistence::SetLogin(login);
-    UserDetailsResponse user;
-    user.success = true;
-    user.qvid = 7;
-    user.accountLevel = "b";
-    user.formattedName = "Ann";
-    user.emailConfirmed = 1;
-    Persistence::SetUserDetails(user);
+    Common::Core::API::Testing::StorePlayer({.token = "layout"});
   }
   Engine::SceneManager::LoadScene(SceneRegistry::kStartupScene);
   const bool up = engine.StepUntil([] { return Common::Mother::Rewrite::GameLoader::Instance() != nullptr; }, 60 * 20);

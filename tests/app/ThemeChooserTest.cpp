@@ -35,6 +35,7 @@
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/ThemeInterface.h"
 #include "hub/universal/Mother.h"
+#include "tests/support/StoredPlayer.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/support/FakeBackend.h"
 
@@ -65,20 +66,7 @@ class ThemeChooserTest : public ::testing::Test {
     const auto cipher = Common::Core::AppSettingsFile::LoadOrCreate();
     ASSERT_TRUE(cipher);
     ASSERT_TRUE(Engine::EncryptedPrefs::Init(cipher->password, cipher->salt));
-    using namespace Common::Core::API;
-    LoginResponse login;
-    login.success = true;
-    login.qvid = 7;
-    login.token = "tok-1";
-    login.loginStamp = 99;
-    Persistence::SetLogin(login);
-    UserDetailsResponse user;
-    user.success = true;
-    user.qvid = 7;
-    user.accountLevel = "b";
-    user.formattedName = "Ann";
-    user.emailConfirmed = 1;
-    Persistence::SetUserDetails(user);
+    Common::Core::API::Testing::StorePlayer();
     Engine::Prefs::Save();
   }
 

@@ -29,6 +29,7 @@
 #include "shell/InGameUIScene.h"
 #include "shell/ShellPanelHooks.h"
 #include "shell/frame/InGameUIManager.h"
+#include "tests/support/StoredPlayer.h"
 
 namespace ShellTesting {
 
@@ -68,23 +69,11 @@ ShellWorld::~ShellWorld() {
 }
 
 void ShellWorld::SetUser(const std::string& accountLevel, bool dev) {
-  LoginResponse login;
-  login.success = true;
-  login.qvid = 7;
-  login.token = "tok-1";
-  login.loginStamp = 99;
-  Persistence::SetLogin(login);
+  Common::Core::API::Testing::StorePlayer({.accountLevel = accountLevel, .dev = dev, .emailConfirmed = 0});
   LoginRequest credentials;
   credentials.username = "ann@example.com";
   credentials.password = "pw";
   Persistence::SetLoginCredentials(credentials);
-  UserDetailsResponse user;
-  user.success = true;
-  user.qvid = 7;
-  user.accountLevel = accountLevel;
-  user.dev = dev;
-  user.formattedName = "Ann";
-  Persistence::SetUserDetails(user);
 }
 
 void ShellWorld::SetConnected(bool connected) {
