@@ -50,10 +50,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768 1280x720 1560x720 2340x1080; 10 cases: ChappowKeno_ROOT, OstrelClassicKeno_10H, OstrelClassicKeno_3H, OstrelClassicKeno_5H ..."},
     {"*", "Canvas/Draw/Balls/Machine/Label", Kind::Small,
      "1024x768 1280x720 1560x720 2340x1080; 8 cases: ChappowKeno_ROOT, OstrelClassicKeno_10H, OstrelClassicKeno_3H, OstrelClassicKeno_5H ..."},
-    {"WubbletPlusKeno_ROOT", "Canvas/Draw/Balls/Volcano/Label", Kind::Faint,
-     "1024x768 1280x720 1560x720"},
-    {"WubbletPlusKeno_ROOT", "Canvas/Draw/Balls/Volcano/Label", Kind::Small,
-     "1024x768 1280x720 1560x720 2340x1080"},
     {"HalvoryKeno_ROOT", "Canvas/GameInfo/Container/Panel/SeePaysPage/Pay#_#", Kind::Small,
      "1024x768"},
     {"VornicKeno_ROOT", "Canvas/GameInfo/Container/Panel/SeePaysPage/Pay#_#", Kind::Small,
@@ -721,8 +717,6 @@ inline constexpr OpenFault kOpenFaults[] = {
     {"InFrame:Pimsell_ROOT", "Scaler/Table/Tallies/Deal/Line#/Top", Kind::Small,
      "2340x1080 1560x720 1024x768"},
     {"InFrame:Pimsell_ROOT", "Scaler/Table/Tallies/Draw/Line#/Amount", Kind::Small,
-     "1024x768"},
-    {"WubbletKeno_ROOT", "Canvas/Draw/Balls/Volcano/Label", Kind::Faint,
      "1024x768"},
 };
 
