@@ -140,11 +140,12 @@ void AchievementsPage(GameObject* page) {
   GameObject* item = UI::NewImage(grid, "AchievementTemplate", "ui_round", UI::At(0, 0, 432, 84), Layout::kBand)->gameObject();
   auto* row = item->AddComponent<PlayersClubAchievementItem>();
   row->icon = UI::NewImage(item, "Icon", "ui_star", UI::At(Anchor::Left, 12, 0, 60, 60), Layout::kGold);
-  row->nameLabel = Layout::Line(item, "Name", "", UI::At(Anchor::Left, 84, 16, 280, 30), 20, Layout::kCream, true,
+  // Three lines in the row's 84: the detail at the least type a 4:3 screen reads (15; at 12 it fell under it).
+  row->nameLabel = Layout::Line(item, "Name", "", UI::At(Anchor::Left, 84, 22, 280, 28), 20, Layout::kCream, true,
                                 TextAnchor::MiddleLeft);
-  row->valueLabel = Layout::Line(item, "Description", "", UI::At(Anchor::Left, 84, -12, 330, 26), 15, Layout::kMuted, true,
+  row->valueLabel = Layout::Line(item, "Description", "", UI::At(Anchor::Left, 84, 0, 330, 22), 15, Layout::kMuted, true,
                                  TextAnchor::MiddleLeft);
-  row->detailLabel = Layout::Line(item, "Detail", "", UI::At(Anchor::Left, 84, -32, 330, 20), 12, Layout::kMuted, true,
+  row->detailLabel = Layout::Line(item, "Detail", "", UI::At(Anchor::Left, 84, -22, 330, 22), 15, Layout::kMuted, true,
                                   TextAnchor::MiddleLeft);
   GameObject* counter = UI::NewImage(item, "Counter", "ui_circle", UI::At(Anchor::Right, -12, 20, 40, 40), Layout::kGold)->gameObject();
   row->counter = counter;

@@ -1,5 +1,6 @@
 #include "community/legacyclub/PlayersClubPanel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,6 +34,32 @@ constexpr Color kBand = Color(1, 1, 1, 0.06f);
 const UI::TextStyle kSmallButton{.size = 18, .style = FontStyle::Bold, .shadow = true};
 
 // ---- shared parts
+
+// The panel's rows keep the small type the club's rows are written at (14), so the panel takes the room the screen
+// gives it: on a 4:3 screen the canvas has height to spare, and a panel drawn at the canvas's 0.8 put that type under
+// what a player reads. It grows to fill its room less a margin, up to kMostGrowth, and never shrinks.
+class FillsItsRoom : public Behaviour {
+ public:
+  Vector2 size;
+
+ protected:
+  void LateUpdate() override {
+    GameObject* room = gameObject()->parent();
+    if (room == nullptr || size.x <= 0 || size.y <= 0) return;
+    const Vector2 space = RectTransform::On(*room).size();
+    const float grow = std::clamp(std::min((space.x - kMargin) / size.x, (space.y - kMargin) / size.y), 1.0f, kMostGrowth);
+    gameObject()->transform.localScale = {grow, grow, 1};
+  }
+
+ private:
+  static constexpr float kMargin = 40, kMostGrowth = 1.25f;
+};
+
+GameObject* PanelImage(GameObject* parent, const char* name, Vector2 size) {
+  GameObject* panel = UI::NewImage(parent, name, "ui_panel", UI::At(0, 0, size.x, size.y))->gameObject();
+  panel->AddComponent<FillsItsRoom>()->size = size;
+  return panel;
+}
 
 CanvasGroup* Group(GameObject* parent, const char* name) {
   RectTransform* rect = UI::NewRect(parent, name, UI::Fill());
@@ -241,8 +268,8 @@ class PreviewRecord : public Behaviour {
 
 PlayersClubInterface* Build(GameObject* parent) {
   // The panel sprite is translucent: a second one under it keeps the hub from showing through.
-  UI::NewImage(parent, "PlayersClubBacking", "ui_panel", UI::At(0, 0, 1000, 640));
-  GameObject* panel = UI::NewImage(parent, "PlayersClub", "ui_panel", UI::At(0, 0, 1000, 640))->gameObject();
+  PanelImage(parent, "PlayersClubBacking", {1000, 640});
+  GameObject* panel = PanelImage(parent, "PlayersClub", {1000, 640});
   UI::NewText(panel, "Heading", "<b>PLAYERS CLUB</b>", UI::At(Anchor::StretchTop, 0, -16, 0, 48),
               {.size = 34, .color = kGold, .shadow = true});
   auto* club = panel->AddComponent<PlayersClubInterface>();

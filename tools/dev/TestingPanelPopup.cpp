@@ -104,7 +104,7 @@ void Build(GameObject& root) {
   tools->warningText = UI::NewText(panel, "Warning", "", UI::At(Anchor::StretchBottom, 0, 22, -80, 30),
                                    {.size = 17, .color = kWarning});
   UI::NewText(panel, "Footnote", "Developer accounts only. Settings typed here last until the next remote fetch.",
-              UI::At(Anchor::StretchBottom, 0, 52, -80, 24), {.size = 14, .color = kCream});
+              UI::At(Anchor::StretchBottom, 0, 52, -80, 24), {.size = 15, .color = kCream});
 }
 
 Engine::Prefab Prefab() { return {"TestingPanel", [](GameObject& root) { Build(root); }}; }

@@ -171,7 +171,7 @@ void AddToStartupScene(Scene& scene) {
   GameObject* label = UI::NewCanvas(scene, "DevCanvas", kSortingOrder);
   auto* version = label->AddComponent<Common::Testing::DevCanvasController>();
   version->label = UI::NewText(label, "Version", "", UI::At(Anchor::BottomLeft, 10, 6, 240, 24),
-                               {.size = 14, .color = kMuted, .align = TextAnchor::MiddleLeft});
+                               {.size = 15, .color = kMuted, .align = TextAnchor::MiddleLeft});
 }
 
 namespace {

@@ -91,6 +91,9 @@ Geometry GeometryFor(int boards) {
 constexpr Color kNumberShadow = Color(0, 0, 0, 0.7f);
 constexpr const char* kBorderSprite = "ostrel_border";
 constexpr Color kShade = Color(0.02f, 0.03f, 0.08f, 0.62f);
+// The main board is shaded for a moment while the winning boards are pointed out: it steps back, yet its numbers
+// (and a caught spot's badge) must still read at 3:1 under it, which the slave boards' deeper shade did not allow.
+constexpr Color kMainShade = Color(0.02f, 0.03f, 0.08f, 0.3f);
 constexpr Color kCaption = Color::FromBytes(170, 184, 214);
 
 // ---------------------------------------------------------------- pictures and clips
@@ -150,7 +153,9 @@ std::shared_ptr<const AnimatorController> PulseController() {
   static const auto controller = [] {
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Pulse", kPulseSeconds, true).sample = [](GameObject& badge, float t) {
-      const float scale = 1 + 0.16f * std::sin(2 * 3.14159f * t);
+      // The badge swells and settles back, never below its own size: a shrinking badge took its number under the
+      // least type a player reads on the ten-board screen.
+      const float scale = 1 + 0.08f * (1 - std::cos(2 * 3.14159f * t));
       badge.transform.localScale = {scale, scale, 1};
     };
     return c;
@@ -293,7 +298,7 @@ void MainBoard(GameObject& groups, OstrelGlendorKenoBoard& board, const CabinetD
   board.winOverlay = Sparkle(block, TopLeft(0, 0, width, grid));
   // The win's glow lights the board round its spots, under them: over them it washed out their numbers.
   UnderSpots(board.winOverlay.Get(), board.values.front()->gameObject());
-  board.betOverlay = Overlay(block, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid + kMainDashboard), kShade)->gameObject();
+  board.betOverlay = Overlay(block, "IMG_Shade", "ui_round", TopLeft(0, 0, width, grid + kMainDashboard), kMainShade)->gameObject();
   board.borderOverlayColors = d.borderColors;
 }
 

@@ -97,7 +97,9 @@ void RegisterPictures() {
   RegisterRounded("ostrel_isa_spot", 64, 56, 12, kSand, Color::FromBytes(150, 110, 60), 3);
   RegisterRounded("ostrel_isa_drawn", 64, 56, 12, Color::FromBytes(70, 196, 204), Color::FromBytes(20, 110, 120), 3);
   RegisterRounded("ostrel_isa_picked", 64, 56, 12, Color::FromBytes(255, 200, 64), Color::FromBytes(170, 110, 10), 3);
-  RegisterRounded("ostrel_isa_hit", 64, 56, 12, Color::FromBytes(236, 92, 60), Color::FromBytes(130, 30, 10), 3);
+  // A caught spot's coral is light enough for its ink number to read at 3:1 while the board is shaded (a deeper
+  // red read at 2.6:1 there).
+  RegisterRounded("ostrel_isa_hit", 64, 56, 12, Color::FromBytes(246, 128, 92), Color::FromBytes(150, 44, 20), 3);
   RegisterRounded("ostrel_isa_bonus_spot", 64, 56, 12, Color::FromBytes(178, 168, 236), Color::FromBytes(80, 60, 160), 3);
   RegisterRounded("ostrel_isa_bonus_drawn", 64, 56, 12, Color::FromBytes(120, 222, 168), Color::FromBytes(30, 120, 80), 3);
   RegisterRounded("ostrel_isa_bonus_picked", 64, 56, 12, Color::FromBytes(255, 176, 72), Color::FromBytes(170, 90, 10), 3);
@@ -175,9 +177,11 @@ void Boards(const CabinetParts& parts, int boards) {
       themed->spriteScarabPicked = "ostrel_isa_scarab_picked";
       themed->pickStateTextColor = kInk;
     }
-    const int bannerFont = boards >= 10 ? 10 : 15;
-    slave->bonusEligibleOverlay = Ostrel_Classic::Cabinet::Banner(root, "IMG_BonusEarned", "BONUS EARNED!", UI::At(0, 8, width * 0.9f, bannerFont * 2.0f), bannerFont, kGold);
-    slave->bonusCompleteOverlay = Ostrel_Classic::Cabinet::Banner(root, "IMG_BonusComplete", "BONUS COMPLETE", UI::At(0, 8, width * 0.9f, bannerFont * 2.0f),
+    // The least type keno reads at (15): on the ten-board screen's narrow boards the words take two lines.
+    const int bannerFont = 15;
+    const float bannerHeight = bannerFont * (boards >= 10 ? 3.0f : 2.0f);
+    slave->bonusEligibleOverlay = Ostrel_Classic::Cabinet::Banner(root, "IMG_BonusEarned", "BONUS EARNED!", UI::At(0, 8, width * 0.9f, bannerHeight), bannerFont, kGold);
+    slave->bonusCompleteOverlay = Ostrel_Classic::Cabinet::Banner(root, "IMG_BonusComplete", "BONUS COMPLETE", UI::At(0, 8, width * 0.9f, bannerHeight),
                                          bannerFont, Color::FromBytes(196, 150, 255));
   }
 }

@@ -42,6 +42,7 @@ const bool registered = Engine::Statics::Register([] {
 });
 
 constexpr Color kBigWinPays = Color(1, 0, 0, 1);
+constexpr int kLeastKenoType = 15;  // the smallest type a keno stage draws, read on a 4:3 screen at 0.8
 
 int Level() {
   const VornicKenoBettingSystem* betting = VornicKenoBettingSystem::GetInstance();
@@ -823,7 +824,9 @@ void VornicKenoGameInfo::UpdateDisplay(int level) {
         const auto& text = columns[i].markedTexts[static_cast<size_t>(j)];
         if (!text) continue;
         const bool pays = static_cast<size_t>(j) < row.size() && row[static_cast<size_t>(j)] != 0;
-        text->fontSize = pays ? 16 : 14;
+        // The dashes of a catch that pays nothing stay a size under the pays, yet no smaller than keno's least
+        // type: the stage is drawn at 0.8 on a 4:3 screen, where 14 fell under what a player reads.
+        text->fontSize = pays ? 16 : kLeastKenoType;
         if (!pays) text->text = " -------";
       }
     }

@@ -168,7 +168,8 @@ void AddEggFeature(GameObject& canvas, GameObject& rules) {
   auto* animation = canvas.Find("Draw")->GetComponent<WubbletKenoDrawAnimation>();
   GameObject* balls = canvas.Find("Draw/Balls");
   RectTransform::On(*balls->Find("Machine")).SetAnchoredPosition({-70, 150});
-  Image* second = UI::NewImage(balls, "Volcano", "ui_circle", UI::At(70, 150, 84, 84), Color::FromBytes(190, 70, 40));
+  // A deep lava red: the gold label reads on it at 4.5:1, as a label drawn under 14 px (a 4:3 screen) must.
+  Image* second = UI::NewImage(balls, "Volcano", "ui_circle", UI::At(70, 150, 84, 84), Color::FromBytes(160, 50, 28));
   second->raycastTarget = false;
   UI::NewText(second->gameObject(), "Label", "VOLCANO", UI::Fill(), {.size = 15, .color = kGold, .style = FontStyle::Bold});
   animation->additionalDrawStartPosition = second->gameObject();

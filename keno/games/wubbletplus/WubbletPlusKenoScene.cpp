@@ -23,6 +23,7 @@ using Table::kInk;
 namespace {
 
 constexpr Color kLava = Color::FromBytes(255, 120, 60);
+constexpr float kMachineDisc = 56;  // the keno machine's and the volcano's discs
 
 constexpr const char* kHelpText =
     "Press BET ONE or BET MAX to choose a bet of 1 to 5 credits, then mark 2 to 10 numbers on the board, by hand "
@@ -36,16 +37,17 @@ void Extras(GameObject& canvas, GameObject& rules) {
   Wubblet::WubbletKenoScene::AddEggFeature(canvas, rules);
   auto* animation = canvas.Find("Draw")->GetComponent<WubbletPlusKenoDrawAnimation>();
   Table::AddExtraBalls(canvas, "BonusBall", kExtraBalls, kCream, animation->fazzerinBalls, animation->fazzerinTexts);
-  // The extra balls take the machine's row, so the two machines sit at its left end, one over the other.
+  // The extra balls take the machine's row, so the two machines sit at its left end, one over the other, each
+  // as large as its label at keno's least type (15) needs, between the panel's heading and the rack.
   GameObject* balls = canvas.Find("Draw/Balls");
   const auto machine = [balls](const char* name, float y) {
     GameObject* disc = balls->Find(name);
     RectTransform::On(*disc).SetAnchoredPosition({-124, y});
-    RectTransform::On(*disc).sizeDelta = {44, 44};
-    disc->Find("Label")->GetComponent<Text>()->fontSize = 9;
+    RectTransform::On(*disc).sizeDelta = {kMachineDisc, kMachineDisc};
+    disc->Find("Label")->GetComponent<Text>()->fontSize = 15;
   };
-  machine("Machine", 174);
-  machine("Volcano", 126);
+  machine("Machine", 150 + kMachineDisc / 2 + 2);
+  machine("Volcano", 150 - kMachineDisc / 2 - 2);
   balls->Find("Volcano/Label")->GetComponent<Text>()->text = "LAVA";
   animation->fazzerinDefaultSprite = "ui_circle";
   animation->fazzerinDefaultColor = kCream;

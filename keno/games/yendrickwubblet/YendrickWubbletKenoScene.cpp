@@ -123,7 +123,8 @@ void AddEggRows(Yendrick::YendrickKenoPaytableBoardManager& rows) {
     for (int k = 0; k < kEggsPerCard; ++k) {
       Image* egg = UI::NewImage(eggs, Str("Egg", k + 1), "ui_pill", UI::At(Anchor::Left, 50.0f * k, 0, 44, 18), kEggRow);
       egg->raycastTarget = false;
-      UI::NewText(egg->gameObject(), "TXT_Value", "", UI::Fill(), {.size = 14, .color = Color(0, 0, 1, 1), .style = FontStyle::Bold});
+      // Keno's least type (15): the stage is drawn at 0.8 on a 4:3 screen, where 14 fell under what a player reads.
+      UI::NewText(egg->gameObject(), "TXT_Value", "", UI::Fill(), {.size = 15, .color = Color(0, 0, 1, 1), .style = FontStyle::Bold});
       egg->gameObject()->SetActive(false);
     }
   }
