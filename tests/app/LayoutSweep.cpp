@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/SceneRegistry.h"
 #include "backend/LoginResponse.h"
@@ -142,6 +143,16 @@ bool WantedListsNameEachOnceWithAReason(std::string& problems) {
 CaseRecord::CaseRecord(std::string caseName) : name(std::move(caseName)), openSeen(std::size(kOpenFaults), false) {}
 
 std::string CaseRecord::Report() const {
+  // QUENDRAL_LAYOUT_SEEN=FILE: each case adds the open faults it saw to FILE, one line each, so that the entries
+  // of many cases ('*') that no sweep sees any more can be found and taken out.
+  if (const char* seenFile = std::getenv("QUENDRAL_LAYOUT_SEEN")) {
+    std::string lines;
+    for (size_t k = 0; k < std::size(kOpenFaults); ++k)
+      if (openSeen[k])
+        lines += std::to_string(k) + "|" + std::string(kOpenFaults[k].caseName) + "|" + std::string(kOpenFaults[k].text) +
+                 "|" + std::to_string(static_cast<int>(kOpenFaults[k].kind)) + "\n";
+    std::ofstream(seenFile, std::ios::app) << lines;
+  }
   std::string all;
   for (const auto& [key, fault] : faults) {
     all += "\n  " + fault.first + "\n    at";
