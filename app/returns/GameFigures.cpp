@@ -85,7 +85,7 @@ std::string RewriteCommand(const std::string& sceneOrGame) {
 std::vector<PaytableReturns::GameEntry> ParseTable(const std::string& text, std::vector<std::string>& scenes,
                                                    std::vector<std::string>& unread) {
   static const std::regex row(
-      R"(^\s*\{G::(\w+), F::(\w+), ([-0-9.eE+]+), K::(\w+), (\d+), ([0-9.]+), (\d+)ull\},(\s*// (.*))?$)");
+      R"(^\s*\{G::(\w+), F::(\w+), ([-0-9.eE+]+), K::(\w+), (\d+), ([0-9.]+), (\d+)ull(, (\d+))?\},(\s*// (.*))?$)");
   std::vector<PaytableReturns::GameEntry> rows;
   std::istringstream in(text);
   std::string line;
@@ -109,8 +109,8 @@ std::vector<PaytableReturns::GameEntry> ParseTable(const std::string& text, std:
                         : kind == "Exact"  ? PaytableReturns::Figure::Exact
                                            : PaytableReturns::Figure::Plain;
     rows.push_back({*game, *family, std::stod(m[3].str()), figure, std::stoll(m[5].str()), std::stod(m[6].str()),
-                    std::stoull(m[7].str())});
-    scenes.push_back(m[9].str());
+                    std::stoull(m[7].str()), m[9].matched ? std::stoi(m[9].str()) : 0});
+    scenes.push_back(m[11].str());
   }
   return rows;
 }
@@ -121,7 +121,8 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     const std::string_view ga = GameName(rows[a].game), gb = GameName(rows[b].game);
     if (ga != gb) return ga < gb;
-    return Poker::ToString(rows[a].family) < Poker::ToString(rows[b].family);
+    if (rows[a].family != rows[b].family) return Poker::ToString(rows[a].family) < Poker::ToString(rows[b].family);
+    return rows[a].hands < rows[b].hands;
   });
   std::ostringstream out;
   out << R"(// The figures the paytables of the games whose features change their return state: for each game, a row for every
@@ -141,7 +142,8 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pimsell (half the paytable's return at
 // five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
 //
-// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint.
+// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
+// count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
 #include "poker/trainer/returns/PaytableReturns.h"
 
 namespace Common::Stoplight {
@@ -164,9 +166,11 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     std::snprintf(percentage, sizeof percentage, row.figure == PaytableReturns::Figure::Plain ? "%.17g" : "%.2f",
                   row.percentage);
     char line[320];
-    std::snprintf(line, sizeof line, "    {G::%s, F::%s, %s, K::%s, %lld, %.2f, %lluull},",
+    const std::string hands = row.hands != 0 ? ", " + std::to_string(row.hands) : std::string();
+    std::snprintf(line, sizeof line, "    {G::%s, F::%s, %s, K::%s, %lld, %.2f, %lluull%s},",
                   std::string(GameName(row.game)).c_str(), Poker::ToString(row.family).c_str(), percentage, figure,
-                  static_cast<long long>(row.rounds), row.halfWidth, static_cast<unsigned long long>(row.fingerprint));
+                  static_cast<long long>(row.rounds), row.halfWidth, static_cast<unsigned long long>(row.fingerprint),
+                  hands.c_str());
     out << line;
     if (i < scenes.size() && !scenes[i].empty()) out << "  // " << scenes[i];
     out << "\n";

@@ -312,6 +312,7 @@ class Table {
         Describe(found.back(), all[p]);
       }
     }
+    for (Bet& bet : found) bet.hands = hands;
     return found;
   }
 

@@ -32,6 +32,7 @@ struct Bet {
   std::string family;
   std::string stated;
   std::uint64_t fingerprint = 0;
+  int hands = 1;  // the scene's hand count
 };
 
 // What a run of rounds came to. Stakes are credits taken for the round (a free round stakes nothing).

@@ -51,6 +51,7 @@ struct Options {
   bool plain = false;        // those rows state their family's own exact figure (the features leave it)
   bool stamp = false;        // rows there are keep their figures, with the fingerprints of the values now
   bool list = false;         // say what would be written, write nothing
+  bool byHands = false;      // the named games' rows, one per hand count of their scenes
   double width = 1.5;        // a measured row plays on until its 95% half width is at most this
   std::int64_t maxRounds = 4'000'000;
 };
@@ -88,6 +89,8 @@ Options Parse(int argc, char** argv) {
       options.stamp = true;
     } else if (arg == "--list") {
       options.list = true;
+    } else if (arg == "--by-hands") {
+      options.byHands = true;
     } else if (arg == "--max-rounds") {
       options.maxRounds = Number(arg, value(), 1);
     } else if (arg == "--paytables") {
@@ -102,7 +105,7 @@ Options Parse(int argc, char** argv) {
       options.seed = static_cast<int>(Number(arg, value(), 0));
     } else if (arg == "--help" || arg == "-h") {
       std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [--paytables] [SCENE...]\n"
-                << "       " << kName << " --write-table FILE [--plain|--stamp] [--list] [--rounds N] [--max-rounds N] [--jobs N] [GAME|SCENE...]\n"
+                << "       " << kName << " --write-table FILE [--plain|--stamp] [--list] [--by-hands] [--rounds N] [--max-rounds N] [--jobs N] [GAME|SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
                 << "Bet Max on each other paytable of a game (max@FAMILY, the opened one first); --bet keeps the\n"
@@ -117,7 +120,9 @@ Options Parse(int argc, char** argv) {
                 << "most --max-rounds), or with --plain stated as its family's exact figure. Exact rows are kept.\n"
                 << "--stamp keeps the figures of the rows there are and writes the fingerprints of the values now\n"
                 << "(for rows measured before fingerprints were kept; missing rows are measured); --list says which\n"
-                << "rows would be measured, kept or stated plain, and writes nothing.\n";
+                << "rows would be measured, kept or stated plain, and writes nothing. --by-hands writes a row for\n"
+                << "each hand count of the games' scenes (a game whose feature pays by the round returns apart by\n"
+                << "its hands); a game whose rows name their hand count keeps doing so.\n";
       std::exit(0);
     } else if (arg.starts_with("--")) {
       Refuse("unknown argument " + arg);
@@ -198,7 +203,7 @@ std::string EncodeBets(const std::vector<GameReturns::Bet>& bets) {
   std::ostringstream out;
   for (const auto& bet : bets)
     out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\t' << bet.credits << '\t' << bet.paytable << '\t' << bet.family << '\t'
-        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\n';
+        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\t' << bet.hands << '\n';
   return out.str();
 }
 
@@ -209,16 +214,17 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     GameReturns::Bet bet;
-    std::string total, credits, paytable, fingerprint;
+    std::string total, credits, paytable, fingerprint, hands;
     if (std::getline(fields, bet.label, '\t') && std::getline(fields, bet.button, '\t') &&
         std::getline(fields, total, '\t') && std::getline(fields, credits, '\t') && std::getline(fields, paytable, '\t') &&
         std::getline(fields, bet.family, '\t') && std::getline(fields, bet.stated, '\t') &&
-        std::getline(fields, fingerprint)) {
+        std::getline(fields, fingerprint, '\t') && std::getline(fields, hands)) {
       bet.totalBet = std::stoi(total);
       bet.credits = std::stoi(credits);
       bet.paytable = std::stoi(paytable);
       if (bet.stated == "-") bet.stated.clear();
       bet.fingerprint = std::stoull(fingerprint);
+      bet.hands = std::stoi(hands);
       bets.push_back(bet);
     }
   }
@@ -359,43 +365,6 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
   const Named named = Resolve(options.scenes, pokerScenes);
   const auto bets = AllBets(named.scenes, options.jobs, true);
 
-  // Each (game, family) any named scene offers, with the first scene that offers it.
-  struct Wanted {
-    Game game;
-    Poker::GameFamily family;
-    std::string scene;
-    GameReturns::Bet bet;
-  };
-  std::vector<Wanted> wanted;
-  int failed = 0;
-  for (size_t s = 0; s < named.scenes.size(); ++s) {
-    const Game game = GameReturns::GameOfScene(named.scenes[s]);
-    if (bets[s].empty()) {
-      std::cerr << kName << ": " << named.scenes[s] << " never came to a deal\n";
-      ++failed;
-    }
-    for (const GameReturns::Bet& bet : bets[s]) {
-      if (!bet.label.starts_with("max@")) continue;
-      const auto family = FamilyNamed(bet.family);
-      if (!family) continue;
-      const auto same = std::find_if(wanted.begin(), wanted.end(),
-                                     [&](const Wanted& w) { return w.game == game && w.family == *family; });
-      if (same == wanted.end()) {
-        wanted.push_back({game, *family, named.scenes[s], bet});
-      } else if (same->bet.fingerprint != bet.fingerprint) {
-        std::cerr << kName << ": " << named.scenes[s] << " pays " << bet.family << " by other rows than "
-                  << same->scene << "; the row is measured on " << same->scene << "\n";
-      }
-    }
-  }
-
-  // The rows kept as they stand: every other game's, the named scenes' game's other paytables, and exact rows.
-  std::vector<PaytableReturns::GameEntry> rows;
-  std::vector<std::string> scenes;
-  const auto rewritten = [&](const PaytableReturns::GameEntry& entry) {
-    if (std::find(named.wholeGames.begin(), named.wholeGames.end(), entry.game) != named.wholeGames.end()) return true;
-    return std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.game == entry.game && w.family == entry.family; });
-  };
   // The table as the file holds it (it may be newer than this program's own copy), else this program's.
   std::vector<PaytableReturns::GameEntry> table;
   std::vector<std::string> tableScenes;
@@ -413,9 +382,60 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
       tableScenes.resize(table.size());
     }
   }
-  const auto oldRow = [&](Common::Core::Game game, Poker::GameFamily family) -> const PaytableReturns::GameEntry* {
+  // A game whose rows name their hand count returns apart by its hands (a feature that pays by the round): it keeps
+  // a row per hand count; --by-hands gives the named games such rows.
+  const auto byHands = [&](Game game) {
+    return options.byHands || std::any_of(table.begin(), table.end(), [&](const PaytableReturns::GameEntry& e) {
+             return e.game == game && e.hands != 0;
+           });
+  };
+
+  // Each (game, family, hand count where the game returns apart by it) any named scene offers, with the first scene
+  // that offers it.
+  struct Wanted {
+    Game game;
+    Poker::GameFamily family;
+    int hands;
+    std::string scene;
+    GameReturns::Bet bet;
+  };
+  std::vector<Wanted> wanted;
+  int failed = 0;
+  for (size_t s = 0; s < named.scenes.size(); ++s) {
+    const Game game = GameReturns::GameOfScene(named.scenes[s]);
+    if (bets[s].empty()) {
+      std::cerr << kName << ": " << named.scenes[s] << " never came to a deal\n";
+      ++failed;
+    }
+    for (const GameReturns::Bet& bet : bets[s]) {
+      if (!bet.label.starts_with("max@")) continue;
+      const auto family = FamilyNamed(bet.family);
+      if (!family) continue;
+      const int hands = byHands(game) ? bet.hands : 0;
+      const auto same = std::find_if(wanted.begin(), wanted.end(), [&](const Wanted& w) {
+        return w.game == game && w.family == *family && w.hands == hands;
+      });
+      if (same == wanted.end()) {
+        wanted.push_back({game, *family, hands, named.scenes[s], bet});
+      } else if (same->bet.fingerprint != bet.fingerprint) {
+        std::cerr << kName << ": " << named.scenes[s] << " pays " << bet.family << " by other rows than "
+                  << same->scene << "; the row is measured on " << same->scene << "\n";
+      }
+    }
+  }
+
+  // The rows kept as they stand: every other game's, the named scenes' game's other paytables, and exact rows.
+  std::vector<PaytableReturns::GameEntry> rows;
+  std::vector<std::string> scenes;
+  const auto rewritten = [&](const PaytableReturns::GameEntry& entry) {
+    if (std::find(named.wholeGames.begin(), named.wholeGames.end(), entry.game) != named.wholeGames.end()) return true;
+    return std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) {
+      return w.game == entry.game && w.family == entry.family && w.hands == entry.hands;
+    });
+  };
+  const auto oldRow = [&](Common::Core::Game game, Poker::GameFamily family, int hands) -> const PaytableReturns::GameEntry* {
     for (const PaytableReturns::GameEntry& entry : table)
-      if (entry.game == game && entry.family == family) return &entry;
+      if (entry.game == game && entry.family == family && entry.hands == hands) return &entry;
     return nullptr;
   };
   for (size_t t = 0; t < table.size(); ++t) {
@@ -427,7 +447,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
   std::vector<size_t> measuredFor;
   for (size_t w = 0; w < wanted.size(); ++w) {
     const Wanted& want = wanted[w];
-    const PaytableReturns::GameEntry* old = oldRow(want.game, want.family);
+    const PaytableReturns::GameEntry* old = oldRow(want.game, want.family, want.hands);
     if (old != nullptr && old->figure == PaytableReturns::Figure::Exact) {
       if (options.list) std::cout << "exact\t" << want.scene << "\t" << want.bet.family << "\n";
       continue;
@@ -449,7 +469,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
         ++failed;
         continue;
       }
-      rows.push_back({want.game, want.family, *own, PaytableReturns::Figure::Plain, 0, 0, want.bet.fingerprint});
+      rows.push_back({want.game, want.family, *own, PaytableReturns::Figure::Plain, 0, 0, want.bet.fingerprint, want.hands});
       scenes.push_back(want.scene);
       continue;
     }
@@ -472,7 +492,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
       continue;
     }
     rows.push_back({want.game, want.family, std::round(t.Percent() * 100) / 100, PaytableReturns::Figure::Measured,
-                    t.rounds, std::round(t.HalfWidth() * 100) / 100, want.bet.fingerprint});
+                    t.rounds, std::round(t.HalfWidth() * 100) / 100, want.bet.fingerprint, want.hands});
     scenes.push_back(want.scene);
   }
   std::ofstream out(options.writeTable, std::ios::binary | std::ios::trunc);

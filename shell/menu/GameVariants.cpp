@@ -88,7 +88,7 @@ std::vector<Poker::FamilyPaytable> GameVariants::CustomPaytables(const GameMenuD
       std::vector<Poker::CustomPaytableInfo> paytables;
       for (const Poker::GameFamily family : Paytables(variant))
         paytables.push_back({family, PaysHeading(variant.family),
-                             Common::Stoplight::PaytableReturns::PercentageText(design.game, family)});
+                             Common::Stoplight::PaytableReturns::PercentageText(design.game, family, variant.handCount)});
       if (!paytables.empty()) families.emplace_back(variant.family, variant.handCount, std::move(paytables), false);
     }
   return families;

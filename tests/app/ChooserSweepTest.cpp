@@ -18,6 +18,7 @@
 #include "engine/testing/Harness.h"
 #include "foundation/Messenger.h"
 #include "foundation/catalogue/GameData.h"
+#include "poker/core/bets/BettingSystem.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -199,14 +200,16 @@ TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
   if (const std::string& opened = Manager::GetActivePaytable()->percentage; !opened.empty()) {
     EXPECT_EQ(std::stod(opened), best) << scene << " opens on a table that is not its best";
   }
+  // A game that returns apart by its hands states each count's own row.
+  const int hands = std::max(1, Poker::BettingSystem::GetInstance()->GetNumberOfHandsAvailable());
   for (const Poker::Paytable* paytable : GameReturns::OfferedPaytables()) {
     const std::string family = Poker::ToString(paytable->family);
-    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(game, paytable->family);
+    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(game, paytable->family, hands);
     if (row == nullptr) {
       ADD_FAILURE() << scene << " offers " << family << " with no row: run " << GameReturns::RewriteCommand(scene);
       continue;
     }
-    EXPECT_EQ(paytable->percentage, PaytableReturns::PercentageText(game, paytable->family)) << family;
+    EXPECT_EQ(paytable->percentage, PaytableReturns::PercentageText(game, paytable->family, hands)) << family;
     if (row->figure == PaytableReturns::Figure::Exact) continue;
     EXPECT_EQ(GameReturns::RowFingerprint(game, *paytable), row->fingerprint)
         << family << "'s row no longer rests on what " << scene << " plays (its rows or " << prefix

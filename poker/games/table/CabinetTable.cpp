@@ -233,7 +233,7 @@ void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& given) {
                                                        .winSounds = 1});
   parts.dealingView->BuildFaceTemplates(canvas);
   parts.seePays = PaysGlass(canvas, design, kinds);
-  BuildPaytables(canvas, design.game, design.paytables, design.paysHeading, kinds);
+  BuildPaytables(canvas, design.game, 1, design.paytables, design.paysHeading, kinds);
   HandRow(canvas, design, kinds, *parts.dealer);
   GameObject* screenObject = canvas->CreateChild("PlayScreen");
   parts.screen = kinds.screen ? kinds.screen(*screenObject) : screenObject->AddComponent<PlayScreenInterfaceBehaviour>();

@@ -485,7 +485,7 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
                                                               .speedSeconds = design.speedSeconds});
   parts.dealingView->BuildFaceTemplates(canvas, 150, 210, design.miniCopies);
   const float paysHeight = design.paysPanel ? BuildPays(canvas, design) : 0;
-  BuildPaytables(canvas, design.game, design.paytables, design.paysHeading, design.kinds);
+  BuildPaytables(canvas, design.game, design.hands, design.paytables, design.paysHeading, design.kinds);
   GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();
   // The copies first, so hand 0's marks and banner draw over nothing of theirs.
   for (int i = design.hands - 1; i >= 0; --i) BuildHand(hands, i, design.hands, design, *parts.dealer);

@@ -106,7 +106,7 @@ BettingSystemInterfaceBehaviour* BuildBetPanel(GameObject& object, const TableKi
 
 // ---- the paytables ---------------------------------------------------------------------------------------------
 
-void BuildPaytables(GameObject* canvas, Common::Core::Game game, const std::vector<GameFamily>& families,
+void BuildPaytables(GameObject* canvas, Common::Core::Game game, int hands, const std::vector<GameFamily>& families,
                     const std::string& heading, const TableKinds& kinds) {
   using Common::Core::UI::GameVariants;
   // A list of several game types under the first one's heading (the table's default "JACKS OR BETTER") names each
@@ -122,7 +122,7 @@ void BuildPaytables(GameObject* canvas, Common::Core::Game game, const std::vect
     Engine::RectTransform::On(*object);
     Paytable* paytable = Make<Paytable>(kinds.paytable, *object);
     paytable->family = family;
-    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(game, family);
+    paytable->percentage = Common::Stoplight::PaytableReturns::PercentageText(game, family, hands);
     // The name alone: the paytable chooser and the custom pays line put the return beside it themselves.
     paytable->heading = typeHeading ? GameVariants::PaysHeading(PokerFamilies::GetGameType(family)) : heading;
     interface->paytables.emplace_back(paytable);
@@ -143,7 +143,7 @@ Common::Core::UI::GameMenuDesign ChooserOf(Common::Core::Game game, const std::s
   std::vector<std::string> returns;
   bool oneType = true;
   for (const GameFamily family : paytables) {
-    returns.push_back(Common::Stoplight::PaytableReturns::PercentageText(game, family));
+    returns.push_back(Common::Stoplight::PaytableReturns::PercentageText(game, family, hands));
     oneType = oneType && PokerFamilies::GetGameType(family) == PokerFamilies::GetGameType(paytables.front());
   }
   const GameFamily opening = paytables[static_cast<size_t>(PaytableInterface::HighestReturnIndex(returns))];

@@ -38,7 +38,8 @@ bool IsLineTable(BettingSystem& bets);
 BettingSystemInterfaceBehaviour* BuildBetPanel(Engine::GameObject& object, const TableKinds& kinds, BettingSystem& bets);
 
 // The paytables the game offers, under their interface on "<canvas>/Paytables"; the highest return is the default.
-void BuildPaytables(Engine::GameObject* canvas, Common::Core::Game game, const std::vector<GameFamily>& families,
+// `hands`: the table's hand count, by which a game whose features pay by the round states its figures.
+void BuildPaytables(Engine::GameObject* canvas, Common::Core::Game game, int hands, const std::vector<GameFamily>& families,
                     const std::string& heading, const TableKinds& kinds);
 
 // Calls `dress(object, paytable)` for every paytable under "<canvas>/Paytables" that has a `PaytableKind`, in their

@@ -15,7 +15,8 @@
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pimsell (half the paytable's return at
 // five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
 //
-// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint.
+// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
+// count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
 #include "poker/trainer/returns/PaytableReturns.h"
 
 namespace Common::Stoplight {

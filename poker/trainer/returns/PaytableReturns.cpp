@@ -16,10 +16,14 @@ std::string PaytableReturns::PercentageText(Poker::GameFamily family) {
   return percentage ? PercentageText(*percentage) : std::string();
 }
 
-const PaytableReturns::GameEntry* PaytableReturns::GameRow(Common::Core::Game game, Poker::GameFamily family) {
-  for (const GameEntry& entry : GameTable())
-    if (entry.game == game && entry.family == family) return &entry;
-  return nullptr;
+const PaytableReturns::GameEntry* PaytableReturns::GameRow(Common::Core::Game game, Poker::GameFamily family, int hands) {
+  const GameEntry* everyCount = nullptr;
+  for (const GameEntry& entry : GameTable()) {
+    if (entry.game != game || entry.family != family) continue;
+    if (entry.hands == 0) everyCount = &entry;
+    else if (entry.hands == hands) return &entry;
+  }
+  return everyCount;
 }
 
 bool PaytableReturns::HasGameRows(Common::Core::Game game) {
@@ -28,14 +32,14 @@ bool PaytableReturns::HasGameRows(Common::Core::Game game) {
   return false;
 }
 
-std::optional<double> PaytableReturns::Percentage(Common::Core::Game game, Poker::GameFamily family) {
-  if (const GameEntry* entry = GameRow(game, family)) return entry->percentage;
+std::optional<double> PaytableReturns::Percentage(Common::Core::Game game, Poker::GameFamily family, int hands) {
+  if (const GameEntry* entry = GameRow(game, family, hands)) return entry->percentage;
   if (HasGameRows(game)) return std::nullopt;
   return Percentage(family);
 }
 
-std::string PaytableReturns::PercentageText(Common::Core::Game game, Poker::GameFamily family) {
-  if (const GameEntry* entry = GameRow(game, family)) {
+std::string PaytableReturns::PercentageText(Common::Core::Game game, Poker::GameFamily family, int hands) {
+  if (const GameEntry* entry = GameRow(game, family, hands)) {
     // A measured figure is good to a few tenths: two decimals say no more than it knows. An exact one keeps them
     // all where it is the plain table's.
     if (entry->figure == Figure::Plain) return PercentageText(entry->percentage);

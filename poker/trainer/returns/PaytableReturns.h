@@ -54,17 +54,22 @@ class PaytableReturns {
     std::int64_t rounds;        // Measured: the rounds it rests on
     double halfWidth;           // Measured: the half width of its 95% interval, in points
     std::uint64_t fingerprint;  // GameFingerprint of what a Measured or Plain row rests on
+    // The hand count of the scenes the row is for, where a feature pays by the round rather than by the hand (a
+    // wheel's prize, a bonus hand for the whole round), so that three, five and ten hands return apart; 0: every
+    // scene of the game, whatever its hands.
+    int hands = 0;
   };
   static std::span<const GameEntry> GameTable();
-  // The game's row for the family, or null.
-  static const GameEntry* GameRow(Common::Core::Game game, Poker::GameFamily family);
+  // The game's row for the family in a scene of `hands` hands (its own row for that count, else the row for every
+  // count), or null.
+  static const GameEntry* GameRow(Common::Core::Game game, Poker::GameFamily family, int hands = 0);
   // A game whose features change its return: it has rows, and its paytables state nothing else.
   static bool HasGameRows(Common::Core::Game game);
   // The game's own figure; for a game without rows, the family's; nothing for a game with rows that lacks this one.
-  static std::optional<double> Percentage(Common::Core::Game game, Poker::GameFamily family);
+  static std::optional<double> Percentage(Common::Core::Game game, Poker::GameFamily family, int hands = 0);
   // The text a paytable of that game shows: the game's own figure with two decimals ("95.46"), else the family's;
   // empty where Percentage has nothing.
-  static std::string PercentageText(Common::Core::Game game, Poker::GameFamily family);
+  static std::string PercentageText(Common::Core::Game game, Poker::GameFamily family, int hands = 0);
   // What a game's row rests on, as one number: the rows of the paytable it plays (each family whose rows the
   // paytable pays by, in order: RowsFingerprint) and the game's own values as its builder sets them (the text of
   // the builder's designer values, comments and spacing left out: ValuesFingerprint).
