@@ -178,6 +178,8 @@ TEST_P(TableCarriesTest, PlaysTrackedAndInTrainingAndSwitchesVariantsFromTheChoo
   // The paytables mode lists every variant's paytables.
   EXPECT_EQ(Poker::GamePaytableInfo::Instance()->gameFamilyPaytables.size(),
             static_cast<size_t>(chooser.tabs.size() * lastTab.variants.size()));
+  // The variant's scene asks for a session of its own: a round dealt before it comes is not posted.
+  shell.world.Settle();
   const size_t before = Requests(Endpoint::ScoreUpdate);
   ASSERT_TRUE(shell.PlayRound());
   shell.world.Settle();
