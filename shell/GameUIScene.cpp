@@ -198,7 +198,7 @@ void BuildTablet(GameObject* frameObject) {
   options->gameModeBtn = SmallButton(f, "GameMode", "ui_button_teal", GameUIOptions::kEnterTraining, 0, 0, 440);
   options->gameModeBtnLabel = Engine::UI::LabelOf(*options->gameModeBtn);
   // PAYTABLES shares its row with the lobby chat's CHAT (moved in below); SIGN IN and SIGN UP share theirs with
-  // LEADERBOARD, which a visitor never sees.
+  // LEADERBOARD, which a visitor never sees, and with the side menu's MORE.
   options->paytablesBtn = SmallButton(f, "Paytables", "ui_button_blue", "PAYTABLES", 0, -kOptionStep, kHalfOption);
   options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -2 * kOptionStep, kThirdOption);
   options->signUpBtn =
