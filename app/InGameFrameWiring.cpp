@@ -108,6 +108,12 @@ void WireInGameFrame() {
   InGameUIHooks::panels.ResetSideBar = [] {
     if (auto* sideBar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance()) sideBar->Reset();
   };
+  InGameUIHooks::panels.FrameHoldsMenuButton = [](bool held) {
+    if (auto* sideBar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance()) sideBar->LeaveMenuButtonToFrame(held);
+  };
+  InGameUIHooks::panels.OpenSideMenu = [] {
+    if (auto* sideBar = Common::Core::AppUI::Sidebar::SideBarInterface::Instance()) sideBar->SideMenuAccessClicked();
+  };
 
   using Common::Community::CommunityHooks;
   // A leader's game picture is the hub catalogue's artwork of that game (none without an entry).

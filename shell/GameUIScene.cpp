@@ -52,6 +52,10 @@ constexpr float kOptionWidth = 440, kOptionGap = 10;
 // The paytables window: the heading, seven rows of 46 and their gaps, the CLOSE band.
 constexpr float kPaytablesHeight = 70 + 7 * 46 + 6 * 8 + 100;
 constexpr float kHalfOption = (kOptionWidth - kOptionGap) / 2;
+// The side menu's button (MORE) closes the last row: a third of it, beside LEADERBOARD (two thirds) or beside SIGN
+// IN and SIGN UP (a third each).
+constexpr float kThirdOption = (kOptionWidth - 2 * kOptionGap) / 3;
+constexpr float kMenuX = kOptionWidth - kThirdOption;
 constexpr float kFooterBottom = 720 - (kHeaderTop + 44 + 4 + 3 * kOptionStep);
 // In training play the draw tables' trainer panel fills the column (370..546 from the top); the header moves under
 // it, into the band of the table's game-over line, which is empty while a hand is under way - the only time the
@@ -194,12 +198,19 @@ void BuildTablet(GameObject* frameObject) {
   options->gameModeBtn = SmallButton(f, "GameMode", "ui_button_teal", GameUIOptions::kEnterTraining, 0, 0, 440);
   options->gameModeBtnLabel = Engine::UI::LabelOf(*options->gameModeBtn);
   // PAYTABLES shares its row with the lobby chat's CHAT (moved in below); SIGN IN and SIGN UP share theirs with
-  // LEADERBOARD, which a visitor never sees.
+  // LEADERBOARD, which a visitor never sees, and with the side menu's MORE.
   options->paytablesBtn = SmallButton(f, "Paytables", "ui_button_blue", "PAYTABLES", 0, -kOptionStep, kHalfOption);
-  options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -2 * kOptionStep, kHalfOption);
-  options->signUpBtn = SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", kHalfOption + kOptionGap, -2 * kOptionStep, kHalfOption);
-  options->leaderBtn = SmallButton(f, "Leaderboard", "ui_button_purple", "LEADERBOARD", 0, -2 * kOptionStep, kOptionWidth);
+  options->signInBtn = SmallButton(f, "SignIn", "ui_button_gray", "SIGN IN", 0, -2 * kOptionStep, kThirdOption);
+  options->signUpBtn =
+      SmallButton(f, "SignUp", "ui_button_gold", "SIGN UP", kThirdOption + kOptionGap, -2 * kOptionStep, kThirdOption);
+  options->leaderBtn =
+      SmallButton(f, "Leaderboard", "ui_button_purple", "LEADERBOARD", 0, -2 * kOptionStep, kMenuX - kOptionGap);
   frame->optionsController = options;
+  // The side menu's button: the hub's side bar keeps its own hidden while this one is in the column. It steps aside
+  // with the option rows for the trainer's panel, whose EXIT TRAINING is a tap away (in the band under the panel,
+  // the only room left, it lay over the prompts some tables show there in training play).
+  Engine::Button* menu = SmallButton(f, "Menu", "ui_button_teal", "MORE", kMenuX, -2 * kOptionStep, kThirdOption);
+  menu->onClick.AddListener([] { Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::panels.OpenSideMenu); });
 
   // The column belongs to the trainer's panel while it shows in training play.
   auto* column = frameObject->AddComponent<FrameColumnLayout>();
@@ -210,6 +221,7 @@ void BuildTablet(GameObject* frameObject) {
   column->optionsBelowHeader = 44 + 4 + 3 * kOptionStep;
   column->headerTop = kHeaderTop;
   column->headerTopUnderTrainer = kHeaderTopUnderTrainer;
+  column->menu = &Engine::RectTransform::On(*menu->gameObject());
   column->Apply(GameUIController::CurrentPlayMode == GameUIController::PlayMode::Training);
 
   // The lobby chat's slot, filled by the community: the CHAT button and its window, which opens over the column.

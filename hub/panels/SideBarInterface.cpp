@@ -268,7 +268,13 @@ void SideBarInterface::OnSlideOutComplete(const std::function<void()>& callback)
 // ---- the menu button and the panel's contents
 
 void SideBarInterface::EnableSidebarButton(bool active) {
-  if (sideMenuAccessButton) sideMenuAccessButton->gameObject()->SetActive(active);
+  buttonWanted_ = active;
+  if (sideMenuAccessButton) sideMenuAccessButton->gameObject()->SetActive(active && !frameHoldsButton_);
+}
+
+void SideBarInterface::LeaveMenuButtonToFrame(bool held) {
+  frameHoldsButton_ = held;
+  EnableSidebarButton(buttonWanted_);
 }
 
 void SideBarInterface::EnableSidebarButton(Engine::Button* button, bool enable) {
@@ -369,6 +375,8 @@ void SideBarInterface::OnSceneLoaded(const Engine::Scene& scene) {
     UpdateCanvasRenderMode(Engine::RenderMode::WorldSpace);
     if (ShowButtonAfterLoad(Loader::IsActive())) ShowMenuButton();
   }
+  // No game frame outlives its game: back in the hub the button is the side bar's again.
+  if (name == App::kMotherSceneName) LeaveMenuButtonToFrame(false);
   SetMotherButtons(name == App::kMotherSceneName);
   PlaceMenuButton(name == App::kMotherSceneName);
   Reset();

@@ -11,7 +11,8 @@
 // button hangs at the right edge, beside the hands and on the side the panel slides in from.
 //
 // The menu button hides whenever a game screen covers the table (pick screen, see-pays, help), while the camera
-// is zoomed in and while the loading screen shows; it comes back when they close, unless the camera is zoomed.
+// is zoomed in and while the loading screen shows; it comes back when they close, unless the camera is zoomed. A
+// game frame that has a menu button of its own in its column keeps this one hidden while it is there.
 // In a game, the menu opens only between hands (the game frame's CanChangeGameMode); otherwise the frame shows
 // its finish-hand prompt.
 //
@@ -87,6 +88,10 @@ class SideBarInterface : public Engine::Behaviour {
   void EnableSidebarButton(Engine::Button* button, bool enable);
   void HideMenuButton();
   void ShowMenuButton();
+  // A game frame with a menu button of its own in its column (the hub's desktop frame) holds the menu button:
+  // while it does, the side bar's own stays hidden, wherever it would have shown, and comes back
+  // as it would be once the frame lets go.
+  void LeaveMenuButtonToFrame(bool held);
   void OnZoomIn(bool);
   void OnZoomOut(bool);
   void SetMotherButtons(bool isMother);
@@ -147,6 +152,8 @@ class SideBarInterface : public Engine::Behaviour {
   void FitWorldSpaceCanvas();
 
   bool isOpen_ = false;
+  bool buttonWanted_ = true;     // what the side bar's own rules say of its menu button
+  bool frameHoldsButton_ = false;
   std::optional<Engine::UI::Place> hubButtonPlace_;  // the built place, taken on the first move away
   float fittedAspect_ = 0;  // the camera aspect the world-space canvas was last fitted to
   Common::Core::Callback<bool> internet_, zoomIn_, zoomOut_;

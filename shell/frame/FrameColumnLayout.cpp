@@ -4,7 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "poker/core/views/FramedTableLayout.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
+#include "foundation/AppHooks.h"
 #include "shell/frame/GameUIController.h"
+#include "shell/frame/InGameUIHooks.h"
 
 namespace Common::Mother::Universal::Game {
 
@@ -34,6 +36,10 @@ void FrameColumnLayout::Apply(bool trainingPlay) {
   Place(header.Get(), headerBuilt_, fromCentre, trainers ? headerTopUnderTrainer : headerTop);
   Place(footer.Get(), footerBuilt_, fromCentre ? std::optional<float>(*fromCentre + optionsBelowHeader) : std::nullopt,
         std::nullopt);
+  if (menu && !holdsMenu_) {
+    holdsMenu_ = true;
+    Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::panels.FrameHoldsMenuButton, true);
+  }
 }
 
 // With a top from the centre the rect hangs from the centre line with that edge there (the header by its top, the
@@ -74,6 +80,10 @@ void FrameColumnLayout::OnEnable() {
   Apply(TrainingPlay());
 }
 
-void FrameColumnLayout::OnDisable() { GameUIController::OnPlayModeChanged.Remove(mode_); }
+void FrameColumnLayout::OnDisable() {
+  GameUIController::OnPlayModeChanged.Remove(mode_);
+  if (holdsMenu_) Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::panels.FrameHoldsMenuButton, false);
+  holdsMenu_ = false;
+}
 
 }  // namespace Common::Mother::Universal::Game

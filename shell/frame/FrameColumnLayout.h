@@ -16,6 +16,10 @@
 // this layout follows that event; the older frame's layout (InGameColumnLayout) reads its frame's mode instead.
 // The frames' own toggles go on switching their children, which is why the layout works through canvas groups and
 // never deactivates what they manage.
+//
+// The hub frame's column also holds the side menu's button (MORE), which at the screen's right edge lay over the
+// nags, prompts and win lists many tables keep there: it stands at the end of the option rows and steps aside with
+// them. While a column holds it, the side bar keeps its own game button hidden.
 #include <optional>
 
 #include "engine/core/Behaviour.h"
@@ -41,6 +45,8 @@ class FrameColumnLayout : public Engine::Behaviour {
   // The header's top edge (canvas pixels below the top) in the frame's column and under the trainer's panel.
   float headerTop = 0;
   float headerTopUnderTrainer = 0;
+  // The column's menu button among the option rows (none in the older frame).
+  Engine::Ref<Engine::RectTransform> menu;
 
   // True when the column is the trainer's: training play with the trainer's panel shown.
   static bool TrainerHoldsTheColumn(bool trainingPlay);
@@ -62,6 +68,7 @@ class FrameColumnLayout : public Engine::Behaviour {
   void Place(Engine::RectTransform* rect, std::optional<Built>& built, std::optional<float> fromCentre,
              std::optional<float> top);
   std::optional<Built> headerBuilt_, footerBuilt_;
+  bool holdsMenu_ = false;  // whether the side bar was told this column holds the menu button
   std::optional<float> tableTop_;  // the column top the current table gave at the last Apply
   Engine::EventHandle mode_;
   std::optional<bool> trainers_;  // whether the last Apply gave the column to the trainer

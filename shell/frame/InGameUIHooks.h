@@ -72,13 +72,18 @@ struct InGameUIHooks {
     std::function<void()> InitialiseMobileScaling;
     // SideBarInterface::Reset.
     std::function<void()> ResetSideBar;
+    // The side bar's menu button while a frame holds one of its own (true: the side bar keeps its game button
+    // hidden, so the two never show at once; false: it shows again where it stands in a game).
+    std::function<void(bool held)> FrameHoldsMenuButton;
+    // SideBarInterface::SideMenuAccessClicked: the frame's own menu button pressed.
+    std::function<void()> OpenSideMenu;
 
     // Every hook by name, for the wiring check (engine/core/HookList.h).
     template <class Visitor>
     void VisitHooks(Visitor&& visit) {
       Engine::HookList::Visit<Panels>(visit,
           "TrainingOrPaytablesOpened", TrainingOrPaytablesOpened, "InitialiseMobileScaling", InitialiseMobileScaling,
-          "ResetSideBar", ResetSideBar);
+          "ResetSideBar", ResetSideBar, "FrameHoldsMenuButton", FrameHoldsMenuButton, "OpenSideMenu", OpenSideMenu);
     }
   };
 

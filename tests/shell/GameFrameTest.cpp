@@ -21,6 +21,7 @@
 #include "poker/games/dohven/DohvenScenes.h"
 #include "poker/games/halvory/HalvoryScenes.h"
 #include "poker/games/tessaly/TessalyScenes.h"
+#include "shell/frame/InGameUIHooks.h"
 #include "shell/menu/GameMenu.h"
 #include "tests/shell/ShellWorld.h"
 
@@ -181,11 +182,16 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
     world.ExpectTheTrainerHoldsTheColumn({"GameFrame/Header/Profile", "GameFrame/Header/FinishHand",
                                           "GameFrame/Footer/GameMode", "GameFrame/Footer/Paytables",
                                           "GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp",
-                                          "GameFrame/Footer/Leaderboard"});
+                                          "GameFrame/Footer/Leaderboard", "GameFrame/Footer/Menu"});
   };
+  using Common::Core::AppUI::InGameUIHooks;
+  bool menuHeld = false;
+  int sideMenuOpened = 0;
   for (const char* account : {"a", "b"}) {  // a visitor (sign-in row shown) and a signed-in player
     SCOPED_TRACE(account);
     ShellWorld world;
+    InGameUIHooks::panels.FrameHoldsMenuButton = [&menuHeld](bool held) { menuHeld = held; };
+    InGameUIHooks::panels.OpenSideMenu = [&sideMenuOpened] { ++sideMenuOpened; };
     Engine::Testing::Harness& engine = world.engine;
     world.SetUser(account);
     world.SetConnected(true);
@@ -216,6 +222,16 @@ TEST_F(GameFrameTest, InTrainingPlayTheFrameLeavesTheColumnToTheTrainer) {
     EXPECT_TRUE(world.TakesItsClick("GameFrame/Footer/Paytables"));
     EXPECT_EQ(world.TakesItsClick("GameFrame/Footer/SignUp"), std::string(account) == "a");
     EXPECT_EQ(world.RectOf("GameFrame/Header").yMax(), headerInTracking.yMax());  // back at the column's top
+
+    // The side menu's MORE closes the last row, beside the sign-in buttons or LEADERBOARD, and opens the side menu;
+    // while the column holds it the side bar's own button stays hidden.
+    ASSERT_TRUE(world.TakesItsClick("GameFrame/Footer/Menu"));
+    for (const char* beside : {"GameFrame/Footer/SignIn", "GameFrame/Footer/SignUp", "GameFrame/Footer/Leaderboard"})
+      EXPECT_FALSE(world.RectOf("GameFrame/Footer/Menu").Overlaps(world.RectOf(beside))) << beside;
+    EXPECT_TRUE(menuHeld);
+    ASSERT_TRUE(engine.Click("GameFrame/Footer/Menu"));
+    EXPECT_EQ(sideMenuOpened, 1);
+    sideMenuOpened = 0;
 
     // The sign-in row is a signed-in player's LEADERBOARD, which opens the strip's window over the table.
     const bool signedIn = std::string(account) == "b";

@@ -199,6 +199,10 @@ void DressHandViews(const TableParts& parts) {
 constexpr float kFramedGuideScale = 0.7f;
 constexpr float kFramedGuidesRight = 638;
 constexpr float kFramedGuidesTop = 286;
+// The stage bar stays in the left column, laid out from the screen's centre under the frame's column: the column
+// hangs from the centre too (its top this far below it), so on a taller screen its option rows, built from the
+// screen's foot, no longer come down over the bar.
+constexpr float kFramedColumnTop = 4;
 
 // GAME OVER stands in the gap between the copies and hand 0: the column under the pays, where the plain table
 // puts it, holds the stage guides and the stage bar.
@@ -221,6 +225,7 @@ void PlaceGameOver(const TableParts& parts) {
 
 void FitTheFrame(const TableParts& parts) {
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  layout.columnTop = kFramedColumnTop;
   GameObject* guides = parts.canvas->Find("Guides");
   if (guides == nullptr) return;
   const float s = kFramedGuideScale;

@@ -75,12 +75,12 @@ const Halvory::HalvoryFeaturePlaces kLeftOfTheMainHand{
 };
 
 // In the hub's frame the column takes the left under a shorter grid and hand 0 moves right of it: the plate, its
-// message and hand 0's result stand one over the other right of hand 0, the list's lines right of them from the
-// grid's lower edge down (canvas places: the plate's and message's bottom-left corners, the list parents' centres
-// from the list's origin).
+// message and the game-over text stand one over the other right of hand 0 (beside the list, which the text lay
+// under at the plate's right), the list's lines right of them from the grid's lower edge down (canvas places: the
+// plate's and message's bottom-left corners, the list parents' centres from the list's origin, the text's centre).
 void FitTheFrame(const ::Poker::Table::TableParts& parts) {
   ::Poker::FramedTableLayout& framed =
-      Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = {475, -86}, .prompt = {582, -86}, .promptScale = 0.7f});
+      Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = {355, -222}, .prompt = {582, -86}, .promptScale = 0.7f});
   const auto rect = [&](const char* path) {
     GameObject* object = parts.canvas->Find(path);
     return object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Addressables.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/pimsell/PimsellAudioManagerBehaviour.h"
 #include "poker/games/pimsell/PimsellDealingSystem.h"
 #include "poker/games/pimsell/PimsellPaytable.h"
@@ -74,32 +76,36 @@ Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
 // ---- tallies ---------------------------------------------------------------------------------------------------
 
 // The two tallies stand under the pays panel, one row each: the heading with the running total at its right, then
-// one box per pay category won.
+// one box per pay category won. A box's words (a category on one or two lines, then its count and pay) are of the
+// least readable type, condensed to keep a category such as "w/Ace 2,3,4" on its line of the box.
 constexpr int kTallyLines = 5;
 constexpr float kTallyLeft = -624;
 constexpr float kTallyWidth = 438;
-constexpr float kLineWidth = 84;
-constexpr float kLineHeight = 56;
+constexpr float kLineGap = 2;
+constexpr float kLineWidth = (kTallyWidth - (kTallyLines - 1) * kLineGap) / kTallyLines;
+constexpr float kLineHeight = 62;
+constexpr int kLineType = 15;
+constexpr float kLineRow = 18;  // one line of a box's words
 
-Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place place, int size, Color colour) {
-  Engine::Text* text = Engine::UI::NewText(parent, name, "", place, Bold(size, colour));
+Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place place, Color colour) {
+  Engine::Text* text = Engine::UI::NewText(parent, name, "", place, Bold(kLineType, colour));
   text->raycastTarget = false;
-  text->resizeTextForBestFit = true;
-  text->resizeTextMaxSize = size;
+  text->font = "DejaVuSansCondensed";
   return text;
 }
 
 WinContainer* TallyLine(GameObject* parent, int line) {
-  const float x = -kTallyWidth / 2 + kLineWidth / 2 + static_cast<float>(line) * (kLineWidth + 4.5f);
+  const float x = -kTallyWidth / 2 + kLineWidth / 2 + static_cast<float>(line) * (kLineWidth + kLineGap);
   Engine::Image* image = Engine::UI::NewImage(parent, "Line" + std::to_string(line), "ui_round",
-                                              At(x, -18, kLineWidth, kLineHeight), Color{0, 0, 0, 0.5f});
+                                              At(x, -21, kLineWidth, kLineHeight), Color{0, 0, 0, 0.5f});
   image->raycastTarget = false;
   GameObject* object = image->gameObject();
   auto* box = object->AddComponent<WinContainer>();
-  box->topText_top = Label(object, "Top", At(Anchor::Top, 0, -9, kLineWidth - 6, 13), 12, Color::white());
-  box->topText_bottom = Label(object, "Bottom", At(Anchor::Top, 0, -22, kLineWidth - 6, 13), 12, Color::white());
-  box->topText_center = Label(object, "Center", At(Anchor::Top, 0, -14, kLineWidth - 6, 16), 13, Color::white());
-  box->amountText = Label(object, "Amount", At(Anchor::Bottom, 0, 9, kLineWidth - 6, 14), 13, kGold);
+  const float inner = kLineWidth - 4;
+  box->topText_top = Label(object, "Top", At(Anchor::Top, 0, -3, inner, kLineRow), Color::white());
+  box->topText_bottom = Label(object, "Bottom", At(Anchor::Top, 0, -3 - kLineRow, inner, kLineRow), Color::white());
+  box->topText_center = Label(object, "Center", At(Anchor::Top, 0, -3 - kLineRow / 2, inner, kLineRow), Color::white());
+  box->amountText = Label(object, "Amount", At(Anchor::Bottom, 0, 3, inner, kLineRow), kGold);
   return box;
 }
 
@@ -178,6 +184,31 @@ void DressPaytables(const TableParts& parts) {
     paytable.dealFamily = paytable.family;  // the deal rows' game type: the paytable's own
     paytable.dealRows = PimsellDealRows();
     paytable.SetValues();
+  });
+}
+
+// ---- the frame -------------------------------------------------------------------------------------------------
+
+// In the hub's frame the frame's column wants the left column too, and on a 720-high screen the column cannot hold
+// the pays panel, both tallies and the frame's header and option rows: the pays panel steps aside there (SEE PAYS
+// shows the draw and the deal pays side by side), the tallies rise into its place and the frame's column stands
+// under them (its top this far from the centre, laid out from it as the tallies are).
+constexpr float kFramedTalliesRise = 306;
+constexpr float kFramedColumnTop = -104;
+
+void FitTheFrame(const TableParts& parts) {
+  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  layout.columnTop = kFramedColumnTop;
+  if (GameObject* tallies = parts.canvas->Find("Tallies")) {
+    Engine::RectTransform& rect = Engine::RectTransform::On(*tallies);
+    layout.Move(&rect, rect.anchoredPosition() + Engine::Vector2{0, kFramedTalliesRise});
+  }
+  GameObject* pays = parts.canvas->Find("Pays");
+  if (pays == nullptr) return;
+  auto* group = pays->AddComponent<Engine::CanvasGroup>();
+  layout.Follow([group](bool framed) {
+    group->alpha = framed ? 0.0f : 1.0f;
+    group->blocksRaycasts = group->interactable = !framed;
   });
 }
 
@@ -299,6 +330,7 @@ TableDesign PimsellTableDesign() {
     if (screen == nullptr) return;
     AddTallies(parts, *screen);
     AddNotices(parts, *screen);
+    FitTheFrame(parts);
   };
   return design;
 }

@@ -8,6 +8,11 @@
 
 namespace Poker::Vornic {
 
+namespace {
+// The game-over line in the gap between the shrunken side categories and the frame's column.
+constexpr float kFramedGameOverScale = 0.75f;
+}  // namespace
+
 std::vector<SideCatInfo> SideCatRows(std::initializer_list<HandResultType> categories) {
   std::vector<SideCatInfo> list;
   for (HandResultType category : categories) list.push_back({category, SideCatSize::Single});
@@ -44,6 +49,19 @@ void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float sc
     Engine::RectTransform& rect = Engine::RectTransform::On(*object);
     layout.Move(&rect, toCorner(rect.anchoredPosition()), s);
   }
+  Engine::GameObject* over = canvas->Find("GameOver");
+  if (over == nullptr) return;
+  Engine::RectTransform* line = &Engine::RectTransform::On(*over);
+  const Engine::UI::Place built{line->anchorMin, line->anchorMax, line->pivot, line->anchoredPosition(), line->sizeDelta};
+  const Engine::Vector3 builtScale = line->gameObject()->transform.localScale;
+  // Centred over the column (as wide as the pays, from the left edge), its foot a little above the column's top.
+  const float centreX = built.position.x + (0.5f - built.pivot.x) * built.size.x;
+  const Engine::UI::Place framed{{0, 0.5f}, {0, 0.5f}, {0.5f, 0}, {centreX, -columnTop + 2}, built.size};
+  layout.Follow([line, built, framed, builtScale](bool inFrame) {
+    (inFrame ? framed : built).ApplyTo(*line);
+    line->gameObject()->transform.localScale =
+        inFrame ? Engine::Vector3{kFramedGameOverScale, kFramedGameOverScale, 1} : builtScale;
+  });
 }
 
 }  // namespace Poker::Vornic

@@ -27,7 +27,8 @@ Engine::GameObject* SideCatColumn(Engine::GameObject* parent, const char* name, 
 
 // In the hub's frame the frame's column stands at the left under the side categories (its top `columnTop` canvas
 // units below the centre): the objects at `paths` under the table's `canvas` shrink to `scale` towards the top-left
-// corner of the hands' area, so the column covers none of them.
+// corner of the hands' area, so the column covers none of them. The game-over line, built in the column's place at
+// the foot of the left column, stands just above the column then, hung from the centre as the column is.
 void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float scale,
                            std::initializer_list<const char*> paths);
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/table/TableDesign.h"
 #include "poker/games/vornicyorrel/VornicYorrelAudioManager.h"
 #include "poker/games/vornicyorrel/VornicYorrelDealingSystem.h"
@@ -102,6 +104,29 @@ Engine::Prefab CurrentIcon(int m) {
             burst->gameObject()->AddComponent<VornicYorrelExplosion>()->currentMultiplier = icon;
             burst->gameObject()->SetActive(false);
           }};
+}
+
+// In the hub's frame the frame's column wants the left column under the pays panel, where the multiplier table
+// stands; on a 720-high screen the column cannot hold the panel, the table and the frame's header and option rows.
+// There the pays panel steps aside (SEE PAYS shows the pays and the multipliers), the multiplier table rises into
+// its place and the frame's column stands under it (its top this far from the centre, above it).
+constexpr float kFramedColumnTop = -84;
+
+void FitTheFrame(GameObject* canvas, GameObject* pays, GameObject* multipliers) {
+  auto& layout = *canvas->AddComponent<::Poker::FramedTableLayout>();
+  layout.columnTop = kFramedColumnTop;
+  if (pays == nullptr || multipliers == nullptr || multipliers->parent() != pays) return;
+  Engine::RectTransform& table = Engine::RectTransform::On(*multipliers);
+  // Its foot as far above the panel's foot as the panel is taller than the table: its top at the panel's top.
+  const float paysHeight = Engine::RectTransform::On(*pays).sizeDelta.y;
+  layout.Move(&table, {table.anchoredPosition().x, paysHeight - table.sizeDelta.y});
+  auto* panel = pays->AddComponent<Engine::CanvasGroup>();
+  auto* own = multipliers->AddComponent<Engine::CanvasGroup>();
+  own->ignoreParentGroups = true;  // the table shows while the panel it hangs from steps aside
+  layout.Follow([panel](bool framed) {
+    panel->alpha = framed ? 0.0f : 1.0f;
+    panel->blocksRaycasts = panel->interactable = !framed;
+  });
 }
 
 void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
@@ -196,6 +221,7 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
     manager->bigWinPath.emplace_back(point);
   }
   manager->betMaxBar->SetActive(false);
+  FitTheFrame(canvas, pays, back->gameObject());
   // The pays window's multiplier table, in its extra column: names clipped to their part, values at the right.
   auto* window = dynamic_cast<VornicYorrelSeePaysTable*>(parts.table.seePays);
   GameObject* payExtra = canvas->Find("SeePays/Window/Panel/PayExtra");

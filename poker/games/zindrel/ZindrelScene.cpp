@@ -17,6 +17,7 @@
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/zindrel/ZindrelAudioManagerBehaviour.h"
 #include "poker/games/zindrel/ZindrelBettingSystem.h"
@@ -231,6 +232,13 @@ void Notices(const Table::TableParts& parts) {
   screen->TouchPayBox->SetActive(false);
 }
 
+// In the hub's frame the frame's column stands under the guides. They are laid out from the screen's centre, not
+// from the top as a pays panel is, so the column hangs from the centre too (its top this far below it), and on a
+// taller screen the column's header no longer lies over the guides' lower rows.
+constexpr float kFramedColumnTop = 4;
+
+void FitTheFrame(const Table::TableParts& parts) { parts.canvas->AddComponent<FramedTableLayout>()->columnTop = kFramedColumnTop; }
+
 void Finish(const Table::TableParts& parts) {
   GameObject* holder = parts.canvas->Find("Paytables");
   if (holder != nullptr) {
@@ -248,6 +256,7 @@ void Finish(const Table::TableParts& parts) {
     if (auto* view = hand ? dynamic_cast<ZindrelHandInterfaceBehaviour*>(hand->GetInterface()) : nullptr) Badges(*view);
   }
   Notices(parts);
+  FitTheFrame(parts);
 }
 
 }  // namespace

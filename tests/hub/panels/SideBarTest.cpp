@@ -142,7 +142,7 @@ TEST_F(SideBarTest, TheMenuSlidesInOverTheBlockerAndOutAgain) {
   EXPECT_FALSE(Shown("SideBar/Menu"));
 }
 
-TEST_F(SideBarTest, TheMenuButtonHidesWhileGameScreensTheZoomOrTheLoadingScreenCoverTheTable) {
+TEST_F(SideBarTest, TheMenuButtonHidesWhileGameScreensTheZoomTheLoadingScreenOrAFramesOwnButtonStandForIt) {
   struct Step {
     const char* why;
     std::function<void()> act;
@@ -162,6 +162,10 @@ TEST_F(SideBarTest, TheMenuButtonHidesWhileGameScreensTheZoomOrTheLoadingScreenC
       {"the zoom-out shows it, help or not", zoom(MessengerMessageType::SollarinCameraZoomOut), true},
       {"the loading screen opens", [] { Loader::OnLoadingScreenOpened.Raise(); }, false},
       {"and closes", [] { Loader::OnLoadingScreenClosed.Raise(); }, true},
+      {"a game frame holds a menu button of its own", [] { SideBarInterface::Instance()->LeaveMenuButtonToFrame(true); }, false},
+      {"the see-pays table opens meanwhile", message(MessengerMessageType::OpenSeePayTableInterface), false},
+      {"and closes: the frame's button stands for it", message(MessengerMessageType::CloseSeePayTableInterface), false},
+      {"the frame lets go", [] { SideBarInterface::Instance()->LeaveMenuButtonToFrame(false); }, true},
   };
   for (const Step& step : steps) {
     step.act();
