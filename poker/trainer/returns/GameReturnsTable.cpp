@@ -51,12 +51,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 0ull},
-    {G::Delvoni, F::F0SF0, 93.76, K::Measured, 0, 0.00, 7246737225333592969ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F10SF0, 94.94, K::Measured, 0, 0.00, 14994038848454506727ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F1SF0, 95.07, K::Measured, 0, 0.00, 16626801243881912643ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F3SF0, 99.05, K::Measured, 0, 0.00, 14587443400429868162ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F4SF0, 98.79, K::Measured, 0, 0.00, 15315966148519563493ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F9SF1, 96.06, K::Measured, 0, 0.00, 837953596990105904ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F0SF0, 93.76, K::Measured, 0, 0.00, 7089900854597510863ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F10SF0, 94.94, K::Measured, 0, 0.00, 791163367015444597ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F1SF0, 95.07, K::Measured, 0, 0.00, 5813707977986138385ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F3SF0, 99.05, K::Measured, 0, 0.00, 4979832135557353168ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F4SF0, 98.79, K::Measured, 0, 0.00, 13147819415369905755ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F9SF1, 96.06, K::Measured, 0, 0.00, 17389256880092272646ull},  // Delvoni_ROOT
     {G::DelvoniHigh, F::F0SF0, 94.95, K::Measured, 0, 0.00, 8468418417170149910ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
