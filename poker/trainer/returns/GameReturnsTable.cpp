@@ -64,9 +64,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Dohven, F::F0SF0, 97.60, K::Measured, 0, 0.00, 1080475704402765629ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF1, 94.41, K::Measured, 0, 0.00, 3024893839787253194ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF3, 96.25, K::Measured, 0, 0.00, 262911853254396034ull},  // Dohven_ROOT
-    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 9726002111263687216ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 7044289370943328403ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 2763396947757699211ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 18187272786884311583ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 10649087443337438892ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 10582751448105418468ull},  // Erivast_ROOT
     {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 16295948994131489498ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 14551655499402696245ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 15420706395530746221ull},  // Gastrel_ROOT
@@ -109,9 +109,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 0ull},
-    {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 1997672049395010712ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 5498131354591303947ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 16520738966223081603ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 17874954803915084846ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 6173921527450380277ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 1548990099626799405ull},  // Luvenor_ROOT
     {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
     {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
     {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 6922142918814734538ull},  // Melquade_3H
