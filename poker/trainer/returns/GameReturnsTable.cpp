@@ -112,9 +112,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 17874954803915084846ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 6173921527450380277ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 1548990099626799405ull},  // Luvenor_ROOT
-    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
-    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
-    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 6922142918814734538ull},  // Melquade_3H
+    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 17136070838691659436ull},  // Melquade_3H
+    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 13288984936295710930ull},  // Melquade_3H
+    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 4773756131704493776ull},  // Melquade_3H
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 6396531495563501356ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 8338733322293604681ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 210203561220068364ull},  // Noxabel_ROOT
