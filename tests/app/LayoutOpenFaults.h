@@ -224,8 +224,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768; 5 cases: HalvoryPrennick_10H_JB, HalvoryPrennick_3H, HalvoryPrennick_3H_JB, HalvoryPrennick_5H_JB ..."},
     {"InFrame:MorvaneWheel_100H", "Scaler/Table/Info", Kind::Small,
      "1024x768"},
-    {"*", "Scaler/Table/Jackpot/Caption", Kind::Small,
-     "1024x768; 8 cases: InFrame:SuperGlendorJackpots_ROOT, SuperGlendorJackpots_3H_BP, SuperGlendorJackpots_3H_DB, SuperGlendorJackpots_3H_DDB ..."},
     {"GlendorKeno_ROOT", "Scaler/Table/KenoPanel/Pays/BetCaption", Kind::Small,
      "1024x768"},
     {"InFrame:GlendorKeno_ROOT", "Scaler/Table/KenoPanel/Pays/BetCaption", Kind::Small,
