@@ -301,8 +301,9 @@ void AddBonusBox(GameObject* canvas, BrunkeelBonusDisplay& display, const Displa
   NoHit(box);
   for (const auto& [name, text, color] : {std::tuple{"Off", "FREE GAMES OFF", Color::white()},
                                           std::tuple{"On", "FREE GAMES ON", Color::FromBytes(90, 20, 0)}}) {
-    // One line on the box: the cabinet's wide box takes 18 points, the table's narrow one 14.
-    NoHit(Engine::UI::NewText(box->gameObject(), name, text, Engine::UI::Fill(6, 2, 6, 2), Bold(at.boxSize.x >= 200 ? 18 : 14, color)))
+    // One line on the box: the cabinet's wide box takes 18 points, the table's narrower one 15 (the least a
+    // 1024 x 768 screen reads), which its width holds.
+    NoHit(Engine::UI::NewText(box->gameObject(), name, text, Engine::UI::Fill(6, 2, 6, 2), Bold(at.boxSize.x >= 200 ? 18 : 15, color)))
         ->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   }
   AnimateBonusBox(*box->gameObject());
@@ -628,7 +629,7 @@ constexpr DisplayPlaces kTablePlaces{.multY = 246,
                                      .capReached = {-410, 100},
                                      .textWidth = 200,
                                      .boxLeft = 225,
-                                     .boxSize = {150, 44}};
+                                     .boxSize = {190, 44}};
 
 // Each hand's free-games banner: a copy of its result banner in the colour of the bonus, swapped in by SetBonus.
 void AddBonusBanners(const Table::TableParts& parts) {

@@ -82,20 +82,32 @@ Engine::CanvasGroup* Faded(GameObject* object) {
 
 // ---- hand guides -----------------------------------------------------------------------------------------------
 
-// Under the pays panel at the left, in two columns of up to seven guides (the longest table has 13 categories).
-constexpr float kGuideWidth = 218;
+// Under the pays panel at the left, in two columns of up to seven guides (the longest table has 13 categories),
+// reaching to the chips of the hands (-160). Names, pays and stage labels at the least type a 1024 x 768 screen
+// reads (15, the names condensed); a name wider than its room takes a second line and its guide grows.
+constexpr float kGuideWidth = 230;
 constexpr float kGameOverWidth = 440;
-constexpr float kGuideHeight = 24;
+constexpr float kGuideHeight = 24, kTwoLineGuideHeight = 34, kGuideGap = 3;
+constexpr float kTopStageHeight = 36;
 constexpr int kGuidesPerColumn = 7;
+constexpr int kGuideType = 15;
+constexpr float kGuideNameWidth = 102, kGuidePayLeft = 112, kGuidePayWidth = 44, kGuideStageLeft = 158;
 // The flame's right edge at steps 0 .. 4, along the guide's right end.
 constexpr std::array<float, 5> kFlameSteps{-34, -34, -26, -18, -10};
 constexpr float kGuidesLeft = -624;
 constexpr float kGuidesTop = -10;
 
-Engine::Vector2 GuidePlace(size_t j) {
-  const float column = static_cast<float>(j / kGuidesPerColumn);
-  const float row = static_cast<float>(j % kGuidesPerColumn);
-  return {kGuidesLeft + kGuideWidth / 2 + column * (kGuideWidth + 4), kGuidesTop - kGuideHeight / 2 - row * (kGuideHeight + 4)};
+float GuideX(size_t j) {
+  return kGuidesLeft + kGuideWidth / 2 + static_cast<float>(j / kGuidesPerColumn) * (kGuideWidth + kGuideGap);
+}
+
+// Whether a hand's name takes two lines of its guide.
+bool TwoLines(Engine::Text& name) {
+  const Engine::HorizontalWrapMode wrap = name.horizontalOverflow;
+  name.horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  const bool wide = name.preferredWidth() > kGuideNameWidth;
+  name.horizontalOverflow = wrap;
+  return wide;
 }
 
 void AddGuides(const TableParts& parts, F family) {
@@ -104,36 +116,40 @@ void AddGuides(const TableParts& parts, F family) {
   auto* guides = holder->AddComponent<CorlissaHandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
   const std::vector<PaytableValue>& rows = Rows(family);
+  float y = kGuidesTop;
   for (size_t j = 0; j < rows.size(); ++j) {
-    const float x = GuidePlace(j).x;
-    const float y = GuidePlace(j).y;
-    Engine::Image* back = Engine::UI::NewImage(holder, "Guide" + std::to_string(j), "ui_round", At(x, y, kGuideWidth, kGuideHeight));
+    if (j % kGuidesPerColumn == 0) y = kGuidesTop;
+    Engine::Image* back = Engine::UI::NewImage(holder, "Guide" + std::to_string(j), "ui_round", At(GuideX(j), y, kGuideWidth, kGuideHeight));
     back->color = Color(0, 0, 0, 0.45f);
     back->raycastTarget = false;
     GameObject* object = back->gameObject();
     auto* guide = object->AddComponent<CorlissaHandGuideBehaviour>();
     guide->Hand = rows[j].eval;
+    Engine::UI::TextStyle nameStyle{.size = kGuideType, .align = Engine::TextAnchor::MiddleLeft, .shadow = true,
+                                    .font = "DejaVuSansCondensed"};
     Engine::Text* name = Engine::UI::NewText(object, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[j].eval)),
-                                             At(Anchor::Left, 6, 0, 86, kGuideHeight - 2),
-                                             Bold(12, Color::white(), Engine::TextAnchor::MiddleLeft));
-    // A long name ("4 2S, 3S, 4S W/Ace,2,3,4") takes two smaller lines rather than lose its end.
-    name->resizeTextForBestFit = true;
-    name->resizeTextMaxSize = 12;
-    name->resizeTextMinSize = 7;
-    Engine::Text* pay = Engine::UI::NewText(object, "Pay", "", At(Anchor::Left, 92, 0, 44, kGuideHeight - 2),
-                                            Bold(14, kGold, Engine::TextAnchor::MiddleRight));
-    pay->resizeTextForBestFit = true;
-    pay->resizeTextMaxSize = 14;
+                                             At(Anchor::StretchLeft, 6, 0, kGuideNameWidth, 0), nameStyle);
+    name->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+    const bool twoLines = TwoLines(*name);
+    if (twoLines) name->lineSpacing = 0.86f;  // "4 2S, 3S, 4S W/Ace,2,3,4" on two lines inside its taller guide
+    const float height = twoLines ? kTwoLineGuideHeight : kGuideHeight;
+    Engine::RectTransform::On(*object).sizeDelta.y = height;
+    Engine::RectTransform::On(*object).SetAnchoredPosition({GuideX(j), y - height / 2});
+    y -= height + kGuideGap;
+    Engine::UI::TextStyle payStyle = Bold(kGuideType, kGold, Engine::TextAnchor::MiddleRight);
+    payStyle.font = "DejaVuSansCondensed";
+    Engine::Text* pay = Engine::UI::NewText(object, "Pay", "", At(Anchor::Left, kGuidePayLeft, 0, kGuidePayWidth, kGuideHeight - 2), payStyle);
+    pay->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     guide->equalLabel = pay;
     // The stage badge: one label per stage, shown one at a time.
-    Engine::Image* stage = Engine::UI::NewImage(object, "Stage", "ui_pill", At(Anchor::Left, 140, 0, 28, 20));
+    Engine::Image* stage = Engine::UI::NewImage(object, "Stage", "ui_pill", At(Anchor::Left, kGuideStageLeft, 0, 28, 20));
     stage->color = Color::FromBytes(200, 40, 40);
     stage->raycastTarget = false;
     Faded(stage->gameObject());
     guide->groupStage = stage->gameObject();
     for (int s = 1; s <= kStages; ++s) {
       Engine::Text* label = Engine::UI::NewText(stage->gameObject(), "Stage" + std::to_string(s), "x" + std::to_string(s),
-                                                Engine::UI::Fill(), Bold(13));
+                                                Engine::UI::Fill(), Bold(kGuideType));
       label->raycastTarget = false;
       label->gameObject()->SetActive(false);
       guide->indicatorStages.emplace_back(label->gameObject());
@@ -154,17 +170,29 @@ void AddGuides(const TableParts& parts, F family) {
 
 // ---- top stage -------------------------------------------------------------------------------------------------
 
+// Under the guides' taller column (the guides are laid out first).
+float GuidesBottom(const TableParts& parts) {
+  float lowest = kGuidesTop;
+  if (GameObject* guides = parts.canvas->Find("Guides")) {
+    for (const auto& guide : guides->children()) {
+      const Engine::RectTransform& rect = Engine::RectTransform::On(*guide);
+      lowest = std::min(lowest, rect.anchoredPosition().y - rect.sizeDelta.y / 2);
+    }
+  }
+  return lowest;
+}
+
 void AddTopStage(const TableParts& parts, CorlissaBonusBehaviour& bonus) {
-  const float y = kGuidesTop - kGuidesPerColumn * (kGuideHeight + 4) - 24;
-  Engine::RectTransform* top =
-      Engine::UI::NewRect(parts.canvas, "TopStage", At(kGuidesLeft + kGuideWidth + 2, y, 2 * kGuideWidth + 4, 40));
+  const float y = GuidesBottom(parts) - kGuideGap - kTopStageHeight / 2;
+  Engine::RectTransform* top = Engine::UI::NewRect(parts.canvas, "TopStage", At(kGuidesLeft + kGuideWidth + kGuideGap / 2, y,
+                                                                                 2 * kGuideWidth + kGuideGap, kTopStageHeight));
   bonus.transformStages = top;
   const char* faces[] = {"BET 6 TO 10 FOR STAGED PAYS", "STAGE 5: TOP PAYS!"};
   const char* sprites[] = {"ui_button_gray", "ui_button_red"};
   for (int s = 0; s < 2; ++s) {
     Engine::Image* image = Engine::UI::NewImage(top->gameObject(), "Stage" + std::to_string(s), sprites[s], Engine::UI::Fill());
     image->raycastTarget = false;
-    Engine::UI::NewText(image->gameObject(), "Text", faces[s], Engine::UI::Fill(6, 2, 6, 2), Bold(14))->raycastTarget = false;
+    Engine::UI::NewText(image->gameObject(), "Text", faces[s], Engine::UI::Fill(6, 2, 6, 2), Bold(kGuideType))->raycastTarget = false;
     Faded(image->gameObject());
     bonus.indicatorStages.emplace_back(image->gameObject());
   }
@@ -182,10 +210,12 @@ void DressHandViews(const TableParts& parts) {
     // Index 0 is no stage: an empty group; the staged badge sits left of the win at the banner's right end.
     GameObject* none = Engine::UI::NewRect(banner->gameObject(), "Stage0", Engine::UI::Fill())->gameObject();
     view->indicatorStages.emplace_back(none);
-    Engine::Image* badge = Engine::UI::NewImage(banner->gameObject(), "Stage1", "ui_pill", At(Anchor::Right, -78, 0, 64, 24));
+    Engine::Image* badge = Engine::UI::NewImage(banner->gameObject(), "Stage1", "ui_pill", At(Anchor::Right, -80, 0, 72, 24));
     badge->color = Color::FromBytes(200, 40, 40);
     badge->raycastTarget = false;
-    Engine::UI::NewText(badge->gameObject(), "Text", "STAGED", Engine::UI::Fill(), Bold(11))->raycastTarget = false;
+    Engine::UI::TextStyle staged = Bold(kGuideType);
+    staged.font = "DejaVuSansCondensed";  // STAGED at the least readable type inside the badge
+    Engine::UI::NewText(badge->gameObject(), "Text", "STAGED", Engine::UI::Fill(), staged)->raycastTarget = false;
     Faded(badge->gameObject());
     view->indicatorStages.emplace_back(badge->gameObject());
     view->SetStage(0);
@@ -232,8 +262,9 @@ void FitTheFrame(const TableParts& parts) {
   float y = kFramedGuidesTop;
   for (const auto& guide : guides->children()) {
     Engine::RectTransform& rect = Engine::RectTransform::On(*guide);
-    layout.Move(&rect, {kFramedGuidesRight - kGuideWidth * s / 2, y - kGuideHeight * s / 2}, s);
-    y -= (kGuideHeight + 4) * s;
+    const float height = rect.sizeDelta.y;
+    layout.Move(&rect, {kFramedGuidesRight - kGuideWidth * s / 2, y - height * s / 2}, s);
+    y -= (height + kGuideGap) * s;
   }
 }
 
@@ -326,8 +357,8 @@ TableDesign CorlissaTableDesign(GameType type) {
     bonus->exemptHands = {R::JacksOrBetter};
     bonus->unbeatableHands = {R::RoyalFlush, R::RoyalFlush_NoWild, R::StraightFlush};
     holder->SetActive(true);
-    AddTopStage(parts, *bonus);
     AddGuides(parts, family);
+    AddTopStage(parts, *bonus);
     PlaceGameOver(parts);
     DressHandViews(parts);
     FitTheFrame(parts);

@@ -67,9 +67,15 @@ constexpr float kRowsX = 166;                   // the rows' centre
 constexpr float kRowStep = 88;                  // between two rows' centres
 constexpr float kHand0Y = -150;                 // the bottom row
 constexpr float kRowBoxWidth = 150, kRowBoxHeight = 44;
-constexpr float kColumnBoxWidth = 80, kColumnBoxHeight = 46;
+// A column's box is as narrow as its column: its name takes two condensed lines at the least readable type.
+constexpr float kColumnBoxWidth = 80, kColumnBoxHeight = 56, kColumnBoxGap = 4;
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
 constexpr float kRightColumnX = 572;            // the meters and the badge's rest, right of the rows' boxes
 constexpr float kMeterWidth = 100, kMeterHeight = 64;
+// The right column from the (i) down: the logo, the rows' meter and the columns' meter. The two meters stand
+// apart, so that the hub frame's menu button (canvas -130 to -166 at the right edge) lies between them.
+constexpr float kLogoY = -22, kLogoHeight = 64;
+constexpr float kRowMeterY = -94, kColumnMeterY = -202;
 constexpr float kBuiltStep = kColumnStep;  // the rows are laid out at the columns' step
 constexpr float kRowScale = 1;
 
@@ -155,9 +161,10 @@ Engine::Prefab Frame(std::string name, float width, float height, Color color) {
           }};
 }
 
-// A result box: the category above, the win below, on a tinted pill.
-Engine::Prefab ResultBox(std::string name, float width, float height, int nameSize, int winSize) {
-  return {name, [width, height, nameSize, winSize](GameObject& root) {
+// A result box: the category above, the win below, on a tinted pill. A narrow box (`twoLines`) takes its name on
+// up to two condensed lines at its size; a wide one keeps it on one line.
+Engine::Prefab ResultBox(std::string name, float width, float height, int nameSize, int winSize, bool twoLines = false) {
+  return {name, [width, height, nameSize, winSize, twoLines](GameObject& root) {
             Engine::RectTransform::On(root).sizeDelta = {width, height};
             Engine::Image* back = root.AddComponent<Engine::Image>();
             back->SetSprite("ui_pill");
@@ -166,11 +173,18 @@ Engine::Prefab ResultBox(std::string name, float width, float height, int nameSi
             result->box = back;
             Engine::Image* plate = Engine::UI::NewImage(&root, "Plate", "ui_pill", Engine::UI::Fill(3), kPanel);
             plate->raycastTarget = false;
-            // The column's narrow box takes the long names ("Sixes or Better") a little smaller, whole.
-            Engine::Text* label = Engine::UI::ShrinkToOneLine(
-                Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(4, height * 0.45f, 4, 2), Style(nameSize, kGold)), 7);
+            const float winShare = twoLines ? 0.34f : 0.5f;
+            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(4, height * winShare, 4, 2), Style(nameSize, kGold));
+            if (twoLines) {
+              // "Sixes or Better" on two lines of the column's narrow box, whole and at its size.
+              label->font = "DejaVuSansCondensed";
+              label->lineSpacing = 0.82f;
+              label->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+            } else {
+              Engine::UI::ShrinkToOneLine(label, nameSize);
+            }
             label->raycastTarget = false;
-            Engine::Text* win = Engine::UI::NewText(&root, "Win", "", Engine::UI::Fill(4, 2, 4, height * 0.5f),
+            Engine::Text* win = Engine::UI::NewText(&root, "Win", "", Engine::UI::Fill(4, 2, 4, height * (1 - winShare) - 2),
                                                     Style(winSize, Color::white()));
             win->raycastTarget = false;
             result->HandLabel = label;
@@ -224,7 +238,8 @@ void BuildResultManager(GameObject* holder, DelvoniHandResultManager& manager) {
     manager.horizontalBetLine.push_back(Frame("RowBet" + std::to_string(bet), rowWidth, rowHeight, Color(1, 1, 1, alpha)));
   }
   manager.verticalBetLine = Frame("ColumnBet", columnWidth - 6, columnHeight - 6, Color(1, 0.9f, 0.6f, 0.45f));
-  manager.verticalHandIndicator = ResultBox("ColumnResult", kColumnBoxWidth / kRowScale, kColumnBoxHeight / kRowScale, 10, 12);
+  manager.verticalHandIndicator = ResultBox("ColumnResult", kColumnBoxWidth / kRowScale, kColumnBoxHeight / kRowScale, kLeastType,
+                                                 kLeastType, true);
 }
 
 // ---- the rows and columns ----------------------------------------------------------------------------------------
@@ -259,7 +274,7 @@ void DressRow(DelvoniHandInterface& view, DelvoniHandResultManager& manager) {
 void DressColumns(DelvoniHandInterface& view) {
   GameObject* row = view.gameObject();
   const float rowsUp = 4 * kRowStep / kRowScale;  // from hand 0 to the top row, in the row's units
-  const float boxY = rowsUp + (kCardHeight / 2 + 12 + kColumnBoxHeight / 2) / kRowScale;
+  const float boxY = rowsUp + (kCardHeight / 2 + kColumnBoxGap + kColumnBoxHeight / 2) / kRowScale;
   for (int c = 0; c < DelvoniHandInterface::kColumns; ++c) {
     const float x = ColumnX(c);
     view.VerticalLine.emplace_back(Placeholder(row, "ColumnLine" + std::to_string(c), x, rowsUp / 2));
@@ -270,7 +285,7 @@ void DressColumns(DelvoniHandInterface& view) {
     Engine::Image* indicator = Engine::UI::NewImage(row, "ColumnBet" + std::to_string(c), view.lowBetSprite,
                                                     At(x, -kCardHeight / 2 - 18 / kRowScale, 34 / kRowScale, 22 / kRowScale));
     indicator->raycastTarget = false;
-    Engine::Text* label = Engine::UI::NewText(indicator->gameObject(), "Bet", "", Engine::UI::Fill(), Style(14));
+    Engine::Text* label = Engine::UI::NewText(indicator->gameObject(), "Bet", "", Engine::UI::Fill(), Style(kLeastType));
     label->raycastTarget = false;
     view.VerticalBetIndicator.emplace_back(indicator);
     view.VerticalBetLabel.emplace_back(label);
@@ -281,7 +296,7 @@ void DressColumns(DelvoniHandInterface& view) {
       Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
       rect.SetAnchoredPosition({rect.anchoredPosition().x, kCardHeight / 2 - rect.sizeDelta.y * 0.4f});
       if (GameObject* label = mark->Find("Label")) {
-        if (auto* text = label->GetComponent<Engine::Text>()) text->fontSize = 13;  // the narrow cards' width
+        if (auto* text = label->GetComponent<Engine::Text>()) text->fontSize = kLeastType;  // the narrow cards hold it
       }
     }
   }
@@ -301,7 +316,7 @@ Engine::Text* Meter(GameObject* parent, const std::string& name, const char* cap
   light->raycastTarget = false;
   light->gameObject()->SetActive(false);
   glow = light->gameObject();
-  Engine::UI::NewText(meter->gameObject(), "Caption", caption, At(Anchor::Top, 0, -4, kMeterWidth, 20), Style(13, kCream))
+  Engine::UI::NewText(meter->gameObject(), "Caption", caption, At(Anchor::Top, 0, -4, kMeterWidth, 20), Style(kLeastType, kCream))
       ->raycastTarget = false;
   Engine::Text* value = Engine::UI::NewText(meter->gameObject(), "Value", "", At(0, -10, kMeterWidth - 8, 34), Style(24, kGold));
   value->raycastTarget = false;
@@ -311,17 +326,18 @@ Engine::Text* Meter(GameObject* parent, const std::string& name, const char* cap
 void BuildMeters(const Table::TableParts& parts, DelvoniPlayInterface& screen) {
   GameObject* side = Engine::UI::NewRect(parts.canvas, "Delvoni", Engine::UI::Fill())->gameObject();
   Engine::Image* columnMeter = nullptr;
-  screen.HorizontalWinLabel = Meter(side, "RowMeter", "ROWS", -116, screen.HorizontalWinGlow, nullptr);
-  screen.VerticalWinLabel = Meter(side, "ColumnMeter", "COLUMNS", -188, screen.VerticalWinGlow, &columnMeter);
+  screen.HorizontalWinLabel = Meter(side, "RowMeter", "ROWS", kRowMeterY, screen.HorizontalWinGlow, nullptr);
+  screen.VerticalWinLabel = Meter(side, "ColumnMeter", "COLUMNS", kColumnMeterY, screen.VerticalWinGlow, &columnMeter);
   screen.VerticalWin = columnMeter;
   // The logos: the prompt to bet max while the vertical bet is off, the feature's name while it is on.
-  Engine::Image* off = Engine::UI::NewImage(side, "BetMaxToActivate", "ui_pill", At(kRightColumnX, -40, kMeterWidth + 4, 58),
+  // Three lines at the least readable type: the pill is as narrow as the meters, right of the rows' boxes.
+  Engine::Image* off = Engine::UI::NewImage(side, "BetMaxToActivate", "ui_pill", At(kRightColumnX, kLogoY, kMeterWidth + 4, kLogoHeight),
                                             Color::FromBytes(70, 70, 80, 230));
-  Engine::UI::NewText(off->gameObject(), "Text", "BET MAX\nFOR COLUMNS", Engine::UI::Fill(4), Style(12, kCream))->raycastTarget = false;
+  Engine::UI::NewText(off->gameObject(), "Text", "BET MAX\nFOR\nCOLUMNS", Engine::UI::Fill(4), Style(kLeastType, kCream))->raycastTarget = false;
   off->raycastTarget = false;
-  Engine::Image* on = Engine::UI::NewImage(side, "DelvoniActive", "ui_pill", At(kRightColumnX, -40, kMeterWidth + 4, 58),
+  Engine::Image* on = Engine::UI::NewImage(side, "DelvoniActive", "ui_pill", At(kRightColumnX, kLogoY, kMeterWidth + 4, kLogoHeight),
                                            Color::FromBytes(180, 30, 40, 240));
-  Engine::UI::NewText(on->gameObject(), "Text", "COLUMNS\nACTIVE", Engine::UI::Fill(4), Style(14, kGold))->raycastTarget = false;
+  Engine::UI::NewText(on->gameObject(), "Text", "COLUMNS\nACTIVE", Engine::UI::Fill(4), Style(kLeastType + 1, kGold))->raycastTarget = false;
   on->raycastTarget = false;
   screen.BetMaxToActiveLogo = off->gameObject();
   screen.DelvoniActiveLogo = on->gameObject();

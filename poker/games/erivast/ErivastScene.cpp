@@ -52,6 +52,7 @@ constexpr float kWindowX[] = {27, 429}, kWindowY = 106, kWindowWidth = 384, kWin
 constexpr float kEnlargedX = 228, kEnlargedY = 30, kEnlargedScale = 1.9f;
 constexpr float kBonusCardHeight = 46, kBonusRowStep = 54, kBonusFirstRowY = 44;
 constexpr float kBonusCardsX = -82, kBannerX = 104, kBannerWidth = 166, kBannerHeight = 42;
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 constexpr int kKnights = 4;
 constexpr int kBetClips = 8;  // one per ladder step, the bonus step of Bet All Hands included
@@ -88,7 +89,9 @@ ErivastHand* BuildBonusHand(GameObject* window, int index, int round, int row) {
   banner->image()->color = view->indicatorRedColor;
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = view->indicatorRedColor;
-  view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(6, 20, 6, 1), Style(13));
+  // The name at the least type a 1024 x 768 screen reads, condensed so the longest keeps to the banner's width.
+  view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(6, 20, 6, 1), Style(kLeastType));
+  view->handIndicatorLabel->font = "DejaVuSansCondensed";
   view->winIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Win", "", Engine::UI::Fill(6, 1, 6, 21), Style(15, kGold));
   view->handIndicatorObject = banner;
   return hand;
@@ -115,7 +118,7 @@ GameObject* BuildWindow(GameObject* canvas, int round, ErivastDealingSystem& dea
       ->raycastTarget = false;
   Engine::Image* hunt = Engine::UI::NewImage(window, "Hunt", "ui_pill", At(0, -6, kWindowWidth - 40, 46), kBannerBack);
   hunt->raycastTarget = false;
-  Engine::UI::NewText(hunt->gameObject(), "Text", "2 ROYALS OF ONE SUIT START THE HUNT", Engine::UI::Fill(4), Style(14, kGold))
+  Engine::UI::NewText(hunt->gameObject(), "Text", "2 ROYALS OF ONE SUIT START THE HUNT", Engine::UI::Fill(4), Style(kLeastType, kGold))
       ->raycastTarget = false;
   manager.betMaxIndicators.emplace_back(betMax->gameObject());
   manager.huntBeginsIndicators.emplace_back(hunt->gameObject());

@@ -42,6 +42,7 @@ constexpr float kCopyShift = -110;
 // The lane (canvas x of its centre and its width), and the wheel's stop between the copies and the lane: it covers
 // the copies' right ends and keeps off the lane's guide and hand 0's held marks.
 constexpr float kLaneX = 517, kLaneWidth = 206;
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
 constexpr float kWheelX = 290, kWheelY = 125, kWheelFace = 242, kWheelRim = 260;
 constexpr float kWheelAboveScreen = 560;  // where the wheel waits out of view
 // The face, segment by segment (the dealer's amounts).
@@ -96,8 +97,10 @@ void BuildLane(GameObject* canvas, FendrixPlayScreen& screen, int siblingIndex) 
   plain->raycastTarget = false;
   Engine::Image* bonus = Engine::UI::NewImage(g, "Bonus", "ui_round", At(0, -12, kLaneWidth - 20, 34), kBonusBanner);
   bonus->raycastTarget = false;
-  Engine::UI::NewText(bonus->gameObject(), "Caption", "+ WHEEL SPIN", At(Anchor::Left, 10, 0, 120, 30),
-                      {.size = 14, .color = kGold, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold})
+  // Condensed, so it keeps clear of the pay's three digits at the banner's right.
+  Engine::UI::NewText(bonus->gameObject(), "Caption", "+ WHEEL SPIN", At(Anchor::Left, 10, 0, 126, 30),
+                      {.size = kLeastType, .color = kGold, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold,
+                       .font = "DejaVuSansCondensed"})
       ->raycastTarget = false;
   bonus->gameObject()->SetActive(false);
   Engine::UI::NewText(g, "Name", "4 OF A KIND", At(0, 22, kLaneWidth - 20, 28), Bold(18, kGold))->raycastTarget = false;
@@ -117,7 +120,7 @@ void BuildLane(GameObject* canvas, FendrixPlayScreen& screen, int siblingIndex) 
   Engine::Text* nagText = Engine::UI::NewText(nag->gameObject(), "Text", "", At(0, 12, kLaneWidth - 16, 30), Bold(20, kGold));
   nagText->raycastTarget = false;
   Engine::UI::NewText(nag->gameObject(), "Why", "4 of a kind spins the wheel", At(0, -16, kLaneWidth - 12, 24),
-                      {.size = 13, .color = Color::white()})
+                      {.size = kLeastType, .color = Color::white(), .font = "DejaVuSansCondensed"})
       ->raycastTarget = false;
   screen.handBetNag = nag->gameObject();
   screen.handBetNagText = nagText;

@@ -59,6 +59,7 @@ constexpr float kSlideIn = 0.7f, kShow = 2.0f, kSlideOut = 0.6f;
 // enough above the table that a 4:3 screen, which shows more of the canvas's height, does not show its foot.
 constexpr float kCopyCardHeight = 116, kCopyShift = -110;
 constexpr float kLaneX = 517, kLaneWidth = 206;
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
 constexpr float kWheelX = 290, kWheelY = 125, kWheelFace = 242, kWheelRim = 262, kWheelAboveScreen = 700;
 constexpr Color kSegmentColors[] = {Color::FromBytes(200, 25, 35),  Color::FromBytes(40, 110, 200), Color::FromBytes(30, 150, 80),
                                     Color::FromBytes(130, 40, 170), Color::FromBytes(220, 120, 30), Color::FromBytes(40, 110, 200),
@@ -130,10 +131,13 @@ void BuildLane(GameObject* canvas, FendrixDeluxeBonusFeature& feature, int sibli
   lane->SetSiblingIndex(siblingIndex);
   Engine::Image* badge = NoHit(Engine::UI::NewImage(lane, "Badge", kBetUpSprite, At(kLaneX, 250, kLaneWidth, 84), kBadge));
   feature.bonusBadge = badge;
-  // The three-line caption ("BONUS ON / 3 OF A KIND OR BETTER / DEALT SPINS") shrinks to the badge.
+  // The three-line caption ("BONUS ON / 3 OF A KIND OR BETTER / DEALT SPINS") shrinks to the badge, never under
+  // the least type a 1024 x 768 screen reads: there its long line wraps to a fourth, condensed.
   Engine::UI::TextStyle caption = Bold(18, kGold);
   caption.bestFit = true;
+  caption.font = "DejaVuSansCondensed";
   feature.bonusBadgeLabel = NoHit(Engine::UI::NewText(badge->gameObject(), "Label", "", Engine::UI::Fill(8), caption));
+  feature.bonusBadgeLabel->resizeTextMinSize = kLeastType;
   feature.betUpToEnableBonusBadge = Engine::Sprite::Named(kBetUpSprite);
   feature.bonusEnabledBadge = Engine::Sprite::Named(kEnabledSprite);
   feature.bonusActivatedBadge = Engine::Sprite::Named(kActivatedSprite);
@@ -143,7 +147,7 @@ void BuildLane(GameObject* canvas, FendrixDeluxeBonusFeature& feature, int sibli
 
   GameObject* panel = Engine::UI::NewRect(lane, "SpinPanel", At(kLaneX, 130, kLaneWidth, 110))->gameObject();
   Engine::Button* spin = Engine::UI::NewButton(panel, "Spin", "ui_button_red", "SPIN", At(0, 6, kLaneWidth, 80), {}, Bold(34));
-  NoHit(Engine::UI::NewText(panel, "Hint", "OR WAIT 5 SECONDS", At(0, -48, kLaneWidth, 22), Bold(13, kGold)));
+  NoHit(Engine::UI::NewText(panel, "Hint", "OR WAIT 5 SECONDS", At(0, -48, kLaneWidth, 22), Bold(kLeastType, kGold)));
   feature.spinButtonPanel = panel;
   feature.spinButton = spin;
 

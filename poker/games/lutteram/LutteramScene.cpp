@@ -65,6 +65,11 @@ constexpr float kColumnX = 540, kColumnWidth = 160;
 constexpr float kLogoY = 272, kDicePanelY = 206, kDicePanelHeight = 84;
 constexpr float kBonusPanelY = 122, kBonusPanelHeight = 62;
 constexpr float kGuidesTop = 66, kGuideRow = 27;
+// The guides reach a little wider than the side panels (to the copies' right edge, 435, and the screen's, 640),
+// so a name and a multiplied pay of five digits read at the least type a 1024 x 768 screen reads (15).
+constexpr float kGuideX = 544, kGuideWidth = 184;
+constexpr int kGuideType = 15;
+constexpr float kGuidePayWidth = 58;
 constexpr float kNagY = -212;
 // Where a new multiplier panel appears: over the middle of the hands, between the dice.
 constexpr float kSpawnX = 142, kSpawnY = 96;
@@ -185,14 +190,16 @@ void BuildGuides(GameObject* layer, GameType type) {
   const auto& categories = deuces ? kDeucesGuides : kGuides;
   for (size_t i = 0; i < categories.size(); ++i) {
     const float y = kGuidesTop - static_cast<float>(i) * kGuideRow;
-    Engine::Image* row = Picture(holder, ToString(categories[i]), "ui_pill", At(kColumnX, y, kColumnWidth, kGuideRow - 3), kPanel);
+    Engine::Image* row = Picture(holder, ToString(categories[i]), "ui_pill", At(kGuideX, y, kGuideWidth, kGuideRow - 3), kPanel);
     GameObject* flames = Picture(row->gameObject(), "Flames", "ui_glow", Engine::UI::Fill(-4), kFire.WithAlpha(0.85f))->gameObject();
     flames->SetSiblingIndex(0);
-    // The name leaves room for a multiplied pay of five digits at the right.
-    Words(row->gameObject(), "Name", GuideCaption(categories[i]), Engine::UI::Fill(7, 0, 52, 0),
-          {.size = 12, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold, .bestFit = true});
-    Engine::Text* pay = Words(row->gameObject(), "Pay", "", Engine::UI::Fill(104, 0, 6, 0),
-                              {.size = 14, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold, .bestFit = true});
+    // The name leaves room for a multiplied pay of five digits at the right; both condensed, neither shrinks.
+    Words(row->gameObject(), "Name", GuideCaption(categories[i]), Engine::UI::Fill(7, 0, kGuidePayWidth + 4, 0),
+          {.size = kGuideType, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold,
+           .font = "DejaVuSansCondensed"});
+    Engine::Text* pay = Words(row->gameObject(), "Pay", "", Engine::UI::Fill(kGuideWidth - kGuidePayWidth - 6, 0, 6, 0),
+                              {.size = kGuideType, .color = kGold, .align = Engine::TextAnchor::MiddleRight, .style = Engine::FontStyle::Bold,
+                               .font = "DejaVuSansCondensed"});
     auto* guide = row->gameObject()->AddComponent<LutteramHandGuideBehaviour>();
     guide->Hand = categories[i];
     guide->equalLabel = pay;

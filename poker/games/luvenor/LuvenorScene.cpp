@@ -50,7 +50,10 @@ constexpr float kBonusNamesWidth = 210, kBonusPaysWidth = 70, kBonusMargin = 20;
 constexpr int kBonusFontSize = 18;
 constexpr float kSeePaysLabelWiden = 30;
 constexpr int kSeePaysLabelSize = 22;
-constexpr float kIconX = 574, kIconY = -138, kIconWidth = 84, kIconHeight = 84;  // right of hand 0
+// Right of hand 0's upper half, under the minis: the hub frame's menu button stands at the right edge under it
+// (canvas -130 to -166). Its words at the least type a 1024 x 768 screen reads.
+constexpr float kIconX = 574, kIconY = -82, kIconWidth = 84, kIconHeight = 84;
+constexpr int kIconType = 15;
 
 constexpr const char* kMinisPage =
     "With all three hands at 5, BET ONE or BET ALL HANDS buys bonus level 1, 2 or 3 for 5, 10 or 15 more credits "
@@ -75,7 +78,7 @@ void BuildMinis(const Table::TableParts& parts, const Table::TableDesign& design
   Engine::Image* icon = Engine::UI::NewImage(canvas, "LuvenorIcon", "ui_round", At(kIconX, kIconY, kIconWidth, kIconHeight),
                                              Color::FromBytes(150, 20, 40));
   icon->raycastTarget = false;
-  Engine::UI::NewText(icon->gameObject(), "Text", "MINI\nHANDS\nIN PLAY", Engine::UI::Fill(4), Plain(14, kGold))->raycastTarget = false;
+  Engine::UI::NewText(icon->gameObject(), "Text", "MINI\nHANDS\nIN PLAY", Engine::UI::Fill(4), Plain(kIconType, kGold))->raycastTarget = false;
   icon->gameObject()->SetActive(false);
   screen.luvenor_icon = icon->gameObject();
 }
@@ -132,7 +135,7 @@ void AddBetPrompt(const Table::TableParts& parts) {
   Engine::Image* prompt = Engine::UI::NewImage(parts.canvas, "BetPrompt", "ui_round", At(kIconX, kIconY, kIconWidth, kIconHeight),
                                                Color::FromBytes(20, 60, 140));
   prompt->raycastTarget = false;
-  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX\nFOR MINI\nHANDS", Engine::UI::Fill(4), Plain(13, kGold))->raycastTarget = false;
+  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX\nFOR MINI\nHANDS", Engine::UI::Fill(4), Plain(kIconType, kGold))->raycastTarget = false;
   prompt->gameObject()->AddComponent<Luvenor_BetPrompt>();
 }
 

@@ -89,14 +89,17 @@ std::string TextPicture(int m) { return "melquade_text_" + std::to_string(m); }
 constexpr float kSideCatsWidth = 372;
 constexpr float kRowWidth = 184;
 constexpr float kRowHeight = 32;
+constexpr int kSideCatType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
 constexpr float kBoxWidth = 300, kBoxHeight = 80;
 // Under the box: its ladder bar, then the rate line, then the side categories.
-constexpr float kRateBelowTop = 150, kSideCatsBelowTop = 166;
+// Close under one another: in the hub's frame, at their own size, the longest table's last row keeps above the
+// frame's column (92 under the centre).
+constexpr float kBoxBelowTop = 4, kRateBelowTop = 138, kSideCatsBelowTop = 151;
 constexpr float kMainCard = 150;
 constexpr float kCopyCard = 116;
 constexpr float kBadgeSize = 64;
-constexpr float kFramedColumnTop = 84;
-constexpr float kFramedSideScale = 0.8f;
+constexpr float kFramedColumnTop = 92;
+constexpr float kFramedSideScale = 1.0f;  // the box, its ladder and the rate line keep their size (15 at the least) in the frame
 
 // Writes the value of the picture an image shows over it ("8X"), so the number pictures read without picture
 // files.
@@ -140,18 +143,19 @@ Engine::Prefab Row() {
             auto* row = root.AddComponent<MelquadeSideCat>();
             Engine::UI::NewImage(&root, "Background", "ui_round", Engine::UI::Fill(), Color::FromBytes(20, 40, 90, 220))
                 ->raycastTarget = false;
-            const Engine::UI::TextStyle left{.size = 15, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
-                                             .style = Engine::FontStyle::Bold, .shadow = true};
+            // Name and win condensed at the least readable type, never shrunk: a long name ("4 2S, 3S, 4S
+            // W/Ace,2,3,4") takes a second line of the row.
+            const Engine::UI::TextStyle left{.size = kSideCatType, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
+                                             .style = Engine::FontStyle::Bold, .shadow = true, .font = "DejaVuSansCondensed"};
             Engine::Text* name = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 64, 0), left);
-            name->resizeTextForBestFit = true;
-            name->resizeTextMaxSize = 15;
+            name->lineSpacing = 0.82f;
+            name->verticalOverflow = Engine::VerticalWrapMode::Overflow;
             row->evalLabel = name;
             Engine::UI::TextStyle right = left;
             right.align = Engine::TextAnchor::MiddleRight;
             right.color = kGold;
             Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(120, 0, 6, 0), right);
-            win->resizeTextForBestFit = true;
-            win->resizeTextMaxSize = 15;
+            win->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
             row->winLabel = win;
           }};
 }
@@ -177,7 +181,7 @@ void AddSideCats(const TableParts& parts) {
 void AddBonusBox(const TableParts& parts, MelquadeAnimationManager& animations) {
   const Engine::Rect area = Area();
   Engine::Button* button = Engine::UI::NewButton(parts.canvas, "BonusBox", "ui_panel", "",
-                                                 At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - 8 - kBoxHeight / 2,
+                                                 At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - kBoxBelowTop - kBoxHeight / 2,
                                                     kBoxWidth, kBoxHeight));
   GameObject* box = button->gameObject();
   box->SetActive(false);
@@ -225,7 +229,7 @@ void AddBonusBox(const TableParts& parts, MelquadeAnimationManager& animations) 
   for (size_t k = 0; k < kLadder.size(); ++k) {
     const float x = (static_cast<float>(k) - 2) * 54;
     manager->bottomBarMultiplierCoins.emplace_back(
-        Picture(ladder, ("Coin" + std::to_string(k)).c_str(), At(x, 0, 34, 34), 13, Color::white(), kLadder[k], Color::FromBytes(20, 30, 70)));
+        Picture(ladder, ("Coin" + std::to_string(k)).c_str(), At(x, 0, 34, 34), kSideCatType, Color::white(), kLadder[k], Color::FromBytes(20, 30, 70)));
   }
   ladder->SetActive(false);
   manager->bonusBoxBottomBar = ladder;
@@ -257,7 +261,7 @@ void AddDisplays(const TableParts& parts, MelquadeAnimationManager& animations, 
   const Engine::Rect area = Area();
   Engine::Text* rate = Engine::UI::NewText(parts.canvas, "OfferRate", "",
                                            At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - kRateBelowTop, kSideCatsWidth, 22),
-                                           Bold(14, kGold));
+                                           Bold(kSideCatType, kGold));
   rate->raycastTarget = false;
   bonus.multiRateText = rate;
   for (const Engine::Ref<Hand>& ref : parts.dealer->Hands) {

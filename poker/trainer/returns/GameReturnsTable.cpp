@@ -52,12 +52,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 0ull},
-    {G::Delvoni, F::F0SF0, 93.76, K::Measured, 0, 0.00, 7246737225333592969ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F10SF0, 94.94, K::Measured, 0, 0.00, 14994038848454506727ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F1SF0, 95.07, K::Measured, 0, 0.00, 16626801243881912643ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F3SF0, 99.05, K::Measured, 0, 0.00, 14587443400429868162ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F4SF0, 98.79, K::Measured, 0, 0.00, 15315966148519563493ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F9SF1, 96.06, K::Measured, 0, 0.00, 837953596990105904ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F0SF0, 93.76, K::Measured, 0, 0.00, 7089900854597510863ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F10SF0, 94.94, K::Measured, 0, 0.00, 791163367015444597ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F1SF0, 95.07, K::Measured, 0, 0.00, 5813707977986138385ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F3SF0, 99.05, K::Measured, 0, 0.00, 4979832135557353168ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F4SF0, 98.79, K::Measured, 0, 0.00, 13147819415369905755ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F9SF1, 96.06, K::Measured, 0, 0.00, 17389256880092272646ull},  // Delvoni_ROOT
     {G::DelvoniHigh, F::F0SF0, 94.95, K::Measured, 0, 0.00, 8468418417170149910ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
@@ -65,9 +65,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Dohven, F::F0SF0, 97.60, K::Measured, 0, 0.00, 1080475704402765629ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF1, 94.41, K::Measured, 0, 0.00, 3024893839787253194ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF3, 96.25, K::Measured, 0, 0.00, 262911853254396034ull},  // Dohven_ROOT
-    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 9726002111263687216ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 7044289370943328403ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 2763396947757699211ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 18187272786884311583ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 10649087443337438892ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 10582751448105418468ull},  // Erivast_ROOT
     {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 16295948994131489498ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 14551655499402696245ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 15420706395530746221ull},  // Gastrel_ROOT
@@ -110,12 +110,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 0ull},
-    {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 1997672049395010712ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 5498131354591303947ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 16520738966223081603ull},  // Luvenor_ROOT
-    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
-    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
-    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 6922142918814734538ull},  // Melquade_3H
+    {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 17874954803915084846ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 6173921527450380277ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 1548990099626799405ull},  // Luvenor_ROOT
+    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 17136070838691659436ull},  // Melquade_3H
+    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 13288984936295710930ull},  // Melquade_3H
+    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 4773756131704493776ull},  // Melquade_3H
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 6396531495563501356ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 8338733322293604681ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 210203561220068364ull},  // Noxabel_ROOT
