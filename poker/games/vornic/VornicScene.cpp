@@ -67,8 +67,8 @@ constexpr float kLargestCard = 168;
 // The least type a 1024 x 768 screen reads (it draws the 1280-wide table at 0.8).
 constexpr int kLeastType = 15;
 // The NEXT HAND caption over a small hand's multipliers: one condensed line at the least type, wider than the
-// column (it reaches into the gap beside it) and as tall as its line.
-constexpr float kNextHandWidth = 84, kNextHandHeight = 20;
+// column (it reaches into the room on the column's left, its right end halfway to the cards) and as tall as its line.
+constexpr float kNextHandWidth = 88, kNextHandHeight = 20;
 // The sixteen result buttons by number: the colours of the categories the win-indicator table gives them.
 constexpr std::array<Color, VornicNoSplitHandInterfaceBehaviour::kWinIndicators> kIndicatorColours = {
     Color::FromBytes(40, 90, 170),  Color::FromBytes(30, 120, 110), Color::FromBytes(40, 130, 60),
@@ -251,9 +251,12 @@ void DressListener(VornicEventListener& listener, const TableParts& parts, float
   listener.multiplierClip3 = Engine::AudioClip::Named("vornic_multiplier_large");
   // One layout for every hand count: the tables size every hand alike, so the places follow the card height.
   const float x = cardHeight * kColumnX;
+  // A caption wider than the column ends where the cards begin, reaching out into the room on the column's left.
+  const float labelWidth = std::max(cardHeight * kColumnWidth, kNextHandWidth);
+  const float labelX = x + std::min(0.0f, cardHeight * (kColumnWidth / 2 + 0.03f) - labelWidth / 2);
   const auto fill = [&](Engine::Vector3& label, Engine::Vector3& upper, Engine::Vector3& lower, Engine::Vector3& labelScale,
                         Engine::Vector3& down, Engine::Vector3& up) {
-    label = {x, cardHeight * 0.42f, 0};
+    label = {labelX, cardHeight * 0.42f, 0};
     upper = {x, cardHeight * 0.17f, 0};
     lower = {x, -cardHeight * 0.24f, 0};
     labelScale = down = {1, 1, 1};
