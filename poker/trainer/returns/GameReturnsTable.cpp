@@ -76,12 +76,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 3106608808431338229ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 10853991935952578070ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 13135965446942775870ull},  // Grevasse_ROOT
-    {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 14009830515501428007ull},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 16939487889055888672ull},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 5815403045383313832ull},  // HalvoryPrennick_3H
-    {G::HalvoryWheel, F::F0SF0, 99.56, K::Measured, 0, 0.00, 5739986260970419074ull},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF1, 97.90, K::Measured, 0, 0.00, 3117773397392054073ull},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF3, 96.27, K::Measured, 0, 0.00, 11551916452199976289ull},  // HalvoryWheel_3H
+    {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 16380916810458625592ull},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 10179338352745493311ull},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 4795173889778921911ull},  // HalvoryPrennick_3H
+    {G::HalvoryWheel, F::F0SF0, 99.56, K::Measured, 0, 0.00, 14073007340040622359ull},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF1, 97.90, K::Measured, 0, 0.00, 7317993751219910096ull},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF3, 96.27, K::Measured, 0, 0.00, 1923345798931003192ull},  // HalvoryWheel_3H
     {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7261021247270384425ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 6618794194241310458ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 14853814040317207602ull},  // Heliorn_ROOT
