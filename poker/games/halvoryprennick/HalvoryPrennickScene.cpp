@@ -69,6 +69,7 @@ constexpr float kCardWaitSeconds = 1;
 constexpr float kMoveSpeed = 900;  // canvas pixels per second
 // The MULTI and HANDS boxes beside hand 0, their captions above them, and hand 0's bet chip over the MULTI caption.
 constexpr float kBoxWidth = 72, kBoxHeight = 96, kBoxCaption = 22, kChipOverCaption = 34;
+constexpr int kLeastType = 15;  // the least a 1024 x 768 screen reads (it draws the table at 0.8)
 constexpr float kTopFlashFrameSeconds = 0.12f;
 constexpr int kTopFlashFrames = 8;
 constexpr float kScreenHeight = 720;  // one screen of the hand area: the canvas's height
@@ -224,7 +225,7 @@ BoxKind* BuildBox(GameObject* feature, const std::string& name, const char* capt
   Engine::Image* box = Engine::UI::NewImage(feature, name, "ui_round", At(at.x, at.y, kBoxWidth, kBoxHeight), kPlum);
   box->raycastTarget = false;
   GameObject* object = box->gameObject();
-  Engine::UI::NewText(object, "Caption", caption, At(Anchor::Top, 0, kBoxCaption, 110, kBoxCaption), Bold(14, kGold))
+  Engine::UI::NewText(object, "Caption", caption, At(Anchor::Top, 0, kBoxCaption, 110, kBoxCaption), Bold(kLeastType, kGold))
       ->raycastTarget = false;
   object->SetActive(false);
   auto* animator = object->AddComponent<Engine::Animator>();
@@ -354,10 +355,11 @@ void DressSeePays(HalvoryStacksSeePays& seePays) {
   if (seePays.payColumns.empty() || !seePays.payColumns.front()) return;
   GameObject* panel = seePays.payColumns.front()->gameObject()->parent();
   seePays.tableParent = panel;
-  Engine::Text* info = Engine::UI::NewText(panel, "GameInfo", "", At(Anchor::Bottom, 0, 92, 720, 150),
-                                           {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::UpperLeft,
-                                            .bestFit = true});
+  Engine::Text* info = Engine::UI::NewText(panel, "GameInfo", "", At(Anchor::Bottom, 0, 70, 720, 180),
+                                           {.size = kLeastType, .color = Color::white(), .align = Engine::TextAnchor::UpperLeft});
   info->raycastTarget = false;
+  // The feature's nine lines whole at the least type, between the last pay row and the buttons.
+  info->font = "DejaVuSansCondensed";
   seePays.gameInfo = info;
   if (Engine::Text* bet = seePays.betLabel.Get()) {
     Engine::Text* marker = Engine::UI::NewText(bet->gameObject(), "BonusBet", "+ BONUS", At(Anchor::Top, 0, 22, 140, 24),

@@ -87,8 +87,10 @@ constexpr float kMainX = 178, kMainY = -126, kMainCardHeight = 150;
 constexpr float kCardAspect = 150.0f / 210.0f;
 // The box stands a little below the symbol's row so that the last game's prize reads under the symbol.
 constexpr float kBoxX = 553, kBoxWidth = 124, kBoxHeight = 190, kBoxDrop = 15;
-// The multiplied pays in the right column, from the top bar down to the copies' lower edge.
-constexpr float kSideX = 555, kSideTop = 292, kSideRowHeight = 31, kSideWidth = 150;
+// The multiplied pays in the right column, from the top bar down past the copies' lower edge (over the bonus
+// box): a row holds a name on two lines at the least type a 4:3 screen reads ("Straight / Flush").
+constexpr float kSideX = 555, kSideTop = 296, kSideRowHeight = 38, kSideWidth = 150;
+constexpr int kLeastType = 15;
 
 // The wheel: its face, where it rests below the screen and where it rises to over the hands.
 constexpr float kWheelX = 220, kWheelRaisedY = 40, kWheelLoweredY = -780, kWheelFace = 440;
@@ -160,9 +162,9 @@ void AddBonusBox(GameObject* feature) {
   Engine::Image* glow = Plain(box, "Active", "ui_frame", Engine::UI::Fill(-4), kPink);
   bonus->activeLook = glow->gameObject();
   Caption(box, "Caption", "BONUS", At(Anchor::Top, 0, -6, kBoxWidth, 24), Bold(17, kGold));
-  Engine::Text* last = Caption(box, "LastGame", "LAST GAME", At(Anchor::Bottom, 0, 2, kBoxWidth, 16), Bold(12));
+  Engine::Text* last = Caption(box, "LastGame", "LAST GAME", At(Anchor::Bottom, 0, 2, kBoxWidth, 20), Bold(kLeastType));
   bonus->lastGameLook = last->gameObject();
-  Engine::Image* prize = Plain(box, "WheelWin", "ui_white", At(0, -kBoxHeight / 2 + 37, 90, 38));
+  Engine::Image* prize = Plain(box, "WheelWin", "ui_white", At(0, -kBoxHeight / 2 + 42, 90, 38));
   prize->SetEnabled(false);
   bonus->WheelWin = prize;
   for (int32_t win : HalvoryWheelWeights::kPrizes) bonus->SerializedWheelWinSprites.push_back({win, Engine::Sprite::Named(PrizePicture(win))});
@@ -198,9 +200,11 @@ Engine::Prefab SideRow() {
             Plain(&root, "Colour", "ui_round", At(Anchor::Left, 4, 0, 8, kSideRowHeight - 10));  // first child: the colour
             Plain(&root, "Back", "ui_round", Engine::UI::Fill(16, 0, 0, 0), Color(0, 0, 0, 0.45f));
             // The name stops where a five-digit pay (a royal at ten times) begins, so the two never run together.
-            row->evalLabel = Caption(&root, "Name", "", Engine::UI::Fill(22, 0, 56, 0),
-                                     {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
-                                      .bestFit = true});
+            Engine::Text* name = Caption(&root, "Name", "", Engine::UI::Fill(22, 0, 56, 0),
+                                         {.size = kLeastType, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft});
+            name->font = "DejaVuSansCondensed";
+            name->verticalOverflow = Engine::VerticalWrapMode::Overflow;  // two lines a little taller than the row
+            row->evalLabel = name;
             row->winLabel = Caption(&root, "Win", "0", Engine::UI::Fill(74, 0, 5, 0),
                                     {.size = 15, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
                                      .style = Engine::FontStyle::Bold, .bestFit = true});
@@ -347,7 +351,7 @@ void BuildWinDisplay(GameObject* canvas) {
 
 // ---- the see-pays text -------------------------------------------------------------------------------------------
 
-constexpr float kSeePaysInfoWidth = 270;
+constexpr float kSeePaysInfoWidth = 300;  // the game's text at the least type
 
 void AddGameInfo(const Table::TableParts& parts) {
   auto* seePays = dynamic_cast<HalvoryWheelSeePays*>(parts.seePays);
@@ -355,7 +359,8 @@ void AddGameInfo(const Table::TableParts& parts) {
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
   seePays->gameInfo = Caption(panel, "GameInfo", "", At(Anchor::Right, -14, 10, kSeePaysInfoWidth - 14, 330),
-                              {.size = 13, .color = Color::white(), .align = Engine::TextAnchor::UpperLeft, .bestFit = true});
+                              {.size = kLeastType, .color = Color::white(), .align = Engine::TextAnchor::UpperLeft});
+  seePays->gameInfo->font = "DejaVuSansCondensed";
   Engine::Image* marker = Plain(panel, "BonusBetActive", "ui_pill", At(Anchor::TopRight, -14, -66, kSeePaysInfoWidth - 14, 30), kPink);
   Caption(marker->gameObject(), "Text", "WITH THE HALVORY FEATURE", Engine::UI::Fill(2), Bold(13));
   seePays->bonusBetActiveObject = marker->gameObject();

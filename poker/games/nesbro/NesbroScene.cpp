@@ -26,7 +26,10 @@ using Engine::UI::At;
 constexpr float kCardAspect = 150.0f / 210.0f;
 constexpr float kMainCard = 92, kMainGap = 6, kMainY = -70;
 constexpr float kTopCard = 54, kTopGap = 4, kTopY = 209;
-constexpr float kBoxX = 537, kBoxTop = 40, kBoxWidth = 170, kBoxHeight = 32;
+// A pay box holds its hand's name on two condensed lines at the least type a 4:3 screen reads ("Jacks or /
+// Better").
+constexpr float kBoxX = 537, kBoxTop = 40, kBoxWidth = 170, kBoxHeight = 42;
+constexpr int kLeastType = 15;
 const std::vector<Color> kLineColors = {
     Color::FromBytes(255, 214, 64),  Color::FromBytes(255, 92, 92),  Color::FromBytes(92, 200, 255),
     Color::FromBytes(120, 235, 120), Color::FromBytes(255, 150, 40), Color::FromBytes(220, 120, 255),
@@ -76,9 +79,12 @@ void BuildPayBoxes(const Yorrel::ReelTableParts& parts) {
     auto* payBox = box->gameObject()->AddComponent<NesbroPayBox>();
     GameObject* b = box->gameObject();
     payBox->HandCountLabel = Engine::UI::NewText(b, "Count", "", At(Engine::UI::Anchor::Left, 6, 0, 26, kBoxHeight), Style(16));
-    payBox->HandTypeLabel = Engine::UI::NewText(b, "Type", "", Engine::UI::Fill(32, 0, 44, 0), Style(13, Color::white(), Engine::TextAnchor::MiddleLeft));
+    Engine::UI::TextStyle type = Style(kLeastType, Color::white(), Engine::TextAnchor::MiddleLeft);
+    type.bestFit = false;
+    payBox->HandTypeLabel = Engine::UI::NewText(b, "Type", "", Engine::UI::Fill(32, 0, 44, 0), type);
+    payBox->HandTypeLabel.Get()->font = "DejaVuSansCondensed";
     payBox->HandPaysLabel = Engine::UI::NewText(b, "Pays", "", At(Engine::UI::Anchor::Right, -6, 0, 42, kBoxHeight),
-                                                Style(14, Color::white(), Engine::TextAnchor::MiddleRight));
+                                                Style(kLeastType, Color::white(), Engine::TextAnchor::MiddleRight));
     for (Engine::Text* text : {payBox->HandCountLabel.Get(), payBox->HandTypeLabel.Get(), payBox->HandPaysLabel.Get()}) {
       text->raycastTarget = false;
     }

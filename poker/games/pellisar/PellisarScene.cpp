@@ -49,7 +49,7 @@ constexpr float kGlowSeconds = 1.2f;  // the glow over the hands as a multiplier
 // column under the pays panel belongs to the trainer, the frame's rows and the game-over text), the glow behind all
 // hands.
 constexpr float kBadgeX = 557, kBadgeY = 148, kBadgeSize = 120;
-constexpr float kNoticeX = 557, kNoticeY = 44, kNoticeWidth = 152, kNoticeHeight = 62;
+constexpr float kNoticeX = 557, kNoticeY = 44, kNoticeWidth = 152, kNoticeHeight = 66;  // three lines at 15
 constexpr float kWinLabelFrom = 0.45f;  // of the banner's width
 constexpr float kGlowX = 228, kGlowY = 40, kGlowWidth = 760, kGlowHeight = 560;
 
@@ -109,12 +109,12 @@ void BuildNotices(GameObject* canvas, PellisarPlayScreenInterface& screen, int s
   Engine::Image* prompt = Engine::UI::NewImage(root, "BetMaxForMultiplier", "ui_round", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight),
                                                Color::FromBytes(20, 40, 30, 210));
   prompt->raycastTarget = false;
-  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX (30)\nFOR THE ACES\nMULTIPLIER", Engine::UI::Fill(4), Bold(14, kGold))
+  Engine::UI::NewText(prompt->gameObject(), "Text", "BET MAX (30)\nFOR THE ACES\nMULTIPLIER", Engine::UI::Fill(4), Bold(15, kGold))
       ->raycastTarget = false;
   screen.betMaxForMultiplier = prompt->gameObject();
   Engine::Image* active = Engine::UI::NewImage(root, "MultiplierActivated", "ui_round", At(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight), kBadge);
   active->raycastTarget = false;
-  Engine::UI::NewText(active->gameObject(), "Text", "ACES\nMULTIPLIER\nIN PLAY", Engine::UI::Fill(4), Bold(14, kGold))
+  Engine::UI::NewText(active->gameObject(), "Text", "ACES\nMULTIPLIER\nIN PLAY", Engine::UI::Fill(4), Bold(15, kGold))
       ->raycastTarget = false;
   screen.betMaxMultiplierActivated = active->gameObject();
 }

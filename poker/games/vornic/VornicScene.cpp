@@ -64,6 +64,11 @@ constexpr float kMainMarks = 34;   // hand 0's held marks stand over its cards
 constexpr float kMainBanner = 48;  // and its result banner under them
 constexpr float kRowGap = 12;
 constexpr float kLargestCard = 168;
+// The least type a 1024 x 768 screen reads (it draws the 1280-wide table at 0.8).
+constexpr int kLeastType = 15;
+// The NEXT HAND caption over a small hand's multipliers: one condensed line at the least type, wider than the
+// column (it reaches into the room on the column's left, its right end halfway to the cards) and as tall as its line.
+constexpr float kNextHandWidth = 88, kNextHandHeight = 20;
 // The sixteen result buttons by number: the colours of the categories the win-indicator table gives them.
 constexpr std::array<Color, VornicNoSplitHandInterfaceBehaviour::kWinIndicators> kIndicatorColours = {
     Color::FromBytes(40, 90, 170),  Color::FromBytes(30, 120, 110), Color::FromBytes(40, 130, 60),
@@ -198,9 +203,11 @@ Engine::Prefab Badge(int m, float cardHeight) {
 
 Engine::Prefab NextHandLabel(float cardHeight) {
   return {"NextHand", [cardHeight](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {cardHeight * kColumnWidth, cardHeight * 0.16f};
-            Engine::Text* text = Engine::UI::NewText(&root, "Text", "NEXT HAND", Engine::UI::Fill(),
-                                                     Bold(std::max(10, static_cast<int>(cardHeight * 0.11f)), kGold));
+            const int size = std::max(kLeastType, static_cast<int>(cardHeight * 0.11f));
+            Engine::RectTransform::On(root).sizeDelta = {std::max(cardHeight * kColumnWidth, kNextHandWidth),
+                                                         std::max(cardHeight * 0.16f, kNextHandHeight)};
+            Engine::Text* text = Engine::UI::NewText(&root, "Text", "NEXT HAND", Engine::UI::Fill(), Bold(size, kGold));
+            if (size == kLeastType) text->font = "DejaVuSansCondensed";
             text->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
             text->raycastTarget = false;
           }};
@@ -244,9 +251,12 @@ void DressListener(VornicEventListener& listener, const TableParts& parts, float
   listener.multiplierClip3 = Engine::AudioClip::Named("vornic_multiplier_large");
   // One layout for every hand count: the tables size every hand alike, so the places follow the card height.
   const float x = cardHeight * kColumnX;
+  // A caption wider than the column ends where the cards begin, reaching out into the room on the column's left.
+  const float labelWidth = std::max(cardHeight * kColumnWidth, kNextHandWidth);
+  const float labelX = x + std::min(0.0f, cardHeight * (kColumnWidth / 2 + 0.03f) - labelWidth / 2);
   const auto fill = [&](Engine::Vector3& label, Engine::Vector3& upper, Engine::Vector3& lower, Engine::Vector3& labelScale,
                         Engine::Vector3& down, Engine::Vector3& up) {
-    label = {x, cardHeight * 0.42f, 0};
+    label = {labelX, cardHeight * 0.42f, 0};
     upper = {x, cardHeight * 0.17f, 0};
     lower = {x, -cardHeight * 0.24f, 0};
     labelScale = down = {1, 1, 1};
@@ -307,8 +317,9 @@ void AddNextHandSection(VornicSeePays& seePays, const char* heading, SectionWidt
                           ->gameObject();
   names->AddComponent<Engine::Mask>()->showMaskGraphic = false;
   // Set at a size at which the longest names ("4 2S, 3S, 4S W/Ace,2,3,4", "Royal Flush No Deuces") end before the
-  // cut, so only their dots are lost.
-  const int nameSize = std::min(18, static_cast<int>(namesWidth / kNameWidthPerPoint));
+  // cut, so only their dots are lost; never under the least type (a section's names are at least
+  // kLeastType * kNameWidthPerPoint wide).
+  const int nameSize = std::max(kLeastType, std::min(18, static_cast<int>(namesWidth / kNameWidthPerPoint)));
   Engine::Text* name = Engine::UI::NewText(names, "Name", "", At(Anchor::Top, 0, 0, namesWidth, 34),
                                            {.size = nameSize, .align = Engine::TextAnchor::MiddleLeft});
   name->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;

@@ -58,6 +58,7 @@ void AddLogos(VornicEventListener& listener, const Table::TableParts& parts, con
               const char* inactiveText);
 // The pays window's section: its name and multiplier templates and the light of the full bet, in the room the
 // design keeps at the window's right (Total()).
+// The names take at least 205: the longest of them at the least type a 4:3 screen reads.
 struct SectionWidths {
   float names = 240;
   float values = 76;

@@ -64,8 +64,9 @@ constexpr Engine::Vector2 kNextHandSize{26, 26};
 constexpr Engine::Vector2 kMaxBetSize{84, 46};
 constexpr float kFireworkSize = 1.6f;
 constexpr float kFireworkTurn = 0.7f;  // seconds of one burst
-// The pays window's streak section: its names and "2X, 4X, 8X, 10X, 12X".
-constexpr Vornic::SectionWidths kStreakSection{.names = 150, .values = 250};
+// The pays window's streak section: its names ("Royal Flush No Deuces" at the least type) and "2X, 4X, 8X, 10X,
+// 12X".
+constexpr Vornic::SectionWidths kStreakSection{.names = 205, .values = 250};
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};

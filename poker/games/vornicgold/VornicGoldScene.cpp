@@ -62,6 +62,7 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(235, 200, 120);
 constexpr Color kRow = Color::FromBytes(60, 30, 10, 225);
 constexpr int kHands = 3;
+constexpr int kLeastType = 15;  // the least a 1024 x 768 screen reads (it draws the table at 0.8)
 constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 5;  // 10 a hand lights the ladders
 // Canvas pixels (y up, origin at the centre). The two columns of pay rows at the table's sides, the hands between.
@@ -72,14 +73,20 @@ constexpr float kLadderX = 100;  // the ladder's centre in a row, towards the ha
 constexpr float kLadderWidth = 66;
 constexpr float kCoinSize = 40;
 constexpr float kFlyingCoinSize = 44;
+// The logo's pill in the top bar, from its left edge: up to the chooser's PICK button, wide enough for "FOR GOLD
+// LADDERS" at the least type.
+constexpr float kLogoLeft = 270, kLogoWidth = 172;
 // The full-bet prompt under the right column's rows (it never has more than five).
 constexpr float kNagY = -150, kNagHeight = 44;
-// In the tablet frame, whose column stands at the screen's left: the left column shrinks towards its top corner
-// and the hands move right, so the column's controls cover neither.
-constexpr float kFramedColumnScale = 0.85f;
+// The pays window's ladder section: its names ("4 5S thru KS" at the least type) and "1X, 2X, 3X, 5X, 6X" on
+// its gold plate.
+constexpr Vornic::SectionWidths kLadderSection{.names = 205, .values = 220};
+// In the tablet frame, whose column stands at the screen's left: the hands move right, so the column's controls
+// cover none of their cards. The left column of pay rows keeps its size (shrunk, its names fell under the least
+// type a 4:3 screen reads) and ends just above the frame's column.
 constexpr float kFramedHandsShift = 91;
 constexpr float kFramedHandsScale = 0.92f;
-// The column's top edge below the screen's centre on every screen shape: under the shrunk left column.
+// The column's top edge below the screen's centre on every screen shape: under the left column's six rows.
 constexpr float kFramedColumnTop = 60;
 
 // The side categories by game type, left column then right, in paytable order.
@@ -271,10 +278,11 @@ void AddMultipliedIndicators(const TableParts& parts) {
 // ---- logos, prompt and labels ----------------------------------------------------------------------------------
 
 GameObject* Logo(GameObject* top, const char* name, const char* sprite, const char* text, bool shown) {
-  Engine::Image* pill = Plain(top, name, sprite, At(Anchor::Left, 296, 0, 150, 44));
-  Engine::UI::TextStyle style = Bold(13);
-  style.bestFit = true;  // "FOR GOLD LADDERS" keeps to its line of the pill
-  Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), style)->raycastTarget = false;
+  Engine::Image* pill = Plain(top, name, sprite, At(Anchor::Left, kLogoLeft, 0, kLogoWidth, 44));
+  // Two condensed lines at the least type a 1024 x 768 screen reads: "FOR GOLD LADDERS" keeps to its line.
+  Engine::Text* words = Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(4, 2, 4, 2), Bold(kLeastType));
+  words->font = "DejaVuSansCondensed";
+  words->raycastTarget = false;
   pill->gameObject()->SetActive(shown);
   return pill->gameObject();
 }
@@ -303,6 +311,11 @@ void AddLabels(const TableParts& parts, VornicGoldEventListener& listener) {
   if (GameObject* top = parts.canvas->Find("Top")) {
     listener.inactiveLogo = Logo(top, "LogoInactive", "ui_button_gray", "BET 10 A HAND\nFOR GOLD LADDERS", true);
     listener.activeLogo = Logo(top, "LogoActive", "ui_button_gold", "GOLD LADDERS\nLIT", false);
+    // The title keeps left of the logo (its best fit shrinks a long one).
+    if (GameObject* title = top->Find("Title")) {
+      Engine::RectTransform& rect = Engine::RectTransform::On(*title);
+      rect.sizeDelta.x = kLogoLeft - rect.anchoredPosition().x - 8;
+    }
   }
   auto* screen = dynamic_cast<VornicGoldPlayScreen*>(parts.screen);
   if (screen != nullptr) {
@@ -354,15 +367,6 @@ void AddShows(const TableParts& parts, VornicGoldAnimationManager& animations) {
 void FitTheFrame(const TableParts& parts) {
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
   layout.columnTop = kFramedColumnTop;
-  if (GameObject* left = parts.canvas->Find("SideCats/LeftSide")) {
-    Engine::RectTransform& rect = Engine::RectTransform::On(*left);
-    const Engine::Vector2 at = rect.anchoredPosition();
-    const Engine::Vector2 size = rect.sizeDelta;
-    // Shrunk about its top left corner.
-    const Engine::Vector2 corner{at.x - size.x / 2, at.y + size.y / 2};
-    layout.Move(&rect, {corner.x + size.x * kFramedColumnScale / 2, corner.y - size.y * kFramedColumnScale / 2},
-                kFramedColumnScale);
-  }
   if (GameObject* hands = parts.canvas->Find("Hands")) {
     Engine::RectTransform& rect = Engine::RectTransform::On(*hands);
     layout.Move(&rect, {rect.anchoredPosition().x + kFramedHandsShift, rect.anchoredPosition().y}, kFramedHandsScale);
@@ -456,7 +460,7 @@ void Finish(const TableParts& parts) {
   AddLabels(parts, *listener);
   if (auto* seePays = dynamic_cast<VornicGoldSeePays*>(parts.seePays)) {
     seePays->listener = listener;
-    Vornic::AddNextHandSection(*seePays, "LADDER", {.names = 150, .values = 200});
+    Vornic::AddNextHandSection(*seePays, "LADDER", kLadderSection);
   }
   AddShows(parts, *animations);
   FitTheFrame(parts);
@@ -478,7 +482,7 @@ TableDesign VornicGoldTableDesign() {
   design.mainBetChip = false;
   design.copyBetChips = false;
   design.seePaysRows = 11;
-  design.seePaysExtraWidth = Vornic::SectionWidths{.names = 150, .values = 200}.Total();
+  design.seePaysExtraWidth = kLadderSection.Total();
   design.place = GoldPlace;
   design.featureHelpPages = FeaturePages();
   UseGoldKinds(design);

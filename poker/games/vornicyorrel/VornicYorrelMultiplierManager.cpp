@@ -269,7 +269,7 @@ void VornicYorrelMultiplierManager::OnPaytableSet(Paytable* paytable) {
   const GameType type = paytable->GetGameType(Paytable::PaytableType::Standard);
   if (type == GameType::DoubleDoubleBonus || type == GameType::TripleDoubleBonus || type == GameType::Deuces ||
       type == GameType::DeucesWildBonus) {
-    fontSize = 11;
+    fontSize = longNamesFontSize;
   }
   BuildTable();
 }

@@ -69,7 +69,9 @@ class VornicYorrelMultiplierManager : public Engine::Behaviour {
   Engine::TweenHandle bigWinSequence;
   std::vector<int> nextHandMultiplier, currentHandMultiplier;
   Engine::Ref<VornicYorrelPayTableMultiplier> paytableMultiplier;
+  // The table's rows: the scene's size, and the size for the game types with long hand names.
   int fontSize = 13;
+  int longNamesFontSize = 11;
   std::vector<Engine::Ref<VornicYorrelGreyToggle>> nextHandMultiplierObjects;
   std::vector<Engine::Ref<Engine::GameObject>> currentHandMultiplierObjects;
   std::vector<Engine::Vector3> bigWinVectorPath, bigWinVectorReversePath;

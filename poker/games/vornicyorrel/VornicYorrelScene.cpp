@@ -57,6 +57,10 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFlame = Color::FromBytes(255, 120, 20);
 constexpr float kIcon = 30;         // a multiplier icon, canvas pixels
 constexpr float kIconOutset = 34;   // from a marker's centre outward
+// The least type a 1024 x 768 screen reads (it draws the table at 0.8): the multiplier table's rows (which hold
+// the longest names at it) and caption, the icons' values, a line's multiplied pay.
+constexpr int kLeastType = 15;
+constexpr float kPayBoxInset = 14, kPayBoxNameShare = 0.55f;  // a pay box's margins, its name's part of the rest
 
 constexpr const char* kMultiplierPage =
     "Bet 5 credits on all nine lines and press BET PER LINE once more (or BET MAX) to add the 5-credit bonus bet "
@@ -79,7 +83,7 @@ Engine::Prefab NextIcon(int m) {
             auto* toggle = root.AddComponent<VornicYorrelGreyToggle>();
             toggle->betMaxSprite = toggle->greySprite = "ui_round";
             toggle->image = face;
-            Engine::UI::NewText(&root, "Value", std::to_string(m) + "X", Engine::UI::Fill(), Bold(13, Color::FromBytes(30, 20, 10)))
+            Engine::UI::NewText(&root, "Value", std::to_string(m) + "X", Engine::UI::Fill(-2), Bold(kLeastType, Color::FromBytes(30, 20, 10)))
                 ->raycastTarget = false;
           }};
 }
@@ -136,6 +140,7 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
   GameObject& middle = *view.gameObject();
   GameObject* holder = Engine::UI::NewRect(&middle, "Multipliers", Engine::UI::Fill())->gameObject();
   auto* manager = holder->AddComponent<VornicYorrelMultiplierManager>();
+  manager->fontSize = manager->longNamesFontSize = kLeastType;
   manager->activeColor = kGold;
   for (int line = 0; line < 9; ++line) {
     const auto place = [&](const std::vector<Engine::Ref<Engine::Image>>& markers, float outward, const std::string& name) {
@@ -153,6 +158,22 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
                                                  manager->currentHandPlaceholder.back()->transform.localPosition.y, kIcon, kIcon))
                               ->gameObject();
     manager->orderedPlaceholders.emplace_back(ordered);
+  }
+  // A line's pay box: the hand's name in the left part and a multiplied pay ("250 X 2 = 500") in the right, each
+  // fitted to its part, never under the least type.
+  for (const Engine::Ref<Yorrel::YorrelPayBox>& ref : view.PayBoxes) {
+    Yorrel::YorrelPayBox* box = ref.Get();
+    if (box == nullptr) continue;
+    const float inner = Engine::RectTransform::On(*box->gameObject()).sizeDelta.x - 2 * kPayBoxInset;
+    const float names = inner * kPayBoxNameShare;
+    if (Engine::Text* hand = box->HandLabel.Get()) {
+      Engine::UI::ShrinkToOneLine(hand, kLeastType);
+      Engine::UI::Fill(kPayBoxInset, 0, kPayBoxInset + inner - names, 0).ApplyTo(Engine::RectTransform::On(*hand->gameObject()));
+    }
+    if (Engine::Text* pay = box->PayLabel.Get()) {
+      Engine::UI::ShrinkToOneLine(pay, kLeastType);
+      Engine::UI::Fill(kPayBoxInset + names + 6, 0, kPayBoxInset, 0).ApplyTo(Engine::RectTransform::On(*pay->gameObject()));
+    }
   }
   manager->nextHandPrefab.assign(kHighestMultiplier + 1, {});
   manager->currentHandPrefab.assign(kHighestMultiplier + 1, {});
@@ -172,9 +193,9 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
   back->raycastTarget = false;
   Engine::RectTransform::On(*back->gameObject()).pivot = {0.5f, 0};
   Engine::Text* on = Engine::UI::NewText(back->gameObject(), "BonusOn", "NEXT SPIN MULTIPLIERS",
-                                         At(Anchor::Top, 0, -13, width, 22), Bold(14, kGold));
+                                         At(Anchor::Top, 0, -13, width, 22), Bold(kLeastType, kGold));
   Engine::Text* off = Engine::UI::NewText(back->gameObject(), "BonusOff", "BET MAX FOR MULTIPLIERS",
-                                          At(Anchor::Top, 0, -13, width, 22), Bold(14, VornicYorrelMultiplierManager::kGrey));
+                                          At(Anchor::Top, 0, -13, width, 22), Bold(kLeastType, VornicYorrelMultiplierManager::kGrey));
   on->gameObject()->SetActive(false);
   manager->textTableBonusActive = on;
   manager->textTableBonusInActive = off;

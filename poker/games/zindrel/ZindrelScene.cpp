@@ -57,7 +57,9 @@ constexpr float kTabWidth = 44, kTabHeight = 24;
 // lies over the multiplied pay ("125 x 2").
 constexpr float kTabSlot = kTabWidth + ZindrelMultiplierTab::kTravel + 6;
 // The notices between the guides and the hands.
-constexpr float kNoticeX = -185, kNoticeTop = 250, kNoticeWidth = 130, kNoticeHeight = 40;
+constexpr float kNoticeX = -185, kNoticeTop = 250, kNoticeWidth = 150, kNoticeHeight = 44;
+// The least type a 1024 x 768 screen reads (it draws the table at 0.8): the guides' names and the notices.
+constexpr int kLeastType = 15;
 
 // Ten columns each lifting one to three categories, authored so that the bonus coin's average extra pay (at the
 // five-coin pays, over the columns and the frequencies below) comes to about one coin a hand: 1.016 coins on 9/6,
@@ -169,7 +171,7 @@ ZindrelHandGuidesBehaviour* PayGuides(GameObject* canvas) {
     GameObject* row = Engine::UI::NewRect(column, Engine::Str("Row", k), At(kGuideX, y, kGuideWidth, kGuideHeight))->gameObject();
     Engine::Image* panel = Engine::UI::NewImage(row, "Panel", "ui_round", Engine::UI::Fill(), kGuide);
     panel->raycastTarget = false;
-    Engine::Text* name = Label(panel->gameObject(), "Name", Engine::UI::Fill(10, 0, kPayWidth + kTabSlot + 6, 0), 13,
+    Engine::Text* name = Label(panel->gameObject(), "Name", Engine::UI::Fill(10, 0, kPayWidth + kTabSlot + 6, 0), kLeastType,
                                Color::white(), Engine::TextAnchor::MiddleLeft);
     name->text = std::string(EvalManagerBehaviour::GetHandName(kGuides[k]));
     GameObject* payBox = Engine::UI::NewRect(panel->gameObject(), "PayBox",
@@ -213,7 +215,7 @@ void Badges(ZindrelHandInterfaceBehaviour& view) {
 GameObject* Notice(GameObject* holder, const char* name, const char* words, float y, Color colour) {
   Engine::Image* box = Engine::UI::NewImage(holder, name, "ui_round", At(kNoticeX, y, kNoticeWidth, kNoticeHeight), colour);
   box->raycastTarget = false;
-  Label(box->gameObject(), "Text", Engine::UI::Fill(8, 0, 8, 0), 13, Color::white())->text = words;
+  Label(box->gameObject(), "Text", Engine::UI::Fill(6, 0, 6, 0), kLeastType, Color::white())->text = words;
   return box->gameObject();
 }
 

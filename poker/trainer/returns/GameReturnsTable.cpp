@@ -77,12 +77,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 3106608808431338229ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 10853991935952578070ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 13135965446942775870ull},  // Grevasse_ROOT
-    {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 14009830515501428007ull},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 16939487889055888672ull},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 5815403045383313832ull},  // HalvoryPrennick_3H
-    {G::HalvoryWheel, F::F0SF0, 99.56, K::Measured, 0, 0.00, 5739986260970419074ull},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF1, 97.90, K::Measured, 0, 0.00, 3117773397392054073ull},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF3, 96.27, K::Measured, 0, 0.00, 11551916452199976289ull},  // HalvoryWheel_3H
+    {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 16380916810458625592ull},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 10179338352745493311ull},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 4795173889778921911ull},  // HalvoryPrennick_3H
+    {G::HalvoryWheel, F::F0SF0, 99.56, K::Measured, 0, 0.00, 14073007340040622359ull},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF1, 97.90, K::Measured, 0, 0.00, 7317993751219910096ull},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF3, 96.27, K::Measured, 0, 0.00, 1923345798931003192ull},  // HalvoryWheel_3H
     {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7261021247270384425ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 6618794194241310458ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 14853814040317207602ull},  // Heliorn_ROOT
@@ -187,46 +187,46 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11903364955600165375ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 11751230757733578805ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 13655303047993849500ull},  // Viltaro_ROOT
-    {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 2044797046673288402ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 6766117999157218311ull},  // VornicBonusStreak_10H
-    {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 14929674161395183562ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF4, 92.83, K::Measured, 131217, 1.38, 3443292756368858533ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF5, 91.65, K::Measured, 150000, 1.48, 1872062240327596223ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F10SF2, 94.64, K::Measured, 150000, 1.78, 16505343559372244260ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF3, 92.29, K::Measured, 147166, 1.45, 14573242628028313217ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF300, 89.68, K::Measured, 150000, 2.74, 11228508920700202283ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F10SF4, 86.23, K::Measured, 150000, 1.72, 7063604505133709570ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F1SF1, 97.79, K::Measured, 150000, 1.46, 16428625115143404816ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F1SF2, 94.86, K::Measured, 65674, 1.40, 5058396511874416799ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F2SF1, 94.73, K::Measured, 150000, 2.57, 15276452665080077941ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F2SF2, 96.84, K::Measured, 150000, 1.53, 14264814196988761502ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF3, 95.10, K::Measured, 150000, 1.44, 1428129906026936023ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF4, 88.24, K::Measured, 150000, 1.93, 7040923891393463581ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F3SF2, 96.94, K::Measured, 150000, 1.60, 11935536495372970447ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF3, 95.47, K::Measured, 150000, 1.75, 11929826744312126054ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF4, 91.67, K::Measured, 150000, 2.88, 15850024832707830900ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F3SF7, 95.25, K::Measured, 150000, 3.10, 2335008281060763623ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F4SF2, 96.56, K::Measured, 150000, 1.72, 14121752421549859902ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF3, 96.60, K::Measured, 150000, 1.78, 8309172398522555573ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF4, 90.20, K::Measured, 150000, 2.47, 13204204912560336468ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F4SF5, 91.35, K::Measured, 150000, 2.88, 4491896091515004399ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F7SF1, 98.54, K::Measured, 150000, 3.57, 12983473393192107027ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF2, 97.87, K::Measured, 150000, 3.61, 8752690744695648711ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF3, 88.33, K::Measured, 150000, 3.67, 10381806927093328541ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F7SF4, 95.40, K::Measured, 150000, 4.60, 3241211545896292632ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F9SF3, 94.94, K::Measured, 150000, 1.42, 4672948965076779502ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF300, 94.49, K::Measured, 150000, 2.68, 11797374740416233271ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF4, 94.03, K::Measured, 150000, 1.48, 9824125608551081358ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF5, 92.19, K::Measured, 93384, 1.49, 6100595722958787420ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF6, 92.09, K::Measured, 150000, 2.13, 12260012105607426315ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF7, 92.68, K::Measured, 150000, 4.55, 9529317980179875130ull},  // VornicBonusStreak_3H_DW
-    {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 13319144060764321318ull},  // VornicGold_3H
-    {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 11503886121134491660ull},  // VornicGold_3H
-    {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 3927526778122784745ull},  // VornicGold_3H
-    {G::VornicWheel, F::F0SF1, 101.64, K::Measured, 0, 0.00, 11094501986227615693ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF2, 114.87, K::Measured, 0, 0.00, 11558111289228515724ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF4, 107.58, K::Measured, 0, 0.00, 15837245599314965546ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF5, 111.60, K::Measured, 0, 0.00, 7306069290662159220ull},  // VornicWheel_ROOT
+    {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 11067855901974469677ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 3697940225246773756ull},  // VornicBonusStreak_10H
+    {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 3822428978793635925ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF4, 92.83, K::Measured, 131217, 1.38, 9814930214230676882ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F0SF5, 91.65, K::Measured, 150000, 1.48, 8933982901731212804ull},  // VornicBonusStreak_ROOT
+    {G::VornicBonusStreak, F::F10SF2, 94.64, K::Measured, 150000, 1.78, 1325067985349707415ull},  // VornicBonusStreak_10H_DWB
+    {G::VornicBonusStreak, F::F10SF3, 92.29, K::Measured, 147166, 1.45, 14652784878726339958ull},  // VornicBonusStreak_10H_DWB
+    {G::VornicBonusStreak, F::F10SF300, 89.68, K::Measured, 150000, 2.74, 10632576057203001336ull},  // VornicBonusStreak_3H_DWB
+    {G::VornicBonusStreak, F::F10SF4, 86.23, K::Measured, 150000, 1.72, 10047448938573304477ull},  // VornicBonusStreak_3H_DWB
+    {G::VornicBonusStreak, F::F1SF1, 97.79, K::Measured, 150000, 1.46, 11090165127787469323ull},  // VornicBonusStreak_10H_BP
+    {G::VornicBonusStreak, F::F1SF2, 94.86, K::Measured, 65674, 1.40, 16860471381374745508ull},  // VornicBonusStreak_10H_BP
+    {G::VornicBonusStreak, F::F2SF1, 94.73, K::Measured, 150000, 2.57, 6306017748568717026ull},  // VornicBonusStreak_3H_BPD
+    {G::VornicBonusStreak, F::F2SF2, 96.84, K::Measured, 150000, 1.53, 17525812289655284257ull},  // VornicBonusStreak_10H_BPD
+    {G::VornicBonusStreak, F::F2SF3, 95.10, K::Measured, 150000, 1.44, 15538866320425434188ull},  // VornicBonusStreak_10H_BPD
+    {G::VornicBonusStreak, F::F2SF4, 88.24, K::Measured, 150000, 1.93, 8263583897095171386ull},  // VornicBonusStreak_3H_BPD
+    {G::VornicBonusStreak, F::F3SF2, 96.94, K::Measured, 150000, 1.60, 14393598863847973972ull},  // VornicBonusStreak_10H_DB
+    {G::VornicBonusStreak, F::F3SF3, 95.47, K::Measured, 150000, 1.75, 7672411994821767737ull},  // VornicBonusStreak_10H_DB
+    {G::VornicBonusStreak, F::F3SF4, 91.67, K::Measured, 150000, 2.88, 16264742888726243175ull},  // VornicBonusStreak_3H_DB
+    {G::VornicBonusStreak, F::F3SF7, 95.25, K::Measured, 150000, 3.10, 3886646016424534044ull},  // VornicBonusStreak_3H_DB
+    {G::VornicBonusStreak, F::F4SF2, 96.56, K::Measured, 150000, 1.72, 13263801637199594241ull},  // VornicBonusStreak_10H_DDB
+    {G::VornicBonusStreak, F::F4SF3, 96.60, K::Measured, 150000, 1.78, 1745160083358518946ull},  // VornicBonusStreak_10H_DDB
+    {G::VornicBonusStreak, F::F4SF4, 90.20, K::Measured, 150000, 2.47, 12277650206684888327ull},  // VornicBonusStreak_3H_DDB
+    {G::VornicBonusStreak, F::F4SF5, 91.35, K::Measured, 150000, 2.88, 8663229143009860532ull},  // VornicBonusStreak_3H_DDB
+    {G::VornicBonusStreak, F::F7SF1, 98.54, K::Measured, 150000, 3.57, 11578692908965428240ull},  // VornicBonusStreak_10H_TDB
+    {G::VornicBonusStreak, F::F7SF2, 97.87, K::Measured, 150000, 3.61, 2624201326292587068ull},  // VornicBonusStreak_10H_TDB
+    {G::VornicBonusStreak, F::F7SF3, 88.33, K::Measured, 150000, 3.67, 4165340769717550778ull},  // VornicBonusStreak_3H_TDB
+    {G::VornicBonusStreak, F::F7SF4, 95.40, K::Measured, 150000, 4.60, 2593929961504919075ull},  // VornicBonusStreak_3H_TDB
+    {G::VornicBonusStreak, F::F9SF3, 94.94, K::Measured, 150000, 1.42, 15976651144814485297ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF300, 94.49, K::Measured, 150000, 2.68, 11791254915133459436ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F9SF4, 94.03, K::Measured, 150000, 1.48, 4742000018330856849ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF5, 92.19, K::Measured, 93384, 1.49, 4318678555121575231ull},  // VornicBonusStreak_10H_DW
+    {G::VornicBonusStreak, F::F9SF6, 92.09, K::Measured, 150000, 2.13, 3217655604811581464ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F9SF7, 92.68, K::Measured, 150000, 4.55, 13746218858794810309ull},  // VornicBonusStreak_3H_DW
+    {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 17487101782301339815ull},  // VornicGold_3H
+    {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 15848684039139761441ull},  // VornicGold_3H
+    {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 1560874505347400972ull},  // VornicGold_3H
+    {G::VornicWheel, F::F0SF1, 101.64, K::Measured, 0, 0.00, 2480150370316391283ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF2, 114.87, K::Measured, 0, 0.00, 1180157608726506186ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF4, 107.58, K::Measured, 0, 0.00, 5731049097408242368ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF5, 111.60, K::Measured, 0, 0.00, 9908225038017824450ull},  // VornicWheel_ROOT
     {G::Wendrak, F::F0SF0, 92.22, K::Measured, 0, 0.00, 15016076930000278042ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.55, K::Measured, 0, 0.00, 15733234667302526752ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 93.47, K::Measured, 0, 0.00, 11270752927467521152ull},  // Wendrak_ROOT
