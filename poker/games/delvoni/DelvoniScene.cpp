@@ -281,7 +281,8 @@ void DressColumns(DelvoniHandInterface& view) {
       Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
       rect.SetAnchoredPosition({rect.anchoredPosition().x, kCardHeight / 2 - rect.sizeDelta.y * 0.4f});
       if (GameObject* label = mark->Find("Label")) {
-        if (auto* text = label->GetComponent<Engine::Text>()) text->fontSize = 13;  // the narrow cards' width
+        // The least type a 1024 x 768 screen reads: the table gives the tag the room for it over the narrow cards.
+        if (auto* text = label->GetComponent<Engine::Text>()) text->fontSize = 15;
       }
     }
   }
