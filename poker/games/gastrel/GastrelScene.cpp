@@ -1,11 +1,13 @@
 // Gastrel Poker's table: the split-bet table of three hands with the copies moved left for a lane at the right
 // (the peek window with its peel film, the bet-max prompt and the nag), a flight layer over the hands for the
 // cards that fly into hand 0, and the peek marks on every hand.
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/CardSpriteName.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,6 +66,8 @@ constexpr float kRevealAt = 0.55f;
 constexpr float kFlightTurn = -30;
 // A bet sound per credit of hand 0's bet.
 constexpr int kBetSounds = 5;
+// The least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the nag's second line, the copies' PEEK tabs.
+constexpr int kLeastType = 15;
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};
@@ -150,7 +154,8 @@ GameObject* BuildLane(GameObject* canvas, GastrelPlayInterface* screen, int sibl
   Engine::Image* flash = Picture(nag->gameObject(), "Flash", "ui_round", Engine::UI::Fill(-4), kGold);
   flash->gameObject()->SetSiblingIndex(0);
   Engine::Text* message = Label(nag->gameObject(), "Message", "", At(0, 10, kLaneWidth - 16, 26), 20, Color::FromBytes(150, 20, 40));
-  Engine::Text* why = Label(nag->gameObject(), "Why", "TO SEE THE NEXT CARD", At(0, -14, kLaneWidth - 16, 20), 13, Color::FromBytes(90, 30, 20));
+  Engine::Text* why = Label(nag->gameObject(), "Why", "TO SEE THE NEXT CARD", At(0, -15, kLaneWidth - 16, 20), kLeastType, Color::FromBytes(90, 30, 20));
+  why->font = "DejaVuSansCondensed";  // one line across the lane at the least type
   auto* blink = flash->gameObject()->AddComponent<GastrelNagFlash>();
   blink->textNag = why;
   if (screen != nullptr) {
@@ -218,7 +223,11 @@ void BuildPeekMarks(DealingSystem& dealer) {
       const float y = main ? size.y / 2 + 18 : size.y / 2 - tab * 0.6f;
       Engine::Image* mark = Picture(object, "Peek" + std::to_string(slot), "ui_button_teal",
                                     At(at.x, y, std::min(size.x * 0.9f, main ? 100.0f : 64.0f), tab + 8));
-      Label(mark->gameObject(), "Label", "PEEK", Engine::UI::Fill(), static_cast<int>(tab * 0.8f), Color::FromBytes(10, 40, 50));
+      // Near-black ink without a shadow reads on the teal tab; a copy's word keeps the least type.
+      Engine::UI::NewText(mark->gameObject(), "Label", "PEEK", Engine::UI::Fill(),
+                          {.size = std::max(kLeastType, static_cast<int>(tab * 0.8f)), .color = Engine::kDarkInk,
+                           .style = Engine::FontStyle::Bold})
+          ->raycastTarget = false;
       glow->gameObject()->SetActive(false);
       mark->gameObject()->SetActive(false);
       view->peekIndicator.emplace_back(mark);

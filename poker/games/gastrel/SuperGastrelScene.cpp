@@ -40,6 +40,7 @@ constexpr Color kTeal = Color::FromBytes(40, 170, 165);
 constexpr float kPulseSeconds = 0.8f;   // the burn graphic's beat while the peek card would pay more
 constexpr float kPulseScale = 0.06f;
 constexpr float kBurnSeconds = 1.2f;    // the burning over the peek window
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the canvas drawn at 0.8)
 constexpr int kPeekBonus = 3;  // a hand's peek bet on top of its 5: the choice to keep or burn is worth 2.2 coins
 
 Engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, const Engine::UI::Place& place,
@@ -52,8 +53,9 @@ Engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
 GameObject* Graphic(GameObject* button, const char* name, const char* sprite, const char* word, const char* hint) {
   Engine::Image* back = Engine::UI::NewImage(button, name, sprite, Engine::UI::Fill());
   back->raycastTarget = false;
-  Label(back->gameObject(), "Word", word, At(0, 10, Lane::width - 16, 30), 24);
-  Label(back->gameObject(), "Hint", hint, At(0, -16, Lane::width - 16, 18), 12, Color::FromBytes(255, 240, 220));
+  // The hint at the least type a 1024 x 768 screen reads, under the word on the 64-tall button.
+  Label(back->gameObject(), "Word", word, At(0, 11, Lane::width - 16, 30), 24);
+  Label(back->gameObject(), "Hint", hint, At(0, -16, Lane::width - 16, 20), kLeastType, Color::FromBytes(255, 240, 220));
   back->gameObject()->SetActive(false);
   return back->gameObject();
 }

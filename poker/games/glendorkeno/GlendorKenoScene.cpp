@@ -62,6 +62,8 @@ constexpr Color kHighlightColour = Color::FromBytes(255, 215, 90, 150);
 constexpr int kKenoMaxBet = 10;
 constexpr int kPayLines = 7;           // the most lines a mark count has in the pay table
 constexpr float kFlashInterval = 0.3f;  // a lit pay line blinks every 0.6 s
+// The least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the panel's headings, captions and notes.
+constexpr int kLeastType = 15;
 // The keno panel: where a table's pays panel stands, top left, over the frame's column (which begins 364 below
 // the top); the keno bet toggles and GAME OVER in the band between the frame's footer and the bar.
 constexpr float kPanelLeft = 16, kPanelTopGap = 66, kPanelWidth = 440, kPanelHeight = 292;
@@ -153,16 +155,16 @@ KenoPayTable* BuildPayColumn(GameObject* parent, const char* name, const Engine:
   constexpr float kPad = 5;
   const float lineHeight = std::min(look.lineHeight, (place.size.y - 2 * kPad) / static_cast<float>(kPayLines + 2));
   const float top = -kPad;
-  Label(column, "HitsHeading", "HIT", At(Anchor::Top, xs[0], top, w * 0.3f, lineHeight), Style(look.font - 2, kGold));
-  Label(column, "PayHeading", "PAY", At(Anchor::Top, xs[1], top, w * 0.4f, lineHeight), Style(look.font - 2, kGold));
-  Label(column, "MultHeading", "X", At(Anchor::Top, xs[2], top, w * 0.3f, lineHeight), Style(look.font - 2, kGold));
+  Label(column, "HitsHeading", "HIT", At(Anchor::Top, xs[0], top, w * 0.3f, lineHeight), Style(std::max(kLeastType, look.font - 2), kGold));
+  Label(column, "PayHeading", "PAY", At(Anchor::Top, xs[1], top, w * 0.4f, lineHeight), Style(std::max(kLeastType, look.font - 2), kGold));
+  Label(column, "MultHeading", "X", At(Anchor::Top, xs[2], top, w * 0.3f, lineHeight), Style(std::max(kLeastType, look.font - 2), kGold));
   const float betY = kPad;
   // The caption and the amount meet at the middle with a space between, read as "BET 10".
   const float gap = look.font * 0.6f;
   Label(column, "BetCaption", "BET", At(Anchor::Bottom, -w * 0.2f - gap / 2, betY, w * 0.4f, lineHeight),
-        Style(look.font - 2, kGold, Engine::TextAnchor::MiddleRight));
+        Style(std::max(kLeastType, look.font - 2), kGold, Engine::TextAnchor::MiddleRight));
   pays->textBet = Label(column, "Bet", "", At(Anchor::Bottom, w * 0.2f + gap / 2, betY, w * 0.4f, lineHeight),
-                        Style(look.font - 1, Color::white(), Engine::TextAnchor::MiddleLeft));
+                        Style(std::max(kLeastType, look.font - 1), Color::white(), Engine::TextAnchor::MiddleLeft));
   pays->highlight = Picture(column, "Highlight", "ui_white", At(Anchor::Top, 0, top, w, lineHeight), Color(0, 0, 0, 0.25f));
   pays->highlight->gameObject()->SetAsFirstSibling();
   for (int k = 0; k < kPayLines; ++k) {
@@ -226,13 +228,13 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   auto* counts = countsObject->AddComponent<KenoMarkHit>();
   counts->kenoPokerInterface = keno;
   counts->textMark = Label(countsObject, "Marked", "0", At(Anchor::Left, 96, 0, 30, 24), Style(16, Color::white(), Engine::TextAnchor::MiddleLeft));
-  Label(counts->textMark->gameObject(), "Caption", "SPOTS", At(Anchor::Left, -76, 0, 72, 24), Style(14, kCream, Engine::TextAnchor::MiddleRight));
+  Label(counts->textMark->gameObject(), "Caption", "SPOTS", At(Anchor::Left, -76, 0, 72, 24), Style(kLeastType, kCream, Engine::TextAnchor::MiddleRight));
   counts->textHit = Label(countsObject, "Hits", "0", At(Anchor::Left, 210, 0, 30, 24), Style(16, Color::white(), Engine::TextAnchor::MiddleLeft));
-  Label(counts->textHit->gameObject(), "Caption", "HITS", At(Anchor::Left, -76, 0, 72, 24), Style(14, kCream, Engine::TextAnchor::MiddleRight));
+  Label(counts->textHit->gameObject(), "Caption", "HITS", At(Anchor::Left, -76, 0, 72, 24), Style(kLeastType, kCream, Engine::TextAnchor::MiddleRight));
   keno->kenoMarkHit = counts;
 
   keno->kenoBoardMini = BuildMiniBoard(panel, *keno, -28);
-  keno->kenoPayTable = BuildPayColumn(panel, "Pays", At(Anchor::TopRight, -6, -28, 196, 178), {196, 19, 14}, manager,
+  keno->kenoPayTable = BuildPayColumn(panel, "Pays", At(Anchor::TopRight, -6, -28, 196, 178), {196, 19, kLeastType}, manager,
                                       PAYTABLESTYPE::PokerScreen);
 
   // The 20 balls in a row under the board.
@@ -264,7 +266,7 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   keno->kenoWinIndicator = box;
 
   keno->kenoPressToShow = Label(panel, "Touch", "TOUCH THE SMALL BOARD TO MARK SPOTS", At(Anchor::TopLeft, 6, -270, kPanelWidth - 12, 20),
-                                Style(13, kCream));
+                                Style(kLeastType, kCream));
   // Over the board while the poker bet is below the maximum.
   Engine::Image* prompt = Picture(panel, "BetMaxFirst", "ui_white", At(Anchor::TopLeft, 6, -28, 222, 178), Color(0.02f, 0.05f, 0.1f, 0.9f));
   Label(prompt->gameObject(), "Text", "BET 5 ON EVERY\nHAND TO PLAY\nKENO", Engine::UI::Fill(8), Style(18, kGold));

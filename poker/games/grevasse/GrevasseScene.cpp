@@ -53,6 +53,7 @@ constexpr Color kGuideText = Color::FromBytes(255, 240, 200);
 constexpr float kCopyX[] = {30, 430}, kCopyY = 220, kCopyCardHeight = 88;
 constexpr float kGuidesLeft = -168, kGuideWidth = 176, kGuideHeight = 44, kGuideGap = 6, kGuidesBottom = 16;
 constexpr float kMiniWidth = 40, kMiniHeight = 56;
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the canvas drawn at 0.8)
 // The single-hand pays: three columns across the glass right of the names (the cabinet's name column is 420).
 constexpr float kSinglePaysLeft = 450, kSingleColumnWidth = 170;
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5
@@ -135,7 +136,7 @@ void TurnMarks(DealingSystem& dealer) {
   Engine::Image* tag = Engine::UI::NewImage(fold->gameObject(), "Tag", "ui_pill", At(Anchor::Bottom, 0, -14, size.x * 0.9f, 24),
                                             Color::FromBytes(150, 20, 40));
   tag->raycastTarget = false;
-  Engine::UI::NewText(tag->gameObject(), "Text", "TURNED", Engine::UI::Fill(), Bold(14, kGold))->raycastTarget = false;
+  Engine::UI::NewText(tag->gameObject(), "Text", "TURNED", Engine::UI::Fill(), Bold(kLeastType, kGold))->raycastTarget = false;
   view->cardFold = fold->gameObject();
 }
 
@@ -209,7 +210,7 @@ GameObject* Look(GameObject* box, const BoxLayout& at, const char* name, Color c
   Engine::UI::NewText(look->gameObject(), "Title", title, At(Anchor::Top, 0, -16, at.width - 16, 24), Bold(18, kGold))
       ->raycastTarget = false;
   if (text != nullptr) {
-    Engine::Text* body = Engine::UI::NewText(look->gameObject(), "Text", text, At(0, -8, at.width - 24, at.height - 60), Bold(14));
+    Engine::Text* body = Engine::UI::NewText(look->gameObject(), "Text", text, At(0, -8, at.width - 24, at.height - 60), Bold(kLeastType));
     body->raycastTarget = false;
   }
   return look->gameObject();
@@ -254,13 +255,12 @@ GrevasseBonusFeature* FlipBox(GameObject* canvas, GameObject& game, const BoxLay
 void BetNag(GameObject* box, const BoxLayout& at, GrevassePlayScreen& screen) {
   Engine::Image* nag = Engine::UI::NewImage(box, "BetNag", "ui_pill", At(0, -14, at.width - 20, 64), Color(0, 0, 0, 0.45f));
   nag->raycastTarget = false;
-  Engine::Text* text = Engine::UI::NewText(nag->gameObject(), "Text", "", At(0, 12, at.width - 28, 26), Bold(18, kGold));
+  // The hint on two lines at the least type: on one it had to shrink to fit the box.
+  Engine::Text* text = Engine::UI::NewText(nag->gameObject(), "Text", "", At(0, 16, at.width - 28, 24), Bold(18, kGold));
   text->raycastTarget = false;
-  Engine::Text* hint = Engine::UI::NewText(nag->gameObject(), "Hint", FullBetText() + " A HAND ARMS THE TURN", At(0, -14, at.width - 28, 22), Bold(13));
+  Engine::Text* hint = Engine::UI::NewText(nag->gameObject(), "Hint", FullBetText() + " A HAND\nARMS THE TURN",
+                                           At(0, -14, at.width - 28, 36), Bold(kLeastType));
   hint->raycastTarget = false;
-  hint->resizeTextForBestFit = true;
-  hint->resizeTextMinSize = 9;
-  hint->resizeTextMaxSize = 13;
   screen.betNag = nag->gameObject();
   screen.betNagText = text;
 }

@@ -49,6 +49,7 @@ constexpr Color kBoxOff = Color::FromBytes(20, 28, 48, 230);
 constexpr Color kBoxOn = Color::FromBytes(30, 70, 120, 240);
 constexpr Color kBoxActive = Color::FromBytes(150, 60, 10, 240);
 constexpr Color kBanner = Color::FromBytes(150, 60, 10, 235);
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the copies' tags
 // Canvas pixels (y up, origin at the centre): the indicator right of the copies (the left column under the pays
 // panel belongs to the trainer, the frame's rows and the game-over text).
 constexpr float kIndicatorX = 557, kIndicatorY = 96, kIndicatorWidth = 152, kIndicatorHeight = 150;
@@ -177,7 +178,7 @@ HeliornBonusAnimationBehaviour* Notice(Hand& hand) {
     frame->raycastTarget = false;
     Engine::Image* tag = Engine::UI::NewImage(still, "Tag", "ui_round", At(right, size.y * 0.5f - 10, size.x * 1.1f, 24), kBanner);
     tag->raycastTarget = false;
-    Engine::UI::NewText(tag->gameObject(), "Text", "HELIORN", Engine::UI::Fill(2), Bold(14, kGold))->raycastTarget = false;
+    Engine::UI::NewText(tag->gameObject(), "Text", "HELIORN", Engine::UI::Fill(2), Bold(kLeastType, kGold))->raycastTarget = false;
     notice->staticGroup = group;
     notice->staticBackground = frame->gameObject();
   }

@@ -1,5 +1,7 @@
 #include "poker/games/hobrenn/HobrennHandInterface.h"
 
+#include "engine/ui/ReadableInk.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -46,14 +48,16 @@ void HobrennHandInterface::ShowFinalEvaluation(R result) {
   }
   if (result == R::Nothing) return;
   if (Engine::Text* text = ResultWinText.Get()) {
-    text->color = Engine::Color::white();
+    // White or near black, whichever reads on the result's colour (white on the light plates was faint).
+    text->color = Engine::ReadableInk(color);
     BettingSystem* bets = BettingSystem::GetInstance();
     const int hand = GetHandIndex();
     const int bet = bets != nullptr ? bets->GetCurrentBet(hand) : 0;
     text->text = std::to_string(GameStateManagerBehaviour::CollectWinnings(result, bet, hand, true, false));
     SetShown(text, true);
     resultWinTextOn = text->color;
-    resultWinTextOff = Halved(text->color);
+    // Dimmed, the plate darkens by half: the pay takes the ink that reads on the darker plate.
+    resultWinTextOff = Engine::ReadableInk(Halved(color));
   }
   if (Engine::Image* plate = ResultWinTextBackground.Get()) {
     plate->color = color;

@@ -59,6 +59,11 @@ constexpr int kCopyColumns = 3;
 constexpr float kRackY = 258, kRackHeight = 68, kRackGap = 6;
 constexpr int kRackDisplays = 6;
 constexpr float kPocketSize = 24;
+// The least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the rack's names and balls, the win panel,
+// the pay plates.
+constexpr int kLeastType = 15;
+// A display's plate: dark, so its name reads in white when lit and in the dimmed grey when dark.
+constexpr const char* kDisplayPlate = "ui_panel";
 constexpr float kBallSpawnX = kAreaLeft + 10;
 constexpr Color kMessagePlate = Color::FromBytes(10, 14, 30, 235);
 // The rack's message: under hand 0, over the bar's Bet Max, where it covers none of the rack's displays; as wide
@@ -70,8 +75,11 @@ constexpr Color kCreditsPlate = Color::FromBytes(20, 20, 20, 220);
 constexpr float kPanelX = kAreaCentre - 98, kPanelY = -4;
 constexpr float kSingleX = -223, kSingleY = -62;
 constexpr Color kIndicatorPlate = Color::FromBytes(16, 24, 44, 235);
+// A line: its count at the left, its name over its pay at the least type (rows stand 43 apart). As wide as the
+// room between hand 0 and the hands' area's edges.
+constexpr float kWinLineWidth = 150, kWinLineHeight = 38;
 // The pay plate of each hand: over the lower middle of its cards.
-constexpr float kPlateWidthShare = 0.46f, kPlateHeightShare = 0.3f, kPlateMinHeight = 18;
+constexpr float kPlateWidthShare = 0.46f, kPlateHeightShare = 0.3f, kPlateMinHeight = 21;
 constexpr float kMainPlateWidthShare = 0.3f, kMainPlateHeight = 26;
 // The credits that light the rack, shown between the copies and hand 0 while waiting for the deal.
 constexpr float kNagY = -18;
@@ -140,11 +148,15 @@ HobrennBonusDisplay* BuildDisplay(GameObject* rack, int i, R category, float x, 
   auto* shown = root->AddComponent<HobrennBonusDisplay>();
   shown->handResult = category;
   shown->soundIndex = i;
-  Engine::Image* plate = Engine::UI::NewImage(root, "Plate", "ui_button_blue", Engine::UI::Fill());
+  Engine::Image* plate = Engine::UI::NewImage(root, "Plate", kDisplayPlate, Engine::UI::Fill());
   plate->raycastTarget = false;
   shown->background = plate;
-  Engine::Text* name = Engine::UI::NewText(root, "Name", NameOf(category), At(0, 15, width - 8, 32),
-                                           Plain(13));
+  // A long name ("THREE OF A KIND") takes two lines above the pocket.
+  Engine::Text* name = Engine::UI::NewText(root, "Name", NameOf(category), At(0, 15, width - 8, 36),
+                                           Plain(kLeastType));
+  name->font = "DejaVuSansCondensed";
+  name->fontStyle = Engine::FontStyle::Bold;
+  name->lineSpacing = 0.9f;
   shown->handResultDisplay = name;
   Engine::Image* sparkle = Engine::UI::NewImage(root, "Sparkle", "ui_glow", At(0, 0, width + 8, kRackHeight + 8),
                                                 Color(1, 1, 1, 0));
@@ -184,7 +196,7 @@ void BuildRack(const Table::TableParts& parts, T type) {
     Engine::Image* ball = Engine::UI::NewImage(holder, "Ball" + std::to_string(number), "ui_circle",
                                                At(0, 0, kPocketSize, kPocketSize), color);
     ball->raycastTarget = false;
-    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(), Plain(13))
+    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(), Plain(kLeastType))
         ->raycastTarget = false;
     auto* balls = ball->gameObject()->AddComponent<HobrennBalls>();
     Engine::Image* arrow = Engine::UI::NewImage(ball->gameObject(), "Arrow", "ui_circle", At(0, 18, 8, 8), kGold);
@@ -212,28 +224,29 @@ void BuildWinPanel(const Table::TableParts& parts) {
   auto* panel = root->AddComponent<HobrennWinIndicators>();
   for (int slot = 0; slot < HobrennWinIndicators::kSlots; ++slot) {
     Engine::Image* back = Engine::UI::NewImage(root, "Line" + std::to_string(slot), "ui_round",
-                                               At(0, 0, HobrennWinIndicators::kLineWidth, HobrennWinIndicators::kLineHeight),
-                                               kIndicatorPlate);
+                                               At(0, 0, kWinLineWidth, kWinLineHeight), kIndicatorPlate);
     back->raycastTarget = false;
     GameObject* line = back->gameObject();
     auto* indicator = line->AddComponent<HobrennDoubleWinIndicator>();
-    indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-48, 0, 30, 28), Plain(16, kGold));
-    Engine::UI::TextStyle name = Plain(11, kGold);
-    name.bestFit = true;
-    indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(15, 7, 92, 16), name);
-    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(15, -8, 92, 15), Plain(12));
+    indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-kWinLineWidth / 2 + 19, 0, 30, 28), Plain(16, kGold));
+    Engine::UI::TextStyle name = Plain(kLeastType, kGold);
+    name.font = "DejaVuSansCondensed";
+    indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(17, 9, kWinLineWidth - 44, 18), name);
+    Engine::UI::ShrinkToOneLine(indicator->ResultLabel.Get(), kLeastType);
+    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(17, -9, kWinLineWidth - 44, 18), Plain(kLeastType));
     panel->DoubleWinIndicators.emplace_back(indicator);
   }
   for (int slot = 0; slot < HobrennWinIndicators::kSlots; ++slot) {
     Engine::Image* back = Engine::UI::NewImage(root, "Single" + std::to_string(slot), "ui_round",
-                                               At(kSingleX, kSingleY, HobrennWinIndicators::kLineWidth, 40), kIndicatorPlate);
+                                               At(kSingleX, kSingleY, kWinLineWidth, 40), kIndicatorPlate);
     back->raycastTarget = false;
     GameObject* single = back->gameObject();
     auto* indicator = single->AddComponent<HobrennSingleWinIndicator>();
-    Engine::UI::TextStyle name = Plain(13, kGold);
-    name.bestFit = true;
-    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 9, 120, 20), name);
-    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -10, 120, 20), Plain(16));
+    Engine::UI::TextStyle name = Plain(kLeastType, kGold);
+    name.font = "DejaVuSansCondensed";
+    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 9, kWinLineWidth - 8, 20), name);
+    Engine::UI::ShrinkToOneLine(indicator->ResultLabel.Get(), kLeastType);
+    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -10, kWinLineWidth - 8, 20), Plain(16));
     indicator->WinLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     panel->SingleWinIndicators.emplace_back(indicator);
   }
@@ -366,7 +379,7 @@ HobrennHandInterface* AddHandView(GameObject& object, int hand) {
   plate->raycastTarget = false;
   view->ResultWinTextBackground = plate;
   Engine::Text* pay = Engine::UI::NewText(plate->gameObject(), "Pay", "", Engine::UI::Fill(1),
-                                          {.size = static_cast<int>(height * 0.72f), .style = Engine::FontStyle::Bold,
+                                          {.size = std::max(kLeastType, static_cast<int>(height * 0.72f)), .style = Engine::FontStyle::Bold,
                                            .shadow = true});
   pay->verticalOverflow = Engine::VerticalWrapMode::Overflow;
   view->ResultWinText = pay;

@@ -35,6 +35,7 @@ using Engine::UI::At;
 // ---- the look of the cabinet (canvas pixels of 1280 x 720, y up, origin at the centre)
 constexpr int kStakes = 5;
 constexpr float kRow = 26;  // pays row height
+constexpr int kLeastType = 15;
 constexpr float kPaysWidth = 1160;
 constexpr float kNameWidth = 420;
 constexpr float kColumnWidth = (kPaysWidth - kNameWidth - 40) / kStakes;
@@ -65,7 +66,8 @@ SeePaysTable* PaysGlass(GameObject* canvas, const CabinetDesign& design, const T
   // The glass keeps the height of nine rows, so the hand below keeps its place; a longer table packs its rows.
   const size_t rows = PaytableValues::GetPaytable(design.paytables.front())->size();
   const float row = std::min(kRow, kRow * 9 / static_cast<float>(std::max<size_t>(rows, 1)));
-  const int font = static_cast<int>(std::lround(20 * row / kRow));
+  // A packed row keeps the least type a 1024 x 768 screen reads (the canvas drawn at 0.8).
+  const int font = std::max(kLeastType, static_cast<int>(std::lround(20 * row / kRow)));
   const float height = 24 + row * static_cast<float>(rows);
   Engine::Image* glass = Engine::UI::NewImage(canvas, "Pays", "ui_white", At(Anchor::Top, 0, -64, kPaysWidth, height),
                                               design.paysGlass);
@@ -126,9 +128,12 @@ void HandRow(GameObject* canvas, const CabinetDesign& design, const TableKinds& 
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = Color(0, 0, 0, 0);
   view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(), Style(30, design.paysText));
-  // The cabinet shows the win on the meter alone: the hand's own win label stays hidden.
-  view->winIndicatorLabel = Engine::UI::NewText(object, "Win", "", At(0, -kCardHeight / 2 - 34, 10, 10), Style(2));
-  view->winIndicatorLabel->gameObject()->SetActive(false);
+  // The cabinet shows the win on the meter alone: the hand's own win label stays hidden. The view shows its label
+  // when it shows a dealt hand's pay, so the label lies in a holder that is never shown (on its own it came up as
+  // a speck of 2-point type under the banner).
+  GameObject* unshown = Engine::UI::NewRect(object, "UnshownWin", At(0, -kCardHeight / 2 - 34, 170, 40))->gameObject();
+  unshown->SetActive(false);
+  view->winIndicatorLabel = Engine::UI::NewText(unshown, "Win", "", Engine::UI::Fill(), Style(30, design.paysText));
   view->handIndicatorObject = banner;
 }
 

@@ -180,7 +180,11 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   if (group != nullptr && (!lines || main)) LineGroupParts(hands, *object, *group, index, height, step);
   // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
   const bool marksAbove = main && !lines;
-  constexpr float heldSize = 22;  // hand 0's tag
+  // A hand drawn at a scale (a many-hand grid's small hands) counts its sizes in its own units: the least type
+  // and the plates that hold it are counted on the screen, so in the hand's units they grow as it shrinks.
+  const float unit = 1 / scale;
+  const int leastType = static_cast<int>(std::ceil(static_cast<float>(kLeastType) * unit));
+  const float heldSize = std::max(22.0f, static_cast<float>(leastType) / 0.8f);  // hand 0's tag
   // Cards too small for a mark show their hold by staying face up; the rows of a line group are never held.
   const bool marks = lines ? main : (main || height >= 40);
   for (int slot = 0; marks && slot < 5; ++slot) {
@@ -189,14 +193,18 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
     // small for the word at a size a player reads: its mark is a gold strip just above the card, in the gap
     // between the rows, so the card's corner index stays in view.
     const bool tag = main;
-    const float y = !tag ? height / 2 + kCopyHeldStrip / 2 + 1 : marksAbove ? height / 2 + 18 : height / 2 - heldSize * 0.6f;
+    const float y = !tag        ? height / 2 + (kCopyHeldStrip / 2 + 1) * unit
+                    : marksAbove ? height / 2 + (heldSize + 8) / 2 + 3
+                                 : height / 2 - heldSize * 0.6f;
+    // The tag holds its word: on a small card it may reach into the gap beside it.
+    const float tagWidth = std::min(step * 0.98f, std::max(std::min(width * 0.9f, 100.0f), heldSize * 0.8f * 3.4f));
     Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill",
-                                               At(x, y, tag ? std::min(width * 0.9f, 100.0f) : width * 0.7f, tag ? heldSize + 8 : kCopyHeldStrip),
+                                               At(x, y, tag ? tagWidth : width * 0.7f, tag ? heldSize + 8 : kCopyHeldStrip * unit),
                                                kHeldColor);
     held->raycastTarget = false;
     if (tag) {
       // Dark ink on the gold tag needs no shadow: a shadow doubled the word.
-      Engine::UI::TextStyle label = Style(static_cast<int>(heldSize * 0.8f), kHeldText);
+      Engine::UI::TextStyle label = Style(std::max(leastType, static_cast<int>(heldSize * 0.8f)), kHeldText);
       label.shadow = false;
       Engine::UI::NewText(held->gameObject(), "Label", "HELD", Engine::UI::Fill(), label)->raycastTarget = false;
     }
@@ -206,8 +214,8 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   if (standard == nullptr && split == nullptr) return hand;
   // The result banner: below hand 0, over the lower part of a copy.
   // A copy's banner keeps room for 15-point type (the least a 1024 x 768 screen reads).
-  const float bannerHeight = main ? 40.0f : std::max(kLeastCopyBanner, height * 0.3f);
-  const float bannerY = main                   ? -height / 2 - 26
+  const float bannerHeight = std::max(kLeastCopyBanner * unit, main ? 40.0f : height * 0.3f);
+  const float bannerY = main                   ? -height / 2 - bannerHeight / 2 - 6
                         : design.copyBannerBelow ? -height / 2 - bannerHeight / 2 - 2
                                                  : -height / 2 + bannerHeight / 2 + 2;
   Engine::Button* banner = Engine::UI::NewButton(object, "Banner", "ui_pill", "",
@@ -215,23 +223,30 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   banner->image()->color = kBannerColor;
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = kBannerColor;
-  const int nameSize = std::max(kLeastType, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
-  // The hand's name and its win shrink on their lines on a small hand rather than lose their ends.
+  const int nameSize = std::max(leastType, static_cast<int>(bannerHeight * 0.55f));  // small copies stay readable
+  // The hand's name and its win shrink on their lines on a small hand rather than lose their ends, never under
+  // the least type. A copy's name is condensed and may reach under its win's box (the win is right-aligned and
+  // short on a copy), and a small copy keeps small margins.
+  const float handWidth = 5 * step;
+  const float margin = main ? 12 * std::min(unit, 1.5f) : std::min(12.0f, handWidth * 0.04f);
+  Engine::UI::TextStyle nameStyle = Style(nameSize, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft);
+  if (!main) nameStyle.font = "DejaVuSansCondensed";
   view->handIndicatorLabel = Engine::UI::ShrinkToOneLine(
-      Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(12, 0, 5 * step * 0.3f, 0),
-                          Style(nameSize, design.accent, Engine::FontStyle::Bold, Engine::TextAnchor::MiddleLeft)));
+      Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(margin, 0, main ? handWidth * 0.3f : handWidth * 0.12f + margin, 0), nameStyle),
+      leastType);
   view->winIndicatorLabel = Engine::UI::ShrinkToOneLine(
-      Engine::UI::NewText(banner->gameObject(), "Win", "", Engine::UI::Fill(5 * step * 0.6f, 0, 12, 0),
-                          Style(nameSize, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleRight)));
+      Engine::UI::NewText(banner->gameObject(), "Win", "", Engine::UI::Fill(handWidth * 0.6f, 0, margin, 0),
+                          Style(nameSize, Color::white(), Engine::FontStyle::Bold, Engine::TextAnchor::MiddleRight)),
+      leastType);
   view->handIndicatorObject = banner;
 
   if (!withChip) return hand;
   // The bet on this hand, in a chip at its left.
-  const float chip = main ? 44.0f : std::max(kLeastChip, height * 0.3f);
+  const float chip = std::max(kLeastChip * unit, main ? 44.0f : height * 0.3f);
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
                                                 At(-2.5f * step - chip * 0.7f, 0, chip, chip));
   betChip->raycastTarget = false;
-  const Engine::UI::TextStyle chipText = Style(std::max(kLeastType, static_cast<int>(chip * 0.45f)));
+  const Engine::UI::TextStyle chipText = Style(std::max(leastType, static_cast<int>(chip * 0.45f)));
   if (standard != nullptr) {
     standard->betIndicator = betChip;
     standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);

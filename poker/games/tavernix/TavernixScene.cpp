@@ -67,14 +67,18 @@ constexpr float kLadderWidth = 0.42f;
 constexpr float kLadderX = kColumnX - kColumnWidth / 2 + kLadderWidth / 2 + 0.01f;
 constexpr Color kRungLit = Color::FromBytes(255, 200, 40);
 constexpr Color kRungDim = Color::FromBytes(70, 50, 40);
+constexpr Color kRungPlace = Color::FromBytes(205, 195, 180);
 constexpr Color kRungTopLit = Color::FromBytes(255, 80, 50);
 // The side columns where the pays panel stands on other tables (its room, hung from the top bar, above the
 // frame's column): the bonus box, then two columns of rows in the win colours.
 constexpr float kSideWidth = 440;
 constexpr float kSideHeight = 294;
-constexpr float kBonusBoxHeight = 40;
+constexpr float kBonusBoxHeight = 32;
 constexpr float kBonusBoxY = kSideHeight / 2 - kBonusBoxHeight / 2;
-constexpr float kSideTop = kBonusBoxY - kBonusBoxHeight / 2 - 6;
+constexpr float kSideTop = kBonusBoxY - kBonusBoxHeight / 2 - 4;
+// The rows' room under the bonus box, on the screen: the rows fit it at the least type, a long name on two lines.
+constexpr float kRowsRoom = kSideTop + kSideHeight / 2, kRowGap = 2;
+constexpr int kLeastType = 15;
 constexpr Engine::Vector2 kSideRow{212, 44};
 
 constexpr T kTypes[] = {T::Jacks, T::Bonus, T::DoubleDoubleBonus, T::Deuces};
@@ -108,7 +112,9 @@ void AddLadder(TavernixHandInterfaceBehaviour& view, float cardHeight) {
     const float y = -cardHeight / 2 + step * (static_cast<float>(k) + 0.5f);
     GameObject* rung = Engine::UI::NewRect(ladder, "Rung" + std::to_string(k), At(0, y, width, rungHeight))->gameObject();
     const std::string text = "x" + std::to_string(kRungs[k]);
-    NoHit(Engine::UI::NewText(rung, "Place", text, Engine::UI::Fill(), Bold(font, Color(1, 1, 1, 0.25f))));
+    // The rung's place while nothing lights it: a muted cream on the felt (a white ghost at a quarter alpha was
+    // too faint to read).
+    NoHit(Engine::UI::NewText(rung, "Place", text, Engine::UI::Fill(), Bold(font, kRungPlace)));
     Engine::Image* dim = NoHit(Engine::UI::NewImage(rung, "Dim", "ui_pill", Engine::UI::Fill(), kRungDim));
     NoHit(Engine::UI::NewText(dim->gameObject(), "Text", text, Engine::UI::Fill(), Bold(font, Color(1, 1, 1, 0.55f))));
     const bool top = k + 1 == kRungs.size();
@@ -147,8 +153,20 @@ void AddResultLight(TavernixHandInterfaceBehaviour& view) {
     text->resizeTextMaxSize = text->fontSize;
     text->resizeTextForBestFit = true;
   }
-  // "12 x 800 = 9600" stays on one line, reaching left over the banner rather than wrapping.
+  // "12 x 800 = 9600" stays on one line. Hand 0's banner holds the name over the win, each across the banner: side
+  // by side, a long name and a multiplied win did not both fit at a size a player reads.
   if (Engine::Text* win = view.winIndicatorLabel.Get()) win->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+  if (view.GetHandIndex() != 0) return;
+  const Engine::RectTransform& rect = Engine::RectTransform::On(*banner->gameObject());
+  const float half = rect.sizeDelta.y / 2;
+  if (Engine::Text* name = view.handIndicatorLabel.Get()) {
+    Engine::UI::Fill(8, half, 8, 0).ApplyTo(Engine::RectTransform::On(*name->gameObject()));
+    name->alignment = Engine::TextAnchor::MiddleCenter;
+  }
+  if (Engine::Text* win = view.winIndicatorLabel.Get()) {
+    Engine::UI::Fill(8, 0, 8, half).ApplyTo(Engine::RectTransform::On(*win->gameObject()));
+    win->alignment = Engine::TextAnchor::MiddleCenter;
+  }
 }
 
 void DressHands(const TableParts& parts, float cardHeight) {
@@ -169,7 +187,8 @@ Engine::Prefab SideRow() {
             row->sideCatBackground = NoHit(Engine::UI::NewImage(&root, "Background", "ui_pill", Engine::UI::Fill(2)));
             Engine::Text* name = NoHit(Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(10, 0, 62, 0),
                                                            {.size = 14, .align = Engine::TextAnchor::MiddleLeft,
-                                                            .style = Engine::FontStyle::Bold, .shadow = true}));
+                                                            .style = Engine::FontStyle::Bold, .shadow = true,
+                                                            .font = "DejaVuSansCondensed"}));
             name->resizeTextMaxSize = 14;
             name->resizeTextForBestFit = true;
             row->evalLabel = name;
@@ -212,6 +231,9 @@ void AddSideCats(const TableParts& parts) {
   auto* controller = side->AddComponent<TavernixSideCatController>();
   controller->singleSideCat = SideRow();
   controller->doubleSideCat = SideRow();
+  controller->columnRoom = {kSideRow.x, kRowsRoom};
+  controller->rowGap = kRowGap;
+  controller->leastType = kLeastType;
   controller->leftColumn = SideColumn(side, "Left", -kSideWidth / 4);
   controller->rightColumn = SideColumn(side, "Right", kSideWidth / 4);
   auto* configs = side->AddComponent<SideCatConfigs>();

@@ -1,8 +1,13 @@
 #include "poker/games/tavernix/TavernixSideCats.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/InstanceSlot.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "poker/core/bets/BettingSystem.h"
 
 namespace Poker::Tavernix {
@@ -63,6 +68,39 @@ void TavernixSideCatController::BuildSideCats(const GameTypeConfiguration& confi
   // Each row by its place, left column first, so every row has a path of its own.
   for (size_t i = 0; i < sideCats.size(); ++i) {
     if (SideCat* row = sideCats[i].Get()) row->gameObject()->SetName("Row" + std::to_string(i));
+  }
+  FitRows(std::max(config.leftSideCatConfig.size(), config.rightSideCatConfig.size()));
+}
+
+void TavernixSideCatController::FitRows(size_t rows) {
+  if (rows == 0 || scale <= 0) return;
+  // The rows fill the column's room in the column's own units; their words keep the least type on the screen.
+  const float width = columnRoom.x / scale;
+  const float height = std::min(44.0f, (columnRoom.y + rowGap) / static_cast<float>(rows) - rowGap) / scale;
+  const int type = static_cast<int>(std::ceil(static_cast<float>(leastType) / scale));
+  for (const auto* column : {&leftColumn, &rightColumn}) {
+    Engine::GameObject* c = column->Get();
+    auto* grid = c != nullptr ? c->GetComponent<Engine::GridLayoutGroup>() : nullptr;
+    if (grid == nullptr) continue;
+    grid->cellSize = {width, height};
+    grid->spacing = {0, rowGap / scale};
+    Engine::RectTransform::On(*c).sizeDelta = {width, columnRoom.y / scale};
+  }
+  for (const Engine::Ref<SideCat>& ref : sideCats) {
+    SideCat* row = ref.Get();
+    if (row == nullptr) continue;
+    Engine::RectTransform::On(*row->gameObject()).sizeDelta = {width, height};
+    // A long name takes a second line, packed a little closer, rather than shrink.
+    if (Engine::Text* name = row->evalLabel.Get()) {
+      name->fontSize = type;
+      name->resizeTextForBestFit = false;
+      name->lineSpacing = 0.88f;
+    }
+    if (Engine::Text* pay = row->winLabel.Get()) {
+      pay->fontSize = std::max(pay->fontSize, type);
+      pay->resizeTextForBestFit = false;
+      if (auto* rect = pay->gameObject()->GetComponent<Engine::RectTransform>()) rect->sizeDelta = {56 / scale, height};
+    }
   }
 }
 

@@ -25,6 +25,11 @@ class TavernixSideCatController : public SideCatController {
   static constexpr Engine::Color kDefaultColour = Engine::Color::FromBytes(90, 90, 110, 255);
 
   std::unordered_map<HandResultType, Engine::Color> bgColourDictionary;
+  // ---- set in the scene: the room of a column on the screen and the least type a row's words keep there. A
+  // smaller scale gives the rows more of their own units, so the words keep their size on the screen.
+  Engine::Vector2 columnRoom{212, 260};
+  float rowGap = 4;
+  int leastType = 15;
 
   static TavernixSideCatController* Instance();
   // The row scale for n categories in both columns: 0.9 up to 9, 0.8 for 10 or 11, else 0.7.
@@ -36,6 +41,7 @@ class TavernixSideCatController : public SideCatController {
   void BuildSideCats(const GameTypeConfiguration& config) override;
 
  protected:
+  void FitRows(size_t rows);
   void Awake() override;
   void OnDestroy() override;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Str.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Messenger.h"
 #include "foundation/PublicMessenger.h"
@@ -250,7 +251,23 @@ TEST(HobrennHandViewTest, AFullHouseShowsItsSlotColourAndHalvesItWhileDark) {
   view.DimHand(true);
   EXPECT_EQ(view.ResultSprite->color, Engine::Color(0, 0, 0.5f, 1));
   EXPECT_EQ(view.ResultWinTextBackground->color, Engine::Color(0, 0, 0.5f, 1));
-  EXPECT_EQ(view.ResultWinText->color, Engine::Color(0.5f, 0.5f, 0.5f, 1));
+  // The pay keeps an ink that reads on its plate, lit and dimmed (a halved ink on a halved plate read at 2:1).
+  EXPECT_GE(Engine::ContrastOf(view.ResultWinText->color, view.ResultWinTextBackground->color), 4.5f);
+}
+
+TEST(HobrennHandViewTest, APayReadsOnALightPlateLitAndDimmed) {
+  Rack rack;
+  Rack::Bets().BetPerHand = 3;
+  Rack::Bets().HandsBet = kHands;
+  Rack::Bets().SetBet();
+  HobrennHandInterface& view = Rack::View(1);
+  for (const R result : {R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}) {
+    view.ShowFinalEvaluation(result);
+    EXPECT_GE(Engine::ContrastOf(view.ResultWinText->color, view.ResultWinTextBackground->color), 4.5f) << static_cast<int>(result);
+    view.DimHand(true);
+    EXPECT_GE(Engine::ContrastOf(view.ResultWinText->color, view.ResultWinTextBackground->color), 4.5f) << static_cast<int>(result);
+    view.DimHand(false);
+  }
 }
 
 TEST(HobrennHandViewTest, AHighlightBlinksTheOtherHandsButNeverHandZeroOrOnARoyal) {
