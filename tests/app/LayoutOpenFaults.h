@@ -142,8 +142,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768"},
     {"InFrame:Grevasse_ROOT", "Scaler/Table/Flip/Enabled/Text", Kind::Small,
      "1024x768"},
-    {"InFrame:Halvory100_ROOT", "Scaler/Table/GameOver", Kind::Covered,
-     "1024x768 1280x720 1560x720"},
     {"InFrame:Tessaly_ROOT", "Scaler/Table/GameOver", Kind::Covered,
      "1024x768 1280x720 1560x720"},
     {"InFrame:Viltaro_ROOT", "Scaler/Table/Guides/# OF A KIND/Name", Kind::Small,
