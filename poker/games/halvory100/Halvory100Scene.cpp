@@ -46,6 +46,9 @@ constexpr float kListX = 505, kListTop = -110;
 constexpr float kSmallLine = 150, kBigLine = 190, kLineHeight = 36;
 // Hand 0's result between hand 0 and the list.
 constexpr float kHandZeroX = -200, kHandZeroY = -150;
+// In the hub's frame GAME OVER stands in the band between the grid and hand 0, clear of the list's lines right of
+// hand 0 (it lay under their top lines there).
+constexpr Engine::Vector2 kFramedGameOver{40, -78};
 
 
 void WinList(const ::Poker::Table::TableParts& parts) {
@@ -80,7 +83,7 @@ const Halvory::HalvoryFeaturePlaces kLeftOfTheMainHand{
 // plate's and message's bottom-left corners, the list parents' centres from the list's origin, the text's centre).
 void FitTheFrame(const ::Poker::Table::TableParts& parts) {
   ::Poker::FramedTableLayout& framed =
-      Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = {355, -222}, .prompt = {582, -86}, .promptScale = 0.7f});
+      Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = kFramedGameOver, .prompt = {582, -86}, .promptScale = 0.7f});
   const auto rect = [&](const char* path) {
     GameObject* object = parts.canvas->Find(path);
     return object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;

@@ -227,7 +227,12 @@ float MarkerY(const ReelTableDesign& design, int line, size_t column, const Grid
 
 // A marker's number or bet: in the ink that reads on the line's colour (a near black on the light ones, white on
 // the dark blue and red ones); dark ink takes no shadow. Its size follows the marker's, which it must keep to.
-int MarkerType(float size) { return std::max(10, static_cast<int>(size * 0.55f)); }
+// Never under the least type a 4:3 screen reads (15: it draws the table at 0.8); a marker too narrow for two digits
+// at it grows outward to kLeastMarkerWidth, and a short one to kLeastMarkerHeight as far as its band lets it, so
+// the digits stand on its colour.
+constexpr int kLeastMarkerType = 15;
+constexpr float kLeastMarkerWidth = 26, kLeastMarkerHeight = 17;
+int MarkerType(float size) { return std::max(kLeastMarkerType, static_cast<int>(size * 0.55f)); }
 void MarkerWords(Engine::Text* words, Color line) {
   words->raycastTarget = false;
   words->verticalOverflow = Engine::VerticalWrapMode::Overflow;
@@ -240,12 +245,16 @@ void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridG
   const float edge = 2.5f * g.step + kEdgeColumn / 2 + 6;
   const float band = design.markersAtLineEnds ? g.cardHeight / 3 : 3 * g.cardHeight / static_cast<float>(std::max(design.lines, 1));
   const float size = std::min(kEdgeColumn, band - 4);
+  const float width = std::max(size, kLeastMarkerWidth);
+  const float height = std::max(size, std::min(band - 1, kLeastMarkerHeight));
+  const float outward = (width - size) / 2;
   for (int l = 0; l < design.lines; ++l) {
     const Color color = l < static_cast<int>(design.lineColors.size()) ? design.lineColors[static_cast<size_t>(l)] : kGold;
     for (int side = 0; side < (design.markersAtLineEnds ? 2 : 1); ++side) {
       const std::string name = std::string(side == 0 ? "DiamondLeft" : "DiamondRight") + std::to_string(l);
       const float y = MarkerY(design, l, side == 0 ? 0 : 4, g);
-      Engine::Image* marker = Engine::UI::NewImage(&middle, name, "ui_round", At(side == 0 ? -edge : edge, y, size, size), color);
+      Engine::Image* marker = Engine::UI::NewImage(&middle, name, "ui_round",
+                                                   At(side == 0 ? -edge - outward : edge + outward, y, width, height), color);
       marker->raycastTarget = false;
       auto* flash = marker->gameObject()->AddComponent<YorrelDeluxeBetIndicatorFlash>();
       flash->flashSprite = "ui_white";
@@ -258,8 +267,8 @@ void BuildMarkers(GameObject& middle, const ReelTableDesign& design, const GridG
     if (Engine::Text* label = l < static_cast<int>(view.BetLabels.size()) ? view.BetLabels[static_cast<size_t>(l)].Get() : nullptr) {
       label->gameObject()->SetSiblingIndex(middle.childCount() - 1);
       Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
-      rect.SetAnchoredPosition({-edge, MarkerY(design, l, 0, g)});
-      rect.sizeDelta = {size, size};
+      rect.SetAnchoredPosition({-edge - outward, MarkerY(design, l, 0, g)});
+      rect.sizeDelta = {width, height};
       label->fontSize = MarkerType(size);
       MarkerWords(label, color);
     }
