@@ -302,8 +302,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768"},
     {"*", "Scaler/Table/SeePays/Window/Panel/Bet", Kind::Small,
      "1024x768 1280x720 1560x720 2340x1080; 5 cases: InFrame:FendrixDeluxe_ROOT, InFrame:Ombrisk_ROOT, InFrame:VornicWheel_ROOT, Ombrisk_ROOT ..."},
-    {"Brunkeel_3H_DDB", "Scaler/Table/SeePays/Window/Panel/BonusColumn/Names/bonusEvalName#", Kind::PastBox,
-     "1024x768 1280x720 1560x720 2340x1080"},
     {"*", "Scaler/Table/SeePays/Window/Panel/Coin#", Kind::Faint,
      "1280x720 1560x720 2340x1080; 4 cases: InFrame:Noxabel_ROOT, InFrame:Pollandy_ROOT, Noxabel_ROOT, Pollandy_ROOT"},
     {"InFrame:Skarnet_3H", "Scaler/Table/SeePays/Window/Panel/Feature/Text", Kind::Small,
