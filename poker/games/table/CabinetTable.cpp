@@ -35,6 +35,7 @@ using Engine::UI::At;
 // ---- the look of the cabinet (canvas pixels of 1280 x 720, y up, origin at the centre)
 constexpr int kStakes = 5;
 constexpr float kRow = 26;  // pays row height
+constexpr float kLeastRow = 19.5f;  // a packed row: its type, 20 * 19.5 / 26 = 15, the least a 4:3 screen reads
 constexpr float kPaysWidth = 1160;
 constexpr float kNameWidth = 420;
 constexpr float kColumnWidth = (kPaysWidth - kNameWidth - 40) / kStakes;
@@ -62,9 +63,11 @@ TableKinds CabinetKinds(const CabinetDesign& design) {
 // The permanent pays table across the top of the cabinet: the see-pays table's templates and markers on a glass
 // that is always shown (a table class without its own never-opened form shows it only while See Pays is open).
 SeePaysTable* PaysGlass(GameObject* canvas, const CabinetDesign& design, const TableKinds& kinds) {
-  // The glass keeps the height of nine rows, so the hand below keeps its place; a longer table packs its rows.
+  // The glass keeps the height of nine rows, so the hand below keeps its place; a longer table packs its rows, no
+  // closer than rows whose type (15) a 1024 x 768 screen still reads: a table of 13 rows takes 20 more of the gap
+  // over the hand's held marks.
   const size_t rows = PaytableValues::GetPaytable(design.paytables.front())->size();
-  const float row = std::min(kRow, kRow * 9 / static_cast<float>(std::max<size_t>(rows, 1)));
+  const float row = std::max(kLeastRow, std::min(kRow, kRow * 9 / static_cast<float>(std::max<size_t>(rows, 1))));
   const int font = static_cast<int>(std::lround(20 * row / kRow));
   const float height = 24 + row * static_cast<float>(rows);
   Engine::Image* glass = Engine::UI::NewImage(canvas, "Pays", "ui_white", At(Anchor::Top, 0, -64, kPaysWidth, height),
