@@ -198,8 +198,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768; 5 cases: HalvoryPrennick_10H_JB, HalvoryPrennick_3H, HalvoryPrennick_3H_JB, HalvoryPrennick_5H_JB ..."},
     {"*", "Scaler/Table/Hands/MultiplierBox/Caption", Kind::Small,
      "1024x768; 5 cases: HalvoryPrennick_10H_JB, HalvoryPrennick_3H, HalvoryPrennick_3H_JB, HalvoryPrennick_5H_JB ..."},
-    {"InFrame:MorvaneWheel_100H", "Scaler/Table/Info", Kind::Small,
-     "1024x768"},
     {"GlendorKeno_ROOT", "Scaler/Table/KenoPanel/Pays/BetCaption", Kind::Small,
      "1024x768"},
     {"InFrame:GlendorKeno_ROOT", "Scaler/Table/KenoPanel/Pays/BetCaption", Kind::Small,
