@@ -1,5 +1,6 @@
 #include "poker/games/brunkeel/BrunkeelBonusColumn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@ namespace {
 
 using Engine::UI::Anchor;
 using Engine::UI::At;
+constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
 
 Engine::Text* Cell(Engine::RectTransform* mask, const std::string& name, const std::string& text, float y, float height,
                    Engine::TextAnchor align, const std::string& font, int size, Engine::Color color) {
@@ -51,16 +53,34 @@ void BrunkeelBonusColumn::Build(Paytable& paytable, Engine::RectTransform* evalM
   const int n = paytable.CountPayCats(Paytable::PaytableType::Standard);
   const Layout layout = LayoutFor(evalMask->size().y, n, padding);
   const std::string dots(kDots, '.');
+  // The rows' type follows their height, but the longest name ("4 2S, 3S, 4S W/Ace,2,3,4") must end inside the
+  // names' column (its dots run on under the pays): the type comes down to fit it, never under the least type a
+  // 1024 x 768 screen reads.
+  float widest = 0;
   for (int i = 0; i < n && i < static_cast<int>(rows.size()); ++i) {
     const HandResultType category = rows[static_cast<size_t>(i)].eval;
     const float y = -(layout.rowHeight * static_cast<float>(i) + padding * static_cast<float>(i));
     const std::string name(EvalManagerBehaviour::GetHandName(category, &paytable));
-    evalCol.emplace_back(Cell(evalMask, "bonusEvalName" + std::to_string(i), name + dots, y, layout.rowHeight,
-                              Engine::TextAnchor::MiddleLeft, font, layout.fontSize, color));
+    Engine::Text* cell = Cell(evalMask, "bonusEvalName" + std::to_string(i), name, y, layout.rowHeight,
+                              Engine::TextAnchor::MiddleLeft, font, layout.fontSize, color);
+    widest = std::max(widest, cell->preferredWidth());
+    cell->text = name + dots;
+    evalCol.emplace_back(cell);
     const int pay = paytable.CalculateWinnings(category, kCoins, Paytable::PaytableType::Standard, false);
     // The narrow column's largest pays (4000 at Bet Max) shrink on their line rather than spill out of it.
     payCol.emplace_back(Engine::UI::ShrinkToOneLine(Cell(payMask, "bonusEvalPay" + std::to_string(i), std::to_string(pay), y,
-                                                         layout.rowHeight, Engine::TextAnchor::MiddleRight, font, layout.fontSize, color)));
+                                                         layout.rowHeight, Engine::TextAnchor::MiddleRight, font, layout.fontSize, color),
+                                                    kLeastType));
+  }
+  const float room = evalMask->size().x;
+  if (widest <= room || layout.fontSize <= kLeastType) return;
+  const int size = std::max(kLeastType, static_cast<int>(std::floor(static_cast<float>(layout.fontSize) * room / widest)));
+  for (auto* cells : {&evalCol, &payCol}) {
+    for (const Engine::Ref<Engine::Text>& cell : *cells) {
+      if (!cell) continue;
+      cell->fontSize = size;
+      cell->resizeTextMaxSize = std::min(cell->resizeTextMaxSize, size);
+    }
   }
 }
 

@@ -131,7 +131,10 @@ std::shared_ptr<const Engine::AnimatorController> BannerController() {
       image->SetSprite(sprite);
       if (GameObject* f = object.Find("Featured")) f->SetActive(featured);
       if (GameObject* s = object.Find("Swap")) s->SetActive(!featured);
-      SetTextAlpha(object, image->color.a * (blink && t > 0.5f ? 0.55f : 1.0f));
+      // A blinking sign dims its picture a little, not its words: dimmed, the words no longer read on it.
+      const float glow = blink && t > 0.5f ? 0.82f : 1.0f;
+      image->color = Color(glow, glow, glow, image->color.a);
+      SetTextAlpha(object, image->color.a);
     };
   };
   c->AddState("DefaultBlank", 1, true).sample = [](GameObject& object, float) {
@@ -183,9 +186,12 @@ std::shared_ptr<const Engine::AnimatorController> NagController() {
     if (auto* image = object.GetComponent<Engine::Image>()) image->color.a = 0.9f * a;
     SetTextAlpha(object, a);
   };
+  // The loop blinks the words between gold and white: both read on the red pill (fading them did not).
   c->AddState("NagLoop", 1.2f, true).sample = [](GameObject& object, float t) {
     if (auto* image = object.GetComponent<Engine::Image>()) image->color.a = 0.9f;
-    SetTextAlpha(object, t < 0.5f ? 1.0f : 0.6f);
+    for (const auto& child : object.children()) {
+      if (auto* text = child->GetComponent<Engine::Text>()) text->color = t < 0.5f ? kGold : Color::white();
+    }
   };
   return c;
 }
@@ -205,7 +211,9 @@ GameObject* Plate(GameObject* hand, const char* name, float y, Color color, cons
                   std::shared_ptr<const Engine::AnimatorController> controller) {
   Engine::Image* plate = Engine::UI::NewImage(hand, name, "ui_round", At(kPlateX, y, kPlateWidth, kPlateHeight), color.WithAlpha(0));
   plate->raycastTarget = false;
-  Engine::Text* words = Label(plate->gameObject(), "Caption", At(-kPlateWidth / 2 + 24, 0, 44, kPlateHeight), 12, Color::white());
+  // DEALT / DRAW at the least readable type, condensed, left of where the amount comes to rest.
+  Engine::Text* words = Label(plate->gameObject(), "Caption", At(-kPlateWidth / 2 + 27, 0, 50, kPlateHeight), kSignFont, Color::white());
+  words->font = "DejaVuSansCondensed";
   words->text = caption;
   auto* animator = plate->gameObject()->AddComponent<Engine::Animator>();
   animator->controller = std::move(controller);

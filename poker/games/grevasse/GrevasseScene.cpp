@@ -291,7 +291,7 @@ void Guides(GameObject* canvas) {
     bg->raycastTarget = false;
     GameObject* g = bg->gameObject();
     Engine::UI::NewText(g, "Name", HandInterfaceBehaviour().SetHandIndicatorLabel(category), At(0, 9, kGuideWidth - 12, 20),
-                        Bold(13, kGuideText))
+                        Bold(15, kGuideText))
         ->raycastTarget = false;
     Engine::Text* pay = Engine::UI::NewText(g, "Pay", "", At(0, -10, kGuideWidth - 12, 20), Bold(15, kGold));
     pay->raycastTarget = false;

@@ -1,5 +1,8 @@
 #include "poker/games/melquade/MelquadeSideCats.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "poker/core/bets/BettingSystem.h"
@@ -7,6 +10,10 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 
 namespace Poker::Melquade {
+
+namespace {
+constexpr int kLeastType = 15;  // the rows' type as drawn on the canvas, at any row scale
+}  // namespace
 
 void MelquadeSideCat::SetBetMultiplied(int bet, int multiplier) {
   Paytable* paytable = GameStateManagerBehaviour::GetActivePaytable();
@@ -27,6 +34,13 @@ float MelquadeSideCatController::ScaleFor(int rows) {
 void MelquadeSideCatController::BuildSideCats(const GameTypeConfiguration& config) {
   sideCatScale = ScaleFor(static_cast<int>(config.leftSideCatConfig.size() + config.rightSideCatConfig.size()));
   SideCatController::BuildSideCats(config);
+  // A smaller row keeps its win at the least type a 1024 x 768 screen reads: the figure grows as the row shrinks
+  // (its room holds five digits so; a name has no such room and keeps its type).
+  const int type = static_cast<int>(std::ceil(static_cast<float>(kLeastType) / sideCatScale - 0.01f));
+  for (const Engine::Ref<SideCat>& ref : sideCats) {
+    SideCat* row = ref.Get();
+    if (Engine::Text* win = row != nullptr ? row->winLabel.Get() : nullptr) win->fontSize = std::max(win->fontSize, type);
+  }
 }
 
 bool MelquadeSideCatController::UpdateSidecatsWithMultipliers(int multiplier) {

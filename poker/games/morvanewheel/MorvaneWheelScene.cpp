@@ -379,7 +379,8 @@ void FitTheFrame(const ::Poker::Table::TableParts& parts) {
   if (Engine::RectTransform* side = rect("WinList/Side")) framed.Move(side, {292, -96}, 0.45f);
   if (Engine::RectTransform* handZero = rect("WinList/HandZero")) framed.Move(handZero, {400, -200}, 0.8f);
   if (Engine::RectTransform* win = rect("CasinoWin")) framed.Move(win, {430, -150}, 0.8f);
-  if (Engine::RectTransform* info = rect("Info")) framed.Move(info, {560, -200}, 0.7f);
+  // The info label at 0.8, so its 20 points read on a 4:3 screen (under the frame's MORE button).
+  if (Engine::RectTransform* info = rect("Info")) framed.Move(info, {560, -200}, 0.8f);
 }
 
 void Clips(MorvaneWheelAudioManagerBehaviour& audio, GameObject& game) {

@@ -71,7 +71,7 @@ constexpr float kArrowY = kWheelDiameter / 2 + 14;
 constexpr float kSegmentWidth = 84, kSegmentHeight = 40, kSegmentGap = 26;
 constexpr float kMainSegmentX = 593;
 // The jackpot panel under the guides, low enough that a thirteen-row table's guides keep two lines of name.
-constexpr float kJackpotX = 557, kJackpotY = 9, kJackpotWidth = 150, kJackpotHeight = 56;
+constexpr float kJackpotX = 557, kJackpotY = -12, kJackpotWidth = 150, kJackpotHeight = 56;
 constexpr float kJackpotClearance = 6;  // between the guides' last row and the jackpot panel under them
 
 struct Offered {

@@ -44,15 +44,34 @@ Engine::Text* GuideColumn::AddPay(Engine::GameObject* row, const std::string& ce
 }
 
 void GuideColumn::Finish() {
-  float total = 0;
-  for (const Row& row : rows_) total += row.height + gap;
-  const float room = top - floor;
-  const float pack = total > room && total > 0 ? room / total : 1;
-  float y = top;
+  // A table too long for the room gives up its gaps first, then the rows come down toward the least that still
+  // holds their lines (the type keeps its size); only a table too long even so packs its rows evenly.
+  float total = 0, least = 0;
   for (const Row& row : rows_) {
-    const float height = row.height * pack;
-    At(x, y - height / 2, width, height).ApplyTo(Engine::RectTransform::On(*row.object));
-    y -= (row.height + gap) * pack;
+    total += row.height + gap;
+    least += row.height > line ? leastTwoLines : leastLine;
+  }
+  const float room = top - floor;
+  std::vector<float> heights;
+  for (const Row& row : rows_) heights.push_back(row.height);
+  float step = gap;
+  if (total > room) {
+    step = 0;
+    const float tall = total - gap * static_cast<float>(rows_.size());
+    if (tall > room && least <= room) {
+      const float share = (tall - room) / (tall - least);  // how far each row comes down toward its least
+      for (size_t k = 0; k < rows_.size(); ++k) {
+        const float floorOf = rows_[k].height > line ? leastTwoLines : leastLine;
+        heights[k] = rows_[k].height - share * (rows_[k].height - floorOf);
+      }
+    } else if (tall > room) {
+      for (float& height : heights) height *= room / tall;
+    }
+  }
+  float y = top;
+  for (size_t k = 0; k < rows_.size(); ++k) {
+    At(x, y - heights[k] / 2, width, heights[k]).ApplyTo(Engine::RectTransform::On(*rows_[k].object));
+    y -= heights[k] + step;
   }
 }
 

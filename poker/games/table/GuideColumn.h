@@ -2,7 +2,7 @@
 // GuideColumn: a column of hand guides beside the copies (a hand's name and its pay on each row), at one size a
 // 1024 x 768 screen still reads (15 points, the names condensed). A name wider than its room takes a second line
 // and its row grows; the rows stack down from `top`, and a table too long for the room above `floor` packs its
-// rows closer (the type keeps its size: a line's capitals stay inside even a packed row).
+// rows closer, no closer than their lines need (the type keeps its size).
 //
 // Use: AddRow for each row in order (the name first), then AddPay for each pay's box on it; Finish once all rows
 // are in, which places them.
@@ -22,7 +22,8 @@ class GuideColumn {
  public:
   float x = 557, top = 303, width = 150, floor = -1e9f;
   float line = 21, twoLines = 34, gap = 1;
-  float payWidth = 50;
+  float leastLine = 19, leastTwoLines = 31;  // a packed row still holds its one or two lines
+  float payWidth = 46;
   int font = 15;
 
   float NameWidth() const { return width - 2 - payWidth - 4; }
