@@ -68,39 +68,39 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 18187272786884311583ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 10649087443337438892ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 10582751448105418468ull},  // Erivast_ROOT
-    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 16295948994131489498ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 14551655499402696245ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 15420706395530746221ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 1157217065522114239ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 16207860009873679615ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 7252863912970729105ull},  // Gastrel_3H_DW
-    {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 3106608808431338229ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 10853991935952578070ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 13135965446942775870ull},  // Grevasse_ROOT
+    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 7975879994563822424ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 17513617109642064759ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 17719457414990237023ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 3383870600489670253ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 6143248516122200493ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 9312532252409455755ull},  // Gastrel_3H_DW
+    {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 8272719121364276603ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 6740491630713996916ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 331830442749658588ull},  // Grevasse_ROOT
     {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 16380916810458625592ull},  // HalvoryPrennick_3H
     {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 10179338352745493311ull},  // HalvoryPrennick_3H
     {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 4795173889778921911ull},  // HalvoryPrennick_3H
     {G::HalvoryWheel, F::F0SF0, 99.56, K::Measured, 0, 0.00, 14073007340040622359ull},  // HalvoryWheel_3H
     {G::HalvoryWheel, F::F0SF1, 97.90, K::Measured, 0, 0.00, 7317993751219910096ull},  // HalvoryWheel_3H
     {G::HalvoryWheel, F::F0SF3, 96.27, K::Measured, 0, 0.00, 1923345798931003192ull},  // HalvoryWheel_3H
-    {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7261021247270384425ull},  // Heliorn_ROOT
-    {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 6618794194241310458ull},  // Heliorn_ROOT
-    {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 14853814040317207602ull},  // Heliorn_ROOT
-    {G::Heliorn, F::F1SF0, 86.57, K::Measured, 285272, 1.34, 15558365728647489923ull},  // Heliorn_3H_BP
-    {G::Heliorn, F::F1SF1, 86.76, K::Measured, 319252, 1.39, 14897128907666123396ull},  // Heliorn_3H_BP
-    {G::Heliorn, F::F1SF2, 85.30, K::Measured, 342006, 1.27, 14953040093887301987ull},  // Heliorn_3H_BP
-    {G::Heliorn, F::F3SF0, 101.09, K::Measured, 483693, 1.29, 6844725474727120434ull},  // Heliorn_3H_DB
-    {G::Heliorn, F::F3SF1, 99.36, K::Measured, 456467, 1.31, 11963061930121701811ull},  // Heliorn_3H_DB
-    {G::Heliorn, F::F3SF2, 98.18, K::Measured, 405361, 1.41, 2488124330169281875ull},  // Heliorn_3H_DB
-    {G::Heliorn, F::F4SF0, 99.44, K::Measured, 544193, 1.38, 13613009045321269637ull},  // Heliorn_3H_DDB
-    {G::Heliorn, F::F4SF1, 99.46, K::Measured, 556141, 1.41, 4936461661740531396ull},  // Heliorn_3H_DDB
-    {G::Heliorn, F::F4SF2, 98.35, K::Measured, 476238, 1.48, 1277600636906969438ull},  // Heliorn_3H_DDB
-    {G::Heliorn, F::F7SF0, 98.97, K::Measured, 1090380, 1.42, 7882927727547335409ull},  // Heliorn_3H_TDB
-    {G::Heliorn, F::F7SF1, 97.93, K::Measured, 1075161, 1.43, 13323341013203092239ull},  // Heliorn_3H_TDB
-    {G::Heliorn, F::F7SF2, 97.39, K::Measured, 995884, 1.50, 17126942734264752203ull},  // Heliorn_3H_TDB
-    {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 16373751231819884512ull},  // Heliorn_3H_DW
-    {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 7321406660125638560ull},  // Heliorn_3H_DW
-    {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 14010585925492341774ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7403216557456808561ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 13920153592286647514ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 5929567677526777938ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F1SF0, 86.57, K::Measured, 285272, 1.34, 1621695467655582151ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF1, 86.76, K::Measured, 319252, 1.39, 3763922149625940320ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF2, 85.30, K::Measured, 342006, 1.27, 1284148334439660391ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F3SF0, 101.09, K::Measured, 483693, 1.29, 16367223185646242386ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF1, 99.36, K::Measured, 456467, 1.31, 13418290300709840311ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF2, 98.18, K::Measured, 405361, 1.41, 99732231019254039ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F4SF0, 99.44, K::Measured, 544193, 1.38, 13256220219411692533ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF1, 99.46, K::Measured, 556141, 1.41, 16166855514751712288ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF2, 98.35, K::Measured, 476238, 1.48, 18435887423950553478ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F7SF0, 98.97, K::Measured, 1090380, 1.42, 7357094348975480825ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF1, 97.93, K::Measured, 1075161, 1.43, 17766586246153848619ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF2, 97.39, K::Measured, 995884, 1.50, 2276980007165823311ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 18101440301688301604ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 12720485361853995876ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 18227940191288611126ull},  // Heliorn_3H_DW
     {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 0ull},
@@ -140,12 +140,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 17053529116028915013ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 7621135046532879874ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 494905187031995466ull},  // Sulvane_5H
-    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 10274448529805116746ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 10945620925307293385ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 13477208817428421873ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 8685820500842849215ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 13364387458236635903ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 3477681131639266645ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 16712734053282772420ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 7407626323077247799ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 5390441478252375375ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 1685084093250492189ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 4705576778009743325ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 1826026388257958915ull},  // SuperGastrel_3H_DW
     {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 0ull},
