@@ -51,7 +51,9 @@ void BrunkeelBonusColumn::Build(Paytable& paytable, Engine::RectTransform* evalM
   if (evalMask == nullptr || payMask == nullptr) return;
   const std::vector<PaytableValue>& rows = paytable.GetValues(Paytable::PaytableType::Standard);
   const int n = paytable.CountPayCats(Paytable::PaytableType::Standard);
-  const Layout layout = LayoutFor(evalMask->size().y, n, padding);
+  Layout layout = LayoutFor(evalMask->size().y, n, padding);
+  // A long table packs its rows closer than their type: the type stays at the least a 4:3 screen reads.
+  layout.fontSize = std::max(kLeastType, layout.fontSize);
   const std::string dots(kDots, '.');
   // The rows' type follows their height, but the longest name ("4 2S, 3S, 4S W/Ace,2,3,4") must end inside the
   // names' column (its dots run on under the pays): the type comes down to fit it, never under the least type a

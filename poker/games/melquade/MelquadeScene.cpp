@@ -99,6 +99,8 @@ constexpr float kMainCard = 150;
 constexpr float kCopyCard = 116;
 constexpr float kBadgeSize = 64;
 constexpr float kFramedColumnTop = 92;
+// Its rows reach down to the frame's column: GAME OVER stands right of the copies (from the right edge's middle).
+constexpr Engine::Vector2 kFramedGameOver{-125, 110};
 constexpr float kFramedSideScale = 1.0f;  // the box, its ladder and the rate line keep their size (15 at the least) in the frame
 
 // Writes the value of the picture an image shows over it ("8X"), so the number pictures read without picture
@@ -286,7 +288,8 @@ void DressPaytables(const TableParts& parts) {
 }
 
 void FitTheFrame(const TableParts& parts) {
-  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideScale, {"SideCats", "BonusBox", "OfferRate"});
+  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideScale, {"SideCats", "BonusBox", "OfferRate"},
+                                kFramedGameOver);
 }
 
 void Finish(const TableParts& parts) {

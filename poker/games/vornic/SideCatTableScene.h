@@ -4,6 +4,7 @@
 // over the other at their right, the same for the offer and the joker game, the hands' places, the side
 // categories' columns and the hub frame's fitting. Each game gives its own categories and sizes.
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -28,8 +29,11 @@ Engine::GameObject* SideCatColumn(Engine::GameObject* parent, const char* name, 
 // In the hub's frame the frame's column stands at the left under the side categories (its top `columnTop` canvas
 // units below the centre): the objects at `paths` under the table's `canvas` shrink to `scale` towards the top-left
 // corner of the hands' area, so the column covers none of them. The game-over line, built in the column's place at
-// the foot of the left column, stands just above the column then, hung from the centre as the column is.
+// the foot of the left column, stands just above the column then, hung from the centre as the column is; a table
+// whose side categories keep their size down to the column's top gives `gameOverBeside` instead, the line's centre
+// from the middle of the screen's right edge (the band right of the copies).
 void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float scale,
-                           std::initializer_list<const char*> paths);
+                           std::initializer_list<const char*> paths,
+                           std::optional<Engine::Vector2> gameOverBeside = std::nullopt);
 
 }  // namespace Poker::Vornic
