@@ -258,7 +258,7 @@ void AddForcingButtons(const Table::TableParts& parts) {
 void AddJackpotAmount(const Table::TableParts& parts) {
   Engine::Image* panel = Engine::UI::NewImage(parts.canvas, "Jackpot", "ui_round", At(kJackpotX, kJackpotY, kJackpotWidth, kJackpotHeight), kNight);
   panel->raycastTarget = false;
-  Engine::UI::NewText(panel->gameObject(), "Caption", "WHEEL JACKPOT", At(0, 14, kJackpotWidth, 22), Bold(14, kGold))
+  Engine::UI::NewText(panel->gameObject(), "Caption", "WHEEL JACKPOT", At(0, 14, kJackpotWidth, 22), Bold(15, kGold))
       ->raycastTarget = false;
   Engine::Text* amount = Engine::UI::NewText(panel->gameObject(), "Amount", "", At(0, -9, kJackpotWidth, 34), Bold(26));
   amount->raycastTarget = false;
