@@ -183,9 +183,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 9062011167306821648ull},  // Tirwell_ROOT
     {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 4398335252690585467ull},  // Tirwell_ROOT
     {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 13938642547955526259ull},  // Tirwell_ROOT
-    {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11903364955600165375ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 11751230757733578805ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 13655303047993849500ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11661986575478880728ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 7285382955560431834ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 15329326235682435775ull},  // Viltaro_ROOT
     {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 2044797046673288402ull},  // VornicBonusStreak_ROOT
     {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 6766117999157218311ull},  // VornicBonusStreak_10H
     {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 14929674161395183562ull},  // VornicBonusStreak_ROOT
