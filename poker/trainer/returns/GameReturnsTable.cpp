@@ -180,9 +180,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::SuperGlendorJackpots, F::F9SF3, 93.71, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF5, 92.96, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF6, 92.58, K::Exact, 0, 0.00, 0ull},
-    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 9062011167306821648ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 4398335252690585467ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 13938642547955526259ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 10526248425408545101ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 16263007999377579402ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 10081044504354132514ull},  // Tirwell_ROOT
     {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11661986575478880728ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 7285382955560431834ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 15329326235682435775ull},  // Viltaro_ROOT
