@@ -75,31 +75,41 @@ Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
 
 // The two tallies stand under the pays panel, one row each: the heading with the running total at its right, then
 // one box per pay category won.
+// A box's words at the least readable type, condensed: a name of two lines, or one name that wraps in the same
+// room ("4 5s thru Ks"), over its count and pay.
 constexpr int kTallyLines = 5;
-constexpr float kTallyLeft = -624;
-constexpr float kTallyWidth = 438;
-constexpr float kLineWidth = 84;
+constexpr float kTallyLeft = -636;
+constexpr float kLineWidth = 91, kLineGap = 3;
+constexpr float kTallyWidth = kTallyLines * kLineWidth + (kTallyLines - 1) * kLineGap;
 constexpr float kLineHeight = 56;
+constexpr float kLineY = -18;    // in the frame at 720 px high, between its header and its column
+constexpr float kHeadingY = 26;  // the heading and the running total over the boxes
+constexpr int kLineType = 15;
+constexpr float kLineRow = 16;  // a line of the box's words, its lines set a little closer than the face's own
+constexpr float kLineSpacing = 0.9f;
 
-Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place place, int size, Color colour) {
-  Engine::Text* text = Engine::UI::NewText(parent, name, "", place, Bold(size, colour));
+Engine::Text* Label(GameObject* parent, const char* name, Engine::UI::Place place, Color colour) {
+  Engine::Text* text = Engine::UI::NewText(parent, name, "", place, Bold(kLineType, colour));
   text->raycastTarget = false;
-  text->resizeTextForBestFit = true;
-  text->resizeTextMaxSize = size;
+  text->font = "DejaVuSansCondensed";
+  text->lineSpacing = kLineSpacing;
   return text;
 }
 
 WinContainer* TallyLine(GameObject* parent, int line) {
-  const float x = -kTallyWidth / 2 + kLineWidth / 2 + static_cast<float>(line) * (kLineWidth + 4.5f);
+  const float x = -kTallyWidth / 2 + kLineWidth / 2 + static_cast<float>(line) * (kLineWidth + kLineGap);
   Engine::Image* image = Engine::UI::NewImage(parent, "Line" + std::to_string(line), "ui_round",
-                                              At(x, -18, kLineWidth, kLineHeight), Color{0, 0, 0, 0.5f});
+                                              At(x, kLineY, kLineWidth, kLineHeight), Color{0, 0, 0, 0.5f});
   image->raycastTarget = false;
   GameObject* object = image->gameObject();
   auto* box = object->AddComponent<WinContainer>();
-  box->topText_top = Label(object, "Top", At(Anchor::Top, 0, -9, kLineWidth - 6, 13), 12, Color::white());
-  box->topText_bottom = Label(object, "Bottom", At(Anchor::Top, 0, -22, kLineWidth - 6, 13), 12, Color::white());
-  box->topText_center = Label(object, "Center", At(Anchor::Top, 0, -14, kLineWidth - 6, 16), 13, Color::white());
-  box->amountText = Label(object, "Amount", At(Anchor::Bottom, 0, 9, kLineWidth - 6, 14), 13, kGold);
+  const float inner = kLineWidth - 4;
+  // The lines' centres 14.5 apart: the words keep clear of the box's rounded corners, and in the frame at 720 px
+  // high of its header above and its column below.
+  box->topText_top = Label(object, "Top", At(Anchor::Top, 0, -6, inner, kLineRow), Color::white());
+  box->topText_bottom = Label(object, "Bottom", At(Anchor::Top, 0, -20.5f, inner, kLineRow), Color::white());
+  box->topText_center = Label(object, "Center", At(Anchor::Top, 0, -5, inner, 2 * kLineRow), Color::white());
+  box->amountText = Label(object, "Amount", At(Anchor::Bottom, 0, 5, inner, kLineRow), kGold);
   return box;
 }
 
@@ -112,13 +122,13 @@ struct Tally {
 
 Tally BuildTally(GameObject* parent, const char* name, const char* heading, float y, Color colour) {
   GameObject* row = Engine::UI::NewRect(parent, name, At(kTallyLeft + kTallyWidth / 2, y, kTallyWidth, 84))->gameObject();
-  Engine::Text* title = Engine::UI::NewText(row, "Heading", heading, At(-kTallyWidth / 2 + 90, 26, 180, 24),
+  Engine::Text* title = Engine::UI::NewText(row, "Heading", heading, At(-kTallyWidth / 2 + 90, kHeadingY, 180, 24),
                                             {.size = 17, .color = colour, .align = Engine::TextAnchor::MiddleLeft,
                                              .style = Engine::FontStyle::Bold, .shadow = true});
   title->raycastTarget = false;
   Tally tally;
   for (int line = 0; line < kTallyLines; ++line) tally.lines.emplace_back(TallyLine(row, line));
-  tally.pays = Engine::UI::NewRect(row, "Pays", At(kTallyWidth / 2 - 60, 26, 120, 26))->gameObject();
+  tally.pays = Engine::UI::NewRect(row, "Pays", At(kTallyWidth / 2 - 60, kHeadingY, 120, 26))->gameObject();
   Engine::Image* background = Engine::UI::NewImage(tally.pays, "Background", "ui_round", Engine::UI::Fill(), colour);
   background->raycastTarget = false;
   tally.background = background->gameObject();
