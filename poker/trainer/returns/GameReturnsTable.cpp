@@ -118,9 +118,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 6396531495563501356ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 8338733322293604681ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 210203561220068364ull},  // Noxabel_ROOT
-    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 8887577318459202382ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 11498144147947539752ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 14489886562064113410ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 3495864441949091884ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 6614781708751807902ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 15943149934009793072ull},  // Ombrisk_ROOT
     {G::Ossiric, F::F0SF0, 122.95, K::Measured, 528899, 1.32, 10112430411435449026ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF1, 122.08, K::Measured, 469222, 1.45, 3688140141508904019ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF3, 120.82, K::Measured, 406053, 1.41, 3874653210384503047ull},  // Ossiric_ROOT
