@@ -115,9 +115,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
     {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
     {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 6922142918814734538ull},  // Melquade_3H
-    {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 6396531495563501356ull},  // Noxabel_ROOT
-    {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 8338733322293604681ull},  // Noxabel_ROOT
-    {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 210203561220068364ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 9539737767055802856ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 13495954288975147133ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 12105752493335647752ull},  // Noxabel_ROOT
     {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 3495864441949091884ull},  // Ombrisk_ROOT
     {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 6614781708751807902ull},  // Ombrisk_ROOT
     {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 15943149934009793072ull},  // Ombrisk_ROOT
