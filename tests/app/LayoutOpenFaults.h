@@ -38,8 +38,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768"},
     {"Grevasse_1H", "Scaler/Cabinet/Hand/CardFold/Tag/Text", Kind::Small,
      "1024x768"},
-    {"*", "Scaler/Cabinet/Hand/Win", Kind::Small,
-     "1024x768 1280x720 1560x720 2340x1080; 8 cases: Grevasse_1H, Ostrel_1H_BP, Ostrel_1H_DB, Ostrel_1H_DDB ..."},
     {"Brunkeel_1H_DDB", "Scaler/Cabinet/Pays/BonusColumn/Names/bonusEvalName#", Kind::Small,
      "1024x768"},
     {"Brunkeel_1H_DDB", "Scaler/Cabinet/Pays/BonusColumn/Pays/bonusEvalPay#", Kind::Small,

@@ -126,9 +126,11 @@ void HandRow(GameObject* canvas, const CabinetDesign& design, const TableKinds& 
   banner->image()->raycastTarget = false;
   banner->colors.disabledColor = Color(0, 0, 0, 0);
   view->handIndicatorLabel = Engine::UI::NewText(banner->gameObject(), "Name", "", Engine::UI::Fill(), Style(30, design.paysText));
-  // The cabinet shows the win on the meter alone: the hand's own win label stays hidden.
-  view->winIndicatorLabel = Engine::UI::NewText(object, "Win", "", At(0, -kCardHeight / 2 - 34, 10, 10), Style(2));
-  view->winIndicatorLabel->gameObject()->SetActive(false);
+  // The cabinet shows the win on the meter alone: the hand's own win label stays hidden, in a holder that stays
+  // inactive, for the hand view shows its label whenever a hand wins (a bonus round's did, two pixels tall).
+  GameObject* hidden = Engine::UI::NewRect(object, "HiddenWin", At(0, -kCardHeight / 2 - 34, 10, 10))->gameObject();
+  hidden->SetActive(false);
+  view->winIndicatorLabel = Engine::UI::NewText(hidden, "Win", "", Engine::UI::Fill(), Style(24));
   view->handIndicatorObject = banner;
 }
 
