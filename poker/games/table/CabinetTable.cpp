@@ -35,6 +35,8 @@ using Engine::UI::At;
 // ---- the look of the cabinet (canvas pixels of 1280 x 720, y up, origin at the centre)
 constexpr int kStakes = 5;
 constexpr float kRow = 26;  // pays row height
+constexpr int kLeastType = 15;     // the least type a 4:3 screen reads, where the cabinet is drawn at 0.8
+constexpr float kLeastRow = 18;    // a row that holds a line at the least type
 constexpr float kPaysWidth = 1160;
 constexpr float kNameWidth = 420;
 constexpr float kColumnWidth = (kPaysWidth - kNameWidth - 40) / kStakes;
@@ -64,8 +66,9 @@ TableKinds CabinetKinds(const CabinetDesign& design) {
 SeePaysTable* PaysGlass(GameObject* canvas, const CabinetDesign& design, const TableKinds& kinds) {
   // The glass keeps the height of nine rows, so the hand below keeps its place; a longer table packs its rows.
   const size_t rows = PaytableValues::GetPaytable(design.paytables.front())->size();
-  const float row = std::min(kRow, kRow * 9 / static_cast<float>(std::max<size_t>(rows, 1)));
-  const int font = static_cast<int>(std::lround(20 * row / kRow));
+  // Packed, its rows keep the least readable type and a line's height for it.
+  const float row = std::max(kLeastRow, std::min(kRow, kRow * 9 / static_cast<float>(std::max<size_t>(rows, 1))));
+  const int font = std::max(kLeastType, static_cast<int>(std::lround(20 * row / kRow)));
   const float height = 24 + row * static_cast<float>(rows);
   Engine::Image* glass = Engine::UI::NewImage(canvas, "Pays", "ui_white", At(Anchor::Top, 0, -64, kPaysWidth, height),
                                               design.paysGlass);
