@@ -62,7 +62,8 @@ class NoxabelBonusCat : public Engine::Behaviour {
 
 class NoxabelBonusCatsInterface : public Engine::Behaviour {
  public:
-  static constexpr Engine::Color kDimmed{141.0f / 255, 141.0f / 255, 141.0f / 255, 1};
+  // Light enough that the tiles' dark words still read on it while no bonus is bet.
+  static constexpr Engine::Color kDimmed{175.0f / 255, 175.0f / 255, 175.0f / 255, 1};
 
   // ---- set in the scene
   std::vector<Engine::Ref<NoxabelBonusCat>> bonusCats;

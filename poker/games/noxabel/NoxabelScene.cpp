@@ -57,7 +57,7 @@ constexpr Color kGuidePay = Color::FromBytes(20, 50, 150);
 constexpr Color kGuideHighlight = Color::FromBytes(255, 200, 60);
 constexpr Color kPanelBack = Color::FromBytes(20, 24, 60, 250);
 constexpr Color kFaceName = Color::FromBytes(20, 24, 60);
-constexpr Color kFaceValue = Color::FromBytes(160, 20, 30);
+constexpr Color kFaceValue = Color::FromBytes(110, 0, 10);  // deep enough to read on the dimmed tile
 constexpr float kTopBar = 56, kGuidesLeft = 16, kGuidesWidth = 440, kPanelHeight = 294;
 // 15 points, the least a 1024 x 768 screen reads: nine rows of 18 and the face-card rows of 18 end above the
 // frame's column.
@@ -129,7 +129,8 @@ void FacePanels(GameObject* panel, float top) {
                                                     At(Anchor::TopLeft, x, y, half - 4, kBonusRow), Color::white());
     cellImage->raycastTarget = false;
     GameObject* cell = cellImage->gameObject();
-    Engine::Image* tile = Engine::UI::NewImage(cell, "Tile", "ui_pill", Engine::UI::Fill(1), Color::white());
+    // The tile as tall as the cell: the words' line fills it, and none of it stands on the dark band.
+    Engine::Image* tile = Engine::UI::NewImage(cell, "Tile", "ui_pill", Engine::UI::Fill(1, 0, 1, 0), Color::white());
     tile->raycastTarget = false;
     // The words keep off the tile's rounded ends, where the dark band shows through.
     Engine::Text* value = Engine::UI::NewText(cell, "Value", NoxabelBonusCat::kBetUp, Engine::UI::Fill(140, 0, 10, 0),
@@ -212,6 +213,8 @@ void SeePaysParts(NoxabelSeePays& table) {
   GameObject* panel = window != nullptr ? window->Find("Panel") : nullptr;
   if (panel == nullptr) return;
   constexpr float kShift = -200, kFaceWidth = 380, kFaceHeight = 560;
+  // The two pay columns keep inside the panel's rim, which ran through the right column's figures.
+  constexpr float kFacePayX = 76, kFaceMaxPayX = 140;
   Pollandy::ShiftPaysWindow(window, kShift);
   Pollandy::CoinHeadings(table, panel, "10");
   table.bonusRedColumn = Pollandy::ColumnFrame(panel, 3, "BonusFrame", Color::FromBytes(60, 140, 255));
@@ -220,18 +223,18 @@ void SeePaysParts(NoxabelSeePays& table) {
                                             Color::FromBytes(19, 24, 60));
   Engine::UI::NewText(face, "Title", "<b>FACE CARD PAYS</b>", At(Anchor::Top, 0, -16, 340, 40), {.size = 26, .color = kGold});
   Engine::UI::NewText(face, "Bet", "Bet per hand", At(-40, 200, 200, 26), {.size = 16, .align = Engine::TextAnchor::MiddleLeft});
-  Engine::UI::NewText(face, "Level1", "5+1", At(88, 200, 70, 26), {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight});
-  Engine::UI::NewText(face, "Level2", "5+5", At(160, 200, 70, 26), {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight});
+  Engine::UI::NewText(face, "Level1", "5+1", At(kFacePayX, 200, 70, 26), {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight});
+  Engine::UI::NewText(face, "Level2", "5+5", At(kFaceMaxPayX, 200, 70, 26), {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight});
   auto* pays = table.gameObject()->AddComponent<NoxabelBonusSeePays>();
   for (size_t i = 0; i < kFaceRows; ++i) {
     const float y = 166 - 38 * static_cast<float>(i);
     const std::string n = std::to_string(i);
     pays->nameColumns.emplace_back(Engine::UI::NewText(face, "Name" + n, "", At(-60, y, 230, 34),
                                                        {.size = 15, .align = Engine::TextAnchor::MiddleLeft}));
-    pays->payColumns.emplace_back(Engine::UI::NewText(face, "Pay" + n, "", At(88, y, 70, 34),
+    pays->payColumns.emplace_back(Engine::UI::NewText(face, "Pay" + n, "", At(kFacePayX, y, 70, 34),
                                                       {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
                                                        .style = Engine::FontStyle::Bold}));
-    pays->maxBetPayColumns.emplace_back(Engine::UI::NewText(face, "MaxPay" + n, "", At(160, y, 70, 34),
+    pays->maxBetPayColumns.emplace_back(Engine::UI::NewText(face, "MaxPay" + n, "", At(kFaceMaxPayX, y, 70, 34),
                                                             {.size = 16, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
                                                              .style = Engine::FontStyle::Bold}));
   }

@@ -87,8 +87,9 @@ constexpr std::array kBonusGuides = {
 constexpr std::array<float, OmbriskAudioManager::kCategorySlots> kWinClipSeconds = {
     2.0f, 1.6f, 1.3f, 1.3f, 1.3f, 1.2f, 1.2f, 0, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 1.8f, 1.5f, 0.9f};
 constexpr int kBetClips = 5;
-// The pays window's bet caption: "(BASE+BONUS)BET 10" is long for its box.
-constexpr int kPaysCaptionFont = 13;
+// The pays window's bet caption: "(BASE+BONUS)BET 10" runs on one line past its box, towards HELP.
+constexpr int kPaysCaptionFont = 18;
+constexpr float kPaysCaptionWidth = 240;
 constexpr float kPaysCaptionShift = 20;  // the ladder's steps: 1 to the maximum
 
 // 9/5, 8/6 and 8/5 Jacks or Better with the colour bonuses.
@@ -266,9 +267,12 @@ void SeePays(const Table::TableParts& parts) {
   // The caption on one line between Bet - and the place of Bet +, which the full bet hides.
   if (Engine::Text* bet = table->betLabel.Get()) {
     bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    bet->resizeTextForBestFit = false;  // best fit took it to 8 points
     bet->fontSize = kPaysCaptionFont;
     auto& rect = Engine::RectTransform::On(*bet->gameObject());
-    rect.SetAnchoredPosition({rect.anchoredPosition().x + kPaysCaptionShift, rect.anchoredPosition().y});
+    const float grow = std::max(0.0f, kPaysCaptionWidth - rect.sizeDelta.x);  // rightwards, its left edge kept
+    rect.sizeDelta = {rect.sizeDelta.x + grow, rect.sizeDelta.y};
+    rect.SetAnchoredPosition({rect.anchoredPosition().x + kPaysCaptionShift + grow / 2, rect.anchoredPosition().y});
   }
   if (panel == nullptr) return;
   for (int c = 0; c < 4; ++c)

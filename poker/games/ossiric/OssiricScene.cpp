@@ -151,6 +151,13 @@ void BuildLogo(GameObject* lane, OssiricBonusManager& bonus, int hands) {
   bonus.handsLogo_5 = "ui_button_blue";
 }
 
+// A row's name in the lane: the full house with three eights as players say it, so it reads whole on one line of
+// the row at the least readable type.
+std::string LaneName(R eval) {
+  if (eval == R::FullHouseWithThreeEights) return "Eights Full";
+  return std::string(EvalManagerBehaviour::GetHandName(eval));
+}
+
 void BuildEightsPanel(GameObject* lane, const std::vector<PaytableValue>& rows) {
   const float height = 30 + kCatHeight * static_cast<float>(rows.size()) + 6;
   Engine::Image* back = NoHit(Engine::UI::NewImage(lane, "EightsPanel", "ui_panel", At(kLaneX, kPanelTop - height / 2, kLaneWidth, height), kLaneBack));
@@ -163,9 +170,10 @@ void BuildEightsPanel(GameObject* lane, const std::vector<PaytableValue>& rows) 
     button->image()->color = kCatBack;
     button->colors.disabledColor = Color(0.45f, 0.45f, 0.45f, 1);
     GameObject* object = button->gameObject();
-    NoHit(Engine::UI::NewText(object, "Name", std::string(EvalManagerBehaviour::GetHandName(rows[i].eval)), Engine::UI::Fill(10, 0, 74, 0),
-                              {.size = 14, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
-                               .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true}));
+    NoHit(Engine::UI::NewText(object, "Name", LaneName(rows[i].eval), Engine::UI::Fill(10, 0, 74, 0),
+                              {.size = 15, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
+                               .style = Engine::FontStyle::Bold, .shadow = true}))
+        ->font = "DejaVuSansCondensed";
     Engine::Text* value = NoHit(Engine::UI::NewText(object, "Value", "BET UP", Engine::UI::Fill(150, 0, 8, 0), Bold(16, kGold, Engine::TextAnchor::MiddleRight)));
     Engine::Image* dim = NoHit(Engine::UI::NewImage(object, "Dim", "ui_pill", Engine::UI::Fill(), kDim));
     auto* cat = object->AddComponent<OssiricBonusPaycat>();

@@ -15,6 +15,7 @@
 namespace Poker::Ossiric {
 
 namespace {
+constexpr int kLeastType = 15;  // the least type a 4:3 screen reads, where the table is drawn at 0.8
 void Click() { RoundServices::Get().PlayButtonClick(); }
 }  // namespace
 
@@ -50,7 +51,10 @@ void OssiricSeePays::OnPaytableSet(Paytable* paytable) {
       const Engine::Text* model = static_cast<size_t>(c) < payColumns.size() ? payColumns[static_cast<size_t>(c)].Get() : nullptr;
       Engine::Text* cell = model != nullptr ? CopyRow(*model, model->gameObject()->parent(), k, CoinCell(category, c + 1, true)) : nullptr;
       // "BET UP" is wider than any pay: it reads smaller so the columns stay apart.
-      if (cell != nullptr && IsBonusEval(category)) cell->fontSize = std::max(10, model->fontSize * 2 / 3);
+      if (cell != nullptr && IsBonusEval(category)) {
+        cell->fontSize = std::max(kLeastType, model->fontSize * 2 / 3);
+        cell->font = "DejaVuSansCondensed";
+      }
       frontPayColumns.emplace_back(cell);
     }
     if (const Engine::Text* model = payColumns.size() > kCoinColumns ? payColumns[kCoinColumns].Get() : nullptr) {

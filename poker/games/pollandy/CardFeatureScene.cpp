@@ -71,12 +71,15 @@ Engine::GameObject* ColumnFrame(Engine::GameObject* panel, int mark, const std::
   Engine::GameObject* at = panel->Find("Mark" + std::to_string(mark));
   if (at == nullptr) return nullptr;
   const Engine::RectTransform& rect = Engine::RectTransform::On(*at);
+  // The rim grows round the mark's sides and foot only: its top keeps to the mark's, under the column's heading,
+  // whose figures it would otherwise underline at a contrast too low to read.
+  constexpr float kRim = 4;
   Engine::Image* image = Engine::UI::NewImage(panel, name, "ui_frame",
-                                              Engine::UI::At(rect.anchoredPosition().x, rect.anchoredPosition().y,
-                                                             rect.sizeDelta.x + 8, rect.sizeDelta.y + 8),
+                                              Engine::UI::At(rect.anchoredPosition().x, rect.anchoredPosition().y - kRim / 2,
+                                                             rect.sizeDelta.x + 2 * kRim, rect.sizeDelta.y + kRim),
                                               colour);
   image->raycastTarget = false;
-  // Drawn with the mark, under the panel's texts: its rim reaches the column's heading.
+  // Drawn with the mark, under the panel's texts.
   image->gameObject()->SetSiblingIndex(at->GetSiblingIndex() + 1);
   image->gameObject()->SetActive(false);
   return image->gameObject();

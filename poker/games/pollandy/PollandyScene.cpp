@@ -211,34 +211,40 @@ void DigitMeters(PollandyPlayScreen& screen, GameObject* bar) {
 // ---- the six-card guides
 
 void Guides(GameObject* canvas) {
-  constexpr float kRow = 26, kWidth = 168;  // the longest name beside its pay, clear of the copies' sixth slots
+  // Clear of the copies' sixth slots, the panel is too narrow for a name beside its pay at the least readable
+  // type: each row is two lines, the name over its pay, and the panel reaches down beside the copies.
+  constexpr float kRow = 38, kWidth = 168;
+  constexpr int kType = 15;
+  const Engine::UI::Place nameLine = Engine::UI::Fill(8, kRow / 2 - 1, 8, 0), payLine = Engine::UI::Fill(8, 0, 8, kRow / 2 - 1);
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Guides", "ui_panel",
-                                              At(Anchor::TopRight, -8, -66, kWidth, 34 + kRow * std::size(kSixCardPays)));
+                                              At(Anchor::TopRight, -8, -66, kWidth, 36 + kRow * std::size(kSixCardPays)));
   panel->raycastTarget = false;
   GameObject* p = panel->gameObject();
-  Engine::UI::NewText(p, "Heading", "SIX CARD PAYS", At(Anchor::StretchTop, 0, -6, 0, 24), Bold(14, kGold))->raycastTarget = false;
+  Engine::UI::NewText(p, "Heading", "SIX CARD PAYS", At(Anchor::StretchTop, 0, -6, 0, 24), Bold(kType, kGold))->raycastTarget = false;
   auto* guides = p->AddComponent<PollandyHandGuidesInterfaceBehaviour>();
   guides->bUpdateBetNumbers = false;
   auto* lists = p->AddComponent<HandGuidesPollandy>();
   for (size_t i = 0; i < std::size(kSixCardPays); ++i) {
     GameObject* row = Engine::UI::NewRect(p, "Row" + std::to_string(i),
-                                          At(Anchor::StretchTop, 0, -32 - kRow * static_cast<float>(i), -12, kRow))->gameObject();
+                                          At(Anchor::StretchTop, 0, -32 - kRow * static_cast<float>(i), -12, kRow - 2))->gameObject();
     Engine::Image* glow = Engine::UI::NewImage(row, "Glow", "ui_pill", Engine::UI::Fill(), Color(1, 0.84f, 0.35f, 0.9f));
     glow->raycastTarget = false;
-    Engine::Text* glowPay = Engine::UI::NewText(glow->gameObject(), "Pay", "", Engine::UI::Fill(6, 0, 6, 0),
-                                                {.size = 14, .color = Color::FromBytes(70, 40, 0), .align = Engine::TextAnchor::MiddleRight,
+    Engine::Text* glowPay = Engine::UI::NewText(glow->gameObject(), "Pay", "", payLine,
+                                                {.size = kType, .color = Color::FromBytes(70, 40, 0), .align = Engine::TextAnchor::MiddleRight,
                                                  .style = Engine::FontStyle::Bold});
     glowPay->raycastTarget = false;
-    Engine::UI::NewText(glow->gameObject(), "Name", kSixCardGuideNames[i], Engine::UI::Fill(6, 0, 6, 0),
-                        {.size = 11, .color = Color::FromBytes(70, 40, 0), .align = Engine::TextAnchor::MiddleLeft,
-                         .style = Engine::FontStyle::Bold})
-        ->raycastTarget = false;
+    Engine::Text* glowName = Engine::UI::NewText(glow->gameObject(), "Name", kSixCardGuideNames[i], nameLine,
+                                                 {.size = kType, .color = Color::FromBytes(70, 40, 0), .align = Engine::TextAnchor::MiddleLeft,
+                                                  .style = Engine::FontStyle::Bold});
+    glowName->font = "DejaVuSansCondensed";
+    glowName->raycastTarget = false;
     glow->gameObject()->SetActive(false);
-    Engine::UI::NewText(row, "Name", kSixCardGuideNames[i], Engine::UI::Fill(6, 0, 6, 0),
-                        {.size = 10, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft})
-        ->raycastTarget = false;
-    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", Engine::UI::Fill(108, 0, 4, 0),
-                                            {.size = 12, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
+    Engine::Text* name = Engine::UI::NewText(row, "Name", kSixCardGuideNames[i], nameLine,
+                                             {.size = kType, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft});
+    name->font = "DejaVuSansCondensed";
+    name->raycastTarget = false;
+    Engine::Text* pay = Engine::UI::NewText(row, "Pay", "", payLine,
+                                            {.size = kType, .color = kGold, .align = Engine::TextAnchor::MiddleRight,
                                              .style = Engine::FontStyle::Bold});
     pay->raycastTarget = false;
     glow->gameObject()->SetSiblingIndex(row->childCount() - 1);  // over the row's own texts

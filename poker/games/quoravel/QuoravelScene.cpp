@@ -56,6 +56,10 @@ constexpr float kRowY = 208;         // lane-local y of the row (lane centre is 
 constexpr float kBottomY = 80;
 constexpr float kBottomBox = 1.3f;   // the bottom box is drawn larger
 constexpr int kValues[] = {0, 1, 2, 3, 4, 5, 6, 10};
+constexpr int kLeastType = 15;  // the least type a 4:3 screen reads, where the table is drawn at 0.8
+constexpr float kPaysX = -35, kPaysWidth = 124;  // "MULTIPLIES THIS HAND", left of the bottom box
+// The pays window's increment table: the names' column and each box's.
+constexpr float kIncrementNames = 150, kIncrementColumn = 60;
 
 // ---- increment tables: entry 0 to the box about to drop, 2 to the newest --------------------------------------
 
@@ -143,7 +147,10 @@ void BuildLane(const Table::TableParts& parts) {
   if (hands != nullptr) lane->SetSiblingIndex(hands->GetSiblingIndex() + 1);
   const float rowY = kRowY - centreY, bottomY = kBottomY - centreY;
   Engine::UI::NewText(lane, "Heading", "STREAK BOXES", At(0, height / 2 - 16, kLaneWidth, 24), Bold(15, kGold))->raycastTarget = false;
-  Engine::UI::NewText(lane, "Pays", "MULTIPLIES\nTHIS HAND", At(-44, bottomY, 104, 44), Bold(12))->raycastTarget = false;
+  // Condensed at the least readable type, the two lines keep left of the bottom box.
+  Engine::Text* pays = Engine::UI::NewText(lane, "Pays", "MULTIPLIES\nTHIS HAND", At(kPaysX, bottomY, kPaysWidth, 44), Bold(kLeastType));
+  pays->font = "DejaVuSansCondensed";
+  pays->raycastTarget = false;
   // The slots the boxes sit in, drawn behind them.
   const float rowX0 = -kBoxStep * 1.4f;
   for (int j = 0; j < 3; ++j) {
@@ -186,16 +193,20 @@ void AddIncrementSection(QuoravelSeePays& seePays) {
   const float rowY = Engine::RectTransform::On(*pay->gameObject()).anchoredPosition().y;
   const float left = panelWidth / 2 - 330;
   GameObject* section = Engine::UI::NewRect(panel, "Increments", Engine::UI::Fill())->gameObject();
-  Engine::UI::NewText(section, "Heading", "BOX INCREMENTS (BONUS BET)", At(left + 160, rowY + 34, 320, 30), Bold(16, kGold));
-  constexpr const char* kColumns[] = {"DROPPING", "MIDDLE", "NEWEST"};
-  Engine::Text* label = Engine::UI::NewText(section, "Label", "", At(left + 80, rowY, 170, 22),
+  Engine::UI::NewText(section, "Heading", "BOX INCREMENTS (BONUS BET)", At(left + 160, rowY + 40, 320, 28), Bold(16, kGold));
+  // The box that drops next, the middle one, the newest: short words at the least readable type over columns wide
+  // enough for them, the names' column narrowed to its longest name.
+  constexpr const char* kColumns[] = {"DROPS", "MIDDLE", "NEWEST"};
+  Engine::Text* label = Engine::UI::NewText(section, "Label", "", At(left - 5 + kIncrementNames / 2, rowY, kIncrementNames, 22),
                                             {.size = 15, .align = Engine::TextAnchor::MiddleLeft});
   label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
   seePays.multiplierEvalText = label;
   for (int c = 0; c < 3; ++c) {
-    const float x = left + 200 + 50 * static_cast<float>(c);
-    Engine::UI::NewText(section, std::string("Column") + kColumns[c], kColumns[c], At(x, rowY + 14, 50, 14), {.size = 9, .color = kGold});
-    seePays.multiplierTexts.emplace_back(Engine::UI::NewText(section, "Increment" + std::to_string(c), "", At(x, rowY, 50, 22),
+    const float x = left - 5 + kIncrementNames + kIncrementColumn * (static_cast<float>(c) + 0.5f);
+    Engine::UI::NewText(section, std::string("Column") + kColumns[c], kColumns[c], At(x, rowY + 17, kIncrementColumn, 18),
+                        {.size = kLeastType, .color = kGold})
+        ->font = "DejaVuSansCondensed";
+    seePays.multiplierTexts.emplace_back(Engine::UI::NewText(section, "Increment" + std::to_string(c), "", At(x, rowY, kIncrementColumn, 22),
                                                              {.size = 15, .color = Color::FromBytes(120, 255, 140)}));
   }
   seePays.multiTableFontSize = 15;

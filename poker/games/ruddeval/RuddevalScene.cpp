@@ -46,6 +46,7 @@ using Engine::GameObject;
 using Engine::UI::At;
 
 // ---- designer values (canvas pixels of 1280 x 720, y up, origin at the centre)
+constexpr int kLeastType = 15;  // the least type a 4:3 screen reads, where the table is drawn at 0.8
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(40, 70, 130);
 constexpr Color kStageFelt = Color::FromBytes(22, 34, 78);
@@ -179,9 +180,12 @@ RuddevalBonusHand* MakeBonusHand(GameObject& row, const RuddevalBonusHandManager
 Engine::Image* Captioned(GameObject* parent, const std::string& name, const Engine::UI::Place& place, int size) {
   Engine::Image* image = Engine::UI::NewImage(parent, name, "ui_white", place, Color(1, 1, 1, 0));
   image->raycastTarget = false;
-  Engine::UI::NewText(image->gameObject(), "Caption", "", Engine::UI::Fill(4),
-                      {.size = size, .color = Color::white(), .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true})
-      ->raycastTarget = false;
+  Engine::Text* caption = Engine::UI::NewText(image->gameObject(), "Caption", "", Engine::UI::Fill(4),
+                                              {.size = size, .color = Color::white(), .style = Engine::FontStyle::Bold, .bestFit = true, .shadow = true});
+  caption->raycastTarget = false;
+  // A long caption takes more lines in the condensed face; best fit never takes it under the least readable type.
+  caption->font = "DejaVuSansCondensed";
+  caption->resizeTextMinSize = std::min(kLeastType, size);
   return image;
 }
 

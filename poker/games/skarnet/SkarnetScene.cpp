@@ -174,6 +174,10 @@ void AddSideCats(const TableParts& parts) {
 
 // ---- bonus box -------------------------------------------------------------------------------------------------
 
+// In the frame the box shows at 0.8 of its size (with the side categories): its words at 19 keep readable on a
+// 4:3 screen there.
+constexpr int kBonusBoxType = 19;
+
 GameObject* Pulsing(GameObject* object) {
   auto controller = std::make_shared<Engine::AnimatorController>();
   Engine::AnimatorState& state = controller->AddState("Pulse", 0.8f, true);
@@ -204,7 +208,9 @@ void AddBonusBox(const TableParts& parts) {
   for (const Face& face : kFaces) {
     Engine::Image* image = Engine::UI::NewImage(box, face.name, face.sprite, Engine::UI::Fill());
     image->raycastTarget = false;
-    Engine::UI::NewText(image->gameObject(), "Text", face.text, Engine::UI::Fill(6, 2, 6, 2), Bold(13))->raycastTarget = false;
+    Engine::Text* words = Engine::UI::NewText(image->gameObject(), "Text", face.text, Engine::UI::Fill(6, 1, 6, 1), Bold(kBonusBoxType));
+    words->font = "DejaVuSansCondensed";
+    words->raycastTarget = false;
     image->gameObject()->SetActive(false);
     manager->bonusBoxImages.emplace_back(image->gameObject());
   }
@@ -264,6 +270,9 @@ void DressHandViews(const TableParts& parts) {
 // ---- pays window -----------------------------------------------------------------------------------------------
 
 constexpr float kSeePaysScale = 0.9f;
+// The window's own words at 17: drawn at 0.9 of the table, on a 4:3 screen at 0.72, they keep the least readable
+// size.
+constexpr int kSeePaysType = 17;
 
 void DressSeePays(const TableParts& parts) {
   auto* seePays = dynamic_cast<SkarnetRisingSeePays*>(parts.seePays);
@@ -276,14 +285,15 @@ void DressSeePays(const TableParts& parts) {
   Engine::RectTransform::On(*window).sizeDelta = {2000, 2000};
   Engine::Text* rate = Engine::UI::NewText(panel, "Rate", "Bet 10 a hand to arm the Skarnet jokers.",
                                            At(Anchor::Bottom, 0, 58, 760, 26),
-                                           {.size = 15, .color = kGold, .style = Engine::FontStyle::Italic});
+                                           {.size = kSeePaysType, .color = kGold, .style = Engine::FontStyle::Italic});
   rate->supportRichText = true;
   seePays->winRateText = rate;
-  Engine::Image* feature = Engine::UI::NewImage(panel, "Feature", "ui_button_red", At(Anchor::TopRight, -24, -12, 210, 40));
+  Engine::Image* feature = Engine::UI::NewImage(panel, "Feature", "ui_button_red", At(Anchor::TopRight, -24, -10, 230, 48));
   feature->raycastTarget = false;
-  Engine::UI::NewText(feature->gameObject(), "Text", "JOKERS ARMED\n0 TO 3 JOKERS A DEAL", Engine::UI::Fill(4, 2, 4, 2),
-                      Bold(12))
-      ->raycastTarget = false;
+  Engine::Text* featureWords = Engine::UI::NewText(feature->gameObject(), "Text", "JOKERS ARMED\n0 TO 3 JOKERS A DEAL",
+                                                   Engine::UI::Fill(4, 2, 4, 2), Bold(kSeePaysType));
+  featureWords->font = "DejaVuSansCondensed";
+  featureWords->raycastTarget = false;
   feature->gameObject()->SetActive(false);
   seePays->imageMultiplierFeature = feature->gameObject();
 }

@@ -78,8 +78,12 @@ HandPlace TazzeriPlace(int hand, int) {
 
 // ---- multiplier columns ----------------------------------------------------------------------------------------
 
-// A column's picture grows open over its opening clip, stays, and shrinks away on closing.
-void Scale(GameObject& object, float s) { object.transform.localScale = {1, s, 1}; }
+// A column's picture grows open over its opening clip, stays, and shrinks away on closing. Its words show only
+// while it stands fully open: a closed column is a flat line, and squeezed with it they were a smear.
+void Scale(GameObject& object, float s) {
+  object.transform.localScale = {1, s, 1};
+  for (Engine::Text* text : object.GetComponentsInChildren<Engine::Text>(true)) text->SetEnabled(s >= 1);
+}
 
 std::shared_ptr<const Engine::AnimatorController> ArrowController() {
   auto c = std::make_shared<Engine::AnimatorController>();

@@ -42,8 +42,10 @@ namespace Poker::Tirwell {
 
 namespace {
 
-// The margin right of hand 0, beside its cards: the signs in its upper half, the nag in its lower half.
-constexpr float kMarginWidth = 84, kMarginBoxHeight = 78, kMarginGap = 4;
+// The column right of the copies (the margin right of hand 0 is too narrow for the signs' words at a readable
+// size): the signs beside the top copy, the nag beside the copy under it, each as tall as a copy's cards.
+constexpr float kSideWidth = 156, kSideRight = 4, kSideBoxHeight = 120;
+constexpr int kSignType = 17, kLeastType = 15;  // best fit takes a long sign down to the least readable type, no further
 
 using Engine::Color;
 using Engine::GameObject;
@@ -134,9 +136,11 @@ Engine::Image* Sign(GameObject* parent, const std::string& name, const std::stri
                     Color back, Color ink) {
   Engine::Image* sign = Engine::UI::NewImage(parent, name, "ui_pill", place, back);
   sign->raycastTarget = false;
-  Engine::UI::TextStyle style = Bold(17, ink);
-  style.bestFit = true;  // a long sign takes more, smaller lines in the margin's narrow box
-  Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(6, 0, 6, 0), style)->raycastTarget = false;
+  Engine::UI::TextStyle style = Bold(kSignType, ink);
+  style.bestFit = true;  // a long sign takes more, smaller lines
+  Engine::Text* words = Engine::UI::NewText(sign->gameObject(), "Text", text, Engine::UI::Fill(8, 0, 8, 0), style);
+  words->resizeTextMinSize = kLeastType;
+  words->raycastTarget = false;
   return sign;
 }
 
@@ -165,12 +169,12 @@ void Finish(const Table::TableParts& parts) {
   if (GameObject* hands = canvas->Find("Hands")) feature->SetSiblingIndex(hands->GetSiblingIndex() + 1);
   auto* manager = parts.game->AddComponent<TirwellManager>();
 
-  // The signs in the margin right of hand 0, over the nag: the band between hand 0 and the copies holds the HELD
-  // marks while a sign shows.
+  // The signs right of the top copy, over the nag: the band between hand 0 and the copies holds the HELD marks
+  // while a sign shows.
   const Table::HandPlace main = Table::DefaultHandPlace(0, kHands);
   const float stripY = main.y + main.cardHeight / 2 + 34;
-  const float signY = main.y + (kMarginBoxHeight + kMarginGap) / 2, nagY = main.y - (kMarginBoxHeight + kMarginGap) / 2;
-  const Engine::UI::Place strip = At(Anchor::Right, -4, signY, kMarginWidth, kMarginBoxHeight);
+  const float signY = Table::DefaultHandPlace(kHands - 1, kHands).y, nagY = Table::DefaultHandPlace(1, kHands).y;
+  const Engine::UI::Place strip = At(Anchor::Right, -kSideRight, signY, kSideWidth, kSideBoxHeight);
   manager->betMaxToActivate =
       Sign(feature, "BetMaxToActivate", "BET 5 + 5 PER HAND FOR FACE-DOWN JOKERS", strip, Color(0, 0, 0, 0.55f), Color::white())->gameObject();
   manager->featureEnabled = Sign(feature, "FeatureEnabled", "FACE-DOWN JOKERS ON", strip, kJokerPurple, kGold)->gameObject();
@@ -241,14 +245,15 @@ void Finish(const Table::TableParts& parts) {
 
   auto* screen = dynamic_cast<TirwellPlayInterface*>(parts.screen);
   if (screen == nullptr) return;
-  // The hint in the margin right of hand 0 (under the hand its result banner shows the win, which the hint must not
-  // cover), and the win text that stays between rounds, beside the copies.
+  // The hint right of the lower copy (under hand 0 its result banner shows the win, which the hint must not cover),
+  // and the win text that stays between rounds, beside the copies.
   Engine::Image* nagImage = Engine::UI::NewImage(feature, "BetMaxNag", "ui_round",
-                                                 At(Anchor::Right, -4, nagY, kMarginWidth, kMarginBoxHeight), kJokerPurple);
+                                                 At(Anchor::Right, -kSideRight, nagY, kSideWidth, kSideBoxHeight), kJokerPurple);
   nagImage->raycastTarget = false;
-  Engine::UI::TextStyle nagStyle = Bold(16, kGold);
+  Engine::UI::TextStyle nagStyle = Bold(kSignType, kGold);
   nagStyle.bestFit = true;
-  Engine::Text* nagText = Engine::UI::NewText(nagImage->gameObject(), "Text", "", Engine::UI::Fill(4), nagStyle);
+  Engine::Text* nagText = Engine::UI::NewText(nagImage->gameObject(), "Text", "", Engine::UI::Fill(8, 4, 8, 4), nagStyle);
+  nagText->resizeTextMinSize = kLeastType;
   nagText->raycastTarget = false;
   auto* nag = nagImage->gameObject()->AddComponent<Common::Core::UI::BetNagFlasher>();
   nag->image = nagImage;

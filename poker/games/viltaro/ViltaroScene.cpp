@@ -70,7 +70,10 @@ constexpr const char* kGuideNames[] = {"5 OF A KIND", "ROYAL FLUSH", "STRAIGHT F
 // under the pays panel, so nothing of the game's own stands there.
 constexpr float kCopiesLeft = -180, kCopiesShrink = 0.8f;
 constexpr float kSignRowY = 12, kSignRowHeight = 30;
-constexpr float kGuidesWidth = 176;
+// The guides' names and pays at the least readable type, condensed: "STRAIGHT FLUSH" and "4000" share a row of
+// the panel, which reaches from the copies' right edge to the screen's.
+constexpr float kGuidesWidth = 194;
+constexpr int kGuideType = 15;
 
 Table::HandPlace PlaceOf(int hand, int hands) {
   Table::HandPlace place = Table::DefaultHandPlace(hand, hands);
@@ -191,23 +194,32 @@ Color TextOn(Color background) {
 void Guides(GameObject* canvas) {
   constexpr float kRow = 28;
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Guides", "ui_panel",
-                                              At(Anchor::TopRight, -6, -66, kGuidesWidth, 12 + kRow * std::size(kGuides)));
+                                              At(Anchor::TopRight, -4, -66, kGuidesWidth, 12 + kRow * (std::size(kGuides) + 1)));
   panel->raycastTarget = false;
   GameObject* p = panel->gameObject();
   auto* guides = p->AddComponent<HandGuidesInterfaceBehaviour>();
+  float top = 6;
   for (size_t i = 0; i < std::size(kGuides); ++i) {
+    // The bonus row is two lines tall: its pay ("At Max Bet Only" below the full bet) on the line under its name.
     const bool bonusRow = i == 0;
+    const float height = bonusRow ? 2 * kRow : kRow;
     const Color text = TextOn(IndicatorColor::GetColor(kGuides[i]));
     Engine::Image* row = Engine::UI::NewImage(p, bonusRow ? std::string("Bonus") : std::string(kGuideNames[i]), "ui_pill",
-                                              At(Anchor::StretchTop, 0, -6 - kRow * static_cast<float>(i), -12, kRow - 4),
-                                              Color::white());
+                                              At(Anchor::StretchTop, 0, -top, -12, height - 4), Color::white());
+    top += height;
     row->raycastTarget = false;
-    Engine::UI::NewText(row->gameObject(), "Name", kGuideNames[i], Engine::UI::Fill(8, 0, 8, 0),
-                        {.size = 11, .color = text, .align = Engine::TextAnchor::MiddleLeft, .style = Engine::FontStyle::Bold})
-        ->raycastTarget = false;
-    Engine::Text* pay = Engine::UI::NewText(row->gameObject(), "Pay", "", Engine::UI::Fill(bonusRow ? 82 : 100, 0, 8, 0),
-                                            {.size = bonusRow ? 9 : 12, .color = text, .align = Engine::TextAnchor::MiddleRight,
+    const float line = (height - 4) / 2;
+    Engine::Text* name = Engine::UI::NewText(row->gameObject(), "Name", kGuideNames[i],
+                                             bonusRow ? Engine::UI::Fill(14, line, 14, 0) : Engine::UI::Fill(7, 0, 9, 0),
+                                             {.size = kGuideType, .color = text, .align = Engine::TextAnchor::MiddleLeft,
+                                              .style = Engine::FontStyle::Bold});
+    name->font = "DejaVuSansCondensed";
+    name->raycastTarget = false;
+    Engine::Text* pay = Engine::UI::NewText(row->gameObject(), "Pay", "",
+                                            bonusRow ? Engine::UI::Fill(14, 0, 14, line) : Engine::UI::Fill(100, 0, 9, 0),
+                                            {.size = kGuideType, .color = text, .align = Engine::TextAnchor::MiddleRight,
                                              .style = Engine::FontStyle::Bold});
+    pay->font = "DejaVuSansCondensed";
     pay->raycastTarget = false;
     auto* guide = row->gameObject()->AddComponent<ViltaroHandGuideBehaviour>();
     guide->Hand = kGuides[i];
