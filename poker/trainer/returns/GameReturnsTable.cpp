@@ -41,8 +41,8 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::BlackJack, F::F114SF2, 96.78, K::Exact, 0, 0.00, 0ull},
     {G::BlackJack, F::F114SF3, 95.65, K::Exact, 0, 0.00, 0ull},
     {G::BlackJack, F::F114SF4, 94.63, K::Exact, 0, 0.00, 0ull},
-    {G::Brondel, F::F0SF0, 85.44, K::Measured, 0, 0.00, 17967109946567439369ull},  // Brondel_ROOT
-    {G::Brondel, F::F0SF3, 85.59, K::Measured, 0, 0.00, 17897588625291718526ull},  // Brondel_ROOT
+    {G::Brondel, F::F0SF0, 85.64, K::Measured, 50000, 1.31, 17967109946567439369ull},  // Brondel_ROOT
+    {G::Brondel, F::F0SF3, 83.91, K::Measured, 50000, 1.49, 17897588625291718526ull},  // Brondel_ROOT
     {G::Brondel100, F::F0SF0, 85.64, K::Measured, 0, 0.00, 973946357051707550ull},  // Brondel100_ROOT
     {G::Brondel100, F::F1SF0, 86.00, K::Measured, 0, 0.00, 12345716230839573125ull},  // Brondel100_ROOT
     {G::Corlissa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 2043691470962108250ull},  // Corlissa_ROOT
