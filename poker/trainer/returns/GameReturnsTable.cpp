@@ -73,9 +73,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 1157217065522114239ull},  // Gastrel_3H_DW
     {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 16207860009873679615ull},  // Gastrel_3H_DW
     {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 7252863912970729105ull},  // Gastrel_3H_DW
-    {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 3106608808431338229ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 10853991935952578070ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 13135965446942775870ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 3106608808431338229ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 10853991935952578070ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 13135965446942775870ull},  // Grevasse_ROOT
     {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 14009830515501428007ull},  // HalvoryPrennick_3H
     {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 16939487889055888672ull},  // HalvoryPrennick_3H
     {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 5815403045383313832ull},  // HalvoryPrennick_3H
