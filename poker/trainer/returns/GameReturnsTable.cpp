@@ -61,9 +61,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F9SF2, 94.07, K::Measured, 0, 0.00, 16881786286499770339ull},  // DelvoniHigh_5H
-    {G::Dohven, F::F0SF0, 97.60, K::Measured, 0, 0.00, 1080475704402765629ull},  // Dohven_ROOT
-    {G::Dohven, F::F0SF1, 94.41, K::Measured, 0, 0.00, 3024893839787253194ull},  // Dohven_ROOT
-    {G::Dohven, F::F0SF3, 96.25, K::Measured, 0, 0.00, 262911853254396034ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 1080475704402765629ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 3024893839787253194ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 262911853254396034ull},  // Dohven_ROOT
     {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 9726002111263687216ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 7044289370943328403ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 2763396947757699211ull},  // Erivast_ROOT
