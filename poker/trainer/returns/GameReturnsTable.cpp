@@ -130,9 +130,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
-    {G::Quoravel, F::F0SF0, 95.56, K::Measured, 0, 0.00, 17132891466453345012ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF1, 95.80, K::Measured, 0, 0.00, 930846470800331651ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF3, 95.28, K::Measured, 0, 0.00, 5841430176839114011ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 17132891466453345012ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 930846470800331651ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 5841430176839114011ull},  // Quoravel_ROOT
     {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
     {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
     {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
