@@ -109,9 +109,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 0ull},
-    {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 1997672049395010712ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 5498131354591303947ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 16520738966223081603ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF0, 94.20, K::Measured, 161992, 1.36, 1997672049395010712ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF1, 93.63, K::Measured, 170801, 1.32, 5498131354591303947ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF3, 92.23, K::Measured, 152015, 1.34, 16520738966223081603ull},  // Luvenor_ROOT
     {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 602238443616086086ull},  // Melquade_3H
     {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 15193604587070568236ull},  // Melquade_3H
     {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 6922142918814734538ull},  // Melquade_3H
