@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Noxabel_ROOT", "max", 16000, 9}, Case{"VornicGold_3H", "max", 16000, 12},
                     Case{"Luvenor_ROOT", "bet 20", 10000, 10}, Case{"Luvenor_ROOT", "max", 10000, 7},
                     Case{"Skarnet_3H", "max", 8000, 13},
-                    Case{"Quoravel_ROOT", "max", 10000, 5}, Case{"HalvoryWheel_3H", "max", 12000, 10},
+                    Case{"Quoravel_ROOT", "max@F0SF1", 10000, 5}, Case{"HalvoryWheel_3H", "max", 12000, 10},
                     Case{"Viltaro_ROOT", "max", 16000, 14},
                     // The best of three dealt hands, held as the featured hand (the one copied into all three) says.
                     Case{"Crandish_ROOT", "max", 16000, 8},

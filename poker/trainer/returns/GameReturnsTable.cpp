@@ -42,10 +42,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::BlackJack, F::F114SF2, 96.78, K::Exact, 0, 0.00, 0ull},
     {G::BlackJack, F::F114SF3, 95.65, K::Exact, 0, 0.00, 0ull},
     {G::BlackJack, F::F114SF4, 94.63, K::Exact, 0, 0.00, 0ull},
-    {G::Brondel, F::F0SF0, 85.44, K::Measured, 0, 0.00, 17967109946567439369ull},  // Brondel_ROOT
-    {G::Brondel, F::F0SF3, 85.59, K::Measured, 0, 0.00, 17897588625291718526ull},  // Brondel_ROOT
-    {G::Brondel100, F::F0SF0, 85.64, K::Measured, 0, 0.00, 973946357051707550ull},  // Brondel100_ROOT
-    {G::Brondel100, F::F1SF0, 86.00, K::Measured, 0, 0.00, 12345716230839573125ull},  // Brondel100_ROOT
+    {G::Brondel, F::F0SF0, 85.64, K::Measured, 50000, 1.31, 17967109946567439369ull},  // Brondel_ROOT
+    {G::Brondel, F::F0SF3, 83.91, K::Measured, 50000, 1.49, 17897588625291718526ull},  // Brondel_ROOT
+    {G::Brondel100, F::F0SF0, 86.13, K::Measured, 50000, 0.83, 973946357051707550ull},  // Brondel100_ROOT
+    {G::Brondel100, F::F1SF0, 86.69, K::Measured, 50000, 0.93, 12345716230839573125ull},  // Brondel100_ROOT
     {G::Corlissa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 2043691470962108250ull},  // Corlissa_ROOT
     {G::Corlissa, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 17742475654287626432ull},  // Corlissa_3H_BP
     {G::Corlissa, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 6597875066720521390ull},  // Corlissa_3H_DDB
@@ -62,9 +62,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F9SF2, 94.07, K::Measured, 0, 0.00, 16881786286499770339ull},  // DelvoniHigh_5H
-    {G::Dohven, F::F0SF0, 97.60, K::Measured, 0, 0.00, 1080475704402765629ull},  // Dohven_ROOT
-    {G::Dohven, F::F0SF1, 94.41, K::Measured, 0, 0.00, 3024893839787253194ull},  // Dohven_ROOT
-    {G::Dohven, F::F0SF3, 96.25, K::Measured, 0, 0.00, 262911853254396034ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 1080475704402765629ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 3024893839787253194ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 262911853254396034ull},  // Dohven_ROOT
     {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 18187272786884311583ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 10649087443337438892ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 10582751448105418468ull},  // Erivast_ROOT
@@ -74,9 +74,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 3383870600489670253ull},  // Gastrel_3H_DW
     {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 6143248516122200493ull},  // Gastrel_3H_DW
     {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 9312532252409455755ull},  // Gastrel_3H_DW
-    {G::Grevasse, F::F0SF0, 93.28, K::Measured, 0, 0.00, 8272719121364276603ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF1, 91.81, K::Measured, 0, 0.00, 6740491630713996916ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF3, 89.28, K::Measured, 0, 0.00, 331830442749658588ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 3106608808431338229ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 10853991935952578070ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 13135965446942775870ull},  // Grevasse_ROOT
     {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 16380916810458625592ull},  // HalvoryPrennick_3H
     {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 10179338352745493311ull},  // HalvoryPrennick_3H
     {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 4795173889778921911ull},  // HalvoryPrennick_3H
@@ -110,9 +110,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 0ull},
-    {G::Luvenor, F::F0SF0, 92.75, K::Measured, 0, 0.00, 17874954803915084846ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF1, 92.90, K::Measured, 0, 0.00, 6173921527450380277ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF3, 97.63, K::Measured, 0, 0.00, 1548990099626799405ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF0, 94.20, K::Measured, 161992, 1.36, 1997672049395010712ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF1, 93.63, K::Measured, 170801, 1.32, 5498131354591303947ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF3, 92.23, K::Measured, 152015, 1.34, 16520738966223081603ull},  // Luvenor_ROOT
     {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 17136070838691659436ull},  // Melquade_3H
     {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 13288984936295710930ull},  // Melquade_3H
     {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 4773756131704493776ull},  // Melquade_3H
@@ -131,9 +131,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
-    {G::Quoravel, F::F0SF0, 95.56, K::Measured, 0, 0.00, 17132891466453345012ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF1, 95.80, K::Measured, 0, 0.00, 930846470800331651ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF3, 95.28, K::Measured, 0, 0.00, 5841430176839114011ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 17132891466453345012ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 930846470800331651ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 5841430176839114011ull},  // Quoravel_ROOT
     {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
     {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
     {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
