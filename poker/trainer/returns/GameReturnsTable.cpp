@@ -74,15 +74,27 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 3383870600489670253ull},  // Gastrel_3H_DW
     {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 6143248516122200493ull},  // Gastrel_3H_DW
     {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 9312532252409455755ull},  // Gastrel_3H_DW
-    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 3106608808431338229ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 10853991935952578070ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 13135965446942775870ull},  // Grevasse_ROOT
-    {G::HalvoryPrennick, F::F0SF0, 110.79, K::Measured, 0, 0.00, 16380916810458625592ull},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF1, 110.21, K::Measured, 0, 0.00, 10179338352745493311ull},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF3, 111.29, K::Measured, 0, 0.00, 4795173889778921911ull},  // HalvoryPrennick_3H
-    {G::HalvoryWheel, F::F0SF0, 99.56, K::Measured, 0, 0.00, 14073007340040622359ull},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF1, 97.90, K::Measured, 0, 0.00, 7317993751219910096ull},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF3, 96.27, K::Measured, 0, 0.00, 1923345798931003192ull},  // HalvoryWheel_3H
+    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 8272719121364276603ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 6740491630713996916ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 331830442749658588ull},  // Grevasse_ROOT
+    {G::HalvoryPrennick, F::F0SF0, 110.76, K::Measured, 80000, 2.81, 16380916810458625592ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF0, 114.75, K::Measured, 80000, 3.10, 16380916810458625592ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF0, 142.21, K::Measured, 80000, 3.74, 16380916810458625592ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryPrennick, F::F0SF1, 109.15, K::Measured, 80000, 2.51, 10179338352745493311ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF1, 113.46, K::Measured, 80000, 2.85, 10179338352745493311ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF1, 138.01, K::Measured, 80000, 3.21, 10179338352745493311ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryPrennick, F::F0SF3, 108.86, K::Measured, 80000, 3.73, 4795173889778921911ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF3, 114.74, K::Measured, 80000, 4.76, 4795173889778921911ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF3, 137.83, K::Measured, 80000, 3.55, 4795173889778921911ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryWheel, F::F0SF0, 97.73, K::Measured, 260999, 1.45, 14073007340040622359ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF0, 92.00, K::Measured, 110000, 1.67, 14073007340040622359ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF0, 91.54, K::Measured, 110000, 1.68, 14073007340040622359ull, 10},  // HalvoryWheel_10H_JB
+    {G::HalvoryWheel, F::F0SF1, 97.24, K::Measured, 308940, 1.32, 7317993751219910096ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF1, 89.89, K::Measured, 110000, 1.62, 7317993751219910096ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF1, 90.95, K::Measured, 110000, 1.58, 7317993751219910096ull, 10},  // HalvoryWheel_10H_JB
+    {G::HalvoryWheel, F::F0SF3, 96.36, K::Measured, 367315, 1.29, 1923345798931003192ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF3, 91.37, K::Measured, 110000, 1.83, 1923345798931003192ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF3, 89.64, K::Measured, 110000, 1.38, 1923345798931003192ull, 10},  // HalvoryWheel_10H_JB
     {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7403216557456808561ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 13920153592286647514ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 5929567677526777938ull},  // Heliorn_ROOT
@@ -110,18 +122,18 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 0ull},
-    {G::Luvenor, F::F0SF0, 94.20, K::Measured, 161992, 1.36, 1997672049395010712ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF1, 93.63, K::Measured, 170801, 1.32, 5498131354591303947ull},  // Luvenor_ROOT
-    {G::Luvenor, F::F0SF3, 92.23, K::Measured, 152015, 1.34, 16520738966223081603ull},  // Luvenor_ROOT
-    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 17136070838691659436ull},  // Melquade_3H
-    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 13288984936295710930ull},  // Melquade_3H
-    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 4773756131704493776ull},  // Melquade_3H
-    {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 6396531495563501356ull},  // Noxabel_ROOT
-    {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 8338733322293604681ull},  // Noxabel_ROOT
-    {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 210203561220068364ull},  // Noxabel_ROOT
-    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 8887577318459202382ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 11498144147947539752ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 14489886562064113410ull},  // Ombrisk_ROOT
+    {G::Luvenor, F::F0SF0, 94.20, K::Measured, 161992, 1.36, 17874954803915084846ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF1, 93.63, K::Measured, 170801, 1.32, 6173921527450380277ull},  // Luvenor_ROOT
+    {G::Luvenor, F::F0SF3, 92.23, K::Measured, 152015, 1.34, 1548990099626799405ull},  // Luvenor_ROOT
+    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 17309210306770723087ull},  // Melquade_3H
+    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 5443785468110936261ull},  // Melquade_3H
+    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 12156535086826753083ull},  // Melquade_3H
+    {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 9539737767055802856ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 13495954288975147133ull},  // Noxabel_ROOT
+    {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 12105752493335647752ull},  // Noxabel_ROOT
+    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 3495864441949091884ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 6614781708751807902ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 15943149934009793072ull},  // Ombrisk_ROOT
     {G::Ossiric, F::F0SF0, 122.95, K::Measured, 528899, 1.32, 10112430411435449026ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF1, 122.08, K::Measured, 469222, 1.45, 3688140141508904019ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF3, 120.82, K::Measured, 406053, 1.41, 3874653210384503047ull},  // Ossiric_ROOT
@@ -131,9 +143,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
-    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 17132891466453345012ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 930846470800331651ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 5841430176839114011ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 6464576624074682846ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 12829867458208131649ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 100159115688786489ull},  // Quoravel_ROOT
     {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
     {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
     {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
@@ -181,12 +193,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::SuperGlendorJackpots, F::F9SF3, 93.71, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF5, 92.96, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF6, 92.58, K::Exact, 0, 0.00, 0ull},
-    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 9062011167306821648ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 4398335252690585467ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 13938642547955526259ull},  // Tirwell_ROOT
-    {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11903364955600165375ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 11751230757733578805ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 13655303047993849500ull},  // Viltaro_ROOT
+    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 10526248425408545101ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 16263007999377579402ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 10081044504354132514ull},  // Tirwell_ROOT
+    {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11661986575478880728ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 7285382955560431834ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 15329326235682435775ull},  // Viltaro_ROOT
     {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 11067855901974469677ull},  // VornicBonusStreak_ROOT
     {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 3697940225246773756ull},  // VornicBonusStreak_10H
     {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 3822428978793635925ull},  // VornicBonusStreak_ROOT

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "poker/trainer/returns/PaytableReturns.h"
@@ -30,6 +31,23 @@ TEST(GameReturnsTableTest, AGameWithRowsStatesOnlyItsOwnFigures) {
   EXPECT_EQ(PaytableReturns::PercentageText(Game::Vornic, GameFamily::F0SF0), "99.5439");
 }
 
+TEST(GameReturnsTableTest, AGameThatReturnsApartByItsHandsStatesEachCountsOwnRow) {
+  // Halvory Wheel's prize and Halvory Prennick's multipliers pay by the round: three, five and ten hands return
+  // apart, and each count states its own row.
+  for (const Game game : {Game::HalvoryWheel, Game::HalvoryPrennick})
+    for (const int hands : {3, 5, 10}) {
+      const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(game, GameFamily::F0SF0, hands);
+      ASSERT_NE(row, nullptr) << hands;
+      EXPECT_EQ(row->hands, hands);
+      EXPECT_EQ(PaytableReturns::Percentage(game, GameFamily::F0SF0, hands), row->percentage);
+    }
+  EXPECT_NE(PaytableReturns::PercentageText(Game::HalvoryWheel, GameFamily::F0SF0, 10),
+            PaytableReturns::PercentageText(Game::HalvoryWheel, GameFamily::F0SF0, 3));
+  // A count without its row states nothing (the scene sweep names it), never another count's figure.
+  EXPECT_EQ(PaytableReturns::GameRow(Game::HalvoryPrennick, GameFamily::F0SF0, 7), nullptr);
+  EXPECT_EQ(PaytableReturns::PercentageText(Game::HalvoryPrennick, GameFamily::F0SF0, 7), "");
+}
+
 // Games whose measured rows still rest on fewer rounds than a 1.5-point interval needs, each with the widest
 // interval it has now: the list empties as their rows are written again on more rounds.
 struct ShortOfRounds {
@@ -38,16 +56,22 @@ struct ShortOfRounds {
   const char* why;
 };
 constexpr ShortOfRounds kShortOfRounds[] = {
+    {Game::HalvoryPrennick, 4.8,
+     "its stacked multipliers pay the whole round (108-142% by its rules, the more hands the more): 80,000 rounds a "
+     "row leave its nine rows at 2.5-4.8 points; 1.5 takes some 600,000 rounds of ten hands each"},
+    {Game::HalvoryWheel, 1.9,
+     "the wheel's prize pays by the round: 110,000 rounds of five and ten hands leave five rows at 1.6-1.8 points"},
     {Game::VornicBonusStreak, 4.6,
      "a streak's multipliers spread its rounds two or three times as widely as plain play: 150,000 rounds a "
      "paytable leave 23 of its 33 rows at 1.5-4.6 points; narrowing all takes about 15 million rounds"},
 };
 
 TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
-  std::set<std::pair<Game, GameFamily>> seen;
+  std::set<std::tuple<Game, GameFamily, int>> seen;
   for (const PaytableReturns::GameEntry& row : PaytableReturns::GameTable()) {
-    const std::string name = std::string(Common::Core::kGameNames[static_cast<size_t>(row.game)]) + "/" + Poker::ToString(row.family);
-    EXPECT_TRUE(seen.insert({row.game, row.family}).second) << name << " twice";
+    const std::string name = std::string(Common::Core::kGameNames[static_cast<size_t>(row.game)]) + "/" + Poker::ToString(row.family) +
+                             (row.hands != 0 ? "/" + std::to_string(row.hands) + "H" : std::string());
+    EXPECT_TRUE(seen.insert({row.game, row.family, row.hands}).second) << name << " twice";
     switch (row.figure) {
       case PaytableReturns::Figure::Plain:
         // The plain table's exact figure, every digit, and its text with all four decimals.
