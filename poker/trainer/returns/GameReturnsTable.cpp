@@ -52,12 +52,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 0ull},
-    {G::Delvoni, F::F0SF0, 93.76, K::Measured, 0, 0.00, 7089900854597510863ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F10SF0, 94.94, K::Measured, 0, 0.00, 791163367015444597ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F1SF0, 95.07, K::Measured, 0, 0.00, 5813707977986138385ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F3SF0, 99.05, K::Measured, 0, 0.00, 4979832135557353168ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F4SF0, 98.79, K::Measured, 0, 0.00, 13147819415369905755ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F9SF1, 96.06, K::Measured, 0, 0.00, 17389256880092272646ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 7089900854597510863ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 791163367015444597ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 5813707977986138385ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 4979832135557353168ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 13147819415369905755ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 17389256880092272646ull},  // Delvoni_ROOT
     {G::DelvoniHigh, F::F0SF0, 94.95, K::Measured, 0, 0.00, 8468418417170149910ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
@@ -125,9 +125,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Luvenor, F::F0SF0, 94.20, K::Measured, 161992, 1.36, 17874954803915084846ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF1, 93.63, K::Measured, 170801, 1.32, 6173921527450380277ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF3, 92.23, K::Measured, 152015, 1.34, 1548990099626799405ull},  // Luvenor_ROOT
-    {G::Melquade, F::F0SF0, 94.80, K::Measured, 0, 0.00, 17309210306770723087ull},  // Melquade_3H
-    {G::Melquade, F::F1SF0, 94.05, K::Measured, 0, 0.00, 5443785468110936261ull},  // Melquade_3H
-    {G::Melquade, F::F4SF0, 95.28, K::Measured, 0, 0.00, 12156535086826753083ull},  // Melquade_3H
+    {G::Melquade, F::F0SF0, 93.35, K::Measured, 195808, 1.38, 17309210306770723087ull},  // Melquade_3H
+    {G::Melquade, F::F1SF0, 94.55, K::Measured, 400000, 1.85, 5443785468110936261ull},  // Melquade_3H
+    {G::Melquade, F::F4SF0, 99.09, K::Measured, 400000, 2.65, 12156535086826753083ull},  // Melquade_3H
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 9539737767055802856ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 13495954288975147133ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 12105752493335647752ull},  // Noxabel_ROOT
