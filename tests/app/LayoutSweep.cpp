@@ -145,7 +145,7 @@ CaseRecord::CaseRecord(std::string caseName) : name(std::move(caseName)), openSe
 std::string CaseRecord::Report() const {
   // QUENDRAL_LAYOUT_SEEN=FILE: each case adds the open faults it saw to FILE, one line each, so that the entries
   // of many cases ('*') that no sweep sees any more can be found and taken out.
-  if (const char* seenFile = std::getenv("QUENDRAL_LAYOUT_SEEN")) {
+  if (const char* seenFile = std::getenv("QUENDRAL_LAYOUT_SEEN"); seenFile != nullptr && *seenFile != '\0') {
     std::string lines;
     for (size_t k = 0; k < std::size(kOpenFaults); ++k)
       if (openSeen[k])
@@ -288,7 +288,9 @@ Engine::OffscreenRenderer& LayoutWorld::RendererFor(Size size) {
 }
 
 void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes) {
+  // Set but empty is unset: an empty folder would save every picture into the working folder.
   const char* shots = std::getenv("QUENDRAL_LAYOUT_SHOTS");
+  if (shots != nullptr && *shots == '\0') shots = nullptr;
   for (const Size& size : sizes) {
     Engine::Screen::SetSize(size.width, size.height);
     engine.Step(3);
