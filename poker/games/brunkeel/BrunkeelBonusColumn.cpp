@@ -7,6 +7,7 @@
 #include "engine/ui/UIBuild.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Brunkeel {
 
@@ -14,7 +15,7 @@ namespace {
 
 using Engine::UI::Anchor;
 using Engine::UI::At;
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
+using Table::kLeastType;
 
 Engine::Text* Cell(Engine::RectTransform* mask, const std::string& name, const std::string& text, float y, float height,
                    Engine::TextAnchor align, const std::string& font, int size, Engine::Color color) {

@@ -42,6 +42,7 @@
 #include "poker/games/table/PaysPanel.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Delvoni {
 
@@ -69,7 +70,7 @@ constexpr float kHand0Y = -150;                 // the bottom row
 constexpr float kRowBoxWidth = 150, kRowBoxHeight = 44;
 // A column's box is as narrow as its column: its name takes two condensed lines at the least readable type.
 constexpr float kColumnBoxWidth = 80, kColumnBoxHeight = 56, kColumnBoxGap = 4;
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
+using Table::kLeastType;
 constexpr float kRightColumnX = 572;            // the meters and the badge's rest, right of the rows' boxes
 constexpr float kMeterWidth = 100, kMeterHeight = 64;
 // The right column from the (i) down: the logo, the rows' meter and the columns' meter. The two meters stand

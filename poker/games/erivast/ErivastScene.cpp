@@ -28,6 +28,7 @@
 #include "poker/games/erivast/ErivastSplitBetBettingSystem.h"
 #include "poker/games/erivast/ErivastStandardSplitHandInterfaceBehaviour.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Erivast {
 
@@ -52,7 +53,7 @@ constexpr float kWindowX[] = {27, 429}, kWindowY = 106, kWindowWidth = 384, kWin
 constexpr float kEnlargedX = 228, kEnlargedY = 30, kEnlargedScale = 1.9f;
 constexpr float kBonusCardHeight = 46, kBonusRowStep = 54, kBonusFirstRowY = 44;
 constexpr float kBonusCardsX = -82, kBannerX = 104, kBannerWidth = 166, kBannerHeight = 42;
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
+using Table::kLeastType;
 constexpr float kCardAspect = 150.0f / 210.0f, kCardGap = 1.08f;
 constexpr int kKnights = 4;
 constexpr int kBetClips = 8;  // one per ladder step, the bonus step of Bet All Hands included

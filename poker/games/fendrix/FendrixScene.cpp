@@ -19,6 +19,7 @@
 #include "poker/games/fendrix/FendrixTable.h"
 #include "poker/games/fendrix/FendrixWheel.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Fendrix {
 
@@ -42,7 +43,7 @@ constexpr float kCopyShift = -110;
 // The lane (canvas x of its centre and its width), and the wheel's stop between the copies and the lane: it covers
 // the copies' right ends and keeps off the lane's guide and hand 0's held marks.
 constexpr float kLaneX = 517, kLaneWidth = 206;
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
+using Table::kLeastType;
 constexpr float kWheelX = 290, kWheelY = 125, kWheelFace = 242, kWheelRim = 260;
 constexpr float kWheelAboveScreen = 560;  // where the wheel waits out of view
 // The face, segment by segment (the dealer's amounts).

@@ -32,6 +32,7 @@
 #include "poker/games/fendrixdeluxe/FendrixDeluxeSeePays.h"
 #include "poker/games/fendrixdeluxe/FendrixDeluxeWheel.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/wheels/WheelFace.h"
 #include "shell/menu/GameVariants.h"
 
@@ -59,7 +60,7 @@ constexpr float kSlideIn = 0.7f, kShow = 2.0f, kSlideOut = 0.6f;
 // enough above the table that a 4:3 screen, which shows more of the canvas's height, does not show its foot.
 constexpr float kCopyCardHeight = 116, kCopyShift = -110;
 constexpr float kLaneX = 517, kLaneWidth = 206;
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
+using Table::kLeastType;
 constexpr float kWheelX = 290, kWheelY = 125, kWheelFace = 242, kWheelRim = 262, kWheelAboveScreen = 700;
 constexpr Color kSegmentColors[] = {Color::FromBytes(200, 25, 35),  Color::FromBytes(40, 110, 200), Color::FromBytes(30, 150, 80),
                                     Color::FromBytes(130, 40, 170), Color::FromBytes(220, 120, 30), Color::FromBytes(40, 110, 200),

@@ -30,6 +30,7 @@
 #include "poker/games/gastrel/PeelAnimation.h"
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Gastrel {
@@ -67,7 +68,7 @@ constexpr float kFlightTurn = -30;
 // A bet sound per credit of hand 0's bet.
 constexpr int kBetSounds = 5;
 // The least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the nag's second line, the copies' PEEK tabs.
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 
 Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
   return {.size = size, .color = color, .style = Engine::FontStyle::Bold, .shadow = true};

@@ -23,6 +23,7 @@
 #include "poker/games/gastrel/SuperGastrelHand.h"
 #include "poker/games/gastrel/SuperGastrelScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::SuperGastrel {
 
@@ -40,7 +41,7 @@ constexpr Color kTeal = Color::FromBytes(40, 170, 165);
 constexpr float kPulseSeconds = 0.8f;   // the burn graphic's beat while the peek card would pay more
 constexpr float kPulseScale = 0.06f;
 constexpr float kBurnSeconds = 1.2f;    // the burning over the peek window
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the canvas drawn at 0.8)
+using Table::kLeastType;
 constexpr int kPeekBonus = 3;  // a hand's peek bet on top of its 5: the choice to keep or burn is worth 2.2 coins
 
 Engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, const Engine::UI::Place& place,

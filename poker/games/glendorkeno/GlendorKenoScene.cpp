@@ -38,6 +38,7 @@
 #include "poker/games/glendorkeno/KenoSplitBetBettingSystem.h"
 #include "poker/games/glendorkeno/KenoSplitBettingSystemInterface.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::GlendorKeno {
 
@@ -63,7 +64,7 @@ constexpr int kKenoMaxBet = 10;
 constexpr int kPayLines = 7;           // the most lines a mark count has in the pay table
 constexpr float kFlashInterval = 0.3f;  // a lit pay line blinks every 0.6 s
 // The least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the panel's headings, captions and notes.
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 // The keno panel: where a table's pays panel stands, top left, over the frame's column (which begins 364 below
 // the top); the keno bet toggles and GAME OVER in the band between the frame's footer and the bar.
 constexpr float kPanelLeft = 16, kPanelTopGap = 66, kPanelWidth = 440, kPanelHeight = 292;

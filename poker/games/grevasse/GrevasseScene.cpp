@@ -31,6 +31,7 @@
 #include "poker/games/grevasse/GrevasseSingleHandSeePays.h"
 #include "poker/games/table/CabinetTable.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Grevasse {
 
@@ -53,7 +54,7 @@ constexpr Color kGuideText = Color::FromBytes(255, 240, 200);
 constexpr float kCopyX[] = {30, 430}, kCopyY = 220, kCopyCardHeight = 88;
 constexpr float kGuidesLeft = -168, kGuideWidth = 176, kGuideHeight = 44, kGuideGap = 6, kGuidesBottom = 16;
 constexpr float kMiniWidth = 40, kMiniHeight = 56;
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the canvas drawn at 0.8)
+using Table::kLeastType;
 // The single-hand pays: three columns across the glass right of the names (the cabinet's name column is 420).
 constexpr float kSinglePaysLeft = 450, kSingleColumnWidth = 170;
 const std::vector<GameFamily> kPaytables = {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3};  // 9/6, 9/5, 8/5

@@ -46,6 +46,7 @@
 #include "poker/games/halvorywheel/HalvoryWheelMultiplierSprites.h"
 #include "poker/games/halvorywheel/HalvoryWheelScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "shell/effects/FrameAnimator.h"
 #include "shell/menu/GameVariants.h"
 
@@ -69,7 +70,7 @@ constexpr float kCardWaitSeconds = 1;
 constexpr float kMoveSpeed = 900;  // canvas pixels per second
 // The MULTI and HANDS boxes beside hand 0, their captions above them, and hand 0's bet chip over the MULTI caption.
 constexpr float kBoxWidth = 72, kBoxHeight = 96, kBoxCaption = 22, kChipOverCaption = 34;
-constexpr int kLeastType = 15;  // the least a 1024 x 768 screen reads (it draws the table at 0.8)
+using Table::kLeastType;
 constexpr float kTopFlashFrameSeconds = 0.12f;
 constexpr int kTopFlashFrames = 8;
 constexpr float kScreenHeight = 720;  // one screen of the hand area: the canvas's height

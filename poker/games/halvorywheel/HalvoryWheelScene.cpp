@@ -44,6 +44,7 @@
 #include "poker/games/halvorywheel/HalvoryWheel_WheelController.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/wheels/FendrixWinDisplay.h"
 #include "poker/games/wheels/WheelFace.h"
 #include "shell/menu/GameVariants.h"
@@ -90,7 +91,7 @@ constexpr float kBoxX = 553, kBoxWidth = 124, kBoxHeight = 190, kBoxDrop = 15;
 // The multiplied pays in the right column, from the top bar down past the copies' lower edge (over the bonus
 // box): a row holds a name on two lines at the least type a 4:3 screen reads ("Straight / Flush").
 constexpr float kSideX = 555, kSideTop = 296, kSideRowHeight = 38, kSideWidth = 150;
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 
 // The wheel: its face, where it rests below the screen and where it rises to over the hands.
 constexpr float kWheelX = 220, kWheelRaisedY = 40, kWheelLoweredY = -780, kWheelFace = 440;

@@ -32,6 +32,7 @@
 #include "poker/games/heliorn/HeliornScreens.h"
 #include "poker/games/heliorn/HeliornStandardSplitHandInterfaceBehaviour.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Heliorn {
@@ -49,7 +50,7 @@ constexpr Color kBoxOff = Color::FromBytes(20, 28, 48, 230);
 constexpr Color kBoxOn = Color::FromBytes(30, 70, 120, 240);
 constexpr Color kBoxActive = Color::FromBytes(150, 60, 10, 240);
 constexpr Color kBanner = Color::FromBytes(150, 60, 10, 235);
-constexpr int kLeastType = 15;  // the least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the copies' tags
+using Table::kLeastType;
 // Canvas pixels (y up, origin at the centre): the indicator right of the copies (the left column under the pays
 // panel belongs to the trainer, the frame's rows and the game-over text).
 constexpr float kIndicatorX = 557, kIndicatorY = 96, kIndicatorWidth = 152, kIndicatorHeight = 150;

@@ -32,6 +32,7 @@
 #include "poker/games/hobrenn/HobrennSingleWinIndicator.h"
 #include "poker/games/hobrenn/HobrennWinIndicators.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::Hobrenn {
@@ -61,7 +62,7 @@ constexpr int kRackDisplays = 6;
 constexpr float kPocketSize = 24;
 // The least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the rack's names and balls, the win panel,
 // the pay plates.
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 // A display's plate: dark, so its name reads in white when lit and in the dimmed grey when dark.
 constexpr const char* kDisplayPlate = "ui_panel";
 constexpr float kBallSpawnX = kAreaLeft + 10;

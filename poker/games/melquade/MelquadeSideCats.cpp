@@ -8,11 +8,12 @@
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Melquade {
 
 namespace {
-constexpr int kLeastType = 15;  // the rows' type as drawn on the canvas, at any row scale
+using Table::kLeastType;
 }  // namespace
 
 void MelquadeSideCat::SetBetMultiplied(int bet, int multiplier) {

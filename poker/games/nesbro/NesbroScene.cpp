@@ -13,6 +13,7 @@
 #include "poker/games/nesbro/NesbroPlayInterface.h"
 #include "poker/games/nesbro/NesbroScenes.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Nesbro {
 
@@ -29,7 +30,7 @@ constexpr float kTopCard = 54, kTopGap = 4, kTopY = 209;
 // A pay box holds its hand's name on two condensed lines at the least type a 4:3 screen reads ("Jacks or /
 // Better").
 constexpr float kBoxX = 537, kBoxTop = 40, kBoxWidth = 170, kBoxHeight = 42;
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 const std::vector<Color> kLineColors = {
     Color::FromBytes(255, 214, 64),  Color::FromBytes(255, 92, 92),  Color::FromBytes(92, 200, 255),
     Color::FromBytes(120, 235, 120), Color::FromBytes(255, 150, 40), Color::FromBytes(220, 120, 255),

@@ -11,11 +11,12 @@
 #include "poker/core/round/RoundServices.h"
 #include "poker/games/ossiric/OssiricBonusManager.h"
 #include "poker/games/ossiric/OssiricEval.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Ossiric {
 
 namespace {
-constexpr int kLeastType = 15;  // the least type a 4:3 screen reads, where the table is drawn at 0.8
+using Table::kLeastType;
 void Click() { RoundServices::Get().PlayButtonClick(); }
 }  // namespace
 

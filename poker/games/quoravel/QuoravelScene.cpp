@@ -25,6 +25,7 @@
 #include "poker/games/quoravel/QuoravelScenes.h"
 #include "poker/games/quoravel/QuoravelSeePays.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Quoravel {
 
@@ -56,7 +57,7 @@ constexpr float kRowY = 208;         // lane-local y of the row (lane centre is 
 constexpr float kBottomY = 80;
 constexpr float kBottomBox = 1.3f;   // the bottom box is drawn larger
 constexpr int kValues[] = {0, 1, 2, 3, 4, 5, 6, 10};
-constexpr int kLeastType = 15;  // the least type a 4:3 screen reads, where the table is drawn at 0.8
+using Table::kLeastType;
 constexpr float kPaysX = -35, kPaysWidth = 124;  // "MULTIPLIES THIS HAND", left of the bottom box
 // The pays window's increment table: the names' column and each box's.
 constexpr float kIncrementNames = 150, kIncrementColumn = 60;

@@ -35,6 +35,7 @@
 #include "poker/games/ruddeval/RuddevalSideCatController.h"
 #include "poker/games/ruddeval/RuddevalStickyHand.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/table/TrainerPanel.h"
 
 namespace Poker::Ruddeval {
@@ -46,7 +47,7 @@ using Engine::GameObject;
 using Engine::UI::At;
 
 // ---- designer values (canvas pixels of 1280 x 720, y up, origin at the centre)
-constexpr int kLeastType = 15;  // the least type a 4:3 screen reads, where the table is drawn at 0.8
+using Table::kLeastType;
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(40, 70, 130);
 constexpr Color kStageFelt = Color::FromBytes(22, 34, 78);

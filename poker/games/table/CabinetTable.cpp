@@ -35,7 +35,6 @@ using Engine::UI::At;
 // ---- the look of the cabinet (canvas pixels of 1280 x 720, y up, origin at the centre)
 constexpr int kStakes = 5;
 constexpr float kRow = 26;  // pays row height
-constexpr int kLeastType = 15;
 constexpr float kPaysWidth = 1160;
 constexpr float kNameWidth = 420;
 constexpr float kColumnWidth = (kPaysWidth - kNameWidth - 40) / kStakes;

@@ -63,7 +63,6 @@ constexpr float kLineRowGap = 22;
 constexpr float kLineBetsWidth = 34;
 // The least type a player reads on a 1024 x 768 screen (the canvas drawn at 0.8: capitals of 8.75 px), and the
 // copies' banner and chip that hold it.
-constexpr int kLeastType = 15;
 constexpr float kLeastCopyBanner = 22, kLeastChip = 20;
 constexpr float kCopyHeldStrip = 6;
 

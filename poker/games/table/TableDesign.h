@@ -42,6 +42,10 @@ class SeePaysTable;
 
 namespace Poker::Table {
 
+// The least type on the canvas that a 1024 x 768 screen still reads where it draws a 1280-wide table at 0.8: every
+// text a player must read is laid at this size or larger, and best fit never takes it lower.
+inline constexpr int kLeastType = 15;
+
 // The built table as a variant finds it after the plain table is up: the canvas, the round engine's object and
 // its parts, so the variant adds its own objects (feature displays, listeners) over the table.
 struct TableParts {

@@ -21,6 +21,7 @@
 #include "poker/core/paytables/StandardPaytables.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/tavernix/TavernixAudioManager.h"
 #include "poker/games/tavernix/TavernixBettingSystem.h"
 #include "poker/games/tavernix/TavernixBonusBoxManager.h"
@@ -78,7 +79,7 @@ constexpr float kBonusBoxY = kSideHeight / 2 - kBonusBoxHeight / 2;
 constexpr float kSideTop = kBonusBoxY - kBonusBoxHeight / 2 - 4;
 // The rows' room under the bonus box, on the screen: the rows fit it at the least type, a long name on two lines.
 constexpr float kRowsRoom = kSideTop + kSideHeight / 2, kRowGap = 2;
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 constexpr Engine::Vector2 kSideRow{212, 44};
 
 constexpr T kTypes[] = {T::Jacks, T::Bonus, T::DoubleDoubleBonus, T::Deuces};

@@ -17,6 +17,7 @@
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/views/SeePaysTable.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/tirwell/TirwellAudioManager.h"
 #include "poker/games/tirwell/TirwellBettingSystem.h"
 #include "poker/games/tirwell/TirwellBinding.h"
@@ -45,7 +46,8 @@ namespace {
 // The column right of the copies (the margin right of hand 0 is too narrow for the signs' words at a readable
 // size): the signs beside the top copy, the nag beside the copy under it, each as tall as a copy's cards.
 constexpr float kSideWidth = 156, kSideRight = 4, kSideBoxHeight = 120;
-constexpr int kSignType = 17, kLeastType = 15;  // best fit takes a long sign down to the least readable type, no further
+constexpr int kSignType = 17;
+using Table::kLeastType;  // best fit takes a long sign down to the least readable type, no further
 
 using Engine::Color;
 using Engine::GameObject;

@@ -23,6 +23,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/vornic/VornicAudioManagerBehaviour.h"
 #include "poker/games/vornic/VornicDealingSystem.h"
 #include "poker/games/vornic/VornicEventListener.h"
@@ -65,7 +66,7 @@ constexpr float kMainBanner = 48;  // and its result banner under them
 constexpr float kRowGap = 12;
 constexpr float kLargestCard = 168;
 // The least type a 1024 x 768 screen reads (it draws the 1280-wide table at 0.8).
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 // The NEXT HAND caption over a small hand's multipliers: one condensed line at the least type, wider than the
 // column (it reaches into the room on the column's left, its right end halfway to the cards) and as tall as its line.
 constexpr float kNextHandWidth = 88, kNextHandHeight = 20;

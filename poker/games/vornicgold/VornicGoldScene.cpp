@@ -22,6 +22,7 @@
 #include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/table/PokerTable.h"
 #include "poker/games/table/TableBuild.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/vornic/SideCatTableScene.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicgold/VornicGoldAnimationManager.h"
@@ -62,7 +63,7 @@ constexpr Color kGold = Color::FromBytes(255, 215, 90);
 constexpr Color kFelt = Color::FromBytes(235, 200, 120);
 constexpr Color kRow = Color::FromBytes(60, 30, 10, 225);
 constexpr int kHands = 3;
-constexpr int kLeastType = 15;  // the least a 1024 x 768 screen reads (it draws the table at 0.8)
+using Table::kLeastType;
 constexpr int kCoinsPerHand = 5;
 constexpr int kBonusCoinsPerHand = 5;  // 10 a hand lights the ladders
 // Canvas pixels (y up, origin at the centre). The two columns of pay rows at the table's sides, the hands between.

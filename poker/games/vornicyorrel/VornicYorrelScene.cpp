@@ -59,7 +59,7 @@ constexpr float kIcon = 30;         // a multiplier icon, canvas pixels
 constexpr float kIconOutset = 34;   // from a marker's centre outward
 // The least type a 1024 x 768 screen reads (it draws the table at 0.8): the multiplier table's rows (which hold
 // the longest names at it) and caption, the icons' values, a line's multiplied pay.
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 constexpr float kPayBoxInset = 14, kPayBoxNameShare = 0.55f;  // a pay box's margins, its name's part of the rest
 
 constexpr const char* kMultiplierPage =

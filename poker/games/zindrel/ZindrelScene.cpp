@@ -19,6 +19,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/views/FramedTableLayout.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/games/table/TableDesign.h"
 #include "poker/games/zindrel/ZindrelAudioManagerBehaviour.h"
 #include "poker/games/zindrel/ZindrelBettingSystem.h"
 #include "poker/games/zindrel/ZindrelHandGuides.h"
@@ -59,7 +60,7 @@ constexpr float kTabSlot = kTabWidth + ZindrelMultiplierTab::kTravel + 6;
 // The notices between the guides and the hands.
 constexpr float kNoticeX = -185, kNoticeTop = 250, kNoticeWidth = 150, kNoticeHeight = 44;
 // The least type a 1024 x 768 screen reads (it draws the table at 0.8): the guides' names and the notices.
-constexpr int kLeastType = 15;
+using Table::kLeastType;
 
 // Ten columns each lifting one to three categories, authored so that the bonus coin's average extra pay (at the
 // five-coin pays, over the columns and the frequencies below) comes to about one coin a hand: 1.016 coins on 9/6,

@@ -52,12 +52,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 0ull},
     {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 0ull},
-    {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 7089900854597510863ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 791163367015444597ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 5813707977986138385ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 4979832135557353168ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 13147819415369905755ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 17389256880092272646ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 16460058198637726934ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 9859047719103694716ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 9644149042928398624ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 6719558471153233577ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 16592190828885052410ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 970586661104629911ull},  // Delvoni_ROOT
     {G::DelvoniHigh, F::F0SF0, 94.95, K::Measured, 0, 0.00, 8468418417170149910ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
@@ -65,54 +65,54 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 1080475704402765629ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 3024893839787253194ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 262911853254396034ull},  // Dohven_ROOT
-    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 18187272786884311583ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 10649087443337438892ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 10582751448105418468ull},  // Erivast_ROOT
-    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 7975879994563822424ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 17513617109642064759ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 17719457414990237023ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 3383870600489670253ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 6143248516122200493ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 9312532252409455755ull},  // Gastrel_3H_DW
-    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 8272719121364276603ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 6740491630713996916ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 331830442749658588ull},  // Grevasse_ROOT
-    {G::HalvoryPrennick, F::F0SF0, 110.76, K::Measured, 80000, 2.81, 16380916810458625592ull, 3},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF0, 114.75, K::Measured, 80000, 3.10, 16380916810458625592ull, 5},  // HalvoryPrennick_5H_JB
-    {G::HalvoryPrennick, F::F0SF0, 142.21, K::Measured, 80000, 3.74, 16380916810458625592ull, 10},  // HalvoryPrennick_10H_JB
-    {G::HalvoryPrennick, F::F0SF1, 109.15, K::Measured, 80000, 2.51, 10179338352745493311ull, 3},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF1, 113.46, K::Measured, 80000, 2.85, 10179338352745493311ull, 5},  // HalvoryPrennick_5H_JB
-    {G::HalvoryPrennick, F::F0SF1, 138.01, K::Measured, 80000, 3.21, 10179338352745493311ull, 10},  // HalvoryPrennick_10H_JB
-    {G::HalvoryPrennick, F::F0SF3, 108.86, K::Measured, 80000, 3.73, 4795173889778921911ull, 3},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF3, 114.74, K::Measured, 80000, 4.76, 4795173889778921911ull, 5},  // HalvoryPrennick_5H_JB
-    {G::HalvoryPrennick, F::F0SF3, 137.83, K::Measured, 80000, 3.55, 4795173889778921911ull, 10},  // HalvoryPrennick_10H_JB
-    {G::HalvoryWheel, F::F0SF0, 97.73, K::Measured, 260999, 1.45, 14073007340040622359ull, 3},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF0, 92.00, K::Measured, 110000, 1.67, 14073007340040622359ull, 5},  // HalvoryWheel_5H_JB
-    {G::HalvoryWheel, F::F0SF0, 91.54, K::Measured, 110000, 1.68, 14073007340040622359ull, 10},  // HalvoryWheel_10H_JB
-    {G::HalvoryWheel, F::F0SF1, 97.24, K::Measured, 308940, 1.32, 7317993751219910096ull, 3},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF1, 89.89, K::Measured, 110000, 1.62, 7317993751219910096ull, 5},  // HalvoryWheel_5H_JB
-    {G::HalvoryWheel, F::F0SF1, 90.95, K::Measured, 110000, 1.58, 7317993751219910096ull, 10},  // HalvoryWheel_10H_JB
-    {G::HalvoryWheel, F::F0SF3, 96.36, K::Measured, 367315, 1.29, 1923345798931003192ull, 3},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF3, 91.37, K::Measured, 110000, 1.83, 1923345798931003192ull, 5},  // HalvoryWheel_5H_JB
-    {G::HalvoryWheel, F::F0SF3, 89.64, K::Measured, 110000, 1.38, 1923345798931003192ull, 10},  // HalvoryWheel_10H_JB
-    {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 7403216557456808561ull},  // Heliorn_ROOT
-    {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 13920153592286647514ull},  // Heliorn_ROOT
-    {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 5929567677526777938ull},  // Heliorn_ROOT
-    {G::Heliorn, F::F1SF0, 86.57, K::Measured, 285272, 1.34, 1621695467655582151ull},  // Heliorn_3H_BP
-    {G::Heliorn, F::F1SF1, 86.76, K::Measured, 319252, 1.39, 3763922149625940320ull},  // Heliorn_3H_BP
-    {G::Heliorn, F::F1SF2, 85.30, K::Measured, 342006, 1.27, 1284148334439660391ull},  // Heliorn_3H_BP
-    {G::Heliorn, F::F3SF0, 101.09, K::Measured, 483693, 1.29, 16367223185646242386ull},  // Heliorn_3H_DB
-    {G::Heliorn, F::F3SF1, 99.36, K::Measured, 456467, 1.31, 13418290300709840311ull},  // Heliorn_3H_DB
-    {G::Heliorn, F::F3SF2, 98.18, K::Measured, 405361, 1.41, 99732231019254039ull},  // Heliorn_3H_DB
-    {G::Heliorn, F::F4SF0, 99.44, K::Measured, 544193, 1.38, 13256220219411692533ull},  // Heliorn_3H_DDB
-    {G::Heliorn, F::F4SF1, 99.46, K::Measured, 556141, 1.41, 16166855514751712288ull},  // Heliorn_3H_DDB
-    {G::Heliorn, F::F4SF2, 98.35, K::Measured, 476238, 1.48, 18435887423950553478ull},  // Heliorn_3H_DDB
-    {G::Heliorn, F::F7SF0, 98.97, K::Measured, 1090380, 1.42, 7357094348975480825ull},  // Heliorn_3H_TDB
-    {G::Heliorn, F::F7SF1, 97.93, K::Measured, 1075161, 1.43, 17766586246153848619ull},  // Heliorn_3H_TDB
-    {G::Heliorn, F::F7SF2, 97.39, K::Measured, 995884, 1.50, 2276980007165823311ull},  // Heliorn_3H_TDB
-    {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 18101440301688301604ull},  // Heliorn_3H_DW
-    {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 12720485361853995876ull},  // Heliorn_3H_DW
-    {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 18227940191288611126ull},  // Heliorn_3H_DW
+    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 14556030963952740965ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 17118072936623716586ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 2785809903068300898ull},  // Erivast_ROOT
+    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 12367539875745351703ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 16508303181716652500ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 17133541373422846524ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 12103192235116018666ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 13129628577944231466ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 18121229233348544896ull},  // Gastrel_3H_DW
+    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 4424083419792009699ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 368048105186404168ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 15211841703512731696ull},  // Grevasse_ROOT
+    {G::HalvoryPrennick, F::F0SF0, 110.76, K::Measured, 80000, 2.81, 2528496931151916062ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF0, 114.75, K::Measured, 80000, 3.10, 2528496931151916062ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF0, 142.21, K::Measured, 80000, 3.74, 2528496931151916062ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryPrennick, F::F0SF1, 109.15, K::Measured, 80000, 2.51, 11529225420703245505ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF1, 113.46, K::Measured, 80000, 2.85, 11529225420703245505ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF1, 138.01, K::Measured, 80000, 3.21, 11529225420703245505ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryPrennick, F::F0SF3, 108.86, K::Measured, 80000, 3.73, 17899564209075096265ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF3, 114.74, K::Measured, 80000, 4.76, 17899564209075096265ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF3, 137.83, K::Measured, 80000, 3.55, 17899564209075096265ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryWheel, F::F0SF0, 97.73, K::Measured, 260999, 1.45, 3328444466907716490ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF0, 92.00, K::Measured, 110000, 1.67, 3328444466907716490ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF0, 91.54, K::Measured, 110000, 1.68, 3328444466907716490ull, 10},  // HalvoryWheel_10H_JB
+    {G::HalvoryWheel, F::F0SF1, 97.24, K::Measured, 308940, 1.32, 7287147991279203961ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF1, 89.89, K::Measured, 110000, 1.62, 7287147991279203961ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF1, 90.95, K::Measured, 110000, 1.58, 7287147991279203961ull, 10},  // HalvoryWheel_10H_JB
+    {G::HalvoryWheel, F::F0SF3, 96.36, K::Measured, 367315, 1.29, 16065898816627768929ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF3, 91.37, K::Measured, 110000, 1.83, 16065898816627768929ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF3, 89.64, K::Measured, 110000, 1.38, 16065898816627768929ull, 10},  // HalvoryWheel_10H_JB
+    {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 11405726161407580670ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 2977498900641794605ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 2821702981179441413ull},  // Heliorn_ROOT
+    {G::Heliorn, F::F1SF0, 86.57, K::Measured, 285272, 1.34, 11349662260287293364ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF1, 86.76, K::Measured, 319252, 1.39, 5805196394821764763ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F1SF2, 85.30, K::Measured, 342006, 1.27, 10484628754250726996ull},  // Heliorn_3H_BP
+    {G::Heliorn, F::F3SF0, 101.09, K::Measured, 483693, 1.29, 13259358489298905861ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF1, 99.36, K::Measured, 456467, 1.31, 10604265906264075204ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F3SF2, 98.18, K::Measured, 405361, 1.41, 9079746420149524132ull},  // Heliorn_3H_DB
+    {G::Heliorn, F::F4SF0, 99.44, K::Measured, 544193, 1.38, 16626588715459134466ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF1, 99.46, K::Measured, 556141, 1.41, 18287157317017484379ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F4SF2, 98.35, K::Measured, 476238, 1.48, 15625624351963034009ull},  // Heliorn_3H_DDB
+    {G::Heliorn, F::F7SF0, 98.97, K::Measured, 1090380, 1.42, 6999445033794333350ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF1, 97.93, K::Measured, 1075161, 1.43, 1643244973006379848ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F7SF2, 97.39, K::Measured, 995884, 1.50, 17293874226575508764ull},  // Heliorn_3H_TDB
+    {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 18146071514621013295ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 16164114941033138799ull},  // Heliorn_3H_DW
+    {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 18427373230013521897ull},  // Heliorn_3H_DW
     {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 0ull},
     {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 0ull},
@@ -143,21 +143,21 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
-    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 6464576624074682846ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 12829867458208131649ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 100159115688786489ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 357494628159538646ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 10601826133673314017ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 11094915823417058633ull},  // Quoravel_ROOT
     {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
     {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
     {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 17053529116028915013ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 7621135046532879874ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 494905187031995466ull},  // Sulvane_5H
-    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 16712734053282772420ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 7407626323077247799ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 5390441478252375375ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 1685084093250492189ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 4705576778009743325ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 1826026388257958915ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 3936647475494123424ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 10399298523895571387ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 18194390388614620195ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 2291412302319511033ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 18422497035651185337ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 371104259071589983ull},  // SuperGastrel_3H_DW
     {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 0ull},
@@ -232,9 +232,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicBonusStreak, F::F9SF5, 92.19, K::Measured, 93384, 1.49, 4318678555121575231ull},  // VornicBonusStreak_10H_DW
     {G::VornicBonusStreak, F::F9SF6, 92.09, K::Measured, 150000, 2.13, 3217655604811581464ull},  // VornicBonusStreak_3H_DW
     {G::VornicBonusStreak, F::F9SF7, 92.68, K::Measured, 150000, 4.55, 13746218858794810309ull},  // VornicBonusStreak_3H_DW
-    {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 17487101782301339815ull},  // VornicGold_3H
-    {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 15848684039139761441ull},  // VornicGold_3H
-    {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 1560874505347400972ull},  // VornicGold_3H
+    {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 5173793674324035592ull},  // VornicGold_3H
+    {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 790519270523539294ull},  // VornicGold_3H
+    {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 8257493438863614063ull},  // VornicGold_3H
     {G::VornicWheel, F::F0SF1, 101.64, K::Measured, 0, 0.00, 2480150370316391283ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF2, 114.87, K::Measured, 0, 0.00, 1180157608726506186ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 107.58, K::Measured, 0, 0.00, 5731049097408242368ull},  // VornicWheel_ROOT
