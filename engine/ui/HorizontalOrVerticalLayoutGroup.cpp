@@ -2,14 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
+
+namespace {
+// Anchors the child to the left (x) or top (y) edge with `size` as its own size, so that its edge drawn at `scale`
+// (about its pivot) stands `pos` from that edge.
+void PlaceScaled(RectTransform& child, int axis, float pos, float size, float scale) {
+  const float pivotFromEdge = axis == 0 ? child.pivot.x : 1 - child.pivot.y;
+  child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                      pos - size * (1 - scale) * pivotFromEdge, size);
+}
+}  // namespace
 
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::OrderedChildren() const {
   auto children = rectChildren();
   if (reverseArrangement) std::reverse(children.begin(), children.end());
   return children;
+}
+
+float HorizontalOrVerticalLayoutGroup::ScaleOf(const RectTransform& child, int axis) const {
+  if (!(axis == 0 ? childScaleWidth : childScaleHeight)) return 1;
+  const Vector3& scale = child.gameObject()->transform.localScale;
+  return axis == 0 ? scale.x : scale.y;
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, LayoutContext& context) const {
@@ -22,7 +39,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, in
     s = context.SizesOf(child, axis);
   }
   if (expand) s.flexible = std::max(s.flexible, 1.0f);
-  return s;
+  const float scale = ScaleOf(child, axis);
+  return {s.min * scale, s.preferred * scale, s.flexible * scale};
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis, LayoutContext& context) {
@@ -64,11 +82,12 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutContext& context
       const LayoutSizes s = ChildSizes(*child, axis, context);
       const float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
       const float start = GetStartOffset(axis, required);
+      const float scale = ScaleOf(*child, axis);
       if (control) {
-        SetChildAlongAxis(*child, axis, start, required);
+        PlaceScaled(*child, axis, start, scale > 0 ? required / scale : 0, scale);
       } else {
         const float own = OnAxis(child->sizeDelta, axis);
-        SetChildAlongAxis(*child, axis, start + (required - own) * alignment);
+        PlaceScaled(*child, axis, start + (required - own * scale) * alignment, own, scale);
       }
     }
     return;
@@ -86,11 +105,12 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis, LayoutContext& context
   for (RectTransform* child : children) {
     const LayoutSizes s = ChildSizes(*child, axis, context);
     const float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
+    const float scale = ScaleOf(*child, axis);
     if (control) {
-      SetChildAlongAxis(*child, axis, pos, childSize);
+      PlaceScaled(*child, axis, pos, scale > 0 ? childSize / scale : 0, scale);
     } else {
       const float own = OnAxis(child->sizeDelta, axis);
-      SetChildAlongAxis(*child, axis, pos + (childSize - own) * alignment);
+      PlaceScaled(*child, axis, pos + (childSize - own * scale) * alignment, own, scale);
     }
     pos += childSize + spacing;
   }

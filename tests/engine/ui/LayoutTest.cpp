@@ -99,6 +99,28 @@ TEST(Layout, AColumnOfTextsSizesToItsContent) {
   EXPECT_NEAR(b.yMax(), 720 - 23.4f - 4, 0.01f);
 }
 
+// Rows drawn at a scale stack by their scaled height when the column uses the children's scale, and by their own
+// height (leaving gaps) when it does not.
+TEST(Layout, AColumnUsingItsChildrensScaleStacksThemByTheirDrawnHeight) {
+  UiScene ui;
+  VerticalLayoutGroup* column = nullptr;
+  ui.Load([&](Scene&, GameObject* canvas) {
+    RectTransform* list = UI::NewRect(canvas, "List", UI::At(UI::Anchor::TopLeft, 0, 0, 200, 400));
+    column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->spacing = 4;
+    column->childAlignment = TextAnchor::UpperCenter;
+    column->childScaleHeight = true;
+    for (const char* name : {"A", "B"}) {
+      UI::NewRect(list->gameObject(), name, UI::At(0, 0, 100, 40))->gameObject()->transform.localScale = {0.5f, 0.5f, 1};
+    }
+  });
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/List/A"), Rect(75, 700, 50, 20));
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/List/B"), Rect(75, 676, 50, 20));
+  column->childScaleHeight = false;
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/List/A"), Rect(75, 690, 50, 20));
+  EXPECT_EQ(ScreenRectOf(ui, "Canvas/List/B"), Rect(75, 646, 50, 20));
+}
+
 // The pass visits only the groups enabled now, parents before children in the hierarchy, whatever order they
 // were enabled in: here the inner row is enabled first and moved under the outer column afterwards.
 TEST(Layout, GroupsRunParentFirstAndOnlyWhileEnabled) {
