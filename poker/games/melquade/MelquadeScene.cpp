@@ -1,5 +1,6 @@
 // Melquade Poker's table: the shared poker table with the game's classes; the side categories at the left under
 // the bonus box, the hands at the right with a multiplier badge beside each, the awarded banner over the hands.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -68,15 +69,25 @@ struct PaytableDesign {
 };
 constexpr PaytableDesign kPaytables[] = {{F::F0SF0, 0.1f}, {F::F1SF0, 0.1f}, {F::F4SF0, 0.1f}};
 
-// The side categories by game type: 9, 11 and 13 rows (the controller shrinks the longer layouts).
+// The rows of a list that stand on a tall row, for a name that takes two lines.
+std::vector<SideCatInfo> Tall(std::vector<SideCatInfo> rows, std::initializer_list<R> tall) {
+  for (SideCatInfo& row : rows) {
+    if (std::find(tall.begin(), tall.end(), row.eval) != tall.end()) row.size = SideCatSize::Double;
+  }
+  return rows;
+}
+
+// The side categories by game type: 9, 11 and 13 rows (the controller shrinks the longer layouts); Double Double
+// Bonus's two longest names on tall rows.
 std::vector<GameTypeConfiguration> Configurations() {
   return {{T::Jacks, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
            SideCatRows({R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
           {T::Bonus, SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_Aces, R::FourOfAKind_234, R::FourOfAKind_5ThruK}),
            SideCatRows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})},
           {T::DoubleDoubleBonus,
-           SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
-                        R::FourOfAKind_234}),
+           Tall(SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces,
+                             R::FourOfAKind_234Kicker, R::FourOfAKind_234}),
+                {R::FourOfAKind_AceKicker, R::FourOfAKind_234Kicker}),
            SideCatRows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter})}};
 }
 
@@ -86,21 +97,26 @@ std::string CoinPicture(int m) { return "melquade_coin_" + std::to_string(m); }
 std::string TextPicture(int m) { return "melquade_text_" + std::to_string(m); }
 
 // Canvas pixels (y up, origin at the centre).
-constexpr float kSideCatsWidth = 372;
-constexpr float kRowWidth = 184;
-constexpr float kRowHeight = 32;
-constexpr int kSideCatType = 15;  // the least type a 1024 x 768 screen reads (the table drawn at 0.8)
+// A row is drawn at the controller's scale (1 for the shortest table, 0.8 for the longest): its words at 19 keep
+// the least readable type at 0.8 (15 on the canvas), a single row holding one line ("Jacks or Better", "4000"),
+// a tall row two ("4 2S, 3S, 4S" over "W/Ace,2,3,4").
+constexpr float kRowWidth = 228;
+constexpr float kRowHeight = 30;
+constexpr float kTallRowHeight = 46;
+constexpr int kRowType = 19;
+constexpr float kWinWidth = 52;
+constexpr float kColumnGap = 4;
+constexpr float kSideCatsWidth = 2 * kRowWidth + kColumnGap;
+constexpr int kSideCatType = Table::kLeastType;  // the box's ladder and the rate line, drawn at the table's size
 constexpr float kBoxWidth = 300, kBoxHeight = 80;
 // Under the box: its ladder bar, then the rate line, then the side categories.
-// Close under one another: in the hub's frame, at their own size, the longest table's last row keeps above the
-// frame's column (92 under the centre).
+// Close under one another: in the hub's frame, at their own size, the longest table's last row ends above the
+// frame's column (92 under the centre) with room for GAME OVER between them.
 constexpr float kBoxBelowTop = 4, kRateBelowTop = 138, kSideCatsBelowTop = 151;
 constexpr float kMainCard = 150;
 constexpr float kCopyCard = 116;
 constexpr float kBadgeSize = 64;
 constexpr float kFramedColumnTop = 92;
-// Its rows reach down to the frame's column: GAME OVER stands right of the copies (from the right edge's middle).
-constexpr Engine::Vector2 kFramedGameOver{-125, 110};
 constexpr float kFramedSideScale = 1.0f;  // the box, its ladder and the rate line keep their size (15 at the least) in the frame
 
 // Writes the value of the picture an image shows over it ("8X"), so the number pictures read without picture
@@ -139,24 +155,23 @@ HandPlace MelquadePlace(int hand, int) { return Vornic::BesideSideCats(hand, kSi
 
 // ---- side categories -------------------------------------------------------------------------------------------
 
-Engine::Prefab Row() {
-  return {"SideCat", [](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {kRowWidth, kRowHeight};
+Engine::Prefab Row(float height) {
+  return {"SideCat", [height](GameObject& root) {
+            Engine::RectTransform::On(root).sizeDelta = {kRowWidth, height};
             auto* row = root.AddComponent<MelquadeSideCat>();
             Engine::UI::NewImage(&root, "Background", "ui_round", Engine::UI::Fill(), Color::FromBytes(20, 40, 90, 220))
                 ->raycastTarget = false;
-            // Name and win condensed at the least readable type, never shrunk: a long name ("4 2S, 3S, 4S
-            // W/Ace,2,3,4") takes a second line of the row.
-            const Engine::UI::TextStyle left{.size = kSideCatType, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
+            // Name and win condensed, never shrunk: a long name takes a second line of its tall row.
+            const Engine::UI::TextStyle left{.size = kRowType, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
                                              .style = Engine::FontStyle::Bold, .shadow = true, .font = "DejaVuSansCondensed"};
-            Engine::Text* name = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 64, 0), left);
+            Engine::Text* name = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, kWinWidth + 12, 0), left);
             name->lineSpacing = 0.82f;
             name->verticalOverflow = Engine::VerticalWrapMode::Overflow;
             row->evalLabel = name;
             Engine::UI::TextStyle right = left;
             right.align = Engine::TextAnchor::MiddleRight;
             right.color = kGold;
-            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(120, 0, 6, 0), right);
+            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(kRowWidth - 6 - kWinWidth, 0, 6, 0), right);
             win->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
             row->winLabel = win;
           }};
@@ -172,8 +187,8 @@ void AddSideCats(const TableParts& parts) {
   const float height = top - area.yMin();
   controller->leftColumn = Vornic::SideCatColumn(holder, "Left", left + kRowWidth / 2, top, kRowWidth, height);
   controller->rightColumn = Vornic::SideCatColumn(holder, "Right", left + kSideCatsWidth - kRowWidth / 2, top, kRowWidth, height);
-  controller->singleSideCat = Row();
-  controller->doubleSideCat = Row();
+  controller->singleSideCat = Row(kRowHeight);
+  controller->doubleSideCat = Row(kTallRowHeight);
   holder->AddComponent<SideCatConfigs>()->configurations = Configurations();
   holder->SetActive(true);
 }
@@ -288,8 +303,7 @@ void DressPaytables(const TableParts& parts) {
 }
 
 void FitTheFrame(const TableParts& parts) {
-  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideScale, {"SideCats", "BonusBox", "OfferRate"},
-                                kFramedGameOver);
+  Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideScale, {"SideCats", "BonusBox", "OfferRate"});
 }
 
 void Finish(const TableParts& parts) {

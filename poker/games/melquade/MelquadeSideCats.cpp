@@ -1,20 +1,14 @@
 #include "poker/games/melquade/MelquadeSideCats.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
 
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
-#include "poker/games/table/TableDesign.h"
 
 namespace Poker::Melquade {
-
-namespace {
-using Table::kLeastType;
-}  // namespace
 
 void MelquadeSideCat::SetBetMultiplied(int bet, int multiplier) {
   Paytable* paytable = GameStateManagerBehaviour::GetActivePaytable();
@@ -35,13 +29,6 @@ float MelquadeSideCatController::ScaleFor(int rows) {
 void MelquadeSideCatController::BuildSideCats(const GameTypeConfiguration& config) {
   sideCatScale = ScaleFor(static_cast<int>(config.leftSideCatConfig.size() + config.rightSideCatConfig.size()));
   SideCatController::BuildSideCats(config);
-  // A smaller row keeps its win at the least type a 1024 x 768 screen reads: the figure grows as the row shrinks
-  // (its room holds five digits so; a name has no such room and keeps its type).
-  const int type = static_cast<int>(std::ceil(static_cast<float>(kLeastType) / sideCatScale - 0.01f));
-  for (const Engine::Ref<SideCat>& ref : sideCats) {
-    SideCat* row = ref.Get();
-    if (Engine::Text* win = row != nullptr ? row->winLabel.Get() : nullptr) win->fontSize = std::max(win->fontSize, type);
-  }
 }
 
 bool MelquadeSideCatController::UpdateSidecatsWithMultipliers(int multiplier) {

@@ -1,5 +1,6 @@
 // Skarnet Poker's scene. Sections: designer values - hand places - side categories - bonus box - hand views -
 // pays window - pick board - the design - registration.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -86,10 +87,20 @@ const PaytableDesign* DesignOf(F family) {
   return nullptr;
 }
 
-// The side categories of each game type (all single rows): the fives the jokers make in the bonus column.
+// The rows of a list that stand on a tall row, for words that take two lines.
+std::vector<SideCatInfo> Tall(std::vector<SideCatInfo> rows, std::initializer_list<R> tall) {
+  for (SideCatInfo& row : rows) {
+    if (std::find(tall.begin(), tall.end(), row.eval) != tall.end()) row.size = SideCatSize::Double;
+  }
+  return rows;
+}
+
+// The side categories of each game type: the fives the jokers make in the bonus column, on tall rows ("AT MAX
+// BET" takes two lines), as are Double Double Bonus's two longest names; every other row single.
 const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>& Configurations() {
   static const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration> configurations = [] {
-    const auto fives = SideCatRows({R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK});
+    const auto fivesList = {R::FiveOfAKind_Aces, R::FiveOfAKind_2Thru4, R::FiveOfAKind_5ThruK};
+    const auto fives = Tall(SideCatRows(fivesList), fivesList);
     return std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>{
         {T::Jacks,
          SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind, R::FullHouse}),
@@ -100,8 +111,9 @@ const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>& Configurations(
          SideCatRows({R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair, R::JacksOrBetter}),
          fives},
         {T::DoubleDoubleBonus,
-         SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces, R::FourOfAKind_234Kicker,
-                      R::FourOfAKind_234}),
+         Tall(SideCatRows({R::RoyalFlush, R::StraightFlush, R::FourOfAKind_AceKicker, R::FourOfAKind_Aces,
+                           R::FourOfAKind_234Kicker, R::FourOfAKind_234}),
+              {R::FourOfAKind_AceKicker, R::FourOfAKind_234Kicker}),
          SideCatRows({R::FourOfAKind_5ThruK, R::FullHouse, R::Flush, R::Straight, R::ThreeOfAKind, R::TwoPair,
                       R::JacksOrBetter}),
          fives},
@@ -114,18 +126,35 @@ const std::vector<SkarnetSideCatConfigs::GameTypeConfiguration>& Configurations(
 
 // The side categories take the left of the hands' area, the hands stand one over the other at its right: hand 0
 // large at the bottom, the copies above.
-constexpr float kSideCatsWidth = 412;
 constexpr float kMainCard = 150;
 constexpr float kCopyCard = 116;
+
+// ---- side categories -------------------------------------------------------------------------------------------
+
+// A row is built at its widest scale's room and drawn at the controller's scale (0.9 for the shortest table down
+// to 0.7 for the longest): its words at 22 keep the least readable type even at 0.7. A single row holds one line
+// ("Jacks or Better", "4000"); a tall row two ("4 2S, 3S, 4S" over "W/Ace,2,3,4", "AT MAX" over "BET").
+constexpr float kRowWidth = 280;
+constexpr float kRowHeight = 32;
+constexpr float kTallRowHeight = 48;
+constexpr int kRowType = 22;
+constexpr float kWinWidth = 90;
+constexpr float kBoxWidth = 220;
+constexpr float kWidestRowScale = 0.9f;
+constexpr float kColumnWidth = kRowWidth * kWidestRowScale;
+constexpr float kColumnGap = 8;
+constexpr float kSideCatsWidth = 2 * kColumnWidth + kColumnGap;
+// The bonus column stands at the top left with the bonus box at its right (the jokers fly in right of the box,
+// clear of the rows), the left and right columns under them: the longest table ends 50 above the hub frame's
+// column, room for GAME OVER between them.
+constexpr float kSideCatsBelowTop = 0;
+constexpr float kBonusRows = 3;
+constexpr float kBonusDrawnHeight = kBonusRows * (kTallRowHeight * kWidestRowScale + 3) - 3;
+constexpr float kColumnsUnderBonus = 8;
 
 Engine::Rect Area() { return Table::HandsArea(false); }
 
 HandPlace SkarnetPlace(int hand, int) { return Vornic::BesideSideCats(hand, kSideCatsWidth, kMainCard, kCopyCard); }
-
-// ---- side categories -------------------------------------------------------------------------------------------
-
-constexpr float kRowWidth = 204;
-constexpr float kRowHeight = 36;
 
 Engine::Prefab Row(const char* name, float height) {
   return {name, [height](GameObject& root) {
@@ -134,19 +163,18 @@ Engine::Prefab Row(const char* name, float height) {
             Engine::Image* background = Engine::UI::NewImage(&root, "Background", "ui_round", Engine::UI::Fill());
             background->raycastTarget = false;
             row->sideCatBackground = background;
-            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, 98, 0),
-                                                      {.size = 17, .color = Color::white(),
-                                                       .align = Engine::TextAnchor::MiddleLeft,
-                                                       .style = Engine::FontStyle::Bold, .shadow = true});
-            label->resizeTextForBestFit = true;
-            label->resizeTextMaxSize = 17;
+            // Fixed type, never shrunk: a name or "AT MAX BET" too long for one line takes a second.
+            const Engine::UI::TextStyle words{.size = kRowType, .color = Color::white(), .align = Engine::TextAnchor::MiddleLeft,
+                                              .style = Engine::FontStyle::Bold, .shadow = true, .font = "DejaVuSansCondensed"};
+            Engine::Text* label = Engine::UI::NewText(&root, "Name", "", Engine::UI::Fill(6, 0, kWinWidth + 10, 0), words);
+            label->lineSpacing = 0.82f;
+            label->verticalOverflow = Engine::VerticalWrapMode::Overflow;
             row->evalLabel = label;
-            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(108, 0, 6, 0),
-                                                    {.size = 17, .color = Color::white(),
-                                                     .align = Engine::TextAnchor::MiddleRight,
-                                                     .style = Engine::FontStyle::Bold, .shadow = true});
-            win->resizeTextForBestFit = true;
-            win->resizeTextMaxSize = 17;
+            Engine::UI::TextStyle pay = words;
+            pay.align = Engine::TextAnchor::MiddleRight;
+            Engine::Text* win = Engine::UI::NewText(&root, "Win", "0", Engine::UI::Fill(kRowWidth - 6 - kWinWidth, 0, 6, 0), pay);
+            win->lineSpacing = 0.82f;
+            win->verticalOverflow = Engine::VerticalWrapMode::Overflow;
             row->winLabel = win;
           }};
 }
@@ -157,16 +185,16 @@ void AddSideCats(const TableParts& parts) {
   holder->SetActive(false);  // woken whole once its parts are set
   auto* controller = holder->AddComponent<SkarnetSideCatController>();
   const float left = area.xMin() + 4;
-  const float columnWidth = kRowWidth;
-  const float bonusTop = area.yMax() - 58;  // under the bonus box
-  const float bonusHeight = 3 * (kRowHeight + 3);
-  controller->bonusColumn = Vornic::SideCatColumn(holder, "Bonus", left + kSideCatsWidth / 2, bonusTop, columnWidth, bonusHeight);
-  const float top = bonusTop - bonusHeight - 14;
+  const float bonusTop = area.yMax() - kSideCatsBelowTop;
+  const float bonusHeight = kBonusRows * (kTallRowHeight + 3);
+  controller->bonusColumn = Vornic::SideCatColumn(holder, "Bonus", left + kColumnWidth / 2, bonusTop, kColumnWidth, bonusHeight);
+  const float top = bonusTop - kBonusDrawnHeight - kColumnsUnderBonus;
   const float height = top - area.yMin();
-  controller->leftColumn = Vornic::SideCatColumn(holder, "Left", left + columnWidth / 2, top, columnWidth, height);
-  controller->rightColumn = Vornic::SideCatColumn(holder, "Right", left + kSideCatsWidth - columnWidth / 2, top, columnWidth, height);
+  controller->leftColumn = Vornic::SideCatColumn(holder, "Left", left + kColumnWidth / 2, top, kColumnWidth, height);
+  controller->rightColumn =
+      Vornic::SideCatColumn(holder, "Right", left + kSideCatsWidth - kColumnWidth / 2, top, kColumnWidth, height);
   controller->singleSideCat = Row("SideCat", kRowHeight);
-  controller->doubleSideCat = Row("SideCat", kRowHeight * 2 + 3);
+  controller->doubleSideCat = Row("SideCat", kTallRowHeight);
   auto* configs = holder->AddComponent<SkarnetSideCatConfigs>();
   configs->configurations = Configurations();
   holder->SetActive(true);
@@ -174,8 +202,6 @@ void AddSideCats(const TableParts& parts) {
 
 // ---- bonus box -------------------------------------------------------------------------------------------------
 
-// In the frame the box shows at 0.8 of its size (with the side categories): its words at 19 keep readable on a
-// 4:3 screen there.
 constexpr int kBonusBoxType = 19;
 
 GameObject* Pulsing(GameObject* object) {
@@ -191,8 +217,10 @@ GameObject* Pulsing(GameObject* object) {
 
 void AddBonusBox(const TableParts& parts) {
   const Engine::Rect area = Area();
+  // Right of the bonus column, level with its middle.
   GameObject* box = Engine::UI::NewRect(parts.canvas, "BonusBox",
-                                        At(area.xMin() + 4 + kSideCatsWidth / 2, area.yMax() - 26, 200, 50))
+                                        At(area.xMin() + 4 + kSideCatsWidth - kColumnWidth / 2,
+                                           area.yMax() - kSideCatsBelowTop - kBonusDrawnHeight / 2, kBoxWidth, 50))
                         ->gameObject();
   auto* manager = box->AddComponent<SkarnetBonusBoxManager>();
   struct Face {
@@ -300,10 +328,10 @@ void DressSeePays(const TableParts& parts) {
 
 // ---- the frame ---------------------------------------------------------------------------------------------------
 
-// In the hub's frame the frame's column stands at the left under the side categories: they shrink towards the
-// top-left corner of the hands' area, the bonus box with them.
+// In the hub's frame the frame's column stands at the left under the side categories, which keep their size (the
+// longest table's last row ends above it); GAME OVER stands between them.
 constexpr float kFramedColumnTop = 84;  // canvas units below the centre
-constexpr float kFramedSideCatsScale = 0.8f;
+constexpr float kFramedSideCatsScale = 1.0f;
 
 void FitTheFrame(const TableParts& parts) {
   Vornic::FitSideCatsToTheFrame(parts.canvas, kFramedColumnTop, kFramedSideCatsScale, {"SideCats", "BonusBox"});

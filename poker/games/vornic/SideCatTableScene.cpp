@@ -31,12 +31,17 @@ Table::HandPlace BesideSideCats(int hand, float sideCatsWidth, float mainCard, f
 Engine::GameObject* SideCatColumn(Engine::GameObject* parent, const char* name, float x, float top, float width,
                                   float height) {
   Engine::GameObject* column = Engine::UI::NewRect(parent, name, Engine::UI::At(x, top - height / 2, width, height))->gameObject();
-  column->AddComponent<Engine::VerticalLayoutGroup>()->spacing = 3;
+  auto* rows = column->AddComponent<Engine::VerticalLayoutGroup>();
+  rows->spacing = 3;
+  // A longer table's rows are drawn smaller: they stand by their drawn height, centred in the column, so the
+  // shrunken rows close up instead of leaving gaps.
+  rows->childScaleHeight = true;
+  rows->childAlignment = Engine::TextAnchor::UpperCenter;
   return column;
 }
 
 void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float scale,
-                           std::initializer_list<const char*> paths, std::optional<Engine::Vector2> gameOverBeside) {
+                           std::initializer_list<const char*> paths) {
   auto& layout = *canvas->AddComponent<FramedTableLayout>();
   layout.columnTop = columnTop;
   const Engine::Rect area = Table::HandsArea(false);
@@ -56,9 +61,7 @@ void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float sc
   const Engine::Vector3 builtScale = line->gameObject()->transform.localScale;
   // Centred over the column (as wide as the pays, from the left edge), its foot a little above the column's top.
   const float centreX = built.position.x + (0.5f - built.pivot.x) * built.size.x;
-  const Engine::UI::Place framed =
-      gameOverBeside ? Engine::UI::Place{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, *gameOverBeside, built.size}
-                     : Engine::UI::Place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0}, {centreX, -columnTop + 2}, built.size};
+  const Engine::UI::Place framed{{0, 0.5f}, {0, 0.5f}, {0.5f, 0}, {centreX, -columnTop + 2}, built.size};
   layout.Follow([line, built, framed, builtScale](bool inFrame) {
     (inFrame ? framed : built).ApplyTo(*line);
     line->gameObject()->transform.localScale =

@@ -4,7 +4,6 @@
 // over the other at their right, the same for the offer and the joker game, the hands' places, the side
 // categories' columns and the hub frame's fitting. Each game gives its own categories and sizes.
 #include <initializer_list>
-#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,19 +20,16 @@ std::vector<SideCatInfo> SideCatRows(std::initializer_list<HandResultType> categ
 // right of side categories `sideCatsWidth` wide and moved `shift` across.
 Table::HandPlace BesideSideCats(int hand, float sideCatsWidth, float mainCard, float copyCard, float shift = 0);
 
-// A column of side category rows, `width` wide and `height` tall from its top edge at `top`, three pixels between
-// rows.
+// A column of side category rows, `width` wide and `height` tall from its top edge at `top`: each row centred,
+// three pixels under the one above as drawn (at the rows' scale).
 Engine::GameObject* SideCatColumn(Engine::GameObject* parent, const char* name, float x, float top, float width,
                                   float height);
 
 // In the hub's frame the frame's column stands at the left under the side categories (its top `columnTop` canvas
 // units below the centre): the objects at `paths` under the table's `canvas` shrink to `scale` towards the top-left
 // corner of the hands' area, so the column covers none of them. The game-over line, built in the column's place at
-// the foot of the left column, stands just above the column then, hung from the centre as the column is; a table
-// whose side categories keep their size down to the column's top gives `gameOverBeside` instead, the line's centre
-// from the middle of the screen's right edge (the band right of the copies).
+// the foot of the left column, stands just above the column then, hung from the centre as the column is.
 void FitSideCatsToTheFrame(Engine::GameObject* canvas, float columnTop, float scale,
-                           std::initializer_list<const char*> paths,
-                           std::optional<Engine::Vector2> gameOverBeside = std::nullopt);
+                           std::initializer_list<const char*> paths);
 
 }  // namespace Poker::Vornic

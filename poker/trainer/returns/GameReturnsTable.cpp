@@ -125,9 +125,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Luvenor, F::F0SF0, 94.20, K::Measured, 161992, 1.36, 17874954803915084846ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF1, 93.63, K::Measured, 170801, 1.32, 6173921527450380277ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF3, 92.23, K::Measured, 152015, 1.34, 1548990099626799405ull},  // Luvenor_ROOT
-    {G::Melquade, F::F0SF0, 93.35, K::Measured, 195808, 1.38, 17309210306770723087ull},  // Melquade_3H
-    {G::Melquade, F::F1SF0, 94.55, K::Measured, 400000, 1.85, 5443785468110936261ull},  // Melquade_3H
-    {G::Melquade, F::F4SF0, 99.09, K::Measured, 400000, 2.65, 12156535086826753083ull},  // Melquade_3H
+    {G::Melquade, F::F0SF0, 93.35, K::Measured, 195808, 1.38, 2564425749889091684ull},  // Melquade_3H
+    {G::Melquade, F::F1SF0, 94.55, K::Measured, 400000, 1.85, 13336463534187646006ull},  // Melquade_3H
+    {G::Melquade, F::F4SF0, 99.09, K::Measured, 400000, 2.65, 3770824315452060464ull},  // Melquade_3H
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 9539737767055802856ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 13495954288975147133ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 12105752493335647752ull},  // Noxabel_ROOT
@@ -146,9 +146,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 357494628159538646ull},  // Quoravel_ROOT
     {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 10601826133673314017ull},  // Quoravel_ROOT
     {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 11094915823417058633ull},  // Quoravel_ROOT
-    {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 8657690288579043632ull},  // Skarnet_3H
-    {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 6280750547609190113ull},  // Skarnet_3H
-    {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 8223443102502053406ull},  // Skarnet_3H
+    {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 14824925527629461257ull},  // Skarnet_3H
+    {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 4260210572883660444ull},  // Skarnet_3H
+    {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 13260561113206943067ull},  // Skarnet_3H
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 17053529116028915013ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 7621135046532879874ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 494905187031995466ull},  // Sulvane_5H
