@@ -478,14 +478,21 @@ std::string PathOf(const Engine::GameObject* object) {
   return path;
 }
 
-// A small board's foot: HITS, WIN, then its next paying catch (NEXT c over PAYS q), line under line inside the
-// board at the least type read (its bet is the big board's: no BET line); the largest figures hold in their
-// boxes. Opened, the board's buttons stand under it, not over its PAYS line, at that type once enlarged.
-TEST(ChappowKenoTest, ASmallBoardsFootReadsItsCatchWinAndNextPayLineUnderLine) {
+// The pays read at the least type with their largest figures (9 spots caught at a bet of 10 and 5X): the big
+// board's strip (a pay once had 21 pixels and shrank to 6), and a small board's foot: HITS, WIN, then its next
+// paying catch (NEXT c over PAYS q), line under line inside the board (its bet is the big board's: no BET line).
+// Opened, a small board's buttons stand under it, not over its PAYS line, at that type once enlarged.
+TEST(ChappowKenoTest, EveryBoardsPaysReadAtTheLeastTypeWithTheirLargestFigures) {
   EightBoards table;
   ASSERT_TRUE(table.engine.Click(kBetMax));
   table.engine.Step();
   auto screen = [](Engine::GameObject& object) { return Engine::RectTransform::On(object).ScreenRect(); };
+  for (const Engine::Ref<Engine::Text>& pay : {table.main().boardPaysInfo->currentPays, table.main().boardPaysInfo->nextPays}) {
+    pay->text = "175000";
+    EXPECT_GE(pay->fontSize, 15);
+    EXPECT_FALSE(pay->resizeTextForBestFit);
+    EXPECT_LE(pay->preferredWidth(), screen(*pay->gameObject()).width);
+  }
   for (int k = 0; k < 7; ++k) {
     SCOPED_TRACE(Engine::Str("small board ", k));
     Engine::GameObject* board = table.slave(k).gameObject();

@@ -51,12 +51,15 @@ constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2
 constexpr float kBallSize = 24;
 constexpr float kMusicSeconds = 8;  // the draw's music, played once while the balls fly
 constexpr size_t kSoundSources = 8;  // a busy draw sounds about five landings at once
-constexpr float kMainStripY = -30;   // the pays strip under the big board's dashboard row
+// The big board's pays strip under its dashboard row: two lines, the catch and its pay over the next paying catch
+// and its pay; its columns' right edges (the catches', the pays') from its left.
+constexpr float kMainStripY = -8, kMainStripWidth = 280, kMainStripLine = 19, kMainCatchRight = 110, kMainPaysLeft = 150;
+constexpr float kMainStripHeight = 2 * kMainStripLine + 4;
 // An open small board's button row, before it is enlarged: under the board (over its foot it hid the next catch's
 // pay), wider than the board so CLEAR holds its type, which the board's enlarging brings to the least read.
 constexpr float kDashboardHeight = 18, kDashboardButton = 46;
 constexpr int kDashboardFont = 11;  // 15.6 open
-constexpr float kMainDashboardY = -62, kMainDashboardWidth = 300, kMainDashboardHeight = 30;  // under its strip
+constexpr float kMainDashboardY = -82, kMainDashboardWidth = 300, kMainDashboardHeight = 30;  // under its strip
 constexpr float kWinPlaySeconds = 0.9f;  // one play of a board's win overlay (it plays three times)
 constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
 constexpr Color kWinPlate = Color(1, 0.84f, 0.2f, 0.28f);  // under a board's pays while it pays
@@ -148,32 +151,33 @@ void WinOverlay(GameObject* overlay) {
 
 // ---------------------------------------------------------------- the pays strips
 
-constexpr int kSmallestFigure = 5;
-
-// The big board: "CATCH n  PAYS p  NEXT c  PAYS q" in one line of `width` at `place`, the pays in the board's win
-// yellow, over a plate lit while the board pays.
-ChappowKenoBoardPays* MainStrip(GameObject* parent, UI::Place place, float width, int font) {
+// The big board: "CATCH n  PAYS p" over "NEXT c  PAYS q", the pays in the board's win yellow, over a plate lit
+// while the board pays. In one line of four cells a pay had 21 pixels and shrank far under the least type read
+// ("PAYS 35000" at 6); in two each pay has the strip's right half.
+ChappowKenoBoardPays* MainStrip(GameObject* parent, UI::Place place) {
   GameObject* strip = UI::NewRect(parent, "BoardPays", place)->gameObject();
   Image* win = UI::NewImage(strip, "IMG_WinBg", "ui_round", UI::Fill(), kWinPlate);
   win->raycastTarget = false;
   auto* pays = strip->AddComponent<ChappowKenoBoardPays>();
   pays->currentWinBgs.emplace_back(win->gameObject());
-  const float cell = width / 4, caption = cell * 0.72f;
-  const auto pair = [&](int at, const char* text, const char* name) {
-    const float x = cell * static_cast<float>(at);
-    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::Left, x, 0, caption, font + 4), {.size = font, .color = kStripCaption, .style = FontStyle::Bold});
-    head->alignment = TextAnchor::MiddleRight;
-    head->raycastTarget = false;
-    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::Left, x + caption + 2, 0, cell - caption - 2, font + 4), {.size = font, .color = Color::white(), .style = FontStyle::Bold});
-    value->alignment = TextAnchor::MiddleLeft;
-    value->raycastTarget = false;
-    UI::ShrinkToOneLine(value, kSmallestFigure);
+  const float width = place.size.x, line = kMainStripLine, top = (place.size.y - 2 * line) / 2;
+  const auto pair = [&](int row, bool pay, const char* text, const char* name) {
+    const float left = pay ? kMainPaysLeft : 8, right = pay ? width - 8 : kMainCatchRight, y = -(top + line * static_cast<float>(row));
+    const UI::TextStyle style{.size = Cabinet::kSmallestRead, .color = kStripCaption, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold};
+    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::TopLeft, left, y, right - left, line), style);
+    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::TopLeft, left, y, right - left, line), style);
+    value->color = Color::white();
+    value->alignment = TextAnchor::MiddleRight;
+    for (Text* each : {head, value}) {
+      each->raycastTarget = false;
+      each->verticalOverflow = VerticalWrapMode::Overflow;
+    }
     return Ref<Text>(value);
   };
-  pays->currentHits = pair(0, "CATCH", "TXT_CurrentHits");
-  pays->currentPays = pair(1, "PAYS", "TXT_CurrentPays");
-  pays->nextHits = pair(2, "NEXT", "TXT_NextHits");
-  pays->nextPays = pair(3, "PAYS", "TXT_NextPays");
+  pays->currentHits = pair(0, false, "CATCH", "TXT_CurrentHits");
+  pays->currentPays = pair(0, true, "PAYS", "TXT_CurrentPays");
+  pays->nextHits = pair(1, false, "NEXT", "TXT_NextHits");
+  pays->nextPays = pair(1, true, "PAYS", "TXT_NextPays");
   return pays;
 }
 
@@ -277,9 +281,8 @@ void Dashboards(const CabinetParts& parts, ChappowKenoMainBoard& board) {
 }
 
 void Strips(const CabinetParts& parts, ChappowKenoMainBoard& board) {
-  const float mainWidth = RectTransform::On(*parts.mainBlock).rect().width;
-  UI::Place under = UI::At(Anchor::Bottom, 0, kMainStripY, mainWidth - 20, 22);
-  board.boardPaysInfo = Ref<ChappowKenoBoardPays>(MainStrip(parts.mainBlock, under, mainWidth - 20, 15));
+  const UI::Place under = UI::At(Anchor::Bottom, 0, kMainStripY - kMainStripHeight, kMainStripWidth, kMainStripHeight);
+  board.boardPaysInfo = Ref<ChappowKenoBoardPays>(MainStrip(parts.mainBlock, under));
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
     if (auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base)) slave->boardPaysInfo = Ref<ChappowKenoBoardPays>(SmallStrip(*slave));
   }
