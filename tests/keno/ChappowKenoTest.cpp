@@ -478,6 +478,61 @@ std::string PathOf(const Engine::GameObject* object) {
   return path;
 }
 
+// The pays read at the least type with their largest figures (9 spots caught at a bet of 10 and 5X): the big
+// board's strip (a pay once had 21 pixels and shrank to 6), and a small board's foot: HITS, WIN, then its next
+// paying catch (NEXT c over PAYS q), line under line inside the board (its bet is the big board's: no BET line).
+// Opened, a small board's buttons stand under it, not over its PAYS line, at that type once enlarged.
+TEST(ChappowKenoTest, EveryBoardsPaysReadAtTheLeastTypeWithTheirLargestFigures) {
+  EightBoards table;
+  ASSERT_TRUE(table.engine.Click(kBetMax));
+  table.engine.Step();
+  auto screen = [](Engine::GameObject& object) { return Engine::RectTransform::On(object).ScreenRect(); };
+  for (const Engine::Ref<Engine::Text>& pay : {table.main().boardPaysInfo->currentPays, table.main().boardPaysInfo->nextPays}) {
+    pay->text = "175000";
+    EXPECT_GE(pay->fontSize, 15);
+    EXPECT_FALSE(pay->resizeTextForBestFit);
+    EXPECT_LE(pay->preferredWidth(), screen(*pay->gameObject()).width);
+  }
+  for (int k = 0; k < 7; ++k) {
+    SCOPED_TRACE(Engine::Str("small board ", k));
+    Engine::GameObject* board = table.slave(k).gameObject();
+    const Engine::Rect at = screen(*board);
+    EXPECT_EQ(board->Find("GRP_Dashboard/TXT_Bet"), nullptr);
+    float above = screen(*table.slave(k).ValueFor(80)->gameObject()).yMin();
+    for (const char* caption : {"GRP_Dashboard/Caption1", "GRP_Dashboard/Caption2", "BoardPays/TXT_NextHitsLabel", "BoardPays/TXT_NextPaysLabel"}) {
+      Engine::GameObject* line = board->Find(caption);
+      ASSERT_NE(line, nullptr) << caption;
+      const auto* text = line->GetComponent<Engine::Text>();
+      const Engine::Rect place = screen(*line);
+      EXPECT_GE(text->fontSize, 15) << caption;
+      EXPECT_FALSE(text->resizeTextForBestFit) << caption;
+      EXPECT_LE(place.yMax(), above + 0.5f) << caption;
+      EXPECT_GE(place.yMin(), at.yMin() - 0.5f) << caption;
+      EXPECT_GE(place.xMin(), at.xMin()) << caption;
+      above = place.yMin();
+    }
+    for (const char* figure : {"GRP_Dashboard/TXT_Win", "BoardPays/TXT_NextPays"}) {
+      auto* text = board->Find(figure)->GetComponent<Engine::Text>();
+      text->text = figure[0] == 'G' ? "175,000" : "175000";  // 9 spots caught at a bet of 10 and 5X
+      EXPECT_LE(text->preferredWidth(), screen(*text->gameObject()).width) << figure;
+      EXPECT_LE(screen(*text->gameObject()).xMax(), at.xMax()) << figure;
+    }
+  }
+  table.main().OnBoardButtonPressed(3);
+  table.engine.Step(30);
+  const Engine::Rect open = screen(*table.slave(2).gameObject());
+  Chappow::ChappowKenoDashboard& dashboard = *table.slave(2).myDashboard;
+  ASSERT_TRUE(dashboard.isVisible);
+  EXPECT_LE(screen(*dashboard.panel).yMax(), open.yMin() + 0.5f);
+  const float enlarged = table.slave(2).gameObject()->transform.localScale.x / table.slave(2).defaultScale;
+  ASSERT_GT(enlarged, 1.0f);
+  for (const Engine::Ref<Engine::Button>& button : {dashboard.clearButton, dashboard.autopickButton, dashboard.exitButton}) {
+    const auto* caption = button->gameObject()->Find("Caption")->GetComponent<Engine::Text>();
+    EXPECT_GE(static_cast<float>(caption->fontSize) * enlarged, 15) << caption->text;
+    EXPECT_LE(caption->preferredWidth(), Engine::RectTransform::On(*button->gameObject()).rect().width) << caption->text;
+  }
+}
+
 // A small board's dashboard: opening one closes another and draws it on top; its buttons clear and quick-pick
 // that board alone and close it; the draw closes it.
 TEST(ChappowKenoTest, ASmallBoardsDashboardClearsAndQuickPicksThatBoardAloneAndCloses) {

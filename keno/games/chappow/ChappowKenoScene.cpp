@@ -1,5 +1,6 @@
 #include "keno/games/chappow/ChappowKenoScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -33,7 +34,9 @@ using UI::Anchor;
 using Ostrel_Classic::Cabinet::CabinetDesign;
 using Ostrel_Classic::Cabinet::CabinetParts;
 using Table::Add;
+using Table::kCream;
 using Table::kGold;
+namespace Cabinet = Ostrel_Classic::Cabinet;
 
 namespace {
 
@@ -48,13 +51,21 @@ constexpr int kPoolBalls = 56;   // a ball leaves every 0.05 s and flies up to 2
 constexpr float kBallSize = 24;
 constexpr float kMusicSeconds = 8;  // the draw's music, played once while the balls fly
 constexpr size_t kSoundSources = 8;  // a busy draw sounds about five landings at once
-constexpr float kMainStripY = -30;   // the pays strip under the big board's dashboard row
-constexpr float kSlaveStripY = -10;  // and under each small board, in the gap to the next row
-constexpr float kSlaveBadgeRoom = 40;
-constexpr float kDashboardHeight = 16;  // an open small board's button row, before it is enlarged
-constexpr float kMainDashboardY = -62, kMainDashboardWidth = 300, kMainDashboardHeight = 30;  // under its strip
+// The big board's pays strip under its dashboard row: two lines, the catch and its pay over the next paying catch
+// and its pay; its columns' right edges (the catches', the pays') from its left.
+constexpr float kMainStripY = -8, kMainStripWidth = 280, kMainStripLine = 19, kMainCatchRight = 110, kMainPaysLeft = 150;
+constexpr float kMainStripHeight = 2 * kMainStripLine + 4;
+// An open small board's button row, before it is enlarged: under the board (over its foot it hid the next catch's
+// pay), wider than the board so CLEAR holds its type, which the board's enlarging brings to the least read.
+constexpr float kDashboardHeight = 18, kDashboardButton = 46;
+constexpr int kDashboardFont = 11;  // 15.6 open
+constexpr float kMainDashboardY = -82, kMainDashboardWidth = 300, kMainDashboardHeight = 30;  // under its strip
 constexpr float kWinPlaySeconds = 0.9f;  // one play of a board's win overlay (it plays three times)
 constexpr Color kBonusBall = Color::FromBytes(255, 214, 64);
+constexpr Color kWinPlate = Color(1, 0.84f, 0.2f, 0.28f);  // under a board's pays while it pays
+constexpr Color kStripCaption = Color(0.75f, 0.8f, 0.95f, 1);
+// A small board's lines: HITS and WIN (its bet is the big board's, on every board), then its next paying catch.
+constexpr int kSmallBoardOwnLines = 2;
 constexpr std::array<Color, kBoardCount> kBallColors = {
     Color::FromBytes(232, 64, 64),  Color::FromBytes(64, 150, 240), Color::FromBytes(80, 200, 110),
     Color::FromBytes(240, 150, 40), Color::FromBytes(170, 90, 230), Color::FromBytes(40, 200, 200),
@@ -140,45 +151,75 @@ void WinOverlay(GameObject* overlay) {
 
 // ---------------------------------------------------------------- the pays strips
 
-// "CATCH n  PAYS p  NEXT c  PAYS q" in one line of `width` at `place`, the pays in the board's win yellow.
-struct StripCaptions {
-  const char* hits;
-  const char* pays;
-  const char* next;
-  const char* nextPays;
-};
-// A small board shows its catch and win in its own row already: its strip holds the next paying catch alone.
-constexpr StripCaptions kMainCaptions{"CATCH", "PAYS", "NEXT", "PAYS"}, kSmallCaptions{nullptr, nullptr, "NEXT", "PAYS"};
-
-constexpr int kSmallestFigure = 5;
-
-ChappowKenoBoardPays* Strip(GameObject* parent, UI::Place place, float width, int font, const StripCaptions& captions) {
+// The big board: "CATCH n  PAYS p" over "NEXT c  PAYS q", the pays in the board's win yellow, over a plate lit
+// while the board pays. In one line of four cells a pay had 21 pixels and shrank far under the least type read
+// ("PAYS 35000" at 6); in two each pay has the strip's right half.
+ChappowKenoBoardPays* MainStrip(GameObject* parent, UI::Place place) {
   GameObject* strip = UI::NewRect(parent, "BoardPays", place)->gameObject();
-  Image* win = UI::NewImage(strip, "IMG_WinBg", "ui_round", UI::Fill(), Color(1, 0.84f, 0.2f, 0.28f));
+  Image* win = UI::NewImage(strip, "IMG_WinBg", "ui_round", UI::Fill(), kWinPlate);
   win->raycastTarget = false;
   auto* pays = strip->AddComponent<ChappowKenoBoardPays>();
   pays->currentWinBgs.emplace_back(win->gameObject());
-  const int pairs = captions.hits != nullptr ? 4 : 2;
-  const float cell = width / static_cast<float>(pairs), caption = cell * (pairs == 4 ? 0.72f : 0.7f);
-  const Color label = Color(0.75f, 0.8f, 0.95f, 1);
-  const auto pair = [&](int at, const char* text, const char* name) {
-    const float x = cell * static_cast<float>(at);
-    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::Left, x, 0, caption, font + 4), {.size = font, .color = label, .style = FontStyle::Bold});
-    head->alignment = TextAnchor::MiddleRight;
-    head->raycastTarget = false;
-    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::Left, x + caption + 2, 0, cell - caption - 2, font + 4), {.size = font, .color = Color::white(), .style = FontStyle::Bold});
-    value->alignment = TextAnchor::MiddleLeft;
-    value->raycastTarget = false;
-    // A two-digit pay in the small boards' narrow cell shrinks rather than lose a digit.
-    UI::ShrinkToOneLine(value, kSmallestFigure);
+  const float width = place.size.x, line = kMainStripLine, top = (place.size.y - 2 * line) / 2;
+  const auto pair = [&](int row, bool pay, const char* text, const char* name) {
+    const float left = pay ? kMainPaysLeft : 8, right = pay ? width - 8 : kMainCatchRight, y = -(top + line * static_cast<float>(row));
+    const UI::TextStyle style{.size = Cabinet::kSmallestRead, .color = kStripCaption, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold};
+    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::TopLeft, left, y, right - left, line), style);
+    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::TopLeft, left, y, right - left, line), style);
+    value->color = Color::white();
+    value->alignment = TextAnchor::MiddleRight;
+    for (Text* each : {head, value}) {
+      each->raycastTarget = false;
+      each->verticalOverflow = VerticalWrapMode::Overflow;
+    }
     return Ref<Text>(value);
   };
-  if (pairs == 4) {
-    pays->currentHits = pair(0, captions.hits, "TXT_CurrentHits");
-    pays->currentPays = pair(1, captions.pays, "TXT_CurrentPays");
-  }
-  pays->nextHits = pair(pairs - 2, captions.next, "TXT_NextHits");
-  pays->nextPays = pair(pairs - 1, captions.nextPays, "TXT_NextPays");
+  pays->currentHits = pair(0, false, "CATCH", "TXT_CurrentHits");
+  pays->currentPays = pair(0, true, "PAYS", "TXT_CurrentPays");
+  pays->nextHits = pair(1, false, "NEXT", "TXT_NextHits");
+  pays->nextPays = pair(1, true, "PAYS", "TXT_NextPays");
+  return pays;
+}
+
+// A small board shows its catch and win in its own lines (HITS, WIN) already: under them its strip holds the next
+// paying catch, "NEXT c" over "PAYS q", each line as the board's own, caption at the left and figure at the right.
+// In one line at the least type read, "NEXT 9 PAYS 175000" is half again the board's width. All four lines are set
+// condensed: in plain bold "PAYS 175000" and "WIN 175,000" run from edge to edge. The plate lit while the board
+// pays lies under all four, from the spots down.
+constexpr const char* kSmallBoardFont = "DejaVuSansCondensed";
+
+ChappowKenoBoardPays* SmallStrip(ChappowKenoSlaveBoard& slave) {
+  GameObject* board = slave.gameObject();
+  GameObject* dashboard = board->Find("GRP_Dashboard");
+  if (dashboard == nullptr) return nullptr;
+  for (Text* text : dashboard->GetComponentsInChildren<Text>()) text->font = kSmallBoardFont;
+  const Rect room = RectTransform::On(*board).rect();
+  const RectTransform& lines = RectTransform::On(*dashboard);
+  const float top = -lines.anchoredPosition().y;  // the dashboard's top, under the spots
+  GameObject* strip = UI::NewRect(board, "BoardPays", UI::At(Anchor::TopLeft, 0, -top, room.width, room.height - top))->gameObject();
+  // Drawn before the board's lines, so the plate is under them.
+  strip->SetSiblingIndex(dashboard->GetSiblingIndex());
+  Image* win = UI::NewImage(strip, "IMG_WinBg", "ui_round", UI::Fill(1), kWinPlate);
+  win->raycastTarget = false;
+  auto* pays = strip->AddComponent<ChappowKenoBoardPays>();
+  pays->currentWinBgs.emplace_back(win->gameObject());
+  // The board's own lines' columns: the dashboard's left, its caption's inset and its figures' right edge.
+  const float left = lines.anchoredPosition().x, width = lines.rect().width, under = lines.rect().height;
+  const auto line = [&](int at, const char* text, const char* name) {
+    const float y = -(under + Cabinet::kSlaveLine * static_cast<float>(at));
+    const UI::TextStyle style{.size = Cabinet::kSmallestRead, .color = kCream, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold, .font = kSmallBoardFont};
+    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::TopLeft, left + 4, y, width * 0.5f, Cabinet::kSlaveLine), style);
+    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::TopLeft, left + width * 0.3f, y, width * 0.7f - 4, Cabinet::kSlaveLine), style);
+    value->color = Color::white();
+    value->alignment = TextAnchor::MiddleRight;
+    for (Text* each : {head, value}) {
+      each->raycastTarget = false;
+      each->verticalOverflow = VerticalWrapMode::Overflow;
+    }
+    return Ref<Text>(value);
+  };
+  pays->nextHits = line(0, "NEXT", "TXT_NextHits");
+  pays->nextPays = line(1, "PAYS", "TXT_NextPays");
   return pays;
 }
 
@@ -229,8 +270,9 @@ void Dashboards(const CabinetParts& parts, ChappowKenoMainBoard& board) {
     if (slave == nullptr || slave->boardIndex < 1 || slave->boardIndex >= kBoardCount) continue;
     const float width = RectTransform::On(*slave->gameObject()).rect().width;
     Button* expand = ExpandButton(slave->gameObject(), UI::Fill());
-    GameObject* panel = UI::NewRect(slave->gameObject(), "Dashboard", UI::At(Anchor::Bottom, 0, -kDashboardHeight / 2 - 1, width, kDashboardHeight))->gameObject();
-    ChappowKenoDashboard* dashboard = Dashboard(slave->gameObject(), panel, width, kDashboardHeight, 9);
+    const float row = std::max(width, 3 * kDashboardButton);
+    GameObject* panel = UI::NewRect(slave->gameObject(), "Dashboard", UI::At(Anchor::Bottom, 0, -kDashboardHeight - 1, row, kDashboardHeight))->gameObject();
+    ChappowKenoDashboard* dashboard = Dashboard(slave->gameObject(), panel, row, kDashboardHeight, kDashboardFont);
     dashboard->expandButton = Ref<Button>(expand);
     dashboard->boardTransform = Ref<GameObject>(slave->gameObject());
     slave->myDashboard = Ref<ChappowKenoDashboard>(dashboard);
@@ -239,17 +281,10 @@ void Dashboards(const CabinetParts& parts, ChappowKenoMainBoard& board) {
 }
 
 void Strips(const CabinetParts& parts, ChappowKenoMainBoard& board) {
-  const float mainWidth = RectTransform::On(*parts.mainBlock).rect().width;
-  UI::Place under = UI::At(Anchor::Bottom, 0, kMainStripY, mainWidth - 20, 22);
-  board.boardPaysInfo = Ref<ChappowKenoBoardPays>(Strip(parts.mainBlock, under, mainWidth - 20, 15, kMainCaptions));
+  const UI::Place under = UI::At(Anchor::Bottom, 0, kMainStripY - kMainStripHeight, kMainStripWidth, kMainStripHeight);
+  board.boardPaysInfo = Ref<ChappowKenoBoardPays>(MainStrip(parts.mainBlock, under));
   for (Ostrel_Classic::OstrelGlendorKenoSlaveBoard* base : parts.slaves) {
-    auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base);
-    if (slave == nullptr) continue;
-    const float width = RectTransform::On(*slave->gameObject()).rect().width;
-    // Clear of the badge that the board below wears on its top-right corner.
-    const float stripWidth = width - kSlaveBadgeRoom;
-    slave->boardPaysInfo = Ref<ChappowKenoBoardPays>(
-        Strip(slave->gameObject(), UI::At(Anchor::BottomLeft, 0, kSlaveStripY, stripWidth, 10), stripWidth, 8, kSmallCaptions));
+    if (auto* slave = dynamic_cast<ChappowKenoSlaveBoard*>(base)) slave->boardPaysInfo = Ref<ChappowKenoBoardPays>(SmallStrip(*slave));
   }
 }
 
@@ -405,6 +440,8 @@ CabinetDesign ChappowKenoScene::Design() {
   d.table.kinds.payColumn = Add<ChappowKenoBoardPaysColumn>();
   d.kinds.slaveBoard = Add<ChappowKenoSlaveBoard>();
   d.boards = kBoardCount;
+  d.slaveBet = false;
+  d.slaveOwnLines = kSmallBoardOwnLines;
   d.storageKey = kStorageKey;
   d.stripTitle = kStripTitle;
   d.familyScenes = {{kName, "8 BOARDS"}};

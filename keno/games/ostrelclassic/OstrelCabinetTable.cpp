@@ -68,24 +68,26 @@ struct Geometry {
   float slaveDashboard;
 };
 
-// The smallest text size a player reads on the stage at any screen size: the stage is drawn at 0.8 on a 4:3
-// screen, where capitals must stand 8.5 pixels (1/90 of 768).
-constexpr int kSmallestRead = 15;
-
-// A slave board's dashboard stands its three values one under the other, each caption at the left of its line and
-// its value at the right: in one line, on a board a third of the main one's width, the captions and values were
+// A slave board's dashboard stands its values one under the other, each caption at the left of its line and its
+// value at the right: in one line, on a board a third of the main one's width, the captions and values were
 // shrunk to a few pixels and ran together ("BET0"). Its lines are the smallest a player reads on the stage at any
 // screen size (the stage is shrunk to 0.8 on a 4:3 screen).
 constexpr int kSlaveDashboardFont = kSmallestRead;
-constexpr float kSlaveDashboardLine = 17;
-constexpr float kSlaveDashboard = 3 * kSlaveDashboardLine;
 
-Geometry GeometryFor(int boards) {
+int SlaveLines(const CabinetDesign& d) { return (d.slaveBet ? 3 : 2) + d.slaveOwnLines; }
+
+Geometry GeometryFor(const CabinetDesign& d) {
   // Eight boards (seven slave boards) take the ten-board spots, in the same three columns; their rows of spots are
   // a little flatter so three boards and their dashboards fill the panel's height, and three columns its width.
-  if (boards >= 8) return {34, 30, 15, 3, 10.5f, 10, 6, kSlaveDashboard};
-  if (boards >= 5) return {38, 34, 17, 2, 14.5f, 14, 8, kSlaveDashboard};
-  return {46, 40, 20, 1, 23, 19, 10, kSlaveDashboard};
+  Geometry g = d.boards >= 8   ? Geometry{34, 30, 15, 3, 10.5f, 10, 6, 0}
+               : d.boards >= 5 ? Geometry{38, 34, 17, 2, 14.5f, 14, 8, 0}
+                               : Geometry{46, 40, 20, 1, 23, 19, 10, 0};
+  g.slaveDashboard = kSlaveLine * static_cast<float>(SlaveLines(d));
+  // Lines beyond three take their room from the rows of spots, as far as the panel's height needs.
+  const int rows = (d.boards - 1 + g.columns - 1) / g.columns;
+  const float board = (kBoardsHeight - kSlaveSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+  g.slaveStepY = std::min(g.slaveStepY, (board - g.slaveDashboard - 8) / 8);
+  return g;
 }
 
 constexpr Color kNumberShadow = Color(0, 0, 0, 0.7f);
@@ -119,7 +121,9 @@ void RegisterRounded(const std::string& name, int w, int h, int radius, Color fi
 }
 
 Vector2 MainBoardSize(int boards) {
-  const Geometry g = GeometryFor(boards);
+  CabinetDesign d;
+  d.boards = boards;
+  const Geometry g = GeometryFor(d);
   return {10 * g.mainStepX + 12, 8 * g.mainStepY + 12};
 }
 
@@ -241,22 +245,24 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
   return spot;
 }
 
-// A dashboard of three captioned values: side by side in one line (the main board), or stacked, one line each
-// (a slave board, whose lighter panel takes cream captions: the main board's soft blue read at 3:1 on it).
-void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacked = false) {
+// A dashboard of captioned values: BET, HITS and WIN side by side in one line (the main board), or stacked, one
+// line of kSlaveLine each from the top, BET left out where `bet` is false (a slave board, whose lighter panel
+// takes cream captions: the main board's soft blue read at 3:1 on it). Each keeps its caption's number
+// ("Caption1" is HITS's) whether BET stands above it or not.
+void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacked = false, bool bet = true) {
   GameObject* dashboard = UI::NewRect(parent, "GRP_Dashboard", place)->gameObject();
   const float third = place.size.x / 3;
-  const float line = place.size.y / 3;
+  const float line = kSlaveLine;
   const char* captions[] = {"BET", "HITS", "WIN"};
   const char* names[] = {"TXT_Bet", "TXT_Hits", "TXT_Win"};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = bet ? 0 : 1, at = 0; i < 3; ++i, ++at) {
     const float x = third * static_cast<float>(i);
-    const float y = -line * static_cast<float>(i);
+    const float y = -line * static_cast<float>(at);
     Text* caption = Label(dashboard, Str("Caption", i), captions[i],
                           stacked ? TopLeft(4, y, place.size.x * 0.5f, line) : TopLeft(x + 2, 0, third * 0.42f, place.size.y),
                           stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption, TextAnchor::MiddleLeft);
     Text* value = Label(dashboard, names[i], "",
-                        stacked ? TopLeft(place.size.x * 0.4f, y, place.size.x * 0.6f - 4, line)
+                        stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - 4, line)
                                 : TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y),
                         size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.
@@ -337,7 +343,9 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
     value->defaultTextColor = d.numberColor;
     slave->Values.emplace_back(value);
   }
-  Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard), kSlaveDashboardFont, /*stacked=*/true);
+  // The game's own lines stand under the dashboard's, in the room left at the board's foot.
+  const float own = kSlaveLine * static_cast<float>(d.slaveOwnLines);
+  Dashboard(root, TopLeft(2, -grid, width - 4, g.slaveDashboard - own), kSlaveDashboardFont, /*stacked=*/true, d.slaveBet);
   slave->hitOverlay = BorderOverlay(root, TopLeft(-3, 3, width + 6, grid + 6));
   UnderSpots(slave->hitOverlay.Get(), slave->Values.front()->gameObject());
   slave->winOverlay = Sparkle(root, TopLeft(0, 0, width, grid));
@@ -357,7 +365,7 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
 
 void Boards(GameObject& panel, KenoBoard& engineBoard, const CabinetDesign& d) {
   auto& board = dynamic_cast<OstrelGlendorKenoBoard&>(engineBoard);
-  const Geometry g = GeometryFor(d.boards);
+  const Geometry g = GeometryFor(d);
   GameObject* groups = UI::NewRect(&panel, "GRP_Boards", UI::Fill(kBoardsLeft, kBoardsBottom, kBoardsLeft, kBoardsTop))->gameObject();
   MainBoard(*groups, board, d, g);
   const float mainWidth = 10 * g.mainStepX + 12;

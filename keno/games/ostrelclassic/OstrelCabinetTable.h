@@ -69,6 +69,12 @@ struct CabinetDesign {
   // The keno table's values: game, pay table, title, rules (the first help page), bet limit, kinds, prompt places.
   Table::KenoTableDesign table;
   int boards = 3;  // 3, 5 or 10, the main board included
+  // A slave board's lines under its spots: BET, HITS and WIN, or HITS and WIN alone (slaveBet false: every board
+  // plays the one bet the main board shows), and slaveOwnLines more under them that the game fills itself (at
+  // kSlaveLine each, the slave's bottom left). The slave boards' rows of spots flatten to keep their boards in
+  // the panel.
+  bool slaveBet = true;
+  int slaveOwnLines = 0;
   CabinetKinds kinds;
   const char* storageKey = "OstrelKClassic";
   const char* stripTitle = "";
@@ -103,6 +109,10 @@ Engine::GameObject* Banner(Engine::GameObject* parent, const char* name, const c
 // The room the boards have in the board panel, and the main board's block in it for a board count: its width and
 // the height of its spots (its dashboard below them).
 inline constexpr Engine::Vector2 kBoardRoom{726, 438};
+// The least type a player reads on the stage at any screen size (the stage is drawn at 0.8 on a 4:3 screen, where
+// capitals must stand 8.5 pixels, 1/90 of 768), and the height of one of a slave board's lines at that type.
+inline constexpr int kSmallestRead = 15;
+inline constexpr float kSlaveLine = 17;
 Engine::Vector2 MainBoardSize(int boards);
 
 void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& design);
