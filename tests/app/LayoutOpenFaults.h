@@ -32,8 +32,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768 1280x720 1560x720 2340x1080"},
     {"ChappowKeno_ROOT", "Canvas/Board/GRP_Boards/GRP_Slaves/Slave#/BoardPays/TXT_NextPaysLabel", Kind::Small,
      "1024x768 1280x720 1560x720 2340x1080"},
-    {"*", "Scaler/Table/Guides/Row#/Name", Kind::Small,
-     "1024x768 1280x720 1560x720 2340x1080; 9 cases: Dohven_ROOT, Halvory_10H_JB, Halvory_3H_JB, Halvory_5H_JB ..."},
     {"InFrame:Nesbro_ROOT", "Scaler/Table/Hands/Hand#/DiamondRight#/Number", Kind::Faint,
      "1024x768 1280x720 1560x720 2340x1080"},
     {"Nesbro_ROOT", "Scaler/Table/Hands/Hand#/DiamondRight#/Number", Kind::Faint,
