@@ -70,12 +70,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "2340x1080 1280x720 1560x720 1024x768"},
     {"ChappowKeno_ROOT", "Canvas/Board/GRP_Boards/GRP_Slaves/Slave#/BoardPays/TXT_NextPaysLabel", Kind::Faint,
      "2340x1080 1280x720 1560x720 1024x768"},
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Name", Kind::Small,
-     "1024x768 1280x720 1560x720 (the frame's guide column at 0.7)"},
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Pay", Kind::Small,
-     "1024x768 1280x720 1560x720 (the frame's guide column at 0.7)"},
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Stage/Stage#", Kind::Small,
-     "1024x768 1280x720 1560x720 (the frame's guide column at 0.7)"},
 };
 
 }  // namespace LayoutSweep
