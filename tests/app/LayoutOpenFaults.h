@@ -24,12 +24,6 @@ struct OpenFault {
 using Kind = Engine::Testing::LayoutFault::Kind;
 
 inline constexpr OpenFault kOpenFaults[] = {
-    {"*", "Scaler/Table/Guides/Row#/Name", Kind::Small,
-     "1024x768 1280x720 1560x720 2340x1080; 9 cases: Dohven_ROOT, Halvory_10H_JB, Halvory_3H_JB, Halvory_5H_JB ..."},
-    {"InFrame:Zindrel_ROOT", "Scaler/Table/Guides/Row#/Panel/PayBox/Pay", Kind::Faint,
-     "1024x768"},
-    {"Zindrel_ROOT", "Scaler/Table/Guides/Row#/Panel/PayBox/Pay", Kind::Faint,
-     "1024x768"},
     {"InFrame:Nesbro_ROOT", "Scaler/Table/Hands/Hand#/DiamondRight#/Number", Kind::Faint,
      "1024x768 1280x720 1560x720 2340x1080"},
     {"Nesbro_ROOT", "Scaler/Table/Hands/Hand#/DiamondRight#/Number", Kind::Faint,
@@ -44,12 +38,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768 1280x720 1560x720; 7 cases: Halvory100_100H_BP, Halvory100_100H_DB, Halvory100_100H_DDB, Halvory100_100H_JB ..."},
     {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Win", Kind::Faint,
      "1024x768 1280x720 1560x720"},
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Name", Kind::Small,
-     "1024x768 1280x720 1560x720 (the frame's guide column at 0.7)"},
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Pay", Kind::Small,
-     "1024x768 1280x720 1560x720 (the frame's guide column at 0.7)"},
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Stage/Stage#", Kind::Small,
-     "1024x768 1280x720 1560x720 (the frame's guide column at 0.7)"},
 };
 
 }  // namespace LayoutSweep

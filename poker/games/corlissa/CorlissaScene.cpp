@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -224,15 +225,23 @@ void DressHandViews(const TableParts& parts) {
 
 // ---- the frame ---------------------------------------------------------------------------------------------------
 
-// In the hub's frame the frame's column stands under the pays panel, where the guides are: they go, smaller, into
-// one column at the top right, beside the copies.
-constexpr float kFramedGuideScale = 0.7f;
-constexpr float kFramedGuidesRight = 638;
-constexpr float kFramedGuidesTop = 286;
-// The stage bar stays in the left column, laid out from the screen's centre under the frame's column: the column
-// hangs from the centre too (its top this far below it), so on a taller screen its option rows, built from the
-// screen's foot, no longer come down over the bar.
-constexpr float kFramedColumnTop = 4;
+// In the hub's frame the frame's column stands under the pays panel, where the guides and the stage bar are, and
+// no other room beside the copies holds the guides at a size a 1024 x 768 screen reads: the pays panel steps aside
+// there (SEE PAYS and the frame's PAYTABLES still show every pay at every bet; the guides show the pays at the bet
+// made), the guides take its place in their two columns at their full size with the stage bar under them, and
+// the frame's column stands in its own place under them. The guides' columns are laid out as on the table's
+// 1280 x 720 design screen, which hangs from the canvas's top left while framed, as the pays panel does.
+constexpr float kDesignWidth = 1280, kDesignHeight = 720;
+
+// The part hangs at `framed` while the table is in the frame, and back at its built place when it leaves it.
+void Rehang(FramedTableLayout& layout, GameObject* part, const Engine::UI::Place& framed) {
+  if (part == nullptr) return;
+  Engine::RectTransform& rect = Engine::RectTransform::On(*part);
+  const Engine::UI::Place built{rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition(), rect.sizeDelta};
+  layout.Follow([target = Engine::Ref<Engine::RectTransform>(&rect), built, framed](bool inFrame) {
+    if (Engine::RectTransform* r = target.Get()) (inFrame ? framed : built).ApplyTo(*r);
+  });
+}
 
 // GAME OVER stands in the gap between the copies and hand 0: the column under the pays, where the plain table
 // puts it, holds the stage guides and the stage bar.
@@ -254,18 +263,34 @@ void PlaceGameOver(const TableParts& parts) {
 }
 
 void FitTheFrame(const TableParts& parts) {
-  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
-  layout.columnTop = kFramedColumnTop;
   GameObject* guides = parts.canvas->Find("Guides");
-  if (guides == nullptr) return;
-  const float s = kFramedGuideScale;
-  float y = kFramedGuidesTop;
-  for (const auto& guide : guides->children()) {
-    Engine::RectTransform& rect = Engine::RectTransform::On(*guide);
+  GameObject* pays = parts.canvas->Find("Pays");
+  if (guides == nullptr || pays == nullptr) return;
+  auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  auto* hidden = pays->AddComponent<Engine::CanvasGroup>();
+  layout.Follow([hidden](bool framed) {
+    hidden->alpha = framed ? 0.0f : 1.0f;
+    hidden->blocksRaycasts = hidden->interactable = !framed;
+  });
+  const float paysTop = Engine::RectTransform::On(*pays).anchoredPosition().y;  // from the canvas's top
+  Rehang(layout, guides, At(Anchor::TopLeft, 0, 0, kDesignWidth, kDesignHeight));
+  // The guides share the two columns evenly (the first takes the odd one), so neither runs long.
+  const auto& rows = guides->children();
+  const size_t perColumn = (rows.size() + 1) / 2;
+  const float top = kDesignHeight / 2 + paysTop;
+  float y = top, lowest = top;
+  for (size_t j = 0; j < rows.size(); ++j) {
+    if (j == perColumn) y = top;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*rows[j]);
     const float height = rect.sizeDelta.y;
-    layout.Move(&rect, {kFramedGuidesRight - kGuideWidth * s / 2, y - height * s / 2}, s);
-    y -= (height + kGuideGap) * s;
+    const float x = kGuidesLeft + kGuideWidth / 2 + static_cast<float>(j / perColumn) * (kGuideWidth + kGuideGap);
+    layout.Move(&rect, {x, y - height / 2});
+    y -= height + kGuideGap;
+    lowest = std::min(lowest, y + kGuideGap);
   }
+  Rehang(layout, parts.canvas->Find("TopStage"),
+         At(Anchor::TopLeft, kDesignWidth / 2 + kGuidesLeft, paysTop - (top - lowest) - kGuideGap,
+            2 * kGuideWidth + kGuideGap, kTopStageHeight));
 }
 
 std::vector<Common::Core::UI::HelpDesign::Page> FeaturePages(GameType type) {

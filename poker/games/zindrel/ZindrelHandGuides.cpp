@@ -18,8 +18,6 @@ namespace Poker::Zindrel {
 namespace {
 using P = Common::Core::PublicMessengerMessageType;
 using Type = Paytable::PaytableType;
-constexpr Engine::Color kPlain = Engine::Color(0, 0, 0, 1);
-constexpr Engine::Color kMultiplied = Engine::Color(1, 235.0f / 255.0f, 4.0f / 255.0f, 1);
 
 Engine::Vector3 Lerp(const Engine::Vector3& a, const Engine::Vector3& b, float t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
@@ -117,7 +115,7 @@ void ZindrelHandGuideBehaviour::SetMultiplier(int m) {
   Engine::Text* label = equalLabel.Get();
   if (label == nullptr) return;
   const bool multiplied = m >= 2;
-  label->color = multiplied ? kMultiplied : kPlain;
+  label->color = multiplied ? multipliedInk : plainInk;
   label->text = multiplied ? Engine::Str(equalWinnings, " x ", m) : std::to_string(equalWinnings);
   SetLocal(*label->gameObject(), {0, multiplied ? multipliedY : plainY, 0});
 }

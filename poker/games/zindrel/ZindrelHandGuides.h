@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -41,6 +42,9 @@ class ZindrelHandGuideBehaviour : public SplitBetHandGuideBehaviour {
   // Where the single panel's pay sits, plain and multiplied (the multiplied text is yellow and sits a little
   // lower); scene data of the row's layout.
   float plainY = -10.5f, multipliedY = -13.6f;
+  // The pay's ink, plain and multiplied: the plain one is chosen to read on the row's plate.
+  Engine::Color plainInk = Engine::Color(0, 0, 0, 1);
+  Engine::Color multipliedInk = Engine::Color(1, 235.0f / 255.0f, 4.0f / 255.0f, 1);
 
   // Pays always from the standard rows: the multipliers, not the bonus rows, are what the bonus coin buys.
   void UpdatePaytable(const std::vector<int>& bets, Paytable* paytable, const std::vector<int>& calculateBets,

@@ -9,6 +9,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -42,7 +43,8 @@ using R = HandResultType;
 
 constexpr Color kFelt = Color::FromBytes(185, 160, 230);
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
-constexpr Color kGuide = Color::FromBytes(120, 95, 165);  // dark enough for the yellow multiplied pay
+// Dark enough that the yellow multiplied pay reads on it at 4.5:1 (5.1), and the white names and pays (6.3).
+constexpr Color kGuide = Color::FromBytes(108, 84, 152);
 constexpr Color kTab = Color::FromBytes(200, 30, 60);
 
 // The pay guides, top to bottom, at the table's left.
@@ -177,7 +179,9 @@ ZindrelHandGuidesBehaviour* PayGuides(GameObject* canvas) {
     name->text = std::string(EvalManagerBehaviour::GetHandName(kGuides[k]));
     GameObject* payBox = Engine::UI::NewRect(panel->gameObject(), "PayBox",
                                              At(kGuideWidth / 2 - kTabSlot - kPayWidth / 2 - 6, 0, kPayWidth, kGuideHeight))->gameObject();
-    Engine::Text* pay = Label(payBox, "Pay", At(0, kPlainPayY, kPayWidth, kGuideHeight), 15, Color(0, 0, 0, 1),
+    // The plain pay in the ink that reads on the row's plate (white on the violet), as the name does.
+    const Color plainInk = Engine::ReadableInk(kGuide);
+    Engine::Text* pay = Label(payBox, "Pay", At(0, kPlainPayY, kPayWidth, kGuideHeight), kLeastType, plainInk,
                               Engine::TextAnchor::MiddleRight);
     auto* guide = row->AddComponent<ZindrelHandGuideBehaviour>();
     guide->Hand = kGuides[k];
@@ -185,6 +189,7 @@ ZindrelHandGuidesBehaviour* PayGuides(GameObject* canvas) {
     guide->equalLabel = pay;
     guide->plainY = kPlainPayY;
     guide->multipliedY = kMultipliedPayY;
+    guide->plainInk = plainInk;
     guides->HandGuides.emplace_back(guide);
   }
   return guides;

@@ -11,6 +11,8 @@
 #include "engine/core/Str.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/Text.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
@@ -233,16 +235,21 @@ TEST(ZindrelSoundTest, MultiplierSoundsRiseUntilResetAndWinClipsFollowTheGameTyp
   EXPECT_EQ(A::WinClipIndex(GameType::JokerPoker, R::RoyalFlush), -1);
 }
 
-TEST(ZindrelGuideTest, AGuideBackAtOneIsBlackPlainAndLower) {
+TEST(ZindrelGuideTest, AGuideBackAtOneIsPlainAndEitherPayReadsOnItsPlate) {
   Table table;
   auto* guide = dynamic_cast<ZindrelHandGuideBehaviour*>(Table::Guides().HandGuides[0].Get());
   ASSERT_NE(guide, nullptr);
+  auto* plate = guide->equalBG->GetComponent<Engine::Image>();
+  ASSERT_NE(plate, nullptr);
   guide->equalWinnings = 250;
   guide->SetMultiplier(5);
   EXPECT_EQ(guide->equalLabel->text, "250 x 5");
+  EXPECT_GE(Engine::ContrastOf(guide->equalLabel->color, plate->color), 4.5f);  // a small figure at 1024 x 768
+  const Engine::Color multiplied = guide->equalLabel->color;
   guide->SetMultiplier(1);
   EXPECT_EQ(guide->equalLabel->text, "250");
-  EXPECT_EQ(guide->equalLabel->color, Engine::Color(0, 0, 0, 1));
+  EXPECT_NE(guide->equalLabel->color, multiplied);
+  EXPECT_GE(Engine::ContrastOf(guide->equalLabel->color, plate->color), 4.5f);
 }
 
 TEST(ZindrelGuideTest, AValueWithoutATabTemplateShowsNoTabButStillMultipliesTheGuide) {
