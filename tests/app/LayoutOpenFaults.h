@@ -30,14 +30,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768 1280x720 1560x720 2340x1080"},
     {"*", "Scaler/Table/SeePays/Window/Panel/Bet", Kind::Small,
      "1024x768 1280x720 1560x720 2340x1080; 5 cases: InFrame:FendrixDeluxe_ROOT, InFrame:Ombrisk_ROOT, InFrame:VornicWheel_ROOT, Ombrisk_ROOT ..."},
-    {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Count", Kind::Small,
-     "1024x768 1280x720 1560x720"},
-    {"*", "Scaler/Table/WinList/Side/Line/Name", Kind::Small,
-     "1024x768 1280x720 1560x720; 12 cases: Halvory100_100H_BP, Halvory100_100H_DB, Halvory100_100H_DDB, Halvory100_100H_JB ..."},
-    {"*", "Scaler/Table/WinList/Side/Line/Win", Kind::Small,
-     "1024x768 1280x720 1560x720; 7 cases: Halvory100_100H_BP, Halvory100_100H_DB, Halvory100_100H_DDB, Halvory100_100H_JB ..."},
-    {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Win", Kind::Faint,
-     "1024x768 1280x720 1560x720"},
 };
 
 }  // namespace LayoutSweep

@@ -47,8 +47,13 @@ constexpr float kSmallLine = 150, kBigLine = 190, kLineHeight = 36;
 // Hand 0's result between hand 0 and the list.
 constexpr float kHandZeroX = -200, kHandZeroY = -150;
 // In the hub's frame GAME OVER stands in the band between the grid and hand 0, clear of the list's lines right of
-// hand 0 (it lay under their top lines there).
+// hand 0 (it lay under their top lines there); hand 0's result beside it over hand 0's right half, at 0.94 (its 16
+// points still 15) so it fits the band (right of hand 0 it lay over the plate on a 4:3 screen).
 constexpr Engine::Vector2 kFramedGameOver{40, -78};
+constexpr Engine::Vector2 kFramedHandZero{180, -78};
+constexpr float kFramedHandZeroScale = 0.94f;
+// The plate, its spot and its message (centres) right of hand 0 in the frame.
+constexpr Engine::Vector2 kFramedPlate{361, -67}, kFramedSpot{386, -67}, kFramedCentre{362, -140};
 
 
 void WinList(const ::Poker::Table::TableParts& parts) {
@@ -58,6 +63,8 @@ void WinList(const ::Poker::Table::TableParts& parts) {
   list->HandIndicatorParent = Engine::UI::NewRect(root, "HandZero", At(kHandZeroX, kHandZeroY, 0, 0))->gameObject();
   Morvane::PaytableListLook look;
   look.lineHeight = kLineHeight;
+  // Hand 0's box: room for a long name on two lines ("4 2S, 3S, 4S" over "W/Ace,2,3,4") over the pay.
+  look.box = {180, 66}, look.boxNameY = 12, look.boxNameHeight = 38, look.boxWinY = -18, look.boxWinHeight = 26;
   list->SmallSideIndicatorPrefab = Morvane::PaytableListLine(look, kSmallLine);
   list->BigSideIndicatorPrefab = Morvane::PaytableListLine(look, kBigLine);
   list->HandIndicatorPrefab = Morvane::PaytableListHandZero(look);
@@ -68,12 +75,14 @@ void Clips(Halvory100AudioManager& audio) {
   audio.looseClip = Engine::AudioClip::Named("hand_lose");
 }
 
-// The plate and its message left of hand 0, right of the game-over text at the left edge.
+// The plate and its message left of hand 0, right of the game-over text at the left edge. They hang from the
+// screen's centre as hand 0 and the game-over text do: from the bottom-left corner a wide screen drew the plate
+// over the game-over text.
 const Halvory::HalvoryFeaturePlaces kLeftOfTheMainHand{
-    .plate = At(Anchor::BottomLeft, 190, 176, 170, 46),
+    .plate = At(-365, -161, 170, 46),
     .caption = At(Anchor::Left, 10, 0, 60, 40),
-    .spot = At(Anchor::BottomLeft, 255, 177, 90, 44),
-    .centre = At(Anchor::BottomLeft, 160, 112, 260, 60),
+    .spot = At(-340, -161, 90, 44),
+    .centre = At(-350, -218, 260, 60),
     .centreSize = 17,
 };
 
@@ -88,13 +97,14 @@ void FitTheFrame(const ::Poker::Table::TableParts& parts) {
     GameObject* object = parts.canvas->Find(path);
     return object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
   };
-  if (Engine::RectTransform* plate = rect("Halvory/Plate")) framed.Move(plate, {916, 270});
-  if (Engine::RectTransform* spot = rect("Halvory/Spot")) framed.Move(spot, {981, 271});
+  if (Engine::RectTransform* plate = rect("Halvory/Plate")) framed.Move(plate, kFramedPlate);
+  if (Engine::RectTransform* spot = rect("Halvory/Spot")) framed.Move(spot, kFramedSpot);
   if (Engine::RectTransform* side = rect("WinList/Side")) framed.Move(side, {40, -44});
-  if (Engine::RectTransform* handZero = rect("WinList/HandZero")) framed.Move(handZero, {-140, -221});
+  if (Engine::RectTransform* handZero = rect("WinList/HandZero"))
+    framed.Move(handZero, kFramedHandZero - Engine::Vector2{kListX, 0}, kFramedHandZeroScale);
   Engine::RectTransform* centre = rect("Halvory/Centre");
   if (centre == nullptr) return;
-  framed.Move(centre, {914, 175});
+  framed.Move(centre, kFramedCentre);
   const Engine::Vector2 builtSize = centre->sizeDelta;
   Engine::Text* message = centre->gameObject()->GetComponent<Engine::Text>();
   const int builtFont = message != nullptr ? message->fontSize : 0;

@@ -212,6 +212,9 @@ Engine::Prefab PaytableListHandZero(const PaytableListLook& look) {
             Engine::UI::TextStyle name = Style(look.boxNameSize, Color::white());
             name.bestFit = true;
             single->ResultLabel = Engine::UI::NewText(&root, "Name", "", At(0, look.boxNameY, look.boxTextWidth, look.boxNameHeight), name);
+            // A long name is set condensed and shrinks no lower than the box's own size.
+            single->ResultLabel->font = "DejaVuSansCondensed";
+            single->ResultLabel->resizeTextMinSize = look.boxNameSize;
             single->WinLabel = Engine::UI::NewText(&root, "Win", "", At(0, look.boxWinY, look.boxTextWidth, look.boxWinHeight),
                                                    Style(look.boxWinSize, Color::white()));
             single->ResultLabel->raycastTarget = false;

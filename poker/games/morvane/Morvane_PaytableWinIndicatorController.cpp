@@ -1,6 +1,7 @@
 #include "poker/games/morvane/Morvane_PaytableWinIndicatorController.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
+#include "poker/games/morvane/Morvane_DoubleWinIndicator.h"
 
 namespace Games::Poker::Morvane {
 
@@ -26,6 +28,35 @@ void SetBackground(Engine::GameObject& object, Engine::Color colour) {
   for (Engine::Text* text : object.GetComponentsInChildren<Engine::Text>(true)) {
     text->color = Engine::ReadableInk(colour, text->color.a);
     for (Engine::Shadow* shadow : text->gameObject()->GetComponents<Engine::Shadow>()) shadow->SetEnabled(!dark);
+  }
+}
+// Whether the category's name stands on one line in the line's name field at the field's own size.
+bool NameFits(Engine::GameObject& line, R category) {
+  const auto* indicator = line.GetComponent<Morvane_DoubleWinIndicator>();
+  Engine::Text* name = indicator != nullptr ? indicator->ResultLabel.Get() : nullptr;
+  if (name == nullptr) return true;
+  const std::string built = name->text;
+  name->text = std::string(::Poker::EvalManagerBehaviour::GetHandName(category));
+  const bool fits = name->preferredWidth() <= name->rectTransform()->rect().width;
+  name->text = built;
+  return fits;
+}
+
+// A name too long for the big line ("4 2S, 3S, 4S W/Ace,2,3,4") takes a second line: the line grows by the
+// name's height, the name's field (centred where it was, its top as far from the plate's top) doubles and the
+// pay moves down with the plate's lower edge.
+void GiveTheNameTwoLines(Engine::GameObject& line) {
+  auto* indicator = line.GetComponent<Morvane_DoubleWinIndicator>();
+  Engine::Text* name = indicator != nullptr ? indicator->ResultLabel.Get() : nullptr;
+  if (name == nullptr) return;
+  Engine::RectTransform& field = *name->rectTransform();
+  const float grow = field.sizeDelta.y;
+  field.sizeDelta.y += grow;
+  Engine::RectTransform& plate = Engine::RectTransform::On(line);
+  plate.sizeDelta.y += grow;
+  if (Engine::Text* win = indicator->WinLabel.Get()) {
+    Engine::RectTransform& pay = *win->rectTransform();
+    pay.SetAnchoredPosition(pay.anchoredPosition() - Engine::Vector2{0, grow / 2});
   }
 }
 }  // namespace
@@ -94,9 +125,17 @@ void Morvane_PaytableWinIndicatorController::BuildWinIndicators(::Poker::Paytabl
       SetBackground(*single, colour);
       SingleWinIndicators[i] = single->GetComponent<Morvane_SingleWinIndicator>();
     }
-    const Engine::Prefab& template_ = IsBigPayCat(values[i]) ? BigSideIndicatorPrefab : SmallSideIndicatorPrefab;
+    const bool big = IsBigPayCat(values[i]);
+    const Engine::Prefab& template_ = big ? BigSideIndicatorPrefab : SmallSideIndicatorPrefab;
     if (template_.build) {
       Engine::GameObject* line = Engine::Instantiate(template_, sideParent);
+      // A short name set in wide letters ("4 5S thru KS") may not fit the small line either: it takes the big one.
+      if (!big && BigSideIndicatorPrefab.build && !NameFits(*line, category)) {
+        line->SetActive(false);
+        Engine::Destroy(line);
+        line = Engine::Instantiate(BigSideIndicatorPrefab, sideParent);
+      }
+      if (!NameFits(*line, category)) GiveTheNameTwoLines(*line);
       SetBackground(*line, colour);
       Engine::RectTransform& rect = Engine::RectTransform::On(*line);
       rect.pivot = {0.5f, 1};

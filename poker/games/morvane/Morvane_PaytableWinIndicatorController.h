@@ -1,7 +1,7 @@
 #pragma once
 // Morvane_PaytableWinIndicatorController: a many-hand win list built from the active paytable instead of fixed
 // slots: one hand-0 indicator and one list line per pay category, in paytable order, each in its category's
-// colour (a long category name takes the big line). The amounts include the hand's multiplier. Lines stack down a
+// colour (a long category name, or one too wide for the small line, takes the big line). The amounts include the hand's multiplier. Lines stack down a
 // page by their own heights, MaxSideCatsPerPage to a page; with more open lines than a page holds the pages
 // alternate every two seconds once results stop arriving. A variant names its colours and may lay a page out
 // otherwise (PlaceOpenedLine).

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/games/morvane/Morvane_DoubleWinIndicator.h"
 
@@ -27,7 +28,9 @@ void Morvane_SingleWinIndicator::Show(::Poker::HandResultType result, int amount
   if (!ResultLabel) return;
   ResultLabel->text = std::string(::Poker::EvalManagerBehaviour::GetHandName(result));
   Engine::Vector3& scale = ResultLabel->gameObject()->transform.localScale;
-  if (result == ::Poker::HandResultType::FourTwoPlusAce) {
+  // Where the box has no room for its long name on the lines it holds, the name is drawn smaller.
+  if (result == ::Poker::HandResultType::FourTwoPlusAce &&
+      ResultLabel->preferredHeight() > ResultLabel->rectTransform()->rect().height) {
     Engine::Log::Info("Four of a kind Ace kicker");
     scale = {0.75f, 0.75f, 1};
     return;

@@ -1,6 +1,6 @@
 #pragma once
 // Morvane_SingleWinIndicator: the result of hand 0 beside the many-hand win list: the category's name and the
-// pay of the hand. The long name of a four with an ace kicker is shown smaller.
+// pay of the hand. The long name of four deuces with an ace is shown smaller where the box has no room for it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"

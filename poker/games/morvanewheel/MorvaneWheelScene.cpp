@@ -89,9 +89,13 @@ constexpr float kFramedGridBottom = -40;
 float RowY(int row, float bottom) { return GridPlace(row * kColumns + 1, bottom).y; }
 float RowHeight(float bottom) { return (360 - kTopBar - 6 - bottom) / (kHands / kColumns); }
 
-// ---- the win list: two columns 615 apart on the list's scale, beside hand 0; hand 0's result left of it.
-constexpr float kListScale = 1.2f, kListX = -430, kListTop = -146;
-constexpr float kSmallLine = 125, kBigLine = 150, kLineHeight = 34;  // a long name ("Jacks or Better") takes the longer line
+// ---- the win list: two columns 615 apart on the list's scale, one each side of hand 0, hanging from just under
+// the grid; hand 0's result left of hand 0.
+constexpr float kListScale = 1.2f, kListX = -430, kListTop = -110;
+// A long name ("Jacks or Better") takes the longer line; a name too long for it, a second line in a taller one. The
+// lines are just tall enough for the name over the pay, so a column of three with a taller one stays clear of the
+// bottom bar.
+constexpr float kSmallLine = 125, kBigLine = 150, kLineHeight = 32;
 constexpr int kLinesPerPage = 6;
 constexpr float kHandZeroX = -272, kHandZeroY = -190;
 
@@ -111,10 +115,11 @@ void WinList(const ::Poker::Table::TableParts& parts) {
   look.lineHeight = kLineHeight;
   // Each line's name over its pay, 13 points on the list's scale (15 on the canvas), each well inside the plate.
   look.countWidth = 28, look.countHeight = 26, look.countInset = 3;
-  look.nameY = 7, look.winY = -8, look.textHeight = 16;
+  look.nameY = 7, look.winY = -7, look.textHeight = 16;
   look.countSize = 14, look.nameSize = 13, look.winSize = 13;
-  look.box = {130, 56}, look.boxTextWidth = 122, look.boxNameY = 11, look.boxNameHeight = 22;
-  look.boxWinY = -12, look.boxWinHeight = 24, look.boxNameSize = 14, look.boxWinSize = 20;
+  // Hand 0's box: room for a long name on two lines ("4 2S, 3S, 4S" over "W/Ace,2,3,4") over the pay.
+  look.box = {130, 64}, look.boxTextWidth = 122, look.boxNameY = 12, look.boxNameHeight = 36;
+  look.boxWinY = -18, look.boxWinHeight = 24, look.boxNameSize = 15, look.boxWinSize = 20;
   look.line = [](GameObject& root) -> Morvane::Morvane_DoubleWinIndicator* { return root.AddComponent<MorvaneWheelDoubleWinIndicator>(); };
   look.single = [](GameObject& root) -> Morvane::Morvane_SingleWinIndicator* { return root.AddComponent<MorvaneWheelSingleWinIndicator>(); };
   list->SmallSideIndicatorPrefab = Morvane::PaytableListLine(look, kSmallLine);
@@ -122,6 +127,16 @@ void WinList(const ::Poker::Table::TableParts& parts) {
   list->HandIndicatorPrefab = Morvane::PaytableListHandZero(look);
   list->MaxSideCatsPerPage = kLinesPerPage;
 }
+
+// In the hub's frame the column takes the left of hand 0, so both of the list's columns stand right of it, at the
+// least scale whose type reads on a 4:3 screen (13 x 1.16: 15 on the canvas), top at the grid's lower edge; hand 0's
+// result above hand 0's right half, with the game-over text (and the prompt that takes its turn) above its left
+// half; the win and the info label under the list (canvas places of 1280 x 720, from the centre).
+constexpr float kFramedListScale = 1.16f;
+constexpr Engine::Vector2 kFramedList{355, -46};
+constexpr float kFramedRightColumnX = 160;  // on the list's scale: the right column's centre at 540 on the canvas
+constexpr Engine::Vector2 kFramedHandZero{180, -80}, kFramedGameOver{0, -80};
+constexpr Engine::Vector2 kFramedWin{355, -232}, kFramedInfo{540, -228};  // low enough for a column with two taller lines
 
 // ---- the row plates: per row a plate with the row's multiplier, a gold line under the row, a sparkle.
 void RowDisplays(const ::Poker::Table::TableParts& parts) {
@@ -351,11 +366,11 @@ void ScreenTexts(const ::Poker::Table::TableParts& parts) {
 
 
 // ---- in the hub's frame: the frame's column takes the left under a shorter grid; hand 0 moves right of it, the
-// rows' plates and lines follow their rows, and the list's columns stand right of hand 0, smaller.
+// rows' plates and lines follow their rows, and both of the list's columns stand right of hand 0.
 void FitTheFrame(const ::Poker::Table::TableParts& parts) {
   Morvane::FramedValues values;
-  values.gameOver = {475, -86};
-  values.prompt = {582, -86};
+  values.gameOver = kFramedGameOver;
+  values.prompt = kFramedGameOver;
   values.promptScale = 0.7f;
   ::Poker::FramedTableLayout& framed = Morvane::FitTheFrame(parts, kHands, values);
   const auto rect = [&](const std::string& path) -> Engine::RectTransform* {
@@ -376,11 +391,16 @@ void FitTheFrame(const ::Poker::Table::TableParts& parts) {
       group->gameObject()->transform.localScale = {1, 1, 1};
     }
   }
-  if (Engine::RectTransform* side = rect("WinList/Side")) framed.Move(side, {292, -96}, 0.45f);
-  if (Engine::RectTransform* handZero = rect("WinList/HandZero")) framed.Move(handZero, {400, -200}, 0.8f);
-  if (Engine::RectTransform* win = rect("CasinoWin")) framed.Move(win, {430, -150}, 0.8f);
-  // The info label at 0.8, so its 20 points read on a 4:3 screen (under the frame's MORE button).
-  if (Engine::RectTransform* info = rect("Info")) framed.Move(info, {560, -200}, 0.8f);
+  if (Engine::RectTransform* side = rect("WinList/Side")) framed.Move(side, kFramedList, kFramedListScale / kListScale);
+  if (auto* list = parts.canvas->GetComponentInChildren<MorvaneWheelWinIndicatorController>(true)) {
+    framed.Follow([list](bool inFrame) {
+      list->SetRightColumnX(inFrame ? kFramedRightColumnX : MorvaneWheelWinIndicatorController::kRightColumnX);
+    });
+  }
+  if (Engine::RectTransform* handZero = rect("WinList/HandZero")) framed.Move(handZero, kFramedHandZero);
+  // The win at 0.85 and the info label at 0.8, so their 18 and 20 points read on a 4:3 screen.
+  if (Engine::RectTransform* win = rect("CasinoWin")) framed.Move(win, kFramedWin, 0.85f);
+  if (Engine::RectTransform* info = rect("Info")) framed.Move(info, kFramedInfo, 0.8f);
 }
 
 void Clips(MorvaneWheelAudioManagerBehaviour& audio, GameObject& game) {

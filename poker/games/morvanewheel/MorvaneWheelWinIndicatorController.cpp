@@ -42,8 +42,21 @@ void MorvaneWheelWinIndicatorController::PlaceOpenedLine(Morvane_DoubleWinIndica
   const bool right = onPage >= half;
   const float z = line.gameObject()->transform.localPosition.z;
   Engine::RectTransform::On(*line.gameObject())
-      .SetAnchoredPosition({right ? kRightColumnX : 0.0f, StackedBelow(lines - onPage + (right ? half : 0), lines)});
+      .SetAnchoredPosition({right ? RightColumnX : 0.0f, StackedBelow(lines - onPage + (right ? half : 0), lines)});
   line.gameObject()->transform.localPosition.z = z;
+}
+
+void MorvaneWheelWinIndicatorController::SetRightColumnX(float x) {
+  for (const auto& line : WinIndicators) {
+    if (!line) continue;
+    Engine::RectTransform& rect = Engine::RectTransform::On(*line->gameObject());
+    const Engine::Vector2 at = rect.anchoredPosition();
+    if (at.x == 0.0f) continue;  // the left column's
+    const float z = line->gameObject()->transform.localPosition.z;
+    rect.SetAnchoredPosition({x, at.y});
+    line->gameObject()->transform.localPosition.z = z;
+  }
+  RightColumnX = x;
 }
 
 }  // namespace Games::Poker::MorvaneWheel

@@ -1,8 +1,8 @@
 #pragma once
 // MorvaneWheelWinIndicatorController: the hundred-hand wheel game's win list: the paytable-built many-hand list
 // in the game's 28 win colours, a page laid out in two columns: the first half of a page's lines stack down the
-// left column (x 0), the rest down the right one (x 615), each below the previous line of its column by that
-// line's height and the padding. A page holds MaxSideCatsPerPage lines; with more the pages turn every 2 seconds
+// left column (x 0), the rest down the right one (x RightColumnX, 615 as built: beside hand 0's other side), each
+// below the previous line of its column by that line's height and the padding. A page holds MaxSideCatsPerPage lines; with more the pages turn every 2 seconds
 // after the last new category.
 #include <map>
 #include <string>
@@ -15,6 +15,12 @@ namespace Games::Poker::MorvaneWheel {
 class MorvaneWheelWinIndicatorController : public Games::Poker::Morvane::Morvane_PaytableWinIndicatorController {
  public:
   static constexpr float kRightColumnX = 615;
+
+  // ---- set in the scene
+  float RightColumnX = kRightColumnX;
+
+  // The right column moved to `x`, the lines already open in it with it (the table went into the frame or out).
+  void SetRightColumnX(float x);
 
   static const std::map<::Poker::HandResultType, std::string>& WinColorMap();
   // The category's colour; opaque white (and an error logged) for one without a colour.

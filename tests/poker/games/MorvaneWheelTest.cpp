@@ -17,6 +17,7 @@
 #include "engine/io/TextAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -393,6 +394,43 @@ TEST(MorvaneWheelListTest, LinesStandInTwoColumnsAndPagesTurn) {
   table.engine.Step(130);
   EXPECT_TRUE(list.WinIndicators[0]->IsShown());
   EXPECT_FALSE(list.WinIndicators[6]->IsShown());
+}
+
+// A name too wide for the long line ("4 2S, 3S, 4S W/Ace,2,3,4") reads whole on two lines of a taller line, its
+// pay under them; the columns stack by the lines' own heights.
+TEST(MorvaneWheelListTest, ANameTooWideForTheLongLineTakesASecondLine) {
+  Table table(100000, "MorvaneWheel_100H_DDB");
+  table.Use(F::F4SF0);
+  auto& list = Table::Find<MorvaneWheelWinIndicatorController>();
+  list.EvaluationsBegin(true);
+  for (R result : {R::FourOfAKind_234Kicker, R::Flush, R::TwoPair}) list.EvaluationReceived(result);
+  ASSERT_EQ(list.WinIndicators.size(), 3u);
+  const auto rect = [](const Engine::Ref<Engine::Text>& text) -> Engine::RectTransform& { return *text->rectTransform(); };
+  auto& tall = *list.WinIndicators[0];
+  auto& plain = *list.WinIndicators[1];
+  const float tallHeight = Engine::RectTransform::On(*tall.gameObject()).sizeDelta.y;
+  const float plainHeight = Engine::RectTransform::On(*plain.gameObject()).sizeDelta.y;
+  EXPECT_EQ(tallHeight, plainHeight + rect(plain.ResultLabel).sizeDelta.y);
+  EXPECT_EQ(rect(tall.ResultLabel).sizeDelta.y, 2 * rect(plain.ResultLabel).sizeDelta.y);
+  EXPECT_LE(tall.ResultLabel->preferredHeight(), rect(tall.ResultLabel).sizeDelta.y);
+  EXPECT_LT(rect(tall.WinLabel).anchoredPosition().y, rect(plain.WinLabel).anchoredPosition().y);
+  EXPECT_EQ(Engine::RectTransform::On(*plain.gameObject()).anchoredPosition().y, -(tallHeight + list.SideCatPadding));
+}
+
+// In the hub's frame both columns stand right of hand 0: the right column moves nearer, the lines open in it too.
+TEST(MorvaneWheelListTest, TheRightColumnMovesWithItsOpenLines) {
+  Table table;
+  table.Use(F::F0SF0);
+  auto& list = Table::Find<MorvaneWheelWinIndicatorController>();
+  list.EvaluationsBegin(true);
+  for (R result : {R::TwoPair, R::Flush, R::ThreeOfAKind, R::Straight}) list.EvaluationReceived(result);
+  const auto x = [&list](size_t k) { return Engine::RectTransform::On(*list.WinIndicators[k]->gameObject()).anchoredPosition().x; };
+  ASSERT_EQ(x(3), MorvaneWheelWinIndicatorController::kRightColumnX);
+  list.SetRightColumnX(160);
+  EXPECT_EQ(x(0), 0);
+  EXPECT_EQ(x(3), 160);
+  list.EvaluationReceived(R::FullHouse);
+  EXPECT_EQ(x(4), 160);
 }
 
 // ---------------------------------------------------------------- sounds
