@@ -196,9 +196,14 @@ void DressPaytables(const TableParts& parts) {
 constexpr float kFramedTalliesRise = 306;
 constexpr float kFramedColumnTop = -104;
 
+// On a phone the trainer's mini-window stands under the pays panel where the tallies are: while it shows, the
+// table takes the same arrangement, the tallies over the trainer.
 void FitTheFrame(const TableParts& parts) {
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
   layout.columnTop = kFramedColumnTop;
+  if (GameObject* trainer = parts.canvas->Find("Trainer/Back")) {
+    layout.alsoWhen = [back = Engine::Ref<GameObject>(trainer)] { return back && back->activeInHierarchy(); };
+  }
   if (GameObject* tallies = parts.canvas->Find("Tallies")) {
     Engine::RectTransform& rect = Engine::RectTransform::On(*tallies);
     layout.Move(&rect, rect.anchoredPosition() + Engine::Vector2{0, kFramedTalliesRise});
