@@ -160,15 +160,19 @@ GameObject* Notice(GameObject* parent, const char* name, const char* sprite, con
   return image->gameObject();
 }
 
-// The hold prompt and the nag share the gap over hand 0 (one shows while a draw is awaited, the other while a
-// deal is); the reminder stands under the tallies.
+// The nag stands in the gap over hand 0 while a deal is awaited; the hold prompt, which shows after a dealt win
+// while hand 0 holds nothing, stands lower, in the place of hand 0's HELD tags, clear of the lower copies' dealt-win
+// plates (in the gap it lay over them, just when they showed); the reminder stands under the tallies.
+constexpr float kHoldPromptY = -21;
+
 void AddNotices(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& screen) {
   const float handX = Table::DefaultHandPlace(0, kHands).x;
   const Engine::UI::Place gap = At(handX, -5, 340, 34);
   screen.holdReminderImage = Notice(parts.canvas, "HoldReminder", "ui_button_red",
                                     "NO CARDS HELD - PRESS DRAW AGAIN TO DRAW",
                                     At(kTallyLeft + kTallyWidth / 2, -222, kTallyWidth, 40), Color::white());
-  screen.blinkHold = Notice(parts.canvas, "BlinkHold", "ui_button_blue", "HOLD YOUR CARDS", gap, Color::white());
+  screen.blinkHold = Notice(parts.canvas, "BlinkHold", "ui_button_blue", "HOLD YOUR CARDS", At(handX, kHoldPromptY, 340, 34),
+                            Color::white());
   GameObject* nag = Engine::UI::NewRect(parts.canvas, "Nag", Engine::UI::Fill())->gameObject();
   auto* blink = nag->AddComponent<OneSecondBlinkBehaviour>();
   blink->CanWinOnDeals = true;
