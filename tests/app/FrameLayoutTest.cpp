@@ -75,10 +75,14 @@ TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
     phone.Look("ready", kPhone);
     if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", kPhone);
     if (phone.Press("Draw") || phone.Press("Start")) phone.Look("drawn", kPhone);
+    // A table that asks for a second press to draw with nothing held finishes the round, so training can start.
+    if (LayoutWorld::Usable("Draw")) phone.Press("Draw");
     if (phone.Press("Options")) {
       phone.Look("options unfolded", kPhone);
       if (phone.Press("GameMode")) {
         phone.Look("training", kPhone);
+        // The list folded, the trainer's mini-window is in sight as the player plays on.
+        if (phone.Press("Fold")) phone.Look("training folded", kPhone);
         if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("training dealt", kPhone);
       }
     }

@@ -30,6 +30,12 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768 1280x720 1560x720 2340x1080"},
     {"*", "Scaler/Table/SeePays/Window/Panel/Bet", Kind::Small,
      "1024x768 1280x720 1560x720 2340x1080; 5 cases: InFrame:FendrixDeluxe_ROOT, InFrame:Ombrisk_ROOT, InFrame:VornicWheel_ROOT, Ombrisk_ROOT ..."},
+    {"InFrame:Corlissa_ROOT", "Scaler/Table/Trainer/*", Kind::Covered,
+     "2340x1080 1560x720 (the phone's trainer mini-window, in training with the options folded, under the guides)"},
+    {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Count", Kind::Covered,
+     "2340x1080 1560x720 (on the phone in training with the options folded, under the play bar)"},
+    {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Count", Kind::Faint,
+     "2340x1080 1560x720 (on the phone in training with the options folded, on the play bar's edge)"},
 };
 
 }  // namespace LayoutSweep

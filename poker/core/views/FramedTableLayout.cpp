@@ -13,7 +13,8 @@ FramedTableLayout* current = nullptr;
 FramedTableLayout* FramedTableLayout::Current() { return current; }
 
 std::optional<float> FramedTableLayout::ColumnTop() {
-  return current != nullptr && current->framed_ ? current->columnTop : std::nullopt;
+  return current != nullptr && current->framed_ && RoundServices::Get().IsTabletGameFrame() ? current->columnTop
+                                                                                             : std::nullopt;
 }
 
 void FramedTableLayout::Move(Engine::RectTransform* rect, Engine::Vector2 position, float scale) {
@@ -44,7 +45,7 @@ void FramedTableLayout::Awake() { current = this; }
 // The frame arrives after the table (an additive scene) and may leave before it, so the table asks each frame; the
 // answer is a pointer test in the shell.
 void FramedTableLayout::Update() {
-  const bool framed = RoundServices::Get().IsTabletGameFrame();
+  const bool framed = RoundServices::Get().IsTabletGameFrame() || (alsoWhen && alsoWhen());
   if (framed != framed_) Apply(framed);
 }
 

@@ -27,6 +27,9 @@ class FramedTableLayout : public Engine::Behaviour {
   // The frame column's top edge, canvas units below the screen's vertical centre (the many-hand tables are laid
   // out from the centre, so the column follows them on every screen shape); empty: the frame's own place.
   std::optional<float> columnTop;
+  // Outside the frame the table takes the same places while this holds (a trainer in the left column on a phone
+  // wants the room the frame's column would); the frame's column top stays the frame's alone.
+  std::function<bool()> alsoWhen;
 
   // The table on screen that has one, or nullptr; and its column top while it is in the frame.
   static FramedTableLayout* Current();

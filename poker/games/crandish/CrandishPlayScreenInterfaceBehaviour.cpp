@@ -359,17 +359,18 @@ void CrandishPlayScreenInterfaceBehaviour::SetCash(int credits) {
   if (!creditsImage) return;
   const Engine::Image* zero = numberImages[0].Get();
   const std::string digits = std::to_string(std::max(credits, 0));
+  // The digits ride on the credits image, so they stay beside the caption when the bar's width changes (a
+  // resized window, the frame's arrival): set in the bar's own space they kept the width of their making.
   Engine::GameObject* image = creditsImage->gameObject();
-  const float left = image->transform.localPosition.x + 0.5f * creditsImage->rectTransform()->size().x +
-                     (zero != nullptr ? zero->rectTransform()->size().x : 0);
+  const float left = 0.5f * creditsImage->rectTransform()->size().x + (zero != nullptr ? zero->rectTransform()->size().x : 0);
   for (int k = 0; k < kCreditDigits && k < static_cast<int>(digits.size()); ++k) {
     const Engine::Image* source = numberImages[static_cast<size_t>(digits[static_cast<size_t>(k)] - '0')].Get();
     if (source == nullptr) continue;
-    Engine::GameObject* digit = Engine::Instantiate(*source->gameObject(), image->parent());
+    Engine::GameObject* digit = Engine::Instantiate(*source->gameObject(), image);
     digit->SetActive(true);
     digit->transform.localScale = {1, 1, 1};
     const float width = source->rectTransform()->size().x;
-    digit->transform.localPosition = {left + 1.2f * width * static_cast<float>(k), image->transform.localPosition.y, 0};
+    digit->transform.localPosition = {left + 1.2f * width * static_cast<float>(k), 0, 0};
     CreditsSprites.emplace_back(digit);
   }
 }

@@ -160,15 +160,19 @@ GameObject* Notice(GameObject* parent, const char* name, const char* sprite, con
   return image->gameObject();
 }
 
-// The hold prompt and the nag share the gap over hand 0 (one shows while a draw is awaited, the other while a
-// deal is); the reminder stands under the tallies.
+// The nag stands in the gap over hand 0 while a deal is awaited; the hold prompt, which shows after a dealt win
+// while hand 0 holds nothing, stands lower, in the place of hand 0's HELD tags, clear of the lower copies' dealt-win
+// plates (in the gap it lay over them, just when they showed); the reminder stands under the tallies.
+constexpr float kHoldPromptY = -21;
+
 void AddNotices(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& screen) {
   const float handX = Table::DefaultHandPlace(0, kHands).x;
   const Engine::UI::Place gap = At(handX, -5, 340, 34);
   screen.holdReminderImage = Notice(parts.canvas, "HoldReminder", "ui_button_red",
                                     "NO CARDS HELD - PRESS DRAW AGAIN TO DRAW",
                                     At(kTallyLeft + kTallyWidth / 2, -222, kTallyWidth, 40), Color::white());
-  screen.blinkHold = Notice(parts.canvas, "BlinkHold", "ui_button_blue", "HOLD YOUR CARDS", gap, Color::white());
+  screen.blinkHold = Notice(parts.canvas, "BlinkHold", "ui_button_blue", "HOLD YOUR CARDS", At(handX, kHoldPromptY, 340, 34),
+                            Color::white());
   GameObject* nag = Engine::UI::NewRect(parts.canvas, "Nag", Engine::UI::Fill())->gameObject();
   auto* blink = nag->AddComponent<OneSecondBlinkBehaviour>();
   blink->CanWinOnDeals = true;
@@ -196,9 +200,14 @@ void DressPaytables(const TableParts& parts) {
 constexpr float kFramedTalliesRise = 306;
 constexpr float kFramedColumnTop = -104;
 
+// On a phone the trainer's mini-window stands under the pays panel where the tallies are: while it shows, the
+// table takes the same arrangement, the tallies over the trainer.
 void FitTheFrame(const TableParts& parts) {
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
   layout.columnTop = kFramedColumnTop;
+  if (GameObject* trainer = parts.canvas->Find("Trainer/Back")) {
+    layout.alsoWhen = [back = Engine::Ref<GameObject>(trainer)] { return back && back->activeInHierarchy(); };
+  }
   if (GameObject* tallies = parts.canvas->Find("Tallies")) {
     Engine::RectTransform& rect = Engine::RectTransform::On(*tallies);
     layout.Move(&rect, rect.anchoredPosition() + Engine::Vector2{0, kFramedTalliesRise});

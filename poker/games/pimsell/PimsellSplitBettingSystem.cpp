@@ -71,6 +71,11 @@ bool PimsellSplitBettingSystem::AllAtMaximum() const {
   return !Bets.empty() && std::all_of(Bets.begin(), Bets.end(), [this](int bet) { return bet >= MaximumBetPerHand; });
 }
 
+bool PimsellSplitBettingSystem::IsBonusBetActive(int) {
+  return AllAtMaximum() &&
+         std::all_of(DealBets.begin(), DealBets.end(), [this](int bet) { return bet >= MaximumBetPerHand; });
+}
+
 int PimsellSplitBettingSystem::BetAllHandsStepCost() const {
   if (Bets.empty() || Bets.back() >= MaximumBetPerHand) return 0;
   if (Bets.back() == 0) {

@@ -24,6 +24,10 @@ class PimsellSplitBettingSystem : public BettingSystem {
   int GetCurrentBetIncludingBonus(int hand) override;
   using BettingSystem::GetCurrentBet;
   using BettingSystem::GetCurrentBetIncludingBonus;
+  // The full bet, both bets of every hand at the maximum (the round's "bet max": what the trainer asks for
+  // before it judges a hold); a hand's two bets never equal the maximum plus a bonus.
+  bool IsBonusBetActive(int hand) override;
+  using BettingSystem::IsBonusBetActive;
   void SetInitialBet() override;
   int GetVirtualHands() override { return GetHandsBet(); }
   int GetCurrentDealBet(int hand) override;

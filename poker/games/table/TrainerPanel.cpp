@@ -137,8 +137,10 @@ void PhoneWindow(GameObject* canvas, GameObject* p, GameObject* body, Common::Mo
   window->headingMinBackground =
       Engine::UI::NewImage(heading->gameObject(), "IMG_Min", "ui_round", Engine::UI::Fill(), Color(1, 0.84f, 0.35f, 0.18f))->gameObject();
   window->headingMinBackground->SetActive(false);
+  // Of the least readable type like every word of the panel, condensed to keep to the heading's free right end.
   panel.subheadingText = Engine::UI::NewText(heading->gameObject(), "Subheading", panel.shrinkSubheading,
-                                             At(Anchor::Right, -12, 0, 170, 24), Style(12, accent, Engine::TextAnchor::MiddleRight));
+                                             At(Anchor::Right, -10, 0, 186, 24), Style(kType, accent, Engine::TextAnchor::MiddleRight));
+  panel.subheadingText->font = "DejaVuSansCondensed";
   Engine::Image* hand = Engine::UI::NewImage(heading->gameObject(), "TouchIcon", "ui_circle", At(0, 0, kTouchIconSize, kTouchIconSize), accent);
   hand->raycastTarget = false;
   panel.touchIcon = hand->rectTransform();

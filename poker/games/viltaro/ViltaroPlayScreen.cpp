@@ -154,8 +154,9 @@ void ViltaroPlayScreen::SetCash(int credits) {
   }
   CreditsSprites.clear();
   if (!creditsImage || !numberImages[0]) return;
-  Engine::GameObject* parent = creditsImage->gameObject()->parent();
-  const Engine::Vector3 at = creditsImage->gameObject()->transform.localPosition;
+  // The digits ride on the credits image, so they stay beside the caption when the bar's width changes (a
+  // resized window, the frame's arrival): set in the bar's own space they kept the width of their making.
+  Engine::GameObject* parent = creditsImage->gameObject();
   const float imageWidth = creditsImage->rectTransform()->size().x;
   const float zeroWidth = numberImages[0]->rectTransform()->size().x;
   const std::string digits = std::to_string(credits);
@@ -168,8 +169,8 @@ void ViltaroPlayScreen::SetCash(int credits) {
     Engine::GameObject* digit = Engine::Instantiate(*source->gameObject(), parent);
     digit->SetActive(true);
     digit->transform.localScale = {1, 1, 1};
-    const float x = at.x + 0.5f * imageWidth + zeroWidth + 1.2f * static_cast<float>(k) * step->rectTransform()->size().x;
-    digit->transform.localPosition = {x, at.y, 0};
+    const float x = 0.5f * imageWidth + zeroWidth + 1.2f * static_cast<float>(k) * step->rectTransform()->size().x;
+    digit->transform.localPosition = {x, 0, 0};
     CreditsSprites.emplace_back(digit);
   }
 }

@@ -113,12 +113,17 @@ Engine::Prefab CurrentIcon(int m) {
 // In the hub's frame the frame's column wants the left column under the pays panel, where the multiplier table
 // stands; on a 720-high screen the column cannot hold the panel, the table and the frame's header and option rows.
 // There the pays panel steps aside (SEE PAYS shows the pays and the multipliers), the multiplier table rises into
-// its place and the frame's column stands under it (its top this far from the centre, above it).
+// its place and the frame's column stands under it (its top this far from the centre, above it). On a phone the
+// trainer's mini-window stands under the pays panel where the multiplier table is: while it shows, the table takes
+// the same arrangement, the multipliers over the trainer.
 constexpr float kFramedColumnTop = -84;
 
 void FitTheFrame(GameObject* canvas, GameObject* pays, GameObject* multipliers) {
   auto& layout = *canvas->AddComponent<::Poker::FramedTableLayout>();
   layout.columnTop = kFramedColumnTop;
+  if (GameObject* trainer = canvas->Find("Trainer/Back")) {
+    layout.alsoWhen = [back = Engine::Ref<GameObject>(trainer)] { return back && back->activeInHierarchy(); };
+  }
   if (pays == nullptr || multipliers == nullptr || multipliers->parent() != pays) return;
   Engine::RectTransform& table = Engine::RectTransform::On(*multipliers);
   // Its foot as far above the panel's foot as the panel is taller than the table: its top at the panel's top.

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "poker/core/dealing/Hand.h"
@@ -546,6 +547,21 @@ void StackDraws(const std::vector<Card>& cards) {
   for (int h = 0; h < 3; ++h) CrandishTable::Stack(h, cards);
 }
 const std::vector<Card> kBlanks = {{V::Two, S::Clubs}, {V::Seven, S::Diamonds}};
+
+// The credits' digit pictures stay under their caption when the window's width changes after they were drawn (the
+// frame's arrival, a resized window): set in the bar's space they had kept the old width's place, off the screen.
+TEST(CrandishMeterTest, TheCreditDigitsStayUnderTheirCaptionWhenTheWidthChanges) {
+  CrandishTable table;
+  CrandishTable::Screen().SetCash(10000);
+  for (const int width : {1560, 1024, 1280}) {
+    Engine::Screen::SetSize(width, 720);
+    table.engine.Step(2);
+    const Engine::Rect caption = Engine::RectTransform::On(*table.engine.Find("Table/Bar/CreditsCaption")).ScreenRect();
+    ASSERT_FALSE(CrandishTable::Screen().CreditsSprites.empty());
+    const Engine::Rect first = Engine::RectTransform::On(*CrandishTable::Screen().CreditsSprites.front()).ScreenRect();
+    EXPECT_NEAR(first.x, caption.x, 30) << "at " << width << " wide";
+  }
+}
 
 TEST(CrandishRollupTest, TheDealCountLeavesTheCreditsAndTheFinalCountStartsAtTheDealtSumAndCommitsOnce) {
   CrandishTable table;
