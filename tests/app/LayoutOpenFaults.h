@@ -42,8 +42,6 @@ inline constexpr OpenFault kOpenFaults[] = {
      "1024x768 1280x720 1560x720 2340x1080"},
     {"Nesbro_ROOT", "Scaler/Table/Hands/Hand#/DiamondRight#/Number", Kind::Faint,
      "1024x768 1280x720 1560x720 2340x1080"},
-    {"*", "Scaler/Table/SeePays/Window/Panel/Bet", Kind::Small,
-     "1024x768 1280x720 1560x720 2340x1080; 5 cases: InFrame:FendrixDeluxe_ROOT, InFrame:Ombrisk_ROOT, InFrame:VornicWheel_ROOT, Ombrisk_ROOT ..."},
     {"InFrame:Skarnet_3H", "Scaler/Table/SideCats/Bonus/SideCat/Name", Kind::Small,
      "1024x768 1280x720 1560x720"},
     {"Skarnet_3H", "Scaler/Table/SideCats/Bonus/SideCat/Name", Kind::Small,
