@@ -24,12 +24,6 @@ struct OpenFault {
 using Kind = Engine::Testing::LayoutFault::Kind;
 
 inline constexpr OpenFault kOpenFaults[] = {
-    {"InFrame:Nesbro_ROOT", "Scaler/Table/Hands/Hand#/DiamondRight#/Number", Kind::Faint,
-     "1024x768 1280x720 1560x720 2340x1080"},
-    {"Nesbro_ROOT", "Scaler/Table/Hands/Hand#/DiamondRight#/Number", Kind::Faint,
-     "1024x768 1280x720 1560x720 2340x1080"},
-    {"*", "Scaler/Table/SeePays/Window/Panel/Bet", Kind::Small,
-     "1024x768 1280x720 1560x720 2340x1080; 5 cases: InFrame:FendrixDeluxe_ROOT, InFrame:Ombrisk_ROOT, InFrame:VornicWheel_ROOT, Ombrisk_ROOT ..."},
     {"InFrame:Corlissa_ROOT", "Scaler/Table/Trainer/*", Kind::Covered,
      "2340x1080 1560x720 (the phone's trainer mini-window, in training with the options folded, under the guides)"},
     {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Count", Kind::Covered,

@@ -19,6 +19,7 @@ using Engine::Color;
 constexpr float kWidth = 760, kHeight = 560, kRow = 34, kColumn = 76, kExtraColumn = 190;
 constexpr int kRows = 10;  // the rows a window of kHeight holds
 constexpr float kBackingInset = 8;  // twice the margin that keeps the backing inside the panel's rim
+constexpr int kLeastBetType = 15;   // the least type a 4:3 screen reads: it draws the table at 0.8
 }  // namespace
 
 SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindowStyle& style) {
@@ -93,9 +94,14 @@ SeePaysTable* BuildSeePaysWindow(Engine::GameObject* canvas, const SeePaysWindow
   }
   const float y = -height / 2 + 40;
   table->buttonBetDown = UI::NewButton(panel, "BetDown", "ui_button_blue", "BET -", UI::At(-270, y, 130, 50));
-  // The bet between BET - and BET + shrinks on its line when a game names its bonus ("BET 5 + BONUS").
-  table->betLabel =
-      UI::ShrinkToOneLine(UI::NewText(panel, "Bet", "", UI::At(-150, y, 110, 50), {.size = 24, .style = Engine::FontStyle::Bold}));
+  // The bet between BET - and BET +: a game that names its bonus ("BET 5 + BONUS") takes a second line before
+  // the label shrinks, and it never shrinks under the least type a 4:3 screen reads.
+  Engine::Text* bet = UI::NewText(panel, "Bet", "", UI::At(-150, y, 110, 50), {.size = 24, .style = Engine::FontStyle::Bold});
+  bet->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
+  bet->resizeTextForBestFit = true;
+  bet->resizeTextMaxSize = bet->fontSize;
+  bet->resizeTextMinSize = kLeastBetType;
+  table->betLabel = bet;
   table->buttonBetUp = UI::NewButton(panel, "BetUp", "ui_button_blue", "BET +", UI::At(-30, y, 130, 50));
   table->buttonHelp = UI::NewButton(panel, "Help", "ui_button_gray", "HELP", UI::At(130, y, 130, 50));
   table->buttonExit = UI::NewButton(panel, "Exit", "ui_button_green", "EXIT", UI::At(280, y, 130, 50));

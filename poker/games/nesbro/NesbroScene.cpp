@@ -25,8 +25,13 @@ using Engine::UI::At;
 
 // ---- designer values (canvas pixels, y up, origin at the centre)
 constexpr float kCardAspect = 150.0f / 210.0f;
-constexpr float kMainCard = 92, kMainGap = 6, kMainY = -70;
-constexpr float kTopCard = 54, kTopGap = 4, kTopY = 209;
+constexpr float kMainCard = 92, kMainGap = 6, kMainY = -76;
+// The upper grids' cards are tall enough that each of the three line markers at a row's edge holds its number at
+// the least type with room above and below it.
+constexpr float kTopCard = 60, kTopGap = 3, kTopY = 207;
+// A grid not played is darkened over its reels (the cards and the reels' rim, this wide) only: its line markers
+// stay lit beside it, their numbers as readable as the played grid's.
+constexpr float kBlackoutRim = 3;
 // A pay box holds its hand's name on two condensed lines at the least type a 4:3 screen reads ("Jacks or /
 // Better").
 constexpr float kBoxX = 537, kBoxTop = 40, kBoxWidth = 170, kBoxHeight = 42;
@@ -103,9 +108,10 @@ void BuildBlackouts(const Yorrel::ReelTableParts& parts) {
   if (screen == nullptr) return;
   for (int grid = 1; grid < kGrids; ++grid) {
     const Table::HandPlace middle = Place(3 * grid, 3 * kGrids);
-    const float width = 5 * middle.cardHeight * kCardAspect * 1.08f + 90;
-    const float height = 3 * (middle.cardHeight + kTopGap) + 8;
-    Engine::Image* dark = Engine::UI::NewImage(parts.table.canvas, grid == 1 ? "GameTwoBlackout" : "GameThreeBlackout", "ui_round",
+    const float cardWidth = middle.cardHeight * kCardAspect;
+    const float width = (4 * 1.08f + 1) * cardWidth + 2 * kBlackoutRim;
+    const float height = 3 * middle.cardHeight + 2 * kTopGap + 2 * kBlackoutRim;
+    Engine::Image* dark = Engine::UI::NewImage(parts.table.canvas, grid == 1 ? "GameTwoBlackout" : "GameThreeBlackout", "ui_white",
                                                At(middle.x, middle.y, width, height), Color(0, 0, 0, 0.62f));
     dark->raycastTarget = false;
     (grid == 1 ? screen->GameTwoBlackout : screen->GameThreeBlackout) = dark;

@@ -66,8 +66,6 @@ constexpr float kWinLabelStart = 0.4f;
 // The pays window's next-hand section, its multiplier column wide enough for "Wheel Spin".
 constexpr Vornic::SectionWidths kNextHandSection{.names = 220, .values = 130};  // where a banner's win text begins, across its width
 constexpr float kPromptWidth = 340, kPromptHeight = 76;  // the press-to-spin prompt
-// The pays window's bet between its buttons: "BET 5 + BONUS" takes two lines there, never under the least type.
-constexpr int kPaysBetLeast = 15;
 // The multiplier graphics' column left of every hand's cards (as the next-hand game's), and room right of them
 // for the SPIN badge and the wheel mark, in card heights.
 constexpr float kMultiplierColumn = 0.78f;
@@ -268,13 +266,6 @@ void TakeColumnHeadings(VornicWheelSeePays& seePays) {
   if (panel == nullptr) return;
   for (int c = 0; c < VornicWheelSeePays::kShownCoins; ++c) {
     if (GameObject* heading = panel->Find("Coin" + std::to_string(c))) seePays.columnHeadings.emplace_back(heading->GetComponent<Engine::Text>());
-  }
-  // The full bet's caption is longer than a plain total: it breaks after the "+" rather than shrink on one line.
-  if (Engine::Text* bet = seePays.betLabel.Get()) {
-    bet->horizontalOverflow = Engine::HorizontalWrapMode::Wrap;
-    bet->resizeTextForBestFit = true;
-    bet->resizeTextMaxSize = bet->fontSize;
-    bet->resizeTextMinSize = kPaysBetLeast;
   }
 }
 

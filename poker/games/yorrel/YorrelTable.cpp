@@ -229,9 +229,9 @@ float MarkerY(const ReelTableDesign& design, int line, size_t column, const Grid
 // the dark blue and red ones); dark ink takes no shadow. Its size follows the marker's, which it must keep to.
 // Never under the least type a 4:3 screen reads (15: it draws the table at 0.8); a marker too narrow for two digits
 // at it grows outward to kLeastMarkerWidth, and a short one to kLeastMarkerHeight as far as its band lets it, so
-// the digits stand on its colour.
+// the digits stand on its colour with its soft rim clear of them above and below.
 constexpr int kLeastMarkerType = 15;
-constexpr float kLeastMarkerWidth = 26, kLeastMarkerHeight = 17;
+constexpr float kLeastMarkerWidth = 26, kLeastMarkerHeight = 19;
 int MarkerType(float size) { return std::max(kLeastMarkerType, static_cast<int>(size * 0.55f)); }
 void MarkerWords(Engine::Text* words, Color line) {
   words->raycastTarget = false;

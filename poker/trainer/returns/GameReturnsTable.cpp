@@ -235,10 +235,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 5173793674324035592ull},  // VornicGold_3H
     {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 790519270523539294ull},  // VornicGold_3H
     {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 8257493438863614063ull},  // VornicGold_3H
-    {G::VornicWheel, F::F0SF1, 101.64, K::Measured, 0, 0.00, 2480150370316391283ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF2, 114.87, K::Measured, 0, 0.00, 1180157608726506186ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF4, 107.58, K::Measured, 0, 0.00, 5731049097408242368ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF5, 111.60, K::Measured, 0, 0.00, 9908225038017824450ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF1, 101.64, K::Measured, 0, 0.00, 11094501986227615693ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF2, 114.87, K::Measured, 0, 0.00, 11558111289228515724ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF4, 107.58, K::Measured, 0, 0.00, 15837245599314965546ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF5, 111.60, K::Measured, 0, 0.00, 7306069290662159220ull},  // VornicWheel_ROOT
     {G::Wendrak, F::F0SF0, 92.22, K::Measured, 0, 0.00, 15016076930000278042ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.55, K::Measured, 0, 0.00, 15733234667302526752ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 93.47, K::Measured, 0, 0.00, 11270752927467521152ull},  // Wendrak_ROOT
