@@ -44,6 +44,9 @@ constexpr int kMultiplyMax = 1;
 // The list beside hand 0 (canvas pixels from the centre): its lines stack down from the top of a page.
 constexpr float kListX = 505, kListTop = -110;
 constexpr float kSmallLine = 150, kBigLine = 190, kLineHeight = 36;
+// A column's room ends at the bottom bar: a line that would run into it opens the next page.
+constexpr float kBarTop = -260;  // the bottom bar's top
+constexpr float kListRoom = kListTop - kBarTop;
 // Hand 0's result between hand 0 and the list.
 constexpr float kHandZeroX = -200, kHandZeroY = -150;
 // In the hub's frame GAME OVER stands in the band between the grid and hand 0, clear of the list's lines right of
@@ -68,6 +71,7 @@ void WinList(const ::Poker::Table::TableParts& parts) {
   list->SmallSideIndicatorPrefab = Morvane::PaytableListLine(look, kSmallLine);
   list->BigSideIndicatorPrefab = Morvane::PaytableListLine(look, kBigLine);
   list->HandIndicatorPrefab = Morvane::PaytableListHandZero(look);
+  list->ColumnRoom = kListRoom;
 }
 
 void Clips(Halvory100AudioManager& audio) {

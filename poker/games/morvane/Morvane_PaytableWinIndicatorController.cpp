@@ -193,27 +193,46 @@ void Morvane_PaytableWinIndicatorController::Opened(R result, Morvane_DoubleWinI
   WinIndicators.emplace_back(&line);
   ++IndicatorsDisplayed;
   // A line that starts a page shows its own page at once, whichever page the last round left turned.
-  const int perPage = LinesPerPage();
-  if (IndicatorsDisplayed > perPage && IndicatorsDisplayed % perPage == 1) {
-    PageIndex = (IndicatorsDisplayed - 1) / perPage + 1;
+  const size_t n = WinIndicators.size();
+  if (LinePlaces.size() != n) return;
+  const int page = LinePlaces[n - 1].page;
+  if (page > 1 && LinePlaces[n - 2].page < page) {
+    PageIndex = page;
     SetPage(PageIndex);
   }
 }
 
-void Morvane_PaytableWinIndicatorController::PlaceOpenedLine(Morvane_DoubleWinIndicator& line) {
-  const int lines = static_cast<int>(WinIndicators.size());
-  const int onPage = lines % LinesPerPage();
-  Engine::RectTransform::On(*line.gameObject()).SetAnchoredPosition({0, StackedBelow(lines - onPage, lines)});
+int Morvane_PaytableWinIndicatorController::LinesPerColumn() const {
+  const int columns = Columns() > 0 ? Columns() : 1;
+  return (LinesPerPage() + columns - 1) / columns;
 }
 
-float Morvane_PaytableWinIndicatorController::StackedBelow(int from, int to) const {
-  float y = 0;
-  for (int k = from; k < to; ++k) {
-    if (const Morvane_DoubleWinIndicator* above = WinIndicators[static_cast<size_t>(k)].Get()) {
-      y -= Engine::RectTransform::On(*above->gameObject()).sizeDelta.y + SideCatPadding;
+void Morvane_PaytableWinIndicatorController::PlaceOpenedLine(Morvane_DoubleWinIndicator& line) {
+  // The places of a round's earlier lines (those of the round before are forgotten with its lines).
+  LinePlaces.resize(WinIndicators.size());
+  const float height = Engine::RectTransform::On(*line.gameObject()).sizeDelta.y;
+  LinePlace place;
+  if (!LinePlaces.empty()) {
+    const LinePlace& last = LinePlaces.back();
+    int inColumn = 0;
+    for (const LinePlace& other : LinePlaces) inColumn += other.page == last.page && other.column == last.column ? 1 : 0;
+    const Morvane_DoubleWinIndicator* above = WinIndicators.back().Get();
+    const float aboveHeight = above != nullptr ? Engine::RectTransform::On(*above->gameObject()).sizeDelta.y : 0;
+    const float top = last.top + aboveHeight + SideCatPadding;
+    // A hair's slack: a column filled exactly to its room still holds its last line.
+    const bool roomLeft = ColumnRoom <= 0 || top + height <= ColumnRoom + 0.01f;
+    if (inColumn < LinesPerColumn() && roomLeft) {
+      place = {last.page, last.column, top};
+    } else if (last.column + 1 < Columns()) {
+      place = {last.page, last.column + 1, 0};
+    } else {
+      place = {last.page + 1, 0, 0};
     }
   }
-  return y;
+  LinePlaces.push_back(place);
+  const float z = line.gameObject()->transform.localPosition.z;
+  Engine::RectTransform::On(*line.gameObject()).SetAnchoredPosition({ColumnX(place.column), -place.top});
+  line.gameObject()->transform.localPosition.z = z;
 }
 
 void Morvane_PaytableWinIndicatorController::CreateWinIndicator(R result, int winnings) {
@@ -229,12 +248,10 @@ void Morvane_PaytableWinIndicatorController::CreateWinIndicator(R result, int wi
 
 void Morvane_PaytableWinIndicatorController::SetPage(int page) {
   CurrentPage = page;
-  const int perPage = LinesPerPage();
   for (size_t k = 0; k < WinIndicators.size(); ++k) {
     Morvane_DoubleWinIndicator* line = WinIndicators[k].Get();
     if (line == nullptr) continue;
-    const int index = static_cast<int>(k);
-    if (index >= perPage * (page - 1) && index < perPage * page) {
+    if (k < LinePlaces.size() && LinePlaces[k].page == page) {
       line->Show(R::Nothing, 0);
     } else {
       line->Hide();
@@ -243,13 +260,12 @@ void Morvane_PaytableWinIndicatorController::SetPage(int page) {
 }
 
 void Morvane_PaytableWinIndicatorController::Update() {
-  const int perPage = LinesPerPage();
-  if (IndicatorsDisplayed <= perPage) return;
+  const int pages = LinePlaces.size() == WinIndicators.size() ? Pages() : 0;
+  if (pages <= 1) return;
   FlipPageTime += Engine::Time::deltaTime();
   if (FlipPageTime <= kPageSeconds) return;
   FlipPageTime = 0;
   ++PageIndex;
-  const int pages = (IndicatorsDisplayed + perPage - 1) / perPage;
   if (PageIndex > pages) PageIndex = 1;
   SetPage(PageIndex);
 }

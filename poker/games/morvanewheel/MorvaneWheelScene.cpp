@@ -94,10 +94,13 @@ float RowHeight(float bottom) { return (360 - kTopBar - 6 - bottom) / (kHands / 
 constexpr float kListScale = 1.2f, kListX = -430, kListTop = -110;
 // A long name ("Jacks or Better") takes the longer line; a name too long for it, a second line in a taller one. The
 // lines are just tall enough for the name over the pay, so a column of three with a taller one stays clear of the
-// bottom bar.
+// bottom bar; a column's room ends at the bar (on the list's scale), so a line that would run into it (the third
+// under two taller ones) opens the next column or page.
 constexpr float kSmallLine = 125, kBigLine = 150, kLineHeight = 32;
 constexpr int kLinesPerPage = 6;
+constexpr float kListRoom = (kListTop - (-360 + kBottomBar)) / kListScale;
 constexpr float kHandZeroX = -272, kHandZeroY = -190;
+constexpr float kWinHeight = 26;  // the casino win's box
 
 const Color kGold = Color::FromBytes(255, 215, 90);
 const Color kPlate = Color(0.02f, 0.04f, 0.1f, 0.85f);
@@ -126,6 +129,7 @@ void WinList(const ::Poker::Table::TableParts& parts) {
   list->BigSideIndicatorPrefab = Morvane::PaytableListLine(look, kBigLine);
   list->HandIndicatorPrefab = Morvane::PaytableListHandZero(look);
   list->MaxSideCatsPerPage = kLinesPerPage;
+  list->ColumnRoom = kListRoom;
 }
 
 // In the hub's frame the column takes the left of hand 0, so both of the list's columns stand right of it, at the
@@ -137,6 +141,8 @@ constexpr Engine::Vector2 kFramedList{355, -46};
 constexpr float kFramedRightColumnX = 160;  // on the list's scale: the right column's centre at 540 on the canvas
 constexpr Engine::Vector2 kFramedHandZero{180, -80}, kFramedGameOver{0, -80};
 constexpr Engine::Vector2 kFramedWin{355, -232}, kFramedInfo{540, -228};  // low enough for a column with two taller lines
+// A column's room in the frame: down to the win's top (its box at 0.85), on the list's scale.
+constexpr float kFramedListRoom = (kFramedList.y - (kFramedWin.y + kWinHeight * 0.85f / 2)) / kFramedListScale;
 
 // ---- the row plates: per row a plate with the row's multiplier, a gold line under the row, a sparkle.
 void RowDisplays(const ::Poker::Table::TableParts& parts) {
@@ -357,7 +363,7 @@ void ScreenTexts(const ::Poker::Table::TableParts& parts) {
   info->raycastTarget = false;
   info->gameObject()->SetActive(false);
   screen->infoLabel = info;
-  Engine::Text* win = Engine::UI::NewText(parts.canvas, "CasinoWin", "WIN 0", At(kHandZeroX, -242, 150, 26), Banner(18, kGold));
+  Engine::Text* win = Engine::UI::NewText(parts.canvas, "CasinoWin", "WIN 0", At(kHandZeroX, -242, 150, kWinHeight), Banner(18, kGold));
   win->raycastTarget = false;
   screen->casinoWinText = win;
   screen->drawButtonEnabled = Engine::Sprite::Named("ui_button_green");
@@ -395,6 +401,7 @@ void FitTheFrame(const ::Poker::Table::TableParts& parts) {
   if (auto* list = parts.canvas->GetComponentInChildren<MorvaneWheelWinIndicatorController>(true)) {
     framed.Follow([list](bool inFrame) {
       list->SetRightColumnX(inFrame ? kFramedRightColumnX : MorvaneWheelWinIndicatorController::kRightColumnX);
+      list->ColumnRoom = inFrame ? kFramedListRoom : kListRoom;
     });
   }
   if (Engine::RectTransform* handZero = rect("WinList/HandZero")) framed.Move(handZero, kFramedHandZero);

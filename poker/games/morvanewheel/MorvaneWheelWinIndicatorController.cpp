@@ -6,7 +6,6 @@ namespace Games::Poker::MorvaneWheel {
 
 namespace {
 using R = ::Poker::HandResultType;
-using Games::Poker::Morvane::Morvane_DoubleWinIndicator;
 }  // namespace
 
 const std::map<R, std::string>& MorvaneWheelWinIndicatorController::WinColorMap() {
@@ -31,19 +30,6 @@ const std::map<R, std::string>& MorvaneWheelWinIndicatorController::WinColorMap(
 
 Engine::Color MorvaneWheelWinIndicatorController::GetWinColor(R result) {
   return ColourFrom(WinColorMap(), result, "(Halvory100_WinIndicator) No Color for: ");
-}
-
-void MorvaneWheelWinIndicatorController::PlaceOpenedLine(Morvane_DoubleWinIndicator& line) {
-  // The place within the line's page: the first half of a page down the left column, the rest down the right.
-  const int perPage = LinesPerPage();
-  const int half = perPage / 2;
-  const int lines = static_cast<int>(WinIndicators.size());
-  const int onPage = lines % perPage;
-  const bool right = onPage >= half;
-  const float z = line.gameObject()->transform.localPosition.z;
-  Engine::RectTransform::On(*line.gameObject())
-      .SetAnchoredPosition({right ? RightColumnX : 0.0f, StackedBelow(lines - onPage + (right ? half : 0), lines)});
-  line.gameObject()->transform.localPosition.z = z;
 }
 
 void MorvaneWheelWinIndicatorController::SetRightColumnX(float x) {

@@ -3,6 +3,7 @@
 // pages, the sounds, and rounds played through the table's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -415,6 +416,50 @@ TEST(MorvaneWheelListTest, ANameTooWideForTheLongLineTakesASecondLine) {
   EXPECT_LE(tall.ResultLabel->preferredHeight(), rect(tall.ResultLabel).sizeDelta.y);
   EXPECT_LT(rect(tall.WinLabel).anchoredPosition().y, rect(plain.WinLabel).anchoredPosition().y);
   EXPECT_EQ(Engine::RectTransform::On(*plain.gameObject()).anchoredPosition().y, -(tallHeight + list.SideCatPadding));
+}
+
+// However many tall lines a round opens, none runs into the bottom bar: a line with no room left in its column
+// opens the other column or the next page, and every category opened still stands on a page.
+TEST(MorvaneWheelListTest, AColumnOfTheTallestLinesStaysAboveTheBar) {
+  const std::pair<const char*, F> games[] = {{"MorvaneWheel_100H_DDB", F::F4SF0}, {"MorvaneWheel_100H_DW", F::F9SF1}};
+  for (const auto& [scene, family] : games) {
+    SCOPED_TRACE(scene);
+    Table table(100000, scene);
+    table.Use(family);
+    auto& list = Table::Find<MorvaneWheelWinIndicatorController>();
+    const auto height = [](const Engine::Ref<Games::Poker::Morvane::Morvane_DoubleWinIndicator>& line) {
+      return Engine::RectTransform::On(*line->gameObject()).sizeDelta.y;
+    };
+    const auto values = list.paytable->GetValues(Poker::Paytable::PaytableType::Standard);
+    float least = height(list.DoubleWinIndicators[0]);
+    for (const auto& line : list.DoubleWinIndicators) least = std::min(least, height(line));
+    // Three plain lines fill the left column; the tall ones then stack down the right one.
+    std::vector<R> plain, tall;
+    for (size_t i = 0; i < values.size(); ++i) (height(list.DoubleWinIndicators[i]) > least ? tall : plain).push_back(values[i].eval);
+    ASSERT_GE(tall.size(), 2u);
+    ASSERT_GE(plain.size(), 4u);
+    std::vector<R> order(plain.begin(), plain.begin() + 3);
+    order.insert(order.end(), tall.begin(), tall.end());
+    order.insert(order.end(), plain.begin() + 3, plain.end());
+    list.EvaluationsBegin(true);
+    for (R result : order) list.EvaluationReceived(result);
+    ASSERT_EQ(list.WinIndicators.size(), order.size());
+    const Engine::Rect bar = Engine::RectTransform::On(*table.engine.Find("Table/Bar")).ScreenRect();
+    size_t shown = 0;
+    for (int page = 1; page <= list.LinePlaces.back().page; ++page) {
+      list.SetPage(page);
+      std::vector<Engine::Rect> onPage;
+      for (const auto& line : list.WinIndicators) {
+        if (!line->IsShown()) continue;
+        const Engine::Rect rect = Engine::RectTransform::On(*line->gameObject()).ScreenRect();
+        EXPECT_FALSE(rect.Overlaps(bar)) << "page " << page << ": " << line->ResultLabel->text;
+        for (const Engine::Rect& other : onPage) EXPECT_FALSE(rect.Overlaps(other)) << "page " << page;
+        onPage.push_back(rect);
+      }
+      shown += onPage.size();
+    }
+    EXPECT_EQ(shown, order.size());
+  }
 }
 
 // In the hub's frame both columns stand right of hand 0: the right column moves nearer, the lines open in it too.
