@@ -426,6 +426,20 @@ void BuildKenoTable(Scene& scene, const KenoTableDesign& d) {
             .betNag = canvas->Find("Board/Prompt")->GetComponent<KenoBetNag>()});
 }
 
+void KeepSeePaysSpots(GameObject& page, int spots) {
+  for (int n = 1; n <= 10; ++n) {
+    if (n > spots) {
+      for (const std::string& name : {Str("Spots", n), Str("Caught", n), Str("Plate", n)}) {
+        if (GameObject* part = page.Find(name)) part->SetActive(false);
+      }
+    }
+    for (int caught = spots + 1; caught <= n; ++caught) {
+      if (GameObject* pay = page.Find(Str("Pay", n, "_", caught))) pay->SetActive(false);
+    }
+    if (GameObject* plate = page.Find(Str("Plate", n))) RectTransform::On(*plate).sizeDelta.y = static_cast<float>(1 + spots) * kPaysRowHeight;
+  }
+}
+
 Button* BarButton(GameObject* parent, std::string name, std::string_view sprite, std::string label, const UI::Place& place, int size) {
   return UI::NewButton(parent, std::move(name), sprite, std::move(label), place, {},
                        {.size = size, .style = FontStyle::Bold, .shadow = true});
