@@ -340,8 +340,11 @@ TEST(VornicKenoTest, TheHelpTogglesBetweenThePaysAndTheMultiplierTable) {
   table.engine.Click("Canvas/GameInfo/Container/Panel/SeePays");
   EXPECT_EQ(info.currentMode, Keno::Classic::KenoGameInfo::GameInfoMode::SeePays);
   EXPECT_FALSE(info.showingPays);
-  // The cards take 8 spots: no ninth column.
+  // The cards take 8 spots: no ninth column, nor a heading or a plate of one on the page.
   EXPECT_EQ(info.columns.size(), 8u);
+  const std::string page = "Canvas/GameInfo/Container/Panel/SeePaysPage/";
+  EXPECT_TRUE(table.engine.IsDrawn(page + "Plate8"));
+  for (const char* part : {"Spots9", "Caught9", "Plate10"}) EXPECT_FALSE(table.engine.IsDrawn(page + part)) << part;
 }
 
 // A round takes a whole level (8 credits a level): a START the balance does not cover says so, a bet the balance

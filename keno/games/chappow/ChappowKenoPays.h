@@ -42,8 +42,6 @@ class ChappowKenoBoardPays : public Engine::Behaviour {
 
 class ChappowKenoPaysTable : public Engine::Behaviour {
  public:
-  static constexpr float kPayWidth = 65;
-
   // ---- set in the scene
   int picks = 0;
   std::vector<Engine::Ref<Engine::Text>> hitTexts, paysTexts;  // one row each

@@ -17,6 +17,7 @@
 #include "engine/ui/UIBuild.h"
 #include "keno/core/KenoBettingSystem.h"
 #include "keno/core/KenoPaytable.h"
+#include "keno/core/KenoPaytableValues.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
 #include "keno/games/chappow/ChappowKenoPays.h"
 #include "keno/games/chappow/ChappowKenoRound.h"
@@ -66,6 +67,13 @@ constexpr Color kWinPlate = Color(1, 0.84f, 0.2f, 0.28f);  // under a board's pa
 constexpr Color kStripCaption = Color(0.75f, 0.8f, 0.95f, 1);
 // A small board's lines: HITS and WIN (its bet is the big board's, on every board), then its next paying catch.
 constexpr int kSmallBoardOwnLines = 2;
+// The pays screen: nine columns (2 to 10 spots), each a gold catch at its left and its pay at its right, at 16.
+// A column's pay and the next column's catch stand kPaysInset apart on either side of a rule between the columns,
+// twice the room between a catch and its own pay ("10" and "35000" keep 12), so "115" and "2" never read as
+// "115 2". The rules run down the header and as many rows as the longest column lists.
+constexpr float kPaysColumn = 116, kPaysRow = 30, kPaysMargin = 20, kPaysInset = 13, kPaysCatchWidth = 24;
+constexpr int kPaysType = 16;
+constexpr Color kPaysRule = Color::FromBytes(70, 96, 156);
 constexpr std::array<Color, kBoardCount> kBallColors = {
     Color::FromBytes(232, 64, 64),  Color::FromBytes(64, 150, 240), Color::FromBytes(80, 200, 110),
     Color::FromBytes(240, 150, 40), Color::FromBytes(170, 90, 230), Color::FromBytes(40, 200, 200),
@@ -322,7 +330,17 @@ void Flights(const CabinetParts& parts, ChappowKenoDrawAnimation& animation, Cha
 
 // ---------------------------------------------------------------- the pays screen
 
-constexpr float kPaysColumn = 96, kPaysRow = 30;
+// The most rows a column lists: its catches from the first paying one up.
+int LongestPaysColumn() {
+  const KenoPaytable* table = KenoPaytableValues::GetPaytable(KenoPaytable::Key::Chappow);
+  size_t longest = 0;
+  for (int picks = 2; table != nullptr && picks <= 10; ++picks) {
+    const std::vector<int>& row = table->GetWinsForPick(picks);
+    const auto first = std::find_if(row.begin(), row.end(), [](int pay) { return pay > 0; });
+    longest = std::max(longest, static_cast<size_t>(row.end() - first));
+  }
+  return static_cast<int>(longest);
+}
 
 void SeePays(GameObject* canvas) {
   GameObject* layer = UI::NewSortingCanvas(canvas, "SeePays", 40);
@@ -330,21 +348,28 @@ void SeePays(GameObject* canvas) {
   layer->SetActive(false);
   GameObject* panel = UI::NewImage(layer, "Panel", "ui_white", UI::Fill(), Color(0, 0, 0, 0.7f))->gameObject();
   panel->SetActive(false);
-  GameObject* box = UI::NewImage(panel, "Box", "ui_round", UI::At(0, 10, 9 * kPaysColumn + 40, 500), Color::FromBytes(16, 34, 84))->gameObject();
+  GameObject* box = UI::NewImage(panel, "Box", "ui_round", UI::At(0, 10, 9 * kPaysColumn + 2 * kPaysMargin, 500), Color::FromBytes(16, 34, 84))->gameObject();
   UI::NewText(box, "Title", "PAYS FOR ONE BOARD", UI::At(Anchor::Top, 0, -10, 600, 40), {.size = 28, .color = kGold, .style = FontStyle::Bold});
+  constexpr float kTop = -58, kHeader = 30;
+  const float ruleHeight = kHeader + kPaysRow * static_cast<float>(LongestPaysColumn());
+  for (int rule = 1; rule < 9; ++rule) {
+    UI::NewImage(box, Str("Rule", rule), "ui_white", UI::At(Anchor::TopLeft, kPaysMargin + kPaysColumn * static_cast<float>(rule) - 1, kTop, 2, ruleHeight),
+                 kPaysRule)->raycastTarget = false;
+  }
   std::vector<Ref<ChappowKenoPaysTable>> columns;
   for (int picks = 2; picks <= 10; ++picks) {
-    const float x = 20 + kPaysColumn * static_cast<float>(picks - 2);
-    GameObject* column = UI::NewRect(box, Str("Pays", picks), UI::At(Anchor::TopLeft, x, -58, kPaysColumn - 6, 360))->gameObject();
-    UI::NewText(column, "Header", Str(picks, " SPOTS"), UI::At(Anchor::Top, 0, 0, kPaysColumn - 6, 26), {.size = 16, .color = kGold, .style = FontStyle::Bold});
+    const float x = kPaysMargin + kPaysColumn * static_cast<float>(picks - 2), inner = kPaysColumn - 2 * kPaysInset;
+    GameObject* column = UI::NewRect(box, Str("Pays", picks), UI::At(Anchor::TopLeft, x, kTop, kPaysColumn, kHeader + 10 * kPaysRow))->gameObject();
+    UI::NewText(column, "Header", Str(picks, " SPOTS"), UI::At(Anchor::Top, 0, 0, inner, 26), {.size = kPaysType, .color = kGold, .style = FontStyle::Bold});
     auto* table = column->AddComponent<ChappowKenoPaysTable>();
     table->picks = picks;
     for (int row = 0; row < 10; ++row) {
-      const float y = -30 - kPaysRow * static_cast<float>(row);
-      table->hitTexts.emplace_back(UI::NewText(column, Str("Hit", row), "", UI::At(Anchor::TopLeft, 2, y, 22, kPaysRow),
-                                               {.size = 16, .color = kGold, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold}));
-      table->paysTexts.emplace_back(UI::NewText(column, Str("Pay", row), "", UI::At(Anchor::TopLeft, 24, y, ChappowKenoPaysTable::kPayWidth, kPaysRow),
-                                                {.size = 16, .color = Color::white(), .style = FontStyle::Bold}));
+      const float y = -kHeader - kPaysRow * static_cast<float>(row);
+      table->hitTexts.emplace_back(UI::NewText(column, Str("Hit", row), "", UI::At(Anchor::TopLeft, kPaysInset, y, kPaysCatchWidth, kPaysRow),
+                                               {.size = kPaysType, .color = kGold, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold}));
+      table->paysTexts.emplace_back(UI::NewText(column, Str("Pay", row), "",
+                                                UI::At(Anchor::TopLeft, kPaysInset + kPaysCatchWidth, y, inner - kPaysCatchWidth, kPaysRow),
+                                                {.size = kPaysType, .color = Color::white(), .align = TextAnchor::MiddleRight, .style = FontStyle::Bold}));
     }
     columns.emplace_back(table);
   }

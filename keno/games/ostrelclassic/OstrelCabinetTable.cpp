@@ -97,6 +97,12 @@ constexpr Color kShade = Color(0.02f, 0.03f, 0.08f, 0.62f);
 // (and a caught spot's badge) must still read at 3:1 under it, which the slave boards' deeper shade did not allow.
 constexpr Color kMainShade = Color(0.02f, 0.03f, 0.08f, 0.3f);
 constexpr Color kCaption = Color::FromBytes(170, 184, 214);
+// The pay column's eight line slots stand in two columns of catch and win. Between the columns a rule, and on its
+// either side more room than between a catch and its own win (at least 15 for "10" and "50000"), so a left win and
+// the right column's catch never read as one figure ("35000 6" once ran together as "350006").
+constexpr float kPayMargin = 10, kPayColumnWidth = 98, kPayColumnGap = 20, kPayHitWidth = 26;
+constexpr int kPayType = 17;
+constexpr Color kPayRule = Color::FromBytes(84, 104, 150);
 
 // ---------------------------------------------------------------- pictures and clips
 
@@ -412,7 +418,7 @@ void PaysHeading(GameObject* panel, Classic::KenoPaytableBoard& column) {
 Text* ShrinkToFit(Text* text) {
   text->resizeTextForBestFit = true;
   text->resizeTextMaxSize = text->fontSize;
-  text->resizeTextMinSize = 11;
+  text->resizeTextMinSize = kSmallestRead;
   return text;
 }
 
@@ -420,22 +426,23 @@ Text* ShrinkToFit(Text* text) {
 // read from the highest catch down without a gap.
 void ThreeBoardPays(GameObject* panel, OstrelGlendorKenoPaytableBoard& pays) {
   PaysHeading(panel, pays);
-  // "10" needs 27 units at font 19 and 50,000 needs 67; the rest of the column keeps a left column's win apart
-  // from the right column's catch.
-  constexpr float kTop = -100, kRow = 32, kColumnWidth = 104, kHitWidth = 28, kWinWidth = 68;
+  constexpr float kHeader = -74, kTop = -100, kRow = 32, kWinWidth = kPayColumnWidth - kPayHitWidth;
+  const auto left = [](int column) { return kPayMargin + (kPayColumnWidth + kPayColumnGap) * static_cast<float>(column); };
   for (int column = 0; column < 2; ++column) {
-    const float x = 12 + (kColumnWidth + 4) * static_cast<float>(column);
     // The headings at the smallest size read on a 4:3 screen; HIT runs on over the win's box, whose WIN stands
     // at its right.
-    Label(panel, Str("HitHeader", column), "HIT", TopLeft(x, -74, kColumnWidth / 2, 22), kSmallestRead, kCaption, TextAnchor::MiddleLeft);
-    Label(panel, Str("WinHeader", column), "WIN", TopLeft(x + kHitWidth, -74, kWinWidth, 22), kSmallestRead, kCaption, TextAnchor::MiddleRight);
+    Label(panel, Str("HitHeader", column), "HIT", TopLeft(left(column), kHeader, kPayColumnWidth / 2, 22), kSmallestRead, kCaption, TextAnchor::MiddleLeft);
+    Label(panel, Str("WinHeader", column), "WIN", TopLeft(left(column) + kPayHitWidth, kHeader, kWinWidth, 22), kSmallestRead, kCaption,
+          TextAnchor::MiddleRight);
   }
+  // The rule runs from the headings down the left column's five lines.
+  UI::NewImage(panel, "ColumnRule", "ui_white", TopLeft(left(1) - kPayColumnGap / 2 - 1, kHeader, 2, kHeader - kTop + 4 * kRow + 30), kPayRule)
+      ->raycastTarget = false;
   for (int slot = 0; slot < 8; ++slot) {
     const int column = slot < 5 ? 0 : 1, row = slot < 5 ? slot : slot - 5;
-    const float x = 12 + (kColumnWidth + 4) * static_cast<float>(column);
-    GameObject* group = UI::NewRect(panel, Str("Slot", slot), TopLeft(x, kTop - kRow * static_cast<float>(row), kColumnWidth, 30))->gameObject();
-    PayText(group, OstrelGlendorKenoPaytableBoard::kHitsName, TopLeft(0, 0, kHitWidth, 30), 19, TextAnchor::MiddleLeft);
-    ShrinkToFit(PayText(group, OstrelGlendorKenoPaytableBoard::kWinName, TopLeft(kHitWidth, 0, kWinWidth, 30), 19,
+    GameObject* group = UI::NewRect(panel, Str("Slot", slot), TopLeft(left(column), kTop - kRow * static_cast<float>(row), kPayColumnWidth, 30))->gameObject();
+    PayText(group, OstrelGlendorKenoPaytableBoard::kHitsName, TopLeft(0, 0, kPayHitWidth, 30), kPayType, TextAnchor::MiddleLeft);
+    ShrinkToFit(PayText(group, OstrelGlendorKenoPaytableBoard::kWinName, TopLeft(kPayHitWidth, 0, kWinWidth, 30), kPayType,
                         TextAnchor::MiddleRight));
     pays.textGroups.emplace_back(group);
   }

@@ -103,10 +103,12 @@ void Build(Scene& scene) {
     v.finish = [](const Table::KenoTableParts& parts) {
       GameObject& canvas = *parts.canvas;
       AddFeature(canvas, *parts.rules, "LAST BALL ON A SPOT PAYS 4X", "LAST BALL HIT: PAYS 4X!", "LIGHTNING STRIKE!");
-      // This help panel leaves the help page up and lays the see-pays page over it.
+      // This help panel leaves the help page up and lays the see-pays page over it, on a backing of its own: on
+      // the panel picture alone the rules showed through between the pays.
       GameObject* pays = canvas.Find("GameInfo/Container/Panel/SeePaysPage");
       pays->AddComponent<Image>()->SetSprite("ui_panel");
       pays->SetAsLastSibling();
+      UI::NewImage(pays, "Backing", "ui_round", UI::Fill(4, 4, 4, 4), Color::FromBytes(20, 32, 52))->gameObject()->SetAsFirstSibling();
     };
     return v;
   }();

@@ -73,6 +73,12 @@ constexpr Color kNavy = Color::FromBytes(10, 22, 58);
 constexpr Color kCellColor = Color::FromBytes(238, 242, 252);
 constexpr Color kBand = Color(0, 0, 0, 0.4f);
 constexpr Color kSlotColor = Color(1, 1, 1, 0.12f);
+// The see-pays page: a column of catches, then one column of pays per spot count, every other one on a faint
+// plate. A pay is centred in its column: at a bet of 10 "100,000" (78 units at 17) and its neighbour "47,000" once
+// stood 78 apart and read as "100,00047,000"; 88 apart they keep 16 between them, and the plates tell the columns
+// apart besides.
+constexpr float kPaysCatchLeft = 24, kPaysCatchWidth = 72, kPaysColumnWidth = 88, kPaysRowHeight = 32;
+constexpr Color kPaysPlate = Color(1, 1, 1, 0.06f);
 
 // ---------------------------------------------------------------- the pay column
 
@@ -287,25 +293,31 @@ void PickScreen(GameObject* canvas, const KenoTableDesign& d) {
 // ---------------------------------------------------------------- the help panel
 
 void SeePaysPage(GameObject* page, KenoGameInfo& info) {
-  constexpr float kColumnWidth = 78, kRowHeight = 32, kLeft = 40, kTop = -10;
+  constexpr float kTop = -10, kHeaderTop = kTop - 28, kFirst = kPaysCatchLeft + kPaysCatchWidth;
   const Color header = Color::FromBytes(170, 184, 214);
-  Label(page, "Spots", "SPOTS MARKED", UI::At(Anchor::TopLeft, kLeft + kColumnWidth, kTop, 10 * kColumnWidth, 26), 16, header);
-  Label(page, "Catch", "CATCH", UI::At(Anchor::TopLeft, kLeft - 10, kTop - 28, kColumnWidth, kRowHeight), 16, header);
+  const auto left = [](int spots) { return kFirst + kPaysColumnWidth * static_cast<float>(spots - 1); };
+  for (int spots = 2; spots <= 10; spots += 2) {
+    Image* plate = UI::NewImage(page, Engine::Str("Plate", spots), "ui_white",
+                                UI::At(Anchor::TopLeft, left(spots), kHeaderTop, kPaysColumnWidth, 11 * kPaysRowHeight), kPaysPlate);
+    plate->raycastTarget = false;
+  }
+  Label(page, "Spots", "SPOTS MARKED", UI::At(Anchor::TopLeft, kFirst, kTop, 10 * kPaysColumnWidth, 26), 16, header);
+  Label(page, "Catch", "CATCH", UI::At(Anchor::TopLeft, kPaysCatchLeft, kHeaderTop, kPaysCatchWidth, kPaysRowHeight), 16, header);
   for (int spots = 1; spots <= 10; ++spots) {
-    const float x = kLeft + kColumnWidth * static_cast<float>(spots);
-    Label(page, Engine::Str("Spots", spots), std::to_string(spots), UI::At(Anchor::TopLeft, x, kTop - 28, kColumnWidth, kRowHeight), 20, kGold);
+    const float x = left(spots);
+    Label(page, Engine::Str("Spots", spots), std::to_string(spots), UI::At(Anchor::TopLeft, x, kHeaderTop, kPaysColumnWidth, kPaysRowHeight), 20, kGold);
     KenoSeePaysColumn column;
     column.markedTexts.assign(10, {});
     for (int caught = 1; caught <= spots; ++caught) {
-      const float y = kTop - 28 - kRowHeight * static_cast<float>(caught);
+      const float y = kHeaderTop - kPaysRowHeight * static_cast<float>(caught);
       column.markedTexts[static_cast<size_t>(caught - 1)] =
-          Label(page, Engine::Str("Pay", spots, "_", caught), "", UI::At(Anchor::TopLeft, x, y, kColumnWidth, kRowHeight), 17, kCream);
+          Label(page, Engine::Str("Pay", spots, "_", caught), "", UI::At(Anchor::TopLeft, x, y, kPaysColumnWidth, kPaysRowHeight), 17, kCream);
     }
     info.columns.push_back(std::move(column));
   }
   for (int caught = 1; caught <= 10; ++caught) {
-    const float y = kTop - 28 - kRowHeight * static_cast<float>(caught);
-    Label(page, Engine::Str("Caught", caught), std::to_string(caught), UI::At(Anchor::TopLeft, kLeft - 10, y, kColumnWidth, kRowHeight), 20, kGold);
+    const float y = kHeaderTop - kPaysRowHeight * static_cast<float>(caught);
+    Label(page, Engine::Str("Caught", caught), std::to_string(caught), UI::At(Anchor::TopLeft, kPaysCatchLeft, y, kPaysCatchWidth, kPaysRowHeight), 20, kGold);
   }
 }
 
@@ -412,6 +424,20 @@ void BuildKenoTable(Scene& scene, const KenoTableDesign& d) {
             .audio = audio,
             .gameInfo = canvas->Find("GameInfo")->GetComponent<KenoGameInfo>(),
             .betNag = canvas->Find("Board/Prompt")->GetComponent<KenoBetNag>()});
+}
+
+void KeepSeePaysSpots(GameObject& page, int spots) {
+  for (int n = 1; n <= 10; ++n) {
+    if (n > spots) {
+      for (const std::string& name : {Str("Spots", n), Str("Caught", n), Str("Plate", n)}) {
+        if (GameObject* part = page.Find(name)) part->SetActive(false);
+      }
+    }
+    for (int caught = spots + 1; caught <= n; ++caught) {
+      if (GameObject* pay = page.Find(Str("Pay", n, "_", caught))) pay->SetActive(false);
+    }
+    if (GameObject* plate = page.Find(Str("Plate", n))) RectTransform::On(*plate).sizeDelta.y = static_cast<float>(1 + spots) * kPaysRowHeight;
+  }
 }
 
 Button* BarButton(GameObject* parent, std::string name, std::string_view sprite, std::string label, const UI::Place& place, int size) {

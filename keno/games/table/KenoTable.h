@@ -58,6 +58,10 @@ Engine::AudioClip Sound(std::string name, float length, float toneHz);
 
 void BuildKenoTable(Engine::Scene& scene, const KenoTableDesign& design);
 
+// For a game whose cards take at most `spots` spots: its see-pays page (the help panel's) puts away the columns
+// and catch rows beyond them, and its columns' plates end under the last row left.
+void KeepSeePaysSpots(Engine::GameObject& page, int spots);
+
 // Points of a ball path in the draw panel's ball area (where the machine and the slots are), named as given; the
 // machine itself is the first point when `fromMachine` is set.
 struct PathPoint {

@@ -246,13 +246,7 @@ void FinishTable(const Yendrick::SeveralCardParts& parts) {
   for (auto& column : info->columns) {
     if (column.markedTexts.size() > kMaximumPicks) column.markedTexts.resize(kMaximumPicks);
   }
-  if (GameObject* page = info->seePaysContainer.Get()) {
-    for (int n = kMaximumPicks + 1; n <= 10; ++n) {
-      for (const std::string& name : {Str("Spots", n), Str("Caught", n)}) {
-        if (GameObject* label = page->Find(name)) label->SetActive(false);
-      }
-    }
-  }
+  if (GameObject* page = info->seePaysContainer.Get()) Table::KeepSeePaysSpots(*page, kMaximumPicks);
   info->spritePays = "ui_button_blue";
   info->spriteMultipliers = "ui_button_gold";
   if (info->seePaysButton) {
