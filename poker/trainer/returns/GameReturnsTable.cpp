@@ -12,8 +12,9 @@
 // Exact rows are computed from the game's rules and the writer keeps them as they stand; a test of the game
 // recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
 // 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
-// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pimsell (half the paytable's return at
-// five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
+// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
+// best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
+// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
@@ -137,6 +138,30 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Ossiric, F::F0SF0, 122.95, K::Measured, 528899, 1.32, 10112430411435449026ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF1, 122.08, K::Measured, 469222, 1.45, 3688140141508904019ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF3, 120.82, K::Measured, 406053, 1.41, 3874653210384503047ull},  // Ossiric_ROOT
+    {G::Pellisar, F::F0SF2, 98.42, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F0SF3, 97.73, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F0SF4, 97.39, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F10SF2, 98.13, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F10SF200, 99.56, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F10SF3, 96.66, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F1SF1, 98.11, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F1SF2, 97.99, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F1SF200, 97.38, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F2SF2, 98.47, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F2SF3, 97.41, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F3SF2, 98.26, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F3SF3, 97.36, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F3SF300, 96.76, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF2, 98.20, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF200, 99.23, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF3, 97.33, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF300, 98.20, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF4, 96.47, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F7SF2_400800, 98.13, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F7SF3_400800, 97.00, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F9SF3, 98.22, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F9SF5, 97.11, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F9SF6, 96.84, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 0ull},
