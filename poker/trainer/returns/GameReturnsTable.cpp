@@ -59,10 +59,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 6719558471153233577ull},  // Delvoni_ROOT
     {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 16592190828885052410ull},  // Delvoni_ROOT
     {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 970586661104629911ull},  // Delvoni_ROOT
-    {G::DelvoniHigh, F::F0SF0, 94.95, K::Measured, 0, 0.00, 8468418417170149910ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F9SF2, 94.07, K::Measured, 0, 0.00, 16881786286499770339ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F0SF0, 95.78, K::Measured, 150000, 2.24, 8468418417170149910ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F1SF0, 98.25, K::Measured, 150000, 3.57, 12668877032918397644ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F4SF0, 95.61, K::Measured, 150000, 4.42, 7981078870155258098ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F9SF2, 92.90, K::Measured, 150000, 3.93, 16881786286499770339ull},  // DelvoniHigh_5H
     {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 1080475704402765629ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 3024893839787253194ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 262911853254396034ull},  // Dohven_ROOT
@@ -264,10 +264,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 111.82, K::Measured, 50000, 4.17, 1180157608726506186ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.58, K::Measured, 50000, 3.90, 5731049097408242368ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 105.44, K::Measured, 50000, 4.61, 9908225038017824450ull},  // VornicWheel_ROOT
-    {G::Wendrak, F::F0SF0, 92.22, K::Measured, 0, 0.00, 15016076930000278042ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F4SF0, 95.55, K::Measured, 0, 0.00, 15733234667302526752ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F7SF0, 93.47, K::Measured, 0, 0.00, 11270752927467521152ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F9SF1, 89.68, K::Measured, 0, 0.00, 11936271356170319184ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F0SF0, 90.98, K::Measured, 150000, 2.98, 15016076930000278042ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F4SF0, 94.81, K::Measured, 150000, 2.38, 15733234667302526752ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F7SF0, 95.04, K::Measured, 150000, 3.64, 11270752927467521152ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F9SF1, 89.23, K::Measured, 150000, 2.08, 11936271356170319184ull},  // Wendrak_ROOT
 };
 
 }  // namespace

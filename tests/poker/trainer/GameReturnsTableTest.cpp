@@ -56,6 +56,9 @@ struct ShortOfRounds {
   const char* why;
 };
 constexpr ShortOfRounds kShortOfRounds[] = {
+    {Game::DelvoniHigh, 4.5,
+     "two or three held trigger cards play a stack of 5 to 30 bonus hands: 150,000 rounds of five hands leave its "
+     "four rows at 2.2-4.4 points"},
     {Game::Erivast, 4.5,
      "its bonus hunt draws six more hands, paid at the top bet, to the royal cards of one suit: 50,000 rounds a "
      "row leave its three rows at 2.8-4.4 points (67-73% by its rules)"},
@@ -77,6 +80,9 @@ constexpr ShortOfRounds kShortOfRounds[] = {
     {Game::VornicWheel, 4.7,
      "next-hand multipliers up to 20 and wheel prizes up to 2,000 credits: 50,000 rounds a row leave its four rows at "
      "3.9-4.6 points (105-112% by its rules)"},
+    {Game::Wendrak, 3.7,
+     "its extra cards complete big hands on the bonus rounds: 150,000 rounds a row leave its four rows at 2.1-3.6 "
+     "points"},
 };
 
 TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
