@@ -12,8 +12,9 @@
 // Exact rows are computed from the game's rules and the writer keeps them as they stand; a test of the game
 // recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
 // 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
-// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pimsell (half the paytable's return at
-// five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
+// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
+// best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
+// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
@@ -58,16 +59,16 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 6719558471153233577ull},  // Delvoni_ROOT
     {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 16592190828885052410ull},  // Delvoni_ROOT
     {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 970586661104629911ull},  // Delvoni_ROOT
-    {G::DelvoniHigh, F::F0SF0, 94.95, K::Measured, 0, 0.00, 8468418417170149910ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F1SF0, 97.02, K::Measured, 0, 0.00, 12668877032918397644ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F4SF0, 95.54, K::Measured, 0, 0.00, 7981078870155258098ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F9SF2, 94.07, K::Measured, 0, 0.00, 16881786286499770339ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F0SF0, 95.78, K::Measured, 150000, 2.24, 8468418417170149910ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F1SF0, 98.25, K::Measured, 150000, 3.57, 12668877032918397644ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F4SF0, 95.61, K::Measured, 150000, 4.42, 7981078870155258098ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F9SF2, 92.90, K::Measured, 150000, 3.93, 16881786286499770339ull},  // DelvoniHigh_5H
     {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 1080475704402765629ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 3024893839787253194ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 262911853254396034ull},  // Dohven_ROOT
-    {G::Erivast, F::F0SF0, 75.95, K::Measured, 0, 0.00, 14556030963952740965ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF1, 68.11, K::Measured, 0, 0.00, 17118072936623716586ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF3, 69.63, K::Measured, 0, 0.00, 2785809903068300898ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF0, 66.86, K::Measured, 50000, 2.80, 14556030963952740965ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF1, 73.13, K::Measured, 50000, 4.41, 17118072936623716586ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF3, 68.29, K::Measured, 50000, 3.03, 2785809903068300898ull},  // Erivast_ROOT
     {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 12367539875745351703ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 16508303181716652500ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 17133541373422846524ull},  // Gastrel_ROOT
@@ -137,6 +138,30 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Ossiric, F::F0SF0, 122.95, K::Measured, 528899, 1.32, 10112430411435449026ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF1, 122.08, K::Measured, 469222, 1.45, 3688140141508904019ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF3, 120.82, K::Measured, 406053, 1.41, 3874653210384503047ull},  // Ossiric_ROOT
+    {G::Pellisar, F::F0SF2, 98.42, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F0SF3, 97.73, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F0SF4, 97.39, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F10SF2, 98.13, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F10SF200, 99.56, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F10SF3, 96.66, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F1SF1, 98.11, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F1SF2, 97.99, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F1SF200, 97.38, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F2SF2, 98.47, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F2SF3, 97.41, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F3SF2, 98.26, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F3SF3, 97.36, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F3SF300, 96.76, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF2, 98.20, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF200, 99.23, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF3, 97.33, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF300, 98.20, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F4SF4, 96.47, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F7SF2_400800, 98.13, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F7SF3_400800, 97.00, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F9SF3, 98.22, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F9SF5, 97.11, K::Exact, 0, 0.00, 0ull},
+    {G::Pellisar, F::F9SF6, 96.84, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 0ull},
@@ -196,9 +221,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 10526248425408545101ull},  // Tirwell_ROOT
     {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 16263007999377579402ull},  // Tirwell_ROOT
     {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 10081044504354132514ull},  // Tirwell_ROOT
-    {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11661986575478880728ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 7285382955560431834ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 15329326235682435775ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF0, 97.69, K::Measured, 50000, 4.67, 11661986575478880728ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF1, 94.81, K::Measured, 50000, 4.51, 7285382955560431834ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF3, 92.29, K::Measured, 50000, 4.89, 15329326235682435775ull},  // Viltaro_ROOT
     {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 11067855901974469677ull},  // VornicBonusStreak_ROOT
     {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 3697940225246773756ull},  // VornicBonusStreak_10H
     {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 3822428978793635925ull},  // VornicBonusStreak_ROOT
@@ -232,17 +257,17 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicBonusStreak, F::F9SF5, 92.19, K::Measured, 93384, 1.49, 4318678555121575231ull},  // VornicBonusStreak_10H_DW
     {G::VornicBonusStreak, F::F9SF6, 92.09, K::Measured, 150000, 2.13, 3217655604811581464ull},  // VornicBonusStreak_3H_DW
     {G::VornicBonusStreak, F::F9SF7, 92.68, K::Measured, 150000, 4.55, 13746218858794810309ull},  // VornicBonusStreak_3H_DW
-    {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 5173793674324035592ull},  // VornicGold_3H
-    {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 790519270523539294ull},  // VornicGold_3H
-    {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 8257493438863614063ull},  // VornicGold_3H
-    {G::VornicWheel, F::F0SF1, 101.64, K::Measured, 0, 0.00, 11094501986227615693ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF2, 114.87, K::Measured, 0, 0.00, 11558111289228515724ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF4, 107.58, K::Measured, 0, 0.00, 15837245599314965546ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF5, 111.60, K::Measured, 0, 0.00, 7306069290662159220ull},  // VornicWheel_ROOT
-    {G::Wendrak, F::F0SF0, 92.22, K::Measured, 0, 0.00, 15016076930000278042ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F4SF0, 95.55, K::Measured, 0, 0.00, 15733234667302526752ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F7SF0, 93.47, K::Measured, 0, 0.00, 11270752927467521152ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F9SF1, 89.68, K::Measured, 0, 0.00, 11936271356170319184ull},  // Wendrak_ROOT
+    {G::VornicGold, F::F0SF0, 89.01, K::Measured, 50000, 2.97, 5173793674324035592ull},  // VornicGold_3H
+    {G::VornicGold, F::F1SF0, 97.45, K::Measured, 50000, 4.94, 790519270523539294ull},  // VornicGold_3H
+    {G::VornicGold, F::F3SF0, 97.69, K::Measured, 50000, 6.08, 8257493438863614063ull},  // VornicGold_3H
+    {G::VornicWheel, F::F0SF1, 111.55, K::Measured, 50000, 4.23, 2480150370316391283ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF2, 111.82, K::Measured, 50000, 4.17, 1180157608726506186ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF4, 108.58, K::Measured, 50000, 3.90, 5731049097408242368ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF5, 105.44, K::Measured, 50000, 4.61, 9908225038017824450ull},  // VornicWheel_ROOT
+    {G::Wendrak, F::F0SF0, 90.98, K::Measured, 150000, 2.98, 15016076930000278042ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F4SF0, 94.81, K::Measured, 150000, 2.38, 15733234667302526752ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F7SF0, 95.04, K::Measured, 150000, 3.64, 11270752927467521152ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F9SF1, 89.23, K::Measured, 150000, 2.08, 11936271356170319184ull},  // Wendrak_ROOT
 };
 
 }  // namespace

@@ -56,6 +56,12 @@ struct ShortOfRounds {
   const char* why;
 };
 constexpr ShortOfRounds kShortOfRounds[] = {
+    {Game::DelvoniHigh, 4.5,
+     "two or three held trigger cards play a stack of 5 to 30 bonus hands: 150,000 rounds of five hands leave its "
+     "four rows at 2.2-4.4 points"},
+    {Game::Erivast, 4.5,
+     "its bonus hunt draws six more hands, paid at the top bet, to the royal cards of one suit: 50,000 rounds a "
+     "row leave its three rows at 2.8-4.4 points (67-73% by its rules)"},
     {Game::HalvoryPrennick, 4.8,
      "its stacked multipliers pay the whole round (108-142% by its rules, the more hands the more): 80,000 rounds a "
      "row leave its nine rows at 2.5-4.8 points; 1.5 takes some 600,000 rounds of ten hands each"},
@@ -64,9 +70,19 @@ constexpr ShortOfRounds kShortOfRounds[] = {
     {Game::Melquade, 2.7,
      "its offer ladder multiplies a held hand up to twelve times: 400,000 rounds leave its Bonus Poker and Double "
      "Double Bonus rows at 1.9 and 2.7 points"},
+    {Game::Viltaro, 4.9,
+     "its split cards spread the rounds' pays: 50,000 rounds a row leave its three rows at 4.5-4.9 points"},
     {Game::VornicBonusStreak, 4.6,
      "a streak's multipliers spread its rounds two or three times as widely as plain play: 150,000 rounds a "
      "paytable leave 23 of its 33 rows at 1.5-4.6 points; narrowing all takes about 15 million rounds"},
+    {Game::VornicGold, 6.1,
+     "its side-category ladder spreads the rounds' pays: 50,000 rounds a row leave its three rows at 3.0-6.1 points"},
+    {Game::VornicWheel, 4.7,
+     "next-hand multipliers up to 20 and wheel prizes up to 2,000 credits: 50,000 rounds a row leave its four rows at "
+     "3.9-4.6 points (105-112% by its rules)"},
+    {Game::Wendrak, 3.7,
+     "its extra cards complete big hands on the bonus rounds: 150,000 rounds a row leave its four rows at 2.1-3.6 "
+     "points"},
 };
 
 TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
