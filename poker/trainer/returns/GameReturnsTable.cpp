@@ -260,10 +260,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicGold, F::F0SF0, 89.01, K::Measured, 50000, 2.97, 5173793674324035592ull},  // VornicGold_3H
     {G::VornicGold, F::F1SF0, 97.45, K::Measured, 50000, 4.94, 790519270523539294ull},  // VornicGold_3H
     {G::VornicGold, F::F3SF0, 97.69, K::Measured, 50000, 6.08, 8257493438863614063ull},  // VornicGold_3H
-    {G::VornicWheel, F::F0SF1, 111.55, K::Measured, 50000, 4.23, 2480150370316391283ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF2, 111.82, K::Measured, 50000, 4.17, 1180157608726506186ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF4, 108.58, K::Measured, 50000, 3.90, 5731049097408242368ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF5, 105.44, K::Measured, 50000, 4.61, 9908225038017824450ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF1, 111.55, K::Measured, 50000, 4.23, 11094501986227615693ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF2, 111.82, K::Measured, 50000, 4.17, 11558111289228515724ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF4, 108.58, K::Measured, 50000, 3.90, 15837245599314965546ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF5, 105.44, K::Measured, 50000, 4.61, 7306069290662159220ull},  // VornicWheel_ROOT
     {G::Wendrak, F::F0SF0, 90.98, K::Measured, 150000, 2.98, 15016076930000278042ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 94.81, K::Measured, 150000, 2.38, 15733234667302526752ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 95.04, K::Measured, 150000, 3.64, 11270752927467521152ull},  // Wendrak_ROOT
