@@ -13,7 +13,9 @@
 // recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
 // 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pimsell (half the paytable's return at
-// five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
+// five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic Bonus
+// Streak (VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet, times the mean
+// multiplier that hold's results earn for the next games).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
@@ -199,39 +201,84 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Viltaro, F::F0SF0, 98.22, K::Measured, 0, 0.00, 11661986575478880728ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF1, 96.96, K::Measured, 0, 0.00, 7285382955560431834ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF3, 95.13, K::Measured, 0, 0.00, 15329326235682435775ull},  // Viltaro_ROOT
-    {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 11067855901974469677ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 3697940225246773756ull},  // VornicBonusStreak_10H
-    {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 3822428978793635925ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF4, 92.83, K::Measured, 131217, 1.38, 9814930214230676882ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF5, 91.65, K::Measured, 150000, 1.48, 8933982901731212804ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F10SF2, 94.64, K::Measured, 150000, 1.78, 1325067985349707415ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF3, 92.29, K::Measured, 147166, 1.45, 14652784878726339958ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF300, 89.68, K::Measured, 150000, 2.74, 10632576057203001336ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F10SF4, 86.23, K::Measured, 150000, 1.72, 10047448938573304477ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F1SF1, 97.79, K::Measured, 150000, 1.46, 11090165127787469323ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F1SF2, 94.86, K::Measured, 65674, 1.40, 16860471381374745508ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F2SF1, 94.73, K::Measured, 150000, 2.57, 6306017748568717026ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F2SF2, 96.84, K::Measured, 150000, 1.53, 17525812289655284257ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF3, 95.10, K::Measured, 150000, 1.44, 15538866320425434188ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF4, 88.24, K::Measured, 150000, 1.93, 8263583897095171386ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F3SF2, 96.94, K::Measured, 150000, 1.60, 14393598863847973972ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF3, 95.47, K::Measured, 150000, 1.75, 7672411994821767737ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF4, 91.67, K::Measured, 150000, 2.88, 16264742888726243175ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F3SF7, 95.25, K::Measured, 150000, 3.10, 3886646016424534044ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F4SF2, 96.56, K::Measured, 150000, 1.72, 13263801637199594241ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF3, 96.60, K::Measured, 150000, 1.78, 1745160083358518946ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF4, 90.20, K::Measured, 150000, 2.47, 12277650206684888327ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F4SF5, 91.35, K::Measured, 150000, 2.88, 8663229143009860532ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F7SF1, 98.54, K::Measured, 150000, 3.57, 11578692908965428240ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF2, 97.87, K::Measured, 150000, 3.61, 2624201326292587068ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF3, 88.33, K::Measured, 150000, 3.67, 4165340769717550778ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F7SF4, 95.40, K::Measured, 150000, 4.60, 2593929961504919075ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F9SF3, 94.94, K::Measured, 150000, 1.42, 15976651144814485297ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF300, 94.49, K::Measured, 150000, 2.68, 11791254915133459436ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF4, 94.03, K::Measured, 150000, 1.48, 4742000018330856849ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF5, 92.19, K::Measured, 93384, 1.49, 4318678555121575231ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF6, 92.09, K::Measured, 150000, 2.13, 3217655604811581464ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF7, 92.68, K::Measured, 150000, 4.55, 13746218858794810309ull},  // VornicBonusStreak_3H_DW
+    {G::VornicBonusStreak, F::F0SF1, 95.81, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF1, 95.81, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F0SF2, 97.18, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F0SF3, 94.70, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF3, 94.70, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F0SF3, 96.45, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F0SF4, 93.59, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF4, 93.59, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F0SF5, 92.48, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF5, 92.48, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF2, 94.07, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF2, 94.07, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF2, 94.65, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F10SF3, 92.27, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF3, 92.27, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF3, 92.89, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F10SF300, 90.51, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF300, 90.53, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF4, 90.94, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF4, 91.51, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F1SF1, 95.39, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F1SF1, 95.39, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F1SF1, 97.15, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F1SF2, 94.18, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F1SF2, 94.18, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F1SF2, 95.96, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F2SF1, 96.70, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF1, 96.70, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F2SF2, 95.94, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF2, 95.94, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F2SF2, 97.00, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F2SF3, 94.81, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF3, 94.81, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F2SF3, 95.86, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F2SF4, 90.90, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF4, 90.90, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF2, 95.48, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF2, 95.48, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF2, 97.68, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F3SF3, 94.11, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF3, 94.11, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF3, 95.81, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F3SF4, 91.88, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF4, 91.88, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF7, 92.96, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF7, 92.96, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF2, 95.56, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF2, 95.56, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF2, 97.36, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F4SF3, 94.50, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF3, 94.50, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF3, 96.28, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F4SF4, 93.15, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF4, 93.15, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF5, 92.12, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF5, 92.12, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF1, 96.22, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF1, 96.22, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF1, 97.72, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F7SF2, 94.53, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF2, 94.53, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF2, 96.31, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F7SF3, 93.54, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF3, 93.54, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF4, 92.52, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF4, 92.52, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF3, 94.50, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF3, 94.50, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF3, 95.76, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F9SF300, 94.74, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF300, 94.74, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF4, 94.91, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F9SF5, 92.81, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF5, 92.81, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF5, 93.15, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F9SF6, 92.67, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF7, 90.63, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF7, 90.63, K::Exact, 0, 0.00, 0ull, 5},
     {G::VornicGold, F::F0SF0, 91.76, K::Measured, 0, 0.00, 5173793674324035592ull},  // VornicGold_3H
     {G::VornicGold, F::F1SF0, 93.76, K::Measured, 0, 0.00, 790519270523539294ull},  // VornicGold_3H
     {G::VornicGold, F::F3SF0, 95.46, K::Measured, 0, 0.00, 8257493438863614063ull},  // VornicGold_3H

@@ -64,9 +64,6 @@ constexpr ShortOfRounds kShortOfRounds[] = {
     {Game::Melquade, 2.7,
      "its offer ladder multiplies a held hand up to twelve times: 400,000 rounds leave its Bonus Poker and Double "
      "Double Bonus rows at 1.9 and 2.7 points"},
-    {Game::VornicBonusStreak, 4.6,
-     "a streak's multipliers spread its rounds two or three times as widely as plain play: 150,000 rounds a "
-     "paytable leave 23 of its 33 rows at 1.5-4.6 points; narrowing all takes about 15 million rounds"},
 };
 
 TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
