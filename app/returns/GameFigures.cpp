@@ -140,9 +140,9 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
 // recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
 // 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pimsell (half the paytable's return at
-// five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic Bonus
-// Streak (VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet, times the mean
-// multiplier that hold's results earn for the next games).
+// five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
+// Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
+// times the mean multiplier that hold's results earn for the next games).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).

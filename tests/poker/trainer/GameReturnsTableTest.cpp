@@ -26,9 +26,9 @@ TEST(GameReturnsTableTest, AGameWithRowsStatesOnlyItsOwnFigures) {
   EXPECT_FALSE(PaytableReturns::Percentage(Game::Ombrisk, GameFamily::F200SF1));
   EXPECT_EQ(PaytableReturns::PercentageText(Game::Ombrisk, GameFamily::F200SF1), "");
   // A game without rows states its families' own figures.
-  ASSERT_FALSE(PaytableReturns::HasGameRows(Game::Vornic));
-  EXPECT_EQ(PaytableReturns::Percentage(Game::Vornic, GameFamily::F0SF0), PaytableReturns::Percentage(GameFamily::F0SF0));
-  EXPECT_EQ(PaytableReturns::PercentageText(Game::Vornic, GameFamily::F0SF0), "99.5439");
+  ASSERT_FALSE(PaytableReturns::HasGameRows(Game::Kaldry));
+  EXPECT_EQ(PaytableReturns::Percentage(Game::Kaldry, GameFamily::F0SF0), PaytableReturns::Percentage(GameFamily::F0SF0));
+  EXPECT_EQ(PaytableReturns::PercentageText(Game::Kaldry, GameFamily::F0SF0), "99.5439");
 }
 
 TEST(GameReturnsTableTest, AGameThatReturnsApartByItsHandsStatesEachCountsOwnRow) {
