@@ -166,9 +166,9 @@ TEST_P(ChooserSweepTest, BuildsWithAPaytableAndEveryChoiceOfItsChooserOpensOneTh
 // that put them outside are kept at their figures.
 TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
   const std::string scene = GetParam();
-  static const std::vector<Game> kFixedByTheirRules = {Game::Heliorn, Game::Ossiric,         Game::Erivast,
-                                                       Game::Ombrisk, Game::VornicWheel,     Game::HalvoryPrennick,
-                                                       Game::Brondel, Game::Brondel100,      Game::VornicBonusStreak};
+  static const std::vector<Game> kFixedByTheirRules = {Game::Heliorn,     Game::Ossiric,         Game::Erivast,
+                                                       Game::Ombrisk,     Game::VornicWheel,     Game::HalvoryPrennick,
+                                                       Game::Brondel,     Game::Brondel100,      Game::Fennoch};
   const Game game = GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
   if (std::find(kFixedByTheirRules.begin(), kFixedByTheirRules.end(), game) != kFixedByTheirRules.end())
     GTEST_SKIP() << "its rules fix the amounts";

@@ -14,7 +14,9 @@
 // 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
-// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest).
+// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
+// Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
+// times the mean multiplier that hold's results earn for the next games).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
@@ -69,6 +71,32 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Erivast, F::F0SF0, 66.86, K::Measured, 50000, 2.80, 14556030963952740965ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF1, 73.13, K::Measured, 50000, 4.41, 17118072936623716586ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF3, 68.29, K::Measured, 50000, 3.03, 2785809903068300898ull},  // Erivast_ROOT
+    {G::Fennoch, F::F0SF1, 100.46, K::Measured, 60000, 2.78, 11628755572405644839ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F0SF3, 99.28, K::Measured, 60000, 1.94, 14311651448885087951ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F0SF4, 97.44, K::Measured, 60000, 3.39, 3667839778006595132ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F0SF5, 95.77, K::Measured, 60000, 1.81, 14647977510816217802ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F10SF2, 100.83, K::Measured, 60000, 4.66, 4630743204948304269ull},  // Fennoch_3H_DWB
+    {G::Fennoch, F::F10SF3, 96.11, K::Measured, 60000, 3.31, 43007114385402224ull},  // Fennoch_3H_DWB
+    {G::Fennoch, F::F10SF4, 97.29, K::Measured, 60000, 4.46, 17664862895368137591ull},  // Fennoch_3H_DWB
+    {G::Fennoch, F::F1SF1, 98.07, K::Measured, 60000, 3.90, 17325028497290714817ull},  // Fennoch_3H_BP
+    {G::Fennoch, F::F1SF2, 95.94, K::Measured, 60000, 1.84, 14078031050823283754ull},  // Fennoch_3H_BP
+    {G::Fennoch, F::F2SF1, 96.79, K::Measured, 60000, 4.47, 11004179155436657260ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F2SF2, 100.48, K::Measured, 60000, 4.64, 17029171867285803739ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F2SF3, 95.40, K::Measured, 60000, 3.08, 9048696398583775410ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F2SF4, 99.82, K::Measured, 60000, 6.17, 14341701403736424740ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F3SF2, 102.65, K::Measured, 60000, 4.14, 2284862348053458554ull},  // Fennoch_3H_DB
+    {G::Fennoch, F::F3SF3, 98.68, K::Measured, 60000, 4.89, 15835203549687911155ull},  // Fennoch_3H_DB
+    {G::Fennoch, F::F3SF7, 96.23, K::Measured, 60000, 3.32, 2190406170093986402ull},  // Fennoch_3H_DB
+    {G::Fennoch, F::F4SF2, 101.57, K::Measured, 60000, 4.88, 14558039899318419451ull},  // Fennoch_3H_DDB
+    {G::Fennoch, F::F4SF3, 98.29, K::Measured, 60000, 3.74, 5536636374354258732ull},  // Fennoch_3H_DDB
+    {G::Fennoch, F::F4SF4, 102.71, K::Measured, 60000, 7.22, 2893266615474328285ull},  // Fennoch_3H_DDB
+    {G::Fennoch, F::F7SF1_400800, 99.17, K::Measured, 60000, 7.61, 14614920501389138569ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F7SF2_400800, 103.15, K::Measured, 60000, 7.43, 3052407592502939203ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F7SF3_400800, 98.34, K::Measured, 60000, 6.47, 7035882490072812117ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F7SF4_400800, 93.19, K::Measured, 60000, 5.60, 3078194674568968640ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F9SF3, 98.04, K::Measured, 60000, 3.39, 16905979485873976907ull},  // Fennoch_3H_DW
+    {G::Fennoch, F::F9SF5, 96.25, K::Measured, 60000, 2.26, 17672528874190608725ull},  // Fennoch_3H_DW
+    {G::Fennoch, F::F9SF7, 96.10, K::Measured, 60000, 4.21, 482104137722049567ull},  // Fennoch_3H_DW
     {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 12367539875745351703ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 16508303181716652500ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 17133541373422846524ull},  // Gastrel_ROOT
@@ -224,39 +252,156 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Viltaro, F::F0SF0, 97.69, K::Measured, 50000, 4.67, 11661986575478880728ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF1, 94.81, K::Measured, 50000, 4.51, 7285382955560431834ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF3, 92.29, K::Measured, 50000, 4.89, 15329326235682435775ull},  // Viltaro_ROOT
-    {G::VornicBonusStreak, F::F0SF1, 97.69, K::Measured, 150000, 2.59, 11067855901974469677ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF2, 98.39, K::Measured, 150000, 1.53, 3697940225246773756ull},  // VornicBonusStreak_10H
-    {G::VornicBonusStreak, F::F0SF3, 92.81, K::Measured, 94058, 1.42, 3822428978793635925ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF4, 92.83, K::Measured, 131217, 1.38, 9814930214230676882ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F0SF5, 91.65, K::Measured, 150000, 1.48, 8933982901731212804ull},  // VornicBonusStreak_ROOT
-    {G::VornicBonusStreak, F::F10SF2, 94.64, K::Measured, 150000, 1.78, 1325067985349707415ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF3, 92.29, K::Measured, 147166, 1.45, 14652784878726339958ull},  // VornicBonusStreak_10H_DWB
-    {G::VornicBonusStreak, F::F10SF300, 89.68, K::Measured, 150000, 2.74, 10632576057203001336ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F10SF4, 86.23, K::Measured, 150000, 1.72, 10047448938573304477ull},  // VornicBonusStreak_3H_DWB
-    {G::VornicBonusStreak, F::F1SF1, 97.79, K::Measured, 150000, 1.46, 11090165127787469323ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F1SF2, 94.86, K::Measured, 65674, 1.40, 16860471381374745508ull},  // VornicBonusStreak_10H_BP
-    {G::VornicBonusStreak, F::F2SF1, 94.73, K::Measured, 150000, 2.57, 6306017748568717026ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F2SF2, 96.84, K::Measured, 150000, 1.53, 17525812289655284257ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF3, 95.10, K::Measured, 150000, 1.44, 15538866320425434188ull},  // VornicBonusStreak_10H_BPD
-    {G::VornicBonusStreak, F::F2SF4, 88.24, K::Measured, 150000, 1.93, 8263583897095171386ull},  // VornicBonusStreak_3H_BPD
-    {G::VornicBonusStreak, F::F3SF2, 96.94, K::Measured, 150000, 1.60, 14393598863847973972ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF3, 95.47, K::Measured, 150000, 1.75, 7672411994821767737ull},  // VornicBonusStreak_10H_DB
-    {G::VornicBonusStreak, F::F3SF4, 91.67, K::Measured, 150000, 2.88, 16264742888726243175ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F3SF7, 95.25, K::Measured, 150000, 3.10, 3886646016424534044ull},  // VornicBonusStreak_3H_DB
-    {G::VornicBonusStreak, F::F4SF2, 96.56, K::Measured, 150000, 1.72, 13263801637199594241ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF3, 96.60, K::Measured, 150000, 1.78, 1745160083358518946ull},  // VornicBonusStreak_10H_DDB
-    {G::VornicBonusStreak, F::F4SF4, 90.20, K::Measured, 150000, 2.47, 12277650206684888327ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F4SF5, 91.35, K::Measured, 150000, 2.88, 8663229143009860532ull},  // VornicBonusStreak_3H_DDB
-    {G::VornicBonusStreak, F::F7SF1, 98.54, K::Measured, 150000, 3.57, 11578692908965428240ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF2, 97.87, K::Measured, 150000, 3.61, 2624201326292587068ull},  // VornicBonusStreak_10H_TDB
-    {G::VornicBonusStreak, F::F7SF3, 88.33, K::Measured, 150000, 3.67, 4165340769717550778ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F7SF4, 95.40, K::Measured, 150000, 4.60, 2593929961504919075ull},  // VornicBonusStreak_3H_TDB
-    {G::VornicBonusStreak, F::F9SF3, 94.94, K::Measured, 150000, 1.42, 15976651144814485297ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF300, 94.49, K::Measured, 150000, 2.68, 11791254915133459436ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF4, 94.03, K::Measured, 150000, 1.48, 4742000018330856849ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF5, 92.19, K::Measured, 93384, 1.49, 4318678555121575231ull},  // VornicBonusStreak_10H_DW
-    {G::VornicBonusStreak, F::F9SF6, 92.09, K::Measured, 150000, 2.13, 3217655604811581464ull},  // VornicBonusStreak_3H_DW
-    {G::VornicBonusStreak, F::F9SF7, 92.68, K::Measured, 150000, 4.55, 13746218858794810309ull},  // VornicBonusStreak_3H_DW
+    {G::Vornic, F::F0SF0, 99.70, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F0SF0, 99.82, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F0SF0, 99.85, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F0SF1, 98.58, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F0SF1, 98.69, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F0SF1, 98.73, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F0SF3, 97.43, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F0SF3, 97.54, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F0SF3, 97.57, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F10SF0, 98.84, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F10SF0, 98.84, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F10SF0, 98.84, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F10SF1, 98.13, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F10SF1, 98.13, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F10SF1, 98.13, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F10SF2, 96.48, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F10SF2, 96.48, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F10SF2, 96.48, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F1SF0, 99.85, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F1SF0, 99.93, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F1SF0, 100.02, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F1SF1, 98.70, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F1SF1, 98.78, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F1SF1, 98.86, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F1SF2, 97.51, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F1SF2, 97.59, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F1SF2, 97.67, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F2SF0, 99.99, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F2SF0, 100.11, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F2SF0, 100.15, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F2SF1, 98.85, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F2SF1, 98.96, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F2SF1, 99.00, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F2SF2, 97.68, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F2SF2, 97.80, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F2SF2, 97.83, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F3SF1, 99.84, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F3SF1, 99.92, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F3SF1, 100.00, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F3SF2, 97.98, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F3SF2, 98.06, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F3SF2, 98.15, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F3SF3, 96.29, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F3SF3, 96.37, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F3SF3, 96.45, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F4SF0, 99.90, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F4SF0, 99.98, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F4SF0, 100.07, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F4SF1, 98.82, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F4SF1, 98.90, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F4SF1, 98.99, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F4SF2, 97.67, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F4SF2, 97.75, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F4SF2, 97.84, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F7SF0, 99.01, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F7SF0, 99.01, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F7SF0, 99.01, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F7SF1, 98.09, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F7SF1, 98.09, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F7SF1, 98.09, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F7SF2, 96.74, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F7SF2, 96.74, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F7SF2, 96.74, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F9SF1, 99.60, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F9SF1, 99.75, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F9SF1, 99.96, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F9SF2, 98.76, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F9SF2, 98.92, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F9SF2, 99.13, K::Exact, 0, 0.00, 0ull, 10},
+    {G::Vornic, F::F9SF3, 97.70, K::Exact, 0, 0.00, 0ull, 3},
+    {G::Vornic, F::F9SF3, 97.85, K::Exact, 0, 0.00, 0ull, 5},
+    {G::Vornic, F::F9SF3, 98.04, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F0SF1, 95.81, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF1, 95.81, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F0SF2, 97.18, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F0SF3, 94.70, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF3, 94.70, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F0SF3, 96.45, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F0SF4, 93.59, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF4, 93.59, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F0SF5, 92.48, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F0SF5, 92.48, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF2, 94.07, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF2, 94.07, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF2, 94.65, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F10SF3, 92.27, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF3, 92.27, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF3, 92.89, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F10SF300, 90.51, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF300, 90.53, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F10SF4, 90.94, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F10SF4, 91.51, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F1SF1, 95.39, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F1SF1, 95.39, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F1SF1, 97.15, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F1SF2, 94.18, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F1SF2, 94.18, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F1SF2, 95.96, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F2SF1, 96.70, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF1, 96.70, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F2SF2, 95.94, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF2, 95.94, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F2SF2, 97.00, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F2SF3, 94.81, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF3, 94.81, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F2SF3, 95.86, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F2SF4, 90.90, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F2SF4, 90.90, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF2, 95.48, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF2, 95.48, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF2, 97.68, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F3SF3, 94.11, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF3, 94.11, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF3, 95.81, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F3SF4, 91.88, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF4, 91.88, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F3SF7, 92.96, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F3SF7, 92.96, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF2, 95.56, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF2, 95.56, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF2, 97.36, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F4SF3, 94.50, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF3, 94.50, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF3, 96.28, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F4SF4, 93.15, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF4, 93.15, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F4SF5, 92.12, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F4SF5, 92.12, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF1, 96.22, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF1, 96.22, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF1, 97.72, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F7SF2, 94.53, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF2, 94.53, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF2, 96.31, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F7SF3, 93.54, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF3, 93.54, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F7SF4, 92.52, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F7SF4, 92.52, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF3, 94.50, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF3, 94.50, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF3, 95.76, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F9SF300, 94.74, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF300, 94.74, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF4, 94.91, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F9SF5, 92.81, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF5, 92.81, K::Exact, 0, 0.00, 0ull, 5},
+    {G::VornicBonusStreak, F::F9SF5, 93.15, K::Exact, 0, 0.00, 0ull, 10},
+    {G::VornicBonusStreak, F::F9SF6, 92.67, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF7, 90.63, K::Exact, 0, 0.00, 0ull, 3},
+    {G::VornicBonusStreak, F::F9SF7, 90.63, K::Exact, 0, 0.00, 0ull, 5},
     {G::VornicGold, F::F0SF0, 89.01, K::Measured, 50000, 2.97, 5173793674324035592ull},  // VornicGold_3H
     {G::VornicGold, F::F1SF0, 97.45, K::Measured, 50000, 4.94, 790519270523539294ull},  // VornicGold_3H
     {G::VornicGold, F::F3SF0, 97.69, K::Measured, 50000, 6.08, 8257493438863614063ull},  // VornicGold_3H

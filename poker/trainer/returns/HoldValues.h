@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "poker/trainer/engine/HoldPattern.h"
@@ -27,6 +28,12 @@ class HoldValues {
 
   // The category of every five-card hand of the pack by a classifier (one of the trainer's, HandVal-shaped).
   static std::vector<std::uint8_t> Categorise(int packSize, int (*classify)(int, int, int, int, int));
+
+  // The same hands with new values for their categories (one per category, as the constructor takes them): a
+  // feature's worth by the drawn category without classifying the pack again.
+  HoldValues Revalued(std::vector<double> values) const {
+    return HoldValues(packSize_, categories_, std::move(values));
+  }
 
   int packSize() const { return packSize_; }
   // The value of five different codes of the pack, in any order.

@@ -5,6 +5,7 @@
 // classes it has built, so that working through many paytables builds each kind once.
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,10 @@ class OptimalReturn {
  public:
   // stake: the credits the values are paid for (five at maximum bet).
   double Of(const HoldValues& values, double stake);
+  // The mean over every dealt hand of what each of `others` makes of the hold that `play` values best (the first
+  // of equal bests): what a feature paid by the drawn category (a multiplier for the next game, a streak) brings a
+  // player who holds for the pays alone. All value hands of the same pack.
+  std::vector<double> OfBestHold(const HoldValues& play, std::span<const HoldValues> others);
 
   // The classes of the pack under the group, built on first use. Groups of the same permutations share one set,
   // wherever their spans live.

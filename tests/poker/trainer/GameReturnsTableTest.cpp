@@ -26,9 +26,9 @@ TEST(GameReturnsTableTest, AGameWithRowsStatesOnlyItsOwnFigures) {
   EXPECT_FALSE(PaytableReturns::Percentage(Game::Ombrisk, GameFamily::F200SF1));
   EXPECT_EQ(PaytableReturns::PercentageText(Game::Ombrisk, GameFamily::F200SF1), "");
   // A game without rows states its families' own figures.
-  ASSERT_FALSE(PaytableReturns::HasGameRows(Game::Vornic));
-  EXPECT_EQ(PaytableReturns::Percentage(Game::Vornic, GameFamily::F0SF0), PaytableReturns::Percentage(GameFamily::F0SF0));
-  EXPECT_EQ(PaytableReturns::PercentageText(Game::Vornic, GameFamily::F0SF0), "99.5439");
+  ASSERT_FALSE(PaytableReturns::HasGameRows(Game::Kaldry));
+  EXPECT_EQ(PaytableReturns::Percentage(Game::Kaldry, GameFamily::F0SF0), PaytableReturns::Percentage(GameFamily::F0SF0));
+  EXPECT_EQ(PaytableReturns::PercentageText(Game::Kaldry, GameFamily::F0SF0), "99.5439");
 }
 
 TEST(GameReturnsTableTest, AGameThatReturnsApartByItsHandsStatesEachCountsOwnRow) {
@@ -62,6 +62,10 @@ constexpr ShortOfRounds kShortOfRounds[] = {
     {Game::Erivast, 4.5,
      "its bonus hunt draws six more hands, paid at the top bet, to the royal cards of one suit: 50,000 rounds a "
      "row leave its three rows at 2.8-4.4 points (67-73% by its rules)"},
+    {Game::Fennoch, 7.7,
+     "a blown bank multiplies a round's three hands by up to 36 points, so its rounds spread widely: 60,000 rounds "
+     "a paytable leave its 26 rows at 1.8-7.6 points; its banks are fed by dealt results and blow before the deal, "
+     "so an exact figure from its bank rules can take the rounds' place"},
     {Game::HalvoryPrennick, 4.8,
      "its stacked multipliers pay the whole round (108-142% by its rules, the more hands the more): 80,000 rounds a "
      "row leave its nine rows at 2.5-4.8 points; 1.5 takes some 600,000 rounds of ten hands each"},
@@ -72,9 +76,6 @@ constexpr ShortOfRounds kShortOfRounds[] = {
      "Double Bonus rows at 1.9 and 2.7 points"},
     {Game::Viltaro, 4.9,
      "its split cards spread the rounds' pays: 50,000 rounds a row leave its three rows at 4.5-4.9 points"},
-    {Game::VornicBonusStreak, 4.6,
-     "a streak's multipliers spread its rounds two or three times as widely as plain play: 150,000 rounds a "
-     "paytable leave 23 of its 33 rows at 1.5-4.6 points; narrowing all takes about 15 million rounds"},
     {Game::VornicGold, 6.1,
      "its side-category ladder spreads the rounds' pays: 50,000 rounds a row leave its three rows at 3.0-6.1 points"},
     {Game::VornicWheel, 4.7,
