@@ -127,6 +127,7 @@ const Case kCases[] = {
     {"Morvane_Deuces", G::MorvaneDraw, 100, T::Deuces, 5},
     {"Tessaly_DoubleDoubleBonus", G::QVTessalyDraw, 25, T::DoubleDoubleBonus, 3},
     {"Tessaly_Deuces", G::QVTessalyDraw, 25, T::Deuces, 5},
+    {"Halvory25_Deuces", G::Halvory25, 25, T::Deuces, 5},
     {"Brondel100_Bonus", G::Brondel100, 100, T::Bonus, -1, "F1SF0"},
 };
 
