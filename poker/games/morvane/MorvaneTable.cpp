@@ -146,13 +146,15 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     // The name above the amount, both centred right of the count. The name's field reaches 2 short of the line's
     // right end: at 96 wide and centred 3 further right, "Jacks or Better" ran past the line's edge.
     // 13 on the list's scale (1.15 to 1.25) is the least a 1024 x 768 screen reads; condensed, "Jacks or Better"
-    // keeps one line at it.
+    // keeps one line at it, and a longer name takes two (the controller's FitName).
     Engine::UI::TextStyle name = Style(13, Color::FromBytes(255, 215, 90));
-    indicator->ResultLabel = Engine::UI::NewText(line, "Name", "", At(12, 7, 100, 16), name);
+    using List = Morvane_WinIndicatorController;
+    indicator->ResultLabel =
+        Engine::UI::NewText(line, "Name", "", At(List::kNameX, List::kNameY, List::kNameWidth, List::kNameHeight), name);
     indicator->ResultLabel->font = "DejaVuSansCondensed";
     indicator->ResultLabel->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     indicator->ResultLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
-    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(12, -8, 92, 15), Style(13, Color::white()));
+    indicator->WinLabel = Engine::UI::NewText(line, "Win", "", At(List::kNameX, List::kWinY, 92, 15), Style(13, Color::white()));
     indicator->WinLabel->verticalOverflow = Engine::VerticalWrapMode::Overflow;
     for (Engine::Text* text : {indicator->NumInstancesLabel.Get(), indicator->ResultLabel.Get(), indicator->WinLabel.Get()}) {
       text->raycastTarget = false;
@@ -166,8 +168,11 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     back->raycastTarget = false;
     GameObject* single = back->gameObject();
     auto* indicator = single->AddComponent<Morvane_SingleWinIndicator>();
-    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 14, 140, 26), Style(16, Color::FromBytes(255, 215, 90)));
-    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -15, 140, 28), Style(22, Color::white()));
+    // The name's field holds two lines of a long name ("Royal Flush" over "No Deuces"), condensed and set close.
+    indicator->ResultLabel = Engine::UI::NewText(single, "Name", "", At(0, 12, 140, 34), Style(16, Color::FromBytes(255, 215, 90)));
+    indicator->ResultLabel->font = "DejaVuSansCondensed";
+    indicator->ResultLabel->lineSpacing = Morvane_WinIndicatorController::kTwoLineSpacing;
+    indicator->WinLabel = Engine::UI::NewText(single, "Win", "", At(0, -17, 140, 28), Style(22, Color::white()));
     indicator->ResultLabel->raycastTarget = false;
     indicator->WinLabel->raycastTarget = false;
     list.SingleWinIndicators.emplace_back(indicator);

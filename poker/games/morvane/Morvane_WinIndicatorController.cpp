@@ -1,5 +1,6 @@
 #include "poker/games/morvane/Morvane_WinIndicatorController.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -105,6 +106,7 @@ void Morvane_WinIndicatorController::EvaluationsBegin(bool) {
   ResultIndex = 0;
   WinIndicatorDictionary.clear();
   WinIndicators.clear();
+  Spots.clear();
   for (const auto& ref : DoubleWinIndicators) {
     if (Morvane_DoubleWinIndicator* line = ref.Get()) line->ZeroInstances();  // one registry look-up, not two
   }
@@ -166,11 +168,11 @@ void Morvane_WinIndicatorController::CreateWinIndicator(R result, int winnings) 
       return;
     }
     const int n = IndicatorsDisplayed;
-    line->SetScale(kLineWidth, kLineHeight);
     line->SetInstancesLabelX(-48);
-    line->SetResultLabelX(15);
-    line->SetWinLabelX(15);
+    line->SetResultLabelX(kNameX);
+    line->SetWinLabelX(kNameX);
     line->Show(result, winnings);
+    FitName(*line);
     PlaceLine(*line, n);
     open = line;
     WinIndicators.emplace_back(line);
@@ -181,41 +183,103 @@ void Morvane_WinIndicatorController::CreateWinIndicator(R result, int winnings) 
   InstanceAdded();
 }
 
-void Morvane_WinIndicatorController::PlaceLine(Morvane_DoubleWinIndicator& line, int n) {
-  Place(line, n < 3 ? leftX : rightX, kRowY[n % 3]);
+namespace {
+// The break of a name on two lines: at the space that leaves the wider of its two halves narrowest.
+std::string Balanced(Engine::Text& name, const std::string& one) {
+  std::string best = one;
+  float widest = 0;
+  for (size_t at = one.find(' '); at != std::string::npos; at = one.find(' ', at + 1)) {
+    name.text = one.substr(0, at);
+    const float left = name.preferredWidth();
+    name.text = one.substr(at + 1);
+    const float wider = std::max(left, name.preferredWidth());
+    if (best == one || wider < widest) {
+      best = one.substr(0, at) + "\n" + one.substr(at + 1);
+      widest = wider;
+    }
+  }
+  return best;
+}
+}  // namespace
+
+void Morvane_WinIndicatorController::FitName(Morvane_DoubleWinIndicator& line) {
+  float grow = 0;
+  if (Engine::Text* name = line.ResultLabel.Get()) {
+    std::string one = name->text;
+    std::replace(one.begin(), one.end(), '\n', ' ');
+    name->text = one;
+    name->lineSpacing = 1;
+    if (name->preferredWidth() > kNameWidth) {
+      name->text = Balanced(*name, one);
+      name->lineSpacing = kTwoLineSpacing;
+      grow = kSecondLine;
+    }
+    name->rectTransform()->sizeDelta = {kNameWidth, kNameHeight + grow};
+  }
+  if (Engine::Text* win = line.WinLabel.Get()) {
+    Engine::RectTransform& pay = *win->rectTransform();
+    pay.SetAnchoredPosition({pay.anchoredPosition().x, kWinY - grow / 2});
+  }
+  line.SetScale(kLineWidth, kLineHeight + grow);
+}
+
+const Morvane_WinIndicatorController::LineSpot& Morvane_WinIndicatorController::NextSpot(float height, int firstPage) {
+  // The places of this round's earlier lines (a line not opened, for want of its slot, left none).
+  Spots.resize(std::min(Spots.size(), WinIndicators.size()));
+  LineSpot spot{firstPage, 0, height};
+  if (!Spots.empty()) {
+    const LineSpot& last = Spots.back();
+    int inColumn = 0;
+    for (const LineSpot& other : Spots) inColumn += other.page == last.page ? 1 : 0;
+    const float top = last.top + last.height + kLineGap;
+    // A hair's slack: a column filled exactly to its room still holds its last line.
+    if (inColumn < kLinesPerColumn && top + height <= columnRoom + 0.01f) {
+      spot = {last.page, top, height};
+    } else {
+      spot = {last.page + 1, 0, height};
+    }
+  }
+  Spots.push_back(spot);
+  return Spots.back();
+}
+
+void Morvane_WinIndicatorController::PlaceLine(Morvane_DoubleWinIndicator& line, int) {
+  const float height = Engine::RectTransform::On(*line.gameObject()).sizeDelta.y;
+  const LineSpot& spot = NextSpot(height, 0);
+  Place(line, spot.page == 0 ? leftX : rightX, CentreY(spot));
 }
 
 void Morvane_WinIndicatorController::LineOpened() {
-  // The first line of a new right-column page shows that page at once. Its number comes from the line count,
-  // so a page left turned by the last round does not hide the new line.
-  if (IndicatorsDisplayed >= 7 && (IndicatorsDisplayed - 7) % 3 == 0) PageIndex = (IndicatorsDisplayed - 1) / 3;
+  // A line that starts a right-column page after the first shows its page at once, so a page left turned by the
+  // last round does not hide the new line.
+  const size_t n = Spots.size();
+  if (n >= 2 && n == WinIndicators.size() && Spots[n - 1].page >= 2 && Spots[n - 2].page < Spots[n - 1].page) {
+    PageIndex = Spots[n - 1].page;
+  }
 }
 
 void Morvane_WinIndicatorController::InstanceAdded() {
-  if (IndicatorsDisplayed >= 7) SetPage(PageIndex);
+  if (Pages() >= 2) SetPage(PageIndex);
 }
 
 void Morvane_WinIndicatorController::SetPage(int page) {
-  for (size_t k = 3; k < WinIndicators.size(); ++k) {
+  for (size_t k = 0; k < WinIndicators.size() && k < Spots.size(); ++k) {
     Morvane_DoubleWinIndicator* line = WinIndicators[k].Get();
-    if (line == nullptr) continue;
-    const int index = static_cast<int>(k);
-    if (index >= 3 * page && index <= 3 * page + 2) {
-      Engine::Log::Info("Show:", index);
+    if (line == nullptr || Spots[k].page == 0) continue;  // the left column stands on every page
+    if (Spots[k].page == page) {
       line->Show(R::Nothing, 0);
     } else {
-      Engine::Log::Info("Hide:", index);
       line->Hide();
     }
   }
 }
 
 void Morvane_WinIndicatorController::Update() {
-  if (IndicatorsDisplayed < 7) return;
+  if (Pages() < 2) return;
   FlipPageTime += Engine::Time::deltaTime();
   if (FlipPageTime <= kPageSeconds) return;
   FlipPageTime = 0;
-  PageIndex = IndicatorsDisplayed < 3 * PageIndex + 4 ? 1 : PageIndex + 1;
+  PageIndex = PageIndex >= Pages() ? 1 : PageIndex + 1;
   SetPage(PageIndex);
 }
 

@@ -1,6 +1,7 @@
 #include "poker/games/tessaly/ComboHalvory25WinIndicatorController.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/Hand.h"
 
@@ -26,14 +27,16 @@ void ComboHalvory25WinIndicatorController::CreateWinIndicator(R result, int winn
   if (open) {
     open->AddInstance(false);
   } else if (Morvane::Morvane_DoubleWinIndicator* line = GetDoubleWinIndicator(GetIndicatorIndex(result))) {
-    const int n = IndicatorsDisplayed;
     line->Show(result, winnings);
-    Place(*line, doubleXPos, kRowY[n % 3]);
+    FitName(*line);
+    const LineSpot& spot = NextSpot(Engine::RectTransform::On(*line->gameObject()).sizeDelta.y, 1);
+    Place(*line, doubleXPos, CentreY(spot));
+    const bool later = spot.page > 1;  // a later page shows when the pages turn
     open = line;
     WinIndicators.emplace_back(line);
     ++IndicatorsDisplayed;
     line->AddInstance(false);
-    if (IndicatorsDisplayed > 3) line->Hide();
+    if (later) line->Hide();
   } else {
     WinIndicatorDictionary.erase(result);
   }
@@ -42,11 +45,10 @@ void ComboHalvory25WinIndicatorController::CreateWinIndicator(R result, int winn
 }
 
 void ComboHalvory25WinIndicatorController::SetPage(int page) {
-  for (size_t k = 0; k < WinIndicators.size(); ++k) {
+  for (size_t k = 0; k < WinIndicators.size() && k < Spots.size(); ++k) {
     Morvane::Morvane_DoubleWinIndicator* line = WinIndicators[k].Get();
     if (line == nullptr) continue;
-    const int index = static_cast<int>(k);
-    if (index >= 3 * page - 3 && index < 3 * page) {
+    if (Spots[k].page == page) {
       line->Show(R::Nothing, 0);
     } else {
       line->Hide();
@@ -55,12 +57,12 @@ void ComboHalvory25WinIndicatorController::SetPage(int page) {
 }
 
 void ComboHalvory25WinIndicatorController::Update() {
-  if (IndicatorsDisplayed < 4) return;
+  if (Pages() < 2) return;
   FlipPageTime += Engine::Time::deltaTime();
   if (FlipPageTime <= kPageSeconds) return;
   FlipPageTime = 0;
   ++PageIndex;
-  if (PageIndex > (IndicatorsDisplayed + 2) / 3) PageIndex = 1;
+  if (PageIndex > Pages()) PageIndex = 1;
   SetPage(PageIndex);
 }
 

@@ -34,6 +34,7 @@ constexpr float kCentreWidth = 360;  // the multiplier table's centre message, l
 // from there to the screen's edge, in a smaller type.
 constexpr float kListX = 340;
 constexpr float kBesideTheList = 1062;
+constexpr float kHalfTable = 640;  // the table's centre from its left edge
 constexpr float kFramedCentreWidth = 212;
 // Alone, the multiplier table's list stands left of hand 0's chip: right of hand 0 the multiplier's plate and its
 // message take the room the plain table gives the list.
@@ -77,8 +78,17 @@ void FitTheFrame(const ::Poker::Table::TableParts& parts, bool halvory, ComboHal
   Engine::RectTransform* spot = rect("Halvory/Spot");
   Engine::RectTransform* centre = rect("Halvory/Centre");
   if (plate == nullptr || spot == nullptr || centre == nullptr) return;
-  const float by = kBesideTheList - plate->anchoredPosition().x;
-  for (Engine::RectTransform* part : {plate, spot, centre}) framed.Move(part, part->anchoredPosition() + Engine::Vector2{by, 0});
+  // The parts keep beside the list, which stands from the screen's centre: on a screen wider than the table's
+  // 1280 they hang from the centre too (from the left edge the plate came under the list at 1560 wide).
+  const float by = kBesideTheList - plate->anchoredPosition().x - kHalfTable;
+  for (Engine::RectTransform* part : {plate, spot, centre}) {
+    const Engine::Vector2 builtMin = part->anchorMin, builtMax = part->anchorMax, builtAt = part->anchoredPosition();
+    framed.Follow([part, builtMin, builtMax, builtAt, by](bool inFrame) {
+      part->anchorMin = inFrame ? Engine::Vector2{0.5f, builtMin.y} : builtMin;
+      part->anchorMax = inFrame ? Engine::Vector2{0.5f, builtMax.y} : builtMax;
+      part->SetAnchoredPosition(inFrame ? builtAt + Engine::Vector2{by, 0} : builtAt);
+    });
+  }
   const float builtWidth = centre->sizeDelta.x;
   Engine::Text* message = centre->gameObject()->GetComponent<Engine::Text>();
   const int builtSize = message != nullptr ? message->fontSize : 0;

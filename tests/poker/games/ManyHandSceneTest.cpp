@@ -2,6 +2,8 @@
 // win list (slots, order, counts, pages) and the multiplied pays of the twenty-five-hand multiplier game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioLog.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
@@ -86,11 +88,13 @@ struct Morvane : Table {
     Common::Core::PublicMessengerMessage<P::EvaluationsBegin>::Broadcast(true);
     for (R r : results) Common::Core::PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(r);
   }
-  // The open lines: category, count and amount.
+  // The open lines: category, count and amount (a name on two lines read as one).
   std::vector<std::string> Lines() {
     std::vector<std::string> lines;
     for (const auto& line : List().WinIndicators) {
-      lines.push_back(Engine::Str(line->NumInstancesLabel->text, " ", line->ResultLabel->text, " ", line->WinLabel->text));
+      std::string name = line->ResultLabel->text;
+      std::ranges::replace(name, '\n', ' ');
+      lines.push_back(Engine::Str(line->NumInstancesLabel->text, " ", name, " ", line->WinLabel->text));
     }
     return lines;
   }
