@@ -24,8 +24,6 @@ struct OpenFault {
 using Kind = Engine::Testing::LayoutFault::Kind;
 
 inline constexpr OpenFault kOpenFaults[] = {
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Trainer/*", Kind::Covered,
-     "2340x1080 1560x720 (the phone's trainer mini-window, in training with the options folded, under the guides)"},
     {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Count", Kind::Covered,
      "2340x1080 1560x720 (on the phone in training with the options folded, under the play bar)"},
     {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Count", Kind::Faint,
