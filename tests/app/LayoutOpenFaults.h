@@ -10,6 +10,7 @@
 // one entry for every case. A mended fault leaves the table: the sweep names an entry of one case that it no
 // longer sees.
 #include <string_view>
+#include <vector>
 
 #include "engine/testing/LayoutCheck.h"
 
@@ -23,9 +24,7 @@ struct OpenFault {
 
 using Kind = Engine::Testing::LayoutFault::Kind;
 
-inline constexpr OpenFault kOpenFaults[] = {
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Trainer/*", Kind::Covered,
-     "2340x1080 1560x720 (the phone's trainer mini-window, in training with the options folded, under the guides)"},
-};
+// A vector, so that the table may stand empty.
+inline const std::vector<OpenFault> kOpenFaults{};
 
 }  // namespace LayoutSweep

@@ -231,6 +231,8 @@ void DressHandViews(const TableParts& parts) {
 // made), the guides take its place in their two columns at their full size with the stage bar under them, and
 // the frame's column stands in its own place under them. The guides' columns are laid out as on the table's
 // 1280 x 720 design screen, which hangs from the canvas's top left while framed, as the pays panel does.
+// The trainer's panel (the phone's mini-window) stands under the pays panel, where the guides are: while it shows,
+// the table takes the same arrangement, the guides and the stage bar over the trainer in the pays panel's place.
 constexpr float kDesignWidth = 1280, kDesignHeight = 720;
 
 // The part hangs at `framed` while the table is in the frame, and back at its built place when it leaves it.
@@ -267,6 +269,9 @@ void FitTheFrame(const TableParts& parts) {
   GameObject* pays = parts.canvas->Find("Pays");
   if (guides == nullptr || pays == nullptr) return;
   auto& layout = *parts.canvas->AddComponent<FramedTableLayout>();
+  if (GameObject* trainer = parts.canvas->Find("Trainer/Back")) {
+    layout.alsoWhen = [back = Engine::Ref<GameObject>(trainer)] { return back && back->activeInHierarchy(); };
+  }
   auto* hidden = pays->AddComponent<Engine::CanvasGroup>();
   layout.Follow([hidden](bool framed) {
     hidden->alpha = framed ? 0.0f : 1.0f;
