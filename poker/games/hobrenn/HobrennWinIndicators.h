@@ -35,6 +35,9 @@ class HobrennWinIndicators : public Games::Poker::Morvane::Morvane_WinIndicatorC
   void EvaluationsBegin(bool ignored) override;
   void SetPage(int page) override;
   void PlaceLine(Games::Poker::Morvane::Morvane_DoubleWinIndicator& line, int n) override;
+  // The panel's lines are built to its own size (wider and taller than the hundred-hand list's, their names
+  // shrunk to one line no further than the least type): they stay as built.
+  void FitLine(Games::Poker::Morvane::Morvane_DoubleWinIndicator&) override {}
   void LineOpened() override;
   // A hand counted on an open line changes no page.
   void InstanceAdded() override {}

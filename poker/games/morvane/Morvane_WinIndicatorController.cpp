@@ -168,11 +168,8 @@ void Morvane_WinIndicatorController::CreateWinIndicator(R result, int winnings) 
       return;
     }
     const int n = IndicatorsDisplayed;
-    line->SetInstancesLabelX(-48);
-    line->SetResultLabelX(kNameX);
-    line->SetWinLabelX(kNameX);
     line->Show(result, winnings);
-    FitName(*line);
+    FitLine(*line);
     PlaceLine(*line, n);
     open = line;
     WinIndicators.emplace_back(line);
@@ -201,6 +198,13 @@ std::string Balanced(Engine::Text& name, const std::string& one) {
   return best;
 }
 }  // namespace
+
+void Morvane_WinIndicatorController::FitLine(Morvane_DoubleWinIndicator& line) {
+  line.SetInstancesLabelX(-48);
+  line.SetResultLabelX(kNameX);
+  line.SetWinLabelX(kNameX);
+  FitName(line);
+}
 
 void Morvane_WinIndicatorController::FitName(Morvane_DoubleWinIndicator& line) {
   float grow = 0;

@@ -76,9 +76,11 @@ class Morvane_WinIndicatorController : public Engine::Behaviour {
   virtual int MapResultToIndex(::Poker::HandResultType result) { return GetIndicatorIndex(result); }
   virtual void CreateWinIndicator(::Poker::HandResultType result, int winnings);
   virtual void SetPage(int page);
-  // The steps of CreateWinIndicator a panel with other places and pages replaces: where line n (from 0) of the
-  // round stands, what follows a line's opening (IndicatorsDisplayed already counts it), and what follows each
-  // hand counted on a line.
+  // The steps of CreateWinIndicator a panel with other lines, places and pages replaces: how a line just shown is
+  // fitted (its labels to their places in the list's line, its name by FitName; a panel that builds lines of its
+  // own size keeps them as built), where line n (from 0) of the round stands, what follows a line's opening
+  // (IndicatorsDisplayed already counts it), and what follows each hand counted on a line.
+  virtual void FitLine(Morvane_DoubleWinIndicator& line);
   virtual void PlaceLine(Morvane_DoubleWinIndicator& line, int n);
   virtual void LineOpened();
   virtual void InstanceAdded();
