@@ -8,6 +8,7 @@
 #include "foundation/PublicMessenger.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/bets/BettingSystemInterfaceBehaviour.h"
+#include "poker/core/bets/FullBet.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/views/DealingSystemInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -492,7 +493,7 @@ bool DealingSystem::ContinueDraw() {
   RoundServices& services = RoundServices::Get();
   BettingSystem* bets = Bets();
   const bool judged = services.IsFullApp() && !services.IsTrackingPlay() && bets != nullptr &&
-                      bets->IsBonusBetActive(0) && !Common::Core::API::APIInterface::GetUser().IsAnon() &&
+                      HoldsFullBet(*bets) && !Common::Core::API::APIInterface::GetUser().IsAnon() &&
                       services.StoplightEnabled();
   if (!judged) return true;
   Hand* hand0 = GetHand(0);

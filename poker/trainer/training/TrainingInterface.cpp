@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "poker/core/bets/BettingSystem.h"
+#include "poker/core/bets/FullBet.h"
 #include "poker/core/round/BusWiring.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/paytables/Paytable.h"
@@ -98,7 +99,7 @@ void TrainingInterface::OnDisable() {
 
 void TrainingInterface::OnOpen() {
   Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
-  UpdateAvailability(StoplightAvailable(), bets != nullptr && bets->IsBonusBetActive(0));
+  UpdateAvailability(StoplightAvailable(), bets != nullptr && Poker::HoldsFullBet(*bets));
 }
 
 void TrainingInterface::OnBetMax(bool betMax) { UpdateAvailability(StoplightAvailable(), betMax); }
