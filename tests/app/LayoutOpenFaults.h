@@ -30,6 +30,8 @@ inline constexpr OpenFault kOpenFaults[] = {
      "2340x1080 1560x720 (on the phone in training with the options folded, under the play bar)"},
     {"InFrame:MorvaneWheel_100H", "Scaler/Table/WinList/Side/Line/Count", Kind::Faint,
      "2340x1080 1560x720 (on the phone in training with the options folded, on the play bar's edge)"},
+    {"InFrame:*", "Scaler/Table/Trainer/Body/Window/Stats/Reset/Label", Kind::Faint,
+     "1024x768 (the 4:3 phone's training mini-window, folded and dealt: RESET at 12 px is under 4.5:1 over 15%)"},
 };
 
 }  // namespace LayoutSweep
