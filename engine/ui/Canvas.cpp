@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
@@ -92,8 +93,15 @@ CanvasScaler* ScalerOf(const GameObject& go) {
 }
 }  // namespace
 
+float Canvas::LaidOutHeight() const {
+  const float h = static_cast<float>(Screen::height());
+  if (renderMode != RenderMode::WorldSpace || cameraViewSize <= 0 || viewHeight <= 0) return h;
+  return std::min(viewHeight, h);
+}
+
 float Canvas::EffectiveScaleFactor() const {
-  if (auto* scaler = ScalerOf(*gameObject()); scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
+  if (auto* scaler = ScalerOf(*gameObject()); scaler && scaler->enabled())
+    return scaler->ComputeScaleFactor(Screen::width(), static_cast<int>(std::lround(LaidOutHeight())));
   return scaleFactor > 0 ? scaleFactor : 1;
 }
 
@@ -118,7 +126,7 @@ void Canvas::DriveRect(RectTransform& rt) const {
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   rt.anchorMin = rt.anchorMax = {0, 0};
   rt.pivot = {0.5f, 0.5f};
-  rt.sizeDelta = {w / s, h / s};
+  rt.sizeDelta = {w / s, LaidOutHeight() / s};
   Transform& t = gameObject()->transform;
   t.localEulerAngles = {};
   Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? DrawingCamera() : nullptr;

@@ -7,7 +7,8 @@
 // - A WorldSpace root canvas with a cameraViewSize measures like a screen-space one seen by a camera of that
 //   orthographic size standing at the canvas's parent: its rect is the screen over the scale factor and its scale
 //   fills that view, so at the camera's start the picture is the screen-space one. The camera's zoom and moves of
-//   the canvas's parents then move the picture (a game under its "Scaler", seen through the game camera).
+//   the canvas's parents then move the picture (a game under its "Scaler", seen through the game camera). With a
+//   viewHeight it measures as the screen cut to that height.
 // - Root canvases draw in ascending sortingOrder, ties in hierarchy order; a nested canvas draws in place unless
 //   overrideSorting makes it sort among the roots. Higher sorting draws on top and is hit first.
 // - Disabling the Canvas component hides its tree and takes it out of raycasts.
@@ -32,6 +33,11 @@ class Canvas : public Component {
   // WorldSpace roots only: the orthographic size of the camera view the canvas fills at its parent's origin;
   // 0 leaves the rect and placement to the builder.
   float cameraViewSize = 0;
+  // WorldSpace roots with a cameraViewSize only: the height (screen pixels) of the part of the screen the picture
+  // is laid out for; 0 is the whole screen. A frame that keeps a band of the screen for itself sets it, so the
+  // layout takes the shape of what is left (its scale factor and rect are those of a screen that high) and the
+  // frame's fit then draws it at that factor, not squeezed from the whole screen's shape into the smaller area.
+  float viewHeight = 0;
   // Scale of a canvas without a CanvasScaler (constant pixel size).
   float scaleFactor = 1;
 
@@ -43,7 +49,7 @@ class Canvas : public Component {
   // No enabled canvas above it.
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
-  // The factor in force: the CanvasScaler's, else scaleFactor.
+  // The factor in force: the CanvasScaler's (for the screen, or for the part viewHeight names), else scaleFactor.
   float EffectiveScaleFactor() const;
   // The camera this canvas draws through (nullptr for overlay canvases).
   Camera* DrawingCamera() const;
@@ -60,6 +66,8 @@ class Canvas : public Component {
  private:
   friend class RectTransform;
   void DriveRect(RectTransform& rt) const;
+  // The screen's height in pixels, or the part of it viewHeight names.
+  float LaidOutHeight() const;
 };
 
 }  // namespace Engine

@@ -8,8 +8,9 @@
 namespace Engine {
 
 namespace {
-// The last answer and what it was computed from. Every rect sync up to a root canvas asks for the factor (a few
-// thousand times a frame on the hundred-hand table), and the logarithms cost more than the rest of the sync.
+// The last answers and what they were computed from. Every rect sync up to a root canvas asks for the factor (a
+// few thousand times a frame on the hundred-hand table), and the logarithms cost more than the rest of the sync.
+// Two are kept: a game laid out for part of the screen asks for another size than the frame over it.
 struct LastFactor {
   int width = -1, height = -1;
   Vector2 reference;
@@ -17,7 +18,7 @@ struct LastFactor {
   float match = 0;
   float factor = 1;
 };
-LastFactor last;
+LastFactor last[2];
 
 float Computed(int width, int height, Vector2 reference, CanvasScaler::ScreenMatchMode mode, float matchWidthOrHeight) {
   using Mode = CanvasScaler::ScreenMatchMode;
@@ -30,16 +31,19 @@ float Computed(int width, int height, Vector2 reference, CanvasScaler::ScreenMat
 }
 }  // namespace
 
-float CanvasScaler::ComputeScaleFactor() const {
+float CanvasScaler::ComputeScaleFactor() const { return ComputeScaleFactor(Screen::width(), Screen::height()); }
+
+float CanvasScaler::ComputeScaleFactor(int width, int height) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  const int width = Screen::width(), height = Screen::height();
-  if (width == last.width && height == last.height && referenceResolution == last.reference &&
-      screenMatchMode == last.mode && matchWidthOrHeight == last.match)
-    return last.factor;
-  last = {width, height, referenceResolution, screenMatchMode, matchWidthOrHeight,
-          Computed(width, height, referenceResolution, screenMatchMode, matchWidthOrHeight)};
-  return last.factor;
+  for (const LastFactor& l : last)
+    if (width == l.width && height == l.height && referenceResolution == l.reference && screenMatchMode == l.mode &&
+        matchWidthOrHeight == l.match)
+      return l.factor;
+  last[1] = last[0];
+  last[0] = {width, height, referenceResolution, screenMatchMode, matchWidthOrHeight,
+             Computed(width, height, referenceResolution, screenMatchMode, matchWidthOrHeight)};
+  return last[0].factor;
 }
 
 }  // namespace Engine

@@ -19,7 +19,9 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0.5f;
   float scaleFactor = 1;          // ConstantPixelSize
 
+  // The factor for the screen, or for a screen of the given size in pixels.
   float ComputeScaleFactor() const;
+  float ComputeScaleFactor(int width, int height) const;
 };
 
 }  // namespace Engine

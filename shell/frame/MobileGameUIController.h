@@ -1,6 +1,7 @@
 #pragma once
 // MobileGameUIController: the phone form of the game frame. No footer of its own: the content reaches down over
-// the footer's place, and the game is centred in it.
+// the footer's place, and the game is centred in it. On a screen too narrow for full screen the table is laid out
+// for the content's area (under the bar), not for the whole screen's shape.
 #include "shell/frame/GameUIController.h"
 
 namespace Common::Mother::Universal::Game {

@@ -45,13 +45,14 @@ class MobileGameUIOptions : public GameUIOptions {
   // The button's look in and out of full screen: dimmed and labelled for the way out while zoomed.
   void SetFullscreenColour(bool zoomed);
   void ToggleFold();
+  // Full screen is offered on screens at least kFullScreenAspect wide.
+  static bool WideEnoughForFullScreen();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  static bool WideEnoughForFullScreen();
   void Unfold();
   void Fold();
   void ToggleFullScreen();

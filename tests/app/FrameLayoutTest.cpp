@@ -2,13 +2,16 @@
 // game launched from the hub as its tiles launch it (the hub's game loader, for a signed-in player offline), inside
 // the frame the device gets: the desktop's newer frame at 1280x720, 1024x768 and 1560x720 through a round, the
 // pays, training and the frame's paytables; the phone form at 2340x1080 and 1560x720, with its OPTIONS folded and
-// unfolded and the training mini-window open. The hub itself is looked at for a visitor and a signed-in player,
-// with each of its pop-ups and panels open and its side menu, on the desktop and on the phone.
+// unfolded and the training mini-window open, and for a few tables at 1024x768 (a 4:3 screen, where the table is
+// laid out under the bar and no full screen is offered). The hub itself is looked at for a visitor and a signed-in
+// player, with each of its pop-ups and panels open and its side menu, on the desktop and on the phone.
 // LayoutCheck says what counts as a fault; LayoutSweep holds the wanted exceptions and the faults still open.
 // A case per game, so ctest spreads the sweep over the cores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/testing/Harness.h"
@@ -45,6 +48,29 @@ Game GameOf(const std::string& rootScene) {
 const std::vector<Size> kDesktop(std::begin(kDesktopSizes), std::end(kDesktopSizes));
 const std::vector<Size> kPhone(std::begin(kPhoneSizes), std::end(kPhoneSizes));
 
+// The phone form on a 4:3 screen, for a few tables (three hands, a cabinet, a wide table): its shape is not the
+// wide phone's, so the fit differs and it is a world of its own.
+constexpr Size kFourByThreePhone = {1024, 768};
+constexpr std::string_view kFourByThreePhoneGames[] = {"Glendor_ROOT", "Ostrel_ROOT", "Fendrix_ROOT"};
+
+// A round on the phone form, then OPTIONS unfolded, training begun and its mini-window in sight.
+void SweepPhone(LayoutWorld& phone, const std::vector<Size>& sizes) {
+  phone.Look("ready", sizes);
+  if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", sizes);
+  if (phone.Press("Draw") || phone.Press("Start")) phone.Look("drawn", sizes);
+  // A table that asks for a second press to draw with nothing held finishes the round, so training can start.
+  if (LayoutWorld::Usable("Draw")) phone.Press("Draw");
+  if (phone.Press("Options")) {
+    phone.Look("options unfolded", sizes);
+    if (phone.Press("GameMode")) {
+      phone.Look("training", sizes);
+      // The list folded, the trainer's mini-window is in sight as the player plays on.
+      if (phone.Press("Fold")) phone.Look("training folded", sizes);
+      if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("training dealt", sizes);
+    }
+  }
+}
+
 class FramedGameLayout : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
@@ -72,20 +98,14 @@ TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
     LayoutWorld phone(record, kPhoneSizes[0], true);
     ASSERT_TRUE(phone.StartHub(true)) << "the hub did not come up on the phone";
     ASSERT_TRUE(phone.Launch(game)) << "the hub did not launch the game on the phone";
-    phone.Look("ready", kPhone);
-    if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", kPhone);
-    if (phone.Press("Draw") || phone.Press("Start")) phone.Look("drawn", kPhone);
-    // A table that asks for a second press to draw with nothing held finishes the round, so training can start.
-    if (LayoutWorld::Usable("Draw")) phone.Press("Draw");
-    if (phone.Press("Options")) {
-      phone.Look("options unfolded", kPhone);
-      if (phone.Press("GameMode")) {
-        phone.Look("training", kPhone);
-        // The list folded, the trainer's mini-window is in sight as the player plays on.
-        if (phone.Press("Fold")) phone.Look("training folded", kPhone);
-        if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("training dealt", kPhone);
-      }
-    }
+    SweepPhone(phone, kPhone);
+  }
+  if (std::find(std::begin(kFourByThreePhoneGames), std::end(kFourByThreePhoneGames), GetParam()) !=
+      std::end(kFourByThreePhoneGames)) {
+    LayoutWorld phone(record, kFourByThreePhone, true);
+    ASSERT_TRUE(phone.StartHub(true)) << "the hub did not come up on the 4:3 phone";
+    ASSERT_TRUE(phone.Launch(game)) << "the hub did not launch the game on the 4:3 phone";
+    SweepPhone(phone, {kFourByThreePhone});
   }
   const std::string report = record.Report();
   EXPECT_TRUE(report.empty()) << "texts cut, covered, too small or too faint:" << report;
