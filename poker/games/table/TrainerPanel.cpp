@@ -233,7 +233,9 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   stats->handsCorrectTxt = StatLine(statsBack->gameObject(), "Correct", -28, "CORRECT");
   stats->percentageCorrectTxt = StatLine(statsBack->gameObject(), "Percent", -52, "SCORE");
   stats->resetBtn = Engine::UI::NewButton(statsBack->gameObject(), "Reset", "ui_button_gray", "RESET",
-                                          At(Anchor::TopLeft, 8, -84, 120, 28), {}, {.size = kType, .style = Engine::FontStyle::Bold});
+                                          At(Anchor::TopLeft, 8, -84, 120, 28), {},
+                                          // white on the grey button reads at 12 px only with its shadow
+                                          {.size = kType, .style = Engine::FontStyle::Bold, .shadow = true});
   training->stats = stats;
   Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", NagPlace(),
                                              Style(20, accent, Engine::TextAnchor::MiddleCenter));
