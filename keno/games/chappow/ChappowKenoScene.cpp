@@ -159,6 +159,21 @@ void WinOverlay(GameObject* overlay) {
 
 // ---------------------------------------------------------------- the pays strips
 
+// A strip's line: its caption (named NAME "Label") at the left of `caption`, and its figure, white and at the right of
+// `figure`, which the board's pays fill in; both in `style`, neither clipped under its line.
+Ref<Text> CaptionAndFigure(GameObject* strip, const char* name, const char* text, const UI::Place& caption,
+                           const UI::Place& figure, const UI::TextStyle& style) {
+  Text* head = UI::NewText(strip, Str(name, "Label"), text, caption, style);
+  Text* value = UI::NewText(strip, name, "", figure, style);
+  value->color = Color::white();
+  value->alignment = TextAnchor::MiddleRight;
+  for (Text* each : {head, value}) {
+    each->raycastTarget = false;
+    each->verticalOverflow = VerticalWrapMode::Overflow;
+  }
+  return Ref<Text>(value);
+}
+
 // The big board: "CATCH n  PAYS p" over "NEXT c  PAYS q", the pays in the board's win yellow, over a plate lit
 // while the board pays. In one line of four cells a pay had 21 pixels and shrank far under the least type read
 // ("PAYS 35000" at 6); in two each pay has the strip's right half.
@@ -172,15 +187,8 @@ ChappowKenoBoardPays* MainStrip(GameObject* parent, UI::Place place) {
   const auto pair = [&](int row, bool pay, const char* text, const char* name) {
     const float left = pay ? kMainPaysLeft : 8, right = pay ? width - 8 : kMainCatchRight, y = -(top + line * static_cast<float>(row));
     const UI::TextStyle style{.size = Cabinet::kSmallestRead, .color = kStripCaption, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold};
-    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::TopLeft, left, y, right - left, line), style);
-    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::TopLeft, left, y, right - left, line), style);
-    value->color = Color::white();
-    value->alignment = TextAnchor::MiddleRight;
-    for (Text* each : {head, value}) {
-      each->raycastTarget = false;
-      each->verticalOverflow = VerticalWrapMode::Overflow;
-    }
-    return Ref<Text>(value);
+    return CaptionAndFigure(strip, name, text, UI::At(Anchor::TopLeft, left, y, right - left, line),
+                            UI::At(Anchor::TopLeft, left, y, right - left, line), style);
   };
   pays->currentHits = pair(0, false, "CATCH", "TXT_CurrentHits");
   pays->currentPays = pair(0, true, "PAYS", "TXT_CurrentPays");
@@ -216,15 +224,8 @@ ChappowKenoBoardPays* SmallStrip(ChappowKenoSlaveBoard& slave) {
   const auto line = [&](int at, const char* text, const char* name) {
     const float y = -(under + Cabinet::kSlaveLine * static_cast<float>(at));
     const UI::TextStyle style{.size = Cabinet::kSmallestRead, .color = kCream, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold, .font = kSmallBoardFont};
-    Text* head = UI::NewText(strip, Str(name, "Label"), text, UI::At(Anchor::TopLeft, left + 4, y, width * 0.5f, Cabinet::kSlaveLine), style);
-    Text* value = UI::NewText(strip, name, "", UI::At(Anchor::TopLeft, left + width * 0.3f, y, width * 0.7f - 4, Cabinet::kSlaveLine), style);
-    value->color = Color::white();
-    value->alignment = TextAnchor::MiddleRight;
-    for (Text* each : {head, value}) {
-      each->raycastTarget = false;
-      each->verticalOverflow = VerticalWrapMode::Overflow;
-    }
-    return Ref<Text>(value);
+    return CaptionAndFigure(strip, name, text, UI::At(Anchor::TopLeft, left + 4, y, width * 0.5f, Cabinet::kSlaveLine),
+                            UI::At(Anchor::TopLeft, left + width * 0.3f, y, width * 0.7f - 4, Cabinet::kSlaveLine), style);
   };
   pays->nextHits = line(0, "NEXT", "TXT_NextHits");
   pays->nextPays = line(1, "PAYS", "TXT_NextPays");
