@@ -7,6 +7,7 @@
 //
 // Invariant: lines 0 .. LinesBet - 1 of groups 0 .. HandsBet - 1 carry BetPerLine and every other cell 0, except
 // after Bet Max in a game without a hands label, which fills every group. The bonus cells stay 0 here.
+#include <algorithm>
 #include <vector>
 
 #include "poker/core/bets/BettingSystem.h"
@@ -57,6 +58,12 @@ class BasicBetLineHandBettingSystem : public BettingSystem {
   void SelectLinesButtonAnnounced(Engine::Button* button) override;
   void SelectHandsButtonAnnounced(Engine::Button* button) override;
   void BetMaxButtonAnnounced(Engine::Button* button) override;
+  // Every line of the groups Bet Max bets (all of them with a hands label, else the groups bet now) at the
+  // maximum with its bonus: what the deal collects after Bet Max.
+  int BetMaxCost() const override {
+    return std::max(MaximumLinesPerHand, 0) * (SelectHandsLabel ? NumberOfHandsAvailable : HandsBet) *
+           (MaximumBetPerHand + std::max(BonusBetPerHand, 0));
+  }
 
   // ---- own virtual operations, in slot order
   virtual void SelectLinesClicked();

@@ -7,7 +7,6 @@ namespace Poker {
 
 namespace {
 using Manager = GameStateManagerBehaviour;
-int FullHandBet(const BettingSystem& bets) { return bets.MaximumBetPerHand + bets.BonusBetPerHand; }
 }  // namespace
 
 // ---- Bet One, Bet All Hands, Bet Max ---------------------------------------------------------------------------
@@ -84,8 +83,7 @@ bool BasicBetLineHandBettingSystemInterfaceBehaviour::TestBetButtons() {
     SetUsable(SelectHandsButton.Get(), !zero);
     SetUsable(SelectLinesButton.Get(), !zero);
     SetUsable(BetPerLineButton.Get(), !zero);
-    SetUsable(BetMaxButton.Get(),
-              credits >= bets->GetMaximumLinesPerHand() * Manager::GetHandsAvailable() * FullHandBet(*bets));
+    SetUsable(BetMaxButton.Get(), credits >= bets->BetMaxCost());
   }
   return ReportDealButton(served && zero);
 }

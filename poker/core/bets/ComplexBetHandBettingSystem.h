@@ -3,6 +3,8 @@
 // credit over every hand, then raises all hands together to the maximum and from there straight to the maximum
 // plus the bonus bet, then wraps to 1; Select Hands is locked once every hand is bet with a raised bet. A full bet
 // (maximum plus bonus) may carry a fixed bonus bet, taken and reported once on top of the hand bets.
+#include <algorithm>
+
 #include "poker/core/bets/HandBettingSystem.h"
 
 namespace Poker {
@@ -18,6 +20,8 @@ class ComplexBetHandBettingSystem : public HandBettingSystem {
   void SetInitialBet() override { SetBet(); }
   void CollectAllBets() override;
   int GetTotalBet() override;
+  // Every hand at the full bet and the fixed bonus bet a full bet carries.
+  int BetMaxCost() const override { return HandBettingSystem::BetMaxCost() + std::max(FixedBonusBet, 0); }
   void SelectHandsButtonAnnounced(Engine::Button* button) override;
   void BetPerHandButtonAnnounced(Engine::Button* button) override;
   void BetMaxButtonAnnounced(Engine::Button* button) override;

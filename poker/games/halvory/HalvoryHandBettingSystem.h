@@ -3,6 +3,7 @@
 // per hand), then adds multiplier coins M+1..M+X (X = MultiplyMax) and wraps to 1 without coins; the label shows
 // the bet per hand plus the coins. The coins are charged with the bets and count in the total bet, but the pays
 // are looked up at the ordinary bet: they only buy the multiplier draw.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,10 @@ class HalvoryHandBettingSystem : public ::Poker::BasicBetHandBettingSystem {
   void BetPerHandClicked() override;
   void SetBet() override;
   void BetMax() override;
+  // Every hand at the maximum with its bonus and every multiplier coin.
+  int BetMaxCost() const override {
+    return (MaximumBetPerHand + std::max(BonusBetPerHand, 0) + MultiplyMax) * NumberOfHandsAvailable;
+  }
 
   int GetTotalMultiplyBets() const;
   int GetMultiplyBet() const { return MultiplyBet; }

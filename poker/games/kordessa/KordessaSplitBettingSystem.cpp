@@ -160,7 +160,7 @@ void KordessaSplitBettingSystem::BetAllHands() {
 void KordessaSplitBettingSystem::BetMaxClicked() {
   if (!bInitialized) return;
   if (WaitingForDeal()) {
-    const bool covered = Manager::GetCash() >= MaximumBetPerHand * Manager::GetHandsAvailable() + bonusAmount;
+    const bool covered = CashCovers(BetMaxCost());
     if (!AnyBetButtonPressed) {
       if (covered) {
         Click();

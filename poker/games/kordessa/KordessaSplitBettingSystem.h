@@ -24,6 +24,8 @@ class KordessaSplitBettingSystem : public SplitBetBettingSystem {
   void BetOne() override;
   void BetAllHands() override;
   void BetMax() override;
+  // Every hand at the maximum and the round's wheel bonus.
+  int BetMaxCost() const override { return SplitBetBettingSystem::BetMaxCost() + bonusAmount; }
 
   // The bonus of this round: bonusAmount while switched on and the last hand at the maximum, else 0.
   int getBonusAmount() const;

@@ -181,9 +181,7 @@ void PimsellSplitBettingSystem::BetAllHands() {
 
 void PimsellSplitBettingSystem::BetMaxClicked() {
   if (!bInitialized || !WaitingForDeal()) return;
-  // Both bets of every hand at the maximum: what the deal will really take.
-  const int full = 2 * MaximumBetPerHand * static_cast<int>(Bets.size());
-  const bool covers = CashCovers(full);
+  const bool covers = CashCovers(BetMaxCost());
   if (!AnyBetButtonPressed) {
     Click();
     ZeroBet();

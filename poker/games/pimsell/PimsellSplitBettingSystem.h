@@ -49,6 +49,8 @@ class PimsellSplitBettingSystem : public BettingSystem {
 
   // What every hand's draw and deal bets come to.
   int BetTotal() const;
+  // Both bets of every hand at the maximum.
+  int BetMaxCost() const override { return 2 * MaximumBetPerHand * static_cast<int>(Bets.size()); }
   // What the next Bet One or Bet All Hands step adds (0 when the bet is full).
   int BetOneStepCost() const;
   int BetAllHandsStepCost() const;
