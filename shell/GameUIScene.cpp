@@ -424,6 +424,8 @@ void BuildPhone(GameObject* frameObject) {
   options->optionsBtn = ListButton(list, "Fold", "ui_button_gray", "CLOSE");
   options->fullScreenBtn = FadingButton(buttons, "FullScreen", "ui_button_gray", MobileGameUIOptions::kFullScreenLabel,
                                         At(Anchor::Left, 0, 0, kPhoneFullScreenWidth, kPhoneButtonHeight));
+  options->menuBtn = FadingButton(buttons, "Menu", "ui_button_gray", "MORE",
+                                  At(Anchor::Left, 0, 0, kPhoneFullScreenWidth, kPhoneButtonHeight));
   options->openOptionsBtn = FadingButton(buttons, "Options", "ui_button_gray", "OPTIONS",
                                          At(Anchor::Right, 0, 0, kPhoneOptionsWidth, kPhoneButtonHeight));
   p->SetActive(true);

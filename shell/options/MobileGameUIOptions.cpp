@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
+#include "shell/frame/InGameUIHooks.h"
 
 namespace Common::Mother::Universal::Game {
 
@@ -49,10 +50,20 @@ void MobileGameUIOptions::OnEnable() {
   clicks_.Bind(leaderBtn, [this] { ToggleWindow(leaderboard.Get()); });
   clicks_.Bind(chatBtn, [this] { ToggleWindow(chat.Get()); });
   if (WideEnoughForFullScreen()) clicks_.Bind(fullScreenBtn, [this] { ToggleFullScreen(); });
+  using Common::Core::AppUI::InGameUIHooks;
+  if (menuBtn && !WideEnoughForFullScreen()) {
+    clicks_.Bind(menuBtn, [] { Common::Core::AppHooks::Call(InGameUIHooks::panels.OpenSideMenu); });
+    holdsMenu_ = true;
+    Common::Core::AppHooks::Call(InGameUIHooks::panels.FrameHoldsMenuButton, true);
+  }
 }
 
 void MobileGameUIOptions::OnDisable() {
   Engine::InstanceSlot<MobileGameUIOptions>::Release(this);
+  if (holdsMenu_) {
+    holdsMenu_ = false;
+    Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::panels.FrameHoldsMenuButton, false);
+  }
   GameUIOptions::OnDisable();
 }
 
@@ -91,6 +102,7 @@ void MobileGameUIOptions::UpdateAvailableOptions(UserAccessLevel level) {
                       frame != nullptr && frame->GetUIMode() == GameUIController::UIMode::Tablet ? "Tablet" : "Mobile");
     Show(fullScreenBtn, WideEnoughForFullScreen());
   }
+  if (menuBtn) Show(menuBtn, !WideEnoughForFullScreen());
   if (!classWide.open) return;
   GameUIOptions::UpdateAvailableOptions(level);
   Show(chatBtn, true);

@@ -36,6 +36,9 @@ class MobileGameUIOptions : public GameUIOptions {
   Engine::Ref<Engine::GameObject> chat;
   Engine::Ref<Engine::GameObject> training;
   Engine::Ref<Engine::Button> fullScreenBtn;  // may be absent
+  // The side menu's MORE, in FULL SCREEN's place where the screen offers none (may be absent): there the table
+  // fills the area under the bar to the screen's edges, where the side bar's own button would lie over it.
+  Engine::Ref<Engine::Button> menuBtn;
 
   void SetGameModeToggleEnabled(bool enabled) override;
   void ToggleGameMode() override;
@@ -56,6 +59,7 @@ class MobileGameUIOptions : public GameUIOptions {
   void Unfold();
   void Fold();
   void ToggleFullScreen();
+  bool holdsMenu_ = false;
 };
 
 }  // namespace Common::Mother::Universal::Game

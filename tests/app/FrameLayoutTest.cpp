@@ -48,10 +48,12 @@ Game GameOf(const std::string& rootScene) {
 const std::vector<Size> kDesktop(std::begin(kDesktopSizes), std::end(kDesktopSizes));
 const std::vector<Size> kPhone(std::begin(kPhoneSizes), std::end(kPhoneSizes));
 
-// The phone form on a 4:3 screen, for a few tables (three hands, a cabinet, a wide table): its shape is not the
-// wide phone's, so the fit differs and it is a world of its own.
+// The phone form on a 4:3 screen, for a few tables (three hands, a cabinet, a wide table, a hundred hands reaching
+// the right edge, a pays panel of small rows): its shape is not the wide phone's, so the fit differs and it is a
+// world of its own.
 constexpr Size kFourByThreePhone = {1024, 768};
-constexpr std::string_view kFourByThreePhoneGames[] = {"Glendor_ROOT", "Ostrel_ROOT", "Fendrix_ROOT"};
+constexpr std::string_view kFourByThreePhoneGames[] = {"Glendor_ROOT", "Ostrel_ROOT", "Fendrix_ROOT", "Morvane_ROOT",
+                                                      "Ombrisk_ROOT"};
 
 // A round on the phone form, then OPTIONS unfolded, training begun and its mini-window in sight.
 void SweepPhone(LayoutWorld& phone, const std::vector<Size>& sizes) {

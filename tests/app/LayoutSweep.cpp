@@ -66,6 +66,9 @@ constexpr WantedText kWantedTexts[] = {
      "the phone frame's OPTIONS button fades to a fifth over the game when left alone; a tap brings it back"},
     {"Options/Windows/Buttons/FullScreen/Label", LayoutFault::Kind::Faint,
      "the phone frame's FULL SCREEN button fades with OPTIONS when left alone; a tap brings it back"},
+    {"Options/Windows/Buttons/Menu/Label", LayoutFault::Kind::Faint,
+     "the phone frame's MORE (in FULL SCREEN's place where none is offered) fades with OPTIONS when left alone; a tap "
+     "brings it back"},
 };
 
 bool EndsWithPath(std::string_view path, std::string_view tail) {

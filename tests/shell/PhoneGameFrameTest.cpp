@@ -34,6 +34,7 @@ constexpr const char* kPanel = "GameFrame/Options/Windows/";
 std::string Panel(const std::string& part) { return kPanel + part; }
 const std::string kOptions = Panel("Buttons/Options");
 const std::string kFullScreen = Panel("Buttons/FullScreen");
+const std::string kMore = Panel("Buttons/Menu");
 std::string List(const char* button) { return Panel("Buttons/List/") + button; }
 
 struct ScreenSize {
@@ -85,6 +86,12 @@ TEST_F(PhoneGameFrameTest, AHubLaunchedGameCarriesThePhoneFormWithTheTableWholeU
     EXPECT_FALSE(MobileGameUIOptions::Open());
     EXPECT_TRUE(world.TakesItsClick(kOptions));
     EXPECT_EQ(world.engine.IsDrawn(kFullScreen), size.width * 2 >= size.height * 3);
+    // Narrower, the table fills the area under the bar to the screen's edges: the side menu's MORE takes FULL
+    // SCREEN's place on the bar, clear of the table.
+    EXPECT_EQ(world.engine.IsDrawn(kMore), size.width * 2 < size.height * 3);
+    if (world.engine.IsDrawn(kMore)) {
+      EXPECT_LE(world.RectOf(kMore).yMin(), world.RectOf(kBar).yMax());
+    }
     for (const char* button : {"GameMode", "Paytables", "Leaderboard", "Chat", "Fold"})
       EXPECT_FALSE(world.engine.IsDrawn(List(button))) << button;
 

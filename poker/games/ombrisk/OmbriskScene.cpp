@@ -127,7 +127,8 @@ GameObject* BonusGuides(GameObject* panel, float top) {
                            ->gameObject();
     Engine::Image* light = Engine::UI::NewImage(cell, "Highlight", "ui_pill", Engine::UI::Fill(), Color::white());
     light->raycastTarget = false;
-    const Color nameColour = i % 2 == 0 ? Color::FromBytes(200, 200, 210) : Color::FromBytes(255, 90, 90);
+    // The black hands' names in near-white: a grey at 200 read under 4.5:1 on the band where a 4:3 phone draws them at 12 px.
+    const Color nameColour = i % 2 == 0 ? Color::FromBytes(235, 235, 245) : Color::FromBytes(255, 90, 90);
     Engine::Text* name = Engine::UI::NewText(cell, "Name", kBonusGuides[i].name, Engine::UI::Fill(6, 0, 58, 0),
                                              Plain(kBonusFont, nameColour, Engine::TextAnchor::MiddleLeft));
     name->font = "DejaVuSansCondensed";  // "BLACK STR FLUSH" keeps one line beside its value
