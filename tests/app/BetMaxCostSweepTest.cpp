@@ -7,8 +7,6 @@
 // bonus level the credits left over pay for: what it takes follows the credits.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "tests/app/PokerTables.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -27,20 +26,10 @@ using Manager = Poker::GameStateManagerBehaviour;
 
 constexpr int kPlenty = 1000000;
 
+// The tables the sweep presses: Luvenor's Bet Max buys what the credits left over pay for (see above).
 std::vector<std::string> PokerTables() {
-  Engine::Testing::Harness engine;
-  SceneRegistry::RegisterAll();
-  static const std::regex kTable(R"((.+)_(ROOT|\d+H)(_[A-Z0-9]+)?)");
-  std::vector<std::string> tables;
-  std::set<std::string> seen;
-  for (const std::string& name : Engine::SceneManager::RegisteredNames()) {
-    std::smatch m;
-    if (!std::regex_match(name, m, kTable)) continue;
-    if (m[1].str() == "Luvenor") continue;
-    if (m[1].str().find("Keno") != std::string::npos && m[1].str() != "GlendorKeno") continue;  // keno's own bar
-    if (m[3].matched && !seen.insert(m[1].str() + "_" + m[2].str()).second) continue;
-    tables.push_back(name);
-  }
+  std::vector<std::string> tables = AppTests::PokerTables();
+  std::erase_if(tables, [](const std::string& name) { return name.rfind("Luvenor_", 0) == 0; });
   return tables;
 }
 

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
+#include "tests/app/PokerTables.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -34,24 +34,7 @@ using Manager = Poker::GameStateManagerBehaviour;
 
 constexpr int kPlenty = 1000000;
 
-// The tables of the registry: root scenes ("Glendor_ROOT"), hand-count scenes ("Ruddeval_3H") and the first
-// variant of each game and hand count ("Glendor_5H_BP"), or every variant where a case turns on the paytable. The
-// keno scenes play on the keno engine and its play bar, not a poker table.
-std::vector<std::string> PokerTables(bool everyVariant = false) {
-  Engine::Testing::Harness engine;
-  SceneRegistry::RegisterAll();
-  static const std::regex kTable(R"((.+)_(ROOT|\d+H)(_[A-Z0-9]+)?)");
-  std::vector<std::string> tables;
-  std::set<std::string> variantsSeen;
-  for (const std::string& name : Engine::SceneManager::RegisteredNames()) {
-    std::smatch m;
-    if (!std::regex_match(name, m, kTable)) continue;
-    if (m[1].str().find("Keno") != std::string::npos && m[1].str() != "GlendorKeno") continue;  // Glendor Keno is draw poker
-    if (m[3].matched && !everyVariant && !variantsSeen.insert(m[1].str() + "_" + m[2].str()).second) continue;
-    tables.push_back(name);
-  }
-  return tables;
-}
+using AppTests::PokerTables;
 
 
 class Table : public RoundTest::SceneGame {

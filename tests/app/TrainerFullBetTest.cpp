@@ -5,8 +5,6 @@
 // variant per game and hand count), so ctest runs them side by side.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/trainer/light/StopLightInterfaceBehaviour.h"
 #include "poker/trainer/training/TrainingInterface.h"
+#include "tests/app/PokerTables.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -27,22 +26,7 @@ using Poker::GameStateType;
 using Manager = Poker::GameStateManagerBehaviour;
 using Training = Common::Mother::Universal::Game::Training::TrainingInterface;
 
-// The poker tables of the registry, as the press sweep picks them (Glendor Keno is draw poker).
-std::vector<std::string> PokerTables() {
-  Engine::Testing::Harness engine;
-  SceneRegistry::RegisterAll();
-  static const std::regex kTable(R"((.+)_(ROOT|\d+H)(_[A-Z0-9]+)?)");
-  std::vector<std::string> tables;
-  std::set<std::string> seen;
-  for (const std::string& name : Engine::SceneManager::RegisteredNames()) {
-    std::smatch m;
-    if (!std::regex_match(name, m, kTable)) continue;
-    if (m[1].str().find("Keno") != std::string::npos && m[1].str() != "GlendorKeno") continue;
-    if (m[3].matched && !seen.insert(m[1].str() + "_" + m[2].str()).second) continue;
-    tables.push_back(name);
-  }
-  return tables;
-}
+using AppTests::PokerTables;
 
 // The full app in untracked (training) play: the round engine asks the trainer as the app's services do.
 struct TrainingServices : RoundTest::StubServices {
