@@ -337,6 +337,16 @@ void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
   if (world.Press("Deal")) world.Look("dealt", sizes);
   if (LayoutWorld::Usable("Draw") && world.HoldTwo()) world.Look("held", sizes);
   if (world.Press("Draw") || world.Press("Start")) world.Look("drawn", sizes);
+  // A round under the full bet: the tables' bet notices stand up beside its results.
+  if (world.Press("BetOne") && world.Press("Deal")) {
+    world.HoldTwo();
+    if (world.Press("Draw")) {
+      // A notice that blinks by the second shows in one of two looks a second apart.
+      world.Look("drawn under the full bet", sizes);
+      world.engine.Advance(1.0);
+      world.Look("drawn under the full bet, a second on", sizes);
+    }
+  }
   if (world.ForceBonus() && (world.Press("BetMax") || world.Press("Deal"))) {
     if (LayoutWorld::Usable("Deal") && !LayoutWorld::Usable("Draw")) world.Press("Deal");
     world.Look("bonus dealt", sizes);

@@ -95,7 +95,7 @@ class LayoutWorld {
 };
 
 // The states a player meets at a table, in the order a round brings them: ready, after Bet Max, dealt, two cards
-// held, drawn, a bonus feature forced in untracked play, and the pays open.
+// held, drawn, a round under the full bet, a bonus feature forced in untracked play, and the pays open.
 void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes);
 
 // The wanted lists name each cover or text once, with a reason (a test checks it).

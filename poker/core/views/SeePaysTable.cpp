@@ -169,6 +169,21 @@ void SeePaysTable::ShowButton(const Engine::Ref<Engine::Button>& button, bool sh
   if (Engine::Button* b = button.Get()) b->gameObject()->SetActive(shown);
 }
 
+void SeePaysTable::PlaceBetLabel() {
+  Engine::Text* label = betLabel.Get();
+  if (!wideBetPlace || label == nullptr) return;
+  Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
+  if (!betPlaceKept_) {
+    betPosition_ = rect.anchoredPosition();
+    betSize_ = rect.sizeDelta;
+    betPlaceKept_ = true;
+  }
+  const Engine::Button* up = buttonBetUp.Get();
+  const bool wide = up == nullptr || !up->gameObject()->activeSelf();
+  rect.sizeDelta = wide ? wideBetSize : betSize_;
+  rect.SetAnchoredPosition(wide ? wideBetPosition : betPosition_);
+}
+
 void SeePaysTable::Open(float) {
   BettingSystem* bets = BettingSystem::GetInstance();
   Bet = bets != nullptr ? bets->GetCurrentBet(0) : 1;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "poker/core/cards/HandResultType.h"
@@ -35,6 +36,10 @@ class SeePaysTable : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::GameObject>> redColumns;  // mark i stands for coin i + 1
   Engine::Ref<Engine::Text> nameColumns;                    // the template of a name row
   std::vector<Engine::Ref<Engine::Text>> payColumns;        // template i: the pays of coin i + 1
+  // A full bet's caption longer than the bet's place ("(BASE+BONUS)BET 10") may reach over BET +, which that bet
+  // hides: this place is taken only while BET + is hidden; a plain bet keeps the place it was built in, clear of it.
+  bool wideBetPlace = false;
+  Engine::Vector2 wideBetPosition, wideBetSize;
 
   // ---- state
   Engine::Ref<Paytable> activePaytable;  // reads as empty once that paytable is destroyed
@@ -81,9 +86,13 @@ class SeePaysTable : public Engine::Behaviour {
   void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown);
   int Pay(HandResultType category, int stake, bool bonus) const;
   int MarkCount() const { return static_cast<int>(redColumns.size()); }
+  // The bet label in its wide place while BET + is hidden, else in its own (call once the buttons are shown).
+  void PlaceBetLabel();
 
  private:
   void Listen(bool add);
+  bool betPlaceKept_ = false;
+  Engine::Vector2 betPosition_, betSize_;
 };
 
 class ScrollingSeePaysTable : public SeePaysTable {

@@ -265,15 +265,17 @@ void SeePays(const Table::TableParts& parts) {
     text->resizeTextMaxSize = text->fontSize;
   };
   for (size_t c = 0; c < table->payColumns.size() && c < 4; ++c) fit(table->payColumns[c].Get(), 10);
-  // The caption on one line between Bet - and the place of Bet +, which the full bet hides.
+  // The full bet's caption on one line between Bet - and the place of Bet +, which that bet hides; a plain bet
+  // stays in its own place, left of Bet +.
   if (Engine::Text* bet = table->betLabel.Get()) {
     bet->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
     bet->resizeTextForBestFit = false;  // best fit took it to 8 points
     bet->fontSize = kPaysCaptionFont;
-    auto& rect = Engine::RectTransform::On(*bet->gameObject());
+    const auto& rect = Engine::RectTransform::On(*bet->gameObject());
     const float grow = std::max(0.0f, kPaysCaptionWidth - rect.sizeDelta.x);  // rightwards, its left edge kept
-    rect.sizeDelta = {rect.sizeDelta.x + grow, rect.sizeDelta.y};
-    rect.SetAnchoredPosition({rect.anchoredPosition().x + kPaysCaptionShift + grow / 2, rect.anchoredPosition().y});
+    table->wideBetPlace = true;
+    table->wideBetSize = {rect.sizeDelta.x + grow, rect.sizeDelta.y};
+    table->wideBetPosition = {rect.anchoredPosition().x + kPaysCaptionShift + grow / 2, rect.anchoredPosition().y};
   }
   if (panel == nullptr) return;
   for (int c = 0; c < 4; ++c)

@@ -143,6 +143,7 @@ void OmbriskSeePaysTable::UpdateColumnDisplay() {
 void OmbriskSeePaysTable::ShowBet() {
   if (Engine::Text* label = betLabel.Get())
     label->text = Bet > 5 ? std::string(kFullBetCaption) : "BET " + std::to_string(Bet);
+  PlaceBetLabel();
 }
 
 void OmbriskSeePaysTable::Open(float) {

@@ -160,14 +160,17 @@ GameObject* Notice(GameObject* parent, const char* name, const char* sprite, con
   return image->gameObject();
 }
 
-// The nag stands in the gap over hand 0 while a deal is awaited; the hold prompt, which shows after a dealt win
-// while hand 0 holds nothing, stands lower, in the place of hand 0's HELD tags, clear of the lower copies' dealt-win
-// plates (in the gap it lay over them, just when they showed); the reminder stands under the tallies.
+// The nag shows while a deal is awaited, when the last round's results still stand: the gap over hand 0 holds its
+// HELD tags and the lower copies' win plates then, so the nag stands over the copies, under the top bar. The hold
+// prompt, which shows after a dealt win while hand 0 holds nothing, stands in the place of hand 0's HELD tags,
+// clear of the lower copies' dealt-win plates; the reminder stands under the tallies.
 constexpr float kHoldPromptY = -21;
+constexpr float kNagHeight = 30;
 
 void AddNotices(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& screen) {
   const float handX = Table::DefaultHandPlace(0, kHands).x;
-  const Engine::UI::Place gap = At(handX, -5, 340, 34);
+  const Table::HandPlace top = Table::DefaultHandPlace(kHands - 1, kHands);
+  const Engine::UI::Place gap = At(handX, top.y + top.cardHeight / 2 + kNagHeight / 2 + 3, 340, kNagHeight);
   screen.holdReminderImage = Notice(parts.canvas, "HoldReminder", "ui_button_red",
                                     "NO CARDS HELD - PRESS DRAW AGAIN TO DRAW",
                                     At(kTallyLeft + kTallyWidth / 2, -222, kTallyWidth, 40), Color::white());

@@ -56,6 +56,7 @@ constexpr float kBox = 44, kBoxStep = 52;
 constexpr float kRowY = 208;         // lane-local y of the row (lane centre is its origin)
 constexpr float kBottomY = 80;
 constexpr float kBottomBox = 1.3f;   // the bottom box is drawn larger
+constexpr float kAllHandsWidth = 58;
 constexpr int kValues[] = {0, 1, 2, 3, 4, 5, 6, 10};
 using Table::kLeastType;
 constexpr float kPaysX = -35, kPaysWidth = 124;  // "MULTIPLIES THIS HAND", left of the bottom box
@@ -122,9 +123,13 @@ Engine::Prefab BoxTemplate() {
             face->SetSprite("ui_button_purple");
             face->raycastTarget = false;
             GameObject* anchor = Engine::UI::NewRect(&root, "Anchor", At(0, 0, kBox, kBox * 0.6f))->gameObject();
-            Engine::Image* badge = Engine::UI::NewImage(&root, "AllHands", "ui_pill", At(0, kBox * 0.62f, kBox * 1.3f, 18), Color::FromBytes(200, 30, 60));
+            // The badge shows on the bottom box, inside the lane's mask: its words on two condensed lines at the
+            // least readable type (at 10 points on one line they lost HANDS to the mask).
+            Engine::Image* badge = Engine::UI::NewImage(&root, "AllHands", "ui_round", At(0, kBox / 2 + 15, kAllHandsWidth, 36), Color::FromBytes(200, 30, 60));
             badge->raycastTarget = false;
-            Engine::UI::NewText(badge->gameObject(), "Text", "ALL HANDS", Engine::UI::Fill(), Bold(10))->raycastTarget = false;
+            Engine::Text* words = Engine::UI::NewText(badge->gameObject(), "Text", "ALL\nHANDS", Engine::UI::Fill(), Bold(kLeastType));
+            words->font = "DejaVuSansCondensed";
+            words->raycastTarget = false;
             auto* box = root.AddComponent<QuoravelMultiplyBox>();
             box->multiplierSpawn = anchor;
             box->allHands = badge->gameObject();

@@ -232,14 +232,15 @@ void Finish(const Table::TableParts& parts) {
     }
   }
 
-  // The pays window's full-bet label is long: it shrinks to fit between Bet - and Help; the bonus column is the
-  // 5 + 5 bet.
+  // The pays window's full-bet label is long: it shrinks to fit between Bet - and Help, in the place of Bet +,
+  // which that bet hides (a plain bet keeps its own place, left of Bet +); the bonus column is the 5 + 5 bet.
   if (parts.seePays != nullptr) {
     if (Engine::Text* label = parts.seePays->betLabel.Get()) {
       label->resizeTextForBestFit = true;
-      Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
-      rect.sizeDelta = {std::max(rect.sizeDelta.x, 240.0f), rect.sizeDelta.y};
-      rect.SetAnchoredPosition({-80, rect.anchoredPosition().y});
+      const Engine::RectTransform& rect = Engine::RectTransform::On(*label->gameObject());
+      parts.seePays->wideBetPlace = true;
+      parts.seePays->wideBetSize = {std::max(rect.sizeDelta.x, 240.0f), rect.sizeDelta.y};
+      parts.seePays->wideBetPosition = {-80, rect.anchoredPosition().y};
     }
     GameObject* window = parts.seePays->window.Get();
     if (GameObject* bonus = window != nullptr ? window->Find("Panel/Coin4") : nullptr) bonus->GetComponent<Engine::Text>()->text = "5+5";

@@ -196,9 +196,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
-    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 357494628159538646ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 10601826133673314017ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 11094915823417058633ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 17498942480897738055ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 4952774389568638204ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 13538695929875746228ull},  // Quoravel_ROOT
     {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 14824925527629461257ull},  // Skarnet_3H
     {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 4260210572883660444ull},  // Skarnet_3H
     {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 13260561113206943067ull},  // Skarnet_3H
@@ -246,9 +246,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::SuperGlendorJackpots, F::F9SF3, 93.71, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF5, 92.96, K::Exact, 0, 0.00, 0ull},
     {G::SuperGlendorJackpots, F::F9SF6, 92.58, K::Exact, 0, 0.00, 0ull},
-    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 10526248425408545101ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 16263007999377579402ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 10081044504354132514ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 814173876449794249ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 12189871916507425770ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 2260486214405052290ull},  // Tirwell_ROOT
     {G::Viltaro, F::F0SF0, 97.69, K::Measured, 50000, 4.67, 11661986575478880728ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF1, 94.81, K::Measured, 50000, 4.51, 7285382955560431834ull},  // Viltaro_ROOT
     {G::Viltaro, F::F0SF3, 92.29, K::Measured, 50000, 4.89, 15329326235682435775ull},  // Viltaro_ROOT
