@@ -168,7 +168,7 @@ TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
   const std::string scene = GetParam();
   static const std::vector<Game> kFixedByTheirRules = {Game::Heliorn,     Game::Ossiric,         Game::Erivast,
                                                        Game::Ombrisk,     Game::VornicWheel,     Game::HalvoryPrennick,
-                                                       Game::Brondel,     Game::Brondel100,      Game::Fennoch};
+                                                       Game::Brondel,     Game::Brondel100};
   const Game game = GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
   if (std::find(kFixedByTheirRules.begin(), kFixedByTheirRules.end(), game) != kFixedByTheirRules.end())
     GTEST_SKIP() << "its rules fix the amounts";

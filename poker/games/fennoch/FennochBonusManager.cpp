@@ -388,20 +388,20 @@ void FennochBonusManager::OnAltDealReceived(HandResultType result) {
   Paytable* paytable = GameStateManagerBehaviour::GetActivePaytable();
   const GameType type = paytable != nullptr ? PokerFamilies::GetGameType(paytable->family) : GameType::Jacks;
   const bool deuces = type == GameType::Deuces || type == GameType::DeucesWildBonus;
-  HandResultType counted = result;
+  std::array<int, 5> ranks;
+  ranks.fill(-1);
   if (result == HandResultType::Nothing) {
     Hand* hand0 = Dealer() != nullptr ? Dealer()->GetHand(0) : nullptr;
     const HandSlots cards = hand0 != nullptr ? hand0->Cards : HandSlots{};
-    const std::optional<HandResultType> found = CountNothing(deuces, cards);
-    if (!found) {
+    for (size_t i = 0; i < ranks.size() && i < cards.size(); ++i) ranks[i] = RankCode(cards[i]);
+    // The finders show the cards that scored and the waiting counters; the points are the rules' own count.
+    if (!CountNothing(deuces, cards)) {
       isLowPair = false;
       lowPairValue = 0;
       return;
     }
-    counted = *found;
   }
-  const int points = isLowPair ? FennochMultiplier::getAccumulationMultiplierLowPair(lowPairValue)
-                               : Rules().getAccumulationMultiplier(counted);
+  const int points = Rules().DealtPoints(result, deuces, ranks);
   const int leftBefore = multiplierLeft, rightBefore = multiplierRight;
   StartRoutine(AddToMultiplierCounter(toLeft, points));
   if (leftAnimalWaitingForDealEval) {

@@ -1,5 +1,7 @@
 #include "poker/games/fennoch/FennochMultiplier.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -107,6 +109,124 @@ bool FennochMultiplier::isFourKVariant(HandResultType result) {
     default:
       return false;
   }
+}
+
+int FennochMultiplier::DealtPoints(HandResultType result, bool deuces, const std::array<int, 5>& ranks) const {
+  if (result != R::Nothing) return getAccumulationMultiplier(result);
+  constexpr int kRanks = 13, kLowPairHighest = 8, kHighPairLowest = 9, kDeuce = 0;
+  std::array<int, kRanks> counts{};
+  for (int rank : ranks) {
+    if (rank >= 0 && rank < kRanks) ++counts[static_cast<size_t>(rank)];
+  }
+  int pairs = 0;
+  bool highPair = false, highCard = false;
+  for (int rank = 0; rank < kRanks; ++rank) {
+    const int n = counts[static_cast<size_t>(rank)];
+    pairs += n >= 2 ? 1 : 0;
+    highPair = highPair || (rank >= kHighPairLowest && n >= 2);
+    highCard = highCard || (rank >= kHighPairLowest && n >= 1);
+  }
+  const bool twoPairs = pairs >= 2;
+  if (deuces) {
+    const bool high = highPair || (counts[kDeuce] > 0 && highCard);
+    if (!high && !twoPairs) return 0;
+    return getAccumulationMultiplier(twoPairs ? R::TwoPair : R::JacksOrBetter);
+  }
+  // The first low pair in card order scores, unless a high pair with it makes the hand count as a paid one.
+  for (size_t i = 0; i < ranks.size(); ++i) {
+    const int rank = ranks[i];
+    if (rank < 0 || rank > kLowPairHighest) continue;
+    for (size_t j = i + 1; j < ranks.size(); ++j) {
+      if (ranks[j] != rank) continue;
+      if (highPair) return getAccumulationMultiplier(twoPairs ? R::TwoPair : R::JacksOrBetter);
+      return getAccumulationMultiplierLowPair(rank);
+    }
+  }
+  return 0;
+}
+
+double MeanRoundMultiplier(const FennochMultiplier& rules, const std::vector<double>& pointChances, int hands) {
+  // A state is both banks and the reserve. A bank restarts at the hand count or more and only grows, and the
+  // reserve fills only while both banks are full, which makes the next deal blow one and take the reserve, so it
+  // never holds more than a round's points.
+  constexpr int kTop = FennochMultiplier::kMaximumBank;
+  const int reserves = static_cast<int>(pointChances.size()) + 1;
+  const auto index = [&](int left, int right, int reserve) {
+    return (static_cast<size_t>(left) * (kTop + 1) + static_cast<size_t>(right)) * static_cast<size_t>(reserves) +
+           static_cast<size_t>(reserve);
+  };
+  const size_t states = index(kTop, kTop, reserves - 1) + 1;
+  const auto blowChance = [&](int bank) {
+    if (bank == kNeverBlows) return 0.0;
+    return std::min(1.0, rules.distributionWeights[static_cast<size_t>(rules.getDistributionRangeIndex(bank))] /
+                             static_cast<double>(kDrawRange));
+  };
+  double restartWeights = 0;
+  for (int w : rules.resetMultiplierWeights) restartWeights += std::max(w, 0);
+  std::vector<double> now(states, 0.0), next(states, 0.0);
+  const int fresh = rules.getInitialResetMultiplier() + hands;
+  now[index(fresh, fresh, 0)] = 1;
+  double mean = 0;
+  // Adds the dealt points to the state after the blow decision, with its chance.
+  const auto deal = [&](int left, int right, int reserve, double chance) {
+    for (size_t points = 0; points < pointChances.size(); ++points) {
+      const double p = chance * pointChances[points];
+      if (p == 0) continue;
+      if (points == 0) {
+        next[index(left, right, reserve)] += p;
+        continue;
+      }
+      for (bool toLeft : {true, false}) {
+        int bank = (toLeft ? left : right) + static_cast<int>(points);
+        int other = toLeft ? right : left;
+        int kept = reserve;
+        if (bank > kTop) {
+          other += bank - kTop;
+          bank = kTop;
+          if (other > kTop) {
+            kept += other - kTop;
+            other = kTop;
+          }
+        }
+        kept = std::min(kept, reserves - 1);
+        next[toLeft ? index(bank, other, kept) : index(other, bank, kept)] += p / 2;
+      }
+    }
+  };
+  for (int round = 0; round < 100000; ++round) {
+    std::fill(next.begin(), next.end(), 0.0);
+    double multiplied = 0;
+    for (int left = 1; left <= kTop; ++left) {
+      for (int right = 1; right <= kTop; ++right) {
+        for (int reserve = 0; reserve < reserves; ++reserve) {
+          const double p = now[index(left, right, reserve)];
+          if (p == 0) continue;
+          const bool leftFirst = right < left;
+          const int first = leftFirst ? left : right, second = leftFirst ? right : left;
+          const double blowFirst = blowChance(first), blowSecond = (1 - blowFirst) * blowChance(second);
+          const double none = 1 - blowFirst - blowSecond;
+          multiplied += p * (blowFirst * first + blowSecond * second + none * hands);
+          if (none > 0) deal(left, right, reserve, p * none);
+          for (int which = 0; which < 2; ++which) {
+            const double blows = which == 0 ? blowFirst : blowSecond;
+            if (blows == 0) continue;
+            const bool blowsLeft = (which == 0) == leftFirst;
+            for (size_t r = 0; r < rules.resetMultipliers.size(); ++r) {
+              const double w = std::max(rules.resetMultiplierWeights[r], 0) / restartWeights;
+              if (w == 0) continue;
+              int bank = rules.resetMultipliers[r] + hands + reserve, kept = 0;
+              if (bank > kTop) kept = bank - kTop, bank = kTop;
+              deal(blowsLeft ? bank : left, blowsLeft ? right : bank, kept, p * blows * w);
+            }
+          }
+        }
+      }
+    }
+    now.swap(next);
+    if (round > 0 && std::abs(multiplied - mean) < 1e-12) return multiplied;
+    mean = multiplied;
+  }
+  return mean;
 }
 
 std::map<int, FennochMultiplier> FennochMultiplierTables() {

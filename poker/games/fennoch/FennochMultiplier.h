@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "poker/core/cards/HandResultType.h"
 
@@ -45,7 +46,17 @@ class FennochMultiplier {
   static int getAccumulationMultiplierLowPair(int valueOfPair) { return valueOfPair > 3 ? 3 : 2; }
   static bool isFiveKVariant(HandResultType result);
   static bool isFourKVariant(HandResultType result);
+  // The points a dealt hand adds to a bank: a paid result by the map; a hand dealt Nothing by its pairs (rank
+  // codes two 0 .. ace 12 in card order, -1 for no card): in a deuces game jacks or better with deuces, or two
+  // pairs; else its first low pair (a high pair with it counts as jacks or better, or as two pairs); 0 without.
+  int DealtPoints(HandResultType result, bool deuces, const std::array<int, 5>& ranks) const;
 };
+
+// The hands' multipliers of a round at the full bet summed, in the long run of the two banks and the reserve: a
+// blown bank gives its points to the hands, a round without a blow 1 to each. pointChances[p] is the chance that
+// a dealt hand adds p points. The banks are fed by dealt results and blow before the deal, so a round's multipliers
+// never depend on its own cards: the game returns its paytable's figure times this over the hand count.
+double MeanRoundMultiplier(const FennochMultiplier& rules, const std::vector<double>& pointChances, int hands);
 
 // The family table: GameFamily value -> its rule set, in the order the game builds it.
 std::map<int, FennochMultiplier> FennochMultiplierTables();

@@ -12,6 +12,7 @@
 // Exact rows are computed from the game's rules and the writer keeps them as they stand; a test of the game
 // recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
 // 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
+// Fennoch (FennochTest: the plain figure times its banks' long-run multiplier, paid on 5 of the 10 coins),
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
 // at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
@@ -71,32 +72,32 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Erivast, F::F0SF0, 66.86, K::Measured, 50000, 2.80, 14556030963952740965ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF1, 73.13, K::Measured, 50000, 4.41, 17118072936623716586ull},  // Erivast_ROOT
     {G::Erivast, F::F0SF3, 68.29, K::Measured, 50000, 3.03, 2785809903068300898ull},  // Erivast_ROOT
-    {G::Fennoch, F::F0SF1, 100.46, K::Measured, 60000, 2.78, 11628755572405644839ull},  // Fennoch_ROOT
-    {G::Fennoch, F::F0SF3, 99.28, K::Measured, 60000, 1.94, 14311651448885087951ull},  // Fennoch_ROOT
-    {G::Fennoch, F::F0SF4, 97.44, K::Measured, 60000, 3.39, 3667839778006595132ull},  // Fennoch_ROOT
-    {G::Fennoch, F::F0SF5, 95.77, K::Measured, 60000, 1.81, 14647977510816217802ull},  // Fennoch_ROOT
-    {G::Fennoch, F::F10SF2, 100.83, K::Measured, 60000, 4.66, 4630743204948304269ull},  // Fennoch_3H_DWB
-    {G::Fennoch, F::F10SF3, 96.11, K::Measured, 60000, 3.31, 43007114385402224ull},  // Fennoch_3H_DWB
-    {G::Fennoch, F::F10SF4, 97.29, K::Measured, 60000, 4.46, 17664862895368137591ull},  // Fennoch_3H_DWB
-    {G::Fennoch, F::F1SF1, 98.07, K::Measured, 60000, 3.90, 17325028497290714817ull},  // Fennoch_3H_BP
-    {G::Fennoch, F::F1SF2, 95.94, K::Measured, 60000, 1.84, 14078031050823283754ull},  // Fennoch_3H_BP
-    {G::Fennoch, F::F2SF1, 96.79, K::Measured, 60000, 4.47, 11004179155436657260ull},  // Fennoch_3H_BPD
-    {G::Fennoch, F::F2SF2, 100.48, K::Measured, 60000, 4.64, 17029171867285803739ull},  // Fennoch_3H_BPD
-    {G::Fennoch, F::F2SF3, 95.40, K::Measured, 60000, 3.08, 9048696398583775410ull},  // Fennoch_3H_BPD
-    {G::Fennoch, F::F2SF4, 99.82, K::Measured, 60000, 6.17, 14341701403736424740ull},  // Fennoch_3H_BPD
-    {G::Fennoch, F::F3SF2, 102.65, K::Measured, 60000, 4.14, 2284862348053458554ull},  // Fennoch_3H_DB
-    {G::Fennoch, F::F3SF3, 98.68, K::Measured, 60000, 4.89, 15835203549687911155ull},  // Fennoch_3H_DB
-    {G::Fennoch, F::F3SF7, 96.23, K::Measured, 60000, 3.32, 2190406170093986402ull},  // Fennoch_3H_DB
-    {G::Fennoch, F::F4SF2, 101.57, K::Measured, 60000, 4.88, 14558039899318419451ull},  // Fennoch_3H_DDB
-    {G::Fennoch, F::F4SF3, 98.29, K::Measured, 60000, 3.74, 5536636374354258732ull},  // Fennoch_3H_DDB
-    {G::Fennoch, F::F4SF4, 102.71, K::Measured, 60000, 7.22, 2893266615474328285ull},  // Fennoch_3H_DDB
-    {G::Fennoch, F::F7SF1_400800, 99.17, K::Measured, 60000, 7.61, 14614920501389138569ull},  // Fennoch_3H_TDB
-    {G::Fennoch, F::F7SF2_400800, 103.15, K::Measured, 60000, 7.43, 3052407592502939203ull},  // Fennoch_3H_TDB
-    {G::Fennoch, F::F7SF3_400800, 98.34, K::Measured, 60000, 6.47, 7035882490072812117ull},  // Fennoch_3H_TDB
-    {G::Fennoch, F::F7SF4_400800, 93.19, K::Measured, 60000, 5.60, 3078194674568968640ull},  // Fennoch_3H_TDB
-    {G::Fennoch, F::F9SF3, 98.04, K::Measured, 60000, 3.39, 16905979485873976907ull},  // Fennoch_3H_DW
-    {G::Fennoch, F::F9SF5, 96.25, K::Measured, 60000, 2.26, 17672528874190608725ull},  // Fennoch_3H_DW
-    {G::Fennoch, F::F9SF7, 96.10, K::Measured, 60000, 4.21, 482104137722049567ull},  // Fennoch_3H_DW
+    {G::Fennoch, F::F0SF1, 100.29, K::Exact, 0, 0.00, 0ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F0SF3, 99.12, K::Exact, 0, 0.00, 0ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F0SF4, 97.94, K::Exact, 0, 0.00, 0ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F0SF5, 96.77, K::Exact, 0, 0.00, 0ull},  // Fennoch_ROOT
+    {G::Fennoch, F::F10SF2, 99.27, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DWB
+    {G::Fennoch, F::F10SF3, 98.11, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DWB
+    {G::Fennoch, F::F10SF4, 97.21, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DWB
+    {G::Fennoch, F::F1SF1, 99.93, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_BP
+    {G::Fennoch, F::F1SF2, 98.61, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_BP
+    {G::Fennoch, F::F2SF1, 100.33, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F2SF2, 99.22, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F2SF3, 98.05, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F2SF4, 97.14, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_BPD
+    {G::Fennoch, F::F3SF2, 99.63, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DB
+    {G::Fennoch, F::F3SF3, 98.18, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DB
+    {G::Fennoch, F::F3SF7, 97.05, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DB
+    {G::Fennoch, F::F4SF2, 99.70, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DDB
+    {G::Fennoch, F::F4SF3, 98.59, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DDB
+    {G::Fennoch, F::F4SF4, 97.50, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DDB
+    {G::Fennoch, F::F7SF1_400800, 99.99, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F7SF2_400800, 98.83, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F7SF3_400800, 97.76, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F7SF4_400800, 96.69, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_TDB
+    {G::Fennoch, F::F9SF3, 99.95, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DW
+    {G::Fennoch, F::F9SF5, 98.68, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DW
+    {G::Fennoch, F::F9SF7, 96.68, K::Exact, 0, 0.00, 0ull},  // Fennoch_3H_DW
     {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 12367539875745351703ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 16508303181716652500ull},  // Gastrel_ROOT
     {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 17133541373422846524ull},  // Gastrel_ROOT

@@ -62,10 +62,6 @@ constexpr ShortOfRounds kShortOfRounds[] = {
     {Game::Erivast, 4.5,
      "its bonus hunt draws six more hands, paid at the top bet, to the royal cards of one suit: 50,000 rounds a "
      "row leave its three rows at 2.8-4.4 points (67-73% by its rules)"},
-    {Game::Fennoch, 7.7,
-     "a blown bank multiplies a round's three hands by up to 36 points, so its rounds spread widely: 60,000 rounds "
-     "a paytable leave its 26 rows at 1.8-7.6 points; its banks are fed by dealt results and blow before the deal, "
-     "so an exact figure from its bank rules can take the rounds' place"},
     {Game::HalvoryPrennick, 4.8,
      "its stacked multipliers pay the whole round (108-142% by its rules, the more hands the more): 80,000 rounds a "
      "row leave its nine rows at 2.5-4.8 points; 1.5 takes some 600,000 rounds of ten hands each"},
