@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/Connection.h"
 #include "engine/testing/Harness.h"
 #include "foundation/catalogue/GameData.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,8 @@
 #include "foundation/loading/PopupLoader.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/app/LayoutSweep.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/ScriptedReply.h"
 
 #ifdef QUENDRAL_APP
 
@@ -164,6 +167,20 @@ TEST_P(HubLayout, EveryPopUpPanelAndMenuReadsWhole) {
     LayoutWorld phone(record, kPhoneSize, true);
     ASSERT_TRUE(phone.StartHub(GetParam())) << "the hub did not come up on the phone";
     SweepHub(phone, {kPhoneSize});
+  }
+  // Offline the side menu offers only its reconnect: online (a stand-in backend answers the connection check) it
+  // lists the entries a player of this sign-in state has, with the rows of the hidden ones closed up.
+  for (const bool phoneForm : {false, true}) {
+    Common::Core::API::Testing::FakeBackend backend;
+    backend.Reply(Common::Core::API::Endpoint::ConnectionTest,
+                  Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})"));
+    const Size size = phoneForm ? kPhoneSize : kDesktopSizes[0];
+    LayoutWorld world(record, size, phoneForm);
+    ASSERT_TRUE(world.StartHub(GetParam())) << "the hub did not come up online";
+    ASSERT_TRUE(world.engine.StepUntilReal([] { return Common::Core::API::Connection::IsConnected(); }, 30))
+        << "the stand-in backend's connection check was not answered";
+    world.engine.Advance(1);
+    if (world.Press("SideMenuBtn")) world.Look("side menu online", phoneForm ? std::vector<Size>{kPhoneSize} : kDesktop);
   }
   const std::string report = record.Report();
   EXPECT_TRUE(report.empty()) << "texts cut, covered, too small or too faint:" << report;
