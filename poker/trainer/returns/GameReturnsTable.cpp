@@ -13,6 +13,8 @@
 // recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
 // 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
 // Fennoch (FennochTest: the plain figure times its banks' long-run multiplier, paid on 5 of the 10 coins),
+// Halvory Wheel (HalvoryWheelTest: the plain figure times the feature's mean multiplier, paid on 5 of the 10
+// coins, and the wheel's mean prize over the round's stake),
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
 // at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
@@ -116,15 +118,15 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::HalvoryPrennick, F::F0SF3, 108.86, K::Measured, 80000, 3.73, 17899564209075096265ull, 3},  // HalvoryPrennick_3H
     {G::HalvoryPrennick, F::F0SF3, 114.74, K::Measured, 80000, 4.76, 17899564209075096265ull, 5},  // HalvoryPrennick_5H_JB
     {G::HalvoryPrennick, F::F0SF3, 137.83, K::Measured, 80000, 3.55, 17899564209075096265ull, 10},  // HalvoryPrennick_10H_JB
-    {G::HalvoryWheel, F::F0SF0, 97.73, K::Measured, 260999, 1.45, 3328444466907716490ull, 3},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF0, 92.00, K::Measured, 110000, 1.67, 3328444466907716490ull, 5},  // HalvoryWheel_5H_JB
-    {G::HalvoryWheel, F::F0SF0, 91.54, K::Measured, 110000, 1.68, 3328444466907716490ull, 10},  // HalvoryWheel_10H_JB
-    {G::HalvoryWheel, F::F0SF1, 97.24, K::Measured, 308940, 1.32, 7287147991279203961ull, 3},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF1, 89.89, K::Measured, 110000, 1.62, 7287147991279203961ull, 5},  // HalvoryWheel_5H_JB
-    {G::HalvoryWheel, F::F0SF1, 90.95, K::Measured, 110000, 1.58, 7287147991279203961ull, 10},  // HalvoryWheel_10H_JB
-    {G::HalvoryWheel, F::F0SF3, 96.36, K::Measured, 367315, 1.29, 16065898816627768929ull, 3},  // HalvoryWheel_3H
-    {G::HalvoryWheel, F::F0SF3, 91.37, K::Measured, 110000, 1.83, 16065898816627768929ull, 5},  // HalvoryWheel_5H_JB
-    {G::HalvoryWheel, F::F0SF3, 89.64, K::Measured, 110000, 1.38, 16065898816627768929ull, 10},  // HalvoryWheel_10H_JB
+    {G::HalvoryWheel, F::F0SF0, 98.45, K::Exact, 0, 0.00, 0ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF0, 92.07, K::Exact, 0, 0.00, 0ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF0, 91.31, K::Exact, 0, 0.00, 0ull, 10},  // HalvoryWheel_10H_JB
+    {G::HalvoryWheel, F::F0SF1, 97.71, K::Exact, 0, 0.00, 0ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF1, 91.33, K::Exact, 0, 0.00, 0ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF1, 90.49, K::Exact, 0, 0.00, 0ull, 10},  // HalvoryWheel_10H_JB
+    {G::HalvoryWheel, F::F0SF3, 96.94, K::Exact, 0, 0.00, 0ull, 3},  // HalvoryWheel_3H
+    {G::HalvoryWheel, F::F0SF3, 90.54, K::Exact, 0, 0.00, 0ull, 5},  // HalvoryWheel_5H_JB
+    {G::HalvoryWheel, F::F0SF3, 89.62, K::Exact, 0, 0.00, 0ull, 10},  // HalvoryWheel_10H_JB
     {G::Heliorn, F::F0SF0, 84.80, K::Measured, 243027, 1.47, 11405726161407580670ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF1, 83.73, K::Measured, 239318, 1.45, 2977498900641794605ull},  // Heliorn_ROOT
     {G::Heliorn, F::F0SF3, 82.79, K::Measured, 259999, 1.47, 2821702981179441413ull},  // Heliorn_ROOT

@@ -65,8 +65,6 @@ constexpr ShortOfRounds kShortOfRounds[] = {
     {Game::HalvoryPrennick, 4.8,
      "its stacked multipliers pay the whole round (108-142% by its rules, the more hands the more): 80,000 rounds a "
      "row leave its nine rows at 2.5-4.8 points; 1.5 takes some 600,000 rounds of ten hands each"},
-    {Game::HalvoryWheel, 1.9,
-     "the wheel's prize pays by the round: 110,000 rounds of five and ten hands leave five rows at 1.6-1.8 points"},
     {Game::Melquade, 2.7,
      "its offer ladder multiplies a held hand up to twelve times: 400,000 rounds leave its Bonus Poker and Double "
      "Double Bonus rows at 1.9 and 2.7 points"},
