@@ -142,6 +142,8 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
 // Fennoch (FennochTest: the plain figure times its banks' long-run multiplier, paid on 5 of the 10 coins),
 // Halvory Wheel (HalvoryWheelTest: the plain figure times the feature's mean multiplier, paid on 5 of the 10
 // coins, and the wheel's mean prize over the round's stake),
+// Halvory Prennick (HalvoryPrennickTest: the plain figure times the feature's mean multiplier times the hands
+// it pays, bonus hands included, over the base hands, paid on 5 of the 10 coins),
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
 // at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic

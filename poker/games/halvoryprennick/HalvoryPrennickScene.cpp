@@ -62,8 +62,6 @@ using Sprites = ::Poker::HalvoryWheel::HalvoryWheelMultiplierSprites;
 
 // ---- designer values -------------------------------------------------------------------------------------------
 
-constexpr int kMaximumBetPerHand = 5;
-constexpr int kBonusBetPerHand = 5;
 // A value cycle of about 1.3 s (15.9 x the first value's time), the glow a second, then a quick slide to the box.
 constexpr float kFrameTime = 0.08f;
 constexpr float kCardWaitSeconds = 1;

@@ -13,6 +13,9 @@
 namespace Poker::HalvoryPrennick {
 
 inline constexpr const char* kHalvoryPrennickRoot = "HalvoryPrennick_3H";
+// A hand's coins and the feature's coins beside them: the full bet is both, paid at the hand's coins.
+inline constexpr int kMaximumBetPerHand = 5;
+inline constexpr int kBonusBetPerHand = 5;
 
 // The chooser's variants: three, five and ten base hands of Jacks or Better.
 Common::Core::UI::GameMenuDesign HalvoryPrennickChooser();

@@ -15,6 +15,8 @@
 // Fennoch (FennochTest: the plain figure times its banks' long-run multiplier, paid on 5 of the 10 coins),
 // Halvory Wheel (HalvoryWheelTest: the plain figure times the feature's mean multiplier, paid on 5 of the 10
 // coins, and the wheel's mean prize over the round's stake),
+// Halvory Prennick (HalvoryPrennickTest: the plain figure times the feature's mean multiplier times the hands
+// it pays, bonus hands included, over the base hands, paid on 5 of the 10 coins),
 // Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
 // at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
@@ -109,15 +111,15 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 4424083419792009699ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 368048105186404168ull},  // Grevasse_ROOT
     {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 15211841703512731696ull},  // Grevasse_ROOT
-    {G::HalvoryPrennick, F::F0SF0, 110.76, K::Measured, 80000, 2.81, 2528496931151916062ull, 3},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF0, 114.75, K::Measured, 80000, 3.10, 2528496931151916062ull, 5},  // HalvoryPrennick_5H_JB
-    {G::HalvoryPrennick, F::F0SF0, 142.21, K::Measured, 80000, 3.74, 2528496931151916062ull, 10},  // HalvoryPrennick_10H_JB
-    {G::HalvoryPrennick, F::F0SF1, 109.15, K::Measured, 80000, 2.51, 11529225420703245505ull, 3},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF1, 113.46, K::Measured, 80000, 2.85, 11529225420703245505ull, 5},  // HalvoryPrennick_5H_JB
-    {G::HalvoryPrennick, F::F0SF1, 138.01, K::Measured, 80000, 3.21, 11529225420703245505ull, 10},  // HalvoryPrennick_10H_JB
-    {G::HalvoryPrennick, F::F0SF3, 108.86, K::Measured, 80000, 3.73, 17899564209075096265ull, 3},  // HalvoryPrennick_3H
-    {G::HalvoryPrennick, F::F0SF3, 114.74, K::Measured, 80000, 4.76, 17899564209075096265ull, 5},  // HalvoryPrennick_5H_JB
-    {G::HalvoryPrennick, F::F0SF3, 137.83, K::Measured, 80000, 3.55, 17899564209075096265ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryPrennick, F::F0SF0, 112.13, K::Exact, 0, 0.00, 0ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF0, 114.61, K::Exact, 0, 0.00, 0ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF0, 139.99, K::Exact, 0, 0.00, 0ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryPrennick, F::F0SF1, 110.90, K::Exact, 0, 0.00, 0ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF1, 113.35, K::Exact, 0, 0.00, 0ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF1, 138.46, K::Exact, 0, 0.00, 0ull, 10},  // HalvoryPrennick_10H_JB
+    {G::HalvoryPrennick, F::F0SF3, 109.60, K::Exact, 0, 0.00, 0ull, 3},  // HalvoryPrennick_3H
+    {G::HalvoryPrennick, F::F0SF3, 112.03, K::Exact, 0, 0.00, 0ull, 5},  // HalvoryPrennick_5H_JB
+    {G::HalvoryPrennick, F::F0SF3, 136.84, K::Exact, 0, 0.00, 0ull, 10},  // HalvoryPrennick_10H_JB
     {G::HalvoryWheel, F::F0SF0, 98.45, K::Exact, 0, 0.00, 0ull, 3},  // HalvoryWheel_3H
     {G::HalvoryWheel, F::F0SF0, 92.07, K::Exact, 0, 0.00, 0ull, 5},  // HalvoryWheel_5H_JB
     {G::HalvoryWheel, F::F0SF0, 91.31, K::Exact, 0, 0.00, 0ull, 10},  // HalvoryWheel_10H_JB

@@ -62,9 +62,6 @@ constexpr ShortOfRounds kShortOfRounds[] = {
     {Game::Erivast, 4.5,
      "its bonus hunt draws six more hands, paid at the top bet, to the royal cards of one suit: 50,000 rounds a "
      "row leave its three rows at 2.8-4.4 points (67-73% by its rules)"},
-    {Game::HalvoryPrennick, 4.8,
-     "its stacked multipliers pay the whole round (108-142% by its rules, the more hands the more): 80,000 rounds a "
-     "row leave its nine rows at 2.5-4.8 points; 1.5 takes some 600,000 rounds of ten hands each"},
     {Game::Melquade, 2.7,
      "its offer ladder multiplies a held hand up to twelve times: 400,000 rounds leave its Bonus Poker and Double "
      "Double Bonus rows at 1.9 and 2.7 points"},
