@@ -167,6 +167,8 @@ void SeePaysTable::ShowMark(int index, bool shown) {
 
 void SeePaysTable::ShowButton(const Engine::Ref<Engine::Button>& button, bool shown) {
   if (Engine::Button* b = button.Get()) b->gameObject()->SetActive(shown);
+  // The bet label's place follows BET +: a wide caption may stand where the hidden button was.
+  if (button.Get() != nullptr && button.Get() == buttonBetUp.Get()) PlaceBetLabel();
 }
 
 void SeePaysTable::PlaceBetLabel() {

@@ -86,7 +86,7 @@ class SeePaysTable : public Engine::Behaviour {
   void ShowButton(const Engine::Ref<Engine::Button>& button, bool shown);
   int Pay(HandResultType category, int stake, bool bonus) const;
   int MarkCount() const { return static_cast<int>(redColumns.size()); }
-  // The bet label in its wide place while BET + is hidden, else in its own (call once the buttons are shown).
+  // The bet label in its wide place while BET + is hidden, else in its own; ShowButton calls it for BET +.
   void PlaceBetLabel();
 
  private:

@@ -351,28 +351,28 @@ bool FennochBonusManager::FindTwoPairs(const std::array<std::optional<Card>, 5>&
   return true;
 }
 
-std::optional<HandResultType> FennochBonusManager::CountNothing(bool deuces, const std::array<std::optional<Card>, 5>& cards) {
+bool FennochBonusManager::ShowNothingsCards(bool deuces, const std::array<std::optional<Card>, 5>& cards) {
   if (deuces) {
     Engine::Log::Info("DW/DWB GROWN ANIMAL = ", grownAnimal);
     const bool high = FindJacksOrBetterWithDeuces(cards);
     const bool two = FindTwoPairs(cards);
     if (!high && !two) {
       ShowWaitingCounters();
-      return std::nullopt;
+      return false;
     }
     CreateResultCardIcons();
-    return two ? HandResultType::TwoPair : HandResultType::JacksOrBetter;
+    return true;
   }
   if (!FindLowPair(cards)) {
     grownAnimal = 0;
     ShowWaitingCounters();
     if (FindJacksOrBetter(cards) || FindTwoPairs(cards)) CreateResultCardIcons();
-    return std::nullopt;
+    return false;
   }
-  const bool high = FindJacksOrBetter(cards);
-  const bool two = FindTwoPairs(cards);
+  FindJacksOrBetter(cards);
+  FindTwoPairs(cards);
   CreateResultCardIcons();
-  return two ? HandResultType::TwoPair : high ? HandResultType::JacksOrBetter : HandResultType::Nothing;
+  return true;
 }
 
 void FennochBonusManager::OnAltDealReceived(HandResultType result) {
@@ -395,7 +395,7 @@ void FennochBonusManager::OnAltDealReceived(HandResultType result) {
     const HandSlots cards = hand0 != nullptr ? hand0->Cards : HandSlots{};
     for (size_t i = 0; i < ranks.size() && i < cards.size(); ++i) ranks[i] = RankCode(cards[i]);
     // The finders show the cards that scored and the waiting counters; the points are the rules' own count.
-    if (!CountNothing(deuces, cards)) {
+    if (!ShowNothingsCards(deuces, cards)) {
       isLowPair = false;
       lowPairValue = 0;
       return;

@@ -235,8 +235,9 @@ class FennochBonusManager : public Engine::Behaviour {
   bool AnyAnimalWalking() const { return leftAnimalWalking || rightAnimalWalking; }
   // Shows each waiting side's counter again (reset form, raise only, with register sounds) and clears its flag.
   void ShowWaitingCounters();
-  // The counted result of a Nothing deal, or nullopt when the deal adds nothing.
-  std::optional<HandResultType> CountNothing(bool deuces, const std::array<std::optional<Card>, 5>& cards);
+  // A deal evaluated Nothing: marks and shows the cards that score, or the waiting counters when none do; whether
+  // the deal adds points (how many is FennochMultiplier::DealtPoints).
+  bool ShowNothingsCards(bool deuces, const std::array<std::optional<Card>, 5>& cards);
   void PlaceAnimal(bool isLeft, Animal animal, float outside, float walkDelay, bool soundAfter);
   Engine::Routine PlayAnimalAnimatorLater(bool isLeft, int state, float delay, bool playSound, bool override);
   Engine::Routine MoveAnimalToStep(bool isLeft, bool delayScaling);

@@ -143,7 +143,6 @@ void OmbriskSeePaysTable::UpdateColumnDisplay() {
 void OmbriskSeePaysTable::ShowBet() {
   if (Engine::Text* label = betLabel.Get())
     label->text = Bet > 5 ? std::string(kFullBetCaption) : "BET " + std::to_string(Bet);
-  PlaceBetLabel();
 }
 
 void OmbriskSeePaysTable::Open(float) {

@@ -29,7 +29,6 @@ void TirwellSeePays::Open(float) {
 void TirwellSeePays::ShowBet() {
   if (!betLabel) return;
   betLabel->text = Bet == kBonusBet ? "(BASE + BONUS BET)\tBET 10" : "BET " + std::to_string(Bet);
-  PlaceBetLabel();
 }
 
 void TirwellSeePays::BetUp() {

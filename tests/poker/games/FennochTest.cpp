@@ -182,6 +182,18 @@ TEST(FennochMultiplierTest, ADealtNothingScoresByItsPairsAsTheBanksCountIt) {
   EXPECT_EQ(jacks.DealtPoints(R::Flush, false, {}), 14);
 }
 
+// A round without a blow pays each hand once; fresh banks of three never blow, so without points they never do.
+// Points fed every round make the banks blow, and a blown bank pays at least its restart, the hand count.
+TEST(FennochMultiplierTest, TheBanksLongRunPaysOneAHandWithoutPointsAndMoreWithThem) {
+  const FennochMultiplier& rules = Rules(GameFamily::F0SF1);
+  EXPECT_DOUBLE_EQ(MeanRoundMultiplier(rules, {1.0}, kHands), kHands);
+  std::vector<double> sevens(16, 0.0);
+  sevens[7] = 1;  // jacks or better dealt every round
+  const double fed = MeanRoundMultiplier(rules, sevens, kHands);
+  EXPECT_GT(fed, kHands + 1.0);
+  EXPECT_LT(fed, FennochMultiplier::kMaximumBank);
+}
+
 // At the full bet the banks multiply a round's three hands by their summed multipliers, fixed before its cards
 // are dealt, so the best hold is the plain game's and the game returns the plain figure times the long-run mean
 // of the summed multipliers over the hands, paid on 5 of the 10 coins a hand stakes. Every offered paytable
