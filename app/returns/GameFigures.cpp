@@ -144,7 +144,9 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
 // coins, and the wheel's mean prize over the round's stake),
 // Halvory Prennick (HalvoryPrennickTest: the plain figure times the feature's mean multiplier times the hands
 // it pays, bonus hands included, over the base hands, paid on 5 of the 10 coins),
-// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
+// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Morkesh (MorkeshReturnTest: the plain
+// figure on every hand, its dealt trips held on hand 0 and on the mean of the bonus hands drawn, each from a fresh
+// pack, paid on 5 of the 6 coins), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
 // at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
 // Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,

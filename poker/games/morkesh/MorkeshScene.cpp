@@ -39,8 +39,6 @@ constexpr Color kFelt = Color::FromBytes(110, 160, 230);
 constexpr Color kScreen = Color::FromBytes(20, 30, 70, 235);
 constexpr Color kCardBack = Color::FromBytes(8, 20, 48);
 constexpr Color kHeld = Color::FromBytes(255, 215, 90);
-constexpr int kCoinsPerHand = 5;
-constexpr int kBonusCoinsPerHand = 1;
 constexpr float kBonusCardAspect = 0.714f;
 constexpr float kBonusCardGap = 1.06f;
 

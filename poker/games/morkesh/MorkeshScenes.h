@@ -18,6 +18,10 @@ namespace Poker::Morkesh {
 inline constexpr const char* kMorkeshRoot = "Morkesh_ROOT";
 inline constexpr int kMorkeshHands = 3;  // the root's table when no variant was chosen
 inline constexpr int kMorkeshHandCounts[] = {3, 5, 10};
+// A hand's coins and its bonus coin: the trigger wants both on hand 0, and every hand of the bonus round is paid at
+// the coins alone.
+inline constexpr int kCoinsPerHand = 5;
+inline constexpr int kBonusCoinsPerHand = 1;
 
 // The chooser: a tab per hand count, a button per game type ("Morkesh_5H_DB" and so on).
 Common::Core::UI::GameMenuDesign MorkeshChooser();

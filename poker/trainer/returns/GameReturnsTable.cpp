@@ -17,7 +17,9 @@
 // coins, and the wheel's mean prize over the round's stake),
 // Halvory Prennick (HalvoryPrennickTest: the plain figure times the feature's mean multiplier times the hands
 // it pays, bonus hands included, over the base hands, paid on 5 of the 10 coins),
-// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Pellisar (PellisarTest: every deal's
+// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Morkesh (MorkeshReturnTest: the plain
+// figure on every hand, its dealt trips held on hand 0 and on the mean of the bonus hands drawn, each from a fresh
+// pack, paid on 5 of the 6 coins), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
 // at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
 // Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
@@ -162,6 +164,60 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Melquade, F::F0SF0, 93.35, K::Measured, 195808, 1.38, 2564425749889091684ull},  // Melquade_3H
     {G::Melquade, F::F1SF0, 94.55, K::Measured, 400000, 1.85, 13336463534187646006ull},  // Melquade_3H
     {G::Melquade, F::F4SF0, 99.09, K::Measured, 400000, 2.65, 3770824315452060464ull},  // Melquade_3H
+    {G::Morkesh, F::F0SF0, 99.36, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_JB
+    {G::Morkesh, F::F0SF0, 99.35, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_JB
+    {G::Morkesh, F::F0SF0, 99.42, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_JB
+    {G::Morkesh, F::F0SF1, 98.45, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_JB
+    {G::Morkesh, F::F0SF1, 98.44, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_JB
+    {G::Morkesh, F::F0SF1, 98.50, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_JB
+    {G::Morkesh, F::F0SF3, 97.25, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_JB
+    {G::Morkesh, F::F0SF3, 97.24, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_JB
+    {G::Morkesh, F::F0SF3, 97.31, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_JB
+    {G::Morkesh, F::F1SF0, 98.97, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_BP
+    {G::Morkesh, F::F1SF0, 99.19, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_BP
+    {G::Morkesh, F::F1SF0, 99.06, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_BP
+    {G::Morkesh, F::F1SF1, 97.79, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_BP
+    {G::Morkesh, F::F1SF1, 98.00, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_BP
+    {G::Morkesh, F::F1SF1, 97.88, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_BP
+    {G::Morkesh, F::F1SF2, 97.00, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_BP
+    {G::Morkesh, F::F1SF2, 96.82, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_BP
+    {G::Morkesh, F::F1SF2, 97.05, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_BP
+    {G::Morkesh, F::F2SF0, 99.20, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_BPD
+    {G::Morkesh, F::F2SF0, 99.15, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_BPD
+    {G::Morkesh, F::F2SF0, 99.14, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_BPD
+    {G::Morkesh, F::F2SF1, 98.09, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_BPD
+    {G::Morkesh, F::F2SF1, 98.04, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_BPD
+    {G::Morkesh, F::F2SF1, 97.95, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_BPD
+    {G::Morkesh, F::F2SF2, 97.18, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_BPD
+    {G::Morkesh, F::F2SF2, 97.13, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_BPD
+    {G::Morkesh, F::F2SF2, 97.12, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_BPD
+    {G::Morkesh, F::F3SF1, 98.78, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_DB
+    {G::Morkesh, F::F3SF1, 97.54, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_DB
+    {G::Morkesh, F::F3SF1, 98.82, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_DB
+    {G::Morkesh, F::F3SF2, 97.69, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_DB
+    {G::Morkesh, F::F3SF2, 96.45, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_DB
+    {G::Morkesh, F::F3SF2, 97.73, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_DB
+    {G::Morkesh, F::F3SF3, 96.50, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_DB
+    {G::Morkesh, F::F3SF3, 95.26, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_DB
+    {G::Morkesh, F::F3SF3, 96.54, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_DB
+    {G::Morkesh, F::F4SF1, 98.58, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_DDB
+    {G::Morkesh, F::F4SF1, 98.55, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_DDB
+    {G::Morkesh, F::F4SF1, 98.49, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_DDB
+    {G::Morkesh, F::F4SF2, 97.66, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_DDB
+    {G::Morkesh, F::F4SF2, 97.63, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_DDB
+    {G::Morkesh, F::F4SF2, 97.57, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_DDB
+    {G::Morkesh, F::F4SF3, 96.60, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_DDB
+    {G::Morkesh, F::F4SF3, 96.57, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_DDB
+    {G::Morkesh, F::F4SF3, 96.50, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_DDB
+    {G::Morkesh, F::F7SF0_250800, 98.76, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_TDB
+    {G::Morkesh, F::F7SF0_250800, 98.85, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_TDB
+    {G::Morkesh, F::F7SF0_250800, 98.80, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_TDB
+    {G::Morkesh, F::F7SF1_250800, 97.57, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_TDB
+    {G::Morkesh, F::F7SF1_250800, 97.66, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_TDB
+    {G::Morkesh, F::F7SF1_250800, 97.62, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_TDB
+    {G::Morkesh, F::F7SF2_250800, 96.63, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_TDB
+    {G::Morkesh, F::F7SF2_250800, 96.71, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_TDB
+    {G::Morkesh, F::F7SF2_250800, 96.67, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_TDB
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 9539737767055802856ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 13495954288975147133ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 12105752493335647752ull},  // Noxabel_ROOT
