@@ -463,9 +463,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicBonusStreak, F::F9SF6, 92.67, K::Exact, 0, 0.00, 0ull, 3},
     {G::VornicBonusStreak, F::F9SF7, 90.63, K::Exact, 0, 0.00, 0ull, 3},
     {G::VornicBonusStreak, F::F9SF7, 90.63, K::Exact, 0, 0.00, 0ull, 5},
-    {G::VornicGold, F::F0SF0, 89.01, K::Measured, 50000, 2.97, 5173793674324035592ull},  // VornicGold_3H
-    {G::VornicGold, F::F1SF0, 97.45, K::Measured, 50000, 4.94, 790519270523539294ull},  // VornicGold_3H
-    {G::VornicGold, F::F3SF0, 97.69, K::Measured, 50000, 6.08, 8257493438863614063ull},  // VornicGold_3H
+    {G::VornicGold, F::F0SF0, 89.28, K::Measured, 250000, 1.35, 5173793674324035592ull},  // VornicGold_3H
+    {G::VornicGold, F::F1SF0, 96.18, K::Measured, 554682, 1.41, 790519270523539294ull},  // VornicGold_3H
+    {G::VornicGold, F::F3SF0, 97.74, K::Measured, 766286, 1.43, 8257493438863614063ull},  // VornicGold_3H
     {G::VornicWheel, F::F0SF1, 111.55, K::Measured, 50000, 4.23, 11094501986227615693ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF2, 111.82, K::Measured, 50000, 4.17, 11558111289228515724ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.58, K::Measured, 50000, 3.90, 15837245599314965546ull},  // VornicWheel_ROOT
