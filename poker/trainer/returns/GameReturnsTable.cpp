@@ -470,10 +470,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 111.82, K::Measured, 50000, 4.17, 11558111289228515724ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.58, K::Measured, 50000, 3.90, 15837245599314965546ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 105.44, K::Measured, 50000, 4.61, 7306069290662159220ull},  // VornicWheel_ROOT
-    {G::Wendrak, F::F0SF0, 90.98, K::Measured, 150000, 2.98, 15016076930000278042ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F4SF0, 94.81, K::Measured, 150000, 2.38, 15733234667302526752ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F7SF0, 95.04, K::Measured, 150000, 3.64, 11270752927467521152ull},  // Wendrak_ROOT
-    {G::Wendrak, F::F9SF1, 89.23, K::Measured, 150000, 2.08, 11936271356170319184ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 15016076930000278042ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 15733234667302526752ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 11270752927467521152ull},  // Wendrak_ROOT
+    {G::Wendrak, F::F9SF1, 89.49, K::Measured, 368118, 1.43, 11936271356170319184ull},  // Wendrak_ROOT
 };
 
 }  // namespace
