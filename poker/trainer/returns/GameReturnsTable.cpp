@@ -68,10 +68,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 6719558471153233577ull},  // Delvoni_ROOT
     {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 16592190828885052410ull},  // Delvoni_ROOT
     {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 970586661104629911ull},  // Delvoni_ROOT
-    {G::DelvoniHigh, F::F0SF0, 95.78, K::Measured, 150000, 2.24, 8468418417170149910ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F1SF0, 98.25, K::Measured, 150000, 3.57, 12668877032918397644ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F4SF0, 95.61, K::Measured, 150000, 4.42, 7981078870155258098ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F9SF2, 92.90, K::Measured, 150000, 3.93, 16881786286499770339ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F0SF0, 95.22, K::Measured, 355884, 1.44, 8468418417170149910ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F1SF0, 98.37, K::Measured, 953703, 1.43, 12668877032918397644ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F4SF0, 96.63, K::Measured, 1521467, 1.42, 7981078870155258098ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F9SF2, 96.59, K::Measured, 1222820, 1.44, 16881786286499770339ull},  // DelvoniHigh_5H
     {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 1080475704402765629ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 3024893839787253194ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 262911853254396034ull},  // Dohven_ROOT
@@ -161,9 +161,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Luvenor, F::F0SF0, 94.20, K::Measured, 161992, 1.36, 17874954803915084846ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF1, 93.63, K::Measured, 170801, 1.32, 6173921527450380277ull},  // Luvenor_ROOT
     {G::Luvenor, F::F0SF3, 92.23, K::Measured, 152015, 1.34, 1548990099626799405ull},  // Luvenor_ROOT
-    {G::Melquade, F::F0SF0, 93.35, K::Measured, 195808, 1.38, 2564425749889091684ull},  // Melquade_3H
-    {G::Melquade, F::F1SF0, 94.55, K::Measured, 400000, 1.85, 13336463534187646006ull},  // Melquade_3H
-    {G::Melquade, F::F4SF0, 99.09, K::Measured, 400000, 2.65, 3770824315452060464ull},  // Melquade_3H
+    {G::Melquade, F::F0SF0, 94.50, K::Measured, 578050, 1.32, 2564425749889091684ull},  // Melquade_3H
+    {G::Melquade, F::F1SF0, 94.90, K::Measured, 667321, 1.38, 13336463534187646006ull},  // Melquade_3H
+    {G::Melquade, F::F4SF0, 96.74, K::Measured, 1160953, 1.32, 3770824315452060464ull},  // Melquade_3H
     {G::Morkesh, F::F0SF0, 99.36, K::Exact, 0, 0.00, 0ull, 3},  // Morkesh_3H_JB
     {G::Morkesh, F::F0SF0, 99.35, K::Exact, 0, 0.00, 0ull, 5},  // Morkesh_5H_JB
     {G::Morkesh, F::F0SF0, 99.42, K::Exact, 0, 0.00, 0ull, 10},  // Morkesh_10H_JB
