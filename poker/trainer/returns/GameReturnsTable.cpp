@@ -466,10 +466,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicGold, F::F0SF0, 89.28, K::Measured, 250000, 1.35, 5173793674324035592ull},  // VornicGold_3H
     {G::VornicGold, F::F1SF0, 96.18, K::Measured, 554682, 1.41, 790519270523539294ull},  // VornicGold_3H
     {G::VornicGold, F::F3SF0, 97.74, K::Measured, 766286, 1.43, 8257493438863614063ull},  // VornicGold_3H
-    {G::VornicWheel, F::F0SF1, 111.55, K::Measured, 50000, 4.23, 11094501986227615693ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF2, 111.82, K::Measured, 50000, 4.17, 11558111289228515724ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF4, 108.58, K::Measured, 50000, 3.90, 15837245599314965546ull},  // VornicWheel_ROOT
-    {G::VornicWheel, F::F0SF5, 105.44, K::Measured, 50000, 4.61, 7306069290662159220ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF1, 112.70, K::Measured, 900000, 1.40, 11094501986227615693ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF2, 113.42, K::Measured, 1035813, 1.39, 11558111289228515724ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF4, 108.71, K::Measured, 900000, 1.27, 15837245599314965546ull},  // VornicWheel_ROOT
+    {G::VornicWheel, F::F0SF5, 104.44, K::Measured, 900000, 1.09, 7306069290662159220ull},  // VornicWheel_ROOT
     {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 15016076930000278042ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 15733234667302526752ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 11270752927467521152ull},  // Wendrak_ROOT
