@@ -75,9 +75,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 1080475704402765629ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 3024893839787253194ull},  // Dohven_ROOT
     {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 262911853254396034ull},  // Dohven_ROOT
-    {G::Erivast, F::F0SF0, 66.86, K::Measured, 50000, 2.80, 14556030963952740965ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF1, 73.13, K::Measured, 50000, 4.41, 17118072936623716586ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF3, 68.29, K::Measured, 50000, 3.03, 2785809903068300898ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF0, 70.83, K::Measured, 331160, 1.41, 14556030963952740965ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF1, 69.39, K::Measured, 325468, 1.41, 17118072936623716586ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF3, 69.80, K::Measured, 354400, 1.41, 2785809903068300898ull},  // Erivast_ROOT
     {G::Fennoch, F::F0SF1, 100.29, K::Exact, 0, 0.00, 0ull},  // Fennoch_ROOT
     {G::Fennoch, F::F0SF3, 99.12, K::Exact, 0, 0.00, 0ull},  // Fennoch_ROOT
     {G::Fennoch, F::F0SF4, 97.94, K::Exact, 0, 0.00, 0ull},  // Fennoch_ROOT
