@@ -221,9 +221,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 9539737767055802856ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 13495954288975147133ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 12105752493335647752ull},  // Noxabel_ROOT
-    {G::Ombrisk, F::F0SF1, 62.44, K::Measured, 200000, 0.84, 3495864441949091884ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF2, 62.80, K::Measured, 200000, 0.82, 6614781708751807902ull},  // Ombrisk_ROOT
-    {G::Ombrisk, F::F0SF3, 63.03, K::Measured, 200000, 0.95, 15943149934009793072ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF1, 62.78, K::Measured, 700000, 0.45, 3495864441949091884ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF2, 63.26, K::Measured, 700000, 0.52, 6614781708751807902ull},  // Ombrisk_ROOT
+    {G::Ombrisk, F::F0SF3, 62.77, K::Measured, 700000, 0.52, 15943149934009793072ull},  // Ombrisk_ROOT
     {G::Ossiric, F::F0SF0, 122.95, K::Measured, 528899, 1.32, 10112430411435449026ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF1, 122.08, K::Measured, 469222, 1.45, 3688140141508904019ull},  // Ossiric_ROOT
     {G::Ossiric, F::F0SF3, 120.82, K::Measured, 406053, 1.41, 3874653210384503047ull},  // Ossiric_ROOT
@@ -310,9 +310,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 814173876449794249ull},  // Tirwell_ROOT
     {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 12189871916507425770ull},  // Tirwell_ROOT
     {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 2260486214405052290ull},  // Tirwell_ROOT
-    {G::Viltaro, F::F0SF0, 97.69, K::Measured, 50000, 4.67, 11661986575478880728ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF1, 94.81, K::Measured, 50000, 4.51, 7285382955560431834ull},  // Viltaro_ROOT
-    {G::Viltaro, F::F0SF3, 92.29, K::Measured, 50000, 4.89, 15329326235682435775ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF0, 98.86, K::Measured, 654359, 1.46, 11661986575478880728ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF1, 94.90, K::Measured, 550000, 1.43, 7285382955560431834ull},  // Viltaro_ROOT
+    {G::Viltaro, F::F0SF3, 95.82, K::Measured, 614109, 1.47, 15329326235682435775ull},  // Viltaro_ROOT
     {G::Vornic, F::F0SF0, 99.70, K::Exact, 0, 0.00, 0ull, 3},
     {G::Vornic, F::F0SF0, 99.82, K::Exact, 0, 0.00, 0ull, 5},
     {G::Vornic, F::F0SF0, 99.85, K::Exact, 0, 0.00, 0ull, 10},

@@ -48,35 +48,6 @@ TEST(GameReturnsTableTest, AGameThatReturnsApartByItsHandsStatesEachCountsOwnRow
   EXPECT_EQ(PaytableReturns::PercentageText(Game::HalvoryPrennick, GameFamily::F0SF0, 7), "");
 }
 
-// Games whose measured rows still rest on fewer rounds than a 1.5-point interval needs, each with the widest
-// interval it has now: the list empties as their rows are written again on more rounds.
-struct ShortOfRounds {
-  Game game;
-  double widest;
-  const char* why;
-};
-constexpr ShortOfRounds kShortOfRounds[] = {
-    {Game::DelvoniHigh, 4.5,
-     "two or three held trigger cards play a stack of 5 to 30 bonus hands: 150,000 rounds of five hands leave its "
-     "four rows at 2.2-4.4 points"},
-    {Game::Erivast, 4.5,
-     "its bonus hunt draws six more hands, paid at the top bet, to the royal cards of one suit: 50,000 rounds a "
-     "row leave its three rows at 2.8-4.4 points (67-73% by its rules)"},
-    {Game::Melquade, 2.7,
-     "its offer ladder multiplies a held hand up to twelve times: 400,000 rounds leave its Bonus Poker and Double "
-     "Double Bonus rows at 1.9 and 2.7 points"},
-    {Game::Viltaro, 4.9,
-     "its split cards spread the rounds' pays: 50,000 rounds a row leave its three rows at 4.5-4.9 points"},
-    {Game::VornicGold, 6.1,
-     "its side-category ladder spreads the rounds' pays: 50,000 rounds a row leave its three rows at 3.0-6.1 points"},
-    {Game::VornicWheel, 4.7,
-     "next-hand multipliers up to 20 and wheel prizes up to 2,000 credits: 50,000 rounds a row leave its four rows at "
-     "3.9-4.6 points (105-112% by its rules)"},
-    {Game::Wendrak, 3.7,
-     "its extra cards complete big hands on the bonus rounds: 150,000 rounds a row leave its four rows at 2.1-3.6 "
-     "points"},
-};
-
 TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
   std::set<std::tuple<Game, GameFamily, int>> seen;
   for (const PaytableReturns::GameEntry& row : PaytableReturns::GameTable()) {
@@ -90,15 +61,12 @@ TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
         EXPECT_EQ(PaytableReturns::PercentageText(row.game, row.family), PaytableReturns::PercentageText(row.family)) << name;
         break;
       case PaytableReturns::Figure::Measured:
-        // Rows measured before the rounds were kept say 0; every other rests on an interval of at most 1.5 points.
-        if (row.rounds > 0) {
-          double widest = 1.5;
-          for (const ShortOfRounds& s : kShortOfRounds)
-            if (s.game == row.game) widest = s.widest;
-          EXPECT_LE(row.halfWidth, widest) << name << " rests on " << row.rounds
-                                        << " rounds only: write the game's rows again (quendral-game-returns --jobs 6"
-                                        << " --write-table poker/trainer/returns/GameReturnsTable.cpp GAME)";
-        }
+        // Every measured row rests on an interval of at most 1.5 points, and says on how many rounds.
+        EXPECT_GT(row.rounds, 0) << name;
+        EXPECT_LE(row.halfWidth, 1.5) << name << " rests on " << row.rounds
+                                      << " rounds only: write the game's rows again (quendral-game-returns --jobs 6"
+                                      << " --write-table poker/trainer/returns/GameReturnsTable.cpp "
+                                      << Common::Core::kGameNames[static_cast<size_t>(row.game)] << ")";
         break;
       case PaytableReturns::Figure::Exact: EXPECT_EQ(row.rounds, 0) << name; break;
     }
