@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -181,6 +182,45 @@ TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
   }
 }
 
+// Games that state their families' own figures and have no rows: the plain draw games, and feature games whose Bet
+// Max the returns tool's run over every registered scene reads within its 95% interval of those figures (each
+// with that reading). Any other game without rows fails the sweep below: a feature that moves a return is stated
+// by rows of its own, never by the plain rows it would fall back to.
+struct StatesItsFamiliesFigures {
+  Game game;
+  const char* why;
+};
+constexpr StatesItsFamiliesFigures kStatesItsFamiliesFigures[] = {
+    {Game::QVGlendorDraw, "plain draw poker"},
+    {Game::QVQuistelDraw, "plain draw poker"},
+    {Game::QVDravikDraw, "plain draw poker"},
+    {Game::MorvaneDraw, "plain draw poker"},
+    {Game::QVTessalyDraw, "plain draw poker"},
+    {Game::Ostrel, "plain draw poker in the cabinet look"},
+    {Game::Kaldry, "spin-reel poker: 99.4 +- 2.2 over 80,000 rounds against 99.54"},
+    {Game::Nesbro, "three-grid spin-reel poker: 98.5 +- 1.3 against 99.54"},
+    {Game::Yorrel, "spin-reel poker: 100.3 +- 1.8 against 99.54"},
+    {Game::YorrelDeluxe, "spin-reel poker: 102.4 +- 3.7 against 99.54"},
+    {Game::VornicYorrel, "next-hand multiplier spin-reel poker: 98.2 +- 2.0 against 99.54"},
+    {Game::Fendrix, "wheel-bonus poker: 98.7 +- 1.9 against 99.54"},
+    {Game::FendrixDeluxe, "its wheel's bonus round: 99.4-100.1 +- 1.4-1.6 against 99.54-99.73"},
+    {Game::Halvory3510, "random pay multipliers: 98.0-99.3 +- 1.7-2.2 against 99.54"},
+    {Game::Halvory25, "random pay multipliers: 97.6-101.5 +- 1.5-3.6 against 99.17-100.17"},
+    {Game::Halvory100, "random pay multipliers: 98.8-100.9 +- 2.1-3.9 against 99.17-100.17"},
+    {Game::Kordessa, "its wheel filled by winning hands: 99.3 +- 3.9 against 99.54"},
+    {Game::GlendorKeno, "its keno side game: 98.9 +- 2.3 against 99.54"},
+    {Game::Tramedo, "its four-of-a-kind pick bonus: 97.4-101.5 +- 2.1-4.7 against 99.17-100.17"},
+    {Game::Tazzeri, "its multiplier grid: 98.8 +- 3.6 against 98.45"},
+    {Game::Zindrel, "its per-category multipliers: 100.4 +- 3.2 against 99.54"},
+    {Game::Pollandy, "six-card draw: 101.2 +- 2.2 against 99.54"},
+    {Game::Jundrel, "its bonus hands: 97.1 +- 1.9 against 98.45"},
+    {Game::Lutteram, "its dice-roll multipliers: 99.5-102.7 +- 2.8-8.1 against 99.17-100.17"},
+    {Game::MorvaneWheel, "its rows' multipliers and bonus wheel: 97.1-101.8 +- 2.8-4.2 against 99.17-100.07"},
+    {Game::Tavernix, "its rising multipliers: 98.9-100.6 +- 1.7-4.3 against 99.17-100.07"},
+    {Game::Brunkeel, "its free games: 98.9-101.3 +- 1.2-4.8 against 99.17-100.07"},
+    {Game::Ruddeval, "its stacked bonus hands: 99.6 +- 1.1 over 300,000 rounds against 99.54"},
+};
+
 // A game whose features change its return states its own row for every paytable the scene offers (its paytable
 // chooser's, as the returns tool finds them): the row is
 // there (never the plain rows' figure instead), the panel states it (looked up by the paytable's own family), and
@@ -190,9 +230,16 @@ TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
   using Common::Stoplight::PaytableReturns;
   const std::string scene = GetParam();
   const Game game = GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
-  if (!PaytableReturns::HasGameRows(game)) GTEST_SKIP() << "its features leave the families' figures";
-  ASSERT_TRUE(Open(scene));
   const std::string prefix = GameData::GetSceneNamePrefix(game);
+  if (!PaytableReturns::HasGameRows(game)) {
+    const auto* listed = std::find_if(std::begin(kStatesItsFamiliesFigures), std::end(kStatesItsFamiliesFigures),
+                                      [&](const StatesItsFamiliesFigures& entry) { return entry.game == game; });
+    if (listed == std::end(kStatesItsFamiliesFigures))
+      FAIL() << prefix << " has no rows of its own, so its paytables state their families' figures: write its rows ("
+             << GameReturns::RewriteCommand(prefix) << ") or list it in kStatesItsFamiliesFigures with the reason";
+    GTEST_SKIP() << listed->why;
+  }
+  ASSERT_TRUE(Open(scene));
   // The table opens on its best paytable by what the panels state.
   double best = 0;
   for (const Poker::Paytable* paytable : GameReturns::OfferedPaytables())
@@ -215,6 +262,12 @@ TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
         << family << "'s row no longer rests on what " << scene << " plays (its rows or " << prefix
         << "'s designer values changed): run " << GameReturns::RewriteCommand(prefix);
   }
+}
+
+// A game listed as stating its families' figures that has rows now states them: the entry is stale.
+TEST(StatesItsFamiliesFiguresTest, NoListedGameHasRowsOfItsOwn) {
+  for (const StatesItsFamiliesFigures& entry : kStatesItsFamiliesFigures)
+    EXPECT_FALSE(Common::Stoplight::PaytableReturns::HasGameRows(entry.game)) << GameData::GetSceneNamePrefix(entry.game);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPokerGameScene, ChooserSweepTest, ::testing::ValuesIn(PokerGameScenes()),
