@@ -197,7 +197,7 @@ constexpr StatesItsFamiliesFigures kStatesItsFamiliesFigures[] = {
     {Game::MorvaneDraw, "plain draw poker"},
     {Game::QVTessalyDraw, "plain draw poker"},
     {Game::Ostrel, "plain draw poker in the cabinet look"},
-    {Game::Kaldry, "spin-reel poker: 99.4 +- 2.2 over 80,000 rounds against 99.54"},
+    {Game::Kaldry, "spin-reel poker: 99.4 +- 2.2 over 60,000 rounds against 99.54"},
     {Game::Nesbro, "three-grid spin-reel poker: 98.5 +- 1.3 against 99.54"},
     {Game::Yorrel, "spin-reel poker: 100.3 +- 1.8 against 99.54"},
     {Game::YorrelDeluxe, "spin-reel poker: 102.4 +- 3.7 against 99.54"},
