@@ -12,12 +12,15 @@
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
+#include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/crandish/CrandishBonusManager.h"
 #include "poker/games/delvonihigh/DelvoniHighDealer.h"
 #include "poker/games/gastrel/SuperGastrelBurn.h"
 #include "poker/games/gastrel/SuperGastrelGameStateController.h"
 #include "poker/games/grevasse/GrevasseBonusFeature.h"
+#include "poker/games/zindrel/ZindrelColumnValues.h"
+#include "poker/games/zindrel/ZindrelMultiplierManager.h"
 #include "poker/trainer/returns/PaytableReturn.h"
 
 namespace GameReturns {
@@ -139,6 +142,25 @@ std::optional<int> StickyTriggerHold(Poker::Hand& hand0) {
   return pattern;
 }
 
+// The category-multiplier game shows the drawn column beside the pay guides before the hold: hold for the pays it
+// makes (each column's values built once a process).
+std::optional<int> ColumnMultiplierHold(Poker::Hand& hand0) {
+  using Poker::Zindrel::ZindrelMultiplierManager;
+  const ZindrelMultiplierManager* manager = ZindrelMultiplierManager::GetInstance();
+  const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+  const auto dealt = Dealt(hand0);
+  if (!PeekRound() || manager == nullptr || manager->multiplierTable.Get() == nullptr || paytable == nullptr || !dealt)
+    return std::nullopt;
+  static std::map<std::pair<Poker::GameFamily, int>, std::optional<HoldValues>> built;
+  const auto key = std::make_pair(paytable->family, manager->multiplierSelection);
+  auto found = built.find(key);
+  if (found == built.end())
+    found = built.emplace(key, Poker::Zindrel::ZindrelColumnValues(paytable->family, *manager->multiplierTable.Get(),
+                                                                   manager->multiplierSelection)).first;
+  if (!found->second) return std::nullopt;
+  return BestOf(found->second->Holds(*dealt));
+}
+
 }  // namespace
 
 const HoldValues* FamilyValues(Poker::GameFamily family) {
@@ -163,6 +185,7 @@ void AddFeatureHolds() {
     AddHoldHook("DelvoniHigh", StickyTriggerHold);  // before Delvoni, whose name it starts with
     AddHoldHook("Delvoni", VerticalHandsHold);
     AddHoldHook("SuperGlendor", BonusCoinHold);  // and SuperGlendorJackpots
+    AddHoldHook("Zindrel", ColumnMultiplierHold);
     return true;
   }();
   (void)added;

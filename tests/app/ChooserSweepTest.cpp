@@ -211,7 +211,6 @@ constexpr StatesItsFamiliesFigures kStatesItsFamiliesFigures[] = {
     {Game::GlendorKeno, "its keno side game: 98.9 +- 2.3 against 99.54"},
     {Game::Tramedo, "its four-of-a-kind pick bonus: 97.4-101.5 +- 2.1-4.7 against 99.17-100.17"},
     {Game::Tazzeri, "its multiplier grid: 98.8 +- 3.6 against 98.45"},
-    {Game::Zindrel, "its per-category multipliers: 100.4 +- 3.2 against 99.54"},
     {Game::Pollandy, "six-card draw: 101.2 +- 2.2 against 99.54"},
     {Game::Jundrel, "its bonus hands: 97.1 +- 1.9 against 98.45"},
     {Game::Lutteram, "its dice-roll multipliers: 99.5-102.7 +- 2.8-8.1 against 99.17-100.17"},

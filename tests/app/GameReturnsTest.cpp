@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // The bonus coin's fours at their full-bet pays (and the jackpot game's wheel), held for; four deuces
                     // pay as much as a natural royal at the full bet.
                     Case{"SuperGlendor_ROOT", "max", 16000, 10}, Case{"SuperGlendor_3H_DW", "max", 16000, 12},
-                    Case{"SuperGlendorJackpots_ROOT", "max", 16000, 10}),
+                    Case{"SuperGlendorJackpots_ROOT", "max", 16000, 10},
+                    // The drawn column's multipliers, shown before the hold, held for.
+                    Case{"Zindrel_ROOT", "max", 8000, 9}),
     CaseName);
 
 // The next-hand multipliers' Double Bonus on 9/7/5, on ten hands: its flush earns x10, which lifted 10/7/5 to 103%.

@@ -64,9 +64,10 @@ constexpr float kNoticeX = -185, kNoticeTop = 250, kNoticeWidth = 150, kNoticeHe
 // The least type a 1024 x 768 screen reads (it draws the table at 0.8): the guides' names and the notices.
 using Table::kLeastType;
 
-// Ten columns each lifting one to three categories, authored so that the bonus coin's average extra pay (at the
-// five-coin pays, over the columns and the frequencies below) comes to about one coin a hand: 1.016 coins on 9/6,
-// 1.002 on 8/5.
+// Ten columns each lifting one to three categories. The column is shown before the hold, so a player holds for its
+// pays: with those holds the full bet returns 99.96% on 9/6 and 99.48% on 8/5 (ZindrelReturnTest), under the 100.5%
+// a fair machine stays below. The 9/6 table's full house 3X column lifts no flush, and its straight 3X column lifts
+// the flush 2X: with a flush 2X and a flush 3X there it had returned 101.68%.
 struct Lift {
   R category;
   int m;
@@ -74,8 +75,8 @@ struct Lift {
 using Column = std::vector<Lift>;
 const std::vector<Column>& ColumnsOf(F family) {
   static const std::vector<Column> k96 = {
-      {{R::JacksOrBetter, 2}}, {{R::TwoPair, 2}}, {{R::ThreeOfAKind, 2}}, {{R::FullHouse, 3}, {R::Flush, 2}},
-      {{R::Straight, 3}, {R::Flush, 3}}, {{R::FourOfAKind, 4}}, {{R::FourOfAKind, 2}, {R::FullHouse, 2}},
+      {{R::JacksOrBetter, 2}}, {{R::TwoPair, 2}}, {{R::ThreeOfAKind, 2}}, {{R::FullHouse, 3}},
+      {{R::Straight, 3}, {R::Flush, 2}}, {{R::FourOfAKind, 4}}, {{R::FourOfAKind, 2}, {R::FullHouse, 2}},
       {{R::StraightFlush, 10}, {R::RoyalFlush, 5}}, {{R::ThreeOfAKind, 2}, {R::Straight, 2}}, {{R::FullHouse, 2}}};
   static const std::vector<Column> k85 = {
       {{R::JacksOrBetter, 2}}, {{R::TwoPair, 2}}, {{R::ThreeOfAKind, 2}}, {{R::FullHouse, 3}, {R::Flush, 2}},
@@ -101,18 +102,6 @@ std::vector<ZindrelMultiplier> ZindrelMultiplierRows(GameFamily family) {
     }
   }
   return rows;
-}
-
-// Optimal play's final-hand frequencies of the two Jacks or Better tables.
-std::vector<CategoryFrequency> ZindrelOptimalFrequencies(GameFamily family) {
-  if (family == F::F0SF3) {
-    return {{R::RoyalFlush, 0.0000250}, {R::StraightFlush, 0.0001079}, {R::FourOfAKind, 0.0023630},
-            {R::FullHouse, 0.0114721},  {R::Flush, 0.0108044},         {R::Straight, 0.0112870},
-            {R::ThreeOfAKind, 0.0744838}, {R::TwoPair, 0.1293068},     {R::JacksOrBetter, 0.2146191}};
-  }
-  return {{R::RoyalFlush, 0.0000248}, {R::StraightFlush, 0.0001093}, {R::FourOfAKind, 0.0023625},
-          {R::FullHouse, 0.0115126},  {R::Flush, 0.0110148},         {R::Straight, 0.0112305},
-          {R::ThreeOfAKind, 0.0744486}, {R::TwoPair, 0.1292789},     {R::JacksOrBetter, 0.2145693}};
 }
 
 namespace {

@@ -17,14 +17,8 @@ inline constexpr int kMaximumBet = 5;
 inline constexpr int kBonusBet = 1;
 inline constexpr int kHighestMultiplier = 10;
 
-// The offered paytable's multiplier table, and the category frequencies of optimal play on its standard rows
-// (per hand dealt) that it was authored against, so its bonus coin pays back about what it costs.
+// The offered paytable's multiplier table.
 std::vector<ZindrelMultiplier> ZindrelMultiplierRows(GameFamily family);
-struct CategoryFrequency {
-  HandResultType category;
-  double frequency;
-};
-std::vector<CategoryFrequency> ZindrelOptimalFrequencies(GameFamily family);
 std::vector<GameFamily> ZindrelFamilies();
 
 Table::TableDesign ZindrelTableDesign();

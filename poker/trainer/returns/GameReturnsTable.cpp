@@ -23,7 +23,8 @@
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
 // at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
 // Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
-// times the mean multiplier that hold's results earn for the next games).
+// times the mean multiplier that hold's results earn for the next games), Zindrel (ZindrelReturnTest: the mean over
+// its ten columns of the best holds under each column's pays, paid on 5 of the 6 coins).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
@@ -474,6 +475,8 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 15733234667302526752ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 11270752927467521152ull},  // Wendrak_ROOT
     {G::Wendrak, F::F9SF1, 89.49, K::Measured, 368118, 1.43, 11936271356170319184ull},  // Wendrak_ROOT
+    {G::Zindrel, F::F0SF0, 99.96, K::Exact, 0, 0.00, 0ull},  // Zindrel_ROOT
+    {G::Zindrel, F::F0SF3, 99.48, K::Exact, 0, 0.00, 0ull},  // Zindrel_ROOT
 };
 
 }  // namespace

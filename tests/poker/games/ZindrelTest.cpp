@@ -1,9 +1,10 @@
 // Zindrel Poker, the category-multiplier game: its tables (ten columns, a short row or a missing table reading 1,
-// the bonus coin paying back about its cost), the bet ladders and the flag only the automatic deal raises, the
+// the full bet's return held for each column's pays), the bet ladders and the flag only the automatic deal raises, the
 // drawn column's tabs and guide texts, each hand's multiplier by its final category, the hand view's texts, the
 // rising multiplier sounds and the win clips by game type; a full-bet round played by clicks.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,14 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/zindrel/ZindrelAudioManagerBehaviour.h"
 #include "poker/games/zindrel/ZindrelBettingSystem.h"
+#include "poker/games/zindrel/ZindrelColumnValues.h"
 #include "poker/games/zindrel/ZindrelHandGuides.h"
 #include "poker/games/zindrel/ZindrelHandInterfaceBehaviour.h"
 #include "poker/games/zindrel/ZindrelMultiplierManager.h"
 #include "poker/games/zindrel/ZindrelPaytableMultiplier.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
+#include "poker/trainer/returns/OptimalReturn.h"
+#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -42,33 +46,47 @@ using S = Card::Suit;
 
 // ---- the tables ------------------------------------------------------------------------------------------------
 
-// The category's pay at the five-coin bet.
-double TopPay(GameFamily family, R category) {
-  for (const Poker::PaytableValue& row : *Poker::PaytableValues::GetPaytable(family)) {
-    if (row.eval == category) return row.maxBonus > 0 ? row.maxBonus : row.betFactor * kMaximumBet;
-  }
-  return 0;
-}
-
-TEST(ZindrelTablesTest, EveryColumnLiftsOneToThreeCategoriesAndTheBonusCoinPaysBackAboutItsCost) {
+TEST(ZindrelTablesTest, EveryColumnLiftsOneToThreeCategories) {
   for (GameFamily family : ZindrelFamilies()) {
     SCOPED_TRACE(Poker::ToString(family));
     ZindrelPaytableMultiplier table;
     table.multiplyList = ZindrelMultiplierRows(family);
-    double extra = 0;
     for (int column = 0; column < ZindrelPaytableMultiplier::kColumns; ++column) {
       int lifted = 0;
-      for (const CategoryFrequency& f : ZindrelOptimalFrequencies(family)) {
-        const int m = table.GetMultiplier(f.category, column);
+      for (const ZindrelMultiplier& row : table.multiplyList) {
+        const int m = table.GetMultiplier(row.Hand, column);
         EXPECT_TRUE(m == 1 || (m >= 2 && m <= kHighestMultiplier)) << m;
         if (m > 1) ++lifted;
-        extra += f.frequency * (m - 1) * TopPay(family, f.category);
       }
       EXPECT_GE(lifted, 1);
       EXPECT_LE(lifted, 3);
     }
-    // The average extra pay of a hand, in coins, against the one bonus coin it costs.
-    EXPECT_NEAR(extra / ZindrelPaytableMultiplier::kColumns, kBonusBet, 0.05);
+  }
+}
+
+// The column is drawn at the deal and shown before the hold, whatever the cards, so a full-bet round returns the
+// mean over the ten columns of the best holds under that column's pays, on the 5 of the 6 coins a hand stakes. Each
+// paytable states that figure, and it lies in the band a fair machine keeps.
+TEST(ZindrelReturnTest, EachPaytableStatesTheMeanOverTheColumnsOfTheBestHoldsUnderTheirPays) {
+  using Common::Stoplight::PaytableReturns;
+  Common::Stoplight::OptimalReturn returns;
+  for (GameFamily family : ZindrelFamilies()) {
+    SCOPED_TRACE(Poker::ToString(family));
+    ZindrelPaytableMultiplier table;
+    table.multiplyList = ZindrelMultiplierRows(family);
+    double credits = 0;
+    for (int column = 0; column < ZindrelPaytableMultiplier::kColumns; ++column) {
+      const std::optional<Common::Stoplight::HoldValues> values = ZindrelColumnValues(family, table, column);
+      ASSERT_TRUE(values);
+      credits += returns.Of(*values, 1);
+    }
+    const double exact = credits / ZindrelPaytableMultiplier::kColumns / (kMaximumBet + kBonusBet) * 100;
+    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::Zindrel, family);
+    ASSERT_NE(row, nullptr) << "exact " << exact;
+    EXPECT_EQ(row->figure, PaytableReturns::Figure::Exact);
+    EXPECT_NEAR(row->percentage, exact, 0.005) << "exact " << exact;
+    EXPECT_GE(exact, 88.0);
+    EXPECT_LE(exact, 100.5);
   }
 }
 
@@ -264,3 +282,4 @@ TEST(ZindrelGuideTest, AValueWithoutATabTemplateShowsNoTabButStillMultipliesTheG
 }
 
 }  // namespace
+
