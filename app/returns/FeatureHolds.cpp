@@ -45,7 +45,8 @@ std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand) {
 
 namespace {
 
-bool PeekRound() {
+// The round was dealt with the bonus bet, which arms each of these features.
+bool BonusBetRound() {
   Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
   return bets != nullptr && bets->IsBonusBetActive();
 }
@@ -56,7 +57,7 @@ std::optional<int> PeekHold(Poker::Hand& hand0) {
   const HoldValues* values = ActiveValues();
   const auto dealt = Dealt(hand0);
   const Poker::Pack* pack = hand0.GetPack();
-  if (!PeekRound() || values == nullptr || !dealt || pack == nullptr || pack->Cards.empty()) return std::nullopt;
+  if (!BonusBetRound() || values == nullptr || !dealt || pack == nullptr || pack->Cards.empty()) return std::nullopt;
   return BestOf(values->HoldsKnowing(*dealt, pack->Cards.front().ToEval(), true));
 }
 
@@ -70,7 +71,7 @@ std::optional<int> SuperPeekHold(Poker::Hand& hand0) {
   SuperGastrelBurn* burn = SuperGastrelBurn::Instance();
   const HoldValues* values = ActiveValues();
   const auto dealt = Dealt(hand0);
-  if (!PeekRound() || controller == nullptr || !controller->peekCard || burn == nullptr || values == nullptr || !dealt)
+  if (!BonusBetRound() || controller == nullptr || !controller->peekCard || burn == nullptr || values == nullptr || !dealt)
     return std::nullopt;
   const int peek = controller->peekCard->ToEval();
   const auto keep = values->HoldsKnowing(*dealt, peek, true);
@@ -107,7 +108,7 @@ std::optional<int> TurnedCardHold(Poker::Hand& hand0) {
   GrevasseBonusFeature* feature = GrevasseBonusFeature::Instance();
   const HoldValues* values = ActiveValues();
   const auto dealt = Dealt(hand0);
-  if (!PeekRound() || feature == nullptr || values == nullptr || !dealt || !feature->LastRoundFlipped() ||
+  if (!BonusBetRound() || feature == nullptr || values == nullptr || !dealt || !feature->LastRoundFlipped() ||
       feature->Flipping())
     return std::nullopt;
   const auto slot = static_cast<size_t>(feature->flipCardIndex);
@@ -149,7 +150,7 @@ std::optional<int> ColumnMultiplierHold(Poker::Hand& hand0) {
   const ZindrelMultiplierManager* manager = ZindrelMultiplierManager::GetInstance();
   const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
   const auto dealt = Dealt(hand0);
-  if (!PeekRound() || manager == nullptr || manager->multiplierTable.Get() == nullptr || paytable == nullptr || !dealt)
+  if (!BonusBetRound() || manager == nullptr || manager->multiplierTable.Get() == nullptr || paytable == nullptr || !dealt)
     return std::nullopt;
   static std::map<std::pair<Poker::GameFamily, int>, std::optional<HoldValues>> built;
   const auto key = std::make_pair(paytable->family, manager->multiplierSelection);

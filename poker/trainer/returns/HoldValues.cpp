@@ -195,6 +195,24 @@ std::array<double, HoldValues::kPatterns> HoldValues::HoldsKnowing(const std::ar
   return ev;
 }
 
+double HoldValues::FreshHolding(std::span<const int> held) const {
+  const int count = static_cast<int>(held.size());
+  if (count > 4) throw std::logic_error("HoldValues: a fresh pack's hold is at most four cards");
+  // Four at most: an insertion sort.
+  std::array<int, 4> sorted{};
+  for (int i = 0; i < count; ++i) {
+    int j = i;
+    for (; j > 0 && sorted[static_cast<size_t>(j - 1)] > held[static_cast<size_t>(i)]; --j)
+      sorted[static_cast<size_t>(j)] = sorted[static_cast<size_t>(j - 1)];
+    sorted[static_cast<size_t>(j)] = held[static_cast<size_t>(i)];
+  }
+  for (int s = 0; s < count; ++s)
+    if (sorted[static_cast<size_t>(s)] < 0 || sorted[static_cast<size_t>(s)] >= packSize_ ||
+        (s > 0 && sorted[static_cast<size_t>(s)] == sorted[static_cast<size_t>(s - 1)]))
+      throw std::logic_error("HoldValues: a fresh pack's hold is different cards of the pack");
+  return TotalHolding(sorted.data(), count) / static_cast<double>(Colex::Binomial(packSize_ - count, 5 - count));
+}
+
 double HoldValues::Best(const std::array<int, 5>& dealt) const {
   return std::ranges::max(Holds(dealt));
 }

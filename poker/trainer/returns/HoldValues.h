@@ -51,6 +51,10 @@ class HoldValues {
   // first card drawn and the others come from the rest; without, it is out of play and all are drawn from the
   // rest. Holding all five draws nothing, so that pattern's value is the dealt hand's either way.
   std::array<double, kPatterns> HoldsKnowing(const std::array<int, 5>& dealt, int known, bool drawnFirst) const;
+  // The expected value of holding these different codes (up to four, any order) and drawing the rest from a full
+  // pack less them: a hand given the cards of another and a fresh pack of its own. Anything else is a programming
+  // error (std::logic_error).
+  double FreshHolding(std::span<const int> held) const;
 
  private:
   // The total value of the hands of the pack that hold every card of the set (ascending, up to five cards).

@@ -27,6 +27,11 @@ int PayAt(const std::vector<Poker::PaytableValue>& rows, int stake, Poker::HandR
 
 int PaytableReturn::MaximumBetPay(const Poker::PaytableValue& row) { return PayAt({row}, kMaximumBet, row.eval); }
 
+double PaytableReturn::PlainPay(Poker::GameFamily family, Poker::HandResultType category) {
+  const std::optional<GameStake> stake = GameStake::Of(family);
+  return stake ? PayAt(stake->rows, stake->paidAt, category) : 0;
+}
+
 std::optional<HoldValues> PaytableReturn::ValuesOf(Poker::GameFamily family) {
   const std::optional<GameStake> stake = GameStake::Of(family);
   if (!stake || !stake->notPriced.empty()) return std::nullopt;

@@ -34,6 +34,9 @@ class PaytableReturn {
   static std::optional<double> Of(Poker::GameFamily family);
   // The credits the row pays at the maximum bet.
   static int MaximumBetPay(const Poker::PaytableValue& row);
+  // What the family's rows pay for the category at the game's pay stake, as ValuesOf(family) values it (the first
+  // row that has it; 0 for none): the base a feature's revaluation multiplies or adds to.
+  static double PlainPay(Poker::GameFamily family, Poker::HandResultType category);
 };
 
 }  // namespace Common::Stoplight

@@ -393,30 +393,16 @@ TriggerDeals OverTriggerDeals(const Common::Stoplight::HoldValues& values) {
       std::array<int, 3> trips{};
       for (int suit = 0, i = 0; suit < 4; ++suit)
         if (suit != missing) trips[static_cast<size_t>(i++)] = suit * 13 + rank;
-      double fresh = 0;
-      int draws = 0;
-      for (int x = 0; x < 52; ++x) {
-        for (int y = x + 1; y < 52; ++y) {
-          if (std::find(trips.begin(), trips.end(), x) != trips.end() || std::find(trips.begin(), trips.end(), y) != trips.end())
-            continue;
-          fresh += values.HandValue(trips[0], trips[1], trips[2], x, y);
-          ++draws;
-        }
-      }
-      fresh /= draws;
-      for (int low = 0; low < 13; ++low) {
-        for (int high = low + 1; high < 13; ++high) {
-          if (low == rank || high == rank) continue;
-          for (int lowSuit = 0; lowSuit < 4; ++lowSuit) {
-            for (int highSuit = 0; highSuit < 4; ++highSuit) {
-              const std::array<int, 5> dealt = {trips[0], trips[1], trips[2], lowSuit * 13 + low, highSuit * 13 + high};
-              const auto holds = values.Holds(dealt);
-              ++sums.deals;
-              sums.best += *std::max_element(holds.begin(), holds.end());
-              sums.trips += holds[kTripsHeld];
-              sums.fresh += fresh;
-            }
-          }
+      const double fresh = values.FreshHolding(trips);
+      // The two side cards: any two of the other ranks, of different ranks from each other.
+      for (int low = 0; low < 52; ++low) {
+        for (int high = low + 1; high < 52; ++high) {
+          if (low % 13 == rank || high % 13 == rank || low % 13 == high % 13) continue;
+          const auto holds = values.Holds({trips[0], trips[1], trips[2], low, high});
+          ++sums.deals;
+          sums.best += *std::max_element(holds.begin(), holds.end());
+          sums.trips += holds[kTripsHeld];
+          sums.fresh += fresh;
         }
       }
     }

@@ -146,6 +146,32 @@ TEST(PaytableReturnTest, AKnownCardValuesEveryHoldAsItsDrawsCount) {
   EXPECT_THROW(rows->HoldsKnowing(cases[0].dealt, cases[0].dealt[2], true), std::logic_error);
 }
 
+// Cards held from a fresh pack of their own (a bonus hand given another hand's cards): the mean over every draw of
+// the rest from the pack less them; none held is the mean of every hand of the pack.
+TEST(PaytableReturnTest, AHoldFromAFreshPackIsTheMeanOfItsDraws) {
+  const std::optional<HoldValues> rows = PaytableReturn::ValuesOf(GameFamily::F0SF0);
+  ASSERT_TRUE(rows);
+  using namespace TrainerTests;
+  const std::array<int, 3> trips = {S(kSeven), H(kSeven), D(kSeven)};
+  double total = 0;
+  int draws = 0;
+  for (int x = 0; x < 52; ++x)
+    for (int y = x + 1; y < 52; ++y) {
+      if (std::ranges::find(trips, x) != trips.end() || std::ranges::find(trips, y) != trips.end()) continue;
+      total += rows->HandValue(trips[0], trips[1], trips[2], x, y);
+      ++draws;
+    }
+  EXPECT_EQ(draws, 1176);
+  EXPECT_NEAR(rows->FreshHolding(trips), total / draws, 1e-9);
+  // In any order.
+  EXPECT_NEAR(rows->FreshHolding(std::array<int, 3>{trips[2], trips[0], trips[1]}), total / draws, 1e-9);
+  double all = 0;
+  for (int rank = 0; rank < 2598960; ++rank) all += rows->HandValueAt(rank);
+  EXPECT_NEAR(rows->FreshHolding({}), all / 2598960, 1e-9);
+  EXPECT_THROW(rows->FreshHolding(std::array<int, 2>{trips[0], trips[0]}), std::logic_error);
+  EXPECT_THROW(rows->FreshHolding(std::array<int, 5>{0, 1, 2, 3, 4}), std::logic_error);
+}
+
 TEST(PaytableReturnTest, FamiliesWithoutRowsHaveNoReturn) {
   EXPECT_FALSE(PaytableReturn::ValuesOf(GameFamily::F1SF10));
   EXPECT_FALSE(PaytableReturn::Of(GameFamily::F209SF3));
@@ -178,6 +204,11 @@ TEST(PaytableReturnTest, PaysAtTheMaximumBetAndTheirTexts) {
   EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::FullHouse, 9, -1}), 45);
   // A row that pays only a flat amount, and has none, pays nothing (never a negative pay).
   EXPECT_EQ(PaytableReturn::MaximumBetPay({HandResultType::Ombrisk_RedFlush, -1, -1}), 0);
+  // A family's pay for a category as its values price it: 9/6 Jacks or Better at five coins.
+  EXPECT_EQ(PaytableReturn::PlainPay(GameFamily::F0SF0, HandResultType::FullHouse), 45);
+  EXPECT_EQ(PaytableReturn::PlainPay(GameFamily::F0SF0, HandResultType::RoyalFlush), 4000);
+  EXPECT_EQ(PaytableReturn::PlainPay(GameFamily::F0SF0, HandResultType::Nothing), 0);
+  EXPECT_EQ(PaytableReturn::PlainPay(GameFamily::F1SF10, HandResultType::FullHouse), 0);  // no rows
 
   EXPECT_EQ(PaytableReturns::PercentageText(99.54390436951225), "99.5439");
   EXPECT_EQ(PaytableReturns::PercentageText(100.762), "100.7620");
