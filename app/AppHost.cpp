@@ -1,7 +1,9 @@
 #include "app/AppHost.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "app/SceneRegistry.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/BackgroundQueue.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -19,23 +22,69 @@ namespace {
 
 constexpr int kFirstClickFrame = 5;
 constexpr int kFramesPerClick = 60;
+// How long a click waits on the wall clock for its object to be shown. The run's own frames are fixed steps,
+// but the backend answers on the wall clock: a button that appears once the server has answered (the side
+// menu's online entries) may not be there yet at the frame the click was due, on a loaded machine.
+constexpr double kClickWaitSeconds = 15.0;
 
-// A press at the object's centre in this frame and its release in the next, as a mouse click would.
-void PressAt(const std::string& path, int frame, int clickFrame) {
-  if (frame != clickFrame && frame != clickFrame + 1) return;
+Engine::RectTransform* ShownTarget(const std::string& path) {
   Engine::GameObject* object = Engine::GameObject::FindInScenes(path);
-  const auto* rect = object ? object->GetComponent<Engine::RectTransform>() : nullptr;
-  if (rect == nullptr) {
-    if (frame == clickFrame) Engine::Log::Warning("quendral: nothing to click at ", path);
-    return;
-  }
-  Engine::LayoutRebuilder::RebuildAll();
-  if (frame == clickFrame) {
-    Engine::Input::QueuePointerDown(0, rect->ScreenCenter());
-  } else {
-    Engine::Input::QueuePointerUp(0, rect->ScreenCenter());
-  }
+  if (object == nullptr || !object->activeInHierarchy()) return nullptr;
+  return object->GetComponent<Engine::RectTransform>();
 }
+
+// The clicks of a run, one a second from frame 5 on. A press at the object's centre in one frame and its release
+// in the next, as a mouse click would. A click whose object is not shown at its frame holds the count (the frames
+// it waits are not counted, so the clicks after it and the run's end keep their distance from it) and waits for it
+// on the wall clock, up to kClickWaitSeconds; then it is logged and skipped.
+class Clicks {
+ public:
+  explicit Clicks(const std::vector<std::string>& paths) : paths_(paths) {}
+
+  // Before the step that makes the counted frame `frame`: true when that frame counts, false when the run waits
+  // in it for a click's object.
+  bool Before(int frame) {
+    if (releaseNext_) {
+      releaseNext_ = false;
+      Engine::Input::QueuePointerUp(0, pressedAt_);
+    }
+    if (next_ >= paths_.size() || frame != kFirstClickFrame + kFramesPerClick * static_cast<int>(next_)) return true;
+    const std::string& path = paths_[next_];
+    Engine::LayoutRebuilder::RebuildAll();
+    if (const Engine::RectTransform* rect = ShownTarget(path)) {
+      if (waiting_) Engine::Log::Info("quendral: ", path, " was shown after ", WaitedSeconds(), " s");
+      waiting_ = false;
+      pressedAt_ = rect->ScreenCenter();
+      Engine::Input::QueuePointerDown(0, pressedAt_);
+      releaseNext_ = true;
+      ++next_;
+      return true;
+    }
+    if (!waiting_) {
+      waiting_ = true;
+      waitingSince_ = Clock::now();
+    }
+    if (WaitedSeconds() < kClickWaitSeconds) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(AppHost::kFixedStep));
+      return false;
+    }
+    Engine::Log::Warning("quendral: nothing to click at ", path, " (nothing shown there after ", kClickWaitSeconds, " s)");
+    waiting_ = false;
+    ++next_;
+    return true;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  double WaitedSeconds() const { return std::chrono::duration<double>(Clock::now() - waitingSince_).count(); }
+
+  const std::vector<std::string>& paths_;
+  size_t next_ = 0;
+  bool releaseNext_ = false;
+  Engine::Vector2 pressedAt_{};
+  bool waiting_ = false;
+  Clock::time_point waitingSince_{};
+};
 
 }  // namespace
 
@@ -63,12 +112,15 @@ std::optional<int> AppHost::FrameCount::Next() {
 int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks,
                          bool fromStart) {
   FrameCount count(fromStart);
+  Clicks pressing(clicks);
   while (!stop() && !Engine::Runtime::QuitRequested()) {
     if (const std::optional<int> frame = count.Next()) {
       if (*frame >= frames) break;
-      for (size_t c = 0; c < clicks.size(); ++c)
-        PressAt(clicks[c], *frame, kFirstClickFrame + kFramesPerClick * static_cast<int>(c));
+      if (!pressing.Before(*frame)) count.Hold();
     }
+    // The machine's own work (file reads, image decoding) ends within the frame that asked for it, however loaded
+    // the machine: a run of fixed steps shows the same frames on a slow one. Only the network keeps its wall time.
+    Engine::BackgroundQueue::Drain();
     Engine::Runtime::Step(kFixedStep);
   }
   return 0;

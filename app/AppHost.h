@@ -27,6 +27,8 @@ class AppHost {
     explicit FrameCount(bool fromStart) : counting_(fromStart) {}
     // Before each step: the number of the frame this step makes (from 0), or nothing while loading.
     std::optional<int> Next();
+    // The frame Next just numbered does not count: the next call numbers the same frame again.
+    void Hold() { --counted_; }
 
    private:
     bool counting_;
@@ -40,8 +42,9 @@ class AppHost {
   // Runs --frames (or kScreenshotFrames; at least 2) offscreen and writes the last frame to options.screenshot.
   static int RunScreenshot(const AppOptions& options);
   // Runs that many frames (counted as FrameCount counts them) with nothing drawn, pressing the objects at
-  // `clicks` (paths from a scene root) one a second from frame 5 on; a path that finds nothing is logged and
-  // skipped.
+  // `clicks` (paths from a scene root) one a second from frame 5 on. A click whose object is not shown at its
+  // frame waits for it on the wall clock, its frames uncounted (the backend answers in real time, the frames
+  // don't wait for it); one that is still not shown after a while is logged and skipped.
   static int RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks = {},
                          bool fromStart = false);
   // Folders that may hold the app's pictures ("sprites") or sounds ("audio"), most specific first.

@@ -154,5 +154,7 @@ const char* AppOptions::Usage() {
          "  --link URL          start as if opened through this deep link\n"
          "  --gallery FILE      the picture the photo panel's gallery hands over (a desktop has no gallery)\n"
          "  --click PATH        press the object at PATH (Canvas/PlayBar/Start); repeated, one a second from\n"
-         "                      frame 5 after loading on, in the order given (headless and screenshot runs)\n";
+         "                      frame 5 after loading on, in the order given (headless and screenshot runs);\n"
+         "                      a click whose object is not shown yet waits for it a while in real time,\n"
+         "                      its frames not counted, as for a button a slow server brings in\n";
 }

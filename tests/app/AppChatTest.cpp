@@ -11,6 +11,7 @@
 #include "community/chat/ChatController.h"
 #include "community/chat/ChatInterface.h"
 #include "community/chat/ChatMessage.h"
+#include "community/chat/TabletChatInterface.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -64,6 +65,9 @@ TEST_F(AppChatTest, ARegisteredPlayerChatsFromTheGameFrameWithTheConfiguredServe
     const ChatController* chat = ChatController::Instance();
     return chat && chat->State == ChatController::ClientState::Connected;
   }, 20));
+  // The session may have connected while the game loaded, before the click: the window still slides up from
+  // nothing, on game time.
+  engine.Step(static_cast<int>(TabletChatInterface::kSlideSeconds * 60) + 5);
   ASSERT_TRUE(engine.IsDrawn(kWindow));
 
   ASSERT_TRUE(engine.Click(std::string(kWindow) + "/Input"));

@@ -194,14 +194,20 @@ class ThemeChooserAppTest : public ThemeChooserTest {
  protected:
   std::optional<Engine::Texture2D> Picture(const std::string& name, const std::string& arguments) {
     const std::string shot = (data.path() / (name + ".png")).string();
+    const std::string log = (data.path() / (name + ".log")).string();
     const std::string command = std::string(QUENDRAL_APP) + " --data " + data.path().string() + " --backend " +
-                                backend.BaseUrl() + " " + arguments +
-                                " --screenshot " + shot + " >" + (data.path() / (name + ".log")).string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << name;
+                                backend.BaseUrl() + " " + arguments + " --screenshot " + shot + " >" + log + " 2>&1";
+    const int status = std::system(command.c_str());
+    const auto text = Engine::Files::ReadAll(log);
+    lastLog.assign(text ? std::string(text->begin(), text->end()) : std::string());
+    EXPECT_EQ(status, 0) << name << "\n" << lastLog;
+    // A click that found nothing shown is a run that did not do what the test asks of it.
+    EXPECT_EQ(lastLog.find("nothing to click"), std::string::npos) << name << "\n" << lastLog;
     const auto bytes = Engine::Files::ReadAll(shot);
     if (!bytes) return std::nullopt;
     return Engine::Texture2D::Decode(*bytes);
   }
+  std::string lastLog;
   // The colour as a themed surface shows it: through its shade.
   static bool Shows(Engine::Color pixel, Engine::Color theme) {
     const float through = 1 - Common::Theme::kSurfaceShade;
@@ -220,22 +226,35 @@ TEST_F(ThemeChooserAppTest, TheChooserOpensByMouseAndTheHubAndAGameFrameTakeTheC
 
   const auto hub = Picture("hub-before", "--frames 120");
   ASSERT_TRUE(hub);
-  EXPECT_TRUE(Shows(hub->GetPixel(640, 40), red));
+  EXPECT_TRUE(Shows(hub->GetPixel(640, 40), red)) << lastLog;
   const auto frameBefore = Picture("frame-before", glendor);
   ASSERT_TRUE(frameBefore);
-  EXPECT_TRUE(Shows(band(*frameBefore), red));
+  EXPECT_TRUE(Shows(band(*frameBefore), red)) << lastLog;
   const auto chooser = Picture("chooser", more + " --frames 150");
   ASSERT_TRUE(chooser);
-  EXPECT_EQ(chooser->GetPixel(766, 240), blue);  // the swatch, on the chooser over the hub
+  EXPECT_EQ(chooser->GetPixel(766, 240), blue) << lastLog;  // the swatch, on the chooser over the hub
 
   const auto applied = Picture("hub-after", more + " --click " + kChooser + "/Swatches/Swatch5 --click " + kChooser +
                                                 "/ApplyBtn --frames 270");
   ASSERT_TRUE(applied);
-  EXPECT_TRUE(Shows(applied->GetPixel(640, 40), blue));
+  EXPECT_TRUE(Shows(applied->GetPixel(640, 40), blue)) << lastLog;
   // The next run: the stored theme, and a game launched from the hub in it.
   const auto frameAfter = Picture("frame-after", glendor);
   ASSERT_TRUE(frameAfter);
-  EXPECT_TRUE(Shows(band(*frameAfter), blue));
+  EXPECT_TRUE(Shows(band(*frameAfter), blue)) << lastLog;
+}
+
+// A slow server: the connection check is answered two seconds after it is asked, long after the frame at which
+// the side menu's THEME was due (a run's frames are fixed steps, the server answers on the wall clock). The
+// click waits until the menu shows its online entries, and the chooser opens.
+TEST_F(ThemeChooserAppTest, AClickWaitsForTheEntryASlowServerBringsIn) {
+  backend.Reply(Common::Core::API::Endpoint::ConnectionTest,
+                Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})").After(2.0));
+  const auto chooser = Picture("chooser-slow", std::string("--click ") + kMore + " --click " + kEntries +
+                                                   "/ThemeBtn --frames 150");
+  ASSERT_TRUE(chooser);
+  EXPECT_EQ(chooser->GetPixel(766, 240), Engine::Color::FromBytes(40, 90, 230)) << lastLog;
+  EXPECT_NE(lastLog.find("ThemeBtn was shown after"), std::string::npos) << lastLog;
 }
 
 #endif
