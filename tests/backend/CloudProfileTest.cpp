@@ -94,15 +94,23 @@ TEST_F(CloudProfileTest, ANewPlayerGetsAProfileThemeIndexAndACountedEntry) {
   ASSERT_EQ(seen.size(), 6u);
   EXPECT_EQ(seen[0], "GET Users/Keys/41.json");
   EXPECT_EQ(seen[1], "GET Users/Config.json");
-  // The profile and theme writes start together; the index follows the profile, the counter the index.
+  // The profile and theme writes start together; the index follows the profile, the counter the index. The theme's
+  // write runs beside that chain, so it may reach the server after any of them (a loaded machine shows it).
   const std::string key = Engine::Json::FromText<FirebaseDatabase::Key>(*BodyOf("PUT Users/Keys/41.json"))->profileKey;
   EXPECT_EQ(key.size(), 20u);
   EXPECT_EQ(key.substr(18), "==");
-  const std::vector<std::string> firstTwo = {seen[2], seen[3]};
-  EXPECT_NE(std::find(firstTwo.begin(), firstTwo.end(), "PUT Users/Profiles/" + key + ".json"), firstTwo.end());
-  EXPECT_NE(std::find(firstTwo.begin(), firstTwo.end(), "PUT Users/Themes/" + key + ".json"), firstTwo.end());
-  EXPECT_EQ(seen[4], "PUT Users/Keys/41.json");
-  EXPECT_EQ(seen[5], "PUT Users/Config.json");
+  const auto at = [&](const std::string& request) {
+    return static_cast<size_t>(std::find(seen.begin(), seen.end(), request) - seen.begin());
+  };
+  const size_t profile = at("PUT Users/Profiles/" + key + ".json");
+  const size_t theme = at("PUT Users/Themes/" + key + ".json");
+  const size_t index = at("PUT Users/Keys/41.json");
+  const size_t counter = at("PUT Users/Config.json");
+  EXPECT_GE(std::min(profile, theme), 2u);
+  EXPECT_LT(theme, seen.size());
+  EXPECT_LT(profile, index);
+  EXPECT_LT(index, counter);
+  EXPECT_LT(counter, seen.size());
   EXPECT_EQ(Engine::Json::FromText<FirebaseDatabase::Config>(*BodyOf("PUT Users/Config.json"))->userCount, 6);
   EXPECT_EQ(*BodyOf("PUT Users/Profiles/" + key + ".json"),
             R"({"authMethod":"Email","formattedName":"Ann L","migratedFromWeb":true,"totalDeals":0})");
