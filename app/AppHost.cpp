@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/BackgroundQueue.h"
+#include "engine/io/Http.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -101,11 +102,15 @@ bool AppHost::Loaded() {
 }
 
 std::optional<int> AppHost::FrameCount::Next() {
-  if (!counting_ && (Loaded() || ++loadingFrames_ > kMaxLoadingFrames)) {
-    if (loadingFrames_ > kMaxLoadingFrames) Engine::Log::Warning("quendral: still loading after ", kMaxLoadingFrames, " frames");
-    counting_ = true;
+  if (fromStart_) return counted_++;
+  if (Loaded()) {
+    loadingFrames_ = 0;
+    return counted_++;
   }
-  if (!counting_) return std::nullopt;
+  // Any load, the first or one a click started (a game launched from the hub polls the backend behind its
+  // loading screen, on the wall clock), holds the count; one that does not end is counted through after a while.
+  if (++loadingFrames_ <= kMaxLoadingFrames) return std::nullopt;
+  if (loadingFrames_ == kMaxLoadingFrames + 1) Engine::Log::Warning("quendral: still loading after ", kMaxLoadingFrames, " frames");
   return counted_++;
 }
 
@@ -117,6 +122,9 @@ int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const st
     if (const std::optional<int> frame = count.Next()) {
       if (*frame >= frames) break;
       if (!pressing.Before(*frame)) count.Hold();
+    } else if (Engine::Http::InFlight() > 0) {
+      // A load waiting on the backend waits as a player's would, on the wall clock: its time-outs are game time.
+      std::this_thread::sleep_for(std::chrono::duration<double>(kFixedStep));
     }
     // The machine's own work (file reads, image decoding) ends within the frame that asked for it, however loaded
     // the machine: a run of fixed steps shows the same frames on a slow one. Only the network keeps its wall time.

@@ -20,18 +20,18 @@ class AppHost {
   // scenes), no load holds the loader and its loading screen is down.
   static bool Loaded();
 
-  // Counts a run's frames (--frames, the clicks, the screenshot's frame) from the first frame after loading, or
-  // from the very first frame with --from-start.
+  // Counts a run's frames (--frames, the clicks, the screenshot's frame) while no load is under way (the first
+  // one's or one a click started), or every frame from the very first with --from-start.
   class FrameCount {
    public:
-    explicit FrameCount(bool fromStart) : counting_(fromStart) {}
+    explicit FrameCount(bool fromStart) : fromStart_(fromStart) {}
     // Before each step: the number of the frame this step makes (from 0), or nothing while loading.
     std::optional<int> Next();
     // The frame Next just numbered does not count: the next call numbers the same frame again.
     void Hold() { --counted_; }
 
    private:
-    bool counting_;
+    bool fromStart_;
     int loadingFrames_ = 0;
     int counted_ = 0;
   };
@@ -41,7 +41,8 @@ class AppHost {
   static std::optional<int> RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why);
   // Runs --frames (or kScreenshotFrames; at least 2) offscreen and writes the last frame to options.screenshot.
   static int RunScreenshot(const AppOptions& options);
-  // Runs that many frames (counted as FrameCount counts them) with nothing drawn, pressing the objects at
+  // Runs that many frames (counted as FrameCount counts them; an uncounted loading frame with requests in flight
+  // waits a frame's time on the wall clock) with nothing drawn, pressing the objects at
   // `clicks` (paths from a scene root) one a second from frame 5 on. A click whose object is not shown at its
   // frame waits for it on the wall clock, its frames uncounted (the backend answers in real time, the frames
   // don't wait for it); one that is still not shown after a while is logged and skipped.

@@ -1,7 +1,8 @@
 // quendral: the desktop app. Opens the start-up scene (or --scene) in a 1280x720 window (or --size) and runs it
 // on real time until the window closes, a signal asks it to stop, or --frames have run.
 // - --screenshot FILE renders --frames frames (5 by default) offscreen and writes the last one as a PNG; no
-//   display is needed. Frames and clicks count from the first frame after loading (--from-start: from the first).
+//   display is needed. Frames and clicks count from the first frame after loading, and not while a later load
+//   is under way (--from-start: every frame from the first).
 // - Without a display, --frames N runs that many frames headless; with neither, the app says so and exits with
 //   status 1.
 #include <csignal>

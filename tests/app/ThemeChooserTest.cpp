@@ -257,6 +257,17 @@ TEST_F(ThemeChooserAppTest, AClickWaitsForTheEntryASlowServerBringsIn) {
   EXPECT_NE(lastLog.find("ThemeBtn was shown after"), std::string::npos) << lastLog;
 }
 
+// A game launched from the hub checks the connection behind its loading screen; with a server that answers a
+// second and a half late the load holds the run's count, and the picture, its frames counted after the load, shows
+// the game in its frame.
+TEST_F(ThemeChooserAppTest, AGameLaunchedAgainstASlowServerIsShownOnceItsLoadEnds) {
+  backend.Reply(Common::Core::API::Endpoint::ConnectionTest,
+                Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})").After(1.5));
+  const auto frame = Picture("frame-slow", "--click 'Mother/GamesPanel/MemberContent/YourGames/Glendor Draw Poker 3' --frames 120");
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(Shows(frame->GetPixel(140, 372), Common::Theme::ThemeManager::DefaultTheme().PaintColour())) << lastLog;
+}
+
 #endif
 
 }  // namespace
