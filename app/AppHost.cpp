@@ -45,10 +45,6 @@ class Clicks {
   // Before the step that makes the counted frame `frame`: true when that frame counts, false when the run waits
   // in it for a click's object.
   bool Before(int frame) {
-    if (releaseNext_) {
-      releaseNext_ = false;
-      Engine::Input::QueuePointerUp(0, pressedAt_);
-    }
     if (next_ >= paths_.size() || frame != kFirstClickFrame + kFramesPerClick * static_cast<int>(next_)) return true;
     const std::string& path = paths_[next_];
     Engine::LayoutRebuilder::RebuildAll();
@@ -73,6 +69,13 @@ class Clicks {
     waiting_ = false;
     ++next_;
     return true;
+  }
+  // Before every step, counted or not: a press is released in the next frame, even when a load it started holds
+  // the count.
+  void ReleaseAPress() {
+    if (!releaseNext_) return;
+    releaseNext_ = false;
+    Engine::Input::QueuePointerUp(0, pressedAt_);
   }
 
  private:
@@ -119,6 +122,7 @@ int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const st
   FrameCount count(fromStart);
   Clicks pressing(clicks);
   while (!stop() && !Engine::Runtime::QuitRequested()) {
+    pressing.ReleaseAPress();
     if (const std::optional<int> frame = count.Next()) {
       if (*frame >= frames) break;
       if (!pressing.Before(*frame)) count.Hold();
