@@ -150,6 +150,8 @@ constexpr Engine::Color kSwatches[] = {
 };
 }  // namespace
 
+Engine::Color ThemeInterface::SwatchColour(size_t index) { return kSwatches[index]; }
+
 Engine::Prefab ThemeInterface::Prefab() {
   return {"Theme", [](Engine::GameObject& root) {
             using namespace Engine::UI;

@@ -56,6 +56,8 @@ class ThemeInterface : public Engine::Behaviour {
   static bool IsOpen();
   static Engine::Event<const Common::Theme::Theme&>& OnThemeApplied();
   static Engine::Prefab Prefab();
+  // The colour of swatch `index` ("Swatches/Swatch<index>"), as the chooser offers it.
+  static Engine::Color SwatchColour(size_t index);
 
   // ---- virtual operations, in slot order (the start, enable and disable handlers first)
   virtual void OnColorClicked(int index);

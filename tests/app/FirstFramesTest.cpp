@@ -3,12 +3,11 @@
 // title at the top) while the start-up orientation settles.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "engine/io/Files.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/io/Texture2D.h"
+#include "tests/app/AppRun.h"
 
 #ifdef QUENDRAL_APP
 
@@ -19,14 +18,11 @@ TEST(FirstFramesTest, EveryFrameOfTheLoadingScreenFillsTheWholePicture) {
   // The loading screen comes up in the seventh frame; the first ten cover it and the turn of the orientation.
   for (int frames = 2; frames <= 10; ++frames) {
     SCOPED_TRACE("frame " + std::to_string(frames));
-    const std::string shot = (folder.path() / ("frame" + std::to_string(frames) + ".png")).string();
-    const std::string command = std::string(QUENDRAL_APP) + " --data " + (folder.path() / "data").string() +
-                                " --from-start --frames " + std::to_string(frames) + " --screenshot " + shot +
-                                " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const auto bytes = Engine::Files::ReadAll(shot);
-    ASSERT_TRUE(bytes);
-    const auto picture = Engine::Texture2D::Decode(*bytes);
+    const AppTesting::AppRun run = AppTesting::RunApp(folder.path() / "data", folder.path(),
+                                                      "frame" + std::to_string(frames),
+                                                      "--from-start --frames " + std::to_string(frames));
+    ASSERT_EQ(run.status, 0) << run.log;
+    const auto& picture = run.picture;
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 1280);
     // The loading screen is the same on its left and its right edge, whichever frame of it this is.

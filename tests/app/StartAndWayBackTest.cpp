@@ -9,33 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Files.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/io/Texture2D.h"
 #include "foundation/theme/ThemeManager.h"
 #include "foundation/theme/ThemedSurface.h"
+#include "tests/app/AppRun.h"
 
 #ifdef QUENDRAL_APP
 
 namespace {
 
-struct AppRun {
-  int status = -1;
-  std::string log;
-  std::optional<Engine::Texture2D> picture;
-};
+using AppTesting::AppRun;
 
 // The app with these arguments, in a data folder of its own, writing a screenshot.
 AppRun App(const Engine::ScopedDataFolder& folder, const std::string& name, const std::string& arguments) {
-  const std::string shot = (folder.path() / (name + ".png")).string();
-  const std::string log = (folder.path() / (name + ".log")).string();
-  const std::string command = std::string(QUENDRAL_APP) + " --data " + (folder.path() / name).string() + " " + arguments +
-                              " --screenshot " + shot + " >" + log + " 2>&1";
-  AppRun run;
-  run.status = std::system(command.c_str());
-  if (const auto text = Engine::Files::ReadAll(log)) run.log.assign(text->begin(), text->end());
-  if (const auto bytes = Engine::Files::ReadAll(shot)) run.picture = Engine::Texture2D::Decode(*bytes);
-  return run;
+  return AppTesting::RunApp(folder.path() / name, folder.path(), name, arguments);
 }
 
 // The hub: its header's band in the default theme (the theme's red under the surfaces' shade) over the hub's own

@@ -35,6 +35,7 @@
 #include "hub/panels/SettingsInterface.h"
 #include "hub/panels/ThemeInterface.h"
 #include "hub/universal/Mother.h"
+#include "tests/app/AppRun.h"
 #include "tests/support/StoredPlayer.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/support/FakeBackend.h"
@@ -54,12 +55,15 @@ class ThemeChooserTest : public ::testing::Test {
  protected:
   ThemeChooserTest() {
     Engine::FakeVendorDependencies::Use();
-    backend.Reply(Common::Core::API::Endpoint::ConnectionTest, Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})"));
+    backend.Reply(Common::Core::API::Endpoint::ConnectionTest, ConnectionOk());
     SceneRegistry::RegisterAll();
     StoreLogin();
     applied_ = ThemeInterface::OnThemeApplied().Add([this](const Common::Theme::Theme& theme) { applied = theme; });
   }
 
+  static Common::Core::API::Testing::ScriptedReply ConnectionOk() {
+    return Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})");
+  }
   // A signed-in player's login and user record, stored as an earlier run leaves them, under this installation's
   // own secret (the app reads it back from its settings file).
   static void StoreLogin() {
@@ -193,21 +197,22 @@ TEST_F(ThemeChooserTest, AStoredLoginReachesTheChooserByBothWaysAndTheFramesWear
 class ThemeChooserAppTest : public ThemeChooserTest {
  protected:
   std::optional<Engine::Texture2D> Picture(const std::string& name, const std::string& arguments) {
-    const std::string shot = (data.path() / (name + ".png")).string();
-    const std::string log = (data.path() / (name + ".log")).string();
-    const std::string command = std::string(QUENDRAL_APP) + " --data " + data.path().string() + " --backend " +
-                                backend.BaseUrl() + " " + arguments + " --screenshot " + shot + " >" + log + " 2>&1";
-    const int status = std::system(command.c_str());
-    const auto text = Engine::Files::ReadAll(log);
-    lastLog.assign(text ? std::string(text->begin(), text->end()) : std::string());
-    EXPECT_EQ(status, 0) << name << "\n" << lastLog;
+    AppTesting::AppRun run = AppTesting::RunApp(data.path(), data.path(), name, "--backend " + backend.BaseUrl() + " " + arguments);
+    lastLog = run.log;
+    EXPECT_EQ(run.status, 0) << name << "\n" << lastLog;
     // A click that found nothing shown is a run that did not do what the test asks of it.
     EXPECT_EQ(lastLog.find("nothing to click"), std::string::npos) << name << "\n" << lastLog;
-    const auto bytes = Engine::Files::ReadAll(shot);
-    if (!bytes) return std::nullopt;
-    return Engine::Texture2D::Decode(*bytes);
+    return std::move(run.picture);
   }
   std::string lastLog;
+  // Glendor Draw Poker in the signed-in hub's list of games.
+  static constexpr const char* kGlendor = "Mother/GamesPanel/MemberContent/YourGames/Glendor Draw Poker 3";
+  // The game frame's band of the player's name and score, beside the pays table.
+  static Engine::Color Band(const Engine::Texture2D& picture) { return picture.GetPixel(140, 372); }
+  // A slow server: the connection check is answered that many seconds after it is asked.
+  void AnswerTheConnectionCheckAfter(double seconds) {
+    backend.Reply(Common::Core::API::Endpoint::ConnectionTest, ConnectionOk().After(seconds));
+  }
   // The colour as a themed surface shows it: through its shade.
   static bool Shows(Engine::Color pixel, Engine::Color theme) {
     const float through = 1 - Common::Theme::kSurfaceShade;
@@ -218,18 +223,16 @@ class ThemeChooserAppTest : public ThemeChooserTest {
 
 TEST_F(ThemeChooserAppTest, TheChooserOpensByMouseAndTheHubAndAGameFrameTakeTheColour) {
   const std::string more = std::string("--click ") + kMore + " --click " + kEntries + "/ThemeBtn";
-  const std::string glendor = "--click 'Mother/GamesPanel/MemberContent/YourGames/Glendor Draw Poker 3' --frames 240";
+  const std::string glendor = std::string("--click '") + kGlendor + "' --frames 240";
   const Engine::Color red = Common::Theme::ThemeManager::DefaultTheme().PaintColour();
-  const Engine::Color blue = Engine::Color::FromBytes(40, 90, 230);  // the sixth swatch
-  // The game frame's band of the player's name and score, beside the pays table.
-  const auto band = [](const Engine::Texture2D& picture) { return picture.GetPixel(140, 372); };
+  const Engine::Color blue = ThemeInterface::SwatchColour(5);
 
   const auto hub = Picture("hub-before", "--frames 120");
   ASSERT_TRUE(hub);
   EXPECT_TRUE(Shows(hub->GetPixel(640, 40), red)) << lastLog;
   const auto frameBefore = Picture("frame-before", glendor);
   ASSERT_TRUE(frameBefore);
-  EXPECT_TRUE(Shows(band(*frameBefore), red)) << lastLog;
+  EXPECT_TRUE(Shows(Band(*frameBefore), red)) << lastLog;
   const auto chooser = Picture("chooser", more + " --frames 150");
   ASSERT_TRUE(chooser);
   EXPECT_EQ(chooser->GetPixel(766, 240), blue) << lastLog;  // the swatch, on the chooser over the hub
@@ -241,19 +244,18 @@ TEST_F(ThemeChooserAppTest, TheChooserOpensByMouseAndTheHubAndAGameFrameTakeTheC
   // The next run: the stored theme, and a game launched from the hub in it.
   const auto frameAfter = Picture("frame-after", glendor);
   ASSERT_TRUE(frameAfter);
-  EXPECT_TRUE(Shows(band(*frameAfter), blue)) << lastLog;
+  EXPECT_TRUE(Shows(Band(*frameAfter), blue)) << lastLog;
 }
 
 // A slow server: the connection check is answered two seconds after it is asked, long after the frame at which
 // the side menu's THEME was due (a run's frames are fixed steps, the server answers on the wall clock). The
 // click waits until the menu shows its online entries, and the chooser opens.
 TEST_F(ThemeChooserAppTest, AClickWaitsForTheEntryASlowServerBringsIn) {
-  backend.Reply(Common::Core::API::Endpoint::ConnectionTest,
-                Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})").After(2.0));
+  AnswerTheConnectionCheckAfter(2.0);
   const auto chooser = Picture("chooser-slow", std::string("--click ") + kMore + " --click " + kEntries +
                                                    "/ThemeBtn --frames 150");
   ASSERT_TRUE(chooser);
-  EXPECT_EQ(chooser->GetPixel(766, 240), Engine::Color::FromBytes(40, 90, 230)) << lastLog;
+  EXPECT_EQ(chooser->GetPixel(766, 240), ThemeInterface::SwatchColour(5)) << lastLog;
   EXPECT_NE(lastLog.find("ThemeBtn was shown after"), std::string::npos) << lastLog;
 }
 
@@ -261,11 +263,10 @@ TEST_F(ThemeChooserAppTest, AClickWaitsForTheEntryASlowServerBringsIn) {
 // second and a half late the load holds the run's count, and the picture, its frames counted after the load, shows
 // the game in its frame.
 TEST_F(ThemeChooserAppTest, AGameLaunchedAgainstASlowServerIsShownOnceItsLoadEnds) {
-  backend.Reply(Common::Core::API::Endpoint::ConnectionTest,
-                Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})").After(1.5));
-  const auto frame = Picture("frame-slow", "--click 'Mother/GamesPanel/MemberContent/YourGames/Glendor Draw Poker 3' --frames 120");
+  AnswerTheConnectionCheckAfter(1.5);
+  const auto frame = Picture("frame-slow", std::string("--click '") + kGlendor + "' --frames 120");
   ASSERT_TRUE(frame);
-  EXPECT_TRUE(Shows(frame->GetPixel(140, 372), Common::Theme::ThemeManager::DefaultTheme().PaintColour())) << lastLog;
+  EXPECT_TRUE(Shows(Band(*frame), Common::Theme::ThemeManager::DefaultTheme().PaintColour())) << lastLog;
 }
 
 #endif
