@@ -1,5 +1,7 @@
 #include "hub/universal/MotherDescriptiveGameItem.h"
 
+#include <utility>
+
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
 #include "engine/core/Str.h"
@@ -26,6 +28,13 @@ void MotherDescriptiveGameItem::Initialise(const GameConfig& config, const std::
     });
   }
   if (descriptionBtn) descriptionBtn->onClick.AddListener([this] { OpenDescription(); });
+}
+
+void MotherDescriptiveGameItem::OnEnable() {
+  MotherGameItem::OnEnable();
+  // Shown again (the list back in view) without a description: one that ran out of time unsent is asked again.
+  if (GameID != 0 && description.empty() && Engine::Prefs::GetString(DescriptionKey(GameID)).empty())
+    RequestDescriptionWhenOnline();
 }
 
 void MotherDescriptiveGameItem::OnDestroy() {
@@ -80,6 +89,11 @@ void MotherDescriptiveGameItem::StopWaitingForConnection() {
 void MotherDescriptiveGameItem::OnDescriptionReceived(const std::string& text) {
   description = text;
   SetLabel();
+  // The player opened it while it was on its way: it comes into the alert that is still open for it.
+  const UserAlert::Shown* shown = UserAlert::Current();
+  if (std::exchange(showWhenReceived_, false) && shown != nullptr && shown->message == kDescriptionComing &&
+      !description.empty())
+    OpenDescription();
 }
 
 void MotherDescriptiveGameItem::SetLabel() {
@@ -93,7 +107,15 @@ void MotherDescriptiveGameItem::SetButtonLabel(bool cached) {
 
 void MotherDescriptiveGameItem::OpenDescription() {
   const MotherGameData* data = DataController();
-  UserAlert::Show(data ? data->GameName() : std::string(), description, true, false, {}, {}, "Close");
+  if (description.empty()) {
+    // Not here yet (asked for while the server was slow, and given up): asked again, and shown when it comes.
+    showWhenReceived_ = true;
+    RequestDescriptionWhenOnline();
+  }
+  UserAlert::Show(data ? data->GameName() : std::string(), description.empty() ? kDescriptionComing : description,
+                  true, false, [self = Engine::Ref<MotherDescriptiveGameItem>(this)] {
+                    if (self) self->showWhenReceived_ = false;
+                  }, {}, "Close");
 }
 
 }  // namespace Common::Mother::Universal::App::Game::Items
