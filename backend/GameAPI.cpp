@@ -117,7 +117,7 @@ std::string CreditsProblem(const char* field, int64_t value) {
 
 std::string SessionProblem(const SessionResponse& session) {
   const std::optional<int64_t> credits = ParseInt64(session.credits);
-  if (!credits) return Engine::Str("credits ", Engine::Log::Quote(session.credits, 40), " is not a whole number");
+  if (!credits) return Engine::Str("credits \"", Engine::Log::Quote(session.credits, 40), "\" is not a whole number");
   if (std::string problem = CreditsProblem("credits", *credits); !problem.empty()) return problem;
   // Every tracked round adds one, and the deals counted without a session are added first.
   const int64_t counted = int64_t{session.dealnum} + std::max(GameAPI::localDealNum, 0);
