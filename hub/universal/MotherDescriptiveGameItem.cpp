@@ -86,14 +86,33 @@ void MotherDescriptiveGameItem::StopWaitingForConnection() {
   connectionListener_ = {};
 }
 
+namespace {
+
+// Waits on the backend facade, which is always active: a list item in a hidden list runs no routine of its own.
+Engine::Routine ShowOnceTheAlertIsOpen(Engine::Ref<MotherDescriptiveGameItem> item) {
+  auto open = Engine::Until([] { return UserAlert::IsOpen(); });
+  co_await open;
+  if (item) item->ShowIfAwaited();
+}
+
+}  // namespace
+
 void MotherDescriptiveGameItem::OnDescriptionReceived(const std::string& text) {
   description = text;
   SetLabel();
-  // The player opened it while it was on its way: it comes into the alert that is still open for it.
-  const UserAlert::Shown* shown = UserAlert::Current();
-  if (std::exchange(showWhenReceived_, false) && shown != nullptr && shown->message == kDescriptionComing &&
-      !description.empty())
-    OpenDescription();
+  // The player opened it while it was on its way and has not closed the alert: it comes into that alert, once the
+  // alert's pop-up is up (a second pop-up load while the first is under way would be dropped).
+  if (!showWhenReceived_ || description.empty()) return;
+  if (UserAlert::IsOpen()) {
+    ShowIfAwaited();
+  } else if (auto* facade = Common::Core::API::APIInterface::Instance()) {
+    facade->StartRoutine(ShowOnceTheAlertIsOpen(Engine::Ref<MotherDescriptiveGameItem>(this)));
+  }
+}
+
+void MotherDescriptiveGameItem::ShowIfAwaited() {
+  if (!std::exchange(showWhenReceived_, false)) return;
+  OpenDescription();
 }
 
 void MotherDescriptiveGameItem::SetLabel() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "hub/universal/MotherGameItem.h"
 
 namespace Common::Mother::Universal::App::Game::Items {
@@ -36,6 +37,8 @@ class MotherDescriptiveGameItem : public MotherGameItem {
   virtual void LoadSavedDescription();
   virtual void OnDescriptionReceived(const std::string& text);
   void OpenDescription();
+  // The description the player opened before it came, into the alert opened for it (unless it was closed).
+  void ShowIfAwaited();
 
  protected:
   void OnEnable() override;
