@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "backend/APIEndpoints.h"
@@ -39,13 +38,10 @@ bool GameAPI::AttemptingBigHitUpload = false;
 int GameAPI::currentGameId = 0;
 Engine::Event<LeaderboardResponse> GameAPI::leaderboardRetrieved;
 Engine::Event<int> GameAPI::dailyScoreUpdated;
-Engine::Event<bool> GameAPI::roundsCountedChanged;
 
 namespace {
 
 bool postingDrawDetails = false;
-// Descriptions asked for and not answered yet: the hub asks again when a list shows an item with none.
-std::set<int> gameInfoAsked;
 // A refused score post asked for a new session: its reply must let the held round go, session or not.
 bool releaseRoundOnSessionReply = false;
 // The session the round in play was dealt in (Persistence::SessionStamp), from the deal counted for it until its
@@ -60,7 +56,6 @@ double nextBigHitRetryAt = 0;
 // post would otherwise show as tracked play between each refusal and the session it asks for.
 struct Tracking {
   bool postsNotCounted = false;
-  std::optional<bool> announced;  // what roundsCountedChanged last said
   // A failure opened a stretch of uncounted play: the first server figure that then replaces different local
   // credits is explained to the player, once in the stretch.
   bool gapOpen = false;
@@ -88,10 +83,8 @@ const bool registered = Engine::Statics::Register([] {
   nextBigHitRetryAt = 0;
   releaseRoundOnSessionReply = false;
   roundSession.reset();
-  GameAPI::roundsCountedChanged.Clear();
   tracking = {};
   sessionRequestGame = -1;
-  gameInfoAsked.clear();
 });
 
 bool LoginCanAct(const LoginResponse& login) { return login.qvid != 0 && !login.token.empty(); }
@@ -215,18 +208,13 @@ void GameAPI::ScheduleSessionRetry(int gameId) {
   tracking.retryDelay = std::min(tracking.retryDelay * 2, kLongestSessionRetrySeconds);
 }
 
-double GameAPI::NextSessionRetrySeconds() { return tracking.retryDelay; }
-
 bool GameAPI::SessionRetryPending() { return tracking.retryGame != -1; }
 
 void GameAPI::ClearSession() {
   Persistence::SetSession(std::nullopt);
   // A new table: its own session, its own count of what reached the server.
   CancelSessionRetry();
-  const std::optional<bool> announced = tracking.announced;
   tracking = {};
-  tracking.announced = announced;
-  NoteRoundsCounted();
 }
 
 // ---- whether the rounds are counted
@@ -234,16 +222,11 @@ void GameAPI::ClearSession() {
 bool GameAPI::RoundsCounted() { return IsSessionValid() && !tracking.postsNotCounted; }
 
 void GameAPI::NoteRoundsCounted() {
-  const bool counted = RoundsCounted();
-  if (counted) {
-    tracking.gapOpen = false;
-    tracking.gapTold = false;
-    if (tracking.reasonLogged) Engine::Log::Info("GameAPI: rounds are being saved again");
-    tracking.reasonLogged = false;
-  }
-  if (tracking.announced == counted) return;
-  tracking.announced = counted;
-  roundsCountedChanged.Raise(counted);
+  if (!RoundsCounted()) return;
+  tracking.gapOpen = false;
+  tracking.gapTold = false;
+  if (tracking.reasonLogged) Engine::Log::Info("GameAPI: rounds are being saved again");
+  tracking.reasonLogged = false;
 }
 
 void GameAPI::NotCounted(const std::string& why) {
@@ -496,13 +479,9 @@ void GameAPI::RequestLeaderboard(int gameId) {
 }
 
 void GameAPI::RequestGameInfo(int gameId) {
-  // One ask per game at a time: the hub asks again for a description it still lacks, and a slow server must not
-  // gather a queue of the same request.
-  if (!gameInfoAsked.insert(gameId).second) return;
   NetworkRequest::SendGetRequest(
       NetworkRequest::TextRequest(APIEndpoints::GetUrl(APIEndpoints::GameInfo, {{"gameid", gameId}})).SmallReply(),
       [gameId](const std::string& response) {
-        gameInfoAsked.erase(gameId);
         const auto reply = APIResponse::Build<GameInfoResponse>(response);
         if (!reply.success) {
           Engine::Log::Info("Game Info response failed");

@@ -25,7 +25,7 @@
 //     session as a refused one does, where it was once lost as a failure with the table still showing tracked play;
 //   - a session request that brings no session is asked again while the player stays at the table, after
 //     kFirstSessionRetrySeconds, doubled each time up to kLongestSessionRetrySeconds (unscaled engine time);
-//   - whether the rounds are counted (RoundsCounted) is kept and announced, so the frame can say when they are not;
+//   - whether the rounds are counted (RoundsCounted) is kept, so the frame can say when they are not;
 //     the log says why once per stretch, and the first server figure that then replaces different local credits
 //     is explained to the player once.
 // Main thread only.
@@ -61,8 +61,6 @@ class GameAPI {
 
   static Engine::Event<LeaderboardResponse> leaderboardRetrieved;
   static Engine::Event<int> dailyScoreUpdated;
-  // Raised when RoundsCounted changes.
-  static Engine::Event<bool> roundsCountedChanged;
 
   // ---- the session
   // Asks for a session (nothing for game -1, without a login that can act, or while one is asked for); true when
@@ -72,8 +70,7 @@ class GameAPI {
   // Drops the session (a scene load): the retry for the old table ends and the count of what reached the server
   // starts again.
   static void ClearSession();
-  // The wait before the next session retry, and whether one is waiting.
-  static double NextSessionRetrySeconds();
+  // A session retry is waiting.
   static bool SessionRetryPending();
   // The table's rounds reach the server: a session is held and no post since the last accepted one went unaccepted.
   static bool RoundsCounted();

@@ -2,9 +2,10 @@
 // hub asks for every game's description at once; a request still queued when its time runs out fails unsent, so
 // on a server that answered in 4 s only 15 of the 68 went out, and a description the player then opened stayed
 // empty. One that timed out is asked again when its button is pressed (and comes into the alert that is open for
-// it) or when its item is shown again; one ask per game is on the wire at a time.
+// it) or when its item is shown again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,16 +61,23 @@ TEST(HubDescriptionsTest, ADescriptionThatTimedOutUnsentIsAskedAgainWhenOpenedOr
   ASSERT_TRUE(engine.StepUntilReal([] { return NetworkRequest::PendingRequests() == 0; }, 20));
 
   // The items whose description never came, and among them those never asked of the server.
+  // (Games that share a server id are left out: a description goes to the first of them.)
+  const auto& games = MotherGameSetup::Instance()->AllGameDatas;
+  const auto sharesItsId = [&](int id) {
+    return std::count_if(games.begin(), games.end(), [id](const auto& game) { return game->ListItem && game->ListItem->GameID == id; }) > 1;
+  };
   std::vector<Engine::Ref<Item>> unsent;
-  for (const auto& game : MotherGameSetup::Instance()->AllGameDatas) {
+  for (const auto& game : games) {
     auto* item = dynamic_cast<Item*>(game->ListItem.Get());
-    if (item != nullptr && item->description.empty() && AskedFor(backend, item->GameID) == 0) unsent.emplace_back(item);
+    if (item != nullptr && item->description.empty() && AskedFor(backend, item->GameID) == 0 && !sharesItsId(item->GameID))
+      unsent.emplace_back(item);
   }
   ASSERT_GE(unsent.size(), 2u) << "the queue's time-out left descriptions unsent";
 
   // The server answers now.
   backend.ReleaseHeld();
-  backend.Reply(Endpoint::GameInfo, ScriptedReply::Json(R"({"success":true,"desc":"Five hands at once."})"));
+  // A moment late, so the alert is seen waiting for it.
+  backend.Reply(Endpoint::GameInfo, ScriptedReply::Json(R"({"success":true,"desc":"Five hands at once."})").After(0.5));
 
   // Opened: the alert says it is coming, it is asked for, and it comes into the alert.
   Item* opened = unsent[0].Get();
@@ -83,15 +91,16 @@ TEST(HubDescriptionsTest, ADescriptionThatTimedOutUnsentIsAskedAgainWhenOpenedOr
   }, 120)) << "it comes into the open alert";
   EXPECT_EQ(AskedFor(backend, opened->GameID), 1u);
 
-  // Shown again (the list back in view): asked once, however often it is shown while the ask is on the wire.
+  // Shown again (the list back in view, every item of it without a description asking again, now of a server that
+  // answers at once, within the whole time-out): asked again.
+  backend.Reply(Endpoint::GameInfo, ScriptedReply::Json(R"({"success":true,"desc":"Five hands at once."})"));
+  NetworkRequest::Instance()->textTimeoutSeconds = 5;
   Item* shown = unsent[1].Get();
   shown->gameObject()->SetActive(false);
-  for (int again = 0; again < 3; ++again) {
-    for (Engine::GameObject* object = shown->gameObject(); object != nullptr; object = object->parent()) object->SetActive(true);
-    shown->gameObject()->SetActive(false);
-  }
+  for (Engine::GameObject* object = shown->gameObject()->parent(); object != nullptr; object = object->parent())
+    object->SetActive(true);
   shown->gameObject()->SetActive(true);
-  ASSERT_TRUE(engine.StepUntilReal([&] { return shown->description == "Five hands at once."; }, 10));
+  ASSERT_TRUE(engine.StepUntilReal([&] { return shown->description == "Five hands at once."; }, 20));
   EXPECT_EQ(AskedFor(backend, shown->GameID), 1u);
 }
 
