@@ -1,6 +1,8 @@
 #include "app/SceneRegistry.h"
 
 #include "app/InGameFrameWiring.h"
+#include "backend/APIEndpoints.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/AppHooks.h"
 #include "foundation/catalogue/GameConfig.h"
 #include "foundation/loading/Loader.h"
@@ -28,6 +30,10 @@ std::string SceneToOpen(const std::string& asked) {
         Loader::LoadMotherScene(Common::Core::App::Scenes::Mother, false);
       }
     };
+    return SceneRegistry::kStartupScene;
+  }
+  if (IsKenoScene(asked) && Common::Core::API::APIEndpoints::HasBackend()) {
+    Common::Streaming::AppStartup::OpenFirstScene = [asked] { Engine::SceneManager::LoadScene(asked); };
     return SceneRegistry::kStartupScene;
   }
   return asked;

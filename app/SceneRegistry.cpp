@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "app/SceneRegistry.h"
 
 #include "app/HubPanelWiring.h"
@@ -349,7 +352,20 @@ void WireHubChatAndPictures() {
   };
 }
 
+// The keno scenes: opened by name with a backend, they come after the app's start-up, as no hub opens them.
+std::set<std::string>& KenoScenes() {
+  static std::set<std::string> names;
+  return names;
+}
+
+void RegisterKenoScene(const char* name, Engine::SceneBuilder build) {
+  Engine::SceneManager::Register(name, -1, std::move(build));
+  KenoScenes().insert(name);
+}
+
 }  // namespace
+
+bool IsKenoScene(const std::string& name) { return KenoScenes().count(name) != 0; }
 
 void RegisterAll() {
   // Build index 0 is the scene the app opens with (it loads the hub, 1, through the memory-flush scene, 3).
@@ -382,47 +398,47 @@ void RegisterAll() {
   using Common::Mother::Universal::Game::Chat::LobbyChatScene;
   Engine::SceneManager::Register(LobbyChatScene::kName, -1, LobbyChatScene::Build);
   Engine::SceneManager::Register(LobbyChatScene::kPreviewName, -1, LobbyChatScene::BuildPreview);
-  Engine::SceneManager::Register(Keno::Classic::KenoClassicScene::kName, -1, Keno::Classic::KenoClassicScene::Build);
-  Engine::SceneManager::Register(Keno::Scorvel::ScorvelKenoScene::kName, -1, Keno::Scorvel::ScorvelKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Fazzerin::FazzerinKenoScene::kName, -1, Keno::Fazzerin::FazzerinKenoScene::Build);
-  Engine::SceneManager::Register(Keno::TripleScorvel::TripleScorvelKenoScene::kName, -1, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Drennow::DrennowKenoScene::kName, -1, Keno::Drennow::DrennowKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Drennow::BrevvetKenoScene::kName, -1, Keno::Drennow::BrevvetKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Drennow::StolvaneKenoScene::kName, -1, Keno::Drennow::StolvaneKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Isamire::IsamireKenoScene::kName, -1, Keno::Isamire::IsamireKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Wubblet::WubbletKenoScene::kName, -1, Keno::Wubblet::WubbletKenoScene::Build);
-  Engine::SceneManager::Register(Keno::WubbletPlus::WubbletPlusKenoScene::kName, -1, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
+  RegisterKenoScene(Keno::Classic::KenoClassicScene::kName, Keno::Classic::KenoClassicScene::Build);
+  RegisterKenoScene(Keno::Scorvel::ScorvelKenoScene::kName, Keno::Scorvel::ScorvelKenoScene::Build);
+  RegisterKenoScene(Keno::Fazzerin::FazzerinKenoScene::kName, Keno::Fazzerin::FazzerinKenoScene::Build);
+  RegisterKenoScene(Keno::TripleScorvel::TripleScorvelKenoScene::kName, Keno::TripleScorvel::TripleScorvelKenoScene::Build);
+  RegisterKenoScene(Keno::Drennow::DrennowKenoScene::kName, Keno::Drennow::DrennowKenoScene::Build);
+  RegisterKenoScene(Keno::Drennow::BrevvetKenoScene::kName, Keno::Drennow::BrevvetKenoScene::Build);
+  RegisterKenoScene(Keno::Drennow::StolvaneKenoScene::kName, Keno::Drennow::StolvaneKenoScene::Build);
+  RegisterKenoScene(Keno::Isamire::IsamireKenoScene::kName, Keno::Isamire::IsamireKenoScene::Build);
+  RegisterKenoScene(Keno::Wubblet::WubbletKenoScene::kName, Keno::Wubblet::WubbletKenoScene::Build);
+  RegisterKenoScene(Keno::WubbletPlus::WubbletPlusKenoScene::kName, Keno::WubbletPlus::WubbletPlusKenoScene::Build);
   // The several-card keno games.
-  Engine::SceneManager::Register(Keno::Yendrick::YendrickKenoScene::kName, -1, Keno::Yendrick::YendrickKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Obrellan::ObrellanKenoScene::kName, -1, Keno::Obrellan::ObrellanKenoScene::Build);
-  Engine::SceneManager::Register(Keno::YendrickWubblet::YendrickWubbletKenoScene::kName, -1,
+  RegisterKenoScene(Keno::Yendrick::YendrickKenoScene::kName, Keno::Yendrick::YendrickKenoScene::Build);
+  RegisterKenoScene(Keno::Obrellan::ObrellanKenoScene::kName, Keno::Obrellan::ObrellanKenoScene::Build);
+  RegisterKenoScene(Keno::YendrickWubblet::YendrickWubbletKenoScene::kName, 
                                  Keno::YendrickWubblet::YendrickWubbletKenoScene::Build);
-  Engine::SceneManager::Register(Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::kName, -1,
+  RegisterKenoScene(Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::kName, 
                                  Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
-  Engine::SceneManager::Register(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, -1,
+  RegisterKenoScene(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, 
                                  Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
   // The multiplier four-card keno games.
-  Engine::SceneManager::Register(Keno::Vornic::VornicKenoScene::kName, -1, Keno::Vornic::VornicKenoScene::Build);
-  Engine::SceneManager::Register(Keno::Halvory::HalvoryKenoScene::kName, -1, Keno::Halvory::HalvoryKenoScene::Build);
+  RegisterKenoScene(Keno::Vornic::VornicKenoScene::kName, Keno::Vornic::VornicKenoScene::Build);
+  RegisterKenoScene(Keno::Halvory::HalvoryKenoScene::kName, Keno::Halvory::HalvoryKenoScene::Build);
   // Cabinet multi-board keno and its themes: each root (the menu strip) and its 3-, 5- and 10-board games.
   {
     namespace Ostrel = Keno::Ostrel_Classic;
-    Engine::SceneManager::Register(Ostrel::OstrelClassicKenoScene::kName, -1, Ostrel::OstrelClassicKenoScene::Build);
-    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno3HScene::kName, -1, Ostrel::OstrelClassicKeno3HScene::Build);
-    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno5HScene::kName, -1, Ostrel::OstrelClassicKeno5HScene::Build);
-    Engine::SceneManager::Register(Ostrel::OstrelClassicKeno10HScene::kName, -1, Ostrel::OstrelClassicKeno10HScene::Build);
+    RegisterKenoScene(Ostrel::OstrelClassicKenoScene::kName, Ostrel::OstrelClassicKenoScene::Build);
+    RegisterKenoScene(Ostrel::OstrelClassicKeno3HScene::kName, Ostrel::OstrelClassicKeno3HScene::Build);
+    RegisterKenoScene(Ostrel::OstrelClassicKeno5HScene::kName, Ostrel::OstrelClassicKeno5HScene::Build);
+    RegisterKenoScene(Ostrel::OstrelClassicKeno10HScene::kName, Ostrel::OstrelClassicKeno10HScene::Build);
     namespace Isamire = Keno::Ostrel_Isamire;
-    Engine::SceneManager::Register(Isamire::OstrelIsamireKenoScene::kName, -1, Isamire::OstrelIsamireKenoScene::Build);
-    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno3HScene::kName, -1, Isamire::OstrelIsamireKeno3HScene::Build);
-    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno5HScene::kName, -1, Isamire::OstrelIsamireKeno5HScene::Build);
-    Engine::SceneManager::Register(Isamire::OstrelIsamireKeno10HScene::kName, -1, Isamire::OstrelIsamireKeno10HScene::Build);
+    RegisterKenoScene(Isamire::OstrelIsamireKenoScene::kName, Isamire::OstrelIsamireKenoScene::Build);
+    RegisterKenoScene(Isamire::OstrelIsamireKeno3HScene::kName, Isamire::OstrelIsamireKeno3HScene::Build);
+    RegisterKenoScene(Isamire::OstrelIsamireKeno5HScene::kName, Isamire::OstrelIsamireKeno5HScene::Build);
+    RegisterKenoScene(Isamire::OstrelIsamireKeno10HScene::kName, Isamire::OstrelIsamireKeno10HScene::Build);
     // Eight-board keno.
-    Engine::SceneManager::Register(Keno::Chappow::ChappowKenoScene::kName, -1, Keno::Chappow::ChappowKenoScene::Build);
+    RegisterKenoScene(Keno::Chappow::ChappowKenoScene::kName, Keno::Chappow::ChappowKenoScene::Build);
     namespace Wubblet = Keno::Ostrel_Wubblet;
-    Engine::SceneManager::Register(Wubblet::OstrelWubbletKenoScene::kName, -1, Wubblet::OstrelWubbletKenoScene::Build);
-    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno3HScene::kName, -1, Wubblet::OstrelWubbletKeno3HScene::Build);
-    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno5HScene::kName, -1, Wubblet::OstrelWubbletKeno5HScene::Build);
-    Engine::SceneManager::Register(Wubblet::OstrelWubbletKeno10HScene::kName, -1, Wubblet::OstrelWubbletKeno10HScene::Build);
+    RegisterKenoScene(Wubblet::OstrelWubbletKenoScene::kName, Wubblet::OstrelWubbletKenoScene::Build);
+    RegisterKenoScene(Wubblet::OstrelWubbletKeno3HScene::kName, Wubblet::OstrelWubbletKeno3HScene::Build);
+    RegisterKenoScene(Wubblet::OstrelWubbletKeno5HScene::kName, Wubblet::OstrelWubbletKeno5HScene::Build);
+    RegisterKenoScene(Wubblet::OstrelWubbletKeno10HScene::kName, Wubblet::OstrelWubbletKeno10HScene::Build);
   }
   ::Poker::Games::RegisterAllScenes();
   // Every variant a game's chooser offers is a scene of its own (Glendor_5H_DDB).

@@ -22,6 +22,11 @@ class BackendHooks {
     std::function<int()> GetGameWinnings;
     // GameStateManagerBehaviour::SetTrackedCash (KenoGameStateManager::SetTrackedCredits in the keno app).
     std::function<void(int)> SetTrackedCash;
+    // GameStateManagerBehaviour::GetCash (KenoGameStateManager::Credits in a keno game): the credits shown.
+    std::function<int()> GetCash;
+    // GameStateManagerBehaviour::kCreditLimit (Keno::kCreditLimit in a keno game): the most a table's credits hold;
+    // a server figure above it cannot be taken.
+    std::function<int()> CreditLimit;
     // GameStateManagerBehaviour::ActivateOfflineCredits.
     std::function<void()> ActivateOfflineCredits;
     // GameStateManagerBehaviour::GetPendingStateType() is WaitingForDeal.
@@ -33,8 +38,8 @@ class BackendHooks {
     template <class Visitor>
     void VisitHooks(Visitor&& visit) {
       Engine::HookList::Visit<Round>(visit,
-          "GetGameWinnings", GetGameWinnings, "SetTrackedCash", SetTrackedCash,
-          "ActivateOfflineCredits", ActivateOfflineCredits, "IsWaitingForDealPending", IsWaitingForDealPending,
+          "GetGameWinnings", GetGameWinnings, "SetTrackedCash", SetTrackedCash, "GetCash", GetCash,
+          "CreditLimit", CreditLimit, "ActivateOfflineCredits", ActivateOfflineCredits, "IsWaitingForDealPending", IsWaitingForDealPending,
           "FinishCustomState", FinishCustomState);
     }
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Str.h"
 #include "engine/core/Time.h"
+#include "engine/io/Invariant.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
 #include "foundation/catalogue/GameData.h"
@@ -49,6 +51,25 @@ std::optional<uint64_t> roundSession;
 int failedBigHitUploads = 0;
 double nextBigHitRetryAt = 0;
 
+// Whether the table's rounds reach the server. A post that was not accepted (refused, unanswered, unreadable)
+// leaves the rounds uncounted until one is accepted, whatever sessions come between: a server that refuses every
+// post would otherwise show as tracked play between each refusal and the session it asks for.
+struct Tracking {
+  bool postsNotCounted = false;
+  // A failure opened a stretch of uncounted play: the first server figure that then replaces different local
+  // credits is explained to the player, once in the stretch.
+  bool gapOpen = false;
+  bool gapTold = false;
+  bool reasonLogged = false;
+  // The session asked again after a request that brought none, for the game at the table.
+  int retryGame = -1;
+  double retryDelay = GameAPI::kFirstSessionRetrySeconds;
+  Engine::RoutineHandle retry;
+};
+Tracking tracking;
+// The game the session request in flight is for.
+int sessionRequestGame = -1;
+
 const bool registered = Engine::Statics::Register([] {
   GameAPI::totalBetOnRound = 0;
   GameAPI::localDealNum = 0;
@@ -62,6 +83,8 @@ const bool registered = Engine::Statics::Register([] {
   nextBigHitRetryAt = 0;
   releaseRoundOnSessionReply = false;
   roundSession.reset();
+  tracking = {};
+  sessionRequestGame = -1;
 });
 
 bool LoginCanAct(const LoginResponse& login) { return login.qvid != 0 && !login.token.empty(); }
@@ -76,6 +99,41 @@ void ApplyDayScore(int dayscore) {
   GameAPI::dailyScoreUpdated.Raise(dayscore);
 }
 
+
+int CreditLimit() { return AppHooks::Call(BackendHooks::round.CreditLimit, std::numeric_limits<int>::max()); }
+
+// Why a reply's figure cannot be taken (empty: it can): a credit figure must be a whole count the table can hold.
+std::string CreditsProblem(const char* field, int64_t value) {
+  if (value >= 0 && value <= CreditLimit()) return {};
+  return Engine::Str(field, " ", value, " lies outside 0 to ", CreditLimit());
+}
+
+std::string SessionProblem(const SessionResponse& session) {
+  const std::optional<int64_t> credits = ParseInt64(session.credits);
+  if (!credits) return Engine::Str("credits \"", Engine::Log::Quote(session.credits, 40), "\" is not a whole number");
+  if (std::string problem = CreditsProblem("credits", *credits); !problem.empty()) return problem;
+  // Every tracked round adds one, and the deals counted without a session are added first.
+  const int64_t counted = int64_t{session.dealnum} + std::max(GameAPI::localDealNum, 0);
+  if (session.dealnum < 0 || counted >= std::numeric_limits<int>::max())
+    return Engine::Str("dealnum ", session.dealnum, " leaves no room to count rounds");
+  return {};
+}
+
+void CancelSessionRetry() {
+  if (tracking.retry)
+    if (APIInterface* facade = APIInterface::Instance()) facade->StopRoutine(tracking.retry);
+  tracking.retry = {};
+  tracking.retryGame = -1;
+}
+
+Engine::Routine RetrySessionAfter(double seconds, int gameId) {
+  co_await Engine::RealSeconds(static_cast<float>(seconds));
+  tracking.retry = {};
+  // Only while the player is still at that table and it still has no session.
+  if (tracking.retryGame != gameId || APIInterface::GetActiveGameId() != gameId || GameAPI::RoundsCounted()) co_return;
+  tracking.retryGame = -1;
+  GameAPI::PostSessionRequest(gameId);
+}
 
 bool ReadTrueFalse(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -93,20 +151,35 @@ bool GameAPI::PostSessionRequest(int gameId) {
   const LoginResponse& login = Persistence::Login();
   if (gameId == -1 || !LoginCanAct(login) || sessionRequestActive) return false;
   sessionRequestActive = true;
+  sessionRequestGame = gameId;
+  CancelSessionRetry();
   NetworkRequest::SendGetRequest(
-      APIEndpoints::GetUrl(APIEndpoints::GameSession, {{"qvid", login.qvid}, {"token", login.token}, {"gameid", gameId}}),
-      &OnSessionResponse, NetworkRequest::kMaxTextReplyBytes, NetworkRequest::Lane::Play);
+      NetworkRequest::PlayRequest(APIEndpoints::GetUrl(
+          APIEndpoints::GameSession, {{"qvid", login.qvid}, {"token", login.token}, {"gameid", gameId}})),
+      NetworkRequest::ReplyCallback(&OnSessionReply));
   return true;
 }
 
-void GameAPI::OnSessionResponse(const std::string& response) {
+void GameAPI::OnSessionReply(const NetworkRequest::Reply& reply) {
+  OnSessionResponse(reply.text, reply.refusal != NetworkRequest::Refusal::None);
+}
+
+void GameAPI::OnSessionResponse(const std::string& response, bool refused) {
   sessionRequestActive = false;
+  const int gameId = std::exchange(sessionRequestGame, -1);
   const bool releaseRound = std::exchange(releaseRoundOnSessionReply, false);
   SessionResponse session = APIResponse::Build<SessionResponse>(response);
   session.rawJson = response;
-  if (session.sessionid == 0) {
+  const std::string problem = session.sessionid == 0 ? std::string() : SessionProblem(session);
+  if (!problem.empty()) Engine::Log::Warning("GameAPI: the session reply cannot be read: ", problem);
+  if (session.sessionid == 0 || !problem.empty()) {
     session.sessionValid = false;
     MessengerMessage<MessengerMessageType::GetSessionSuccess>::Broadcast(0);
+    NotCounted(!problem.empty()          ? "the session reply could not be read"
+               : refused                 ? "the session request was refused"
+               : session.requestFailed   ? "the session request went unanswered"
+                                         : "the server gave no session");
+    ScheduleSessionRetry(gameId);
     // The round held by a refused post would otherwise wait for a session that is not coming.
     if (releaseRound) FinishUpdate();
     return;
@@ -116,26 +189,77 @@ void GameAPI::OnSessionResponse(const std::string& response) {
     session.dealnum += localDealNum;
     localDealNum = 0;
   }
-  AppHooks::Call(BackendHooks::round.SetTrackedCash, ParseIntOr(session.credits));
+  tracking.retryDelay = kFirstSessionRetrySeconds;
+  ApplyServerCredits(ParseIntOr(session.credits));
   if (session.HasDayScore()) ApplyDayScore(session.dayscore);
   Persistence::SetSession(session);
+  NoteRoundsCounted();
   MessengerMessage<MessengerMessageType::GetSessionSuccess>::Broadcast(0);
   if (AppHooks::Call(BackendHooks::round.IsWaitingForDealPending, false)) BroadcastButtonsOn();
   AppHooks::Call(BackendHooks::round.FinishCustomState);
 }
 
-void GameAPI::ClearSession() { Persistence::SetSession(std::nullopt); }
+void GameAPI::ScheduleSessionRetry(int gameId) {
+  APIInterface* facade = APIInterface::Instance();
+  if (gameId == -1 || facade == nullptr || APIInterface::GetActiveGameId() != gameId) return;
+  CancelSessionRetry();
+  tracking.retryGame = gameId;
+  tracking.retry = facade->StartRoutine(RetrySessionAfter(tracking.retryDelay, gameId));
+  tracking.retryDelay = std::min(tracking.retryDelay * 2, kLongestSessionRetrySeconds);
+}
+
+bool GameAPI::SessionRetryPending() { return tracking.retryGame != -1; }
+
+void GameAPI::ClearSession() {
+  Persistence::SetSession(std::nullopt);
+  // A new table: its own session, its own count of what reached the server.
+  CancelSessionRetry();
+  tracking = {};
+}
+
+// ---- whether the rounds are counted
+
+bool GameAPI::RoundsCounted() { return IsSessionValid() && !tracking.postsNotCounted; }
+
+void GameAPI::NoteRoundsCounted() {
+  if (!RoundsCounted()) return;
+  tracking.gapOpen = false;
+  tracking.gapTold = false;
+  if (tracking.reasonLogged) Engine::Log::Info("GameAPI: rounds are being saved again");
+  tracking.reasonLogged = false;
+}
+
+void GameAPI::NotCounted(const std::string& why) {
+  tracking.gapOpen = true;
+  if (!tracking.reasonLogged) {
+    Engine::Log::Warning("GameAPI: rounds are not being saved: ", why);
+    tracking.reasonLogged = true;
+  }
+  NoteRoundsCounted();
+}
+
+void GameAPI::ApplyServerCredits(int credits) {
+  // A stretch of uncounted play ends with the server's count in place of the table's: said once, with the figure.
+  if (tracking.gapOpen && !tracking.gapTold && credits != AppHooks::Call(BackendHooks::round.GetCash, credits)) {
+    tracking.gapTold = true;
+    APIInterface::ShowUserAlert(Engine::Str(kCreditsReplacedStart, Engine::Invariant::N0(credits), kCreditsReplacedEnd),
+                                false);
+  }
+  AppHooks::Call(BackendHooks::round.SetTrackedCash, credits);
+}
 
 bool GameAPI::IsSessionValid() { return Persistence::Session().sessionValid; }
 
 void GameAPI::UpdateDealNumber() {
   SessionResponse& session = Persistence::Session();
   Engine::Log::Info("UpdateDealNumber. SessionValid: ", session.sessionValid ? "True" : "False");
-  if (session.sessionValid) {
+  if (session.sessionValid && session.dealnum < std::numeric_limits<int>::max()) {
     ++session.dealnum;
     roundSession = Persistence::SessionStamp();
   } else {
-    ++localDealNum;
+    // A session counted to the end of the range cannot number another round: it is not posted.
+    if (session.sessionValid) NotCounted("the session's deal number has reached its limit");
+    if (localDealNum < std::numeric_limits<int>::max()) ++localDealNum;
     roundSession.reset();
   }
 }
@@ -191,29 +315,58 @@ void GameAPI::PostDrawDetails(int totalWin) {
     Engine::Dispatcher::Post([] { OnScoreUpdateResponse(std::string(NetworkRequest::kFail)); });
     return;
   }
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate), request, &OnScoreUpdateResponse,
-                                  NetworkRequest::Lane::Play);
+  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate)),
+                                  request, NetworkRequest::ReplyCallback(&OnScoreUpdateReply));
+}
+
+void GameAPI::OnScoreUpdateReply(const NetworkRequest::Reply& reply) {
+  if (reply.refusal == NetworkRequest::Refusal::None) {
+    OnScoreUpdateResponse(reply.text);
+    return;
+  }
+  // Something other than the API answered the post (a sign-in or error page, a refusal of the login, a loop of
+  // redirects): the session is no longer taken, so a new one is asked for, as for a post the server refused.
+  postingDrawDetails = false;
+  const char* kind = reply.refusal == NetworkRequest::Refusal::Unauthorised ? "refused as unauthorised"
+                     : reply.refusal == NetworkRequest::Refusal::NotTheApi  ? "answered by a web page"
+                                                                            : "sent round in a loop of redirects";
+  tracking.postsNotCounted = true;
+  NotCounted(Engine::Str("the score post was ", kind, " (HTTP ", reply.status, ")"));
+  AskForNewSessionAndRelease();
+}
+
+void GameAPI::AskForNewSessionAndRelease() {
+  releaseRoundOnSessionReply = true;
+  if (!PostSessionRequest(APIInterface::GetActiveGameId())) {
+    releaseRoundOnSessionReply = false;
+    FinishUpdate();
+  }
 }
 
 void GameAPI::OnScoreUpdateResponse(const std::string& response) {
   postingDrawDetails = false;
   ScoreUpdateResponse reply = APIResponse::Build<ScoreUpdateResponse>(response);
   reply.rawJson = response;
-  if (reply.requestFailed) {
+  std::string problem;
+  if (!reply.requestFailed && reply.HasBankRoll()) problem = CreditsProblem("bankroll", reply.bankroll);
+  if (!problem.empty()) Engine::Log::Warning("GameAPI: the score reply cannot be read: ", problem);
+  if (reply.requestFailed || !problem.empty()) {
+    tracking.postsNotCounted = true;
+    NotCounted(!problem.empty() ? "the score reply could not be read" : "the score post went unanswered");
     UndoDeal();
     FinishUpdate();
     return;
   }
   if (reply.HasSuccessField() && !reply.success) {
+    tracking.postsNotCounted = true;
+    NotCounted("the server refused the score post");
     APIInterface::ShowUserAlert(reply.Message(), false);
-    releaseRoundOnSessionReply = true;
-    if (!PostSessionRequest(APIInterface::GetActiveGameId())) {
-      releaseRoundOnSessionReply = false;
-      FinishUpdate();
-    }
+    AskForNewSessionAndRelease();
     return;
   }
   if (!reply.HasPermittedField()) {
+    tracking.postsNotCounted = true;
+    NotCounted("the server did not update the daily score");
     APIInterface::ShowUserAlert(kOfflineCreditsMessage, false);
     AppHooks::Call(BackendHooks::round.ActivateOfflineCredits);
     FinishUpdate();
@@ -226,7 +379,9 @@ void GameAPI::OnScoreUpdateResponse(const std::string& response) {
   }
   APIInterface::ShowUserAlert(reply.Message(), false);
   FinishUpdate();
-  if (reply.HasBankRoll()) AppHooks::Call(BackendHooks::round.SetTrackedCash, reply.bankroll);
+  if (reply.HasBankRoll()) ApplyServerCredits(reply.bankroll);
+  tracking.postsNotCounted = false;
+  NoteRoundsCounted();
   if (reply.HasDayScore()) ApplyDayScore(reply.dayscore);
 }
 
@@ -325,7 +480,8 @@ void GameAPI::RequestLeaderboard(int gameId) {
 
 void GameAPI::RequestGameInfo(int gameId) {
   NetworkRequest::SendGetRequest(
-      APIEndpoints::GetUrl(APIEndpoints::GameInfo, {{"gameid", gameId}}), [gameId](const std::string& response) {
+      NetworkRequest::TextRequest(APIEndpoints::GetUrl(APIEndpoints::GameInfo, {{"gameid", gameId}})).SmallReply(),
+      [gameId](const std::string& response) {
         const auto reply = APIResponse::Build<GameInfoResponse>(response);
         if (!reply.success) {
           Engine::Log::Info("Game Info response failed");
@@ -333,13 +489,12 @@ void GameAPI::RequestGameInfo(int gameId) {
         }
         AppHooks::Call(BackendHooks::shell.OnGameDescription, reply.desc);
         AppHooks::Call(BackendHooks::hub.OnGameInfoReceived, gameId, reply.desc);
-      },
-      NetworkRequest::kMaxSmallReplyBytes);
+      });
 }
 
 void GameAPI::RequestStoplightStatus(int gameId) {
   currentGameId = gameId;
-  NetworkRequest::SendGetRequest(APIEndpoints::GetUrl(APIEndpoints::Stoplight, {{"gameid", gameId}}),
+  NetworkRequest::SendGetRequest(NetworkRequest::TextRequest(APIEndpoints::GetUrl(APIEndpoints::Stoplight, {{"gameid", gameId}})).SmallReply(),
                                  [](const std::string& response) {
                                    const auto reply = APIResponse::Build<StoplightResponse>(response);
                                    // The verdict as read, never the reply's text.
@@ -350,8 +505,7 @@ void GameAPI::RequestStoplightStatus(int gameId) {
                                    if (!reply.success) return;
                                    Persistence::SetStoplightStatusForGame(currentGameId, reply.training);
                                    APIInterface::OnStoplightOverrideSaved();
-                                 },
-                                 NetworkRequest::kMaxSmallReplyBytes);
+                                 });
 }
 
 }  // namespace Common::Core::API

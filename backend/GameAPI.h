@@ -16,11 +16,23 @@
 //   - which keys a reply holds is read from the parsed reply, not by searching its text;
 //   - a round is posted only in the session its deal was counted in: a round dealt before the session's answer
 //     came (or in a session since lost) once went with "totalbet" 0 (or an earlier round's bet) and its win;
-//   - session requests and score posts go in the transport's play lane, ahead of the hub's queued requests.
+//   - session requests and score posts go in the transport's play lane, ahead of the hub's queued requests;
+//   - a reply whose figures cannot be taken (credits or a bankroll outside 0 to the table's credit limit, credits
+//     that are no whole number, a deal number with no room to count rounds) is a reply that cannot be read: it is
+//     logged with the field and value, changes neither the credits nor the stored state, and the round goes as for
+//     a failed reply;
+//   - a post answered by something other than the API (401 or 403, a web page, a loop of redirects) asks for a new
+//     session as a refused one does, where it was once lost as a failure with the table still showing tracked play;
+//   - a session request that brings no session is asked again while the player stays at the table, after
+//     kFirstSessionRetrySeconds, doubled each time up to kLongestSessionRetrySeconds (unscaled engine time);
+//   - whether the rounds are counted (RoundsCounted) is kept, so the frame can say when they are not;
+//     the log says why once per stretch, and the first server figure that then replaces different local credits
+//     is explained to the player once.
 // Main thread only.
 #include <string>
 
 #include "backend/LeaderboardResponse.h"
+#include "backend/NetworkRequest.h"
 #include "backend/ScoreUpdateRequest.h"
 #include "engine/core/Event.h"
 
@@ -32,6 +44,12 @@ class GameAPI {
 
   static constexpr const char* kOfflineCreditsMessage = "Updating daily score failed. Activating offline credits.";
   static constexpr char kBigHitSeparator = '|';
+  // The message when the server's count replaces the table's credits after rounds that were not saved; the figure
+  // stands between the two parts.
+  static constexpr const char* kCreditsReplacedStart = "Your credits now show the server's count of ";
+  static constexpr const char* kCreditsReplacedEnd = ". Rounds played while they were not being saved do not count.";
+  static constexpr double kFirstSessionRetrySeconds = 5;
+  static constexpr double kLongestSessionRetrySeconds = 60;
 
   static int totalBetOnRound;
   static int localDealNum;
@@ -48,8 +66,14 @@ class GameAPI {
   // Asks for a session (nothing for game -1, without a login that can act, or while one is asked for); true when
   // the request went out.
   static bool PostSessionRequest(int gameId);
-  static void OnSessionResponse(const std::string& response);
+  static void OnSessionResponse(const std::string& response, bool refused = false);
+  // Drops the session (a scene load): the retry for the old table ends and the count of what reached the server
+  // starts again.
   static void ClearSession();
+  // A session retry is waiting.
+  static bool SessionRetryPending();
+  // The table's rounds reach the server: a session is held and no post since the last accepted one went unaccepted.
+  static bool RoundsCounted();
   static bool IsSessionValid();
   // Counts one deal at the start of a tracked round (the shells call it with a valid session). The round is then
   // the current session's: only such a round is posted, and only while that same session is held.
@@ -67,6 +91,7 @@ class GameAPI {
   // SendRoundDetails raised, so the round ends at once as an untracked one.
   static void PostDrawDetails(int totalWin);
   static void OnScoreUpdateResponse(const std::string& response);
+  static void OnScoreUpdateReply(const NetworkRequest::Reply& reply);
 
   // ---- big hits
   // The picture is stored first and stays stored until an upload is accepted. Every connection check asks for a
@@ -89,6 +114,12 @@ class GameAPI {
   static void UploadBigHit(const std::string& base64Jpeg, bool widescreen, int win, int gameId, bool debug);
   static void UndoDeal();
   static void FinishUpdate();
+  static void OnSessionReply(const NetworkRequest::Reply& reply);
+  static void ScheduleSessionRetry(int gameId);
+  static void AskForNewSessionAndRelease();
+  static void ApplyServerCredits(int credits);
+  static void NotCounted(const std::string& why);
+  static void NoteRoundsCounted();
 };
 
 }  // namespace Common::Core::API

@@ -1,6 +1,9 @@
 #include "backend/NetworkRequest.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -49,11 +52,49 @@ void NetworkRequest::Build() {
   if (Engine::GameObject* facade = APIInterface::FacadeObject()) facade->AddComponent<NetworkRequest>();
 }
 
-void NetworkRequest::SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes, Lane lane) {
+void NetworkRequest::SendGetRequest(TextRequest request, TextCallback callback) {
+  SendGetRequest(std::move(request), TextOnly(std::move(callback)));
+}
+
+void NetworkRequest::SendGetRequest(TextRequest request, ReplyCallback callback) {
   NetworkRequest* instance = Instance();
   if (!instance) return;
-  instance->StartText(Engine::HttpRequest::Get(std::move(url)).SetHeader("Content-Type", "application/json"),
-                      std::move(callback), std::min(maxReplyBytes, kMaxTextReplyBytes), lane);
+  instance->StartText(Engine::HttpRequest::Get(std::move(request.url)).SetHeader("Content-Type", "application/json"),
+                      std::move(callback), request.maxReplyBytes, request.lane);
+}
+
+NetworkRequest::ReplyCallback NetworkRequest::TextOnly(TextCallback callback) {
+  if (!callback) return {};
+  return [callback = std::move(callback)](const Reply& reply) { callback(reply.text); };
+}
+
+namespace {
+
+bool ContainsWithoutCase(std::string_view text, std::string_view part) {
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         }) != text.end();
+}
+
+// A page for a browser: announced as HTML, or a body that opens with a tag (the API's replies are JSON objects).
+bool IsHtmlPage(const Engine::HttpResponse& response) {
+  if (const std::optional<std::string> type = response.Header("Content-Type"); type && ContainsWithoutCase(*type, "text/html"))
+    return true;
+  for (const uint8_t byte : response.body) {
+    if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n') continue;
+    return byte == '<';
+  }
+  return false;
+}
+
+}  // namespace
+
+NetworkRequest::Refusal NetworkRequest::RefusalOf(const Engine::HttpResponse& response) {
+  if (response.redirectLoop) return Refusal::RedirectLoop;
+  if (response.networkError) return Refusal::None;
+  if (response.status == 401 || response.status == 403) return Refusal::Unauthorised;
+  if (IsHtmlPage(response)) return Refusal::NotTheApi;
+  return Refusal::None;
 }
 
 Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view json) {
@@ -61,12 +102,12 @@ Engine::HttpRequest NetworkRequest::JsonPost(std::string url, std::string_view j
                                    "application/json");
 }
 
-void NetworkRequest::StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes, Lane lane) {
-  request.SetTimeout(textTimeoutSeconds).SetMaxBodyBytes(maxReplyBytes);
+void NetworkRequest::StartText(Engine::HttpRequest request, ReplyCallback callback, size_t maxReplyBytes, Lane lane) {
+  request.SetTimeout(textTimeoutSeconds).SetMaxBodyBytes(std::min(maxReplyBytes, kMaxTextReplyBytes));
   StartRoutine(SendText(std::move(request), std::move(callback), lane));
 }
 
-Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallback callback, Lane lane) {
+Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, ReplyCallback callback, Lane lane) {
   using Clock = std::chrono::steady_clock;
   const PendingCount counted;
   // The time-out runs from the call, on the clock the network's own time-out runs on: a queued request may not
@@ -84,7 +125,7 @@ Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallba
   if (bounded) {
     const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
     if (left <= 0) {
-      if (callback) callback(std::string(kFail));
+      if (callback) callback(Reply{.text = std::string(kFail)});
       co_return;
     }
     request.SetTimeout(left);
@@ -95,7 +136,10 @@ Engine::Routine NetworkRequest::SendText(Engine::HttpRequest request, TextCallba
   auto finished = Finished(operation);
   co_await finished;
   const Engine::HttpResponse& response = operation->response();
-  if (callback) callback(response.succeeded() ? response.text() : std::string(kFail));
+  if (callback)
+    callback(Reply{.text = response.succeeded() ? response.text() : std::string(kFail),
+                   .refusal = RefusalOf(response),
+                   .status = response.status});
 }
 
 void NetworkRequest::SendGetTextureRequest(std::string url, TextureCallback callback) {

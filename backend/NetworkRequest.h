@@ -9,6 +9,8 @@
 //   sends the rest in the order they were made. The play lane carries what a player waits on at the table (game
 //   sessions, logins, score posts): it is sent at once, beside the shared places, so the hub's burst of game
 //   descriptions never holds a round. Each of its kinds is one at a time by its own rule, and its replies are small.
+// - A request's lane and reply cap are part of the request (TextRequest). A caller that must tell a refusal from a
+//   failure takes the whole Reply; every other caller gets the text alone, "FAIL" on any failure.
 // - A text request's time-out bounds its whole wait, its time in the queue included: a request still queued when it
 //   runs out fails as "FAIL" without being sent, and one sent late has only the rest of its time on the wire.
 //
@@ -32,6 +34,7 @@
 #include "engine/core/Statics.h"
 #include "engine/io/HttpOperation.h"
 #include "engine/io/HttpRequest.h"
+#include "engine/io/HttpResponse.h"
 #include "engine/io/Texture2D.h"
 
 namespace Common::Core::API {
@@ -55,7 +58,43 @@ class NetworkRequest : public Engine::Behaviour {
     Play,    // game sessions, logins and score posts: on the wire at once
   };
 
+  // A text request: its address, the lane it travels in and the longest reply it takes. An address alone is a
+  // request of the shared lane with the general cap.
+  struct TextRequest {
+    TextRequest(std::string address) : url(std::move(address)) {}  // NOLINT(google-explicit-constructor)
+    TextRequest& InLane(Lane travelsIn) {
+      lane = travelsIn;
+      return *this;
+    }
+    TextRequest& SmallReply() {
+      maxReplyBytes = kMaxSmallReplyBytes;
+      return *this;
+    }
+    std::string url;
+    Lane lane = Lane::Shared;
+    size_t maxReplyBytes = kMaxTextReplyBytes;
+  };
+
+  // A request of the play lane: what a player waits on at the table.
+  static TextRequest PlayRequest(std::string url) { return std::move(TextRequest(std::move(url)).InLane(Lane::Play)); }
+
+  // How a text request ended when something other than the backend's API answered it. The text a caller gets is
+  // the same ("FAIL", or the page's text for a success status); the kind lets a caller that holds a session tell
+  // a refusal (its session or its sign-in no longer accepted) from a server or a network that failed.
+  enum class Refusal {
+    None,          // the API's reply, or a failure of the network or the server (time-out, refused, 500)
+    Unauthorised,  // status 401 or 403
+    NotTheApi,     // an HTML page where the API answers JSON, whatever its status (a sign-in or error page)
+    RedirectLoop,  // redirects past the client's limit (sent round to a sign-in page and back)
+  };
+  struct Reply {
+    std::string text;  // what a TextCallback gets
+    Refusal refusal = Refusal::None;
+    long status = 0;   // the HTTP status; 0 without an answer
+  };
+
   using TextCallback = std::function<void(const std::string& reply)>;
+  using ReplyCallback = std::function<void(const Reply& reply)>;
   using TextureCallback = std::function<void(std::optional<Engine::Texture2D> image)>;
   using IndexedTextureCallback = std::function<void(std::optional<Engine::Texture2D> image, int index)>;
 
@@ -68,24 +107,33 @@ class NetworkRequest : public Engine::Behaviour {
   static void Build();
 
   // A GET with "Content-Type: application/json" (as the backend has always been sent it, with no body).
-  static void SendGetRequest(std::string url, TextCallback callback, size_t maxReplyBytes = kMaxTextReplyBytes,
-                             Lane lane = Lane::Shared);
+  static void SendGetRequest(TextRequest request, TextCallback callback);
+  static void SendGetRequest(TextRequest request, ReplyCallback callback);
 
   // A POST of the record: as an application/x-www-form-urlencoded form of ToForm's fields in their order when
   // SendAsForm answers true, else as the record's JSON text, percent-encoded as form data is, under
   // "Content-Type: application/json" (what the backend's JSON endpoints read).
   template <class Record>
-  static void SendPostRequest(std::string url, const Record& data, TextCallback callback, Lane lane = Lane::Shared) {
+  static void SendPostRequest(TextRequest request, const Record& data, TextCallback callback) {
+    SendPostRequest(std::move(request), data, TextOnly(std::move(callback)));
+  }
+  template <class Record>
+  static void SendPostRequest(TextRequest request, const Record& data, ReplyCallback callback) {
     static_assert(std::is_base_of_v<APIRequest, Record>, "a posted record derives from APIRequest");
     NetworkRequest* instance = Instance();
     if (!instance) return;
+    const size_t maxReplyBytes = request.maxReplyBytes;
+    const Lane lane = request.lane;
     if (data.SendAsForm())
-      instance->StartText(Engine::HttpRequest::PostForm(std::move(url), data.ToForm()), std::move(callback),
-                          kMaxTextReplyBytes, lane);
+      instance->StartText(Engine::HttpRequest::PostForm(std::move(request.url), data.ToForm()), std::move(callback),
+                          maxReplyBytes, lane);
     else
-      instance->StartText(JsonPost(std::move(url), APIRequest::SerializeToJSON(data)), std::move(callback),
-                          kMaxTextReplyBytes, lane);
+      instance->StartText(JsonPost(std::move(request.url), APIRequest::SerializeToJSON(data)), std::move(callback),
+                          maxReplyBytes, lane);
   }
+
+  // The kind of refusal an answer is (None for the API's replies and for plain failures).
+  static Refusal RefusalOf(const Engine::HttpResponse& response);
 
   static void SendGetTextureRequest(std::string url, TextureCallback callback);
   // The wait for an operation to end, for routines that send their own requests (the cloud profile store). Make
@@ -105,8 +153,9 @@ class NetworkRequest : public Engine::Behaviour {
 
  private:
   static Engine::HttpRequest JsonPost(std::string url, std::string_view json);
-  void StartText(Engine::HttpRequest request, TextCallback callback, size_t maxReplyBytes, Lane lane);
-  Engine::Routine SendText(Engine::HttpRequest request, TextCallback callback, Lane lane);
+  static ReplyCallback TextOnly(TextCallback callback);
+  void StartText(Engine::HttpRequest request, ReplyCallback callback, size_t maxReplyBytes, Lane lane);
+  Engine::Routine SendText(Engine::HttpRequest request, ReplyCallback callback, Lane lane);
   struct PendingCount;
   struct InFlightCount;
   static inline int pending_ = 0;

@@ -3,11 +3,25 @@
 // that is not wholly a decimal integer in range reads as the fallback, as the backend's own readers do. Lists
 // travel joined by a separator ("12|x|40", the stored big hit).
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Common::Core::API {
+
+// The same reading into 64 bits, none when the text is not wholly a decimal integer (so a caller can tell a figure
+// outside its range from one that is no number at all).
+inline std::optional<int64_t> ParseInt64(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  if (begin != end && *begin == '+') ++begin;
+  int64_t value = 0;
+  const auto [rest, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || rest != end || begin == end) return std::nullopt;
+  return value;
+}
 
 inline int ParseIntOr(std::string_view text, int fallback = 0) {
   const char* begin = text.data();

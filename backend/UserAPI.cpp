@@ -98,8 +98,7 @@ void UserAPI::PostNewLogin(const std::string& u, const std::string& p) {
   request.username = u;
   request.password = p;
   ActiveNewLoginRequest = request;
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::Login), request, &OnLoginResponse,
-                                  NetworkRequest::Lane::Play);
+  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::Login)), request, &OnLoginResponse);
 }
 
 void UserAPI::PostLoginFromStoredCredentials() {
@@ -110,8 +109,7 @@ void UserAPI::PostLoginFromStoredCredentials() {
   }
   // The Facebook component renews a Facebook login itself, through the SDK.
   if (stored.isFacebook) return;
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::Login), stored, &OnLoginResponse,
-                                  NetworkRequest::Lane::Play);
+  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::Login)), stored, &OnLoginResponse);
 }
 
 void UserAPI::LoginInternally() {
@@ -201,8 +199,8 @@ void UserAPI::PostFacebookLogin(const FacebookUser& user) {
   request.name = user.name;
   request.token = user.token;
   request.vkey = Persistence::VKey();
-  NetworkRequest::SendPostRequest(APIEndpoints::GetUrl(APIEndpoints::FacebookLogin), request,
-                                  &OnFacebookLoginResponse, NetworkRequest::Lane::Play);
+  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::FacebookLogin)), request,
+                                  &OnFacebookLoginResponse);
 }
 
 void UserAPI::OnFacebookLoginResponse(const std::string& response) {
@@ -227,9 +225,8 @@ void UserAPI::OnFacebookLoginResponse(const std::string& response) {
 }
 
 void UserAPI::RequestVirtualLogin() {
-  NetworkRequest::SendGetRequest(APIEndpoints::GetUrl(APIEndpoints::VirtualLogin, {{"vkey", Persistence::VKey()}}),
-                                 &VirtualLoginResponse, NetworkRequest::kMaxTextReplyBytes,
-                                 NetworkRequest::Lane::Play);
+  NetworkRequest::SendGetRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::VirtualLogin, {{"vkey", Persistence::VKey()}})),
+                                 &VirtualLoginResponse);
 }
 
 void UserAPI::VirtualLoginResponse(const std::string& response) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/platform/Screen.h"
 #include "engine/core/Str.h"
 #include "engine/io/ScopedDataFolder.h"
@@ -183,19 +184,26 @@ bool ShootTheRandomMultiplierGame(Shots& shots) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: quendral-keno-shots FOLDER [--size WxH]\n"
+    "Plays the four-card themed keno games and writes pictures of their features into FOLDER.\n";
+
 int main(int argc, char** argv) {
+  if (Engine::CommandLine::AskedForHelp(argc, argv, kUsage)) return 0;
   std::string folder, suffix;
   int width = 1280, height = 720;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return 2;
       suffix = Engine::Str("-", width, "x", height);
+    } else if (Engine::CommandLine::IsOption(argv[i])) {
+      return Engine::CommandLine::Refuse("quendral-keno-shots", argv[i], kUsage);
     } else {
       folder = argv[i];
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: quendral-keno-shots FOLDER [--size WxH]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   Engine::Testing::Harness engine;

@@ -19,6 +19,7 @@
 #include "shell/ShellLook.h"
 #include "shell/frame/FrameColumnLayout.h"
 #include "shell/frame/HeaderFinishGameToggle.h"
+#include "shell/frame/RoundsSavedLabel.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/frame/MobileGameUIController.h"
 #include "shell/frame/TabletGameUIController.h"
@@ -75,9 +76,11 @@ Engine::RectTransform* Header(GameObject* frame, TabletGameUIController& control
   profile->gameObject()->AddComponent<Engine::CanvasGroup>();
   auto* info = profile->gameObject()->AddComponent<Common::Core::UI::UserInfoInterface>();
   // The play mode on the left, shown by the frame as it changes; the player's name and day's score on the right.
-  controller.trackingModeContainer =
-      Engine::UI::NewText(profile->gameObject(), "Tracking", "TRACKING PLAY", At(Anchor::Left, 16, 0, 140, 36),
-                          Style(15, kCream, Engine::TextAnchor::MiddleLeft))->gameObject();
+  Engine::Text* tracking = Engine::UI::NewText(profile->gameObject(), "Tracking", RoundsSavedLabel::kTracking,
+                                               At(Anchor::Left, 16, 0, 140, 36), Style(15, kCream, Engine::TextAnchor::MiddleLeft));
+  controller.trackingModeContainer = tracking->gameObject();
+  // The word says when a signed-in player's rounds are not reaching the server (on two lines in the same box).
+  profile->gameObject()->AddComponent<RoundsSavedLabel>()->label = tracking;
   controller.trainingModeContainer =
       Engine::UI::NewText(profile->gameObject(), "Training", "TRAINING PLAY", At(Anchor::Left, 16, 0, 140, 36),
                           Style(15, kGold, Engine::TextAnchor::MiddleLeft))->gameObject();
@@ -269,6 +272,12 @@ Engine::RectTransform* PhoneHeader(GameObject* frameObject, GameObject*& trainin
   training = Engine::UI::NewText(profile, "Training", "TRAINING PLAY", At(Anchor::Left, 440, 0, 170, 40),
                                  Style(18, kGold, Engine::TextAnchor::MiddleLeft))->gameObject();
   training->SetActive(false);
+  // Tracked play has no word here, but a signed-in player whose rounds are not reaching the server is told, where
+  // the training word stands.
+  auto* saved = profile->AddComponent<RoundsSavedLabel>();
+  saved->label = Engine::UI::NewText(profile, "NotSaved", "", At(Anchor::Left, 440, 0, 200, 40),
+                                     Style(18, kGold, Engine::TextAnchor::MiddleLeft));
+  saved->trackedWord = "";
   Engine::Image* notice = Engine::UI::NewImage(header, "FinishHand", "ui_pill", At(Anchor::Left, 12, 0, 600, 40),
                                                Color::FromBytes(150, 30, 30, 240));
   Engine::UI::NewText(notice->gameObject(), "Text", HeaderFinishGameToggle::kNotice, Engine::UI::Fill(10), Style(17));

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CommandLine.h"
 #include "backend/LoginResponse.h"
 #include "backend/Persistence.h"
 #include "backend/UserDetailsResponse.h"
@@ -144,7 +145,10 @@ bool ShootTheOlderFrame(Shots& shots, bool phone) {
 
 }  // namespace
 
+constexpr const char* kUsage = "usage: quendral-frame-shots FOLDER [--older | --phone] [--size WxH] [--game PREFIX]\n";
+
 int main(int argc, char** argv) {
+  if (Engine::CommandLine::AskedForHelp(argc, argv, kUsage)) return 0;
   bool older = false, phone = false;
   int width = Engine::Screen::kDefaultWidth, height = Engine::Screen::kDefaultHeight;
   std::string folder, suffix, prefix;
@@ -168,7 +172,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quendral-frame-shots: no game has the scene prefix %s\n", argv[i]);
         return 2;
       }
-    } else if (folder.empty() && arg.rfind("--", 0) != 0) {
+    } else if (Engine::CommandLine::IsOption(arg)) {
+      return Engine::CommandLine::Refuse("quendral-frame-shots", arg, kUsage);
+    } else if (folder.empty()) {
       folder = arg;
     } else {
       folder.clear();
@@ -176,7 +182,7 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) {
-    std::fprintf(stderr, "usage: quendral-frame-shots FOLDER [--older | --phone] [--size WxH] [--game PREFIX]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   Engine::Testing::Harness engine;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "poker/core/cards/PokerFamilies.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/games/morvanewheel/MorvaneWheelMultiplierManager.h"
@@ -123,12 +124,17 @@ MorvaneWheelWheelWeights Design(double targetMean) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: quendral-morvanewheel-prizes FOLDER\n"
+    "Writes the prize asset of every paytable of the hundred-hand wheel game into FOLDER.\n";
+
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
-    std::cerr << "usage: quendral-morvanewheel-prizes FOLDER\n"
-                 "Writes the prize asset of every paytable of the hundred-hand wheel game into FOLDER.\n";
+  if (Engine::CommandLine::AskedForHelp(argc, argv, kUsage)) return 0;
+  if (argc != 2) {
+    std::cerr << kUsage;
     return 2;
   }
+  if (Engine::CommandLine::IsOption(argv[1])) return Engine::CommandLine::Refuse("quendral-morvanewheel-prizes", argv[1], kUsage);
   const std::filesystem::path folder = argv[1];
   std::error_code made;
   std::filesystem::create_directories(folder, made);

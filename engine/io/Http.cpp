@@ -159,6 +159,7 @@ void Conclude(Transfer& t, CURLcode result) {
   } else if (result != CURLE_OK) {
     r.networkError = true;
     r.timedOut = result == CURLE_OPERATION_TIMEDOUT;
+    r.redirectLoop = result == CURLE_TOO_MANY_REDIRECTS;
     r.error = r.timedOut ? "Request timeout" : (t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result));
   } else if (status >= 400) {
     r.httpError = true;

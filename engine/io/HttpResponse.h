@@ -5,6 +5,8 @@
 //   httpError     an answer with status 400 or above (its body is kept)
 //   error         why, for the log; also set alone when the reply could not be processed (a picture that does
 //                 not decode: "picture refused: " and Texture2D's reason)
+//   redirectLoop  a network error of its own kind: the redirects went past the client's limit (a server that
+//                 sends every request round to a sign-in page and back)
 // succeeded() is none of these; answered() is a complete answer with a success status, whether or not its body
 // could be used. An empty body with a success status is a success with empty text.
 #include <optional>
@@ -23,6 +25,7 @@ struct HttpResponse {
   bool networkError = false;
   bool httpError = false;
   bool timedOut = false;
+  bool redirectLoop = false;
   std::string error;
   Bytes body;
   std::vector<HttpHeader> headers;

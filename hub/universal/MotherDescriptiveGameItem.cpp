@@ -1,5 +1,7 @@
 #include "hub/universal/MotherDescriptiveGameItem.h"
 
+#include <utility>
+
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
 #include "engine/core/Str.h"
@@ -26,6 +28,13 @@ void MotherDescriptiveGameItem::Initialise(const GameConfig& config, const std::
     });
   }
   if (descriptionBtn) descriptionBtn->onClick.AddListener([this] { OpenDescription(); });
+}
+
+void MotherDescriptiveGameItem::OnEnable() {
+  MotherGameItem::OnEnable();
+  // Shown again (the list back in view) without a description: one that ran out of time unsent is asked again.
+  if (GameID != 0 && description.empty() && Engine::Prefs::GetString(DescriptionKey(GameID)).empty())
+    RequestDescriptionWhenOnline();
 }
 
 void MotherDescriptiveGameItem::OnDestroy() {
@@ -77,9 +86,33 @@ void MotherDescriptiveGameItem::StopWaitingForConnection() {
   connectionListener_ = {};
 }
 
+namespace {
+
+// Waits on the backend facade, which is always active: a list item in a hidden list runs no routine of its own.
+Engine::Routine ShowOnceTheAlertIsOpen(Engine::Ref<MotherDescriptiveGameItem> item) {
+  auto open = Engine::Until([] { return UserAlert::IsOpen(); });
+  co_await open;
+  if (item) item->ShowIfAwaited();
+}
+
+}  // namespace
+
 void MotherDescriptiveGameItem::OnDescriptionReceived(const std::string& text) {
   description = text;
   SetLabel();
+  // The player opened it while it was on its way and has not closed the alert: it comes into that alert, once the
+  // alert's pop-up is up (a second pop-up load while the first is under way would be dropped).
+  if (!showWhenReceived_ || description.empty()) return;
+  if (UserAlert::IsOpen()) {
+    ShowIfAwaited();
+  } else if (auto* facade = Common::Core::API::APIInterface::Instance()) {
+    facade->StartRoutine(ShowOnceTheAlertIsOpen(Engine::Ref<MotherDescriptiveGameItem>(this)));
+  }
+}
+
+void MotherDescriptiveGameItem::ShowIfAwaited() {
+  if (!std::exchange(showWhenReceived_, false)) return;
+  OpenDescription();
 }
 
 void MotherDescriptiveGameItem::SetLabel() {
@@ -93,7 +126,15 @@ void MotherDescriptiveGameItem::SetButtonLabel(bool cached) {
 
 void MotherDescriptiveGameItem::OpenDescription() {
   const MotherGameData* data = DataController();
-  UserAlert::Show(data ? data->GameName() : std::string(), description, true, false, {}, {}, "Close");
+  if (description.empty()) {
+    // Not here yet (asked for while the server was slow, and given up): asked again, and shown when it comes.
+    showWhenReceived_ = true;
+    RequestDescriptionWhenOnline();
+  }
+  UserAlert::Show(data ? data->GameName() : std::string(), description.empty() ? kDescriptionComing : description,
+                  true, false, [self = Engine::Ref<MotherDescriptiveGameItem>(this)] {
+                    if (self) self->showWhenReceived_ = false;
+                  }, {}, "Close");
 }
 
 }  // namespace Common::Mother::Universal::App::Game::Items

@@ -2,10 +2,13 @@
 // MotherDescriptiveGameItem: the list form of a game item, with the game's description and a button labelled for
 // its cache state: "Play" on the device, "Add to Library" not yet, "Adding..." from the start of a download.
 // The description is read from the stored settings ("gameInfo" + server id) and asked of the server when none is
-// stored; its button opens it in an alert.
+// stored; its button opens it in an alert. A description the server did not send in time (a slow server's, whose
+// request ran out of time in the queue) is asked again when the item is shown again or its button is pressed, and
+// one pressed for comes into the alert while it is open.
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "hub/universal/MotherGameItem.h"
 
 namespace Common::Mother::Universal::App::Game::Items {
@@ -15,6 +18,8 @@ class MotherDescriptiveGameItem : public MotherGameItem {
   static constexpr const char* kPlayLabel = "Play";
   static constexpr const char* kAddLabel = "Add to Library";
   static constexpr const char* kAddingLabel = "Adding...";
+  // What the description's alert says while the description is still asked for.
+  static constexpr const char* kDescriptionComing = "The description is on its way.";
 
   // ---- set in the scene
   Engine::Ref<Engine::Text> buttonLabel;
@@ -32,8 +37,11 @@ class MotherDescriptiveGameItem : public MotherGameItem {
   virtual void LoadSavedDescription();
   virtual void OnDescriptionReceived(const std::string& text);
   void OpenDescription();
+  // The description the player opened before it came, into the alert opened for it (unless it was closed).
+  void ShowIfAwaited();
 
  protected:
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
@@ -44,6 +52,7 @@ class MotherDescriptiveGameItem : public MotherGameItem {
   void StopWaitingForConnection();
   Engine::EventHandle cacheListener_;
   Engine::EventHandle connectionListener_;
+  bool showWhenReceived_ = false;
 };
 
 }  // namespace Common::Mother::Universal::App::Game::Items

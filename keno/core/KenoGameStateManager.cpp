@@ -198,6 +198,10 @@ void KenoGameStateManager::RemoveCredits(int amount) {
 }
 
 void KenoGameStateManager::SetTrackedCredits(int amount) {
+  if (amount < 0) {
+    Engine::Log::Warning("KenoGameStateManager: tracked credits of ", amount, " were not taken");
+    return;
+  }
   Engine::Prefs::SetInt(CreditsKey(), amount);
   if (!usingOfflineCredits_) OnUpdateCredits.Raise(Credits());
 }

@@ -93,7 +93,8 @@ class KenoGameStateManager : public Engine::Behaviour {
   virtual std::string BoardKey() const;
   void AddCredits(int amount);
   void RemoveCredits(int amount);
-  // The server's balance: always stored; OnUpdateCredits only while offline credits are not in use.
+  // The server's balance: always stored; OnUpdateCredits only while offline credits are not in use. A negative
+  // balance is refused with a warning and changes nothing.
   void SetTrackedCredits(int amount);
   // Takes the betting system's current bet from the credits.
   virtual void CollectBet();

@@ -189,6 +189,7 @@ void KenoBetNag::OnCreditsInsufficient(int cost) {
   if (insufficientCreditsText.empty() || !text_) return;
   text_->text = WithNumber(insufficientCreditsText, cost);
   refusalShown_ = true;
+  refusedCost_ = cost;
   StartFlash();
 }
 
@@ -210,6 +211,10 @@ void KenoBetNag::OnEnable() {
   quickBegan_ = KenoPlayBar::OnQuickpickBegan.Add([this] { OnQuickpickBegan(); });
   quickEnded_ = KenoPlayBar::OnQuickpickEnded.Add([this] { OnQuickpickEnded(); });
   creditsRefused_ = KenoGameStateManager::OnCreditsInsufficient.Add([this](int cost) { OnCreditsInsufficient(cost); });
+  // A refill that covers the refused bet answers the refusal: the prompt goes back to what the ticket asks.
+  creditsChanged_ = KenoGameStateManager::OnUpdateCredits.Add([this](int credits) {
+    if (refusalShown_ && credits >= refusedCost_) UpdateText();
+  });
 }
 
 void KenoBetNag::OnDisable() {
@@ -220,6 +225,7 @@ void KenoBetNag::OnDisable() {
   KenoPlayBar::OnQuickpickBegan.Remove(quickBegan_);
   KenoPlayBar::OnQuickpickEnded.Remove(quickEnded_);
   KenoGameStateManager::OnCreditsInsufficient.Remove(creditsRefused_);
+  KenoGameStateManager::OnUpdateCredits.Remove(creditsChanged_);
 }
 
 }  // namespace Keno::Classic

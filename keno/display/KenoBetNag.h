@@ -94,11 +94,13 @@ class KenoBetNag : public Engine::Behaviour {
   bool bannerDisabled_ = false;
   // The refusal is up: the next change of state or text replaces it, even to the state it interrupted.
   bool refusalShown_ = false;
+  int refusedCost_ = 0;
   std::string moreSpotsText_;
 
  private:
   Engine::RoutineHandle flashRoutine_;
-  Engine::EventHandle stateBegins_, betChanged_, picks_, betMax_, quickBegan_, quickEnded_, creditsRefused_;
+  Engine::EventHandle stateBegins_, betChanged_, picks_, betMax_, quickBegan_, quickEnded_, creditsRefused_,
+      creditsChanged_;
 };
 
 }  // namespace Keno::Classic

@@ -15,6 +15,7 @@
 #include "keno/core/KenoGameStateIntercept.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
+#include "keno/core/KenoServerGameId.h"
 #include "keno/ui/KenoPlayBar.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/standalone/StandaloneGameCreator.h"
@@ -127,6 +128,6 @@ Common::Core::Game KenoFrameSteps::Game() {
   return manager != nullptr ? manager->game : Common::Core::Game::Null;
 }
 
-int KenoFrameSteps::GameId() { return Common::Core::GameData::GetGameId(Game()); }
+int KenoFrameSteps::GameId() { return ::Keno::KenoServerGameId(Game()); }
 
 }  // namespace Common::Keno::Core::AppUI

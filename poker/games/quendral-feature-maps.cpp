@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/Processors.h"
 #include "poker/core/cards/Card.h"
 #include "poker/core/cards/HandCategoryTable.h"
@@ -472,7 +473,10 @@ int WriteTables(const std::string& assets, int threads, const std::string& only)
 
 }  // namespace
 
+constexpr const char* kUsage = "usage: quendral-feature-maps [ASSETS] [--threads N] [--family NAME] [--maps | --tables]\n";
+
 int main(int argc, char** argv) {
+  if (Engine::CommandLine::AskedForHelp(argc, argv, kUsage)) return 0;
   std::string assets = "assets";
   int threads = Engine::UsableProcessorCount();
   std::string only;
@@ -487,11 +491,10 @@ int main(int argc, char** argv) {
       tables = false;
     } else if (arg == "--tables") {
       maps = false;
-    } else if (!arg.empty() && arg[0] != '-') {
+    } else if (!arg.empty() && !Engine::CommandLine::IsOption(arg)) {
       assets = arg;
     } else {
-      std::fprintf(stderr, "usage: quendral-feature-maps [ASSETS] [--threads N] [--family NAME] [--maps | --tables]\n");
-      return 2;
+      return Engine::CommandLine::Refuse("quendral-feature-maps", arg, kUsage);
     }
   }
   if (maps) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "poker/games/glendorkeno/GlendorKenoScenes.h"
 #include "poker/games/glendorkeno/KenoConfig.h"
 #include "poker/games/glendorkeno/KenoPayTableSource.h"
@@ -49,7 +50,18 @@ bool ReadsBack(const std::string& text) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: quendral-keno-pays [ASSETS]\n"
+    "Writes Glendor Keno Draw Poker's keno pay table into ASSETS/games/glendorkeno/KenoPayTable.xml (ASSETS: assets)\n"
+    "and prints the return of each keno bet.\n";
+
 int main(int argc, char** argv) {
+  if (Engine::CommandLine::AskedForHelp(argc, argv, kUsage)) return 0;
+  if (argc > 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (argc == 2 && Engine::CommandLine::IsOption(argv[1])) return Engine::CommandLine::Refuse("quendral-keno-pays", argv[1], kUsage);
   const std::string assets = argc > 1 ? argv[1] : "assets";
   const std::string text = KenoPayTableSource::Xml();
   if (!ReadsBack(text)) {

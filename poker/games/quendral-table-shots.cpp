@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Random.h"
@@ -76,10 +77,15 @@ struct RegisteredPlayer : Common::Core::API::APIInterface::Backend {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: quendral-table-shots SCENE FOLDER (SCENE: a poker table's root scene, e.g. Glendor_ROOT)\n";
+
 int main(int argc, char** argv) {
+  if (Engine::CommandLine::AskedForHelp(argc, argv, kUsage)) return 0;
+  for (int i = 1; i < argc; ++i)
+    if (Engine::CommandLine::IsOption(argv[i])) return Engine::CommandLine::Refuse("quendral-table-shots", argv[i], kUsage);
   if (argc != 3) {
-    std::fprintf(stderr,
-                 "usage: quendral-table-shots SCENE FOLDER (SCENE: a poker table's root scene, e.g. Glendor_ROOT)\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::string scene = argv[1];

@@ -207,8 +207,9 @@ class ThemeChooserAppTest : public ThemeChooserTest {
   std::string lastLog;
   // Glendor Draw Poker in the signed-in hub's list of games.
   static constexpr const char* kGlendor = "Mother/GamesPanel/MemberContent/YourGames/Glendor Draw Poker 3";
-  // The game frame's band of the player's name and score, beside the pays table.
-  static Engine::Color Band(const Engine::Texture2D& picture) { return picture.GetPixel(140, 372); }
+  // The game frame's band of the player's name and score, beside the pays table, between the play mode's word (one
+  // line or two: "ROUNDS NOT SAVED" while no session is held) and the name.
+  static Engine::Color Band(const Engine::Texture2D& picture) { return picture.GetPixel(164, 372); }
   // A slow server: the connection check is answered that many seconds after it is asked.
   void AnswerTheConnectionCheckAfter(double seconds) {
     backend.Reply(Common::Core::API::Endpoint::ConnectionTest, ConnectionOk().After(seconds));

@@ -300,7 +300,7 @@ TEST_F(GameSessionTest, ASessionReplyAddsTheDealsCountedWithoutOne) {
   for (int i = 0; i < 3; ++i) GameAPI::UpdateDealNumber();
   EXPECT_EQ(GameAPI::localDealNum, 3);
   world.backend.Reply(Endpoint::GameSession, ScriptedReply::Json(
-      R"({"sessionid":12,"dealnum":40,"credits":"not a number","day":"240131","screenHand":800,"screenTotal":4000,"dayscore":77})"));
+      R"({"sessionid":12,"dealnum":40,"credits":"0","day":"240131","screenHand":800,"screenTotal":4000,"dayscore":77})"));
   EXPECT_FALSE(GameAPI::PostSessionRequest(-1));
   EXPECT_TRUE(GameAPI::PostSessionRequest(42));
   EXPECT_FALSE(GameAPI::PostSessionRequest(42));  // one in flight

@@ -164,7 +164,7 @@ TEST_F(TransportTest, AReplyKnownToBeSmallHasACapOfItsOwn) {
   const std::string small(NetworkRequest::kMaxSmallReplyBytes, ' ');
   world.backend.Reply(Endpoint::GameInfo, ScriptedReply::Json(small + "{}"));
   const size_t before = replies.size();
-  NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameInfo), Collect(), NetworkRequest::kMaxSmallReplyBytes);
+  NetworkRequest::SendGetRequest(NetworkRequest::TextRequest(UrlOf(Endpoint::GameInfo)).SmallReply(), Collect());
   ASSERT_TRUE(world.StepUntilReal([&] { return replies.size() > before; }));
   EXPECT_EQ(replies.back(), "FAIL");
   // The same text under the general cap arrives whole.
@@ -206,8 +206,7 @@ TEST_F(TransportTest, ThePlayLaneGoesPastAFullQueueAndAQueuedRequestFailsAtItsTi
   ASSERT_TRUE(world.backend.WaitForRequests(kHeld));
   NetworkRequest::Instance()->textTimeoutSeconds = 0.3;
   for (int i = 0; i < kQueued; ++i) NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameInfo), describe);
-  NetworkRequest::SendGetRequest(UrlOf(Endpoint::GameSession), Collect(), NetworkRequest::kMaxTextReplyBytes,
-                                 NetworkRequest::Lane::Play);
+  NetworkRequest::SendGetRequest(NetworkRequest::PlayRequest(UrlOf(Endpoint::GameSession)), Collect());
   ASSERT_TRUE(world.StepUntilReal([&] { return !replies.empty(); }, 5));
   EXPECT_EQ(replies, std::vector<std::string>{R"({"sessionid":9})"}) << "the session went while every place was held";
 
@@ -231,7 +230,7 @@ TEST_F(TransportTest, TheTextTimeOutIsFiveSecondsOfTheWholeRequest) {
 TEST_F(TransportTest, EachRequestCallsBackOnceInALaterFrame) {
   world.backend.Reply(Endpoint::BigHit, ScriptedReply::Json(R"({"user":"a"})"));
   for (int i = 0; i < 3; ++i) NetworkRequest::SendGetRequest(UrlOf(Endpoint::BigHit), Collect());
-  NetworkRequest::SendGetRequest(UrlOf(Endpoint::BigHit), {});  // no callback: it still goes out
+  NetworkRequest::SendGetRequest(UrlOf(Endpoint::BigHit), NetworkRequest::TextCallback{});  // no callback: it still goes out
   EXPECT_TRUE(replies.empty());
   ASSERT_TRUE(world.StepUntilReal([&] { return replies.size() == 3 && world.backend.RequestCount() == 4; }));
   world.engine.Step(30);

@@ -382,6 +382,9 @@ TEST(VornicKenoTest, ABalanceShortOfTheLevelIsToldAndBelowTheLowestLevelIsRefill
   EXPECT_EQ(table.state(), Keno::GameState::Pick);
   EXPECT_EQ(table.manager().Credits(), 6 + Common::Core::UI::StandaloneGameCreator::kResetCredits);
   EXPECT_TRUE(table.engine.IsInteractable(kStart));
+  // The refusal is answered: the prompt no longer says the credits fall short over a meter of 10,006.
+  table.engine.Step(2);
+  EXPECT_EQ(table.engine.TextOf(kPrompt).find("NOT ENOUGH CREDITS"), std::string::npos) << table.engine.TextOf(kPrompt);
 }
 
 }  // namespace

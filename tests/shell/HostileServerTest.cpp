@@ -2,7 +2,12 @@
 //   - the server's message shows as the text it is (no tag of it read, no escape of it in the log), and a permitted
 //     past the int range sends the game to offline credits instead of leaving the round stuck;
 //   - a session that arrives mid-round (late, or lost and back) posts no round that was not dealt in it;
-//   - a hub whose descriptions answer late or never holds neither the session nor the rounds' posts.
+//   - a hub whose descriptions answer late or never holds neither the session nor the rounds' posts;
+//   - a figure the table cannot hold (a negative or oversized bankroll or session credits, a deal number at the end
+//     of its range) is a reply that cannot be read: logged, nothing taken or stored, the round lost as for a failure;
+//   - a post refused as unauthorised (401, 403, a web page, a loop of redirects) asks for a new session, and a
+//     session request that brings none is asked again with a growing wait; meanwhile the frame says the rounds are
+//     not being saved, the log says why once, and the server's count replacing the credits is explained once.
 // Against a server that keeps a ledger, every post carries the stake the table took and the win it paid, and the
 // game's credits end on the server's bankroll.
 #include <gtest/gtest.h>
@@ -16,7 +21,11 @@
 #include "backend/Connection.h"
 #include "backend/GameAPI.h"
 #include "backend/NetworkRequest.h"
+#include "engine/core/Str.h"
+#include "engine/io/Http.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/RichText.h"
+#include "shell/frame/RoundsSavedLabel.h"
 #include "foundation/alerts/UserAlert.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -34,6 +43,32 @@ using Common::Core::AppUI::Universal::UserAlert;
 using Manager = Poker::GameStateManagerBehaviour;
 using ShellTesting::ScriptedReply;
 using ShellTesting::ShellWorld;
+using Common::Mother::Universal::Game::RoundsSavedLabel;
+
+constexpr const char* kTrackingLabel = "GameFrame/Header/Profile/Tracking";
+constexpr const char* kStoredCredits = "17_credits";  // Glendor's
+
+// Closes an open alert by its button; whether one was open.
+bool Dismiss(ShellWorld& shell) {
+  shell.engine.Step(2);
+  if (UserAlert::Instance() == nullptr || !UserAlert::IsOpen()) return false;
+  EXPECT_TRUE(shell.engine.Click(UserAlert::Instance()->confirmButton->gameObject()->Path()));
+  shell.engine.Step(2);
+  return true;
+}
+
+// The frame's word for tracked play, as the next frame shows it.
+std::string TrackingWord(ShellWorld& shell) {
+  shell.engine.Step(1);
+  return shell.engine.TextOf(kTrackingLabel);
+}
+
+size_t LogLinesWith(ShellWorld& shell, const std::string& part) {
+  size_t count = 0;
+  for (const Engine::LogEntry& entry : shell.engine.log().Entries())
+    if (entry.message.find(part) != std::string::npos) ++count;
+  return count;
+}
 
 // One round by mouse: `press` deals ("BetMax", or "Deal" at the bet set), `midRound` runs between the deal and the
 // draw, and the round ends with its post answered. The stake is what the deal took from the credits.
@@ -197,6 +232,177 @@ TEST(HostileServerTest, ASlowHubHoldsNeitherTheSessionNorThePostsAndNoRequestWai
     ASSERT_TRUE(shell.world.StepUntilReal([] { return NetworkRequest::PendingRequests() == 0; }, 10));
     EXPECT_LE(shell.world.backend.RequestsTo(Endpoint::GameInfo).size(), kFewRoundsOfPlaces);
   }
+}
+
+// Figures the table cannot hold. A score reply with bankroll -300 once showed CREDITS -300, stored it and locked
+// the table; session credits "-250" did the same from the start, 2147483647 was taken as it was, and a deal number
+// of 2147483647 overflowed at the next deal. Each is a reply that cannot be read: the credits and the store keep
+// the table's own figures, and the server's count comes in with its next readable answer.
+TEST(HostileServerTest, AFigureTheTableCannotHoldIsAReplyThatCannotBeRead) {
+  struct Case {
+    const char* name;
+    Endpoint endpoint;
+    ScriptedReply reply;
+    const char* logged;
+  };
+  const auto session = [](const char* credits, const char* dealnum) {
+    return ScriptedReply::Json(Engine::Str(R"({"sessionid":40,"dealnum":)", dealnum, R"(,"credits":")", credits,
+                                           R"(","day":"261227"})"));
+  };
+  const Case cases[] = {
+      {"a negative bankroll", Endpoint::ScoreUpdate,
+       ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":-300})"), "bankroll -300"},
+      {"a bankroll past the credit limit", Endpoint::ScoreUpdate,
+       ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":2147483647})"), "bankroll 2147483647"},
+      {"negative session credits", Endpoint::GameSession, session("-250", "4"), "credits -250"},
+      {"session credits that are no number", Endpoint::GameSession, session("lots", "4"), "credits \"lots\""},
+      {"a deal number at the end of its range", Endpoint::GameSession, session("5000", "2147483647"),
+       "dealnum 2147483647"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld shell;
+    shell.SetUser("b");
+    shell.SetConnected(true);
+    ScoreLedger ledger(shell.world.backend, 5000);
+    std::vector<Played> posted;
+    if (c.endpoint == Endpoint::GameSession) {
+      // The frame asks as the load ends and again as the connection is announced: both get the figure.
+      shell.world.backend.Queue(Endpoint::GameSession, {c.reply, c.reply});
+      ASSERT_TRUE(shell.Launch());
+      ASSERT_TRUE(shell.world.StepUntilReal([&] {
+        return shell.world.backend.RequestsTo(Endpoint::GameSession).size() == 2 && !GameAPI::sessionRequestActive;
+      }, 10));
+      EXPECT_FALSE(APIInterface::IsSessionValid());
+      EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits) << "the table's own credits";
+      EXPECT_FALSE(Engine::Prefs::HasKey(kStoredCredits)) << "nothing of the reply stored";
+      EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kNotSaved);
+      // The session is asked again after its wait, on the engine's clock, and the server's count comes in.
+      ASSERT_TRUE(GameAPI::SessionRetryPending());
+      shell.engine.Advance(GameAPI::kFirstSessionRetrySeconds);
+      ASSERT_TRUE(shell.world.StepUntilReal([] { return APIInterface::IsSessionValid(); }, 10));
+      EXPECT_EQ(Manager::GetCash(), ledger.Bankroll());
+      EXPECT_TRUE(Dismiss(shell)) << "the replaced credits are explained";
+    } else {
+      ASSERT_TRUE(shell.Launch());
+      posted.push_back(PlayRound(shell, "BetMax"));
+      shell.world.backend.Queue(Endpoint::ScoreUpdate, {c.reply});
+      const Played unread = PlayRound(shell, "BetMax");
+      const int table = Manager::GetCash();
+      EXPECT_EQ(table, ledger.Bankroll() - unread.stake + unread.win) << "the table's own figure";
+      EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), table);
+      EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kNotSaved);
+      EXPECT_TRUE(shell.WaitingForDeal()) << "the round is released";
+    }
+    EXPECT_EQ(LogLinesWith(shell, c.logged), c.endpoint == Endpoint::GameSession ? 2u : 1u) << "each reply, once";
+    posted.push_back(PlayRound(shell, "BetMax"));
+    Dismiss(shell);
+    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+    shell.world.Settle();
+    ExpectTheLedgerHolds(ledger, posted);
+    EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll());
+  }
+}
+
+// A post answered 401 or 403, by a web page (200 or 502) or by a loop of redirects reached the game as a failure:
+// the round was lost, nothing asked for a new session, and the table showed TRACKING PLAY while 0 of 6 rounds
+// counted. Each asks for a new session now; the frame says the rounds are not saved until a post is accepted, the
+// log says why once, and the server's count taking the credits' place is said once.
+TEST(HostileServerTest, APostRefusedAsUnauthorisedAsksForANewSessionAndTheFrameSaysTheRoundsAreNotSaved) {
+  ScriptedReply htmlError = ScriptedReply::Content("<html><body>Bad gateway</body></html>", "text/html");
+  htmlError.status = 502;
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+  };
+  const Case cases[] = {
+      {"401", ScriptedReply::Status(401)},
+      {"403", ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":1})", 403)},
+      {"a sign-in page", ScriptedReply::Content("<!DOCTYPE html><html><form>Sign in</form></html>", "text/html")},
+      {"an error page", htmlError},
+      {"a loop of redirects", ScriptedReply::Redirect("/loop/")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld shell;
+    shell.SetUser("b");
+    shell.SetConnected(true);
+    ScoreLedger ledger(shell.world.backend, 5000);
+    shell.world.backend.ReplyAt("loop/", ScriptedReply::Redirect("/loop/"));
+    // The loop is followed as the backend's would be over https (this server speaks plain http).
+    Engine::Http::SetPlainHttpAllowed(true);
+    ASSERT_TRUE(shell.Launch());
+    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+
+    shell.world.backend.Queue(Endpoint::ScoreUpdate, {c.reply, c.reply});
+    int explained = 0;
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      PlayRound(shell, "BetMax");
+      ASSERT_TRUE(shell.world.StepUntilReal([] { return !GameAPI::sessionRequestActive; }, 10));
+      EXPECT_EQ(shell.world.backend.RequestsTo(Endpoint::GameSession).size(), size_t(round) + 2) << "a new session";
+      EXPECT_TRUE(APIInterface::IsSessionValid());
+      EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kNotSaved);
+      EXPECT_EQ(Manager::GetCash(), ledger.Bankroll()) << "the server's count, from the new session";
+      explained += Dismiss(shell) ? 1 : 0;
+    }
+    EXPECT_EQ(explained, 1) << "said once";
+    EXPECT_EQ(LogLinesWith(shell, "rounds are not being saved"), 1u);
+    EXPECT_TRUE(ledger.Posts().empty());
+
+    const std::vector<Played> posted{PlayRound(shell, "BetMax")};
+    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+    shell.world.Settle();
+    ExpectTheLedgerHolds(ledger, posted);
+    Engine::Http::SetPlainHttpAllowed(false);
+  }
+}
+
+// A session request that was never answered was never asked again: 1,000 s at the table, 1 session request, 0 of 4
+// rounds posted and TRACKING PLAY throughout. It is asked again while the player stays, 5 s after the first
+// failure and twice as long after each further one, never more than a minute apart; the frame says the rounds are
+// not saved until a session comes, and then the server's credits take the table's place, said once.
+TEST(HostileServerTest, ASessionThatNeverAnswersIsAskedAgainWithAGrowingWaitWhileThePlayerStays) {
+  ShellWorld shell;
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  ScoreLedger ledger(shell.world.backend, 5000);
+  ledger.HoldSessionAnswers(true);
+  NetworkRequest::Instance()->textTimeoutSeconds = 0.3;  // the queue's 5 s, shortened
+  ASSERT_TRUE(shell.Launch(Common::Core::Game::QVGlendorDraw, /*waitForTheSession=*/false));
+
+  const double waits[] = {5, 10, 20, 40, 60, 60};
+  size_t asked = 1;
+  for (const double wait : waits) {
+    SCOPED_TRACE(wait);
+    ASSERT_TRUE(shell.world.StepUntilReal([] { return GameAPI::SessionRetryPending(); }, 10));
+    EXPECT_FALSE(APIInterface::IsSessionValid());
+    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kNotSaved);
+    EXPECT_EQ(shell.world.backend.RequestsTo(Endpoint::GameSession).size(), asked);
+    // Not before its time, and at it.
+    shell.engine.Advance(wait - 1);
+    EXPECT_EQ(shell.world.backend.RequestsTo(Endpoint::GameSession).size(), asked);
+    shell.engine.Advance(1.1);
+    ASSERT_TRUE(shell.world.backend.WaitForRequests(shell.world.backend.RequestCount()));
+    ASSERT_TRUE(shell.world.StepUntilReal([&] { return shell.world.backend.RequestsTo(Endpoint::GameSession).size() > asked; }, 5));
+    ++asked;
+    ASSERT_TRUE(shell.world.StepUntilReal([] { return !GameAPI::sessionRequestActive; }, 10));
+  }
+  EXPECT_EQ(LogLinesWith(shell, "rounds are not being saved"), 1u);
+  EXPECT_TRUE(ledger.Posts().empty());
+
+  // The server answers again.
+  ledger.HoldSessionAnswers(false);
+  shell.world.backend.ReleaseHeld();
+  ASSERT_TRUE(shell.world.StepUntilReal([] { return GameAPI::SessionRetryPending(); }, 10));
+  shell.engine.Advance(GameAPI::kLongestSessionRetrySeconds + 0.1);
+  ASSERT_TRUE(shell.world.StepUntilReal([] { return APIInterface::IsSessionValid(); }, 10));
+  EXPECT_EQ(Manager::GetCash(), ledger.Bankroll());
+  EXPECT_TRUE(Dismiss(shell)) << "the replaced credits are explained";
+  EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+  const std::vector<Played> posted{PlayRound(shell, "BetMax")};
+  shell.world.Settle();
+  ExpectTheLedgerHolds(ledger, posted);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ void FakeBackend::Handle(const httplib::Request& request, httplib::Response& res
   }
   response.status = reply.status;
   response.set_content(reply.body, reply.contentType.c_str());
+  if (!reply.location.empty()) response.set_header("Location", reply.location);
 }
 
 std::string FakeBackend::RefusingBaseUrl() {

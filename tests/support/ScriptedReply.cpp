@@ -11,6 +11,12 @@ ScriptedReply ScriptedReply::Json(std::string body, int status) {
 
 ScriptedReply ScriptedReply::Status(int status, std::string body) { return Json(std::move(body), status); }
 
+ScriptedReply ScriptedReply::Redirect(std::string location) {
+  ScriptedReply reply = Status(302);
+  reply.location = std::move(location);
+  return reply;
+}
+
 ScriptedReply ScriptedReply::Content(std::string body, std::string contentType) {
   ScriptedReply reply = Json(std::move(body));
   reply.contentType = std::move(contentType);

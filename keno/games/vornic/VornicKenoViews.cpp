@@ -748,6 +748,7 @@ void VornicKenoBetNag::OnCreditsInsufficient(int cost) {
   StopRoutine(routine_);
   SetText(label, Classic::KenoBetNag::WithNumber(insufficientCreditsText, cost));
   refusalShown_ = true;
+  refusedCost_ = cost;
 }
 
 void VornicKenoBetNag::OnEnable() {
@@ -759,12 +760,19 @@ void VornicKenoBetNag::OnEnable() {
     refusalShown_ = false;
     if (KenoGameStateManager::GetState() == GameState::Pick) StartNagMessageRoutine();
   });
+  // So does a refill that covers the refused bet (the meter read 10,005 under "NOT ENOUGH CREDITS FOR A BET OF 8").
+  creditsChanged_ = KenoGameStateManager::OnUpdateCredits.Add([this](int credits) {
+    if (!refusalShown_ || credits < refusedCost_) return;
+    refusalShown_ = false;
+    if (KenoGameStateManager::GetState() == GameState::Pick) StartNagMessageRoutine();
+  });
 }
 
 void VornicKenoBetNag::OnDisable() {
   KenoGameStateManager::OnGameStateBegins.Remove(stateBegins_);
   KenoGameStateManager::OnCreditsInsufficient.Remove(creditsRefused_);
   KenoBettingSystem::OnBetChanged.Remove(betChanged_);
+  KenoGameStateManager::OnUpdateCredits.Remove(creditsChanged_);
 }
 
 // ---------------------------------------------------------------- the help

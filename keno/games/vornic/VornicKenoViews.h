@@ -257,8 +257,9 @@ class VornicKenoBetNag : public Engine::Behaviour {
 
  private:
   Engine::RoutineHandle routine_;
-  Engine::EventHandle stateBegins_, creditsRefused_, betChanged_;
+  Engine::EventHandle stateBegins_, creditsRefused_, betChanged_, creditsChanged_;
   bool refusalShown_ = false;
+  int refusedCost_ = 0;
 };
 
 // The help and see-pays panel; its bet is a level, and see pays toggles between the pays and the multiplier table.

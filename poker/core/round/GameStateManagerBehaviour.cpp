@@ -237,6 +237,10 @@ void GameStateManagerBehaviour::SetCash(int credits) {
 }
 
 void GameStateManagerBehaviour::SetTrackedCash(int credits) {
+  if (credits < 0 || credits > kCreditLimit) {
+    Engine::Log::Warning("GameStateManagerBehaviour: tracked credits of ", credits, " were not taken");
+    return;
+  }
   classWide.trackedCash = credits;
   if (classWide.usingOfflineCredits) return;
   SetGameSpecificCredits(credits);

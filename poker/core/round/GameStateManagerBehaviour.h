@@ -78,8 +78,9 @@ class GameStateManagerBehaviour : public Engine::Behaviour {
   // Sets the active balance, clipped to the credit limit; offline credits are topped up when low, tracked ones
   // stored. Broadcasts SetCash and TestBetButtons.
   static void SetCash(int credits);
-  // The server's figure, unclipped. While offline only the tracked balance changes; otherwise it is stored and
-  // SetCash and TestBetButtons are broadcast.
+  // The server's figure. While offline only the tracked balance changes; otherwise it is stored and SetCash and
+  // TestBetButtons are broadcast. A figure outside 0 .. kCreditLimit is refused with a warning and changes
+  // nothing: no balance can be below nothing or above what the meter holds (the backend refuses such replies first).
   static void SetTrackedCash(int credits);
   // Takes a bet from the active balance; tracked credits are stored, offline ones topped up when low. Broadcasts
   // SetCash. A negative bet is refused with a warning.

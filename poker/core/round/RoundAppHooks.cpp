@@ -28,6 +28,11 @@ void RoundAppHooks::InstallBackendHooks() {
     return dealer != nullptr ? dealer->GetGameWinnings(false) : 0;
   };
   BackendHooks::round.SetTrackedCash = &Manager::SetTrackedCash;
+  // The tracked credits, which a server figure replaces (the offline ones while they are in use are not).
+  BackendHooks::round.GetCash = [] {
+    return Manager::IsUsingOfflineCredits() ? Manager::GetGameSpecificCredits() : Manager::GetCash();
+  };
+  BackendHooks::round.CreditLimit = [] { return Manager::kCreditLimit; };
   BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
   BackendHooks::round.IsWaitingForDealPending = [] {
     return Manager::GetPendingStateType() == GameStateType::WaitingForDeal;

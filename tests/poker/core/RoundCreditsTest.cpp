@@ -111,8 +111,9 @@ TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   EXPECT_EQ(Stored("42_credits"), 9'999'999);
   Manager::SetCash(12'000'000);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
-  Manager::SetTrackedCash(12'000'000);  // the server's figure stands as it is
-  EXPECT_EQ(Manager::GetCash(), 12'000'000);
+  Manager::SetTrackedCash(12'000'000);  // a server figure past the limit is refused, and nothing changes
+  EXPECT_EQ(Manager::GetCash(), 9'999'999);
+  EXPECT_EQ(Stored("42_credits"), 9'999'999);
   Manager::AddCash(2'000'000'000);  // no overflow on the way to the limit
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
 
@@ -122,24 +123,27 @@ TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   EXPECT_EQ(Stored("42_credits"), 9'999'999);  // the offline balance is never stored
 }
 
-// The server's figure can be anything an int holds: arithmetic on it saturates at the int's ends, never wraps
-// (2,147,483,644 + 25 once became -2,147,483,627 and was stored).
+// A server figure at the int's ends is refused (a bankroll of -300 once showed, was stored and locked the table),
+// and arithmetic at the balance's own ends saturates instead of wrapping (2,147,483,644 + 25 once became
+// -2,147,483,627 and was stored).
 TEST(RoundCreditsTest, BalancesAtTheIntLimitsSaturateInsteadOfWrapping) {
   Table table;
   table.Open();
   constexpr int kMost = std::numeric_limits<int>::max();
   constexpr int kLeast = std::numeric_limits<int>::min();
-  Manager::SetTrackedCash(kLeast + 3);
-  Manager::CollectBet(25);
-  EXPECT_EQ(Manager::GetCash(), kLeast);
-  EXPECT_EQ(Stored("42_credits"), kLeast);
+  Manager::SetTrackedCash(500);
+  for (const int refused : {kLeast + 3, -300, -1, kMost}) {
+    Manager::SetTrackedCash(refused);
+    EXPECT_EQ(Manager::GetCash(), 500) << refused;
+    EXPECT_EQ(Stored("42_credits"), 500) << refused;
+  }
+  Manager::AddCash(kLeast);
   Manager::AddCash(kLeast);
   EXPECT_EQ(Manager::GetCash(), kLeast) << "a sum below the int range stops at its end";
-  Manager::SetTrackedCash(kMost);
+  Manager::SetTrackedCash(Manager::kCreditLimit);
   Manager::AddCash(kMost);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
-  Manager::SetTrackedCash(kMost);
-  Manager::CollectBet(kMost);
+  Manager::CollectBet(Manager::kCreditLimit);
   EXPECT_EQ(Manager::GetCash(), 0);
 }
 

@@ -263,18 +263,21 @@ TEST(RoundPlayTest, TheCountUpCommitsOnceEvenWhenJammedAtOnce) {
 
 namespace {
 
-// A balance can stand at the int limit (the server's figure is taken unclipped): the count-up towards it
-// neither wraps nor casts a float out of range on the way, and ends at the credit limit like any other.
+// A balance just under the credit limit: the count-up past it neither wraps nor casts a float out of range on the
+// way, and ends at the credit limit like any other (a server figure past the limit is refused before it).
 TEST(RoundPlayTest, ACountUpFromTheIntLimitEndsAtTheCreditLimit) {
   Round round(1);
   auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
+  const int before = Manager::GetCash();
   Manager::SetTrackedCash(2'147'483'644);
+  EXPECT_EQ(Manager::GetCash(), before) << "refused";
+  Manager::SetTrackedCash(Manager::kCreditLimit - 5);
   std::vector<int> shown;
   MessengerMessage<M::SetCash>::AddListener({&shown, [&shown](const int& cash) { shown.push_back(cash); }});
   screen->RollUpWinnings(Poker::WinningsInfo(25, 0.1f));
   round.engine.Step(12);
   ASSERT_FALSE(shown.empty());
-  for (int cash : shown) EXPECT_GE(cash, 9'999'999) << "no step of the count-up wrapped below the start";
+  for (int cash : shown) EXPECT_GE(cash, 9'999'994) << "no step of the count-up wrapped below the start";
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
 }
 
