@@ -173,7 +173,11 @@ void RegisterAllVariantScenes() {
 std::span<const ExactFigureGame> ExactFigureGames() {
   using G = Common::Core::Game;
   static const ExactFigureGame kGames[] = {
+      {G::Fennoch, ::Poker::Fennoch::ExactFigures},
+      {G::HalvoryPrennick, ::Poker::HalvoryPrennick::ExactFigures},
       {G::HalvoryWheel, ::Poker::HalvoryWheel::ExactFigures},
+      {G::Morkesh, ::Poker::Morkesh::ExactFigures},
+      {G::Zindrel, ::Poker::Zindrel::ExactFigures},
   };
   return kGames;
 }

@@ -1,33 +1,21 @@
 // The figures the paytables of the games whose features change their return state: for each game, a row for every
-// paytable any of its scenes offers, the return with good play at Bet Max (the exact-EV best hold of the active
-// paytable on hand 0, every feature's default choice). Written by quendral-game-returns --write-table (do not
-// edit by hand); rewrite a game's rows after changing its values or its paytables' rows:
+// paytable any of its scenes offers, the return with good play at Bet Max. The rows are written by
+// quendral-game-returns --write-table from the games' code, never by hand (the writer keeps this comment as it
+// stands); rewrite a game's rows after changing its code or its paytables' rows:
 //
 //   quendral-game-returns --jobs 6 --write-table poker/trainer/returns/GameReturnsTable.cpp GAME_OR_SCENE...
 //
-// Measured rows were played through the scene named beside them until their 95% interval was at most +-1.5
-// points; each carries the fingerprint of the paytable rows and the builder's designer values it rests on, which
-// the scene sweep (tests/app/GameFiguresTest.cpp) checks. Plain rows state the family's own exact return: the
-// game's features leave it as it is (Corlissa with its stage lift 0: a 10-coin bet pays twice the 5-coin row).
-// Exact rows are computed from the game's rules and the writer keeps them as they stand; a test of the game
-// recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
-// 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
-// Fennoch (FennochTest: the plain figure times its banks' long-run multiplier, paid on 5 of the 10 coins),
-// Halvory Wheel (HalvoryWheelTest: the plain figure times the feature's mean multiplier, paid on 5 of the 10
-// coins, and the wheel's mean prize over the round's stake),
-// Halvory Prennick (HalvoryPrennickTest: the plain figure times the feature's mean multiplier times the hands
-// it pays, bonus hands included, over the base hands, paid on 5 of the 10 coins),
-// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Morkesh (MorkeshReturnTest: the plain
-// figure on every hand, its dealt trips held on hand 0 and on the mean of the bonus hands drawn, each from a fresh
-// pack, paid on 5 of the 6 coins), Pellisar (PellisarTest: every deal's
-// best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
-// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
-// Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
-// times the mean multiplier that hold's results earn for the next games), Zindrel (ZindrelReturnTest: the mean over
-// its ten columns of the best holds under each column's pays, paid on 5 of the 6 coins).
+// Exact rows are what the game's own function computes from its rules (poker/games/PokerGames.cpp:
+// ExactFigureGames; each function says how), recomputed by tests/app/GameFiguresTest.cpp. Measured rows were played
+// through the scene named beside them, hand 0 held by the exact-EV best hold of the active paytable or the game's
+// own hold (app/returns) and every feature taking its default choice, until their 95% interval was at most +-1.5
+// points. Plain rows state the family's own exact return: the game's features leave it as it is (Corlissa with its
+// stage lift 0: a 10-coin bet pays twice the 5-coin row).
 //
-// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
-// count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
+// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, the fingerprint of what the row
+// rests on (its paytable's rows and the game's code; the scene sweep, tests/app/ChooserSweepTest.cpp, checks it and
+// names the command above for a game whose rows no longer rest on them), and the hand count of the scenes a row is
+// for where the game returns apart by its hands (none: every scene of the game).
 #include "poker/trainer/returns/PaytableReturns.h"
 
 namespace Common::Stoplight {
