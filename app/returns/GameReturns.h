@@ -85,6 +85,12 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
 using HoldHook = std::function<std::optional<int>(Poker::Hand& hand0)>;
 void AddHoldHook(std::string scenePrefix, HoldHook hook, std::function<bool()> settled = {});
 
+// The hold the tool plays on hand 0 of the scene's table as it stands (bit 2^(4 - i) holds card i, in dealt order):
+// the game's hook where it has one that answers, else the active paytable's best hold by its strategy table or its
+// exact values, and for a hand whose jokers the family's pack has no place for, the best hold of the jokers wild
+// (WildJokerHolds). 0 while a card is missing.
+int HoldOf(const std::string& scene, Poker::Hand& hand0);
+
 // One printed row of the table: scene, bet, credits the round takes, return, the half width of its 95% interval,
 // rounds, the rounds held by the exact values (Tally::heldByValues), the figure the paytable states, and
 // "outside" where a Bet Max row's stated figure lies outside the interval.
