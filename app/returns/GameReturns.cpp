@@ -637,7 +637,7 @@ std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable) {
 }
 
 Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
-           const std::function<void(std::int64_t)>& progress) {
+           const std::function<void()>& afterRound) {
   Table table(scene, seed);
   Tally tally;
   if (!table.Choose(bet.paytable)) {
@@ -649,7 +649,7 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
       ++tally.stuck;
       break;
     }
-    if (progress && (round + 1) % 100 == 0) progress(round + 1);
+    if (afterRound) afterRound();
   }
   return tally;
 }
