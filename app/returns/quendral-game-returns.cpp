@@ -379,15 +379,20 @@ std::map<Common::Core::Game, Common::Stoplight::ExactFigures> ComputeFigures(con
     });
   std::map<Common::Core::Game, Common::Stoplight::ExactFigures> figures;
   RunInWorkers(work, jobs, [&](size_t index, const std::string& answer) {
+    const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(games[index]);
+    // No row of a game whose function failed is written: the table keeps what it has.
+    if (answer.starts_with("error")) Refuse(prefix + "'s figures: " + answer.substr(answer.find('\t') + 1));
     std::istringstream lines(answer);
     std::string family;
     Common::Stoplight::ExactFigure figure{};
     auto& computed = figures[games[index]];
     while (lines >> family >> figure.hands >> figure.percentage) {
-      if (const auto known = FamilyNamed(family)) computed.push_back({*known, figure.percentage, figure.hands});
+      const auto known = FamilyNamed(family);
+      if (!known) Refuse(prefix + "'s figures name no family " + family);
+      computed.push_back({*known, figure.percentage, figure.hands});
     }
-    std::cerr << "[figures] " << Common::Core::GameData::GetSceneNamePrefix(games[index]) << ": " << computed.size()
-              << " figures\n";
+    if (computed.empty()) Refuse(prefix + "'s function gives no figures");
+    std::cerr << "[figures] " << prefix << ": " << computed.size() << " figures\n";
   });
   return figures;
 }
@@ -448,7 +453,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     GameReturns::Bet bet;
   };
   std::vector<Wanted> wanted;
-  int failed = 0;
+  int failed = 0, disagree = 0;
   for (size_t s = 0; s < named.scenes.size(); ++s) {
     const Game game = GameReturns::GameOfScene(named.scenes[s]);
     if (bets[s].empty()) {
@@ -508,7 +513,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
       if (figure == computed.end()) {
         std::cerr << kName << ": " << want.scene << " offers " << want.bet.family << ", for which "
                   << Common::Core::GameData::GetSceneNamePrefix(want.game) << "'s figures give none\n";
-        ++failed;
+        ++disagree;
         continue;
       }
       rows.push_back({want.game, want.family, std::round(figure->percentage * 100) / 100, PaytableReturns::Figure::Exact,
@@ -542,8 +547,14 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
         std::cerr << kName << ": " << Common::Core::GameData::GetSceneNamePrefix(game) << "'s figures give "
                   << Poker::ToString(figure.family) << (figure.hands != 0 ? " at " + std::to_string(figure.hands) + " hands" : "")
                   << ", which no named scene offers\n";
-        ++failed;
+        ++disagree;
       }
+  // Where a game's function and its scenes disagree the table is left as it is: a row written then would be missing
+  // or rest on nothing a player meets.
+  if (disagree > 0) {
+    std::cerr << kName << ": nothing written to " << options.writeTable << "\n";
+    return 1;
+  }
   Options measuring = options;
   if (!options.roundsGiven) measuring.rounds = 50'000;
   const auto tallies = Measure(jobs, measuring, options.width);

@@ -249,9 +249,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 10010318116371023111ull},  // Quoravel_ROOT
     {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 17357770441245675748ull},  // Quoravel_ROOT
     {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 7857465075517086188ull},  // Quoravel_ROOT
-    {G::Skarnet, F::F0SF0, 95.53, K::Measured, 424152, 1.40, 17807238044209073035ull},  // Skarnet_3H
-    {G::Skarnet, F::F1SF0, 97.33, K::Measured, 444903, 1.38, 4523139358024306910ull},  // Skarnet_3H
-    {G::Skarnet, F::F4SF0, 96.55, K::Measured, 472237, 1.45, 1758444212903178709ull},  // Skarnet_3H
+    {G::Skarnet, F::F0SF0, 98.07, K::Measured, 477513, 1.44, 17807238044209073035ull},  // Skarnet_3H
+    {G::Skarnet, F::F1SF0, 99.55, K::Measured, 571510, 1.31, 4523139358024306910ull},  // Skarnet_3H
+    {G::Skarnet, F::F4SF0, 96.63, K::Measured, 480587, 1.42, 1758444212903178709ull},  // Skarnet_3H
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 7773775704587314393ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 1864381805487053838ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 3726286997303847814ull},  // Sulvane_5H
