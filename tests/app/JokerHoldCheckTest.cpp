@@ -193,18 +193,31 @@ double OverEveryDraw(const FinalPays& pays, std::uint64_t held, int heldJokers, 
   return total / static_cast<double>(draws);
 }
 
-struct Checked {
-  int deals = 0;
-  int notBest = 0;
-  double lost = 0;  // credits a round, summed over the deals where the tool's hold is not the best
-  std::string first;
-};
-
 std::string Describe(const std::array<int, 5>& dealt) {
   std::string text;
   for (const int code : dealt) text += (code == kJoker ? std::string("JK") : Poker::Card(code).ToString()) + " ";
   return text;
 }
+
+struct Checked {
+  int deals = 0;
+  int notBest = 0;
+  double lost = 0;  // credits a round, summed over the deals where the tool's hold is not the best
+  std::string first;
+
+  // One deal: each hold's value, the tool's among them.
+  void Add(const std::array<int, 5>& dealt, const std::vector<double>& values, int tool, const std::string& more = {}) {
+    const auto best = std::max_element(values.begin(), values.end());
+    ++deals;
+    if (values[static_cast<size_t>(tool)] >= *best - 1e-9) return;
+    ++notBest;
+    lost += *best - values[static_cast<size_t>(tool)];
+    if (first.empty())
+      first = Describe(dealt) + more + "held as " + std::to_string(tool) + " for " +
+              std::to_string(values[static_cast<size_t>(tool)]) + " against " + std::to_string(*best) + " held as " +
+              std::to_string(best - values.begin());
+  }
+};
 
 // Tirwell: the jokers lie face down in the last places, come from no pack and are never held or thrown: each turns
 // into a card at the draw. A hold is of the other cards; the draw comes from the 52 cards less those dealt.
@@ -233,15 +246,7 @@ Checked CheckTirwell(GameFamily family, int deals, std::mt19937& random) {
       int tool = 0;
       for (int i = 0; i < cards; ++i)
         if (pattern & (16 >> i)) tool |= 1 << i;
-      const double best = *std::max_element(values.begin(), values.end());
-      ++checked.deals;
-      if (values[static_cast<size_t>(tool)] < best - 1e-9) {
-        ++checked.notBest;
-        checked.lost += best - values[static_cast<size_t>(tool)];
-        if (checked.first.empty())
-          checked.first = Describe(dealt) + "held as " + std::to_string(pattern) + " for " +
-                          std::to_string(values[static_cast<size_t>(tool)]) + " against " + std::to_string(best);
-      }
+      checked.Add(dealt, values, tool);
     }
   }
   return checked;
@@ -265,7 +270,7 @@ Checked CheckSkarnet(GameFamily family, int deals, std::mt19937& random) {
       std::shuffle(dealt.begin(), dealt.end(), random);
       std::vector<int> rest(static_cast<size_t>(won - jokers), kJoker);
       rest.insert(rest.end(), pack.begin() + (5 - jokers), pack.end());
-      std::array<double, 32> values{};
+      std::vector<double> values(32);
       for (int hold = 0; hold < 32; ++hold) {
         std::uint64_t held = 0;
         int heldJokers = 0;
@@ -276,17 +281,7 @@ Checked CheckSkarnet(GameFamily family, int deals, std::mt19937& random) {
         }
         values[static_cast<size_t>(hold)] = OverEveryDraw(pays, held, heldJokers, rest, won - jokers);
       }
-      const int tool = game.ToolHold(dealt, won);
-      const double best = *std::max_element(values.begin(), values.end());
-      ++checked.deals;
-      if (values[static_cast<size_t>(tool)] < best - 1e-9) {
-        ++checked.notBest;
-        checked.lost += best - values[static_cast<size_t>(tool)];
-        if (checked.first.empty())
-          checked.first = Describe(dealt) + "(" + std::to_string(won) + " won) held as " + std::to_string(tool) + " for " +
-                          std::to_string(values[static_cast<size_t>(tool)]) + " against " + std::to_string(best) +
-                          " held as " + std::to_string(std::max_element(values.begin(), values.end()) - values.begin());
-      }
+      checked.Add(dealt, values, game.ToolHold(dealt, won), "(" + std::to_string(won) + " won) ");
     }
   }
   return checked;
