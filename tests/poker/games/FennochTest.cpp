@@ -4,8 +4,6 @@
 // the play screen's Jam and Deal, the help's mid-round page; armed rounds clicked through until a bank blows.
 #include <array>
 #include <cstdint>
-#include <map>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +36,6 @@
 #include "poker/games/fennoch/FennochMultiplier.h"
 #include "poker/games/fennoch/FennochPlayScreenInterfaceBehaviour.h"
 #include "poker/games/fennoch/FennochScenes.h"
-#include "poker/trainer/returns/OptimalReturn.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/poker/core/RoundTable.h"
 

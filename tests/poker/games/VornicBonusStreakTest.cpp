@@ -4,10 +4,7 @@
 // window, and rounds played by mouse on its tables.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
@@ -27,10 +24,6 @@
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakSeePays.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakTable.h"
-#include "poker/trainer/returns/GameStake.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {

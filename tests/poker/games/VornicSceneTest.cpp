@@ -24,10 +24,6 @@
 #include "poker/games/vornic/VornicNoSplitHandInterfaceBehaviour.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornic/VornicSeePays.h"
-#include "poker/trainer/returns/GameStake.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
