@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/returns/BonusCoinHolds.h"
@@ -9,16 +10,22 @@
 #include "app/returns/HobrennHolds.h"
 #include "app/returns/MelquadeOfferHold.h"
 #include "app/returns/VerticalHolds.h"
+#include "app/returns/WildJokerHolds.h"
+#include "engine/core/GameObject.h"
 #include "poker/core/bets/BettingSystem.h"
+#include "poker/core/cards/Card.h"
+#include "poker/core/cards/EvaluationHand.h"
 #include "poker/core/cards/Pack.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/crandish/CrandishBonusManager.h"
 #include "poker/games/delvonihigh/DelvoniHighDealer.h"
 #include "poker/games/gastrel/SuperGastrelBurn.h"
 #include "poker/games/gastrel/SuperGastrelGameStateController.h"
 #include "poker/games/grevasse/GrevasseBonusFeature.h"
+#include "poker/games/skarnet/SkarnetDealingSystem.h"
 #include "poker/games/zindrel/ZindrelColumnValues.h"
 #include "poker/games/zindrel/ZindrelMultiplierManager.h"
 #include "poker/trainer/returns/PaytableReturn.h"
@@ -162,6 +169,40 @@ std::optional<int> ColumnMultiplierHold(Poker::Hand& hand0) {
   return BestOf(found->second->Holds(*dealt));
 }
 
+// Skarnet shuffles the jokers won into the packs: hand 0 holds for the draw of its own pack, the jokers still in it
+// included, once any were won (a deal without one draws to them too), and every final hand that holds jokers is
+// paid as the scene's own evaluator and paytable pay it (the five of a kinds the jokers make, which the family's
+// rows have no place for).
+std::optional<int> PackJokerHold(Poker::Hand& hand0) {
+  const Poker::Skarnet::SkarnetDealingSystem* dealer = Poker::Skarnet::SkarnetDealingSystem::Instance();
+  const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+  const HoldValues* values = ActiveValues();
+  const auto dealt = Dealt(hand0);
+  if (dealer == nullptr || dealer->wildsWon <= 0 || paytable == nullptr || values == nullptr || !dealt) return std::nullopt;
+  // One table a family (a worker plays one scene), its pays read at once while the scene stands.
+  static std::map<Poker::GameFamily, std::unique_ptr<WildJokerHolds>> built;
+  auto found = built.find(paytable->family);
+  if (found == built.end()) {
+    const auto evaluators = Engine::GameObject::FindObjectsOfType<Poker::EvalManagerBehaviour>();
+    const Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
+    if (evaluators.empty() || bets == nullptr) return std::nullopt;
+    Poker::EvalManagerBehaviour* evaluator = evaluators.front();
+    const int stake = bets->GetMaximumBetPerHand(false);  // the family's values are in the five-coin pays
+    auto holds = std::make_unique<WildJokerHolds>(*values, [evaluator, paytable, stake](const std::array<int, 5>& codes) {
+      Poker::HandResultType result = Poker::HandResultType::Nothing;
+      const int wilds[] = {Poker::Card::JokerCode};
+      evaluator->Evaluate(Poker::EvaluationHand(codes, wilds, [&result](Poker::HandResultType r) { result = r; }, 0));
+      return static_cast<double>(
+          const_cast<Poker::Paytable*>(paytable)->CalculateWinnings(result, stake, Poker::Paytable::PaytableType::Standard, false));
+    });
+    found = built.emplace(paytable->family, std::move(holds)).first;
+  }
+  const int jokers = static_cast<int>(std::count(dealt->begin(), dealt->end(), Poker::Card::JokerCode));
+  const auto ev = found->second->Holds(*dealt, std::max(0, dealer->wildsWon - jokers));
+  if (!ev) return std::nullopt;
+  return BestOf(*ev);
+}
+
 }  // namespace
 
 const HoldValues* FamilyValues(Poker::GameFamily family) {
@@ -187,6 +228,7 @@ void AddFeatureHolds() {
     AddHoldHook("Delvoni", VerticalHandsHold);
     AddHoldHook("SuperGlendor", BonusCoinHold);  // and SuperGlendorJackpots
     AddHoldHook("Zindrel", ColumnMultiplierHold);
+    AddHoldHook("Skarnet", PackJokerHold);
     return true;
   }();
   (void)added;

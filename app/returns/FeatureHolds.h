@@ -1,7 +1,7 @@
 #pragma once
 // FeatureHolds: the holds of the games whose feature changes what to hold (a peek at the next card, a card flip, a
-// featured hand), valued by the exact-EV tables with what the feature shows. Without them the tool holds as the
-// base paytable says, and such a game's return is only a floor.
+// featured hand, jokers shuffled into the pack), valued by the exact-EV tables with what the feature shows. Without
+// them the tool holds as the base paytable says, and such a game's return is only a floor.
 #include <array>
 #include <optional>
 
@@ -12,31 +12,14 @@ namespace Poker {
 class Hand;
 }
 
-#include <array>
-#include <optional>
-
-#include "poker/trainer/returns/HoldValues.h"
-
-namespace Poker {
-class Hand;
-}
-
 namespace GameReturns {
-
-// The exact-EV values of the active paytable's family (credits at five coins a hand), or null when there is no
-// active paytable or its family can't be priced.
-const Common::Stoplight::HoldValues* ActiveValues();
-// Hand 0's cards as evaluation codes in dealt order, or nothing while a card is missing.
-std::optional<std::array<int, 5>> Dealt(Poker::Hand& hand);
-// The pattern of the highest value.
-int BestOf(const std::array<double, Common::Stoplight::HoldValues::kPatterns>& ev);
 
 // Registers every such game's hold hook once; later calls do nothing.
 void AddFeatureHolds();
 
-// The exact-EV values of a family's hands at its top bet, built once a process (about a second each: a worker plays
-// one table, so it builds one or two); null for a family the engine can't price. ActiveValues: those of the active
-// paytable's family (null without one).
+// The exact-EV values of a family's hands at its top bet (credits at five coins a hand), built once a process
+// (about a second each: a worker plays one table, so it builds one or two); null for a family the engine can't
+// price. ActiveValues: those of the active paytable's family (null without one).
 const Common::Stoplight::HoldValues* FamilyValues(Poker::GameFamily family);
 const Common::Stoplight::HoldValues* ActiveValues();
 // A hand's five cards as codes in dealt order (nullopt while one is missing).

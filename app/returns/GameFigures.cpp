@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "foundation/catalogue/GameData.h"
@@ -36,36 +37,126 @@ Game GameOfScene(const std::string& scene) {
   return Common::Core::GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
 }
 
-std::optional<std::string> BuilderText(Game game) {
-  static std::map<Game, std::optional<std::string>> read;
-  if (const auto found = read.find(game); found != read.end()) return found->second;
-  namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadSource(const std::string& path) {
+  std::ifstream in(fs::path(QUENDRAL_SOURCE_DIR) / path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+bool IsSource(const fs::path& path) { return path.extension() == ".cpp" || path.extension() == ".h"; }
+
+// The folder of the game's builder, relative to the source tree: the family folder of the game's own name first, a
+// game built in a sibling's folder (Super Gastrel) after, and last the folder whose scene list names the game's root
+// scene (Kaldry's table is Yorrel's builder's). `shared`: the game has no builder of its own name there.
+std::optional<std::string> BuilderFolder(Game game, bool& shared) {
+  shared = false;
   const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(game);
+  if (prefix.empty()) return std::nullopt;
   const fs::path games = fs::path(QUENDRAL_SOURCE_DIR) / "poker" / "games";
-  // The family folder of the game's own name first; a game built in a sibling's folder (Super Gastrel) after.
-  std::optional<fs::path> path;
-  if (const fs::path own = games / Lower(prefix) / (prefix + "Scene.cpp"); fs::exists(own)) path = own;
+  if (fs::exists(games / Lower(prefix) / (prefix + "Scene.cpp"))) return "poker/games/" + Lower(prefix);
+  std::vector<fs::path> folders;
   std::error_code error;
-  for (fs::directory_iterator it(games, error), end; !path && !error && it != end; it.increment(error))
-    if (const fs::path file = it->path() / (prefix + "Scene.cpp"); fs::exists(file)) path = file;
-  std::optional<std::string> text;
-  if (path) {
-    std::ifstream in(*path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in || in.eof()) text = out.str();
+  for (fs::directory_iterator it(games, error), end; !error && it != end; it.increment(error))
+    if (it->is_directory()) folders.push_back(it->path());
+  std::sort(folders.begin(), folders.end());
+  for (const fs::path& folder : folders)
+    if (fs::exists(folder / (prefix + "Scene.cpp"))) return "poker/games/" + folder.filename().string();
+  const std::string root = "\"" + Common::Core::GameData::GetRootSceneName(game) + "\"";
+  for (const fs::path& folder : folders)
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      if (!it->path().filename().string().ends_with("Scenes.h")) continue;
+      const std::string relative = fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string();
+      if (ReadSource(relative).value_or("").find(root) != std::string::npos) {
+        shared = true;
+        return "poker/games/" + folder.filename().string();
+      }
+    }
+  return std::nullopt;
+}
+
+// A builder of another game than this one: <Prefix>Scene.cpp or <Prefix>Scenes.h of another catalogue game.
+bool IsOtherBuilder(const std::string& file, Game game) {
+  for (size_t g = 0; g < Common::Core::kGameNames.size(); ++g) {
+    if (static_cast<Game>(g) == game) continue;
+    const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(static_cast<Game>(g));
+    if (!prefix.empty() && (file == prefix + "Scene.cpp" || file == prefix + "Scenes.h")) return true;
   }
-  return read.emplace(game, text).first->second;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> GameSources(Game game) {
+  static std::map<Game, std::vector<std::string>> found;
+  if (const auto known = found.find(game); known != found.end()) return known->second;
+  std::set<std::string> sources;
+  std::vector<std::string> unread;
+  const auto add = [&](const std::string& path) {
+    if (sources.insert(path).second) unread.push_back(path);
+  };
+  bool shared = false;
+  if (const std::optional<std::string> folder = BuilderFolder(game, shared)) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / *folder, error), end; !error && it != end;
+         it.increment(error))
+      if (it->is_regular_file() && IsSource(it->path()) &&
+          (shared || !IsOtherBuilder(it->path().filename().string(), game)))
+        add(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
+  }
+  // What the game's files include from the games' folders, and what those include in turn.
+  static const std::regex include(R"re(^\s*#\s*include\s*"(poker/games/([^/"]+)/[^"]+)")re");
+  while (!unread.empty()) {
+    const std::string path = unread.back();
+    unread.pop_back();
+    const std::optional<std::string> text = ReadSource(path);
+    if (!text) continue;
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+      std::smatch m;
+      if (!std::regex_search(line, m, include) || m[2].str() == "table") continue;
+      const fs::path included = m[1].str();
+      if (!fs::exists(fs::path(QUENDRAL_SOURCE_DIR) / included)) continue;
+      add(included.generic_string());
+      if (included.extension() == ".h") {
+        const fs::path beside = fs::path(included).replace_extension(".cpp");
+        if (fs::exists(fs::path(QUENDRAL_SOURCE_DIR) / beside)) add(beside.generic_string());
+      }
+    }
+  }
+  return found.emplace(game, std::vector<std::string>(sources.begin(), sources.end())).first->second;
+}
+
+std::optional<std::uint64_t> CodeFingerprint(Game game) {
+  static std::map<Game, std::optional<std::uint64_t>> known;
+  if (const auto found = known.find(game); found != known.end()) return found->second;
+  const std::vector<std::string> sources = GameSources(game);
+  std::optional<std::uint64_t> fingerprint;
+  if (!sources.empty()) {
+    std::vector<std::uint64_t> parts;
+    for (const std::string& path : sources) {
+      parts.push_back(PaytableReturns::CodeFingerprint(path));
+      parts.push_back(PaytableReturns::CodeFingerprint(ReadSource(path).value_or("")));
+    }
+    fingerprint = PaytableReturns::GameFingerprint(parts, parts.size());
+  }
+  return known.emplace(game, fingerprint).first->second;
 }
 
 std::optional<std::uint64_t> RowFingerprint(Game game, const Poker::Paytable& paytable) {
-  const std::optional<std::string> builder = BuilderText(game);
-  if (!builder) return std::nullopt;
+  const std::optional<std::uint64_t> code = CodeFingerprint(game);
+  if (!code) return std::nullopt;
   using Type = Poker::Paytable::PaytableType;
   std::vector<std::uint64_t> rows = {PaytableReturns::RowsFingerprint(paytable.GetValues(Type::Standard))};
   if (paytable.useBonusFamily) rows.push_back(PaytableReturns::RowsFingerprint(paytable.GetValues(Type::Bonus)));
   if (paytable.useDealFamily) rows.push_back(PaytableReturns::RowsFingerprint(paytable.GetValues(Type::Deal)));
-  return PaytableReturns::GameFingerprint(rows, PaytableReturns::ValuesFingerprint(*builder));
+  return PaytableReturns::GameFingerprint(rows, *code);
 }
 
 std::vector<Poker::Paytable*> OfferedPaytables() {
@@ -115,7 +206,16 @@ std::vector<PaytableReturns::GameEntry> ParseTable(const std::string& text, std:
   return rows;
 }
 
-std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, const std::vector<std::string>& scenes) {
+std::string TableHeader(const std::string& text) {
+  std::string header;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line) && line.starts_with("//")) header += line + "\n";
+  return header;
+}
+
+std::string TableSource(const std::string& header, const std::vector<PaytableReturns::GameEntry>& rows,
+                        const std::vector<std::string>& scenes) {
   std::vector<size_t> order(rows.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -125,37 +225,7 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
     return rows[a].hands < rows[b].hands;
   });
   std::ostringstream out;
-  out << R"(// The figures the paytables of the games whose features change their return state: for each game, a row for every
-// paytable any of its scenes offers, the return with good play at Bet Max (the exact-EV best hold of the active
-// paytable on hand 0, every feature's default choice). Written by quendral-game-returns --write-table (do not
-// edit by hand); rewrite a game's rows after changing its values or its paytables' rows:
-//
-//   quendral-game-returns --jobs 6 --write-table poker/trainer/returns/GameReturnsTable.cpp GAME_OR_SCENE...
-//
-// Measured rows were played through the scene named beside them until their 95% interval was at most +-1.5
-// points; each carries the fingerprint of the paytable rows and the builder's designer values it rests on, which
-// the scene sweep (tests/app/GameFiguresTest.cpp) checks. Plain rows state the family's own exact return: the
-// game's features leave it as it is (Corlissa with its stage lift 0: a 10-coin bet pays twice the 5-coin row).
-// Exact rows are computed from the game's rules and the writer keeps them as they stand; a test of the game
-// recomputes each: Astravel and Quibben (AstravelTest: the row's return times the tokens' mean multiplier
-// 1.603448 times 5 of the 8 coins), BlackJack (BlackJackTest), Crandish (CrandishTest: every deal of three packs),
-// Fennoch (FennochTest: the plain figure times its banks' long-run multiplier, paid on 5 of the 10 coins),
-// Halvory Wheel (HalvoryWheelTest: the plain figure times the feature's mean multiplier, paid on 5 of the 10
-// coins, and the wheel's mean prize over the round's stake),
-// Halvory Prennick (HalvoryPrennickTest: the plain figure times the feature's mean multiplier times the hands
-// it pays, bonus hands included, over the base hands, paid on 5 of the 10 coins),
-// Hobrenn (HobrennRackTest: the rack's awards and the hands' pays together), Morkesh (MorkeshReturnTest: the plain
-// figure on every hand, its dealt trips held on hand 0 and on the mean of the bonus hands drawn, each from a fresh
-// pack, paid on 5 of the 6 coins), Pellisar (PellisarTest: every deal's
-// best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
-// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
-// Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
-// times the mean multiplier that hold's results earn for the next games), Zindrel (ZindrelReturnTest: the mean over
-// its ten columns of the best holds under each column's pays, paid on 5 of the 6 coins).
-//
-// Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
-// count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
-#include "poker/trainer/returns/PaytableReturns.h"
+  out << header << R"(#include "poker/trainer/returns/PaytableReturns.h"
 
 namespace Common::Stoplight {
 

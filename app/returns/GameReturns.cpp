@@ -179,6 +179,14 @@ class BestHolds {
   std::optional<WildJokerHolds> wild_;
 };
 
+// What the tool holds on hand 0: the game's hook where it has one that answers, else the family's best hold.
+BestHolds::Hold PlayedHold(const RegisteredHook* hook, BestHolds& holds, Poker::GameFamily family, Poker::Hand& hand0,
+                           const std::array<int, 5>& dealt) {
+  if (hook != nullptr)
+    if (const std::optional<int> pattern = hook->hook(hand0)) return {*pattern, false};
+  return holds.For(family, dealt);
+}
+
 Bet MakeBet(std::string label, std::string button, int total, int paytable = -1) {
   Bet bet;
   bet.label = std::move(label);
@@ -510,15 +518,10 @@ class Table {
       if (!card) return;
       dealt[static_cast<size_t>(i)] = card->ToEval();
     }
-    std::optional<int> pattern;
-    if (hook_ != nullptr) pattern = hook_->hook(*hand);
-    if (!pattern) {
-      const BestHolds::Hold hold = holds_.For(paytable->family, dealt);
-      pattern = hold.pattern;
-      heldByValues_ = heldByValues_ || hold.byValues;
-    }
+    const BestHolds::Hold hold = PlayedHold(hook_, holds_, paytable->family, *hand, dealt);
+    heldByValues_ = heldByValues_ || hold.byValues;
     for (int i = 0; i < 5; ++i) {
-      const bool want = (*pattern & (16 >> i)) != 0;
+      const bool want = (hold.pattern & (16 >> i)) != 0;
       const auto& card = hand->GetCard(i);
       if (card && card->IsHeld() != want) hand->Click(i);
     }
@@ -634,7 +637,7 @@ std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable) {
 }
 
 Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
-           const std::function<void(std::int64_t)>& progress) {
+           const std::function<void()>& afterRound) {
   Table table(scene, seed);
   Tally tally;
   if (!table.Choose(bet.paytable)) {
@@ -646,9 +649,22 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
       ++tally.stuck;
       break;
     }
-    if (progress && (round + 1) % 100 == 0) progress(round + 1);
+    if (afterRound) afterRound();
   }
   return tally;
+}
+
+int HoldOf(const std::string& scene, Poker::Hand& hand0) {
+  AddFeatureHolds();
+  const Poker::Paytable* paytable = Manager::GetActivePaytable();
+  std::array<int, 5> dealt{};
+  for (int i = 0; i < 5; ++i) {
+    const auto& card = hand0.GetCard(i);
+    if (!card || paytable == nullptr) return 0;
+    dealt[static_cast<size_t>(i)] = card->ToEval();
+  }
+  static BestHolds holds;
+  return PlayedHold(HookFor(scene), holds, paytable->family, hand0, dealt).pattern;
 }
 
 void AddHoldHook(std::string scenePrefix, HoldHook hook, std::function<bool()> settled) {

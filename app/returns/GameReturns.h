@@ -73,10 +73,11 @@ std::string KenoLines(const std::string& scene);
 // table never comes to a deal.
 std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable = false);
 
-// Plays `rounds` rounds of the scene at the bet from a world seeded with `seed`; `progress` is told the rounds done
-// every so often. Stops early (stuck counted) when a round does not come back to the deal.
+// Plays `rounds` rounds of the scene at the bet from a world seeded with `seed`; `afterRound` is called after each
+// round that came back to the deal, the table as that round left it (a test reads what the round set). Stops early
+// (stuck counted) when a round does not come back to the deal.
 Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
-           const std::function<void(std::int64_t)>& progress = {});
+           const std::function<void()>& afterRound = {});
 
 // A game whose feature changes what to hold gives the tool its own hold: the hold pattern (bit 2^(4 - i) holds
 // card i) for hand 0 as dealt, or nullopt to take the base paytable's best hold. Registered by scene-name prefix.
@@ -84,6 +85,12 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
 // still showing (a card turning over) takes no press yet.
 using HoldHook = std::function<std::optional<int>(Poker::Hand& hand0)>;
 void AddHoldHook(std::string scenePrefix, HoldHook hook, std::function<bool()> settled = {});
+
+// The hold the tool plays on hand 0 of the scene's table as it stands (bit 2^(4 - i) holds card i, in dealt order):
+// the game's hook where it has one that answers, else the active paytable's best hold by its strategy table or its
+// exact values, and for a hand whose jokers the family's pack has no place for, the best hold of the jokers wild
+// (WildJokerHolds). 0 while a card is missing.
+int HoldOf(const std::string& scene, Poker::Hand& hand0);
 
 // One printed row of the table: scene, bet, credits the round takes, return, the half width of its 95% interval,
 // rounds, the rounds held by the exact values (Tally::heldByValues), the figure the paytable states, and

@@ -31,6 +31,7 @@
 #include "engine/core/Processors.h"
 #include "foundation/catalogue/GameData.h"
 #include "poker/core/cards/GameFamily.h"
+#include "poker/games/PokerGames.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 
 namespace {
@@ -49,7 +50,6 @@ struct Options {
   // --write-table FILE: the stated-figure table with the rows of the named games and scenes written again.
   std::string writeTable;
   bool plain = false;        // those rows state their family's own exact figure (the features leave it)
-  bool stamp = false;        // rows there are keep their figures, with the fingerprints of the values now
   bool list = false;         // say what would be written, write nothing
   bool byHands = false;      // the named games' rows, one per hand count of their scenes
   double width = 1.5;        // a measured row plays on until its 95% half width is at most this
@@ -85,8 +85,6 @@ Options Parse(int argc, char** argv) {
       options.writeTable = value();
     } else if (arg == "--plain") {
       options.plain = true;
-    } else if (arg == "--stamp") {
-      options.stamp = true;
     } else if (arg == "--list") {
       options.list = true;
     } else if (arg == "--by-hands") {
@@ -105,7 +103,7 @@ Options Parse(int argc, char** argv) {
       options.seed = static_cast<int>(Number(arg, value(), 0));
     } else if (arg == "--help" || arg == "-h") {
       std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [--paytables] [SCENE...]\n"
-                << "       " << kName << " --write-table FILE [--plain|--stamp] [--list] [--by-hands] [--rounds N] [--max-rounds N] [--jobs N] [GAME|SCENE...]\n"
+                << "       " << kName << " --write-table FILE [--plain] [--list] [--by-hands] [--rounds N] [--max-rounds N] [--jobs N] [GAME|SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
                 << "Bet Max on each other paytable of a game (max@FAMILY, the opened one first); --bet keeps the\n"
@@ -115,12 +113,13 @@ Options Parse(int argc, char** argv) {
                 << "Bet Max row's stated figure lies outside the 95% interval.\n"
                 << "--write-table writes the stated-figure table (poker/trainer/returns/GameReturnsTable.cpp) with\n"
                 << "the rows of the named games (every paytable any of their scenes offers) or scenes (the\n"
-                << "paytables that scene offers) written again, every other row kept: each measured at Bet Max\n"
-                << "(--rounds first, default 50000, then on until its 95% half width is at most 1.5 points, at\n"
-                << "most --max-rounds), or with --plain stated as its family's exact figure. Exact rows are kept.\n"
-                << "--stamp keeps the figures of the rows there are and writes the fingerprints of the values now\n"
-                << "(for rows measured before fingerprints were kept; missing rows are measured); --list says which\n"
-                << "rows would be measured, kept or stated plain, and writes nothing. --by-hands writes a row for\n"
+                << "paytables that scene offers) written again, every other row kept: a game that computes its\n"
+                << "figures exactly (poker/games/PokerGames.cpp: ExactFigureGames) by its own function, any other\n"
+                << "measured at Bet Max (--rounds first, default 50000, then on until its 95% half width is at most\n"
+                << "1.5 points, at most --max-rounds), or with --plain stated as its family's exact figure. With no\n"
+                << "name, the games that compute their figures. Every row carries the fingerprint of its paytable's\n"
+                << "rows and of the game's code. --list says which rows would be computed, measured or stated plain,\n"
+                << "and writes nothing. --by-hands writes a row for\n"
                 << "each hand count of the games' scenes (a game whose feature pays by the round returns apart by\n"
                 << "its hands); a game whose rows name their hand count keeps doing so.\n";
       std::exit(0);
@@ -338,11 +337,7 @@ Named Resolve(const std::vector<std::string>& names, const std::vector<std::stri
   const auto add = [&named](const std::string& scene) {
     if (std::find(named.scenes.begin(), named.scenes.end(), scene) == named.scenes.end()) named.scenes.push_back(scene);
   };
-  std::vector<std::string> list = names;
-  if (list.empty())  // every game that has rows
-    for (const PaytableReturns::GameEntry& entry : PaytableReturns::GameTable())
-      list.push_back(Common::Core::GameData::GetSceneNamePrefix(entry.game));
-  for (const std::string& name : list) {
+  for (const std::string& name : names) {
     if (std::find(pokerScenes.begin(), pokerScenes.end(), name) != pokerScenes.end()) {
       add(name);
       continue;
@@ -360,31 +355,89 @@ Named Resolve(const std::vector<std::string>& names, const std::vector<std::stri
   return named;
 }
 
+const Poker::Games::ExactFigureGame* ExactFiguresOf(Common::Core::Game game) {
+  for (const Poker::Games::ExactFigureGame& registered : Poker::Games::ExactFigureGames())
+    if (registered.game == game) return &registered;
+  return nullptr;
+}
+
+// Each named game that computes its figures, its figures computed in a worker of its own ("family hands percentage"
+// a line, every digit kept).
+std::map<Common::Core::Game, Common::Stoplight::ExactFigures> ComputeFigures(const std::vector<Common::Core::Game>& games,
+                                                                             int jobs) {
+  std::vector<std::function<std::string()>> work;
+  for (const Common::Core::Game game : games)
+    work.push_back([game] {
+      std::string text;
+      for (const Common::Stoplight::ExactFigure& figure : ExactFiguresOf(game)->figures()) {
+        char line[120];
+        std::snprintf(line, sizeof line, "%s %d %.17g\n", Poker::ToString(figure.family).c_str(), figure.hands,
+                      figure.percentage);
+        text += line;
+      }
+      return text;
+    });
+  std::map<Common::Core::Game, Common::Stoplight::ExactFigures> figures;
+  RunInWorkers(work, jobs, [&](size_t index, const std::string& answer) {
+    const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(games[index]);
+    // No row of a game whose function failed is written: the table keeps what it has.
+    if (answer.starts_with("error")) Refuse(prefix + "'s figures: " + answer.substr(answer.find('\t') + 1));
+    std::istringstream lines(answer);
+    std::string family;
+    Common::Stoplight::ExactFigure figure{};
+    auto& computed = figures[games[index]];
+    while (lines >> family >> figure.hands >> figure.percentage) {
+      const auto known = FamilyNamed(family);
+      if (!known) Refuse(prefix + "'s figures name no family " + family);
+      computed.push_back({*known, figure.percentage, figure.hands});
+    }
+    if (computed.empty()) Refuse(prefix + "'s function gives no figures");
+    std::cerr << "[figures] " << prefix << ": " << computed.size() << " figures\n";
+  });
+  return figures;
+}
+
 int WriteTable(const Options& options, const std::vector<std::string>& pokerScenes) {
   using Common::Core::Game;
-  const Named named = Resolve(options.scenes, pokerScenes);
-  const auto bets = AllBets(named.scenes, options.jobs, true);
+  std::vector<std::string> names = options.scenes;
+  if (names.empty())
+    for (const Poker::Games::ExactFigureGame& registered : Poker::Games::ExactFigureGames())
+      names.push_back(Common::Core::GameData::GetSceneNamePrefix(registered.game));
+  const Named named = Resolve(names, pokerScenes);
 
-  // The table as the file holds it (it may be newer than this program's own copy), else this program's.
+  // The table as the file holds it (it may be newer than this program's own copy), its header kept as it stands.
   std::vector<PaytableReturns::GameEntry> table;
   std::vector<std::string> tableScenes;
+  std::string header;
   {
     std::ifstream in(options.writeTable, std::ios::binary);
-    if (in) {
-      std::ostringstream text;
-      text << in.rdbuf();
-      std::vector<std::string> unread;
-      table = GameReturns::ParseTable(text.str(), tableScenes, unread);
-      for (const std::string& line : unread) std::cerr << kName << ": cannot read the row " << line << "\n";
-      if (!unread.empty() || table.empty()) Refuse("cannot read the table in " + options.writeTable);
-    } else {
-      table.assign(PaytableReturns::GameTable().begin(), PaytableReturns::GameTable().end());
-      tableScenes.resize(table.size());
-    }
+    if (!in) Refuse("no table in " + options.writeTable + " (the writer rewrites a table's rows under its own header)");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> unread;
+    table = GameReturns::ParseTable(text.str(), tableScenes, unread);
+    header = GameReturns::TableHeader(text.str());
+    for (const std::string& line : unread) std::cerr << kName << ": cannot read the row " << line << "\n";
+    if (!unread.empty() || table.empty()) Refuse("cannot read the table in " + options.writeTable);
   }
+
+  // The games of the named scenes that compute their figures: computed while the scenes are opened for their bets.
+  std::vector<Game> computing;
+  for (const std::string& scene : named.scenes) {
+    const Game game = GameReturns::GameOfScene(scene);
+    if (ExactFiguresOf(game) != nullptr && std::find(computing.begin(), computing.end(), game) == computing.end())
+      computing.push_back(game);
+  }
+  const auto figures = options.list ? std::map<Game, Common::Stoplight::ExactFigures>{} : ComputeFigures(computing, options.jobs);
+  const auto bets = AllBets(named.scenes, options.jobs, true);
+
   // A game whose rows name their hand count returns apart by its hands (a feature that pays by the round): it keeps
-  // a row per hand count; --by-hands gives the named games such rows.
+  // a row per hand count; --by-hands gives the named games such rows, and a game's figures that name their hand
+  // count do.
   const auto byHands = [&](Game game) {
+    if (const auto found = figures.find(game); found != figures.end())
+      return std::any_of(found->second.begin(), found->second.end(),
+                         [](const Common::Stoplight::ExactFigure& f) { return f.hands != 0; });
     return options.byHands || std::any_of(table.begin(), table.end(), [&](const PaytableReturns::GameEntry& e) {
              return e.game == game && e.hands != 0;
            });
@@ -400,7 +453,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     GameReturns::Bet bet;
   };
   std::vector<Wanted> wanted;
-  int failed = 0;
+  int failed = 0, disagree = 0;
   for (size_t s = 0; s < named.scenes.size(); ++s) {
     const Game game = GameReturns::GameOfScene(named.scenes[s]);
     if (bets[s].empty()) {
@@ -419,12 +472,12 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
         wanted.push_back({game, *family, hands, named.scenes[s], bet});
       } else if (same->bet.fingerprint != bet.fingerprint) {
         std::cerr << kName << ": " << named.scenes[s] << " pays " << bet.family << " by other rows than "
-                  << same->scene << "; the row is measured on " << same->scene << "\n";
+                  << same->scene << "; the row is written for " << same->scene << "\n";
       }
     }
   }
 
-  // The rows kept as they stand: every other game's, the named scenes' game's other paytables, and exact rows.
+  // The rows kept as they stand: every other game's, and the named scenes' game's other paytables.
   std::vector<PaytableReturns::GameEntry> rows;
   std::vector<std::string> scenes;
   const auto rewritten = [&](const PaytableReturns::GameEntry& entry) {
@@ -439,7 +492,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     return nullptr;
   };
   for (size_t t = 0; t < table.size(); ++t) {
-    if (rewritten(table[t]) && table[t].figure != PaytableReturns::Figure::Exact) continue;
+    if (rewritten(table[t])) continue;
     rows.push_back(table[t]);
     scenes.push_back(tableScenes[t]);
   }
@@ -448,17 +501,24 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
   for (size_t w = 0; w < wanted.size(); ++w) {
     const Wanted& want = wanted[w];
     const PaytableReturns::GameEntry* old = oldRow(want.game, want.family, want.hands);
-    if (old != nullptr && old->figure == PaytableReturns::Figure::Exact) {
-      if (options.list) std::cout << "exact\t" << want.scene << "\t" << want.bet.family << "\n";
-      continue;
-    }
-    if (options.stamp && old != nullptr) {
-      PaytableReturns::GameEntry stamped = *old;
-      stamped.fingerprint = want.bet.fingerprint;
-      if (stamped.figure == PaytableReturns::Figure::Plain) stamped.percentage = PaytableReturns::Percentage(want.family).value_or(old->percentage);
-      rows.push_back(stamped);
+    if (ExactFiguresOf(want.game) != nullptr) {
+      if (options.list) {
+        std::cout << "compute\t" << want.scene << "\t" << want.bet.family << "\n";
+        continue;
+      }
+      const auto& computed = figures.at(want.game);
+      const auto figure = std::find_if(computed.begin(), computed.end(), [&](const Common::Stoplight::ExactFigure& f) {
+        return f.family == want.family && f.hands == want.hands;
+      });
+      if (figure == computed.end()) {
+        std::cerr << kName << ": " << want.scene << " offers " << want.bet.family << ", for which "
+                  << Common::Core::GameData::GetSceneNamePrefix(want.game) << "'s figures give none\n";
+        ++disagree;
+        continue;
+      }
+      rows.push_back({want.game, want.family, std::round(figure->percentage * 100) / 100, PaytableReturns::Figure::Exact,
+                      0, 0, want.bet.fingerprint, want.hands});
       scenes.push_back(want.scene);
-      if (options.list) std::cout << "stamp\t" << want.scene << "\t" << want.bet.family << "\n";
       continue;
     }
     if (options.plain || (old != nullptr && old->figure == PaytableReturns::Figure::Plain)) {
@@ -478,6 +538,23 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     if (options.list) std::cout << "measure\t" << want.scene << "\t" << want.bet.family << "\t" << want.bet.stated << "\n";
   }
   if (options.list) return failed == 0 ? 0 : 1;
+  // A figure no scene offers a paytable for is no row: the function and the scenes disagree.
+  for (const auto& [game, computed] : figures)
+    for (const Common::Stoplight::ExactFigure& figure : computed)
+      if (std::none_of(wanted.begin(), wanted.end(), [&](const Wanted& w) {
+            return w.game == game && w.family == figure.family && w.hands == figure.hands;
+          })) {
+        std::cerr << kName << ": " << Common::Core::GameData::GetSceneNamePrefix(game) << "'s figures give "
+                  << Poker::ToString(figure.family) << (figure.hands != 0 ? " at " + std::to_string(figure.hands) + " hands" : "")
+                  << ", which no named scene offers\n";
+        ++disagree;
+      }
+  // Where a game's function and its scenes disagree the table is left as it is: a row written then would be missing
+  // or rest on nothing a player meets.
+  if (disagree > 0) {
+    std::cerr << kName << ": nothing written to " << options.writeTable << "\n";
+    return 1;
+  }
   Options measuring = options;
   if (!options.roundsGiven) measuring.rounds = 50'000;
   const auto tallies = Measure(jobs, measuring, options.width);
@@ -496,7 +573,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     scenes.push_back(want.scene);
   }
   std::ofstream out(options.writeTable, std::ios::binary | std::ios::trunc);
-  out << GameReturns::TableSource(rows, scenes);
+  out << GameReturns::TableSource(header, rows, scenes);
   if (!out) Refuse("cannot write " + options.writeTable);
   std::cerr << kName << ": wrote " << rows.size() << " rows to " << options.writeTable << "\n";
   return failed == 0 ? 0 : 1;

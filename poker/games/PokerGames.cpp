@@ -169,4 +169,28 @@ void RegisterAllVariantScenes() {
                                ::Poker::SuperGlendorJackpots::BuildSuperGlendorJackpotsRoot);
 }
 
+// One line a game: the game, the function that computes its figures, and whether make test may run it.
+std::span<const ExactFigureGame> ExactFigureGames() {
+  using G = Common::Core::Game;
+  static const ExactFigureGame kGames[] = {
+      {G::Astravel, ::Poker::Astravel::ExactFigures},
+      {G::BlackJack, ::Poker::BlackJack::ExactFigures},
+      {G::Crandish, ::Poker::Crandish::ExactFigures},
+      {G::Fennoch, ::Poker::Fennoch::ExactFigures},
+      {G::HalvoryPrennick, ::Poker::HalvoryPrennick::ExactFigures},
+      {G::HalvoryWheel, ::Poker::HalvoryWheel::ExactFigures},
+      {G::Hobrenn, ::Poker::Hobrenn::ExactFigures},
+      {G::Morkesh, ::Poker::Morkesh::ExactFigures},
+      {G::Pellisar, ::Poker::Pellisar::ExactFigures},
+      {G::Pimsell, ::Poker::Pimsell::ExactFigures},
+      {G::Quibben, ::Poker::Quibben::ExactFigures},
+      {G::SuperGlendor, ::Poker::SuperGlendor::ExactFigures},
+      {G::SuperGlendorJackpots, ::Poker::SuperGlendorJackpots::ExactFigures},
+      {G::Vornic, ::Poker::Vornic::ExactFigures},
+      {G::VornicBonusStreak, ::Poker::VornicBonusStreak::ExactFigures},
+      {G::Zindrel, ::Poker::Zindrel::ExactFigures},
+  };
+  return kGames;
+}
+
 }  // namespace Poker::Games

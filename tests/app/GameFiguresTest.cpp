@@ -1,28 +1,42 @@
-// The stated-figure table as the returns tool writes it: the checked-in source is the writer's own text of the rows
-// it holds (no row edited by hand, none the program does not hold), so every row came from a write.
+// The stated-figure table as the returns tool writes it from the games' code: the checked-in source is the writer's
+// own text of the rows it holds under the table's header (no row edited by hand, none the program does not hold),
+// and every exact row is what its game's function gives. With the rows' fingerprints, which the scene sweep checks
+// against the code and the paytables as they stand (tests/app/ChooserSweepTest.cpp), that is the table
+// quendral-game-returns --write-table writes: the measured figures as they were played, every other figure as
+// the code computes it now.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/returns/GameFigures.h"
+#include "foundation/catalogue/GameData.h"
+#include "poker/games/PokerGames.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 
 namespace {
 
 using Common::Stoplight::PaytableReturns;
+using Poker::Games::ExactFigureGame;
 
-TEST(GameFiguresTest, TheTableIsTheWritersTextOfTheRowsTheProgramHolds) {
+std::string TableText() {
   std::ifstream file(QUENDRAL_GAME_RETURNS_TABLE, std::ios::binary);
-  ASSERT_TRUE(file) << QUENDRAL_GAME_RETURNS_TABLE;
   std::ostringstream text;
   text << file.rdbuf();
+  return text.str();
+}
+
+TEST(GameFiguresTest, TheTableIsTheWritersTextOfTheRowsTheProgramHolds) {
+  const std::string text = TableText();
+  ASSERT_FALSE(text.empty()) << QUENDRAL_GAME_RETURNS_TABLE;
   std::vector<std::string> scenes, unread;
-  const auto rows = GameReturns::ParseTable(text.str(), scenes, unread);
+  const auto rows = GameReturns::ParseTable(text, scenes, unread);
   EXPECT_TRUE(unread.empty()) << unread.front();
-  EXPECT_EQ(GameReturns::TableSource(rows, scenes), text.str())
+  EXPECT_EQ(GameReturns::TableSource(GameReturns::TableHeader(text), rows, scenes), text)
       << "the table is not as quendral-game-returns --write-table writes it";
   const auto held = PaytableReturns::GameTable();
   ASSERT_EQ(rows.size(), held.size());
@@ -34,7 +48,86 @@ TEST(GameFiguresTest, TheTableIsTheWritersTextOfTheRowsTheProgramHolds) {
     EXPECT_EQ(rows[i].rounds, held[i].rounds) << i;
     EXPECT_EQ(rows[i].halfWidth, held[i].halfWidth) << i;
     EXPECT_EQ(rows[i].fingerprint, held[i].fingerprint) << i;
+    EXPECT_EQ(rows[i].hands, held[i].hands) << i;
   }
 }
+
+// A game's code, on which its rows rest: its own folder, a subfolder included, and what it includes from the games'
+// folders (a header with the source beside it, and on through what those include), wherever in them a value stands;
+// never another game's builder in a shared folder, nor the shared table every game is built on.
+TEST(GameFiguresTest, AGamesCodeIsItsFolderAndWhatItIncludesFromTheGames) {
+  using Common::Core::Game;
+  const auto has = [](Game game, const std::string& path) {
+    const std::vector<std::string> sources = GameReturns::GameSources(game);
+    return std::find(sources.begin(), sources.end(), path) != sources.end();
+  };
+  EXPECT_TRUE(has(Game::Heliorn, "poker/games/heliorn/HeliornScene.cpp"));  // the trigger rates, past its values
+  EXPECT_TRUE(has(Game::Heliorn, "poker/games/heliorn/HeliornDealingSystem.cpp"));
+  EXPECT_TRUE(has(Game::Tirwell, "poker/games/tirwell/mapper/RoyalFlushMapper.cpp"));
+  EXPECT_TRUE(has(Game::Skarnet, "poker/games/vornic/VornicNoSplitHandInterfaceBehaviour.cpp"));
+  EXPECT_TRUE(has(Game::SuperGastrel, "poker/games/gastrel/GastrelBettingSystem.cpp"));
+  EXPECT_FALSE(has(Game::Gastrel, "poker/games/gastrel/SuperGastrelScene.cpp"));
+  EXPECT_TRUE(has(Game::Kaldry, "poker/games/yorrel/YorrelScene.cpp"));  // built by a sibling's builder
+  for (const Game game : {Game::Heliorn, Game::Skarnet, Game::Zindrel, Game::Pollandy})
+    for (const std::string& path : GameReturns::GameSources(game))
+      EXPECT_FALSE(path.starts_with("poker/games/table/")) << path;
+  EXPECT_NE(GameReturns::CodeFingerprint(Game::Gastrel), GameReturns::CodeFingerprint(Game::SuperGastrel));
+}
+
+// An exact row comes from a function that computes it: a game with such rows is one that computes its figures.
+TEST(GameFiguresTest, EveryExactRowIsOfAGameThatComputesItsFigures) {
+  const auto registered = Poker::Games::ExactFigureGames();
+  std::vector<std::string> without;
+  for (const PaytableReturns::GameEntry& row : PaytableReturns::GameTable()) {
+    const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(row.game);
+    if (row.figure == PaytableReturns::Figure::Exact && std::ranges::find(without, prefix) == without.end() &&
+        std::ranges::none_of(registered, [&](const ExactFigureGame& g) { return g.game == row.game; }))
+      without.push_back(prefix);
+  }
+  EXPECT_EQ(without, std::vector<std::string>{}) << "these games state exact rows that no function computes";
+}
+
+class ExactFiguresTest : public testing::TestWithParam<ExactFigureGame> {};
+
+// The game's rows are its figures, each as the writer keeps it (two decimals), and nothing else. A function that
+// takes longer than a test may is the writer's alone: its rows are held to the code by their fingerprints.
+TEST_P(ExactFiguresTest, TheGamesRowsAreTheFiguresItsFunctionGives) {
+  const ExactFigureGame& registered = GetParam();
+  const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(registered.game);
+  std::vector<const PaytableReturns::GameEntry*> rows;
+  for (const PaytableReturns::GameEntry& row : PaytableReturns::GameTable())
+    if (row.game == registered.game) rows.push_back(&row);
+  ASSERT_FALSE(rows.empty()) << prefix << " has no rows: run " << GameReturns::RewriteCommand(prefix);
+  for (const PaytableReturns::GameEntry* row : rows)
+    EXPECT_EQ(row->figure, PaytableReturns::Figure::Exact) << Poker::ToString(row->family) << " " << row->hands;
+  if (!registered.quick) GTEST_SKIP() << "its figures take the writer's time";
+  const Common::Stoplight::ExactFigures figures = registered.figures();
+  std::string differ;
+  for (const Common::Stoplight::ExactFigure& figure : figures) {
+    const std::string name = Poker::ToString(figure.family) + (figure.hands != 0 ? " at " + std::to_string(figure.hands) + " hands" : "");
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const PaytableReturns::GameEntry* r) {
+      return r->family == figure.family && r->hands == figure.hands;
+    });
+    if (row == rows.end()) {
+      differ += name + ": no row, computed " + std::to_string(figure.percentage) + "\n";
+      continue;
+    }
+    if ((*row)->percentage != std::round(figure.percentage * 100) / 100)
+      differ += name + ": the row states " + std::to_string((*row)->percentage) + ", computed " +
+                std::to_string(figure.percentage) + "\n";
+  }
+  for (const PaytableReturns::GameEntry* row : rows)
+    if (std::none_of(figures.begin(), figures.end(), [&](const Common::Stoplight::ExactFigure& f) {
+          return f.family == row->family && f.hands == row->hands;
+        }))
+      differ += Poker::ToString(row->family) + " " + std::to_string(row->hands) + ": a row no figure gives\n";
+  EXPECT_EQ(differ, "") << "run " << GameReturns::RewriteCommand(prefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, ExactFiguresTest, testing::ValuesIn(Poker::Games::ExactFigureGames().begin(),
+                                                                         Poker::Games::ExactFigureGames().end()),
+                         [](const testing::TestParamInfo<ExactFigureGame>& info) {
+                           return Common::Core::GameData::GetSceneNamePrefix(info.param.game);
+                         });
 
 }  // namespace

@@ -5,13 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/returns/GameReturns.h"
+#include "poker/core/dealing/DealingSystem.h"
+#include "poker/games/fennoch/FennochMultiplier.h"
+#include "poker/games/fennoch/FennochScenes.h"
+#include "poker/trainer/returns/OptimalReturn.h"
 
 namespace {
+
+using Poker::GameFamily;
+
+// Enough full-bet rounds of Fennoch to tell the banks' long run to a point or so of the return.
+constexpr int kFennochRounds = 12000;
 
 struct Case {
   const char* scene;
@@ -70,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // The drawn column's multipliers, shown before the hold, held for.
                     Case{"Zindrel_ROOT", "max", 8000, 9}),
     CaseName);
+
+// The animal banks' multipliers, fixed before the deal and carried from round to round: a blown bank's points pay
+// a round many times over.
+INSTANTIATE_TEST_SUITE_P(BankMultipliers, GameReturnsBand, testing::Values(Case{"Fennoch_ROOT", "max", 12000, 6}), CaseName);
 
 // The next-hand multipliers' Double Bonus on 9/7/5, on ten hands: its flush earns x10, which lifted 10/7/5 to 103%.
 INSTANTIATE_TEST_SUITE_P(NextHandMultipliers, GameReturnsBand, testing::Values(Case{"Vornic_10H_DB", "max", 8000, 9}), CaseName);
@@ -161,5 +175,56 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"BlackJack_ROOT", "bet 17", 16000, 9}, Case{"BlackJack_ROOT", "max", 16000, 9},
                     Case{"Grevasse_ROOT", "max", 12000, 6}),
     CaseName);
+
+// Fennoch's figures are its paytables' times the banks' long-run multiplier over the hands (MeanRoundMultiplier, fed
+// by the points the dealt hands add: PointChances). Played through the scene at the full bet, the round's summed
+// hand multipliers average what that model says, within four standard errors of the mean of batches of rounds (the
+// banks carry from round to round). A model that forgets the bonus restart lies outside them.
+TEST(GameReturnsFennoch, TheBanksPlayedAtTheFullBetPayTheLongRunMultiplierTheFiguresRestOn) {
+  const std::vector<GameReturns::Bet> bets = GameReturns::BetsOf("Fennoch_ROOT");
+  ASSERT_FALSE(bets.empty());
+  const GameReturns::Bet& max = bets.back();
+  ASSERT_EQ(max.label, "max");
+  std::vector<int> sums;
+  const GameReturns::Tally tally = GameReturns::Play("Fennoch_ROOT", max, kFennochRounds, 7, [&sums] {
+    int sum = 0;
+    for (int hand = 0; hand < Poker::Fennoch::kHands; ++hand) sum += Poker::DealingSystem::GetInstance()->GetHandMultiplier(hand);
+    sums.push_back(sum);
+  });
+  ASSERT_EQ(tally.stuck, 0);
+  ASSERT_EQ(sums.size(), static_cast<size_t>(kFennochRounds));
+  double mean = 0;
+  for (int sum : sums) mean += sum;
+  mean /= static_cast<double>(sums.size());
+  constexpr size_t kBatch = 250;
+  std::vector<double> batches;
+  for (size_t at = 0; at + kBatch <= sums.size(); at += kBatch) {
+    double batch = 0;
+    for (size_t i = at; i < at + kBatch; ++i) batch += sums[i];
+    batches.push_back(batch / kBatch);
+  }
+  double spread = 0;
+  for (double batch : batches) spread += (batch - mean) * (batch - mean);
+  const double error = std::sqrt(spread / static_cast<double>(batches.size() - 1) / static_cast<double>(batches.size()));
+
+  GameFamily family{};
+  for (int f = 0; f < Poker::kGameFamilyCount; ++f)
+    if (Poker::ToString(static_cast<GameFamily>(f)) == max.family) family = static_cast<GameFamily>(f);
+  const auto tables = Poker::Fennoch::FennochMultiplierTables();
+  const Poker::Fennoch::FennochMultiplier& rules = tables.at(static_cast<int>(family));
+  Common::Stoplight::OptimalReturn returns;
+  const std::vector<double> chances = Poker::Fennoch::PointChances(family, rules, returns);
+  const double model = Poker::Fennoch::MeanRoundMultiplier(rules, chances, Poker::Fennoch::kHands);
+  EXPECT_NEAR(mean, model, 4 * error) << "over " << sums.size() << " rounds";
+  // Models a few points off: one that forgets the bonus restart (9% under), one whose low pairs add nothing (5%).
+  Poker::Fennoch::FennochMultiplier noBonusRestart = rules;
+  noBonusRestart.resetMultiplierWeights = {1, 0};
+  std::vector<double> noLowPairs = chances;
+  noLowPairs[0] += noLowPairs[2] + noLowPairs[3];
+  noLowPairs[2] = noLowPairs[3] = 0;
+  for (const double wrong : {Poker::Fennoch::MeanRoundMultiplier(noBonusRestart, chances, Poker::Fennoch::kHands),
+                             Poker::Fennoch::MeanRoundMultiplier(rules, noLowPairs, Poker::Fennoch::kHands)})
+    EXPECT_GT(std::abs(wrong - mean), 4 * error) << "the rounds cannot tell a model of " << wrong << " apart";
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UIBuild.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::Astravel {
 
@@ -47,6 +48,13 @@ AstravelBonusFeature* BuildAstravelFeature(const Table::TableParts& parts, const
                                            const std::function<void(Engine::GameObject&)>& dressToken = {},
                                            const std::function<void(AstravelBonusFeature&)>& before = {});
 void BuildAstravelRoot(Engine::Scene& scene);
+// The chance that a token drawn by the weighted draw takes AstravelBonusFeature::kValues[value] (the first, 1, is no
+// token).
+double AstravelDrawChance(size_t value);
+// What each paytable of the table returns at the full bet when the tokens' mean value is `meanMultiplier`, and
+// Astravel's stated figures, its tokens drawn by weight (AstravelFigures.cpp).
+Common::Stoplight::ExactFigures AstravelFigures(double meanMultiplier);
+Common::Stoplight::ExactFigures ExactFigures();
 void RegisterScenes();
 
 }  // namespace Poker::Astravel

@@ -23,6 +23,8 @@
 #include "poker/games/blackjack/BlackJackScenes.h"
 #include "poker/games/superglendor/BonusCoinKinds.h"
 #include "poker/games/table/PokerTable.h"
+#include "poker/trainer/returns/OptimalReturn.h"
+#include "poker/trainer/returns/PaytableReturn.h"
 
 namespace Poker::BlackJack {
 
@@ -129,6 +131,23 @@ void Finish(const Table::TableParts& parts) {
 }
 
 }  // namespace
+
+int FullBetPay(GameFamily family, HandResultType category) {
+  const PaytableRows rows = PaytableValues::GetPaytable(family);
+  return rows ? Paytable::PayRule(*rows, kFullBet, kMaximumBet, kBonusCoinLift, category, false) : 0;
+}
+
+// Each paytable returns at the full bet the best hold of every deal, every hand paid at six coins.
+Common::Stoplight::ExactFigures ExactFigures() {
+  Common::Stoplight::OptimalReturn returns;
+  Common::Stoplight::ExactFigures figures;
+  for (const GameFamily family : kPaytables) {
+    const auto values = Common::Stoplight::PaytableReturn::ValuesOf(
+        family, [&](HandResultType category) { return FullBetPay(family, category); });
+    if (values) figures.push_back({family, returns.Of(*values, kFullBet) * 100});
+  }
+  return figures;
+}
 
 Table::TableDesign BlackJackTableDesign() {
   Table::TableDesign design;

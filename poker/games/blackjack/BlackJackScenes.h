@@ -4,7 +4,10 @@
 // clubs) beside them. A dealt four aces with a black jack, the top award, holds itself and draws after 3 s;
 // blackjack hands after the draw pulse their marker, or one large marker when every hand is one.
 #include "engine/core/Scene.h"
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/cards/HandResultType.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::BlackJack {
 
@@ -16,6 +19,10 @@ inline constexpr int kFullBet = kMaximumBet + kBonusCoin;  // a hand's bet with 
 
 Table::TableDesign BlackJackTableDesign();
 void BuildBlackJackRoot(Engine::Scene& scene);
+// What a hand at the full bet is paid for the category on the family's rows (its paytable object's lift on them).
+int FullBetPay(GameFamily family, HandResultType category);
+// What each paytable returns at the full bet (the stated figures).
+Common::Stoplight::ExactFigures ExactFigures();
 // Registers "BlackJack_ROOT" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 

@@ -24,10 +24,13 @@ BettingSystem* Bets() { return BettingSystem::GetInstance(); }
 }  // namespace
 
 bool CrandishHand::IsTopAward(HandResultType result) {
-  if (result == R::RoyalFlush || result == R::RoyalFlush_NoWild) return true;
-  if (result != R::FourOfAKind_AceKicker) return false;
   const Paytable* paytable = Manager::GetActivePaytable();
-  return paytable == nullptr || paytable->GetGameType(Paytable::PaytableType::Standard) != GameType::DoubleDoubleBonus;
+  return IsTopAward(result, paytable != nullptr ? paytable->GetGameType(Paytable::PaytableType::Standard) : GameType::None);
+}
+
+bool CrandishHand::IsTopAward(HandResultType result, GameType type) {
+  if (result == R::RoyalFlush || result == R::RoyalFlush_NoWild) return true;
+  return result == R::FourOfAKind_AceKicker && type != GameType::DoubleDoubleBonus;
 }
 
 void CrandishHand::Start() {

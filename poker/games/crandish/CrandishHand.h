@@ -7,6 +7,7 @@
 // Words: a top award is a royal flush (with or without wilds) or, outside double double bonus games, four aces
 // with a 2, 3 or 4; the pay bet is 6 while the hand carries its bonus bet ("Bet 5 + 5"), else its bet.
 #include "engine/core/Ref.h"
+#include "poker/core/cards/GameType.h"
 #include "poker/core/dealing/Hand.h"
 
 namespace Poker::Crandish {
@@ -19,8 +20,9 @@ class CrandishHand : public Hand {
   bool waitForDraw = false;  // a dealt top award or a final paying result; cleared at every deal
   Engine::Ref<CrandishAudioManager> audioManager;
 
-  // Whether the result is a top award under the active paytable.
+  // Whether the result is a top award under the active paytable, or in a paytable of the game type.
   static bool IsTopAward(HandResultType result);
+  static bool IsTopAward(HandResultType result, GameType type);
   // 6 with the bonus bet on this hand, else its current bet.
   int PayBet() const;
 

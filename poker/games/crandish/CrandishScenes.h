@@ -15,6 +15,7 @@
 // on the hand standing there brings it to the main position), "Table/Crandish/BetNag", "Table/Crandish/Guides/<k>".
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::Crandish {
 
@@ -22,6 +23,8 @@ inline constexpr const char* kCrandishRoot = "Crandish_ROOT";
 
 Table::TableDesign CrandishTableDesign();
 void BuildCrandishRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet (the stated figures; CrandishFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 // Registers "Crandish_ROOT" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 

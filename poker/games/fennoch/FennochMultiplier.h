@@ -12,7 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/HandResultType.h"
+
+namespace Common::Stoplight {
+class OptimalReturn;
+}
 
 namespace Poker::Fennoch {
 
@@ -57,6 +62,11 @@ class FennochMultiplier {
 // a dealt hand adds p points. The banks are fed by dealt results and blow before the deal, so a round's multipliers
 // never depend on its own cards: the game returns its paytable's figure times this over the hand count.
 double MeanRoundMultiplier(const FennochMultiplier& rules, const std::vector<double>& pointChances, int hands);
+
+// The chance of each count of points a dealt hand adds, by count, over every deal of the family's pack: a paid
+// result's points by the family's own evaluation, a hand dealt Nothing by its pairs; empty for a family the engine
+// can't price. `returns` keeps the classes of dealt hands it counts over (FennochFigures.cpp).
+std::vector<double> PointChances(GameFamily family, const FennochMultiplier& rules, Common::Stoplight::OptimalReturn& returns);
 
 // The family table: GameFamily value -> its rule set, in the order the game builds it.
 std::map<int, FennochMultiplier> FennochMultiplierTables();

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Fennoch {
@@ -22,6 +23,8 @@ Common::Core::UI::GameMenuDesign FennochChooser();
 std::vector<GameFamily> FennochFamiliesOf(GameType type);
 Table::TableDesign FennochTableDesign(GameType type = GameType::Jacks);
 void BuildFennochRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet (the stated figures; FennochFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 // Registers "Fennoch_ROOT" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 

@@ -8,6 +8,7 @@
 // "Table/Hands/HandsCard" over hand 0, their boxes "Table/Hands/MultiplierBox" and "Table/Hands/HandsBox" beside it.
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::HalvoryPrennick {
@@ -25,6 +26,8 @@ Table::TableDesign HalvoryPrennickTableDesign();
 // boxes, the banners, the scroll and the pick screen's test rows.
 void AddStacksFeature(const Table::TableParts& parts, const Table::TableDesign& design);
 void BuildHalvoryPrennickRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet at each hand count (the stated figures; HalvoryPrennickFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 void RegisterScenes();
 
 }  // namespace Poker::HalvoryPrennick

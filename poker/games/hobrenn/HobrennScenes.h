@@ -11,6 +11,7 @@
 #include "poker/core/cards/GameType.h"
 #include "poker/games/hobrenn/HobrennBonusData.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Hobrenn {
@@ -26,6 +27,9 @@ std::vector<HobrennHandResultData> HobrennAwards(GameType type);
 Common::Core::UI::GameMenuDesign HobrennChooser();
 Table::TableDesign HobrennTableDesign(GameType type);
 void BuildHobrennRoot(Engine::Scene& scene);
+// What each paytable returns at the rack's bet with the best hold of the hands and the rack together (the stated
+// figures; HobrennRackValues.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 // Registers "Hobrenn_ROOT" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 

@@ -12,6 +12,7 @@
 #include "poker/core/cards/GameType.h"
 #include "shell/menu/GameMenuBuilder.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::Morkesh {
 
@@ -30,6 +31,8 @@ std::vector<GameFamily> MorkeshPaytables(GameType type);
 Table::TableDesign MorkeshTableDesign(int hands = kMorkeshHands, GameType type = GameType::Jacks);
 void BuildMorkeshTable(Engine::Scene& scene, int hands, GameType type);
 void BuildMorkeshRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet at each hand count (the stated figures; MorkeshFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 void RegisterScenes();
 
 }  // namespace Poker::Morkesh

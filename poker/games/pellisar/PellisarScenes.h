@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::Pellisar {
@@ -25,6 +26,8 @@ std::vector<GameFamily> PellisarFamiliesOf(GameType type);
 // The table of one game type's families (Jacks or Better unless asked).
 Table::TableDesign PellisarTableDesign(GameType type = GameType::Jacks);
 void BuildPellisarRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet (the stated figures; PellisarFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 // Registers "Pellisar_ROOT" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 

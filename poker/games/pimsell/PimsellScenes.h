@@ -15,6 +15,7 @@
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/paytables/PaytableValues.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::Pimsell {
 
@@ -28,6 +29,8 @@ PaytableRows PimsellDealRows();
 
 Table::TableDesign PimsellTableDesign();
 void BuildPimsellRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet (the stated figures; PimsellFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 void RegisterScenes();
 
 }  // namespace Poker::Pimsell

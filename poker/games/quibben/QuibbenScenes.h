@@ -4,6 +4,7 @@
 // window.
 #include "engine/core/Scene.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::Quibben {
 
@@ -11,6 +12,8 @@ inline constexpr const char* kQuibbenRoot = "Quibben_ROOT";
 
 Table::TableDesign QuibbenTableDesign();
 void BuildQuibbenRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet (the stated figures; QuibbenFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 void RegisterScenes();
 
 }  // namespace Poker::Quibben

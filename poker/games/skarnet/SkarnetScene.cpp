@@ -64,7 +64,8 @@ constexpr int kHands = 3;
 // Each paytable: its weights of winning 0, 1, 2 and 3 jokers, and what the five of a kinds the jokers make pay
 // per coin (aces, twos to fours, fives to kings), put after the royal flush. The armed bet pays at five coins for
 // ten, so the jokers carry half the return: most armed rounds bring one or two, fewer under the paytables whose
-// quads and fives pay more, which brings each full bet to about 96% with good play (the jokers held wild). What
+// quads and fives pay more, which brings the full bets to 98.1, 99.6 and 96.6% with good play (every hold valued
+// over the pack's draw, the jokers still in it included, at these pays: the returns tool's Skarnet hold). What
 // the jokers add grows with their weights alone, so each paytable's were scaled from the first ones
 // ({13, 31, 39, 17}, {18, 34, 34, 14}, {40, 32, 20, 8} of 100), under which the full bets returned 101.4, 100.2
 // and 106.1% over 200,000 rounds each.

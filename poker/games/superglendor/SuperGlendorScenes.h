@@ -10,6 +10,7 @@
 #include "poker/core/cards/GameType.h"
 #include "poker/core/paytables/PaytableValue.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Engine {
@@ -43,6 +44,14 @@ using GuideKind = std::function<HandGuideBehaviour*(Engine::GameObject& row, Eng
 void AddHandGuides(const Table::TableParts& parts, GameFamily family, const GuideKind& kind, float floor = -360);
 void AddBetNag(const Table::TableParts& parts);
 void BuildSuperGlendorRoot(Engine::Scene& scene);
+// What a hand at the full bet is paid for a category on a family's table, in credits.
+using FullBetPays = std::function<double(GameFamily, HandResultType)>;
+// What each paytable a chooser's variants offer returns with good play at the full bet (5 + the bonus coin) on
+// those pays; and Super Glendor's stated figures (SuperGlendorFigures.cpp).
+Common::Stoplight::ExactFigures FullBetFigures(const Common::Core::UI::GameMenuDesign& chooser,
+                                               const std::function<Table::TableDesign(GameType)>& design,
+                                               const FullBetPays& pays);
+Common::Stoplight::ExactFigures ExactFigures();
 // Registers "SuperGlendor_ROOT" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 // Fills the audio manager's questions about bonus hands (AppHooks::round) from the scene's BonusManager.

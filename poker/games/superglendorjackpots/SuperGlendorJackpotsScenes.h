@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::SuperGlendorJackpots {
@@ -16,6 +17,8 @@ Common::Core::UI::GameMenuDesign SuperGlendorJackpotsChooser();
 // The bonus-coin table of one game type with the wheels, their spin buttons and win segments.
 Table::TableDesign SuperGlendorJackpotsTableDesign(GameType type = GameType::Jacks);
 void BuildSuperGlendorJackpotsRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet (the stated figures; SuperGlendorJackpotsFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 // Registers "SuperGlendorJackpots_ROOT" (the catalogue record's root scene) as an addressable scene.
 void RegisterScenes();
 

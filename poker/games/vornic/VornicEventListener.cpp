@@ -225,6 +225,14 @@ std::string VornicEventListener::getKey(GameType gameType, int handCount, HandRe
   return getKey(gameType, handCount, handType) + ToString(gameFamily);
 }
 
+int VornicEventListener::TableMultiplier(GameType gameType, GameFamily family, int handCount, HandResultType handType) {
+  const auto count = std::ranges::find(kHandCounts, handCount);
+  if (count == kHandCounts.end()) return 1;
+  for (const MultiplierRow& row : RowsFor(gameType, family))
+    if (row.result == handType) return row.byHands[static_cast<size_t>(count - kHandCounts.begin())];
+  return 1;
+}
+
 int VornicEventListener::getMultiplier(GameType gameType, int handCount, HandResultType handType) {
   std::string key = getKey(gameType, handCount, handType);
   if (KeyedWithFamily(gameType)) {

@@ -120,6 +120,8 @@ class VornicEventListener : public Engine::Behaviour {
   void SetMultiplierDictionary();
   // The table's multiplier, 1 without a row; the family-keyed game types take the active paytable's family.
   int getMultiplier(GameType gameType, int handCount, HandResultType handType);
+  // The same read off the table itself for a paytable of that family, with no listener.
+  static int TableMultiplier(GameType gameType, GameFamily family, int handCount, HandResultType handType);
   // The animation frame of a multiplier graphic: 2..5 -> 0..3, 7, 8 -> 4, 5, 10..12 -> 6..8, any other 9.
   static int getFrameIndex(int mult);
   void onEvaluationsBegin(bool ignored);

@@ -20,6 +20,7 @@
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker {
 class SeePaysTable;
@@ -36,6 +37,8 @@ inline constexpr const char* kVornicRoot = "Vornic_ROOT";
 inline constexpr int kVornicHandCounts[] = {3, 5, 10};
 const std::vector<GameType>& VornicGameTypes();
 std::vector<GameFamily> VornicPaytables(GameType type);
+// What each paytable returns at the full bet at each hand count (the stated figures; VornicFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 
 // ---- the steps a multiplier table is built from (later families use them too)
 // The bold shadowed texts of the graphics, the logos and the captions over the table.

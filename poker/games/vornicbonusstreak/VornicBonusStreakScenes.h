@@ -13,12 +13,14 @@
 // ".../MaxBetBadge", ".../Firework", "Table/VornicBonusStreak" (the controller),
 // "Table/Bar/BetMax/Pulse" (the call to bet the bonus), "Table/GameType" (the label that takes turns with GAME
 // OVER), "Table/BetPrompt" (gone at the first press).
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/cards/GameType.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::VornicBonusStreak {
@@ -31,6 +33,11 @@ inline constexpr float kHandUnitsCardHeight = 170;  // a hand's cards in its own
 // the streak table has rows for at that count.
 const std::vector<GameType>& StreakGameTypes();
 std::vector<GameFamily> StreakPaytables(GameType type, int hands);
+// The mean multiplier a hand plays at in the long run when, each game, a streak's list comes with its chance: the
+// queue's states (the coming multipliers) move as the controller moves them, and the chances of the states settle.
+double StreakMeanMultiplier(const std::vector<std::pair<std::vector<int>, double>>& lists);
+// What each paytable returns at the full bet at each hand count (the stated figures; VornicBonusStreakFigures.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 
 // Every hand the same size, with the badge column at its left; the hand's units as above.
 Table::HandPlace StreakPlace(int hand, int hands);

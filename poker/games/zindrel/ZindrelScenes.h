@@ -8,6 +8,7 @@
 #include "poker/core/cards/GameFamily.h"
 #include "poker/games/table/TableDesign.h"
 #include "poker/games/zindrel/ZindrelPaytableMultiplier.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::Zindrel {
 
@@ -20,6 +21,9 @@ inline constexpr int kHighestMultiplier = 10;
 // The offered paytable's multiplier table.
 std::vector<ZindrelMultiplier> ZindrelMultiplierRows(GameFamily family);
 std::vector<GameFamily> ZindrelFamilies();
+// What each paytable returns at the full bet to a player who holds for the column shown (the stated figures;
+// ZindrelColumnValues.cpp).
+Common::Stoplight::ExactFigures ExactFigures();
 
 Table::TableDesign ZindrelTableDesign();
 void BuildZindrelRoot(Engine::Scene& scene);

@@ -64,30 +64,18 @@ struct Fnv {
   }
 };
 
-// The builder's designer values: from its "// ---- designer values" rule to the next rule, or the whole text where
-// it has none.
-std::string_view DesignerValues(std::string_view text) {
-  const size_t start = text.find("// ---- designer values");
-  if (start == std::string_view::npos) return text;
-  const size_t body = text.find('\n', start);
-  if (body == std::string_view::npos) return {};
-  const size_t end = text.find("\n// ----", body);
-  return text.substr(body, end == std::string_view::npos ? std::string_view::npos : end - body);
-}
-
 }  // namespace
 
-std::uint64_t PaytableReturns::GameFingerprint(const std::vector<std::uint64_t>& rows, std::uint64_t values) {
+std::uint64_t PaytableReturns::GameFingerprint(const std::vector<std::uint64_t>& rows, std::uint64_t code) {
   Fnv fnv;
   for (const std::uint64_t row : rows) fnv.Number(static_cast<std::int64_t>(row));
-  fnv.Number(static_cast<std::int64_t>(values));
+  fnv.Number(static_cast<std::int64_t>(code));
   return fnv.hash;
 }
 
-std::uint64_t PaytableReturns::ValuesFingerprint(std::string_view builderText) {
+std::uint64_t PaytableReturns::CodeFingerprint(std::string_view text) {
   // The code alone: comments and spacing change no value (string and character literals are kept whole, so a
   // "//" inside one is no comment; a quote after a digit separates digits, 5'000).
-  const std::string_view text = DesignerValues(builderText);
   Fnv fnv;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];

@@ -43,7 +43,7 @@ class PaytableReturns {
   // every such paytable, and a missing one is an error the scene sweep finds (never the plain rows instead).
   enum class Figure : std::uint8_t {
     Measured,  // played through the game's own scene: `rounds` rounds, 95% interval +- `halfWidth`
-    Exact,     // computed exactly from the game's rules; a test of the game recomputes it (no fingerprint)
+    Exact,     // computed exactly from the game's rules by the game's own function (Poker::Games::ExactFigureGames)
     Plain,     // the features leave the family's own return as it is: the plain table's exact figure
   };
   struct GameEntry {
@@ -53,7 +53,7 @@ class PaytableReturns {
     Figure figure;
     std::int64_t rounds;        // Measured: the rounds it rests on
     double halfWidth;           // Measured: the half width of its 95% interval, in points
-    std::uint64_t fingerprint;  // GameFingerprint of what a Measured or Plain row rests on
+    std::uint64_t fingerprint;  // GameFingerprint of what the row rests on
     // The hand count of the scenes the row is for, where a feature pays by the round rather than by the hand (a
     // wheel's prize, a bonus hand for the whole round), so that three, five and ten hands return apart; 0: every
     // scene of the game, whatever its hands.
@@ -71,10 +71,11 @@ class PaytableReturns {
   // empty where Percentage has nothing.
   static std::string PercentageText(Common::Core::Game game, Poker::GameFamily family, int hands = 0);
   // What a game's row rests on, as one number: the rows of the paytable it plays (each family whose rows the
-  // paytable pays by, in order: RowsFingerprint) and the game's own values as its builder sets them (the text of
-  // the builder's designer values, comments and spacing left out: ValuesFingerprint).
-  static std::uint64_t GameFingerprint(const std::vector<std::uint64_t>& rows, std::uint64_t values);
-  static std::uint64_t ValuesFingerprint(std::string_view builderText);
+  // paytable pays by, in order: RowsFingerprint) and the game's own code, every value it sets wherever it stands
+  // (CodeFingerprint of its source files, app/returns/GameFigures.h: GameSources).
+  static std::uint64_t GameFingerprint(const std::vector<std::uint64_t>& rows, std::uint64_t code);
+  // A fingerprint of source text, its comments and spacing left out: only a change of the code changes it.
+  static std::uint64_t CodeFingerprint(std::string_view text);
   // A fingerprint of a family's rows: every field of every row, in order (FNV-1a).
   static std::uint64_t RowsFingerprint(const std::vector<Poker::PaytableValue>& rows);
 };

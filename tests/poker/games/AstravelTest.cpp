@@ -27,7 +27,6 @@
 #include "poker/games/astravel/AstravelScenes.h"
 #include "poker/games/quibben/QuibbenBonusFeature.h"
 #include "poker/games/quibben/QuibbenScenes.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -133,34 +132,18 @@ TEST(AstravelDrawTest, TheSeededWeightedDrawPlacesNoTokenNearSeventySevenTimesIn
   EXPECT_NEAR(ones / static_cast<double>(kDraws), 77.0 / 87.0, 0.009);
 }
 
-// Each pays panel states its paytable's return at Bet Max: every hand's win times the tokens' mean value, paid on
-// the 5 of the coins a hand stakes. A Quibben token's redraw at each move has the weighted draw's mean for a placed
-// token, so both games state the same figures, and every one lies in the band of a fair machine.
-TEST(AstravelReturnTest, EachPanelStatesTheRowsReturnUnderTheTokensAtBetMax) {
-  const auto& thresholds = AstravelBonusFeature::kThresholds;
-  const auto& values = AstravelBonusFeature::kValues;
-  double mean = 0, placed = 0, placedChance = 0;
-  for (size_t i = 0; i < values.size(); ++i) {
-    const double next = i + 1 < thresholds.size() ? thresholds[i + 1] : 1e9;
-    const double chance = (next - thresholds[i]) / 1e9;
-    mean += chance * values[i];
-    if (values[i] > 1) placed += chance * values[i], placedChance += chance;
-  }
-  double uniform = 0;
-  for (size_t i = 1; i < values.size(); ++i) uniform += values[i] / static_cast<double>(values.size() - 1);
-  EXPECT_NEAR(placed / placedChance, uniform, 1e-5);
-  const double paidShare = static_cast<double>(Poker::Astravel::kAstravelMaximumBet) / Poker::Astravel::kAstravelFullBet;
-  using Common::Stoplight::PaytableReturns;
-  for (Common::Core::Game game : {Common::Core::Game::Astravel, Common::Core::Game::Quibben}) {
-    for (Poker::GameFamily family : Poker::Astravel::AstravelTableDesign().paytables) {
-      SCOPED_TRACE(static_cast<int>(family));
-      const std::optional<double> rows = PaytableReturns::Percentage(family);
-      const std::optional<double> stated = PaytableReturns::Percentage(game, family);
-      ASSERT_TRUE(rows && stated);
-      EXPECT_NEAR(*stated, *rows * mean * paidShare, 0.005);
-      EXPECT_GE(*stated, 90.0);
-      EXPECT_LE(*stated, 100.0);
-    }
+// A Quibben token's redraw at each move has the weighted draw's mean for a placed token, so both games state the same
+// figures, and every one lies in the band of a fair machine.
+TEST(AstravelReturnTest, QuibbensMovedTokensReturnWhatAstravelsDrawnOnesDo) {
+  const Common::Stoplight::ExactFigures astravel = Poker::Astravel::ExactFigures(), quibben = Poker::Quibben::ExactFigures();
+  ASSERT_EQ(quibben.size(), astravel.size());
+  ASSERT_FALSE(astravel.empty());
+  for (size_t i = 0; i < astravel.size(); ++i) {
+    SCOPED_TRACE(Poker::ToString(astravel[i].family));
+    EXPECT_EQ(quibben[i].family, astravel[i].family);
+    EXPECT_NEAR(quibben[i].percentage, astravel[i].percentage, 1e-3);
+    EXPECT_GE(astravel[i].percentage, 90.0);
+    EXPECT_LE(astravel[i].percentage, 100.0);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,6 @@
 #include "poker/games/superglendor/BonusManager.h"
 #include "poker/games/superglendor/SuperGlendorScenes.h"
 #include "poker/games/table/PokerTable.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 #include "tests/poker/games/StackedPack.h"
 
@@ -183,28 +179,18 @@ TEST(BlackJackTest, TheBonusCoinIsPaidLikeTheOtherFiveAndTheRoyalKeepsItsFlatPay
   EXPECT_EQ(lastColumnFour(), std::to_string(kMaximumBet * four));
 }
 
-// The panel's figure for each paytable is the exact return of the best hold at Bet Max, every hand paid at its full
-// bet by the scene's own paytable.
+// The stated figures price each hand at the full bet as the scene's own paytable pays it, six coins on every row.
 class BlackJackFigureTest : public testing::TestWithParam<Poker::GameFamily> {};
 
-TEST_P(BlackJackFigureTest, ThePanelStatesTheExactReturnAtBetMax) {
+TEST_P(BlackJackFigureTest, TheFiguresPayEveryRowAsTheScenesPaytableDoesAtTheFullBet) {
   Table table;
   const auto paytables = Paytables();
   const auto found = std::ranges::find(paytables, GetParam(), &Poker::Paytable::family);
   ASSERT_NE(found, paytables.end());
-  const auto base = Common::Stoplight::PaytableReturn::ValuesOf(GetParam());
-  ASSERT_TRUE(base);
-  // Category i + 1 is row i, in the order the paytable evaluates them.
-  std::vector<double> values = {0};
   for (const Poker::PaytableValue& row : (*found)->GetValues(Poker::Paytable::PaytableType::Standard))
-    values.push_back((*found)->CalculateWinnings(row.eval, kFullBet, Poker::Paytable::PaytableType::Standard));
-  std::vector<std::uint8_t> categories(2'598'960);
-  for (size_t rank = 0; rank < categories.size(); ++rank)
-    categories[rank] = static_cast<std::uint8_t>(base->CategoryAt(static_cast<int>(rank)));
-  Common::Stoplight::OptimalReturn returns;
-  const double exact = returns.Of(Common::Stoplight::HoldValues(52, std::move(categories), std::move(values)), kFullBet) * 100;
-  EXPECT_NEAR(std::stod((*found)->percentage), exact, 0.005);
-  EXPECT_EQ((*found)->percentage, Common::Stoplight::PaytableReturns::PercentageText(Common::Core::Game::BlackJack, GetParam()));
+    EXPECT_EQ((*found)->CalculateWinnings(row.eval, kFullBet, Poker::Paytable::PaytableType::Standard),
+              FullBetPay(GetParam(), row.eval))
+        << Poker::ToString(row.eval);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPaytable, BlackJackFigureTest, testing::ValuesIn(BlackJackTableDesign().paytables),

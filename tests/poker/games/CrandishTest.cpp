@@ -27,12 +27,6 @@
 #include "poker/games/crandish/CrandishSeePaysTable.h"
 #include "poker/games/crandish/CrandishSplitBettingSystem.h"
 #include "poker/games/crandish/CrandishSplitHandInterfaceBehaviour.h"
-#include "poker/trainer/engine/Colex.h"
-#include "poker/trainer/returns/DealtHandClasses.h"
-#include "poker/trainer/returns/GameStake.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
-#include "poker/trainer/returns/SuitSymmetry.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -360,46 +354,6 @@ TEST(CrandishRoundTest, OutsideTheBonusRoundOnlyHandZeroShowsItsDealtResultWithI
   ASSERT_TRUE(table.Press("Table/Hands/Main0"));
   EXPECT_TRUE(table.Held(0));
   EXPECT_EQ(CrandishTable::Positions(), (std::vector<int>{0, 1, 2}));
-}
-
-// ---- what the game returns -------------------------------------------------------------------------------------
-
-// At Bet Max a hand's ten credits bring back its own dealt pay (a dealt top award only once, as the draw's win)
-// and the draw of the best of the three hands' deals, each from a pack of its own: summed over every deal, that is
-// the figure the pays panel shows for each paytable of the game.
-TEST(CrandishReturnTest, EveryPaytablesPanelFigureIsItsExactBetMaxReturn) {
-  using namespace Common::Stoplight;
-  CrandishTable table;
-  for (const auto& child : table.engine.Find("Table/Paytables")->children()) {
-    const auto* paytable = child->GetComponent<Poker::Paytable>();
-    if (paytable == nullptr) continue;
-    const GameFamily family = paytable->family;
-    SCOPED_TRACE(Poker::ToString(family));
-    table.Use(family);
-    const std::optional<HoldValues> values = PaytableReturn::ValuesOf(family);
-    const std::optional<GameStake> stake = GameStake::Of(family);
-    ASSERT_TRUE(values && stake);
-    const DealtHandClasses classes(values->packSize(), SuitSymmetry::LargestGroupKeeping(*values));
-    const double deals = static_cast<double>(Colex::Binomial(values->packSize(), 5));
-    double dealtPays = 0;
-    std::vector<std::pair<double, double>> best;  // a deal's best hold and its share of the deals
-    for (const DealtHandClasses::Class& c : classes.classes()) {
-      const int category = values->CategoryAt(Colex::SortedFive(c.hand.data()));
-      const bool top = category > 0 && CrandishHand::IsTopAward(stake->rows[static_cast<size_t>(category - 1)].eval);
-      if (!top) dealtPays += c.weight * values->HandValueAt(Colex::SortedFive(c.hand.data())) / deals;
-      best.emplace_back(values->Best(c.hand), c.weight / deals);
-    }
-    std::ranges::sort(best);
-    double bestOfThree = 0, below = 0;
-    for (const auto& [value, share] : best) {
-      const double upTo = below + share;
-      bestOfThree += value * (upTo * upTo * upTo - below * below * below);
-      below = upTo;
-    }
-    const std::optional<double> panel = PaytableReturns::Percentage(Common::Core::Game::Crandish, family);
-    ASSERT_TRUE(panel);
-    EXPECT_NEAR(*panel, 100 * (dealtPays + bestOfThree) / 10, 0.005);
-  }
 }
 
 // ---- bets ------------------------------------------------------------------------------------------------------

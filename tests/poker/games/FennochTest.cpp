@@ -4,8 +4,6 @@
 // the play screen's Jam and Deal, the help's mid-round page; armed rounds clicked through until a bank blows.
 #include <array>
 #include <cstdint>
-#include <map>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -38,12 +36,6 @@
 #include "poker/games/fennoch/FennochMultiplier.h"
 #include "poker/games/fennoch/FennochPlayScreenInterfaceBehaviour.h"
 #include "poker/games/fennoch/FennochScenes.h"
-#include "poker/trainer/engine/Colex.h"
-#include "poker/trainer/returns/DealtHandClasses.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
-#include "poker/trainer/returns/SuitSymmetry.h"
 #include "shell/frame/GameUIController.h"
 #include "tests/poker/core/RoundTable.h"
 
@@ -139,29 +131,6 @@ TEST(FennochMultiplierTest, PointsFoldTheKindVariantsAndAResultOutsideTheMapAdds
 
 // ---- the return --------------------------------------------------------------------------------------------
 
-// The chance of each count of points a dealt hand adds, over every deal of the pack: a paid result's points by
-// the family's own evaluation (a pay of 1 + its points marks it paid), a hand dealt Nothing by its pairs.
-std::vector<double> PointChances(GameFamily family, const FennochMultiplier& rules,
-                                 Common::Stoplight::OptimalReturn& returns) {
-  using namespace Common::Stoplight;
-  const std::optional<HoldValues> values =
-      PaytableReturn::ValuesOf(family, [&](R category) { return 1.0 + rules.getAccumulationMultiplier(category); });
-  if (!values) return {};
-  const bool deuces = Poker::PokerFamilies::IsDeucesGame(family);
-  std::vector<double> chances(16, 0.0);
-  const DealtHandClasses& classes = returns.ClassesFor(values->packSize(), SuitSymmetry::LargestGroupKeeping(*values));
-  for (const DealtHandClasses::Class& dealt : classes.classes()) {
-    const auto& h = dealt.hand;
-    const double paid = values->HandValue(h[0], h[1], h[2], h[3], h[4]);
-    std::array<int, 5> ranks{};
-    for (size_t i = 0; i < ranks.size(); ++i) ranks[i] = h[i] % 13;
-    const int points = paid > 0 ? static_cast<int>(paid) - 1 : rules.DealtPoints(R::Nothing, deuces, ranks);
-    chances.at(static_cast<size_t>(points)) += dealt.weight;
-  }
-  for (double& c : chances) c /= static_cast<double>(Colex::Binomial(values->packSize(), 5));
-  return chances;
-}
-
 TEST(FennochMultiplierTest, ADealtNothingScoresByItsPairsAsTheBanksCountIt) {
   const FennochMultiplier jacks = Rules(GameFamily::F0SF1), deuces = Rules(GameFamily::F9SF3);
   struct Case {
@@ -192,44 +161,6 @@ TEST(FennochMultiplierTest, TheBanksLongRunPaysOneAHandWithoutPointsAndMoreWithT
   const double fed = MeanRoundMultiplier(rules, sevens, kHands);
   EXPECT_GT(fed, kHands + 1.0);
   EXPECT_LT(fed, FennochMultiplier::kMaximumBank);
-}
-
-// At the full bet the banks multiply a round's three hands by their summed multipliers, fixed before its cards
-// are dealt, so the best hold is the plain game's and the game returns the plain figure times the long-run mean
-// of the summed multipliers over the hands, paid on 5 of the 10 coins a hand stakes. Every offered paytable
-// states that figure.
-TEST(FennochReturnTest, EachPaytableStatesItsFigureTimesTheBanksLongRunMultiplier) {
-  using Common::Stoplight::PaytableReturns;
-  Common::Stoplight::OptimalReturn returns;
-  std::vector<GameFamily> families;
-  for (Poker::GameType type : {Poker::GameType::Jacks, Poker::GameType::Bonus, Poker::GameType::BonusDeluxe,
-                               Poker::GameType::DoubleBonus, Poker::GameType::DoubleDoubleBonus,
-                               Poker::GameType::TripleDoubleBonus, Poker::GameType::Deuces,
-                               Poker::GameType::DeucesWildBonus}) {
-    for (GameFamily family : FennochFamiliesOf(type)) families.push_back(family);
-  }
-  ASSERT_EQ(families.size(), FennochMultiplierTables().size());
-  std::string rows;
-  std::map<std::pair<std::array<int, FennochMultiplier::kRows>, std::vector<double>>, double> means;
-  for (GameFamily family : families) {
-    SCOPED_TRACE(Poker::ToString(family));
-    const FennochMultiplier rules = Rules(family);
-    const std::vector<double> chances = PointChances(family, rules, returns);
-    ASSERT_FALSE(chances.empty());
-    // Families of one weight row and one count of points share their banks' long run.
-    const auto key = std::make_pair(rules.distributionWeights, chances);
-    if (!means.contains(key)) means[key] = MeanRoundMultiplier(rules, chances, kHands);
-    const double mean = means[key];
-    const std::optional<double> plain = PaytableReturns::Percentage(family);
-    ASSERT_TRUE(plain);
-    // A hand stakes its bonus coins too, and is paid at its five.
-    const double exact = *plain * mean / kHands * kMaximumBet / (kMaximumBet + kBonusBet);
-    const std::optional<double> stated = PaytableReturns::Percentage(Common::Core::Game::Fennoch, family);
-    ASSERT_TRUE(stated);
-    if (std::abs(*stated - exact) >= 0.005) rows += Poker::ToString(family) + " " + std::to_string(exact) + "\n";
-    EXPECT_NEAR(*stated, exact, 0.005) << "mean multiplier " << mean;
-  }
-  EXPECT_EQ(rows, "");
 }
 
 TEST(FennochMultiplierTest, AnimalTextsRegisterClipsAndDigits) {

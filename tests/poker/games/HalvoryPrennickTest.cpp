@@ -32,7 +32,6 @@
 #include "poker/games/halvoryprennick/HalvoryStacksSeePays.h"
 #include "poker/games/halvoryprennick/HalvoryStacksSideCatController.h"
 #include "poker/games/halvoryprennick/HalvoryStacksWeights.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -525,39 +524,6 @@ TEST(HalvoryPrennickTest, TheExtraHandsButtonsFollowTheHandCountsTable) {
   for (size_t i = 0; i < 7; ++i) EXPECT_EQ(pick->extraHandsGaffButtons[i]->gameObject()->name(), expected[i]);
   EXPECT_EQ(Game::Dealer().bonusHands.size(), 30u);
   EXPECT_EQ(HalvoryStacksCardScroll::Instance()->secondScreenHandAmount, 15);
-}
-
-// ---- the return -------------------------------------------------------------------------------------------
-
-// The feature is drawn before the deal and never depends on the cards: a multiplier of 2 or more pays every hand
-// of the round that many times, the bonus hands drawn with it included, and each bonus hand plays hand 0's cards
-// and hold as the base hands do. So the best hold is the plain game's, and a paytable returns its plain figure
-// times the mean of the multiplier times the hands paid, over the base hands, on the 5 of the 10 coins a hand
-// stakes. Every row of the game states that figure for its hand count.
-TEST(HalvoryPrennickReturnTest, EveryRowStatesThePlainFigureTimesTheFeaturesMeanHandsPaid) {
-  using Common::Stoplight::PaytableReturns;
-  int rows = 0;
-  for (const PaytableReturns::GameEntry& row : PaytableReturns::GameTable()) {
-    if (row.game != Common::Core::Game::HalvoryPrennick) continue;
-    ++rows;
-    SCOPED_TRACE(Poker::ToString(row.family) + " at " + std::to_string(row.hands) + " hands");
-    const int hands = row.hands;
-    double weights = 0, bonusWeights = 0, bonusHands = 0, paid = 0;
-    for (const HalvoryStacksWeightedValue& entry : HalvoryStacksMultiplierWeights::GetMultiplierTable(hands)) weights += entry.Weight;
-    for (const auto& entry : HalvoryStacksBonusHandWeights::GetBonusHandTable(hands)) bonusWeights += entry.Weight;
-    for (const auto& entry : HalvoryStacksBonusHandWeights::GetBonusHandTable(hands)) bonusHands += entry.Weight / bonusWeights * entry.Hands;
-    ASSERT_GT(weights, 0);
-    for (const HalvoryStacksWeightedValue& entry : HalvoryStacksMultiplierWeights::GetMultiplierTable(hands)) {
-      const double chance = entry.Weight / weights;
-      paid += entry.Multiplier > 1 ? chance * entry.Multiplier * (hands + bonusHands) : chance * hands;
-    }
-    const std::optional<double> plain = PaytableReturns::Percentage(row.family);
-    ASSERT_TRUE(plain);
-    const double exact = *plain * paid / hands * kMaximumBetPerHand / (kMaximumBetPerHand + kBonusBetPerHand);
-    EXPECT_EQ(row.figure, PaytableReturns::Figure::Exact);
-    EXPECT_NEAR(row.percentage, exact, 0.005) << "exact " << exact;
-  }
-  EXPECT_EQ(rows, 9);
 }
 
 }  // namespace

@@ -35,12 +35,10 @@
 #include "poker/games/halvorywheel/HalvoryWheelScenes.h"
 #include "poker/games/halvorywheel/HalvoryWheelSeePays.h"
 #include "poker/games/halvorywheel/HalvoryWheelSideCatController.h"
-#include "poker/games/halvorywheel/HalvoryWheelTableIndex.h"
 #include "poker/games/halvorywheel/HalvoryWheelWeights.h"
 #include "poker/games/halvorywheel/HalvoryWheel_Wheel.h"
 #include "poker/games/halvorywheel/HalvoryWheel_WheelController.h"
 #include "poker/games/table/PokerTable.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/games/SceneGame.h"
 
 namespace {
@@ -328,45 +326,6 @@ class Table : public RoundTest::SceneGame {
     return n;
   }
 };
-
-// The feature is drawn before the deal and never depends on the cards: a multiplier pays every hand's win that
-// many times (so the best hold is the plain game's) and a wheel pays its prize once for the round. At the full bet
-// a hand stakes 5 coins and 5 for the feature and is paid at its five, so a paytable returns its plain figure times
-// the mean multiplier, halved, plus the wheel's mean prize over the round's stake. Each paytable the table offers
-// states that figure at each hand count, its wheel table read off the table.
-TEST(HalvoryWheelTableTest, EachPaytableStatesItsFigureUnderTheFeatureAtEveryHandCount) {
-  using Common::Stoplight::PaytableReturns;
-  Table table;
-  std::vector<std::pair<Poker::GameFamily, int>> wheels;
-  for (const Poker::Paytable* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>(true)) {
-    const auto* index = paytable->gameObject()->GetComponent<HalvoryWheelTableIndex>();
-    ASSERT_NE(index, nullptr) << Poker::ToString(paytable->family);
-    wheels.emplace_back(paytable->family, index->wheelTable);
-  }
-  ASSERT_FALSE(wheels.empty());
-  for (const int hands : HalvoryWheelMultiplierWeights::kHandCounts) {
-    double weights = 0, multiplied = 0, wheelChance = 0;
-    for (const HalvoryWeightedValue& entry : *HalvoryWheelMultiplierWeights::GetMultiplierTable(hands)) weights += entry.Weight;
-    for (const HalvoryWeightedValue& entry : *HalvoryWheelMultiplierWeights::GetMultiplierTable(hands)) {
-      multiplied += entry.Weight / weights * entry.Multiplier;
-      if (entry.IsWheel) wheelChance += entry.Weight / weights;
-    }
-    for (const auto& [family, wheelTable] : wheels) {
-      SCOPED_TRACE(Poker::ToString(family) + " at " + std::to_string(hands) + " hands");
-      double prizes = 0, prize = 0;
-      for (const HalvoryWheelWheelWeights& entry : *HalvoryWheelWeights::GetWheelWeights(wheelTable)) prizes += entry.Weight;
-      for (const HalvoryWheelWheelWeights& entry : *HalvoryWheelWeights::GetWheelWeights(wheelTable))
-        prize += entry.Weight / prizes * entry.Win;
-      const std::optional<double> plain = PaytableReturns::Percentage(family);
-      ASSERT_TRUE(plain);
-      const double stake = kMaximumBet + kBonusBet;
-      const double exact = *plain * multiplied * kMaximumBet / stake + wheelChance * prize / (hands * stake) * 100;
-      const std::optional<double> stated = PaytableReturns::Percentage(Common::Core::Game::HalvoryWheel, family, hands);
-      ASSERT_TRUE(stated);
-      EXPECT_NEAR(*stated, exact, 0.005) << "exact " << exact;
-    }
-  }
-}
 
 TEST(HalvoryWheelTableTest, BetPerHandBuysTheWholeBonusInOnePressAndItsLabelShowsTheBetAlone) {
   Table table;

@@ -28,11 +28,6 @@
 #include "poker/games/pellisar/PellisarMultiplierManager.h"
 #include "poker/games/pellisar/PellisarMultiplierTables.h"
 #include "poker/games/pellisar/PellisarScenes.h"
-#include "poker/trainer/engine/Colex.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
-#include "poker/trainer/returns/SuitSymmetry.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -145,49 +140,6 @@ TEST(PellisarHelpTest, TheAveragesMatchAnExactCountOfTheDealsWithAnAce) {
   EXPECT_EQ(PellisarHelpMultiplier::AverageOf(GameFamily::F7SF2_400800), "3.42");
   EXPECT_EQ(PellisarHelpMultiplier::AverageOf(GameFamily::F1SF200), "");
   EXPECT_EQ(PellisarHelpMultiplier::ReplaceWholeWord("RANGE: ARRANGED (RANGE)", "RANGE", "2X to 7X"), "2X to 7X: ARRANGED (2X to 7X)");
-}
-
-// The return at the full bet in percent: every dealt hand's best hold (the multiplier scales every pay of the round
-// alike, so the best hold is the plain game's) times the multiplier's mean for its number of aces, the pays at 5 of
-// the 10 coins a hand stakes. Every set of k aces comes with the same deals of non-aces and, the pays keeping the
-// suits' symmetry, the same hold values, so a hand of k aces has the mean of the k-sets' cells.
-double ExactReturn(GameFamily family, Common::Stoplight::OptimalReturn& returns) {
-  using namespace Common::Stoplight;
-  const auto table = BuildPellisarMultiplierTables().at(family);
-  std::array<double, 5> mean{1, 0, 0, 0, 0};
-  std::array<int, 5> sets{};
-  for (int set = 1; set < 16; ++set) {
-    int aces = 0, high = -1;
-    for (int suit = 0; suit < 4; ++suit) {
-      if (set & (1 << suit)) ++aces, high = suit;
-    }
-    mean[static_cast<size_t>(aces)] += BagMean(table->GetRow(high).GetCell(aces - 1).GetValues());
-    ++sets[static_cast<size_t>(aces)];
-  }
-  for (size_t aces = 1; aces < mean.size(); ++aces) mean[aces] /= sets[aces];
-  const std::optional<HoldValues> values = PaytableReturn::ValuesOf(family);
-  if (!values) return 0;
-  const DealtHandClasses& classes = returns.ClassesFor(values->packSize(), SuitSymmetry::LargestGroupKeeping(*values));
-  long double total = 0;
-  for (const DealtHandClasses::Class& dealt : classes.classes()) {
-    size_t aces = 0;
-    for (int code : dealt.hand) aces += code % 13 == 12 ? 1 : 0;
-    total += static_cast<long double>(dealt.weight) * values->Best(dealt.hand) * mean[aces];
-  }
-  const double paid = static_cast<double>(total / static_cast<long double>(Colex::Binomial(values->packSize(), 5)));
-  return paid / (kMaximumBet + kBonusBet) * 100;
-}
-
-TEST(PellisarReturnTest, EachPaytableStatesItsReturnUnderTheAcesMultiplierAtTheFullBet) {
-  using Common::Stoplight::PaytableReturns;
-  Common::Stoplight::OptimalReturn returns;
-  for (GameFamily family : PellisarTableFamilies()) {
-    if (family == GameFamily::F9SF300) continue;  // kept but not offered
-    SCOPED_TRACE(Poker::ToString(family));
-    const std::optional<double> stated = PaytableReturns::Percentage(Common::Core::Game::Pellisar, family);
-    ASSERT_TRUE(stated);
-    EXPECT_NEAR(*stated, ExactReturn(family, returns), 0.005);
-  }
 }
 
 // ---- the table -------------------------------------------------------------------------------------------------

@@ -4,10 +4,7 @@
 // window, and rounds played by mouse on its tables.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Str.h"
@@ -27,10 +24,6 @@
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakSeePays.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakTable.h"
-#include "poker/trainer/returns/GameStake.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -733,91 +726,6 @@ TEST(VornicBonusStreakSeePaysTest, TheThirteenRowTypesCloseUp) {
 }
 
 // ---- what the game returns ---------------------------------------------------------------------------------------
-
-// The mean multiplier a hand plays at in the long run when, each game, a streak's list comes with its chance: the
-// queue's states (the coming multipliers) move as the controller moves them, and the chances of the states settle.
-double MeanMultiplier(const std::vector<std::pair<std::vector<int>, double>>& lists) {
-  using State = std::array<int, 5>;  // positions 1 to 5
-  std::map<State, double> chances = {{State{1, 1, 1, 1, 1}, 1.0}};
-  double mean = 0;
-  for (int game = 0; game < 400; ++game) {
-    std::map<State, double> next;
-    mean = 0;
-    for (const auto& [state, chance] : chances) {
-      mean += chance * state[0];  // the deal moves position 1 to play
-      const State moved = {state[1], state[2], state[3], state[4], 1};
-      double unlisted = 1;
-      for (const auto& [list, p] : lists) {
-        State after = moved;
-        if (moved[0] > 1) {
-          for (int& m : after) m = m > 1 ? Listener::kHighestMultiplier : 1;  // a win in a streak maxes it out
-        } else {
-          after.fill(1);
-          std::ranges::copy(list, after.begin());
-        }
-        next[after] += chance * p;
-        unlisted -= p;
-      }
-      next[moved] += chance * unlisted;
-    }
-    chances = std::move(next);
-  }
-  return mean;
-}
-
-// A hand's multiplier in a game comes of that hand's earlier games alone, never of the cards it plays: in the long
-// run its ten coins bring back the five-coin pay of the best hold times the mean multiplier, whose lists come with
-// the chances the same hold gives each category. That is the figure every paytable of every hand count states.
-class VornicBonusStreakReturnTest : public ::testing::TestWithParam<GameType> {};
-
-TEST_P(VornicBonusStreakReturnTest, EveryPaytablesFigureIsItsPayTimesTheStreaksMeanMultiplier) {
-  using namespace Common::Stoplight;
-  OptimalReturn optimal;
-  const GameType type = GetParam();
-  VornicBonusStreakTable::Map map;
-  ASSERT_TRUE(VornicBonusStreakTable::Fill(type, map));
-  std::set<F> families;
-  for (const int hands : Poker::VornicBonusStreak::kStreakHandCounts)
-    for (const F family : Poker::VornicBonusStreak::StreakPaytables(type, hands)) families.insert(family);
-  for (const F family : families) {
-    const auto pays = PaytableReturn::ValuesOf(family);
-    const auto stake = GameStake::Of(family);
-    ASSERT_TRUE(pays && stake) << Poker::ToString(family);
-    const double pay = optimal.Of(*pays, 10);  // the five-coin pays on the ten coins bet
-    for (const int hands : Poker::VornicBonusStreak::kStreakHandCounts) {
-      const auto offered = Poker::VornicBonusStreak::StreakPaytables(type, hands);
-      if (std::ranges::find(offered, family) == offered.end()) continue;
-      SCOPED_TRACE(Poker::ToString(family) + " at " + std::to_string(hands) + " hands");
-      // Each list with the hands of the categories that start it, their chance under the hold for the pays.
-      const auto streak = [&](R result) -> const std::vector<int>* {
-        const auto found = map.find(VornicBonusStreakTable::Key(family, hands, result));
-        return found != map.end() ? &found->second : nullptr;
-      };
-      std::vector<std::vector<int>> lists;
-      std::vector<HoldValues> starting;
-      for (const Poker::PaytableValue& row : stake->rows) {
-        const std::vector<int>* list = streak(row.eval);
-        if (list == nullptr || std::ranges::find(lists, *list) != lists.end()) continue;
-        std::vector<double> starts = {0};  // category 0: no row
-        for (const Poker::PaytableValue& other : stake->rows)
-          starts.push_back(streak(other.eval) != nullptr && *streak(other.eval) == *list ? 1 : 0);
-        lists.push_back(*list);
-        starting.push_back(pays->Revalued(std::move(starts)));
-      }
-      const std::vector<double> chances = optimal.OfBestHold(*pays, starting);
-      std::vector<std::pair<std::vector<int>, double>> chanced;
-      for (size_t i = 0; i < lists.size(); ++i) chanced.emplace_back(lists[i], chances[i]);
-      const double percent = 100 * pay * MeanMultiplier(chanced);
-      const auto stated = PaytableReturns::Percentage(Common::Core::Game::VornicBonusStreak, family, hands);
-      ASSERT_TRUE(stated);
-      EXPECT_NEAR(*stated, percent, 0.005);
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryGameType, VornicBonusStreakReturnTest,
-                         ::testing::ValuesIn(Poker::VornicBonusStreak::StreakGameTypes()),
-                         [](const ::testing::TestParamInfo<GameType>& info) { return Poker::ToString(info.param); });
 
 // ---- the scenes ------------------------------------------------------------------------------------------------------
 

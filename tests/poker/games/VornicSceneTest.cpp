@@ -24,10 +24,6 @@
 #include "poker/games/vornic/VornicNoSplitHandInterfaceBehaviour.h"
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornic/VornicSeePays.h"
-#include "poker/trainer/returns/GameStake.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -113,43 +109,19 @@ TEST_F(Tables, MultipliersByTypeHandsAndFamily) {
   }
 }
 
-// A hand's multiplier in a game is the one its own result earned in the game before, never one of the cards it
-// plays: in the long run its ten coins bring back the five-coin pay of the best hold times the mean multiplier the
-// same hold's results earn. That is the figure every paytable states at each hand count.
-class Returns : public Tables, public ::testing::WithParamInterface<GameType> {};
-
-TEST_P(Returns, EveryPaytablesFigureIsItsPayTimesTheMeanMultiplierItsResultsEarn) {
-  using namespace Common::Stoplight;
-  OptimalReturn optimal;
-  const GameType type = GetParam();
-  for (const GameFamily family : Poker::Vornic::VornicPaytables(type)) {
-    SCOPED_TRACE(Poker::ToString(family));
-    Activate(family);
-    const auto pays = PaytableReturn::ValuesOf(family);
-    const auto stake = GameStake::Of(family);
-    ASSERT_TRUE(pays && stake);
-    // Per hand count, what each category earns over the plain 1 (no row earns nothing).
-    std::vector<HoldValues> earned;
-    for (const int hands : Poker::Vornic::kVornicHandCounts) {
-      std::vector<double> over = {0};
-      for (const Poker::PaytableValue& row : stake->rows)
-        over.push_back(listener->getMultiplier(type, hands, row.eval) - 1);
-      earned.push_back(pays->Revalued(std::move(over)));
+// The figures read the multiplier table itself; a listener answers the same for every key (the family-keyed types
+// by the active paytable's family).
+TEST_F(Tables, TheTableReadsAsTheListenerAnswers) {
+  for (const GameType type : Poker::Vornic::VornicGameTypes())
+    for (const GameFamily family : Poker::Vornic::VornicPaytables(type)) {
+      Activate(family);
+      for (const int hands : Poker::Vornic::kVornicHandCounts)
+        for (int result = 0; result < static_cast<int>(R::Nothing); ++result)
+          ASSERT_EQ(VornicEventListener::TableMultiplier(type, family, hands, static_cast<R>(result)),
+                    listener->getMultiplier(type, hands, static_cast<R>(result)))
+              << Poker::ToString(family) << " " << hands << " " << Poker::ToString(static_cast<R>(result));
     }
-    const std::vector<double> means = optimal.OfBestHold(*pays, earned);
-    const double pay = optimal.Of(*pays, 10);  // the five-coin pays on the ten coins bet
-    for (size_t h = 0; h < means.size(); ++h) {
-      const int hands = Poker::Vornic::kVornicHandCounts[h];
-      const double percent = 100 * pay * (1 + means[h]);
-      const auto stated = PaytableReturns::Percentage(Common::Core::Game::Vornic, family, hands);
-      ASSERT_TRUE(stated) << hands << " hands";
-      EXPECT_NEAR(*stated, percent, 0.005) << hands << " hands";
-    }
-  }
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryGameType, Returns, ::testing::ValuesIn(Poker::Vornic::VornicGameTypes()),
-                         [](const ::testing::TestParamInfo<GameType>& info) { return Poker::ToString(info.param); });
 
 TEST_F(Tables, TheFrameOfEachMultiplierGraphic) {
   const std::pair<int, int> frames[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 9}, {7, 4}, {8, 5},

@@ -22,14 +22,11 @@
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/zindrel/ZindrelAudioManagerBehaviour.h"
 #include "poker/games/zindrel/ZindrelBettingSystem.h"
-#include "poker/games/zindrel/ZindrelColumnValues.h"
 #include "poker/games/zindrel/ZindrelHandGuides.h"
 #include "poker/games/zindrel/ZindrelHandInterfaceBehaviour.h"
 #include "poker/games/zindrel/ZindrelMultiplierManager.h"
 #include "poker/games/zindrel/ZindrelPaytableMultiplier.h"
 #include "poker/games/zindrel/ZindrelScenes.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/core/RoundTable.h"
 
 namespace {
@@ -61,32 +58,6 @@ TEST(ZindrelTablesTest, EveryColumnLiftsOneToThreeCategories) {
       EXPECT_GE(lifted, 1);
       EXPECT_LE(lifted, 3);
     }
-  }
-}
-
-// The column is drawn at the deal and shown before the hold, whatever the cards, so a full-bet round returns the
-// mean over the ten columns of the best holds under that column's pays, on the 5 of the 6 coins a hand stakes. Each
-// paytable states that figure, and it lies in the band a fair machine keeps.
-TEST(ZindrelReturnTest, EachPaytableStatesTheMeanOverTheColumnsOfTheBestHoldsUnderTheirPays) {
-  using Common::Stoplight::PaytableReturns;
-  Common::Stoplight::OptimalReturn returns;
-  for (GameFamily family : ZindrelFamilies()) {
-    SCOPED_TRACE(Poker::ToString(family));
-    ZindrelPaytableMultiplier table;
-    table.multiplyList = ZindrelMultiplierRows(family);
-    double credits = 0;
-    for (int column = 0; column < ZindrelPaytableMultiplier::kColumns; ++column) {
-      const std::optional<Common::Stoplight::HoldValues> values = ZindrelColumnValues(family, table, column);
-      ASSERT_TRUE(values);
-      credits += returns.Of(*values, 1);
-    }
-    const double exact = credits / ZindrelPaytableMultiplier::kColumns / (kMaximumBet + kBonusBet) * 100;
-    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::Zindrel, family);
-    ASSERT_NE(row, nullptr) << "exact " << exact;
-    EXPECT_EQ(row->figure, PaytableReturns::Figure::Exact);
-    EXPECT_NEAR(row->percentage, exact, 0.005) << "exact " << exact;
-    EXPECT_GE(exact, 88.0);
-    EXPECT_LE(exact, 100.5);
   }
 }
 

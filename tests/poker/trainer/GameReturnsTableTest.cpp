@@ -1,6 +1,6 @@
 // The stated figures of the games whose features change their return: a game with rows states its own figure for
 // each paytable and nothing else (never the plain rows' figure for a paytable it has no row for), and the
-// fingerprint of a row's builder values sees every value the builder sets but none of its comments or spacing.
+// fingerprint of a game's code sees every value it sets but none of its comments or spacing.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -73,37 +73,34 @@ TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
   }
 }
 
-TEST(GameReturnsTableTest, ValuesFingerprintSeesValuesNotCommentsOrSpacing) {
-  const std::string builder = R"(#include "x.h"
+TEST(GameReturnsTableTest, CodeFingerprintSeesTheCodeNotCommentsOrSpacing) {
+  const std::string source = R"(#include "x.h"
 void Layout() { int kept = 1; }
-// ---- designer values
 constexpr int kBet = 5;  // the bet
 const std::vector<int> kWeights = {7979, 9779, 9979, 10000};
 constexpr const char* kTitle = "A // B";
 constexpr int kCredits = 5'000'000;
-// ---- the parts
+/* the parts */
 void Parts() { int lift = 2; }
 )";
-  const auto fingerprint = PaytableReturns::ValuesFingerprint(builder);
+  const auto fingerprint = PaytableReturns::CodeFingerprint(source);
   const auto with = [&](const std::string& from, const std::string& to) {
-    std::string changed = builder;
+    std::string changed = source;
     changed.replace(changed.find(from), from.size(), to);
-    return PaytableReturns::ValuesFingerprint(changed);
+    return PaytableReturns::CodeFingerprint(changed);
   };
-  // Comments, spacing and what lies outside the section change nothing.
+  // Comments and spacing change nothing.
   EXPECT_EQ(with("// the bet", "// five coins"), fingerprint);
   EXPECT_EQ(with("{7979, 9779", "{ 7979,\n    9779"), fingerprint);
-  EXPECT_EQ(with("constexpr int kBet", "/* the coins */ constexpr int kBet"), fingerprint);
-  EXPECT_EQ(with("int lift = 2", "int lift = 3"), fingerprint);
-  EXPECT_EQ(with("int kept = 1", "int kept = 0"), fingerprint);
-  // Every value inside does, a "//" inside a text included, and a digit separator is no quote.
+  EXPECT_EQ(with("/* the parts */", "/* the rest */"), fingerprint);
+  // Every value and every line of code does, wherever it stands: a "//" inside a text included, and a digit
+  // separator is no quote.
   EXPECT_NE(with("kBet = 5", "kBet = 6"), fingerprint);
   EXPECT_NE(with("9779", "9780"), fingerprint);
   EXPECT_NE(with("A // B", "A // C"), fingerprint);
   EXPECT_NE(with("5'000'000", "5'000'001"), fingerprint);
-  // Without the rule the whole builder is its values.
-  EXPECT_NE(PaytableReturns::ValuesFingerprint("int a = 1;"), PaytableReturns::ValuesFingerprint("int a = 2;"));
-  EXPECT_EQ(PaytableReturns::ValuesFingerprint("int a = 1; // x"), PaytableReturns::ValuesFingerprint("int a = 1;"));
+  EXPECT_NE(with("int lift = 2", "int lift = 3"), fingerprint);
+  EXPECT_NE(with("int kept = 1", "int kept = 0"), fingerprint);
 }
 
 TEST(GameReturnsTableTest, GameFingerprintTellsRowsAndValuesApart) {
