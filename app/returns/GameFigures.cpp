@@ -148,10 +148,12 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
 // figure on every hand, its dealt trips held on hand 0 and on the mean of the bonus hands drawn, each from a fresh
 // pack, paid on 5 of the 6 coins), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
-// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
-// Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
-// times the mean multiplier that hold's results earn for the next games), Zindrel (ZindrelReturnTest: the mean over
-// its ten columns of the best holds under each column's pays, paid on 5 of the 6 coins).
+// at five coins, half its deal rows'), Pollandy (PollandyReturnTest: every deal's best hold for the sixth card, each
+// final six cards paid as the hand pays them, on the 5 + 5 coins bet), Super Glendor and its jackpot game
+// (BonusCoinReturnsTest), Vornic and Vornic Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin
+// pays of the best hold on the ten coins bet, times the mean multiplier that hold's results earn for the next
+// games), Zindrel (ZindrelReturnTest: the mean over its ten columns of the best holds under each column's pays,
+// paid on 5 of the 6 coins).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).

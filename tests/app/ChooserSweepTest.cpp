@@ -211,7 +211,6 @@ constexpr StatesItsFamiliesFigures kStatesItsFamiliesFigures[] = {
     {Game::GlendorKeno, "its keno side game: 98.9 +- 2.3 against 99.54"},
     {Game::Tramedo, "its four-of-a-kind pick bonus: 97.4-101.5 +- 2.1-4.7 against 99.17-100.17; the root 99.27 +- 1.69 over 300,000"},
     {Game::Tazzeri, "its multiplier grid: 98.87 +- 0.94 over 300,000 rounds against 98.45"},
-    {Game::Pollandy, "six-card draw: 99.41 +- 1.06 over 300,000 rounds against 99.54"},
     {Game::Jundrel, "its bonus hands: 97.1 +- 1.9 against 98.45"},
     {Game::Lutteram, "its dice-roll multipliers: 99.5-102.7 +- 2.8-8.1 against 99.17-100.17; the root 99.07 +- 1.08 over 300,000"},
     {Game::MorvaneWheel, "its rows' multipliers and bonus wheel: 97.1-101.8 +- 2.8-4.2 against 99.17-100.07"},

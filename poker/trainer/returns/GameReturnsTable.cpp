@@ -21,10 +21,12 @@
 // figure on every hand, its dealt trips held on hand 0 and on the mean of the bonus hands drawn, each from a fresh
 // pack, paid on 5 of the 6 coins), Pellisar (PellisarTest: every deal's
 // best hold times the mean multiplier of its aces, paid on 5 of the 10 coins), Pimsell (half the paytable's return
-// at five coins, half its deal rows'), Super Glendor and its jackpot game (BonusCoinReturnsTest), Vornic and Vornic
-// Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin pays of the best hold on the ten coins bet,
-// times the mean multiplier that hold's results earn for the next games), Zindrel (ZindrelReturnTest: the mean over
-// its ten columns of the best holds under each column's pays, paid on 5 of the 6 coins).
+// at five coins, half its deal rows'), Pollandy (PollandyReturnTest: every deal's best hold for the sixth card, each
+// final six cards paid as the hand pays them, on the 5 + 5 coins bet), Super Glendor and its jackpot game
+// (BonusCoinReturnsTest), Vornic and Vornic Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin
+// pays of the best hold on the ten coins bet, times the mean multiplier that hold's results earn for the next
+// games), Zindrel (ZindrelReturnTest: the mean over its ten columns of the best holds under each column's pays,
+// paid on 5 of the 6 coins).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
@@ -255,6 +257,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 0ull},
     {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 0ull},
+    {G::Pollandy, F::F0SF0, 99.70, K::Exact, 0, 0.00, 0ull},
+    {G::Pollandy, F::F0SF1, 97.84, K::Exact, 0, 0.00, 0ull},
+    {G::Pollandy, F::F0SF3, 96.30, K::Exact, 0, 0.00, 0ull},
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},  // as Astravel: a moving token's new value averages 6.25 as a drawn one does
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
