@@ -152,8 +152,9 @@ std::string TableSource(const std::vector<PaytableReturns::GameEntry>& rows, con
 // final six cards paid as the hand pays them, on the 5 + 5 coins bet), Super Glendor and its jackpot game
 // (BonusCoinReturnsTest), Vornic and Vornic Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin
 // pays of the best hold on the ten coins bet, times the mean multiplier that hold's results earn for the next
-// games), Zindrel (ZindrelReturnTest: the mean over its ten columns of the best holds under each column's pays,
-// paid on 5 of the 6 coins).
+// games), Vornic Yorrel (VornicYorrelReturnTest: a line's mean five-coin pay times the mean multiplier it earns,
+// on the ten coins a line stakes, holding for both), Zindrel (ZindrelReturnTest: the mean over its ten columns of
+// the best holds under each column's pays, paid on 5 of the 6 coins).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).

@@ -201,7 +201,6 @@ constexpr StatesItsFamiliesFigures kStatesItsFamiliesFigures[] = {
     {Game::Nesbro, "three-grid spin-reel poker: 98.5 +- 1.3 against 99.54"},
     {Game::Yorrel, "spin-reel poker: 100.3 +- 1.8 against 99.54"},
     {Game::YorrelDeluxe, "spin-reel poker: 99.71 +- 0.73 over 300,000 rounds against 99.54"},
-    {Game::VornicYorrel, "next-hand multiplier spin-reel poker: 98.2 +- 2.0 against 99.54"},
     {Game::Fendrix, "wheel-bonus poker: 98.7 +- 1.9 against 99.54"},
     {Game::FendrixDeluxe, "its wheel's bonus round: 99.4-100.1 +- 1.4-1.6 against 99.54-99.73"},
     {Game::Halvory3510, "random pay multipliers: 98.0-99.3 +- 1.7-2.2 against 99.54"},

@@ -25,8 +25,9 @@
 // final six cards paid as the hand pays them, on the 5 + 5 coins bet), Super Glendor and its jackpot game
 // (BonusCoinReturnsTest), Vornic and Vornic Bonus Streak (VornicSceneTest, VornicBonusStreakTest: the five-coin
 // pays of the best hold on the ten coins bet, times the mean multiplier that hold's results earn for the next
-// games), Zindrel (ZindrelReturnTest: the mean over its ten columns of the best holds under each column's pays,
-// paid on 5 of the 6 coins).
+// games), Vornic Yorrel (VornicYorrelReturnTest: a line's mean five-coin pay times the mean multiplier it earns,
+// on the ten coins a line stakes, holding for both), Zindrel (ZindrelReturnTest: the mean over its ten columns of
+// the best holds under each column's pays, paid on 5 of the 6 coins).
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, and the hand
 // count of the scenes a row is for where the game returns apart by its hands (none: every scene of the game).
@@ -476,6 +477,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 113.42, K::Measured, 1035813, 1.39, 11558111289228515724ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.71, K::Measured, 900000, 1.27, 15837245599314965546ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 104.44, K::Measured, 900000, 1.09, 7306069290662159220ull},  // VornicWheel_ROOT
+    {G::VornicYorrel, F::F0SF0, 100.44, K::Exact, 0, 0.00, 0ull},
+    {G::VornicYorrel, F::F0SF1, 99.11, K::Exact, 0, 0.00, 0ull},
+    {G::VornicYorrel, F::F0SF3, 97.96, K::Exact, 0, 0.00, 0ull},
     {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 15016076930000278042ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 15733234667302526752ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 11270752927467521152ull},  // Wendrak_ROOT
