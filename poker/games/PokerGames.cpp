@@ -169,4 +169,13 @@ void RegisterAllVariantScenes() {
                                ::Poker::SuperGlendorJackpots::BuildSuperGlendorJackpotsRoot);
 }
 
+// One line a game: the game, the function that computes its figures, and whether make test may run it.
+std::span<const ExactFigureGame> ExactFigureGames() {
+  using G = Common::Core::Game;
+  static const ExactFigureGame kGames[] = {
+      {G::HalvoryWheel, ::Poker::HalvoryWheel::ExactFigures},
+  };
+  return kGames;
+}
+
 }  // namespace Poker::Games

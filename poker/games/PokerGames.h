@@ -1,6 +1,11 @@
 #pragma once
 // PokerGames: the one list of the poker families' scene registrations. The app's scene registry and both picture
-// tools call it, so a new family joins all three by adding its line here.
+// tools call it, so a new family joins all three by adding its line here. And the one list of the games whose
+// stated figures are computed exactly from their rules.
+#include <span>
+
+#include "foundation/catalogue/Game.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::Games {
 
@@ -9,5 +14,19 @@ void RegisterAllScenes();
 // Registers the scene of every variant the families' choosers offer (Glendor_5H_DDB), each built by its game's own
 // table builder.
 void RegisterAllVariantScenes();
+
+// A game that states figures computed exactly from its rules gives the one function that computes them all: a
+// figure for every paytable any of its scenes offers (for each hand count where it returns apart by its hands).
+// quendral-game-returns --write-table writes the game's rows from it, stamped with the fingerprint of the game's
+// code and of each paytable's rows like every other row; the scene sweep checks those fingerprints, and the table
+// test recomputes the rows of a quick game and compares them with the table.
+struct ExactFigureGame {
+  Common::Core::Game game;
+  Common::Stoplight::ExactFigures (*figures)();
+  // The function takes a few seconds at most, so make test runs it. A longer one runs in the writer alone (and in
+  // a benchmark if its speed matters); make test then relies on the rows' fingerprints.
+  bool quick = true;
+};
+std::span<const ExactFigureGame> ExactFigureGames();
 
 }  // namespace Poker::Games

@@ -47,6 +47,7 @@
 #include "poker/games/table/TableDesign.h"
 #include "poker/games/wheels/FendrixWinDisplay.h"
 #include "poker/games/wheels/WheelFace.h"
+#include "poker/trainer/returns/PaytableReturns.h"
 #include "shell/menu/GameVariants.h"
 
 namespace Poker::HalvoryWheel {
@@ -418,6 +419,41 @@ void Finish(const Table::TableParts& parts) {
 Common::Core::UI::GameMenuDesign HalvoryWheelChooser() {
   return {.game = Common::Core::Game::HalvoryWheel,
           .tabs = Common::Core::UI::GameVariants::Tabs({3, 5, 10}, {GameType::Jacks})};
+}
+
+// The feature is drawn before the deal and never depends on the cards: a multiplier pays every hand's win that
+// many times (so the best hold is the plain game's) and a wheel pays its prize once for the round. At the full bet
+// a hand stakes 5 coins and 5 for the feature and is paid at its five, so a paytable returns its plain figure times
+// the mean multiplier, halved, plus the wheel's mean prize over the round's stake.
+Common::Stoplight::ExactFigures ExactFigures() {
+  Common::Stoplight::ExactFigures figures;
+  for (const auto& tab : HalvoryWheelChooser().tabs) {
+    for (const auto& variant : tab.variants) {
+      const int hands = variant.handCount;
+      const std::vector<HalvoryWeightedValue>* features = HalvoryWheelMultiplierWeights::GetMultiplierTable(hands);
+      if (features == nullptr) continue;
+      double weights = 0, multiplied = 0, wheelChance = 0;
+      for (const HalvoryWeightedValue& entry : *features) weights += entry.Weight;
+      for (const HalvoryWeightedValue& entry : *features) {
+        multiplied += entry.Weight / weights * entry.Multiplier;
+        if (entry.IsWheel) wheelChance += entry.Weight / weights;
+      }
+      for (const GameFamily family : Common::Core::UI::GameVariants::Paytables(variant)) {
+        const auto wheel = std::find_if(kWheelTables.begin(), kWheelTables.end(),
+                                        [&](const WheelTableOf& entry) { return entry.family == family; });
+        const std::optional<double> plain = Common::Stoplight::PaytableReturns::Percentage(family);
+        const auto* prizes = HalvoryWheelWeights::GetWheelWeights(wheel != kWheelTables.end() ? wheel->wheelTable : 1);
+        if (!plain || prizes == nullptr) continue;
+        double total = 0, prize = 0;
+        for (const HalvoryWheelWheelWeights& entry : *prizes) total += entry.Weight;
+        for (const HalvoryWheelWheelWeights& entry : *prizes) prize += entry.Weight / total * entry.Win;
+        const double stake = kMaximumBet + kBonusBet;
+        figures.push_back({family, *plain * multiplied * kMaximumBet / stake + wheelChance * prize / (hands * stake) * 100,
+                           hands});
+      }
+    }
+  }
+  return figures;
 }
 
 Table::TableDesign HalvoryWheelTableDesign() {

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "poker/core/side/SideCats.h"
 #include "poker/games/table/TableDesign.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "shell/menu/GameMenuBuilder.h"
 
 namespace Poker::HalvoryWheel {
@@ -25,6 +26,8 @@ Common::Core::UI::GameMenuDesign HalvoryWheelChooser();
 // The free game's table with this game's classes, values and feature.
 Table::TableDesign HalvoryWheelTableDesign();
 void BuildHalvoryWheelRoot(Engine::Scene& scene);
+// What each paytable returns at the full bet at each hand count (the stated figures).
+Common::Stoplight::ExactFigures ExactFigures();
 // The multiplied pays right of the copies, under `feature` as "SideCats": a row for each Jacks or Better category
 // with its pay colour, driven by the controller the kind adds (each pay-multiplier variant multiplies them its own
 // way).
