@@ -24,7 +24,6 @@ namespace {
 using Common::Stoplight::HoldValues;
 using Common::Stoplight::OptimalReturn;
 using Common::Stoplight::PaytableReturn;
-using Common::Stoplight::PaytableReturns;
 using Common::Stoplight::SixCardHoldValues;
 
 constexpr int kPack = 52;
@@ -153,11 +152,9 @@ std::vector<PollandyFigures> PollandyReturnFigures() {
   return figures;
 }
 
-std::vector<PaytableReturns::GameEntry> PollandyReturnRows() {
-  std::vector<PaytableReturns::GameEntry> rows;
-  for (const PollandyFigures& figures : PollandyReturnFigures())
-    rows.push_back({Common::Core::Game::Pollandy, figures.family, figures.goodPlay, PaytableReturns::Figure::Exact, 0,
-                    0, 0});
+Common::Stoplight::ExactFigures ExactFigures() {
+  Common::Stoplight::ExactFigures rows;
+  for (const PollandyFigures& figures : PollandyReturnFigures()) rows.push_back({figures.family, figures.goodPlay});
   return rows;
 }
 

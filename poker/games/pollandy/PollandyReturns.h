@@ -19,8 +19,8 @@
 
 #include "poker/core/cards/GameFamily.h"
 #include "poker/core/paytables/PaytableValue.h"
+#include "poker/trainer/returns/ExactFigure.h"
 #include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturns.h"
 #include "poker/trainer/returns/SixCardHoldValues.h"
 
 namespace Poker::Pollandy {
@@ -60,10 +60,9 @@ struct PollandyFigures {
 PollandyFigures FiguresOf(const PollandySixCards& sixCards, const Common::Stoplight::SixCardHoldValues& values,
                           Common::Stoplight::OptimalReturn& returns);
 
-// The game's stated rows, one per paytable its table offers (every hand count alike): the good-play figure of its
-// own bonus list at the full bet.
-std::vector<Common::Stoplight::PaytableReturns::GameEntry> PollandyReturnRows();
-// The same with the light's figure beside each, for the note of a price change.
+// Both figures of every paytable the table offers, each of its own bonus list.
 std::vector<PollandyFigures> PollandyReturnFigures();
+// The game's stated figures (Poker::Games::ExactFigureGames): the good-play figure of each, every hand count alike.
+Common::Stoplight::ExactFigures ExactFigures();
 
 }  // namespace Poker::Pollandy

@@ -9,7 +9,6 @@ namespace {
 
 using Common::Stoplight::EarnedMultiplierHolds;
 using Common::Stoplight::PaytableReturn;
-using Common::Stoplight::PaytableReturns;
 
 // A line stakes its five and the five of the bonus bet.
 constexpr double kStaked = kMaximumBetPerLine + kBonusBetPerLine;
@@ -34,13 +33,12 @@ double VornicYorrelPercent(const EarnedMultiplierHolds& holds) {
   return holds.meanPay() * holds.meanMultiplier() / kStaked * 100;
 }
 
-std::vector<PaytableReturns::GameEntry> VornicYorrelReturnRows() {
-  std::vector<PaytableReturns::GameEntry> rows;
+Common::Stoplight::ExactFigures ExactFigures() {
+  Common::Stoplight::ExactFigures rows;
   Common::Stoplight::OptimalReturn returns;
   for (const GameFamily family : VornicYorrelDesign().table.paytables) {
     if (const std::optional<EarnedMultiplierHolds> holds = VornicYorrelHolds(family, returns))
-      rows.push_back({Common::Core::Game::VornicYorrel, family, VornicYorrelPercent(*holds), PaytableReturns::Figure::Exact,
-                      0, 0, 0});
+      rows.push_back({family, VornicYorrelPercent(*holds)});
   }
   return rows;
 }

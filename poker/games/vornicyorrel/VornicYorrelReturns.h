@@ -9,11 +9,10 @@
 // EarnedMultiplierHolds finds. A royal flush drawn on a line also sets the lines before it to the royal's
 // multiplier; that moves the figure by less than 0.01 points and is left out.
 #include <optional>
-#include <vector>
 
 #include "poker/core/cards/GameFamily.h"
 #include "poker/trainer/returns/EarnedMultiplierHolds.h"
-#include "poker/trainer/returns/PaytableReturns.h"
+#include "poker/trainer/returns/ExactFigure.h"
 
 namespace Poker::VornicYorrel {
 
@@ -24,7 +23,7 @@ std::optional<Common::Stoplight::EarnedMultiplierHolds> VornicYorrelHolds(GameFa
 // Their return in percent of the ten credits a line stakes.
 double VornicYorrelPercent(const Common::Stoplight::EarnedMultiplierHolds& holds);
 
-// The game's stated rows, one per paytable its table offers.
-std::vector<Common::Stoplight::PaytableReturns::GameEntry> VornicYorrelReturnRows();
+// The game's stated figures (Poker::Games::ExactFigureGames), one per paytable its table offers.
+Common::Stoplight::ExactFigures ExactFigures();
 
 }  // namespace Poker::VornicYorrel

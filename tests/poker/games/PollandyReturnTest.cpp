@@ -21,37 +21,28 @@ using Common::Stoplight::PaytableReturns;
 using Manager = Poker::GameStateManagerBehaviour;
 using R = Poker::HandResultType;
 
-// The six cards of every paytable the table offers, classified once for the file (a second or two each).
-const std::vector<PollandySixCards>& SixCards() {
-  static const std::vector<PollandySixCards> sixCards = [] {
-    std::vector<PollandySixCards> made;
-    for (const Poker::GameFamily family : PollandyTableDesign().paytables) made.emplace_back(family, BonusRows(family));
-    return made;
-  }();
-  return sixCards;
-}
-
 TEST(PollandyReturnTest, EachPaytableStatesWhatHoldingForTheSixthCardReturnsAtTheFullBet) {
-  Common::Stoplight::OptimalReturn returns;
-  for (const PollandySixCards& sixCards : SixCards()) {
-    SCOPED_TRACE(Poker::ToString(sixCards.family()));
-    const PollandyFigures figures = FiguresOf(sixCards, sixCards.Values(sixCards.rows()), returns);
-    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::Pollandy, sixCards.family());
-    ASSERT_NE(row, nullptr) << "exact " << figures.goodPlay;
+  const std::vector<PollandyFigures> figures = PollandyReturnFigures();
+  EXPECT_EQ(figures.size(), PollandyTableDesign().paytables.size());
+  for (const PollandyFigures& figure : figures) {
+    SCOPED_TRACE(Poker::ToString(figure.family));
+    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::Pollandy, figure.family);
+    ASSERT_NE(row, nullptr) << "exact " << figure.goodPlay;
     EXPECT_EQ(row->figure, PaytableReturns::Figure::Exact);
-    EXPECT_NEAR(row->percentage, figures.goodPlay, 0.005) << "exact " << figures.goodPlay;
-    EXPECT_GE(figures.goodPlay, 88.0);
-    EXPECT_LE(figures.goodPlay, 100.5);
+    EXPECT_NEAR(row->percentage, figure.goodPlay, 0.005) << "exact " << figure.goodPlay;
+    EXPECT_GE(figure.goodPlay, 88.0);
+    EXPECT_LE(figure.goodPlay, 100.5);
     // The light holds by the five-card table: a fair coach still, a few points short of the sixth card's holds.
-    EXPECT_LT(figures.lightsHold, figures.goodPlay);
-    EXPECT_GT(figures.lightsHold, figures.goodPlay - 2.5) << "the light's holds return " << figures.lightsHold;
+    EXPECT_LT(figure.lightsHold, figure.goodPlay);
+    EXPECT_GT(figure.lightsHold, figure.goodPlay - 2.5) << "the light's holds return " << figure.lightsHold;
   }
 }
 
 // The value of six final cards is what the hand is paid for them at the full bet, whichever of them comes sixth:
 // random sixes and one of each six-card category, read by the hand's own seven readings in the game's scene.
 TEST(PollandyReturnTest, TheSixCardValuesAreWhatTheHandPays) {
-  const PollandySixCards& sixCards = SixCards().front();
+  const Poker::GameFamily family = PollandyTableDesign().paytables.front();
+  const PollandySixCards sixCards(family, BonusRows(family));
   const Common::Stoplight::SixCardHoldValues values = sixCards.Values(sixCards.rows());
   RoundTest::SceneGame game(kPollandyRoot, BuildPollandyRoot, 1000);
   PollandyBettingSystem::GetInstance()->BetMax();

@@ -18,18 +18,16 @@ using namespace Poker::VornicYorrel;
 using Common::Stoplight::PaytableReturns;
 
 TEST(VornicYorrelReturnTest, EachPaytableStatesWhatHoldingForTheMultipliersReturnsAtTheFullBet) {
-  Common::Stoplight::OptimalReturn returns;
-  for (const Poker::GameFamily family : VornicYorrelDesign().table.paytables) {
-    SCOPED_TRACE(Poker::ToString(family));
-    const auto holds = VornicYorrelHolds(family, returns);
-    ASSERT_TRUE(holds);
-    const double exact = VornicYorrelPercent(*holds);
-    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::VornicYorrel, family);
-    ASSERT_NE(row, nullptr) << "exact " << exact;
+  const Common::Stoplight::ExactFigures figures = ExactFigures();
+  EXPECT_EQ(figures.size(), VornicYorrelDesign().table.paytables.size());
+  for (const Common::Stoplight::ExactFigure& figure : figures) {
+    SCOPED_TRACE(Poker::ToString(figure.family));
+    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::VornicYorrel, figure.family);
+    ASSERT_NE(row, nullptr) << "exact " << figure.percentage;
     EXPECT_EQ(row->figure, PaytableReturns::Figure::Exact);
-    EXPECT_NEAR(row->percentage, exact, 0.005) << "exact " << exact;
-    EXPECT_GE(exact, 88.0);
-    EXPECT_LE(exact, 100.5);
+    EXPECT_NEAR(row->percentage, figure.percentage, 0.005) << "exact " << figure.percentage;
+    EXPECT_GE(figure.percentage, 88.0);
+    EXPECT_LE(figure.percentage, 100.5);
   }
 }
 
