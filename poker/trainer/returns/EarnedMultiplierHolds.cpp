@@ -1,6 +1,7 @@
 #include "poker/trainer/returns/EarnedMultiplierHolds.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "poker/trainer/engine/Colex.h"
@@ -24,7 +25,7 @@ int Best(const Holds& pays, const Holds& earned, double multiplier, double pay) 
 }  // namespace
 
 int EarnedMultiplierHolds::Hold(const std::array<int, 5>& dealt) const {
-  return Best(pays_.Holds(dealt), earned_.Holds(dealt), meanMultiplier_, meanPay_);
+  return Best(pays_.Holds(dealt), earned_.Holds(dealt), weights_.first, weights_.second);
 }
 
 EarnedMultiplierHolds::EarnedMultiplierHolds(HoldValues pays, HoldValues earned, OptimalReturn& returns)
@@ -36,23 +37,32 @@ EarnedMultiplierHolds::EarnedMultiplierHolds(HoldValues pays, HoldValues earned,
   if (const auto kept = SuitSymmetry::LargestGroupKeeping(earned_); kept.size() < group.size()) group = kept;
   const auto& classes = returns.ClassesFor(pays_.packSize(), group).classes();
   const long double deals = static_cast<long double>(Colex::Binomial(pays_.packSize(), 5));
-  // From the pays' own best holds (a multiplier of 1 and no weight on what is earned).
+  // From the pays' own best holds (a multiplier of 1 and no weight on what is earned). A few hands whose holds are
+  // all but equal can make the holds go round in a cycle instead of staying: then the best of the rounds is kept.
+  // Either way the weights kept are the ones the kept holds were chosen by, so Hold gives those holds.
   std::vector<int> chosen(classes.size(), -1);
-  constexpr int kRounds = 50;
-  for (bool changed = true; changed;) {
-    if (++rounds_ > kRounds) throw std::logic_error("EarnedMultiplierHolds: the holds never settled");
+  std::pair<double, double> weights = {1, 0};
+  double best = -1;
+  constexpr int kRounds = 12;
+  for (bool changed = true; changed && rounds_ < kRounds; ++rounds_) {
     changed = false;
     long double pay = 0, earnedSum = 0;
     for (size_t i = 0; i < classes.size(); ++i) {
       const Holds pays = pays_.Holds(classes[i].hand), earned = earned_.Holds(classes[i].hand);
-      const int hold = Best(pays, earned, meanMultiplier_, meanPay_);
+      const int hold = Best(pays, earned, weights.first, weights.second);
       changed = changed || hold != chosen[i];
       chosen[i] = hold;
       pay += static_cast<long double>(classes[i].weight) * pays[static_cast<size_t>(hold)];
       earnedSum += static_cast<long double>(classes[i].weight) * earned[static_cast<size_t>(hold)];
     }
-    meanPay_ = static_cast<double>(pay / deals);
-    meanMultiplier_ = static_cast<double>(1 + earnedSum / deals);
+    const double meanPay = static_cast<double>(pay / deals), meanMultiplier = static_cast<double>(1 + earnedSum / deals);
+    if (meanPay * meanMultiplier > best) {
+      best = meanPay * meanMultiplier;
+      weights_ = weights;
+      meanPay_ = meanPay;
+      meanMultiplier_ = meanMultiplier;
+    }
+    weights = {meanMultiplier, meanPay};
   }
 }
 

@@ -8,8 +8,9 @@
 //   (mean multiplier) x (its pays) + (mean pay) x (the multipliers its results earn),
 //
 // the two means those of the holds themselves: found by holding so, measuring both means and holding again until
-// the holds stay (a handful of rounds from the pays' own best holds). Holding by the pays alone, as the five-coin
-// strategy does, earns less: the multipliers make a four-flush or an open straight worth more than a low pair.
+// the holds stay (a handful of rounds from the pays' own best holds; where a few all but equal holds go round in a
+// cycle, the best round). Holding by the pays alone, as the five-coin strategy does, earns less: the multipliers
+// make a four-flush or an open straight worth more than a low pair.
 #include <array>
 #include <optional>
 #include <utility>
@@ -22,8 +23,7 @@ namespace Common::Stoplight {
 class EarnedMultiplierHolds {
  public:
   // pays: each hand's pay; earned: the multiplier its category earns, less one (a category that earns none is 0).
-  // Both of the same pack. The dealt hands' classes come from `returns`. Holds that never settle (std::logic_error)
-  // would be a fault of the values.
+  // Both of the same pack (else std::logic_error). The dealt hands' classes come from `returns`.
   EarnedMultiplierHolds(HoldValues pays, HoldValues earned, OptimalReturn& returns);
 
   // The pattern of the dealt hand (five codes in dealt order) held: the first of equal values.
@@ -31,12 +31,13 @@ class EarnedMultiplierHolds {
 
   double meanPay() const { return meanPay_; }                // the pays' own units, before the multiplier
   double meanMultiplier() const { return meanMultiplier_; }  // what a place's result earns, 1 for none
-  // How many times the holds were chosen before they stayed.
+  // How many times the holds were chosen: until they stayed, or at most 12.
   int rounds() const { return rounds_; }
 
  private:
   HoldValues pays_;
   HoldValues earned_;
+  std::pair<double, double> weights_ = {1, 0};  // of its pays and of what it earns: what the holds are chosen by
   double meanPay_ = 0;
   double meanMultiplier_ = 1;
   int rounds_ = 0;
