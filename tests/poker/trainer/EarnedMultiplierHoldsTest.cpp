@@ -1,5 +1,5 @@
-// EarnedMultiplierHolds: with nothing earned it holds as the pays do; with a table it settles on holds whose
-// reported means are their own, and which earn more than holding by the pays alone.
+// EarnedMultiplierHolds: with nothing earned it holds as the pays do; with a table it keeps holds whose reported
+// means are their own (also where the holds go round in a cycle), and which earn more than holding by the pays.
 #include <gtest/gtest.h>
 
 #include "poker/trainer/engine/Colex.h"
@@ -12,13 +12,18 @@ using namespace Common::Stoplight;
 using R = Poker::HandResultType;
 constexpr Poker::GameFamily kFamily = Poker::GameFamily::F0SF0;
 
-HoldValues Earned(double flush) {
-  return *PaytableReturn::ValuesOf(kFamily, [flush](R category) {
+// What each category earns beyond 1: the next-hand multiplier game's three-hand table on 9/6, under which a few
+// all but equal holds go round in a cycle; or nothing.
+HoldValues Earned(bool anything) {
+  return *PaytableReturn::ValuesOf(kFamily, [anything](R category) {
+    if (!anything) return 0.0;
     switch (category) {
       case R::FullHouse: return 11.0;
-      case R::Flush: return flush;
-      case R::Straight: return 7.0;
+      case R::Flush: return 10.0;
+      case R::Straight: return 6.0;
+      case R::ThreeOfAKind: return 3.0;
       case R::TwoPair: return 2.0;
+      case R::RoyalFlush: case R::StraightFlush: case R::FourOfAKind: case R::JacksOrBetter: return 1.0;
       default: return 0.0;
     }
   });
@@ -27,17 +32,18 @@ HoldValues Earned(double flush) {
 TEST(EarnedMultiplierHoldsTest, NothingEarnedHoldsAsThePaysDo) {
   OptimalReturn returns;
   const HoldValues pays = *PaytableReturn::ValuesOf(kFamily);
-  const EarnedMultiplierHolds holds(pays, Earned(0).Revalued(std::vector<double>(10, 0)), returns);
+  const EarnedMultiplierHolds holds(pays, Earned(false), returns);
   EXPECT_NEAR(holds.meanPay(), returns.Of(pays, 1), 1e-9);
   EXPECT_EQ(holds.meanMultiplier(), 1);
   EXPECT_EQ(holds.rounds(), 2);  // chosen, then found the same
 }
 
-TEST(EarnedMultiplierHoldsTest, TheHoldsSettleOnTheirOwnMeansAndBeatThePaysBestHolds) {
+TEST(EarnedMultiplierHoldsTest, TheHoldsKeptGiveTheirOwnMeansAndBeatThePaysBestHolds) {
   OptimalReturn returns;
   const HoldValues pays = *PaytableReturn::ValuesOf(kFamily);
-  const HoldValues earned = Earned(9);
+  const HoldValues earned = Earned(true);
   const EarnedMultiplierHolds holds(pays, earned, returns);
+  EXPECT_EQ(holds.rounds(), 12);  // they went round
   long double pay = 0, multiplier = 0;
   for (const auto& dealt : returns.ClassesFor(52, SuitSymmetry::AnySuits()).classes()) {
     const size_t hold = static_cast<size_t>(holds.Hold(dealt.hand));
