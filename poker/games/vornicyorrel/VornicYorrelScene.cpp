@@ -307,7 +307,8 @@ Yorrel::ReelTableDesign VornicYorrelDesign() {
   kinds.seePays = Table::Adds<VornicYorrelSeePaysTable>();
   kinds.paytable = [](GameObject& object) -> Paytable* {
     auto* paytable = object.AddComponent<Paytable>();
-    object.AddComponent<VornicYorrelPayTableMultiplier>()->multiplierList = {std::begin(kMultipliers), std::end(kMultipliers)};
+    auto* multipliers = object.AddComponent<VornicYorrelPayTableMultiplier>();
+    multipliers->multiplierList = {std::begin(kMultipliers), std::end(kMultipliers)};
     return paytable;
   };
   design.kinds.lineGame = Table::Adds<VornicYorrelLineHand>();

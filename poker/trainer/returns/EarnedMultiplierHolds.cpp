@@ -55,7 +55,8 @@ EarnedMultiplierHolds::EarnedMultiplierHolds(HoldValues pays, HoldValues earned,
       pay += static_cast<long double>(classes[i].weight) * pays[static_cast<size_t>(hold)];
       earnedSum += static_cast<long double>(classes[i].weight) * earned[static_cast<size_t>(hold)];
     }
-    const double meanPay = static_cast<double>(pay / deals), meanMultiplier = static_cast<double>(1 + earnedSum / deals);
+    const double meanPay = static_cast<double>(pay / deals);
+    const double meanMultiplier = static_cast<double>(1 + earnedSum / deals);
     if (meanPay * meanMultiplier > best) {
       best = meanPay * meanMultiplier;
       weights_ = weights;

@@ -59,13 +59,17 @@ class HoldWalk {
       HoldPattern::ForEachLarger(q, [&](int larger) { hands -= bySorted[static_cast<size_t>(larger)]; });
       bySorted[static_cast<size_t>(q)] = hands;
     }
+    // The draws of a pattern of h held cards, by h.
+    std::array<double, 6> draws{};
+    for (int held = 0; held <= 5; ++held)
+      draws[static_cast<size_t>(held)] = static_cast<double>(Choose(packSize - 5, handSize - held));
     std::array<double, kPatterns> ev{};
     for (int q = 0; q < kPatterns; ++q) {
       int p = 0;
       for (int s = 0; s < 5; ++s)
         if (HoldPattern::Holds(q, s)) p |= bitOf[static_cast<size_t>(s)];
-      const int drawn = handSize - std::popcount(static_cast<unsigned>(q));
-      ev[static_cast<size_t>(p)] = bySorted[static_cast<size_t>(q)] / static_cast<double>(Choose(packSize - 5, drawn));
+      const auto held = static_cast<size_t>(std::popcount(static_cast<unsigned>(q)));
+      ev[static_cast<size_t>(p)] = bySorted[static_cast<size_t>(q)] / draws[held];
     }
     return ev;
   }

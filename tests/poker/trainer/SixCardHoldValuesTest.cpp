@@ -82,8 +82,8 @@ TEST(SixCardHoldValuesTest, CategoriesStandAtTheirRanksAndRevaluingKeepsThem) {
 
 TEST(SixCardHoldValuesTest, AWrongTableOrHandIsAProgrammingError) {
   EXPECT_THROW(SixCardHoldValues(kPack, std::vector<std::uint8_t>(10, 0), {0}), std::logic_error);
-  EXPECT_THROW(SixCardHoldValues(kPack, std::vector<std::uint8_t>(static_cast<size_t>(SixCardHoldValues::HandCount(kPack)), 1), {0}),
-               std::logic_error);
+  const std::vector<std::uint8_t> ones(static_cast<size_t>(SixCardHoldValues::HandCount(kPack)), 1);
+  EXPECT_THROW(SixCardHoldValues(kPack, ones, {0}), std::logic_error);
   const SixCardHoldValues values = Values();
   EXPECT_THROW(values.Holds({0, 1, 2, 3, 3}), std::logic_error);
   EXPECT_THROW(values.Holds({0, 1, 2, 3, kPack}), std::logic_error);
