@@ -26,6 +26,9 @@
 #include "poker/games/gastrel/SuperGastrelGameStateController.h"
 #include "poker/games/grevasse/GrevasseBonusFeature.h"
 #include "poker/games/skarnet/SkarnetDealingSystem.h"
+#include "poker/games/pollandy/PollandyBonus.h"
+#include "poker/games/pollandy/PollandyReturns.h"
+#include "poker/games/vornicyorrel/VornicYorrelReturns.h"
 #include "poker/games/zindrel/ZindrelColumnValues.h"
 #include "poker/games/zindrel/ZindrelMultiplierManager.h"
 #include "poker/trainer/returns/PaytableReturn.h"
@@ -203,6 +206,40 @@ std::optional<int> PackJokerHold(Poker::Hand& hand0) {
   return BestOf(*ev);
 }
 
+// The sixth-card game deals every hand one more card after the draw at the full bet and pays the six together: hold
+// for them (the active paytable's six-card values, built once a process: a few seconds).
+std::optional<int> SixthCardHold(Poker::Hand& hand0) {
+  using Poker::Pollandy::PollandySixCards;
+  const Poker::Pollandy::PollandyBonus* bonus = Poker::Pollandy::PollandyBonus::GetInstance();
+  const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+  const auto dealt = Dealt(hand0);
+  if (bonus == nullptr || !bonus->IsBonusActive() || paytable == nullptr || !dealt) return std::nullopt;
+  static std::map<Poker::GameFamily, Common::Stoplight::SixCardHoldValues> built;
+  auto found = built.find(paytable->family);
+  if (found == built.end()) {
+    const std::vector<Poker::PaytableValue>& rows = paytable->GetValues(Poker::Paytable::PaytableType::Bonus);
+    found = built.emplace(paytable->family, PollandySixCards(paytable->family, rows).Values(rows)).first;
+  }
+  return BestOf(found->second.Holds(*dealt));
+}
+
+// The reel multiplier game: each line's result earns a multiplier for its next bonus spin, the table shown beside the
+// pays before the hold. Hold for the multipliers as well as the pays, as its stated figure does (built once a process
+// for the active paytable).
+std::optional<int> EarnedMultiplierHold(Poker::Hand& hand0) {
+  using Common::Stoplight::EarnedMultiplierHolds;
+  const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+  const auto dealt = Dealt(hand0);
+  if (!BonusBetRound() || paytable == nullptr || !dealt) return std::nullopt;
+  static Common::Stoplight::OptimalReturn returns;
+  static std::map<Poker::GameFamily, std::optional<EarnedMultiplierHolds>> built;
+  auto found = built.find(paytable->family);
+  if (found == built.end())
+    found = built.emplace(paytable->family, Poker::VornicYorrel::VornicYorrelHolds(paytable->family, returns)).first;
+  if (!found->second) return std::nullopt;
+  return found->second->Hold(*dealt);
+}
+
 }  // namespace
 
 const HoldValues* FamilyValues(Poker::GameFamily family) {
@@ -229,6 +266,8 @@ void AddFeatureHolds() {
     AddHoldHook("SuperGlendor", BonusCoinHold);  // and SuperGlendorJackpots
     AddHoldHook("Zindrel", ColumnMultiplierHold);
     AddHoldHook("Skarnet", PackJokerHold);
+    AddHoldHook("Pollandy", SixthCardHold);
+    AddHoldHook("VornicYorrel", EarnedMultiplierHold);
     return true;
   }();
   (void)added;

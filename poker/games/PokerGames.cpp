@@ -41,6 +41,7 @@
 #include "poker/games/ostrel/OstrelScenes.h"
 #include "poker/games/pellisar/PellisarScenes.h"
 #include "poker/games/pimsell/PimsellScenes.h"
+#include "poker/games/pollandy/PollandyReturns.h"
 #include "poker/games/pollandy/PollandyScenes.h"
 #include "poker/games/quibben/QuibbenScenes.h"
 #include "poker/games/quoravel/QuoravelScenes.h"
@@ -59,6 +60,7 @@
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicgold/VornicGoldScenes.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
+#include "poker/games/vornicyorrel/VornicYorrelReturns.h"
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/games/wendrak/WendrakScenes.h"
 #include "poker/games/yorrel/YorrelScenes.h"
@@ -183,11 +185,14 @@ std::span<const ExactFigureGame> ExactFigureGames() {
       {G::Morkesh, ::Poker::Morkesh::ExactFigures},
       {G::Pellisar, ::Poker::Pellisar::ExactFigures},
       {G::Pimsell, ::Poker::Pimsell::ExactFigures},
+      // Twenty million six-card hands classified by the evaluator: PollandyReturnTest runs it.
+      {G::Pollandy, ::Poker::Pollandy::ExactFigures, false},
       {G::Quibben, ::Poker::Quibben::ExactFigures},
       {G::SuperGlendor, ::Poker::SuperGlendor::ExactFigures},
       {G::SuperGlendorJackpots, ::Poker::SuperGlendorJackpots::ExactFigures},
       {G::Vornic, ::Poker::Vornic::ExactFigures},
       {G::VornicBonusStreak, ::Poker::VornicBonusStreak::ExactFigures},
+      {G::VornicYorrel, ::Poker::VornicYorrel::ExactFigures},
       {G::Zindrel, ::Poker::Zindrel::ExactFigures},
   };
   return kGames;

@@ -59,22 +59,25 @@ constexpr Color kLooks[3] = {Color(0.05f, 0.08f, 0.16f, 0.88f), Color::FromBytes
                              Color::FromBytes(128, 40, 160, 235)};
 constexpr Color kBorder = Color::FromBytes(255, 215, 90);
 
-// The six-card rows at the 5 + 5 bet, as credits: each pays well above the five-card hand it contains (three
-// pairs hold two pair, a six-card flush a flush), so the sixth card is worth its bet.
+// The six-card rows at the 5 + 5 bet, as credits: each pays above the five-card hand it contains (three pairs hold
+// two pair, a six-card flush a flush, a straight a straight), so the sixth card is worth its bet.
 struct SixCardPay {
   R category;
   int credits;
 };
-// Priced so that the 5 + 5 bet returns about what the plain five-coin bet does (best of six at the five-coin pays
-// returns about 80 % of the doubled bet; the six-card rows make up the rest).
+// Priced for the player who holds for the sixth card (PollandyReturns): at the 5 + 5 bet that player gets 99.70,
+// 97.84 and 96.30 % on 9/6, 9/5 and 8/5, about what the five-coin game returns. The pays lean on the hands the
+// five-card strategy holds (pairs, two pair, trips: three pairs, two trips, four of a kind with a pair) rather
+// than on the draws it gives up (a six-card flush or straight pays little over the five-card one), so the
+// advice light, which holds by the five-card table, keeps within 2.4 points of that (97.36, 96.17, 94.60 %).
 constexpr SixCardPay kSixCardPays[] = {
     {R::SixCards_RoyalFlush, 10000}, {R::SixCards_StraightFlush, 5000}, {R::SixCards_FourOfAKind_wPair, 1000},
-    {R::SixCards_TwoThreeOfAKinds, 500}, {R::SixCards_Flush, 250},      {R::SixCards_Straight, 200},
-    {R::SixCards_ThreePairs, 75},
+    {R::SixCards_TwoThreeOfAKinds, 500}, {R::SixCards_ThreePairs, 140},  {R::SixCards_Flush, 40},
+    {R::SixCards_Straight, 30},
 };
 // The guides' names of the six-card rows, in the order above.
 constexpr const char* kSixCardGuideNames[] = {"6 CARD ROYAL", "6 CARD STR FLUSH", "4 KIND + PAIR", "TWO 3 OF A KIND",
-                                              "6 CARD FLUSH", "6 CARD STRAIGHT",  "3 PAIR"};
+                                              "3 PAIR",       "6 CARD FLUSH",     "6 CARD STRAIGHT"};
 
 // Where the hands stand: hand 0 low, the two copies above it; each centred on its six cards.
 constexpr float kCardAspect = 150.0f / 210.0f;

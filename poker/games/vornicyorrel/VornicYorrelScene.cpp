@@ -1,6 +1,7 @@
 // Vornic Yorrel's table: the reel grid on a deep red cabinet; beside each line's right marker waits its next
 // multiplier (lit gold at the full bet, grey otherwise), beside its left marker burns its current one; the
 // multiplier table stands under the pays panel, the BIG WIN picture flies up from under the grid.
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -44,7 +45,7 @@ using R = HandResultType;
 // ---- designer values
 // The multiplier each line's result earns for the next bonus spin, in the order the table shows them: the
 // middle hands earn most, as on the cabinets (a royal also sets every line).
-const std::vector<VornicYorrelPayMultiplier> kMultipliers = {
+constexpr VornicYorrelPayMultiplier kMultipliers[] = {
     {R::RoyalFlush, 2}, {R::StraightFlush, 2}, {R::FourOfAKind, 3},   {R::FullHouse, 12},     {R::Flush, 10},
     {R::Straight, 8},   {R::ThreeOfAKind, 4},  {R::TwoPair, 3},       {R::JacksOrBetter, 2}};
 constexpr int kHighestMultiplier = 12;
@@ -276,6 +277,8 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
 
 }  // namespace
 
+std::span<const VornicYorrelPayMultiplier> VornicYorrelMultipliers() { return kMultipliers; }
+
 Yorrel::ReelTableDesign VornicYorrelDesign() {
   Yorrel::ReelTableDesign design;
   Table::TableDesign& table = design.table;
@@ -304,7 +307,8 @@ Yorrel::ReelTableDesign VornicYorrelDesign() {
   kinds.seePays = Table::Adds<VornicYorrelSeePaysTable>();
   kinds.paytable = [](GameObject& object) -> Paytable* {
     auto* paytable = object.AddComponent<Paytable>();
-    object.AddComponent<VornicYorrelPayTableMultiplier>()->multiplierList = kMultipliers;
+    auto* multipliers = object.AddComponent<VornicYorrelPayTableMultiplier>();
+    multipliers->multiplierList = {std::begin(kMultipliers), std::end(kMultipliers)};
     return paytable;
   };
   design.kinds.lineGame = Table::Adds<VornicYorrelLineHand>();

@@ -3,9 +3,9 @@
 // small set of cards (CountTables: counts by category for sets of up to three; HoldValues: total value for sets of
 // up to four).
 //
-// Only the largest sets are added hand by hand. A hand holds a set of k - 1 cards in 6 - k of its sets of k
-// cards, so the totals of the smaller sets are the larger totals summed over the sets that contain them and
-// divided by 6 - k (exactly, for whole counts and whole values).
+// Only the largest sets are added hand by hand. A hand of five holds a set of k - 1 cards in 6 - k of its sets of
+// k cards (a hand of six, SixCardHoldValues', in 7 - k), so the totals of the smaller sets are the larger totals
+// summed over the sets that contain them and divided by that (exactly, for whole counts and whole values).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -53,9 +53,10 @@ class SubsetSums {
   }
 
   // From the rows (of `width` entries) of every set of k cards, the totals of every set of k - 1 cards, into
-  // `smaller`, which starts at zero.
+  // `smaller`, which starts at zero; the hands are of `handSize` cards.
   template <class T, class Sum>
-  static void Spread(int packSize, int k, int width, std::span<const T> larger, std::span<Sum> smaller) {
+  static void Spread(int packSize, int k, int width, std::span<const T> larger, std::span<Sum> smaller,
+                     int handSize = 5) {
     const size_t w = static_cast<size_t>(width);
     size_t from = 0;
     ForEachSet(packSize, k, [&](const int* c) {
@@ -65,12 +66,12 @@ class SubsetSums {
       }
       from += w;
     });
-    for (Sum& total : smaller) total /= Divisor(k);
+    for (Sum& total : smaller) total /= Divisor(k, handSize);
   }
 
  private:
   // How many sets of k cards of a hand hold one set of k - 1.
-  static constexpr int Divisor(int k) { return 6 - k; }
+  static constexpr int Divisor(int k, int handSize) { return handSize + 1 - k; }
 };
 
 }  // namespace Common::Stoplight

@@ -243,6 +243,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 347338788767135395ull},  // Pimsell_ROOT
     {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 17501801588613808330ull},  // Pimsell_ROOT
     {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 4287823543310254186ull},  // Pimsell_ROOT
+    {G::Pollandy, F::F0SF0, 99.70, K::Exact, 0, 0.00, 11544289180440920077ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF1, 97.84, K::Exact, 0, 0.00, 12673203082724553862ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF3, 96.30, K::Exact, 0, 0.00, 15565632036671770836ull},  // Pollandy_ROOT
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 8500847829964934705ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 9576165294068242558ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 8297620537973108966ull},  // Quibben_ROOT
@@ -459,6 +462,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 113.42, K::Measured, 1035813, 1.39, 14633013028337312548ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.71, K::Measured, 900000, 1.27, 2785699402421175226ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 104.44, K::Measured, 900000, 1.09, 3949121133199156428ull},  // VornicWheel_ROOT
+    {G::VornicYorrel, F::F0SF0, 100.44, K::Exact, 0, 0.00, 10150478221458544658ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF1, 99.11, K::Exact, 0, 0.00, 12478124635706854513ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF3, 97.96, K::Exact, 0, 0.00, 3781411667548304153ull},  // VornicYorrel_ROOT
     {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 16677366053930619247ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 292738836568522393ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 7751806258031065337ull},  // Wendrak_ROOT

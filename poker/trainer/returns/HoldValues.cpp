@@ -9,6 +9,7 @@
 #include "poker/trainer/engine/HoldPattern.h"
 #include "poker/trainer/engine/SortingNetwork.h"
 #include "poker/trainer/engine/SubsetSums.h"
+#include "poker/trainer/returns/HoldWalk.h"
 
 namespace Common::Stoplight {
 
@@ -70,66 +71,8 @@ double HoldValues::HandValue(int c1, int c2, int c3, int c4, int c5) const {
 }
 
 std::array<double, HoldValues::kPatterns> HoldValues::Holds(const std::array<int, 5>& dealt) const {
-  // The draws of each pattern, added up. The hands of the pack that hold the pattern's cards hold exactly
-  // one set of the other dealt cards beside them, so the pattern's own draws are all those hands less the draws of
-  // every larger pattern; a larger pattern has the larger index, so walking down finds them done.
-  // Sorted once, every set of the dealt cards comes out ascending; bitOf maps a sorted position back to the bit
-  // of the card's dealt position.
-  std::array<int, 5> sorted = dealt;
-  SortingNetwork::SortFive(sorted.data());
-  for (int s = 0; s < 5; ++s)
-    if (sorted[static_cast<size_t>(s)] < 0 || sorted[static_cast<size_t>(s)] >= packSize_ ||
-        (s > 0 && sorted[static_cast<size_t>(s)] == sorted[static_cast<size_t>(s - 1)]))
-      throw std::logic_error("HoldValues: a dealt hand is five different cards of the pack");
-  std::array<int, 5> bitOf{};
-  for (int s = 0; s < 5; ++s)
-    for (int i = 0; i < 5; ++i)
-      if (dealt[static_cast<size_t>(i)] == sorted[static_cast<size_t>(s)]) bitOf[static_cast<size_t>(s)] = HoldPattern::Bit(i);
-
-  std::array<double, kPatterns> bySorted{};
-  for (int q = kPatterns - 1; q >= 0; --q) {
-    int held[5];
-    int count = 0;
-    for (int s = 0; s < 5; ++s)
-      if (HoldPattern::Holds(q, s)) held[count++] = sorted[static_cast<size_t>(s)];
-    double hands = 0;
-    switch (count) {
-      case 5:
-        hands = HandValueAt(Colex::SortedFive(held));
-        break;
-      case 4:
-        hands = quads_[static_cast<size_t>(Colex::Quad(held[0], held[1], held[2], held[3]))];
-        break;
-      case 3:
-        hands = triples_[static_cast<size_t>(Colex::Triple(held[0], held[1], held[2]))];
-        break;
-      case 2:
-        hands = pairs_[static_cast<size_t>(Colex::Pair(held[0], held[1]))];
-        break;
-      case 1:
-        hands = singles_[static_cast<size_t>(held[0])];
-        break;
-      default:
-        hands = all_;
-        break;
-    }
-    HoldPattern::ForEachLarger(q, [&](int larger) { hands -= bySorted[static_cast<size_t>(larger)]; });
-    bySorted[static_cast<size_t>(q)] = hands;
-  }
-  std::array<double, kPatterns> total{};
-  for (int q = 0; q < kPatterns; ++q) {
-    int p = 0;
-    for (int s = 0; s < 5; ++s)
-      if (HoldPattern::Holds(q, s)) p |= bitOf[static_cast<size_t>(s)];
-    total[static_cast<size_t>(p)] = bySorted[static_cast<size_t>(q)];
-  }
-  const int left = packSize_ - 5;
-  std::array<double, kPatterns> ev{};
-  for (int p = 0; p < kPatterns; ++p) {
-    const int drawn = 5 - std::popcount(static_cast<unsigned>(p));
-    ev[static_cast<size_t>(p)] = total[static_cast<size_t>(p)] / static_cast<double>(Colex::Binomial(left, drawn));
-  }
-  return ev;
+  return HoldWalk::Holds(dealt, packSize_, 5, "HoldValues",
+                         [this](const int* sorted, int count) { return TotalHolding(sorted, count); });
 }
 
 double HoldValues::TotalHolding(const int* sorted, int count) const {

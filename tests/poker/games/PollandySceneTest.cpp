@@ -452,9 +452,9 @@ TEST(PollandyTest, TheWildSentenceIsAddedOnce) {
 
 TEST(PollandyTest, TheSixCardGuidesAskForTheBonusThenShowItsPays) {
   Game game;
-  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row6/Pay"), "Bet Up");  // 3 Pair
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row4/Pay"), "Bet Up");  // 3 Pair
   ASSERT_TRUE(game.engine.Click("Table/Bar/BetMax"));
-  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row6/Pay"), std::to_string(BonusPay(R::SixCards_ThreePairs)));
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row4/Pay"), std::to_string(BonusPay(R::SixCards_ThreePairs)));
   EXPECT_EQ(game.engine.TextOf("Table/Guides/Row0/Pay"), std::to_string(BonusPay(R::SixCards_RoyalFlush)));
 }
 
@@ -468,12 +468,12 @@ TEST(PollandyTest, AResultsGuideFlickersUntilTheWinningsAreHidden) {
   Flicker::Broadcast(R::SixCards_Flush);
   Flicker::Broadcast(R::TwoPair);
   EXPECT_EQ(guides->flickingGuides, (std::vector<R>{R::SixCards_Flush, R::TwoPair}));
-  const char* glow = "Table/Guides/Row4/Glow";  // Six Card Flush
+  const char* glow = "Table/Guides/Row5/Glow";  // Six Card Flush
   EXPECT_FALSE(game.engine.IsDrawn(glow));      // the first step shows nothing
   game.engine.Advance(PollandyHandGuidesInterfaceBehaviour::kFlickSeconds + 0.02);
   EXPECT_TRUE(game.engine.IsDrawn(glow));
-  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row4/Glow/Pay"), game.engine.TextOf("Table/Guides/Row4/Pay"));
-  EXPECT_FALSE(game.engine.IsDrawn("Table/Guides/Row6/Glow"));
+  EXPECT_EQ(game.engine.TextOf("Table/Guides/Row5/Glow/Pay"), game.engine.TextOf("Table/Guides/Row5/Pay"));
+  EXPECT_FALSE(game.engine.IsDrawn("Table/Guides/Row4/Glow"));
   game.engine.Advance(PollandyHandGuidesInterfaceBehaviour::kFlickSeconds);
   EXPECT_FALSE(game.engine.IsDrawn(glow));
   game.engine.Advance(PollandyHandGuidesInterfaceBehaviour::kFlickSeconds);
