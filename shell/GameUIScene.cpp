@@ -27,6 +27,7 @@
 #include "shell/menu/GameMenu.h"
 #include "shell/paytables/PaytableSelectionManager.h"
 #include "shell/options/MobileGameUIOptions.h"
+#include "shell/frame/CaptureScreenshot.h"
 #include "shell/options/OptionButtonFader.h"
 #include "shell/options/TabletGameUIOptions.h"
 
@@ -470,6 +471,11 @@ void GameUIScene::InstallHooks() {
     if (GameMenu* menu = GameMenu::GetInstance()) menu->Close();
   };
   AppHooks::shell.IsCameraZoomed = [] { return Common::Core::UI::CameraZoom::isZoomed; };
+  AppHooks::shell.PlayAreaOnScreen = []() -> std::optional<Engine::Rect> {
+    const CaptureScreenshot* capture = CaptureScreenshot::GetInstance();
+    if (capture == nullptr) return std::nullopt;
+    return capture->GetScreenDimensionsOfRect(true);
+  };
   BackendHooks::shell.OnGameDescription = [](const std::string& description) {
     Common::Core::UI::GameInfoManager::SaveDescription(description);
     Common::Core::UI::GameInfoManager::SetDescription(description);
