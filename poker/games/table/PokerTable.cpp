@@ -179,8 +179,9 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   // Only a middle row leads its group: a variant may give the outer rows a line view of their own.
   auto* group = dynamic_cast<LineHandInterfaceBehaviour*>(view);
   if (group != nullptr && (!lines || main)) LineGroupParts(hands, *object, *group, index, height, step);
-  // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
-  const bool marksAbove = main && !lines;
+  // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge, as
+  // they do on a table that keeps the band above hand 0 for a message of its own.
+  const bool marksAbove = main && !lines && !design.mainHeldOverCards;
   // A hand drawn at a scale (a many-hand grid's small hands) counts its sizes in its own units: the least type
   // and the plates that hold it are counted on the screen, so in the hand's units they grow as it shrinks.
   const float unit = 1 / scale;
