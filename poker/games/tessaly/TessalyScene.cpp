@@ -44,11 +44,15 @@ constexpr int kFramedCentreSize = 17;  // the whole message in two lines there
 // centre as hand 0 is (the grid spreads over a taller screen, a wider one keeps the hands in the middle), a wide
 // pill with the message under it over the bottom bar, clear of the side bar's menu button at the right edge. From
 // the bottom-left corner a wide phone (1560 x 720) drew the plate over hand 0's fourth and fifth cards.
+// A part by its bottom-left corner, counted from the bottom centre of the screen (a wider part grows right).
+constexpr Engine::UI::Place FromTheBottomCentre(float left, float bottom, float width, float height) {
+  return {{0.5f, 0}, {0.5f, 0}, {0, 0}, {left, bottom}, {width, height}};
+}
 const Halvory::HalvoryFeaturePlaces kFeatureBesideTheMainHand{
-    .plate = Engine::UI::At(Engine::UI::Anchor::Bottom, 295, 176, 170, 46),
+    .plate = FromTheBottomCentre(210, 176, 170, 46),
     .caption = Engine::UI::At(Engine::UI::Anchor::Left, 10, 0, 60, 40),
-    .spot = Engine::UI::At(Engine::UI::Anchor::Bottom, 320, 177, 90, 44),
-    .centre = Engine::UI::At(Engine::UI::Anchor::Bottom, 373, 112, 334, 60),
+    .spot = FromTheBottomCentre(275, 177, 90, 44),
+    .centre = FromTheBottomCentre(206, 112, 334, 60),
     .centreSize = 19,
 };
 
@@ -79,7 +83,7 @@ void FitTheFrame(const ::Poker::Table::TableParts& parts, bool halvory, ComboHal
   Engine::RectTransform* centre = rect("Halvory/Centre");
   if (plate == nullptr || spot == nullptr || centre == nullptr) return;
   // The parts keep beside the list, which stands from the screen's centre as they do.
-  const float by = kBesideTheList - (plate->anchoredPosition().x - plate->pivot.x * plate->sizeDelta.x);
+  const float by = kBesideTheList - plate->anchoredPosition().x;
   for (Engine::RectTransform* part : {plate, spot, centre}) {
     const Engine::Vector2 builtAt = part->anchoredPosition();
     framed.Follow([part, builtAt, by](bool inFrame) { part->SetAnchoredPosition(inFrame ? builtAt + Engine::Vector2{by, 0} : builtAt); });
