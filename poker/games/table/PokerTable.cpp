@@ -244,19 +244,19 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
 
   if (!chipBet) return hand;
   // The bet on this hand, in a chip at its left, its right edge a fifth of its height from the first card. The
-  // chip is as wide as the widest bet the hand takes (its bonus coins too) needs: a square chip of a copy held
-  // "10" wider than itself.
+  // chip is as wide as the widest bet the hand takes (its bonus coins too) needs, growing to both sides of its
+  // place: a square chip of a copy held "10" wider than itself.
   const float chip = std::max(kLeastChip * unit, main ? 44.0f : height * 0.3f);
   const Engine::UI::TextStyle chipText = Style(std::max(leastType, static_cast<int>(chip * 0.45f)));
   Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red", At(0, 0, chip, chip));
   betChip->raycastTarget = false;
   Engine::Text* chipLabel = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
   chipLabel->text = std::to_string(*chipBet);
-  const float chipWidth = std::max(chip, chipLabel->preferredWidth() + chip * 0.3f);
+  const float chipWidth = std::max(chip, chipLabel->preferredWidth() + 6 * unit);
   chipLabel->text.clear();
   Engine::RectTransform& chipRect = Engine::RectTransform::On(*betChip->gameObject());
   chipRect.sizeDelta.x = chipWidth;
-  chipRect.SetAnchoredPosition({-2.5f * step - chip * 0.2f - chipWidth / 2, 0});
+  chipRect.SetAnchoredPosition({-2.5f * step - chip * 0.7f, 0});
   if (standard != nullptr) {
     standard->betIndicator = betChip;
     standard->betIndicatorText = chipLabel;

@@ -55,8 +55,8 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::BlackJack, F::F114SF4, 94.63, K::Exact, 0, 0.00, 0ull},
     {G::Brondel, F::F0SF0, 85.64, K::Measured, 50000, 1.31, 17967109946567439369ull},  // Brondel_ROOT
     {G::Brondel, F::F0SF3, 83.91, K::Measured, 50000, 1.49, 17897588625291718526ull},  // Brondel_ROOT
-    {G::Brondel100, F::F0SF0, 86.13, K::Measured, 50000, 0.83, 973946357051707550ull},  // Brondel100_ROOT
-    {G::Brondel100, F::F1SF0, 86.69, K::Measured, 50000, 0.93, 12345716230839573125ull},  // Brondel100_ROOT
+    {G::Brondel100, F::F0SF0, 86.13, K::Measured, 50000, 0.83, 11336131339354649369ull},  // Brondel100_ROOT
+    {G::Brondel100, F::F1SF0, 86.69, K::Measured, 50000, 0.93, 11756162813854091286ull},  // Brondel100_ROOT
     {G::Corlissa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 2043691470962108250ull},  // Corlissa_ROOT
     {G::Corlissa, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 17742475654287626432ull},  // Corlissa_3H_BP
     {G::Corlissa, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 6597875066720521390ull},  // Corlissa_3H_DDB
