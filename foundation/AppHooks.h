@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/HookList.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Rect.h"
 #include "foundation/catalogue/Game.h"
 
 namespace Engine {
@@ -137,6 +138,8 @@ class AppHooks {
     std::function<void()> CloseGameMenu;
     // The play camera's CameraZoom::isZoomed.
     std::function<bool()> IsCameraZoomed;
+    // CaptureScreenshot::instance: the play area's rectangle on the screen (pixels, y up); nullopt without one.
+    std::function<std::optional<Engine::Rect>()> PlayAreaOnScreen;
     // CaptureScreenshot::instance: captures the play area at the end of the frame and then calls back with the
     // picture and its Base64 JPEG text. Empty: the scene has no capturer.
     std::function<void(std::function<void(const Engine::Texture2D& picture, const std::string& base64)>)>
@@ -159,7 +162,8 @@ class AppHooks {
       Engine::HookList::Visit<Shell>(visit,
           "GameUIController", GameUIController, "IsTrainingMode", IsTrainingMode,
           "GameMenuIsInitialising", GameMenuIsInitialising, "CloseGameMenu", CloseGameMenu,
-          "IsCameraZoomed", IsCameraZoomed, "CaptureScreen", CaptureScreen, "PostBigHit", PostBigHit,
+          "IsCameraZoomed", IsCameraZoomed, "PlayAreaOnScreen", PlayAreaOnScreen, "CaptureScreen", CaptureScreen,
+          "PostBigHit", PostBigHit,
           "OnGameLoadedEvent", OnGameLoadedEvent, "UpdateLoginLevel", UpdateLoginLevel,
           "DisableUIButtons", DisableUIButtons, "EnableUIButtons", EnableUIButtons,
           "CanChangeGameMode", CanChangeGameMode, "ShowFinishHandPrompt", ShowFinishHandPrompt);

@@ -28,6 +28,8 @@
 #include "shell/menu/GameMenu.h"
 #include "shell/paytables/PaytableSelectionManager.h"
 #include "shell/options/MobileGameUIOptions.h"
+#include "shell/frame/CaptureScreenshot.h"
+#include "shell/mobile/PhoneButtonsPlace.h"
 #include "shell/options/OptionButtonFader.h"
 #include "shell/options/TabletGameUIOptions.h"
 
@@ -310,37 +312,14 @@ Engine::Button* FadingButton(GameObject* parent, const char* name, const char* s
 }
 
 constexpr float kPhoneFullScreenWidth = 190, kPhoneOptionsWidth = 130, kPhoneButtonsGap = 10;
+// The dropped-down list: its rows (every one a player may be offered) and their spacing.
+constexpr int kPhoneListRows = 7;
+constexpr float kPhoneListSpacing = 6;
 constexpr float kPhoneButtonsWidth = kPhoneFullScreenWidth + kPhoneButtonsGap + kPhoneOptionsWidth;
 
 Engine::UI::Place PhoneButtonsOnTheBar() {
   return At(Anchor::TopRight, -8, -(kPhoneHeaderHeight - kPhoneButtonHeight) / 2, kPhoneButtonsWidth, kPhoneButtonHeight);
 }
-
-// The bar's buttons stand on the bar, and in full screen (the camera zoom hides the bar and the table fills the
-// screen, laid out as on a desktop) in the table's free corner under its pays panel, where the tablet form keeps
-// its header: there they cover none of the table's buttons, as they would on its top bar. In training play the
-// draw tables' trainer panel takes that corner, so they go under it, to the band the tablet form's header takes then.
-class PhoneButtonsPlace : public Engine::Behaviour {
- public:
-  Engine::Ref<GameObject> header;
-
- protected:
-  void LateUpdate() override {
-    const bool training = GameUIController::CurrentPlayMode == GameUIController::PlayMode::Training;
-    const Where where = !header || header->activeSelf() ? Where::Bar : training ? Where::UnderTrainer : Where::Corner;
-    if (where == where_) return;
-    where_ = where;
-    const Engine::UI::Place place =
-        where == Where::Bar ? PhoneButtonsOnTheBar()
-                            : At(Anchor::TopLeft, 16, -(where == Where::UnderTrainer ? kHeaderTopUnderTrainer : kHeaderTop),
-                                 kPhoneButtonsWidth, kPhoneButtonHeight);
-    place.ApplyTo(Engine::RectTransform::On(*gameObject()));
-  }
-
- private:
-  enum class Where { Bar, Corner, UnderTrainer };
-  Where where_ = Where::Bar;
-};
 
 GameObject* PhoneWindow(GameObject* windows, const char* name, const char* title) {
   Engine::Image* sheet = Engine::UI::NewImage(windows, name, "ui_round", At(0, -kPhoneHeaderHeight / 2, kPhoneWindowWidth,
@@ -415,11 +394,17 @@ void BuildPhone(GameObject* frameObject) {
 
   // The bar's own buttons, last: over everything of the panel. The list drops down under them.
   GameObject* buttons = Engine::UI::NewRect(windowsCanvas, "Buttons", PhoneButtonsOnTheBar())->gameObject();
-  buttons->AddComponent<PhoneButtonsPlace>()->header = frame->header->gameObject();
+  // Over the table in full screen, where it draws nothing: every game's free place is its own.
+  auto* place = buttons->AddComponent<PhoneButtonsPlace>();
+  place->header = frame->header->gameObject();
+  place->onTheBar = PhoneButtonsOnTheBar();
+  place->size = {kPhoneButtonsWidth, kPhoneButtonHeight};
+  place->listHeight = 12 + kPhoneListRows * kPhoneButtonHeight + (kPhoneListRows - 1) * kPhoneListSpacing;
+  place->fallbackTop = kHeaderTop;
   GameObject* list = Engine::UI::NewRect(buttons, "List", At(Anchor::TopRight, 0, -(kPhoneButtonHeight + 12), kPhoneListWidth, 0))
                          ->gameObject();
   auto* layout = list->AddComponent<Engine::VerticalLayoutGroup>();
-  layout->spacing = 6;
+  layout->spacing = kPhoneListSpacing;
   layout->childAlignment = Engine::TextAnchor::UpperCenter;
   layout->childControlWidth = false;
   layout->childControlHeight = false;
@@ -479,6 +464,11 @@ void GameUIScene::InstallHooks() {
     if (GameMenu* menu = GameMenu::GetInstance()) menu->Close();
   };
   AppHooks::shell.IsCameraZoomed = [] { return Common::Core::UI::CameraZoom::isZoomed; };
+  AppHooks::shell.PlayAreaOnScreen = []() -> std::optional<Engine::Rect> {
+    const CaptureScreenshot* capture = CaptureScreenshot::GetInstance();
+    if (capture == nullptr) return std::nullopt;
+    return capture->GetScreenDimensionsOfRect(true);
+  };
   BackendHooks::shell.OnGameDescription = [](const std::string& description) {
     Common::Core::UI::GameInfoManager::SaveDescription(description);
     Common::Core::UI::GameInfoManager::SetDescription(description);

@@ -93,6 +93,12 @@ CanvasScaler* ScalerOf(const GameObject& go) {
 }
 }  // namespace
 
+float Canvas::LaidOutWidth() const {
+  const float w = static_cast<float>(Screen::width());
+  if (renderMode != RenderMode::WorldSpace || cameraViewSize <= 0 || viewWidth <= 0) return w;
+  return std::min(viewWidth, w);
+}
+
 float Canvas::LaidOutHeight() const {
   const float h = static_cast<float>(Screen::height());
   if (renderMode != RenderMode::WorldSpace || cameraViewSize <= 0 || viewHeight <= 0) return h;
@@ -101,7 +107,7 @@ float Canvas::LaidOutHeight() const {
 
 float Canvas::EffectiveScaleFactor() const {
   if (auto* scaler = ScalerOf(*gameObject()); scaler && scaler->enabled())
-    return scaler->ComputeScaleFactor(Screen::width(), static_cast<int>(std::lround(LaidOutHeight())));
+    return scaler->ComputeScaleFactor(static_cast<int>(std::lround(LaidOutWidth())), static_cast<int>(std::lround(LaidOutHeight())));
   return scaleFactor > 0 ? scaleFactor : 1;
 }
 
@@ -126,7 +132,7 @@ void Canvas::DriveRect(RectTransform& rt) const {
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   rt.anchorMin = rt.anchorMax = {0, 0};
   rt.pivot = {0.5f, 0.5f};
-  rt.sizeDelta = {w / s, LaidOutHeight() / s};
+  rt.sizeDelta = {LaidOutWidth() / s, LaidOutHeight() / s};
   Transform& t = gameObject()->transform;
   t.localEulerAngles = {};
   Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? DrawingCamera() : nullptr;

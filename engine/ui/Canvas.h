@@ -8,7 +8,7 @@
 //   orthographic size standing at the canvas's parent: its rect is the screen over the scale factor and its scale
 //   fills that view, so at the camera's start the picture is the screen-space one. The camera's zoom and moves of
 //   the canvas's parents then move the picture (a game under its "Scaler", seen through the game camera). With a
-//   viewHeight it measures as the screen cut to that height.
+//   viewWidth or a viewHeight it measures as the screen cut to that width or height.
 // - Root canvases draw in ascending sortingOrder, ties in hierarchy order; a nested canvas draws in place unless
 //   overrideSorting makes it sort among the roots. Higher sorting draws on top and is hit first.
 // - Disabling the Canvas component hides its tree and takes it out of raycasts.
@@ -38,6 +38,8 @@ class Canvas : public Component {
   // layout takes the shape of what is left (its scale factor and rect are those of a screen that high) and the
   // frame's fit then draws it at that factor, not squeezed from the whole screen's shape into the smaller area.
   float viewHeight = 0;
+  // The same for the width: a frame that keeps a column of the screen beside the picture sets it.
+  float viewWidth = 0;
   // Scale of a canvas without a CanvasScaler (constant pixel size).
   float scaleFactor = 1;
 
@@ -49,7 +51,8 @@ class Canvas : public Component {
   // No enabled canvas above it.
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;
-  // The factor in force: the CanvasScaler's (for the screen, or for the part viewHeight names), else scaleFactor.
+  // The factor in force: the CanvasScaler's (for the screen, or for the part viewWidth and viewHeight name), else
+  // scaleFactor.
   float EffectiveScaleFactor() const;
   // The camera this canvas draws through (nullptr for overlay canvases).
   Camera* DrawingCamera() const;
@@ -66,7 +69,8 @@ class Canvas : public Component {
  private:
   friend class RectTransform;
   void DriveRect(RectTransform& rt) const;
-  // The screen's height in pixels, or the part of it viewHeight names.
+  // The screen's width and height in pixels, or the part of them viewWidth and viewHeight name.
+  float LaidOutWidth() const;
   float LaidOutHeight() const;
 };
 

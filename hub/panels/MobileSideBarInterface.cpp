@@ -1,6 +1,11 @@
 #include "hub/panels/MobileSideBarInterface.h"
 
+#include <algorithm>
+
 #include "backend/APIInterface.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/AppHooks.h"
 #include "foundation/loading/Loader.h"
 #include "hub/panels/PanelServices.h"
@@ -33,6 +38,22 @@ void MobileSideBarInterface::Reset() {
 }
 
 void MobileSideBarInterface::OnSceneLoaded(const Engine::Scene& scene) { SideBarInterface::OnSceneLoaded(scene); }
+
+void MobileSideBarInterface::LateUpdate() {
+  SideBarInterface::LateUpdate();
+  Engine::Button* button = sideMenuAccessButton.Get();
+  const auto* canvas = GetComponent<Engine::Canvas>();
+  if (button == nullptr || canvas == nullptr || MenuButtonInTheHub() || !gameButtonPlace) return;
+  const std::optional<Engine::Rect> game =
+      Common::Core::AppHooks::Call(Common::Core::AppHooks::shell.PlayAreaOnScreen, std::optional<Engine::Rect>{});
+  if (!game) return;
+  const float scale = std::max(canvas->EffectiveScaleFactor(), 1e-3f);
+  const float band = (static_cast<float>(Engine::Screen::width()) - game->xMax()) / scale;  // canvas units
+  const float margin = -gameButtonPlace->position.x, width = gameButtonPlace->size.x;
+  const float x = band > 0.5f && band < width + 2 * margin ? -(band + margin) : gameButtonPlace->position.x;
+  Engine::RectTransform& rect = Engine::RectTransform::On(*button->gameObject());
+  if (rect.anchoredPosition().x != x) rect.SetAnchoredPosition({x, rect.anchoredPosition().y});
+}
 
 void MobileSideBarInterface::OnLoginChange() {
   SideBarInterface::OnLoginChange();

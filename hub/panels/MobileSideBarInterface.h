@@ -38,6 +38,10 @@ class MobileSideBarInterface : public Common::Core::AppUI::Sidebar::SideBarInter
   // The phone frame fits the game with the camera (its size and the game's place change), so the phone's side
   // bar stays on the screen, where its button and menu keep their places.
   bool SeenThroughTheGameCamera() const override { return false; }
+  // In a game the menu button keeps to the fitted game's right edge while the band beside the game is narrower
+  // than the button (the newer frame's phone form leaves a thin one at each side): at the screen's edge it stood
+  // half on the table and half on the band. A band that holds it (the older form's right column) keeps it.
+  void LateUpdate() override;
 };
 
 }  // namespace Common::Mobile::Core::Sidebar

@@ -390,6 +390,7 @@ void SideBarInterface::PlaceMenuButton(bool inTheHub) {
     hubButtonPlace_ = Engine::UI::Place{rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition(), rect.sizeDelta};
   }
   (inTheHub ? *hubButtonPlace_ : *gameButtonPlace).ApplyTo(rect);
+  buttonInTheHub_ = inTheHub;
 }
 
 // ---- entries

@@ -141,6 +141,8 @@ class SideBarInterface : public Engine::Behaviour {
   virtual bool ShowButtonAfterLoad(bool loadingScreenShown) const { return loadingScreenShown; }
   // Whether a game scene shows the side bar through its camera (world space); otherwise it stays on the screen.
   virtual bool SeenThroughTheGameCamera() const { return true; }
+  // Whether the menu button stands where the hub has it (else where a game has it).
+  bool MenuButtonInTheHub() const { return buttonInTheHub_; }
   static void Bind(Engine::Button* button, std::function<void()> handler);
 
  private:
@@ -155,6 +157,7 @@ class SideBarInterface : public Engine::Behaviour {
   bool buttonWanted_ = true;     // what the side bar's own rules say of its menu button
   bool frameHoldsButton_ = false;
   std::optional<Engine::UI::Place> hubButtonPlace_;  // the built place, taken on the first move away
+  bool buttonInTheHub_ = true;  // where PlaceMenuButton last put the menu button
   float fittedAspect_ = 0;  // the camera aspect the world-space canvas was last fitted to
   Common::Core::Callback<bool> internet_, zoomIn_, zoomOut_;
   Common::Core::Callback<float> coverOpened_, coverClosed_, menuShown_, menuHidden_;

@@ -19,8 +19,7 @@ namespace {
 // reads. Where full screen is offered the table keeps the screen's shape, so full screen fills the screen with
 // it; its scale under the bar is set by the height there either way.
 void LayOutForTheArea(float areaHeight) {
-  Engine::GameObject* scaler = Engine::GameObject::FindInScenes(Common::Core::UI::GameTransformData::kScalerName);
-  Engine::Canvas* table = scaler != nullptr ? scaler->GetComponentInChildren<Engine::Canvas>() : nullptr;
+  Engine::Canvas* table = Common::Core::UI::GameTransformData::TableCanvas();
   if (table == nullptr) return;
   table->viewHeight = MobileGameUIOptions::WideEnoughForFullScreen() ? 0 : areaHeight;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace Common::Core::UI {
 
@@ -63,6 +64,11 @@ bool GameTransformData::ApplyMobileLayout(Game game) {
   scaler->transform.localPosition = data.mobileGamePosition;
   scaler->transform.localScale = data.mobileGameScale;
   return true;
+}
+
+Engine::Canvas* GameTransformData::TableCanvas() {
+  Engine::GameObject* scaler = Engine::GameObject::FindInScenes(kScalerName);
+  return scaler != nullptr ? scaler->GetComponentInChildren<Engine::Canvas>() : nullptr;
 }
 
 }  // namespace Common::Core::UI

@@ -7,6 +7,7 @@
 #include "shell/layout/GamePositionData.h"
 
 namespace Engine {
+class Canvas;
 class GameObject;
 }
 
@@ -19,6 +20,9 @@ class GameTransformData : public Engine::Behaviour {
   static GamePositionData GetGamePositionData(Game game);
   // Puts the scene's "Scaler" where the mobile layout of the game says; false when the scene has none.
   static bool ApplyMobileLayout(Game game);
+  // The game's canvas under the scene's "Scaler" (the phone frames lay it out for the room they leave it), or
+  // nullptr.
+  static Engine::Canvas* TableCanvas();
 };
 
 }  // namespace Common::Core::UI

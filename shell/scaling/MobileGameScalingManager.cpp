@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "shell/frame/BoundedSteps.h"
 #include "shell/frame/CaptureScreenshot.h"
 #include "shell/layout/CameraZoom.h"
+#include "shell/layout/GameTransformData.h"
 #include "shell/scaling/UiRectExtensions.h"
 
 namespace Common::Mobile::Core::AppUI {
@@ -88,14 +90,7 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
     };
   };
 
-  // 1. Fill the height.
-  BoundedSteps::Repeat(&Measure, zoom(-1), [H](const Engine::Rect& r) { return r.height < H; });
-  // 2. The picture's bottom to the screen's bottom (a pixel count applied in world units).
-  if (scaler != nullptr) {
-    const Engine::Vector3 p = scaler->position();
-    scaler->SetPosition({p.x, p.y - Measure().y, p.z});
-  }
-  // 3. The left panel's first width.
+  // 3. The left panel's first width (first: the reserve of step 4 lays the table out before the loops).
   SetWidth(leftPanel.Get(), static_cast<float>(Engine::Screen::width() / 8));
   if (rightPanel) {
     if (!builtRightWidth_) builtRightWidth_ = rightPanel->size().x;
@@ -108,6 +103,22 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
     Engine::Log::Info("Max Padding = ", horizontal);
   } else if (size == GameSize::Widescreen) {
     vertical = WidescreenTopReserve(Engine::Screen::height(), topPanel ? topPanel->size().y * PixelsPerUnit(*topPanel) : 0);
+  }
+  // Our tables take the shape of the screen they are laid out for: laid out for the whole screen and fitted beside
+  // the reserve, a wide phone's table (2340 x 1080) was drawn as wide as the room beside the columns and far
+  // shorter than the screen, with black bands above and below. Laid out for the room left, it fills its height.
+  Engine::Canvas* table = Common::Core::UI::GameTransformData::TableCanvas();
+  if (table != nullptr) {
+    table->viewWidth = W - horizontal;
+    table->viewHeight = H - vertical;
+    Engine::RectTransform::On(*table->gameObject()).Sync();  // the loops measure the canvas of that shape
+  }
+  // 1. Fill the height.
+  BoundedSteps::Repeat(&Measure, zoom(-1), [H](const Engine::Rect& r) { return r.height < H; });
+  // 2. The picture's bottom to the screen's bottom (a pixel count applied in world units).
+  if (scaler != nullptr) {
+    const Engine::Vector3 p = scaler->position();
+    scaler->SetPosition({p.x, p.y - Measure().y, p.z});
   }
   // 5. Fit beside the reserve.
   BoundedSteps::Repeat(&Measure, zoom(1), [=](const Engine::Rect& r) { return r.width > W - horizontal || r.height > H - vertical; });
@@ -150,11 +161,16 @@ void MobileGameScalingManager::ResizeGame(GameSize size) {
   // Full screen frames the fitted game whole: the camera's size at which it fills the screen, on its centre.
   if (camera != nullptr)
     if (auto* zoomer = camera->gameObject()->GetComponent<Common::Core::UI::CameraZoom>()) zoomer->FrameFittedGame(r);
-  // The parts over the game onto its rectangle (the game keeps the screen's shape: its canvas fills the screen).
+  // The parts over the game onto its rectangle, laid out as the game's canvas is (its size in the canvas's units,
+  // drawn at the game's scale): they stand on the fitted game where they stand on one filling the screen.
   if (overGame && r.height > 0 && H > 0) {
     const Engine::GameObject* parent = overGame->gameObject()->parent();
     const float unit = parent != nullptr ? std::max(parent->lossyScale().x, 1e-6f) : 1.0f;
-    const float k = r.height / H;
+    const Engine::Vector2 units = table != nullptr ? Engine::RectTransform::On(*table->gameObject()).rect().size()
+                                                   : Engine::Vector2{W / unit, H / unit};
+    const float k = r.height / std::max(units.y, 1.0f) / unit;
+    overGame->anchorMin = overGame->anchorMax = {0.5f, 0.5f};
+    overGame->sizeDelta = units;
     overGame->gameObject()->transform.localScale = {k, k, 1};
     overGame->SetAnchoredPosition({(r.x + r.width * 0.5f - W * 0.5f) / unit, (r.y + r.height * 0.5f - H * 0.5f) / unit});
   }

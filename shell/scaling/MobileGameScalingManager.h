@@ -16,7 +16,9 @@
 // panels grew over the game). The right panel fills the right margin that step 9 leaves, as the left one fills
 // the left margin, so neither covers the game.
 //
-// After the ten steps the camera's full-screen zoom (CameraZoom) is set to frame the fitted game whole, and `overGame` goes onto the game's rectangle (its scale, the game's height over the screen's), so
+// Before the steps the table's canvas is laid out for the room beside the reserve (Canvas viewWidth and
+// viewHeight), so that it fills the height there. After the ten steps the camera's full-screen zoom (CameraZoom) is
+// set to frame the fitted game whole, and `overGame` goes onto the game's rectangle, laid out as the game's canvas, so
 // the header covers on the fitted game what it covers on a full-screen one.
 //
 // Lifecycle: enabled -> _instance; disabled -> cleared. Subclasses override GetGameSize.

@@ -10,9 +10,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/PublicMessenger.h"
+#include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/morvane/Morvane_WinIndicatorController.h"
@@ -48,6 +51,39 @@ void Use(const Case& c) {
   paytable->GetComponent<Poker::Paytable>()->SetAsActivePaytable();
 }
 
+// The screen x range of a text's glyphs, as laid out (empty when it shows nothing).
+std::pair<float, float> GlyphSpan(const Engine::Text& text) {
+  const Engine::Rect screen = Engine::RectTransform::On(*text.gameObject()).ScreenRect();
+  const float local = Engine::RectTransform::On(*text.gameObject()).rect().width;
+  const float k = local > 0 ? screen.width / local : 1;
+  float left = 0, right = 0;
+  bool any = false;
+  for (const Engine::TextLine& line : text.Layout().lines)
+    for (const Engine::GlyphRun& run : line.runs) {
+      if (run.width <= 0) continue;
+      left = any ? std::min(left, run.x) : run.x;
+      right = any ? std::max(right, run.x + run.width) : run.x + run.width;
+      any = true;
+    }
+  if (!any) return {0, 0};
+  return {screen.xMin() + left * k, screen.xMin() + right * k};
+}
+
+// Each shown line's count ends well left of its name: the count is read apart from the category ("15Jacks or
+// Better" read as one word).
+void ExpectCountsApartFromNames(const List& list, const std::string& state) {
+  for (const auto& line : list.WinIndicators) {
+    if (!line->IsShown() || !line->NumInstancesLabel || !line->ResultLabel) continue;
+    const auto count = GlyphSpan(*line->NumInstancesLabel), name = GlyphSpan(*line->ResultLabel);
+    if (count.second <= count.first || name.second <= name.first) continue;
+    // A third of the count's own height (its glyphs' width per digit is about as much): a gap a player sees.
+    const float gap = name.first - count.second;
+    const float least = 0.3f * (count.second - count.first) / static_cast<float>(line->NumInstancesLabel->text.size());
+    EXPECT_GE(gap, least) << state << ": \"" << line->NumInstancesLabel->text << "\" and \"" << line->ResultLabel->text
+                          << "\" stand " << gap << " px apart";
+  }
+}
+
 void OpenEveryWin(LayoutWorld& world, const std::string& where, const std::vector<Size>& sizes) {
   ASSERT_TRUE(world.Press("BetMax")) << where;
   if (LayoutWorld::Usable("Draw")) {
@@ -81,6 +117,25 @@ void OpenEveryWin(LayoutWorld& world, const std::string& where, const std::vecto
         for (const Engine::Rect& other : onPage) EXPECT_FALSE(plate.Overlaps(other)) << state << ": " << line->ResultLabel->text;
         onPage.push_back(plate);
       }
+    }
+  }
+  // Counts of two digits (the lowest win on most hands, beside each other win once) and of three (every hand of a
+  // hundred the lowest win, the list's one line then), at every size.
+  const int hands = Poker::DealingSystem::GetInstance()->HandCount();
+  for (const int most : {hands - static_cast<int>(wins.size()) + 1, hands}) {
+    Common::Core::PublicMessengerMessage<P::HideAllWinIndicators>::Broadcast(true);
+    const Poker::HandResultType lowest = wins.front();  // the list is reversed by now: the lowest row first
+    for (int k = 0; k < most; ++k) Common::Core::PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(lowest);
+    for (size_t k = 1; k < wins.size() && most < hands; ++k)
+      Common::Core::PublicMessengerMessage<P::FinalEvaluationReceived>::Broadcast(wins[k]);
+    list.SetPage(1);
+    list.FlipPageTime = 0;
+    const std::string state = where + " " + std::to_string(most) + " hands of the lowest win";
+    world.Look(state, sizes);
+    for (const Size& size : sizes) {
+      Engine::Screen::SetSize(size.width, size.height);
+      world.engine.Step(3);
+      ExpectCountsApartFromNames(list, state + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
     }
   }
 }

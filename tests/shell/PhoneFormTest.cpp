@@ -55,19 +55,24 @@ class PhoneFormTest : public ::testing::Test {
 };
 
 // The fit works in the screen's pixels while the frame's panels are laid out in canvas units: on a phone's canvas,
-// scaled by 1.5, the right panel once covered the table's Deal button and the left panel its left side.
+// scaled by 1.5, the right panel once covered the table's Deal button and the left panel its left side. The table
+// is laid out for the room beside the column and takes the screen's whole height there: on a wide phone it was
+// laid out for the whole screen and drawn far shorter than the screen. The fit's moves are whole world units (up to
+// 1.6 pixels on these screens), so an edge may pass its mark by one.
 TEST(PhoneFormFit, TheTableFitsWholeBetweenTheFillersWithTheHeaderOnItsFreeCorner) {
   for (const ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{2340, 1080}, ScreenSize{1024, 768}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     ShellWorld shell;
     OpenPhone(shell, size);
     const Engine::Rect game = Game();
-    EXPECT_GE(game.xMin(), -1);
-    EXPECT_GE(game.yMin(), -1);
-    EXPECT_LE(game.yMax(), size.height + 1);
+    constexpr float kStep = 2;
+    EXPECT_GE(game.xMin(), -kStep);
+    EXPECT_GE(game.yMin(), -kStep);
+    EXPECT_LE(game.yMax(), size.height + kStep);
+    EXPECT_GE(game.height, size.height - 2 * kStep);  // the whole height
     EXPECT_GE(size.width - game.xMax(), 249);  // the right column's room
-    EXPECT_LE(shell.RectOf(kLeftPanel).xMax(), game.xMin() + 1);
-    EXPECT_GE(shell.RectOf(kRightPanel).xMin(), game.xMax() - 1);
+    EXPECT_LE(shell.RectOf(kLeftPanel).xMax(), game.xMin() + kStep);
+    EXPECT_GE(shell.RectOf(kRightPanel).xMin(), game.xMax() - kStep);
     for (const char* control : {"BetMax", "Deal"}) EXPECT_TRUE(shell.TakesItsClick(shell.Bar(control))) << control;
     EXPECT_TRUE(shell.engine.IsDrawn("InGameUI/Frame/RightPanel/Column/Win"));
     // The header keeps to the table's free corner under its pays panel, clear of the hands.
@@ -87,7 +92,8 @@ TEST_F(PhoneFormTest, FullScreenZoomsTheCameraOntoTheWholeTableAndTheExitBringsT
   ASSERT_TRUE(shell.engine.Click(kFullScreen));
   shell.engine.Advance(0.3);
   EXPECT_TRUE(CameraZoom::isZoomed);
-  EXPECT_LT(CameraSize(), fittedSize);
+  // Fitted beside the column it already takes the screen's height: the zoom keeps that size.
+  EXPECT_LE(CameraSize(), fittedSize);
   // The table fills the screen: its own layout for this shape, every control in reach.
   const Engine::Rect zoomed = Game();
   EXPECT_NEAR(zoomed.xMin(), 0, 2);

@@ -726,14 +726,25 @@ void UIRenderer::DrawText(const DrawItem& item, const Text& text) {
   for (const Shadow* s : text.gameObject()->GetComponents<Shadow>())
     if (s->enabled()) effects.push_back(s);
 
+  const auto pixelSize = [scale](const GlyphRun& run) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(run.font.size) * scale)));
+  };
+  // The runs of a line (a rich text's colours) follow each other as they are drawn, from where the layout starts
+  // the line, as the glyphs of one run do: each run is drawn at a whole pixel size, which hinting makes wider or
+  // narrower than the layout measured it, so a run placed where the layout put it ran into the one before
+  // ("HelloAnn,", the comma over the name's last letter) or stood off it ("Ann ,").
   for (const TextLine& line : laid.lines) {
+    bool follow = line.runs.size() > 1;
+    for (size_t k = 1; follow && k < line.runs.size(); ++k)   // only runs that touch in the layout
+      follow = std::abs(line.runs[k].x - (line.runs[k - 1].x + line.runs[k - 1].width)) < 0.5f;
+    float x = line.runs.empty() ? 0 : line.runs.front().x;
     for (const GlyphRun& run : line.runs) {
-      const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(run.font.size) * scale)));
-      const auto* tex = textures_.Text(run.text, run.font, px);
+      const auto* tex = textures_.Text(run.text, run.font, pixelSize(run));
       if (!tex) continue;
       const float w = static_cast<float>(tex->width) / scale, h = static_cast<float>(tex->height) / scale;
       const float top = rect.yMax() - line.y - (line.ascent - run.ascent);
-      const Rect local(rect.xMin() + run.x, top - h, w, h);
+      const Rect local(rect.xMin() + (follow ? x : run.x), top - h, w, h);
+      x += w;
       const Rect src(0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height));
       const Color color = Times(run.color, tint).WithAlpha(run.color.a * tint.a * groupAlpha);
       for (const Shadow* s : effects) {

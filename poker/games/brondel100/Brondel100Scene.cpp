@@ -86,14 +86,7 @@ void Finish(const ::Poker::Table::TableParts& parts) {
   Morvane::PlacePrompts(parts, 565);
   ::Poker::FramedTableLayout& framed =
       Morvane::FitTheFrame(parts, kHands, {.gridBottom = -40, .gameOver = {475, -86}, .prompt = {582, -86}, .promptScale = 0.7f});
-  for (int slot = 0; slot < Morvane::Morvane_WinIndicatorController::kSlots; ++slot) {
-    if (GameObject* single = parts.canvas->Find("WinListSingle" + std::to_string(slot)))
-      framed.Move(single->GetComponent<Engine::RectTransform>(), {343, -81});
-  }
-  framed.Follow([list, look](bool inFrame) {
-    list->leftX = inFrame ? (350 - look.x) / look.scale : Morvane::Morvane_WinIndicatorController::kLeftX;
-    list->rightX = inFrame ? (520 - look.x) / look.scale : Morvane::Morvane_WinIndicatorController::kRightX;
-  });
+  Morvane::FrameTheList(parts, framed, *list, look);
 }
 
 }  // namespace

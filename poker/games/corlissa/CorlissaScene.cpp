@@ -246,7 +246,8 @@ void Rehang(FramedTableLayout& layout, GameObject* part, const Engine::UI::Place
 }
 
 // GAME OVER stands in the gap between the copies and hand 0: the column under the pays, where the plain table
-// puts it, holds the stage guides and the stage bar.
+// puts it, holds the stage guides and the stage bar. Hand 0's HELD tags stand over its cards' top edge, clear of
+// it (above the cards, in the gap, GAME OVER was written over them).
 void PlaceGameOver(const TableParts& parts) {
   Engine::Text* over = parts.screen != nullptr ? parts.screen->textGameOver.Get() : nullptr;
   if (over == nullptr) return;
@@ -357,6 +358,7 @@ TableDesign CorlissaTableDesign(GameType type) {
   design.felt = kFelt;
   design.accent = kGold;
   design.scrollingSeePays = true;
+  design.mainHeldOverCards = true;  // GAME OVER takes the band above hand 0
   design.featureHelpPages = FeaturePages(type);
   design.kinds.evaluator = Table::Adds<CorlissaEvalManager>();
   design.kinds.bets = [](GameObject& game) -> BettingSystem* {

@@ -42,15 +42,7 @@ void BuildMorvaneRoot(Engine::Scene& scene) {
     // stands right of it, and its result, the messages (smaller) and the list's two columns right of hand 0.
     ::Poker::FramedTableLayout& framed =
         FitTheFrame(parts, 100, {.gridBottom = -40, .gameOver = {475, -86}, .prompt = {582, -86}, .promptScale = 0.7f});
-    for (int slot = 0; slot < Morvane_WinIndicatorController::kSlots; ++slot) {
-      if (Engine::GameObject* single = parts.canvas->Find("WinListSingle" + std::to_string(slot)))
-        framed.Move(single->GetComponent<Engine::RectTransform>(), {343, -81});
-    }
-    // The columns' x on the list's scale: their centres 350 and 520 right of the screen's centre.
-    framed.Follow([list, look](bool inFrame) {
-      list->leftX = inFrame ? (350 - look.x) / look.scale : Morvane_WinIndicatorController::kLeftX;
-      list->rightX = inFrame ? (520 - look.x) / look.scale : Morvane_WinIndicatorController::kRightX;
-    });
+    FrameTheList(parts, framed, *list, look);
   };
   design.chooserTabs = MorvaneChooser().tabs;
   ::Poker::Table::BuildPokerTable(scene, design);

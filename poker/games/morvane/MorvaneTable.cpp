@@ -142,13 +142,21 @@ Morvane_WinIndicatorController* BuildWinList(GameObject* canvas, const WinListLo
     back->raycastTarget = false;
     GameObject* line = back->gameObject();
     Morvane_DoubleWinIndicator* indicator = look.line ? look.line(*line) : line->AddComponent<Morvane_DoubleWinIndicator>();
-    indicator->NumInstancesLabel = Engine::UI::NewText(line, "Count", "", At(-48, 0, 30, 28), Style(15, Color::white()));
+    using List = Morvane_WinIndicatorController;
+    // The count in the plate's left end, condensed, its field ending short of the name's: in a plate 6 narrower,
+    // centred 5 further right and 8 wider, "15" ran into "Jacks or Better". A hundred shrinks to the least size a
+    // 1024 x 768 screen reads.
+    Engine::UI::TextStyle count = Style(15, Color::white());
+    count.bestFit = true;
+    count.font = "DejaVuSansCondensed";
+    indicator->NumInstancesLabel =
+        Engine::UI::NewText(line, "Count", "", At(List::kCountX, 0, List::kCountWidth, 28), count);
+    indicator->NumInstancesLabel->resizeTextMinSize = 12;
     // The name above the amount, both centred right of the count. The name's field reaches 2 short of the line's
     // right end: at 96 wide and centred 3 further right, "Jacks or Better" ran past the line's edge.
     // 13 on the list's scale (1.15 to 1.25) is the least a 1024 x 768 screen reads; condensed, "Jacks or Better"
     // keeps one line at it, and a longer name takes two (the controller's FitName).
     Engine::UI::TextStyle name = Style(13, Color::FromBytes(255, 215, 90));
-    using List = Morvane_WinIndicatorController;
     indicator->ResultLabel =
         Engine::UI::NewText(line, "Name", "", At(List::kNameX, List::kNameY, List::kNameWidth, List::kNameHeight), name);
     indicator->ResultLabel->font = "DejaVuSansCondensed";
@@ -252,6 +260,21 @@ Engine::Prefab PaytableListHandZero(const PaytableListLook& look) {
   if (Engine::Text* over = parts.screen->textGameOver.Get()) layout.Move(over->rectTransform(), values.gameOver, values.promptScale);
   layout.Move(rect("Prompt"), values.prompt, values.promptScale);
   return layout;
+}
+
+void FrameTheList(const ::Poker::Table::TableParts& parts, ::Poker::FramedTableLayout& framed,
+                  Morvane_WinIndicatorController& list, const WinListLook& look) {
+  for (int slot = 0; slot < Morvane_WinIndicatorController::kSlots; ++slot) {
+    if (GameObject* single = parts.canvas->Find("WinListSingle" + std::to_string(slot)))
+      framed.Move(single->GetComponent<Engine::RectTransform>(), {343, -81});
+  }
+  // The columns' x on the list's scale: their centres this far right of the screen's centre, a line's width and
+  // a little apart, the left one clear of hand 0's last card.
+  constexpr float kFramedLeftX = 347, kFramedRightX = 523;
+  framed.Follow([list = &list, look](bool inFrame) {
+    list->leftX = inFrame ? (kFramedLeftX - look.x) / look.scale : Morvane_WinIndicatorController::kLeftX;
+    list->rightX = inFrame ? (kFramedRightX - look.x) / look.scale : Morvane_WinIndicatorController::kRightX;
+  });
 }
 
 void PlacePrompts(const ::Poker::Table::TableParts& parts, float x) {

@@ -94,6 +94,11 @@ struct FramedValues {
 ::Poker::FramedTableLayout& FitTheFrame(const ::Poker::Table::TableParts& parts, int hands,
                                               const FramedValues& values);
 
+// The two-column list of a hundred-hand table in the hub's frame: hand 0's singles and the columns right of hand 0
+// (which moves there), the columns wide enough apart for their lines.
+void FrameTheList(const ::Poker::Table::TableParts& parts, ::Poker::FramedTableLayout& framed,
+                  Morvane_WinIndicatorController& list, const WinListLook& look);
+
 // The credits prompt and the game-over text at the table's right or left edge beside hand 0.
 void PlacePrompts(const ::Poker::Table::TableParts& parts, float x);
 

@@ -200,7 +200,7 @@ std::string Balanced(Engine::Text& name, const std::string& one) {
 }  // namespace
 
 void Morvane_WinIndicatorController::FitLine(Morvane_DoubleWinIndicator& line) {
-  line.SetInstancesLabelX(-48);
+  line.SetInstancesLabelX(kCountX);
   line.SetResultLabelX(kNameX);
   line.SetWinLabelX(kNameX);
   FitName(line);

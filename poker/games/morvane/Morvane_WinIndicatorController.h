@@ -38,10 +38,13 @@ class Morvane_WinIndicatorController : public Engine::Behaviour {
   static constexpr float kLeftX = -222, kRightX = 418;
   static constexpr float kColumnTop = -69.5f, kColumnRoom = 114, kLineGap = 4;
   static constexpr int kLinesPerColumn = 3;
-  // A line: its plate, the name's field (its centre above the plate's) and the pay's centre below it. A name set
-  // on two lines makes the plate, and its field, kSecondLine taller, the pay moving down with the plate's edge.
-  static constexpr float kLineWidth = 128, kLineHeight = 31;
-  static constexpr float kNameX = 12, kNameY = 7, kNameWidth = 100, kNameHeight = 16, kWinY = -8;
+  // A line: its plate, the count's field at its left, the name's field (its centre above the plate's) right of the
+  // count's and the pay's centre below it. A name set on two lines makes the plate, and its field, kSecondLine
+  // taller, the pay moving down with the plate's edge. The count's field holds two digits; three (a hundred hands
+  // of one category, the line's only one then) shrink to fit it.
+  static constexpr float kLineWidth = 134, kLineHeight = 31;
+  static constexpr float kCountX = -53, kCountWidth = 24;
+  static constexpr float kNameX = 15, kNameY = 7, kNameWidth = 100, kNameHeight = 16, kWinY = -8;
   static constexpr float kSecondLine = 13, kTwoLineSpacing = 0.86f;
 
   // ---- set in the scene

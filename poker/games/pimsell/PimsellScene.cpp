@@ -77,9 +77,11 @@ Engine::UI::TextStyle Bold(int size, Color color = Color::white()) {
 
 // The two tallies stand under the pays panel, one row each: the heading with the running total at its right, then
 // one box per pay category won. A box's words (a category on one or two lines, then its count and pay) are of the
-// least readable type, condensed to keep a category such as "w/Ace 2,3,4" on its line of the box.
+// least readable type, condensed to keep a category such as "w/Ace 2,3,4" on its line of the box. They hang from
+// the screen's left edge, as the pays panel does: from the centre, a wider screen (a 1560 x 720 phone) drew them
+// off the panel, their total far to its right.
 constexpr int kTallyLines = 5;
-constexpr float kTallyLeft = -624;
+constexpr float kTallyLeft = 16;
 constexpr float kTallyWidth = 438;
 constexpr float kLineGap = 2;
 constexpr float kLineWidth = (kTallyWidth - (kTallyLines - 1) * kLineGap) / kTallyLines;
@@ -117,7 +119,7 @@ struct Tally {
 };
 
 Tally BuildTally(GameObject* parent, const char* name, const char* heading, float y, Color colour) {
-  GameObject* row = Engine::UI::NewRect(parent, name, At(kTallyLeft + kTallyWidth / 2, y, kTallyWidth, 84))->gameObject();
+  GameObject* row = Engine::UI::NewRect(parent, name, At(Anchor::Left, kTallyLeft, y, kTallyWidth, 84))->gameObject();
   Engine::Text* title = Engine::UI::NewText(row, "Heading", heading, At(-kTallyWidth / 2 + 90, 26, 180, 24),
                                             {.size = 17, .color = colour, .align = Engine::TextAnchor::MiddleLeft,
                                              .style = Engine::FontStyle::Bold, .shadow = true});
@@ -173,7 +175,7 @@ void AddNotices(const TableParts& parts, PimsellPlayScreenInterfaceBehaviour& sc
   const Engine::UI::Place gap = At(handX, top.y + top.cardHeight / 2 + kNagHeight / 2 + 3, 340, kNagHeight);
   screen.holdReminderImage = Notice(parts.canvas, "HoldReminder", "ui_button_red",
                                     "NO CARDS HELD - PRESS DRAW AGAIN TO DRAW",
-                                    At(kTallyLeft + kTallyWidth / 2, -222, kTallyWidth, 40), Color::white());
+                                    At(Anchor::Left, kTallyLeft, -222, kTallyWidth, 40), Color::white());
   screen.blinkHold = Notice(parts.canvas, "BlinkHold", "ui_button_blue", "HOLD YOUR CARDS", At(handX, kHoldPromptY, 340, 34),
                             Color::white());
   GameObject* nag = Engine::UI::NewRect(parts.canvas, "Nag", Engine::UI::Fill())->gameObject();

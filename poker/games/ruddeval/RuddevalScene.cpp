@@ -69,7 +69,8 @@ constexpr float kStageMargin = 20;   // above the first and below the last row
 // The bonus box and the info box stand in the room over the copies; the sticky warning in the band between the
 // info box and the copies, the one band over no cards and no HELD marks.
 constexpr float kBonusBoxY = 236, kInfoBoxY = 122;
-constexpr Color kLitLogo = Color::FromBytes(110, 20, 0);  // the logo on the lit gold plate (gold on gold read 1.2:1)
+// The words on the lit gold plate (the logo's gold read 1.2:1 there, the info line's white 1.7:1).
+constexpr Color kLitInk = Color::FromBytes(110, 20, 0);
 constexpr float kWarningY = 50, kWarningHeight = 32;
 constexpr int kHighlightClips = 16;  // one per bonus hand of the largest award
 constexpr float kSeePaysBonusWidth = 300;
@@ -307,11 +308,9 @@ void BuildBoxes(const Table::TableParts& parts, RuddevalAnimationController& loo
   Engine::Text* logo = Engine::UI::NewText(box, "Logo", "RUDDEVAL BONUS", At(0, 20, 400, 40),
                                            {.size = 30, .color = kGold, .style = Engine::FontStyle::Bold, .shadow = true});
   logo->raycastTarget = false;
-  lit->logo = logo;
-  lit->plainLogo = kGold;
-  lit->litLogo = kLitLogo;
   look.bbLogo = logo->gameObject();
   look.bbInfoText = Captioned(box, "InfoText", At(0, -28, 400, 28), 18);
+  lit->inks = {{logo, kGold, kLitInk}, {look.bbInfoText->gameObject()->Find("Caption")->GetComponent<Engine::Text>(), Color::white(), kLitInk}};
   look.bbInfoTextSprites = Names("ruddeval_bb_text_", 3);
   GameObject* particles = Engine::UI::NewRect(box, "Particles", Engine::UI::Fill())->gameObject();
   for (int p = 0; p < 4; ++p) {

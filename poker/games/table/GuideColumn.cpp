@@ -18,7 +18,7 @@ constexpr float kTwoLineSpacing = 0.92f;  // two lines of a name inside a row of
 
 Engine::GameObject* GuideColumn::AddRow(Engine::GameObject* holder, const std::string& objectName, const std::string& handName) {
   Engine::GameObject* row = Engine::UI::NewRect(holder, objectName, At(x, 0, width, line))->gameObject();
-  Engine::Text* name = Engine::UI::NewText(row, "Name", handName, At(Anchor::StretchLeft, 2, 0, NameWidth(), 0),
+  Engine::Text* name = Engine::UI::NewText(row, "Name", handName, At(Anchor::StretchLeft, kMargin, 0, NameWidth(), 0),
                                            {.size = font, .align = Engine::TextAnchor::MiddleLeft, .shadow = true});
   name->font = "DejaVuSansCondensed";
   name->raycastTarget = false;
@@ -33,7 +33,7 @@ Engine::GameObject* GuideColumn::AddRow(Engine::GameObject* holder, const std::s
 
 Engine::Text* GuideColumn::AddPay(Engine::GameObject* row, const std::string& cellName, Engine::Color back, Engine::Color ink,
                                   bool shadowed) const {
-  Engine::Image* box = Engine::UI::NewImage(row, cellName, "ui_round", At(Anchor::Right, -2, 0, payWidth, line - 2), back);
+  Engine::Image* box = Engine::UI::NewImage(row, cellName, "ui_round", At(Anchor::Right, -kMargin, 0, payWidth, line - 2), back);
   box->raycastTarget = false;
   Engine::Text* pay = Engine::UI::NewText(box->gameObject(), "Pay", "", Engine::UI::Fill(1),
                                           {.size = font, .color = ink, .style = Engine::FontStyle::Bold, .shadow = shadowed});

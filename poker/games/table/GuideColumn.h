@@ -26,7 +26,11 @@ class GuideColumn {
   float payWidth = 46;
   int font = 15;
 
-  float NameWidth() const { return width - 2 - payWidth - 4; }
+  // The name's room: from its margin at the row's left to a gap before the pay's box (which keeps a margin of its
+  // own at the right). Counted without the box's margin, a name filling it touched the box ("Jacks or Better" at
+  // 1024 x 768).
+  static constexpr float kMargin = 2, kNameGap = 4;
+  float NameWidth() const { return width - kMargin - payWidth - kMargin - kNameGap; }
   // A row named `objectName` under `holder`, with the hand's name in its "Name" text.
   Engine::GameObject* AddRow(Engine::GameObject* holder, const std::string& objectName, const std::string& handName);
   // A pay's box ("ui_round" in `back`) at the row's right, named `cellName`, and its figure in `ink`; white

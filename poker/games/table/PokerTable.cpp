@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -137,9 +138,10 @@ void LineGroupParts(GameObject* hands, GameObject& middle, LineHandInterfaceBeha
 }
 
 // A hand and its view under `hands` at `place`: its cards, its held marks and, on the standard views, its result
-// banner and (with `withChip`) its bet chip. `main` is the hand held on (hand 0, a line group's middle row).
+// banner and (with `chipBet`, the widest bet it shows) its bet chip. `main` is the hand held on (hand 0, a line
+// group's middle row).
 Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, const HandPlace& place,
-                      const TableDesign& design, bool lines, bool main, bool withChip) {
+                      const TableDesign& design, bool lines, bool main, std::optional<int> chipBet) {
   const float scale = place.scale > 0 ? place.scale : 1;
   const float height = place.cardHeight / scale;
   const float width = height * kCardAspect;
@@ -177,8 +179,9 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   // Only a middle row leads its group: a variant may give the outer rows a line view of their own.
   auto* group = dynamic_cast<LineHandInterfaceBehaviour*>(view);
   if (group != nullptr && (!lines || main)) LineGroupParts(hands, *object, *group, index, height, step);
-  // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge.
-  const bool marksAbove = main && !lines;
+  // The middle row of a line group has the row above right over it: its marks lie over the cards' top edge, as
+  // they do on a table that keeps the band above hand 0 for a message of its own.
+  const bool marksAbove = main && !lines && !design.mainHeldOverCards;
   // A hand drawn at a scale (a many-hand grid's small hands) counts its sizes in its own units: the least type
   // and the plates that hold it are counted on the screen, so in the hand's units they grow as it shrinks.
   const float unit = 1 / scale;
@@ -239,16 +242,24 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
       leastType);
   view->handIndicatorObject = banner;
 
-  if (!withChip) return hand;
-  // The bet on this hand, in a chip at its left.
+  if (!chipBet) return hand;
+  // The bet on this hand, in a chip at its left, its right edge a fifth of its height from the first card. The
+  // chip is as wide as the widest bet the hand takes (its bonus coins too) needs, growing to both sides of its
+  // place: a square chip of a copy held "10" wider than itself.
   const float chip = std::max(kLeastChip * unit, main ? 44.0f : height * 0.3f);
-  Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red",
-                                                At(-2.5f * step - chip * 0.7f, 0, chip, chip));
-  betChip->raycastTarget = false;
   const Engine::UI::TextStyle chipText = Style(std::max(leastType, static_cast<int>(chip * 0.45f)));
+  Engine::Image* betChip = Engine::UI::NewImage(object, "BetChip", "ui_button_red", At(0, 0, chip, chip));
+  betChip->raycastTarget = false;
+  Engine::Text* chipLabel = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
+  chipLabel->text = std::to_string(*chipBet);
+  const float chipWidth = std::max(chip, chipLabel->preferredWidth() + 6 * unit);
+  chipLabel->text.clear();
+  Engine::RectTransform& chipRect = Engine::RectTransform::On(*betChip->gameObject());
+  chipRect.sizeDelta.x = chipWidth;
+  chipRect.SetAnchoredPosition({-2.5f * step - chip * 0.7f, 0});
   if (standard != nullptr) {
     standard->betIndicator = betChip;
-    standard->betIndicatorText = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
+    standard->betIndicatorText = chipLabel;
     return hand;
   }
   // A split view's chip is gold while the hand bets the highest bet, silver (over the gold, which then hides)
@@ -257,13 +268,14 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
   silver->raycastTarget = false;
   split->goldBetIndicator = betChip;
   split->silverBetIndicator = silver;
-  Engine::Text* bet = Engine::UI::NewText(betChip->gameObject(), "Bet", "", Engine::UI::Fill(), chipText);
-  split->textGoldBet = bet;
-  split->textSilverBet = bet;
+  chipLabel->gameObject()->SetAsLastSibling();  // over the silver
+  split->textGoldBet = chipLabel;
+  split->textSilverBet = chipLabel;
   return hand;
 }
 
-void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer) {
+void BuildHand(GameObject* hands, int index, int count, const TableDesign& design, DealingSystem& dealer,
+               const BettingSystem& bets) {
   const bool lines = dealer.LineBetting;
   const HandPlace place = design.place ? design.place(index, count) : lines ? LinePlaceOf(index, count) : PlaceOf(index, count);
   // On a line table every middle row is held on; its rows above and below only show what the draw brings.
@@ -271,7 +283,8 @@ void BuildHand(GameObject* hands, int index, int count, const TableDesign& desig
   const bool chip = main ? design.mainBetChip : design.copyBetChips;
   const bool dressedAsMain = main && (lines || !design.mainDressedAsCopy);
   dealer.Hands.emplace_back(
-      BuildHandObject(hands, "Hand" + std::to_string(index), index, place, design, lines, dressedAsMain, chip));
+      BuildHandObject(hands, "Hand" + std::to_string(index), index, place, design, lines, dressedAsMain,
+                      chip ? std::optional<int>(bets.GetMaximumBetPerHand(true)) : std::nullopt));
 }
 
 // ---- the pays panel, top bar and bottom bar ----------------------------------------------------------------------
@@ -478,7 +491,7 @@ void PlaceLikeGameOver(const TableParts& parts, GameObject& object) {
 }
 
 Hand* BuildExtraHand(GameObject* parent, const std::string& name, const HandPlace& place, const TableDesign& design) {
-  Hand* hand = BuildHandObject(parent, name, -1, place, design, false, false, false);
+  Hand* hand = BuildHandObject(parent, name, -1, place, design, false, false, std::nullopt);
   hand->HandIndex = -1;
   return hand;
 }
@@ -502,7 +515,7 @@ void BuildPokerTable(Engine::Scene& scene, const TableDesign& given) {
   BuildPaytables(canvas, design.game, design.hands, design.paytables, design.paysHeading, design.kinds);
   GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();
   // The copies first, so hand 0's marks and banner draw over nothing of theirs.
-  for (int i = design.hands - 1; i >= 0; --i) BuildHand(hands, i, design.hands, design, *parts.dealer);
+  for (int i = design.hands - 1; i >= 0; --i) BuildHand(hands, i, design.hands, design, *parts.dealer, *parts.bets);
   std::reverse(parts.dealer->Hands.begin(), parts.dealer->Hands.end());
   GameObject* screenObject = canvas->CreateChild("PlayScreen");
   parts.screen = design.kinds.screen ? design.kinds.screen(*screenObject)

@@ -128,6 +128,7 @@ struct TableDesign {
   bool miniCopies = false;  // the copies show mini cards (big rank and suit) instead of full faces
   bool copyBannerBelow = false;  // a copy's result banner under its cards instead of over their lower part
   bool mainDressedAsCopy = false;  // hand 0's held marks and banner as a copy's (a column of equal hands)
+  bool mainHeldOverCards = false;  // hand 0's HELD tags over its cards' top edge, the band above the hand left free
   float cardGap = 1.08f;    // a hand's card step over its card width (a wider step leaves room between columns)
   bool paysPanel = true;    // the pays panel at the left (the many-hand tables give the whole width to hands)
   int paysPanelRows = 0;    // its rows; 0: the first paytable's standard rows (a variant's own rows may be more)

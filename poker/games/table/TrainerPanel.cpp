@@ -1,7 +1,9 @@
 #include "poker/games/table/TrainerPanel.h"
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,6 +52,9 @@ constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kHousing = Color(0.04f, 0.05f, 0.08f, 0.92f);
 constexpr Color kStatsBack = Color(0.07f, 0.12f, 0.10f, 1);
 constexpr Color kCoverColor = Color(0.02f, 0.04f, 0.03f, 0.7f);
+// A button whose label is drawn under 14 px on a 1024 x 768 screen, where white needs 4.5:1 against the face: the
+// face shaded so, over its light upper half too.
+constexpr Color kSmallLabelShade = Color(0.74f, 0.74f, 0.74f, 1);
 // The lamps: red on top, as on a street.
 constexpr Color kLampColors[] = {Color::FromBytes(235, 52, 40), Color::FromBytes(255, 200, 30),
                                  Color::FromBytes(60, 220, 90)};
@@ -63,10 +68,36 @@ Engine::UI::Place Slot(int slot) {
   return At(Anchor::TopLeft, kCardsLeft + kMiniStep * static_cast<float>(slot), kCardTop, kMiniWidth, kMiniHeight);
 }
 
-// The nags stand over the five small cards alone: wider, their lines ran into the statistics column beside them.
+// The nags stand over the five small cards alone while a statistics column shows beside them (wider, their lines
+// ran into it); without the light's lamps, cards and statistics they stand in the middle of the panel's cover (over
+// the cards' place they stood off-centre, in its left part).
 Engine::UI::Place NagPlace() {
   return At(Anchor::TopLeft, kCardsLeft, kCardTop, kMiniStep * 4 + kMiniWidth, 80);
 }
+constexpr float kCoverLeft = 8, kCoverTop = -28, kCoverHeight = 112;
+constexpr float kCoverWidth = kWidth - 2 * kCoverLeft;
+Engine::UI::Place CentredNagPlace() {
+  return At(Anchor::TopLeft, kCoverLeft + 16, kCardTop, kCoverWidth - 32, 80);
+}
+
+// The nag's place follows what shows beside it.
+class NagBesideTheStats : public Engine::Behaviour {
+ public:
+  std::vector<Engine::Ref<GameObject>> columns;  // the statistics columns, either of which may show
+
+ protected:
+  void LateUpdate() override {
+    bool beside = false;
+    for (const Engine::Ref<GameObject>& column : columns) beside |= column && column->activeInHierarchy();
+    if (placed_ && beside == beside_) return;
+    placed_ = true;
+    beside_ = beside;
+    (beside ? NagPlace() : CentredNagPlace()).ApplyTo(Engine::RectTransform::On(*gameObject()));
+  }
+
+ private:
+  bool placed_ = false, beside_ = false;
+};
 
 std::string FaceSprite(Card::Value value, Card::Suit suit, bool wild) {
   const auto name = Engine::CardSpriteName::Face(static_cast<int>(value) + 1, static_cast<Engine::CardSuit>(suit), wild, true);
@@ -192,10 +223,12 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
 
   GameObject* disabled = Engine::UI::NewRect(body, "Disabled", Engine::UI::Fill())->gameObject();
   panel->stoplightDisabledContent = disabled;
-  panel->disabledStoplightText = Engine::UI::NewText(disabled, "Text", "", At(Anchor::TopLeft, 70, -34, 356, 62),
+  // Without the light nothing stands right of the lamps' place: the text keeps to the middle of the cover.
+  panel->disabledStoplightText = Engine::UI::NewText(disabled, "Text", "", CentredNagPlace(),
                                                      Style(15, kCream, Engine::TextAnchor::MiddleCenter));
 
-  Engine::Image* cover = Engine::UI::NewImage(body, "Cover", "ui_round", At(Anchor::TopLeft, 8, -28, kWidth - 16, 112), kCoverColor);
+  Engine::Image* cover = Engine::UI::NewImage(body, "Cover", "ui_round", At(Anchor::TopLeft, kCoverLeft, kCoverTop, kCoverWidth, kCoverHeight),
+                                              kCoverColor);
   cover->gameObject()->SetActive(false);
   panel->disabledStoplightPanel = cover->gameObject();
 
@@ -232,13 +265,16 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   stats->handsPlayedTxt = StatLine(statsBack->gameObject(), "Played", -4, "PLAYED");
   stats->handsCorrectTxt = StatLine(statsBack->gameObject(), "Correct", -28, "CORRECT");
   stats->percentageCorrectTxt = StatLine(statsBack->gameObject(), "Percent", -52, "SCORE");
+  // Drawn under 14 px at 1024 x 768 as the foot's labels are: shaded as they are.
   stats->resetBtn = Engine::UI::NewButton(statsBack->gameObject(), "Reset", "ui_button_gray", "RESET",
                                           At(Anchor::TopLeft, 8, -84, 120, 28), {},
-                                          // white on the grey button reads at 12 px only with its shadow
                                           {.size = kType, .style = Engine::FontStyle::Bold, .shadow = true});
+  stats->resetBtn->image()->color = kSmallLabelShade;
   training->stats = stats;
   Engine::Text* betMax = Engine::UI::NewText(window, "BetMaxNag", "BET MAX TO USE\nTHE TRAINER", NagPlace(),
                                              Style(20, accent, Engine::TextAnchor::MiddleCenter));
+  betMax->gameObject()->AddComponent<NagBesideTheStats>()->columns = {Engine::Ref<GameObject>(lightStats),
+                                                                     Engine::Ref<GameObject>(statsBack->gameObject())};
   training->betMaxNag = betMax->gameObject();
   // Without advice the light's own text, in the same place, says why (this game or this paytable): the window
   // shows and hides that one text rather than a second one written over it, and it stands where no small card
@@ -246,15 +282,21 @@ void BuildTrainerPanel(GameObject* canvas, GameObject* game, float top, Color ac
   training->stoplightUnavailableNag = panel->disabledStoplightText.Get()->gameObject();
 
   // The switch and the exit button along the foot of the panel (the frame's finish-hand notice stands under it).
-  // Their labels are set condensed: "Disable Stoplight Feature" and "EXIT TRAINING" fit their buttons at 15.
+  // Their labels are set condensed: "Disable Stoplight Feature" and "EXIT TRAINING" fit their buttons at 15 with
+  // room at both ends (the exit button, the stats column's width, held its label edge to edge), the exit button
+  // clear of the panel's rim. At 15 the labels are drawn under 14 px at 1024 x 768, where a fill needs 4.5:1: the
+  // buttons are shaded darker, so white reads on their light upper half too (it read 3.1:1 there).
   const Engine::UI::TextStyle foot{.size = kType, .style = Engine::FontStyle::Bold, .shadow = true};
+  constexpr float kFootTop = -140, kFootHeight = 28, kSwitchLeft = 64, kSwitchWidth = 224, kFootGap = 6;
+  constexpr float kExitLeft = kSwitchLeft + kSwitchWidth + kFootGap, kExitWidth = kWidth - 6 - kExitLeft;
   Engine::Button* toggle = Engine::UI::NewButton(p, "Switch", "ui_button_blue", StopLightInterfaceBehaviour::kDisableLabel,
-                                                 At(Anchor::TopLeft, 64, -140, 232, 28), {}, foot);
+                                                 At(Anchor::TopLeft, kSwitchLeft, kFootTop, kSwitchWidth, kFootHeight), {}, foot);
   panel->enableStoplightButton = toggle;
   panel->enabledStoplightButtonText = Engine::UI::LabelOf(*toggle);
   panel->exitTrainingModeButton = Engine::UI::NewButton(p, "Exit", "ui_button_red", "EXIT TRAINING",
-                                                        At(Anchor::TopLeft, kStatsLeft - 4, -140, kStatsWidth, 28), {}, foot);
+                                                        At(Anchor::TopLeft, kExitLeft, kFootTop, kExitWidth, kFootHeight), {}, foot);
   for (Engine::Button* button : {toggle, panel->exitTrainingModeButton.Get()}) {
+    button->image()->color = kSmallLabelShade;
     Engine::Text* label = Engine::UI::LabelOf(*button);
     label->font = "DejaVuSansCondensed";
     label->verticalOverflow = Engine::VerticalWrapMode::Overflow;

@@ -30,25 +30,29 @@ constexpr int kHands = 25;
 constexpr int kColumns = 6;
 constexpr int kTitleSize = 24;  // the family name is longer than a game's title
 constexpr float kCentreWidth = 360;  // the multiplier table's centre message, left of hand 0's chip
-// In the hub's frame: the list's centre (canvas x), the plate's left edge right of it and the message's width
-// from there to the screen's edge, in a smaller type.
+// In the hub's frame: the list's centre (canvas x), the plate's left edge right of it (from the screen's centre)
+// and the message's width from there to the screen's edge, in a smaller type.
 constexpr float kListX = 340;
-constexpr float kBesideTheList = 1062;
-constexpr float kHalfTable = 640;  // the table's centre from its left edge
+constexpr float kBesideTheList = 422;
 constexpr float kFramedCentreWidth = 212;
 // Alone, the multiplier table's list stands left of hand 0's chip: right of hand 0 the multiplier's plate and its
 // message take the room the plain table gives the list.
 constexpr float kHalvoryListX = -372;
 constexpr int kFramedCentreSize = 17;  // the whole message in two lines there
 
-// The multiplier's plate and message on the twenty-five-hand table: right of the main hand and anchored to the
-// bottom as it is (the grid spreads over a taller screen), a wide pill with the message under it over the bottom
-// bar, clear of the side bar's menu button at the right edge.
+// The multiplier's plate and message on the twenty-five-hand table: right of the main hand, hung from the bottom
+// centre as hand 0 is (the grid spreads over a taller screen, a wider one keeps the hands in the middle), a wide
+// pill with the message under it over the bottom bar, clear of the side bar's menu button at the right edge. From
+// the bottom-left corner a wide phone (1560 x 720) drew the plate over hand 0's fourth and fifth cards.
+// A part by its bottom-left corner, counted from the bottom centre of the screen (a wider part grows right).
+constexpr Engine::UI::Place FromTheBottomCentre(float left, float bottom, float width, float height) {
+  return {{0.5f, 0}, {0.5f, 0}, {0, 0}, {left, bottom}, {width, height}};
+}
 const Halvory::HalvoryFeaturePlaces kFeatureBesideTheMainHand{
-    .plate = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 850, 176, 170, 46),
+    .plate = FromTheBottomCentre(210, 176, 170, 46),
     .caption = Engine::UI::At(Engine::UI::Anchor::Left, 10, 0, 60, 40),
-    .spot = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 915, 177, 90, 44),
-    .centre = Engine::UI::At(Engine::UI::Anchor::BottomLeft, 846, 112, 334, 60),
+    .spot = FromTheBottomCentre(275, 177, 90, 44),
+    .centre = FromTheBottomCentre(206, 112, 334, 60),
     .centreSize = 19,
 };
 
@@ -78,16 +82,11 @@ void FitTheFrame(const ::Poker::Table::TableParts& parts, bool halvory, ComboHal
   Engine::RectTransform* spot = rect("Halvory/Spot");
   Engine::RectTransform* centre = rect("Halvory/Centre");
   if (plate == nullptr || spot == nullptr || centre == nullptr) return;
-  // The parts keep beside the list, which stands from the screen's centre: on a screen wider than the table's
-  // 1280 they hang from the centre too (from the left edge the plate came under the list at 1560 wide).
-  const float by = kBesideTheList - plate->anchoredPosition().x - kHalfTable;
+  // The parts keep beside the list, which stands from the screen's centre as they do.
+  const float by = kBesideTheList - plate->anchoredPosition().x;
   for (Engine::RectTransform* part : {plate, spot, centre}) {
-    const Engine::Vector2 builtMin = part->anchorMin, builtMax = part->anchorMax, builtAt = part->anchoredPosition();
-    framed.Follow([part, builtMin, builtMax, builtAt, by](bool inFrame) {
-      part->anchorMin = inFrame ? Engine::Vector2{0.5f, builtMin.y} : builtMin;
-      part->anchorMax = inFrame ? Engine::Vector2{0.5f, builtMax.y} : builtMax;
-      part->SetAnchoredPosition(inFrame ? builtAt + Engine::Vector2{by, 0} : builtAt);
-    });
+    const Engine::Vector2 builtAt = part->anchoredPosition();
+    framed.Follow([part, builtAt, by](bool inFrame) { part->SetAnchoredPosition(inFrame ? builtAt + Engine::Vector2{by, 0} : builtAt); });
   }
   const float builtWidth = centre->sizeDelta.x;
   Engine::Text* message = centre->gameObject()->GetComponent<Engine::Text>();

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -222,8 +223,11 @@ GameObject* Logo(GameObject* top, const char* name, const char* text, bool activ
                                              At(Anchor::Left, kLogoLeft, 0, 160, 44));
   pill->raycastTarget = false;
   // Two condensed lines of 15 points ("FOR MULTIPLIERS"), the least a 1024 x 768 screen reads, in the pill; the
-  // lit logo pulses down to 0.95, so it takes 16.
-  Engine::Text* words = Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), Bold(active ? 16 : 15));
+  // lit logo pulses down to 0.95, so it takes 16. On the lit gold pill the words are dark (white read 1.9:1 on
+  // it), with no shadow to double them.
+  Engine::UI::TextStyle style = Bold(active ? 16 : 15, active ? Engine::kDarkInk : Color::white());
+  style.shadow = !active;
+  Engine::Text* words = Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(6, 2, 6, 2), style);
   words->raycastTarget = false;
   words->font = "DejaVuSansCondensed";
   auto controller = std::make_shared<Engine::AnimatorController>();

@@ -2,6 +2,7 @@
 // hands' second indicator row - logos, prompt and labels - the shows' objects - sounds - the design - registration.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "engine/io/Addressables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
@@ -280,8 +282,12 @@ void AddMultipliedIndicators(const TableParts& parts) {
 
 GameObject* Logo(GameObject* top, const char* name, const char* sprite, const char* text, bool shown) {
   Engine::Image* pill = Plain(top, name, sprite, At(Anchor::Left, kLogoLeft, 0, kLogoWidth, 44));
-  // Two condensed lines at the least type a 1024 x 768 screen reads: "FOR GOLD LADDERS" keeps to its line.
-  Engine::Text* words = Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(4, 2, 4, 2), Bold(kLeastType));
+  // Two condensed lines at the least type a 1024 x 768 screen reads: "FOR GOLD LADDERS" keeps to its line. On the
+  // gold pill the words are dark (white read under 2:1 on it), with no shadow to double them.
+  const bool gold = std::string_view(sprite) == "ui_button_gold";
+  Engine::UI::TextStyle style = Bold(kLeastType, gold ? Engine::kDarkInk : Color::white());
+  style.shadow = !gold;
+  Engine::Text* words = Engine::UI::NewText(pill->gameObject(), "Text", text, Engine::UI::Fill(4, 2, 4, 2), style);
   words->font = "DejaVuSansCondensed";
   words->raycastTarget = false;
   pill->gameObject()->SetActive(shown);

@@ -62,6 +62,9 @@ constexpr float kIconOutset = 34;   // from a marker's centre outward
 // the longest names at it) and caption, the icons' values, a line's multiplied pay.
 using Table::kLeastType;
 constexpr float kPayBoxInset = 14, kPayBoxNameShare = 0.55f;  // a pay box's margins, its name's part of the rest
+// A row of the multiplier table: a line of the least type, set close, so the table ends clear of the game-over line.
+constexpr float kMultiplierRow = 17.5f;
+constexpr float kGameOverDrop = 6;
 
 constexpr const char* kMultiplierPage =
     "Bet 5 credits on all nine lines and press BET PER LINE once more (or BET MAX) to add the 5-credit bonus bet "
@@ -192,29 +195,37 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
   GameObject* canvas = parts.table.canvas;
   GameObject* pays = canvas->Find("Pays");
   GameObject* tableParent = pays != nullptr ? pays : canvas;
+  // The table from its top: the gold frame's band (the full bet's, over the panel's edge), the caption in its
+  // glow, the nine rows, the frame's band again; it hangs kTableGap under the pays panel and its foot stands clear
+  // of the game-over line under it. With the caption centred on the rows' top edge, its glow lay over the Royal
+  // Flush row; the last row touched the frame and the frame the game-over line.
+  constexpr float kFrameBand = 6, kCaptionHeight = 18, kGlowOut = 2, kRowsTop = kFrameBand + kCaptionHeight + 2 * kGlowOut + 3;
+  constexpr float kTableGap = 6;
+  manager->rowHeight = kMultiplierRow;
+  const float rows = 9 * manager->rowHeight;
+  const float tableHeight = kRowsTop + rows + 3 + kFrameBand;
   const float width = pays != nullptr ? Engine::RectTransform::On(*pays).sizeDelta.x - 24 : 220;
   Engine::Image* back = Engine::UI::NewImage(tableParent, "Multiplier Table", "ui_panel",
-                                             At(Anchor::Bottom, 0, -10 - 9 * manager->rowHeight - 34, width + 16, 9 * manager->rowHeight + 34),
+                                             At(Anchor::Bottom, 0, -kTableGap - tableHeight, width + 16, tableHeight),
                                              Color(0.08f, 0.02f, 0.04f, 0.9f));
   back->raycastTarget = false;
   Engine::RectTransform::On(*back->gameObject()).pivot = {0.5f, 0};
-  Engine::Text* on = Engine::UI::NewText(back->gameObject(), "BonusOn", "NEXT SPIN MULTIPLIERS",
-                                         At(Anchor::Top, 0, -13, width, 22), Bold(kLeastType, kGold));
-  Engine::Text* off = Engine::UI::NewText(back->gameObject(), "BonusOff", "BET MAX FOR MULTIPLIERS",
-                                          At(Anchor::Top, 0, -13, width, 22), Bold(kLeastType, VornicYorrelMultiplierManager::kGrey));
+  const Engine::UI::Place caption = At(Anchor::Top, 0, -kFrameBand - kGlowOut, width, kCaptionHeight);
+  Engine::Text* on = Engine::UI::NewText(back->gameObject(), "BonusOn", "NEXT SPIN MULTIPLIERS", caption, Bold(kLeastType, kGold));
+  Engine::Text* off = Engine::UI::NewText(back->gameObject(), "BonusOff", "BET MAX FOR MULTIPLIERS", caption,
+                                          Bold(kLeastType, VornicYorrelMultiplierManager::kGrey));
   on->gameObject()->SetActive(false);
   manager->textTableBonusActive = on;
   manager->textTableBonusInActive = off;
-  const float rows = 9 * manager->rowHeight;
-  manager->resultGroup = Engine::UI::NewRect(back->gameObject(), "Results", At(Anchor::Top, -width * 0.15f, -28, width * 0.7f, rows))->gameObject();
-  manager->multiplyGroup = Engine::UI::NewRect(back->gameObject(), "Multiplies", At(Anchor::Top, width * 0.35f, -28, width * 0.3f, rows))->gameObject();
+  manager->resultGroup = Engine::UI::NewRect(back->gameObject(), "Results", At(Anchor::Top, -width * 0.15f, -kRowsTop, width * 0.7f, rows))->gameObject();
+  manager->multiplyGroup = Engine::UI::NewRect(back->gameObject(), "Multiplies", At(Anchor::Top, width * 0.35f, -kRowsTop, width * 0.3f, rows))->gameObject();
 
   // The full bet frames the table in gold; the bonus sign lights under it.
   Engine::Image* bar = Engine::UI::NewImage(back->gameObject(), "BetMaxBar", "ui_frame", Engine::UI::Fill(-3, -3, -3, -3), kGold);
   bar->raycastTarget = false;
   manager->betMaxBar = bar->gameObject();
   // The lasting sign: a glow behind the lit caption that pulses at each bonus deal and count-up.
-  Engine::Image* glow = Engine::UI::NewImage(on->gameObject(), "Glow", "ui_pill", Engine::UI::Fill(40, -2, 40, -2),
+  Engine::Image* glow = Engine::UI::NewImage(on->gameObject(), "Glow", "ui_pill", Engine::UI::Fill(40, -kGlowOut, 40, -kGlowOut),
                                              Color(kFlame.r, kFlame.g, kFlame.b, 0.35f));
   glow->raycastTarget = false;
   glow->gameObject()->SetSiblingIndex(0);
@@ -248,6 +259,12 @@ void BuildMultipliers(const Yorrel::ReelTableParts& parts) {
     manager->bigWinPath.emplace_back(point);
   }
   manager->betMaxBar->SetActive(false);
+  // The game-over line (and the prompts it turns into) stands a little lower than on the draw tables, clear of
+  // the multiplier table's gold frame above it and of the bottom bar under it.
+  if (Engine::Text* over = parts.table.screen != nullptr ? parts.table.screen->textGameOver.Get() : nullptr) {
+    Engine::RectTransform& at = Engine::RectTransform::On(*over->gameObject());
+    at.SetAnchoredPosition(at.anchoredPosition() - Engine::Vector2{0, kGameOverDrop});
+  }
   FitTheFrame(canvas, pays, back->gameObject());
   // The pays window's multiplier table, in its extra column: names clipped to their part, values at the right.
   auto* window = dynamic_cast<VornicYorrelSeePaysTable*>(parts.table.seePays);

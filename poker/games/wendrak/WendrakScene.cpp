@@ -164,8 +164,20 @@ void AddPrompts(const TableParts& parts) {
   nag->gameObject()->SetActive(false);
   screen->handBetNag = nag->gameObject();
   screen->handBetNagText = text;
-  Engine::Text* win = Engine::UI::NewText(parts.canvas, "PersistentWin", "WIN",
-                                          At(area.xMin() + 110, area.yMin() + 26, 200, 34), Bold(22, kGold));
+  // The round's win ends left of hand 0's result banner, in the banner's band: centred under the hand's first
+  // card, "WIN 25" ran into the banner's "2 Pair".
+  constexpr float kWinWidth = 200, kWinGap = 10;
+  float right = area.xMin() + 210, y = area.yMin() + 26;
+  if (GameObject* hand = parts.canvas->Find("Hands/Hand0"))
+    if (GameObject* banner = hand->Find("Banner")) {
+      const Engine::RectTransform& at = Engine::RectTransform::On(*hand);
+      const Engine::RectTransform& plate = Engine::RectTransform::On(*banner);
+      right = at.anchoredPosition().x + plate.anchoredPosition().x - plate.sizeDelta.x / 2 - kWinGap;
+      y = at.anchoredPosition().y + plate.anchoredPosition().y;
+    }
+  Engine::Text* win = Engine::UI::NewText(parts.canvas, "PersistentWin", "WIN", At(right - kWinWidth / 2, y, kWinWidth, 34),
+                                          Bold(22, kGold));
+  win->alignment = Engine::TextAnchor::MiddleRight;
   win->raycastTarget = false;
   screen->persistentWinText = win;
 }

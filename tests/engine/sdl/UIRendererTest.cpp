@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -205,6 +207,47 @@ TEST_F(OffscreenDraw, AKeptTextLayoutFollowsItsStringAndRect) {
 
   label->rectTransform()->sizeDelta = {600, 80};   // the right edge 100 further right
   EXPECT_NEAR(InkedColumns(0).second, ten.second + 100, 2);
+}
+
+// The runs of a line (a rich text's colours) follow each other as drawn, so the line reads as the same words in one
+// colour would: each run is drawn at a whole pixel size, whose hinted width is not the layout's, and placed where
+// the layout put it the hub's greeting read "HelloAnn," (the comma over the name's last letter) at 900 x 700 and
+// stood a space before its comma at 1024 x 768.
+TEST_F(OffscreenDraw, TheRunsOfALineFollowEachOtherAsDrawn) {
+  // Laid out with the fonts' own metrics, as the app lays out.
+  FontMetrics::Install(std::make_shared<TtfFontMetrics>(fonts_));
+  struct Uninstall {
+    ~Uninstall() { FontMetrics::Install(nullptr); }
+  } uninstall;
+  image_->gameObject()->SetActive(false);
+  // The greeting as the hub sets it (right-aligned, fitted to its field), and the same words in one run.
+  const UI::TextStyle style{.size = 15, .align = TextAnchor::MiddleRight, .bestFit = true};
+  Text* rich = UI::NewText(image_->gameObject()->parent(), "Greeting", "Hello <color=yellow>Ann</color>,\nyou have 0 players club points.",
+                           UI::At(0, 0, 215, 56), style);
+  Text* plain = UI::NewText(image_->gameObject()->parent(), "Plain", "Hello Ann,\nyou have 0 players club points.", UI::At(0, 0, 215, 56), style);
+  // The inked columns of the first line of the one text shown.
+  const auto inked = [&](Text* shown, float scale) {
+    rich->gameObject()->SetActive(shown == rich);
+    plain->gameObject()->SetActive(shown == plain);
+    shown->gameObject()->transform.localScale = {scale, scale, 1};
+    engine_.Step();
+    ui_.Draw();
+    const Texture2D picture = target_.Capture();
+    const LaidOutText laid = shown->Layout();
+    const Rect onScreen = RectTransform::On(*shown->gameObject()).ScreenRect();
+    const int top = 720 - static_cast<int>(onScreen.yMax()) + static_cast<int>(laid.lines.at(0).y * scale);
+    const int bottom = top + static_cast<int>(std::ceil(laid.lines.at(0).height * scale));
+    std::vector<bool> columns(1280, false);
+    for (int x = 0; x < 1280; ++x)
+      for (int y = top; y < bottom && !columns[static_cast<size_t>(x)]; ++y) columns[static_cast<size_t>(x)] = picture.GetPixel(x, y).r > 0.45f;
+    return columns;
+  };
+  for (const float scale : {0.703f, 0.8f, 1.0f, 1.5f}) {
+    const std::vector<bool> coloured = inked(rich, scale), one = inked(plain, scale);
+    int differ = 0;
+    for (size_t x = 0; x < coloured.size(); ++x) differ += coloured[x] != one[x] ? 1 : 0;
+    EXPECT_LE(differ, 2) << "the coloured line's letters stand elsewhere than the plain line's at " << scale;
+  }
 }
 
 // The picture behind the texts, which the layout check measures contrast against: the white box under a black

@@ -220,9 +220,10 @@ TEST(Camera, OrthographicViewAndCameraSpaceCanvases) {
   EXPECT_NEAR(cam->ScreenToWorldPoint({740, 360, 0}).x, 50, 1e-3f);
 }
 
-// A game's canvas under a frame's bar is laid out for the part of the screen left to it: its factor and rect are
-// those of a screen that high, and at the camera's start it covers just that part. A 4:3 screen keeps the
-// width's factor (0.8) with a shorter rect; a wide one takes the height's factor.
+// A game's canvas under a frame's bar (or beside its column) is laid out for the part of the screen left to it: its
+// factor and rect are those of a screen that high (or wide), and at the camera's start it covers just that part.
+// A 4:3 screen keeps the width's factor (0.8) with a shorter rect; a wide one takes the height's factor; a wide
+// one cut to a narrower width than 16:9 takes that width's factor with a taller rect.
 TEST(Camera, ACameraCanvasIsLaidOutForThePartOfTheScreenItIsGiven) {
   UiScene ui;
   GameObject* game = nullptr;
@@ -233,22 +234,26 @@ TEST(Camera, ACameraCanvasIsLaidOutForThePartOfTheScreenItIsGiven) {
   RectTransform* rt = game->GetComponent<RectTransform>();
   const struct {
     int width, height;
-    float viewHeight, scale;
+    float viewHeight, viewWidth, scale;
     Vector2 size;
   } cases[] = {
-      {1024, 768, 0, 0.8f, {1280, 960}},
-      {1024, 768, 708, 0.8f, {1280, 885}},
-      {2340, 1080, 1002, 1002.0f / 720, {2340 * 720.0f / 1002, 720}},
-      {1024, 768, 2000, 0.8f, {1280, 960}},  // no more than the screen
+      {1024, 768, 0, 0, 0.8f, {1280, 960}},
+      {1024, 768, 708, 0, 0.8f, {1280, 885}},
+      {2340, 1080, 1002, 0, 1002.0f / 720, {2340 * 720.0f / 1002, 720}},
+      {1024, 768, 2000, 0, 0.8f, {1280, 960}},  // no more than the screen
+      {2340, 1080, 0, 1854, 1854.0f / 1280, {1280, 1080 * 1280.0f / 1854}},
+      {2340, 1080, 0, 3000, 1.5f, {1560, 720}},  // no more than the screen
   };
   for (const auto& c : cases) {
     Screen::SetSize(c.width, c.height);
     canvas->viewHeight = c.viewHeight;
+    canvas->viewWidth = c.viewWidth;
     rt->Sync();
-    EXPECT_NEAR(canvas->EffectiveScaleFactor(), c.scale, 1e-4f) << c.viewHeight;
-    EXPECT_NEAR(rt->rect().width, c.size.x, 0.05f) << c.viewHeight;
-    EXPECT_NEAR(rt->rect().height, c.size.y, 0.05f) << c.viewHeight;
-    EXPECT_NEAR(rt->ScreenRect().height, c.size.y * c.scale, 0.05f) << c.viewHeight;
+    EXPECT_NEAR(canvas->EffectiveScaleFactor(), c.scale, 1e-4f) << c.viewHeight << " " << c.viewWidth;
+    EXPECT_NEAR(rt->rect().width, c.size.x, 0.05f) << c.viewHeight << " " << c.viewWidth;
+    EXPECT_NEAR(rt->rect().height, c.size.y, 0.05f) << c.viewHeight << " " << c.viewWidth;
+    EXPECT_NEAR(rt->ScreenRect().height, c.size.y * c.scale, 0.05f) << c.viewHeight << " " << c.viewWidth;
+    EXPECT_NEAR(rt->ScreenRect().width, c.size.x * c.scale, 0.05f) << c.viewHeight << " " << c.viewWidth;
   }
 }
 
