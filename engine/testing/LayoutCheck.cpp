@@ -9,7 +9,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/paint/PixelCanvas.h"
 #include "engine/render/paint/ProceduralSprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -32,12 +35,11 @@ constexpr float kVerticalSlackEm = 0.12f;
 constexpr float kSampleStep = 2;
 // An image this opaque hides what lies under it; a shade laid over an idle board to dim it (about 0.6) does not.
 constexpr float kOpaque = 0.7f;
-// An image over this share of the screen is a window or a screen of its own (the pays, a pop-up, the loading
-// screen): what lies under it is put away on purpose, not covered by mistake.
-constexpr float kWindowShare = 0.12f;
-// A shade this dark over that share of the screen (a pop-up's backdrop) puts away what lies under it too: the
-// player's eyes are on the pop-up.
-constexpr float kShade = 0.3f;
+// A window that takes the input must span the screen (or its canvas's stage) to this many pixels.
+constexpr float kSpanSlack = 2;
+// Two copies of the same words count as one label, and two pictures of a card as one card, when they lie over
+// each other this far.
+constexpr float kSamePlaceShare = 0.8f;
 
 // Dots that lead a name to its pay run on under the pays and are cut there on purpose: they are no part of what
 // must fit.
@@ -136,15 +138,42 @@ std::string Fixed(float v) {
   return s.str();
 }
 
+bool Spans(const Rect& region, const Rect& whole) {
+  return region.xMin() <= whole.xMin() + kSpanSlack && region.yMin() <= whole.yMin() + kSpanSlack &&
+         region.xMax() >= whole.xMax() - kSpanSlack && region.yMax() >= whole.yMax() - kSpanSlack;
+}
+
+// Whether an image shows a card: a face, a joker, a blank or a back (not the glow laid under a held card).
+bool IsCard(const Image& image) {
+  const Sprite& sprite = image.activeSprite();
+  if (!sprite) return false;
+  const auto card = CardSpriteName::Parse(SpriteCatalog::Resolve(sprite.name));
+  return card && card->kind != CardSpriteName::Kind::Glow;
+}
+
+float Area(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
+
+// A text as the frame shows it: its glyph boxes on the screen, inside its masks.
+struct Shown {
+  size_t item = 0;
+  const Text* text = nullptr;
+  std::string plain;
+  std::vector<Rect> boxes;   // on the screen, leader dots left out
+  Rect onScreen;             // the bounds of its glyphs
+  float area = 0;
+  bool putAway = false;
+  std::vector<const GameObject*> covers;   // images over it, wanted or not
+};
+
 }  // namespace
 
 std::string LayoutFault::Describe() const {
   static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered",
-                                           "too small", "too faint"};
+                                           "too small", "too faint", "runs into another text"};
   std::string shown;   // on one line, as a report lists it
   for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
   std::string s = textPath + " \"" + shown + "\": " + kNames[static_cast<int>(kind)];
-  if (!coverPath.empty()) s += " by " + coverPath;
+  if (!coverPath.empty()) s += (kind == Kind::Overlaps ? " " : " by ") + coverPath;
   if (!detail.empty()) s += " (" + detail + ")";
   return s;
 }
@@ -175,21 +204,6 @@ float LayoutCheck::PictureAlpha(const std::string& sprite, int width, int height
   const int x = std::clamp(static_cast<int>(u * static_cast<float>(canvas->width())), 0, canvas->width() - 1);
   const int y = std::clamp(static_cast<int>((1 - v) * static_cast<float>(canvas->height())), 0, canvas->height() - 1);
   return canvas->Get(x, y).a;
-}
-
-float LayoutCheck::ShadeAt(const DrawItem& over, Vector2 point) {
-  const auto* image = dynamic_cast<const Image*>(over.graphic);
-  if (!image || !over.visible || (over.clipped && !over.clip.Contains(point))) return 0;
-  const float alpha = image->DrawColor(over.alpha).a;
-  if (alpha < kShade) return 0;
-  const Vector2 p = over.toScreen.Inverse().Apply(point);
-  const Rect& local = over.localRect;
-  if (!local.Contains(p)) return 0;
-  const Sprite& sprite = image->activeSprite();
-  if (!sprite) return alpha;
-  const int pw = static_cast<int>(std::lround(local.width * over.toScreen.ScaleX()));
-  const int ph = static_cast<int>(std::lround(local.height * over.toScreen.ScaleY()));
-  return alpha * PictureAlpha(sprite.name, pw, ph, (p.x - local.x) / local.width, (p.y - local.y) / local.height);
 }
 
 float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
@@ -232,11 +246,41 @@ float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& gly
   return hidden;
 }
 
-std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D* behind) {
+std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D* behind, const Content& content) {
   std::vector<LayoutFault> faults;
   const std::vector<DrawItem> items = UIDrawList::Collect();
   const Rect screen(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 
+  // Every item's place on the screen, and the windows that take the input over the whole screen or over the
+  // whole stage of their canvas (a table fitted into part of a wider screen or into a frame): what lies under such
+  // a window is put away on purpose, and only that.
+  std::vector<Rect> regions(items.size());
+  std::vector<size_t> windows;
+  std::map<const Canvas*, Rect> stages;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    regions[i] = item.toScreen.MapBounds(item.localRect);
+    if (item.clipped) regions[i] = Rect::Intersect(regions[i], item.clip);
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (image == nullptr || !item.raycastable || !image->raycastTarget) continue;
+    bool window = Spans(regions[i], screen);
+    if (!window && item.canvas != nullptr) {
+      const Canvas* root = item.canvas->rootCanvas();
+      auto [at, fresh] = stages.try_emplace(root);
+      if (fresh && root != nullptr) at->second = RectTransform::On(*root->gameObject()).ScreenRect();
+      const Rect& stage = at->second;
+      // A table's stage inside a frame, or fitted to a wider screen, holds most of the screen; a small canvas of
+      // its own (a badge, a strip) is no window.
+      window = stage.width >= screen.width / 2 && stage.height >= screen.height / 2 && Spans(regions[i], stage);
+    }
+    if (window) windows.push_back(i);
+  }
+  const auto putAway = [&](size_t index, Vector2 point) {
+    return std::any_of(windows.begin(), windows.end(), [&](size_t w) { return w > index && regions[w].Contains(point); });
+  };
+
+  std::vector<Shown> shown;
+  std::map<size_t, size_t> shownAt;   // item index to its place in `shown`
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     const auto* text = dynamic_cast<const Text*>(item.graphic);
@@ -258,7 +302,19 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       any = true;
     }
     const Rect sight = item.clipped ? Rect::Intersect(item.clip, screen) : screen;
-    if (any && !onScreen.Overlaps(sight)) continue;
+    if (!any || !onScreen.Overlaps(sight)) continue;
+
+    Shown& me = shown.emplace_back();
+    shownAt[i] = shown.size() - 1;
+    me.item = i;
+    me.text = text;
+    me.plain = plain;
+    me.onScreen = Rect::Intersect(onScreen, sight);
+    // Under a window that takes the input, with all the window carries: not read, not cut.
+    if (putAway(i, onScreen.center())) {
+      me.putAway = true;
+      continue;
+    }
 
     const size_t firstOfText = faults.size();
     LayoutFault base;
@@ -272,10 +328,10 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.push_back(std::move(f));
     };
 
-    size_t shown = 0;
+    size_t count = 0;
     for (const TextLine& line : laid.lines)
-      for (const GlyphRun& run : line.runs) shown += CountVisible(run.text);
-    if (shown < CountVisible(plain)) {
+      for (const GlyphRun& run : line.runs) count += CountVisible(run.text);
+    if (count < CountVisible(plain)) {
       std::string read;
       for (const TextLine& line : laid.lines) {
         if (!read.empty()) read += " / ";
@@ -300,7 +356,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         break;
       }
     }
-    if (!item.clipped && any &&
+    if (!item.clipped &&
         (onScreen.xMin() < -kSlack || onScreen.yMin() < -kSlack || onScreen.xMax() > screen.xMax() + kSlack ||
          onScreen.yMax() > screen.yMax() + kSlack))
       report(LayoutFault::Kind::OffScreen, "glyphs at " + Fixed(onScreen.xMin()) + "," + Fixed(onScreen.yMin()) +
@@ -318,13 +374,18 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
                                            Fixed(least) + " (size " + std::to_string(laid.fontSize) + " drawn at " +
                                            std::to_string(smallest) + " px)");
 
-    // Contrast with the picture behind the glyphs, sampled over each run's glyph box on screen. A control that is
-    // switched off (a bet button during the draw) is dimmed on purpose: its label says only that it waits.
+    // Contrast of the fill with the picture behind the glyphs, sampled over each run's glyph box on screen. A
+    // control that is switched off (a bet button during the draw) is dimmed on purpose: its label says only that
+    // it waits.
     if (behind != nullptr && !behind->empty() && !SwitchedOff(*item.object)) {
       const Color tint = text->tint();
-      std::vector<Color> effects;
+      // Only an outline that rings the glyphs by a whole pixel on the screen is read against; a shadow lies off
+      // to one side.
+      std::vector<Color> outlines;
       for (const Shadow* s : item.object->GetComponents<Shadow>())
-        if (s->enabled()) effects.push_back(s->effectColor);
+        if (s->enabled() && s->isOutline() && std::lround(std::abs(s->effectDistance.x) * item.toScreen.ScaleX()) >= 1 &&
+            std::lround(std::abs(s->effectDistance.y) * scale) >= 1)
+          outlines.push_back(s->effectColor);
       float worst = 0, median = 0;
       int worstPixels = 0;
       for (const Glyphs& g : glyphs) {
@@ -338,7 +399,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
           for (float x = s.xMin() + step / 2; x < s.xMax(); x += step) {
             const Color under = behind->GetPixel(static_cast<int>(x), behind->height() - 1 - static_cast<int>(y));
             float best = Contrast(Over(color, under), under);
-            for (Color e : effects) {
+            for (Color e : outlines) {
               const Color edge = Over(e.WithAlpha(e.a * color.a), under);
               best = std::max(best, Contrast(Over(color, edge), edge));
             }
@@ -362,47 +423,32 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
                                              std::to_string(worstPixels) + " px)");
     }
 
-    // Covers: images drawn after the text whose opaque part lies over its glyphs.
-    float area = 0;
-    std::vector<Rect> boxes;
+    // Covers: images drawn after the text whose opaque part lies over its glyphs, whatever their size.
+    std::vector<Rect> local;
     for (const Glyphs& g : glyphs) {
-      const Rect s = item.toScreen.MapBounds(g.local);
-      area += s.width * s.height;
+      const Rect s = Rect::Intersect(item.toScreen.MapBounds(g.local), sight);
+      me.area += Area(s);
       // Leader dots are cut by the pay columns on purpose: only the name must show.
-      boxes.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
-    }
-    // A text under a window (the pays, a pop-up) or a pop-up's shade is put away with everything on the window:
-    // not read, not cut.
-    std::vector<std::pair<const DrawItem*, float>> covers;
-    bool putAway = false;
-    for (size_t j = i + 1; j < items.size() && area > 0 && !putAway; ++j) {
-      const DrawItem& over = items[j];
-      if (over.object == item.object || over.object->IsChildOf(item.object)) continue;
-      if (ShadeAt(over, onScreen.center()) >= kShade &&
-          over.toScreen.MapBounds(over.localRect).width * over.toScreen.MapBounds(over.localRect).height >=
-              kWindowShare * screen.width * screen.height) {
-        putAway = true;
-        break;
-      }
-      const float hidden = HiddenArea(item, boxes, onScreen, over);
-      if (hidden < kCoveredShare * area) continue;
-      const Rect region = over.toScreen.MapBounds(over.localRect);
-      if (region.width * region.height >= kWindowShare * screen.width * screen.height) putAway = true;
-      else covers.emplace_back(&over, hidden);
-    }
-    if (putAway) {
-      faults.resize(firstOfText);
-      continue;
+      local.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
+      const Rect name = Rect::Intersect(item.toScreen.MapBounds(local.back()), sight);
+      if (!name.empty()) me.boxes.push_back(name);
     }
     bool wantedOver = false;
-    for (const auto& [over, hidden] : covers) {
-      if (CarriesText(*over->object, plain)) continue;
-      if (wanted && wanted(*item.object, *over->object)) {
+    for (size_t j = i + 1; j < items.size() && me.area > 0; ++j) {
+      const DrawItem& over = items[j];
+      if (!regions[j].Overlaps(me.onScreen) || over.object == item.object || over.object->IsChildOf(item.object)) continue;
+      const float hidden = HiddenArea(item, local, me.onScreen, over);
+      if (hidden < kCoveredShare * me.area) continue;
+      // The parts of a cover already named are that cover.
+      const bool part = std::any_of(me.covers.begin(), me.covers.end(), [&](const GameObject* c) { return over.object->IsChildOf(c); });
+      me.covers.push_back(over.object);
+      if (part || CarriesText(*over.object, plain)) continue;
+      if (wanted && wanted(*item.object, *over.object)) {
         wantedOver = true;
         continue;
       }
-      report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / area)) + "% of its glyphs hidden",
-             over->object->Path());
+      report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / me.area)) + "% of its glyphs hidden",
+             over.object->Path());
     }
     // Under a wanted overlay the text waits unread until the overlay goes: its size and contrast then are not
     // what a player reads it at.
@@ -410,6 +456,82 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
                                   [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small || f.kind == LayoutFault::Kind::Faint; }),
                    faults.end());
+  }
+
+  // Texts into texts: every pair whose glyph boxes run into each other, named by the one drawn first.
+  for (size_t a = 0; a < shown.size(); ++a) {
+    const Shown& under = shown[a];
+    if (under.putAway) continue;
+    const GameObject* lower = items[under.item].object;
+    for (size_t b = a + 1; b < shown.size(); ++b) {
+      const Shown& over = shown[b];
+      if (over.putAway || !over.onScreen.Overlaps(under.onScreen)) continue;
+      const GameObject* upper = items[over.item].object;
+      if (upper->IsChildOf(lower) || lower->IsChildOf(upper)) continue;
+      // A text on an image that already covers this one: the image is the fault, or a wanted overlay.
+      if (std::any_of(under.covers.begin(), under.covers.end(),
+                      [upper](const GameObject* c) { return upper == c || upper->IsChildOf(c); }))
+        continue;
+      float shared = 0;
+      Rect widest;
+      for (const Rect& p : under.boxes)
+        for (const Rect& q : over.boxes) {
+          const Rect both = Rect::Intersect(p, q);
+          if (both.width <= kSlack || both.height <= kSlack) continue;
+          shared += Area(both);
+          if (Area(both) > Area(widest)) widest = both;
+        }
+      if (shared <= 0) continue;
+      if (under.plain == over.plain && shared >= kSamePlaceShare * std::min(under.area, over.area)) continue;
+      if (wanted && wanted(*lower, *upper)) continue;
+      LayoutFault f;
+      f.kind = LayoutFault::Kind::Overlaps;
+      f.textPath = lower->Path();
+      f.text = under.plain;
+      f.coverPath = upper->Path();
+      std::string words;
+      for (const char c : over.plain) words += c == '\n' ? std::string(" ") : std::string(1, c);
+      f.detail = "\"" + words + "\" over " + Fixed(widest.width) + " x " + Fixed(widest.height) + " px of its glyphs";
+      faults.push_back(std::move(f));
+    }
+  }
+
+  // Cards and other content: no drawing but their own lies over them.
+  for (size_t c = 0; c < items.size(); ++c) {
+    const DrawItem& card = items[c];
+    const auto* image = dynamic_cast<const Image*>(card.graphic);
+    if (image == nullptr || !card.visible || image->DrawColor(card.alpha).a < kOpaque) continue;
+    if (!IsCard(*image) && !(content && content(*card.object))) continue;
+    const Rect region = Rect::Intersect(regions[c], screen);
+    const float area = Area(region);
+    if (area <= 0 || putAway(c, region.center())) continue;
+    std::vector<const GameObject*> covers;
+    for (size_t j = c + 1; j < items.size(); ++j) {
+      const DrawItem& over = items[j];
+      if (!regions[j].Overlaps(region) || over.object == card.object || over.object->IsChildOf(card.object)) continue;
+      float hidden = 0;
+      if (const auto at = shownAt.find(j); at != shownAt.end()) {
+        if (shown[at->second].putAway) continue;
+        for (const Rect& box : shown[at->second].boxes) hidden += Area(Rect::Intersect(box, region));
+      } else if (const auto* picture = dynamic_cast<const Image*>(over.graphic)) {
+        // A card's picture laid over the card's own place is that card, turned or dealt into its slot.
+        const float both = Area(Rect::Intersect(regions[j], region));
+        if (IsCard(*picture) && both >= kSamePlaceShare * std::max(area, Area(regions[j]))) continue;
+        hidden = HiddenArea(card, {card.localRect}, region, over);
+      }
+      if (hidden < kCoveredShare * area) continue;
+      // A part of a cover already met (a plate's label, a banner's win) is that cover.
+      const bool part = std::any_of(covers.begin(), covers.end(), [&](const GameObject* o) { return over.object->IsChildOf(o); });
+      covers.push_back(over.object);
+      if (part || (wanted && wanted(*card.object, *over.object))) continue;
+      LayoutFault f;
+      f.kind = LayoutFault::Kind::Covered;
+      f.textPath = card.object->Path();
+      f.text = image->activeSprite() ? SpriteCatalog::Resolve(image->activeSprite().name) : std::string("content");
+      f.coverPath = over.object->Path();
+      f.detail = Fixed(100 * std::min(1.0f, hidden / area)) + "% of it hidden";
+      faults.push_back(std::move(f));
+    }
   }
   return faults;
 }
