@@ -35,6 +35,11 @@ constexpr float kVerticalSlackEm = 0.12f;
 constexpr float kSampleStep = 2;
 // An image this opaque hides what lies under it; a shade laid over an idle board to dim it (about 0.6) does not.
 constexpr float kOpaque = 0.7f;
+// A card is read by its small corner index and suit: a plate this opaque over it (a translucent badge, a tinted
+// band) already muddies them, so over content it counts as a cover.
+constexpr float kClouds = 0.4f;
+// A translucent image over this share of a card dims the card as a whole rather than lying across it.
+constexpr float kDimmedShare = 0.9f;
 // A window that takes the input must span the screen (or its canvas's stage) to this many pixels.
 constexpr float kSpanSlack = 2;
 // Two copies of the same words count as one label, and two pictures of a card as one card, when they lie over
@@ -207,11 +212,11 @@ float LayoutCheck::PictureAlpha(const std::string& sprite, int width, int height
 }
 
 float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
-                              const DrawItem& over) {
+                              const DrawItem& over, float least) {
   const auto* image = dynamic_cast<const Image*>(over.graphic);
   if (!image || !over.visible) return 0;
   const float alpha = image->DrawColor(over.alpha).a;
-  if (alpha < kOpaque) return 0;
+  if (alpha < least) return 0;
   const Sprite& sprite = image->activeSprite();
   Rect local = over.localRect;
   if (image->preserveAspect && sprite && sprite.size.x > 0) local = local.FitAspect(sprite.size);
@@ -240,7 +245,7 @@ float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& gly
         if (!local.Contains(p)) continue;
         const float u = (p.x - local.x) / local.width, v = (p.y - local.y) / local.height;
         const float a = sprite ? PictureAlpha(sprite.name, pw, ph, u, v) : 1.0f;
-        if (a * alpha >= kOpaque) hidden += kSampleStep * kSampleStep;
+        if (a * alpha >= least) hidden += kSampleStep * kSampleStep;
       }
   }
   return hidden;
@@ -437,7 +442,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     for (size_t j = i + 1; j < items.size() && me.area > 0; ++j) {
       const DrawItem& over = items[j];
       if (!regions[j].Overlaps(me.onScreen) || over.object == item.object || over.object->IsChildOf(item.object)) continue;
-      const float hidden = HiddenArea(item, local, me.onScreen, over);
+      const float hidden = HiddenArea(item, local, me.onScreen, over, kOpaque);
       if (hidden < kCoveredShare * me.area) continue;
       // The parts of a cover already named are that cover.
       const bool part = std::any_of(me.covers.begin(), me.covers.end(), [&](const GameObject* c) { return over.object->IsChildOf(c); });
@@ -517,7 +522,9 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         // A card's picture laid over the card's own place is that card, turned or dealt into its slot.
         const float both = Area(Rect::Intersect(regions[j], region));
         if (IsCard(*picture) && both >= kSamePlaceShare * std::max(area, Area(regions[j]))) continue;
-        hidden = HiddenArea(card, {card.localRect}, region, over);
+        hidden = HiddenArea(card, {card.localRect}, region, over, kClouds);
+        // A shade over the whole card dims it (an idle hand, a game not bet): only what it hides outright counts.
+        if (hidden >= kDimmedShare * area) hidden = HiddenArea(card, {card.localRect}, region, over, kOpaque);
       }
       if (hidden < kCoveredShare * area) continue;
       // A part of a cover already met (a plate's label, a banner's win) is that cover.

@@ -31,9 +31,10 @@
 //   that takes no press now is dimmed on purpose and is not measured.
 //   Nor is a text under a wanted overlay (the check's `wanted`): it waits unread until the overlay goes.
 // Cards (faces, jokers, blanks and backs, by their pictures' names) and whatever the caller marks as content (a
-// keno board's numbers) are content no other drawing may cover: an image or a text drawn over kCoveredShare of
-// one is a Covered fault of the card (its path, its picture's name as the text), unless `wanted` says the design
-// puts that cover there. What is drawn on a card's own object or under it is the card's.
+// keno board's numbers) are content no other drawing may cover: an image (even a translucent plate) or a text
+// drawn over kCoveredShare of one is a Covered fault of the card (its path, its picture's name as the text),
+// unless `wanted` says the design puts that cover there. What is drawn on a card's own object or under it is the
+// card's, and so is a picture of the card laid on its place (its face dealt over its back).
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //
@@ -107,8 +108,9 @@ class LayoutCheck {
   float PictureAlpha(const std::string& sprite, int width, int height, float u, float v);
 
   // The screen area of the boxes (local rects of `item`: a text's glyph boxes, a card's rect) that the image
-  // `over` hides.
-  float HiddenArea(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen, const DrawItem& over);
+  // `over` hides, counting where it is at least `least` opaque.
+  float HiddenArea(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen, const DrawItem& over,
+                   float least);
 
   std::map<std::tuple<std::string, int, int>, std::unique_ptr<PixelCanvas>> painted_;
 };

@@ -27,13 +27,17 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
 inline const std::vector<OpenFault> kOpenFaults{
+    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen", "\"mini_AS\" 61.2% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
     {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"mini_AS\" 28.5% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
     {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "GameFrame/Options/Windows/Buttons/Options/Label", "\"mini_4H\" 30.2% hidden; 6 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
+    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Halvory/Plate", "\"card_AH\" 23.9% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 drawn"},
     {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Halvory/Spot/X", "\"card_8D\" 11.7% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 drawn"},
     {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/PayPlate", "\"card_5S\" 20.7% hidden; 8 cases, first Hobrenn_10H_BP at 1280x720 drawn"},
     {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Peek#", "\"card_AC\" 15.5% hidden; 4 cases, first Gastrel_3H_DW at 2340x1080 drawn"},
+    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen", "\"card_back\" 61.2% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
     {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"card_back\" 28.5% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
     {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "GameFrame/Options/Windows/Buttons/Options/Label", "\"card_back\" 26.7% hidden; 6 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
+    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Halvory/Plate", "\"card_back\" 23.9% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 ready"},
     {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Halvory/Spot/X", "\"card_back\" 11.7% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 ready"},
     {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/HeliornNotice/Static/Tag", "\"card_back\" 15.2% hidden; 8 cases, first Heliorn_3H_BP at 1280x720 after Bet Max"},
     {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/PayPlate", "\"card_back\" 19.3% hidden; 8 cases, first Hobrenn_10H_BP at 1280x720 drawn"},

@@ -246,13 +246,13 @@ const Experiment kExperiments[] = {
      },
      {"Canvas/Plate/Label \"DOUBLE PAYS\": too faint"},
      kPlateGold},
-    {"Tessaly Halvory's PAYS x1 plate across hand 0's fourth and fifth cards",
+    {"Tessaly Halvory's translucent PAYS x1 plate across hand 0's fourth and fifth cards",
      [](GameObject* c) {
        GameObject* hand = UI::NewRect(c, "Hand0", UI::At(0, 0, 800, 210))->gameObject();
        const char* cards[] = {"card_AS", "card_KS", "card_QS", "card_JS", "card_10S"};
        for (int k = 0; k < 5; ++k)
          UI::NewImage(hand, "Card" + std::to_string(k), cards[k], UI::At(160.0f * static_cast<float>(k - 2), 0, 150, 210));
-       GameObject* plate = UI::NewImage(c, "Plate", "ui_pill", UI::At(240, 20, 200, 70), Color::FromBytes(40, 90, 160))->gameObject();
+       GameObject* plate = UI::NewImage(c, "Plate", "ui_pill", UI::At(240, 20, 200, 70), Color(0.25f, 0.25f, 0.25f, 0.6f))->gameObject();
        UI::NewText(plate, "Label", "PAYS x1", UI::Fill(), {.size = 26});
      },
      {"Canvas/Hand0/Card3 \"card_JS\": covered by Canvas/Plate",
