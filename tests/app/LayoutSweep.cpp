@@ -61,6 +61,14 @@ constexpr WantedOverlay kWantedOverlays[] = {
     {"Hands/Hand#/Held#", "hand 0's HELD tag stands over its card's top edge where the table keeps no room above the "
      "cards; the corner index stays in view beside it", "Hand#/*"},
     {"Glass/Card#", "a game tile's picture fans its mini cards, each laid over the one before it", "Glass/Card#"},
+    {"Table/KenoScreen", "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its "
+     "backdrop takes their taps, and the bars above and below stay in reach"},
+    {"Table/BonusScreen", "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK "
+     "TO RETURN"},
+    {"Card#/*(Clone)", "Viltaro's split card lays its second face over half of the first, as the card splits in two",
+     "Card#/*(Clone)"},
+    {"BonusBox/Add#/Joker#", "Skarnet's bonus box fans the jokers it adds, each laid over the one before it",
+     "BonusBox/Add#/Joker#"},
 };
 
 // Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
