@@ -39,12 +39,12 @@ using F = Poker::GameFamily;
 using K = PaytableReturns::Figure;
 
 constexpr PaytableReturns::GameEntry kGames[] = {
-    {G::Ardemon, F::F0SF0, 96.70, K::Measured, 150000, 1.45, 5744802041671443959ull},  // Ardemon_ROOT
-    {G::Ardemon, F::F0SF1, 95.75, K::Measured, 150779, 1.43, 12681224371556446056ull},  // Ardemon_ROOT
-    {G::Ardemon, F::F0SF3, 93.94, K::Measured, 150000, 1.33, 1975183306604112ull},  // Ardemon_ROOT
-    {G::Ardemon, F::F9SF1, 97.46, K::Measured, 262769, 1.28, 10200796012482830322ull},  // Ardemon_3H_DW
-    {G::Ardemon, F::F9SF2, 96.98, K::Measured, 346561, 1.05, 691585383307652274ull},  // Ardemon_3H_DW
-    {G::Ardemon, F::F9SF3, 94.13, K::Measured, 150000, 1.37, 13387297268752433700ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F0SF0, 96.70, K::Measured, 150000, 1.45, 16486883907059233042ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF1, 95.75, K::Measured, 150779, 1.43, 11652026621305912173ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F0SF3, 93.94, K::Measured, 150000, 1.33, 16864584787038142005ull},  // Ardemon_ROOT
+    {G::Ardemon, F::F9SF1, 97.46, K::Measured, 262769, 1.28, 3667658917126735639ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF2, 96.98, K::Measured, 346561, 1.05, 1853508653945606359ull},  // Ardemon_3H_DW
+    {G::Ardemon, F::F9SF3, 94.13, K::Measured, 150000, 1.37, 5254104783603980721ull},  // Ardemon_3H_DW
     {G::Astravel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 0ull},
     {G::Astravel, F::F0SF1, 98.66, K::Exact, 0, 0.00, 0ull},
     {G::Astravel, F::F0SF3, 97.51, K::Exact, 0, 0.00, 0ull},
