@@ -53,7 +53,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     {"Hobrenn_10H_DW", "Scaler/Table/Hands/Hand#/WildSpades(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/PayPlate", "\"card_2S_wild\" 20.7% hidden; at 1280x720 drawn, 1024x768 drawn and 6 more"},
     {"Hobrenn_10H_DWB", "Scaler/Table/Hands/Hand#/WildClubs(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/PayPlate", "\"card_2C_wild\" 20.7% hidden; at 1280x720 bonus drawn, 1024x768 bonus drawn and 2 more"},
     {"Hobrenn_10H_DWB", "Scaler/Table/Hands/Hand#/WildSpades(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/PayPlate", "\"card_2S_wild\" 20.7% hidden; at 1280x720 drawn, 1024x768 drawn and 6 more"},
-    {"HubSignedIn", "Mother/Version", Kind::Covered, "Mother/PlayersClubPanel", "\"Version 2.7.1\" 99.4% hidden; at 1280x720 PlayersClubBtn, 1024x768 PlayersClubBtn and 10 more"},
     {"HubSignedOut", "*", Kind::Covered, "Mother/GamesPanel/AnonContent/Join/SignInChoice", "12 texts or cards; at 1280x720 SignInBtn, 1024x768 SignInBtn and 2 more"},
     {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_5D\" 28.6% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
     {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_JC\" 14.1% hidden; at 2340x1080 drawn, 1560x720 drawn and 12 more"},
