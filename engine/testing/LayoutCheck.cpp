@@ -158,15 +158,13 @@ bool IsCard(const Image& image) {
 
 float Area(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 
-// A text as the frame shows it: its glyph boxes on the screen, inside its masks.
+// A text as the frame shows it (in sight, not put away): its glyph boxes on the screen, inside its masks.
 struct Shown {
   size_t item = 0;
-  const Text* text = nullptr;
   std::string plain;
   std::vector<Rect> boxes;   // on the screen, leader dots left out
   Rect onScreen;             // the bounds of its glyphs
   float area = 0;
-  bool putAway = false;
   std::vector<const GameObject*> covers;   // images over it, wanted or not
 };
 
@@ -307,19 +305,15 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       any = true;
     }
     const Rect sight = item.clipped ? Rect::Intersect(item.clip, screen) : screen;
-    if (!any || !onScreen.Overlaps(sight)) continue;
+    if (any && !onScreen.Overlaps(sight)) continue;
+    // Under a window that takes the input, with all the window carries: not read, not cut. (A text that lays out
+    // no glyph at all is placed by its rect, and read for what it dropped.)
+    if (putAway(i, any ? onScreen.center() : item.toScreen.Apply(rect.center()))) continue;
 
-    Shown& me = shown.emplace_back();
-    shownAt[i] = shown.size() - 1;
+    Shown me;
     me.item = i;
-    me.text = text;
     me.plain = plain;
-    me.onScreen = Rect::Intersect(onScreen, sight);
-    // Under a window that takes the input, with all the window carries: not read, not cut.
-    if (putAway(i, onScreen.center())) {
-      me.putAway = true;
-      continue;
-    }
+    if (any) me.onScreen = Rect::Intersect(onScreen, sight);
 
     const size_t firstOfText = faults.size();
     LayoutFault base;
@@ -361,7 +355,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         break;
       }
     }
-    if (!item.clipped &&
+    if (!item.clipped && any &&
         (onScreen.xMin() < -kSlack || onScreen.yMin() < -kSlack || onScreen.xMax() > screen.xMax() + kSlack ||
          onScreen.yMax() > screen.yMax() + kSlack))
       report(LayoutFault::Kind::OffScreen, "glyphs at " + Fixed(onScreen.xMin()) + "," + Fixed(onScreen.yMin()) +
@@ -461,16 +455,19 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
                                   [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small || f.kind == LayoutFault::Kind::Faint; }),
                    faults.end());
+    if (any) {
+      shownAt[i] = shown.size();
+      shown.push_back(std::move(me));
+    }
   }
 
   // Texts into texts: every pair whose glyph boxes run into each other, named by the one drawn first.
   for (size_t a = 0; a < shown.size(); ++a) {
     const Shown& under = shown[a];
-    if (under.putAway) continue;
     const GameObject* lower = items[under.item].object;
     for (size_t b = a + 1; b < shown.size(); ++b) {
       const Shown& over = shown[b];
-      if (over.putAway || !over.onScreen.Overlaps(under.onScreen)) continue;
+      if (!over.onScreen.Overlaps(under.onScreen)) continue;
       const GameObject* upper = items[over.item].object;
       if (upper->IsChildOf(lower) || lower->IsChildOf(upper)) continue;
       // A text on an image that already covers this one: the image is the fault, or a wanted overlay.
@@ -516,7 +513,6 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       if (!regions[j].Overlaps(region) || over.object == card.object || over.object->IsChildOf(card.object)) continue;
       float hidden = 0;
       if (const auto at = shownAt.find(j); at != shownAt.end()) {
-        if (shown[at->second].putAway) continue;
         for (const Rect& box : shown[at->second].boxes) hidden += Area(Rect::Intersect(box, region));
       } else if (const auto* picture = dynamic_cast<const Image*>(over.graphic)) {
         // A card's picture laid over the card's own place is that card, turned or dealt into its slot.
