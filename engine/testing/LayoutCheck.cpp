@@ -45,6 +45,9 @@ constexpr float kSpanSlack = 2;
 // Two copies of the same words count as one label, and two pictures of a card as one card, when they lie over
 // each other this far.
 constexpr float kSamePlaceShare = 0.8f;
+// Two texts whose glyph boxes share this much of their height stand on one line, and they need this much of an
+// em between them, or a count runs into the name beside it ("12Jacks or Better").
+constexpr float kSameLine = 0.3f, kWordSpace = 0.25f;
 
 // Dots that lead a name to its pay run on under the pays and are cut there on purpose: they are no part of what
 // must fit.
@@ -163,6 +166,8 @@ struct Shown {
   size_t item = 0;
   std::string plain;
   std::vector<Rect> boxes;   // on the screen, leader dots left out
+  std::vector<float> ems;    // the pixel size of each box's run
+  bool upright = true;       // drawn unturned: its boxes are its glyphs' own, not a turned line's bounds
   Rect onScreen;             // the bounds of its glyphs
   float area = 0;
   std::vector<const GameObject*> covers;   // images over it, wanted or not
@@ -314,6 +319,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     me.item = i;
     me.plain = plain;
     if (any) me.onScreen = Rect::Intersect(onScreen, sight);
+    me.upright = item.toScreen.b == 0 && item.toScreen.c == 0;
 
     const size_t firstOfText = faults.size();
     LayoutFault base;
@@ -430,7 +436,10 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       // Leader dots are cut by the pay columns on purpose: only the name must show.
       local.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
       const Rect name = Rect::Intersect(item.toScreen.MapBounds(local.back()), sight);
-      if (!name.empty()) me.boxes.push_back(name);
+      if (!name.empty()) {
+        me.boxes.push_back(name);
+        me.ems.push_back(static_cast<float>(pixels(g.size)));
+      }
     }
     bool wantedOver = false;
     for (size_t j = i + 1; j < items.size() && me.area > 0; ++j) {
@@ -464,10 +473,14 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
   // Texts into texts: every pair whose glyph boxes run into each other, named by the one drawn first.
   for (size_t a = 0; a < shown.size(); ++a) {
     const Shown& under = shown[a];
+    // As far as a word's space of its largest run reaches on either side.
+    const float space = kWordSpace * *std::max_element(under.ems.begin(), under.ems.end());
+    const Rect reach = Rect::MinMax(under.onScreen.xMin() - space, under.onScreen.yMin(), under.onScreen.xMax() + space,
+                                    under.onScreen.yMax());
     const GameObject* lower = items[under.item].object;
     for (size_t b = a + 1; b < shown.size(); ++b) {
       const Shown& over = shown[b];
-      if (!over.onScreen.Overlaps(under.onScreen)) continue;
+      if (!over.onScreen.Overlaps(reach)) continue;
       const GameObject* upper = items[over.item].object;
       if (upper->IsChildOf(lower) || lower->IsChildOf(upper)) continue;
       // A text on an image that already covers this one: the image is the fault, or a wanted overlay.
@@ -476,14 +489,25 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         continue;
       float shared = 0;
       Rect widest;
-      for (const Rect& p : under.boxes)
-        for (const Rect& q : over.boxes) {
-          const Rect both = Rect::Intersect(p, q);
+      bool close = false;
+      // A meter drawn a digit to a text reads as one number on purpose; a turned line's bounds say nothing of its
+      // spacing.
+      const bool byWords = under.upright && over.upright && !(CountVisible(under.plain) == 1 && CountVisible(over.plain) == 1);
+      for (size_t p = 0; p < under.boxes.size(); ++p)
+        for (size_t q = 0; q < over.boxes.size(); ++q) {
+          const Rect &x = under.boxes[p], &y = over.boxes[q];
+          const Rect both = Rect::Intersect(x, y);
+          // Side by side on one line with less than a word's space between them, two texts read as one word.
+          const float level = std::min(x.yMax(), y.yMax()) - std::max(x.yMin(), y.yMin());
+          const float gap = std::max(x.xMin(), y.xMin()) - std::min(x.xMax(), y.xMax());
+          if (level >= kSameLine * std::min(x.height, y.height) && gap < kWordSpace * std::min(under.ems[p], over.ems[q]) &&
+              gap > -kSlack && byWords)
+            close = true;
           if (both.width <= kSlack || both.height <= kSlack) continue;
           shared += Area(both);
           if (Area(both) > Area(widest)) widest = both;
         }
-      if (shared <= 0) continue;
+      if (shared <= 0 && !close) continue;
       if (under.plain == over.plain && shared >= kSamePlaceShare * std::min(under.area, over.area)) continue;
       if (wanted && wanted(*lower, *upper)) continue;
       LayoutFault f;
@@ -493,7 +517,8 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       f.coverPath = upper->Path();
       std::string words;
       for (const char c : over.plain) words += c == '\n' ? std::string(" ") : std::string(1, c);
-      f.detail = "\"" + words + "\" over " + Fixed(widest.width) + " x " + Fixed(widest.height) + " px of its glyphs";
+      f.detail = shared > 0 ? "\"" + words + "\" over " + Fixed(widest.width) + " x " + Fixed(widest.height) + " px of its glyphs"
+                            : "\"" + words + "\" beside it with no word's space between them";
       faults.push_back(std::move(f));
     }
   }

@@ -19,8 +19,10 @@
 //   an image that shows the same words itself (a lit rung over the rung's place) loses nothing.
 // - Overlaps: another text's glyphs run into this one's (both named: the text drawn first, coverPath the other),
 //   at any alpha the renderer draws, so two labels that print into each other, or a faded button's label over a
-//   pays row, are found. A copy of the same words over the same place (a lit rung's label) is not a fault, nor is
-//   a text on an image that already covers this one (the cover is the fault).
+//   pays row, are found; so are two texts side by side on one line with less than a word's space between them (a
+//   count against the name beside it reads "12Jacks or Better"). A copy of the same words over the same place (a
+//   lit rung's label) is not a fault, nor is a text on an image that already covers this one (the cover is the
+//   fault), nor a meter drawn a digit to a text.
 // - Small: capitals drawn under kLeastCapShare of the screen's height (8 px at 720): best fit shrank it, or its
 //   canvas is scaled down, past what a player reads;
 // - Faint: given the picture behind the texts (the frame drawn without them, the renderer's SetLeaveOutTexts),

@@ -115,6 +115,20 @@ const Case kCases[] = {
        UI::NewText(c, "Faded", "OPTIONS", UI::At(0, 0, 200, 50), {.size = 30, .color = Color(1, 1, 1, 0.2f)});
      },
      {Kind::Overlaps}},
+    {"a count set right against the name beside it reads as one word with it",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "12", UI::At(-40, 0, 40, 30), {.size = 20, .align = TextAnchor::MiddleRight});
+       UI::NewText(c, "Name", "Jacks or Better", UI::At(100, 0, 240, 30), {.size = 20, .align = TextAnchor::MiddleLeft});
+     },
+     {Kind::Overlaps}},
+    {"but a word's space apart, or digit by digit, they read apart",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "12", UI::At(-40, 0, 40, 30), {.size = 20, .align = TextAnchor::MiddleRight});
+       UI::NewText(c, "Name", "Jacks or Better", UI::At(108, 0, 240, 30), {.size = 20, .align = TextAnchor::MiddleLeft});
+       UI::NewText(c, "Digit0", "1", UI::At(0, -60, 12, 30), {.size = 20});
+       UI::NewText(c, "Digit1", "2", UI::At(12, -60, 12, 30), {.size = 20});
+     },
+     {}},
     {"labels on lines of their own do not touch",
      [](GameObject* c) {
        UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 30), {.size = 24});
