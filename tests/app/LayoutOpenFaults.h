@@ -87,8 +87,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     {"InFrame:VornicYorrel_ROOT", "Scaler/Table/Pays/Multiplier Table/BonusOn", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"NEXT SPIN MULTIPLIERS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:VornicYorrel_ROOT", "Scaler/Table/Pays/Multiplier Table/BonusOn", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"NEXT SPIN MULTIPLIERS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:Wendrak_ROOT", "Scaler/Table/Hands/Hand#/Banner/Name", Kind::Overlaps, "Scaler/Table/PersistentWin", "\"Jacks or Better\"; at 2340x1080 drawn, 1560x720 drawn and 5 more"},
-    {"ObrellanKeno_ROOT", "Canvas/PayColumn/Overview/HeaderBET", Kind::Overlaps, "Canvas/PayColumn/Overview/HeaderMARK", "\"BET\"; at 1280x720 ready, 1024x768 ready and 6 more"},
-    {"ObrellanKeno_ROOT", "Canvas/PayColumn/Overview/HeaderMARK", Kind::Overlaps, "Canvas/PayColumn/Overview/HeaderHIT", "\"MARK\"; at 1280x720 ready, 1024x768 ready and 6 more"},
     {"Ombrisk_ROOT", "Scaler/Table/SeePays/Window/Panel/Pay#(Clone)", Kind::Overlaps, "Scaler/Table/SeePays/Window/Panel/Pay#(Clone)", "\"BET UP\"; at 1280x720 pays open, 1024x768 pays open and 2 more"},
     {"Quoravel_ROOT", "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/AllHands/Text", Kind::Overlaps, "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/Value#/Text", "\"ALL HANDS\"; at 1280x720 bonus dealt, 1024x768 bonus dealt and 2 more"},
 };

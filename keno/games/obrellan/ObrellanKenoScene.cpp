@@ -107,10 +107,12 @@ void OverviewRows(GameObject& view, Yendrick::YendrickKenoPaytableBoardManager& 
     float x, width;
   } columns[] = {{"CARD", 0, 52}, {"BET", 53, 34}, {"MARK", 88, 52}, {"HIT", 141, 30}, {"PAY", 172, 44}};
   // Headings and figures at the smallest size read on a 4:3 screen (the stage is drawn at 0.8 there), the
-  // columns as wide as their headings need.
+  // columns as wide as their headings need. The headings are condensed: at full width BET, MARK and HIT stood
+  // edge to edge and read as one word.
   constexpr int kSmallestRead = 15;
   for (const auto& c : columns) {
-    Label(&view, Str("Header", c.text), c.text, UI::At(Anchor::TopLeft, c.x, -34, c.width, 20), kSmallestRead, kHeader);
+    Label(&view, Str("Header", c.text), c.text, UI::At(Anchor::TopLeft, c.x, -34, c.width, 20), kSmallestRead, kHeader)->font =
+        "DejaVuSansCondensed";
   }
   const char* names[] = {"TXT_Card", "TXT_Bet", "TXT_Marked", "TXT_Hit", "TXT_Pay"};
   for (int i = 0; i < d.cardCount; ++i) {
