@@ -69,6 +69,8 @@ constexpr WantedOverlay kWantedOverlays[] = {
      "Card#/*(Clone)"},
     {"BonusBox/Add#/Joker#", "Skarnet's bonus box fans the jokers it adds, each laid over the one before it",
      "BonusBox/Add#/Joker#"},
+    {"Join/SignInChoice", "the Join card's sign-in choice stands opaque over the card's own pitch and featured games "
+     "until a way in is chosen or it is closed"},
 };
 
 // Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
