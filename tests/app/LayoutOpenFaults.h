@@ -73,7 +73,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"Royal Flush\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:Melquade_3H", "Scaler/Table/SideCats/Left/SideCat/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"4 2S, 3S, 4S\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:Melquade_3H", "Scaler/Table/SideCats/Left/SideCat/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"4 2S, 3S, 4S\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:Ombrisk_ROOT", "Scaler/Table/SeePays/Window/Panel/Pay#(Clone)", Kind::Overlaps, "Scaler/Table/SeePays/Window/Panel/Pay#(Clone)", "\"BET UP\"; at 1280x720 pays open, 1024x768 pays open and 1 more"},
     {"InFrame:Pimsell_ROOT", "Scaler/Table/Tallies/Deal/Heading", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"DEAL PAYS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:Pimsell_ROOT", "Scaler/Table/Tallies/Deal/Heading", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"DEAL PAYS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:VornicGold_3H", "Scaler/Table/SideCats/LeftSide/Left/FullHouse/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"Full House\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
@@ -81,7 +80,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     {"InFrame:VornicYorrel_ROOT", "Scaler/Table/Pays/Multiplier Table/BonusOn", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"NEXT SPIN MULTIPLIERS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:VornicYorrel_ROOT", "Scaler/Table/Pays/Multiplier Table/BonusOn", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"NEXT SPIN MULTIPLIERS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
     {"InFrame:Wendrak_ROOT", "Scaler/Table/Hands/Hand#/Banner/Name", Kind::Overlaps, "Scaler/Table/PersistentWin", "\"Jacks or Better\"; at 2340x1080 drawn, 1560x720 drawn and 5 more"},
-    {"Ombrisk_ROOT", "Scaler/Table/SeePays/Window/Panel/Pay#(Clone)", Kind::Overlaps, "Scaler/Table/SeePays/Window/Panel/Pay#(Clone)", "\"BET UP\"; at 1280x720 pays open, 1024x768 pays open and 2 more"},
     {"Quoravel_ROOT", "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/AllHands/Text", Kind::Overlaps, "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/Value#/Text", "\"ALL HANDS\"; at 1280x720 bonus dealt, 1024x768 bonus dealt and 2 more"},
 };
 
