@@ -69,6 +69,10 @@ constexpr WantedOverlay kWantedOverlays[] = {
      "Card#/*(Clone)"},
     {"BonusBox/Add#/Joker#", "Skarnet's bonus box fans the jokers it adds, each laid over the one before it",
      "BonusBox/Add#/Joker#"},
+    {"Hands/Hand#/PayPlate", "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's "
+     "result banner does; the corner indexes stay in view", "Hand#/*"},
+    {"Hands/Hand#/HeliornNotice/Static/Tag", "Heliorn's tag names a copy's fifth card over the top edge of its back "
+     "while the feature is in play", "Hand#/Card#"},
     {"Join/SignInChoice", "the Join card's sign-in choice stands opaque over the card's own pitch and featured games "
      "until a way in is chosen or it is closed"},
 };
