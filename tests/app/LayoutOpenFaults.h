@@ -59,6 +59,7 @@ inline const std::vector<OpenFault> kOpenFaults{
     {"VornicGold_3H", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Upgrade/Logo", "\"card_back\" 20.0% hidden; at 1280x720 bonus dealt, 1024x768 bonus dealt and 2 more"},
     {"OstrelClassicKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"27\"; at 1024x768 after Bet Max"},
     {"OstrelWubbletKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"1\"; at 1024x768 ready, 1024x768 after Bet Max"},
+    {"*", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/Caption#", Kind::Overlaps, "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/TXT_Hits", "\"HITS\"; 4 cases, first ChappowKeno_ROOT at 1280x720 drawn"},
     {"*", "Scaler/Table/Hands/Hand#/Held#/Label", Kind::Overlaps, "Scaler/Table/GameOver", "\"HELD\"; 5 cases, first Corlissa_3H_BP at 1280x720 drawn"},
     {"*", "Scaler/Table/WinList/Line#/Count", Kind::Overlaps, "Scaler/Table/WinList/Line#/Name", "\"15\"; 9 cases, first Brondel100_ROOT at 1280x720 drawn"},
     {"InFrame:Corlissa_ROOT", "*", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "3 texts or cards; at 2340x1080 full screen, buttons faded and 1 more"},

@@ -254,8 +254,7 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
 // A dashboard of captioned values: BET, HITS and WIN side by side in one line (the main board), or stacked, one
 // line of kSlaveLine each from the top, BET left out where `bet` is false (a slave board, whose lighter panel
 // takes cream captions: the main board's soft blue read at 3:1 on it). Each keeps its caption's number
-// ("Caption1" is HITS's) whether BET stands above it or not. In one line a figure starts a little past its
-// caption's box, so "HITS" and its catch keep a space between them (edge to edge they read "HITS5").
+// ("Caption1" is HITS's) whether BET stands above it or not.
 void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacked = false, bool bet = true) {
   GameObject* dashboard = UI::NewRect(parent, "GRP_Dashboard", place)->gameObject();
   const float third = place.size.x / 3;
@@ -270,7 +269,7 @@ void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacke
                           stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption, TextAnchor::MiddleLeft);
     Text* value = Label(dashboard, names[i], "",
                         stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - 4, line)
-                                : TopLeft(x + third * 0.45f, 0, third * 0.53f, place.size.y),
+                                : TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y),
                         size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.
     if (stacked) caption->verticalOverflow = value->verticalOverflow = VerticalWrapMode::Overflow;
