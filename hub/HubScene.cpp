@@ -284,7 +284,11 @@ void BuildHeader(GameObject* canvas, Rewrite::MobileMother& tabs, Universal::App
   const bool wideScreen = Common::Core::App::IsWidescreen();
   tabs.gamesBtn = wideScreen ? wide.gamesBtn : narrow.gamesBtn;
   tabs.playersClubBtn = wideScreen ? wide.playersClubBtn : narrow.playersClubBtn;
+}
 
+// The app's version at the hub's foot, over whichever tab page is open (the players club's page is opaque: built
+// before it, the version was hidden whenever the club was open); the forms and the menu lie over it.
+void BuildVersionLabel(GameObject* canvas) {
   Engine::Text* version = Label(canvas, "Version", "", At(Anchor::BottomRight, -14, 4, 260, 22), 15, kSoft,
                                 Engine::TextAnchor::MiddleRight);
   version->gameObject()->AddComponent<Common::Core::AppUI::VersionLabelTMP>();
@@ -464,6 +468,7 @@ void HubScene::Build(Engine::Scene& scene) {
   BuildAllGamesView(games, *root, *setup);
   BuildCommunityPanels(games);
   BuildClubPanel(canvas, *tabs);
+  BuildVersionLabel(canvas);
   Redesign::BuildBurgerMenu(canvas);
   BuildForms(canvas, *root, *tabs);
   GameObject* blocker = NewImage(canvas, "RaycastBlockPanel", "ui_white", Fill(), kShade)->gameObject();

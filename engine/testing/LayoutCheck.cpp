@@ -9,7 +9,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/paint/PixelCanvas.h"
 #include "engine/render/paint/ProceduralSprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CardSpriteName.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -32,12 +35,19 @@ constexpr float kVerticalSlackEm = 0.12f;
 constexpr float kSampleStep = 2;
 // An image this opaque hides what lies under it; a shade laid over an idle board to dim it (about 0.6) does not.
 constexpr float kOpaque = 0.7f;
-// An image over this share of the screen is a window or a screen of its own (the pays, a pop-up, the loading
-// screen): what lies under it is put away on purpose, not covered by mistake.
-constexpr float kWindowShare = 0.12f;
-// A shade this dark over that share of the screen (a pop-up's backdrop) puts away what lies under it too: the
-// player's eyes are on the pop-up.
-constexpr float kShade = 0.3f;
+// A card is read by its small corner index and suit: a plate this opaque over it (a translucent badge, a tinted
+// band) already muddies them, so over content it counts as a cover.
+constexpr float kClouds = 0.4f;
+// A translucent image over this share of a card dims the card as a whole rather than lying across it.
+constexpr float kDimmedShare = 0.9f;
+// A window that takes the input must span the screen (or its canvas's stage) to this many pixels.
+constexpr float kSpanSlack = 2;
+// Two copies of the same words count as one label, and two pictures of a card as one card, when they lie over
+// each other this far.
+constexpr float kSamePlaceShare = 0.8f;
+// Two texts whose glyph boxes share this much of their height stand on one line, and they need this much of an
+// em between them, or a count runs into the name beside it ("12Jacks or Better").
+constexpr float kSameLine = 0.3f, kWordSpace = 0.25f;
 
 // Dots that lead a name to its pay run on under the pays and are cut there on purpose: they are no part of what
 // must fit.
@@ -136,15 +146,42 @@ std::string Fixed(float v) {
   return s.str();
 }
 
+bool Spans(const Rect& region, const Rect& whole) {
+  return region.xMin() <= whole.xMin() + kSpanSlack && region.yMin() <= whole.yMin() + kSpanSlack &&
+         region.xMax() >= whole.xMax() - kSpanSlack && region.yMax() >= whole.yMax() - kSpanSlack;
+}
+
+// Whether an image shows a card: a face, a joker, a blank or a back (not the glow laid under a held card).
+bool IsCard(const Image& image) {
+  const Sprite& sprite = image.activeSprite();
+  if (!sprite) return false;
+  const auto card = CardSpriteName::Parse(SpriteCatalog::Resolve(sprite.name));
+  return card && card->kind != CardSpriteName::Kind::Glow;
+}
+
+float Area(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
+
+// A text as the frame shows it (in sight, not put away): its glyph boxes on the screen, inside its masks.
+struct Shown {
+  size_t item = 0;
+  std::string plain;
+  std::vector<Rect> boxes;   // on the screen, leader dots left out
+  std::vector<float> ems;    // the pixel size of each box's run
+  bool upright = true;       // drawn unturned: its boxes are its glyphs' own, not a turned line's bounds
+  Rect onScreen;             // the bounds of its glyphs
+  float area = 0;
+  std::vector<const GameObject*> covers;   // images over it, wanted or not
+};
+
 }  // namespace
 
 std::string LayoutFault::Describe() const {
   static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered",
-                                           "too small", "too faint"};
+                                           "too small", "too faint", "runs into another text"};
   std::string shown;   // on one line, as a report lists it
   for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
   std::string s = textPath + " \"" + shown + "\": " + kNames[static_cast<int>(kind)];
-  if (!coverPath.empty()) s += " by " + coverPath;
+  if (!coverPath.empty()) s += (kind == Kind::Overlaps ? " " : " by ") + coverPath;
   if (!detail.empty()) s += " (" + detail + ")";
   return s;
 }
@@ -177,27 +214,12 @@ float LayoutCheck::PictureAlpha(const std::string& sprite, int width, int height
   return canvas->Get(x, y).a;
 }
 
-float LayoutCheck::ShadeAt(const DrawItem& over, Vector2 point) {
-  const auto* image = dynamic_cast<const Image*>(over.graphic);
-  if (!image || !over.visible || (over.clipped && !over.clip.Contains(point))) return 0;
-  const float alpha = image->DrawColor(over.alpha).a;
-  if (alpha < kShade) return 0;
-  const Vector2 p = over.toScreen.Inverse().Apply(point);
-  const Rect& local = over.localRect;
-  if (!local.Contains(p)) return 0;
-  const Sprite& sprite = image->activeSprite();
-  if (!sprite) return alpha;
-  const int pw = static_cast<int>(std::lround(local.width * over.toScreen.ScaleX()));
-  const int ph = static_cast<int>(std::lround(local.height * over.toScreen.ScaleY()));
-  return alpha * PictureAlpha(sprite.name, pw, ph, (p.x - local.x) / local.width, (p.y - local.y) / local.height);
-}
-
 float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
-                              const DrawItem& over) {
+                              const DrawItem& over, float least) {
   const auto* image = dynamic_cast<const Image*>(over.graphic);
   if (!image || !over.visible) return 0;
   const float alpha = image->DrawColor(over.alpha).a;
-  if (alpha < kOpaque) return 0;
+  if (alpha < least) return 0;
   const Sprite& sprite = image->activeSprite();
   Rect local = over.localRect;
   if (image->preserveAspect && sprite && sprite.size.x > 0) local = local.FitAspect(sprite.size);
@@ -226,17 +248,47 @@ float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& gly
         if (!local.Contains(p)) continue;
         const float u = (p.x - local.x) / local.width, v = (p.y - local.y) / local.height;
         const float a = sprite ? PictureAlpha(sprite.name, pw, ph, u, v) : 1.0f;
-        if (a * alpha >= kOpaque) hidden += kSampleStep * kSampleStep;
+        if (a * alpha >= least) hidden += kSampleStep * kSampleStep;
       }
   }
   return hidden;
 }
 
-std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D* behind) {
+std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D* behind, const Content& content) {
   std::vector<LayoutFault> faults;
   const std::vector<DrawItem> items = UIDrawList::Collect();
   const Rect screen(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 
+  // Every item's place on the screen, and the windows that take the input over the whole screen or over the
+  // whole stage of their canvas (a table fitted into part of a wider screen or into a frame): what lies under such
+  // a window is put away on purpose, and only that.
+  std::vector<Rect> regions(items.size());
+  std::vector<size_t> windows;
+  std::map<const Canvas*, Rect> stages;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    regions[i] = item.toScreen.MapBounds(item.localRect);
+    if (item.clipped) regions[i] = Rect::Intersect(regions[i], item.clip);
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (image == nullptr || !item.raycastable || !image->raycastTarget) continue;
+    bool window = Spans(regions[i], screen);
+    if (!window && item.canvas != nullptr) {
+      const Canvas* root = item.canvas->rootCanvas();
+      auto [at, fresh] = stages.try_emplace(root);
+      if (fresh && root != nullptr) at->second = RectTransform::On(*root->gameObject()).ScreenRect();
+      const Rect& stage = at->second;
+      // A table's stage inside a frame, or fitted to a wider screen, holds most of the screen; a small canvas of
+      // its own (a badge, a strip) is no window.
+      window = stage.width >= screen.width / 2 && stage.height >= screen.height / 2 && Spans(regions[i], stage);
+    }
+    if (window) windows.push_back(i);
+  }
+  const auto putAway = [&](size_t index, Vector2 point) {
+    return std::any_of(windows.begin(), windows.end(), [&](size_t w) { return w > index && regions[w].Contains(point); });
+  };
+
+  std::vector<Shown> shown;
+  std::map<size_t, size_t> shownAt;   // item index to its place in `shown`
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     const auto* text = dynamic_cast<const Text*>(item.graphic);
@@ -259,6 +311,15 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     }
     const Rect sight = item.clipped ? Rect::Intersect(item.clip, screen) : screen;
     if (any && !onScreen.Overlaps(sight)) continue;
+    // Under a window that takes the input, with all the window carries: not read, not cut. (A text that lays out
+    // no glyph at all is placed by its rect, and read for what it dropped.)
+    if (putAway(i, any ? onScreen.center() : item.toScreen.Apply(rect.center()))) continue;
+
+    Shown me;
+    me.item = i;
+    me.plain = plain;
+    if (any) me.onScreen = Rect::Intersect(onScreen, sight);
+    me.upright = item.toScreen.b == 0 && item.toScreen.c == 0;
 
     const size_t firstOfText = faults.size();
     LayoutFault base;
@@ -272,10 +333,10 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.push_back(std::move(f));
     };
 
-    size_t shown = 0;
+    size_t count = 0;
     for (const TextLine& line : laid.lines)
-      for (const GlyphRun& run : line.runs) shown += CountVisible(run.text);
-    if (shown < CountVisible(plain)) {
+      for (const GlyphRun& run : line.runs) count += CountVisible(run.text);
+    if (count < CountVisible(plain)) {
       std::string read;
       for (const TextLine& line : laid.lines) {
         if (!read.empty()) read += " / ";
@@ -318,13 +379,18 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
                                            Fixed(least) + " (size " + std::to_string(laid.fontSize) + " drawn at " +
                                            std::to_string(smallest) + " px)");
 
-    // Contrast with the picture behind the glyphs, sampled over each run's glyph box on screen. A control that is
-    // switched off (a bet button during the draw) is dimmed on purpose: its label says only that it waits.
+    // Contrast of the fill with the picture behind the glyphs, sampled over each run's glyph box on screen. A
+    // control that is switched off (a bet button during the draw) is dimmed on purpose: its label says only that
+    // it waits.
     if (behind != nullptr && !behind->empty() && !SwitchedOff(*item.object)) {
       const Color tint = text->tint();
-      std::vector<Color> effects;
+      // Only an outline that rings the glyphs by a whole pixel on the screen is read against; a shadow lies off
+      // to one side.
+      std::vector<Color> outlines;
       for (const Shadow* s : item.object->GetComponents<Shadow>())
-        if (s->enabled()) effects.push_back(s->effectColor);
+        if (s->enabled() && s->isOutline() && std::lround(std::abs(s->effectDistance.x) * item.toScreen.ScaleX()) >= 1 &&
+            std::lround(std::abs(s->effectDistance.y) * scale) >= 1)
+          outlines.push_back(s->effectColor);
       float worst = 0, median = 0;
       int worstPixels = 0;
       for (const Glyphs& g : glyphs) {
@@ -338,7 +404,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
           for (float x = s.xMin() + step / 2; x < s.xMax(); x += step) {
             const Color under = behind->GetPixel(static_cast<int>(x), behind->height() - 1 - static_cast<int>(y));
             float best = Contrast(Over(color, under), under);
-            for (Color e : effects) {
+            for (Color e : outlines) {
               const Color edge = Over(e.WithAlpha(e.a * color.a), under);
               best = std::max(best, Contrast(Over(color, edge), edge));
             }
@@ -362,47 +428,35 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
                                              std::to_string(worstPixels) + " px)");
     }
 
-    // Covers: images drawn after the text whose opaque part lies over its glyphs.
-    float area = 0;
-    std::vector<Rect> boxes;
+    // Covers: images drawn after the text whose opaque part lies over its glyphs, whatever their size.
+    std::vector<Rect> local;
     for (const Glyphs& g : glyphs) {
-      const Rect s = item.toScreen.MapBounds(g.local);
-      area += s.width * s.height;
+      const Rect s = Rect::Intersect(item.toScreen.MapBounds(g.local), sight);
+      me.area += Area(s);
       // Leader dots are cut by the pay columns on purpose: only the name must show.
-      boxes.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
-    }
-    // A text under a window (the pays, a pop-up) or a pop-up's shade is put away with everything on the window:
-    // not read, not cut.
-    std::vector<std::pair<const DrawItem*, float>> covers;
-    bool putAway = false;
-    for (size_t j = i + 1; j < items.size() && area > 0 && !putAway; ++j) {
-      const DrawItem& over = items[j];
-      if (over.object == item.object || over.object->IsChildOf(item.object)) continue;
-      if (ShadeAt(over, onScreen.center()) >= kShade &&
-          over.toScreen.MapBounds(over.localRect).width * over.toScreen.MapBounds(over.localRect).height >=
-              kWindowShare * screen.width * screen.height) {
-        putAway = true;
-        break;
+      local.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
+      const Rect name = Rect::Intersect(item.toScreen.MapBounds(local.back()), sight);
+      if (!name.empty()) {
+        me.boxes.push_back(name);
+        me.ems.push_back(static_cast<float>(pixels(g.size)));
       }
-      const float hidden = HiddenArea(item, boxes, onScreen, over);
-      if (hidden < kCoveredShare * area) continue;
-      const Rect region = over.toScreen.MapBounds(over.localRect);
-      if (region.width * region.height >= kWindowShare * screen.width * screen.height) putAway = true;
-      else covers.emplace_back(&over, hidden);
-    }
-    if (putAway) {
-      faults.resize(firstOfText);
-      continue;
     }
     bool wantedOver = false;
-    for (const auto& [over, hidden] : covers) {
-      if (CarriesText(*over->object, plain)) continue;
-      if (wanted && wanted(*item.object, *over->object)) {
+    for (size_t j = i + 1; j < items.size() && me.area > 0; ++j) {
+      const DrawItem& over = items[j];
+      if (!regions[j].Overlaps(me.onScreen) || over.object == item.object || over.object->IsChildOf(item.object)) continue;
+      const float hidden = HiddenArea(item, local, me.onScreen, over, kOpaque);
+      if (hidden < kCoveredShare * me.area) continue;
+      // The parts of a cover already named are that cover.
+      const bool part = std::any_of(me.covers.begin(), me.covers.end(), [&](const GameObject* c) { return over.object->IsChildOf(c); });
+      me.covers.push_back(over.object);
+      if (part || CarriesText(*over.object, plain)) continue;
+      if (wanted && wanted(*item.object, *over.object)) {
         wantedOver = true;
         continue;
       }
-      report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / area)) + "% of its glyphs hidden",
-             over->object->Path());
+      report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / me.area)) + "% of its glyphs hidden",
+             over.object->Path());
     }
     // Under a wanted overlay the text waits unread until the overlay goes: its size and contrast then are not
     // what a player reads it at.
@@ -410,6 +464,102 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
                                   [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small || f.kind == LayoutFault::Kind::Faint; }),
                    faults.end());
+    if (any) {
+      shownAt[i] = shown.size();
+      shown.push_back(std::move(me));
+    }
+  }
+
+  // Texts into texts: every pair whose glyph boxes run into each other, named by the one drawn first.
+  for (size_t a = 0; a < shown.size(); ++a) {
+    const Shown& under = shown[a];
+    // As far as a word's space of its largest run reaches on either side.
+    const float space = kWordSpace * *std::max_element(under.ems.begin(), under.ems.end());
+    const Rect reach = Rect::MinMax(under.onScreen.xMin() - space, under.onScreen.yMin(), under.onScreen.xMax() + space,
+                                    under.onScreen.yMax());
+    const GameObject* lower = items[under.item].object;
+    for (size_t b = a + 1; b < shown.size(); ++b) {
+      const Shown& over = shown[b];
+      if (!over.onScreen.Overlaps(reach)) continue;
+      const GameObject* upper = items[over.item].object;
+      if (upper->IsChildOf(lower) || lower->IsChildOf(upper)) continue;
+      // A text on an image that already covers this one: the image is the fault, or a wanted overlay.
+      if (std::any_of(under.covers.begin(), under.covers.end(),
+                      [upper](const GameObject* c) { return upper == c || upper->IsChildOf(c); }))
+        continue;
+      float shared = 0;
+      Rect widest;
+      bool close = false;
+      // A meter drawn a digit to a text reads as one number on purpose; a turned line's bounds say nothing of its
+      // spacing.
+      const bool byWords = under.upright && over.upright && !(CountVisible(under.plain) == 1 && CountVisible(over.plain) == 1);
+      for (size_t p = 0; p < under.boxes.size(); ++p)
+        for (size_t q = 0; q < over.boxes.size(); ++q) {
+          const Rect &x = under.boxes[p], &y = over.boxes[q];
+          const Rect both = Rect::Intersect(x, y);
+          // Side by side on one line with less than a word's space between them, two texts read as one word.
+          const float level = std::min(x.yMax(), y.yMax()) - std::max(x.yMin(), y.yMin());
+          const float gap = std::max(x.xMin(), y.xMin()) - std::min(x.xMax(), y.xMax());
+          if (level >= kSameLine * std::min(x.height, y.height) && gap < kWordSpace * std::min(under.ems[p], over.ems[q]) &&
+              gap > -kSlack && byWords)
+            close = true;
+          if (both.width <= kSlack || both.height <= kSlack) continue;
+          shared += Area(both);
+          if (Area(both) > Area(widest)) widest = both;
+        }
+      if (shared <= 0 && !close) continue;
+      if (under.plain == over.plain && shared >= kSamePlaceShare * std::min(under.area, over.area)) continue;
+      if (wanted && wanted(*lower, *upper)) continue;
+      LayoutFault f;
+      f.kind = LayoutFault::Kind::Overlaps;
+      f.textPath = lower->Path();
+      f.text = under.plain;
+      f.coverPath = upper->Path();
+      std::string words;
+      for (const char c : over.plain) words += c == '\n' ? std::string(" ") : std::string(1, c);
+      f.detail = shared > 0 ? "\"" + words + "\" over " + Fixed(widest.width) + " x " + Fixed(widest.height) + " px of its glyphs"
+                            : "\"" + words + "\" beside it with no word's space between them";
+      faults.push_back(std::move(f));
+    }
+  }
+
+  // Cards and other content: no drawing but their own lies over them.
+  for (size_t c = 0; c < items.size(); ++c) {
+    const DrawItem& card = items[c];
+    const auto* image = dynamic_cast<const Image*>(card.graphic);
+    if (image == nullptr || !card.visible || image->DrawColor(card.alpha).a < kOpaque) continue;
+    if (!IsCard(*image) && !(content && content(*card.object))) continue;
+    const Rect region = Rect::Intersect(regions[c], screen);
+    const float area = Area(region);
+    if (area <= 0 || putAway(c, region.center())) continue;
+    std::vector<const GameObject*> covers;
+    for (size_t j = c + 1; j < items.size(); ++j) {
+      const DrawItem& over = items[j];
+      if (!regions[j].Overlaps(region) || over.object == card.object || over.object->IsChildOf(card.object)) continue;
+      float hidden = 0;
+      if (const auto at = shownAt.find(j); at != shownAt.end()) {
+        for (const Rect& box : shown[at->second].boxes) hidden += Area(Rect::Intersect(box, region));
+      } else if (const auto* picture = dynamic_cast<const Image*>(over.graphic)) {
+        // A card's picture laid over the card's own place is that card, turned or dealt into its slot.
+        const float both = Area(Rect::Intersect(regions[j], region));
+        if (IsCard(*picture) && both >= kSamePlaceShare * std::max(area, Area(regions[j]))) continue;
+        hidden = HiddenArea(card, {card.localRect}, region, over, kClouds);
+        // A shade over the whole card dims it (an idle hand, a game not bet): only what it hides outright counts.
+        if (hidden >= kDimmedShare * area) hidden = HiddenArea(card, {card.localRect}, region, over, kOpaque);
+      }
+      if (hidden < kCoveredShare * area) continue;
+      // A part of a cover already met (a plate's label, a banner's win) is that cover.
+      const bool part = std::any_of(covers.begin(), covers.end(), [&](const GameObject* o) { return over.object->IsChildOf(o); });
+      covers.push_back(over.object);
+      if (part || (wanted && wanted(*card.object, *over.object))) continue;
+      LayoutFault f;
+      f.kind = LayoutFault::Kind::Covered;
+      f.textPath = card.object->Path();
+      f.text = image->activeSprite() ? SpriteCatalog::Resolve(image->activeSprite().name) : std::string("content");
+      f.coverPath = over.object->Path();
+      f.detail = Fixed(100 * std::min(1.0f, hidden / area)) + "% of it hidden";
+      faults.push_back(std::move(f));
+    }
   }
   return faults;
 }

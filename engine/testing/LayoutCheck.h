@@ -7,22 +7,36 @@
 // - BrokenWord: a word split over two lines because it is wider than the box;
 // - PastBox: glyphs outside the text's box (horizontal or vertical overflow modes);
 // - OffScreen: glyphs outside the screen of an unmasked text;
-// - Covered: an image drawn above the text (a button, a panel, a card, an opaque picture) hides part of its glyphs.
-//   A text under a window (an image over an eighth of the screen: the pays, a pop-up) or under a pop-up's shade
-//   (such an image at least kShade dark where the text is) is put away with all the window carries, and is
-//   neither read nor checked.
+// - Covered: an image drawn above the text (a button, a panel, a card, a plate, an opaque picture) hides part of
+//   its glyphs, whatever the image's size. Only a window that takes the input over the whole screen (an image hit
+//   by raycasts that spans the screen, or the whole stage of a table's canvas fitted into a frame or a wider
+//   screen: a pop-up's backdrop, the side menu's, the loading screen, the pays window's shade) puts away what lies
+//   under it: those texts are neither read nor checked, since the player can reach nothing under it and looks at
+//   the window. A panel short of that hides what it lies over, be it a band over the pays or a bonus screen.
 //   Only what is actually opaque counts: the image's colour and canvas-group alpha, and the alpha of its picture
 //   (a procedural sprite painted at its size, a run-time picture, or the renderer's muted box for an unknown one)
 //   where it lies over the glyphs. Images below the text's own object are parts of the label, not covers, and
 //   an image that shows the same words itself (a lit rung over the rung's place) loses nothing.
+// - Overlaps: another text's glyphs run into this one's (both named: the text drawn first, coverPath the other),
+//   at any alpha the renderer draws, so two labels that print into each other, or a faded button's label over a
+//   pays row, are found; so are two texts side by side on one line with less than a word's space between them (a
+//   count against the name beside it reads "12Jacks or Better"). A copy of the same words over the same place (a
+//   lit rung's label) is not a fault, nor is a text on an image that already covers this one (the cover is the
+//   fault), nor a meter drawn a digit to a text.
 // - Small: capitals drawn under kLeastCapShare of the screen's height (8 px at 720): best fit shrank it, or its
 //   canvas is scaled down, past what a player reads;
 // - Faint: given the picture behind the texts (the frame drawn without them, the renderer's SetLeaveOutTexts),
-//   the contrast of its colour with what lies behind its glyphs is under kLeastContrast (kLeastSmallContrast for
-//   a text drawn under kSmallTextPixels). A text drawn with an outline or a shadow is measured against that
-//   effect's colour as well, and the better of the two counts: the outline is what it is read against. The label
-//   of a control that takes no press now is dimmed on purpose and is not measured.
+//   the contrast of its fill with what lies behind its glyphs is under kLeastContrast (kLeastSmallContrast for
+//   a text drawn under kSmallTextPixels). A shadow is a copy moved one way: it lies beside the glyphs on two sides
+//   at most and helps no stroke that runs along it, so it is not measured. An outline of at least a pixel on the
+//   screen on every side is what the fill is read against: the better of the two counts. The label of a control
+//   that takes no press now is dimmed on purpose and is not measured.
 //   Nor is a text under a wanted overlay (the check's `wanted`): it waits unread until the overlay goes.
+// Cards (faces, jokers, blanks and backs, by their pictures' names) and whatever the caller marks as content (a
+// keno board's numbers) are content no other drawing may cover: an image (even a translucent plate) or a text
+// drawn over kCoveredShare of one is a Covered fault of the card (its path, its picture's name as the text),
+// unless `wanted` says the design puts that cover there. What is drawn on a card's own object or under it is the
+// card's, and so is a picture of the card laid on its place (its face dealt over its back).
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //
@@ -48,11 +62,11 @@ struct DrawItem;
 namespace Engine::Testing {
 
 struct LayoutFault {
-  enum class Kind { Dropped, BrokenWord, PastBox, OffScreen, Covered, Small, Faint };
+  enum class Kind { Dropped, BrokenWord, PastBox, OffScreen, Covered, Small, Faint, Overlaps };
   Kind kind = Kind::Dropped;
-  std::string textPath;   // the text's object
-  std::string text;       // what it should read
-  std::string coverPath;  // Covered: the image above it
+  std::string textPath;   // the text's object (a card's, for content covered)
+  std::string text;       // what it should read (a card's picture name)
+  std::string coverPath;  // Covered: the image or text above it; Overlaps: the other text
   std::string detail;     // what is wrong, in numbers
 
   std::string Describe() const;
@@ -60,8 +74,11 @@ struct LayoutFault {
 
 class LayoutCheck {
  public:
-  // Whether a cover over a text is a known, wanted overlay (a banner meant to sit over the table for a moment).
-  using Wanted = std::function<bool(const GameObject& text, const GameObject& cover)>;
+  // Whether a cover over a text or a card is a known, wanted overlay (a banner meant to sit over the table for a
+  // moment, a HELD tag over its card's top edge).
+  using Wanted = std::function<bool(const GameObject& covered, const GameObject& cover)>;
+  // Whether an object's image is content no other drawing may cover, beside the cards the check knows itself.
+  using Content = std::function<bool(const GameObject& object)>;
 
   LayoutCheck();
   ~LayoutCheck();
@@ -71,9 +88,10 @@ class LayoutCheck {
   // The faults of the frame as the last step left it, on a screen of Screen::width() x Screen::height().
   // `behind`: the same frame drawn without its texts, of the screen's size (rows from the top); without it the
   // contrast is not measured.
-  std::vector<LayoutFault> Run(const Wanted& wanted = {}, const Texture2D* behind = nullptr);
+  std::vector<LayoutFault> Run(const Wanted& wanted = {}, const Texture2D* behind = nullptr, const Content& content = {});
 
-  // Share of the glyph box an image must hide before it counts as a cover: a nick of one letter's edge is not.
+  // Share of the glyph box (or of a card) an image must hide before it counts as a cover: a nick of one letter's
+  // edge, or of a card's corner, is not.
   static constexpr float kCoveredShare = 0.1f;
   // The least height of a text's capitals, as a share of the screen's height.
   static constexpr float kLeastCapShare = 1.0f / 90;
@@ -91,11 +109,10 @@ class LayoutCheck {
   // The alpha of an image's picture at a point of its rect (0..1, colour not included).
   float PictureAlpha(const std::string& sprite, int width, int height, float u, float v);
 
-  // How much an image darkens or hides the screen at a point (its colour's alpha times its picture's there).
-  float ShadeAt(const DrawItem& over, Vector2 point);
-
-  // The screen area of the glyph boxes (local rects of the text `item`) that the image `over` hides.
-  float HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen, const DrawItem& over);
+  // The screen area of the boxes (local rects of `item`: a text's glyph boxes, a card's rect) that the image
+  // `over` hides, counting where it is at least `least` opaque.
+  float HiddenArea(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen, const DrawItem& over,
+                   float least);
 
   std::map<std::tuple<std::string, int, int>, std::unique_ptr<PixelCanvas>> painted_;
 };

@@ -65,9 +65,11 @@ void Style(Text& t, const TextStyle& s) {
     t.resizeTextMinSize = std::min(10, s.size);
   }
   if (s.shadow) {
-    auto* shadow = t.gameObject()->AddComponent<Shadow>();
-    shadow->effectColor = {0, 0, 0, 0.6f};
-    shadow->effectDistance = {1.5f, -1.5f};
+    // A dark edge all round: a copy moved one way sits beside the strokes on two sides only, and white type on
+    // a light button's gloss lost its other sides.
+    auto* edge = t.gameObject()->AddComponent<Outline>();
+    edge->effectColor = {0, 0, 0, 0.6f};
+    edge->effectDistance = {1.5f, -1.5f};
   }
 }
 

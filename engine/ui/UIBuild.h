@@ -67,7 +67,7 @@ struct TextStyle {
   TextAnchor align = TextAnchor::MiddleCenter;
   FontStyle style = FontStyle::Normal;
   bool bestFit = false;       // shrink to fit (down to 10) instead of overflowing
-  bool shadow = false;        // a soft drop shadow under the text
+  bool shadow = false;        // a soft dark edge round the text (an Outline), so that it reads on any picture
   std::string font = "DejaVuSans";
 };
 

@@ -2,7 +2,8 @@
 // game launched from the hub as its tiles launch it (the hub's game loader, for a signed-in player offline), inside
 // the frame the device gets: the desktop's newer frame at 1280x720, 1024x768 and 1560x720 through a round, the
 // pays, training and the frame's paytables; the phone form at 2340x1080 and 1560x720, with its OPTIONS folded and
-// unfolded and the training mini-window open, and for a few tables at 1024x768 (a 4:3 screen, where the table is
+// unfolded, the training mini-window open, and in FULL SCREEN as its buttons stand over the table and once they
+// have faded, and for a few tables at 1024x768 (a 4:3 screen, where the table is
 // laid out under the bar and no full screen is offered). The hub itself is looked at for a visitor and a signed-in
 // player, with each of its pop-ups and panels open and its side menu, on the desktop and on the phone.
 // LayoutCheck says what counts as a fault; LayoutSweep holds the wanted exceptions and the faults still open.
@@ -21,6 +22,7 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/PopupLoader.h"
 #include "shell/frame/GameUIController.h"
+#include "shell/options/OptionButtonFader.h"
 #include "tests/app/LayoutSweep.h"
 #include "tests/support/FakeBackend.h"
 #include "tests/support/ScriptedReply.h"
@@ -33,6 +35,7 @@ using namespace LayoutSweep;
 using Common::Core::Game;
 using Common::Core::GameData;
 using Common::Mother::Universal::Game::GameUIController;
+using Common::Mother::Universal::Game::OptionButtonFader;
 
 // Each catalogue game by its root scene's name, which names its ctest case.
 std::vector<std::string> CatalogueGames() {
@@ -65,6 +68,16 @@ void SweepPhone(LayoutWorld& phone, const std::vector<Size>& sizes) {
   if (phone.Press("Draw") || phone.Press("Start")) phone.Look("drawn", sizes);
   // A table that asks for a second press to draw with nothing held finishes the round, so training can start.
   if (LayoutWorld::Usable("Draw")) phone.Press("Draw");
+  // FULL SCREEN: the table fills the screen and the bar's buttons stand over it, as pressed and then faded to a
+  // fifth, when what lies under them shows through.
+  if (phone.PressOnly("FullScreen")) {
+    phone.engine.Advance(1);
+    phone.Look("full screen", sizes);
+    phone.engine.Advance(OptionButtonFader::kFadeOutDelay + OptionButtonFader::kFadeOutSeconds + 1);
+    phone.Look("full screen, buttons faded", sizes);
+    phone.PressOnly("FullScreen");
+    phone.engine.Advance(1);
+  }
   if (phone.Press("Options")) {
     phone.Look("options unfolded", sizes);
     if (phone.Press("GameMode")) {

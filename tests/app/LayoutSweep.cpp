@@ -24,6 +24,7 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/AppSettingsFile.h"
 #include "hub/rewrite/GameLoader.h"
+#include "keno/display/KenoBoardValue.h"
 #include "tests/app/LayoutOpenFaults.h"
 
 
@@ -35,10 +36,11 @@ using Engine::Testing::LayoutFault;
 
 // ---- wanted exceptions
 
-// Known, wanted overlays: an image (by the last names of its path, or of a group it is part of) that may lie over
-// whatever text is under it, each with its reason.
+// Known, wanted overlays: an image or a text (by the last names of its path, or of a group it is part of) that
+// may lie over whatever text or card is under it, or only over what `over` names, each with its reason. Paths are
+// patterns as kOpenFaults' are ('#' a number, '*' anything).
 struct WantedOverlay {
-  std::string_view cover, reason;
+  std::string_view cover, reason, over = {};
 };
 constexpr WantedOverlay kWantedOverlays[] = {
     {"Assignee/List", "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
@@ -52,6 +54,27 @@ constexpr WantedOverlay kWantedOverlays[] = {
     {"Table/BonusCards", "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
     {"Options/Windows/Buttons/List", "the phone frame's unfolded OPTIONS list drops over the table's top bar until it is folded"},
     {"Trainer/Body/Cover", "the trainer's shade dims its body (the small cards and the stats) until the hand is bet at Bet Max"},
+    {"Hands/Hand#/Banner", "a copy's result banner stands over the lower part of its cards, as the many-hand tables lay "
+     "it out to keep the rows close; each card's corner index above it stays in view", "Hand#/*"},
+    {"Minis/Mini#/Banner", "a mini hand's result banner stands over the lower part of its cards, as a copy's does; the "
+     "corner indexes stay in view", "Mini#/*"},
+    {"Hands/Hand#/Held#", "hand 0's HELD tag stands over its card's top edge where the table keeps no room above the "
+     "cards; the corner index stays in view beside it", "Hand#/*"},
+    {"Glass/Card#", "a game tile's picture fans its mini cards, each laid over the one before it", "Glass/Card#"},
+    {"Table/KenoScreen", "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its "
+     "backdrop takes their taps, and the bars above and below stay in reach"},
+    {"Table/BonusScreen", "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK "
+     "TO RETURN"},
+    {"Card#/*(Clone)", "Viltaro's split card lays its second face over half of the first, as the card splits in two",
+     "Card#/*(Clone)"},
+    {"BonusBox/Add#/Joker#", "Skarnet's bonus box fans the jokers it adds, each laid over the one before it",
+     "BonusBox/Add#/Joker#"},
+    {"Hands/Hand#/PayPlate", "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's "
+     "result banner does; the corner indexes stay in view", "Hand#/*"},
+    {"Hands/Hand#/HeliornNotice/Static/Tag", "Heliorn's tag names a copy's fifth card over the top edge of its back "
+     "while the feature is in play", "Hand#/Card#"},
+    {"Join/SignInChoice", "the Join card's sign-in choice stands opaque over the card's own pitch and featured games "
+     "until a way in is chosen or it is closed"},
 };
 
 // Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
@@ -116,20 +139,27 @@ void InstallMetrics(const std::shared_ptr<Engine::TtfFontMetrics>& metrics) { En
 
 }  // namespace
 
-bool WantedCover(const Engine::GameObject&, const Engine::GameObject& cover) {
+bool WantedCover(const Engine::GameObject& covered, const Engine::GameObject& cover) {
+  std::string coveredPath;
   for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent()) {
     const std::string path = part->Path();
-    if (std::any_of(std::begin(kWantedOverlays), std::end(kWantedOverlays),
-                    [&](const WantedOverlay& w) { return EndsWithPath(path, w.cover); }))
-      return true;
+    for (const WantedOverlay& w : kWantedOverlays) {
+      if (!EndsWithPattern(path, w.cover)) continue;
+      if (w.over.empty()) return true;
+      if (coveredPath.empty()) coveredPath = covered.Path();
+      if (EndsWithPattern(coveredPath, w.over)) return true;
+    }
   }
   return false;
 }
 
+bool BoardNumber(const Engine::GameObject& object) { return object.GetComponent<Keno::KenoBoardValue>() != nullptr; }
+
 bool WantedListsNameEachOnceWithAReason(std::string& problems) {
   for (const WantedOverlay& w : kWantedOverlays) {
     if (w.cover.empty() || w.reason.empty()) problems += "\n  an overlay without a cover or a reason: " + std::string(w.cover);
-    if (std::count_if(std::begin(kWantedOverlays), std::end(kWantedOverlays), [&](const WantedOverlay& o) { return o.cover == w.cover; }) != 1)
+    if (std::count_if(std::begin(kWantedOverlays), std::end(kWantedOverlays),
+                      [&](const WantedOverlay& o) { return o.cover == w.cover && o.over == w.over; }) != 1)
       problems += "\n  an overlay named twice: " + std::string(w.cover);
   }
   for (const struct WantedText& w : kWantedTexts) {
@@ -313,12 +343,13 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
       behind = renderer.target().Capture();
     }
     const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " " + state;
-    for (const LayoutFault& fault : check_.Run(&WantedCover, behind.empty() ? nullptr : &behind)) {
+    for (const LayoutFault& fault : check_.Run(&WantedCover, behind.empty() ? nullptr : &behind, &BoardNumber)) {
       if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint) && WantedText(fault)) continue;
       bool open = false;
       for (size_t k = 0; k < std::size(kOpenFaults); ++k)
         if (Matches(record_.name, kOpenFaults[k].caseName) && kOpenFaults[k].kind == fault.kind &&
-            EndsWithPattern(fault.textPath, kOpenFaults[k].text)) {
+            EndsWithPattern(fault.textPath, kOpenFaults[k].text) &&
+            (kOpenFaults[k].cover.empty() || EndsWithPattern(fault.coverPath, kOpenFaults[k].cover))) {
           record_.openSeen[k] = true;
           open = true;
         }

@@ -37,8 +37,10 @@ inline constexpr Size kPhoneSizes[] = {{2340, 1080}, {1560, 720}};
 // Each fault once, as first seen, with every size and state it was seen in.
 using Faults = std::map<std::string, std::pair<std::string, std::vector<std::string>>>;
 
-// Whether an image over a text is a known, wanted overlay (kWantedOverlays).
-bool WantedCover(const Engine::GameObject& text, const Engine::GameObject& cover);
+// Whether an image or a text over a text or a card is a known, wanted overlay (kWantedOverlays).
+bool WantedCover(const Engine::GameObject& covered, const Engine::GameObject& cover);
+// Whether an object is a keno board's number: content no other drawing may cover, as a card is.
+bool BoardNumber(const Engine::GameObject& object);
 
 // What one ctest case found, over every world it opens: the faults, and which of its open faults were seen.
 struct CaseRecord {

@@ -247,8 +247,9 @@ void Finish(const Table::TableParts& parts) {
   auto* bonus = bonusObject->AddComponent<ArdemonBonusManager>();
   if (auto* bets = dynamic_cast<ArdemonBettingSystem*>(parts.bets)) bets->bonusManager = bonus;
 
+  // The wheels' screen comes down over the whole table and takes its taps while the wheels turn: the bar's
+  // buttons under it are out of sight, so they are out of reach too.
   Engine::Image* backdrop = Engine::UI::NewImage(canvas, "WheelsBackground", "ui_panel", At(0, kBackgroundHiddenY, kBackgroundWidth, kBackgroundHeight), kBackdrop);
-  backdrop->raycastTarget = false;
   GameObject* background = backdrop->gameObject();
   bonus->wheelsBackground = background;
   bonus->wheelsBackgroundLowerY = kBackgroundShownY;

@@ -257,14 +257,18 @@ void SeePays(const Table::TableParts& parts) {
   GameObject* panel = table->window ? table->window->Find("Panel") : nullptr;
   if (!table->payColumns.empty() && table->payColumns[0])
     table->paytableTransform = table->payColumns[0]->gameObject()->parent();
-  // "BET UP" and the long full-bet caption fit their boxes.
+  // "BET UP" and the long full-bet caption fit their boxes. The coin columns stand edge to edge, so their type is
+  // condensed: at full width a row of BET UP read as one word ("BET UPBET UPBET UP").
   const auto fit = [](Engine::Text* text, int smallest) {
     if (text == nullptr) return;
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = smallest;
     text->resizeTextMaxSize = text->fontSize;
   };
-  for (size_t c = 0; c < table->payColumns.size() && c < 4; ++c) fit(table->payColumns[c].Get(), 10);
+  for (size_t c = 0; c < table->payColumns.size() && c < 4; ++c) {
+    fit(table->payColumns[c].Get(), 10);
+    if (Engine::Text* column = table->payColumns[c].Get()) column->font = "DejaVuSansCondensed";
+  }
   // The full bet's caption on one line between Bet - and the place of Bet +, which that bet hides; a plain bet
   // stays in its own place, left of Bet +.
   if (Engine::Text* bet = table->betLabel.Get()) {

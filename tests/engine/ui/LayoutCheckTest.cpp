@@ -1,8 +1,10 @@
 // The layout check on small canvases: what a player cannot read is found (a label truncated away, a word split
-// over two lines, a line past its box, a button over a label, capitals too small for the screen, a colour too close
-// to the picture behind it), and what a player reads well is not (a shade that only dims, the same words on the
-// cover, a label under a window or a pop-up's shade, a label inside its own button, an outlined label, a switched-off
-// button's dimmed label).
+// over two lines, a line past its box, a button or a panel of any size over a label, a label run into by another,
+// capitals too small for the screen, a fill too close to the picture behind it, shadow or not), and what a player
+// reads well is not (a shade that only dims, the same words on the cover, a label under a window that takes the
+// input or a pop-up's shade, a label inside its own button, an outlined label, a switched-off button's dimmed
+// label). Then the experiments that once passed every sweep, each as the sweep names its fault, and the cards
+// and content no drawing may cover.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include "engine/testing/LayoutCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -38,6 +41,9 @@ const Case kCases[] = {
     {"a label that fits", [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30}); }, {}},
     {"a single line too wide for a box one line high drops its end",
      [](GameObject* c) { UI::NewText(c, "Label", "BET 15 + 5", UI::At(0, 0, 100, 30), {.size = 26}); },
+     {Kind::Dropped}},
+    {"a box too low for one line drops the whole label",
+     [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 8), {.size = 30}); },
      {Kind::Dropped}},
     {"a word wider than its box is split",
      [](GameObject* c) { UI::NewText(c, "Label", "CREDITS", UI::At(0, 0, 40, 200), {.size = 20}); },
@@ -79,10 +85,54 @@ const Case kCases[] = {
        UI::NewText(lit->gameObject(), "Text", "x12", UI::Fill(), {.size = 20});
      },
      {}},
-    {"a label under a window is put away",
+    {"a panel over a label covers it, however much of the screen it takes",
      [](GameObject* c) {
        UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
-       UI::NewImage(c, "Window", "ui_panel", UI::At(0, 0, 900, 500));
+       UI::NewImage(c, "Window", "ui_panel", UI::At(0, 0, 1200, 680));
+     },
+     {Kind::Covered}},
+    {"a label under a window that takes the input over the whole screen is put away",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+       UI::NewImage(c, "Window", "ui_panel", UI::Fill());
+     },
+     {}},
+    {"but not under one the input passes through",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+       UI::NewImage(c, "Window", "ui_panel", UI::Fill())->raycastTarget = false;
+     },
+     {Kind::Covered}},
+    {"a label another label runs into",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+       UI::NewText(c, "Win", "WIN 10", UI::At(120, 5, 200, 50), {.size = 30});
+     },
+     {Kind::Overlaps}},
+    {"a faded label over a label runs into it still",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+       UI::NewText(c, "Faded", "OPTIONS", UI::At(0, 0, 200, 50), {.size = 30, .color = Color(1, 1, 1, 0.2f)});
+     },
+     {Kind::Overlaps}},
+    {"a count set right against the name beside it reads as one word with it",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "12", UI::At(-40, 0, 40, 30), {.size = 20, .align = TextAnchor::MiddleRight});
+       UI::NewText(c, "Name", "Jacks or Better", UI::At(100, 0, 240, 30), {.size = 20, .align = TextAnchor::MiddleLeft});
+     },
+     {Kind::Overlaps}},
+    {"but a word's space apart, or digit by digit, they read apart",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "12", UI::At(-40, 0, 40, 30), {.size = 20, .align = TextAnchor::MiddleRight});
+       UI::NewText(c, "Name", "Jacks or Better", UI::At(108, 0, 240, 30), {.size = 20, .align = TextAnchor::MiddleLeft});
+       UI::NewText(c, "Digit0", "1", UI::At(0, -60, 12, 30), {.size = 20});
+       UI::NewText(c, "Digit1", "2", UI::At(12, -60, 12, 30), {.size = 20});
+     },
+     {}},
+    {"labels on lines of their own do not touch",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 30), {.size = 24});
+       UI::NewText(c, "Next", "GAME OVER", UI::At(0, -26, 300, 30), {.size = 24});
      },
      {}},
     {"a label on its own button is the button's",
@@ -97,6 +147,21 @@ const Case kCases[] = {
      {Kind::Small}},
     {"white on a light picture is too faint",
      [](GameObject* c) { UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30}); },
+     {Kind::Faint},
+     kLight},
+    {"white with a 1-px shadow on a light picture is too faint still: the shadow lies to one side",
+     [](GameObject* c) {
+       Text* label = UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+       label->gameObject()->AddComponent<Shadow>()->effectColor = Color::black();
+     },
+     {Kind::Faint},
+     kLight},
+    {"an outline under a pixel wide on the screen helps no more",
+     [](GameObject* c) {
+       auto* outline = UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30})->gameObject()->AddComponent<Outline>();
+       outline->effectColor = Color::black();
+       outline->effectDistance = {0.4f, -0.4f};
+     },
      {Kind::Faint},
      kLight},
     {"white outlined in black reads on a light picture",
@@ -129,24 +194,120 @@ const Case kCases[] = {
      kLight},
 };
 
+// The faults of a canvas built by `build`, over a picture of one colour behind its texts (none: no contrast).
+std::vector<Testing::LayoutFault> Check(const std::function<void(GameObject*)>& build, std::optional<Color> colour = {},
+                                        const Testing::LayoutCheck::Wanted& wanted = {},
+                                        const Testing::LayoutCheck::Content& content = {}) {
+  Testing::Harness engine;
+  engine.LoadScene("Check", [&build](Scene& scene) { build(UI::NewCanvas(scene, "Canvas")); });
+  engine.Step();
+  Testing::LayoutCheck check;
+  Texture2D behind(Screen::width(), Screen::height());
+  for (int y = 0; colour && y < behind.height(); ++y)
+    for (int x = 0; x < behind.width(); ++x) behind.SetPixel(x, y, *colour);
+  return check.Run(wanted, colour ? &behind : nullptr, content);
+}
+
 TEST(LayoutCheckTest, FindsWhatAPlayerCannotReadAndNothingElse) {
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.what);
-    Testing::Harness engine;
-    engine.LoadScene("Check", [&test](Scene& scene) { test.build(UI::NewCanvas(scene, "Canvas")); });
-    engine.Step();
-    Testing::LayoutCheck check;
     std::vector<Kind> found;
     std::string all;
-    Texture2D behind(Screen::width(), Screen::height());
-    for (int y = 0; test.behind && y < behind.height(); ++y)
-      for (int x = 0; x < behind.width(); ++x) behind.SetPixel(x, y, *test.behind);
-    for (const Testing::LayoutFault& fault : check.Run({}, test.behind ? &behind : nullptr)) {
+    for (const Testing::LayoutFault& fault : Check(test.build, test.behind)) {
       all += "\n  " + fault.Describe();
       if (fault.textPath == "Canvas/Label" || fault.textPath == "Canvas/Label/Label") found.push_back(fault.kind);
     }
     EXPECT_EQ(found, test.faults) << all;
   }
+}
+
+// The experiments that passed every sweep before the check looked at texts over texts, panels of any size, fills
+// without their shadows and cards, each built in small as the game draws it and named as the sweep names it:
+// "path \"text\": kind by cover".
+struct Experiment {
+  const char* what;
+  std::function<void(GameObject* canvas)> build;
+  std::vector<std::string> faults;  // each fault's Describe() up to its numbers
+  std::optional<Color> behind = {};
+};
+
+// A gold plate and gold type: Tirwell's plate colour and a gold a shade lighter (1.4:1).
+constexpr Color kPlateGold = Color::FromBytes(176, 132, 40), kTypeGold = Color::FromBytes(222, 178, 72);
+
+const Experiment kExperiments[] = {
+    {"Quoravel's MULTIPLIES THIS HAND moved onto STREAK BOXES",
+     [](GameObject* c) {
+       GameObject* streak = UI::NewRect(c, "Streak", UI::At(0, 0, 400, 120))->gameObject();
+       UI::NewText(streak, "Heading", "STREAK BOXES", UI::At(0, 30, 400, 30), {.size = 22});
+       UI::NewText(streak, "Multiplies", "MULTIPLIES THIS HAND", UI::At(0, 34, 400, 30), {.size = 18});
+     },
+     {"Canvas/Streak/Heading \"STREAK BOXES\": runs into another text Canvas/Streak/Multiplies"}},
+    {"Ombrisk's bonus band made 420 tall and opaque over the pay table",
+     [](GameObject* c) {
+       GameObject* pays = UI::NewImage(c, "Pays", "ui_panel", UI::At(0, 120, 600, 240))->gameObject();
+       const char* rows[] = {"ROYAL FLUSH", "STRAIGHT FLUSH", "FOUR OF A KIND"};
+       for (int k = 0; k < 3; ++k)
+         UI::NewText(pays, "Row" + std::to_string(k), rows[k], UI::At(0, 60 - 60.0f * static_cast<float>(k), 560, 40), {.size = 24});
+       UI::NewImage(c, "BonusBand", "ui_white", UI::At(0, 0, 1280, 420), Color::FromBytes(120, 20, 30));
+     },
+     {"Canvas/Pays/Row0 \"ROYAL FLUSH\": covered by Canvas/BonusBand",
+      "Canvas/Pays/Row1 \"STRAIGHT FLUSH\": covered by Canvas/BonusBand",
+      "Canvas/Pays/Row2 \"FOUR OF A KIND\": covered by Canvas/BonusBand"}},
+    {"gold text on Tirwell's gold plate with a 1-px shadow",
+     [](GameObject* c) {
+       GameObject* plate = UI::NewImage(c, "Plate", "ui_white", UI::At(0, 0, 400, 60), kPlateGold)->gameObject();
+       Text* label = UI::NewText(plate, "Label", "DOUBLE PAYS", UI::Fill(), {.size = 28, .color = kTypeGold});
+       auto* shadow = label->gameObject()->AddComponent<Shadow>();
+       shadow->effectColor = Color::black();
+       shadow->effectDistance = {1, -1};
+     },
+     {"Canvas/Plate/Label \"DOUBLE PAYS\": too faint"},
+     kPlateGold},
+    {"Tessaly Halvory's translucent PAYS x1 plate across hand 0's fourth and fifth cards",
+     [](GameObject* c) {
+       GameObject* hand = UI::NewRect(c, "Hand0", UI::At(0, 0, 800, 210))->gameObject();
+       const char* cards[] = {"card_AS", "card_KS", "card_QS", "card_JS", "card_10S"};
+       for (int k = 0; k < 5; ++k)
+         UI::NewImage(hand, "Card" + std::to_string(k), cards[k], UI::At(160.0f * static_cast<float>(k - 2), 0, 150, 210));
+       GameObject* plate = UI::NewImage(c, "Plate", "ui_pill", UI::At(240, 20, 200, 70), Color(0.25f, 0.25f, 0.25f, 0.6f))->gameObject();
+       UI::NewText(plate, "Label", "PAYS x1", UI::Fill(), {.size = 26});
+     },
+     {"Canvas/Hand0/Card3 \"card_JS\": covered by Canvas/Plate",
+      "Canvas/Hand0/Card4 \"card_10S\": covered by Canvas/Plate"}},
+};
+
+TEST(LayoutCheckTest, FailsEachExperimentThatOncePassed) {
+  for (const Experiment& test : kExperiments) {
+    SCOPED_TRACE(test.what);
+    std::vector<std::string> found;
+    for (const Testing::LayoutFault& fault : Check(test.build, test.behind)) {
+      const std::string said = fault.Describe();
+      found.push_back(said.substr(0, said.find(" (")));
+    }
+    EXPECT_EQ(found, test.faults);
+  }
+}
+
+// Cards, and what the caller marks as content, take no drawing over them but their own parts and the overlays the
+// design puts there.
+TEST(LayoutCheckTest, NothingButItsOwnPartsAndWantedOverlaysCoversACard) {
+  const auto table = [](GameObject* c) {
+    Image* card = UI::NewImage(c, "Card0", "card_back", UI::At(-200, 0, 150, 210));
+    UI::NewImage(card->gameObject(), "Glow", "ui_pill", UI::At(0, 0, 150, 210), Color::FromBytes(250, 220, 60));
+    UI::NewImage(c, "Held0", "ui_pill", UI::At(-200, 90, 120, 40), Color::FromBytes(250, 220, 60));
+    UI::NewImage(c, "Number7", "ui_white", UI::At(200, 0, 60, 60), Color::FromBytes(30, 60, 120));
+    UI::NewImage(c, "Ball", "ui_circle", UI::At(200, 0, 60, 60), Color::FromBytes(200, 30, 30));
+  };
+  const auto named = [](const std::vector<Testing::LayoutFault>& faults) {
+    std::vector<std::string> found;
+    for (const Testing::LayoutFault& fault : faults) found.push_back(fault.textPath + " by " + fault.coverPath);
+    return found;
+  };
+  EXPECT_EQ(named(Check(table)), std::vector<std::string>{"Canvas/Card0 by Canvas/Held0"});
+  const auto held = [](const GameObject& covered, const GameObject& cover) { return covered.name() == "Card0" && cover.name() == "Held0"; };
+  EXPECT_TRUE(Check(table, {}, held).empty());
+  const auto numbers = [](const GameObject& object) { return object.name().starts_with("Number"); };
+  EXPECT_EQ(named(Check(table, {}, held, numbers)), std::vector<std::string>{"Canvas/Number7 by Canvas/Ball"});
 }
 
 TEST(LayoutCheckTest, ContrastRunsFromOneToTwentyOne) {
