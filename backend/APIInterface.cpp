@@ -192,7 +192,9 @@ void APIInterface::SendRoundDetails() {
     return;
   }
   GameAPI::SetPostingDrawDetails(true);
-  backend->PostDrawDetails();
+  // The server counts the round the moment the post arrives, so the round's stored state goes first: the post
+  // leaves once the saves handed so far have landed (the round's end handed its own just before).
+  Engine::Prefs::WhenSaved([] { backend->PostDrawDetails(); });
 }
 
 int APIInterface::GetScreenTotal() { return Persistence::Session().screenTotal; }

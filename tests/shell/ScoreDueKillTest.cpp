@@ -51,11 +51,12 @@ const StoredGame kStoredGames[] = {
     {Game::Quoravel, &Poker::Quoravel::RegisterScenes},
 };
 
-// What a kill now leaves of the game's state: the disk's keys but the two the answer itself brings (the credits
-// and the day's score), which a kill before the answer rightly leaves as they were, and the enciphered login and
-// user records, which no round touches.
-std::map<std::string, std::string> GameStateOnDisk() {
-  std::map<std::string, std::string> rows = Engine::Testing::StoredOnDisk();
+// What a kill leaves of the game's state: the disk's keys but the two the answer itself brings (the credits and
+// the day's score), which a kill before the answer rightly leaves as they were, and the enciphered login and user
+// records, which no round touches. `now`: the disk as it stands this instant, saves under way or not; else once
+// they have landed.
+std::map<std::string, std::string> GameStateOnDisk(bool now = false) {
+  std::map<std::string, std::string> rows = now ? Engine::Testing::StoredOnDiskNow() : Engine::Testing::StoredOnDisk();
   std::erase_if(rows, [](const auto& row) {
     const std::string& key = row.first;
     return key.ends_with("_credits") || key.find("DailyScore") != std::string::npos || key.starts_with("encrypted/");
@@ -98,9 +99,10 @@ TEST_P(ScoreDueKillTest, AKillWhileTheScoreAnswerIsDueLeavesTheStateOfTheRoundTh
       shell.engine.Click(shell.Bar("Draw"));
       return false;
     }, 3000));
-    // The post has reached the server, whose answer is held: the moment of the kill.
+    // The post has reached the server, whose answer is held: the moment of the kill. The saves are the file
+    // worker's, so the disk is read as it stands: only a post that waited for the round's save finds it there.
     ASSERT_TRUE(shell.world.StepUntilReal([&] { return ledger.Posts().size() == round; }, 30));
-    const auto atTheKill = GameStateOnDisk();
+    const auto atTheKill = GameStateOnDisk(true);
     shell.world.backend.ReleaseHeld();
     ASSERT_TRUE(shell.world.StepUntilReal([&] { return shell.WaitingForDeal(); }, 30));
     const auto afterTheAnswer = GameStateOnDisk();
