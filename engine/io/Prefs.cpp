@@ -566,6 +566,8 @@ void Prefs::Flush() {
   }
 }
 
+bool Prefs::SavesUnderWay() { return S().Pending(); }
+
 void Prefs::WhenSaved(std::function<void()> then) {
   Store& s = S();
   if (!s.Pending()) {

@@ -50,6 +50,8 @@ class Prefs {
   static bool Save();
   // Blocks until every save handed so far has landed (or failed, and been reported and marked unsaved again).
   static void Flush();
+  // Whether a save handed to the file worker has not landed yet.
+  static bool SavesUnderWay();
   // Runs `then` on the main thread once every save handed so far has landed: at once when none is under way, else
   // in a later frame's dispatcher step (dropped if the world is reset meanwhile).
   static void WhenSaved(std::function<void()> then);

@@ -6,11 +6,13 @@
 // were lost to a kill two seconds after the post.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "backend/APIInterface.h"
+#include "engine/testing/SlowDisk.h"
 #include "engine/testing/StoreKill.h"
 #include "foundation/catalogue/GameData.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -78,6 +80,9 @@ class ScoreDueKillTest : public ::testing::TestWithParam<StoredGame> {};
 
 TEST_P(ScoreDueKillTest, AKillWhileTheScoreAnswerIsDueLeavesTheStateOfTheRoundThatWasPosted) {
   const StoredGame& stored = GetParam();
+  // Each sync of the store takes a while, as on a phone's flash: a post that did not wait for the round's save
+  // reaches the server well before the save lands.
+  Engine::Testing::SlowDisk disk(std::chrono::milliseconds(30));
   ShellWorld shell;
   stored.registerScenes();
   shell.SetUser("b");
