@@ -60,6 +60,7 @@ bool HitsRect(const Affine2& toScreen, const Rect& rect, Vector2 p, bool ignoreR
 struct FlatTree {
   struct Node {
     GameObject* object = nullptr;
+    ObjectId id;   // the object's, kept here so that looking ahead needs no read of the object itself
     uint32_t end = 0;
     uint32_t depth = 0;
   };
@@ -80,7 +81,7 @@ struct FlatTree {
  private:
   void Add(GameObject& go, uint32_t level) {
     const size_t index = nodes.size();
-    nodes.push_back({&go, 0, level});
+    nodes.push_back({&go, go.id(), 0, level});
     depth = std::max(depth, level);
     for (const auto& child : go.children()) Add(*child, level + 1);
     nodes[index].end = static_cast<uint32_t>(nodes.size());
@@ -146,16 +147,17 @@ struct Walker {
     static std::vector<Digest> digests;
     return digests;
   }
-  // Asks for an object's entry ahead of its turn (when the entry exists yet).
-  static void PrefetchDigest(const GameObject& go) {
+  // Asks for an object's entry ahead of its turn (when the entry exists yet), by the id its node keeps: reading
+  // the object for its id would wait for the very memory the look-ahead is there to fetch.
+  static void PrefetchDigest(ObjectId id) {
     const std::vector<Digest>& digests = Digests();
-    if (go.id().index < digests.size()) __builtin_prefetch(&digests[go.id().index]);
+    if (id.index < digests.size()) __builtin_prefetch(&digests[id.index]);
   }
-  static void PrefetchParts(const GameObject& go) {
+  static void PrefetchParts(ObjectId id) {
     const std::vector<Digest>& digests = Digests();
-    if (go.id().index >= digests.size()) return;
-    const Digest& d = digests[go.id().index];
-    if (d.object != go.id()) return;
+    if (id.index >= digests.size()) return;
+    const Digest& d = digests[id.index];
+    if (d.object != id) return;
     // A component's own fields start past the base's first cache line.
     auto both = [](const void* p) {
       __builtin_prefetch(p);
@@ -321,10 +323,12 @@ struct Walker {
     states[0] = entry;
     for (size_t i = 0; i < n;) {
       // The objects of a table lie apart in memory, so the walk mostly waits for them: each object is asked for
-      // well ahead of its turn, then its entry (which needs the object's id), then the components it names.
-      if (i + 24 < n) Prefetch(nodes[i + 24].object);
-      if (i + 12 < n) PrefetchDigest(*nodes[i + 12].object);
-      if (i + 6 < n) PrefetchParts(*nodes[i + 6].object);
+      // well ahead of its turn, then its entry (by the id its node keeps), then the components it names. The
+      // distances are the memory's, not a cache's: at 60 Hz the machine's other work has had the caches for the
+      // 16 ms since the last frame.
+      if (i + 48 < n) Prefetch(nodes[i + 48].object);
+      if (i + 24 < n) PrefetchDigest(nodes[i + 24].id);
+      if (i + 12 < n) PrefetchParts(nodes[i + 12].id);
       const FlatTree::Node& node = nodes[i];
       i = Step(*node.object, states[node.depth], states[node.depth + 1], i == 0) ? i + 1 : node.end;
     }
