@@ -9,8 +9,9 @@
 // - BM_PacedIdleFrame_Under1ms/<scene>: the same frames paced as the window paces them, by the window's own
 //   RealTimeFrames: real-time steps and the rest of each 60 Hz slot slept out (the display's vsync, which the
 //   offscreen target has not), with the window's paint wait. The time is a frame's own work, the sleep left out,
-//   over 120 frames; "median_ms" their median (goal: under 1 ms). A frame after a sleep starts with what the
-//   sleep let go cold (caches, the paint workers), which the unpaced figure never sees.
+//   over 120 frames; "median_ms" their median (goal: under 1 ms), "process_cpu_ms" every thread's time a frame.
+//   A frame 16 ms after the last one reads its screen from memory: the machine's other work has had the caches
+//   meanwhile (spinning instead of sleeping between frames costs the same), which the unpaced figure never sees.
 //
 // Named below are the scenes the goals were set on (the slowest first frames, the hub, the cabinet keno tables
 // and Halvory Keno's wide bands); --benchmark_filter=Every runs them over every registered scene instead.
