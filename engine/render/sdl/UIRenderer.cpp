@@ -344,8 +344,8 @@ bool UIRenderer::UpdateKey(const DrawItem& item, DrawKey& key, bool fresh) {
   // The object's shadows, looked for among its components again only when they change (GetComponents would make
   // a list; this runs for every text of every frame).
   const GameObject& owner = *text->gameObject();
-  if (key.shadowsOf != item.graphic || key.components != owner.componentsVersion()) {
-    key.shadowsOf = item.graphic;
+  if (key.shadowsOf != item.graphic->id() || key.components != owner.componentsVersion()) {
+    key.shadowsOf = item.graphic->id();
     key.components = owner.componentsVersion();
     key.shadowList.clear();
     for (const auto& component : owner.components())

@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Object.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Sprite.h"
@@ -177,8 +178,9 @@ class UIRenderer {
     const FontMetrics* metrics = nullptr;
     std::vector<float> effects;   // each enabled shadow's colour, distance and kind
     // Of a text: the Shadow components of its object, found when its components were last looked through (the
-    // graphic and its object's components version then).
-    const Graphic* shadowsOf = nullptr;
+    // graphic then, by id: a pointer may be a new graphic's, whose shadows these are not, and its object's
+    // components version).
+    ObjectId shadowsOf;
     uint32_t components = 0;
     std::vector<const Shadow*> shadowList;
   };
