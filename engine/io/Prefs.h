@@ -21,8 +21,8 @@
 //   folder that can't be written (or a damaged store that can't be moved) leaves the store in memory only, and
 //   Save answers false.
 // - The data folder is made owner-only (0700), and so are the store and its journals (0600).
-// - The app saves at pause and quit (Application does it; the app flushes before it exits); the app's code saves
-//   where it must be sure sooner.
+// - The app saves at pause and quit and waits for those saves there (Application does it; main flushes the
+//   tear-down's before it exits); the app's code saves where it must be sure sooner.
 // - Main thread only (the commits are the file worker's own). A store closes (a reset, a new data folder) only
 //   once the saves handed to it have landed.
 #include <filesystem>
