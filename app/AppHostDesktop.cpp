@@ -1,13 +1,12 @@
 // The app's window and offscreen pictures, drawn with SDL (built when the desktop parts are).
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "app/AppHost.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
+#include "engine/core/RealTimeFrames.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/sdl/FontLibrary.h"
@@ -25,8 +24,6 @@
 #include "shell/frame/CaptureScreenshot.h"
 
 namespace {
-
-constexpr auto kFrame = std::chrono::microseconds(16667);
 
 // What the renderer has drawn so far, as 8-bit RGBA rows from the top.
 std::optional<Engine::Texture2D> ReadScreen(SDL_Renderer* renderer) {
@@ -109,8 +106,8 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
     if (auto audio = Engine::SdlAudioOutput::Open(AssetFolders("audio"))) Engine::AudioOutput::Install(std::move(audio));
     SDL_StartTextInput();
     Engine::SdlInput input;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    // Vsync usually paces the loop; without it (software rendering) do not spin: half a frame at least.
+    Engine::RealTimeFrames frames(Engine::RealTimeFrames::kFrame / 2);
     bool open = true;
     FrameCount count(options.fromStart);
     for (int frame = 0; open && !stop() && !Engine::Runtime::QuitRequested(); ++frame) {
@@ -125,14 +122,11 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
         else if (e.type == SDL_WINDOWEVENT) NotifyWindowEvent(e.window.event);
         else input.Handle(e, window->PixelsPerPoint(), w, h);
       }
-      const auto now = Clock::now();
-      Engine::Runtime::Step(std::chrono::duration<double>(now - last).count());
-      last = now;
+      frames.Step();
       if (frame == 0) Engine::Application::NotifyFocus(true);
       // A held frame drew nothing: the last one stays on the screen.
       if (!presenter.Held()) window->Present();
-      // Vsync usually paces the loop; without it (software rendering) do not spin faster than 60 Hz.
-      std::this_thread::sleep_until(now + kFrame / 2);
+      frames.Rest();
     }
     SDL_StopTextInput();
     Engine::AudioOutput::Install(nullptr);

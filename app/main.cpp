@@ -94,10 +94,12 @@ int main(int argc, char** argv) {
   Engine::SceneManager::LoadScene(SceneRegistry::SceneToOpen(first));
   const int code = Run(options);
   // Quitting saves the settings; the world's tear-down (OnDisable, OnDestroy) may still store some, so they are
-  // saved once more after it. HTTP work still in flight is abandoned after that.
+  // saved once more after it, and the app waits for the file worker to commit them. HTTP work still in flight is
+  // abandoned after that.
   Engine::Application::NotifyQuit();
   Engine::Runtime::Shutdown();
   Engine::Prefs::Save();
+  Engine::Prefs::Flush();
   Engine::Http::Shutdown();
   return code;
 }

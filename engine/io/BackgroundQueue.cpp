@@ -1,8 +1,11 @@
 #include "engine/io/BackgroundQueue.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,6 +37,9 @@ class Worker {
     }
     wake_.notify_all();
   }
+
+  // The process that started the thread: a child made by fork has the object but not its thread.
+  pid_t owner() const { return owner_; }
 
   void Drain() {
     std::unique_lock lock(mutex_);
@@ -70,12 +76,20 @@ class Worker {
   uint64_t submitted_ = 0;
   uint64_t finished_ = 0;
   bool stopping_ = false;
+  pid_t owner_ = ::getpid();
   std::thread thread_;
 };
 
 Worker& TheWorker() {
-  static Worker worker;
-  return worker;
+  // Made at first use, finished and joined at exit (the queued jobs run first).
+  static std::unique_ptr<Worker> worker = std::make_unique<Worker>();
+  if (worker->owner() != ::getpid()) {
+    // A forked child (a test that kills a child mid-save): the parent's worker thread is not here, and its lock may
+    // be held by it; that object is left alone and the child gets a worker of its own.
+    (void)worker.release();
+    worker = std::make_unique<Worker>();
+  }
+  return *worker;
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/io/Prefs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -19,8 +22,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/io/BackgroundQueue.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/WorldEpoch.h"
 
 namespace Engine {
 
@@ -36,22 +41,56 @@ constexpr const char* kStoreName = "prefs.sqlite";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
+// One save handed to the file worker: the rows it writes (a row without a value is deleted), after clearing the
+// table when `cleared`.
+struct Batch {
+  bool cleared = false;
+  std::vector<std::pair<std::string, std::optional<Value>>> rows;
+};
+
+// A commit that failed on the file worker, for the main thread to report and to mark unsaved again.
+struct Failure {
+  int rc = SQLITE_ERROR;
+  std::string message;
+  Batch batch;
+};
+
+// What the file worker's commits tell the main thread. Held by every job too, so a job that ends after the store
+// was closed writes into a record nobody reads any more.
+struct Commits {
+  std::atomic<uint64_t> finished{0};  // jobs done, committed or failed
+  std::mutex mutex;
+  std::vector<Failure> failures;  // under mutex
+  bool reportPosted = false;      // under mutex: a main-thread step to take the failures is on its way
+};
+
 struct Store {
-  sqlite3* db = nullptr;
+  sqlite3* db = nullptr;  // opened and read on the main thread; written only by the file worker's jobs
   bool opened = false;            // tried to open for the current data folder
   uint64_t folderGeneration = 0;  // the data folder the store belongs to
   std::map<std::string, Value, std::less<>> values;
   std::set<std::string, std::less<>> dirty;  // keys set or deleted since the last save
   bool cleared = false;                      // DeleteAll since the last save
   std::function<void(int)> saveObserver;
+  std::shared_ptr<Commits> commits = std::make_shared<Commits>();
+  uint64_t handed = 0;  // saves handed to the file worker
+
+  bool Pending() const { return handed != commits->finished.load(std::memory_order_acquire); }
+  // Every job that uses the database done; the failures they left stay to be taken.
+  void WaitForCommits() const {
+    if (Pending()) BackgroundQueue::Drain();
+  }
 
   void Close() {
+    WaitForCommits();
     if (db) sqlite3_close_v2(db);
     db = nullptr;
     opened = false;
     values.clear();
     dirty.clear();
     cleared = false;
+    commits = std::make_shared<Commits>();
+    handed = 0;
   }
 };
 
@@ -178,8 +217,8 @@ int OpenAndLoad(Store& s, const fs::path& file) {
     return Abandon(s, rc);
   }
   sqlite3_busy_timeout(s.db, 2000);
-  // WAL with full sync: a commit is whole on the disk before Save returns, and a kill mid-save loses only the
-  // uncommitted transaction.
+  // WAL with full sync: a commit is whole on the disk when its job ends, and a kill mid-save loses only the
+  // uncommitted transaction. The syncs are the file worker's: the main thread only reads the store here.
   if (!Exec(s.db, "PRAGMA journal_mode=WAL") || !Exec(s.db, "PRAGMA synchronous=FULL")) return Abandon(s, SQLITE_ERROR);
   std::string fault;
   if (const int rc = CheckSchema(s.db, fault); rc != SQLITE_OK) {
@@ -256,11 +295,17 @@ bool MoveAside(const fs::path& file) {
   return moved;
 }
 
+// Reports the commits that failed since the last call and marks their changes unsaved again; a damaged store is
+// replaced. Main thread.
+void TakeFailures(Store& s);
+
 Store& Open() {
   Store& s = S();
   const uint64_t generation = Paths::DataFolderGeneration();
   if (s.opened && s.folderGeneration == generation) return s;
   if (s.opened) {
+    s.WaitForCommits();
+    TakeFailures(s);
     if (!s.dirty.empty() || s.cleared) Log::Warning("Prefs: the data folder changed; unsaved settings were dropped");
     s.Close();
   }
@@ -330,60 +375,124 @@ bool WriteRow(sqlite3_stmt* statement, std::string_view key, const Value* value)
   return sqlite3_step(statement) == SQLITE_DONE;
 }
 
-// Runs one Save's transaction; SQLITE_OK, or the code of the one failure (logged once).
-int WriteTransaction(Store& s);
+// ---- the file worker's side: nothing here logs (the log is the main thread's)
 
-bool WriteChanges(Store& s) {
-  if (s.cleared && sqlite3_exec(s.db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+bool WriteChanges(sqlite3* db, const Batch& batch, const std::function<void(int)>& observer) {
+  if (batch.cleared && sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
-  bool ok = sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                               &upsert, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK;
+  bool ok = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1, &upsert,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK;
   int written = 0;
-  for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
-    auto found = s.values.find(*it);
-    ok = found == s.values.end() ? WriteRow(remove, *it, nullptr) : WriteRow(upsert, *it, &found->second);
-    if (ok && s.saveObserver) s.saveObserver(++written);
+  for (auto it = batch.rows.begin(); ok && it != batch.rows.end(); ++it) {
+    ok = it->second ? WriteRow(upsert, it->first, &*it->second) : WriteRow(remove, it->first, nullptr);
+    if (ok && observer) observer(++written);
   }
   sqlite3_finalize(upsert);
   sqlite3_finalize(remove);
   return ok;
 }
 
-int WriteTransaction(Store& s) {
-  const auto failure = [&s] {
-    const int rc = sqlite3_extended_errcode(s.db);
+// Runs one save's transaction; SQLITE_OK, or the code of the one failure with its message.
+int WriteTransaction(sqlite3* db, const Batch& batch, const std::function<void(int)>& observer, std::string& message) {
+  const auto failure = [&](const char* step) {
+    const int rc = sqlite3_extended_errcode(db);
+    message = std::string(step) + sqlite3_errmsg(db);
     return rc == SQLITE_OK ? SQLITE_ERROR : rc;
   };
-  if (!Exec(s.db, "BEGIN IMMEDIATE")) return failure();
-  if (WriteChanges(s) && sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return SQLITE_OK;
-  const int rc = failure();
-  Log::Error("Prefs: save failed: ", sqlite3_errmsg(s.db));
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return failure("BEGIN IMMEDIATE: ");
+  if (WriteChanges(db, batch, observer) && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+    return SQLITE_OK;
+  const int rc = failure("");
   // A full disk or an I/O error has already rolled the transaction back; rolling back again would only add a
   // second, misleading error to the one that happened.
-  if (!sqlite3_get_autocommit(s.db)) Exec(s.db, "ROLLBACK");
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   return rc;
 }
 
+// ---- the main thread's side
+
+// Every change since the last save, taken out of the store's unsaved set.
+Batch TakeChanges(Store& s) {
+  Batch batch;
+  batch.cleared = s.cleared;
+  batch.rows.reserve(s.dirty.size());
+  for (const std::string& key : s.dirty) {
+    const auto found = s.values.find(key);
+    batch.rows.emplace_back(key, found == s.values.end() ? std::nullopt : std::optional<Value>(found->second));
+  }
+  s.dirty.clear();
+  s.cleared = false;
+  return batch;
+}
+
+// Hands a save to the file worker, which commits it after every save handed before it.
+void Hand(Store& s, Batch batch) {
+  ++s.handed;
+  BackgroundQueue::Run([db = s.db, commits = s.commits, observer = s.saveObserver, epoch = WorldEpoch::Current(),
+                        batch = std::move(batch)]() mutable {
+    std::string message;
+    if (const int rc = WriteTransaction(db, batch, observer, message); rc != SQLITE_OK) {
+      bool post = false;
+      {
+        std::lock_guard lock(commits->mutex);
+        commits->failures.push_back({rc, std::move(message), std::move(batch)});
+        post = !std::exchange(commits->reportPosted, true);
+      }
+      if (post) WorldEpoch::PostToMain(epoch, [] { TakeFailures(S()); });
+    }
+    commits->finished.fetch_add(1, std::memory_order_release);
+  });
+}
+
+void MarkEverythingUnsaved(Store& s) {
+  s.dirty.clear();
+  for (const auto& entry : s.values) s.dirty.insert(entry.first);
+  s.cleared = true;
+}
+
+std::vector<Failure> TakeFailureList(Store& s) {
+  std::vector<Failure> failures;
+  std::lock_guard lock(s.commits->mutex);
+  failures.swap(s.commits->failures);
+  s.commits->reportPosted = false;
+  return failures;
+}
+
 // A store that opened but turned out damaged when written: moved aside like a store that can't be opened, and
-// everything in memory written to a new one, so that the settings persist again.
-bool ReplaceDamagedStore(Store& s) {
+// everything in memory handed to a new one, so that the settings persist again.
+void ReplaceDamagedStore(Store& s) {
+  // The saves queued behind the one that failed write to the same damaged file: let them end first.
+  s.WaitForCommits();
+  for (const Failure& later : TakeFailureList(s)) Log::Error("Prefs: save failed: ", later.message);
   const fs::path file = Paths::DataFolder() / kStoreName;
   std::map<std::string, Value, std::less<>> values = std::move(s.values);
   sqlite3_close_v2(s.db);
   s.db = nullptr;
   s.values.clear();
-  if (!MoveAside(file) || OpenAndLoad(s, file) != SQLITE_OK) {
-    s.values = std::move(values);
-    Log::Error("Prefs: settings stay in memory only");
-    return false;
-  }
+  const bool reopened = MoveAside(file) && OpenAndLoad(s, file) == SQLITE_OK;
   s.values = std::move(values);
-  s.dirty.clear();
-  for (const auto& entry : s.values) s.dirty.insert(entry.first);
-  s.cleared = false;
-  return WriteTransaction(s) == SQLITE_OK;
+  MarkEverythingUnsaved(s);
+  if (!reopened) {
+    Log::Error("Prefs: settings stay in memory only");
+    return;
+  }
+  Hand(s, TakeChanges(s));
+}
+
+void TakeFailures(Store& s) {
+  const std::vector<Failure> failures = TakeFailureList(s);
+  bool damaged = false;
+  for (const Failure& failure : failures) {
+    Log::Error("Prefs: save failed: ", failure.message);
+    damaged = damaged || IsDamaged(failure.rc);
+    // Unsaved again, so the next save tries once more (the values in memory are the newest). A failed clear
+    // takes every key with it: a later save that did land may have written keys the clear must not leave alone.
+    if (failure.batch.cleared) MarkEverythingUnsaved(s);
+    for (const auto& row : failure.batch.rows) s.dirty.insert(row.first);
+  }
+  if (damaged && s.db) ReplaceDamagedStore(s);
 }
 
 }  // namespace
@@ -437,17 +546,44 @@ bool Prefs::Save() {
   // A store never touched has nothing to save; opening it here would make files nobody asked for.
   if (!S().opened) return true;
   Store& s = Open();
+  TakeFailures(s);
   if (s.dirty.empty() && !s.cleared) return true;
   if (!s.db) return false;
-  if (const int rc = WriteTransaction(s); rc != SQLITE_OK && !(IsDamaged(rc) && ReplaceDamagedStore(s))) return false;
-  s.dirty.clear();
-  s.cleared = false;
+  Hand(s, TakeChanges(s));
   return true;
+}
+
+void Prefs::Flush() {
+  Store& s = S();
+  // A damaged store's replacement hands one more save; a second damaged store in a row goes to memory only.
+  const auto failuresLeft = [&s] {
+    std::lock_guard lock(s.commits->mutex);
+    return !s.commits->failures.empty();
+  };
+  for (int round = 0; round < 3 && (s.Pending() || failuresLeft()); ++round) {
+    s.WaitForCommits();
+    TakeFailures(s);
+  }
+}
+
+bool Prefs::SavesUnderWay() { return S().Pending(); }
+
+void Prefs::WhenSaved(std::function<void()> then) {
+  Store& s = S();
+  if (!s.Pending()) {
+    then();
+    return;
+  }
+  // Queued behind the saves it waits for: the worker runs its jobs in order.
+  BackgroundQueue::Run([epoch = WorldEpoch::Current(), then = std::move(then)]() mutable {
+    WorldEpoch::PostToMain(epoch, std::move(then));
+  });
 }
 
 bool Prefs::HasUnsavedChanges() {
   if (!S().opened) return false;
   Store& s = Open();
+  TakeFailures(s);
   return !s.dirty.empty() || s.cleared;
 }
 

@@ -48,7 +48,12 @@ void Application::NotifyPause(bool paused) {
   if (S().paused == paused) return;
   S().paused = paused;
   S().pauseChanged.Raise(paused);
-  if (paused) Prefs::Save();
+  // A paused app may be ended without another word (a phone's background): what it stored must be on the disk
+  // first. No frame is waiting here.
+  if (paused) {
+    Prefs::Save();
+    Prefs::Flush();
+  }
 }
 
 void Application::NotifyQuit() {
@@ -56,6 +61,7 @@ void Application::NotifyQuit() {
   S().quit = true;
   S().quitting.Raise();
   Prefs::Save();
+  Prefs::Flush();
 }
 
 Event<bool>& Application::focusChanged() { return S().focusChanged; }

@@ -4,8 +4,8 @@
 //
 // - The window layer (or a test) reports changes with NotifyFocus, NotifyPause and NotifyQuit; each event is
 //   raised only when the state really changes, and quitting at most once.
-// - The stored settings are saved after the listeners of a pause and of the quit have run, so what they store
-//   on the way out reaches the disk.
+// - The stored settings are saved after the listeners of a pause and of the quit have run, and the call waits for
+//   the saves to land, so what they store on the way out is on the disk when it returns.
 // - isDebugBuild follows the build type (NDEBUG off: debug), and tests may set it.
 #include <string>
 #include <string_view>

@@ -5,6 +5,11 @@
 namespace Engine::Testing {
 
 std::map<std::string, std::string> StoredOnDisk() {
+  Prefs::Flush();
+  return StoredOnDiskNow();
+}
+
+std::map<std::string, std::string> StoredOnDiskNow() {
   std::map<std::string, std::string> rows;
   const std::string file = Prefs::StoreFile().string();
   sqlite3* db = nullptr;

@@ -28,14 +28,23 @@ struct State {
   uint64_t nextMaker = 1;
 };
 State state;
-const bool registered = Statics::Register([] { state = State{}; });
+uint64_t picturesVersion = 1;   // outside the state: a reset moves it on too
+const bool registered = Statics::Register([] {
+  state = State{};
+  ++picturesVersion;
+});
 }  // namespace
 
 void SpriteCatalog::Register(std::string name, Vector2 size, SpriteBorder border) {
   state.sprites[std::move(name)] = {size, border};
 }
 
-void SpriteCatalog::Alias(std::string alias, std::string target) { state.aliases[std::move(alias)] = std::move(target); }
+void SpriteCatalog::Alias(std::string alias, std::string target) {
+  state.aliases[std::move(alias)] = std::move(target);
+  ++picturesVersion;
+}
+
+uint64_t SpriteCatalog::PicturesVersion() { return picturesVersion; }
 
 namespace {
 // The drawn name: `name` itself or an alias target held by the catalogue.
@@ -57,6 +66,7 @@ void SpriteCatalog::RegisterPicture(std::string name, std::shared_ptr<const Text
   Register(name, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
   state.makers.erase(name);
   state.pictures[std::move(name)] = std::move(picture);
+  ++picturesVersion;
 }
 
 std::shared_ptr<const Texture2D> SpriteCatalog::PictureOf(std::string_view name) {
@@ -69,6 +79,7 @@ std::shared_ptr<const Texture2D> SpriteCatalog::PictureOf(std::string_view name)
   state.makers.erase(maker);
   auto picture = std::make_shared<const Texture2D>(made.make());
   state.pictures[std::string(drawn)] = picture;
+  ++picturesVersion;
   return picture;
 }
 
@@ -82,6 +93,7 @@ void SpriteCatalog::RegisterPictureMaker(std::string name, int width, int height
   Register(name, {static_cast<float>(width), static_cast<float>(height)});
   state.pictures.erase(name);
   state.makers[std::move(name)] = {state.nextMaker++, std::move(make)};
+  ++picturesVersion;
 }
 
 bool SpriteCatalog::HasPicture(std::string_view name) {
@@ -100,6 +112,7 @@ bool SpriteCatalog::TakeMadePicture(std::string_view name, uint64_t maker, std::
   if (it == state.makers.end() || it->second.id != maker || !picture) return false;
   state.makers.erase(it);
   state.pictures[std::string(name)] = std::move(picture);
+  ++picturesVersion;
   return true;
 }
 

@@ -47,6 +47,10 @@ class SpriteCatalog {
   static void RegisterPictureMaker(std::string name, int width, int height, std::function<Texture2D()> make);
   // The picture if it is made already (never makes it): for a walk that only compares.
   static std::shared_ptr<const Texture2D> MadePictureOf(std::string_view name);
+  // Moves on whenever the pictures a name may stand for change (a run-time picture, a maker or an alias added,
+  // replaced or made, a reset), never back: a walk that compares every frame keeps what it found for a name
+  // while the number stands, rather than looking the name up again.
+  static uint64_t PicturesVersion();
   // A picture of the name is registered, made or still to be made.
   static bool HasPicture(std::string_view name);
   // The maker of a picture still to be made (the drawn name), or nullptr; valid until the catalogue changes.

@@ -9,6 +9,11 @@ std::string Text::PlainText() const { return supportRichText ? RichText::Strip(t
 
 TextSettings Text::Settings() const {
   TextSettings s;
+  WriteSettings(s);
+  return s;
+}
+
+void Text::WriteSettings(TextSettings& s) const {
   s.font = font;
   s.fontSize = fontSize;
   s.fontStyle = fontStyle;
@@ -21,7 +26,6 @@ TextSettings Text::Settings() const {
   s.bestFit = resizeTextForBestFit;
   s.minSize = resizeTextMinSize;
   s.maxSize = resizeTextMaxSize;
-  return s;
 }
 
 LaidOutText Text::Layout() const { return TextLayout::Layout(text, Settings(), rectTransform()->rect().size()); }

@@ -32,6 +32,8 @@ class Text : public Graphic {
 
   std::string PlainText() const;
   TextSettings Settings() const;
+  // The same into `into`, whose buffers are kept (a walk that compares every text of every frame).
+  void WriteSettings(TextSettings& into) const;
   // The layout in the current rect.
   LaidOutText Layout() const;
   // Width of the text on one line; height wrapped at the current width.

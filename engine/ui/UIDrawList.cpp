@@ -60,8 +60,10 @@ bool HitsRect(const Affine2& toScreen, const Rect& rect, Vector2 p, bool ignoreR
 struct FlatTree {
   struct Node {
     GameObject* object = nullptr;
+    ObjectId id;   // the object's, kept here so that looking ahead needs no read of the object itself
     uint32_t end = 0;
     uint32_t depth = 0;
+    mutable bool skipped = false;   // not walked (inactive, or a canvas of its own) the last time it was reached
   };
   ObjectId root;
   uint64_t version = 0;
@@ -80,7 +82,7 @@ struct FlatTree {
  private:
   void Add(GameObject& go, uint32_t level) {
     const size_t index = nodes.size();
-    nodes.push_back({&go, 0, level});
+    nodes.push_back({&go, go.id(), 0, level, false});
     depth = std::max(depth, level);
     for (const auto& child : go.children()) Add(*child, level + 1);
     nodes[index].end = static_cast<uint32_t>(nodes.size());
@@ -146,16 +148,17 @@ struct Walker {
     static std::vector<Digest> digests;
     return digests;
   }
-  // Asks for an object's entry ahead of its turn (when the entry exists yet).
-  static void PrefetchDigest(const GameObject& go) {
+  // Asks for an object's entry ahead of its turn (when the entry exists yet), by the id its node keeps: reading
+  // the object for its id would wait for the very memory the look-ahead is there to fetch.
+  static void PrefetchDigest(ObjectId id) {
     const std::vector<Digest>& digests = Digests();
-    if (go.id().index < digests.size()) __builtin_prefetch(&digests[go.id().index]);
+    if (id.index < digests.size()) __builtin_prefetch(&digests[id.index]);
   }
-  static void PrefetchParts(const GameObject& go) {
+  static void PrefetchParts(ObjectId id) {
     const std::vector<Digest>& digests = Digests();
-    if (go.id().index >= digests.size()) return;
-    const Digest& d = digests[go.id().index];
-    if (d.object != go.id()) return;
+    if (id.index >= digests.size()) return;
+    const Digest& d = digests[id.index];
+    if (d.object != id) return;
     // A component's own fields start past the base's first cache line.
     auto both = [](const void* p) {
       __builtin_prefetch(p);
@@ -319,16 +322,44 @@ struct Walker {
     const size_t n = nodes.size();
     if (states.size() < tree.depth + 2) states.resize(tree.depth + 2);
     states[0] = entry;
+    // The objects of a table lie apart in memory, so the walk mostly waits for them: each object is asked for
+    // well ahead of its turn, then its entry (by the id its node keeps), then the components it names. The
+    // distances are the memory's, not a cache's: at 60 Hz the machine's other work has had the caches for the 16
+    // ms since the last frame. The look-ahead goes where the walk will: past the subtrees that were not walked in
+    // the last walk (an inactive object's), which a screen may hold far more of than of walked objects.
+    constexpr int kObjectsAhead = 32, kPartsAhead = 12;
+    const auto next = [&nodes](size_t k) -> size_t { return nodes[k].skipped ? nodes[k].end : k + 1; };
+    size_t objects = 0, parts = 0;
+    const auto aheadObject = [&] {
+      if (objects >= n) return;
+      Prefetch(nodes[objects].object);
+      PrefetchDigest(nodes[objects].id);
+      objects = next(objects);
+    };
+    const auto aheadParts = [&] {
+      if (parts >= n) return;
+      PrefetchParts(nodes[parts].id);
+      parts = next(parts);
+    };
+    // From node `from` on: the objects first, then the components of the nearer ones.
+    const auto startAhead = [&](size_t from) {
+      objects = parts = from;
+      for (int k = 0; k < kObjectsAhead; ++k) aheadObject();
+      for (int k = 0; k < kPartsAhead; ++k) aheadParts();
+    };
+    startAhead(0);
     for (size_t i = 0; i < n;) {
-      // The objects of a table lie apart in memory, so the walk mostly waits for them: each object is asked for
-      // well ahead of its turn, then its entry (which needs the object's id), then the components it names.
-      if (i + 24 < n) Prefetch(nodes[i + 24].object);
-      if (i + 12 < n) PrefetchDigest(*nodes[i + 12].object);
-      if (i + 6 < n) PrefetchParts(*nodes[i + 6].object);
+      aheadObject();
+      aheadParts();
       const FlatTree::Node& node = nodes[i];
-      i = Step(*node.object, states[node.depth], states[node.depth + 1], i == 0) ? i + 1 : node.end;
+      const bool walked = Step(*node.object, states[node.depth], states[node.depth + 1], i == 0);
+      node.skipped = !walked;
+      i = walked ? i + 1 : node.end;
+      // A subtree walked now that was skipped before leaves the look-ahead behind: it starts again from here.
+      if (parts <= i && i < n) startAhead(i);
     }
   }
+
 };
 
 // The state an entry canvas starts from: its own world placement and what the objects above it impose.

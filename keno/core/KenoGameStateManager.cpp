@@ -122,7 +122,8 @@ void KenoGameStateManager::FinishCollectWinningsGameState() { SetState(GameState
 void KenoGameStateManager::FinishServerConnectionState() { SetState(GameState::Pick); }
 
 void KenoGameStateManager::RunRoundReport() {
-  // The round is over: its bet and win are in the balance, so keep them on the disk now.
+  // The round is over: its bet and win are in the balance, so keep them on the disk now (the post waits for the
+  // save to land; the frame does not).
   Engine::Prefs::Save();
   KenoGame* kenoGame = KenoGame::Instance();
   const bool forced = kenoGame != nullptr && kenoGame->DrawWasForced();

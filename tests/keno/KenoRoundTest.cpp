@@ -210,6 +210,9 @@ TEST(KenoRoundTest, ARoundNotDealtInTheHeldSessionIsNotPostedAndItsReportEndsAtO
   session.sessionValid = true;
   Common::Core::API::Persistence::SetSession(session);
   Keno::KenoRoundServices{}.SendRoundDetails(1, 0);
+  // The post leaves once the round's save has landed, on the next frame.
+  Engine::Prefs::Flush();
+  table.engine.Step();
   EXPECT_FALSE(APIInterface::AwaitingScoreResponse());
   EXPECT_EQ(table.state(), GameState::Pick);
 }
@@ -312,6 +315,9 @@ TEST(KenoRoundTest, TheBackendsRoundHooksAnswerForKenoWhileAKenoGameRuns) {
   Keno::KenoRoundServices{}.SendRoundDetails(2, 96);
   EXPECT_EQ(Common::Core::API::GameAPI::totalBetOnRound, 2);
   EXPECT_EQ(Common::Core::API::GameAPI::localDealNum, 0);
+  // The post leaves once the round's save has landed, on the next frame.
+  Engine::Prefs::Flush();
+  table.engine.Step();
   EXPECT_EQ(table.backend.posts, 1);
 
   table.engine.LoadScene("Elsewhere", [](Engine::Scene&) {});  // no keno game: the hooks installed before answer

@@ -79,12 +79,17 @@ TEST(YendrickKenoTest, TheFourCardsADrawIsPlayedOnAreStoredInOneWrite) {
   saves = 0, atDrawStart = afterDrawStart = -1;
   SeveralCards table([](Table&) {
     // Added before the scene's own listeners: it runs first.
+    // The observer counts each save's commit on the file worker: the saves handed so far land before a count.
     Keno::KenoGameStateManager::OnGameStateBegins.Add([](Keno::GameState state) {
-      if (state == Keno::GameState::Draw) atDrawStart = saves;
+      if (state != Keno::GameState::Draw) return;
+      Engine::Prefs::Flush();
+      atDrawStart = saves;
     });
   });
   Keno::KenoGameStateManager::OnGameStateBegins.Add([](Keno::GameState state) {
-    if (state == Keno::GameState::Draw) afterDrawStart = saves;
+    if (state != Keno::GameState::Draw) return;
+    Engine::Prefs::Flush();
+    afterDrawStart = saves;
   });
   Engine::Prefs::SetSaveObserver([](int written) {
     if (written == 1) ++saves;

@@ -6,11 +6,13 @@
 // were lost to a kill two seconds after the post.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "backend/APIInterface.h"
+#include "engine/testing/SlowDisk.h"
 #include "engine/testing/StoreKill.h"
 #include "foundation/catalogue/GameData.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -51,11 +53,12 @@ const StoredGame kStoredGames[] = {
     {Game::Quoravel, &Poker::Quoravel::RegisterScenes},
 };
 
-// What a kill now leaves of the game's state: the disk's keys but the two the answer itself brings (the credits
-// and the day's score), which a kill before the answer rightly leaves as they were, and the enciphered login and
-// user records, which no round touches.
-std::map<std::string, std::string> GameStateOnDisk() {
-  std::map<std::string, std::string> rows = Engine::Testing::StoredOnDisk();
+// What a kill leaves of the game's state: the disk's keys but the two the answer itself brings (the credits and
+// the day's score), which a kill before the answer rightly leaves as they were, and the enciphered login and user
+// records, which no round touches. `now`: the disk as it stands this instant, saves under way or not; else once
+// they have landed.
+std::map<std::string, std::string> GameStateOnDisk(bool now = false) {
+  std::map<std::string, std::string> rows = now ? Engine::Testing::StoredOnDiskNow() : Engine::Testing::StoredOnDisk();
   std::erase_if(rows, [](const auto& row) {
     const std::string& key = row.first;
     return key.ends_with("_credits") || key.find("DailyScore") != std::string::npos || key.starts_with("encrypted/");
@@ -77,6 +80,9 @@ class ScoreDueKillTest : public ::testing::TestWithParam<StoredGame> {};
 
 TEST_P(ScoreDueKillTest, AKillWhileTheScoreAnswerIsDueLeavesTheStateOfTheRoundThatWasPosted) {
   const StoredGame& stored = GetParam();
+  // Each sync of the store takes a while, as on a phone's flash: a post that did not wait for the round's save
+  // reaches the server well before the save lands.
+  Engine::Testing::SlowDisk disk(std::chrono::milliseconds(30));
   ShellWorld shell;
   stored.registerScenes();
   shell.SetUser("b");
@@ -98,9 +104,10 @@ TEST_P(ScoreDueKillTest, AKillWhileTheScoreAnswerIsDueLeavesTheStateOfTheRoundTh
       shell.engine.Click(shell.Bar("Draw"));
       return false;
     }, 3000));
-    // The post has reached the server, whose answer is held: the moment of the kill.
+    // The post has reached the server, whose answer is held: the moment of the kill. The saves are the file
+    // worker's, so the disk is read as it stands: only a post that waited for the round's save finds it there.
     ASSERT_TRUE(shell.world.StepUntilReal([&] { return ledger.Posts().size() == round; }, 30));
-    const auto atTheKill = GameStateOnDisk();
+    const auto atTheKill = GameStateOnDisk(true);
     shell.world.backend.ReleaseHeld();
     ASSERT_TRUE(shell.world.StepUntilReal([&] { return shell.WaitingForDeal(); }, 30));
     const auto afterTheAnswer = GameStateOnDisk();

@@ -58,6 +58,16 @@ void Quad(SDL_Renderer* renderer, float screenHeight, SDL_Texture* texture, Rect
 
 }  // namespace
 
+namespace {
+// The graphics of a frame lie apart in memory and, after the sleep between frames, in none of the caches: the item
+// loops ask for each graphic (the component's base and its own fields) this many items ahead of its turn.
+constexpr size_t kGraphicsAhead = 8;
+void PrefetchGraphic(const DrawItem& item) {
+  const char* graphic = reinterpret_cast<const char*>(item.graphic);
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(graphic + 64 * line);
+}
+}  // namespace
+
 UIRenderer::UIRenderer(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
 
 void UIRenderer::Draw() {
@@ -240,85 +250,128 @@ void UIRenderer::DrawItemNow(const DrawItem& item) {
   else if (const auto* text = ComponentAs<Text>(item.graphic)) DrawText(item, *text);
 }
 
-bool UIRenderer::DrawKey::Same(const DrawKey& o) const {
-  // Two items that both draw nothing leave the same pixels, whatever else changed (a hidden object's tween).
-  if (drawsNothing || o.drawsNothing) return drawsNothing && o.drawsNothing;
-  return !volatile_ && !o.volatile_ && graphic == o.graphic && toScreen.a == o.toScreen.a && toScreen.b == o.toScreen.b &&
-         toScreen.c == o.toScreen.c && toScreen.d == o.toScreen.d && toScreen.tx == o.toScreen.tx &&
-         toScreen.ty == o.toScreen.ty && localRect == o.localRect && clipped == o.clipped && (!clipped || clip == o.clip) &&
-         visible == o.visible && color == o.color && tint == o.tint && name == o.name && picture == o.picture && border == o.border && type == o.type &&
-         fillMethod == o.fillMethod && fillOrigin == o.fillOrigin && fillClockwise == o.fillClockwise &&
-         preserveAspect == o.preserveAspect && fillAmount == o.fillAmount && settings == o.settings && size == o.size &&
-         metrics == o.metrics && effects == o.effects;
+namespace {
+// Brings a key's field to this frame's value; whether it already held it.
+template <class T, class U>
+bool Keep(T& field, const U& value) {
+  if (field == value) return true;
+  field = value;
+  return false;
 }
 
-void UIRenderer::KeyOf(const DrawItem& item, DrawKey& key) const {
+bool SameMap(const Affine2& a, const Affine2& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+const TextSettings kNoTextSettings{};
+}  // namespace
+
+bool UIRenderer::UpdateKey(const DrawItem& item, DrawKey& key, bool fresh) {
+  const Color color = item.graphic->DrawColor(item.alpha);
   // As DrawItemNow skips them.
-  key.drawsNothing = !item.visible || item.graphic->DrawColor(item.alpha).a <= 0.001f ||
-                     (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect)));
-  key.graphic = item.graphic;
-  key.toScreen = item.toScreen;
-  key.localRect = item.localRect;
-  key.clip = item.clip;
-  key.clipped = item.clipped;
-  key.visible = item.visible;
+  const bool nothing = !item.visible || color.a <= 0.001f ||
+                       (item.clipped && !item.clip.Overlaps(item.toScreen.MapBounds(item.localRect)));
+  // Two items that both draw nothing leave the same pixels, whatever else about them changed (a hidden object's
+  // tween): the key keeps what it holds.
+  if (nothing && key.drawsNothing && !fresh) return true;
+  bool same = !fresh && !key.volatile_ && nothing == key.drawsNothing;
+  key.drawsNothing = nothing;
   key.volatile_ = false;
-  key.color = item.graphic->DrawColor(item.alpha);
-  key.tint = item.graphic->tint();
-  key.effects.clear();
+  if (nothing) return false;
+  // Compared where it stands and written only where it changed: an idle frame copies nothing.
+  same &= Keep(key.graphic, item.graphic);
+  if (!SameMap(key.toScreen, item.toScreen)) {
+    key.toScreen = item.toScreen;
+    same = false;
+  }
+  same &= Keep(key.localRect, item.localRect);
+  same &= Keep(key.clipped, item.clipped);
+  if (item.clipped) same &= Keep(key.clip, item.clip);
+  same &= Keep(key.visible, item.visible);
+  same &= Keep(key.color, color);
+  same &= Keep(key.tint, item.graphic->tint());
   if (const auto* image = ComponentAs<Image>(item.graphic)) {
     const Sprite& sprite = image->activeSprite();
-    key.name = sprite.name;
-    key.picture = sprite ? SpriteCatalog::MadePictureOf(sprite.name).get() : nullptr;
-    key.border = sprite.border;
-    key.size = sprite.size;
-    key.type = static_cast<int>(image->type);
-    key.fillMethod = static_cast<int>(image->fillMethod);
-    key.fillOrigin = image->fillOrigin;
-    key.fillClockwise = image->fillClockwise;
-    key.fillAmount = image->fillAmount;
-    key.preserveAspect = image->preserveAspect;
-    key.settings = {};
-    key.metrics = nullptr;
-  } else if (const auto* text = ComponentAs<Text>(item.graphic)) {
-    key.name = text->text;
-    key.picture = nullptr;
-    key.border = {};
-    key.type = -1;
-    key.fillMethod = key.fillOrigin = 0;
-    key.fillClockwise = key.preserveAspect = false;
-    key.fillAmount = 1;
-    key.settings = text->Settings();
-    key.size = text->rectTransform()->rect().size();
-    key.metrics = &FontMetrics::Current();
-    key.volatile_ = focusedField_ != nullptr && focusedField_->textComponent.Get() == text;
-    // Walked in place: this runs for every text of every frame, and GetComponents makes a list.
-    for (const auto& component : text->gameObject()->components())
-      if (const auto* s = ComponentAs<Shadow>(component.get()); s && s->enabled())
-        key.effects.insert(key.effects.end(), {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a,
-                                               s->effectDistance.x, s->effectDistance.y, s->useGraphicAlpha ? 1.0f : 0.0f,
-                                               s->isOutline() ? 1.0f : 0.0f});
-  } else {
-    key.volatile_ = true;   // nothing this renderer knows how it draws
+    const bool wasImage = key.type >= 0;
+    const bool sameName = Keep(key.name, sprite.name);
+    same &= sameName;
+    // Looked up again only when the name or the catalogue's pictures moved on.
+    const uint64_t pictures = SpriteCatalog::PicturesVersion();
+    const void* picture = nullptr;
+    if (sprite) picture = sameName && wasImage && key.pictures == pictures ? key.picture : SpriteCatalog::MadePictureOf(sprite.name).get();
+    same &= Keep(key.picture, picture);
+    key.pictures = pictures;
+    same &= Keep(key.border, sprite.border);
+    same &= Keep(key.size, sprite.size);
+    same &= Keep(key.type, static_cast<int>(image->type));
+    same &= Keep(key.fillMethod, static_cast<int>(image->fillMethod));
+    same &= Keep(key.fillOrigin, image->fillOrigin);
+    same &= Keep(key.fillClockwise, image->fillClockwise);
+    same &= Keep(key.fillAmount, image->fillAmount);
+    same &= Keep(key.preserveAspect, image->preserveAspect);
+    same &= Keep(key.settings, kNoTextSettings);
+    same &= Keep(key.metrics, nullptr);
+    if (!key.effects.empty()) {
+      key.effects.clear();
+      same = false;
+    }
+    return same;
   }
+  const auto* text = ComponentAs<Text>(item.graphic);
+  if (text == nullptr) {
+    key.volatile_ = true;   // nothing this renderer knows how it draws
+    return false;
+  }
+  same &= Keep(key.name, text->text);
+  same &= Keep(key.picture, nullptr);
+  same &= Keep(key.border, SpriteBorder{});
+  same &= Keep(key.type, -1);
+  same &= Keep(key.fillMethod, 0);
+  same &= Keep(key.fillOrigin, 0);
+  same &= Keep(key.fillClockwise, false);
+  same &= Keep(key.fillAmount, 1.0f);
+  same &= Keep(key.preserveAspect, false);
+  text->WriteSettings(scratchSettings_);
+  same &= Keep(key.settings, scratchSettings_);
+  // The rect the walk found for it this frame (its RectTransform's rect): asking the transform walks up to the
+  // canvas again, for every text of every frame.
+  same &= Keep(key.size, item.localRect.size());
+  same &= Keep(key.metrics, &FontMetrics::Current());
+  if (focusedField_ != nullptr && focusedField_->textComponent.Get() == text) {
+    key.volatile_ = true;
+    same = false;
+  }
+  // The object's shadows, looked for among its components again only when they change (GetComponents would make
+  // a list; this runs for every text of every frame).
+  const GameObject& owner = *text->gameObject();
+  if (key.shadowsOf != item.graphic->id() || key.components != owner.componentsVersion()) {
+    key.shadowsOf = item.graphic->id();
+    key.components = owner.componentsVersion();
+    key.shadowList.clear();
+    for (const auto& component : owner.components())
+      if (const auto* shadow = ComponentAs<Shadow>(component.get())) key.shadowList.push_back(shadow);
+  }
+  scratchEffects_.clear();
+  for (const Shadow* s : key.shadowList)
+    if (s->enabled())
+      scratchEffects_.insert(scratchEffects_.end(), {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a,
+                                                     s->effectDistance.x, s->effectDistance.y, s->useGraphicAlpha ? 1.0f : 0.0f,
+                                                     s->isOutline() ? 1.0f : 0.0f});
+  same &= Keep(key.effects, scratchEffects_);
+  return same;
 }
 
 size_t UIRenderer::UnchangedFront() {
   const size_t before = keys_.size();
-  if (keys_.size() < items_.size()) keys_.resize(items_.size());
-  DrawKey& now = scratchKey_;
+  keys_.resize(items_.size());
   size_t same = 0;
   bool broken = false;
   for (size_t i = 0; i < items_.size(); ++i) {
-    KeyOf(items_[i], now);
-    // A key the same as last frame's stays as it is (an idle frame swaps nothing); two that both draw nothing
-    // are the same whatever else they hold, and stay so.
-    const bool kept = i < before && now.Same(keys_[i]);
+    if (i + kGraphicsAhead < items_.size()) PrefetchGraphic(items_[i + kGraphicsAhead]);
+    const bool kept = UpdateKey(items_[i], keys_[i], i >= before);
     if (!broken && kept) ++same;
     else broken = true;
-    if (!kept) std::swap(now, keys_[i]);
   }
-  keys_.resize(items_.size());
   return same;
 }
 
@@ -365,8 +418,10 @@ void UIRenderer::Touch(Rect local, const Affine2& m) {
 std::optional<size_t> UIRenderer::LastCover(std::optional<PaintPool::Clock::time_point> until) {
   // The candidates' pictures are all started before any is waited for.
   covering_.clear();
-  for (size_t i = items_.size(); i-- > 0;)
+  for (size_t i = items_.size(); i-- > 0;) {
+    if (i >= kGraphicsAhead) PrefetchGraphic(items_[i - kGraphicsAhead]);
     if (SpansTarget(items_[i])) covering_.push_back(i);
+  }
   for (size_t i : covering_)
     if (const auto* image = ComponentAs<Image>(items_[i].graphic); image->activeSprite()) StartCoverPicture(items_[i], *image);
   for (size_t i : covering_) {

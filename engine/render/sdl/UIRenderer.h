@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Object.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Sprite.h"
@@ -67,6 +68,7 @@ namespace Engine {
 class FontLibrary;
 class Image;
 class InputField;
+class Shadow;
 class Text;
 
 class UIRenderer {
@@ -166,6 +168,7 @@ class UIRenderer {
     Color color, tint;
     std::string name;   // the sprite's, or the text's string
     const void* picture = nullptr;   // the picture registered under the sprite's name (a replaced one is new)
+    uint64_t pictures = 0;           // the catalogue's PicturesVersion when `picture` was looked up
     SpriteBorder border;
     int type = 0, fillMethod = 0, fillOrigin = 0;
     bool fillClockwise = false, preserveAspect = false;
@@ -174,9 +177,15 @@ class UIRenderer {
     Vector2 size;
     const FontMetrics* metrics = nullptr;
     std::vector<float> effects;   // each enabled shadow's colour, distance and kind
-    bool Same(const DrawKey& other) const;
+    // Of a text: the Shadow components of its object, found when its components were last looked through (the
+    // graphic then, by id: a pointer may be a new graphic's, whose shadows these are not, and its object's
+    // components version).
+    ObjectId shadowsOf;
+    uint32_t components = 0;
+    std::vector<const Shadow*> shadowList;
   };
-  void KeyOf(const DrawItem& item, DrawKey& key) const;
+  // Brings the item's key (`fresh`: a new one, of no earlier frame) to this frame; whether it draws as it did.
+  bool UpdateKey(const DrawItem& item, DrawKey& key, bool fresh);
   // How many items at the front of this frame's list draw as they did in the last frame.
   size_t UnchangedFront();
   // The target's pixels as they stood before item `at` was drawn, for a later frame whose front is unchanged.
@@ -188,7 +197,8 @@ class UIRenderer {
   void Touch(Rect local, const Affine2& m);
 
   std::vector<DrawKey> keys_;
-  DrawKey scratchKey_;   // this frame's key of one item, swapped into keys_
+  TextSettings scratchSettings_;      // a text's settings this frame, compared with its key's
+  std::vector<float> scratchEffects_;
   std::vector<uint8_t> front_;      // the saved pixels (pitch x rows of target_)
   size_t frontAt_ = 0;              // items drawn into front_; 0: nothing saved
   bool targetIsFront_ = false;      // the target's pixels are front_'s (the last frame drew nothing past it)

@@ -38,8 +38,9 @@ void CustomGameState::Finish() {
   // it again, and the round must not reach the backend twice.
   if (roundEndFinished_) return;
   roundEndFinished_ = true;
-  // The round's result is known and its features have run. Its stored state goes to the disk before the post: the
-  // answer may take seconds, and a kill meanwhile must not take back a round the server is counting.
+  // The round's result is known and its features have run. Its stored state is saved before the post, which leaves
+  // once that save has landed (APIInterface::SendRoundDetails): the answer may take seconds, and a kill meanwhile
+  // must not take back a round the server is counting. The frame does not wait for the disk.
   RoundEnd::onResultKnown.Raise();
   Engine::Prefs::Save();
   SendDrawDetailsIfSessionValid();

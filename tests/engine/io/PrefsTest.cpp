@@ -6,16 +6,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ScopedDataFolder.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/SlowDisk.h"
+#include "engine/testing/StoreKill.h"
 
 namespace Engine {
 namespace {
@@ -34,9 +41,11 @@ std::filesystem::path Beside(const std::filesystem::path& file, const char* suff
   return path;
 }
 
-// Runs body in a child process and answers its exit status (-1 when it did not exit by itself).
+// Runs body in a child process and answers its exit status (-1 when it did not exit by itself). The saves under
+// way land first: a child forked in the middle of the file worker's commit would copy its half-held locks.
 template <class Body>
 int InChild(Body body) {
+  Prefs::Flush();
   const pid_t child = fork();
   if (child == 0) _exit(body());
   int status = 0;
@@ -139,6 +148,7 @@ TEST_F(PrefsTest, AProcessKilledInTheMiddleOfASaveLeavesTheLastCompleteSave) {
     Prefs::SetString("name", "first");
     Prefs::SetInt("round", 1);
     if (!Prefs::Save()) _exit(3);
+    Prefs::Flush();
     Prefs::SetInt("coins", 200);
     Prefs::SetString("name", "second");
     Prefs::SetInt("round", 2);
@@ -146,7 +156,8 @@ TEST_F(PrefsTest, AProcessKilledInTheMiddleOfASaveLeavesTheLastCompleteSave) {
       if (written == 2) _exit(0);
     });
     Prefs::Save();
-    _exit(4);  // not reached: the observer ends the process mid-save
+    Prefs::Flush();
+    _exit(4);  // not reached: the observer ends the process mid-save, on the file worker
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -157,6 +168,52 @@ TEST_F(PrefsTest, AProcessKilledInTheMiddleOfASaveLeavesTheLastCompleteSave) {
   EXPECT_EQ(Prefs::GetInt("coins"), 100);
   EXPECT_EQ(Prefs::GetString("name"), "first");
   EXPECT_EQ(Prefs::GetInt("round"), 1);
+}
+
+// A round's end saves and then posts the round: the save must not hold the frame for the disk (a flush on a phone's
+// flash may take tens of milliseconds), and what waits for it must find it on the disk.
+TEST_F(PrefsTest, ASaveLeavesTheDiskToTheFileWorkerAndWhatWaitsForItFindsItThere) {
+  Testing::SlowDisk disk(std::chrono::milliseconds(100));
+  Prefs::SetInt("coins", 1);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Flush();
+  const int opening = disk.mainThreadSyncs();   // making the store's files may sync on the main thread
+  const int before = disk.otherThreadSyncs();
+  Prefs::SetInt("coins", 2);
+  Prefs::SetString("round", "seven");
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_FALSE(Prefs::HasUnsavedChanges());
+  std::optional<std::map<std::string, std::string>> seen;
+  Prefs::WhenSaved([&] { seen = Testing::StoredOnDiskNow(); });
+  EXPECT_FALSE(seen) << "Save returned only once its commit had landed";
+  ASSERT_TRUE(engine.StepUntilReal([&] { return seen.has_value(); }, 30));
+  EXPECT_EQ((*seen)["coins"], "2");
+  EXPECT_EQ((*seen)["round"], "seven");
+  EXPECT_EQ(disk.mainThreadSyncs(), opening) << "the main thread waited for the disk";
+  EXPECT_GT(disk.otherThreadSyncs(), before) << "the commit was never synced";
+  // With nothing under way, what waits runs at once.
+  bool ran = false;
+  Prefs::WhenSaved([&] { ran = true; });
+  EXPECT_TRUE(ran);
+  Restart();   // the store closes before the slow disk goes
+}
+
+// A kill a moment after a save has landed keeps it, though no checkpoint has copied it into the database file.
+TEST_F(PrefsTest, AProcessKilledRightAfterASaveLandedKeepsIt) {
+  const int status = InChild([] {
+    Prefs::SetInt("coins", 100);
+    if (!Prefs::Save()) return 3;
+    Prefs::Flush();
+    Prefs::SetInt("coins", 250);
+    Prefs::Save();
+    Prefs::WhenSaved([] { ::raise(SIGKILL); });
+    Prefs::Flush();
+    Dispatcher::RunPending();
+    return 4;   // not reached: the kill comes first
+  });
+  EXPECT_EQ(status, -1);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("coins"), 250);
 }
 
 TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndANewOneStarts) {
@@ -219,6 +276,8 @@ TEST_F(PrefsTest, AStoreFoundDamagedBySaveIsReplacedAndEverySettingPersistsAgain
   EXPECT_EQ(Prefs::GetString("key7"), std::string(40, 'v'));
   Prefs::SetInt("after", 1);
   EXPECT_TRUE(Prefs::Save());
+  Prefs::Flush();
+  EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "save failed"));
   EXPECT_TRUE(Files::Exists(Beside(Prefs::StoreFile(), ".corrupt")));
   Prefs::SetInt("later", 2);
   EXPECT_TRUE(Prefs::Save());
@@ -328,9 +387,12 @@ TEST_F(PrefsTest, ASaveOnAFullDiskLogsItsOneFailure) {
     const rlimit limit{64 * 1024, 64 * 1024};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
     Prefs::SetString("big", std::string(1 << 20, 'b'));
-    if (Prefs::Save()) return 4;
+    if (!Prefs::Save()) return 4;   // handed over: the disk answers the file worker
+    Prefs::Flush();
     if (engine.log().Count(LogLevel::Error) != 1) return 1;
     if (engine.log().Contains("rollback")) return 2;
+    // The failed save's change waits for the next one.
+    if (!Prefs::HasUnsavedChanges()) return 5;
     return 0;
   });
   EXPECT_EQ(status, 0);
