@@ -1,0 +1,41 @@
+#pragma once
+// VornicWheelReturns: what the multiplier wheel game returns at the full bet (5 + 5 coins a hand), computed exactly
+// from its rules for a player who holds for the multipliers and the wheel as well as the pays.
+//
+// It is the next-hand multiplier game (VornicReturns) with one result changed: the wheel result (a full house; a
+// straight flush in the deuces games) earns no table multiplier but spins the wheel, whose credit segments pay
+// their credits times the hand's multiplier in play (as its pay is) and whose multiplier segments give the hand
+// x14 to x20 for the next game. So to a hand the wheel result pays its row and the mean credits of a spin, and
+// earns the mean of what the multiplier segments give; each hand is still a place whose result earns a multiplier
+// for the next game, whose holds and exact return EarnedMultiplierHolds finds. The mean multiplier that
+// far outweighs any row's: a good player holds for the full house (two pair before a high pair), and a table's
+// figure is well above what holding by the pays returns. A royal flush dealt is paid at once on every hand; that
+// one deal in 650,000 is counted as a drawn royal.
+#include <optional>
+
+#include "poker/core/cards/GameFamily.h"
+#include "poker/core/cards/GameType.h"
+#include "poker/trainer/returns/ClassifiedFamilies.h"
+#include "poker/trainer/returns/EarnedMultiplierHolds.h"
+#include "poker/trainer/returns/ExactFigure.h"
+#include "poker/trainer/returns/OptimalReturn.h"
+
+namespace Poker::VornicWheel {
+
+class VornicWheelReturns {
+ public:
+  // A paytable's holds at a hand count (its pays in credits at five coins); nothing for a family the engine can't
+  // price or the wheel has no weights for. The object keeps what the next paytable shares.
+  std::optional<Common::Stoplight::EarnedMultiplierHolds> Holds(GameType type, GameFamily family, int hands);
+  // Their return in percent of the ten coins a hand stakes.
+  static double Percent(const Common::Stoplight::EarnedMultiplierHolds& holds);
+
+ private:
+  Common::Stoplight::ClassifiedFamilies families_;
+  Common::Stoplight::OptimalReturn returns_;
+};
+
+// The game's stated figures (Poker::Games::ExactFigureGames), one per paytable its table offers.
+Common::Stoplight::ExactFigures ExactFigures();
+
+}  // namespace Poker::VornicWheel
