@@ -8,6 +8,7 @@
 #include "app/returns/BonusCoinHolds.h"
 #include "app/returns/GameReturns.h"
 #include "app/returns/HobrennHolds.h"
+#include "app/returns/LadderHolds.h"
 #include "app/returns/MelquadeOfferHold.h"
 #include "app/returns/VerticalHolds.h"
 #include "app/returns/WildJokerHolds.h"
@@ -295,6 +296,7 @@ void AddFeatureHolds() {
     AddHoldHook("VornicYorrel", EarnedMultiplierHold);
     AddHoldHook("Vornic_", NextHandMultiplierHold<Poker::Vornic::VornicReturns>);  // the base game's scenes alone
     AddHoldHook("VornicWheel", NextHandMultiplierHold<Poker::VornicWheel::VornicWheelReturns>);
+    AddHoldHook("VornicGold", LadderHold);
     AddHoldHook("VornicBonusStreak", NextHandMultiplierHold<Poker::VornicBonusStreak::VornicBonusStreakReturns>);
     return true;
   }();

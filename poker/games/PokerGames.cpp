@@ -182,7 +182,8 @@ std::span<const ExactFigureGame> ExactFigureGames() {
       {G::Fennoch, ::Poker::Fennoch::ExactFigures},
       {G::HalvoryPrennick, ::Poker::HalvoryPrennick::ExactFigures},
       {G::HalvoryWheel, ::Poker::HalvoryWheel::ExactFigures},
-      // Every hold of every dealt hand on ten hands of each paytable the chooser offers: twenty seconds. The writer's.
+      // Every hold of every dealt hand on ten hands of each paytable the chooser offers: twenty seconds. The writer's
+      // alone; HobrennRackTest recomputes a row.
       {G::Hobrenn, ::Poker::Hobrenn::ExactFigures, false},
       {G::Morkesh, ::Poker::Morkesh::ExactFigures},
       {G::Pellisar, ::Poker::Pellisar::ExactFigures},

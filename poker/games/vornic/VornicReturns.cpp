@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "poker/games/vornic/VornicEventListener.h"
-#include "poker/trainer/returns/PaytableReturn.h"
 
 namespace Poker::Vornic {
 

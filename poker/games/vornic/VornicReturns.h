@@ -9,6 +9,9 @@
 // Holding by the pays alone earns less: a flush earns x10 or x11 for the next game where a pair of jacks earns x2,
 // so three to a flush with a jack are held where the paytable holds the jack alone. The stated figures
 // (ExactFigures, VornicScenes.h) are these.
+//
+// The later multiplier games change what a result earns (VornicWheelReturns, VornicBonusStreakReturns): each replaces
+// Holds and keeps the rest.
 #include <optional>
 
 #include "poker/core/cards/GameFamily.h"
@@ -21,14 +24,16 @@ namespace Poker::Vornic {
 
 class VornicReturns {
  public:
+  virtual ~VornicReturns() = default;
+
   // A paytable's holds for the multipliers at a hand count (its pays in credits at five coins); nothing for a
-  // family the engine can't price. The object keeps what the next paytable shares (the classified hands, the
-  // dealt classes).
-  std::optional<Common::Stoplight::EarnedMultiplierHolds> Holds(GameType type, GameFamily family, int hands);
-  // Their return in percent of the ten coins a hand stakes.
+  // family the engine can't price or the game has no multipliers for. The object keeps what the next paytable
+  // shares (the classified hands, the dealt classes).
+  virtual std::optional<Common::Stoplight::EarnedMultiplierHolds> Holds(GameType type, GameFamily family, int hands);
+  // Their return in percent of the ten coins a hand stakes (it is paid at five).
   static double Percent(const Common::Stoplight::EarnedMultiplierHolds& holds);
 
- private:
+ protected:
   Common::Stoplight::ClassifiedFamilies families_;
   Common::Stoplight::OptimalReturn returns_;
 };

@@ -1,28 +1,18 @@
 #include "poker/games/vornicbonusstreak/VornicBonusStreakReturns.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "poker/games/vornicbonusstreak/VornicBonusStreakEventListener.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakTable.h"
 #include "poker/trainer/returns/GameStake.h"
 
 namespace Poker::VornicBonusStreak {
 
-namespace {
-
 using Common::Stoplight::EarnedMultiplierHolds;
 using Common::Stoplight::HoldValues;
-
-// A hand stakes its five coins and the five bonus coins; it is paid at five coins.
-constexpr double kStaked = 10;
-
-}  // namespace
 
 std::vector<std::vector<int>> VornicBonusStreakReturns::ListsByRow(GameType type, GameFamily family, int hands) {
   VornicBonusStreakTable::Map map;
@@ -61,10 +51,6 @@ std::optional<EarnedMultiplierHolds> VornicBonusStreakReturns::Holds(GameType ty
     for (size_t i = 0; i < lists.size(); ++i) chanced.emplace_back(lists[i], chances[i]);
     return StreakMeanMultiplier(chanced);
   }, returns_);
-}
-
-double VornicBonusStreakReturns::Percent(const EarnedMultiplierHolds& holds) {
-  return holds.meanPay() * holds.meanMultiplier() / kStaked * 100;
 }
 
 }  // namespace Poker::VornicBonusStreak

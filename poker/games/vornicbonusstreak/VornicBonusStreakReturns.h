@@ -15,28 +15,17 @@
 #include <optional>
 #include <vector>
 
-#include "poker/core/cards/GameFamily.h"
-#include "poker/core/cards/GameType.h"
-#include "poker/trainer/returns/ClassifiedFamilies.h"
-#include "poker/trainer/returns/EarnedMultiplierHolds.h"
-#include "poker/trainer/returns/OptimalReturn.h"
+#include "poker/games/vornic/VornicReturns.h"
 
 namespace Poker::VornicBonusStreak {
 
-class VornicBonusStreakReturns {
+class VornicBonusStreakReturns : public Vornic::VornicReturns {
  public:
-  // A paytable's holds for the streaks at a hand count (its pays in credits at five coins); nothing for a family
-  // the engine can't price or a type without streaks. The object keeps what the next paytable shares.
-  std::optional<Common::Stoplight::EarnedMultiplierHolds> Holds(GameType type, GameFamily family, int hands);
-  // Their return in percent of the ten coins a hand stakes.
-  static double Percent(const Common::Stoplight::EarnedMultiplierHolds& holds);
+  // The holds for the streaks; nothing too for a type without streaks.
+  std::optional<Common::Stoplight::EarnedMultiplierHolds> Holds(GameType type, GameFamily family, int hands) override;
   // The list each of the family's categories starts at that hand count (none: empty), in the order its rows are
   // evaluated; empty for a type without streaks.
   static std::vector<std::vector<int>> ListsByRow(GameType type, GameFamily family, int hands);
-
- private:
-  Common::Stoplight::ClassifiedFamilies families_;
-  Common::Stoplight::OptimalReturn returns_;
 };
 
 }  // namespace Poker::VornicBonusStreak

@@ -17,9 +17,6 @@ using Common::Stoplight::HoldValues;
 using Common::Stoplight::PaytableReturn;
 using Dealer = VornicWheelDealingSystem;
 
-// A hand stakes its five coins and the five bonus coins; it is paid at five coins.
-constexpr double kStaked = 10;
-
 // What a spin brings on the mean: the credits of its credit segments (paid times the multiplier in play) and what
 // its multiplier segments give beyond 1 for the next game.
 struct Spin {
@@ -63,10 +60,6 @@ std::optional<EarnedMultiplierHolds> VornicWheelReturns::Holds(GameType type, Ga
   });
   if (!pays || !earned) return std::nullopt;
   return EarnedMultiplierHolds(std::move(*pays), std::move(*earned), returns_);
-}
-
-double VornicWheelReturns::Percent(const EarnedMultiplierHolds& holds) {
-  return holds.meanPay() * holds.meanMultiplier() / kStaked * 100;
 }
 
 Common::Stoplight::ExactFigures ExactFigures() {

@@ -13,26 +13,15 @@
 // one deal in 650,000 is counted as a drawn royal.
 #include <optional>
 
-#include "poker/core/cards/GameFamily.h"
-#include "poker/core/cards/GameType.h"
-#include "poker/trainer/returns/ClassifiedFamilies.h"
-#include "poker/trainer/returns/EarnedMultiplierHolds.h"
+#include "poker/games/vornic/VornicReturns.h"
 #include "poker/trainer/returns/ExactFigure.h"
-#include "poker/trainer/returns/OptimalReturn.h"
 
 namespace Poker::VornicWheel {
 
-class VornicWheelReturns {
+class VornicWheelReturns : public Vornic::VornicReturns {
  public:
-  // A paytable's holds at a hand count (its pays in credits at five coins); nothing for a family the engine can't
-  // price or the wheel has no weights for. The object keeps what the next paytable shares.
-  std::optional<Common::Stoplight::EarnedMultiplierHolds> Holds(GameType type, GameFamily family, int hands);
-  // Their return in percent of the ten coins a hand stakes.
-  static double Percent(const Common::Stoplight::EarnedMultiplierHolds& holds);
-
- private:
-  Common::Stoplight::ClassifiedFamilies families_;
-  Common::Stoplight::OptimalReturn returns_;
+  // Nothing too for a family the wheel has no weights for at that hand count.
+  std::optional<Common::Stoplight::EarnedMultiplierHolds> Holds(GameType type, GameFamily family, int hands) override;
 };
 
 // The game's stated figures (Poker::Games::ExactFigureGames), one per paytable its table offers.
