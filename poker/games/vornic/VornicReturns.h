@@ -6,7 +6,7 @@
 // plays, and every hand draws from a pack of its own: each hand is a place that earns a multiplier for the next game
 // (by game type, hand count and category, VornicEventListener::TableMultiplier), whose holds and exact return
 // EarnedMultiplierHolds finds. The hands share one hold, which the same holds serve: each hand's long run is alike.
-// Holding by the pays alone earns less: a flush earns x10 or x11 for the next game where a pair of jacks earns x2,
+// Holding by the pays alone earns less: a flush earns x10 or x11 on most tables where a pair of jacks earns x2,
 // so three to a flush with a jack are held where the paytable holds the jack alone. The stated figures
 // (ExactFigures, VornicScenes.h) are these.
 //

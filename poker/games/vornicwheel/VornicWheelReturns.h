@@ -7,10 +7,9 @@
 // their credits times the hand's multiplier in play (as its pay is) and whose multiplier segments give the hand
 // x14 to x20 for the next game. So to a hand the wheel result pays its row and the mean credits of a spin, and
 // earns the mean of what the multiplier segments give; each hand is still a place whose result earns a multiplier
-// for the next game, whose holds and exact return EarnedMultiplierHolds finds. The mean multiplier that
-// far outweighs any row's: a good player holds for the full house (two pair before a high pair), and a table's
-// figure is well above what holding by the pays returns. A royal flush dealt is paid at once on every hand; that
-// one deal in 650,000 is counted as a drawn royal.
+// for the next game, whose holds and exact return EarnedMultiplierHolds finds. The paytable's holds already go for
+// the full house, so holding for the wheel and the table as well gains a few tenths (111.97 against 111.64 on
+// 9/5). A royal flush dealt is paid at once on every hand; that one deal in 650,000 is counted as a drawn royal.
 #include <optional>
 
 #include "poker/games/vornic/VornicReturns.h"

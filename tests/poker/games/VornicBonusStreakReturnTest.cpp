@@ -29,7 +29,7 @@ TEST(VornicBonusStreakReturnTest, JacksAtThreeHandsStatesWhatHoldingForTheStreak
       << "exact " << VornicBonusStreakReturns::Percent(*holds);
 }
 
-// 2S 3S 4S 4C 5C on Jacks or Better 8/5 at three hands: the paytable holds the fours, but a straight starts the
+// 2S 3S 4S 4C 5C on Jacks or Better 9/5 at three hands: the paytable holds the fours, but a straight starts the
 // streak 2, 4, 8 where three fours start 2, 4, and the open straight is held.
 TEST(VornicBonusStreakReturnTest, TheStreaksTurnALowPairIntoAnOpenStraight) {
   const std::array<int, 5> dealt = {0, 1, 2, 15, 16};
