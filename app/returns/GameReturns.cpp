@@ -203,6 +203,7 @@ class Table {
     SceneRegistry::RegisterAll();
     Common::Core::API::APIInterface::SetBackend(&backend_);
     Poker::RoundServices::Install(&services_);
+    engine_.SettleBackgroundWorkEachFrame();
     engine_.LoadScene(std::string_view(scene));
     engine_.Step(6);
     // Played as a game opened from the hub, where the table's stand-alone start removes itself: kept, it makes a
