@@ -27,17 +27,7 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
 inline const std::vector<OpenFault> kOpenFaults{
-    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen", "\"mini_AS\" 61.2% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
-    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"mini_AS\" 28.5% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
-    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "GameFrame/Options/Windows/Buttons/Options/Label", "\"mini_4H\" 30.2% hidden; 6 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
-    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Halvory/Plate", "\"card_AH\" 23.9% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 drawn"},
-    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Halvory/Spot/X", "\"card_8D\" 11.7% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 drawn"},
     {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Peek#", "\"card_AC\" 15.5% hidden; 4 cases, first Gastrel_3H_DW at 2340x1080 drawn"},
-    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen", "\"card_back\" 61.2% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
-    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"card_back\" 28.5% hidden; 5 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
-    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "GameFrame/Options/Windows/Buttons/Options/Label", "\"card_back\" 26.7% hidden; 6 cases, first InFrame:Brondel100_ROOT at 2340x1080 full screen"},
-    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Halvory/Plate", "\"card_back\" 23.9% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 ready"},
-    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Halvory/Spot/X", "\"card_back\" 11.7% hidden; 9 cases, first Halvory25_25H_BP at 2340x1080 ready"},
     {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/Peek#", "\"card_back\" 15.5% hidden; 4 cases, first Gastrel_3H_DW at 2340x1080 drawn"},
     {"*", "Scaler/Table/Peek/Window/Frame#/Back", Kind::Covered, "Scaler/Table/Peek/ToPeek", "\"card_back\" 40.2% hidden; 8 cases, first Gastrel_3H_DW at 1280x720 training"},
     {"*", "Scaler/Table/Peek/Window/Frame#/Back", Kind::Covered, "Scaler/Table/Peek/ToPeek/Text", "\"card_back\" 14.5% hidden; 8 cases, first Gastrel_3H_DW at 1280x720 drawn under the full bet"},
@@ -60,19 +50,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     {"OstrelClassicKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"27\"; at 1024x768 after Bet Max"},
     {"OstrelWubbletKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"1\"; at 1024x768 ready, 1024x768 after Bet Max"},
     {"*", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/Caption#", Kind::Overlaps, "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/TXT_Hits", "\"HITS\"; 4 cases, first ChappowKeno_ROOT at 1280x720 drawn"},
-    {"*", "Scaler/Table/Hands/Hand#/Held#/Label", Kind::Overlaps, "Scaler/Table/GameOver", "\"HELD\"; 5 cases, first Corlissa_3H_BP at 1280x720 drawn"},
-    {"*", "Scaler/Table/WinList/Line#/Count", Kind::Overlaps, "Scaler/Table/WinList/Line#/Name", "\"15\"; 9 cases, first Brondel100_ROOT at 1280x720 drawn"},
-    {"InFrame:Corlissa_ROOT", "*", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "3 texts or cards; at 2340x1080 full screen, buttons faded and 1 more"},
-    {"InFrame:Corlissa_ROOT", "Scaler/Table/Guides/Guide#/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"Royal Flush\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:Melquade_3H", "Scaler/Table/SideCats/Left/SideCat/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"4 2S, 3S, 4S\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:Melquade_3H", "Scaler/Table/SideCats/Left/SideCat/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"4 2S, 3S, 4S\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:Pimsell_ROOT", "Scaler/Table/Tallies/Deal/Heading", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"DEAL PAYS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:Pimsell_ROOT", "Scaler/Table/Tallies/Deal/Heading", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"DEAL PAYS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:VornicGold_3H", "Scaler/Table/SideCats/LeftSide/Left/FullHouse/Name", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"Full House\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:VornicGold_3H", "Scaler/Table/SideCats/LeftSide/Left/FullHouse/Win", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"50\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:VornicYorrel_ROOT", "Scaler/Table/Pays/Multiplier Table/BonusOn", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/FullScreen/Label", "\"NEXT SPIN MULTIPLIERS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:VornicYorrel_ROOT", "Scaler/Table/Pays/Multiplier Table/BonusOn", Kind::Overlaps, "GameFrame/Options/Windows/Buttons/Options/Label", "\"NEXT SPIN MULTIPLIERS\"; at 2340x1080 full screen, 1560x720 full screen and 1 more"},
-    {"InFrame:Wendrak_ROOT", "Scaler/Table/Hands/Hand#/Banner/Name", Kind::Overlaps, "Scaler/Table/PersistentWin", "\"Jacks or Better\"; at 2340x1080 drawn, 1560x720 drawn and 5 more"},
     {"Quoravel_ROOT", "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/AllHands/Text", Kind::Overlaps, "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/Value#/Text", "\"ALL HANDS\"; at 1280x720 bonus dealt, 1024x768 bonus dealt and 2 more"},
 };
 
