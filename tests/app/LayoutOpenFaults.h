@@ -27,11 +27,6 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
 inline const std::vector<OpenFault> kOpenFaults{
-    {"*", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Peek#", "\"card_AC\" 15.5% hidden; 4 cases, first Gastrel_3H_DW at 2340x1080 drawn"},
-    {"*", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/Peek#", "\"card_back\" 15.5% hidden; 4 cases, first Gastrel_3H_DW at 2340x1080 drawn"},
-    {"*", "Scaler/Table/Peek/Window/Frame#/Back", Kind::Covered, "Scaler/Table/Peek/ToPeek", "\"card_back\" 40.2% hidden; 8 cases, first Gastrel_3H_DW at 1280x720 training"},
-    {"*", "Scaler/Table/Peek/Window/Frame#/Back", Kind::Covered, "Scaler/Table/Peek/ToPeek/Text", "\"card_back\" 14.5% hidden; 8 cases, first Gastrel_3H_DW at 1280x720 drawn under the full bet"},
-    {"*", "Scaler/Table/Peek/Window/Frame#/Face/*(Clone)", Kind::Covered, "Scaler/Table/Peek/Burned", "\"card_AC\" 99.6% hidden; 4 cases, first InFrame:SuperGastrel_ROOT at 1280x720 drawn"},
     {"Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_5D\" 28.6% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
     {"Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_5D\" 13.3% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
     {"Crandish_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_back\" 28.0% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
@@ -40,8 +35,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_JC\" 14.1% hidden; at 2340x1080 drawn, 1560x720 drawn and 12 more"},
     {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_back\" 28.0% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
     {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_back\" 14.1% hidden; at 2340x1080 drawn, 1560x720 drawn and 12 more"},
-    {"InFrame:Nesbro_ROOT", "Scaler/Table/Reels/Grid#/Reel#/CardImage", Kind::Covered, "Scaler/Table/Lines/Grid#/Line#/Frame#", "\"card_5C\" 100.0% hidden; at 2340x1080 full screen, buttons faded and 2 more"},
-    {"InFrame:Tirwell_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/Cover#", "\"card_back\" 100.0% hidden; at 2340x1080 training dealt, 1560x720 training dealt"},
     {"InFrame:VornicGold_3H", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Upgrade/Effect", "\"card_back\" 25.6% hidden; at 2340x1080 training dealt, 1560x720 training dealt"},
     {"InFrame:VornicGold_3H", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Upgrade/Logo", "\"card_back\" 20.4% hidden; at 2340x1080 training dealt, 1560x720 training dealt"},
     {"ScorvelKeno_ROOT", "Canvas/GameInfo/Container/Panel/HelpPage/Rules", Kind::Covered, "Canvas/GameInfo/Container/Panel/SeePaysPage", "\"Press BET ONE or BET MAX to choose a bet\" 97.3% hidden; at 1280x720 pays open, 1024x768 pays open and 2 more"},
