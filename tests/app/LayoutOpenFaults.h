@@ -27,14 +27,6 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
 inline const std::vector<OpenFault> kOpenFaults{
-    {"Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_5D\" 28.6% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
-    {"Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_5D\" 13.3% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
-    {"Crandish_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_back\" 28.0% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
-    {"Crandish_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_back\" 13.3% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
-    {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_5D\" 28.6% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
-    {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/*(Clone)", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_JC\" 14.1% hidden; at 2340x1080 drawn, 1560x720 drawn and 12 more"},
-    {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/DealBanner", "\"card_back\" 28.0% hidden; at 1280x720 after Bet Max, 1024x768 after Bet Max and 6 more"},
-    {"InFrame:Crandish_ROOT", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Hands/Hand#/Result/Name", "\"card_back\" 14.1% hidden; at 2340x1080 drawn, 1560x720 drawn and 12 more"},
     {"InFrame:VornicGold_3H", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Upgrade/Effect", "\"card_back\" 25.6% hidden; at 2340x1080 training dealt, 1560x720 training dealt"},
     {"InFrame:VornicGold_3H", "Scaler/Table/Hands/Hand#/Card#", Kind::Covered, "Scaler/Table/Upgrade/Logo", "\"card_back\" 20.4% hidden; at 2340x1080 training dealt, 1560x720 training dealt"},
     {"ScorvelKeno_ROOT", "Canvas/GameInfo/Container/Panel/HelpPage/Rules", Kind::Covered, "Canvas/GameInfo/Container/Panel/SeePaysPage", "\"Press BET ONE or BET MAX to choose a bet\" 97.3% hidden; at 1280x720 pays open, 1024x768 pays open and 2 more"},
