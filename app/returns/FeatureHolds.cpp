@@ -8,6 +8,7 @@
 #include "app/returns/BonusCoinHolds.h"
 #include "app/returns/GameReturns.h"
 #include "app/returns/HobrennHolds.h"
+#include "app/returns/LadderHolds.h"
 #include "app/returns/MelquadeOfferHold.h"
 #include "app/returns/VerticalHolds.h"
 #include "app/returns/WildJokerHolds.h"
@@ -27,6 +28,9 @@
 #include "poker/games/grevasse/GrevasseBonusFeature.h"
 #include "poker/games/skarnet/SkarnetDealingSystem.h"
 #include "poker/games/pollandy/PollandyBonus.h"
+#include "poker/games/vornic/VornicReturns.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakReturns.h"
+#include "poker/games/vornicwheel/VornicWheelReturns.h"
 #include "poker/games/pollandy/PollandyReturns.h"
 #include "poker/games/vornicyorrel/VornicYorrelReturns.h"
 #include "poker/games/zindrel/ZindrelColumnValues.h"
@@ -240,6 +244,28 @@ std::optional<int> EarnedMultiplierHold(Poker::Hand& hand0) {
   return found->second->Hold(*dealt);
 }
 
+// The next-hand multiplier games: each hand's result earns a multiplier for the same hand in the next game (the
+// table shown in the pays window, the wheel's mean for the wheel result, a streak's list), and every hand holds as
+// hand 0 does: hold for the multipliers as well as the pays, as the stated figures do (built once a process for
+// each paytable and hand count played). Returns: the game's VornicReturns or its like.
+template <class Returns>
+std::optional<int> NextHandMultiplierHold(Poker::Hand& hand0) {
+  using Common::Stoplight::EarnedMultiplierHolds;
+  const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+  const Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
+  const auto dealt = Dealt(hand0);
+  if (!BonusBetRound() || paytable == nullptr || bets == nullptr || !dealt) return std::nullopt;
+  static Returns returns;
+  static std::map<std::pair<Poker::GameFamily, int>, std::optional<EarnedMultiplierHolds>> built;
+  const auto key = std::make_pair(paytable->family, bets->NumberOfHandsAvailable);
+  auto found = built.find(key);
+  if (found == built.end())
+    found = built.emplace(key, returns.Holds(paytable->GetGameType(Poker::Paytable::PaytableType::Standard),
+                                             paytable->family, bets->NumberOfHandsAvailable)).first;
+  if (!found->second) return std::nullopt;
+  return found->second->Hold(*dealt);
+}
+
 }  // namespace
 
 const HoldValues* FamilyValues(Poker::GameFamily family) {
@@ -268,6 +294,10 @@ void AddFeatureHolds() {
     AddHoldHook("Skarnet", PackJokerHold);
     AddHoldHook("Pollandy", SixthCardHold);
     AddHoldHook("VornicYorrel", EarnedMultiplierHold);
+    AddHoldHook("Vornic_", NextHandMultiplierHold<Poker::Vornic::VornicReturns>);  // the base game's scenes alone
+    AddHoldHook("VornicWheel", NextHandMultiplierHold<Poker::VornicWheel::VornicWheelReturns>);
+    AddHoldHook("VornicGold", LadderHold);
+    AddHoldHook("VornicBonusStreak", NextHandMultiplierHold<Poker::VornicBonusStreak::VornicBonusStreakReturns>);
     return true;
   }();
   (void)added;

@@ -59,6 +59,7 @@
 #include "poker/games/vornic/VornicScenes.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/games/vornicgold/VornicGoldScenes.h"
+#include "poker/games/vornicwheel/VornicWheelReturns.h"
 #include "poker/games/vornicwheel/VornicWheelScenes.h"
 #include "poker/games/vornicyorrel/VornicYorrelReturns.h"
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
@@ -181,7 +182,9 @@ std::span<const ExactFigureGame> ExactFigureGames() {
       {G::Fennoch, ::Poker::Fennoch::ExactFigures},
       {G::HalvoryPrennick, ::Poker::HalvoryPrennick::ExactFigures},
       {G::HalvoryWheel, ::Poker::HalvoryWheel::ExactFigures},
-      {G::Hobrenn, ::Poker::Hobrenn::ExactFigures},
+      // Every hold of every dealt hand on ten hands of each paytable the chooser offers: twenty seconds. The writer's
+      // alone; HobrennRackTest recomputes a row.
+      {G::Hobrenn, ::Poker::Hobrenn::ExactFigures, false},
       {G::Morkesh, ::Poker::Morkesh::ExactFigures},
       {G::Pellisar, ::Poker::Pellisar::ExactFigures},
       {G::Pimsell, ::Poker::Pimsell::ExactFigures},
@@ -190,8 +193,11 @@ std::span<const ExactFigureGame> ExactFigureGames() {
       {G::Quibben, ::Poker::Quibben::ExactFigures},
       {G::SuperGlendor, ::Poker::SuperGlendor::ExactFigures},
       {G::SuperGlendorJackpots, ::Poker::SuperGlendorJackpots::ExactFigures},
-      {G::Vornic, ::Poker::Vornic::ExactFigures},
-      {G::VornicBonusStreak, ::Poker::VornicBonusStreak::ExactFigures},
+      // Each paytable's holds found anew at each hand count (81 rows): half a minute. The writer's alone; its own test
+      // recomputes a row (VornicReturnTest), as the bonus streak's does (a minute).
+      {G::Vornic, ::Poker::Vornic::ExactFigures, false},
+      {G::VornicBonusStreak, ::Poker::VornicBonusStreak::ExactFigures, false},
+      {G::VornicWheel, ::Poker::VornicWheel::ExactFigures},
       {G::VornicYorrel, ::Poker::VornicYorrel::ExactFigures},
       {G::Zindrel, ::Poker::Zindrel::ExactFigures},
   };

@@ -163,9 +163,31 @@ TEST_P(ChooserSweepTest, BuildsWithAPaytableAndEveryChoiceOfItsChooserOpensOneTh
   }
 }
 
+// Rows of a game whose own rules fix the amounts that put them outside the band, each with its figure: Vornic's
+// multiplier tables are the rules' own, and on its richest paytables a player who holds for the multipliers gets
+// more than he bets.
+struct RowFixedByItsRules {
+  Game game;
+  Poker::GameFamily family;
+  int hands;
+  double figure;
+};
+constexpr RowFixedByItsRules kRowsFixedByTheirRules[] = {
+    {Game::Vornic, Poker::GameFamily::F0SF0, 10, 100.53}, {Game::Vornic, Poker::GameFamily::F2SF0, 3, 100.67},
+    {Game::Vornic, Poker::GameFamily::F2SF0, 5, 100.79},  {Game::Vornic, Poker::GameFamily::F2SF0, 10, 100.82},
+    {Game::Vornic, Poker::GameFamily::F3SF1, 10, 100.58}, {Game::Vornic, Poker::GameFamily::F4SF0, 3, 100.81},
+    {Game::Vornic, Poker::GameFamily::F4SF0, 5, 100.89},  {Game::Vornic, Poker::GameFamily::F4SF0, 10, 100.97},
+};
+
+const RowFixedByItsRules* FixedRow(Game game, Poker::GameFamily family, int hands) {
+  for (const RowFixedByItsRules& row : kRowsFixedByTheirRules)
+    if (row.game == game && row.family == family && row.hands == hands) return &row;
+  return nullptr;
+}
+
 // What the pays panel says each paytable of the scene returns lies where a fair machine's return does, 88% to
 // 100.5%: a table that pays more than it takes lets a player farm credits. The games whose own rules fix the amounts
-// that put them outside are kept at their figures.
+// that put them outside are kept at their figures, and so are the rows listed above.
 TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
   const std::string scene = GetParam();
   static const std::vector<Game> kFixedByTheirRules = {Game::Heliorn,     Game::Ossiric,         Game::Erivast,
@@ -175,11 +197,28 @@ TEST_P(ChooserSweepTest, EveryPaytableItOffersStatesTheReturnOfAFairMachine) {
   if (std::find(kFixedByTheirRules.begin(), kFixedByTheirRules.end(), game) != kFixedByTheirRules.end())
     GTEST_SKIP() << "its rules fix the amounts";
   ASSERT_TRUE(Open(scene));
+  const int hands = std::max(1, Poker::BettingSystem::GetInstance()->GetNumberOfHandsAvailable());
   for (const Poker::Paytable* paytable : Engine::GameObject::FindObjectsOfType<Poker::Paytable>(true)) {
     if (paytable->percentage.empty()) continue;
     const double percent = std::stod(paytable->percentage);
+    if (const RowFixedByItsRules* fixed = FixedRow(game, paytable->family, hands)) {
+      EXPECT_NEAR(percent, fixed->figure, 0.005) << Poker::ToString(paytable->family) << " is listed at its figure";
+      continue;
+    }
     EXPECT_GE(percent, 88.0) << Poker::ToString(paytable->family);
     EXPECT_LE(percent, 100.5) << Poker::ToString(paytable->family);
+  }
+}
+
+// A listed row is the table's and lies outside the band: a row back inside it is checked like any other.
+TEST(RowsFixedByTheirRulesTest, EachIsTheTablesRowAndOutsideTheBand) {
+  for (const RowFixedByItsRules& fixed : kRowsFixedByTheirRules) {
+    SCOPED_TRACE(GameData::GetSceneNamePrefix(fixed.game) + " " + Poker::ToString(fixed.family) + " at " +
+                 std::to_string(fixed.hands) + " hands");
+    const auto* row = Common::Stoplight::PaytableReturns::GameRow(fixed.game, fixed.family, fixed.hands);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->percentage, fixed.figure, 0.005);
+    EXPECT_TRUE(fixed.figure < 88.0 || fixed.figure > 100.5) << fixed.figure;
   }
 }
 

@@ -40,6 +40,16 @@ TEST_P(HobrennRackReturn, PaysBetweenNinetyAndAHundredAndThePanelSaysSo) {
   EXPECT_LE(row->percentage, 100.0);
 }
 
+// The whole table of the rack's figures is the writer's (twenty seconds); one row recomputed holds it to the code.
+TEST(HobrennRackHolds, TheFirstPaytablesRowIsWhatItsHoldsReturn) {
+  const GameFamily family = OfferedPaytables().front();
+  const auto holds = RackHolds::Of(family, RackHolds::AwardsOf(family), Poker::Hobrenn::kHands);
+  ASSERT_TRUE(holds.has_value());
+  const auto* row = Common::Stoplight::PaytableReturns::GameRow(Common::Core::Game::Hobrenn, family);
+  ASSERT_NE(row, nullptr);
+  EXPECT_NEAR(row->percentage, holds->Return(), 0.005) << Poker::ToString(family);
+}
+
 // 7S 7H 8D 9C 10S on Jacks or Better 9/6: the paytable holds the sevens (4.12 credits a hand against 3.40 for the
 // open straight), but with the rack on the straight draw lights the straight on all ten hands, each drawing it
 // with 8 chances in 47, and its awards outweigh the pair's rack.

@@ -1,20 +1,15 @@
-// Vornic Bonus Streak's stated figures, exactly. A hand's multiplier in a game comes of that hand's earlier games
-// alone, never of the cards it plays: in the long run its ten coins bring back the five-coin pay of the best hold
-// times the mean multiplier, whose streak lists come with the chances the same hold gives each category.
+// Vornic Bonus Streak's stated figures, exactly: each paytable's return at each hand count to a player who holds
+// for the streaks as well as the pays (VornicBonusStreakReturns), and the mean multiplier the streaks' chances give.
 #include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "poker/games/vornicbonusstreak/VornicBonusStreakEventListener.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakReturns.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
-#include "poker/games/vornicbonusstreak/VornicBonusStreakTable.h"
-#include "poker/trainer/returns/GameStake.h"
-#include "poker/trainer/returns/OptimalReturn.h"
-#include "poker/trainer/returns/PaytableReturn.h"
 
 namespace Poker::VornicBonusStreak {
 
@@ -48,43 +43,21 @@ double StreakMeanMultiplier(const std::vector<std::pair<std::vector<int>, double
 }
 
 Common::Stoplight::ExactFigures ExactFigures() {
-  using namespace Common::Stoplight;
-  OptimalReturn optimal;
+  VornicBonusStreakReturns returns;
   Common::Stoplight::ExactFigures figures;
+  // A family whose streaks are the same at two hand counts returns the same at both.
+  std::map<std::pair<GameFamily, std::vector<std::vector<int>>>, double> found;
   for (const GameType type : StreakGameTypes()) {
-    VornicBonusStreakTable::Map map;
-    if (!VornicBonusStreakTable::Fill(type, map)) continue;
-    std::set<GameFamily> families;
-    for (const int hands : kStreakHandCounts)
-      for (const GameFamily family : StreakPaytables(type, hands)) families.insert(family);
-    for (const GameFamily family : families) {
-      const std::optional<HoldValues> pays = PaytableReturn::ValuesOf(family);
-      const std::optional<GameStake> stake = GameStake::Of(family);
-      if (!pays || !stake) continue;
-      const double pay = optimal.Of(*pays, 10);  // the five-coin pays on the ten coins bet
-      for (const int hands : kStreakHandCounts) {
-        const auto offered = StreakPaytables(type, hands);
-        if (std::find(offered.begin(), offered.end(), family) == offered.end()) continue;
-        // Each list with the hands of the categories that start it, their chance under the hold for the pays.
-        const auto streak = [&](HandResultType result) -> const std::vector<int>* {
-          const auto found = map.find(VornicBonusStreakTable::Key(family, hands, result));
-          return found != map.end() ? &found->second : nullptr;
-        };
-        std::vector<std::vector<int>> lists;
-        std::vector<HoldValues> starting;
-        for (const PaytableValue& row : stake->rows) {
-          const std::vector<int>* list = streak(row.eval);
-          if (list == nullptr || std::find(lists.begin(), lists.end(), *list) != lists.end()) continue;
-          std::vector<double> starts = {0};  // category 0: no row
-          for (const PaytableValue& other : stake->rows)
-            starts.push_back(streak(other.eval) != nullptr && *streak(other.eval) == *list ? 1 : 0);
-          lists.push_back(*list);
-          starting.push_back(pays->Revalued(std::move(starts)));
+    for (const int hands : kStreakHandCounts) {
+      for (const GameFamily family : StreakPaytables(type, hands)) {
+        const auto key = std::make_pair(family, VornicBonusStreakReturns::ListsByRow(type, family, hands));
+        auto figure = found.find(key);
+        if (figure == found.end()) {
+          const std::optional<Common::Stoplight::EarnedMultiplierHolds> holds = returns.Holds(type, family, hands);
+          if (!holds) continue;
+          figure = found.emplace(key, VornicBonusStreakReturns::Percent(*holds)).first;
         }
-        const std::vector<double> chances = optimal.OfBestHold(*pays, starting);
-        std::vector<std::pair<std::vector<int>, double>> chanced;
-        for (size_t i = 0; i < lists.size(); ++i) chanced.emplace_back(lists[i], chances[i]);
-        figures.push_back({family, 100 * pay * StreakMeanMultiplier(chanced), hands});
+        figures.push_back({family, figure->second, hands});
       }
     }
   }

@@ -44,9 +44,11 @@ using R = HandResultType;
 
 // ---- designer values
 // The multiplier each line's result earns for the next bonus spin, in the order the table shows them: the
-// middle hands earn most, as on the cabinets (a royal also sets every line).
+// middle hands earn most, as on the cabinets (a royal also sets every line). A flush earns 9: at 10, holding for
+// the multipliers returned 100.44 on 9/6, and a player who also follows the multipliers his lines carry gets a few
+// hundredths more; at 9 it returns 99.76.
 constexpr VornicYorrelPayMultiplier kMultipliers[] = {
-    {R::RoyalFlush, 2}, {R::StraightFlush, 2}, {R::FourOfAKind, 3},   {R::FullHouse, 12},     {R::Flush, 10},
+    {R::RoyalFlush, 2}, {R::StraightFlush, 2}, {R::FourOfAKind, 3},   {R::FullHouse, 12},     {R::Flush, 9},
     {R::Straight, 8},   {R::ThreeOfAKind, 4},  {R::TwoPair, 3},       {R::JacksOrBetter, 2}};
 constexpr int kHighestMultiplier = 12;
 

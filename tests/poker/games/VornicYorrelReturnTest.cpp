@@ -1,5 +1,6 @@
 // Vornic Yorrel's stated figures: at the full bet each paytable states what a line returns to a player who holds for
-// the multipliers its results earn as well as for the pays, on the multiplier table the scene's paytables carry.
+// the multipliers its results earn as well as for the pays (the rows are its ExactFigures, which the table's own test
+// recomputes: GameFiguresTest), a fair machine's return, on the multiplier table the scene's paytables carry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/games/vornicyorrel/VornicYorrelMultiplierManager.h"
-#include "poker/games/vornicyorrel/VornicYorrelReturns.h"
 #include "poker/games/vornicyorrel/VornicYorrelScenes.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 #include "tests/poker/games/SceneGame.h"
@@ -17,17 +17,16 @@ namespace {
 using namespace Poker::VornicYorrel;
 using Common::Stoplight::PaytableReturns;
 
-TEST(VornicYorrelReturnTest, EachPaytableStatesWhatHoldingForTheMultipliersReturnsAtTheFullBet) {
-  const Common::Stoplight::ExactFigures figures = ExactFigures();
-  EXPECT_EQ(figures.size(), VornicYorrelDesign().table.paytables.size());
-  for (const Common::Stoplight::ExactFigure& figure : figures) {
-    SCOPED_TRACE(Poker::ToString(figure.family));
-    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::VornicYorrel, figure.family);
-    ASSERT_NE(row, nullptr) << "exact " << figure.percentage;
+TEST(VornicYorrelReturnTest, EachPaytableStatesAnExactFigureAFairMachineReturns) {
+  for (const Poker::GameFamily family : VornicYorrelDesign().table.paytables) {
+    SCOPED_TRACE(Poker::ToString(family));
+    const PaytableReturns::GameEntry* row = PaytableReturns::GameRow(Common::Core::Game::VornicYorrel, family);
+    ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->figure, PaytableReturns::Figure::Exact);
-    EXPECT_NEAR(row->percentage, figure.percentage, 0.005) << "exact " << figure.percentage;
-    EXPECT_GE(figure.percentage, 88.0);
-    EXPECT_LE(figure.percentage, 100.5);
+    EXPECT_GE(row->percentage, 88.0);
+    // A player who also follows the multipliers his lines carry gets a few hundredths more than the row: the table
+    // leaves him under 100.
+    EXPECT_LE(row->percentage, 99.9);
   }
 }
 

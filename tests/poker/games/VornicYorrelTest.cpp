@@ -166,7 +166,7 @@ TEST(VornicYorrelMultiplierTest, ARoyalOnLineThreeSetsTheLinesUpToItAndTheLaterL
   const R results[9] = {R::Nothing, R::TwoPair, R::Nothing, R::RoyalFlush, R::FullHouse,
                         R::Nothing, R::Flush, R::JacksOrBetter, R::Nothing};
   for (int line = 0; line < 9; ++line) VornicYorrelMultiplierManager::SetNextHandMultiplier(line, results[line]);
-  const int expected[9] = {2, 2, 2, 2, 12, 1, 10, 2, 1};
+  const int expected[9] = {2, 2, 2, 2, 12, 1, 9, 2, 1};
   VornicYorrelMultiplierManager& m = Game::multipliers();
   for (int line = 0; line < 9; ++line) {
     SCOPED_TRACE(line);

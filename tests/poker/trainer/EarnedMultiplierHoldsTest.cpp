@@ -1,6 +1,10 @@
 // EarnedMultiplierHolds: with nothing earned it holds as the pays do; with a table it keeps holds whose reported
-// means are their own (also where the holds go round in a cycle), and which earn more than holding by the pays.
+// means are their own (also where the holds go round in a cycle), and which earn more than holding by the pays; a
+// feature the mean multiplier falls with is refused.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
 
 #include "poker/trainer/engine/Colex.h"
 #include "poker/trainer/returns/EarnedMultiplierHolds.h"
@@ -57,6 +61,15 @@ TEST(EarnedMultiplierHoldsTest, TheHoldsKeptGiveTheirOwnMeansAndBeatThePaysBestH
   const double plainMultiplier = 1 + returns.OfBestHold(pays, others)[0];
   EXPECT_GT(holds.meanPay() * holds.meanMultiplier(), returns.Of(pays, 1) * plainMultiplier + 0.01);
   EXPECT_LT(holds.meanPay(), returns.Of(pays, 1));  // some pay is given up for the multipliers
+}
+
+// A feature whose chance the mean multiplier falls with (a streak worth less than none) has no good holds to find.
+TEST(EarnedMultiplierHoldsTest, AFeatureThatLowersTheMultiplierIsRefused) {
+  OptimalReturn returns;
+  std::vector<HoldValues> starts = {Earned(true)};
+  const auto falling = [](const std::vector<double>& chances) { return 2 - chances[0]; };
+  EXPECT_THROW(EarnedMultiplierHolds(*PaytableReturn::ValuesOf(kFamily), std::move(starts), falling, returns),
+               std::logic_error);
 }
 
 }  // namespace
