@@ -27,7 +27,6 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
 inline const std::vector<OpenFault> kOpenFaults{
-    {"ScorvelKeno_ROOT", "Canvas/GameInfo/Container/Panel/HelpPage/Rules", Kind::Covered, "Canvas/GameInfo/Container/Panel/SeePaysPage", "\"Press BET ONE or BET MAX to choose a bet\" 97.3% hidden; at 1280x720 pays open, 1024x768 pays open and 2 more"},
     {"OstrelClassicKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"27\"; at 1024x768 after Bet Max"},
     {"OstrelWubbletKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"1\"; at 1024x768 ready, 1024x768 after Bet Max"},
     {"*", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/Caption#", Kind::Overlaps, "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/TXT_Hits", "\"HITS\"; 4 cases, first ChappowKeno_ROOT at 1280x720 drawn"},
