@@ -29,7 +29,6 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 inline const std::vector<OpenFault> kOpenFaults{
     {"OstrelClassicKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"27\"; at 1024x768 after Bet Max"},
     {"OstrelWubbletKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"1\"; at 1024x768 ready, 1024x768 after Bet Max"},
-    {"*", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/Caption#", Kind::Overlaps, "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/TXT_Hits", "\"HITS\"; 4 cases, first ChappowKeno_ROOT at 1280x720 drawn"},
     {"Quoravel_ROOT", "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/AllHands/Text", Kind::Overlaps, "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/Value#/Text", "\"ALL HANDS\"; at 1280x720 bonus dealt, 1024x768 bonus dealt and 2 more"},
 };
 
