@@ -27,8 +27,6 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
 inline const std::vector<OpenFault> kOpenFaults{
-    {"OstrelClassicKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"27\"; at 1024x768 after Bet Max"},
-    {"OstrelWubbletKeno_10H", "Canvas/Board/GRP_Boards/GRP_Main/GRP_Board/Spot#/Text", Kind::Faint, "", "\"1\"; at 1024x768 ready, 1024x768 after Bet Max"},
     {"Quoravel_ROOT", "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/AllHands/Text", Kind::Overlaps, "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/Value#/Text", "\"ALL HANDS\"; at 1280x720 bonus dealt, 1024x768 bonus dealt and 2 more"},
 };
 

@@ -137,8 +137,9 @@ namespace {
 
 void RegisterPictures() {
   RegisterRounded("ostrel_spot", 64, 56, 12, Color::FromBytes(44, 74, 156), Color::FromBytes(22, 38, 92), 3);
-  // A marked spot's orange is deep enough for its white number to read (3.6:1; a lighter one read at 2.6:1).
-  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(214, 104, 14), Color::FromBytes(150, 70, 10), 3);
+  // A marked spot's orange is deep enough for its white number to read at the least type, on a 4:3 screen's
+  // shrunk stage too (5.0:1; at 214, 104, 14 it read at 3.6:1, under the 4.5:1 a 12-pixel figure needs).
+  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(180, 84, 10), Color::FromBytes(130, 60, 8), 3);
   RegisterRounded("ostrel_spot_drawn", 64, 56, 12, Color::FromBytes(204, 34, 50), Color::FromBytes(112, 12, 22), 3);
   RegisterRounded("ostrel_spot_hit", 64, 56, 12, Color::FromBytes(252, 214, 70), Color::FromBytes(170, 120, 10), 3);
   RegisterRounded("ostrel_catch", 48, 48, 24, Color::FromBytes(255, 224, 84), Color::FromBytes(255, 250, 214), 4);
