@@ -27,7 +27,6 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
 inline const std::vector<OpenFault> kOpenFaults{
-    {"Quoravel_ROOT", "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/AllHands/Text", Kind::Overlaps, "Scaler/Table/StreakBoxes/Boxes/MultiplierBox/Value#/Text", "\"ALL HANDS\"; at 1280x720 bonus dealt, 1024x768 bonus dealt and 2 more"},
 };
 
 }  // namespace LayoutSweep
