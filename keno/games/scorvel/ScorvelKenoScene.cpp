@@ -130,7 +130,7 @@ void Build(Scene& scene) {
       UI::NewImage(pays, "Backing", "ui_round", UI::Fill(4, 4, 4, 4), Color::FromBytes(20, 32, 52))->gameObject()->SetAsFirstSibling();
       auto* pages = pays->AddComponent<PutsAwayTheRules>();
       pages->rules = canvas.Find("GameInfo/Container/Panel/HelpPage/Rules");
-      if (pays->activeInHierarchy() && pages->rules) pages->rules->SetActive(false);
+      if (pays->activeInHierarchy() && pages->rules) pages->rules->SetActive(false);  // up already: enabled unset
     };
     return v;
   }();
