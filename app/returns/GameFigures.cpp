@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -92,25 +93,20 @@ bool IsOtherBuilder(const std::string& file, Game game) {
 
 }  // namespace
 
-std::vector<std::string> GameSources(Game game) {
-  static std::map<Game, std::vector<std::string>> found;
-  if (const auto known = found.find(game); known != found.end()) return known->second;
+namespace {
+
+// The sources `start` names, and every source they include that `follow` takes, directly or through others, each
+// header with the source beside it; none that `leave` names.
+std::vector<std::string> WithIncludes(const std::vector<std::string>& start,
+                                      const std::function<bool(const std::string&)>& follow,
+                                      const std::function<bool(const std::string&)>& leave) {
   std::set<std::string> sources;
   std::vector<std::string> unread;
   const auto add = [&](const std::string& path) {
-    if (sources.insert(path).second) unread.push_back(path);
+    if (!leave(path) && sources.insert(path).second) unread.push_back(path);
   };
-  bool shared = false;
-  if (const std::optional<std::string> folder = BuilderFolder(game, shared)) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / *folder, error), end; !error && it != end;
-         it.increment(error))
-      if (it->is_regular_file() && IsSource(it->path()) &&
-          (shared || !IsOtherBuilder(it->path().filename().string(), game)))
-        add(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
-  }
-  // What the game's files include from the games' folders, and what those include in turn.
-  static const std::regex include(R"re(^\s*#\s*include\s*"(poker/games/([^/"]+)/[^"]+)")re");
+  for (const std::string& path : start) add(path);
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   while (!unread.empty()) {
     const std::string path = unread.back();
     unread.pop_back();
@@ -120,7 +116,7 @@ std::vector<std::string> GameSources(Game game) {
     std::string line;
     while (std::getline(lines, line)) {
       std::smatch m;
-      if (!std::regex_search(line, m, include) || m[2].str() == "table") continue;
+      if (!std::regex_search(line, m, include) || !follow(m[1].str())) continue;
       const fs::path included = m[1].str();
       if (!fs::exists(fs::path(QUENDRAL_SOURCE_DIR) / included)) continue;
       add(included.generic_string());
@@ -130,7 +126,61 @@ std::vector<std::string> GameSources(Game game) {
       }
     }
   }
-  return found.emplace(game, std::vector<std::string>(sources.begin(), sources.end())).first->second;
+  return {sources.begin(), sources.end()};
+}
+
+// Each source's path and code, comments and spacing left out, as one number.
+std::uint64_t SourcesFingerprint(const std::vector<std::string>& sources) {
+  std::vector<std::uint64_t> parts;
+  for (const std::string& path : sources) {
+    parts.push_back(PaytableReturns::CodeFingerprint(path));
+    parts.push_back(PaytableReturns::CodeFingerprint(ReadSource(path).value_or("")));
+  }
+  return PaytableReturns::GameFingerprint(parts, parts.size());
+}
+
+}  // namespace
+
+std::vector<std::string> GameSources(Game game) {
+  static std::map<Game, std::vector<std::string>> found;
+  if (const auto known = found.find(game); known != found.end()) return known->second;
+  std::vector<std::string> own;
+  bool shared = false;
+  if (const std::optional<std::string> folder = BuilderFolder(game, shared)) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / *folder, error), end; !error && it != end;
+         it.increment(error))
+      if (it->is_regular_file() && IsSource(it->path()) &&
+          (shared || !IsOtherBuilder(it->path().filename().string(), game)))
+        own.push_back(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
+  }
+  // What the game's files include from the games' folders, and what those include in turn; the shared table is
+  // no game's.
+  const auto games = [](const std::string& path) {
+    return path.starts_with("poker/games/") && !path.starts_with("poker/games/table/") &&
+           path.find('/', std::string_view("poker/games/").size()) != std::string::npos;
+  };
+  const std::vector<std::string> sources = own.empty() ? own : WithIncludes(own, games, [](const std::string&) { return false; });
+  return found.emplace(game, sources).first->second;
+}
+
+std::vector<std::string> ToolSources() {
+  static const std::vector<std::string> sources = [] {
+    const auto writers = [](const std::string& path) {
+      return path.starts_with("app/returns/GameFigures.") || path == "app/returns/quendral-game-returns.cpp";
+    };
+    std::vector<std::string> own;
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / "app" / "returns", error), end; !error && it != end;
+         it.increment(error))
+      if (it->is_regular_file() && IsSource(it->path()))
+        own.push_back(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
+    const auto tools = [](const std::string& path) {
+      return path.starts_with("app/returns/") || path.starts_with("poker/trainer/");
+    };
+    return WithIncludes(own, tools, writers);
+  }();
+  return sources;
 }
 
 std::optional<std::uint64_t> CodeFingerprint(Game game) {
@@ -138,25 +188,43 @@ std::optional<std::uint64_t> CodeFingerprint(Game game) {
   if (const auto found = known.find(game); found != known.end()) return found->second;
   const std::vector<std::string> sources = GameSources(game);
   std::optional<std::uint64_t> fingerprint;
-  if (!sources.empty()) {
-    std::vector<std::uint64_t> parts;
-    for (const std::string& path : sources) {
-      parts.push_back(PaytableReturns::CodeFingerprint(path));
-      parts.push_back(PaytableReturns::CodeFingerprint(ReadSource(path).value_or("")));
-    }
-    fingerprint = PaytableReturns::GameFingerprint(parts, parts.size());
-  }
+  if (!sources.empty()) fingerprint = SourcesFingerprint(sources);
   return known.emplace(game, fingerprint).first->second;
 }
 
-std::optional<std::uint64_t> RowFingerprint(Game game, const Poker::Paytable& paytable) {
-  const std::optional<std::uint64_t> code = CodeFingerprint(game);
-  if (!code) return std::nullopt;
+std::uint64_t ToolFingerprint() {
+  static const std::uint64_t fingerprint = SourcesFingerprint(ToolSources());
+  return fingerprint;
+}
+
+namespace {
+
+std::vector<std::uint64_t> PaidRows(const Poker::Paytable& paytable) {
   using Type = Poker::Paytable::PaytableType;
   std::vector<std::uint64_t> rows = {PaytableReturns::RowsFingerprint(paytable.GetValues(Type::Standard))};
   if (paytable.useBonusFamily) rows.push_back(PaytableReturns::RowsFingerprint(paytable.GetValues(Type::Bonus)));
   if (paytable.useDealFamily) rows.push_back(PaytableReturns::RowsFingerprint(paytable.GetValues(Type::Deal)));
-  return PaytableReturns::GameFingerprint(rows, *code);
+  return rows;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> RowFingerprint(Game game, const Poker::Paytable& paytable, PaytableReturns::Figure figure) {
+  const std::optional<std::uint64_t> code = CodeFingerprint(game);
+  if (!code) return std::nullopt;
+  if (figure == PaytableReturns::Figure::Exact) return PaytableReturns::GameFingerprint(PaidRows(paytable), *code);
+  return PaytableReturns::GameFingerprint(PaidRows(paytable), PaytableReturns::GameFingerprint({*code}, ToolFingerprint()));
+}
+
+std::uint64_t PaidRowsFingerprint(const Poker::Paytable& paytable) {
+  return PaytableReturns::GameFingerprint(PaidRows(paytable), 0);
+}
+
+int ReplaySeed(int chunk) { return 500'000'000 + chunk * 7919; }
+
+std::uint64_t ReplayDigest(std::uint64_t rows, const Tally& replayed) {
+  return PaytableReturns::GameFingerprint(
+      {rows, static_cast<std::uint64_t>(replayed.rounds), static_cast<std::uint64_t>(replayed.stuck)}, replayed.played);
 }
 
 std::vector<Poker::Paytable*> OfferedPaytables() {
@@ -176,7 +244,7 @@ std::string RewriteCommand(const std::string& sceneOrGame) {
 std::vector<PaytableReturns::GameEntry> ParseTable(const std::string& text, std::vector<std::string>& scenes,
                                                    std::vector<std::string>& unread) {
   static const std::regex row(
-      R"(^\s*\{G::(\w+), F::(\w+), ([-0-9.eE+]+), K::(\w+), (\d+), ([0-9.]+), (\d+)ull(, (\d+))?\},(\s*// (.*))?$)");
+      R"(^\s*\{G::(\w+), F::(\w+), ([-0-9.eE+]+), K::(\w+), (\d+), ([0-9.]+), (\d+)ull, (\d+)ull(, (\d+))?\},(\s*// (.*))?$)");
   std::vector<PaytableReturns::GameEntry> rows;
   std::istringstream in(text);
   std::string line;
@@ -200,8 +268,8 @@ std::vector<PaytableReturns::GameEntry> ParseTable(const std::string& text, std:
                         : kind == "Exact"  ? PaytableReturns::Figure::Exact
                                            : PaytableReturns::Figure::Plain;
     rows.push_back({*game, *family, std::stod(m[3].str()), figure, std::stoll(m[5].str()), std::stod(m[6].str()),
-                    std::stoull(m[7].str()), m[9].matched ? std::stoi(m[9].str()) : 0});
-    scenes.push_back(m[11].str());
+                    std::stoull(m[7].str()), std::stoull(m[8].str()), m[10].matched ? std::stoi(m[10].str()) : 0});
+    scenes.push_back(m[12].str());
   }
   return rows;
 }
@@ -248,10 +316,10 @@ constexpr PaytableReturns::GameEntry kGames[] = {
                   row.percentage);
     char line[320];
     const std::string hands = row.hands != 0 ? ", " + std::to_string(row.hands) : std::string();
-    std::snprintf(line, sizeof line, "    {G::%s, F::%s, %s, K::%s, %lld, %.2f, %lluull%s},",
+    std::snprintf(line, sizeof line, "    {G::%s, F::%s, %s, K::%s, %lld, %.2f, %lluull, %lluull%s},",
                   std::string(GameName(row.game)).c_str(), Poker::ToString(row.family).c_str(), percentage, figure,
                   static_cast<long long>(row.rounds), row.halfWidth, static_cast<unsigned long long>(row.fingerprint),
-                  hands.c_str());
+                  static_cast<unsigned long long>(row.replay), hands.c_str());
     out << line;
     if (i < scenes.size() && !scenes[i].empty()) out << "  // " << scenes[i];
     out << "\n";

@@ -203,6 +203,7 @@ class Table {
     SceneRegistry::RegisterAll();
     Common::Core::API::APIInterface::SetBackend(&backend_);
     Poker::RoundServices::Install(&services_);
+    engine_.SettleBackgroundWorkEachFrame();
     engine_.LoadScene(std::string_view(scene));
     engine_.Step(6);
     // Played as a game opened from the hub, where the table's stand-alone start removes itself: kept, it makes a
@@ -333,11 +334,16 @@ class Table {
         bet.family = described.family;
         bet.stated = described.stated;
         bet.fingerprint = described.fingerprint;
+        bet.played = described.played;
+        bet.rows = described.rows;
         return;
       }
+    using Figure = Common::Stoplight::PaytableReturns::Figure;
     bet.family = Poker::ToString(paytable->family);
     bet.stated = paytable->percentage;
-    bet.fingerprint = RowFingerprint(GameOfScene(scene_), *paytable).value_or(0);
+    bet.fingerprint = RowFingerprint(GameOfScene(scene_), *paytable, Figure::Exact).value_or(0);
+    bet.played = RowFingerprint(GameOfScene(scene_), *paytable, Figure::Measured).value_or(0);
+    bet.rows = PaidRowsFingerprint(*paytable);
   }
 
   // One round; false when it never came back to the deal.
@@ -540,9 +546,19 @@ class Table {
   std::vector<std::pair<const Poker::Paytable*, Bet>> opening_;  // each paytable described as the table opened
 };
 
+// FNV-1a over a number's eight bytes.
+std::uint64_t Folded(std::uint64_t hash, std::int64_t value) {
+  for (int byte = 0; byte < 8; ++byte) {
+    hash ^= static_cast<std::uint64_t>(value >> (8 * byte)) & 0xff;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
 }  // namespace
 
 void Tally::Add(double stake, double win) {
+  played = Folded(Folded(played, std::llround(stake)), std::llround(win));
   ++rounds;
   staked += stake;
   won += win;
@@ -560,6 +576,7 @@ void Tally::Merge(const Tally& other) {
   sumWonStaked += other.sumWonStaked;
   stuck += other.stuck;
   heldByValues += other.heldByValues;
+  played = Folded(played, static_cast<std::int64_t>(other.played));
 }
 
 double Tally::Percent() const { return staked > 0 ? 100.0 * won / staked : 0.0; }

@@ -27,11 +27,14 @@ struct Bet {
   int totalBet = 0;    // the total the bar shows once the presses placed it
   int credits = 0;     // what a round at this bet takes from the credits (the bet "N" labels and tables name)
   int paytable = -1;  // the scene's paytable this bet plays (index among them), -1 for the one the game opens with
-  // The paytable it plays: its family, the figure its panel states (its percentage text) and the fingerprint of
-  // what the game's row for it rests on (GameFigures: RowFingerprint; 0 without a builder).
+  // The paytable it plays: its family, the figure its panel states (its percentage text) and the fingerprints of
+  // what the game's row for it rests on (GameFigures: RowFingerprint; 0 without a builder): an exact row's, and a
+  // row's played through the scene; and that of the rows it pays by alone (PaidRowsFingerprint).
   std::string family;
   std::string stated;
   std::uint64_t fingerprint = 0;
+  std::uint64_t played = 0;
+  std::uint64_t rows = 0;
   int hands = 1;  // the scene's hand count
 };
 
@@ -48,6 +51,9 @@ struct Tally {
   // Rounds whose hand 0 no strategy table could classify (jokers the family's pack has no place for), held by
   // the family's exact values instead (WildJokerHolds).
   std::int64_t heldByValues = 0;
+  // Every round's stake and win in order, as one number (FNV-1a): two runs from one seed played alike where it is
+  // the same. Merge folds the other's in after this one's, so it tells merged runs apart by their order too.
+  std::uint64_t played = 14695981039346656037ull;
 
   void Add(double stake, double win);
   void Merge(const Tally& other);

@@ -52,6 +52,9 @@ struct Options {
   bool plain = false;        // those rows state their family's own exact figure (the features leave it)
   bool list = false;         // say what would be written, write nothing
   bool byHands = false;      // the named games' rows, one per hand count of their scenes
+  bool all = false;          // with no name: every game with rows too, not only those that compute their figures
+  bool measure = false;      // played rows measured anew even where the replay plays as it did
+  std::int64_t replayRounds = GameReturns::kReplayRounds;  // a test's small table may replay fewer
   double width = 1.5;        // a measured row plays on until its 95% half width is at most this
   std::int64_t maxRounds = 4'000'000;
 };
@@ -89,6 +92,12 @@ Options Parse(int argc, char** argv) {
       options.list = true;
     } else if (arg == "--by-hands") {
       options.byHands = true;
+    } else if (arg == "--all") {
+      options.all = true;
+    } else if (arg == "--measure") {
+      options.measure = true;
+    } else if (arg == "--replay-rounds") {
+      options.replayRounds = Number(arg, value(), 1);
     } else if (arg == "--max-rounds") {
       options.maxRounds = Number(arg, value(), 1);
     } else if (arg == "--paytables") {
@@ -103,7 +112,7 @@ Options Parse(int argc, char** argv) {
       options.seed = static_cast<int>(Number(arg, value(), 0));
     } else if (arg == "--help" || arg == "-h") {
       std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [--paytables] [SCENE...]\n"
-                << "       " << kName << " --write-table FILE [--plain] [--list] [--by-hands] [--rounds N] [--max-rounds N] [--jobs N] [GAME|SCENE...]\n"
+                << "       " << kName << " --write-table FILE [--plain] [--list] [--all] [--measure] [--by-hands] [--rounds N] [--max-rounds N] [--replay-rounds N] [--jobs N] [GAME|SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
                 << "Bet Max on each other paytable of a game (max@FAMILY, the opened one first); --bet keeps the\n"
@@ -115,13 +124,19 @@ Options Parse(int argc, char** argv) {
                 << "the rows of the named games (every paytable any of their scenes offers) or scenes (the\n"
                 << "paytables that scene offers) written again, every other row kept: a game that computes its\n"
                 << "figures exactly (poker/games/PokerGames.cpp: ExactFigureGames) by its own function, any other\n"
-                << "measured at Bet Max (--rounds first, default 50000, then on until its 95% half width is at most\n"
-                << "1.5 points, at most --max-rounds), or with --plain stated as its family's exact figure. With no\n"
-                << "name, the games that compute their figures. Every row carries the fingerprint of its paytable's\n"
-                << "rows and of the game's code. --list says which rows would be computed, measured or stated plain,\n"
-                << "and writes nothing. --by-hands writes a row for\n"
-                << "each hand count of the games' scenes (a game whose feature pays by the round returns apart by\n"
-                << "its hands); a game whose rows name their hand count keeps doing so.\n";
+                << "played through its scene at Bet Max. A played row that still rests on what it was written from\n"
+                << "stands ('current'); one whose fingerprint no longer matches is replayed (20000 seeded rounds,\n"
+                << "or --replay-rounds) and, where it plays as its digest says, stands with the fingerprint now\n"
+                << "('replayed'); any other, and every one with --measure, is measured (--rounds first, default\n"
+                << "50000, the replay's rounds among them, then on until its 95% half width is at most 1.5 points,\n"
+                << "at most --max-rounds). A plain row (with --plain, or one that was) states its family's exact\n"
+                << "figure where the measurement's interval holds it, else the measured figure. With no name, the\n"
+                << "games that compute their figures; --all: every game with rows too. Every row carries the\n"
+                << "fingerprint of its paytable's rows and of the game's code (a played row's of the tool's play\n"
+                << "too). --list says which rows would be computed, stand, be replayed or be measured, and writes\n"
+                << "nothing. --by-hands writes a row for each hand count of the games' scenes (a game whose\n"
+                << "feature pays by the round returns apart by its hands); a game whose rows name their hand\n"
+                << "count keeps doing so.\n";
       std::exit(0);
     } else if (arg.starts_with("--")) {
       Refuse("unknown argument " + arg);
@@ -202,7 +217,8 @@ std::string EncodeBets(const std::vector<GameReturns::Bet>& bets) {
   std::ostringstream out;
   for (const auto& bet : bets)
     out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\t' << bet.credits << '\t' << bet.paytable << '\t' << bet.family << '\t'
-        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\t' << bet.hands << '\n';
+        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\t' << bet.played << '\t' << bet.rows
+        << '\t' << bet.hands << '\n';
   return out.str();
 }
 
@@ -213,16 +229,19 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     GameReturns::Bet bet;
-    std::string total, credits, paytable, fingerprint, hands;
+    std::string total, credits, paytable, fingerprint, played, rows, hands;
     if (std::getline(fields, bet.label, '\t') && std::getline(fields, bet.button, '\t') &&
         std::getline(fields, total, '\t') && std::getline(fields, credits, '\t') && std::getline(fields, paytable, '\t') &&
         std::getline(fields, bet.family, '\t') && std::getline(fields, bet.stated, '\t') &&
-        std::getline(fields, fingerprint, '\t') && std::getline(fields, hands)) {
+        std::getline(fields, fingerprint, '\t') && std::getline(fields, played, '\t') &&
+        std::getline(fields, rows, '\t') && std::getline(fields, hands)) {
       bet.totalBet = std::stoi(total);
       bet.credits = std::stoi(credits);
       bet.paytable = std::stoi(paytable);
       if (bet.stated == "-") bet.stated.clear();
       bet.fingerprint = std::stoull(fingerprint);
+      bet.played = std::stoull(played);
+      bet.rows = std::stoull(rows);
       bet.hands = std::stoi(hands);
       bets.push_back(bet);
     }
@@ -232,19 +251,21 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
 
 std::string EncodeTally(const GameReturns::Tally& t) {
   char text[512];
-  std::snprintf(text, sizeof text, "%lld %.17g %.17g %.17g %.17g %.17g %d %lld", static_cast<long long>(t.rounds),
+  std::snprintf(text, sizeof text, "%lld %.17g %.17g %.17g %.17g %.17g %d %lld %llu", static_cast<long long>(t.rounds),
                 t.staked, t.won, t.sumWon2, t.sumStaked2, t.sumWonStaked, t.stuck,
-                static_cast<long long>(t.heldByValues));
+                static_cast<long long>(t.heldByValues), static_cast<unsigned long long>(t.played));
   return text;
 }
 
 GameReturns::Tally DecodeTally(const std::string& text) {
   GameReturns::Tally t;
   long long rounds = 0, byValues = 0;
-  if (std::sscanf(text.c_str(), "%lld %lf %lf %lf %lf %lf %d %lld", &rounds, &t.staked, &t.won, &t.sumWon2,
-                  &t.sumStaked2, &t.sumWonStaked, &t.stuck, &byValues) == 8) {
+  unsigned long long played = 0;
+  if (std::sscanf(text.c_str(), "%lld %lf %lf %lf %lf %lf %d %lld %llu", &rounds, &t.staked, &t.won, &t.sumWon2,
+                  &t.sumStaked2, &t.sumWonStaked, &t.stuck, &byValues, &played) == 9) {
     t.rounds = rounds;
     t.heldByValues = byValues;
+    t.played = played;
   } else {
     t.stuck = 1;
   }
@@ -282,13 +303,27 @@ struct Job {
   GameReturns::Bet bet;
 };
 
-// Plays every job's rounds in chunks with seeds of their own. With a width, a job whose interval is still wider
-// plays on, in rounds enough (by the width's square law, a tenth more) to narrow it, up to maxRounds.
-std::vector<GameReturns::Tally> Measure(const std::vector<Job>& jobs, const Options& options, double width) {
-  std::vector<GameReturns::Tally> tallies(jobs.size());
-  std::vector<std::int64_t> wanted(jobs.size(), options.rounds);
+// Plays every job's rounds in chunks with seeds of their own, on from the tallies given (a replay's rounds count
+// too): --rounds at least, and with a width on while the interval is still wider, in rounds enough (by the width's
+// square law, a tenth more) to narrow it, up to maxRounds.
+std::vector<GameReturns::Tally> Measure(const std::vector<Job>& jobs, const Options& options, double width,
+                                        std::vector<GameReturns::Tally> tallies = {}) {
+  tallies.resize(jobs.size());
   int seedAt = 0;
   for (;;) {
+    std::vector<std::int64_t> wanted(jobs.size(), 0);
+    for (size_t j = 0; j < jobs.size(); ++j) {
+      const GameReturns::Tally& t = tallies[j];
+      if (t.stuck > 0) continue;
+      if (t.rounds < options.rounds) {
+        wanted[j] = options.rounds - t.rounds;
+        continue;
+      }
+      const double half = t.HalfWidth();
+      if (width <= 0 || half <= width || t.rounds >= options.maxRounds) continue;
+      const double more = static_cast<double>(t.rounds) * ((half / width) * (half / width) * 1.1 - 1);
+      wanted[j] = std::min(options.maxRounds - t.rounds, std::max<std::int64_t>(options.chunk, static_cast<std::int64_t>(more)));
+    }
     struct Chunk {
       size_t job;
       std::int64_t rounds;
@@ -315,15 +350,42 @@ std::vector<GameReturns::Tally> Measure(const std::vector<Job>& jobs, const Opti
       const GameReturns::Row row{jobs[j].scene, jobs[j].bet.label, jobs[j].bet.credits, tallies[j], jobs[j].bet.stated};
       std::cerr << "[" << finished << "/" << chunks.size() << " chunks] " << GameReturns::FormatRow(row) << "\n";
     });
-    for (size_t j = 0; j < jobs.size(); ++j) {
-      wanted[j] = 0;
-      const GameReturns::Tally& t = tallies[j];
-      const double half = t.HalfWidth();
-      if (width <= 0 || t.stuck > 0 || t.rounds == 0 || half <= width || t.rounds >= options.maxRounds) continue;
-      const double more = static_cast<double>(t.rounds) * ((half / width) * (half / width) * 1.1 - 1);
-      wanted[j] = std::min(options.maxRounds - t.rounds, std::max<std::int64_t>(options.chunk, static_cast<std::int64_t>(more)));
-    }
   }
+}
+
+// Each job's replay (GameFigures.h: ReplayDigest), every job's chunks spread over the workers at once and merged
+// in their order.
+std::vector<GameReturns::Tally> Replay(const std::vector<Job>& jobs, const Options& options) {
+  struct Chunk {
+    size_t job;
+    int index;
+    std::int64_t rounds;
+  };
+  std::vector<Chunk> chunks;
+  std::vector<std::vector<GameReturns::Tally>> parts(jobs.size());
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    int index = 0;
+    for (std::int64_t left = options.replayRounds; left > 0; left -= GameReturns::kReplayChunk)
+      chunks.push_back({j, index++, std::min(left, GameReturns::kReplayChunk)});
+    parts[j].resize(static_cast<size_t>(index));
+  }
+  std::vector<std::function<std::string()>> work;
+  for (const Chunk& chunk : chunks) {
+    const Job job = jobs[chunk.job];
+    const std::int64_t rounds = chunk.rounds;
+    const int seed = GameReturns::ReplaySeed(chunk.index);
+    work.push_back([job, rounds, seed] { return EncodeTally(GameReturns::Play(job.scene, job.bet, rounds, seed)); });
+  }
+  size_t finished = 0;
+  RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
+    parts[chunks[index].job][static_cast<size_t>(chunks[index].index)] = DecodeTally(answer);
+    std::cerr << "[replay " << ++finished << "/" << chunks.size() << "] " << jobs[chunks[index].job].scene << " "
+              << jobs[chunks[index].job].bet.family << "\n";
+  });
+  std::vector<GameReturns::Tally> tallies(jobs.size());
+  for (size_t j = 0; j < jobs.size(); ++j)
+    for (const GameReturns::Tally& part : parts[j]) tallies[j].Merge(part);
+  return tallies;
 }
 
 // The scenes a name stands for: the scene of that name, or every scene of the game of that name.
@@ -399,12 +461,6 @@ std::map<Common::Core::Game, Common::Stoplight::ExactFigures> ComputeFigures(con
 
 int WriteTable(const Options& options, const std::vector<std::string>& pokerScenes) {
   using Common::Core::Game;
-  std::vector<std::string> names = options.scenes;
-  if (names.empty())
-    for (const Poker::Games::ExactFigureGame& registered : Poker::Games::ExactFigureGames())
-      names.push_back(Common::Core::GameData::GetSceneNamePrefix(registered.game));
-  const Named named = Resolve(names, pokerScenes);
-
   // The table as the file holds it (it may be newer than this program's own copy), its header kept as it stands.
   std::vector<PaytableReturns::GameEntry> table;
   std::vector<std::string> tableScenes;
@@ -420,6 +476,19 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     for (const std::string& line : unread) std::cerr << kName << ": cannot read the row " << line << "\n";
     if (!unread.empty() || table.empty()) Refuse("cannot read the table in " + options.writeTable);
   }
+
+  // No name: the games that compute their figures; --all: every game with rows as well.
+  std::vector<std::string> names = options.scenes;
+  if (names.empty()) {
+    const auto add = [&names](Game game) {
+      const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(game);
+      if (std::find(names.begin(), names.end(), prefix) == names.end()) names.push_back(prefix);
+    };
+    for (const Poker::Games::ExactFigureGame& registered : Poker::Games::ExactFigureGames()) add(registered.game);
+    if (options.all)
+      for (const PaytableReturns::GameEntry& row : table) add(row.game);
+  }
+  const Named named = Resolve(names, pokerScenes);
 
   // The games of the named scenes that compute their figures: computed while the scenes are opened for their bets.
   std::vector<Game> computing;
@@ -496,14 +565,26 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     rows.push_back(table[t]);
     scenes.push_back(tableScenes[t]);
   }
+  const auto say = [](const char* what, const Wanted& want, const std::string& figure) {
+    std::cout << what << "\t" << want.scene << "\t" << want.bet.family << (figure.empty() ? "" : "\t" + figure) << "\n";
+  };
+  const auto figureOf = [](const PaytableReturns::GameEntry& row) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.2f", row.percentage);
+    return std::string(text);
+  };
+  // A row played through the scene (measured, or plain where a reading holds the family's figure) that still rests
+  // on what it was written from stands; one that no longer does is replayed, and where it plays as it did it stands
+  // with the fingerprint of the code now; any other is measured, on from its replay.
   std::vector<Job> jobs;
-  std::vector<size_t> measuredFor;
+  std::vector<size_t> playedFor;
+  std::vector<const PaytableReturns::GameEntry*> kept;  // the old row a replay may keep, else null
   for (size_t w = 0; w < wanted.size(); ++w) {
     const Wanted& want = wanted[w];
     const PaytableReturns::GameEntry* old = oldRow(want.game, want.family, want.hands);
     if (ExactFiguresOf(want.game) != nullptr) {
       if (options.list) {
-        std::cout << "compute\t" << want.scene << "\t" << want.bet.family << "\n";
+        say("compute", want, "");
         continue;
       }
       const auto& computed = figures.at(want.game);
@@ -517,25 +598,25 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
         continue;
       }
       rows.push_back({want.game, want.family, std::round(figure->percentage * 100) / 100, PaytableReturns::Figure::Exact,
-                      0, 0, want.bet.fingerprint, want.hands});
+                      0, 0, want.bet.fingerprint, 0, want.hands});
       scenes.push_back(want.scene);
       continue;
     }
-    if (options.plain || (old != nullptr && old->figure == PaytableReturns::Figure::Plain)) {
-      if (options.list) std::cout << "plain\t" << want.scene << "\t" << want.bet.family << "\n";
-      const std::optional<double> own = PaytableReturns::Percentage(want.family);
-      if (!own) {
-        std::cerr << kName << ": " << want.bet.family << " has no exact figure of its own to state\n";
-        ++failed;
-        continue;
-      }
-      rows.push_back({want.game, want.family, *own, PaytableReturns::Figure::Plain, 0, 0, want.bet.fingerprint, want.hands});
+    const bool played = old != nullptr && old->figure != PaytableReturns::Figure::Exact && old->replay != 0 &&
+                        !options.measure && !(options.plain && old->figure == PaytableReturns::Figure::Measured);
+    if (played && old->fingerprint == want.bet.played) {
+      say("current", want, figureOf(*old));
+      rows.push_back(*old);
       scenes.push_back(want.scene);
+      continue;
+    }
+    if (options.list) {
+      say(played ? "replay" : "measure", want, played ? figureOf(*old) : want.bet.stated);
       continue;
     }
     jobs.push_back({want.scene, want.bet});
-    measuredFor.push_back(w);
-    if (options.list) std::cout << "measure\t" << want.scene << "\t" << want.bet.family << "\t" << want.bet.stated << "\n";
+    playedFor.push_back(w);
+    kept.push_back(played ? old : nullptr);
   }
   if (options.list) return failed == 0 ? 0 : 1;
   // A figure no scene offers a paytable for is no row: the function and the scenes disagree.
@@ -555,21 +636,64 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     std::cerr << kName << ": nothing written to " << options.writeTable << "\n";
     return 1;
   }
-  Options measuring = options;
-  if (!options.roundsGiven) measuring.rounds = 50'000;
-  const auto tallies = Measure(jobs, measuring, options.width);
+  const auto replays = Replay(jobs, options);
+  std::vector<Job> measuring;
+  std::vector<size_t> measuredFor;
+  std::vector<GameReturns::Tally> starts;
+  std::vector<std::uint64_t> digests(jobs.size());
   for (size_t j = 0; j < jobs.size(); ++j) {
-    const Wanted& want = wanted[measuredFor[j]];
-    const GameReturns::Tally& t = tallies[j];
-    const GameReturns::Row row{jobs[j].scene, jobs[j].bet.label, jobs[j].bet.credits, t, jobs[j].bet.stated};
-    std::cout << GameReturns::FormatRow(row) << "\n";
-    if (t.stuck > 0 || t.rounds == 0) {
-      std::cerr << kName << ": " << jobs[j].scene << " " << jobs[j].bet.label << " stuck: its row is not written\n";
+    const Wanted& want = wanted[playedFor[j]];
+    digests[j] = GameReturns::ReplayDigest(want.bet.rows, replays[j]);
+    if (kept[j] != nullptr && replays[j].stuck == 0 && kept[j]->replay == digests[j]) {
+      say("replayed", want, figureOf(*kept[j]));
+      PaytableReturns::GameEntry row = *kept[j];
+      row.fingerprint = want.bet.played;
+      rows.push_back(row);
+      scenes.push_back(want.scene);
+      continue;
+    }
+    if (kept[j] != nullptr)
+      std::cerr << kName << ": " << want.scene << " " << want.bet.family << " plays otherwise than its row's replay: measured anew\n";
+    measuring.push_back(jobs[j]);
+    measuredFor.push_back(j);
+    starts.push_back(replays[j]);
+  }
+  Options measureOptions = options;
+  if (!options.roundsGiven) measureOptions.rounds = 50'000;
+  const auto tallies = Measure(measuring, measureOptions, options.width, starts);
+  for (size_t m = 0; m < measuring.size(); ++m) {
+    const size_t j = measuredFor[m];
+    const Wanted& want = wanted[playedFor[j]];
+    const GameReturns::Tally& t = tallies[m];
+    const GameReturns::Row line{measuring[m].scene, measuring[m].bet.label, measuring[m].bet.credits, t, measuring[m].bet.stated};
+    std::cout << GameReturns::FormatRow(line) << "\n";
+    const PaytableReturns::GameEntry* old = oldRow(want.game, want.family, want.hands);
+    if (t.stuck > 0 || t.rounds == 0 || replays[j].stuck > 0) {
+      std::cerr << kName << ": " << want.scene << " " << want.bet.label << " stuck: its row "
+                << (old != nullptr ? "is kept as it stood" : "is not written") << "\n";
+      if (old != nullptr) {
+        rows.push_back(*old);
+        scenes.push_back(want.scene);
+      }
       ++failed;
       continue;
     }
-    rows.push_back({want.game, want.family, std::round(t.Percent() * 100) / 100, PaytableReturns::Figure::Measured,
-                    t.rounds, std::round(t.HalfWidth() * 100) / 100, want.bet.fingerprint, want.hands});
+    PaytableReturns::GameEntry row{want.game, want.family, std::round(t.Percent() * 100) / 100,
+                                   PaytableReturns::Figure::Measured, t.rounds, std::round(t.HalfWidth() * 100) / 100,
+                                   want.bet.played, digests[j], want.hands};
+    // A row that states its family's figure goes on doing so where the measurement's interval holds that figure.
+    if (options.plain || (old != nullptr && old->figure == PaytableReturns::Figure::Plain)) {
+      const std::optional<double> own = PaytableReturns::Percentage(want.family);
+      if (own && std::abs(*own - t.Percent()) <= t.HalfWidth()) {
+        row.percentage = *own;
+        row.figure = PaytableReturns::Figure::Plain;
+      } else {
+        std::cerr << kName << ": " << want.scene << " " << want.bet.family << " returns " << GameReturns::FormatRow(line)
+                  << ", which does not hold its family's figure" << (own ? "" : " (it has none)")
+                  << ": its row states the measured figure\n";
+      }
+    }
+    rows.push_back(row);
     scenes.push_back(want.scene);
   }
   std::ofstream out(options.writeTable, std::ios::binary | std::ios::trunc);

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Statics.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/BackgroundQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -46,7 +47,10 @@ Scene& Harness::LoadScene(std::string_view name) {
 }
 
 void Harness::Step(int frames) {
-  for (int i = 0; i < frames; ++i) Runtime::Step(frameSeconds_);
+  for (int i = 0; i < frames; ++i) {
+    if (settleBackground_) BackgroundQueue::Drain();
+    Runtime::Step(frameSeconds_);
+  }
 }
 
 void Harness::Advance(double seconds) {

@@ -39,6 +39,10 @@ class Harness {
   // loaded. The name must be registered.
   Scene& LoadScene(std::string_view name);
   void Step(int frames = 1);
+  // From now on every frame first waits for the background queue's work (a file read, a decode), so that what it
+  // finishes arrives on the frame after it was asked however loaded the machine is: a run from one seed then
+  // repeats frame for frame (a texture that came a frame later once dealt the next deal from other numbers).
+  void SettleBackgroundWorkEachFrame() { settleBackground_ = true; }
   // Steps whole frames until at least this much real time has passed.
   void Advance(double seconds);
   // Steps frames until pred() holds, at most maxFrames; returns whether it came to hold.
@@ -122,6 +126,7 @@ class Harness {
   bool Gesture(Vector2 from, Vector2 to, int moves, GameObject* target);
 
   double frameSeconds_;
+  bool settleBackground_ = false;
   LogCapture log_;
 };
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -222,15 +221,13 @@ TEST(RowsFixedByTheirRulesTest, EachIsTheTablesRowAndOutsideTheBand) {
   }
 }
 
-// Games that state their families' own figures and have no rows: the plain draw games, and feature games whose Bet
-// Max the returns tool's run over every registered scene reads within its 95% interval of those figures (each
-// with that reading, and the fingerprint of the game's code it was read on: GameReturns::CodeFingerprint). Any
-// other game without rows fails the sweep below: a feature that moves a return is stated by rows of its own, never
-// by the plain rows it would fall back to.
+// Games that state their families' own figures and have no rows: the plain draw games, which have no feature. Any
+// other game without rows fails the sweep below: a feature game states its own row for every paytable, measured, or
+// computed, or plain where its features leave the family's own figure (a reading through the scene holds it), never
+// the plain rows it would fall back to.
 struct StatesItsFamiliesFigures {
   Game game;
   const char* why;
-  std::uint64_t code = 0;  // none for plain draw poker, which has no feature to read
 };
 constexpr StatesItsFamiliesFigures kStatesItsFamiliesFigures[] = {
     {Game::QVGlendorDraw, "plain draw poker"},
@@ -239,32 +236,14 @@ constexpr StatesItsFamiliesFigures kStatesItsFamiliesFigures[] = {
     {Game::MorvaneDraw, "plain draw poker"},
     {Game::QVTessalyDraw, "plain draw poker"},
     {Game::Ostrel, "plain draw poker in the cabinet look"},
-    {Game::Kaldry, "spin-reel poker: 99.4 +- 2.2 over 60,000 rounds against 99.54", 8607665077964067331ull},
-    {Game::Nesbro, "three-grid spin-reel poker: 98.5 +- 1.3 against 99.54", 10176593690364443146ull},
-    {Game::Yorrel, "spin-reel poker: 100.3 +- 1.8 against 99.54", 8607665077964067331ull},
-    {Game::YorrelDeluxe, "spin-reel poker: 99.71 +- 0.73 over 300,000 rounds against 99.54", 10405035486695174183ull},
-    {Game::Fendrix, "wheel-bonus poker: 98.7 +- 1.9 against 99.54", 1604987008077364487ull},
-    {Game::FendrixDeluxe, "its wheel's bonus round: 99.4-100.1 +- 1.4-1.6 against 99.54-99.73", 12426526219234809061ull},
-    {Game::Halvory3510, "random pay multipliers: 98.0-99.3 +- 1.7-2.2 against 99.54", 4511561950403293613ull},
-    {Game::Halvory25, "random pay multipliers: 97.6-101.5 +- 1.5-3.6 against 99.17-100.17", 222944671812552007ull},
-    {Game::Halvory100, "random pay multipliers: 98.8-100.9 +- 2.1-3.9 against 99.17-100.17", 3423994756401956035ull},
-    {Game::Kordessa, "its wheel filled by winning hands: 100.03 +- 1.97 over 300,000 rounds against 99.54", 16702573939330423703ull},
-    {Game::GlendorKeno, "its keno side game: 98.9 +- 2.3 against 99.54", 16105766261535014397ull},
-    {Game::Tramedo, "its four-of-a-kind pick bonus: 97.4-101.5 +- 2.1-4.7 against 99.17-100.17; the root 99.27 +- 1.69 over 300,000", 16365435554628544901ull},
-    {Game::Tazzeri, "its multiplier grid: 98.87 +- 0.94 over 300,000 rounds against 98.45", 10214005366355986202ull},
-    {Game::Jundrel, "its bonus hands: 97.1 +- 1.9 against 98.45", 6889776594021775582ull},
-    {Game::Lutteram, "its dice-roll multipliers: 99.5-102.7 +- 2.8-8.1 against 99.17-100.17; the root 99.07 +- 1.08 over 300,000", 619463317658831894ull},
-    {Game::MorvaneWheel, "its rows' multipliers and bonus wheel: 97.1-101.8 +- 2.8-4.2 against 99.17-100.07", 17871739194884637020ull},
-    {Game::Tavernix, "its rising multipliers: 98.9-100.6 +- 1.7-4.3 against 99.17-100.07; 3H 100.53 +- 1.24 over 600,000", 5592157898415095185ull},
-    {Game::Brunkeel, "its free games: 98.9-101.3 +- 1.2-4.8 against 99.17-100.07", 13532184030973429580ull},
-    {Game::Ruddeval, "its stacked bonus hands: 99.6 +- 1.1 over 300,000 rounds against 99.54", 6448903108812649139ull},
 };
 
 // A game whose features change its return states its own row for every paytable the scene offers (its paytable
 // chooser's, as the returns tool finds them): the row is
 // there (never the plain rows' figure instead), the panel states it (looked up by the paytable's own family), and
-// it still rests on what it was written from (the paytable's rows and the game's code), else the command that
-// writes the game's rows again is named.
+// it still rests on what it was written from (the paytable's rows, the game's code, and for a row played through the
+// scene the tool's own play), else the command that writes the game's rows again is named: it replays a played row
+// and keeps its figure where the play is as it was.
 TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
   using Common::Stoplight::PaytableReturns;
   const std::string scene = GetParam();
@@ -275,7 +254,8 @@ TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
                                       [&](const StatesItsFamiliesFigures& entry) { return entry.game == game; });
     if (listed == std::end(kStatesItsFamiliesFigures))
       FAIL() << prefix << " has no rows of its own, so its paytables state their families' figures: write its rows ("
-             << GameReturns::RewriteCommand(prefix) << ") or list it in kStatesItsFamiliesFigures with the reason";
+             << GameReturns::RewriteCommand(prefix) << ", with --plain where its features leave its families' figures)"
+             << " or, for a game with no feature, list it in kStatesItsFamiliesFigures";
     GTEST_SKIP() << listed->why;
   }
   ASSERT_TRUE(Open(scene));
@@ -296,9 +276,9 @@ TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
       continue;
     }
     EXPECT_EQ(paytable->percentage, PaytableReturns::PercentageText(game, paytable->family, hands)) << family;
-    EXPECT_EQ(GameReturns::RowFingerprint(game, *paytable), row->fingerprint)
-        << family << "'s row no longer rests on what " << scene << " plays (its rows or " << prefix
-        << "'s code changed): run " << GameReturns::RewriteCommand(prefix);
+    EXPECT_EQ(GameReturns::RowFingerprint(game, *paytable, row->figure), row->fingerprint)
+        << family << "'s row no longer rests on what " << scene << " plays (its rows, " << prefix
+        << "'s code or the tool's play changed): run " << GameReturns::RewriteCommand(prefix);
   }
 }
 
@@ -306,19 +286,6 @@ TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
 TEST(StatesItsFamiliesFiguresTest, NoListedGameHasRowsOfItsOwn) {
   for (const StatesItsFamiliesFigures& entry : kStatesItsFamiliesFigures)
     EXPECT_FALSE(Common::Stoplight::PaytableReturns::HasGameRows(entry.game)) << GameData::GetSceneNamePrefix(entry.game);
-}
-
-// A feature game's reading rests on its code as it was read: once the code changed, the reading says nothing of it.
-TEST(StatesItsFamiliesFiguresTest, EachReadingRestsOnTheGamesCodeAsItStands) {
-  for (const StatesItsFamiliesFigures& entry : kStatesItsFamiliesFigures) {
-    if (entry.code == 0) continue;
-    const std::string prefix = GameData::GetSceneNamePrefix(entry.game);
-    EXPECT_EQ(GameReturns::CodeFingerprint(entry.game), entry.code)
-        << prefix << "'s code changed since the reading its entry gives: play it again (quendral-game-returns --jobs 6"
-        << " --rounds 300000 --paytables --bet max " << GameData::GetRootSceneName(entry.game)
-        << ") and give its entry that reading and the fingerprint now, or write its rows ("
-        << GameReturns::RewriteCommand(prefix) << ")";
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPokerGameScene, ChooserSweepTest, ::testing::ValuesIn(PokerGameScenes()),

@@ -1,9 +1,9 @@
 // The stated-figure table as the returns tool writes it from the games' code: the checked-in source is the writer's
 // own text of the rows it holds under the table's header (no row edited by hand, none the program does not hold),
 // and every exact row is what its game's function gives. With the rows' fingerprints, which the scene sweep checks
-// against the code and the paytables as they stand (tests/app/ChooserSweepTest.cpp), that is the table
-// quendral-game-returns --write-table writes: the measured figures as they were played, every other figure as
-// the code computes it now.
+// against the code, the tool's play and the paytables as they stand (tests/app/ChooserSweepTest.cpp), that is the
+// table quendral-game-returns --write-table writes: the played figures as they were played (their replays' digests
+// kept to tell a change that leaves the play as it was), every other figure as the code computes it now.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneRegistry.h"
 #include "app/returns/GameFigures.h"
+#include "engine/io/ScopedDataFolder.h"
+#include "engine/testing/Harness.h"
 #include "foundation/catalogue/GameData.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/PokerGames.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 
@@ -48,6 +52,7 @@ TEST(GameFiguresTest, TheTableIsTheWritersTextOfTheRowsTheProgramHolds) {
     EXPECT_EQ(rows[i].rounds, held[i].rounds) << i;
     EXPECT_EQ(rows[i].halfWidth, held[i].halfWidth) << i;
     EXPECT_EQ(rows[i].fingerprint, held[i].fingerprint) << i;
+    EXPECT_EQ(rows[i].replay, held[i].replay) << i;
     EXPECT_EQ(rows[i].hands, held[i].hands) << i;
   }
 }
@@ -72,6 +77,36 @@ TEST(GameFiguresTest, AGamesCodeIsItsFolderAndWhatItIncludesFromTheGames) {
     for (const std::string& path : GameReturns::GameSources(game))
       EXPECT_FALSE(path.starts_with("poker/games/table/")) << path;
   EXPECT_NE(GameReturns::CodeFingerprint(Game::Gastrel), GameReturns::CodeFingerprint(Game::SuperGastrel));
+}
+
+// A row played through its scene rests on the tool's own play as well as on the game's code: the rounds, the holds
+// and the values they hold by, wherever in app/returns and the trainer they stand. Not on the writer's own files
+// (which play nothing), nor on the table it writes, nor on a game's files (a hold hook's game is fingerprinted as
+// that game); an exact row, computed by the game's own function, rests on the game alone.
+TEST(GameFiguresTest, APlayedRowRestsOnTheToolsOwnPlayToo) {
+  const std::vector<std::string> sources = GameReturns::ToolSources();
+  const auto has = [&sources](const std::string& path) { return std::ranges::find(sources, path) != sources.end(); };
+  EXPECT_TRUE(has("app/returns/GameReturns.cpp"));  // the rounds and the best hold
+  EXPECT_TRUE(has("app/returns/FeatureHolds.cpp"));  // the games' hold hooks
+  EXPECT_TRUE(has("app/returns/WildJokerHolds.cpp"));
+  EXPECT_TRUE(has("poker/trainer/returns/HoldValues.cpp"));  // the exact values they hold by
+  EXPECT_TRUE(has("poker/trainer/engine/StoplightBinding.cpp"));  // the strategy tables
+  for (const std::string& path : sources)
+    EXPECT_TRUE(!path.starts_with("poker/games/") && !path.starts_with("app/returns/GameFigures.") &&
+                path != "app/returns/quendral-game-returns.cpp" && path.find("ReturnsTable") == std::string::npos)
+        << path;
+
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder data;
+  SceneRegistry::RegisterAll();
+  engine.LoadScene("Heliorn_ROOT");
+  ASSERT_TRUE(engine.StepUntil([] { return Poker::GameStateManagerBehaviour::GetActivePaytable() != nullptr; }, 120));
+  const Poker::Paytable& paytable = *Poker::GameStateManagerBehaviour::GetActivePaytable();
+  using Figure = PaytableReturns::Figure;
+  const auto measured = GameReturns::RowFingerprint(Common::Core::Game::Heliorn, paytable, Figure::Measured);
+  ASSERT_TRUE(measured);
+  EXPECT_NE(measured, GameReturns::RowFingerprint(Common::Core::Game::Heliorn, paytable, Figure::Exact));
+  EXPECT_EQ(measured, GameReturns::RowFingerprint(Common::Core::Game::Heliorn, paytable, Figure::Plain));
 }
 
 // An exact row comes from a function that computes it: a game with such rows is one that computes its figures.

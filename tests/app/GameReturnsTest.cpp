@@ -6,12 +6,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/returns/GameFigures.h"
 #include "app/returns/GameReturns.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/fennoch/FennochMultiplier.h"
 #include "poker/games/fennoch/FennochScenes.h"
 #include "poker/trainer/returns/OptimalReturn.h"
@@ -135,6 +143,39 @@ TEST(GameReturnsHolds, JokersNoStrategyTableKnowsAreHeldByTheExactValuesAndCount
   EXPECT_LT(tally.heldByValues, 180);
   // Without the bonus coins no joker comes.
   EXPECT_EQ(GameReturns::Play("Tirwell_ROOT", bets.front(), 200, 7).heldByValues, 0);
+}
+
+// A played row's replay (GameFigures.h: ReplayDigest) tells a change that leaves the play as it was from one that
+// changes it: from one seed every round's stake and win come again, however the table is laid out and coloured, and
+// a pay raised between rounds changes them.
+TEST(GameReturnsReplay, OneSeedPlaysAlikeWhateverTheLayoutAndOtherwiseWhereAPayChanges) {
+  const std::vector<GameReturns::Bet> bets = GameReturns::BetsOf("Glendor_ROOT");
+  ASSERT_FALSE(bets.empty());
+  const auto played = [&bets](const std::function<void()>& change) {
+    bool changed = false;
+    const GameReturns::Tally tally = GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0), [&] {
+      if (!std::exchange(changed, true)) change();
+    });
+    EXPECT_EQ(tally.rounds, 300);
+    return tally.played;
+  };
+  const std::uint64_t asItIs = played([] {});
+  EXPECT_EQ(played([] {}), asItIs);
+  EXPECT_EQ(played([] {
+              for (Engine::Text* text : Engine::GameObject::FindObjectsOfType<Engine::Text>()) {
+                text->color = Engine::Color::black();
+                if (auto* rect = text->gameObject()->GetComponent<Engine::RectTransform>())
+                  rect->SetAnchoredPosition(rect->anchoredPosition() + Engine::Vector2{3, -2});
+              }
+            }),
+            asItIs);
+  EXPECT_NE(played([] {
+              Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+              auto rows = std::make_shared<std::vector<Poker::PaytableValue>>(*paytable->paytableValues);
+              rows->back().betFactor += 1;  // the lowest row (a high pair) pays one more
+              paytable->paytableValues = rows;
+            }),
+            asItIs);
 }
 
 // Each bet is labelled by what its round takes from the credits, not by the bar's count of a line's or a hand's

@@ -44,16 +44,22 @@ class PaytableReturns {
   enum class Figure : std::uint8_t {
     Measured,  // played through the game's own scene: `rounds` rounds, 95% interval +- `halfWidth`
     Exact,     // computed exactly from the game's rules by the game's own function (Poker::Games::ExactFigureGames)
-    Plain,     // the features leave the family's own return as it is: the plain table's exact figure
+    // The features leave the family's own return as it is: the plain table's exact figure, as a reading through the
+    // scene holds it (its rounds and interval where the writer made one) or the game's rules say.
+    Plain,
   };
   struct GameEntry {
     Common::Core::Game game;
     Poker::GameFamily family;
     double percentage;
     Figure figure;
-    std::int64_t rounds;        // Measured: the rounds it rests on
-    double halfWidth;           // Measured: the half width of its 95% interval, in points
+    std::int64_t rounds;        // Measured (and a plain row's reading): the rounds it rests on
+    double halfWidth;           // Measured (and a plain row's reading): the half width of its 95% interval, in points
     std::uint64_t fingerprint;  // GameFingerprint of what the row rests on
+    // Measured and Plain: the digest of the row's seeded replay through its scene, by which the writer tells a code
+    // change that leaves the play as it was from one that changes it (app/returns/GameFigures.h: ReplayDigest);
+    // 0 for an exact row, which is computed, never played.
+    std::uint64_t replay;
     // The hand count of the scenes the row is for, where a feature pays by the round rather than by the hand (a
     // wheel's prize, a bonus hand for the whole round), so that three, five and ten hands return apart; 0: every
     // scene of the game, whatever its hands.

@@ -26,9 +26,9 @@ TEST(GameReturnsTableTest, AGameWithRowsStatesOnlyItsOwnFigures) {
   EXPECT_FALSE(PaytableReturns::Percentage(Game::Ombrisk, GameFamily::F200SF1));
   EXPECT_EQ(PaytableReturns::PercentageText(Game::Ombrisk, GameFamily::F200SF1), "");
   // A game without rows states its families' own figures.
-  ASSERT_FALSE(PaytableReturns::HasGameRows(Game::Kaldry));
-  EXPECT_EQ(PaytableReturns::Percentage(Game::Kaldry, GameFamily::F0SF0), PaytableReturns::Percentage(GameFamily::F0SF0));
-  EXPECT_EQ(PaytableReturns::PercentageText(Game::Kaldry, GameFamily::F0SF0), "99.5439");
+  ASSERT_FALSE(PaytableReturns::HasGameRows(Game::QVGlendorDraw));
+  EXPECT_EQ(PaytableReturns::Percentage(Game::QVGlendorDraw, GameFamily::F0SF0), PaytableReturns::Percentage(GameFamily::F0SF0));
+  EXPECT_EQ(PaytableReturns::PercentageText(Game::QVGlendorDraw, GameFamily::F0SF0), "99.5439");
 }
 
 TEST(GameReturnsTableTest, AGameThatReturnsApartByItsHandsStatesEachCountsOwnRow) {
@@ -54,19 +54,26 @@ TEST(GameReturnsTableTest, EveryRowIsOnceWithAFigureOfItsKind) {
     const std::string name = std::string(Common::Core::kGameNames[static_cast<size_t>(row.game)]) + "/" + Poker::ToString(row.family) +
                              (row.hands != 0 ? "/" + std::to_string(row.hands) + "H" : std::string());
     EXPECT_TRUE(seen.insert({row.game, row.family, row.hands}).second) << name << " twice";
+    // A row played through its scene keeps its replay's digest; a computed one has none.
+    EXPECT_EQ(row.replay != 0, row.figure != PaytableReturns::Figure::Exact) << name;
+    const auto narrow = [&] {
+      // A measured figure, or the reading a plain one rests on, has an interval of at most 1.5 points.
+      EXPECT_LE(row.halfWidth, 1.5) << name << " rests on " << row.rounds
+                                    << " rounds only: write the game's rows again (quendral-game-returns --jobs 6"
+                                    << " --measure --write-table poker/trainer/returns/GameReturnsTable.cpp "
+                                    << Common::Core::kGameNames[static_cast<size_t>(row.game)] << ")";
+    };
     switch (row.figure) {
       case PaytableReturns::Figure::Plain:
-        // The plain table's exact figure, every digit, and its text with all four decimals.
+        // The plain table's exact figure, every digit, and its text with all four decimals; the reading that
+        // holds it where the writer made one (none for the readings made before the table kept them).
         EXPECT_EQ(row.percentage, PaytableReturns::Percentage(row.family)) << name;
         EXPECT_EQ(PaytableReturns::PercentageText(row.game, row.family), PaytableReturns::PercentageText(row.family)) << name;
+        if (row.rounds > 0) narrow();
         break;
       case PaytableReturns::Figure::Measured:
-        // Every measured row rests on an interval of at most 1.5 points, and says on how many rounds.
         EXPECT_GT(row.rounds, 0) << name;
-        EXPECT_LE(row.halfWidth, 1.5) << name << " rests on " << row.rounds
-                                      << " rounds only: write the game's rows again (quendral-game-returns --jobs 6"
-                                      << " --write-table poker/trainer/returns/GameReturnsTable.cpp "
-                                      << Common::Core::kGameNames[static_cast<size_t>(row.game)] << ")";
+        narrow();
         break;
       case PaytableReturns::Figure::Exact: EXPECT_EQ(row.rounds, 0) << name; break;
     }
