@@ -130,7 +130,8 @@ void Build(Scene& scene) {
       UI::NewImage(pays, "Backing", "ui_round", UI::Fill(4, 4, 4, 4), Color::FromBytes(20, 32, 52))->gameObject()->SetAsFirstSibling();
       auto* pages = pays->AddComponent<PutsAwayTheRules>();
       pages->rules = canvas.Find("GameInfo/Container/Panel/HelpPage/Rules");
-      if (pays->activeInHierarchy() && pages->rules) pages->rules->SetActive(false);  // up already: enabled unset
+      // A page up already ran its OnEnable before it knew the rules.
+      if (pays->activeInHierarchy() && pages->rules) pages->rules->SetActive(false);
     };
     return v;
   }();
