@@ -240,7 +240,8 @@ float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& gly
   const int ph = static_cast<int>(std::lround(local.height * over.toScreen.ScaleY()));
   float hidden = 0;
   for (const Rect& g : glyphs) {
-    const Rect s = Rect::Intersect(item.toScreen.MapBounds(g), region);
+    // Only what is in sight can be hidden: a card's part outside its mask is no part of it on the screen.
+    const Rect s = Rect::Intersect(Rect::Intersect(item.toScreen.MapBounds(g), region), onScreen);
     if (s.empty()) continue;
     for (float y = s.yMin() + kSampleStep / 2; y < s.yMax(); y += kSampleStep)
       for (float x = s.xMin() + kSampleStep / 2; x < s.xMax(); x += kSampleStep) {
@@ -540,9 +541,13 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       if (const auto at = shownAt.find(j); at != shownAt.end()) {
         for (const Rect& box : shown[at->second].boxes) hidden += Area(Rect::Intersect(box, region));
       } else if (const auto* picture = dynamic_cast<const Image*>(over.graphic)) {
-        // A card's picture laid over the card's own place is that card, turned or dealt into its slot.
+        // A card's picture laid over the card's own place is that card, turned or dealt into its slot, and what
+        // is drawn on it (a face-down joker's word) is that card's too.
         const float both = Area(Rect::Intersect(regions[j], region));
-        if (IsCard(*picture) && both >= kSamePlaceShare * std::max(area, Area(regions[j]))) continue;
+        if (IsCard(*picture) && both >= kSamePlaceShare * std::max(area, Area(regions[j]))) {
+          covers.push_back(over.object);
+          continue;
+        }
         hidden = HiddenArea(card, {card.localRect}, region, over, kClouds);
         // A shade over the whole card dims it (an idle hand, a game not bet): only what it hides outright counts.
         if (hidden >= kDimmedShare * area) hidden = HiddenArea(card, {card.localRect}, region, over, kOpaque);

@@ -36,7 +36,8 @@
 // keno board's numbers) are content no other drawing may cover: an image (even a translucent plate) or a text
 // drawn over kCoveredShare of one is a Covered fault of the card (its path, its picture's name as the text),
 // unless `wanted` says the design puts that cover there. What is drawn on a card's own object or under it is the
-// card's, and so is a picture of the card laid on its place (its face dealt over its back).
+// card's, and so is a picture of a card laid on its place (its face dealt over its back) with what is drawn on
+// that picture. Only the part of a card in sight counts: what its masks cut away is neither shown nor covered.
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //

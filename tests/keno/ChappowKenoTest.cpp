@@ -374,7 +374,9 @@ TEST(ChappowKenoTest, TheBigBoardsBadgeKeepsBetweenTheCatchAndWin) {
   badge->text = "5X";
   const Engine::Rect at = rect(block + "IMG_Multiplier");
   EXPECT_GE(at.xMin(), rect(block + "GRP_Dashboard/TXT_Hits").xMin() + hits->preferredWidth());
-  EXPECT_LE(at.xMax(), rect(block + "GRP_Dashboard/Caption2").xMin());
+  // WIN stands at the right of its caption's box, a space short of its figure.
+  auto* win = table.engine.Find(block + "GRP_Dashboard/Caption2")->GetComponent<Engine::Text>();
+  EXPECT_LE(at.xMax(), rect(block + "GRP_Dashboard/Caption2").xMax() - win->preferredWidth());
   EXPECT_LE(badge->preferredWidth(), at.width);
 }
 

@@ -137,8 +137,9 @@ namespace {
 
 void RegisterPictures() {
   RegisterRounded("ostrel_spot", 64, 56, 12, Color::FromBytes(44, 74, 156), Color::FromBytes(22, 38, 92), 3);
-  // A marked spot's orange is deep enough for its white number to read (3.6:1; a lighter one read at 2.6:1).
-  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(214, 104, 14), Color::FromBytes(150, 70, 10), 3);
+  // A marked spot's orange is deep enough for its white number to read at the least type, on a 4:3 screen's
+  // shrunk stage too (5.0:1; at 214, 104, 14 it read at 3.6:1, under the 4.5:1 a 12-pixel figure needs).
+  RegisterRounded("ostrel_spot_picked", 64, 56, 12, Color::FromBytes(180, 84, 10), Color::FromBytes(130, 60, 8), 3);
   RegisterRounded("ostrel_spot_drawn", 64, 56, 12, Color::FromBytes(204, 34, 50), Color::FromBytes(112, 12, 22), 3);
   RegisterRounded("ostrel_spot_hit", 64, 56, 12, Color::FromBytes(252, 214, 70), Color::FromBytes(170, 120, 10), 3);
   RegisterRounded("ostrel_catch", 48, 48, 24, Color::FromBytes(255, 224, 84), Color::FromBytes(255, 250, 214), 4);
@@ -254,22 +255,27 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
 // A dashboard of captioned values: BET, HITS and WIN side by side in one line (the main board), or stacked, one
 // line of kSlaveLine each from the top, BET left out where `bet` is false (a slave board, whose lighter panel
 // takes cream captions: the main board's soft blue read at 3:1 on it). Each keeps its caption's number
-// ("Caption1" is HITS's) whether BET stands above it or not.
+// ("Caption1" is HITS's) whether BET stands above it or not. In one line each caption ends a space of the
+// figures' type short of its figure, where the figure starts (edge to edge they read "HITS5"); the figures keep
+// their places, which Chappow's multiplier badge between the catch and WIN is laid out by.
 void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacked = false, bool bet = true) {
   GameObject* dashboard = UI::NewRect(parent, "GRP_Dashboard", place)->gameObject();
   const float third = place.size.x / 3;
   const float line = kSlaveLine;
+  const float figure = third * 0.4f, captionWidth = third * 0.42f, space = 0.35f * static_cast<float>(size);
   const char* captions[] = {"BET", "HITS", "WIN"};
   const char* names[] = {"TXT_Bet", "TXT_Hits", "TXT_Win"};
   for (int i = bet ? 0 : 1, at = 0; i < 3; ++i, ++at) {
     const float x = third * static_cast<float>(i);
     const float y = -line * static_cast<float>(at);
     Text* caption = Label(dashboard, Str("Caption", i), captions[i],
-                          stacked ? TopLeft(4, y, place.size.x * 0.5f, line) : TopLeft(x + 2, 0, third * 0.42f, place.size.y),
-                          stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption, TextAnchor::MiddleLeft);
+                          stacked ? TopLeft(4, y, place.size.x * 0.5f, line)
+                                  : TopLeft(x + figure - space - captionWidth, 0, captionWidth, place.size.y),
+                          stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption,
+                          stacked ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Text* value = Label(dashboard, names[i], "",
                         stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - 4, line)
-                                : TopLeft(x + third * 0.4f, 0, third * 0.58f, place.size.y),
+                                : TopLeft(x + figure, 0, third * 0.58f, place.size.y),
                         size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.
     if (stacked) caption->verticalOverflow = value->verticalOverflow = VerticalWrapMode::Overflow;

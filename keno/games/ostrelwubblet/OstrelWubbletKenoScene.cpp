@@ -114,7 +114,8 @@ void RegisterVolcano() {
 
 void RegisterPictures() {
   using Ostrel_Classic::Cabinet::RegisterRounded;
-  RegisterRounded("ostrel_wub_spot", 64, 56, 12, Color::FromBytes(74, 142, 80), Color::FromBytes(30, 70, 36), 3);
+  // A leaf green dark enough for the white numbers at a 4:3 screen's 12 pixels (5.0:1; 74, 142, 80 read at 4.0:1).
+  RegisterRounded("ostrel_wub_spot", 64, 56, 12, Color::FromBytes(62, 124, 68), Color::FromBytes(30, 70, 36), 3);
   RegisterRounded("ostrel_wub_picked", 64, 56, 12, Color::FromBytes(255, 196, 64), Color::FromBytes(170, 110, 10), 3);
   RegisterRounded("ostrel_wub_drawn", 64, 56, 12, kLava, Color::FromBytes(130, 40, 10), 3);
   RegisterRounded("ostrel_wub_hit", 64, 56, 12, Color::FromBytes(255, 230, 120), Color::FromBytes(170, 120, 10), 3);

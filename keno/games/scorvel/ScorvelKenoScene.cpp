@@ -1,5 +1,7 @@
 #include "keno/games/scorvel/ScorvelKenoScene.h"
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,6 +36,23 @@ Text* Banner(GameObject* parent, const char* name, const char* text, Color backg
   banner->gameObject()->SetActive(false);
   return label;
 }
+
+// On the see-pays page: the help page it is laid over stays up (this panel never hides it), so its rules are put
+// away while the pays are shown and come back with the help page; under the page's backing they only showed
+// through its edges.
+class PutsAwayTheRules : public Behaviour {
+ public:
+  Ref<GameObject> rules;
+
+ protected:
+  void OnEnable() override { Show(false); }
+  void OnDisable() override { Show(true); }
+
+ private:
+  void Show(bool shown) {
+    if (rules) rules->SetActive(shown);
+  }
+};
 
 // Two bounces off the panel's sides; the last ball goes on to the middle of the slots ("F"), where it grows.
 const std::vector<Table::PathPoint> kPath = {
@@ -109,6 +128,10 @@ void Build(Scene& scene) {
       pays->AddComponent<Image>()->SetSprite("ui_panel");
       pays->SetAsLastSibling();
       UI::NewImage(pays, "Backing", "ui_round", UI::Fill(4, 4, 4, 4), Color::FromBytes(20, 32, 52))->gameObject()->SetAsFirstSibling();
+      auto* pages = pays->AddComponent<PutsAwayTheRules>();
+      pages->rules = canvas.Find("GameInfo/Container/Panel/HelpPage/Rules");
+      // A page up already ran its OnEnable before it knew the rules.
+      if (pays->activeInHierarchy() && pages->rules) pages->rules->SetActive(false);
     };
     return v;
   }();

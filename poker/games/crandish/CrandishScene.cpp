@@ -52,11 +52,12 @@ constexpr Color kDrawPlate = Color::FromBytes(140, 90, 0);
 constexpr Color kDealBanner = Color::FromBytes(0, 80, 100, 235);
 
 // The three hands stand one over the other at one size, so a hand that changes places looks the same in either;
-// hand 0 at the bottom, the sign row between it and hand 1 (its held marks stand above its cards).
+// hand 0 at the bottom, the sign row between it and hand 1 (its held marks stand above its cards). Each hand's
+// result banner stands under its cards: the rows keep room for it, hand 0's just over the bar.
 constexpr float kHandX = 226;
 constexpr float kCardHeight = 112;
-constexpr float kRowY[kHands] = {-200, -5, 190};
-constexpr float kSignRowY = -86;
+constexpr float kRowY[kHands] = {-166, 59, 219};
+constexpr float kSignRowY = -56;
 constexpr float kSignRowHeight = 26;
 constexpr int kSignFont = 15;  // the sign row's type: read on a 1024 x 768 screen too
 constexpr float kCardStep = kCardHeight * 150.0f / 210.0f * 1.08f;
@@ -242,9 +243,9 @@ void HandParts(Hand& hand, CrandishSplitHandInterfaceBehaviour& view, bool main)
   view.winTextRightPosX = kAmountOut;
   view.indicatorLabelSlideSpeed = kSlideSpeed;
 
-  // Every hand shows its result the same way, over the lower part of its cards: the result's label and its pay are
-  // the hand's own, above both backgrounds (the dealt one and the drawn one).
-  const float bannerY = -kCardHeight / 2 + kResultBannerHeight / 2 + 2;
+  // Every hand shows its result the same way, under its cards: the result's label and its pay are the hand's
+  // own, above both backgrounds (the dealt one and the drawn one).
+  const float bannerY = -kCardHeight / 2 - kResultBannerHeight / 2 - 2;
   if (GameObject* result = object->Find("Banner")) {
     auto* rect = result->GetComponent<Engine::RectTransform>();
     At(0, bannerY, 5 * kCardStep, kResultBannerHeight).ApplyTo(*rect);

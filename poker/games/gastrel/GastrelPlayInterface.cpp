@@ -24,6 +24,7 @@ void GastrelPlayInterface::NewTotalBet(int total) {
   }
   if (Engine::GameObject* nag = betMaxNag.Get()) nag->SetActive(shown);
   if (Engine::Image* prompt = betMaxToPeek.Get()) prompt->gameObject()->SetActive(shown);
+  if (Engine::CanvasGroup* film = peekFilm.Get()) film->alpha = shown ? 0.0f : 1.0f;
 }
 
 }  // namespace Poker::Gastrel

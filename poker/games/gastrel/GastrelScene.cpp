@@ -53,6 +53,8 @@ constexpr Color kCream = Color::FromBytes(244, 238, 222);
 // The copies left of the lane, a little smaller than the table's own.
 constexpr float kCopyCardHeight = 116;
 constexpr float kCopyShift = -110;
+// A copy's PEEK tab, in the gap between the rows above its card: the least type and a hair round it.
+constexpr float kCopyTab = 20;
 // The lane at the right: the peek window over the nag.
 constexpr float kLaneX = PeekLane::x, kLaneWidth = PeekLane::width;
 constexpr float kWindowY = PeekLane::windowY, kWindowHeight = PeekLane::windowHeight, kWindowWidth = PeekLane::windowWidth;
@@ -146,8 +148,9 @@ GameObject* BuildLane(GameObject* canvas, GastrelPlayInterface* screen, int sibl
   BuildFilm(window, *peel);
   BuildFaceTemplates(lane, *peel);
 
-  // Over the window while the bet is short of the full bet; the bet nag follows the same rule.
-  Engine::Image* toPeek = Picture(lane, "ToPeek", "ui_round", At(kLaneX, kWindowY, kWindowWidth + 8, 70), Color(0.05f, 0.08f, 0.16f, 0.9f));
+  // In the window's place while the bet is short of the full bet, the film hidden under it (no card will be
+  // peeled); the bet nag follows the same rule.
+  Engine::Image* toPeek = Picture(lane, "ToPeek", "ui_round", At(kLaneX, kWindowY, kWindowWidth, kWindowHeight), Color(0.05f, 0.08f, 0.16f, 0.9f));
   Label(toPeek->gameObject(), "Text", "BET MAX\nTO PEEK", Engine::UI::Fill(4), 18, kGold);
   toPeek->gameObject()->AddComponent<GastrelBetNag>();
 
@@ -161,6 +164,7 @@ GameObject* BuildLane(GameObject* canvas, GastrelPlayInterface* screen, int sibl
   blink->textNag = why;
   if (screen != nullptr) {
     screen->betMaxToPeek = toPeek;
+    screen->peekFilm = window->AddComponent<Engine::CanvasGroup>();
     screen->betMaxNag = nag->gameObject();
     screen->betMaxMessage = message;
   }
@@ -220,14 +224,15 @@ void BuildPeekMarks(DealingSystem& dealer) {
       Engine::Image* glow = Picture(object, "PeekGlow" + std::to_string(slot), "card_glow",
                                     At(at.x, at.y, size.x * 1.18f, size.y * 1.14f));
       glow->gameObject()->SetSiblingIndex(0);
-      const float tab = main ? 22.0f : std::max(11.0f, size.y * 0.16f);
-      const float y = main ? size.y / 2 + 18 : size.y / 2 - tab * 0.6f;
+      // Hand 0's tab stands above its card; a copy's in the gap above its card, where its corner index stays
+      // in view (over the card's top it hid the index), as tall as the least type needs.
+      const float tab = main ? 30.0f : kCopyTab;
+      const float y = main ? size.y / 2 + 18 : size.y / 2 + tab / 2 + 2;
       Engine::Image* mark = Picture(object, "Peek" + std::to_string(slot), "ui_button_teal",
-                                    At(at.x, y, std::min(size.x * 0.9f, main ? 100.0f : 64.0f), tab + 8));
+                                    At(at.x, y, std::min(size.x * 0.9f, main ? 100.0f : 64.0f), tab));
       // Near-black ink without a shadow reads on the teal tab; a copy's word keeps the least type.
       Engine::UI::NewText(mark->gameObject(), "Label", "PEEK", Engine::UI::Fill(),
-                          {.size = std::max(kLeastType, static_cast<int>(tab * 0.8f)), .color = Engine::kDarkInk,
-                           .style = Engine::FontStyle::Bold})
+                          {.size = main ? 17 : kLeastType, .color = Engine::kDarkInk, .style = Engine::FontStyle::Bold})
           ->raycastTarget = false;
       glow->gameObject()->SetActive(false);
       mark->gameObject()->SetActive(false);

@@ -1,5 +1,6 @@
 // Super Gastrel Poker's table: the peek game's, with the super classes, the burn-or-hold button in the lane under
-// the peek window (where the bet nag stands while the bet is short) and the burning laid over the window.
+// the peek window (where the bet nag stands while the bet is short) and the burning: a shade over the window and
+// its word in the button's place.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ constexpr Color kTeal = Color::FromBytes(40, 170, 165);
 constexpr float kPulseSeconds = 0.8f;   // the burn graphic's beat while the peek card would pay more
 constexpr float kPulseScale = 0.06f;
 constexpr float kBurnSeconds = 1.2f;    // the burning over the peek window
+constexpr Color kBurnedShade = Color::FromBytes(120, 20, 10, 150);  // dims the burned card: it still reads
 using Table::kLeastType;
 constexpr int kPeekBonus = 3;  // a hand's peek bet on top of its 5: the choice to keep or burn is worth 2.2 coins
 
@@ -91,11 +93,14 @@ void BuildBurnControl(const Table::TableParts& parts) {
   GameObject* lane = parts.canvas->Find("Peek");
   if (controller == nullptr || lane == nullptr) return;
 
+  // The burning: a shade over the peek window that dims the burned card, which stays in sight, and the word
+  // where the burn button stood under it (the button is gone once the draw begins).
   Engine::Image* burned = Engine::UI::NewImage(lane, "Burned", "ui_round",
                                                At(Lane::x, Lane::windowY, Lane::windowWidth + 10, Lane::windowHeight + 10),
-                                               Color::FromBytes(120, 20, 10, 215));
+                                               kBurnedShade);
   burned->raycastTarget = false;
-  Label(burned->gameObject(), "Word", "BURNED", Engine::UI::Fill(), 24, Color::FromBytes(255, 190, 90));
+  Label(burned->gameObject(), "Word", "BURNED", At(0, Lane::nagY - Lane::windowY, Lane::width, Lane::nagHeight), 24,
+        Color::FromBytes(255, 190, 90));
   auto* burnedAnimator = burned->gameObject()->AddComponent<Engine::Animator>();
   burnedAnimator->controller = BurnedController();
   burned->gameObject()->SetActive(false);

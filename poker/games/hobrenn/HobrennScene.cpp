@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -90,9 +91,11 @@ constexpr float kRackColumn = 58, kRackNames = 190;
 constexpr int kPaysColumns = 5, kHitLabels = 5;
 constexpr Color kRed = Color::FromBytes(200, 20, 20, 190);
 constexpr Color kPaysBacking = Color::FromBytes(19, 31, 51);
+// The balls' colours; each number takes the ink that reads on its ball (Engine::ReadableInk). The green is deep
+// enough for white (5.5:1): at 30, 140, 60 neither ink reached the 4.5:1 their small type needs.
 constexpr Color kBallColors[] = {Color::FromBytes(230, 200, 30), Color::FromBytes(30, 80, 200),
                                  Color::FromBytes(210, 40, 40),  Color::FromBytes(120, 40, 160),
-                                 Color::FromBytes(240, 130, 20), Color::FromBytes(30, 140, 60)};
+                                 Color::FromBytes(240, 130, 20), Color::FromBytes(30, 120, 52)};
 
 constexpr const char* kRackPage =
     "With all ten hands at 7 credits (BET MAX), the rack above the hands is on. After you hold, every category "
@@ -197,7 +200,9 @@ void BuildRack(const Table::TableParts& parts, T type) {
     Engine::Image* ball = Engine::UI::NewImage(holder, "Ball" + std::to_string(number), "ui_circle",
                                                At(0, 0, kPocketSize, kPocketSize), color);
     ball->raycastTarget = false;
-    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(), Plain(kLeastType))
+    // White on the yellow and orange balls was faint.
+    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(),
+                        Plain(kLeastType, Engine::ReadableInk(color)))
         ->raycastTarget = false;
     auto* balls = ball->gameObject()->AddComponent<HobrennBalls>();
     Engine::Image* arrow = Engine::UI::NewImage(ball->gameObject(), "Arrow", "ui_circle", At(0, 18, 8, 8), kGold);

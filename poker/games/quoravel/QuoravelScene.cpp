@@ -56,7 +56,9 @@ constexpr float kBox = 44, kBoxStep = 52;
 constexpr float kRowY = 208;         // lane-local y of the row (lane centre is its origin)
 constexpr float kBottomY = 80;
 constexpr float kBottomBox = 1.3f;   // the bottom box is drawn larger
-constexpr float kAllHandsWidth = 58;
+// The ALL HANDS badge, its lower edge this far above its box: the landing punch swells and turns it, and closer
+// its words swung down into the box's figure and MULTIPLIES THIS HAND.
+constexpr float kAllHandsWidth = 58, kAllHandsHeight = 36, kAllHandsGap = 9;
 constexpr int kValues[] = {0, 1, 2, 3, 4, 5, 6, 10};
 using Table::kLeastType;
 constexpr float kPaysX = -35, kPaysWidth = 124;  // "MULTIPLIES THIS HAND", left of the bottom box
@@ -96,9 +98,16 @@ Color ValueColour(int value) {
   return value >= 10 ? Color::FromBytes(255, 90, 70) : kGold;
 }
 
+// A box's figure hangs from its top edge (so does the anchor it is put at): the landing punch swells it downward,
+// away from the ALL HANDS badge above it, which swells upward from its lower edge. From their middles the two
+// swelled into each other ("2X" over "ALL HANDS").
+constexpr Engine::Vector2 kHangs{0.5f, 1}, kStands{0.5f, 0};
+constexpr float kFigureHeight = kBox * 0.6f;
+
 Engine::Prefab ValueDisplay(int value) {
   return {"Value" + std::to_string(value), [value](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {kBox, kBox * 0.6f};
+            Engine::RectTransform::On(root).sizeDelta = {kBox, kFigureHeight};
+            Engine::RectTransform::On(root).pivot = kHangs;
             Engine::UI::NewText(&root, "Text", ValueText(value), Engine::UI::Fill(), Bold(value == 0 ? 15 : 22, ValueColour(value)))
                 ->raycastTarget = false;
           }};
@@ -106,7 +115,8 @@ Engine::Prefab ValueDisplay(int value) {
 
 Engine::Prefab PlusDisplay(int increment) {
   return {"Plus" + std::to_string(increment), [increment](GameObject& root) {
-            Engine::RectTransform::On(root).sizeDelta = {kBox, kBox * 0.6f};
+            Engine::RectTransform::On(root).sizeDelta = {kBox, kFigureHeight};
+            Engine::RectTransform::On(root).pivot = kHangs;
             // The strip is lower than a line at 24: the figure shrinks to it rather than vanish.
             Engine::UI::NewText(&root, "Text", "+" + std::to_string(increment), Engine::UI::Fill(),
                                 Engine::UI::TextStyle{.size = 24, .color = Color::FromBytes(120, 255, 140),
@@ -122,10 +132,14 @@ Engine::Prefab BoxTemplate() {
             auto* face = root.AddComponent<Engine::Image>();
             face->SetSprite("ui_button_purple");
             face->raycastTarget = false;
-            GameObject* anchor = Engine::UI::NewRect(&root, "Anchor", At(0, 0, kBox, kBox * 0.6f))->gameObject();
-            // The badge shows on the bottom box, inside the lane's mask: its words on two condensed lines at the
+            Engine::UI::Place figure = At(0, kFigureHeight / 2, kBox, kFigureHeight);
+            figure.pivot = kHangs;
+            GameObject* anchor = Engine::UI::NewRect(&root, "Anchor", figure)->gameObject();
+            // The badge shows above the bottom box, inside the lane's mask: its words on two condensed lines at the
             // least readable type (at 10 points on one line they lost HANDS to the mask).
-            Engine::Image* badge = Engine::UI::NewImage(&root, "AllHands", "ui_round", At(0, kBox / 2 + 15, kAllHandsWidth, 36), Color::FromBytes(200, 30, 60));
+            Engine::UI::Place above = At(0, kBox / 2 + kAllHandsGap, kAllHandsWidth, kAllHandsHeight);
+            above.pivot = kStands;
+            Engine::Image* badge = Engine::UI::NewImage(&root, "AllHands", "ui_round", above, Color::FromBytes(200, 30, 60));
             badge->raycastTarget = false;
             Engine::Text* words = Engine::UI::NewText(badge->gameObject(), "Text", "ALL\nHANDS", Engine::UI::Fill(), Bold(kLeastType));
             words->font = "DejaVuSansCondensed";

@@ -186,8 +186,8 @@ void Finish(const Table::TableParts& parts) {
         Sign(feature, "JokersDealt" + std::to_string(n), dealt[n - 1], strip, kJokerPurple, kGold)->gameObject());
   }
 
-  // The cover: a plain card in the joker colour with its word.
-  Engine::Image* cover = Engine::UI::NewImage(feature, "CoverTemplate", "ui_white", At(0, 0, 150, 210), Color::FromBytes(96, 36, 140));
+  // The cover: a blank card in the joker colour with its word, the face-down joker itself laid on its slot.
+  Engine::Image* cover = Engine::UI::NewImage(feature, "CoverTemplate", "card_blank", At(0, 0, 150, 210), Color::FromBytes(96, 36, 140));
   cover->raycastTarget = false;
   Engine::UI::NewImage(cover->gameObject(), "Frame", "ui_frame", Engine::UI::Fill(3), kGold)->raycastTarget = false;
   Engine::Text* coverWord = Engine::UI::NewText(cover->gameObject(), "Text", "JOKER", Engine::UI::Fill(4), {.size = 22, .color = kGold, .style = Engine::FontStyle::Bold, .bestFit = true});

@@ -348,12 +348,16 @@ void AddLabels(const TableParts& parts, VornicGoldEventListener& listener) {
 // ---- the shows' objects ----------------------------------------------------------------------------------------
 
 void AddShows(const TableParts& parts, VornicGoldAnimationManager& animations) {
+  // The show pops up under the right column's rows, where the full-bet prompt stands while the bet is short (the
+  // show needs the full bet): over the copies it hid their cards while the player could already hold.
   GameObject* upgrade = Engine::UI::NewRect(parts.canvas, "Upgrade", Engine::UI::Fill())->gameObject();
-  Engine::Image* effect = Plain(upgrade, "Effect", "ui_glow", At(0, 40, 620, 300), kGold.WithAlpha(0.6f));
+  const float showX = 640 - kColumnInset - kRowWidth / 2;
+  Engine::Image* effect = Plain(upgrade, "Effect", "ui_glow", At(showX, kNagY, kRowWidth + 20, 150), kGold.WithAlpha(0.6f));
   effect->gameObject()->SetActive(false);
   animations.coinUpgradeAnim = effect->gameObject();
-  Engine::Image* logo = Plain(upgrade, "Logo", "ui_button_gold", At(0, 40, 420, 90));
-  Engine::UI::NewText(logo->gameObject(), "Text", "LADDERS UP!", Engine::UI::Fill(6), Bold(40, Color::FromBytes(90, 30, 0)))
+  Engine::Image* logo = Plain(upgrade, "Logo", "ui_button_gold", At(showX, kNagY, kRowWidth, 80));
+  Engine::UI::ShrinkToOneLine(Engine::UI::NewText(logo->gameObject(), "Text", "LADDERS UP!", Engine::UI::Fill(8, 4, 8, 4),
+                                                  Bold(32, Color::FromBytes(90, 30, 0))))
       ->raycastTarget = false;
   logo->gameObject()->SetActive(false);
   animations.upgradeLogo = logo->gameObject();

@@ -18,6 +18,7 @@
 #include "engine/testing/LayoutCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -308,6 +309,23 @@ TEST(LayoutCheckTest, NothingButItsOwnPartsAndWantedOverlaysCoversACard) {
   EXPECT_TRUE(Check(table, {}, held).empty());
   const auto numbers = [](const GameObject& object) { return object.name().starts_with("Number"); };
   EXPECT_EQ(named(Check(table, {}, held, numbers)), std::vector<std::string>{"Canvas/Number7 by Canvas/Ball"});
+
+  // A card laid on a card's place is that card, band and all (Tirwell's face-down joker over its slot's back);
+  // of a card masked down to a hairline at its window's edge (a reel's next card) nothing is in sight for a
+  // frame to cover, while a strip a player sees is covered by the same frame.
+  const auto laid = [](GameObject* c) {
+    UI::NewImage(c, "Card0", "card_back", UI::At(-200, 0, 150, 210));
+    Image* joker = UI::NewImage(c, "Cover0", "card_blank", UI::At(-200, 0, 150, 214), Color::FromBytes(96, 36, 140));
+    UI::NewImage(joker->gameObject(), "Band", "ui_white", UI::At(0, 0, 150, 60), Color::FromBytes(250, 220, 60));
+    for (const float peek : {0.01f, 30.0f}) {
+      const float x = peek < 1 ? 100 : 300;
+      GameObject* window = UI::NewRect(c, peek < 1 ? "Reel0" : "Reel1", UI::At(x, 0, 150, 100))->gameObject();
+      window->AddComponent<Mask>();
+      UI::NewImage(window, "Card", "card_5C", UI::At(0, 50 + 105 - peek, 150, 210));
+      UI::NewImage(c, peek < 1 ? "Frame0" : "Frame1", "ui_white", UI::At(x, 50, 160, 40), Color::FromBytes(250, 220, 60));
+    }
+  };
+  EXPECT_EQ(named(Check(laid)), std::vector<std::string>{"Canvas/Reel1/Card by Canvas/Frame1"});
 }
 
 TEST(LayoutCheckTest, ContrastRunsFromOneToTwentyOne) {
