@@ -67,9 +67,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Corlissa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 17102699539483791992ull, 10240562368589777678ull},  // Corlissa_ROOT
     {G::Corlissa, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 5007314146705527434ull, 1611982414028812492ull},  // Corlissa_3H_BP
     {G::Corlissa, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 12662101464856322268ull, 8590333250307712745ull},  // Corlissa_3H_DDB
-    {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 17188389485298984670ull, 0ull},  // Crandish_ROOT
-    {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 7445163127672864331ull, 0ull},  // Crandish_ROOT
-    {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 1534959938200252008ull, 0ull},  // Crandish_ROOT
+    {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 18231055378321079342ull, 0ull},  // Crandish_ROOT
+    {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 5928849466714383303ull, 0ull},  // Crandish_ROOT
+    {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 2717701194190222032ull, 0ull},  // Crandish_ROOT
     {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 13937001975600218604ull, 11658142811018671343ull},  // Delvoni_ROOT
     {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 3290593233051197614ull, 13567549115913844ull},  // Delvoni_ROOT
     {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 2577618988687193834ull, 9686054022886432707ull},  // Delvoni_ROOT
@@ -121,12 +121,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Fennoch, F::F9SF3, 99.95, K::Exact, 0, 0.00, 10959584882450427199ull, 0ull},  // Fennoch_3H_DW
     {G::Fennoch, F::F9SF5, 98.68, K::Exact, 0, 0.00, 16455559564681942085ull, 0ull},  // Fennoch_3H_DW
     {G::Fennoch, F::F9SF7, 96.68, K::Exact, 0, 0.00, 8525998683610290075ull, 0ull},  // Fennoch_3H_DW
-    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 256129598950467257ull, 8663267533179696217ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 13523364393062565782ull, 17892287697574436409ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 5146684967972543310ull, 3578494068992099130ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 4844690516640703384ull, 12606124737703848740ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 7220286467890069848ull, 2516644301516530257ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 769864615480505938ull, 8966788983064079835ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 10756162750602222308ull, 8663267533179696217ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 6978795237947557979ull, 17892287697574436409ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 7469041133471609875ull, 3578494068992099130ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 6127100165007013569ull, 12606124737703848740ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 15613153622710445441ull, 2516644301516530257ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 3906355087557236239ull, 8966788983064079835ull},  // Gastrel_3H_DW
     {G::GlendorKeno, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 7641884479147879811ull, 15776002194388277478ull},  // GlendorKeno_ROOT
     {G::GlendorKeno, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 13747330483088078268ull, 7106388850503270784ull},  // GlendorKeno_ROOT
     {G::GlendorKeno, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 941317958774904148ull, 828426181295298265ull},  // GlendorKeno_ROOT
@@ -202,15 +202,15 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 5752628600550643712ull, 13545210047594573187ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 4734239770799189568ull, 5212715880000288464ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 12521175691927490678ull, 15951969613006766463ull},  // Heliorn_3H_DW
-    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 1455964108672184157ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 13685102264619828542ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 14462550210956552742ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 14052863703580460927ull, 0ull},  // Hobrenn_10H_DWB
-    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 14495221603234976099ull, 0ull},  // Hobrenn_10H_BP
-    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 6453461645366465574ull, 0ull},  // Hobrenn_10H_DB
-    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 14524735035757683105ull, 0ull},  // Hobrenn_10H_DDB
-    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 1780444419837987392ull, 0ull},  // Hobrenn_10H_DW
-    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 10695498012563180416ull, 0ull},  // Hobrenn_10H_DW
+    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 16392881778280412712ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 3286362072735479307ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 8451891696013877891ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 14038456500844679442ull, 0ull},  // Hobrenn_10H_DWB
+    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 9514353664247664622ull, 0ull},  // Hobrenn_10H_BP
+    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 442803130423790723ull, 0ull},  // Hobrenn_10H_DB
+    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 10943180599449005428ull, 0ull},  // Hobrenn_10H_DDB
+    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 17145052781884463141ull, 0ull},  // Hobrenn_10H_DW
+    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 1923306305424752485ull, 0ull},  // Hobrenn_10H_DW
     {G::Jundrel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 6369900675879659856ull, 4703663130131384491ull},  // Jundrel_ROOT
     {G::Jundrel, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 14278235094011356008ull, 9231749098916421800ull},  // Jundrel_ROOT
     {G::Jundrel, F::F0SF4, 96.147209488610883, K::Plain, 0, 0.00, 9826387486730140627ull, 7703887581049890088ull},  // Jundrel_ROOT
@@ -347,9 +347,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 8500847829964934705ull, 0ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 9576165294068242558ull, 0ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 8297620537973108966ull, 0ull},  // Quibben_ROOT
-    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 15414584826250552947ull, 5171365813011077703ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 3957307688003066220ull, 13265705894452013697ull},  // Quoravel_ROOT
-    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 6153070848966235780ull, 14321980614749666594ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF0, 97.60, K::Measured, 186612, 1.17, 16350685651764477200ull, 5171365813011077703ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF1, 96.33, K::Measured, 139443, 1.30, 1360647618057273599ull, 13265705894452013697ull},  // Quoravel_ROOT
+    {G::Quoravel, F::F0SF3, 94.75, K::Measured, 87447, 1.38, 12590396602569648407ull, 14321980614749666594ull},  // Quoravel_ROOT
     {G::Ruddeval, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 8711692791414659345ull, 13748231359073169082ull},  // Ruddeval_3H
     {G::Ruddeval, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 12197185920612957130ull, 393423374646730606ull},  // Ruddeval_3H
     {G::Ruddeval, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 11402362052103687026ull, 53678084476616503ull},  // Ruddeval_3H
@@ -359,12 +359,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 7940936542106078356ull, 14153232441716998703ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 14259139596349130235ull, 3842110535863338218ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 14690149399650532499ull, 302585262908057513ull},  // Sulvane_5H
-    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 17943338217023023970ull, 8089676930789289401ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 3194700082598520221ull, 18306212452592054510ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 6907916082528638981ull, 10228534074395892452ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 15289405961809405151ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 1409778993410168351ull, 946757932611688708ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 4597376195108052761ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 14072301519159659795ull, 8089676930789289401ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 9674707451596998148ull, 18306212452592054510ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 577132547097425500ull, 10228534074395892452ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 4487461914450153982ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 3073888104945841086ull, 946757932611688708ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 12315737550718742408ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
     {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 5836841999721849351ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 15522071360507246972ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 11633660572380404348ull, 0ull},  // SuperGlendor_ROOT
@@ -415,9 +415,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Tazzeri, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 16119903533076000489ull, 168896004488460397ull},  // Tazzeri_ROOT
     {G::Tazzeri, F::F1SF1, 98.014694056427388, K::Plain, 0, 0.00, 15920639408320713075ull, 13910667505242346822ull},  // Tazzeri_ROOT
     {G::Tazzeri, F::F4SF3, 96.786138836355647, K::Plain, 0, 0.00, 13926187367916147186ull, 367802749124018852ull},  // Tazzeri_ROOT
-    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 15414269483329715810ull, 15058777261945121870ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 10858162598543394909ull, 8175102869548506978ull},  // Tirwell_ROOT
-    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 18323071709342360181ull, 18259767618154845725ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF0, 95.52, K::Measured, 582421, 1.46, 6389272795624877862ull, 15058777261945121870ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF1, 95.69, K::Measured, 734752, 1.38, 2189575284651327053ull, 8175102869548506978ull},  // Tirwell_ROOT
+    {G::Tirwell, F::F0SF3, 95.39, K::Measured, 786341, 1.35, 5354475101656522165ull, 18259767618154845725ull},  // Tirwell_ROOT
     {G::Tramedo, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 9690034390893062977ull, 5680812430781833665ull},  // Tramedo_ROOT
     {G::Tramedo, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 2347534487858753542ull, 17975596576886672310ull},  // Tramedo_ROOT
     {G::Tramedo, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 10690514016896880158ull, 2130951543450437361ull},  // Tramedo_ROOT
@@ -589,9 +589,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicBonusStreak, F::F9SF6, 95.99, K::Exact, 0, 0.00, 10219360484769499930ull, 0ull, 3},  // VornicBonusStreak_3H_DW
     {G::VornicBonusStreak, F::F9SF7, 94.31, K::Exact, 0, 0.00, 7180839449949996403ull, 0ull, 3},  // VornicBonusStreak_3H_DW
     {G::VornicBonusStreak, F::F9SF7, 94.31, K::Exact, 0, 0.00, 7180839449949996403ull, 0ull, 5},  // VornicBonusStreak_5H_DW
-    {G::VornicGold, F::F0SF0, 90.54, K::Measured, 230005, 1.47, 12862451321561410019ull, 12194137214623097084ull},  // VornicGold_3H
-    {G::VornicGold, F::F1SF0, 95.84, K::Measured, 518984, 1.44, 3914027378650900745ull, 10607570650116287921ull},  // VornicGold_3H
-    {G::VornicGold, F::F3SF0, 98.27, K::Measured, 901228, 1.37, 11060476132022728408ull, 2504904828391348955ull},  // VornicGold_3H
+    {G::VornicGold, F::F0SF0, 90.54, K::Measured, 230005, 1.47, 17376995606198377341ull, 12194137214623097084ull},  // VornicGold_3H
+    {G::VornicGold, F::F1SF0, 95.84, K::Measured, 518984, 1.44, 14530330587554836507ull, 10607570650116287921ull},  // VornicGold_3H
+    {G::VornicGold, F::F3SF0, 98.27, K::Measured, 901228, 1.37, 15376710862051884774ull, 2504904828391348955ull},  // VornicGold_3H
     {G::VornicWheel, F::F0SF1, 111.97, K::Exact, 0, 0.00, 16922131957371383753ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF2, 113.05, K::Exact, 0, 0.00, 18193231173947467684ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.61, K::Exact, 0, 0.00, 2458428653364523554ull, 0ull},  // VornicWheel_ROOT
