@@ -244,7 +244,9 @@ GameObject* Spot(GameObject* parent, int number, const UI::Place& place, const S
   pulse->controller = PulseController();
   pulse->SetEnabled(false);
   badge->gameObject()->SetActive(false);
-  Text* text = UI::NewText(spot, "Text", numbered ? std::to_string(number) : std::string(), UI::Fill(),
+  // A slave board's spots are too small for numbers: a text there would only be walked every frame, empty.
+  if (!numbered) return spot;
+  Text* text = UI::NewText(spot, "Text", std::to_string(number), UI::Fill(),
                            {.size = font, .color = numberColor, .style = FontStyle::Bold});
   auto* shadow = text->gameObject()->AddComponent<Shadow>();
   shadow->effectColor = kNumberShadow;

@@ -7,7 +7,8 @@
 //
 // Scene paths read when a board starts: the main board's dashboard "GRP_Boards/GRP_Main/GRP_Board/GRP_Dashboard/
 // TXT_Bet" (and TXT_Hits, TXT_Win) under the main board's object, a slave's "GRP_Dashboard/TXT_*" under its own,
-// "GRP_Blocker/IMG_Masked" (optional) under a slave's bet overlay, and "Text" and "PickBadge" under every spot.
+// "GRP_Blocker/IMG_Masked" (optional) under a slave's bet overlay, "PickBadge" under every spot and "Text" under
+// every numbered one (a slave board's spots, too small for numbers, have none).
 //
 // Tables (index [marks - 1][catches - 1]): the border table picks the element of borderOverlayColors that lights
 // the border (0: not lit on the main board; a slave board always shows its border, in element 0 then); the sparkle
