@@ -55,6 +55,12 @@ const Case kCases[] = {
            HorizontalWrapMode::Overflow;
      },
      {Kind::PastBox}},
+    {"a row of leader dots alone has no name to read, and runs into nothing",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "..........", UI::At(0, 0, 150, 30), {.size = 20, .align = TextAnchor::MiddleLeft});
+       UI::NewText(c, "Pay", "250", UI::At(100, 0, 60, 30), {.size = 20});
+     },
+     {}},
     {"leader dots cut at the box are no part of the name",
      [](GameObject* c) {
        UI::NewText(c, "Label", "Flush........................", UI::At(0, 0, 150, 30),
