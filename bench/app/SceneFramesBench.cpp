@@ -49,6 +49,12 @@ struct OpenScene {
     SceneRegistry::RegisterAll();
     Engine::SceneManager::LoadScene(name);
   }
+  // Whether the scene can be drawn; if not, the benchmark is skipped with the reason.
+  bool Ready(benchmark::State& state) {
+    if (view.ready()) return true;
+    state.SkipWithError("no offscreen renderer");
+    return false;
+  }
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder folder;
   Engine::OffscreenRenderer view;
@@ -59,10 +65,7 @@ void FirstFrames(benchmark::State& state, const std::string& scene) {
   int held = 0, longestFrame = 0;
   for (auto _ : state) {
     OpenScene open(scene);
-    if (!open.view.ready()) {
-      state.SkipWithError("no offscreen renderer");
-      return;
-    }
+    if (!open.Ready(state)) return;
     double worst = 0;
     int shownAt = -1, worstAt = 0;
     held = 0;
@@ -93,10 +96,7 @@ void FirstFrames(benchmark::State& state, const std::string& scene) {
 
 void IdleFrame(benchmark::State& state, const std::string& scene) {
   OpenScene open(scene);
-  if (!open.view.ready()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  if (!open.Ready(state)) return;
   open.engine.Step(kRestFrames);
   for (auto _ : state) open.engine.Step();
   state.counters["kept_items"] = static_cast<double>(open.view.ui().lastFrame().kept);
@@ -114,10 +114,7 @@ constexpr int kPacedSettleFrames = 30;
 
 void PacedIdleFrame(benchmark::State& state, const std::string& scene) {
   OpenScene open(scene);
-  if (!open.view.ready()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  if (!open.Ready(state)) return;
   open.engine.Step(kRestFrames);
   Engine::RealTimeFrames frames(Engine::RealTimeFrames::kFrame);
   for (int i = 0; i < kPacedSettleFrames; ++i) {

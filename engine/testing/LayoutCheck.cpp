@@ -465,7 +465,8 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
                                   [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small || f.kind == LayoutFault::Kind::Faint; }),
                    faults.end());
-    if (any) {
+    // Only a text with some of its name in sight can run into another (a row of leader dots alone has none).
+    if (!me.boxes.empty()) {
       shownAt[i] = shown.size();
       shown.push_back(std::move(me));
     }

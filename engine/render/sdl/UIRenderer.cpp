@@ -287,7 +287,6 @@ bool UIRenderer::UpdateKey(const DrawItem& item, DrawKey& key, bool fresh) {
   same &= Keep(key.localRect, item.localRect);
   same &= Keep(key.clipped, item.clipped);
   if (item.clipped) same &= Keep(key.clip, item.clip);
-  same &= Keep(key.visible, item.visible);
   same &= Keep(key.color, color);
   same &= Keep(key.tint, item.graphic->tint());
   if (const auto* image = ComponentAs<Image>(item.graphic)) {

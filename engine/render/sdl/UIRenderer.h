@@ -163,7 +163,7 @@ class UIRenderer {
     const Graphic* graphic = nullptr;
     Affine2 toScreen;
     Rect localRect, clip;
-    bool clipped = false, visible = true, volatile_ = false;
+    bool clipped = false, volatile_ = false;
     bool drawsNothing = false;   // invisible, clear or wholly outside its mask: nothing else about it matters
     Color color, tint;
     std::string name;   // the sprite's, or the text's string

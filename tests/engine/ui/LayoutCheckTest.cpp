@@ -55,6 +55,12 @@ const Case kCases[] = {
            HorizontalWrapMode::Overflow;
      },
      {Kind::PastBox}},
+    {"a row of leader dots alone has no name to read, and runs into nothing",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "..........", UI::At(0, 0, 150, 30), {.size = 20, .align = TextAnchor::MiddleLeft});
+       UI::NewText(c, "Pay", "250", UI::At(100, 0, 60, 30), {.size = 20});
+     },
+     {}},
     {"leader dots cut at the box are no part of the name",
      [](GameObject* c) {
        UI::NewText(c, "Label", "Flush........................", UI::At(0, 0, 150, 30),
@@ -136,6 +142,19 @@ const Case kCases[] = {
        UI::NewText(c, "Next", "GAME OVER", UI::At(0, -26, 300, 30), {.size = 24});
      },
      {}},
+    {"a lit copy of a label over its own place is the same label",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "x12", UI::At(0, 0, 100, 30), {.size = 20});
+       UI::NewText(c, "Lit", "x12", UI::At(0, 0, 100, 30), {.size = 20, .color = Color::FromBytes(250, 220, 60)});
+     },
+     {}},
+    {"a panel and the gloss on it cover a label once",
+     [](GameObject* c) {
+       UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+       Image* panel = UI::NewImage(c, "Panel", "ui_panel", UI::At(0, 0, 320, 60));
+       UI::NewImage(panel->gameObject(), "Gloss", "ui_white", UI::Fill());
+     },
+     {Kind::Covered}},
     {"a label on its own button is the button's",
      [](GameObject* c) { UI::NewButton(c, "Label", "ui_button_green", "DEAL", UI::At(0, 0, 200, 80)); }, {}},
     {"capitals under a ninetieth of the screen's height are too small (size 10: 7.3 of 8 px at 720)",
@@ -309,6 +328,11 @@ TEST(LayoutCheckTest, NothingButItsOwnPartsAndWantedOverlaysCoversACard) {
   EXPECT_TRUE(Check(table, {}, held).empty());
   const auto numbers = [](const GameObject& object) { return object.name().starts_with("Number"); };
   EXPECT_EQ(named(Check(table, {}, held, numbers)), std::vector<std::string>{"Canvas/Number7 by Canvas/Ball"});
+  // A shade over the whole card dims it (an idle hand): it hides nothing a player reads.
+  EXPECT_TRUE(Check([](GameObject* c) {
+    UI::NewImage(c, "Card0", "card_AS", UI::At(0, 0, 150, 210));
+    UI::NewImage(c, "Shade", "ui_white", UI::At(0, 0, 160, 220), Color(0, 0, 0, 0.5f));
+  }).empty());
 
   // A card laid on a card's place is that card, band and all (Tirwell's face-down joker over its slot's back);
   // of a card masked down to a hairline at its window's edge (a reel's next card) nothing is in sight for a
