@@ -12,6 +12,7 @@
 
 #include "poker/games/vornic/VornicReturns.h"
 #include "poker/games/vornicbonusstreak/VornicBonusStreakReturns.h"
+#include "poker/games/vornicbonusstreak/VornicBonusStreakScenes.h"
 #include "poker/trainer/returns/PaytableReturn.h"
 #include "poker/trainer/returns/PaytableReturns.h"
 
@@ -70,6 +71,20 @@ TEST(VornicReturnTest, TheMultipliersTurnThePaytablesHoldAround) {
     const auto holds = c.make()->Holds(GameType::Jacks, c.family, 3);
     ASSERT_TRUE(holds.has_value());
     EXPECT_EQ(holds->Hold(c.dealt), c.held);
+  }
+}
+
+// The streaks' long run, worked by hand for one list started with chance p a game. {2}: every start plays 2 the next
+// game, so the mean is 1 + p. {2, 4}: a start B = (2, 4) plays 2, then 4, or 12 where a listed win comes while the 4
+// is still to come; a list starts with chance p from every state but B itself, so B's share is p / (1 + p) and the mean
+// 1 + p (4 (1 - p) + 12 p) / (1 + p).
+TEST(VornicReturnTest, TheStreaksLongRunIsTheMeanOfTheQueuesTheyLeave) {
+  using Poker::VornicBonusStreak::StreakMeanMultiplier;
+  EXPECT_DOUBLE_EQ(StreakMeanMultiplier({}), 1.0);
+  for (const double p : {0.05, 0.2}) {
+    SCOPED_TRACE(p);
+    EXPECT_NEAR(StreakMeanMultiplier({{{2}, p}}), 1 + p, 1e-9);
+    EXPECT_NEAR(StreakMeanMultiplier({{{2, 4}, p}}), 1 + p * (4 * (1 - p) + 12 * p) / (1 + p), 1e-9);
   }
 }
 
