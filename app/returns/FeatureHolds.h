@@ -1,7 +1,8 @@
 #pragma once
 // FeatureHolds: the holds of the games whose feature changes what to hold (a peek at the next card, a sixth card, a
 // card flip, a featured hand, jokers shuffled into the pack, multipliers a result earns for the next game or a lit
-// ladder pays), valued by the exact-EV tables with what the feature shows. Without them the tool holds as the base paytable says, and such a game's return is only a floor.
+// ladder pays), valued by the exact-EV tables with what the feature shows. Without them the tool holds as the base
+// paytable says, and such a game's return is only a floor.
 #include <array>
 #include <optional>
 

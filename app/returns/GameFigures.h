@@ -25,8 +25,9 @@ Common::Core::Game GameOfScene(const std::string& scene);
 
 // The source files of the game's code, relative to the source tree this program was built from, in order: every
 // file of the folder of the game's builder (poker/games/<folder>/<Prefix>Scene.cpp) but the builders of other games
-// there (a game built by another's builder takes that folder whole), and every file of the games' folders those include, directly or through others, each header with the
-// source beside it. A value the game's figures rest on stands in one of them, wherever in the game's code it is.
+// there (a game built by another's builder takes that folder whole), and every file of the games' folders those
+// include, directly or through others, each header with the source beside it. A value the game's figures rest on
+// stands in one of them, wherever in the game's code it is.
 // The shared table (poker/games/table) and the engine under it belong to no game. Empty without a builder.
 std::vector<std::string> GameSources(Common::Core::Game game);
 

@@ -193,8 +193,8 @@ std::span<const ExactFigureGame> ExactFigureGames() {
       {G::Quibben, ::Poker::Quibben::ExactFigures},
       {G::SuperGlendor, ::Poker::SuperGlendor::ExactFigures},
       {G::SuperGlendorJackpots, ::Poker::SuperGlendorJackpots::ExactFigures},
-      // Each paytable's holds found anew at each hand count (81 rows): half a minute. The writer's alone; its own test
-      // recomputes a row (VornicReturnTest), as the bonus streak's does (a minute).
+      // Each paytable's holds found anew at each hand count (81 rows): half a minute, the bonus streak's a minute. The
+      // writer's alone; VornicReturnTest recomputes a row of each.
       {G::Vornic, ::Poker::Vornic::ExactFigures, false},
       {G::VornicBonusStreak, ::Poker::VornicBonusStreak::ExactFigures, false},
       {G::VornicWheel, ::Poker::VornicWheel::ExactFigures},

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -199,6 +200,14 @@ std::string Describe(const std::array<int, 5>& dealt) {
   return text;
 }
 
+// The 52 pack cards in a random order.
+std::vector<int> ShuffledPack(std::mt19937& random) {
+  std::vector<int> pack(52);
+  std::iota(pack.begin(), pack.end(), 0);
+  std::shuffle(pack.begin(), pack.end(), random);
+  return pack;
+}
+
 struct Checked {
   int deals = 0;
   int notBest = 0;
@@ -228,9 +237,7 @@ Checked CheckTirwell(GameFamily family, int deals, std::mt19937& random) {
   const FinalPays pays(game, 1, 3);
   for (int jokers = 1; jokers <= 3; ++jokers) {
     for (int d = 0; d < deals; ++d) {
-      std::vector<int> pack(52);
-      for (int i = 0; i < 52; ++i) pack[static_cast<size_t>(i)] = i;
-      std::shuffle(pack.begin(), pack.end(), random);
+      const std::vector<int> pack = ShuffledPack(random);
       const int cards = 5 - jokers;
       std::array<int, 5> dealt{};
       for (int i = 0; i < 5; ++i) dealt[static_cast<size_t>(i)] = i < cards ? pack[static_cast<size_t>(i)] : kJoker;
@@ -262,9 +269,7 @@ Checked CheckSkarnet(GameFamily family, int deals, std::mt19937& random) {
   for (int jokers = 1; jokers <= 3; ++jokers) {
     for (int d = 0; d < deals; ++d) {
       const int won = std::uniform_int_distribution<int>(jokers, 3)(random);
-      std::vector<int> pack(52);
-      for (int i = 0; i < 52; ++i) pack[static_cast<size_t>(i)] = i;
-      std::shuffle(pack.begin(), pack.end(), random);
+      const std::vector<int> pack = ShuffledPack(random);
       std::array<int, 5> dealt{};
       for (int i = 0; i < 5; ++i) dealt[static_cast<size_t>(i)] = i < jokers ? kJoker : pack[static_cast<size_t>(i - jokers)];
       std::shuffle(dealt.begin(), dealt.end(), random);

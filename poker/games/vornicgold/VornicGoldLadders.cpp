@@ -19,7 +19,7 @@ using Set = VornicGoldSideCatData::HandDataSet;
 
 // Ladder tops by hand count: 3 hands, 5 hands, 10 hands. The full bet pays each hand at five coins for ten, so the
 // ladders carry half the return; most of it rides on the quads' and straight flush's ladders, which a dealt trips
-// or a pat hand keeps raising. These tops bring the three-hand Double Bonus full bet to about 95% with good play.
+// or a pat hand keeps raising. These tops bring the three-hand Double Bonus full bet to about 98% with good play.
 struct Tops {
   std::vector<int32_t> small, middle, large;  // two pair and trips; straight, flush, full house; quads and the straight flush
 };
@@ -28,8 +28,9 @@ const Tops kTops[3] = {
     {{1, 2}, {1, 2, 3}, {1, 2, 3, 4, 5}},
     {{1, 2}, {1, 2, 3}, {1, 2, 3, 4}},
 };
-// Jacks or Better and Bonus Poker pay their quads far less than Double Bonus, so their ladders climb higher for the
-// same return (Jacks or Better's quads ladder highest of all): each paytable's full bet 93-96% with good play.
+// Jacks or Better and Bonus Poker pay their quads far less than Double Bonus, so their ladders climb higher to make
+// up part of it (Jacks or Better's quads ladder highest of all); their three-hand full bets still measure lower: about
+// 90.5% for Jacks or Better and 96% for Bonus Poker with good play.
 const Tops kRicherTops[3] = {
     {{1, 2, 3}, {1, 2, 3, 4, 5}, {1, 2, 4, 6, 8, 10}},
     {{1, 2}, {1, 2, 3, 4}, {1, 2, 3, 5, 6}},
