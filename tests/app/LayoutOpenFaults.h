@@ -26,7 +26,6 @@ struct OpenFault {
 using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
-inline const std::vector<OpenFault> kOpenFaults{
-};
+inline const std::vector<OpenFault> kOpenFaults{};
 
 }  // namespace LayoutSweep

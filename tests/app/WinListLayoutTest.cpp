@@ -76,7 +76,7 @@ void ExpectCountsApartFromNames(const List& list, const std::string& state) {
     if (!line->IsShown() || !line->NumInstancesLabel || !line->ResultLabel) continue;
     const auto count = GlyphSpan(*line->NumInstancesLabel), name = GlyphSpan(*line->ResultLabel);
     if (count.second <= count.first || name.second <= name.first) continue;
-    // A third of the count's own height (its glyphs' width per digit is about as much): a gap a player sees.
+    // A third of one of the count's digits: a gap a player sees.
     const float gap = name.first - count.second;
     const float least = 0.3f * (count.second - count.first) / static_cast<float>(line->NumInstancesLabel->text.size());
     EXPECT_GE(gap, least) << state << ": \"" << line->NumInstancesLabel->text << "\" and \"" << line->ResultLabel->text

@@ -9,10 +9,12 @@
 #include <functional>
 #include <iostream>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -327,6 +329,16 @@ TEST(ChappowKenoTest, ThePaysScreenStepsABoardsBetFromTwoToTenAndListsThePayingC
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(table.engine.Click(box + "/BetDown"));
   EXPECT_EQ(table.engine.TextOf(box + "/Bet"), "BET 2");
   EXPECT_EQ(table.engine.TextOf(box + "/Pays4/Pay0"), "3");
+  // The shade behind the pays reaches every edge of a window wider or taller than the stage, the bars' bands too.
+  for (const auto& [width, height] : {std::pair{1560, 720}, std::pair{1024, 768}}) {
+    Engine::Screen::SetSize(width, height);
+    table.engine.Step(1);
+    const Engine::Rect shade = Engine::RectTransform::On(*table.engine.Find("Canvas/SeePays/Panel")).ScreenRect();
+    EXPECT_TRUE(shade.xMin() <= 0 && shade.yMin() <= 0 && shade.xMax() >= static_cast<float>(width) &&
+                shade.yMax() >= static_cast<float>(height))
+        << width << "x" << height;
+  }
+  Engine::Screen::SetSize(1280, 720);
   ASSERT_TRUE(table.engine.Click(box + "/Close"));
   EXPECT_FALSE(table.engine.IsDrawn(box));
 }

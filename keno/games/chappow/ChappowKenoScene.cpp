@@ -347,10 +347,7 @@ void SeePays(GameObject* canvas) {
   GameObject* layer = UI::NewSortingCanvas(canvas, "SeePays", 40);
   Table::Stage().ApplyTo(RectTransform::On(*layer));
   layer->SetActive(false);
-  // The shade reaches past the stage to every edge of the window, so the bars beside a wide or tall stage are
-  // dimmed and out of reach with the rest while the pays are open.
-  GameObject* panel = UI::NewImage(layer, "Panel", "ui_white", UI::At(0, 0, Table::kBandWidth, Table::kBandWidth),
-                                   Color(0, 0, 0, 0.7f))->gameObject();
+  GameObject* panel = UI::NewImage(layer, "Panel", "ui_white", Table::WholeWindow(), Color(0, 0, 0, 0.7f))->gameObject();
   panel->SetActive(false);
   GameObject* box = UI::NewImage(panel, "Box", "ui_round", UI::At(0, 10, 9 * kPaysColumn + 2 * kPaysMargin, 500), Color::FromBytes(16, 34, 84))->gameObject();
   UI::NewText(box, "Title", "PAYS FOR ONE BOARD", UI::At(Anchor::Top, 0, -10, 600, 40), {.size = 28, .color = kGold, .style = FontStyle::Bold});

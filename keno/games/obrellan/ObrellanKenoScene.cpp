@@ -107,19 +107,17 @@ void OverviewRows(GameObject& view, Yendrick::YendrickKenoPaytableBoardManager& 
     float x, width;
   } columns[] = {{"CARD", 0, 52}, {"BET", 53, 34}, {"MARK", 88, 52}, {"HIT", 141, 30}, {"PAY", 172, 44}};
   // Headings and figures at the smallest size read on a 4:3 screen (the stage is drawn at 0.8 there), the
-  // columns as wide as their headings need, the headings condensed to stand apart. Each heading stands over its
-  // column of the rows, which are centred in the panel (a column's x counts from a row's left edge): counted from
-  // the panel's edge, CARD ran onto the panel's border.
+  // columns (x: a column's left edge in its row) as wide as their headings need, the headings condensed to stand
+  // apart.
   constexpr int kSmallestRead = 15;
-  constexpr float kRowWidth = 216;
   for (const auto& c : columns) {
-    Label(&view, Str("Header", c.text), c.text, UI::At(Anchor::Top, c.x + c.width / 2 - kRowWidth / 2, -34, c.width, 20),
+    Label(&view, Str("Header", c.text), c.text, Yendrick::OverviewHeading(c.x + c.width / 2, -34, c.width, 20),
           kSmallestRead, kHeader)
         ->font = "DejaVuSansCondensed";
   }
   const char* names[] = {"TXT_Card", "TXT_Bet", "TXT_Marked", "TXT_Hit", "TXT_Pay"};
   for (int i = 0; i < d.cardCount; ++i) {
-    GameObject* row = UI::NewRect(&view, Str("Row", i + 1), UI::At(Anchor::Top, 0, -56 - 21.0f * i, kRowWidth, 20))->gameObject();
+    GameObject* row = UI::NewRect(&view, Str("Row", i + 1), UI::At(Anchor::Top, 0, -56 - 21.0f * i, Yendrick::kOverviewRowWidth, 20))->gameObject();
     Image* swatch = UI::NewImage(row, "Swatch", "ui_circle", UI::At(Anchor::Left, 4, 0, 12, 12), d.cardColors[static_cast<size_t>(i)]);
     swatch->raycastTarget = false;
     for (size_t k = 0; k < 5; ++k) {

@@ -568,8 +568,7 @@ OstrelMenuManagement* Strip(GameObject& canvas, const char* storageKey, const ch
   auto* strip = layer->AddComponent<OstrelMenuManagement>();
   strip->storageKey = storageKey;
   layer->AddComponent<OstrelSceneManagement>()->game = game;
-  // Over the whole window, at any shape.
-  UI::NewImage(layer, "Backdrop", "ui_white", UI::At(0, 0, Table::kBandWidth, Table::kBandWidth), Color(0.01f, 0.02f, 0.07f, 0.72f));
+  UI::NewImage(layer, "Backdrop", "ui_white", Table::WholeWindow(), Color(0.01f, 0.02f, 0.07f, 0.72f));
   const float width = 180 * static_cast<float>(scenes.size() + 1) + 60;
   GameObject* panel = UI::NewImage(layer, "Panel", "ui_panel", UI::At(0, 0, std::max(760.0f, width), 320))->gameObject();
   Label(panel, "Title", title, UI::At(Anchor::Top, 0, -18, 700, 44), 32, Color::white());

@@ -26,4 +26,6 @@ Place Stage() { return Engine::UI::At(0, 0, kStageWidth, kStageHeight); }
 
 Place Band(float height) { return Engine::UI::At(0, 0, kBandWidth, height); }
 
+Place WholeWindow() { return Band(kBandWidth); }
+
 }  // namespace Keno::Table

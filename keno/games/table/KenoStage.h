@@ -20,5 +20,8 @@ Engine::UI::Place OnStage(const StageRect& rect);
 Engine::UI::Place Stage();
 // A band of the given height centred on its bar, as wide as any window.
 Engine::UI::Place Band(float height);
+// Every edge of any window, from the stage's centre: a shade behind a pop-up laid out on the stage, so the bars
+// beside a wide or a tall stage are dimmed and out of reach with the rest.
+Engine::UI::Place WholeWindow();
 
 }  // namespace Keno::Table

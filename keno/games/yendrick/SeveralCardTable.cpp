@@ -136,12 +136,10 @@ void OverviewRows(GameObject& view, YendrickKenoPaytableBoardManager& rows, cons
   } headers[] = {{"CardHeader", "CARD", 25, 52}, {"BetHeader", "BET/\nSPOTS", 86, 72}, {"HitsHeader", "HITS", 146, 44},
                  {"WinHeader", "WIN", 191, 46}};
   // At the smallest size read on a 4:3 screen (the stage is drawn at 0.8 there): BET/SPOTS takes two lines to
-  // stay over its column. Each heading stands over its column of the rows, which are centred in the panel (its
-  // x counts from a row's left edge): counted from the panel's edge, CARD ran onto the panel's border.
-  constexpr float kRowWidth = 216;
-  for (const auto& h : headers) Label(&view, h.name, h.text, UI::At(Anchor::Top, h.x - kRowWidth / 2, -40, h.width, 36), 15, kHeader);
+  // stay over its column.
+  for (const auto& h : headers) Label(&view, h.name, h.text, OverviewHeading(h.x, -40, h.width, 36), 15, kHeader);
   for (int i = 0; i < d.cardCount; ++i) {
-    GameObject* row = UI::NewImage(&view, Str("Row", i + 1), "ui_round", UI::At(Anchor::Top, 0, -76 - 66.0f * i, kRowWidth, 58),
+    GameObject* row = UI::NewImage(&view, Str("Row", i + 1), "ui_round", UI::At(Anchor::Top, 0, -76 - 66.0f * i, kOverviewRowWidth, 58),
                                    Color(0, 0, 0, 0.3f))->gameObject();
     Image* tag = UI::NewImage(row, "Tag", "ui_circle", UI::At(Anchor::Left, 8, 0, 34, 34), d.cardColors[static_cast<size_t>(i)]);
     tag->raycastTarget = false;
@@ -323,6 +321,10 @@ float AddCardButtons(GameObject& panel, YendrickKenoCardManager& cards, const Se
     cards.cardButtons.emplace_back(button);
   }
   return -82 - 80.0f * static_cast<float>((d.cardCount + 1) / 2) + 6;
+}
+
+UI::Place OverviewHeading(float centre, float y, float width, float height) {
+  return UI::At(Anchor::Top, centre - kOverviewRowWidth / 2, y, width, height);
 }
 
 Prefab SmallCell() {

@@ -20,6 +20,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIBuild.h"
 #include "keno/games/table/KenoTableDesign.h"
 
 namespace Engine {
@@ -85,6 +86,11 @@ void BuildSeveralCardTable(Engine::Scene& scene, const SeveralCardDesign& design
 float AddCardButtons(Engine::GameObject& panel, YendrickKenoCardManager& cards, const SeveralCardDesign& d);
 // The family's small-board cell: a background, a "Badge" shown while marked and the number ("Label").
 Engine::Prefab SmallCell();
+// The overview's rows (one per card) are as wide as this and centred in the panel. A column's heading stands over
+// its column, `centre` counted from a row's left edge, `y` from the panel's top (counted from the panel's own
+// edge, the first heading ran onto the panel's border).
+inline constexpr float kOverviewRowWidth = 216;
+Engine::UI::Place OverviewHeading(float centre, float y, float width, float height);
 
 // The family's badge pictures for `cards` cards under the design's prefix (called by the builder; a game that
 // reads a badge by name before its scene is built calls it too).
