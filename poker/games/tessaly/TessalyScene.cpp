@@ -40,14 +40,14 @@ constexpr float kFramedCentreWidth = 212;
 constexpr float kHalvoryListX = -372;
 constexpr int kFramedCentreSize = 17;  // the whole message in two lines there
 
-// The multiplier's plate and message on the twenty-five-hand table: right of the main hand, hung from the bottom
-// centre as hand 0 is (the grid spreads over a taller screen, a wider one keeps the hands in the middle), a wide
-// pill with the message under it over the bottom bar, clear of the side bar's menu button at the right edge. From
-// the bottom-left corner a wide phone (1560 x 720) drew the plate over hand 0's fourth and fifth cards.
 // A part by its bottom-left corner, counted from the bottom centre of the screen (a wider part grows right).
 constexpr Engine::UI::Place FromTheBottomCentre(float left, float bottom, float width, float height) {
   return {{0.5f, 0}, {0.5f, 0}, {0, 0}, {left, bottom}, {width, height}};
 }
+// The multiplier's plate and message on the twenty-five-hand table: right of the main hand, hung from the bottom
+// centre as hand 0 is (the grid spreads over a taller screen, a wider one keeps the hands in the middle), a wide
+// pill with the message under it over the bottom bar, clear of the side bar's menu button at the right edge. From
+// the bottom-left corner a wide phone (1560 x 720) drew the plate over hand 0's fourth and fifth cards.
 const Halvory::HalvoryFeaturePlaces kFeatureBesideTheMainHand{
     .plate = FromTheBottomCentre(210, 176, 170, 46),
     .caption = Engine::UI::At(Engine::UI::Anchor::Left, 10, 0, 60, 40),
