@@ -411,12 +411,12 @@ void RegisterAll() {
   // The several-card keno games.
   RegisterKenoScene(Keno::Yendrick::YendrickKenoScene::kName, Keno::Yendrick::YendrickKenoScene::Build);
   RegisterKenoScene(Keno::Obrellan::ObrellanKenoScene::kName, Keno::Obrellan::ObrellanKenoScene::Build);
-  RegisterKenoScene(Keno::YendrickWubblet::YendrickWubbletKenoScene::kName, 
-                                 Keno::YendrickWubblet::YendrickWubbletKenoScene::Build);
-  RegisterKenoScene(Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::kName, 
-                                 Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
-  RegisterKenoScene(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName, 
-                                 Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
+  RegisterKenoScene(Keno::YendrickWubblet::YendrickWubbletKenoScene::kName,
+                    Keno::YendrickWubblet::YendrickWubbletKenoScene::Build);
+  RegisterKenoScene(Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::kName,
+                    Keno::YendrickWubbletPlus::YendrickWubbletPlusKenoScene::Build);
+  RegisterKenoScene(Keno::YendrickIsamire::YendrickIsamireKenoScene::kName,
+                    Keno::YendrickIsamire::YendrickIsamireKenoScene::Build);
   // The multiplier four-card keno games.
   RegisterKenoScene(Keno::Vornic::VornicKenoScene::kName, Keno::Vornic::VornicKenoScene::Build);
   RegisterKenoScene(Keno::Halvory::HalvoryKenoScene::kName, Keno::Halvory::HalvoryKenoScene::Build);

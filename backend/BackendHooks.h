@@ -39,8 +39,8 @@ class BackendHooks {
     void VisitHooks(Visitor&& visit) {
       Engine::HookList::Visit<Round>(visit,
           "GetGameWinnings", GetGameWinnings, "SetTrackedCash", SetTrackedCash, "GetCash", GetCash,
-          "CreditLimit", CreditLimit, "ActivateOfflineCredits", ActivateOfflineCredits, "IsWaitingForDealPending", IsWaitingForDealPending,
-          "FinishCustomState", FinishCustomState);
+          "CreditLimit", CreditLimit, "ActivateOfflineCredits", ActivateOfflineCredits,
+          "IsWaitingForDealPending", IsWaitingForDealPending, "FinishCustomState", FinishCustomState);
     }
   };
 

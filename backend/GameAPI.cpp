@@ -238,6 +238,11 @@ void GameAPI::NotCounted(const std::string& why) {
   NoteRoundsCounted();
 }
 
+void GameAPI::PostNotCounted(const std::string& why) {
+  tracking.postsNotCounted = true;
+  NotCounted(why);
+}
+
 void GameAPI::ApplyServerCredits(int credits) {
   // A stretch of uncounted play ends with the server's count in place of the table's: said once, with the figure.
   if (tracking.gapOpen && !tracking.gapTold && credits != AppHooks::Call(BackendHooks::round.GetCash, credits)) {
@@ -330,8 +335,7 @@ void GameAPI::OnScoreUpdateReply(const NetworkRequest::Reply& reply) {
   const char* kind = reply.refusal == NetworkRequest::Refusal::Unauthorised ? "refused as unauthorised"
                      : reply.refusal == NetworkRequest::Refusal::NotTheApi  ? "answered by a web page"
                                                                             : "sent round in a loop of redirects";
-  tracking.postsNotCounted = true;
-  NotCounted(Engine::Str("the score post was ", kind, " (HTTP ", reply.status, ")"));
+  PostNotCounted(Engine::Str("the score post was ", kind, " (HTTP ", reply.status, ")"));
   AskForNewSessionAndRelease();
 }
 
@@ -351,22 +355,19 @@ void GameAPI::OnScoreUpdateResponse(const std::string& response) {
   if (!reply.requestFailed && reply.HasBankRoll()) problem = CreditsProblem("bankroll", reply.bankroll);
   if (!problem.empty()) Engine::Log::Warning("GameAPI: the score reply cannot be read: ", problem);
   if (reply.requestFailed || !problem.empty()) {
-    tracking.postsNotCounted = true;
-    NotCounted(!problem.empty() ? "the score reply could not be read" : "the score post went unanswered");
+    PostNotCounted(!problem.empty() ? "the score reply could not be read" : "the score post went unanswered");
     UndoDeal();
     FinishUpdate();
     return;
   }
   if (reply.HasSuccessField() && !reply.success) {
-    tracking.postsNotCounted = true;
-    NotCounted("the server refused the score post");
+    PostNotCounted("the server refused the score post");
     APIInterface::ShowUserAlert(reply.Message(), false);
     AskForNewSessionAndRelease();
     return;
   }
   if (!reply.HasPermittedField()) {
-    tracking.postsNotCounted = true;
-    NotCounted("the server did not update the daily score");
+    PostNotCounted("the server did not update the daily score");
     APIInterface::ShowUserAlert(kOfflineCreditsMessage, false);
     AppHooks::Call(BackendHooks::round.ActivateOfflineCredits);
     FinishUpdate();

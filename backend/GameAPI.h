@@ -119,6 +119,8 @@ class GameAPI {
   static void AskForNewSessionAndRelease();
   static void ApplyServerCredits(int credits);
   static void NotCounted(const std::string& why);
+  // A post that was not accepted: the rounds stay uncounted until one is, whatever sessions come between.
+  static void PostNotCounted(const std::string& why);
   static void NoteRoundsCounted();
 };
 

@@ -4,6 +4,7 @@
 // travel joined by a separator ("12|x|40", the stored big hit).
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@
 
 namespace Common::Core::API {
 
-// The same reading into 64 bits, none when the text is not wholly a decimal integer (so a caller can tell a figure
-// outside its range from one that is no number at all).
+// The reading into 64 bits, none when the text is not wholly a decimal integer (so a caller can tell a figure
+// outside its range from one that is no number at all); ParseIntOr is the same reading kept to an int.
 inline std::optional<int64_t> ParseInt64(std::string_view text) {
   const char* begin = text.data();
   const char* end = text.data() + text.size();
@@ -24,13 +25,9 @@ inline std::optional<int64_t> ParseInt64(std::string_view text) {
 }
 
 inline int ParseIntOr(std::string_view text, int fallback = 0) {
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  int value = 0;
-  const auto [rest, error] = std::from_chars(begin, end, value);
-  if (error != std::errc() || rest != end || begin == end) return fallback;
-  return value;
+  const std::optional<int64_t> value = ParseInt64(text);
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return fallback;
+  return static_cast<int>(*value);
 }
 
 // The pieces between the separators, empty ones included ("a||b" gives "a", "", "b"; "" gives one empty piece).

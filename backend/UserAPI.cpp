@@ -98,7 +98,8 @@ void UserAPI::PostNewLogin(const std::string& u, const std::string& p) {
   request.username = u;
   request.password = p;
   ActiveNewLoginRequest = request;
-  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::Login)), request, &OnLoginResponse);
+  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::Login)), request,
+                                  &OnLoginResponse);
 }
 
 void UserAPI::PostLoginFromStoredCredentials() {
@@ -109,7 +110,8 @@ void UserAPI::PostLoginFromStoredCredentials() {
   }
   // The Facebook component renews a Facebook login itself, through the SDK.
   if (stored.isFacebook) return;
-  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::Login)), stored, &OnLoginResponse);
+  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::Login)), stored,
+                                  &OnLoginResponse);
 }
 
 void UserAPI::LoginInternally() {
@@ -199,8 +201,8 @@ void UserAPI::PostFacebookLogin(const FacebookUser& user) {
   request.name = user.name;
   request.token = user.token;
   request.vkey = Persistence::VKey();
-  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::FacebookLogin)), request,
-                                  &OnFacebookLoginResponse);
+  NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::FacebookLogin)),
+                                  request, &OnFacebookLoginResponse);
 }
 
 void UserAPI::OnFacebookLoginResponse(const std::string& response) {
@@ -225,8 +227,9 @@ void UserAPI::OnFacebookLoginResponse(const std::string& response) {
 }
 
 void UserAPI::RequestVirtualLogin() {
-  NetworkRequest::SendGetRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::VirtualLogin, {{"vkey", Persistence::VKey()}})),
-                                 &VirtualLoginResponse);
+  NetworkRequest::SendGetRequest(
+      NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::VirtualLogin, {{"vkey", Persistence::VKey()}})),
+      &VirtualLoginResponse);
 }
 
 void UserAPI::VirtualLoginResponse(const std::string& response) {

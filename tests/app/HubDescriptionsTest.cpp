@@ -10,20 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneRegistry.h"
 #include "backend/Connection.h"
 #include "backend/NetworkRequest.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
-#include "engine/io/ScopedDataFolder.h"
-#include "engine/platform/FakeVendorDependencies.h"
-#include "engine/testing/Harness.h"
 #include "foundation/alerts/UserAlert.h"
 #include "hub/rewrite/MotherGameSetup.h"
 #include "hub/universal/Mother.h"
 #include "hub/universal/MotherDescriptiveGameItem.h"
 #include "hub/universal/MotherGameData.h"
-#include "tests/support/FakeBackend.h"
+#include "tests/app/AppWorld.h"
 
 namespace {
 
@@ -42,13 +38,10 @@ size_t AskedFor(const FakeBackend& backend, int gameId) {
 }
 
 TEST(HubDescriptionsTest, ADescriptionThatTimedOutUnsentIsAskedAgainWhenOpenedOrShownAgain) {
-  Engine::FakeVendorDependencies::Use();
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder data;
-  FakeBackend backend;
-  backend.Reply(Endpoint::ConnectionTest, ScriptedReply::Json(R"({"success":true})"));
+  AppTesting::AppWorld world;
+  Engine::Testing::Harness& engine = world.engine;
+  FakeBackend& backend = world.backend;
   backend.Reply(Endpoint::GameInfo, ScriptedReply::Never());
-  SceneRegistry::RegisterAll();
   Engine::SceneManager::LoadScene(0);
   ASSERT_TRUE(engine.StepUntilReal([] { return NetworkRequest::Instance() != nullptr; }, 10));
   NetworkRequest::Instance()->textTimeoutSeconds = 1;  // the queue's 5 s, shortened

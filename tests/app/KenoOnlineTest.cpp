@@ -14,18 +14,11 @@
 #include "backend/Persistence.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
-#include "engine/io/EncryptedPrefs.h"
-#include "engine/io/Prefs.h"
-#include "engine/io/ScopedDataFolder.h"
-#include "engine/platform/FakeVendorDependencies.h"
-#include "engine/testing/Harness.h"
-#include "foundation/startup/AppSettingsFile.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoServerGameId.h"
 #include "keno/games/classic/KenoClassicScene.h"
-#include "tests/support/FakeBackend.h"
+#include "tests/app/AppWorld.h"
 #include "tests/support/ScoreLedger.h"
-#include "tests/support/StoredPlayer.h"
 
 namespace {
 
@@ -37,26 +30,17 @@ using Common::Core::API::Testing::ScriptedReply;
 using Keno::KenoGameStateManager;
 
 TEST(KenoOnlineTest, AKenoSceneOpenedByNameSignsInAndItsRoundIsPostedAndAnswered) {
-  Engine::FakeVendorDependencies::Use();
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder data;
-  FakeBackend backend;
-  backend.Reply(Endpoint::ConnectionTest, ScriptedReply::Json(R"({"success":true})"));
+  AppTesting::AppWorld world;
+  Engine::Testing::Harness& engine = world.engine;
+  FakeBackend& backend = world.backend;
   backend.Reply(Endpoint::Login, ScriptedReply::Json(R"({"success":true,"token":"tok-2","qvid":7,"loginStamp":100})"));
   backend.Reply(Endpoint::UserDetails, ScriptedReply::Json(
       R"({"success":true,"qvid":7,"formattedName":"Ann","accountLevel":"b","emailConfirmed":1})"));
   ScoreLedger ledger(backend, 5000);
   // The texts of the round's digest, as the installation's settings give them.
   ASSERT_FALSE(Common::Core::API::BackendConfig::SetScoreDigestTexts("Tq7pLmX", "z9K"));
-  SceneRegistry::RegisterAll();
-  {
-    // A signed-in player as an earlier run left the store, under this installation's own secret.
-    const auto cipher = Common::Core::AppSettingsFile::LoadOrCreate();
-    ASSERT_TRUE(cipher);
-    ASSERT_TRUE(Engine::EncryptedPrefs::Init(cipher->password, cipher->salt));
-    Common::Core::API::Testing::StorePlayer();
-    Engine::Prefs::Save();
-  }
+  // A signed-in player as an earlier run left the store.
+  ASSERT_NO_FATAL_FAILURE(AppTesting::AppWorld::StoreSealedPlayer());
 
   const std::string scene = Keno::Classic::KenoClassicScene::kName;
   ASSERT_EQ(SceneRegistry::SceneToOpen(scene), SceneRegistry::kStartupScene) << "through the start-up";

@@ -10,25 +10,18 @@
 #include <optional>
 #include <string>
 
-#include "app/SceneRegistry.h"
 #include "backend/Connection.h"
 #include "backend/LoginResponse.h"
 #include "backend/Persistence.h"
 #include "backend/UserDetailsResponse.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/EncryptedPrefs.h"
 #include "engine/io/Files.h"
-#include "engine/io/Prefs.h"
-#include "engine/io/ScopedDataFolder.h"
 #include "engine/io/Texture2D.h"
-#include "engine/platform/FakeVendorDependencies.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "foundation/catalogue/GameConfig.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
-#include "foundation/startup/AppSettingsFile.h"
 #include "foundation/theme/Theme.h"
 #include "foundation/theme/ThemeManager.h"
 #include "foundation/theme/ThemedSurface.h"
@@ -36,9 +29,8 @@
 #include "hub/panels/ThemeInterface.h"
 #include "hub/universal/Mother.h"
 #include "tests/app/AppRun.h"
-#include "tests/support/StoredPlayer.h"
+#include "tests/app/AppWorld.h"
 #include "shell/frame/GameUIController.h"
-#include "tests/support/FakeBackend.h"
 
 namespace {
 
@@ -51,27 +43,11 @@ constexpr const char* kEntries = "SideBar/Menu/OnlineContent/Scroll/Viewport/Con
 constexpr const char* kSettingsRows = "SideBar/Settings/Container/Backdrop/Panel/Entries";
 constexpr const char* kChooser = "PopupLoader/Content/Theme/Backdrop/Panel";
 
-class ThemeChooserTest : public ::testing::Test {
+class ThemeChooserTest : public ::testing::Test, public AppTesting::AppWorld {
  protected:
   ThemeChooserTest() {
-    Engine::FakeVendorDependencies::Use();
-    backend.Reply(Common::Core::API::Endpoint::ConnectionTest, ConnectionOk());
-    SceneRegistry::RegisterAll();
-    StoreLogin();
+    StoreSealedPlayer();
     applied_ = ThemeInterface::OnThemeApplied().Add([this](const Common::Theme::Theme& theme) { applied = theme; });
-  }
-
-  static Common::Core::API::Testing::ScriptedReply ConnectionOk() {
-    return Common::Core::API::Testing::ScriptedReply::Json(R"({"success":true})");
-  }
-  // A signed-in player's login and user record, stored as an earlier run leaves them, under this installation's
-  // own secret (the app reads it back from its settings file).
-  static void StoreLogin() {
-    const auto cipher = Common::Core::AppSettingsFile::LoadOrCreate();
-    ASSERT_TRUE(cipher);
-    ASSERT_TRUE(Engine::EncryptedPrefs::Init(cipher->password, cipher->salt));
-    Common::Core::API::Testing::StorePlayer();
-    Engine::Prefs::Save();
   }
 
   // The hub built, the loader idle and the connection check answered.
@@ -155,9 +131,6 @@ class ThemeChooserTest : public ::testing::Test {
     EXPECT_EQ(ColourOf("SideBar/Menu/TitleBar"), colour);
   }
 
-  Engine::Testing::Harness engine;
-  Engine::ScopedDataFolder data;
-  Common::Core::API::Testing::FakeBackend backend;
   std::optional<Common::Theme::Theme> applied;
   Engine::EventHandle applied_;
 };

@@ -61,6 +61,12 @@ TEST(KenoCreditsTest, AStartTheCreditsDoNotCoverSaysWhyAndPutsStartOut) {
   table.Mark({4});
   EXPECT_TRUE(table.engine.IsInteractable(kStart));
   EXPECT_NE(table.engine.TextOf(kPrompt), "NOT ENOUGH CREDITS FOR A BET OF 5");
+  // So does credit that covers the refused bet, with the ticket as it was.
+  ASSERT_TRUE(table.engine.Click(kStart));
+  ASSERT_EQ(table.engine.TextOf(kPrompt), "NOT ENOUGH CREDITS FOR A BET OF 5");
+  table.manager().AddCredits(10'000);
+  table.engine.Step(2);
+  EXPECT_NE(table.engine.TextOf(kPrompt), "NOT ENOUGH CREDITS FOR A BET OF 5");
 }
 
 TEST(KenoCreditsTest, ThePostedBetIsTheRoundsWholeStake) {
