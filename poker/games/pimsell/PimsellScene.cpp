@@ -130,7 +130,9 @@ Tally BuildTally(GameObject* parent, const char* name, const char* heading, floa
   Engine::Image* background = Engine::UI::NewImage(tally.pays, "Background", "ui_round", Engine::UI::Fill(), colour);
   background->raycastTarget = false;
   tally.background = background->gameObject();
-  tally.text = Engine::UI::NewText(tally.pays, "Text", "0", Engine::UI::Fill(), Bold(18, Color::FromBytes(20, 20, 20)));
+  // Near-black on the flat light box reads by its ink alone: a dark edge there only thickened and blurred the total.
+  tally.text = Engine::UI::NewText(tally.pays, "Text", "0", Engine::UI::Fill(),
+                                   {.size = 18, .color = Color::FromBytes(20, 20, 20), .style = Engine::FontStyle::Bold});
   tally.text->raycastTarget = false;
   return tally;
 }

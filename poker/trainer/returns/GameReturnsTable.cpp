@@ -338,9 +338,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Pellisar, F::F9SF3, 98.22, K::Exact, 0, 0.00, 17623285519141529400ull, 0ull},  // Pellisar_3H_DW
     {G::Pellisar, F::F9SF5, 97.11, K::Exact, 0, 0.00, 4324529943735152846ull, 0ull},  // Pellisar_3H_DW
     {G::Pellisar, F::F9SF6, 96.84, K::Exact, 0, 0.00, 11240264283806333117ull, 0ull},  // Pellisar_3H_DW
-    {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 16922854554690388204ull, 0ull},  // Pimsell_ROOT
-    {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 16439632910489977629ull, 0ull},  // Pimsell_ROOT
-    {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 4035128541913452157ull, 0ull},  // Pimsell_ROOT
+    {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 463256448237742148ull, 0ull},  // Pimsell_ROOT
+    {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 6345124762093747873ull, 0ull},  // Pimsell_ROOT
+    {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 9827617409633931329ull, 0ull},  // Pimsell_ROOT
     {G::Pollandy, F::F0SF0, 99.70, K::Exact, 0, 0.00, 11544289180440920077ull, 0ull},  // Pollandy_ROOT
     {G::Pollandy, F::F0SF1, 97.84, K::Exact, 0, 0.00, 12673203082724553862ull, 0ull},  // Pollandy_ROOT
     {G::Pollandy, F::F0SF3, 96.30, K::Exact, 0, 0.00, 15565632036671770836ull, 0ull},  // Pollandy_ROOT
