@@ -40,7 +40,8 @@ class AppHost {
   // window can be opened, with the reason in `why`.
   static std::optional<int> RunWindow(const AppOptions& options, const std::function<bool()>& stop, std::string& why);
   // Runs --frames (or kScreenshotFrames; at least 2) offscreen and writes the last frame to options.screenshot.
-  static int RunScreenshot(const AppOptions& options);
+  // A stop asked meanwhile (a signal) ends the run at once, writing nothing, with status 1.
+  static int RunScreenshot(const AppOptions& options, const std::function<bool()>& stop);
   // Runs that many frames (counted as FrameCount counts them; an uncounted loading frame with requests in flight
   // waits a frame's time on the wall clock) with nothing drawn, pressing the objects at
   // `clicks` (paths from a scene root) one a second from frame 5 on. A click whose object is not shown at its

@@ -136,7 +136,7 @@ std::optional<int> AppHost::RunWindow(const AppOptions& options, const std::func
   return 0;
 }
 
-int AppHost::RunScreenshot(const AppOptions& options) {
+int AppHost::RunScreenshot(const AppOptions& options, const std::function<bool()>& stop) {
   Engine::Offscreen target(options.width, options.height);
   if (!target.ready()) {
     std::fprintf(stderr, "quendral: cannot render offscreen: %s\n", SDL_GetError());
@@ -149,8 +149,11 @@ int AppHost::RunScreenshot(const AppOptions& options) {
     Presenter presenter(target.renderer());
     // Counted from the very first frame, the first scene finishes loading at the end of the first one: the second
     // is the first that shows it.
-    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; }, options.clicks,
-                options.fromStart);
+    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), stop, options.clicks, options.fromStart);
+  }
+  if (stop()) {
+    std::fprintf(stderr, "quendral: stopped before %s was taken\n", options.screenshot.c_str());
+    return 1;
   }
   if (!target.SavePng(options.screenshot)) {
     std::fprintf(stderr, "quendral: could not write %s\n", options.screenshot.c_str());

@@ -8,7 +8,7 @@ std::optional<int> AppHost::RunWindow(const AppOptions&, const std::function<boo
   return std::nullopt;
 }
 
-int AppHost::RunScreenshot(const AppOptions&) {
+int AppHost::RunScreenshot(const AppOptions&, const std::function<bool()>&) {
   std::fputs("quendral: this build cannot render (built without SDL); --screenshot is not available\n", stderr);
   return 1;
 }

@@ -39,7 +39,7 @@ void OnSignal(int) { stopSignal = 1; }
 bool Stopped() { return stopSignal != 0; }
 
 int Run(const AppOptions& options) {
-  if (!options.screenshot.empty()) return AppHost::RunScreenshot(options);
+  if (!options.screenshot.empty()) return AppHost::RunScreenshot(options, Stopped);
   std::string why;
   if (const std::optional<int> code = AppHost::RunWindow(options, Stopped, why)) return *code;
   if (options.frames) {

@@ -192,18 +192,8 @@ void APIInterface::SendRoundDetails() {
     return;
   }
   GameAPI::SetPostingDrawDetails(true);
-  if (!Engine::Prefs::SavesUnderWay()) {
-    backend->PostDrawDetails();
-    return;
-  }
-  // The server counts the round the moment the post arrives, so the round's stored state goes first: the post
-  // leaves once the saves handed so far have landed (the round's end handed its own just before).
-  Engine::Prefs::WhenSaved([] {
-    backend->PostDrawDetails();
-    // A round the session never counted is no post, and nothing will answer it: on this later frame its end comes
-    // now, as an answer's would (the caller saw the post under way and left the round to the answer).
-    if (!AwaitingScoreResponse()) FinishDrawDetailsUpdate();
-  });
+  // The real services make the post now and send it once the round's stored state has landed.
+  backend->PostDrawDetails();
 }
 
 int APIInterface::GetScreenTotal() { return Persistence::Session().screenTotal; }

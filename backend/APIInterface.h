@@ -8,9 +8,9 @@
 //   - on resume (not on pause) a signed-in user's record is asked for again, else the device-key login is tried;
 //   - the first successful connection check asks for the version details, or queues that for the hub.
 //
-// The wait for a score answer: SendRoundDetails posts the round (once the settings saves handed before it have
-// landed: the server counts a round on arrival) and AwaitingScoreResponse holds from the call until its answer
-// has been handled; the handling ends with FinishDrawDetailsUpdate, which enables the deal and bet buttons and
+// The wait for a score answer: SendRoundDetails posts the round (made at once, sent once the settings saves handed
+// before it have landed: the server counts a round on arrival) and AwaitingScoreResponse holds from the call until
+// its answer has been handled (or the player leaves the table); the handling ends with FinishDrawDetailsUpdate, which enables the deal and bet buttons and
 // raises onScoreUpdateFinished, on which the round engine lets its held waiting-for-deal state begin.
 //
 // The round's win reaches the post through BackendHooks::round.GetGameWinnings (the round engine sits above the

@@ -29,10 +29,20 @@ class APIResponse {
   // The text is parsed once; the record and its HasKey answers both come of that one reading.
   template <class T>
   static T Build(std::string_view text) {
-    static_assert(std::is_base_of_v<APIResponse, T>, "a reply record derives from APIResponse");
     std::optional<Engine::JsonValue> value = text.empty() ? std::nullopt : Engine::Json::Parse(text);
+    return BuildFrom<T>(std::move(value));
+  }
+  // The same from text already parsed (none: text that was no JSON), for a handler that looks at a member first.
+  template <class T>
+  static T BuildFrom(std::optional<Engine::JsonValue> value) {
+    static_assert(std::is_base_of_v<APIResponse, T>, "a reply record derives from APIResponse");
     std::optional<T> read;
-    if (value && value->is_object()) read = Engine::Json::ReadRecord<T>(*value);
+    std::vector<std::string> sent;
+    if (value && value->is_object()) {
+      for (auto it = value->begin(); it != value->end(); ++it)
+        if (!it->is_null()) sent.push_back(it.key());
+      read = Engine::Json::ReadRecord<T>(*value);
+    }
     if (!read) {
       T failed{};
       failed.requestFailed = true;
@@ -41,6 +51,7 @@ class APIResponse {
     read->requestFailed = false;
     read->keysRead_.clear();
     for (auto it = value->begin(); it != value->end(); ++it) read->keysRead_.push_back(it.key());
+    read->keysSent_ = std::move(sent);
     return std::move(*read);
   }
 
@@ -54,6 +65,15 @@ class APIResponse {
     return false;
   }
 
+  // The reply held a value under that key that the record could not take (a number that does not fit its field):
+  // the key is missing for HasKey, yet the server did send it, which a handler that must not read it as absent
+  // (a deal number of 2^31 is no deal number 0) asks here.
+  bool SentButNotRead(std::string_view key) const {
+    bool sent = false;
+    for (const std::string& name : keysSent_) sent = sent || name == key;
+    return sent && !HasKey(key);
+  }
+
   // The record as JSON text of its own type's fields (stored replies are kept this way).
   template <class T>
   static std::string SerializeToJson(const T& record) {
@@ -65,7 +85,9 @@ class APIResponse {
   friend void from_json(const nlohmann::json&, APIResponse&) {}
 
  private:
-  std::vector<std::string> keysRead_;  // the client's, like requestFailed: never read from nor written to JSON
+  // The client's, like requestFailed: never read from nor written to JSON.
+  std::vector<std::string> keysRead_;
+  std::vector<std::string> keysSent_;  // every key of the text that held a value, read or not
 };
 
 }  // namespace Common::Core::API

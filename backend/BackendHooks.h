@@ -24,9 +24,6 @@ class BackendHooks {
     std::function<void(int)> SetTrackedCash;
     // GameStateManagerBehaviour::GetCash (KenoGameStateManager::Credits in a keno game): the credits shown.
     std::function<int()> GetCash;
-    // GameStateManagerBehaviour::kCreditLimit (Keno::kCreditLimit in a keno game): the most a table's credits hold;
-    // a server figure above it cannot be taken.
-    std::function<int()> CreditLimit;
     // GameStateManagerBehaviour::ActivateOfflineCredits.
     std::function<void()> ActivateOfflineCredits;
     // GameStateManagerBehaviour::GetPendingStateType() is WaitingForDeal.
@@ -39,7 +36,7 @@ class BackendHooks {
     void VisitHooks(Visitor&& visit) {
       Engine::HookList::Visit<Round>(visit,
           "GetGameWinnings", GetGameWinnings, "SetTrackedCash", SetTrackedCash, "GetCash", GetCash,
-          "CreditLimit", CreditLimit, "ActivateOfflineCredits", ActivateOfflineCredits,
+          "ActivateOfflineCredits", ActivateOfflineCredits,
           "IsWaitingForDealPending", IsWaitingForDealPending, "FinishCustomState", FinishCustomState);
     }
   };

@@ -25,6 +25,8 @@
 #include "engine/core/Str.h"
 #include "engine/core/Time.h"
 #include "engine/io/Invariant.h"
+#include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
 #include "foundation/AppHooks.h"
 #include "foundation/Messenger.h"
 #include "foundation/catalogue/GameData.h"
@@ -42,33 +44,46 @@ Engine::Event<int> GameAPI::dailyScoreUpdated;
 namespace {
 
 bool postingDrawDetails = false;
-// A refused score post asked for a new session: its reply must let the held round go, session or not.
+// The post that ended the session for counting asked for a new one: its reply must let the held round go,
+// session or not.
 bool releaseRoundOnSessionReply = false;
 // The session the round in play was dealt in (Persistence::SessionStamp), from the deal counted for it until its
 // post; none for a round dealt without a valid session, and none once the round has been posted.
 std::optional<uint64_t> roundSession;
+// Posts are numbered; the table waits for the answer to awaitedPost. The answer to any other post is that of a
+// table the player has left (its round went in its own session): it is logged, and changes nothing here.
+uint64_t lastPost = 0;
+std::optional<uint64_t> awaitedPost;
 // Failed big-hit uploads since the last accepted one (or new big hit), and when the next retry may go.
 int failedBigHitUploads = 0;
 double nextBigHitRetryAt = 0;
 
-// Whether the table's rounds reach the server. A post that was not accepted (refused, unanswered, unreadable)
-// leaves the rounds uncounted until one is accepted, whatever sessions come between: a server that refuses every
-// post would otherwise show as tracked play between each refusal and the session it asks for.
+// Whether the table's rounds reach the server. A post that was not counted (refused, unanswered, unreadable)
+// leaves the rounds uncounted until one is, whatever sessions come between: a server that refuses every post
+// would otherwise show as tracked play between each refusal and the session it asks for.
 struct Tracking {
   bool postsNotCounted = false;
-  // A failure opened a stretch of uncounted play: the first server figure that then replaces different local
-  // credits is explained to the player, once in the stretch.
-  bool gapOpen = false;
-  bool gapTold = false;
   bool reasonLogged = false;
-  // The session asked again after a request that brought none, for the game at the table.
-  int retryGame = -1;
+  // Rounds were played that the server did not count, and (replacedDifferent) a server figure then replaced
+  // different table credits: the player is told when a round is counted again.
+  bool uncountedPlayed = false;
+  bool replacedDifferent = false;
+  // The session asked again after a request that brought none, at the table it was asked at.
+  bool retryPending = false;
   double retryDelay = GameAPI::kFirstSessionRetrySeconds;
   Engine::RoutineHandle retry;
 };
 Tracking tracking;
-// The game the session request in flight is for.
-int sessionRequestGame = -1;
+// Each scene load is a new table (ClearSession); what was asked at another is not asked again here.
+uint64_t table = 0;
+// The request in flight, and the table's last one (a new session is asked as it was).
+struct SessionAsk {
+  int gameId = -1;
+  bool keno = false;
+  uint64_t table = 0;
+};
+SessionAsk inFlight;
+std::optional<SessionAsk> lastAsk;
 
 const bool registered = Engine::Statics::Register([] {
   GameAPI::totalBetOnRound = 0;
@@ -83,8 +98,12 @@ const bool registered = Engine::Statics::Register([] {
   nextBigHitRetryAt = 0;
   releaseRoundOnSessionReply = false;
   roundSession.reset();
+  lastPost = 0;
+  awaitedPost.reset();
   tracking = {};
-  sessionRequestGame = -1;
+  table = 0;
+  inFlight = {};
+  lastAsk.reset();
 });
 
 bool LoginCanAct(const LoginResponse& login) { return login.qvid != 0 && !login.token.empty(); }
@@ -99,19 +118,23 @@ void ApplyDayScore(int dayscore) {
   GameAPI::dailyScoreUpdated.Raise(dayscore);
 }
 
-
-int CreditLimit() { return AppHooks::Call(BackendHooks::round.CreditLimit, std::numeric_limits<int>::max()); }
-
-// Why a reply's figure cannot be taken (empty: it can): a credit figure must be a whole count the table can hold.
-std::string CreditsProblem(const char* field, int64_t value) {
-  if (value >= 0 && value <= CreditLimit()) return {};
-  return Engine::Str(field, " ", value, " lies outside 0 to ", CreditLimit());
+// Why a server's figure cannot be taken (empty: it can). The table takes the server's count as it is, however
+// large; a count below nothing, or one that is no whole number an int holds, is no count at all.
+std::string FigureProblem(const char* field, std::optional<int64_t> value, std::string_view as) {
+  if (!value || *value > std::numeric_limits<int>::max())
+    return Engine::Str(field, " \"", Engine::Log::Quote(as, 40), "\" is no whole number the table can hold");
+  if (*value < 0) return Engine::Str(field, " ", *value, " is below nothing");
+  return {};
 }
 
 std::string SessionProblem(const SessionResponse& session) {
-  const std::optional<int64_t> credits = ParseInt64(session.credits);
-  if (!credits) return Engine::Str("credits \"", Engine::Log::Quote(session.credits, 40), "\" is not a whole number");
-  if (std::string problem = CreditsProblem("credits", *credits); !problem.empty()) return problem;
+  if (std::string problem = FigureProblem("credits", ParseInt64(session.credits), session.credits); !problem.empty())
+    return problem;
+  if (session.SentButNotRead("dealnum")) {
+    const std::optional<Engine::JsonValue> sent = Engine::Json::Parse(session.rawJson);
+    const Engine::JsonValue* dealnum = sent ? Engine::Json::Find(*sent, "dealnum") : nullptr;
+    return FigureProblem("dealnum", std::nullopt, dealnum != nullptr ? Engine::Json::Write(*dealnum) : "?");
+  }
   // Every tracked round adds one, and the deals counted without a session are added first.
   const int64_t counted = int64_t{session.dealnum} + std::max(GameAPI::localDealNum, 0);
   if (session.dealnum < 0 || counted >= std::numeric_limits<int>::max())
@@ -119,20 +142,45 @@ std::string SessionProblem(const SessionResponse& session) {
   return {};
 }
 
+// The score reply as read, with a bankroll the table cannot take set aside (the reply still answers its round).
+struct ScoreReading {
+  ScoreUpdateResponse reply;
+  std::string bankrollProblem;
+};
+ScoreReading ReadScoreReply(std::string_view text) {
+  ScoreReading reading;
+  std::optional<Engine::JsonValue> value = text.empty() ? std::nullopt : Engine::Json::Parse(text);
+  if (value && value->is_object()) {
+    const Engine::JsonValue* bankroll = Engine::Json::Find(*value, "bankroll");
+    if (bankroll != nullptr && !bankroll->is_null()) {
+      const std::string written = bankroll->is_string() ? bankroll->get<std::string>() : Engine::Json::Write(*bankroll);
+      const std::optional<int64_t> number = Engine::Json::Number<int64_t>(*bankroll);
+      reading.bankrollProblem = FigureProblem("bankroll", number, written);
+      if (!reading.bankrollProblem.empty()) value->erase("bankroll");
+    }
+  }
+  reading.reply = APIResponse::BuildFrom<ScoreUpdateResponse>(std::move(value));
+  reading.reply.rawJson = std::string(text);
+  return reading;
+}
+
 void CancelSessionRetry() {
   if (tracking.retry)
     if (APIInterface* facade = APIInterface::Instance()) facade->StopRoutine(tracking.retry);
   tracking.retry = {};
-  tracking.retryGame = -1;
+  tracking.retryPending = false;
 }
 
-Engine::Routine RetrySessionAfter(double seconds, int gameId) {
+Engine::Routine RetrySessionAfter(double seconds, uint64_t atTable) {
   co_await Engine::RealSeconds(static_cast<float>(seconds));
   tracking.retry = {};
+  tracking.retryPending = false;
   // Only while the player is still at that table and it still has no session.
-  if (tracking.retryGame != gameId || APIInterface::GetActiveGameId() != gameId || GameAPI::RoundsCounted()) co_return;
-  tracking.retryGame = -1;
-  GameAPI::PostSessionRequest(gameId);
+  if (atTable != table || !lastAsk || GameAPI::RoundsCounted()) co_return;
+  if (lastAsk->keno)
+    GameAPI::PostKenoSessionRequest(lastAsk->gameId);
+  else
+    GameAPI::PostSessionRequest(lastAsk->gameId);
 }
 
 bool ReadTrueFalse(std::string text) {
@@ -147,11 +195,16 @@ void GameAPI::SetPostingDrawDetails(bool posting) { postingDrawDetails = posting
 
 // ---- the session
 
-bool GameAPI::PostSessionRequest(int gameId) {
+bool GameAPI::PostSessionRequest(int gameId) { return gameId != -1 && SendSessionRequest(gameId, false); }
+
+bool GameAPI::PostKenoSessionRequest(int gameId) { return SendSessionRequest(gameId, true); }
+
+bool GameAPI::SendSessionRequest(int gameId, bool keno) {
   const LoginResponse& login = Persistence::Login();
-  if (gameId == -1 || !LoginCanAct(login) || sessionRequestActive) return false;
+  if (!LoginCanAct(login) || sessionRequestActive) return false;
   sessionRequestActive = true;
-  sessionRequestGame = gameId;
+  inFlight = {gameId, keno, table};
+  lastAsk = inFlight;
   CancelSessionRetry();
   NetworkRequest::SendGetRequest(
       NetworkRequest::PlayRequest(APIEndpoints::GetUrl(
@@ -166,7 +219,7 @@ void GameAPI::OnSessionReply(const NetworkRequest::Reply& reply) {
 
 void GameAPI::OnSessionResponse(const std::string& response, bool refused) {
   sessionRequestActive = false;
-  const int gameId = std::exchange(sessionRequestGame, -1);
+  const bool askedHere = inFlight.table == table;
   const bool releaseRound = std::exchange(releaseRoundOnSessionReply, false);
   SessionResponse session = APIResponse::Build<SessionResponse>(response);
   session.rawJson = response;
@@ -179,8 +232,8 @@ void GameAPI::OnSessionResponse(const std::string& response, bool refused) {
                : refused                 ? "the session request was refused"
                : session.requestFailed   ? "the session request went unanswered"
                                          : "the server gave no session");
-    ScheduleSessionRetry(gameId);
-    // The round held by a refused post would otherwise wait for a session that is not coming.
+    if (askedHere) ScheduleSessionRetry();
+    // The round held by the post that ended the last session would otherwise wait for a session that is not coming.
     if (releaseRound) FinishUpdate();
     return;
   }
@@ -199,22 +252,49 @@ void GameAPI::OnSessionResponse(const std::string& response, bool refused) {
   AppHooks::Call(BackendHooks::round.FinishCustomState);
 }
 
-void GameAPI::ScheduleSessionRetry(int gameId) {
+void GameAPI::ScheduleSessionRetry() {
   APIInterface* facade = APIInterface::Instance();
-  if (gameId == -1 || facade == nullptr || APIInterface::GetActiveGameId() != gameId) return;
+  if (facade == nullptr || !lastAsk) return;
   CancelSessionRetry();
-  tracking.retryGame = gameId;
-  tracking.retry = facade->StartRoutine(RetrySessionAfter(tracking.retryDelay, gameId));
+  tracking.retryPending = true;
+  tracking.retry = facade->StartRoutine(RetrySessionAfter(tracking.retryDelay, table));
   tracking.retryDelay = std::min(tracking.retryDelay * 2, kLongestSessionRetrySeconds);
 }
 
-bool GameAPI::SessionRetryPending() { return tracking.retryGame != -1; }
+bool GameAPI::SessionRetryPending() { return tracking.retryPending; }
 
 void GameAPI::ClearSession() {
   Persistence::SetSession(std::nullopt);
   // A new table: its own session, its own count of what reached the server.
   CancelSessionRetry();
   tracking = {};
+  ++table;
+  lastAsk.reset();
+  roundSession.reset();
+  // A post under way is the table's that was left: it still goes (or has gone) in its own session, but this
+  // table waits for nothing.
+  if (awaitedPost) {
+    Engine::Log::Info("GameAPI: the table was left while its round's post was under way; its answer is only logged");
+    awaitedPost.reset();
+    releaseRoundOnSessionReply = false;
+    postingDrawDetails = false;
+  }
+}
+
+void GameAPI::EndSessionForCounting(const std::string& why, bool release, bool roundLost) {
+  if (roundLost)
+    PostNotCounted(why);
+  else
+    NotCounted(why);
+  Persistence::SetSession(std::nullopt);
+  roundSession.reset();
+  // For the active game; a keno table asks as it asked before (under -1, which the active game's id is too). A
+  // request already under way brings the session as well.
+  const bool asked = sessionRequestActive || (lastAsk && lastAsk->keno ? PostKenoSessionRequest(lastAsk->gameId)
+                                                                       : PostSessionRequest(APIInterface::GetActiveGameId()));
+  if (!release) return;
+  releaseRoundOnSessionReply = asked;
+  if (!asked) FinishUpdate();
 }
 
 // ---- whether the rounds are counted
@@ -223,14 +303,11 @@ bool GameAPI::RoundsCounted() { return IsSessionValid() && !tracking.postsNotCou
 
 void GameAPI::NoteRoundsCounted() {
   if (!RoundsCounted()) return;
-  tracking.gapOpen = false;
-  tracking.gapTold = false;
   if (tracking.reasonLogged) Engine::Log::Info("GameAPI: rounds are being saved again");
   tracking.reasonLogged = false;
 }
 
 void GameAPI::NotCounted(const std::string& why) {
-  tracking.gapOpen = true;
   if (!tracking.reasonLogged) {
     Engine::Log::Warning("GameAPI: rounds are not being saved: ", why);
     tracking.reasonLogged = true;
@@ -240,17 +317,24 @@ void GameAPI::NotCounted(const std::string& why) {
 
 void GameAPI::PostNotCounted(const std::string& why) {
   tracking.postsNotCounted = true;
+  tracking.uncountedPlayed = true;
   NotCounted(why);
 }
 
 void GameAPI::ApplyServerCredits(int credits) {
-  // A stretch of uncounted play ends with the server's count in place of the table's: said once, with the figure.
-  if (tracking.gapOpen && !tracking.gapTold && credits != AppHooks::Call(BackendHooks::round.GetCash, credits)) {
-    tracking.gapTold = true;
-    APIInterface::ShowUserAlert(Engine::Str(kCreditsReplacedStart, Engine::Invariant::N0(credits), kCreditsReplacedEnd),
-                                false);
-  }
+  if (tracking.uncountedPlayed && credits != AppHooks::Call(BackendHooks::round.GetCash, credits))
+    tracking.replacedDifferent = true;
   AppHooks::Call(BackendHooks::round.SetTrackedCash, credits);
+}
+
+std::string GameAPI::EndUncountedStretch(std::optional<int> bankroll) {
+  // The stretch of uncounted play ends with the server's count in place of the table's: said once, with the figure.
+  const int tableCash = AppHooks::Call(BackendHooks::round.GetCash, 0);
+  const bool differs = tracking.uncountedPlayed && (tracking.replacedDifferent || (bankroll && *bankroll != tableCash));
+  tracking.uncountedPlayed = false;
+  tracking.replacedDifferent = false;
+  if (!differs) return {};
+  return Engine::Str(kCreditsReplacedStart, Engine::Invariant::N0(bankroll.value_or(tableCash)), kCreditsReplacedEnd);
 }
 
 bool GameAPI::IsSessionValid() { return Persistence::Session().sessionValid; }
@@ -261,12 +345,20 @@ void GameAPI::UpdateDealNumber() {
   if (session.sessionValid && session.dealnum < std::numeric_limits<int>::max()) {
     ++session.dealnum;
     roundSession = Persistence::SessionStamp();
-  } else {
-    // A session counted to the end of the range cannot number another round: it is not posted.
-    if (session.sessionValid) NotCounted("the session's deal number has reached its limit");
-    if (localDealNum < std::numeric_limits<int>::max()) ++localDealNum;
-    roundSession.reset();
+    return;
   }
+  if (localDealNum < std::numeric_limits<int>::max()) ++localDealNum;
+  roundSession.reset();
+  // A session counted to the end of the range cannot number another round: this one is not posted.
+  if (session.sessionValid) EndSessionForCounting("the session's deal numbers have run out", false, true);
+}
+
+void GameAPI::CountTrackedRound() {
+  if (IsSessionValid()) {
+    UpdateDealNumber();
+    return;
+  }
+  if (LoginCanAct(Persistence::Login())) tracking.uncountedPlayed = true;
 }
 
 bool GameAPI::IsRoundInSession() {
@@ -312,58 +404,75 @@ void GameAPI::PostDrawDetails(int totalWin) {
   }
   roundSession.reset();  // one post for one deal
   const ScoreUpdateRequest request = BuildScoreUpdate(totalWin);
+  const uint64_t post = ++lastPost;
+  awaitedPost = post;
   postingDrawDetails = true;
   if (request.encryptedString.empty()) {
-    // Without the shared texts the backend would refuse the round; it is handled as a post without a reply, on a
-    // later frame as a reply would be: the round engine is still inside the step that posted.
+    // Without the shared texts the backend would refuse the round, so none is sent and the session stays; the
+    // round ends on a later frame, as an answer's would: the round engine is still inside the step that posted.
     Engine::Log::Error("GameAPI: the score digest is not configured; the round is not posted");
-    Engine::Dispatcher::Post([] { OnScoreUpdateResponse(std::string(NetworkRequest::kFail)); });
+    Engine::Dispatcher::Post([post] {
+      if (awaitedPost != post) return;
+      awaitedPost.reset();
+      postingDrawDetails = false;
+      PostNotCounted("the score digest is not configured");
+      FinishUpdate();
+    });
     return;
   }
+  // The made post is what goes: a scene load while the save lands drops the session, not the round dealt in it.
+  Engine::Prefs::WhenSaved([request, post] { SendScoreUpdate(request, post); });
+}
+
+void GameAPI::SendScoreUpdate(const ScoreUpdateRequest& request, uint64_t post) {
   NetworkRequest::SendPostRequest(NetworkRequest::PlayRequest(APIEndpoints::GetUrl(APIEndpoints::ScoreUpdate)),
-                                  request, NetworkRequest::ReplyCallback(&OnScoreUpdateReply));
+                                  request, NetworkRequest::ReplyCallback([post](const NetworkRequest::Reply& reply) {
+                                    OnScoreUpdateReply(reply, post);
+                                  }));
 }
 
-void GameAPI::OnScoreUpdateReply(const NetworkRequest::Reply& reply) {
-  if (reply.refusal == NetworkRequest::Refusal::None) {
-    OnScoreUpdateResponse(reply.text);
+void GameAPI::OnScoreUpdateReply(const NetworkRequest::Reply& reply, uint64_t post) {
+  if (awaitedPost == post) {
+    HandleScoreUpdate(reply.text, reply.refusal);
     return;
   }
-  // Something other than the API answered the post (a sign-in or error page, a refusal of the login, a loop of
-  // redirects): the session is no longer taken, so a new one is asked for, as for a post the server refused.
-  postingDrawDetails = false;
-  const char* kind = reply.refusal == NetworkRequest::Refusal::Unauthorised ? "refused as unauthorised"
-                     : reply.refusal == NetworkRequest::Refusal::NotTheApi  ? "answered by a web page"
-                                                                            : "sent round in a loop of redirects";
-  PostNotCounted(Engine::Str("the score post was ", kind, " (HTTP ", reply.status, ")"));
-  AskForNewSessionAndRelease();
-}
-
-void GameAPI::AskForNewSessionAndRelease() {
-  releaseRoundOnSessionReply = true;
-  if (!PostSessionRequest(APIInterface::GetActiveGameId())) {
-    releaseRoundOnSessionReply = false;
-    FinishUpdate();
-  }
+  const ScoreUpdateResponse answer = APIResponse::Build<ScoreUpdateResponse>(reply.text);
+  Engine::Log::Info("GameAPI: the answer to the round of a table since left: ",
+                    reply.refusal != NetworkRequest::Refusal::None ? "refused"
+                    : answer.requestFailed                         ? "none"
+                    : answer.HasPermittedField() && answer.permitted == 1 ? "counted"
+                                                                         : "not counted");
 }
 
 void GameAPI::OnScoreUpdateResponse(const std::string& response) {
+  HandleScoreUpdate(response, NetworkRequest::Refusal::None);
+}
+
+void GameAPI::HandleScoreUpdate(const std::string& response, NetworkRequest::Refusal refusal) {
   postingDrawDetails = false;
-  ScoreUpdateResponse reply = APIResponse::Build<ScoreUpdateResponse>(response);
-  reply.rawJson = response;
-  std::string problem;
-  if (!reply.requestFailed && reply.HasBankRoll()) problem = CreditsProblem("bankroll", reply.bankroll);
-  if (!problem.empty()) Engine::Log::Warning("GameAPI: the score reply cannot be read: ", problem);
-  if (reply.requestFailed || !problem.empty()) {
-    PostNotCounted(!problem.empty() ? "the score reply could not be read" : "the score post went unanswered");
-    UndoDeal();
-    FinishUpdate();
+  awaitedPost.reset();
+  if (refusal != NetworkRequest::Refusal::None) {
+    // Something other than the API answered the post (a sign-in or error page, a refusal of the login, a loop of
+    // redirects): the session is no longer taken.
+    const char* kind = refusal == NetworkRequest::Refusal::Unauthorised ? "refused as unauthorised"
+                       : refusal == NetworkRequest::Refusal::NotTheApi  ? "answered by a web page"
+                                                                        : "sent round in a loop of redirects";
+    EndSessionForCounting(Engine::Str("the score post was ", kind), true, true);
+    return;
+  }
+  const ScoreReading reading = ReadScoreReply(response);
+  const ScoreUpdateResponse& reply = reading.reply;
+  if (reply.requestFailed) {
+    // The server may have counted the round (an answer late past the time-out, or one that cannot be read): its
+    // hand id is spent, and only a new session says where the count stands.
+    EndSessionForCounting(response == NetworkRequest::kFail ? "the score post went unanswered"
+                                                            : "the score reply could not be read",
+                          true, true);
     return;
   }
   if (reply.HasSuccessField() && !reply.success) {
-    PostNotCounted("the server refused the score post");
     APIInterface::ShowUserAlert(reply.Message(), false);
-    AskForNewSessionAndRelease();
+    EndSessionForCounting("the server refused the score post", true, true);
     return;
   }
   if (!reply.HasPermittedField()) {
@@ -378,20 +487,23 @@ void GameAPI::OnScoreUpdateResponse(const std::string& response) {
     APIInterface::ShowUserAlert_KickoutToMenu(reply.Message());
     return;
   }
-  APIInterface::ShowUserAlert(reply.Message(), false);
-  FinishUpdate();
-  if (reply.HasBankRoll()) ApplyServerCredits(reply.bankroll);
+  // The round is counted whatever its figure says; a figure the table cannot take is logged and left.
+  const std::optional<int> bankroll = reply.HasBankRoll() ? std::optional<int>(reply.bankroll) : std::nullopt;
+  // One alert at a time: the note on the credits follows the server's own message in it.
+  const std::string message = reply.Message();
+  const std::string note = EndUncountedStretch(bankroll);
+  APIInterface::ShowUserAlert(note.empty() ? message : message.empty() ? note : Engine::Str(message, "\n\n", note),
+                              false);
+  // The last deal number the session has was spent: the next round waits for a session that can count it.
+  const bool numbersSpent = IsSessionValid() && Persistence::Session().dealnum == std::numeric_limits<int>::max();
+  if (!numbersSpent) FinishUpdate();
+  if (!reading.bankrollProblem.empty())
+    Engine::Log::Warning("GameAPI: the score reply's figure is not taken: ", reading.bankrollProblem);
+  if (bankroll) ApplyServerCredits(*bankroll);
   tracking.postsNotCounted = false;
   NoteRoundsCounted();
   if (reply.HasDayScore()) ApplyDayScore(reply.dayscore);
-}
-
-void GameAPI::UndoDeal() {
-  SessionResponse& session = Persistence::Session();
-  if (session.sessionValid)
-    --session.dealnum;
-  else
-    --localDealNum;
+  if (numbersSpent) EndSessionForCounting("the session's deal numbers have run out", true, false);
 }
 
 void GameAPI::FinishUpdate() { APIInterface::FinishDrawDetailsUpdate(); }

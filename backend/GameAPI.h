@@ -17,18 +17,27 @@
 //   - a round is posted only in the session its deal was counted in: a round dealt before the session's answer
 //     came (or in a session since lost) once went with "totalbet" 0 (or an earlier round's bet) and its win;
 //   - session requests and score posts go in the transport's play lane, ahead of the hub's queued requests;
-//   - a reply whose figures cannot be taken (credits or a bankroll outside 0 to the table's credit limit, credits
-//     that are no whole number, a deal number with no room to count rounds) is a reply that cannot be read: it is
-//     logged with the field and value, changes neither the credits nor the stored state, and the round goes as for
-//     a failed reply;
-//   - a post answered by something other than the API (401 or 403, a web page, a loop of redirects) asks for a new
-//     session as a refused one does, where it was once lost as a failure with the table still showing tracked play;
+//   - a hand id the server may have counted is never sent again: a reply that came keeps its round counted (a
+//     figure in it the table cannot take is logged and left), while a post answered in no time, or by no reply
+//     that can be read, refused, or lost in a loop of redirects ends the session for counting: a new one is asked
+//     for and the next round waits for it (the old client undid the deal and sent the next round under the same
+//     hand id, which the server counted twice or dropped);
+//   - the server's figures are taken as they come (a large bankroll is the server's), only a negative one, one
+//     that is no whole number or one an int cannot hold being unreadable (logged with the field and value); a
+//     session reply with such credits or with a deal number that cannot be read is no session; a session whose
+//     deal numbers run out ends for counting and a new one is asked for;
+//   - a post answered by something other than the API (401 or 403, a web page, a loop of redirects) is a refusal;
 //   - a session request that brings no session is asked again while the player stays at the table, after
 //     kFirstSessionRetrySeconds, doubled each time up to kLongestSessionRetrySeconds (unscaled engine time);
-//   - whether the rounds are counted (RoundsCounted) is kept, so the frame can say when they are not;
-//     the log says why once per stretch, and the first server figure that then replaces different local credits
-//     is explained to the player once.
+//   - whether the rounds are counted (RoundsCounted) is kept, so the frame can say when they are not; the log
+//     says why once per stretch, and when a round is counted again after rounds were played uncounted and the
+//     server's figure differs from the table's, the player is told once;
+//   - a round's post leaves once its stored state has landed, and goes even when the player leaves the table
+//     meanwhile: it was dealt in its session, and its answer (for a table gone) is only logged;
+//   - keno games, which the catalogue does not hold, ask their sessions under game id -1 (PostKenoSessionRequest).
 // Main thread only.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "backend/LeaderboardResponse.h"
@@ -66,6 +75,8 @@ class GameAPI {
   // Asks for a session (nothing for game -1, without a login that can act, or while one is asked for); true when
   // the request went out.
   static bool PostSessionRequest(int gameId);
+  // A keno table's session: keno games have no catalogue id, so the request goes for -1 as well.
+  static bool PostKenoSessionRequest(int gameId);
   static void OnSessionResponse(const std::string& response, bool refused = false);
   // Drops the session (a scene load): the retry for the old table ends and the count of what reached the server
   // starts again.
@@ -78,6 +89,9 @@ class GameAPI {
   // Counts one deal at the start of a tracked round (the shells call it with a valid session). The round is then
   // the current session's: only such a round is posted, and only while that same session is held.
   static void UpdateDealNumber();
+  // A round begins at a table in tracking play: with a valid session its deal is counted (UpdateDealNumber);
+  // without one it is played where the server cannot count it.
+  static void CountTrackedRound();
   // The round in play was dealt (its deal counted) in the session held now, and has not been posted yet.
   static bool IsRoundInSession();
   static void AddToTotalBet(int bet);
@@ -88,10 +102,11 @@ class GameAPI {
   static std::string ScoreDigest(int sessionId, int dealNum, int totalWin);
   static ScoreUpdateRequest BuildScoreUpdate(int totalWin);
   // Posts the round when it is the session's (IsRoundInSession); otherwise posts nothing and clears the wait that
-  // SendRoundDetails raised, so the round ends at once as an untracked one.
+  // SendRoundDetails raised, so the round ends at once as an untracked one. The post is made now and leaves once
+  // the settings saves handed so far have landed (the server counts a round on arrival).
   static void PostDrawDetails(int totalWin);
+  // The answer to the post the table waits for.
   static void OnScoreUpdateResponse(const std::string& response);
-  static void OnScoreUpdateReply(const NetworkRequest::Reply& reply);
 
   // ---- big hits
   // The picture is stored first and stays stored until an upload is accepted. Every connection check asks for a
@@ -112,12 +127,23 @@ class GameAPI {
 
  private:
   static void UploadBigHit(const std::string& base64Jpeg, bool widescreen, int win, int gameId, bool debug);
-  static void UndoDeal();
   static void FinishUpdate();
+  static bool SendSessionRequest(int gameId, bool keno);
   static void OnSessionReply(const NetworkRequest::Reply& reply);
-  static void ScheduleSessionRetry(int gameId);
-  static void AskForNewSessionAndRelease();
+  static void ScheduleSessionRetry();
+  static void SendScoreUpdate(const ScoreUpdateRequest& request, uint64_t post);
+  static void OnScoreUpdateReply(const NetworkRequest::Reply& reply, uint64_t post);
+  // The answer the table waits for; `refusal` is the transport's verdict.
+  static void HandleScoreUpdate(const std::string& response, NetworkRequest::Refusal refusal);
+  // The session can count no more of the table's rounds (a post unanswered or refused, its deal numbers spent):
+  // it is dropped and a new one asked for; with release, that answer lets the held round go. roundLost: the
+  // round in question was not counted.
+  static void EndSessionForCounting(const std::string& why, bool release, bool roundLost);
+  // The server's figure replaces the table's credits.
   static void ApplyServerCredits(int credits);
+  // A round was counted: the stretch of uncounted play, if any, ends. The note for the player when rounds were
+  // played uncounted meanwhile and the server's figure differs from the table's; else empty.
+  static std::string EndUncountedStretch(std::optional<int> bankroll);
   static void NotCounted(const std::string& why);
   // A post that was not accepted: the rounds stay uncounted until one is, whatever sessions come between.
   static void PostNotCounted(const std::string& why);

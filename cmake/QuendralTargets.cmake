@@ -44,10 +44,21 @@ function(quendral_test target)
                        PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/xdg")
 endfunction()
 
-# quendral_bench(<target> SOURCES <file>... DEPS <target>...)
+# quendral_bench(<target> [OWN_MAIN] SOURCES <file>... DEPS <target>...)
+# A program without OWN_MAIN gets the shared one (bench/support/DefaultMain.cpp); one with its own main registers
+# its benchmarks there and then calls Bench::RunBenchmarks. Either way an option the benchmark library does not
+# know is refused with status 2, as the project's tools refuse it, which a test checks for each program.
 function(quendral_bench target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  set(sources ${ARG_SOURCES})
+  if(NOT ARG_OWN_MAIN)
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/bench/support/DefaultMain.cpp)
+  endif()
+  add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/bench/support/BenchMain.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  add_test(NAME BenchCommandLine.${target}.RefusesAnUnknownOption
+           COMMAND sh -c "\"$0\" --bogus 2>&1; echo \"status=$?\"" $<TARGET_FILE:${target}>)
+  set_tests_properties(BenchCommandLine.${target}.RefusesAnUnknownOption PROPERTIES
+                       PASS_REGULAR_EXPRESSION "${target}: unknown option --bogus.*status=2")
 endfunction()

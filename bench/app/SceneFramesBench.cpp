@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
+#include "bench/support/BenchMain.h"
 #include "engine/core/RealTimeFrames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/ScopedDataFolder.h"
@@ -169,9 +170,5 @@ int main(int argc, char** argv) {
       Register("BM_PacedIdleFrame_Under1ms_Every", scene, PacedIdleFrame, kPacedFrames);
     }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return Bench::RunBenchmarks(argc, argv);
 }

@@ -35,5 +35,3 @@ BENCHMARK_CAPTURE(BM_FeaturedHandChoice, JacksOrBetter, Poker::GameFamily::F0SF0
 BENCHMARK_CAPTURE(BM_FeaturedHandChoice, TripleDoubleBonus, Poker::GameFamily::F7SF0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

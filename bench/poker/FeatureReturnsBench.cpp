@@ -52,5 +52,3 @@ void BM_VornicYorrelHoldsOfOnePaytable(benchmark::State& state) {
 BENCHMARK(BM_VornicYorrelHoldsOfOnePaytable)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

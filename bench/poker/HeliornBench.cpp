@@ -31,5 +31,3 @@ void BM_HeliornHandChoice(benchmark::State& state) {
 BENCHMARK(BM_HeliornHandChoice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

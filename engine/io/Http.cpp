@@ -21,19 +21,22 @@ namespace {
 
 std::atomic<bool> plainHttpAllowed{false};
 
-// Empty when the address may be fetched, else why not. `loopback` tells whether its host is this machine.
-std::string RefusalOf(const HttpRequest& request, bool& loopback) {
+// Empty when the address may be fetched, else why not. `loopback` tells whether its host is this machine, and
+// `plainHttp` whether the address is plain http.
+std::string RefusalOf(const HttpRequest& request, bool& loopback, bool& plainHttp) {
   CURLU* url = curl_url();
   std::string why;
   char* scheme = nullptr;
   char* host = nullptr;
   loopback = false;
+  plainHttp = false;
   if (!url || curl_url_set(url, CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
       curl_url_get(url, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
     why = "Malformed address";
   } else {
     loopback = Http::IsLoopbackHost(host);
+    plainHttp = std::string_view(scheme) == "http";
     if (std::string_view(scheme) != "https" && std::string_view(scheme) != "http")
       why = "Unsupported protocol";
     else if (std::string_view(scheme) == "http" && !plainHttpAllowed && !loopback)
@@ -66,6 +69,7 @@ struct Transfer {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   bool tooLarge = false;
   bool loopback = false;  // the host is this machine: no proxy, whatever the environment says
+  bool plainHttp = false;  // the address is plain http (so its redirects may stay on http)
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -114,7 +118,9 @@ bool Configure(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plainHttpAllowed ? "http,https" : "https");
+  // A redirect keeps the request's own scheme or goes up to https, never down: a plain-http backend (this machine's,
+  // or any while plain http is allowed) may send the client round over http, an https one never leaves https.
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, t.plainHttp ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   // A proxy never sees a request to this machine: the no-proxy list would have to spell out all of 127.0.0.0/8.
@@ -342,7 +348,7 @@ std::shared_ptr<HttpOperation> Http::Send(HttpRequest request, Callback done) {
   t->epoch = WorldEpoch::Current();
   t->done = std::move(done);
   std::shared_ptr<HttpOperation> op = t->op;
-  if (std::string why = RefusalOf(request, t->loopback); !why.empty()) {
+  if (std::string why = RefusalOf(request, t->loopback, t->plainHttp); !why.empty()) {
     t->response.networkError = true;
     t->response.error = std::move(why);
     Deliver(std::move(t));

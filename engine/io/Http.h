@@ -6,7 +6,8 @@
 //   requests may be in flight; callbacks run in the order the requests finish.
 // - TLS certificates and host names are always verified. Plain http is refused (a network error) except to a
 //   loopback host (127.0.0.0/8, ::1, localhost), which tests use, unless SetPlainHttpAllowed(true).
-// - Redirects are followed (at most 10), to https only (or http too when plain http is allowed). A proxy from the
+// - Redirects are followed (at most 10), keeping the request's scheme or going up to https: a plain-http request may
+//   be sent on over http or https, an https one over https only, whatever is allowed. A proxy from the
 //   environment is used, but never for loopback hosts.
 // - Header names and values with line breaks are refused, so outside text can't add headers.
 // - Reply bodies over the request's maxBodyBytes (at most kMaxBodyBytes) end the request with a network error,

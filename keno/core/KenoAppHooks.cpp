@@ -2,10 +2,9 @@
 
 #include "backend/BackendHooks.h"
 #include "foundation/AppHooks.h"
-#include "keno/core/KenoCredits.h"
+#include "foundation/catalogue/GameData.h"
 #include "keno/core/KenoGame.h"
 #include "keno/core/KenoGameStateManager.h"
-#include "keno/core/KenoServerGameId.h"
 
 namespace Keno {
 
@@ -39,16 +38,13 @@ void KenoAppHooks::Install() {
   };
   // A refused post asks for a new session of the game at the table, which for keno is the keno machine's game.
   BackendHooks::shell.GetActiveGameId = [other = BackendHooks::shell.GetActiveGameId] {
-    if (const KenoGameStateManager* manager = KenoGameStateManager::Instance()) return KenoServerGameId(manager->game);
+    if (const KenoGameStateManager* manager = KenoGameStateManager::Instance())
+      return Common::Core::GameData::GetGameId(manager->game);
     return AppHooks::Call(other, -1);
   };
   BackendHooks::round.GetCash = [other = BackendHooks::round.GetCash] {
     if (const KenoGameStateManager* manager = KenoGameStateManager::Instance()) return manager->Credits();
     return AppHooks::Call(other, 0);
-  };
-  BackendHooks::round.CreditLimit = [other = BackendHooks::round.CreditLimit] {
-    if (KenoGameStateManager::Instance() != nullptr) return kCreditLimit;
-    return AppHooks::Call(other, kCreditLimit);
   };
   BackendHooks::round.ActivateOfflineCredits = [other = BackendHooks::round.ActivateOfflineCredits] {
     if (KenoGameStateManager* manager = KenoGameStateManager::Instance()) {

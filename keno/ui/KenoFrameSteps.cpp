@@ -15,7 +15,6 @@
 #include "keno/core/KenoGameStateIntercept.h"
 #include "keno/core/KenoGameStateManager.h"
 #include "keno/core/KenoRoundServices.h"
-#include "keno/core/KenoServerGameId.h"
 #include "keno/ui/KenoPlayBar.h"
 #include "shell/frame/InGameUIHooks.h"
 #include "shell/standalone/StandaloneGameCreator.h"
@@ -76,11 +75,10 @@ void KenoFrameSteps::CountRoundBegin(InGameUIManager& frame, bool logDealNumber)
   PlayerPointsAPI::AddToDealsSinceLastPost(1);
   using Common::Core::UI::UserInfoInterface;
   if (UserInfoInterface* panel = UserInfoInterface::Instance()) panel->UpdatePlayerPoints();
-  const bool tracked = APIInterface::IsSessionValid() && frame.GetGameMode() == InGameUIManager::GameMode::Tracking;
-  if (tracked) {
-    if (logDealNumber) Engine::Log::Info("----Update Deal Number");
-    GameAPI::UpdateDealNumber();
-  }
+  const bool trackingPlay = frame.GetGameMode() == InGameUIManager::GameMode::Tracking;
+  const bool tracked = APIInterface::IsSessionValid() && trackingPlay;
+  if (tracked && logDealNumber) Engine::Log::Info("----Update Deal Number");
+  if (trackingPlay) GameAPI::CountTrackedRound();
   if (!APIInterface::IsUserLoggedIn()) return;
   if (dealsBefore >= InGameUIManager::playerPointsUpdateCount) PlayerPointsAPI::PostStats();
   if (!tracked) return;
@@ -115,11 +113,10 @@ void KenoFrameSteps::SetKenoTraining(bool on) {
 
 void KenoFrameSteps::OpenOnlineSession() {
   Common::Core::AppHooks::Call(Common::Core::AppUI::InGameUIHooks::leaderboard.SetGame, Game());
+  // Keno games are not in the catalogue: their sessions go under -1, which has no leaderboard.
   const int id = GameId();
-  if (id >= 0) {
-    GameAPI::PostSessionRequest(id);
-    GameAPI::RequestLeaderboard(id);
-  }
+  if (Game() != Common::Core::Game::Null) GameAPI::PostKenoSessionRequest(id);
+  GameAPI::RequestLeaderboard(id);
   if (Common::Core::UI::UserInfoInterface* panel = Common::Core::UI::UserInfoInterface::Instance()) panel->SetOnlineGame();
 }
 
@@ -128,6 +125,6 @@ Common::Core::Game KenoFrameSteps::Game() {
   return manager != nullptr ? manager->game : Common::Core::Game::Null;
 }
 
-int KenoFrameSteps::GameId() { return ::Keno::KenoServerGameId(Game()); }
+int KenoFrameSteps::GameId() { return Common::Core::GameData::GetGameId(Game()); }
 
 }  // namespace Common::Keno::Core::AppUI

@@ -35,10 +35,11 @@ class KenoFrameSteps {
   static void InsufficientCredits(bool insufficient);
   // Training play: offline credits and the forced-draw pick button; tracked play: the stored credits, no button.
   static void SetKenoTraining(bool on);
-  // Online for a registered player: the leaderboard follows the keno game, a session and the leaderboard are
-  // asked for (a game without a catalogue id has neither), and the user strip shows the day's score again.
+  // Online for a registered player: the leaderboard follows the keno game, a session is asked for (under -1 for a
+  // game without a catalogue id, as the backend keeps keno), the leaderboard too (none under -1), and the user
+  // strip shows the day's score again.
   static void OpenOnlineSession();
-  // The keno state machine's game (Null without one) and its catalogue id.
+  // The keno state machine's game (Null without one) and its catalogue id (-1 for every keno game).
   static Common::Core::Game Game();
   static int GameId();
 };

@@ -146,8 +146,7 @@ void KenoInGameUIManager::OnLogin() {
   if (!Registered()) return;
   if (UserInfoInterface* panel = UserInfoInterface::Instance()) panel->SetUserDetails();
   UpdateLoginLevel(true);
-  const int id = KenoFrameSteps::GameId();
-  if (id >= 0) GameAPI::PostSessionRequest(id);
+  if (KenoFrameSteps::Game() != Common::Core::Game::Null) GameAPI::PostKenoSessionRequest(KenoFrameSteps::GameId());
 }
 
 void KenoInGameUIManager::EnableUIButtons() { SetInteractable(fullScreenModeButton, true); }

@@ -301,7 +301,7 @@ void GameUIController::OnHandBegin() {
   }
 
   const bool tracked = APIInterface::IsSessionValid() && CurrentPlayMode == PlayMode::Tracking;
-  if (tracked) GameAPI::UpdateDealNumber();
+  if (CurrentPlayMode == PlayMode::Tracking) GameAPI::CountTrackedRound();
   if (!APIInterface::IsUserLoggedIn()) return;
 
   if (dealsBefore >= PlayerPointsUpdateInterval) {

@@ -748,7 +748,7 @@ void InGameUIManager::OnGameRoundBegin() {
     if (UserInfoInterface* panel = Panel()) panel->UpdatePlayerPoints();
   }
   const bool tracked = APIInterface::IsSessionValid() && CurrentGameMode == GameMode::Tracking;
-  if (tracked) GameAPI::UpdateDealNumber();
+  if (CurrentGameMode == GameMode::Tracking) GameAPI::CountTrackedRound();
   if (!APIInterface::IsUserLoggedIn()) return;
   if (pending >= playerPointsUpdateCount) {
     PlayerPointsAPI::PostStats();

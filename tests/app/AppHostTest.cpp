@@ -1,16 +1,19 @@
 // The frames of a run off real time (headless, screenshots) against work that ends on the wall clock: a click
-// waits, its frames uncounted, for an object that comes in later, and each fixed step first finishes the machine's
-// own queued file work.
+// waits, its frames uncounted, for an object that comes in later, each fixed step first finishes the machine's
+// own queued file work, and a stop asked while a screenshot run waits on a click ends it.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "app/AppHost.h"
+#include "app/AppOptions.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/BackgroundQueue.h"
+#include "engine/io/ScopedDataFolder.h"
 #include "engine/io/WorldEpoch.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
@@ -72,5 +75,24 @@ TEST(AppHostTest, EachStepFinishesTheQueuedFileWorkFirst) {
   AppHost::RunHeadless(2, [] { return false; });
   EXPECT_TRUE(done);
 }
+
+#ifdef QUENDRAL_APP
+// A --screenshot run waiting on a click for something never shown ignored SIGTERM and Ctrl-C: its stop test was
+// always false, so it sat out the click's wait and wrote its picture after all. A stop asked meanwhile ends the run,
+// with no picture and status 1.
+TEST(AppHostTest, AStopAskedWhileAScreenshotWaitsOnAClickEndsTheRunWithoutAPicture) {
+  Engine::Testing::Harness engine;
+  Engine::ScopedDataFolder folder;
+  engine.LoadScene("Table", [](Engine::Scene& scene) { Engine::UI::NewCanvas(scene, "Canvas"); });
+  AppOptions options;
+  options.screenshot = (folder.path() / "stopped.png").string();
+  options.frames = 20;
+  options.clicks = {"Canvas/NeverShown"};
+  int asked = 0;
+  // The stop comes in the click's wait, a few of its fixed steps after the run began.
+  EXPECT_EQ(AppHost::RunScreenshot(options, [&asked] { return ++asked > 12; }), 1);
+  EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+}
+#endif
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A keno game opened by name against a backend, as the desktop app opens it with --scene and --backend: the app's
 // own registry and start-up (the enciphered store, the connection check, the login from the stored credentials),
-// then the keno scene, which asks for its session under its own id and posts its round to a server that keeps a
-// ledger. The game once skipped the start-up ("EncryptedPrefs: read of 'logincredentials' before Init", 23 times),
+// then the keno scene, which asks for its session under game id -1 (keno games are not in the catalogue, and the
+// backend keeps keno there) and posts its round to a server that keeps a ledger. The game once skipped the start-up ("EncryptedPrefs: read of 'logincredentials' before Init", 23 times),
 // so keno never signed in, never had a session and never posted a round.
 #include <gtest/gtest.h>
 
@@ -13,9 +13,7 @@
 #include "backend/GameAPI.h"
 #include "backend/Persistence.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Str.h"
 #include "keno/core/KenoGameStateManager.h"
-#include "keno/core/KenoServerGameId.h"
 #include "keno/games/classic/KenoClassicScene.h"
 #include "tests/app/AppWorld.h"
 #include "tests/support/ScoreLedger.h"
@@ -49,11 +47,10 @@ TEST(KenoOnlineTest, AKenoSceneOpenedByNameSignsInAndItsRoundIsPostedAndAnswered
     return KenoGameStateManager::Instance() != nullptr && APIInterface::IsSessionValid() &&
            KenoGameStateManager::GetState() == KenoGameStateManager::GameState::Pick;
   }, 30));
-  const int gameId = Keno::KenoServerGameId(KenoGameStateManager::Instance()->game);
-  EXPECT_GE(gameId, Keno::kFirstKenoServerGameId);
   ASSERT_FALSE(backend.RequestsTo(Endpoint::GameSession).empty());
-  EXPECT_NE(backend.RequestsTo(Endpoint::GameSession).back().target.find(Engine::Str("gameid=", gameId)),
-            std::string::npos);
+  const std::string& asked = backend.RequestsTo(Endpoint::GameSession).back().target;
+  EXPECT_TRUE(asked.ends_with("&gameid=-1")) << asked;
+  EXPECT_EQ(APIInterface::GetActiveGameId(), -1) << "the id a refused post asks its new session under";
   EXPECT_EQ(KenoGameStateManager::Instance()->Credits(), ledger.Bankroll()) << "the session's credits";
   for (const Engine::LogEntry& entry : engine.log().Entries())
     EXPECT_EQ(entry.message.find("before Init"), std::string::npos) << entry.message;

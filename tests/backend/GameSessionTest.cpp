@@ -123,7 +123,8 @@ TEST_F(GameSessionTest, EveryScoreReplyBranch) {
     int dealAfter;               // the session's deal number after the reply (posted with 5)
   };
   const Case cases[] = {
-      {"no usable reply", ScriptedReply::Status(500), "<none>", false, true, false, 0, {}, {}, 4},
+      // The server may have counted the round: its hand id is spent, and a new session says where the count stands.
+      {"no usable reply", ScriptedReply::Status(500), "<none>", false, false, true, 0, {}, {}, 5},
       {"refused with a message", ScriptedReply::Json(R"({"success":false,"message":"Session ended"})"),
        "Session ended", false, false, true, 0, {}, {}, 5},
       {"refused, msg as the message", ScriptedReply::Json(R"({"success":false,"msg":"Try later"})"), "Try later",
@@ -156,6 +157,7 @@ TEST_F(GameSessionTest, EveryScoreReplyBranch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     round = RoundProbe{};
+    GameAPI::ClearSession();  // each reply at a table of its own
     UserAlert::ForceClose();
     world.engine.Step();  // the closed alert goes at the end of the frame; a Show before then would refill it
     APIInterface::SetDailyScore(0);
@@ -211,7 +213,7 @@ TEST_F(GameSessionTest, ARefusedPostThatGetsNoNewSessionStillReleasesTheRound) {
     world.Settle();
     EXPECT_EQ(round.released, 1);
     EXPECT_EQ(round.finishCustomState, 0);
-    EXPECT_EQ(Persistence::Session().sessionid, 12);
+    EXPECT_FALSE(APIInterface::IsSessionValid()) << "the refused session counts no more rounds";
   }
 }
 
@@ -292,7 +294,8 @@ TEST_F(GameSessionTest, WithoutTheDigestTextsNoRoundIsPostedAndTheGameGoesOn) {
   world.engine.Step(2);
   EXPECT_TRUE(world.backend.RequestsTo(Endpoint::ScoreUpdate).empty());
   EXPECT_EQ(round.released, 1);
-  EXPECT_EQ(Persistence::Session().dealnum, 4);
+  EXPECT_EQ(Persistence::Session().dealnum, 5) << "a hand id is never used twice";
+  EXPECT_TRUE(APIInterface::IsSessionValid()) << "nothing went to the server: its session stands";
   EXPECT_TRUE(world.engine.log().Contains("the score digest is not configured"));
 }
 

@@ -3,30 +3,41 @@
 //     past the int range sends the game to offline credits instead of leaving the round stuck;
 //   - a session that arrives mid-round (late, or lost and back) posts no round that was not dealt in it;
 //   - a hub whose descriptions answer late or never holds neither the session nor the rounds' posts;
-//   - a figure the table cannot hold (a negative or oversized bankroll or session credits, a deal number at the end
-//     of its range) is a reply that cannot be read: logged, nothing taken or stored, the round lost as for a failure;
+//   - session credits or a deal number the table cannot hold (negative, no whole number, past the int) make a
+//     session reply that cannot be read: logged, nothing taken or stored; credits past the meter are the server's;
+//   - no hand id goes twice in a session whatever the reply: a counted round whose reply carries a figure the table
+//     cannot take stays counted, and a post answered late, unreadably, refused or sent round in redirects (over
+//     plain http too) ends the session for counting, the next round waiting for a new one; so do spent deal numbers;
 //   - a post refused as unauthorised (401, 403, a web page, a loop of redirects) asks for a new session, and a
 //     session request that brings none is asked again with a growing wait; meanwhile the frame says the rounds are
-//     not being saved, the log says why once, and the server's count replacing the credits is explained once.
+//     not being saved, the log says why once, and when a round is counted again after uncounted play the server's
+//     count replacing the credits is explained once;
+//   - a round whose save is still landing when the player leaves the table is posted all the same, once.
 // Against a server that keeps a ledger, every post carries the stake the table took and the win it paid, and the
 // game's credits end on the server's bankroll.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/APIInterface.h"
 #include "backend/Connection.h"
 #include "backend/GameAPI.h"
 #include "backend/NetworkRequest.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
-#include "engine/io/Http.h"
+#include "engine/io/BackgroundQueue.h"
+#include "engine/io/Invariant.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/RichText.h"
 #include "shell/frame/RoundsSavedLabel.h"
 #include "foundation/alerts/UserAlert.h"
+#include "foundation/startup/App.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "tests/shell/ShellWorld.h"
@@ -88,9 +99,11 @@ Played PlayRound(ShellWorld& shell, const char* press, const std::function<void(
   return played;
 }
 
-// Each post went with the stake and the win of the round it stands for, and the credits are the server's.
+// Each post went with the stake and the win of the round it stands for, no hand id twice in a session, and the
+// credits are the server's.
 void ExpectTheLedgerHolds(const ScoreLedger& ledger, const std::vector<Played>& posted) {
   const std::vector<ScoreLedger::Post> posts = ledger.Posts();
+  EXPECT_EQ(ledger.HandIdsPostedTwice(), std::vector<std::string>{});
   ASSERT_EQ(posts.size(), posted.size());
   for (size_t i = 0; i < posts.size(); ++i) {
     SCOPED_TRACE(i);
@@ -172,6 +185,7 @@ TEST(HostileServerTest, ASessionThatArrivesMidRoundPostsNoRoundThatWasNotDealtIn
   EXPECT_TRUE(ledger.Posts().empty()) << "dealt before the session came";
   posted.push_back(PlayRound(shell, "BetMax"));
   ASSERT_EQ(ledger.Posts().size(), 1u);
+  EXPECT_TRUE(Dismiss(shell)) << "the round before the session was the table's own: its credits are the server's now";
 
   // The session is lost (as a scene change drops it); the next round is dealt on one hand without one, and the
   // connection's return brings a new session before the draw.
@@ -234,69 +248,51 @@ TEST(HostileServerTest, ASlowHubHoldsNeitherTheSessionNorThePostsAndNoRequestWai
   }
 }
 
-// Figures the table cannot hold. A score reply with bankroll -300 once showed CREDITS -300, stored it and locked
-// the table; session credits "-250" did the same from the start, 2147483647 was taken as it was, and a deal number
-// of 2147483647 overflowed at the next deal. Each is a reply that cannot be read: the credits and the store keep
-// the table's own figures, and the server's count comes in with its next readable answer.
-TEST(HostileServerTest, AFigureTheTableCannotHoldIsAReplyThatCannotBeRead) {
+// Session figures the table cannot hold. Session credits "-250" once showed CREDITS -250, stored it and locked the
+// table, and a deal number of 2147483647 overflowed at the next deal; a deal number of 2^31 was read as absent, so
+// the session was taken at deal 0 and its rounds went as hand ids 1, 2, ... Each is a reply that cannot be read:
+// the credits and the store keep the table's own figures, and the server's count comes in with its next readable
+// answer (with nothing to explain: no round was played meanwhile).
+TEST(HostileServerTest, SessionFiguresTheTableCannotHoldMakeAReplyThatCannotBeRead) {
   struct Case {
-    const char* name;
-    Endpoint endpoint;
-    ScriptedReply reply;
+    const char* credits;
+    const char* dealnum;
     const char* logged;
   };
-  const auto session = [](const char* credits, const char* dealnum) {
-    return ScriptedReply::Json(Engine::Str(R"({"sessionid":40,"dealnum":)", dealnum, R"(,"credits":")", credits,
-                                           R"(","day":"261227"})"));
-  };
   const Case cases[] = {
-      {"a negative bankroll", Endpoint::ScoreUpdate,
-       ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":-300})"), "bankroll -300"},
-      {"a bankroll past the credit limit", Endpoint::ScoreUpdate,
-       ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":2147483647})"), "bankroll 2147483647"},
-      {"negative session credits", Endpoint::GameSession, session("-250", "4"), "credits -250"},
-      {"session credits that are no number", Endpoint::GameSession, session("lots", "4"), "credits \"lots\""},
-      {"a deal number at the end of its range", Endpoint::GameSession, session("5000", "2147483647"),
-       "dealnum 2147483647"},
+      {"-250", "4", "credits -250"},
+      {"lots", "4", "credits \"lots\""},
+      {"2147483648", "4", "credits \"2147483648\""},
+      {"5000", "2147483647", "dealnum 2147483647"},
+      {"5000", "2147483648", "dealnum \"2147483648\""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.logged);
     ShellWorld shell;
     shell.SetUser("b");
     shell.SetConnected(true);
     ScoreLedger ledger(shell.world.backend, 5000);
-    std::vector<Played> posted;
-    if (c.endpoint == Endpoint::GameSession) {
-      // The frame asks as the load ends and again as the connection is announced: both get the figure.
-      shell.world.backend.Queue(Endpoint::GameSession, {c.reply, c.reply});
-      ASSERT_TRUE(shell.Launch());
-      ASSERT_TRUE(shell.world.StepUntilReal([&] {
-        return shell.world.backend.RequestsTo(Endpoint::GameSession).size() == 2 && !GameAPI::sessionRequestActive;
-      }, 10));
-      EXPECT_FALSE(APIInterface::IsSessionValid());
-      EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits) << "the table's own credits";
-      EXPECT_FALSE(Engine::Prefs::HasKey(kStoredCredits)) << "nothing of the reply stored";
-      EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kNotSaved);
-      // The session is asked again after its wait, on the engine's clock, and the server's count comes in.
-      ASSERT_TRUE(GameAPI::SessionRetryPending());
-      shell.engine.Advance(GameAPI::kFirstSessionRetrySeconds);
-      ASSERT_TRUE(shell.world.StepUntilReal([] { return APIInterface::IsSessionValid(); }, 10));
-      EXPECT_EQ(Manager::GetCash(), ledger.Bankroll());
-      EXPECT_TRUE(Dismiss(shell)) << "the replaced credits are explained";
-    } else {
-      ASSERT_TRUE(shell.Launch());
-      posted.push_back(PlayRound(shell, "BetMax"));
-      shell.world.backend.Queue(Endpoint::ScoreUpdate, {c.reply});
-      const Played unread = PlayRound(shell, "BetMax");
-      const int table = Manager::GetCash();
-      EXPECT_EQ(table, ledger.Bankroll() - unread.stake + unread.win) << "the table's own figure";
-      EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), table);
-      EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kNotSaved);
-      EXPECT_TRUE(shell.WaitingForDeal()) << "the round is released";
-    }
-    EXPECT_EQ(LogLinesWith(shell, c.logged), c.endpoint == Endpoint::GameSession ? 2u : 1u) << "each reply, once";
-    posted.push_back(PlayRound(shell, "BetMax"));
-    Dismiss(shell);
+    const ScriptedReply reply = ScriptedReply::Json(Engine::Str(R"({"sessionid":40,"dealnum":)", c.dealnum,
+                                                                R"(,"credits":")", c.credits, R"(","day":"261227"})"));
+    // The frame asks as the load ends and again as the connection is announced: both get the figure.
+    shell.world.backend.Queue(Endpoint::GameSession, {reply, reply});
+    ASSERT_TRUE(shell.Launch());
+    ASSERT_TRUE(shell.world.StepUntilReal([&] {
+      return shell.world.backend.RequestsTo(Endpoint::GameSession).size() == 2 && !GameAPI::sessionRequestActive;
+    }, 10));
+    EXPECT_FALSE(APIInterface::IsSessionValid());
+    EXPECT_EQ(Manager::GetCash(), Manager::kOfflineCredits) << "the table's own credits";
+    EXPECT_FALSE(Engine::Prefs::HasKey(kStoredCredits)) << "nothing of the reply stored";
+    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kNotSaved);
+    EXPECT_EQ(LogLinesWith(shell, c.logged), 2u) << "each reply, once";
+    // The session is asked again after its wait, on the engine's clock, and the server's count comes in.
+    ASSERT_TRUE(GameAPI::SessionRetryPending());
+    shell.engine.Advance(GameAPI::kFirstSessionRetrySeconds);
+    ASSERT_TRUE(shell.world.StepUntilReal([] { return APIInterface::IsSessionValid(); }, 10));
+    EXPECT_EQ(Manager::GetCash(), ledger.Bankroll());
+    EXPECT_FALSE(Dismiss(shell)) << "no round was played uncounted: nothing to explain";
+    const std::vector<Played> posted{PlayRound(shell, "BetMax")};
+    EXPECT_FALSE(Dismiss(shell));
     EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
     shell.world.Settle();
     ExpectTheLedgerHolds(ledger, posted);
@@ -304,10 +300,171 @@ TEST(HostileServerTest, AFigureTheTableCannotHoldIsAReplyThatCannotBeRead) {
   }
 }
 
+// A player with more than the meter's 9,999,999 credits on the server never played tracked again: the session reply
+// was unreadable and asked again every minute for ever. The server's count is taken as it is.
+TEST(HostileServerTest, ASessionWithCreditsPastTheMeterPlaysTrackedRounds) {
+  ShellWorld shell;
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  ScoreLedger ledger(shell.world.backend, 10'000'000);
+  ASSERT_TRUE(shell.Launch());
+  ASSERT_TRUE(APIInterface::IsSessionValid());
+  EXPECT_EQ(Manager::GetCash(), 10'000'000);
+  EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+  std::vector<Played> posted;
+  for (int round = 0; round < 3; ++round) posted.push_back(PlayRound(shell, "BetMax"));
+  shell.world.Settle();
+  ExpectTheLedgerHolds(ledger, posted);
+  EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll());
+  EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+}
+
+// The server counts a round the moment its post arrives; its answer may still be one the table cannot use. The old
+// client undid the deal for any such answer, so the next round went out under the same hand id in the same session
+// (with bankroll -300 byte for byte the post before): a server that refuses a repeated hand id drops a real round,
+// one that does not counts it twice. A reply that came keeps its round counted (a figure in it the table cannot
+// take is logged and left); one that came too late, could not be read or went round in redirects ends the session
+// for counting, and the next round waits for a new one. Either way no hand id goes twice, no finished round is
+// missing, and the credits end on the server's bankroll.
+TEST(HostileServerTest, NoHandIdTheServerMayHaveCountedIsSentAgain) {
+  const std::string counted = R"({"success":true,"permitted":1,"bankroll":{bankroll}})";
+  struct Case {
+    const char* name;
+    ScriptedReply answer;  // what the server answers the counted round with
+    bool sessionEnds;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a negative bankroll", ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":-300})"), false,
+       "bankroll -300 is below nothing"},
+      {"a bankroll in text", ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":"4997"})"), false,
+       "bankroll \"4997\" is no whole number"},
+      {"a bankroll that is no whole number", ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":2.5})"),
+       false, "bankroll \"2.5\" is no whole number"},
+      {"a bankroll past the int", ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":4294967297})"),
+       false, "bankroll \"4294967297\" is no whole number"},
+      {"a bankroll of NaN", ScriptedReply::Json(R"({"success":true,"permitted":1,"bankroll":NaN})"), true,
+       "the score reply could not be read"},
+      {"an answer after the time-out", ScriptedReply::Json(counted).After(2.5), true,
+       "the score post went unanswered"},
+      {"a loop of redirects over plain http", ScriptedReply::Redirect("/loop/"), true, "loop of redirects"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellWorld shell;
+    shell.SetUser("b");
+    shell.SetConnected(true);
+    ScoreLedger ledger(shell.world.backend, 5000);
+    shell.world.backend.ReplyAt("loop/", ScriptedReply::Redirect("/loop/"));
+    ASSERT_TRUE(shell.Launch());
+    std::vector<Played> posted{PlayRound(shell, "BetMax")};
+    const size_t sessionsBefore = shell.world.backend.RequestsTo(Endpoint::GameSession).size();
+    ledger.AnswerCountedWith({c.answer});
+    // Shortened from 5 s, so the late answer comes past it in a test's time.
+    NetworkRequest::Instance()->textTimeoutSeconds = 1;
+    posted.push_back(PlayRound(shell, "BetMax"));
+    NetworkRequest::Instance()->textTimeoutSeconds = 5;
+    ASSERT_TRUE(shell.world.StepUntilReal([] { return !GameAPI::sessionRequestActive; }, 10));
+    EXPECT_EQ(shell.world.backend.RequestsTo(Endpoint::GameSession).size() - sessionsBefore, c.sessionEnds ? 1u : 0u)
+        << "a new session for a round whose count the client cannot know";
+    EXPECT_EQ(LogLinesWith(shell, c.logged), 1u);
+    for (int round = 0; round < 2; ++round) posted.push_back(PlayRound(shell, "BetMax"));
+    EXPECT_FALSE(Dismiss(shell)) << "the table's credits were the server's all along";
+    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+    shell.world.Settle();
+    ExpectTheLedgerHolds(ledger, posted);
+    EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll());
+  }
+}
+
+// A session counted near the end of its deal numbers (2147483646): one post, then every round unposted while the
+// frame said TRACKING PLAY. Once its last number is spent the session ends for counting, a new one is asked for and
+// the next round waits for it: every round reaches the server.
+TEST(HostileServerTest, ASessionWhoseDealNumbersRunOutIsReplacedBeforeTheNextRound) {
+  ShellWorld shell;
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  ScoreLedger ledger(shell.world.backend, 5000);
+  ledger.NextSessionAt(2147483646);
+  ASSERT_TRUE(shell.Launch());
+  ASSERT_TRUE(APIInterface::IsSessionValid());
+  std::vector<Played> posted;
+  for (int round = 0; round < 3; ++round) posted.push_back(PlayRound(shell, "BetMax"));
+  shell.world.Settle();
+  ExpectTheLedgerHolds(ledger, posted);
+  const std::vector<ScoreLedger::Post> posts = ledger.Posts();
+  ASSERT_EQ(posts.size(), 3u);
+  EXPECT_EQ(posts[0].handid, 2147483647);
+  EXPECT_NE(posts[1].sessionid, posts[0].sessionid) << "in a new session";
+  EXPECT_EQ(LogLinesWith(shell, "deal numbers have run out"), 1u);
+  EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+}
+
+// The post waits for the round's save to land (the server counts the round on arrival). A player who left the table
+// in that window lost the round: the scene load ended the session, and the post found its round no longer the
+// session's. The post is made as the round ends and goes when the save has landed, table or no table; the table the
+// player goes to waits for nothing.
+TEST(HostileServerTest, ARoundIsPostedOnceWhenThePlayerLeavesTheTableWhileItsSaveLands) {
+  ShellWorld shell;
+  shell.SetUser("b");
+  shell.SetConnected(true);
+  ScoreLedger ledger(shell.world.backend, 5000);
+  ASSERT_TRUE(shell.Launch());
+  std::vector<Played> posted{PlayRound(shell, "BetMax")};
+
+  // The file worker is held, so the round's save waits on it (for at most a while, should the test fail).
+  struct HeldWorker {
+    std::promise<void> gate;
+    bool open = false;
+    HeldWorker() {
+      Engine::BackgroundQueue::Run([held = gate.get_future().share()] { held.wait_for(std::chrono::seconds(20)); });
+    }
+    void Open() {
+      if (!std::exchange(open, true)) gate.set_value();
+    }
+    ~HeldWorker() { Open(); }
+  } worker;
+  const int before = Manager::GetCash();
+  ASSERT_TRUE(shell.engine.Click(shell.Bar("BetMax")));
+  ASSERT_TRUE(shell.engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000));
+  const int stake = before - Manager::GetCash();
+  ASSERT_TRUE(shell.engine.Click(shell.Bar("Draw")));
+  shell.engine.Step(2);
+  if (Manager::GetState() == Poker::GameStateType::WaitingForDraw) {
+    ASSERT_TRUE(shell.engine.Click(shell.Bar("Draw")));
+  }
+  ASSERT_TRUE(shell.engine.StepUntil([] { return APIInterface::AwaitingScoreResponse(); }, 3000));
+  const int win = Poker::DealingSystem::GetInstance()->GetGameWinnings(false);
+  ASSERT_TRUE(Engine::Prefs::SavesUnderWay()) << "the round's save is still landing";
+  EXPECT_EQ(ledger.Posts().size(), 1u) << "nothing posted before the save";
+
+  // The player leaves the table: its scene goes, as on the way to the hub (through the memory-flush scene), and
+  // the session ends with the load.
+  Engine::SceneManager::LoadScene(Common::Core::App::kMemoryFlushSceneName);
+  ASSERT_TRUE(shell.world.StepUntilReal([] { return !APIInterface::IsSessionValid(); }, 10));
+  EXPECT_FALSE(APIInterface::AwaitingScoreResponse()) << "the hub waits for no answer";
+  worker.Open();
+  ASSERT_TRUE(shell.world.StepUntilReal([&] { return ledger.Posts().size() == 2; }, 10));
+  shell.world.Settle();
+  posted.push_back({stake, win});
+  const std::vector<ScoreLedger::Post> posts = ledger.Posts();
+  EXPECT_EQ(ledger.HandIdsPostedTwice(), std::vector<std::string>{});
+  ASSERT_EQ(posts.size(), posted.size());
+  for (size_t i = 0; i < posts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(posts[i].totalbet, posted[i].stake);
+    EXPECT_EQ(posts[i].totalwin, posted[i].win);
+  }
+  EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll()) << "the round's own state, as the server holds it";
+  EXPECT_TRUE(shell.engine.log().Contains("the answer to the round of a table since left: counted"));
+}
+
 // A post answered 401 or 403, by a web page (200 or 502) or by a loop of redirects reached the game as a failure:
 // the round was lost, nothing asked for a new session, and the table showed TRACKING PLAY while 0 of 6 rounds
-// counted. Each asks for a new session now; the frame says the rounds are not saved until a post is accepted, the
-// log says why once, and the server's count taking the credits' place is said once.
+// counted (and a loop from a plain-http backend was not even seen as one: the client stopped on the scheme, so the
+// post counted as unanswered). Each asks for a new session now; the frame says the rounds are not saved until a post
+// is accepted, the log says why once, and the server's count having taken the credits' place is said once, when a
+// round is counted again (not at each new session, while the posts are still refused).
 TEST(HostileServerTest, APostRefusedAsUnauthorisedAsksForANewSessionAndTheFrameSaysTheRoundsAreNotSaved) {
   ScriptedReply htmlError = ScriptedReply::Content("<html><body>Bad gateway</body></html>", "text/html");
   htmlError.status = 502;
@@ -329,8 +486,6 @@ TEST(HostileServerTest, APostRefusedAsUnauthorisedAsksForANewSessionAndTheFrameS
     shell.SetConnected(true);
     ScoreLedger ledger(shell.world.backend, 5000);
     shell.world.backend.ReplyAt("loop/", ScriptedReply::Redirect("/loop/"));
-    // The loop is followed as the backend's would be over https (this server speaks plain http).
-    Engine::Http::SetPlainHttpAllowed(true);
     ASSERT_TRUE(shell.Launch());
     EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
 
@@ -346,22 +501,32 @@ TEST(HostileServerTest, APostRefusedAsUnauthorisedAsksForANewSessionAndTheFrameS
       EXPECT_EQ(Manager::GetCash(), ledger.Bankroll()) << "the server's count, from the new session";
       explained += Dismiss(shell) ? 1 : 0;
     }
-    EXPECT_EQ(explained, 1) << "said once";
+    EXPECT_EQ(explained, 0) << "not while the posts are refused";
     EXPECT_EQ(LogLinesWith(shell, "rounds are not being saved"), 1u);
     EXPECT_TRUE(ledger.Posts().empty());
 
     const std::vector<Played> posted{PlayRound(shell, "BetMax")};
     EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+    ASSERT_NE(UserAlert::Current(), nullptr) << "the round counted again after uncounted ones";
+    EXPECT_EQ(UserAlert::Current()->message,
+              Engine::Str(GameAPI::kCreditsReplacedStart, Engine::Invariant::N0(ledger.Bankroll()),
+                          GameAPI::kCreditsReplacedEnd));
+    EXPECT_TRUE(Dismiss(shell));
+    PlayRound(shell, "BetMax");
+    EXPECT_FALSE(Dismiss(shell)) << "said once";
     shell.world.Settle();
-    ExpectTheLedgerHolds(ledger, posted);
-    Engine::Http::SetPlainHttpAllowed(false);
+    EXPECT_EQ(ledger.Posts().size(), 2u);
+    EXPECT_EQ(ledger.HandIdsPostedTwice(), std::vector<std::string>{});
+    EXPECT_EQ(Manager::GetCash(), ledger.Bankroll());
   }
 }
 
 // A session request that was never answered was never asked again: 1,000 s at the table, 1 session request, 0 of 4
 // rounds posted and TRACKING PLAY throughout. It is asked again while the player stays, 5 s after the first
 // failure and twice as long after each further one, never more than a minute apart; the frame says the rounds are
-// not saved until a session comes, and then the server's credits take the table's place, said once.
+// not saved until a session comes, and then the server's credits take the table's place. A round played meanwhile
+// is not the server's: that is said once, when a round is counted again (the session's coming was once said at
+// once, even with no round played).
 TEST(HostileServerTest, ASessionThatNeverAnswersIsAskedAgainWithAGrowingWaitWhileThePlayerStays) {
   ShellWorld shell;
   shell.SetUser("b");
@@ -390,6 +555,8 @@ TEST(HostileServerTest, ASessionThatNeverAnswersIsAskedAgainWithAGrowingWaitWhil
   }
   EXPECT_EQ(LogLinesWith(shell, "rounds are not being saved"), 1u);
   EXPECT_TRUE(ledger.Posts().empty());
+  PlayRound(shell, "BetMax");
+  EXPECT_TRUE(ledger.Posts().empty()) << "no session, no post";
 
   // The server answers again.
   ledger.HoldSessionAnswers(false);
@@ -398,9 +565,10 @@ TEST(HostileServerTest, ASessionThatNeverAnswersIsAskedAgainWithAGrowingWaitWhil
   shell.engine.Advance(GameAPI::kLongestSessionRetrySeconds + 0.1);
   ASSERT_TRUE(shell.world.StepUntilReal([] { return APIInterface::IsSessionValid(); }, 10));
   EXPECT_EQ(Manager::GetCash(), ledger.Bankroll());
-  EXPECT_TRUE(Dismiss(shell)) << "the replaced credits are explained";
+  EXPECT_FALSE(Dismiss(shell)) << "not before a round is counted";
   EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
   const std::vector<Played> posted{PlayRound(shell, "BetMax")};
+  EXPECT_TRUE(Dismiss(shell)) << "the replaced credits are explained";
   shell.world.Settle();
   ExpectTheLedgerHolds(ledger, posted);
 }

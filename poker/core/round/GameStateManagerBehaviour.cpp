@@ -79,8 +79,12 @@ GameStateType TypeOf(const std::shared_ptr<GameState>& state) {
   return state ? state->GetState() : GameStateType::None;
 }
 
-int ClipToCreditLimit(int64_t credits) {
-  return CreditMath::Saturate(std::min<int64_t>(credits, GameStateManagerBehaviour::kCreditLimit));
+// The meter's limit keeps a balance from growing past kCreditLimit. A tracked balance the server put above it
+// (SetTrackedCash takes the server's count unclipped) is not cut down to the limit by a win: it only falls by
+// what it pays, and the server's next figure brings the win.
+int ClipToCreditLimit(int64_t credits, int current) {
+  const int64_t most = std::max<int64_t>(GameStateManagerBehaviour::kCreditLimit, current);
+  return CreditMath::Saturate(std::min<int64_t>(credits, most));
 }
 
 int& ActiveBalance() { return classWide.usingOfflineCredits ? classWide.offlineCash : classWide.trackedCash; }
@@ -99,7 +103,8 @@ void TopUpOfflineCreditsIfLow() {
     return;
   }
   Engine::Log::Info("Resetting offline credits");
-  classWide.offlineCash = ClipToCreditLimit(int64_t{classWide.offlineCash} + GameStateManagerBehaviour::kOfflineCredits);
+  classWide.offlineCash = ClipToCreditLimit(int64_t{classWide.offlineCash} + GameStateManagerBehaviour::kOfflineCredits,
+                                            classWide.offlineCash);
   RoundServices::Get().ShowLowCreditsAlert();
 }
 
@@ -223,13 +228,13 @@ void GameStateManagerBehaviour::SkipNextDrawnCard() {
 int GameStateManagerBehaviour::GetCash() { return ActiveBalance(); }
 
 void GameStateManagerBehaviour::AddCash(int amount) {
-  ActiveBalance() = ClipToCreditLimit(int64_t{ActiveBalance()} + amount);
+  ActiveBalance() = ClipToCreditLimit(int64_t{ActiveBalance()} + amount, ActiveBalance());
   StoreIfTracked();
   BroadcastCash(ActiveBalance());
 }
 
 void GameStateManagerBehaviour::SetCash(int credits) {
-  ActiveBalance() = ClipToCreditLimit(credits);
+  ActiveBalance() = ClipToCreditLimit(credits, ActiveBalance());
   TopUpOfflineCreditsIfLow();
   StoreIfTracked();
   BroadcastCash(ActiveBalance());
@@ -237,7 +242,7 @@ void GameStateManagerBehaviour::SetCash(int credits) {
 }
 
 void GameStateManagerBehaviour::SetTrackedCash(int credits) {
-  if (credits < 0 || credits > kCreditLimit) {
+  if (credits < 0) {
     Engine::Log::Warning("GameStateManagerBehaviour: tracked credits of ", credits, " were not taken");
     return;
   }

@@ -73,14 +73,15 @@ class GameStateManagerBehaviour : public Engine::Behaviour {
   // ================================================================ credits
   // The active balance: the offline credits while they are in use, else the tracked ones.
   static int GetCash();
-  // Adds to the active balance, clipped to the credit limit; tracked credits are stored; broadcasts SetCash.
+  // Adds to the active balance, clipped to the credit limit (a balance the server put above it is kept, not cut
+  // down); tracked credits are stored; broadcasts SetCash.
   static void AddCash(int amount);
-  // Sets the active balance, clipped to the credit limit; offline credits are topped up when low, tracked ones
+  // Sets the active balance, clipped to the credit limit as AddCash clips; offline credits are topped up when low, tracked ones
   // stored. Broadcasts SetCash and TestBetButtons.
   static void SetCash(int credits);
-  // The server's figure. While offline only the tracked balance changes; otherwise it is stored and SetCash and
-  // TestBetButtons are broadcast. A figure outside 0 .. kCreditLimit is refused with a warning and changes
-  // nothing: no balance can be below nothing or above what the meter holds (the backend refuses such replies first).
+  // The server's figure, taken unclipped (a player may hold more than kCreditLimit on the server). While offline
+  // only the tracked balance changes; otherwise it is stored and SetCash and TestBetButtons are broadcast. A
+  // negative figure is refused with a warning and changes nothing (the backend refuses such replies first).
   static void SetTrackedCash(int credits);
   // Takes a bet from the active balance; tracked credits are stored, offline ones topped up when low. Broadcasts
   // SetCash. A negative bet is refused with a warning.

@@ -32,7 +32,6 @@ void RoundAppHooks::InstallBackendHooks() {
   BackendHooks::round.GetCash = [] {
     return Manager::IsUsingOfflineCredits() ? Manager::GetGameSpecificCredits() : Manager::GetCash();
   };
-  BackendHooks::round.CreditLimit = [] { return Manager::kCreditLimit; };
   BackendHooks::round.ActivateOfflineCredits = &Manager::ActivateOfflineCredits;
   BackendHooks::round.IsWaitingForDealPending = [] {
     return Manager::GetPendingStateType() == GameStateType::WaitingForDeal;

@@ -111,11 +111,22 @@ TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   EXPECT_EQ(Stored("42_credits"), 9'999'999);
   Manager::SetCash(12'000'000);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
-  Manager::SetTrackedCash(12'000'000);  // a server figure past the limit is refused, and nothing changes
-  EXPECT_EQ(Manager::GetCash(), 9'999'999);
-  EXPECT_EQ(Stored("42_credits"), 9'999'999);
   Manager::AddCash(2'000'000'000);  // no overflow on the way to the limit
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
+
+  // The server's count is taken as it is, past the meter's limit too; a win does not cut it down to the limit (it
+  // once left a player with 12,000,000 on the server at 9,999,999), a bet lowers it.
+  Manager::SetTrackedCash(12'000'000);
+  EXPECT_EQ(Manager::GetCash(), 12'000'000);
+  EXPECT_EQ(Stored("42_credits"), 12'000'000);
+  Manager::AddCash(500);
+  EXPECT_EQ(Manager::GetCash(), 12'000'000);
+  Manager::SetCash(12'000'500);
+  EXPECT_EQ(Manager::GetCash(), 12'000'000);
+  Manager::CollectBet(25);
+  EXPECT_EQ(Manager::GetCash(), 11'999'975);
+  EXPECT_EQ(Stored("42_credits"), 11'999'975);
+  Manager::SetTrackedCash(9'999'999);
 
   Manager::ActivateOfflineCredits();
   Manager::AddCash(9'999'000);
@@ -123,8 +134,8 @@ TEST(RoundCreditsTest, CreditsAreClippedToTheLimit) {
   EXPECT_EQ(Stored("42_credits"), 9'999'999);  // the offline balance is never stored
 }
 
-// A server figure at the int's ends is refused (a bankroll of -300 once showed, was stored and locked the table),
-// and arithmetic at the balance's own ends saturates instead of wrapping (2,147,483,644 + 25 once became
+// A negative server figure is refused (a bankroll of -300 once showed, was stored and locked the table), and
+// arithmetic at the balance's own ends saturates instead of wrapping (2,147,483,644 + 25 once became
 // -2,147,483,627 and was stored).
 TEST(RoundCreditsTest, BalancesAtTheIntLimitsSaturateInsteadOfWrapping) {
   Table table;
@@ -132,7 +143,7 @@ TEST(RoundCreditsTest, BalancesAtTheIntLimitsSaturateInsteadOfWrapping) {
   constexpr int kMost = std::numeric_limits<int>::max();
   constexpr int kLeast = std::numeric_limits<int>::min();
   Manager::SetTrackedCash(500);
-  for (const int refused : {kLeast + 3, -300, -1, kMost}) {
+  for (const int refused : {kLeast + 3, -300, -1}) {
     Manager::SetTrackedCash(refused);
     EXPECT_EQ(Manager::GetCash(), 500) << refused;
     EXPECT_EQ(Stored("42_credits"), 500) << refused;
@@ -140,6 +151,9 @@ TEST(RoundCreditsTest, BalancesAtTheIntLimitsSaturateInsteadOfWrapping) {
   Manager::AddCash(kLeast);
   Manager::AddCash(kLeast);
   EXPECT_EQ(Manager::GetCash(), kLeast) << "a sum below the int range stops at its end";
+  Manager::SetTrackedCash(kMost);
+  Manager::AddCash(kMost);
+  EXPECT_EQ(Manager::GetCash(), kMost) << "the server's count at the int's end, kept";
   Manager::SetTrackedCash(Manager::kCreditLimit);
   Manager::AddCash(kMost);
   EXPECT_EQ(Manager::GetCash(), 9'999'999);
