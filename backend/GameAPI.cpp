@@ -250,6 +250,9 @@ void GameAPI::OnSessionResponse(const std::string& response, bool refused) {
   MessengerMessage<MessengerMessageType::GetSessionSuccess>::Broadcast(0);
   if (AppHooks::Call(BackendHooks::round.IsWaitingForDealPending, false)) BroadcastButtonsOn();
   AppHooks::Call(BackendHooks::round.FinishCustomState);
+  // A keno round waiting in its server-connection state ends with the score update alone, which its session's
+  // coming stands for here.
+  if (releaseRound && lastAsk && lastAsk->keno) FinishUpdate();
 }
 
 void GameAPI::ScheduleSessionRetry() {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -62,7 +63,33 @@ struct Commits {
   std::mutex mutex;
   std::vector<Failure> failures;  // under mutex
   bool reportPosted = false;      // under mutex: a main-thread step to take the failures is on its way
+  // Under mutex: what waits for a count of finished jobs (WhenSaved), with the world it was asked in. The commit
+  // that reaches the count posts it, so the wait ends with that commit and not behind work queued after it.
+  struct Waiter {
+    uint64_t until = 0;
+    uint64_t epoch = 0;
+    std::function<void()> then;
+  };
+  std::vector<Waiter> waiters;
 };
+
+// Posts to the main thread everything that waited for the commits finished so far.
+void WakeWaiters(Commits& commits) {
+  std::vector<Commits::Waiter> due;
+  {
+    std::lock_guard lock(commits.mutex);
+    const uint64_t finished = commits.finished.load(std::memory_order_acquire);
+    for (auto it = commits.waiters.begin(); it != commits.waiters.end();) {
+      if (it->until <= finished) {
+        due.push_back(std::move(*it));
+        it = commits.waiters.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (Commits::Waiter& waiter : due) WorldEpoch::PostToMain(waiter.epoch, std::move(waiter.then));
+}
 
 struct Store {
   sqlite3* db = nullptr;  // opened and read on the main thread; written only by the file worker's jobs
@@ -443,6 +470,7 @@ void Hand(Store& s, Batch batch) {
       if (post) WorldEpoch::PostToMain(epoch, [] { TakeFailures(S()); });
     }
     commits->finished.fetch_add(1, std::memory_order_release);
+    WakeWaiters(*commits);
   });
 }
 
@@ -570,14 +598,14 @@ bool Prefs::SavesUnderWay() { return S().Pending(); }
 
 void Prefs::WhenSaved(std::function<void()> then) {
   Store& s = S();
-  if (!s.Pending()) {
-    then();
-    return;
+  bool landed = !s.Pending();
+  if (!landed) {
+    // Woken by the commit that lands the last save handed so far (which may have landed since the test above).
+    std::lock_guard lock(s.commits->mutex);
+    landed = s.commits->finished.load(std::memory_order_acquire) >= s.handed;
+    if (!landed) s.commits->waiters.push_back({s.handed, WorldEpoch::Current(), std::move(then)});
   }
-  // Queued behind the saves it waits for: the worker runs its jobs in order.
-  BackgroundQueue::Run([epoch = WorldEpoch::Current(), then = std::move(then)]() mutable {
-    WorldEpoch::PostToMain(epoch, std::move(then));
-  });
+  if (landed) then();
 }
 
 bool Prefs::HasUnsavedChanges() {

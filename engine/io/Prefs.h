@@ -53,7 +53,8 @@ class Prefs {
   // Whether a save handed to the file worker has not landed yet.
   static bool SavesUnderWay();
   // Runs `then` on the main thread once every save handed so far has landed: at once when none is under way, else
-  // in a later frame's dispatcher step (dropped if the world is reset meanwhile).
+  // in a later frame's dispatcher step (dropped if the world is reset meanwhile). It waits for those commits only,
+  // not for other work queued on the file worker after them (pictures being decoded).
   static void WhenSaved(std::function<void()> then);
   // Whether there are changes no Save has taken yet.
   static bool HasUnsavedChanges();

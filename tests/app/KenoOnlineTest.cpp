@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/SceneRegistry.h"
 #include "backend/APIInterface.h"
@@ -22,6 +23,7 @@ namespace {
 
 using Common::Core::API::APIInterface;
 using Common::Core::API::Endpoint;
+using Common::Core::API::GameAPI;
 using Common::Core::API::Testing::FakeBackend;
 using Common::Core::API::Testing::ScoreLedger;
 using Common::Core::API::Testing::ScriptedReply;
@@ -55,24 +57,43 @@ TEST(KenoOnlineTest, AKenoSceneOpenedByNameSignsInAndItsRoundIsPostedAndAnswered
   for (const Engine::LogEntry& entry : engine.log().Entries())
     EXPECT_EQ(entry.message.find("before Init"), std::string::npos) << entry.message;
 
-  // One round by mouse: BET ONE, a quick pick, then START, then its post answered.
+  // Rounds by mouse: BET ONE and a quick pick once, then START, each round's post answered and the game back at
+  // its picks.
   engine.Step(30);
   ASSERT_TRUE(engine.Click("Canvas/PlayBar/BetOne"));
   ASSERT_TRUE(engine.Click("Canvas/PlayBar/QuickPick"));
-  ASSERT_TRUE(engine.StepUntil([&] { return engine.IsInteractable("Canvas/PlayBar/Start"); }, 600));
-  const int before = KenoGameStateManager::Instance()->Credits();
-  ASSERT_TRUE(engine.Click("Canvas/PlayBar/Start"));
-  const int stake = before - KenoGameStateManager::Instance()->Credits();
-  ASSERT_TRUE(engine.StepUntil([] { return KenoGameStateManager::GetState() != KenoGameStateManager::GameState::Pick; }, 120));
-  ASSERT_TRUE(engine.StepUntilReal([&] {
-    return !ledger.Posts().empty() && !APIInterface::AwaitingScoreResponse() &&
-           KenoGameStateManager::GetState() == KenoGameStateManager::GameState::Pick;
-  }, 60));
-  engine.Step(10);
+  std::vector<int> stakes;
+  const auto playRound = [&] {
+    ASSERT_TRUE(engine.StepUntil([&] { return engine.IsInteractable("Canvas/PlayBar/Start"); }, 600));
+    const size_t posted = ledger.Posts().size();
+    const int before = KenoGameStateManager::Instance()->Credits();
+    ASSERT_TRUE(engine.Click("Canvas/PlayBar/Start"));
+    stakes.push_back(before - KenoGameStateManager::Instance()->Credits());
+    ASSERT_TRUE(engine.StepUntil([] { return KenoGameStateManager::GetState() != KenoGameStateManager::GameState::Pick; }, 120));
+    ASSERT_TRUE(engine.StepUntilReal([&] {
+      return ledger.Posts().size() > posted && !APIInterface::AwaitingScoreResponse() && !GameAPI::sessionRequestActive &&
+             KenoGameStateManager::GetState() == KenoGameStateManager::GameState::Pick;
+    }, 60));
+    engine.Step(10);
+  };
+  ASSERT_NO_FATAL_FAILURE(playRound());
+  ASSERT_EQ(ledger.Posts().size(), 1u);
+  EXPECT_GT(stakes[0], 0);
+  EXPECT_EQ(ledger.Posts()[0].totalbet, stakes[0]) << "the stake the round took";
+  EXPECT_EQ(KenoGameStateManager::Instance()->Credits(), ledger.Bankroll()) << "the server's bankroll";
+
+  // The server counts the next round but its answer fails: the round ends, a new session is asked under -1 (the
+  // old client undid the deal and sent the round after under the same hand id), and the round after is posted in it.
+  const size_t sessions = backend.RequestsTo(Endpoint::GameSession).size();
+  ledger.AnswerCountedWith({ScriptedReply::Status(500)});
+  ASSERT_NO_FATAL_FAILURE(playRound());
+  ASSERT_EQ(backend.RequestsTo(Endpoint::GameSession).size(), sessions + 1);
+  EXPECT_TRUE(backend.RequestsTo(Endpoint::GameSession).back().target.ends_with("&gameid=-1"));
+  ASSERT_NO_FATAL_FAILURE(playRound());
   const auto posts = ledger.Posts();
-  ASSERT_EQ(posts.size(), 1u);
-  EXPECT_GT(stake, 0);
-  EXPECT_EQ(posts[0].totalbet, stake) << "the stake the round took";
+  ASSERT_EQ(posts.size(), 3u);
+  EXPECT_EQ(ledger.HandIdsPostedTwice(), std::vector<std::string>{});
+  for (size_t i = 0; i < posts.size(); ++i) EXPECT_EQ(posts[i].totalbet, stakes[i]) << i;
   EXPECT_EQ(KenoGameStateManager::Instance()->Credits(), ledger.Bankroll()) << "the server's bankroll";
   Common::Core::API::BackendConfig::SetScoreDigestTexts("", "");
 }

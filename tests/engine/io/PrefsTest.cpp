@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Statics.h"
+#include "engine/io/BackgroundQueue.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ScopedDataFolder.h"
@@ -196,6 +198,21 @@ TEST_F(PrefsTest, ASaveLeavesTheDiskToTheFileWorkerAndWhatWaitsForItFindsItThere
   Prefs::WhenSaved([&] { ran = true; });
   EXPECT_TRUE(ran);
   Restart();   // the store closes before the slow disk goes
+}
+
+// What waits for a save waits for its commit, not for the file worker's other work queued after it: a round's post
+// once waited behind the pictures being decoded on the same worker.
+TEST_F(PrefsTest, WhatWaitsForASaveDoesNotWaitForWorkQueuedAfterIt) {
+  Testing::SlowDisk disk(std::chrono::milliseconds(100));  // the commit is still under way when the wait begins
+  Prefs::SetInt("coins", 3);
+  ASSERT_TRUE(Prefs::Save());
+  std::promise<void> gate;
+  BackgroundQueue::Run([held = gate.get_future().share()] { held.wait_for(std::chrono::seconds(30)); });
+  bool ran = false;
+  Prefs::WhenSaved([&] { ran = true; });
+  EXPECT_TRUE(engine.StepUntilReal([&] { return ran; }, 10)) << "the save had landed, the worker was still busy";
+  gate.set_value();
+  Restart();  // the store closes before the slow disk goes
 }
 
 // A kill a moment after a save has landed keeps it, though no checkpoint has copied it into the database file.
