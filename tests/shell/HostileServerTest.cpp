@@ -113,6 +113,14 @@ void ExpectTheLedgerHolds(const ScoreLedger& ledger, const std::vector<Played>& 
   EXPECT_EQ(Manager::GetCash(), ledger.Bankroll());
 }
 
+// The frame says the rounds are saved, the ledger holds, and the stored credits are the server's too.
+void ExpectTrackedAndTheLedgerHolds(ShellWorld& shell, const ScoreLedger& ledger, const std::vector<Played>& posted) {
+  EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+  shell.world.Settle();
+  ExpectTheLedgerHolds(ledger, posted);
+  EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll());
+}
+
 // How many requests to `counted` reached the server before the first one to `first` (all of them when none did).
 size_t RequestsBeforeTheFirst(const ShellWorld& shell, Endpoint counted, Endpoint first) {
   using Common::Core::API::Testing::FakeBackend;
@@ -293,10 +301,7 @@ TEST(HostileServerTest, SessionFiguresTheTableCannotHoldMakeAReplyThatCannotBeRe
     EXPECT_FALSE(Dismiss(shell)) << "no round was played uncounted: nothing to explain";
     const std::vector<Played> posted{PlayRound(shell, "BetMax")};
     EXPECT_FALSE(Dismiss(shell));
-    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
-    shell.world.Settle();
-    ExpectTheLedgerHolds(ledger, posted);
-    EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll());
+    ExpectTrackedAndTheLedgerHolds(shell, ledger, posted);
   }
 }
 
@@ -313,10 +318,7 @@ TEST(HostileServerTest, ASessionWithCreditsPastTheMeterPlaysTrackedRounds) {
   EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
   std::vector<Played> posted;
   for (int round = 0; round < 3; ++round) posted.push_back(PlayRound(shell, "BetMax"));
-  shell.world.Settle();
-  ExpectTheLedgerHolds(ledger, posted);
-  EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll());
-  EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
+  ExpectTrackedAndTheLedgerHolds(shell, ledger, posted);
 }
 
 // The server counts a round the moment its post arrives; its answer may still be one the table cannot use. The old
@@ -370,10 +372,7 @@ TEST(HostileServerTest, NoHandIdTheServerMayHaveCountedIsSentAgain) {
     EXPECT_EQ(LogLinesWith(shell, c.logged), 1u);
     for (int round = 0; round < 2; ++round) posted.push_back(PlayRound(shell, "BetMax"));
     EXPECT_FALSE(Dismiss(shell)) << "the table's credits were the server's all along";
-    EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
-    shell.world.Settle();
-    ExpectTheLedgerHolds(ledger, posted);
-    EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll());
+    ExpectTrackedAndTheLedgerHolds(shell, ledger, posted);
   }
 }
 
@@ -390,14 +389,12 @@ TEST(HostileServerTest, ASessionWhoseDealNumbersRunOutIsReplacedBeforeTheNextRou
   ASSERT_TRUE(APIInterface::IsSessionValid());
   std::vector<Played> posted;
   for (int round = 0; round < 3; ++round) posted.push_back(PlayRound(shell, "BetMax"));
-  shell.world.Settle();
-  ExpectTheLedgerHolds(ledger, posted);
+  ExpectTrackedAndTheLedgerHolds(shell, ledger, posted);
   const std::vector<ScoreLedger::Post> posts = ledger.Posts();
   ASSERT_EQ(posts.size(), 3u);
   EXPECT_EQ(posts[0].handid, 2147483647);
   EXPECT_NE(posts[1].sessionid, posts[0].sessionid) << "in a new session";
   EXPECT_EQ(LogLinesWith(shell, "deal numbers have run out"), 1u);
-  EXPECT_EQ(TrackingWord(shell), RoundsSavedLabel::kTracking);
 }
 
 // The post waits for the round's save to land (the server counts the round on arrival). A player who left the table
@@ -447,14 +444,7 @@ TEST(HostileServerTest, ARoundIsPostedOnceWhenThePlayerLeavesTheTableWhileItsSav
   ASSERT_TRUE(shell.world.StepUntilReal([&] { return ledger.Posts().size() == 2; }, 10));
   shell.world.Settle();
   posted.push_back({stake, win});
-  const std::vector<ScoreLedger::Post> posts = ledger.Posts();
-  EXPECT_EQ(ledger.HandIdsPostedTwice(), std::vector<std::string>{});
-  ASSERT_EQ(posts.size(), posted.size());
-  for (size_t i = 0; i < posts.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(posts[i].totalbet, posted[i].stake);
-    EXPECT_EQ(posts[i].totalwin, posted[i].win);
-  }
+  ExpectTheLedgerHolds(ledger, posted);
   EXPECT_EQ(Engine::Prefs::GetInt(kStoredCredits), ledger.Bankroll()) << "the round's own state, as the server holds it";
   EXPECT_TRUE(shell.engine.log().Contains("the answer to the round of a table since left: counted"));
 }
