@@ -263,22 +263,29 @@ TEST(RoundPlayTest, TheCountUpCommitsOnceEvenWhenJammedAtOnce) {
 
 namespace {
 
-// A balance just under the credit limit: the count-up past it neither wraps nor casts a float out of range on the
-// way, and ends at the credit limit like any other (a server figure past the limit is refused before it).
+// A count-up past the credit limit neither wraps nor casts a float out of range on the way: from just under the
+// limit it ends at the limit, and from a server figure at the int's end (taken as the server's count) it keeps
+// that figure, neither cut down to the limit nor wrapped.
 TEST(RoundPlayTest, ACountUpFromTheIntLimitEndsAtTheCreditLimit) {
   Round round(1);
   auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
-  const int before = Manager::GetCash();
-  Manager::SetTrackedCash(2'147'483'644);
-  EXPECT_EQ(Manager::GetCash(), before) << "refused";
-  Manager::SetTrackedCash(Manager::kCreditLimit - 5);
+  struct Case {
+    int start;
+    int end;
+  };
   std::vector<int> shown;
   MessengerMessage<M::SetCash>::AddListener({&shown, [&shown](const int& cash) { shown.push_back(cash); }});
-  screen->RollUpWinnings(Poker::WinningsInfo(25, 0.1f));
-  round.engine.Step(12);
-  ASSERT_FALSE(shown.empty());
-  for (int cash : shown) EXPECT_GE(cash, 9'999'994) << "no step of the count-up wrapped below the start";
-  EXPECT_EQ(Manager::GetCash(), 9'999'999);
+  for (const Case c : {Case{Manager::kCreditLimit - 5, Manager::kCreditLimit}, Case{2'147'483'644, 2'147'483'644}}) {
+    SCOPED_TRACE(c.start);
+    Manager::SetTrackedCash(c.start);
+    ASSERT_EQ(Manager::GetCash(), c.start);
+    shown.clear();
+    screen->RollUpWinnings(Poker::WinningsInfo(25, 0.1f));
+    round.engine.Step(12);
+    ASSERT_FALSE(shown.empty());
+    for (int cash : shown) EXPECT_GE(cash, c.start - 1) << "no step of the count-up wrapped below the start";
+    EXPECT_EQ(Manager::GetCash(), c.end);
+  }
 }
 
 }  // namespace
