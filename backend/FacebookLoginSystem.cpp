@@ -1,5 +1,6 @@
 #include "backend/FacebookLoginSystem.h"
 
+#include "backend/APIInterface.h"
 #include "backend/Persistence.h"
 #include "backend/UserAPI.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,7 @@ void FacebookLoginSystem::InitCallback() {
   if (!Sdk().IsInitialized()) {
     // A warning: the desktop has no such SDK, and the app runs on without Facebook.
     Engine::Log::Warning("Failed to Initialize the Facebook SDK");
+    sdkMissing_ = true;
     return;
   }
   Sdk().ActivateApp();
@@ -43,6 +45,12 @@ void FacebookLoginSystem::InitCallback() {
 }
 
 void FacebookLoginSystem::LogInWithReadPermissions() {
+  if (sdkMissing_) {
+    // A press that answers nothing looks broken; the form and the hub wait for the attempt's end.
+    APIInterface::ShowUserAlert(kNotInThisBuild, false);
+    loginComplete.Raise();
+    return;
+  }
   const Engine::Ref<FacebookLoginSystem> self(this);
   Sdk().LogInWithReadPermissions({"public_profile", "email"}, [self](const Engine::SocialLoginResult& result) {
     if (FacebookLoginSystem* system = self.Get()) system->AuthCallback(result);
