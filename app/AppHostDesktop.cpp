@@ -149,7 +149,7 @@ int AppHost::RunScreenshot(const AppOptions& options) {
     Presenter presenter(target.renderer());
     // Counted from the very first frame, the first scene finishes loading at the end of the first one: the second
     // is the first that shows it.
-    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; }, options.clicks,
+    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), [] { return false; }, options.steps,
                 options.fromStart);
   }
   if (!target.SavePng(options.screenshot)) {
