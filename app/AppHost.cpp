@@ -15,6 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/BackgroundQueue.h"
 #include "engine/io/Http.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -163,9 +165,22 @@ int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const st
 }
 
 void AppHost::PrintClickables() {
+  Engine::LayoutRebuilder::RebuildAll();
   for (const Engine::Selectable* control : Engine::Selectable::allSelectables()) {
     if (!control->IsActive() || !control->IsInteractable()) continue;
-    std::printf("%s\n", control->gameObject()->Path().c_str());
+    const auto* rect = control->gameObject()->GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) continue;
+    // A click lands at the centre: a control off the screen there (a menu slid out) or covered (by a pop-up, a
+    // form) would not get it.
+    const Engine::Vector2 centre = rect->ScreenCenter();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Engine::Screen::width()) ||
+        centre.y >= static_cast<float>(Engine::Screen::height()))
+      continue;
+    bool reached = false;
+    for (const Engine::GameObject* at = Engine::EventSystem::Raycast(centre).gameObject.Get();
+         at != nullptr && !reached; at = at->parent())
+      reached = at == control->gameObject();
+    if (reached) std::printf("%s\n", control->gameObject()->Path().c_str());
   }
 }
 

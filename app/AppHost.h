@@ -49,7 +49,7 @@ class AppHost {
   static int RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<AppOptions::Step>& steps = {},
                          bool fromStart = false);
   // Prints (stdout) the path of every control a --click can press now: each button, toggle, slider and text field
-  // that is shown and can be pressed, one a line, in the scenes' order.
+  // that is shown, can be pressed and is on the screen and uncovered at its centre, one a line, in the order they were enabled.
   static void PrintClickables();
   // Folders that may hold the app's pictures ("sprites") or sounds ("audio"), most specific first.
   static std::vector<std::string> AssetFolders(std::string_view kind);

@@ -1,12 +1,12 @@
 #include "backend/FacebookLoginSystem.h"
 
-#include "backend/APIInterface.h"
 #include "backend/Persistence.h"
 #include "backend/UserAPI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/alerts/UserAlert.h"
 
 namespace Common::Core::API {
 
@@ -47,7 +47,8 @@ void FacebookLoginSystem::InitCallback() {
 void FacebookLoginSystem::LogInWithReadPermissions() {
   if (sdkMissing_) {
     // A press that answers nothing looks broken; the form and the hub wait for the attempt's end.
-    APIInterface::ShowUserAlert(kNotInThisBuild, false);
+    using Common::Core::AppUI::Universal::UserAlert;
+    UserAlert::Show(UserAlert::LabelType::Account, kNotInThisBuild, true, false, {}, {});
     loginComplete.Raise();
     return;
   }

@@ -5,7 +5,7 @@
 // when an attempt ends (with or without a login).
 //
 // A platform without the SDK (the desktop's stand-in never initialises) cannot sign in: once the start-up has
-// found it missing, a sign-in attempt tells the player so in a free-text alert and ends at once, without a login.
+// found it missing, a sign-in attempt tells the player so in an Account alert and ends at once, without a login.
 //
 // When the SDK starts already logged in and the stored credentials are Facebook ones, the component renews the
 // app login itself (UserAPI::PostLoginFromStoredCredentials leaves such credentials alone).

@@ -154,7 +154,7 @@ void Mother::LoginWithApple() {
     UserAlert::Show(UserAlert::AlertType::NetworkIssue);
   } else if (!AccountServices::AppleSupported()) {
     // The anonymous panel hides the button on such a platform; a press that reaches here is still answered.
-    Common::Core::API::APIInterface::ShowUserAlert(kAppleNotInThisBuild, false);
+    UserAlert::Show(UserAlert::LabelType::Account, kAppleNotInThisBuild, true, false, {}, {});
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/io/WorldEpoch.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIBuild.h"
 
@@ -87,6 +88,23 @@ TEST(AppHostTest, TypingAndKeysFillAFormFieldByFieldAndReturnSends) {
   EXPECT_EQ(password->text(), "Secret 123!");
   EXPECT_EQ(engine.TextOf("Canvas/Password/Text"), "***********");
   EXPECT_EQ(sent, 1);
+}
+
+// The paths --list-clicks prints are those a click can press: not a hidden, greyed-out, covered or off-screen one.
+TEST(AppHostTest, TheListedClicksAreTheControlsAClickReaches) {
+  Engine::Testing::Harness engine;
+  engine.LoadScene("Table", [](Engine::Scene& scene) {
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+    Engine::UI::NewButton(canvas, "Deal", "ui_button_blue", "DEAL", Engine::UI::At(-300, 0, 200, 80));
+    Engine::UI::NewButton(canvas, "Hidden", "ui_button_blue", "HIDDEN", Engine::UI::At(0, 200, 200, 80))->gameObject()->SetActive(false);
+    Engine::UI::NewButton(canvas, "Greyed", "ui_button_blue", "GREYED", Engine::UI::At(0, -200, 200, 80))->interactable = false;
+    Engine::UI::NewButton(canvas, "Away", "ui_button_blue", "AWAY", Engine::UI::At(2000, 0, 200, 80));
+    Engine::UI::NewButton(canvas, "Covered", "ui_button_blue", "COVERED", Engine::UI::At(300, 0, 200, 80));
+    Engine::UI::NewImage(canvas, "Cover", "ui_white", Engine::UI::At(300, 0, 400, 200));
+  });
+  testing::internal::CaptureStdout();
+  AppHost::PrintClickables();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Canvas/Deal\n");
 }
 
 TEST(AppHostTest, EachStepFinishesTheQueuedFileWorkFirst) {

@@ -319,6 +319,7 @@ TEST_F(AccountFormsTest, AStandInSocialSignInSaysItIsNotInThisBuild) {
   ASSERT_TRUE(engine.Click(std::string(kSignUp) + "FacebookBtn"));
   ASSERT_NE(Alert(), nullptr);
   EXPECT_EQ(Alert()->message, "Facebook sign-in is not available in this build.");
+  EXPECT_EQ(Alert()->heading, "Account");
   EXPECT_TRUE(facebook.loginRequests.empty());
   EXPECT_TRUE(Usable("SignUpInterface", "SignUpBtn"));
   EXPECT_TRUE(Usable("SignUpInterface", "FacebookBtn"));
