@@ -268,13 +268,17 @@ struct KeyedForm {
     });
   }
   InputField* Field(const char* name) { return ui.engine.Find(std::string("Canvas/Form/") + name)->GetComponent<InputField>(); }
+  // A click into the field, then the text typed.
+  void Fill(const char* name, std::string_view text) {
+    ui.engine.Click(std::string("Canvas/Form/") + name);
+    ui.engine.Type(text);
+  }
 };
 
 TEST(InputForm, TabAndShiftTabWalkTheFieldsInTheFormsOrder) {
   KeyedForm form;
   auto& engine = form.ui.engine;
-  engine.Click("Canvas/Form/Name");
-  engine.Type("Hanna");
+  form.Fill("Name", "Hanna");
   engine.PressKey(KeyCode::Tab);
   EXPECT_TRUE(form.Field("Password")->isFocused());
   EXPECT_FALSE(form.Field("Name")->isFocused());
@@ -303,9 +307,8 @@ TEST(InputForm, TabAndShiftTabWalkTheFieldsInTheFormsOrder) {
 
 TEST(InputForm, ReturnPressesTheMainButtonOnlyWhileItCanBePressed) {
   KeyedForm form;
+  form.Fill("Email", "a@b.cd");
   auto& engine = form.ui.engine;
-  engine.Click("Canvas/Form/Email");
-  engine.Type("a@b.cd");
   engine.PressKey(KeyCode::Return);
   EXPECT_EQ(form.sent, 1);
   EXPECT_FALSE(form.Field("Email")->isFocused());   // the edit ended, as a click on the button ends it
@@ -320,8 +323,7 @@ TEST(InputField, CtrlASelectsTheTextThatTheNextKeyReplaces) {
   KeyedForm form;
   auto& engine = form.ui.engine;
   InputField* email = form.Field("Email");
-  engine.Click("Canvas/Form/Email");
-  engine.Type("old@example.com");
+  form.Fill("Email", "old@example.com");
   engine.PressKey(KeyCode::LeftControl, KeyCode::A);
   EXPECT_TRUE(email->allSelected());
   EXPECT_EQ(email->text(), "old@example.com");   // selecting changes nothing yet
