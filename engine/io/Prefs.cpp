@@ -73,9 +73,12 @@ struct Store {
   bool cleared = false;                      // DeleteAll since the last save
   std::function<void(int)> saveObserver;
   std::shared_ptr<Commits> commits = std::make_shared<Commits>();
-  uint64_t handed = 0;  // saves handed to the file worker
+  uint64_t handed = 0;     // jobs handed to the file worker: the saves, and a new store's set-up before them
+  uint64_t lastSave = 0;   // the number of the last save among them (the worker runs them in order)
 
   bool Pending() const { return handed != commits->finished.load(std::memory_order_acquire); }
+  // A save has not landed yet (a set-up alone is no save: nothing waits for it but the store's closing).
+  bool SavesPending() const { return lastSave > commits->finished.load(std::memory_order_acquire); }
   // Every job that uses the database done; the failures they left stay to be taken.
   void WaitForCommits() const {
     if (Pending()) BackgroundQueue::Drain();
@@ -91,6 +94,7 @@ struct Store {
     cleared = false;
     commits = std::make_shared<Commits>();
     handed = 0;
+    lastSave = 0;
   }
 };
 
@@ -480,7 +484,10 @@ void HandJob(Store& s, Job job, Batch batch) {
 }
 
 // Hands a save to the file worker, which commits it after every save handed before it.
-void Hand(Store& s, Batch batch) { HandJob(s, &WriteTransaction, std::move(batch)); }
+void Hand(Store& s, Batch batch) {
+  HandJob(s, &WriteTransaction, std::move(batch));
+  s.lastSave = s.handed;
+}
 
 // WAL and the table, as a job of its own ahead of the saves.
 int SetUp(sqlite3* db, const Batch&, const std::function<void(int)>&, std::string& message) {
@@ -616,11 +623,11 @@ void Prefs::Flush() {
   }
 }
 
-bool Prefs::SavesUnderWay() { return S().Pending(); }
+bool Prefs::SavesUnderWay() { return S().SavesPending(); }
 
 void Prefs::WhenSaved(std::function<void()> then) {
   Store& s = S();
-  if (!s.Pending()) {
+  if (!s.SavesPending()) {
     then();
     return;
   }

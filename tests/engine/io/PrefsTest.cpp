@@ -174,7 +174,14 @@ TEST_F(PrefsTest, AProcessKilledInTheMiddleOfASaveLeavesTheLastCompleteSave) {
 // flash may take tens of milliseconds), and what waits for it must find it on the disk.
 TEST_F(PrefsTest, ASaveLeavesTheDiskToTheFileWorkerAndWhatWaitsForItFindsItThere) {
   Testing::SlowDisk disk(std::chrono::milliseconds(100));
-  Prefs::SetInt("coins", 1);   // the first use makes the store: the data folder has none yet
+  // The first use makes the store (the data folder has none yet), on the file worker: that set-up is no save, so
+  // what waits for the saves (a round's post) does not wait for it.
+  EXPECT_EQ(Prefs::GetInt("coins"), 0);
+  bool posted = false;
+  Prefs::WhenSaved([&] { posted = true; });
+  EXPECT_TRUE(posted) << "a new store's set-up held what waits for saves";
+  EXPECT_FALSE(Prefs::SavesUnderWay());
+  Prefs::SetInt("coins", 1);
   ASSERT_TRUE(Prefs::Save());
   Prefs::Flush();
   // Making the store (its journal mode, its table) is the file worker's too: a first start's first frame waits
