@@ -1,7 +1,9 @@
 #include "app/AppHost.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -13,9 +15,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/BackgroundQueue.h"
 #include "engine/io/Http.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/loading/Loader.h"
 #include "foundation/loading/LoaderInterface.h"
 
@@ -34,26 +39,41 @@ Engine::RectTransform* ShownTarget(const std::string& path) {
   return object->GetComponent<Engine::RectTransform>();
 }
 
-// The clicks of a run, one a second from frame 5 on. A press at the object's centre in one frame and its release
-// in the next, as a mouse click would. A click whose object is not shown at its frame holds the count (the frames
-// it waits are not counted, so the clicks after it and the run's end keep their distance from it) and waits for it
-// on the wall clock, up to kClickWaitSeconds; then it is logged and skipped.
-class Clicks {
+// The steps of a run (clicks, typing, keys), one a second from frame 5 on. A click is a press at the object's centre
+// in one frame and its release in the next, as a mouse click would be; a key goes down in one frame and up in the
+// next (with its modifier held over both); typed text arrives in one frame. A click whose object is not shown at
+// its frame holds the count (the frames it waits are not counted, so the steps after it and the run's end keep
+// their distance from it) and waits for it on the wall clock, up to kClickWaitSeconds; then it is logged and
+// skipped.
+class Steps {
  public:
-  explicit Clicks(const std::vector<std::string>& paths) : paths_(paths) {}
+  using Step = AppOptions::Step;
+  explicit Steps(const std::vector<Step>& steps) : steps_(steps) {}
 
   // Before the step that makes the counted frame `frame`: true when that frame counts, false when the run waits
   // in it for a click's object.
   bool Before(int frame) {
-    if (next_ >= paths_.size() || frame != kFirstClickFrame + kFramesPerClick * static_cast<int>(next_)) return true;
-    const std::string& path = paths_[next_];
+    if (next_ >= steps_.size() || frame != kFirstClickFrame + kFramesPerClick * static_cast<int>(next_)) return true;
+    const Step& step = steps_[next_];
+    if (step.kind == Step::Kind::Type) {
+      Engine::Input::QueueText(step.value);
+      ++next_;
+      return true;
+    }
+    if (step.kind == Step::Kind::Key) {
+      if (step.modifier != Engine::KeyCode::None) Engine::Input::QueueKey(step.modifier, true);
+      Engine::Input::QueueKey(step.key, true);
+      released_ = step;
+      ++next_;
+      return true;
+    }
     Engine::LayoutRebuilder::RebuildAll();
-    if (const Engine::RectTransform* rect = ShownTarget(path)) {
-      if (waiting_) Engine::Log::Info("quendral: ", path, " was shown after ", WaitedSeconds(), " s");
+    if (const Engine::RectTransform* rect = ShownTarget(step.value)) {
+      if (waiting_) Engine::Log::Info("quendral: ", step.value, " was shown after ", WaitedSeconds(), " s");
       waiting_ = false;
       pressedAt_ = rect->ScreenCenter();
       Engine::Input::QueuePointerDown(0, pressedAt_);
-      releaseNext_ = true;
+      released_ = step;
       ++next_;
       return true;
     }
@@ -65,26 +85,32 @@ class Clicks {
       std::this_thread::sleep_for(std::chrono::duration<double>(AppHost::kFixedStep));
       return false;
     }
-    Engine::Log::Warning("quendral: nothing to click at ", path, " (nothing shown there after ", kClickWaitSeconds, " s)");
+    Engine::Log::Warning("quendral: nothing to click at ", step.value, " (nothing shown there after ", kClickWaitSeconds,
+                         " s; --list-clicks lists what can be clicked)");
     waiting_ = false;
     ++next_;
     return true;
   }
-  // Before every step, counted or not: a press is released in the next frame, even when a load it started holds
-  // the count.
+  // Before every step, counted or not: a press or a key is released in the next frame, even when a load it
+  // started holds the count.
   void ReleaseAPress() {
-    if (!releaseNext_) return;
-    releaseNext_ = false;
-    Engine::Input::QueuePointerUp(0, pressedAt_);
+    if (!released_) return;
+    if (released_->kind == Step::Kind::Click) {
+      Engine::Input::QueuePointerUp(0, pressedAt_);
+    } else {
+      Engine::Input::QueueKey(released_->key, false);
+      if (released_->modifier != Engine::KeyCode::None) Engine::Input::QueueKey(released_->modifier, false);
+    }
+    released_.reset();
   }
 
  private:
   using Clock = std::chrono::steady_clock;
   double WaitedSeconds() const { return std::chrono::duration<double>(Clock::now() - waitingSince_).count(); }
 
-  const std::vector<std::string>& paths_;
+  const std::vector<Step>& steps_;
   size_t next_ = 0;
-  bool releaseNext_ = false;
+  std::optional<Step> released_;   // the press or key to let go of in the next frame
   Engine::Vector2 pressedAt_{};
   bool waiting_ = false;
   Clock::time_point waitingSince_{};
@@ -117,10 +143,10 @@ std::optional<int> AppHost::FrameCount::Next() {
   return counted_++;
 }
 
-int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks,
+int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<AppOptions::Step>& steps,
                          bool fromStart) {
   FrameCount count(fromStart);
-  Clicks pressing(clicks);
+  Steps pressing(steps);
   while (!stop() && !Engine::Runtime::QuitRequested()) {
     pressing.ReleaseAPress();
     if (const std::optional<int> frame = count.Next()) {
@@ -136,6 +162,26 @@ int AppHost::RunHeadless(int frames, const std::function<bool()>& stop, const st
     Engine::Runtime::Step(kFixedStep);
   }
   return 0;
+}
+
+void AppHost::PrintClickables() {
+  Engine::LayoutRebuilder::RebuildAll();
+  for (const Engine::Selectable* control : Engine::Selectable::allSelectables()) {
+    if (!control->IsActive() || !control->IsInteractable()) continue;
+    const auto* rect = control->gameObject()->GetComponent<Engine::RectTransform>();
+    if (rect == nullptr) continue;
+    // A click lands at the centre: a control off the screen there (a menu slid out) or covered (by a pop-up, a
+    // form) would not get it.
+    const Engine::Vector2 centre = rect->ScreenCenter();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Engine::Screen::width()) ||
+        centre.y >= static_cast<float>(Engine::Screen::height()))
+      continue;
+    bool reached = false;
+    for (const Engine::GameObject* at = Engine::EventSystem::Raycast(centre).gameObject.Get();
+         at != nullptr && !reached; at = at->parent())
+      reached = at == control->gameObject();
+    if (reached) std::printf("%s\n", control->gameObject()->Path().c_str());
+  }
 }
 
 std::vector<std::string> AppHost::AssetFolders(std::string_view kind) {

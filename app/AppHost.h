@@ -43,12 +43,15 @@ class AppHost {
   // A stop asked meanwhile (a signal) ends the run at once, writing nothing, with status 1.
   static int RunScreenshot(const AppOptions& options, const std::function<bool()>& stop);
   // Runs that many frames (counted as FrameCount counts them; an uncounted loading frame with requests in flight
-  // waits a frame's time on the wall clock) with nothing drawn, pressing the objects at
-  // `clicks` (paths from a scene root) one a second from frame 5 on. A click whose object is not shown at its
-  // frame waits for it on the wall clock, its frames uncounted (the backend answers in real time, the frames
-  // don't wait for it); one that is still not shown after a while is logged and skipped.
-  static int RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<std::string>& clicks = {},
+  // waits a frame's time on the wall clock) with nothing drawn, taking `steps` one a second from frame 5 on:
+  // pressing the objects clicks name (paths from a scene root), typing and pressing keys. A click whose object is
+  // not shown at its frame waits for it on the wall clock, its frames uncounted (the backend answers in real time,
+  // the frames don't wait for it); one that is still not shown after a while is logged and skipped.
+  static int RunHeadless(int frames, const std::function<bool()>& stop, const std::vector<AppOptions::Step>& steps = {},
                          bool fromStart = false);
+  // Prints (stdout) the path of every control a --click can press now: each button, toggle, slider and text field
+  // that is shown, can be pressed and is on the screen and uncovered at its centre, one a line, in the order they were enabled.
+  static void PrintClickables();
   // Folders that may hold the app's pictures ("sprites") or sounds ("audio"), most specific first.
   static std::vector<std::string> AssetFolders(std::string_view kind);
 };

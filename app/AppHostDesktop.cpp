@@ -149,7 +149,7 @@ int AppHost::RunScreenshot(const AppOptions& options, const std::function<bool()
     Presenter presenter(target.renderer());
     // Counted from the very first frame, the first scene finishes loading at the end of the first one: the second
     // is the first that shows it.
-    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), stop, options.clicks, options.fromStart);
+    RunHeadless(std::max(2, options.frames.value_or(kScreenshotFrames)), stop, options.steps, options.fromStart);
   }
   if (stop()) {
     std::fprintf(stderr, "quendral: stopped before %s was taken\n", options.screenshot.c_str());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "backend/BackendConfig.h"
 #include "engine/core/Log.h"
@@ -101,10 +102,25 @@ AppOptions AppOptions::Parse(int argc, char** argv) {
       value(o.link);
     } else if (arg == "--gallery") {
       value(o.gallery);
+    } else if (arg == "--list-clicks") {
+      o.listClicks = true;
     } else if (arg == "--click") {
       std::string path;
       value(path);
-      if (!path.empty()) o.clicks.push_back(path);
+      if (!path.empty()) o.steps.push_back(Step::Click(path));
+    } else if (arg == "--type") {
+      std::string text;
+      value(text);
+      if (!text.empty()) o.steps.push_back({Step::Kind::Type, text});
+    } else if (arg == "--key") {
+      std::string name;
+      value(name);
+      if (const std::optional<Step> key = KeyStep(name)) {
+        o.steps.push_back(*key);
+      } else if (!name.empty()) {
+        o.errors.push_back("--key names no key it knows: " + Quoted(name) +
+                           " (Tab, Return, Backspace, Delete, Escape, Space, A to Z; Shift+ or Ctrl+ before one)");
+      }
     } else {
       o.errors.push_back("unknown option " + Quoted(arg));
     }
@@ -123,6 +139,27 @@ std::vector<std::string> AppOptions::Check() const {
     if (const std::string why = Engine::DeepLinks::RefusalOf(link); !why.empty())
       problems.push_back("--link " + Quoted(link) + " is refused: " + why);
   return problems;
+}
+
+std::optional<AppOptions::Step> AppOptions::KeyStep(std::string_view name) {
+  using Engine::KeyCode;
+  Step step{Step::Kind::Key, std::string(name)};
+  for (auto [prefix, modifier] : {std::pair{"Shift+", KeyCode::LeftShift}, std::pair{"Ctrl+", KeyCode::LeftControl}}) {
+    if (name.starts_with(prefix)) {
+      step.modifier = modifier;
+      name.remove_prefix(std::string_view(prefix).size());
+      break;
+    }
+  }
+  constexpr std::pair<std::string_view, KeyCode> kNamed[] = {
+      {"Tab", KeyCode::Tab},       {"Return", KeyCode::Return}, {"Enter", KeyCode::Return}, {"Backspace", KeyCode::Backspace},
+      {"Delete", KeyCode::Delete}, {"Escape", KeyCode::Escape}, {"Space", KeyCode::Space}};
+  for (const auto& [named, key] : kNamed)
+    if (name == named) step.key = key;
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+    step.key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+  if (step.key == KeyCode::None) return std::nullopt;
+  return step;
 }
 
 std::string AppOptions::UnknownScene(const std::string& name, const std::vector<std::string>& known) {
@@ -152,10 +189,17 @@ const char* AppOptions::Usage() {
          "  --seed N            seed the random generator with N (the same clicks then play the same game)\n"
          "  --data DIR          keep the app's data (settings, caches) in DIR\n"
          "  --backend URL       the backend's website root (else backend.json in the data folder; none: offline)\n"
-         "  --link URL          start as if opened through this deep link\n"
+         "  --link URL          start as if opened through this deep link (web_redirect=signup: the sign-up\n"
+         "                      form; web_redirect=photo: the profile photo panel; others do nothing, logged)\n"
          "  --gallery FILE      the picture the photo panel's gallery hands over (a desktop has no gallery)\n"
-         "  --click PATH        press the object at PATH (Canvas/PlayBar/Start); repeated, one a second from\n"
-         "                      frame 5 after loading on, in the order given (headless and screenshot runs);\n"
-         "                      a click whose object is not shown yet waits for it a while in real time,\n"
-         "                      its frames not counted, as for a button a slow server brings in\n";
+         "  --click PATH        press the object at PATH (Table/Bar/BetMax; --list-clicks names them); repeated,\n"
+         "                      one a second from frame 5 after loading on, in the order given (headless and\n"
+         "                      screenshot runs); a click whose object is not shown yet waits for it a while\n"
+         "                      in real time, its frames not counted, as for a button a slow server brings in\n"
+         "  --type TEXT         type TEXT into the field that has the focus (a --click on it gives it the focus),\n"
+         "                      as a step among the clicks\n"
+         "  --key NAME          press a key, as a step among the clicks: Tab, Return, Backspace, Delete, Escape,\n"
+         "                      Space or a letter, with Shift+ or Ctrl+ before it held (Shift+Tab, Ctrl+A)\n"
+         "  --list-clicks       after the run (--frames or --screenshot), print the path of every button, toggle\n"
+         "                      and field that a --click could press then, one a line\n";
 }

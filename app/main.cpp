@@ -44,7 +44,7 @@ int Run(const AppOptions& options) {
   if (const std::optional<int> code = AppHost::RunWindow(options, Stopped, why)) return *code;
   if (options.frames) {
     std::fprintf(stderr, "quendral: no display (%s); running %d frames headless\n", why.c_str(), *options.frames);
-    return AppHost::RunHeadless(*options.frames, Stopped, options.clicks, options.fromStart);
+    return AppHost::RunHeadless(*options.frames, Stopped, options.steps, options.fromStart);
   }
   std::fprintf(stderr,
                "quendral: no display (%s).\n"
@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
   }
   Engine::SceneManager::LoadScene(SceneRegistry::SceneToOpen(first));
   const int code = Run(options);
+  if (options.listClicks) AppHost::PrintClickables();
   // Quitting saves the settings; the world's tear-down (OnDisable, OnDestroy) may still store some, so they are
   // saved once more after it, and the app waits for the file worker to commit them. HTTP work still in flight is
   // abandoned after that.

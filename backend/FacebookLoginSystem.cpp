@@ -6,6 +6,7 @@
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/alerts/UserAlert.h"
 
 namespace Common::Core::API {
 
@@ -36,6 +37,7 @@ void FacebookLoginSystem::InitCallback() {
   if (!Sdk().IsInitialized()) {
     // A warning: the desktop has no such SDK, and the app runs on without Facebook.
     Engine::Log::Warning("Failed to Initialize the Facebook SDK");
+    sdkMissing_ = true;
     return;
   }
   Sdk().ActivateApp();
@@ -43,6 +45,13 @@ void FacebookLoginSystem::InitCallback() {
 }
 
 void FacebookLoginSystem::LogInWithReadPermissions() {
+  if (sdkMissing_) {
+    // A press that answers nothing looks broken; the form and the hub wait for the attempt's end.
+    using Common::Core::AppUI::Universal::UserAlert;
+    UserAlert::Show(UserAlert::LabelType::Account, kNotInThisBuild, true, false, {}, {});
+    loginComplete.Raise();
+    return;
+  }
   const Engine::Ref<FacebookLoginSystem> self(this);
   Sdk().LogInWithReadPermissions({"public_profile", "email"}, [self](const Engine::SocialLoginResult& result) {
     if (FacebookLoginSystem* system = self.Get()) system->AuthCallback(result);

@@ -4,6 +4,9 @@
 // the account to UserAPI::PostFacebookLogin. A kept-alive component; its instance event loginComplete is raised
 // when an attempt ends (with or without a login).
 //
+// A platform without the SDK (the desktop's stand-in never initialises) cannot sign in: once the start-up has
+// found it missing, a sign-in attempt tells the player so in an Account alert and ends at once, without a login.
+//
 // When the SDK starts already logged in and the stored credentials are Facebook ones, the component renews the
 // app login itself (UserAPI::PostLoginFromStoredCredentials leaves such credentials alone).
 #include <map>
@@ -27,6 +30,8 @@ class FacebookLoginSystem : public Engine::Behaviour {
   // The SDK is initialised and logged in.
   static bool IsLoggedIn();
 
+  static constexpr const char* kNotInThisBuild = "Facebook sign-in is not available in this build.";
+
   void LogInWithReadPermissions();
   void RequestLoginDetails();
   void AuthCallback(const Engine::SocialLoginResult& result);
@@ -46,6 +51,8 @@ class FacebookLoginSystem : public Engine::Behaviour {
 
  private:
   void InitCallback();
+
+  bool sdkMissing_ = false;   // the SDK's start-up ended uninitialised
 };
 
 }  // namespace Common::Core::API

@@ -66,6 +66,7 @@
 #include "hub/rewrite/MotherLoadFreeGame.h"
 #include "hub/universal/Mother.h"
 #include "hub/universal/MotherDescriptiveGameItem.h"
+#include "shell/menu/GlassCards.h"
 
 namespace Common::Mother {
 
@@ -107,8 +108,6 @@ constexpr float kClearOfTicker = kTickerBottom + kTickerHeight + 6;
 // The games the visitor area shows off; a press goes through the play rules like any tile.
 constexpr std::array<Game, 4> kFeaturedGames = {Game::QVGlendorDraw, Game::QVQuistelDraw, Game::QVDravikDraw,
                                                 Game::MorvaneDraw};
-// The royal flush fanned over every tile's artwork.
-constexpr std::array<const char*, 5> kTileCards = {"mini_10S", "mini_JS", "mini_QS", "mini_KS", "mini_AS"};
 
 Engine::Text* Label(GameObject* parent, std::string name, std::string text, const Engine::UI::Place& place,
                     int size, Color color = Color::white(), Engine::TextAnchor align = Engine::TextAnchor::MiddleCenter,
@@ -125,17 +124,6 @@ void StyleTab(Engine::Button& tab) {
   tab.gameObject()->AddComponent<Common::Theme::ThemeButton>();
 }
 
-// Five cards overlapping by a fifth, at most cardHeight high and never wider than most of the face.
-void AddCardFan(GameObject* parent, float cardHeight, float y, float faceWidth) {
-  constexpr float kStep = 0.78f;
-  const float width = std::min(cardHeight * 5.0f / 7.0f, faceWidth * 0.86f / (1 + 4 * kStep));
-  cardHeight = width * 7.0f / 5.0f;
-  for (size_t i = 0; i < kTileCards.size(); ++i) {
-    const float x = (static_cast<float>(i) - 2.0f) * width * kStep;
-    NewImage(parent, "Card" + std::to_string(i), kTileCards[i], At(x, y, width, cardHeight))->raycastTarget = false;
-  }
-}
-
 // The artwork of a tile: the game's face (loaded by the item), the card fan and a shine, in a canvas group the
 // item fades in once the face has arrived.
 Engine::Image* AddGlass(GameObject* parent, const Engine::UI::Place& place, float cardHeight, float faceWidth,
@@ -144,7 +132,7 @@ Engine::Image* AddGlass(GameObject* parent, const Engine::UI::Place& place, floa
   glass->raycastTarget = false;
   item.glassImg = glass;
   item.glassCanvasGrp = glass->gameObject()->AddComponent<Engine::CanvasGroup>();
-  AddCardFan(glass->gameObject(), cardHeight, 4, faceWidth);
+  Common::Core::UI::GlassCards::Add(glass->gameObject(), cardHeight, 4, faceWidth);
   return glass;
 }
 
@@ -311,7 +299,7 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
   Engine::Image* art = NewImage(free, "Glass", HubCatalogue::GlassSpriteFor(Common::Core::App::FreeGame),
                                 At(0, 30, 440, 220));
   art->raycastTarget = false;
-  AddCardFan(art->gameObject(), 120, 6, 440);
+  Common::Core::UI::GlassCards::Add(art->gameObject(), 120, 6, 440);
   Label(free, "GameName", Common::Core::GameData::GetFormattedGameName(Common::Core::App::FreeGame),
         At(0, -116, 520, 40), 28, Color::white(), Engine::TextAnchor::MiddleCenter, Engine::FontStyle::Bold);
   auto* controller = anon->AddComponent<Rewrite::MotherGamesAnonController>();
@@ -336,7 +324,7 @@ void BuildVisitorArea(GameObject* panel, Universal::App::Mother& root) {
     tile->GetComponent<Engine::Image>()->color = kTile;
     Engine::Image* face = NewImage(tile->gameObject(), "Glass", HubCatalogue::GlassSpriteFor(game), Fill(6, 46, 6, 6));
     face->raycastTarget = false;
-    AddCardFan(face->gameObject(), 60, 0, 112);
+    Common::Core::UI::GlassCards::Add(face->gameObject(), 60, 0, 112);
     Label(tile->gameObject(), "Name", Common::Core::GameData::GetFormattedGameName(game),
           At(Anchor::StretchBottom, 0, 2, 0, 42), 15, Color::white());
   }

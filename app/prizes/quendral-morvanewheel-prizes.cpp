@@ -1,5 +1,6 @@
-// quendral-morvanewheel-prizes: writes the prize asset of every paytable the hundred-hand wheel game offers,
-// "<family>.json" in the given folder (the game reads assets/games/morvanewheel/). Each asset holds eleven
+// quendral-morvanewheel-prizes: writes the prize asset of every paytable the hundred-hand wheel game plays (its
+// root's and every chooser variant's: one table per game type), "<family>.json" in the given folder (the game
+// reads assets/games/morvanewheel/; a test compares what this writes with the committed files). Each asset holds eleven
 // distinct segment prizes and their draw weights, chosen so that the bonus coin returns what the paytable returns:
 // a qualifying hand (a four of a kind of the game type's family) adds 1 to the wheels' multipliers, so the
 // expected prize of one base spin must be the paytable's return per credit divided by the frequency of the
@@ -34,6 +35,7 @@
 #include "poker/trainer/returns/HoldValues.h"
 #include "poker/trainer/returns/OptimalReturn.h"
 #include "poker/trainer/returns/PaytableReturn.h"
+#include "shell/menu/GameVariants.h"
 
 namespace {
 
@@ -122,11 +124,23 @@ MorvaneWheelWheelWeights Design(double targetMean) {
   return weights;
 }
 
+// Every paytable the game can be played with, each once: the root's own, then each chooser variant's in order. The
+// root plays one table and the chooser the others, so taking the root's alone would leave three games unpriced.
+std::vector<Poker::GameFamily> PlayedFamilies() {
+  std::vector<Poker::GameFamily> families = Games::Poker::MorvaneWheel::MorvaneWheelTableDesign().paytables;
+  for (const auto& tab : Games::Poker::MorvaneWheel::MorvaneWheelChooser().tabs)
+    for (const auto& variant : tab.variants)
+      for (Poker::GameFamily family : Common::Core::UI::GameVariants::Paytables(variant))
+        if (std::find(families.begin(), families.end(), family) == families.end()) families.push_back(family);
+  return families;
+}
+
 }  // namespace
 
 constexpr const char* kUsage =
     "usage: quendral-morvanewheel-prizes FOLDER\n"
-    "Writes the prize asset of every paytable of the hundred-hand wheel game into FOLDER.\n";
+    "Writes the prize asset of every paytable the hundred-hand wheel game plays (its root's and each chooser\n"
+    "variant's) into FOLDER.\n";
 
 int main(int argc, char** argv) {
   if (Engine::CommandLine::AskedForHelp(argc, argv, kUsage)) return 0;
@@ -141,7 +155,7 @@ int main(int argc, char** argv) {
   Poker::PaytableValues::CreatePaytables();
   Common::Stoplight::OptimalReturn optimal;
   int status = 0;
-  for (Poker::GameFamily family : Games::Poker::MorvaneWheel::MorvaneWheelTableDesign().paytables) {
+  for (Poker::GameFamily family : PlayedFamilies()) {
     const std::string name = Poker::ToString(family);
     const std::optional<Priced> priced = Price(family, optimal);
     if (!priced || priced->frequency <= 0) {

@@ -100,9 +100,12 @@ struct Store {
   bool cleared = false;                      // DeleteAll since the last save
   std::function<void(int)> saveObserver;
   std::shared_ptr<Commits> commits = std::make_shared<Commits>();
-  uint64_t handed = 0;  // saves handed to the file worker
+  uint64_t handed = 0;     // jobs handed to the file worker: the saves, and a new store's set-up before them
+  uint64_t lastSave = 0;   // the number of the last save among them (the worker runs them in order)
 
   bool Pending() const { return handed != commits->finished.load(std::memory_order_acquire); }
+  // A save has not landed yet (a set-up alone is no save: nothing waits for it but the store's closing).
+  bool SavesPending() const { return lastSave > commits->finished.load(std::memory_order_acquire); }
   // Every job that uses the database done; the failures they left stay to be taken.
   void WaitForCommits() const {
     if (Pending()) BackgroundQueue::Drain();
@@ -118,6 +121,7 @@ struct Store {
     cleared = false;
     commits = std::make_shared<Commits>();
     handed = 0;
+    lastSave = 0;
   }
 };
 
@@ -190,11 +194,12 @@ void MakeOwnerOnly(const fs::path& file) {
 }
 
 // Why the file's tables are not a store of ours (the reason in `fault`, empty when they are, or when there are
-// none yet: a new store). A store whose prefs table lacks a column, or that holds other tables but no prefs table
+// none yet: a new store; `hasTable` says whether the prefs table is there). A store whose prefs table lacks a column, or that holds other tables but no prefs table
 // (renamed by some tool), would otherwise fail every read and write, or be filled afresh beside the old rows
 // without a word: both are treated as damaged. SQLITE_OK, or the code of a query that failed.
-int CheckSchema(sqlite3* db, std::string& fault) {
+int CheckSchema(sqlite3* db, std::string& fault, bool& hasTable) {
   fault.clear();
+  hasTable = false;
   sqlite3_stmt* row = nullptr;
   std::vector<std::string> tables;
   int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
@@ -232,10 +237,30 @@ int CheckSchema(sqlite3* db, std::string& fault) {
       break;
     }
   }
+  hasTable = fault.empty();
   return SQLITE_OK;
 }
 
-// Opens the file and reads every row; SQLITE_OK, or the failure's code with the database closed.
+// Whether the store's file is in WAL mode already (an earlier version may have left it in another). The query
+// only reads.
+bool InWalMode(sqlite3* db) {
+  sqlite3_stmt* row = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &row, nullptr) != SQLITE_OK) return false;
+  bool wal = false;
+  if (sqlite3_step(row) == SQLITE_ROW) {
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    wal = mode != nullptr && std::string_view(mode) == "wal";
+  }
+  sqlite3_finalize(row);
+  return wal;
+}
+
+// Hands the store's set-up (WAL, the table) to the file worker, ahead of every save. Defined with the saves.
+void HandSetUp(Store& s);
+
+// Opens the file and reads every row; SQLITE_OK, or the failure's code with the database closed. The main thread
+// only reads here: a new store's journal mode and table are written by the file worker (HandSetUp), whose syncs
+// would otherwise hold the first frame.
 int OpenAndLoad(Store& s, const fs::path& file) {
   MakeOwnerOnly(file);
   if (int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -244,11 +269,12 @@ int OpenAndLoad(Store& s, const fs::path& file) {
     return Abandon(s, rc);
   }
   sqlite3_busy_timeout(s.db, 2000);
-  // WAL with full sync: a commit is whole on the disk when its job ends, and a kill mid-save loses only the
-  // uncommitted transaction. The syncs are the file worker's: the main thread only reads the store here.
-  if (!Exec(s.db, "PRAGMA journal_mode=WAL") || !Exec(s.db, "PRAGMA synchronous=FULL")) return Abandon(s, SQLITE_ERROR);
+  // Full sync: a commit is whole on the disk when its job ends, and a kill mid-save loses only the uncommitted
+  // transaction (WAL, set by the set-up; a store still in the rollback journal is as safe, only slower).
+  if (!Exec(s.db, "PRAGMA synchronous=FULL")) return Abandon(s, SQLITE_ERROR);
   std::string fault;
-  if (const int rc = CheckSchema(s.db, fault); rc != SQLITE_OK) {
+  bool hasTable = false;
+  if (const int rc = CheckSchema(s.db, fault, hasTable); rc != SQLITE_OK) {
     Log::Error("Prefs: can't read ", file.string(), ": ", sqlite3_errmsg(s.db));
     return Abandon(s, rc);
   }
@@ -256,7 +282,10 @@ int OpenAndLoad(Store& s, const fs::path& file) {
     Log::Error("Prefs: ", file.string(), " is not a settings store of this app: ", fault);
     return Abandon(s, SQLITE_CORRUPT);
   }
-  if (!Exec(s.db, kSchema)) return Abandon(s, SQLITE_ERROR);
+  if (!hasTable) {   // a new store: nothing to read
+    HandSetUp(s);
+    return SQLITE_OK;
+  }
   sqlite3_stmt* row = nullptr;
   if (int rc = sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs", -1, &row, nullptr); rc != SQLITE_OK) {
     Log::Error("Prefs: can't read ", file.string(), ": ", sqlite3_errmsg(s.db));
@@ -279,6 +308,8 @@ int OpenAndLoad(Store& s, const fs::path& file) {
     Log::Error("Prefs: can't read ", file.string(), ": ", sqlite3_errstr(rc));
     return Abandon(s, rc);
   }
+  // After the reading: from here on the connection is the worker's.
+  if (!InWalMode(s.db)) HandSetUp(s);
   return SQLITE_OK;
 }
 
@@ -429,7 +460,10 @@ int WriteTransaction(sqlite3* db, const Batch& batch, const std::function<void(i
     return rc == SQLITE_OK ? SQLITE_ERROR : rc;
   };
   if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return failure("BEGIN IMMEDIATE: ");
-  if (WriteChanges(db, batch, observer) && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+  // The table once more, in the save's own transaction: a set-up that failed (a full disk) is made good by the
+  // next save that lands. Where it stands, this only reads the schema.
+  if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && WriteChanges(db, batch, observer) &&
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
     return SQLITE_OK;
   const int rc = failure("");
   // A full disk or an I/O error has already rolled the transaction back; rolling back again would only add a
@@ -454,13 +488,16 @@ Batch TakeChanges(Store& s) {
   return batch;
 }
 
-// Hands a save to the file worker, which commits it after every save handed before it.
-void Hand(Store& s, Batch batch) {
+// Hands a job over the database to the file worker, which runs it after every job handed before it. A job that
+// fails answers its code and message; the save it carried (if any) goes back to the main thread with them, to be
+// reported and marked unsaved again.
+using Job = int (*)(sqlite3* db, const Batch& batch, const std::function<void(int)>& observer, std::string& message);
+void HandJob(Store& s, Job job, Batch batch) {
   ++s.handed;
-  BackgroundQueue::Run([db = s.db, commits = s.commits, observer = s.saveObserver, epoch = WorldEpoch::Current(),
+  BackgroundQueue::Run([db = s.db, commits = s.commits, job, observer = s.saveObserver, epoch = WorldEpoch::Current(),
                         batch = std::move(batch)]() mutable {
     std::string message;
-    if (const int rc = WriteTransaction(db, batch, observer, message); rc != SQLITE_OK) {
+    if (const int rc = job(db, batch, observer, message); rc != SQLITE_OK) {
       bool post = false;
       {
         std::lock_guard lock(commits->mutex);
@@ -473,6 +510,26 @@ void Hand(Store& s, Batch batch) {
     WakeWaiters(*commits);
   });
 }
+
+// Hands a save to the file worker, which commits it after every save handed before it.
+void Hand(Store& s, Batch batch) {
+  HandJob(s, &WriteTransaction, std::move(batch));
+  s.lastSave = s.handed;
+}
+
+// WAL and the table, as a job of its own ahead of the saves.
+int SetUp(sqlite3* db, const Batch&, const std::function<void(int)>&, std::string& message) {
+  for (const char* sql : {"PRAGMA journal_mode=WAL", kSchema}) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      const int rc = sqlite3_extended_errcode(db);
+      message = std::string("setting up the store: ") + sqlite3_errmsg(db);
+      return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    }
+  }
+  return SQLITE_OK;
+}
+
+void HandSetUp(Store& s) { HandJob(s, &SetUp, {}); }
 
 void MarkEverythingUnsaved(Store& s) {
   s.dirty.clear();
@@ -594,16 +651,16 @@ void Prefs::Flush() {
   }
 }
 
-bool Prefs::SavesUnderWay() { return S().Pending(); }
+bool Prefs::SavesUnderWay() { return S().SavesPending(); }
 
 void Prefs::WhenSaved(std::function<void()> then) {
   Store& s = S();
-  bool landed = !s.Pending();
+  bool landed = !s.SavesPending();
   if (!landed) {
     // Woken by the commit that lands the last save handed so far (which may have landed since the test above).
     std::lock_guard lock(s.commits->mutex);
-    landed = s.commits->finished.load(std::memory_order_acquire) >= s.handed;
-    if (!landed) s.commits->waiters.push_back({s.handed, WorldEpoch::Current(), std::move(then)});
+    landed = s.commits->finished.load(std::memory_order_acquire) >= s.lastSave;
+    if (!landed) s.commits->waiters.push_back({s.lastSave, WorldEpoch::Current(), std::move(then)});
   }
   if (landed) then();
 }

@@ -23,8 +23,10 @@
 // - The data folder is made owner-only (0700), and so are the store and its journals (0600).
 // - The app saves at pause and quit and waits for those saves there (Application does it; main flushes the
 //   tear-down's before it exits); the app's code saves where it must be sure sooner.
-// - Main thread only (the commits are the file worker's own). A store closes (a reset, a new data folder) only
-//   once the saves handed to it have landed.
+// - Main thread only (the commits are the file worker's own). The main thread only reads the file: a new store's
+//   journal mode and table (and a damaged store's replacement) are written by the file worker too, ahead of the
+//   saves, so the first frame in a new data folder waits for no sync. A store closes (a reset, a new data folder)
+//   only once the saves handed to it have landed.
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -175,6 +175,15 @@ void Harness::PressKey(KeyCode key) {
   Step();
 }
 
+void Harness::PressKey(KeyCode modifier, KeyCode key) {
+  Input::QueueKey(modifier, true);
+  Input::QueueKey(key, true);
+  Step();
+  Input::QueueKey(key, false);
+  Input::QueueKey(modifier, false);
+  Step();
+}
+
 // ------------------------------------------------------------------------------------------ what a player sees
 
 std::string Harness::TextOf(std::string_view path) const {

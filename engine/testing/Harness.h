@@ -98,6 +98,8 @@ class Harness {
   // Types into the selected input field (click it first) over one frame.
   void Type(std::string_view text);
   void PressKey(KeyCode key);
+  // A key pressed while a modifier (Shift, Ctrl) is held: both down in one frame, both up in the next.
+  void PressKey(KeyCode modifier, KeyCode key);
 
   // --- what a player sees
   // The plain text (tags removed) of the Text on the object, or of the first Text below it; "" when none.

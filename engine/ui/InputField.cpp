@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputForm.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -9,6 +10,8 @@
 namespace Engine {
 
 namespace {
+
+bool Held(KeyCode left, KeyCode right) { return Input::GetKey(left) || Input::GetKey(right); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -63,7 +66,7 @@ bool InputField::Accepts(std::string_view current, std::string_view ch) const {
   return false;
 }
 
-void InputField::Set(std::string_view text, bool notify) {
+std::string InputField::Checked(std::string_view text) const {
   std::string next;
   size_t count = 0;
   for (size_t i = 0; i < text.size();) {
@@ -75,6 +78,12 @@ void InputField::Set(std::string_view text, bool notify) {
     next += ch;
     ++count;
   }
+  return next;
+}
+
+void InputField::Set(std::string_view text, bool notify) {
+  std::string next = Checked(text);
+  allSelected_ = false;
   if (next == text_) return;
   text_ = std::move(next);
   Refresh();
@@ -83,19 +92,33 @@ void InputField::Set(std::string_view text, bool notify) {
 
 void InputField::Type(std::string_view utf8) {
   if (readOnly || utf8.empty()) return;
-  Set(text_ + std::string(utf8), true);
+  if (!allSelected_) {
+    Set(text_ + std::string(utf8), true);
+    return;
+  }
+  // What the field refuses leaves the selection as it stands, as a refused key leaves the text.
+  if (const std::string typed = Checked(utf8); !typed.empty()) Set(typed, true);
 }
 
 void InputField::Backspace() {
   if (readOnly || text_.empty()) return;
+  if (allSelected_) {
+    Set({}, true);
+    return;
+  }
   size_t cut = text_.size() - 1;
   while (cut > 0 && Utf8::IsContinuation(static_cast<unsigned char>(text_[cut]))) --cut;
   Set(std::string_view(text_).substr(0, cut), true);
 }
 
+void InputField::SelectAll() {
+  if (focused_ && !text_.empty()) allSelected_ = true;
+}
+
 void InputField::Submit() {
   // Unfocused first: the deselect below must not end the edit a second time.
   focused_ = false;
+  allSelected_ = false;
   onEndEdit.Invoke(text_);
   onSubmit.Invoke(text_);
   if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
@@ -119,11 +142,13 @@ void InputField::ActivateInputField() {
   if (!IsActive() || !IsInteractable()) return;
   if (EventSystem::currentSelectedGameObject() != gameObject()) EventSystem::SetSelectedGameObject(gameObject());
   focused_ = true;
+  allSelected_ = false;   // a click into the field puts the caret back
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  allSelected_ = false;
   onEndEdit.Invoke(text_);
   if (EventSystem::currentSelectedGameObject() == gameObject()) EventSystem::SetSelectedGameObject(nullptr);
 }
@@ -138,11 +163,27 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 
 void InputField::OnUpdateSelected() {
   if (!focused_) return;
-  if (!Input::inputString().empty()) Type(Input::inputString());
-  if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+  const bool control = Held(KeyCode::LeftControl, KeyCode::RightControl);
+  // With Ctrl held the keys are commands, not text (a platform may still report the letter as typed).
+  if (!control && !Input::inputString().empty()) Type(Input::inputString());
+  if (control && Input::GetKeyDown(KeyCode::A)) SelectAll();
+  // The caret stands at the end: Delete takes nothing after it, only a selection.
+  if (Input::GetKeyDown(KeyCode::Backspace) || (allSelected_ && Input::GetKeyDown(KeyCode::Delete))) Backspace();
   if (Input::GetKeyDown(KeyCode::Return)) {
-    if (lineType == LineType::MultiLineNewline) Type("\n");
-    else Submit();
+    if (lineType == LineType::MultiLineNewline) {
+      Type("\n");
+    } else {
+      // The form is looked up before the submit: a submit's listener may hide the field.
+      InputForm* form = InputForm::Of(*this);
+      Submit();
+      if (form != nullptr) form->PressSubmit();
+    }
+    return;
+  }
+  if (Input::GetKeyDown(KeyCode::Tab)) {
+    if (InputForm* form = InputForm::Of(*this))
+      form->MoveFocus(*this, Held(KeyCode::LeftShift, KeyCode::RightShift) ? -1 : 1);
+    return;
   }
   if (Input::GetKeyDown(KeyCode::Escape)) DeactivateInputField();
 }

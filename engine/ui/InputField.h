@@ -1,11 +1,14 @@
 #pragma once
 // InputField: a one-line (or multi-line) text entry. Pressing it focuses it (the event system selects it);
-// pressing elsewhere ends the edit. While focused it takes the frame's typed text, Backspace, and Return (which
-// submits a single-line field). Every change is checked against the content type and the character limit
-// (counted in characters, not bytes); what does not fit is dropped, never an error.
+// pressing elsewhere ends the edit. While focused it takes the frame's typed text, Backspace, Ctrl+A
+// (selects the whole text: what is typed next replaces it, Backspace or Delete clears it), and Return, which
+// submits a single-line field. Tab and Shift+Tab move to the next or previous field of the field's form, and
+// Return then presses the form's main button (InputForm). Every change is checked against the content type and the
+// character limit (counted in characters, not bytes); what does not fit is dropped, never an error.
 //
-// The shown text goes into textComponent (masked for passwords and PINs); the placeholder shows while the
-// field is empty. The renderer draws the caret of the focused field.
+// The shown text goes into textComponent (masked for passwords and PINs: the typed text is never shown, nor
+// handed to anything but the field's own events); the placeholder shows while the field is empty. The renderer
+// draws the caret of the focused field, or the mark over its text while the whole text is selected.
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,9 @@ class InputField : public Selectable,
   void Type(std::string_view utf8);
   void Backspace();
   void Submit();
+  // The whole text selected (Ctrl+A): the next typing replaces it. Ends with any change, or the edit.
+  void SelectAll();
+  bool allSelected() const { return allSelected_; }
   // What textComponent shows (masked for passwords).
   std::string DisplayText() const;
 
@@ -62,12 +68,15 @@ class InputField : public Selectable,
 
  private:
   void Set(std::string_view text, bool notify);
+  // The text as the field takes it: each character checked in turn, up to the limit.
+  std::string Checked(std::string_view text) const;
   bool Accepts(std::string_view current, std::string_view ch) const;
   void Refresh();
   bool multiLine() const { return lineType != LineType::SingleLine; }
 
   std::string text_;
   bool focused_ = false;
+  bool allSelected_ = false;
 };
 
 }  // namespace Engine

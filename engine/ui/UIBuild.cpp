@@ -285,6 +285,13 @@ InputField* NewInputField(GameObject* parent, std::string name, const Place& pla
   return field;
 }
 
+InputForm* MakeForm(GameObject* form, std::vector<Ref<InputField>> fields, Ref<Button> submit) {
+  auto* keys = form->AddComponent<InputForm>();
+  keys->fields = std::move(fields);
+  keys->submitButton = submit;
+  return keys;
+}
+
 Dropdown* NewDropdown(GameObject* parent, std::string name, const Place& place, std::vector<std::string> options) {
   Image* background = NewImage(parent, std::move(name), "ui_round", place, Color::FromBytes(245, 245, 240));
   GameObject* go = background->gameObject();

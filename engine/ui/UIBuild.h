@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InputForm.h"
 #include "engine/ui/TextLayout.h"
 
 namespace Engine {
@@ -107,6 +108,8 @@ ScrollRect* NewScrollView(GameObject* parent, std::string name, const Place& pla
 // A text field (children "Placeholder" and "Text").
 InputField* NewInputField(GameObject* parent, std::string name, const Place& place, std::string placeholder,
                           InputField::ContentType contentType = InputField::ContentType::Standard);
+// Makes `form` a form for the keyboard: Tab walks `fields` in that order, Return presses `submit` (InputForm).
+InputForm* MakeForm(GameObject* form, std::vector<Ref<InputField>> fields, Ref<Button> submit);
 
 // A drop-down list (children "Label", "Arrow" and the hidden "List" of "Option<i>" buttons under it).
 Dropdown* NewDropdown(GameObject* parent, std::string name, const Place& place, std::vector<std::string> options);

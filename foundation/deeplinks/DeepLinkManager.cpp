@@ -1,5 +1,6 @@
 #include "foundation/deeplinks/DeepLinkManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Statics.h"
@@ -49,7 +50,11 @@ void DeepLinkManager::OnDeepLinkReceived(const std::string& url) {
     } else {
       AppHooks::Call(AppHooks::hub.OpenProfilePhotoPicker);
     }
+    return;
   }
+  // Said, so a link that does nothing is not taken for one the app lost.
+  Engine::Log::Info("DeepLinkManager: the link ", Engine::Log::Quote(url),
+                    " asks for nothing this app does (only web_redirect=signup and web_redirect=photo act)");
 }
 
 }  // namespace Core::DeepLinking

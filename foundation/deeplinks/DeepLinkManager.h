@@ -4,7 +4,7 @@
 //   "web_redirect=signup": the hub is loaded (without the flush scene) and its sign-up form opens there;
 //   "web_redirect=photo": outside the hub, the plain stored key "web_redirect=photo" is set to 1 and the hub is
 //     loaded (its photo picker reads and deletes the key); in the hub the photo picker opens, if there is one.
-// Any other link is ignored.
+// Any other link does nothing, and the log says so.
 #include <string>
 
 namespace Core::DeepLinking {

@@ -75,6 +75,7 @@ GameObject* BuildLogin(GameObject* canvas) {
                                           At(Anchor::Bottom, -104, 28, 230, 60), {}, {.size = 20, .style = Engine::FontStyle::Bold});
   form->cancelBtn = Engine::UI::NewButton(card, "CancelBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 124, 28, 170, 60),
                                           {}, {.size = 20, .style = Engine::FontStyle::Bold});
+  Engine::UI::MakeForm(layer, {form->emailField, form->passwordField}, form->loginBtn);
   return layer;
 }
 
@@ -101,6 +102,10 @@ GameObject* BuildSignUp(GameObject* canvas) {
   form->userMessageText = Status(card, 120, 820);
   form->signUpBtn = Engine::UI::NewButton(card, "SignUpBtn", "ui_button_green", "JOIN FREE", At(Anchor::Bottom, -130, 36, 240, 64));
   form->cancelBtn = Engine::UI::NewButton(card, "CancelBtn", "ui_button_gray", "CLOSE", At(Anchor::Bottom, 130, 36, 240, 64));
+  Engine::UI::MakeForm(layer,
+       {form->firstNameField, form->lastNameField, form->emailField, form->usernameField, form->passwordField,
+        form->confirmPasswordField, form->referralField},
+       form->signUpBtn);
   return layer;
 }
 
@@ -113,6 +118,7 @@ GameObject* BuildUpdateEmail(GameObject* canvas) {
   form->statusLabel = Status(card, 116, 500);
   form->confirmBtn = Engine::UI::NewButton(card, "ConfirmBtn", "ui_button_green", "UPDATE", At(Anchor::Bottom, -110, 36, 200, 64));
   form->cancelBtn = Engine::UI::NewButton(card, "CancelBtn", "ui_button_gray", "CANCEL", At(Anchor::Bottom, 110, 36, 200, 64));
+  Engine::UI::MakeForm(layer, {form->updatedEmailField}, form->confirmBtn);
   return layer;
 }
 

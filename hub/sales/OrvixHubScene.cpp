@@ -136,6 +136,7 @@ void BuildPages(GameObject* canvas, OrvixMother& mother) {
   loginPage->loginBtn = NewButton(login, "LoginBtn", "ui_button_blue", "LOG IN", At(-130, -150, 220, 70));
   loginPage->cancelBtn = NewButton(login, "CancelBtn", "ui_button_gray", "CANCEL", At(130, -150, 220, 70),
                                    [] { if (OrvixMother* m = OrvixMother::Instance()) m->SetMotherPage(OrvixMother::MotherPage::Landing); });
+  Engine::UI::MakeForm(login->parent(), {loginPage->username, loginPage->password}, loginPage->loginBtn);
   mother.loginPage = login->parent();
 
   GameObject* registration = Page(canvas, "RegistrationPage", "REGISTER");
@@ -150,6 +151,10 @@ void BuildPages(GameObject* canvas, OrvixMother& mother) {
   form->confirmBtn = NewButton(registration, "ConfirmBtn", "ui_button_blue", "CONFIRM", At(-130, -210, 220, 56));
   form->cancelBtn = NewButton(registration, "CancelBtn", "ui_button_gray", "CANCEL", At(130, -210, 220, 56),
                               [] { if (OrvixMother* m = OrvixMother::Instance()) m->SetMotherPage(OrvixMother::MotherPage::Landing); });
+  Engine::UI::MakeForm(registration->parent(),
+                       {form->nameField, form->emailField, form->companyField, form->jobField, form->passwordField,
+                        form->confirmPasswordField},
+                       form->confirmBtn);
   mother.registrationPage = registration->parent();
 
   GameObject* logout = Page(canvas, "LogoutConfirmationPage", "LOG OUT?");

@@ -7,6 +7,7 @@
 #include "foundation/loading/Loader.h"
 #include "foundation/startup/App.h"
 #include "hub/HubServices.h"
+#include "hub/accounts/AccountServices.h"
 #include "hub/accounts/HubForms.h"
 #include "hub/rewrite/MotherGameSetup.h"
 
@@ -149,7 +150,12 @@ void Mother::RegisterAppleAccount() {
 }
 
 void Mother::LoginWithApple() {
-  if (!Common::Core::API::Connection::IsConnected()) UserAlert::Show(UserAlert::AlertType::NetworkIssue);
+  if (!Common::Core::API::Connection::IsConnected()) {
+    UserAlert::Show(UserAlert::AlertType::NetworkIssue);
+  } else if (!AccountServices::AppleSupported()) {
+    // The anonymous panel hides the button on such a platform; a press that reaches here is still answered.
+    UserAlert::Show(UserAlert::LabelType::Account, kAppleNotInThisBuild, true, false, {}, {});
+  }
 }
 
 void Mother::EnableRaycastBlockPanel(bool enable) { Show(raycastBlockPanel, enable); }

@@ -59,7 +59,9 @@ class Mother : public Engine::Behaviour {
   void RegisterAppleAccount();
   void LoginWithFacebook();
   void FacebookLoginComplete();
+  // Without Sign in with Apple on the platform, a press says so (kAppleNotInThisBuild) in an Account alert.
   void LoginWithApple();
+  static constexpr const char* kAppleNotInThisBuild = "Sign in with Apple is not available in this build.";
   void EnableRaycastBlockPanel(bool enable);
   void GameItemsInitialised() { InitialisedGameItems = true; }
   void LoginChange();

@@ -15,6 +15,7 @@
 #include "shell/info/GameInfoManager.h"
 #include "shell/menu/GameMenu.h"
 #include "shell/menu/GameMenuReturnToGameBehaviour.h"
+#include "shell/menu/GlassCards.h"
 #include "shell/menu/GlassManager.h"
 
 namespace Common::Core::UI {
@@ -34,6 +35,9 @@ constexpr const char* kTabChosen = "ui_button_gold";
 constexpr const char* kTabOther = "ui_button_gray";
 constexpr const char* kVariantChosen = "ui_button_green";
 constexpr const char* kVariantOther = "ui_button_blue";
+// The game's face in the chooser and its about window, and the cards over it (as large as the face's width lets).
+constexpr float kGlassWidth = 200;
+constexpr float kGlassCardHeight = 84;
 
 Poker::CoreButtonState* StateButton(GameObject* parent, const std::string& name, const std::string& label,
                                     const Engine::UI::Place& place, const char* chosen, const char* other) {
@@ -98,7 +102,8 @@ void BuildGameInfo(GameObject* panel, const GameMenuDesign& design) {
   Engine::Image* window = Engine::UI::NewImage(info, "Window", "ui_panel", At(0, 0, 900, 520), Color::FromBytes(20, 40, 70));
   GameObject* w = window->gameObject();
   manager->container = w;
-  manager->glassImage = Engine::UI::NewImage(w, "Glass", "", At(Anchor::Left, 30, 10, 200, 300));
+  manager->glassImage = Engine::UI::NewImage(w, "Glass", "", At(Anchor::Left, 30, 10, kGlassWidth, 300));
+  GlassCards::Add(manager->glassImage->gameObject(), kGlassCardHeight, 0, kGlassWidth);
   manager->gameTitle = Engine::UI::NewText(w, "Title", "", At(Anchor::Top, 0, -24, 800, 44), ShadowedStyle(30, design.accent));
   Engine::Text* description = Engine::UI::NewText(w, "Description", "", At(Anchor::TopLeft, 260, -80, 610, 330),
                                                   {.size = 20, .align = Engine::TextAnchor::UpperLeft});
@@ -134,7 +139,9 @@ GameMenu* BuildGameMenu(Engine::Scene& scene, const GameMenuDesign& design) {
   GameObject* p = panel->gameObject();
   Engine::UI::NewText(p, "Title", "CHOOSE YOUR GAME", At(Anchor::Top, 0, -24, 700, 50), ShadowedStyle(34, design.accent));
   Engine::UI::NewText(p, "Game", GameData::GetFormattedGameName(design.game), At(Anchor::Top, 0, -72, 700, 36), ShadowedStyle(24));
-  menu->gameMenuGlass = Engine::UI::NewImage(p, "Glass", "", At(Anchor::Left, 40, 40, 200, 300), Color(1, 1, 1, 0.9f));
+  menu->gameMenuGlass = Engine::UI::NewImage(p, "Glass", "", At(Anchor::Left, 40, 40, kGlassWidth, 300), Color(1, 1, 1, 0.9f));
+  // The game's face with the cards the hub's tile shows over it (the face alone reads as an empty card).
+  GlassCards::Add(menu->gameMenuGlass->gameObject(), kGlassCardHeight, 0, kGlassWidth);
 
   GameObject* variants = Engine::UI::NewRect(p, "Variants", Engine::UI::Fill(260, 110, 40, 120))->gameObject();
   menu->panelGameType = variants;

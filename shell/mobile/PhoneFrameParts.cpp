@@ -11,6 +11,7 @@
 #include "shell/ShellLook.h"
 #include "shell/effects/FixedWinText.h"
 #include "shell/frame/InGameUIManager.h"
+#include "shell/menu/GlassCards.h"
 #include "shell/mobile/MobileAboutPanel.h"
 #include "shell/mobile/MobileAccountPanel.h"
 #include "shell/mobile/MobileStats.h"
@@ -64,6 +65,7 @@ void MyScore(GameObject* container) {
   score->panel = panel;
   // The current game's cabinet artwork, beside the player's details.
   score->glass = Engine::UI::NewImage(panel, "Glass", "ui_round", At(Anchor::TopLeft, 24, -70, 120, 120));
+  Common::Core::UI::GlassCards::Add(score->glass->gameObject(), 60, 0, 112);
   GameObject* details = panel;
   auto* stats = details->AddComponent<Common::Mobile::Core::UI::MobileStats>();
   stats->usernameText = Line(details, "Name", -74);

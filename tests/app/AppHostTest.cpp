@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "app/AppHost.h"
 #include "app/AppOptions.h"
@@ -17,6 +18,8 @@
 #include "engine/io/WorldEpoch.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UIBuild.h"
 
 namespace {
@@ -56,10 +59,55 @@ TEST(AppHostTest, AClickWaitsUncountedForAnObjectTheWallClockBringsIn) {
   });
 
   // Twenty fast frames pass long before 300 ms: the click, due at frame 5, waits for the button and presses it.
-  AppHost::RunHeadless(20, [] { return false; }, {"Canvas/Later"});
+  AppHost::RunHeadless(20, [] { return false; }, {AppOptions::Step::Click("Canvas/Later")});
   EXPECT_EQ(presses, 1);
   // The frames it waited are not counted: the run's end keeps its distance from the press.
   EXPECT_GE(clock->frames - framesAtPress, 20 - 5 - 2);
+}
+
+// A run's steps fill a form as a player at a keyboard does: a click into the first field, typing, Tab to the next
+// one, typing, Return to send.
+TEST(AppHostTest, TypingAndKeysFillAFormFieldByFieldAndReturnSends) {
+  Engine::Testing::Harness engine;
+  Engine::InputField* email = nullptr;
+  Engine::InputField* password = nullptr;
+  int sent = 0;
+  engine.LoadScene("Form", [&](Engine::Scene& scene) {
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+    email = Engine::UI::NewInputField(canvas, "E-mail", Engine::UI::At(0, 100, 400, 50), "E-mail",
+                                      Engine::InputField::ContentType::EmailAddress);
+    password = Engine::UI::NewInputField(canvas, "Password", Engine::UI::At(0, 0, 400, 50), "Password",
+                                         Engine::InputField::ContentType::Password);
+    Engine::Button* send = Engine::UI::NewButton(canvas, "Send", "ui_button_blue", "SEND", Engine::UI::At(0, -100, 200, 80),
+                                                 [&sent] { ++sent; });
+    Engine::UI::MakeForm(canvas, {email, password}, send);
+  });
+  using Kind = AppOptions::Step::Kind;
+  const std::vector<AppOptions::Step> steps = {AppOptions::Step::Click("Canvas/E-mail"), {Kind::Type, "hanna@example.com"},
+                                               *AppOptions::KeyStep("Tab"), {Kind::Type, "Secret 123!"},
+                                               *AppOptions::KeyStep("Return")};
+  AppHost::RunHeadless(5 + 60 * 5 + 2, [] { return false; }, steps);
+  EXPECT_EQ(email->text(), "hanna@example.com");
+  EXPECT_EQ(password->text(), "Secret 123!");
+  EXPECT_EQ(engine.TextOf("Canvas/Password/Text"), "***********");
+  EXPECT_EQ(sent, 1);
+}
+
+// The paths --list-clicks prints are those a click can press: not a hidden, greyed-out, covered or off-screen one.
+TEST(AppHostTest, TheListedClicksAreTheControlsAClickReaches) {
+  Engine::Testing::Harness engine;
+  engine.LoadScene("Table", [](Engine::Scene& scene) {
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+    Engine::UI::NewButton(canvas, "Deal", "ui_button_blue", "DEAL", Engine::UI::At(-300, 0, 200, 80));
+    Engine::UI::NewButton(canvas, "Hidden", "ui_button_blue", "HIDDEN", Engine::UI::At(0, 200, 200, 80))->gameObject()->SetActive(false);
+    Engine::UI::NewButton(canvas, "Greyed", "ui_button_blue", "GREYED", Engine::UI::At(0, -200, 200, 80))->interactable = false;
+    Engine::UI::NewButton(canvas, "Away", "ui_button_blue", "AWAY", Engine::UI::At(2000, 0, 200, 80));
+    Engine::UI::NewButton(canvas, "Covered", "ui_button_blue", "COVERED", Engine::UI::At(300, 0, 200, 80));
+    Engine::UI::NewImage(canvas, "Cover", "ui_white", Engine::UI::At(300, 0, 400, 200));
+  });
+  testing::internal::CaptureStdout();
+  AppHost::PrintClickables();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Canvas/Deal\n");
 }
 
 TEST(AppHostTest, EachStepFinishesTheQueuedFileWorkFirst) {
@@ -87,7 +135,7 @@ TEST(AppHostTest, AStopAskedWhileAScreenshotWaitsOnAClickEndsTheRunWithoutAPictu
   AppOptions options;
   options.screenshot = (folder.path() / "stopped.png").string();
   options.frames = 20;
-  options.clicks = {"Canvas/NeverShown"};
+  options.steps = {AppOptions::Step::Click("Canvas/NeverShown")};
   int asked = 0;
   // The stop comes in the click's wait, a few of its fixed steps after the run began.
   EXPECT_EQ(AppHost::RunScreenshot(options, [&asked] { return ++asked > 12; }), 1);

@@ -99,6 +99,36 @@ TEST_F(AppOptionsTest, ASeedIsAWholeNumber) {
   EXPECT_NE(wrong.errors.front().find("--seed needs a whole number"), std::string::npos);
 }
 
+// Clicks, typing and keys keep the order they were given in, so a run can fill a form field by field.
+TEST_F(AppOptionsTest, ClicksTypingAndKeysAreStepsInTheirOrder) {
+  using Kind = AppOptions::Step::Kind;
+  using Engine::KeyCode;
+  const AppOptions o = Parsed({"--click", "Form/E-mail", "--type", "a@b.cd", "--key", "Tab", "--key", "Shift+Tab",
+                               "--key", "Ctrl+A", "--key", "Return"});
+  ASSERT_TRUE(o.errors.empty());
+  ASSERT_EQ(o.steps.size(), 6u);
+  EXPECT_EQ(o.steps[0].kind, Kind::Click);
+  EXPECT_EQ(o.steps[0].value, "Form/E-mail");
+  EXPECT_EQ(o.steps[1].kind, Kind::Type);
+  EXPECT_EQ(o.steps[1].value, "a@b.cd");
+  struct Key {
+    KeyCode key, modifier;
+  };
+  const Key keys[] = {{KeyCode::Tab, KeyCode::None}, {KeyCode::Tab, KeyCode::LeftShift},
+                      {KeyCode::A, KeyCode::LeftControl}, {KeyCode::Return, KeyCode::None}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(o.steps[2 + i].kind, Kind::Key);
+    EXPECT_EQ(o.steps[2 + i].key, keys[i].key) << i;
+    EXPECT_EQ(o.steps[2 + i].modifier, keys[i].modifier) << i;
+  }
+  // A key it does not know is refused before the run, not skipped in it.
+  for (const char* wrong : {"Tabb", "Shift+", "a", "Alt+Tab"}) {
+    const AppOptions refused = Parsed({"--key", wrong});
+    ASSERT_EQ(refused.errors.size(), 1u) << wrong;
+    EXPECT_NE(refused.errors.front().find("--key names no key it knows"), std::string::npos) << wrong;
+  }
+}
+
 // --seed 1, 2, 3 ... must start unrelated games: over consecutive seeds the first ball of a draw (0..79) and the
 // twelfth are as uneven as chance makes them (neither too even nor too lumpy), and the first ball of one seed
 // says nothing of the next seed's. Seeded without a spread, the first balls came out far too even, the twelfth

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneRegistry.h"
+#include "backend/Connection.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/EncryptedPrefs.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/FakeVendorDependencies.h"
+#include "foundation/loading/Loader.h"
+#include "foundation/startup/App.h"
 #include "foundation/startup/AppSettingsFile.h"
+#include "hub/universal/Mother.h"
 
 namespace AppTesting {
 
@@ -14,6 +19,18 @@ AppWorld::AppWorld() {
   Engine::FakeVendorDependencies::Use();
   backend.Reply(Common::Core::API::Endpoint::ConnectionTest, ConnectionOk());
   SceneRegistry::RegisterAll();
+}
+
+bool AppWorld::HubReady() {
+  using Common::Core::Loading::New::Loader;
+  return engine.StepUntilReal([] {
+    const auto* hub = Common::Mother::Universal::App::Mother::Instance();
+    const Loader* loader = Loader::Instance();
+    const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+    return hub != nullptr && hub->InitialisedGameItems && loader != nullptr && !loader->IsLoadSlotTaken() &&
+           !Loader::IsActive() && active != nullptr && active->name() == Common::Core::App::kMotherSceneName &&
+           Common::Core::API::Connection::IsConnected();
+  }, 60) && (engine.Step(5), true);
 }
 
 Common::Core::API::Testing::ScriptedReply AppWorld::ConnectionOk() {

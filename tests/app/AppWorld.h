@@ -18,6 +18,10 @@ class AppWorld {
   // its settings file) and saved, as the start-up finds them.
   static void StoreSealedPlayer(const Common::Core::API::Testing::StoredPlayer& player = {});
 
+  // The hub built, the loader idle and the connection check answered (up to a minute of real time), and five
+  // frames more; false when that does not come.
+  bool HubReady();
+
   Engine::Testing::Harness engine;
   Engine::ScopedDataFolder data;
   Common::Core::API::Testing::FakeBackend backend;

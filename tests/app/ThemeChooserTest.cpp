@@ -50,17 +50,6 @@ class ThemeChooserTest : public ::testing::Test, public AppTesting::AppWorld {
     applied_ = ThemeInterface::OnThemeApplied().Add([this](const Common::Theme::Theme& theme) { applied = theme; });
   }
 
-  // The hub built, the loader idle and the connection check answered.
-  bool HubReady() {
-    return engine.StepUntilReal([] {
-      const auto* hub = Common::Mother::Universal::App::Mother::Instance();
-      const Loader* loader = Loader::Instance();
-      const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-      return hub != nullptr && hub->InitialisedGameItems && loader != nullptr && !loader->IsLoadSlotTaken() &&
-             !Loader::IsActive() && active != nullptr && active->name() == Common::Core::App::kMotherSceneName &&
-             Common::Core::API::Connection::IsConnected();
-    }, 60) && (engine.Step(5), true);
-  }
   bool ChooserOpen() {
     return engine.StepUntil([] { return ThemeInterface::Instance() != nullptr && ThemeInterface::IsOpen(); }, 120) &&
            (engine.Step(2), true);

@@ -2,6 +2,7 @@
 // card its entry names, where the search by pays alone would turn another.
 #include <gtest/gtest.h>
 
+#include "engine/io/BackgroundQueue.h"
 #include "poker/core/dealing/DealingSystem.h"
 #include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
@@ -31,6 +32,10 @@ TEST(GrevasseTurnTableTest, TheShippedTableTurnsTheFiveIntoTripsWhereThePaysAlon
   // the third six, which is worth more to hold.
   Poker::PickScreenInterfaceBehaviour::GetInstance()->SetPickedCards(
       {Card(V::Six, S::Hearts), Card(V::Six, S::Diamonds), Card(V::Three, S::Hearts), Card(V::Four, S::Hearts), Card(V::Five, S::Spades)});
+  // The table arrives from the file worker, behind whatever file work came first (a new data folder's settings
+  // store is made there too); until then the game searches by the pays alone. It is in before the deal.
+  Engine::BackgroundQueue::Drain();
+  engine.Step(2);
   ASSERT_TRUE(engine.Click(world.Bar("BetMax")));
   ASSERT_TRUE(engine.StepUntil([] { return Manager::GetState() == Poker::GameStateType::WaitingForDraw; }, 3000));
   ASSERT_TRUE(engine.StepUntil([] { return !GrevasseBonusFeature::Instance()->Flipping(); }, 300));

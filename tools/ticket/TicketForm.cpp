@@ -153,6 +153,9 @@ void Build(GameObject& root) {
   form->discardButton = UI::NewButton(panel, "Discard", "ui_button_gray", "Discard", UI::At(Anchor::Bottom, 0, 24, 200, 56));
   form->discardButtonText = UI::LabelOf(*form->discardButton);
   form->continueButton = UI::NewButton(panel, "Continue", "ui_button_gold", "CONTINUE", UI::At(Anchor::BottomRight, -40, 24, 200, 56));
+  // The sign-in and the details pages each read as a form; Return goes on as CONTINUE does.
+  UI::MakeForm(pages[0], {form->usernameInput, form->passwordInput}, form->continueButton);
+  UI::MakeForm(pages[1], {form->summaryInput, form->descriptionInput}, form->continueButton);
   container->SetActive(false);
 }
 

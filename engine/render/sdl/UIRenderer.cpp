@@ -820,9 +820,20 @@ void UIRenderer::DrawCaret(const DrawItem& item, const Text& text, const LaidOut
   // a walk up from every text.
   const InputField* field = focusedField_;
   if (!field || field->textComponent.Get() != &text) return;
-  if (std::fmod(Time::unscaledTime(), 1.0f) >= 0.5f) return;   // blinks once a second
   const Rect rect = item.localRect;
   const float height = static_cast<float>(text.fontSize) * 1.1f;
+  if (field->allSelected()) {
+    // The selection's mark lies over each line's runs, steady (it does not blink), in a see-through blue.
+    constexpr Color kSelection{0.25f, 0.5f, 1.0f, 0.4f};
+    for (const TextLine& line : laid.lines) {
+      if (line.runs.empty()) continue;
+      const float from = line.runs.front().x, to = line.runs.back().x + line.runs.back().width;
+      FillRect({rect.xMin() + from, rect.yMax() - line.y - height, to - from, height}, item.toScreen,
+               kSelection.WithAlpha(kSelection.a * item.alpha));
+    }
+    return;
+  }
+  if (std::fmod(Time::unscaledTime(), 1.0f) >= 0.5f) return;   // blinks once a second
   float x = rect.xMin(), top = rect.center().y + height / 2;
   if (!laid.lines.empty()) {
     const TextLine& last = laid.lines.back();

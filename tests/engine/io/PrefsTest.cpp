@@ -176,10 +176,20 @@ TEST_F(PrefsTest, AProcessKilledInTheMiddleOfASaveLeavesTheLastCompleteSave) {
 // flash may take tens of milliseconds), and what waits for it must find it on the disk.
 TEST_F(PrefsTest, ASaveLeavesTheDiskToTheFileWorkerAndWhatWaitsForItFindsItThere) {
   Testing::SlowDisk disk(std::chrono::milliseconds(100));
+  // The first use makes the store (the data folder has none yet), on the file worker: that set-up is no save, so
+  // what waits for the saves (a round's post) does not wait for it.
+  EXPECT_EQ(Prefs::GetInt("coins"), 0);
+  bool posted = false;
+  Prefs::WhenSaved([&] { posted = true; });
+  EXPECT_TRUE(posted) << "a new store's set-up held what waits for saves";
+  EXPECT_FALSE(Prefs::SavesUnderWay());
   Prefs::SetInt("coins", 1);
   ASSERT_TRUE(Prefs::Save());
   Prefs::Flush();
-  const int opening = disk.mainThreadSyncs();   // making the store's files may sync on the main thread
+  // Making the store (its journal mode, its table) is the file worker's too: a first start's first frame waits
+  // for no sync.
+  const int opening = disk.mainThreadSyncs();
+  EXPECT_EQ(opening, 0) << "making the store synced on the main thread";
   const int before = disk.otherThreadSyncs();
   Prefs::SetInt("coins", 2);
   Prefs::SetString("round", "seven");
@@ -290,15 +300,21 @@ TEST_F(PrefsTest, AStoreFoundDamagedBySaveIsReplacedAndEverySettingPersistsAgain
     const std::string garbage(4096, '\xee');
     file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
   }
-  EXPECT_EQ(Prefs::GetString("key7"), std::string(40, 'v'));
-  Prefs::SetInt("after", 1);
-  EXPECT_TRUE(Prefs::Save());
-  Prefs::Flush();
-  EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "save failed"));
-  EXPECT_TRUE(Files::Exists(Beside(Prefs::StoreFile(), ".corrupt")));
-  Prefs::SetInt("later", 2);
-  EXPECT_TRUE(Prefs::Save());
-  Restart();
+  {
+    // The replacement store is made on the file worker, as the first one is.
+    Testing::SlowDisk disk(std::chrono::milliseconds(1));
+    EXPECT_EQ(Prefs::GetString("key7"), std::string(40, 'v'));
+    Prefs::SetInt("after", 1);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Flush();
+    EXPECT_TRUE(engine.log().Contains(LogLevel::Error, "save failed"));
+    EXPECT_TRUE(Files::Exists(Beside(Prefs::StoreFile(), ".corrupt")));
+    Prefs::SetInt("later", 2);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Flush();
+    EXPECT_EQ(disk.mainThreadSyncs(), 0) << "replacing the damaged store synced on the main thread";
+    Restart();   // the store closes before the slow disk goes
+  }
   EXPECT_EQ(Prefs::GetInt("after"), 1);
   EXPECT_EQ(Prefs::GetInt("later"), 2);
   EXPECT_EQ(Prefs::GetString("key199"), std::string(40, 'v'));
@@ -381,6 +397,7 @@ TEST_F(PrefsTest, TheDataFolderAndTheStoreAreTheOwnersOnly) {
   Paths::SetDataFolder(data);
   Prefs::SetString("name", "Zoë");
   ASSERT_TRUE(Prefs::Save());
+  Prefs::Flush();   // the journals are the file worker's
   EXPECT_EQ(ModeOf(data), 0700u);
   EXPECT_EQ(ModeOf(data.parent_path()), 0700u);
   for (const char* suffix : {"", "-wal", "-shm"}) {

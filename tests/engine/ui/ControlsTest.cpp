@@ -250,6 +250,99 @@ TEST(InputField, BackspaceTakesAWholeCharacterAndTheLimitCountsCharacters) {
   EXPECT_EQ(field->text(), "Zo");
 }
 
+// A form of three fields and a main button, walked by the keyboard as a desktop form is.
+struct KeyedForm {
+  UiScene ui;
+  int sent = 0;
+  KeyedForm() {
+    ui.Load([&](Scene&, GameObject* canvas) {
+      GameObject* form = UI::NewRect(canvas, "Form", UI::Fill())->gameObject();
+      InputField* name = UI::NewInputField(form, "Name", UI::At(0, 200, 400, 50), "Name");
+      InputField* hidden = UI::NewInputField(form, "Hidden", UI::At(0, 140, 400, 50), "Hidden");
+      InputField* email = UI::NewInputField(form, "Email", UI::At(0, 80, 400, 50), "E-mail", InputField::ContentType::EmailAddress);
+      InputField* password = UI::NewInputField(form, "Password", UI::At(0, 20, 400, 50), "Password", InputField::ContentType::Password);
+      Button* send = UI::NewButton(form, "Send", "ui_button", "SEND", UI::At(0, -60, 200, 50), [this] { ++sent; });
+      // The order is the form's, not the hierarchy's; a hidden field is passed over.
+      UI::MakeForm(form, {name, hidden, password, email}, send);
+      hidden->gameObject()->SetActive(false);
+    });
+  }
+  InputField* Field(const char* name) { return ui.engine.Find(std::string("Canvas/Form/") + name)->GetComponent<InputField>(); }
+  // A click into the field, then the text typed.
+  void Fill(const char* name, std::string_view text) {
+    ui.engine.Click(std::string("Canvas/Form/") + name);
+    ui.engine.Type(text);
+  }
+};
+
+TEST(InputForm, TabAndShiftTabWalkTheFieldsInTheFormsOrder) {
+  KeyedForm form;
+  auto& engine = form.ui.engine;
+  form.Fill("Name", "Hanna");
+  engine.PressKey(KeyCode::Tab);
+  EXPECT_TRUE(form.Field("Password")->isFocused());
+  EXPECT_FALSE(form.Field("Name")->isFocused());
+  engine.Type("Secret 123!");
+  engine.PressKey(KeyCode::Tab);
+  engine.Type("hanna@example.com");
+  // The typed password lands in its own field, shown hidden; nothing of it reaches the others.
+  EXPECT_EQ(form.Field("Name")->text(), "Hanna");
+  EXPECT_EQ(form.Field("Password")->text(), "Secret 123!");
+  EXPECT_EQ(engine.TextOf("Canvas/Form/Password/Text"), "***********");
+  EXPECT_EQ(form.Field("Email")->text(), "hanna@example.com");
+  // Round the end to the first field; Shift+Tab goes back the other way, round the start.
+  engine.PressKey(KeyCode::Tab);
+  EXPECT_TRUE(form.Field("Name")->isFocused());
+  engine.PressKey(KeyCode::LeftShift, KeyCode::Tab);
+  EXPECT_TRUE(form.Field("Email")->isFocused());
+  engine.PressKey(KeyCode::RightShift, KeyCode::Tab);
+  EXPECT_TRUE(form.Field("Password")->isFocused());
+  // A greyed-out field is passed over as a hidden one is.
+  form.Field("Name")->interactable = false;
+  engine.PressKey(KeyCode::Tab);
+  engine.PressKey(KeyCode::Tab);
+  EXPECT_TRUE(form.Field("Password")->isFocused());
+  EXPECT_EQ(form.sent, 0);   // walking never sends
+}
+
+TEST(InputForm, ReturnPressesTheMainButtonOnlyWhileItCanBePressed) {
+  KeyedForm form;
+  form.Fill("Email", "a@b.cd");
+  auto& engine = form.ui.engine;
+  engine.PressKey(KeyCode::Return);
+  EXPECT_EQ(form.sent, 1);
+  EXPECT_FALSE(form.Field("Email")->isFocused());   // the edit ended, as a click on the button ends it
+  // A form greyed out while it sends is not sent again by the keyboard.
+  engine.Find("Canvas/Form/Send")->GetComponent<Button>()->interactable = false;
+  engine.Click("Canvas/Form/Password");
+  engine.PressKey(KeyCode::Return);
+  EXPECT_EQ(form.sent, 1);
+}
+
+TEST(InputField, CtrlASelectsTheTextThatTheNextKeyReplaces) {
+  KeyedForm form;
+  auto& engine = form.ui.engine;
+  InputField* email = form.Field("Email");
+  form.Fill("Email", "old@example.com");
+  engine.PressKey(KeyCode::LeftControl, KeyCode::A);
+  EXPECT_TRUE(email->allSelected());
+  EXPECT_EQ(email->text(), "old@example.com");   // selecting changes nothing yet
+  // A key the field refuses leaves the selection; a letter it takes replaces it.
+  engine.Type("@");
+  EXPECT_EQ(email->text(), "old@example.com");
+  engine.Type("n");
+  EXPECT_EQ(email->text(), "n");
+  EXPECT_FALSE(email->allSelected());
+  engine.Type("ew@example.com");
+  EXPECT_EQ(email->text(), "new@example.com");
+  // Selected, Backspace or Delete clears it; unselected, Delete takes nothing (the caret is at the end).
+  engine.PressKey(KeyCode::Delete);
+  EXPECT_EQ(email->text(), "new@example.com");
+  engine.PressKey(KeyCode::RightControl, KeyCode::A);
+  engine.PressKey(KeyCode::Delete);
+  EXPECT_EQ(email->text(), "");
+}
+
 TEST(ScrollRect, DragScrollsAListAndItStaysInItsBounds) {
   UiScene ui;
   ui.Load([&](Scene&, GameObject* canvas) {

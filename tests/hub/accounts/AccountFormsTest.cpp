@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/FacebookLoginSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/FakeSocialLogin.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/alerts/UserAlert.h"
@@ -274,6 +276,67 @@ TEST_F(AccountFormsTest, AFacebookSignInFromTheHubHoldsTheBlockerUntilItEnds) {
   // A cancelled sign-in ends the attempt: the blocker goes and the hub is usable again.
   EXPECT_TRUE(engine.StepUntil([this] { return !engine.Find("Mother/RaycastBlockPanel")->activeSelf(); }, 30));
   EXPECT_EQ(Common::Core::API::FacebookLoginSystem::instance()->loginComplete.Count(), 0u);
+}
+
+// The forms by keyboard as on a desktop: one click into the first field, then Tab between the fields and Return
+// to send. A Tab that stayed in its field would put the password after the address, in clear.
+TEST_F(AccountFormsTest, KeysFillEachFieldInTurnAndReturnSends) {
+  Open(Rewrite::Mother::LoginInterfaceType::Login);
+  journal.clear();
+  TypeInto(std::string(kLogin) + "E-mail", "hanna@example.com");
+  engine.PressKey(Engine::KeyCode::Tab);
+  engine.Type("Secret 123!");
+  EXPECT_EQ(engine.TextOf(std::string(kLogin) + "E-mail/Text"), "hanna@example.com");
+  EXPECT_EQ(engine.TextOf(std::string(kLogin) + "Password/Text"), "***********");
+  EXPECT_TRUE(journal.empty());
+  engine.PressKey(Engine::KeyCode::Return);
+  EXPECT_EQ(journal, std::vector<std::string>{"login hanna@example.com Secret 123!"});
+  EXPECT_EQ(Status("LoginInterface"), "Attempting to log in...");
+
+  Rewrite::Mother::Instance()->CloseLoginInterfaces();
+  Open(Rewrite::Mother::LoginInterfaceType::SignUp);
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "TermsToggle"));
+  journal.clear();
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "First name"));
+  bool first = true;
+  for (const char* text : {"Ann", "Lee", "ann@example.com", "annie", "pw", "pw", "31"}) {
+    if (!std::exchange(first, false)) engine.PressKey(Engine::KeyCode::Tab);
+    engine.Type(text);
+  }
+  EXPECT_EQ(engine.TextOf(std::string(kSignUp) + "Confirm password/Text"), "**");
+  engine.PressKey(Engine::KeyCode::Return);
+  EXPECT_EQ(journal, std::vector<std::string>{"register Ann Lee ann@example.com annie pw 31"});
+  EXPECT_EQ(Status("SignUpInterface"), "Registering with Quendral...");
+}
+
+// Where the platform has no social sign-in (the desktop's stand-in SDK never starts), a press says so in the app's
+// alert and gives the buttons back, instead of answering nothing.
+TEST_F(AccountFormsTest, AStandInSocialSignInSaysItIsNotInThisBuild) {
+  auto& facebook = Engine::FakeSocialLogin::Use();   // initSucceeds stays false, as on the desktop
+  Engine::GameObject::Create("Facebook")->AddComponent<Common::Core::API::FacebookLoginSystem>();
+  engine.Step(3);
+  Open(Rewrite::Mother::LoginInterfaceType::SignUp);
+  ASSERT_TRUE(engine.Click(std::string(kSignUp) + "FacebookBtn"));
+  ASSERT_NE(Alert(), nullptr);
+  EXPECT_EQ(Alert()->message, "Facebook sign-in is not available in this build.");
+  EXPECT_EQ(Alert()->heading, "Account");
+  EXPECT_TRUE(facebook.loginRequests.empty());
+  EXPECT_TRUE(Usable("SignUpInterface", "SignUpBtn"));
+  EXPECT_TRUE(Usable("SignUpInterface", "FacebookBtn"));
+  UserAlert::ForceClose();
+  engine.Step(2);
+  Rewrite::Mother::Instance()->CloseLoginInterfaces();
+  engine.Step();
+  // From the hub's own button, the blocker goes again with the alert up.
+  Universal::App::Mother::Instance()->LoginWithFacebook();
+  ASSERT_NE(Alert(), nullptr);
+  EXPECT_EQ(Alert()->message, "Facebook sign-in is not available in this build.");
+  EXPECT_FALSE(engine.Find("Mother/RaycastBlockPanel")->activeSelf());
+  UserAlert::ForceClose();
+  engine.Step(2);
+  Universal::App::Mother::Instance()->LoginWithApple();
+  ASSERT_NE(Alert(), nullptr);
+  EXPECT_EQ(Alert()->message, "Sign in with Apple is not available in this build.");
 }
 
 TEST(SignUpPromptTest, TheTextsFollowTheEditionAndTheGameCount) {
