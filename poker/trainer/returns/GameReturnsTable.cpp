@@ -14,15 +14,25 @@
 // it, none for the readings made before the table kept them) or its rules say (Corlissa with its stage lift 0: a
 // 10-coin bet pays twice the 5-coin row).
 //
-// How a row is checked: its fingerprint is that of what it rests on, its paytable's rows and the game's code, and
-// for a row played through the scene (measured or plain) the tool's own play too (app/returns and what it includes
-// from the trainer); the scene sweep, tests/app/ChooserSweepTest.cpp, checks it and names the command above for a
-// game whose rows no longer rest on them. A played row keeps the digest of a seeded replay besides: 20,000 rounds
-// through its scene at its bet, every round's stake and win, with its paytable's rows. Asked to write a played row
-// whose fingerprint no longer matches, the writer replays it first: the same digest says the change left the play
-// as it was (a label moved, a colour changed), and the figure, its rounds and interval stand with the fingerprint
-// of the code now; another digest, and the row is measured anew. A change seen only in a prize rarer than one round
-// in twenty thousand may not show in the replay. A row whose fingerprint still matches stands as it is.
+// How a row is checked: its fingerprint is that of what it rests on, its paytable's rows, the game's code and the
+// shared code every game plays through (app/returns/GameFigures.h: SharedSources: poker/core's cards, dealing,
+// round, bets and paytables, the shared table poker/games/table, engine/core/Random, and the trainer's hold values
+// and strategy tables), and for a row played through the scene (measured or plain) the tool's own play too
+// (app/returns and what it includes from the trainer); the scene sweep, tests/app/ChooserSweepTest.cpp, checks it
+// and names the command above for a game whose rows no longer rest on them. Every exact row is computed again by
+// tests/app/GameFiguresTest.cpp (ExactFiguresTest), so a change to the code an exact figure rests on fails there by
+// the game's name as well. The shared code is in every fingerprint rather than left to checks of its own: a
+// change there makes every row stale, and the rewrite that follows replays the played rows and computes the exact
+// ones, which keeps every figure the play leaves as it was and costs minutes, not a measurement.
+//
+// A played row keeps the digest of a seeded replay besides: 20,000 rounds through its scene at its bet, then 100
+// rounds dealt each pay row's hand (a royal flush, the hands that start a top wheel or a bonus game), every
+// round's stake and win, with the values the row rests on: its paytable's rows and the game's designer values
+// (the numbers and hand categories of its code that lay nothing out). Asked to write a played row whose
+// fingerprint no longer matches, the writer replays it first: the same digest says the change left the values and
+// the play as they were (a label moved, a colour changed), and the figure, its rounds and interval stand with the
+// fingerprint of the code now; another digest (a prize, a weight, a pay changed, however rare) and the row is
+// measured anew. A row whose fingerprint still matches stands as it is.
 //
 // Columns: game, family, percentage, figure, rounds, half width of the 95% interval, fingerprint, replay digest (0
 // for an exact row), and the hand count of the scenes a row is for where the game returns apart by its hands
