@@ -318,6 +318,8 @@ std::uint64_t PaidValuesFingerprint(Game game, const Poker::Paytable& paytable) 
   return PaytableReturns::GameFingerprint(PaidRows(paytable), ValuesFingerprint(game).value_or(0));
 }
 
+std::uint64_t LegacyRows(const Poker::Paytable& paytable) { return PaytableReturns::GameFingerprint(PaidRows(paytable), 0); }
+
 int ReplaySeed(int chunk) { return 500'000'000 + chunk * 7919; }
 
 std::uint64_t ReplayDigest(std::uint64_t values, const Tally& replayed) {

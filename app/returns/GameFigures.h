@@ -82,6 +82,11 @@ inline constexpr std::int64_t kReplayRounds = 20'000;
 inline constexpr std::int64_t kReplayChunk = 5'000;
 inline constexpr int kRarePrizeRounds = 100;
 int ReplaySeed(int chunk);
+// What a digest written before the values and the rare prizes were in it rests on: the rows the paytable pays by
+// alone. Such a digest is ReplayDigest(LegacyRows, the seeded rounds); the writer adopts a row of that kind where
+// its seeded rounds still play as it says, and writes the digest of now (a branch's rows written before this
+// scheme keep their figures where their play is the same).
+std::uint64_t LegacyRows(const Poker::Paytable& paytable);
 std::uint64_t ReplayDigest(std::uint64_t values, const Tally& replayed);
 
 // The paytables the loaded table offers: those of its paytable chooser (a paytable kept aside for a feature's own

@@ -341,6 +341,7 @@ class Table {
         bet.fingerprint = described.fingerprint;
         bet.played = described.played;
         bet.values = described.values;
+        bet.legacyRows = described.legacyRows;
         return;
       }
     using Figure = Common::Stoplight::PaytableReturns::Figure;
@@ -349,11 +350,12 @@ class Table {
     bet.fingerprint = RowFingerprint(GameOfScene(scene_), *paytable, Figure::Exact).value_or(0);
     bet.played = RowFingerprint(GameOfScene(scene_), *paytable, Figure::Measured).value_or(0);
     bet.values = PaidValuesFingerprint(GameOfScene(scene_), *paytable);
+    bet.legacyRows = LegacyRows(*paytable);
   }
 
   // For each pay row of the active paytable (standard, then bonus and deal where it pays by them) that five cards
-  // of the pack make, the first five by colex rank that the scene's own evaluator reads as that row: hands that
-  // deal each pay the paytable has, however seldom play would reach it.
+  // of the pack make, the first five by colex rank that the scene's own evaluator reads as that row, in the order
+  // of those ranks: hands that deal each pay the paytable has, however seldom play would reach it.
   std::vector<std::array<int, 5>> PayRowHands() const {
     std::vector<std::array<int, 5>> hands;
     Poker::Paytable* paytable = Manager::GetActivePaytable();

@@ -36,6 +36,9 @@ struct Bet {
   std::uint64_t fingerprint = 0;
   std::uint64_t played = 0;
   std::uint64_t values = 0;
+  // The rows alone (LegacyRows): what a digest written before the values were in it rests on, so that such a row
+  // is adopted where its seeded rounds play as they did.
+  std::uint64_t legacyRows = 0;
   int hands = 1;  // the scene's hand count
 };
 
@@ -88,7 +91,7 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
 
 // Plays `perRow` rounds for each pay row of the bet's paytable (standard, and bonus and deal rows where it pays by
 // them), each dealt hand 0 the first five cards of the pack (by colex rank) that the scene's own evaluator reads as
-// that row, in the rows' order, from a world seeded with `seed`: the prizes play seldom reaches (a royal, a top
+// that row, in the order of those ranks, from a world seeded with `seed`: the prizes play seldom reaches (a royal, a top
 // wheel prize a straight flush starts) come every time. A row no five cards of the pack make (one that needs the
 // joker) is left out.
 Tally PlayRarePrizes(const std::string& scene, const Bet& bet, int perRow, int seed,

@@ -131,7 +131,9 @@ Options Parse(int argc, char** argv) {
                 << "stands ('current'); one whose fingerprint no longer matches is replayed (20000 seeded rounds,\n"
                 << "or --replay-rounds, then 100 rounds, or --rare-prize-rounds, dealt each pay row's hand) and,\n"
                 << "where its values (pay rows, the game's designer values) and its play are as its digest says,\n"
-                << "stands with the fingerprint now ('replayed'); any other, and every one with --measure, is\n"
+                << "stands with the fingerprint now ('replayed'; a row whose digest is of the rows and seeded\n"
+                << "rounds alone, written before, is 'adopted' where those rounds play as it says and takes the\n"
+                << "digest of now); any other, and every one with --measure, is\n"
                 << "measured (--rounds first, default\n"
                 << "50000, the replay's rounds among them, then on until its 95% half width is at most 1.5 points,\n"
                 << "at most --max-rounds). A plain row (with --plain, or one that was) states its family's exact\n"
@@ -222,7 +224,7 @@ std::string EncodeBets(const std::vector<GameReturns::Bet>& bets) {
   std::ostringstream out;
   for (const auto& bet : bets)
     out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\t' << bet.credits << '\t' << bet.paytable << '\t' << bet.family << '\t'
-        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\t' << bet.played << '\t' << bet.values
+        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\t' << bet.played << '\t' << bet.values << '\t' << bet.legacyRows
         << '\t' << bet.hands << '\n';
   return out.str();
 }
@@ -234,12 +236,12 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     GameReturns::Bet bet;
-    std::string total, credits, paytable, fingerprint, played, values, hands;
+    std::string total, credits, paytable, fingerprint, played, values, legacy, hands;
     if (std::getline(fields, bet.label, '\t') && std::getline(fields, bet.button, '\t') &&
         std::getline(fields, total, '\t') && std::getline(fields, credits, '\t') && std::getline(fields, paytable, '\t') &&
         std::getline(fields, bet.family, '\t') && std::getline(fields, bet.stated, '\t') &&
         std::getline(fields, fingerprint, '\t') && std::getline(fields, played, '\t') &&
-        std::getline(fields, values, '\t') && std::getline(fields, hands)) {
+        std::getline(fields, values, '\t') && std::getline(fields, legacy, '\t') && std::getline(fields, hands)) {
       bet.totalBet = std::stoi(total);
       bet.credits = std::stoi(credits);
       bet.paytable = std::stoi(paytable);
@@ -247,6 +249,7 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
       bet.fingerprint = std::stoull(fingerprint);
       bet.played = std::stoull(played);
       bet.values = std::stoull(values);
+      bet.legacyRows = std::stoull(legacy);
       bet.hands = std::stoi(hands);
       bets.push_back(bet);
     }
@@ -663,10 +666,15 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
   for (size_t j = 0; j < jobs.size(); ++j) {
     const Wanted& want = wanted[playedFor[j]];
     digests[j] = GameReturns::ReplayDigest(want.bet.values, replays[j].all);
-    if (kept[j] != nullptr && replays[j].all.stuck == 0 && kept[j]->replay == digests[j]) {
-      say("replayed", want, figureOf(*kept[j]));
+    // A row written before its digest held the values and the rare prizes (its digest is of the pay rows and the
+    // seeded rounds alone) is adopted where those rounds play as it says: it takes the digest of now.
+    const bool former = kept[j] != nullptr && replays[j].all.stuck == 0 &&
+                        kept[j]->replay == GameReturns::ReplayDigest(want.bet.legacyRows, replays[j].rounds);
+    if (kept[j] != nullptr && replays[j].all.stuck == 0 && (former || kept[j]->replay == digests[j])) {
+      say(former ? "adopted" : "replayed", want, figureOf(*kept[j]));
       PaytableReturns::GameEntry row = *kept[j];
       row.fingerprint = want.bet.played;
+      row.replay = digests[j];
       rows.push_back(row);
       scenes.push_back(want.scene);
       continue;

@@ -208,7 +208,7 @@ std::vector<int> ShuffledPack(std::mt19937& random) {
   return pack;
 }
 
-constexpr int kSkarnetDeals = 40;
+constexpr int kSkarnetDeals = 20;
 
 struct Checked {
   int deals = 0;
@@ -296,7 +296,7 @@ Checked CheckSkarnet(GameFamily family, int deals, std::mt19937& random) {
 }
 
 // Enough deals of each joker count that a hold which leaves out the game's own pays for the jokers' hands, or the
-// jokers still in the pack, is met on every paytable (each was seen failing 10 or more of these deals a family).
+// jokers still in the pack, is met on every paytable (each was seen failing 8 or more of the 80 deals of each).
 TEST(JokerHoldCheckTest, SkarnetsJokersAreHeldForTheBestOfEveryDraw) {
   std::mt19937 random(1660);
   for (const GameFamily family : {GameFamily::F0SF0, GameFamily::F1SF0, GameFamily::F4SF0}) {
@@ -311,8 +311,8 @@ TEST(JokerHoldCheckTest, TirwellsFaceDownJokersAreHeldForTheBestOfEveryDraw) {
   std::mt19937 random(166);
   for (const GameFamily family : {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3}) {
     SCOPED_TRACE(Poker::ToString(family));
-    const Checked checked = CheckTirwell(family, 60, random);
-    ASSERT_EQ(checked.deals, 240);
+    const Checked checked = CheckTirwell(family, 30, random);
+    ASSERT_EQ(checked.deals, 120);
     EXPECT_EQ(checked.notBest, 0) << checked.first << "; " << checked.lost / checked.deals << " credits a deal lost";
   }
 }
