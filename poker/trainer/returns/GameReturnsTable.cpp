@@ -22,8 +22,9 @@
 // and names the command above for a game whose rows no longer rest on them. Every exact row is computed again by
 // tests/app/GameFiguresTest.cpp (ExactFiguresTest), so a change to the code an exact figure rests on fails there by
 // the game's name as well. The shared code is in every fingerprint rather than left to checks of its own: a
-// change there makes every row stale, and the rewrite that follows replays the played rows and computes the exact
-// ones, which keeps every figure the play leaves as it was and costs minutes, not a measurement.
+// change there makes every row stale, and the rewrite that follows (--all) replays the played rows and computes the
+// exact ones: it keeps every figure the play leaves as it was, and its cost is the replays' (21,000 rounds and
+// more a played row, about an hour on eight workers), never a measurement's.
 //
 // A played row keeps the digest of a seeded replay besides: 20,000 rounds through its scene at its bet, then 100
 // rounds dealt each pay row's hand (a royal flush, the hands that start a top wheel or a bonus game), every
@@ -62,49 +63,49 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::BlackJack, F::F114SF2, 96.78, K::Exact, 0, 0.00, 17985980279687229373ull, 0ull},  // BlackJack_ROOT
     {G::BlackJack, F::F114SF3, 95.65, K::Exact, 0, 0.00, 16829839244135009824ull, 0ull},  // BlackJack_ROOT
     {G::BlackJack, F::F114SF4, 94.63, K::Exact, 0, 0.00, 11725649901050337330ull, 0ull},  // BlackJack_ROOT
-    {G::Brondel, F::F0SF0, 85.64, K::Measured, 50000, 1.31, 4770178832876255201ull, 10390950322968929963ull},  // Brondel_ROOT
-    {G::Brondel, F::F0SF3, 83.91, K::Measured, 50000, 1.49, 5034510760588984118ull, 16026049247112883394ull},  // Brondel_ROOT
-    {G::Brondel100, F::F0SF0, 86.13, K::Measured, 50000, 0.83, 11547117519536214764ull, 7138210040956558025ull},  // Brondel100_ROOT
-    {G::Brondel100, F::F1SF0, 86.69, K::Measured, 50000, 0.93, 13900681424876203779ull, 10681794170017194840ull},  // Brondel100_ROOT
-    {G::Brunkeel, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 12633048109394130491ull, 14962033149095363168ull},  // Brunkeel_ROOT
-    {G::Brunkeel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 4493266567711389856ull, 5399359321925151233ull},  // Brunkeel_ROOT
-    {G::Brunkeel, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 1338418938360680601ull, 7569061387225069911ull},  // Brunkeel_1H_BP
-    {G::Brunkeel, F::F1SF1, 98.014694056427388, K::Plain, 0, 0.00, 1833321945776289262ull, 14470155152378386875ull},  // Brunkeel_1H_BP
-    {G::Brunkeel, F::F1SF2, 96.868715543115684, K::Plain, 0, 0.00, 4577389290844141305ull, 17885326166894541982ull},  // Brunkeel_1H_BP
-    {G::Brunkeel, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 6992248900170809847ull, 12405349085101324088ull},  // Brunkeel_1H_DDB
-    {G::Brunkeel, F::F4SF1, 98.980783486948127, K::Plain, 0, 0.00, 2273195364465524526ull, 13412131533614444547ull},  // Brunkeel_1H_DDB
-    {G::Brunkeel, F::F4SF2, 97.872937149740252, K::Plain, 0, 0.00, 4338242712943922804ull, 9806055515827683462ull},  // Brunkeel_1H_DDB
-    {G::Corlissa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 10215118518219029888ull, 10240562368589777678ull},  // Corlissa_ROOT
-    {G::Corlissa, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 3874494392174647406ull, 1611982414028812492ull},  // Corlissa_3H_BP
-    {G::Corlissa, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 361275004166660860ull, 8590333250307712745ull},  // Corlissa_3H_DDB
+    {G::Brondel, F::F0SF0, 85.64, K::Measured, 50000, 1.31, 4770178832876255201ull, 3549782038639469228ull},  // Brondel_ROOT
+    {G::Brondel, F::F0SF3, 83.91, K::Measured, 50000, 1.49, 5034510760588984118ull, 14038883682887350572ull},  // Brondel_ROOT
+    {G::Brondel100, F::F0SF0, 86.13, K::Measured, 50000, 0.83, 11547117519536214764ull, 3856748716288547122ull},  // Brondel100_ROOT
+    {G::Brondel100, F::F1SF0, 86.69, K::Measured, 50000, 0.93, 13900681424876203779ull, 14146399492557499985ull},  // Brondel100_ROOT
+    {G::Brunkeel, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 12633048109394130491ull, 8028534174625189043ull},  // Brunkeel_ROOT
+    {G::Brunkeel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 4493266567711389856ull, 14655366876397740912ull},  // Brunkeel_ROOT
+    {G::Brunkeel, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 1338418938360680601ull, 2021456627170469031ull},  // Brunkeel_1H_BP
+    {G::Brunkeel, F::F1SF1, 98.014694056427388, K::Plain, 0, 0.00, 1833321945776289262ull, 10706548649854462520ull},  // Brunkeel_1H_BP
+    {G::Brunkeel, F::F1SF2, 96.868715543115684, K::Plain, 0, 0.00, 4577389290844141305ull, 14638775889744382549ull},  // Brunkeel_1H_BP
+    {G::Brunkeel, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 6992248900170809847ull, 12406688233087322768ull},  // Brunkeel_1H_DDB
+    {G::Brunkeel, F::F4SF1, 98.980783486948127, K::Plain, 0, 0.00, 2273195364465524526ull, 1701955729851751065ull},  // Brunkeel_1H_DDB
+    {G::Brunkeel, F::F4SF2, 97.872937149740252, K::Plain, 0, 0.00, 4338242712943922804ull, 11877405376975100753ull},  // Brunkeel_1H_DDB
+    {G::Corlissa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 10215118518219029888ull, 13915699623671869803ull},  // Corlissa_ROOT
+    {G::Corlissa, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 3874494392174647406ull, 9565601130671835065ull},  // Corlissa_3H_BP
+    {G::Corlissa, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 361275004166660860ull, 6095620188914644308ull},  // Corlissa_3H_DDB
     {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 14634552208809419909ull, 0ull},  // Crandish_ROOT
     {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 10855130170214468864ull, 0ull},  // Crandish_ROOT
     {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 1184620337575015719ull, 0ull},  // Crandish_ROOT
-    {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 9855246948522262986ull, 11658142811018671343ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 3271786174008736120ull, 13567549115913844ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 17774037677895825852ull, 9686054022886432707ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 18368671923898882877ull, 6693259207746987129ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 1432337641304558190ull, 6024532403793432434ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 15722458272609308771ull, 6802142341043524592ull},  // Delvoni_ROOT
-    {G::DelvoniHigh, F::F0SF0, 95.22, K::Measured, 355884, 1.44, 2714183270030482617ull, 13797108068320696391ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F1SF0, 98.37, K::Measured, 953703, 1.43, 9006325683174099863ull, 17360513063304648545ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F4SF0, 96.63, K::Measured, 1521467, 1.42, 480267520005759805ull, 18103988612552185252ull},  // DelvoniHigh_5H
-    {G::DelvoniHigh, F::F9SF2, 96.59, K::Measured, 1222820, 1.44, 14829015436179606352ull, 3624497316672527445ull},  // DelvoniHigh_5H
-    {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 7325560022990606589ull, 325821411514417913ull},  // Dohven_ROOT
-    {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 2396445603618117126ull, 17863122258328705862ull},  // Dohven_ROOT
-    {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 2253166028942664878ull, 5339578327652792048ull},  // Dohven_ROOT
-    {G::Erivast, F::F0SF0, 70.83, K::Measured, 331160, 1.41, 17709118562519519926ull, 3558512182553096749ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF1, 69.39, K::Measured, 325468, 1.41, 3789280104223551045ull, 10334114123285800498ull},  // Erivast_ROOT
-    {G::Erivast, F::F0SF3, 69.80, K::Measured, 354400, 1.41, 13541197688756129037ull, 10516222537503783751ull},  // Erivast_ROOT
-    {G::Fendrix, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 4440946155935652295ull, 10232367342572470660ull},  // Fendrix_ROOT
-    {G::Fendrix, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 17294770874215402252ull, 16739100342841596731ull},  // Fendrix_ROOT
-    {G::Fendrix, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 8472436713964469588ull, 9319298203680874171ull},  // Fendrix_ROOT
-    {G::FendrixDeluxe, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 8652033239724721291ull, 13192990931260583418ull},  // FendrixDeluxe_ROOT
-    {G::FendrixDeluxe, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 4227986203572348908ull, 2277818408502160833ull},  // FendrixDeluxe_ROOT
-    {G::FendrixDeluxe, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 9109516695237998596ull, 12151580151121070038ull},  // FendrixDeluxe_ROOT
-    {G::FendrixDeluxe, F::F9SF1, 99.728294651660846, K::Plain, 0, 0.00, 4121376007209036270ull, 16096157130076228709ull},  // FendrixDeluxe_3H_DW
-    {G::FendrixDeluxe, F::F9SF2, 98.913087896108721, K::Plain, 0, 0.00, 9778601056848939822ull, 10060419615679579948ull},  // FendrixDeluxe_3H_DW
-    {G::FendrixDeluxe, F::F9SF3, 97.57913556739534, K::Plain, 0, 0.00, 18064964867066497824ull, 17819960385226085023ull},  // FendrixDeluxe_3H_DW
+    {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 9855246948522262986ull, 6838679921118318409ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 3271786174008736120ull, 13207525551048949479ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 17774037677895825852ull, 2760555275798236320ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 18368671923898882877ull, 1037280259237868841ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 1432337641304558190ull, 18333301983761331275ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 15722458272609308771ull, 9755232221113518926ull},  // Delvoni_ROOT
+    {G::DelvoniHigh, F::F0SF0, 95.22, K::Measured, 355884, 1.44, 2714183270030482617ull, 17799423295558617848ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F1SF0, 98.37, K::Measured, 953703, 1.43, 9006325683174099863ull, 14178487709634265864ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F4SF0, 96.63, K::Measured, 1521467, 1.42, 480267520005759805ull, 3484257032547557544ull},  // DelvoniHigh_5H
+    {G::DelvoniHigh, F::F9SF2, 96.59, K::Measured, 1222820, 1.44, 14829015436179606352ull, 4598302457256808765ull},  // DelvoniHigh_5H
+    {G::Dohven, F::F0SF0, 98.78, K::Measured, 377181, 0.98, 7325560022990606589ull, 15040719879999158046ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF1, 97.61, K::Measured, 119957, 1.46, 2396445603618117126ull, 8068250616052909568ull},  // Dohven_ROOT
+    {G::Dohven, F::F0SF3, 96.87, K::Measured, 462196, 1.04, 2253166028942664878ull, 12409909076673355979ull},  // Dohven_ROOT
+    {G::Erivast, F::F0SF0, 70.83, K::Measured, 331160, 1.41, 17709118562519519926ull, 6612377252290094756ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF1, 69.39, K::Measured, 325468, 1.41, 3789280104223551045ull, 9967074933800198128ull},  // Erivast_ROOT
+    {G::Erivast, F::F0SF3, 69.80, K::Measured, 354400, 1.41, 13541197688756129037ull, 6177353028892631707ull},  // Erivast_ROOT
+    {G::Fendrix, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 4440946155935652295ull, 10986404415242262235ull},  // Fendrix_ROOT
+    {G::Fendrix, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 17294770874215402252ull, 8319834270408994964ull},  // Fendrix_ROOT
+    {G::Fendrix, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 8472436713964469588ull, 15385916605534219761ull},  // Fendrix_ROOT
+    {G::FendrixDeluxe, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 8652033239724721291ull, 6523782130416912894ull},  // FendrixDeluxe_ROOT
+    {G::FendrixDeluxe, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 4227986203572348908ull, 1220604732753504561ull},  // FendrixDeluxe_ROOT
+    {G::FendrixDeluxe, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 9109516695237998596ull, 16926808185156279913ull},  // FendrixDeluxe_ROOT
+    {G::FendrixDeluxe, F::F9SF1, 99.728294651660846, K::Plain, 0, 0.00, 4121376007209036270ull, 7281197446138788824ull},  // FendrixDeluxe_3H_DW
+    {G::FendrixDeluxe, F::F9SF2, 98.913087896108721, K::Plain, 0, 0.00, 9778601056848939822ull, 8219966120223923749ull},  // FendrixDeluxe_3H_DW
+    {G::FendrixDeluxe, F::F9SF3, 97.57913556739534, K::Plain, 0, 0.00, 18064964867066497824ull, 10072201035557137018ull},  // FendrixDeluxe_3H_DW
     {G::Fennoch, F::F0SF1, 100.29, K::Exact, 0, 0.00, 9445176542966372372ull, 0ull},  // Fennoch_ROOT
     {G::Fennoch, F::F0SF3, 99.12, K::Exact, 0, 0.00, 12708350282745515532ull, 0ull},  // Fennoch_ROOT
     {G::Fennoch, F::F0SF4, 97.94, K::Exact, 0, 0.00, 1264140841539252463ull, 0ull},  // Fennoch_ROOT
@@ -131,18 +132,18 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Fennoch, F::F9SF3, 99.95, K::Exact, 0, 0.00, 4348980264157348856ull, 0ull},  // Fennoch_3H_DW
     {G::Fennoch, F::F9SF5, 98.68, K::Exact, 0, 0.00, 200481962365660310ull, 0ull},  // Fennoch_3H_DW
     {G::Fennoch, F::F9SF7, 96.68, K::Exact, 0, 0.00, 2351510346232564348ull, 0ull},  // Fennoch_3H_DW
-    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 15542775609825406969ull, 8663267533179696217ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 3628015072670911738ull, 17892287697574436409ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 9696413597834103794ull, 3578494068992099130ull},  // Gastrel_ROOT
-    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 11607345222752642680ull, 12606124737703848740ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 11251695056542229304ull, 2516644301516530257ull},  // Gastrel_3H_DW
-    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 2406932984275926454ull, 8966788983064079835ull},  // Gastrel_3H_DW
-    {G::GlendorKeno, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 7745001638583382932ull, 15776002194388277478ull},  // GlendorKeno_ROOT
-    {G::GlendorKeno, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 18331365399279937795ull, 7106388850503270784ull},  // GlendorKeno_ROOT
-    {G::GlendorKeno, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 14968636360193914667ull, 828426181295298265ull},  // GlendorKeno_ROOT
-    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 9749901024889821364ull, 1717782340782336526ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 16862466354590265635ull, 7480360518970568922ull},  // Grevasse_ROOT
-    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 3434142461125652331ull, 17992316501980288015ull},  // Grevasse_ROOT
+    {G::Gastrel, F::F0SF0, 95.81, K::Measured, 58886, 1.38, 15542775609825406969ull, 16695744520872692547ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF1, 93.74, K::Measured, 93490, 1.37, 3628015072670911738ull, 1089079342417575221ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F0SF3, 92.87, K::Measured, 108435, 1.43, 9696413597834103794ull, 10738299638787257357ull},  // Gastrel_ROOT
+    {G::Gastrel, F::F9SF1, 93.65, K::Measured, 180993, 1.33, 11607345222752642680ull, 16806588907820907685ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF2, 93.40, K::Measured, 178656, 1.31, 11251695056542229304ull, 8502860308346845031ull},  // Gastrel_3H_DW
+    {G::Gastrel, F::F9SF3, 92.19, K::Measured, 248837, 1.09, 2406932984275926454ull, 17500482247751446217ull},  // Gastrel_3H_DW
+    {G::GlendorKeno, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 7745001638583382932ull, 11126766851935839912ull},  // GlendorKeno_ROOT
+    {G::GlendorKeno, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 18331365399279937795ull, 12656768603767028196ull},  // GlendorKeno_ROOT
+    {G::GlendorKeno, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 14968636360193914667ull, 6391710946252083114ull},  // GlendorKeno_ROOT
+    {G::Grevasse, F::F0SF0, 92.74, K::Measured, 137351, 1.29, 9749901024889821364ull, 4770310295307585108ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF1, 91.48, K::Measured, 136404, 1.10, 16862466354590265635ull, 1862089736961674987ull},  // Grevasse_ROOT
+    {G::Grevasse, F::F0SF3, 89.61, K::Measured, 61079, 1.36, 3434142461125652331ull, 7817095808543252377ull},  // Grevasse_ROOT
     {G::Halvory100, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 262388987095472305ull, 6777316500866915953ull},  // Halvory100_ROOT
     {G::Halvory100, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 9197073972535055214ull, 6972411544330306369ull},  // Halvory100_ROOT
     {G::Halvory100, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 17527062644045013062ull, 9554081800713822915ull},  // Halvory100_ROOT
