@@ -227,9 +227,11 @@ std::optional<int> SixthCardHold(Poker::Hand& hand0) {
   return BestOf(found->second.Holds(*dealt));
 }
 
-// The reel multiplier game: each line's result earns a multiplier for its next bonus spin, the table shown beside the
-// pays before the hold. Hold for the multipliers as well as the pays, as its stated figure does (built once a process
-// for the active paytable).
+// The reel multiplier game: each line's result earns a multiplier for its next bonus spin. The hold is chosen from
+// the dealt cards alone, each hold valued by its pays and the multipliers its results earn for the next spin, as
+// its stated figure is (EarnedMultiplierHolds, built once a process for the active paytable). It does not look at
+// the multipliers shown beside the pays, which this spin's lines pay by: a player who holds for those as well gains
+// about 0.03 points, so the figure stands.
 std::optional<int> EarnedMultiplierHold(Poker::Hand& hand0) {
   using Common::Stoplight::EarnedMultiplierHolds;
   const Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();

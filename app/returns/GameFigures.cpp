@@ -197,6 +197,102 @@ std::uint64_t ToolFingerprint() {
   return fingerprint;
 }
 
+std::vector<std::string> SharedSources() {
+  static const std::vector<std::string> sources = [] {
+    std::vector<std::string> found;
+    for (const char* folder : {"poker/core/cards", "poker/core/dealing", "poker/core/round", "poker/core/bets",
+                               "poker/core/paytables", "poker/games/table", "poker/trainer/engine", "poker/trainer/returns"}) {
+      std::error_code error;
+      for (fs::recursive_directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / folder, error), end; !error && it != end;
+           it.increment(error))
+        // The tables the writers write are what the figures are, not what they rest on.
+        if (it->is_regular_file() && IsSource(it->path()) && it->path().filename().string().find("ReturnsTable") == std::string::npos)
+          found.push_back(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
+    }
+    for (const char* file : {"engine/core/Random.h", "engine/core/Random.cpp"})
+      if (fs::exists(fs::path(QUENDRAL_SOURCE_DIR) / file)) found.emplace_back(file);
+    std::sort(found.begin(), found.end());
+    return found;
+  }();
+  return sources;
+}
+
+std::uint64_t SharedFingerprint() {
+  static const std::uint64_t fingerprint = SourcesFingerprint(SharedSources());
+  return fingerprint;
+}
+
+namespace {
+
+// Code with its comments blanked out, string and character literals kept whole (as CodeFingerprint reads them).
+std::string WithoutComments(std::string_view text) {
+  std::string code;
+  code.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+      code += ' ';
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const size_t close = text.find("*/", i + 2);
+      i = close == std::string_view::npos ? text.size() : close + 1;
+      code += ' ';
+    } else if (c == '"' || (c == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))))) {
+      code += c;
+      for (++i; i < text.size() && text[i] != c; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) code += text[i++];
+        code += text[i];
+      }
+      if (i < text.size()) code += c;
+    } else {
+      code += c;
+    }
+  }
+  return code;
+}
+
+}  // namespace
+
+std::uint64_t ValuesOfCode(std::string_view text) {
+  // A statement lays something out where it names a float, a colour, a place, a size, a column or page, a type
+  // face or a time: those move and paint what the player sees and pay nothing. String literals are left out first
+  // (a label's words).
+  static const std::regex strings(R"re("(\\.|[^"\\])*")re");
+  static const std::regex layout(
+      R"re(\bfloat\b|Colou?r|Vector[23]|Rect|\bAt\(|Fill\(|Bold\(|Font|Text|Image|Sprite|Animat|Shadow|Outline|Size|Width|Height|Pos|Offset|Anchor|Gap|Margin|Pad|Scale|Seconds|Duration|Delay|Time|Alpha|Sort|Layer|\bk\w*[a-z0-9][XY]\b|\b[xywh]\b|\bk\w*Type\b|\.size\b|Column|[Pp]age\b|alpha|Move\(|resize|Slot)re");
+  static const std::regex value(
+      R"re(\b(HandResultType|R|GameFamily|GameType)::\w+|\b\d[\d']*(\.\d+)?([eE][-+]?\d+)?[fFuUlL]*\b)re");
+  const std::string code = std::regex_replace(WithoutComments(text), strings, "\"\"");
+  std::vector<std::uint64_t> parts;
+  size_t start = 0;
+  while (start < code.size()) {
+    size_t end = code.find(';', start);
+    if (end == std::string::npos) end = code.size();
+    const std::string statement = code.substr(start, end - start);
+    start = end + 1;
+    if (std::regex_search(statement, layout)) continue;
+    for (std::sregex_iterator it(statement.begin(), statement.end(), value), last; it != last; ++it)
+      parts.push_back(PaytableReturns::CodeFingerprint(it->str()));
+  }
+  return PaytableReturns::GameFingerprint(parts, parts.size());
+}
+
+std::optional<std::uint64_t> ValuesFingerprint(Game game) {
+  static std::map<Game, std::optional<std::uint64_t>> known;
+  if (const auto found = known.find(game); found != known.end()) return found->second;
+  const std::vector<std::string> sources = GameSources(game);
+  std::optional<std::uint64_t> fingerprint;
+  if (!sources.empty()) {
+    std::vector<std::uint64_t> parts;
+    for (const std::string& path : sources) {
+      parts.push_back(PaytableReturns::CodeFingerprint(path));
+      parts.push_back(ValuesOfCode(ReadSource(path).value_or("")));
+    }
+    fingerprint = PaytableReturns::GameFingerprint(parts, parts.size());
+  }
+  return known.emplace(game, fingerprint).first->second;
+}
+
 namespace {
 
 std::vector<std::uint64_t> PaidRows(const Poker::Paytable& paytable) {
@@ -212,19 +308,23 @@ std::vector<std::uint64_t> PaidRows(const Poker::Paytable& paytable) {
 std::optional<std::uint64_t> RowFingerprint(Game game, const Poker::Paytable& paytable, PaytableReturns::Figure figure) {
   const std::optional<std::uint64_t> code = CodeFingerprint(game);
   if (!code) return std::nullopt;
-  if (figure == PaytableReturns::Figure::Exact) return PaytableReturns::GameFingerprint(PaidRows(paytable), *code);
-  return PaytableReturns::GameFingerprint(PaidRows(paytable), PaytableReturns::GameFingerprint({*code}, ToolFingerprint()));
+  if (figure == PaytableReturns::Figure::Exact)
+    return PaytableReturns::GameFingerprint(PaidRows(paytable), PaytableReturns::GameFingerprint({*code}, SharedFingerprint()));
+  return PaytableReturns::GameFingerprint(
+      PaidRows(paytable), PaytableReturns::GameFingerprint({*code, SharedFingerprint()}, ToolFingerprint()));
 }
 
-std::uint64_t PaidRowsFingerprint(const Poker::Paytable& paytable) {
-  return PaytableReturns::GameFingerprint(PaidRows(paytable), 0);
+std::uint64_t PaidValuesFingerprint(Game game, const Poker::Paytable& paytable) {
+  return PaytableReturns::GameFingerprint(PaidRows(paytable), ValuesFingerprint(game).value_or(0));
 }
+
+std::uint64_t LegacyRows(const Poker::Paytable& paytable) { return PaytableReturns::GameFingerprint(PaidRows(paytable), 0); }
 
 int ReplaySeed(int chunk) { return 500'000'000 + chunk * 7919; }
 
-std::uint64_t ReplayDigest(std::uint64_t rows, const Tally& replayed) {
+std::uint64_t ReplayDigest(std::uint64_t values, const Tally& replayed) {
   return PaytableReturns::GameFingerprint(
-      {rows, static_cast<std::uint64_t>(replayed.rounds), static_cast<std::uint64_t>(replayed.stuck)}, replayed.played);
+      {values, static_cast<std::uint64_t>(replayed.rounds), static_cast<std::uint64_t>(replayed.stuck)}, replayed.played);
 }
 
 std::vector<Poker::Paytable*> OfferedPaytables() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
@@ -29,9 +30,13 @@
 #include "keno/games/returns/KenoGameReturns.h"
 #include "poker/core/bets/BettingSystem.h"
 #include "poker/core/cards/Card.h"
+#include "poker/core/cards/CompositeCodes.h"
+#include "poker/core/cards/HandCategoryTable.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/PickScreenInterfaceBehaviour.h"
 #include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
+#include "poker/core/round/EvalManagerBehaviour.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/core/round/RoundServices.h"
 #include "poker/games/PokerGames.h"
@@ -335,7 +340,8 @@ class Table {
         bet.stated = described.stated;
         bet.fingerprint = described.fingerprint;
         bet.played = described.played;
-        bet.rows = described.rows;
+        bet.values = described.values;
+        bet.legacyRows = described.legacyRows;
         return;
       }
     using Figure = Common::Stoplight::PaytableReturns::Figure;
@@ -343,16 +349,57 @@ class Table {
     bet.stated = paytable->percentage;
     bet.fingerprint = RowFingerprint(GameOfScene(scene_), *paytable, Figure::Exact).value_or(0);
     bet.played = RowFingerprint(GameOfScene(scene_), *paytable, Figure::Measured).value_or(0);
-    bet.rows = PaidRowsFingerprint(*paytable);
+    bet.values = PaidValuesFingerprint(GameOfScene(scene_), *paytable);
+    bet.legacyRows = LegacyRows(*paytable);
   }
 
-  // One round; false when it never came back to the deal.
-  bool Round(const Bet& bet, Tally& tally) {
+  // For each pay row of the active paytable (standard, then bonus and deal where it pays by them) that five cards
+  // of the pack make, the first five by colex rank that the scene's own evaluator reads as that row, in the order
+  // of those ranks: hands that deal each pay the paytable has, however seldom play would reach it.
+  std::vector<std::array<int, 5>> PayRowHands() const {
+    std::vector<std::array<int, 5>> hands;
+    Poker::Paytable* paytable = Manager::GetActivePaytable();
+    const auto evaluators = Engine::GameObject::FindObjectsOfType<Poker::EvalManagerBehaviour>();
+    if (paytable == nullptr || evaluators.empty()) return hands;
+    const auto* bets = Poker::BettingSystem::GetInstance();
+    static constexpr std::array<int, 4> kDeuces = {0, 13, 26, 39};
+    const std::span<const int> wilds =
+        bets != nullptr && bets->doesUseWildcards() ? std::span<const int>(kDeuces) : std::span<const int>(Poker::CompositeCodes::NullWildcards);
+    using Type = Poker::Paytable::PaytableType;
+    std::vector<Type> types = {Type::Standard};
+    if (paytable->useBonusFamily) types.push_back(Type::Bonus);
+    if (paytable->useDealFamily) types.push_back(Type::Deal);
+    for (const Type type : types) {
+      const std::vector<Poker::PaytableValue>& rows = paytable->GetValues(type);
+      const Poker::HandCategoryTable table = evaluators.front()->CreateCategoryTable(rows, wilds, false);
+      std::vector<bool> found(rows.size(), false);
+      size_t left = rows.size();
+      for (std::uint32_t rank = 0; rank < table.HandCount() && left > 0; ++rank) {
+        const int row = table.FirstRowOfRank(rank);
+        if (row == Poker::HandCategoryTable::NoRow || found[static_cast<size_t>(row)]) continue;
+        found[static_cast<size_t>(row)] = true;
+        --left;
+        const std::array<int, 5> hand = Poker::HandCategoryTable::CardsOfRank(rank);
+        if (std::find(hands.begin(), hands.end(), hand) == hands.end()) hands.push_back(hand);
+      }
+    }
+    return hands;
+  }
+
+  // One round, hand 0 dealt `forced` where given; false when it never came back to the deal.
+  bool Round(const Bet& bet, Tally& tally, const std::array<int, 5>* forced = nullptr) {
     if (Manager::GetCash() < kRefillBelow) Manager::SetCash(kCredits);
     Fast();
     const int before = Manager::GetCash();
     lowest_ = before;
     heldByValues_ = false;
+    if (forced != nullptr) {
+      Poker::PickScreenInterfaceBehaviour* picks = Poker::PickScreenInterfaceBehaviour::GetInstance();
+      if (picks == nullptr) return Lost("forcing a deal");
+      std::vector<Poker::Card> cards;
+      for (const int code : *forced) cards.emplace_back(code);
+      picks->SetPickedCards(cards);
+    }
     if (!Place(bet)) return Lost("placing the bet");
     // Dealt: wait for the draw, or for the deal's own end (a dealt royal settles at once).
     if (!StepPlaying([] { return Manager::GetState() == GameStateType::WaitingForDraw ||
@@ -668,6 +715,26 @@ Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int se
     }
     if (afterRound) afterRound();
   }
+  return tally;
+}
+
+Tally PlayRarePrizes(const std::string& scene, const Bet& bet, int perRow, int seed,
+                     const std::function<void()>& afterRound) {
+  Table table(scene, seed);
+  Tally tally;
+  if (!table.Choose(bet.paytable)) {
+    tally.stuck = 1;
+    return tally;
+  }
+  const std::vector<std::array<int, 5>> hands = table.PayRowHands();
+  for (const std::array<int, 5>& hand : hands)
+    for (int round = 0; round < perRow; ++round) {
+      if (!table.Round(bet, tally, &hand)) {
+        ++tally.stuck;
+        return tally;
+      }
+      if (afterRound) afterRound();
+    }
   return tally;
 }
 

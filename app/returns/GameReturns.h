@@ -29,12 +29,16 @@ struct Bet {
   int paytable = -1;  // the scene's paytable this bet plays (index among them), -1 for the one the game opens with
   // The paytable it plays: its family, the figure its panel states (its percentage text) and the fingerprints of
   // what the game's row for it rests on (GameFigures: RowFingerprint; 0 without a builder): an exact row's, and a
-  // row's played through the scene; and that of the rows it pays by alone (PaidRowsFingerprint).
+  // row's played through the scene; and that of the values alone, its rows and the game's designer values
+  // (PaidValuesFingerprint).
   std::string family;
   std::string stated;
   std::uint64_t fingerprint = 0;
   std::uint64_t played = 0;
-  std::uint64_t rows = 0;
+  std::uint64_t values = 0;
+  // The rows alone (LegacyRows): what a digest written before the values were in it rests on, so that such a row
+  // is adopted where its seeded rounds play as they did.
+  std::uint64_t legacyRows = 0;
   int hands = 1;  // the scene's hand count
 };
 
@@ -84,6 +88,14 @@ std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable = false);
 // (stuck counted) when a round does not come back to the deal.
 Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
            const std::function<void()>& afterRound = {});
+
+// Plays `perRow` rounds for each pay row of the bet's paytable (standard, and bonus and deal rows where it pays by
+// them), each dealt hand 0 the first five cards of the pack (by colex rank) that the scene's own evaluator reads as
+// that row, in the order of those ranks, from a world seeded with `seed`: the prizes play seldom reaches (a royal, a top
+// wheel prize a straight flush starts) come every time. A row no five cards of the pack make (one that needs the
+// joker) is left out.
+Tally PlayRarePrizes(const std::string& scene, const Bet& bet, int perRow, int seed,
+                     const std::function<void()>& afterRound = {});
 
 // A game whose feature changes what to hold gives the tool its own hold: the hold pattern (bit 2^(4 - i) holds
 // card i) for hand 0 as dealt, or nullopt to take the base paytable's best hold. Registered by scene-name prefix.

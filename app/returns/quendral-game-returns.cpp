@@ -55,6 +55,7 @@ struct Options {
   bool all = false;          // with no name: every game with rows too, not only those that compute their figures
   bool measure = false;      // played rows measured anew even where the replay plays as it did
   std::int64_t replayRounds = GameReturns::kReplayRounds;  // a test's small table may replay fewer
+  int rarePrizeRounds = GameReturns::kRarePrizeRounds;      // and deal each pay row fewer times
   double width = 1.5;        // a measured row plays on until its 95% half width is at most this
   std::int64_t maxRounds = 4'000'000;
 };
@@ -98,6 +99,8 @@ Options Parse(int argc, char** argv) {
       options.measure = true;
     } else if (arg == "--replay-rounds") {
       options.replayRounds = Number(arg, value(), 1);
+    } else if (arg == "--rare-prize-rounds") {
+      options.rarePrizeRounds = static_cast<int>(Number(arg, value(), 1));
     } else if (arg == "--max-rounds") {
       options.maxRounds = Number(arg, value(), 1);
     } else if (arg == "--paytables") {
@@ -112,7 +115,7 @@ Options Parse(int argc, char** argv) {
       options.seed = static_cast<int>(Number(arg, value(), 0));
     } else if (arg == "--help" || arg == "-h") {
       std::cout << "usage: " << kName << " [--rounds N] [--chunk N] [--jobs N] [--seed N] [--bet LABEL] [--paytables] [SCENE...]\n"
-                << "       " << kName << " --write-table FILE [--plain] [--list] [--all] [--measure] [--by-hands] [--rounds N] [--max-rounds N] [--replay-rounds N] [--jobs N] [GAME|SCENE...]\n"
+                << "       " << kName << " --write-table FILE [--plain] [--list] [--all] [--measure] [--by-hands] [--rounds N] [--max-rounds N] [--replay-rounds N] [--rare-prize-rounds N] [--jobs N] [GAME|SCENE...]\n"
                 << "Plays every poker game scene (or the named ones) at each bet a player can choose and prints\n"
                 << "scene, bet, credits bet, return, 95% half width and rounds, one line each. --paytables adds\n"
                 << "Bet Max on each other paytable of a game (max@FAMILY, the opened one first); --bet keeps the\n"
@@ -126,14 +129,18 @@ Options Parse(int argc, char** argv) {
                 << "figures exactly (poker/games/PokerGames.cpp: ExactFigureGames) by its own function, any other\n"
                 << "played through its scene at Bet Max. A played row that still rests on what it was written from\n"
                 << "stands ('current'); one whose fingerprint no longer matches is replayed (20000 seeded rounds,\n"
-                << "or --replay-rounds) and, where it plays as its digest says, stands with the fingerprint now\n"
-                << "('replayed'); any other, and every one with --measure, is measured (--rounds first, default\n"
+                << "or --replay-rounds, then 100 rounds, or --rare-prize-rounds, dealt each pay row's hand) and,\n"
+                << "where its values (pay rows, the game's designer values) and its play are as its digest says,\n"
+                << "stands with the fingerprint now ('replayed'; a row whose digest is of the rows and seeded\n"
+                << "rounds alone, written before, is 'adopted' where those rounds play as it says and takes the\n"
+                << "digest of now); any other, and every one with --measure, is\n"
+                << "measured (--rounds first, default\n"
                 << "50000, the replay's rounds among them, then on until its 95% half width is at most 1.5 points,\n"
                 << "at most --max-rounds). A plain row (with --plain, or one that was) states its family's exact\n"
                 << "figure where the measurement's interval holds it, else the measured figure. With no name, the\n"
                 << "games that compute their figures; --all: every game with rows too. Every row carries the\n"
-                << "fingerprint of its paytable's rows and of the game's code (a played row's of the tool's play\n"
-                << "too). --list says which rows would be computed, stand, be replayed or be measured, and writes\n"
+                << "fingerprint of its paytable's rows, the game's code and the shared code the games play through\n"
+                << "(a played row's of the tool's play too). --list says which rows would be computed, stand, be replayed or be measured, and writes\n"
                 << "nothing. --by-hands writes a row for each hand count of the games' scenes (a game whose\n"
                 << "feature pays by the round returns apart by its hands); a game whose rows name their hand\n"
                 << "count keeps doing so.\n";
@@ -217,7 +224,7 @@ std::string EncodeBets(const std::vector<GameReturns::Bet>& bets) {
   std::ostringstream out;
   for (const auto& bet : bets)
     out << bet.label << '\t' << bet.button << '\t' << bet.totalBet << '\t' << bet.credits << '\t' << bet.paytable << '\t' << bet.family << '\t'
-        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\t' << bet.played << '\t' << bet.rows
+        << (bet.stated.empty() ? "-" : bet.stated) << '\t' << bet.fingerprint << '\t' << bet.played << '\t' << bet.values << '\t' << bet.legacyRows
         << '\t' << bet.hands << '\n';
   return out.str();
 }
@@ -229,19 +236,20 @@ std::vector<GameReturns::Bet> DecodeBets(const std::string& text) {
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     GameReturns::Bet bet;
-    std::string total, credits, paytable, fingerprint, played, rows, hands;
+    std::string total, credits, paytable, fingerprint, played, values, legacy, hands;
     if (std::getline(fields, bet.label, '\t') && std::getline(fields, bet.button, '\t') &&
         std::getline(fields, total, '\t') && std::getline(fields, credits, '\t') && std::getline(fields, paytable, '\t') &&
         std::getline(fields, bet.family, '\t') && std::getline(fields, bet.stated, '\t') &&
         std::getline(fields, fingerprint, '\t') && std::getline(fields, played, '\t') &&
-        std::getline(fields, rows, '\t') && std::getline(fields, hands)) {
+        std::getline(fields, values, '\t') && std::getline(fields, legacy, '\t') && std::getline(fields, hands)) {
       bet.totalBet = std::stoi(total);
       bet.credits = std::stoi(credits);
       bet.paytable = std::stoi(paytable);
       if (bet.stated == "-") bet.stated.clear();
       bet.fingerprint = std::stoull(fingerprint);
       bet.played = std::stoull(played);
-      bet.rows = std::stoull(rows);
+      bet.values = std::stoull(values);
+      bet.legacyRows = std::stoull(legacy);
       bet.hands = std::stoi(hands);
       bets.push_back(bet);
     }
@@ -354,12 +362,17 @@ std::vector<GameReturns::Tally> Measure(const std::vector<Job>& jobs, const Opti
 }
 
 // Each job's replay (GameFigures.h: ReplayDigest), every job's chunks spread over the workers at once and merged
-// in their order.
-std::vector<GameReturns::Tally> Replay(const std::vector<Job>& jobs, const Options& options) {
+// in their order: the seeded rounds (what a measurement goes on from) and, with the rare prizes' rounds after
+// them, all that the digest is of.
+struct Replayed {
+  GameReturns::Tally rounds;
+  GameReturns::Tally all;
+};
+std::vector<Replayed> Replay(const std::vector<Job>& jobs, const Options& options) {
   struct Chunk {
     size_t job;
     int index;
-    std::int64_t rounds;
+    std::int64_t rounds;  // 0: the rare prizes' rounds
   };
   std::vector<Chunk> chunks;
   std::vector<std::vector<GameReturns::Tally>> parts(jobs.size());
@@ -367,6 +380,7 @@ std::vector<GameReturns::Tally> Replay(const std::vector<Job>& jobs, const Optio
     int index = 0;
     for (std::int64_t left = options.replayRounds; left > 0; left -= GameReturns::kReplayChunk)
       chunks.push_back({j, index++, std::min(left, GameReturns::kReplayChunk)});
+    chunks.push_back({j, index++, 0});
     parts[j].resize(static_cast<size_t>(index));
   }
   std::vector<std::function<std::string()>> work;
@@ -374,18 +388,26 @@ std::vector<GameReturns::Tally> Replay(const std::vector<Job>& jobs, const Optio
     const Job job = jobs[chunk.job];
     const std::int64_t rounds = chunk.rounds;
     const int seed = GameReturns::ReplaySeed(chunk.index);
-    work.push_back([job, rounds, seed] { return EncodeTally(GameReturns::Play(job.scene, job.bet, rounds, seed)); });
+    if (rounds == 0)
+      work.push_back([job, seed, perRow = options.rarePrizeRounds] {
+        return EncodeTally(GameReturns::PlayRarePrizes(job.scene, job.bet, perRow, seed));
+      });
+    else
+      work.push_back([job, rounds, seed] { return EncodeTally(GameReturns::Play(job.scene, job.bet, rounds, seed)); });
   }
   size_t finished = 0;
   RunInWorkers(work, options.jobs, [&](size_t index, const std::string& answer) {
     parts[chunks[index].job][static_cast<size_t>(chunks[index].index)] = DecodeTally(answer);
     std::cerr << "[replay " << ++finished << "/" << chunks.size() << "] " << jobs[chunks[index].job].scene << " "
-              << jobs[chunks[index].job].bet.family << "\n";
+              << jobs[chunks[index].job].bet.family << (chunks[index].rounds == 0 ? " rare prizes" : "") << "\n";
   });
-  std::vector<GameReturns::Tally> tallies(jobs.size());
-  for (size_t j = 0; j < jobs.size(); ++j)
-    for (const GameReturns::Tally& part : parts[j]) tallies[j].Merge(part);
-  return tallies;
+  std::vector<Replayed> replayed(jobs.size());
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    for (size_t p = 0; p + 1 < parts[j].size(); ++p) replayed[j].rounds.Merge(parts[j][p]);
+    replayed[j].all = replayed[j].rounds;
+    replayed[j].all.Merge(parts[j].back());
+  }
+  return replayed;
 }
 
 // The scenes a name stands for: the scene of that name, or every scene of the game of that name.
@@ -643,20 +665,26 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
   std::vector<std::uint64_t> digests(jobs.size());
   for (size_t j = 0; j < jobs.size(); ++j) {
     const Wanted& want = wanted[playedFor[j]];
-    digests[j] = GameReturns::ReplayDigest(want.bet.rows, replays[j]);
-    if (kept[j] != nullptr && replays[j].stuck == 0 && kept[j]->replay == digests[j]) {
-      say("replayed", want, figureOf(*kept[j]));
+    digests[j] = GameReturns::ReplayDigest(want.bet.values, replays[j].all);
+    // A row written before its digest held the values and the rare prizes (its digest is of the pay rows and the
+    // seeded rounds alone) is adopted where those rounds play as it says: it takes the digest of now.
+    const bool former = kept[j] != nullptr && replays[j].all.stuck == 0 &&
+                        kept[j]->replay == GameReturns::ReplayDigest(want.bet.legacyRows, replays[j].rounds);
+    if (kept[j] != nullptr && replays[j].all.stuck == 0 && (former || kept[j]->replay == digests[j])) {
+      say(former ? "adopted" : "replayed", want, figureOf(*kept[j]));
       PaytableReturns::GameEntry row = *kept[j];
       row.fingerprint = want.bet.played;
+      row.replay = digests[j];
       rows.push_back(row);
       scenes.push_back(want.scene);
       continue;
     }
     if (kept[j] != nullptr)
-      std::cerr << kName << ": " << want.scene << " " << want.bet.family << " plays otherwise than its row's replay: measured anew\n";
+      std::cerr << kName << ": " << want.scene << " " << want.bet.family
+                << " plays otherwise than its row's replay, or its values changed: measured anew\n";
     measuring.push_back(jobs[j]);
     measuredFor.push_back(j);
-    starts.push_back(replays[j]);
+    starts.push_back(replays[j].rounds);
   }
   Options measureOptions = options;
   if (!options.roundsGiven) measureOptions.rounds = 50'000;
@@ -668,7 +696,7 @@ int WriteTable(const Options& options, const std::vector<std::string>& pokerScen
     const GameReturns::Row line{measuring[m].scene, measuring[m].bet.label, measuring[m].bet.credits, t, measuring[m].bet.stated};
     std::cout << GameReturns::FormatRow(line) << "\n";
     const PaytableReturns::GameEntry* old = oldRow(want.game, want.family, want.hands);
-    if (t.stuck > 0 || t.rounds == 0 || replays[j].stuck > 0) {
+    if (t.stuck > 0 || t.rounds == 0 || replays[j].all.stuck > 0) {
       std::cerr << kName << ": " << want.scene << " " << want.bet.label << " stuck: its row "
                 << (old != nullptr ? "is kept as it stood" : "is not written") << "\n";
       if (old != nullptr) {

@@ -172,7 +172,7 @@ void RegisterAllVariantScenes() {
                                ::Poker::SuperGlendorJackpots::BuildSuperGlendorJackpotsRoot);
 }
 
-// One line a game: the game, the function that computes its figures, and whether make test may run it.
+// One line a game: the game and the function that computes its figures.
 std::span<const ExactFigureGame> ExactFigureGames() {
   using G = Common::Core::Game;
   static const ExactFigureGame kGames[] = {
@@ -182,21 +182,20 @@ std::span<const ExactFigureGame> ExactFigureGames() {
       {G::Fennoch, ::Poker::Fennoch::ExactFigures},
       {G::HalvoryPrennick, ::Poker::HalvoryPrennick::ExactFigures},
       {G::HalvoryWheel, ::Poker::HalvoryWheel::ExactFigures},
-      // Every hold of every dealt hand on ten hands of each paytable the chooser offers: twenty seconds. The writer's
-      // alone; HobrennRackTest recomputes a row.
-      {G::Hobrenn, ::Poker::Hobrenn::ExactFigures, false},
+      // Every hold of every dealt hand on ten hands of each paytable the chooser offers: twenty seconds.
+      {G::Hobrenn, ::Poker::Hobrenn::ExactFigures},
       {G::Morkesh, ::Poker::Morkesh::ExactFigures},
       {G::Pellisar, ::Poker::Pellisar::ExactFigures},
       {G::Pimsell, ::Poker::Pimsell::ExactFigures},
-      // Twenty million six-card hands classified by the evaluator: PollandyReturnTest runs it.
-      {G::Pollandy, ::Poker::Pollandy::ExactFigures, false},
+      // Twenty million six-card hands classified by the evaluator, on every core: ten seconds.
+      {G::Pollandy, ::Poker::Pollandy::ExactFigures},
       {G::Quibben, ::Poker::Quibben::ExactFigures},
       {G::SuperGlendor, ::Poker::SuperGlendor::ExactFigures},
       {G::SuperGlendorJackpots, ::Poker::SuperGlendorJackpots::ExactFigures},
-      // Each paytable's holds found anew at each hand count (81 rows): half a minute, the bonus streak's a minute. The
-      // writer's alone; VornicReturnTest recomputes a row of each.
-      {G::Vornic, ::Poker::Vornic::ExactFigures, false},
-      {G::VornicBonusStreak, ::Poker::VornicBonusStreak::ExactFigures, false},
+      // Each paytable's holds found anew at each hand count (81 rows): half a minute, the bonus streak's under a
+      // minute.
+      {G::Vornic, ::Poker::Vornic::ExactFigures},
+      {G::VornicBonusStreak, ::Poker::VornicBonusStreak::ExactFigures},
       {G::VornicWheel, ::Poker::VornicWheel::ExactFigures},
       {G::VornicYorrel, ::Poker::VornicYorrel::ExactFigures},
       {G::Zindrel, ::Poker::Zindrel::ExactFigures},

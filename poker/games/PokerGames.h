@@ -19,13 +19,11 @@ void RegisterAllVariantScenes();
 // figure for every paytable any of its scenes offers (for each hand count where it returns apart by its hands).
 // quendral-game-returns --write-table writes the game's rows from it, stamped with the fingerprint of the game's
 // code and of each paytable's rows like every other row; the scene sweep checks those fingerprints, and the table
-// test recomputes the rows of a quick game and compares them with the table.
+// test recomputes every game's rows and compares them with the table (the longest, the bonus streak's, in well
+// under a minute).
 struct ExactFigureGame {
   Common::Core::Game game;
   Common::Stoplight::ExactFigures (*figures)();
-  // The function takes a few seconds at most, so make test runs it. A longer one runs in the writer alone (and in
-  // a benchmark if its speed matters); make test then relies on the rows' fingerprints.
-  bool quick = true;
 };
 std::span<const ExactFigureGame> ExactFigureGames();
 

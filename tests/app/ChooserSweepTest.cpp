@@ -278,7 +278,7 @@ TEST_P(ChooserSweepTest, EveryPaytableOfAFeatureGameStatesItsOwnRow) {
     EXPECT_EQ(paytable->percentage, PaytableReturns::PercentageText(game, paytable->family, hands)) << family;
     EXPECT_EQ(GameReturns::RowFingerprint(game, *paytable, row->figure), row->fingerprint)
         << family << "'s row no longer rests on what " << scene << " plays (its rows, " << prefix
-        << "'s code or the tool's play changed): run " << GameReturns::RewriteCommand(prefix);
+        << "'s code, the shared code or the tool's play changed): run " << GameReturns::RewriteCommand(prefix);
   }
 }
 

@@ -109,6 +109,63 @@ TEST(GameFiguresTest, APlayedRowRestsOnTheToolsOwnPlayToo) {
   EXPECT_EQ(measured, GameReturns::RowFingerprint(Common::Core::Game::Heliorn, paytable, Figure::Plain));
 }
 
+// The shared code every game plays through is in every row's fingerprint: the round engine, the dealing and the
+// pack, the evaluator, the paytables' pays, the shared table, the random numbers and the trainer's hold values; the
+// tables the writers write are not (a row would rest on itself).
+TEST(GameFiguresTest, EveryRowRestsOnTheSharedCodeTheGamesPlayThrough) {
+  const std::vector<std::string> shared = GameReturns::SharedSources();
+  const auto has = [&shared](const std::string& path) { return std::ranges::find(shared, path) != shared.end(); };
+  for (const char* path : {"poker/core/round/GameStateManagerBehaviour.cpp", "poker/core/dealing/DealingSystem.cpp",
+                           "poker/core/cards/Pack.cpp", "poker/core/round/EvalManagerBehaviour.cpp",
+                           "poker/core/paytables/Paytable.cpp", "poker/games/table/PokerTable.cpp",
+                           "engine/core/Random.cpp", "poker/trainer/returns/SixCardHoldValues.cpp",
+                           "poker/trainer/returns/HoldValues.cpp"})
+    EXPECT_TRUE(has(path)) << path;
+  for (const std::string& path : shared) EXPECT_EQ(path.find("ReturnsTable"), std::string::npos) << path;
+}
+
+// A game's designer values are the numbers and hand categories of its code that lay nothing out: a prize, a weight,
+// a trigger change them, however rare the prize; a place, a size, a colour or a label's words do not. Each case is
+// one edit of a builder's own text.
+TEST(GameFiguresTest, TheDesignerValuesAreThePrizesNotTheLayout) {
+  const auto read = [](const std::string& path) {
+    const std::string table = QUENDRAL_GAME_RETURNS_TABLE;  // the source tree is where the table stands in it
+    std::ifstream file(table.substr(0, table.size() - std::string(GameReturns::kTablePath).size()) + path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  struct Edit {
+    const char* file;
+    const char* from;
+    const char* to;
+    bool value;
+  };
+  const Edit edits[] = {
+      {"poker/games/ardemon/ArdemonScene.cpp", "{100, 300, 150, 500, 200, 400, 100, 300, 150, 1000, 200}",
+       "{100, 300, 150, 500, 200, 400, 100, 300, 150, 100000, 200}", true},  // the wild Gold wheel's top prize
+      {"poker/games/ardemon/ArdemonScene.cpp", "{12, 6, 12, 3, 12, 8, 12, 5, 12, 2, 16}",
+       "{12, 6, 12, 3, 12, 8, 12, 5, 12, 3, 15}", true},  // a wheel's weights
+      {"poker/games/skarnet/SkarnetScene.cpp", "{221, 278, 349, 152}", "{221, 278, 339, 162}", true},
+      {"poker/games/ardemon/ArdemonActivation.cpp", "case R::FullHouse: return Wheel(wildCards ? W::Bronze : W::Gold);",
+       "case R::Flush: return Wheel(wildCards ? W::Bronze : W::Gold);", true},  // what starts a wheel
+      {"poker/games/ardemon/ArdemonScene.cpp", "constexpr float kPromptX = 300;", "constexpr float kPromptX = 310;", false},
+      {"poker/games/ardemon/ArdemonScene.cpp", "kBadgeX = -330, kBadgeY = -218;", "kBadgeX = -320, kBadgeY = -208;", false},
+      {"poker/games/ardemon/ArdemonScene.cpp", "Color::FromBytes(150, 20, 40)", "Color::FromBytes(160, 20, 40)", false},
+      {"poker/games/ardemon/ArdemonScene.cpp", "constexpr int kDigitSize = 64;", "constexpr int kDigitSize = 60;", false},
+      {"poker/games/ardemon/ArdemonScene.cpp", "{\"Gold\", {100,", "{\"GOLD\", {100,", false},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(std::string(edit.file) + ": " + edit.to);
+    const std::string text = read(edit.file);
+    const size_t at = text.find(edit.from);
+    ASSERT_NE(at, std::string::npos) << "the builder no longer holds " << edit.from;
+    std::string edited = text;
+    edited.replace(at, std::string(edit.from).size(), edit.to);
+    EXPECT_EQ(GameReturns::ValuesOfCode(edited) != GameReturns::ValuesOfCode(text), edit.value);
+  }
+}
+
 // An exact row comes from a function that computes it: a game with such rows is one that computes its figures.
 TEST(GameFiguresTest, EveryExactRowIsOfAGameThatComputesItsFigures) {
   const auto registered = Poker::Games::ExactFigureGames();
@@ -124,8 +181,9 @@ TEST(GameFiguresTest, EveryExactRowIsOfAGameThatComputesItsFigures) {
 
 class ExactFiguresTest : public testing::TestWithParam<ExactFigureGame> {};
 
-// The game's rows are its figures, each as the writer keeps it (two decimals), and nothing else. A function that
-// takes longer than a test may is the writer's alone: its rows are held to the code by their fingerprints.
+// The game's rows are its figures, each as the writer keeps it (two decimals), and nothing else: every game's, so
+// that a change to the code a figure rests on (the game's, the evaluator, the trainer's hold values) fails here by
+// the game's name whatever the fingerprints say.
 TEST_P(ExactFiguresTest, TheGamesRowsAreTheFiguresItsFunctionGives) {
   const ExactFigureGame& registered = GetParam();
   const std::string prefix = Common::Core::GameData::GetSceneNamePrefix(registered.game);
@@ -135,7 +193,6 @@ TEST_P(ExactFiguresTest, TheGamesRowsAreTheFiguresItsFunctionGives) {
   ASSERT_FALSE(rows.empty()) << prefix << " has no rows: run " << GameReturns::RewriteCommand(prefix);
   for (const PaytableReturns::GameEntry* row : rows)
     EXPECT_EQ(row->figure, PaytableReturns::Figure::Exact) << Poker::ToString(row->family) << " " << row->hands;
-  if (!registered.quick) GTEST_SKIP() << "its figures take the writer's time";
   const Common::Stoplight::ExactFigures figures = registered.figures();
   std::string differ;
   for (const Common::Stoplight::ExactFigure& figure : figures) {

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "poker/core/dealing/DealingSystem.h"
+#include "poker/core/dealing/Hand.h"
 #include "poker/core/paytables/Paytable.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "poker/games/fennoch/FennochMultiplier.h"
@@ -176,6 +177,48 @@ TEST(GameReturnsReplay, OneSeedPlaysAlikeWhateverTheLayoutAndOtherwiseWhereAPayC
               paytable->paytableValues = rows;
             }),
             asItIs);
+}
+
+// The replay's rare prizes: hand 0 is dealt each pay row's hand in turn, so every row the paytable pays comes (the
+// royal flush among them), and a change to the top pay, which the seeded rounds never reach, changes the rounds.
+TEST(GameReturnsReplay, TheRarePrizesRoundsPayEveryRowSoAChangeToTheTopPayShows) {
+  const std::vector<GameReturns::Bet> bets = GameReturns::BetsOf("Glendor_ROOT");
+  ASSERT_FALSE(bets.empty());
+  std::vector<Poker::HandResultType> rows, met;
+  const GameReturns::Tally asItIs = GameReturns::PlayRarePrizes("Glendor_ROOT", bets.back(), 2, GameReturns::ReplaySeed(4), [&] {
+    if (rows.empty())
+      for (const Poker::PaytableValue& row : *Poker::GameStateManagerBehaviour::GetActivePaytable()->paytableValues)
+        rows.push_back(row.eval);
+    met.push_back(Poker::DealingSystem::GetInstance()->GetHand(0)->GetResult());
+  });
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(asItIs.stuck, 0);
+  EXPECT_EQ(asItIs.rounds, 2 * static_cast<std::int64_t>(rows.size()));
+  for (const Poker::HandResultType row : rows)
+    EXPECT_NE(std::ranges::find(met, row), met.end()) << Poker::ToString(row) << " never came";
+
+  const auto royalPaysMore = [] {
+    Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+    auto raised = std::make_shared<std::vector<Poker::PaytableValue>>(*paytable->paytableValues);
+    raised->front().betFactor += 1;
+    if (raised->front().maxBonus > 0) raised->front().maxBonus += 5;  // the flat royal of the full bet
+    paytable->paytableValues = raised;
+  };
+  const auto changedBeforeTheRounds = [&](auto play) {
+    bool changed = false;
+    return play([&] { if (!std::exchange(changed, true)) royalPaysMore(); }).played;
+  };
+  // Raised after the first round: the first round is the top row's hand dealt again (a royal at the first pass).
+  EXPECT_NE(changedBeforeTheRounds([&](const std::function<void()>& after) {
+              return GameReturns::PlayRarePrizes("Glendor_ROOT", bets.back(), 2, GameReturns::ReplaySeed(4), after);
+            }),
+            asItIs.played);
+  const GameReturns::Tally seeded = GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0));
+  EXPECT_EQ(changedBeforeTheRounds([&](const std::function<void()>& after) {
+              return GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0), after);
+            }),
+            seeded.played)
+      << "the seeded rounds met a royal flush: the rare prizes would not be needed to show the change";
 }
 
 // Each bet is labelled by what its round takes from the credits, not by the bar's count of a line's or a hand's

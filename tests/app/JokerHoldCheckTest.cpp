@@ -1,9 +1,9 @@
 // The returns tool's hold for the hands no strategy table classifies, the feature's jokers beside the pack's cards
 // (Tirwell's face-down jokers, Skarnet's jokers in the packs), against a count of every draw: for sampled deals with
-// one, two and three jokers, each of the holds a player can make is valued over every draw the game can deal it,
-// every final hand paid as the game's own scene pays it (its evaluator with the jokers wild; Tirwell's jokers then
-// turned into cards by its mappers and the hand evaluated again, as its draw does), and the tool's hold has the
-// highest of those values.
+// no joker and one, two and three jokers (Skarnet's with jokers left in the pack wherever it can hold them), each
+// of the holds a player can make is valued over every draw the game can deal it, every final hand paid as the
+// game's own scene pays it (its evaluator with the jokers wild; Tirwell's jokers then turned into cards by its
+// mappers and the hand evaluated again, as its draw does), and the tool's hold has the highest of those values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -208,6 +208,8 @@ std::vector<int> ShuffledPack(std::mt19937& random) {
   return pack;
 }
 
+constexpr int kSkarnetDeals = 20;
+
 struct Checked {
   int deals = 0;
   int notBest = 0;
@@ -229,13 +231,13 @@ struct Checked {
 };
 
 // Tirwell: the jokers lie face down in the last places, come from no pack and are never held or thrown: each turns
-// into a card at the draw. A hold is of the other cards; the draw comes from the 52 cards less those dealt.
+// into a card at the draw (a deal without one is the plain game's). A hold is of the other cards; the draw comes from the 52 cards less those dealt.
 Checked CheckTirwell(GameFamily family, int deals, std::mt19937& random) {
   GameTable game("Tirwell_ROOT", family, true);
   Checked checked;
   if (!game.Ready()) return checked;
-  const FinalPays pays(game, 1, 3);
-  for (int jokers = 1; jokers <= 3; ++jokers) {
+  const FinalPays pays(game, 0, 3);
+  for (int jokers = 0; jokers <= 3; ++jokers) {
     for (int d = 0; d < deals; ++d) {
       const std::vector<int> pack = ShuffledPack(random);
       const int cards = 5 - jokers;
@@ -260,15 +262,16 @@ Checked CheckTirwell(GameFamily family, int deals, std::mt19937& random) {
 }
 
 // Skarnet: the jokers won are shuffled into the pack, so a deal may hold some and the draw bring others; a joker
-// is held or thrown like any card. A deal of d jokers comes from a pack that won w of them, d to 3.
+// is held or thrown like any card. A deal of d jokers (none to three) comes from a pack that won more than d where
+// it can (the jokers left in it are what the draw may bring), three for a deal of three.
 Checked CheckSkarnet(GameFamily family, int deals, std::mt19937& random) {
   GameTable game("Skarnet_3H", family, false);
   Checked checked;
   if (!game.Ready()) return checked;
   const FinalPays pays(game, 0, 3);
-  for (int jokers = 1; jokers <= 3; ++jokers) {
+  for (int jokers = 0; jokers <= 3; ++jokers) {
     for (int d = 0; d < deals; ++d) {
-      const int won = std::uniform_int_distribution<int>(jokers, 3)(random);
+      const int won = jokers == 3 ? 3 : std::uniform_int_distribution<int>(jokers + 1, 3)(random);
       const std::vector<int> pack = ShuffledPack(random);
       std::array<int, 5> dealt{};
       for (int i = 0; i < 5; ++i) dealt[static_cast<size_t>(i)] = i < jokers ? kJoker : pack[static_cast<size_t>(i - jokers)];
@@ -292,22 +295,24 @@ Checked CheckSkarnet(GameFamily family, int deals, std::mt19937& random) {
   return checked;
 }
 
+// Enough deals of each joker count that a hold which leaves out the game's own pays for the jokers' hands, or the
+// jokers still in the pack, is met on every paytable (each was seen failing 8 or more of the 80 deals of each).
 TEST(JokerHoldCheckTest, SkarnetsJokersAreHeldForTheBestOfEveryDraw) {
   std::mt19937 random(1660);
   for (const GameFamily family : {GameFamily::F0SF0, GameFamily::F1SF0, GameFamily::F4SF0}) {
     SCOPED_TRACE(Poker::ToString(family));
-    const Checked checked = CheckSkarnet(family, 10, random);
-    ASSERT_EQ(checked.deals, 30);
+    const Checked checked = CheckSkarnet(family, kSkarnetDeals, random);
+    ASSERT_EQ(checked.deals, 4 * kSkarnetDeals);
     EXPECT_EQ(checked.notBest, 0) << checked.first << "; " << checked.lost / checked.deals << " credits a deal lost";
   }
 }
 
 TEST(JokerHoldCheckTest, TirwellsFaceDownJokersAreHeldForTheBestOfEveryDraw) {
   std::mt19937 random(166);
-  for (const GameFamily family : {GameFamily::F0SF0, GameFamily::F0SF3}) {
+  for (const GameFamily family : {GameFamily::F0SF0, GameFamily::F0SF1, GameFamily::F0SF3}) {
     SCOPED_TRACE(Poker::ToString(family));
-    const Checked checked = CheckTirwell(family, 60, random);
-    ASSERT_EQ(checked.deals, 180);
+    const Checked checked = CheckTirwell(family, 30, random);
+    ASSERT_EQ(checked.deals, 120);
     EXPECT_EQ(checked.notBest, 0) << checked.first << "; " << checked.lost / checked.deals << " credits a deal lost";
   }
 }

@@ -12,7 +12,7 @@ mkdir -p "$work"
 cd "$work"
 cp "$table" table.cpp
 write() {
-  "$tool" --jobs 2 --write-table table.cpp --replay-rounds 300 --rounds 300 --max-rounds 300 "$@" Brondel_ROOT
+  "$tool" --jobs 2 --write-table table.cpp --replay-rounds 300 --rare-prize-rounds 2 --rounds 300 --max-rounds 300 "$@" Brondel_ROOT
 }
 # Each Brondel row's fingerprint, or its fingerprint and digest both, set to 1.
 stale() {
@@ -34,7 +34,7 @@ cmp table.cpp written.cpp || { echo "the replayed rows are not as they were writ
 
 otherPlay
 write > measured.out 2> measured.err
-grep -q "Brondel_ROOT F0SF0 plays otherwise than its row's replay: measured anew" measured.err ||
+grep -q "Brondel_ROOT F0SF0 plays otherwise than its row's replay, or its values changed: measured anew" measured.err ||
   { echo "a row whose play changed was not measured anew:"; cat measured.out measured.err; exit 1; }
 grep -q "^Brondel_ROOT	max@F0SF0	" measured.out || { echo "no measurement:"; cat measured.out; exit 1; }
 cmp table.cpp written.cpp || { echo "the measured rows are not those the same rounds give"; exit 1; }

@@ -51,6 +51,24 @@ int PayOf(const std::vector<PaytableValue>& rows, int row) {
                            rows[static_cast<size_t>(row)].eval, false);
 }
 
+// Six natural cards (codes ascending) that may meet a six-card category: all of one suit, six ranks each once, or
+// every rank at least twice.
+bool MayMakeSix(const int* six) {
+  std::array<int, 13> ranks{};
+  bool oneSuit = true;
+  for (int i = 0; i < 6; ++i) {
+    ++ranks[static_cast<size_t>(six[i] % 13)];
+    oneSuit = oneSuit && six[i] / 13 == six[0] / 13;
+  }
+  if (oneSuit) return true;
+  bool apart = true, noneAlone = true;
+  for (const int count : ranks) {
+    apart = apart && count <= 1;
+    noneAlone = noneAlone && count != 1;
+  }
+  return apart || noneAlone;
+}
+
 std::vector<int> Codes(const std::vector<PaytableValue>& rows) {
   std::vector<int> codes;
   for (const PaytableValue& row : rows) codes.push_back(PayCategories::Code(row.eval));
@@ -91,8 +109,11 @@ PollandySixCards::PollandySixCards(GameFamily family, const std::vector<Paytable
         const int row = fives.FirstRow(five);
         if (row >= 0 && (best < 0 || pays[static_cast<size_t>(row)] > pays[static_cast<size_t>(best)])) best = row;
       }
-      // The six-card hand: the first row of the list it meets, as the evaluator walks it.
+      // The six-card hand: the first row of the list it meets, as the evaluator walks it. Without wild cards every
+      // six-card category wants six of a suit, six ranks apart (a straight) or no rank alone (pairs, trips, fours
+      // with a pair): a hand with none of those meets none, and most hands are spared the walk.
       int slot = 0;
+      if (wilds.front() < 0 && !MayMakeSix(six)) return static_cast<std::uint8_t>((best + 1) * slots);
       const std::span<const int> cards(six, 6);
       for (size_t row = 0; row < codes.size(); ++row) {
         if (!CompositeCodes::Evaluate(eval, cards, wilds, codes[row])) continue;

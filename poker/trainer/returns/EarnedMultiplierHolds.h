@@ -1,8 +1,11 @@
 #pragma once
 // EarnedMultiplierHolds: the holds of a game whose hand (or pay line) earns, by its final category, a multiplier for
-// the same place in later games, and their exact return. A player whose holds do not follow the multipliers
-// already earned holds each deal alike whatever they are, so a place's multiplier and its pay are independent and
-// it returns the mean pay of its holds times the mean multiplier they earn.
+// the same place in later games, and their exact return. A hold is chosen from the dealt cards alone: by what it
+// pays and what its results earn for later games, never by the multipliers already earned (those the game shows,
+// which this game's places pay by). So each deal is held alike whatever they are, a place's multiplier and its pay
+// are independent, and it returns the mean pay of its holds times the mean multiplier they earn. A player who also
+// follows the multipliers shown does a little better (about 0.03 points in the reel multiplier game), so the figure
+// is a fair one for good play.
 //
 // Plainly (one feature): each category earns a multiplier for the next game, and the mean multiplier is 1 plus the
 // mean of what the holds' results earn beyond 1. Generally (a streak game): the results start features (a list of
