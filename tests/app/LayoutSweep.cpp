@@ -20,11 +20,17 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/sdl/UIRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/AppSettingsFile.h"
 #include "hub/rewrite/GameLoader.h"
 #include "keno/display/KenoBoardValue.h"
+#include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "shell/frame/RoundsSavedLabel.h"
 #include "tests/app/LayoutOpenFaults.h"
 
 
@@ -153,7 +159,30 @@ bool WantedCover(const Engine::GameObject& covered, const Engine::GameObject& co
   return false;
 }
 
-bool BoardNumber(const Engine::GameObject& object) { return object.GetComponent<Keno::KenoBoardValue>() != nullptr; }
+namespace {
+
+// The small board a spot or a cover is part of, if any.
+const Engine::GameObject* SmallBoardOf(const Engine::GameObject& object) {
+  for (const Engine::GameObject* part = &object; part != nullptr; part = part->parent())
+    if (part->GetComponent<Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoard>() != nullptr) return part;
+  return nullptr;
+}
+
+// What the sweep lets lie over a text or content: the wanted overlays, and a small board's own marks, shades and
+// badges over its spots (only another drawing over them hides them: a board grown over its neighbour's).
+bool CoverOfItsOwn(const Engine::GameObject& covered, const Engine::GameObject& cover) {
+  if (WantedCover(covered, cover)) return true;
+  if (covered.GetComponent<Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue>() == nullptr) return false;
+  return SmallBoardOf(covered) == SmallBoardOf(cover);
+}
+
+}  // namespace
+
+bool BoardNumber(const Engine::GameObject& object) {
+  // A cabinet's small boards show their marks and catches by spot alone, without numbers: content all the same.
+  return object.GetComponent<Keno::KenoBoardValue>() != nullptr ||
+         object.GetComponent<Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue>() != nullptr;
+}
 
 bool WantedListsNameEachOnceWithAReason(std::string& problems) {
   for (const WantedOverlay& w : kWantedOverlays) {
@@ -194,11 +223,22 @@ std::string CaseRecord::Report() const {
   for (size_t k = 0; k < std::size(kOpenFaults); ++k)
     if (kOpenFaults[k].caseName == name && !openSeen[k])   // an entry of several cases is not checked so
       all += "\n  open fault no longer seen (mended? take it out of kOpenFaults): " + std::string(kOpenFaults[k].text);
+  for (const auto& [state, reached] : states)
+    if (!reached) all += "\n  a state the game has was never looked at: " + state;
   return all;
 }
 
+std::string CaseRecord::StatesReached() const {
+  std::string line;
+  for (const auto& [state, reached] : states)
+    if (reached) line += (line.empty() ? "" : ", ") + state;
+  if (const char* file = std::getenv("QUENDRAL_LAYOUT_STATES"); file != nullptr && *file != '\0')
+    std::ofstream(file, std::ios::app) << name << "|" << line << "\n";
+  return line;
+}
+
 LayoutWorld::LayoutWorld(CaseRecord& record, Size size, bool phone)
-    : record_(record), metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)) {
+    : record_(record), phone_(phone), metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)) {
   Engine::FakeVendorDependencies::Use();
   if (phone) Engine::Device::SetDeviceType(Engine::Device::kHandheld);
   Engine::Screen::SetSize(size.width, size.height);
@@ -259,6 +299,11 @@ bool LayoutWorld::PressOnly(std::string_view name) {
 
 bool LayoutWorld::Press(std::string_view name) {
   if (!PressOnly(name)) return false;
+  PlayOn();
+  return true;
+}
+
+void LayoutWorld::PlayOn() {
   // The round plays on until the player may act again (a deal, a draw, a new round), or a bonus waits for
   // nothing the sweep would press.
   engine.Advance(1);
@@ -270,18 +315,102 @@ bool LayoutWorld::Press(std::string_view name) {
       if (Usable(skip)) PressOnly(skip);
     engine.Advance(1);
   }
+  // A keno's doors closing over the whole table to announce the free draws a board earned are a passage, not a
+  // state a player stops at: the round plays on until they have opened again.
+  const auto doorsMove = [] {
+    for (Engine::Image* image : Engine::GameObject::FindObjectsOfType<Engine::Image>()) {
+      const std::string& name = image->gameObject()->name();
+      if (name == "IMG_BonusEarned" || (name == "PanelLeft" && image->gameObject()->parent()->name() == "Curtain")) return true;
+    }
+    return false;
+  };
+  if (doorsMove()) {
+    // The free draws play by themselves once the doors open, each ball out of the machine in turn.
+    engine.StepUntil([&doorsMove] { return !doorsMove(); }, 60 * 30);
+    engine.StepUntil([] { return !Usable("Skip") && !Usable("Jam") && (Usable("Start") || Usable("BetMax")); }, 60 * 90);
+    engine.Advance(2);
+    return;
+  }
   engine.Advance(1);
+}
+
+std::string LayoutWorld::InForm(std::string_view state) const {
+  return std::string(state) + (phone_ ? " (phone)" : " (desktop)");
+}
+
+namespace {
+
+// "Hand" alone is a cabinet table's one hand.
+bool IsHandName(std::string_view name) {
+  return name.starts_with("Hand") &&
+         std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The table's hands in sight, by their objects' names ("Hand0", "Hand1", ...).
+std::vector<Engine::GameObject*> HandsInSight() {
+  std::vector<Engine::GameObject*> hands;
+  for (Engine::RectTransform* rect : Engine::GameObject::FindObjectsOfType<Engine::RectTransform>())
+    if (IsHandName(rect->gameObject()->name())) hands.push_back(rect->gameObject());
+  return hands;
+}
+
+using CabinetBoard = Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoard;
+
+// Chappow's small boards open on a tap for their spots to be picked and keep their size while they draw: they have
+// no board drawing to look at.
+bool GrowsAsItDraws(const CabinetBoard* board) { return dynamic_cast<const Keno::Chappow::ChappowKenoSlaveBoard*>(board) == nullptr; }
+
+bool ABoardDraws() {
+  const std::vector<CabinetBoard*> boards = Engine::GameObject::FindObjectsOfType<CabinetBoard>();
+  return std::any_of(boards.begin(), boards.end(), [](const CabinetBoard* board) { return board->isFocused; });
+}
+
+}  // namespace
+
+bool LayoutWorld::HoldTwo() {
+  bool held = false;
+  for (Engine::GameObject* hand : HandsInSight())
+    for (const char* card : {"Card0", "Card2"})
+      if (Engine::GameObject* c = hand->Find(card); c != nullptr && engine.IsPressable(c->Path()))
+        held |= engine.Click(c->Path());
+  engine.Advance(0.5);
+  return held;
+}
+
+bool LayoutWorld::PressLookingMidway(const std::vector<Size>& sizes) {
+  // A table of copies fills them as its draw plays; a cabinet keno's boards draw one after another, each grown
+  // into focus while it draws.
+  const bool copies = HandsInSight().size() > 1 && Usable("Draw");
+  const std::vector<CabinetBoard*> cabinet = Engine::GameObject::FindObjectsOfType<CabinetBoard>();
+  const bool boards = std::any_of(cabinet.begin(), cabinet.end(), GrowsAsItDraws);
+  const std::string state = InForm(copies ? "copies filling" : "board drawing");
+  if (copies || boards) record_.Has(state);
+  if (!PressOnly("Draw") && !PressOnly("Start")) return false;
+  const auto drawing = [copies, boards] {
+    if (copies) return Poker::GameStateManagerBehaviour::GetState() == Poker::GameStateType::Drawing;
+    return boards && ABoardDraws();
+  };
+  if ((copies || boards) && engine.StepUntil(drawing, 60 * 20)) {
+    Look(state.substr(0, state.find(" (")), sizes);
+    record_.Reached(state);
+  }
+  PlayOn();
   return true;
 }
 
-bool LayoutWorld::HoldTwo() {
-  Engine::GameObject* hand = Engine::GameObject::FindInScenes("Hand0");
-  if (hand == nullptr || !hand->activeInHierarchy()) return false;
-  bool held = false;
-  for (const char* card : {"Card0", "Card2"})
-    if (Engine::GameObject* c = hand->Find(card); c != nullptr && c->activeInHierarchy()) held |= engine.Click(c->Path());
-  engine.Advance(0.5);
-  return held;
+void LayoutWorld::LookAtSavedLabels(const std::vector<Size>& sizes) {
+  using Common::Mother::Universal::Game::RoundsSavedLabel;
+  if (Engine::GameObject::FindObjectsOfType<RoundsSavedLabel>().empty()) return;
+  for (const RoundsSavedLabel::Standing standing : RoundsSavedLabel::kStandings) {
+    const std::string state = std::string("rounds ") + RoundsSavedLabel::NameOf(standing);
+    record_.Has(InForm(state));
+    RoundsSavedLabel::ShowForTesting(standing);
+    engine.Step(2);
+    Look(state, sizes);
+    record_.Reached(InForm(state));
+  }
+  RoundsSavedLabel::ShowForTesting(std::nullopt);
+  engine.Step(2);
 }
 
 bool LayoutWorld::ForceBonus() {
@@ -343,7 +472,7 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
       behind = renderer.target().Capture();
     }
     const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " " + state;
-    for (const LayoutFault& fault : check_.Run(&WantedCover, behind.empty() ? nullptr : &behind, &BoardNumber)) {
+    for (const LayoutFault& fault : check_.Run(&CoverOfItsOwn, behind.empty() ? nullptr : &behind, &BoardNumber)) {
       if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint) && WantedText(fault)) continue;
       bool open = false;
       for (size_t k = 0; k < std::size(kOpenFaults); ++k)
@@ -363,11 +492,18 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
 
 void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
   world.Look("ready", sizes);
+  world.LookAtSavedLabels(sizes);
   world.Press("QuickPick");
   if (world.Press("BetMax")) world.Look("after Bet Max", sizes);
   if (world.Press("Deal")) world.Look("dealt", sizes);
-  if (LayoutWorld::Usable("Draw") && world.HoldTwo()) world.Look("held", sizes);
-  if (world.Press("Draw") || world.Press("Start")) world.Look("drawn", sizes);
+  if (LayoutWorld::Usable("Draw")) {
+    world.record().Has(world.InForm("held"));
+    if (world.HoldTwo()) {
+      world.Look("held", sizes);
+      world.record().Reached(world.InForm("held"));
+    }
+  }
+  if (world.PressLookingMidway(sizes)) world.Look("drawn", sizes);
   // A round under the full bet: the tables' bet notices stand up beside its results.
   if (world.Press("BetOne") && world.Press("Deal")) {
     world.HoldTwo();

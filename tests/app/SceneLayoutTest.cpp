@@ -7,6 +7,7 @@
 // A case per scene, so ctest spreads the sweep over the cores.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ TEST_P(SceneLayout, EveryTextReadsWholeAndUncovered) {
     SweepTable(phone, {kPhoneSize});
   }
   const std::string report = record.Report();
+  std::cout << "states reached: " << record.StatesReached() << "\n";
   EXPECT_TRUE(report.empty()) << "texts cut, covered, too small or too faint:" << report;
 }
 
