@@ -67,13 +67,7 @@ void SweepPhone(LayoutWorld& phone, const std::vector<Size>& sizes) {
   phone.Look("ready", sizes);
   phone.LookAtSavedLabels(sizes);
   if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", sizes);
-  if (LayoutWorld::Usable("Draw")) {
-    phone.record().Has(phone.InForm("held"));
-    if (phone.HoldTwo()) {
-      phone.Look("held", sizes);
-      phone.record().Reached(phone.InForm("held"));
-    }
-  }
+  phone.LookHeld(sizes);
   if (phone.PressLookingMidway(sizes)) phone.Look("drawn", sizes);
   // A table that asks for a second press to draw with nothing held finishes the round, so training can start.
   if (LayoutWorld::Usable("Draw")) phone.Press("Draw");

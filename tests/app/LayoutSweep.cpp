@@ -172,6 +172,10 @@ const Engine::GameObject* SmallBoardOf(const Engine::GameObject& object) {
 // badges over its spots (only another drawing over them hides them: a board grown over its neighbour's).
 bool CoverOfItsOwn(const Engine::GameObject& covered, const Engine::GameObject& cover) {
   if (WantedCover(covered, cover)) return true;
+  // A card in flight (the Flights layer over the hands) passes over the table on its way to its place, for a
+  // moment, as the draw is looked at while it plays.
+  for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent())
+    if (part->name() == "Flights") return true;
   if (covered.GetComponent<Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue>() == nullptr) return false;
   return SmallBoardOf(covered) == SmallBoardOf(cover);
 }
@@ -369,28 +373,62 @@ bool ABoardDraws() {
 
 bool LayoutWorld::HoldTwo() {
   bool held = false;
-  for (Engine::GameObject* hand : HandsInSight())
+  for (Engine::GameObject* hand : HandsInSight()) {
+    // The first hand holds by a touch on its cards (a reel table's by a touch on its row); another hand holds
+    // where its cards take a press, and a copy's do not.
+    const bool first = hand->name() == "Hand0" || hand->name() == "Hand";
     for (const char* card : {"Card0", "Card2"})
-      if (Engine::GameObject* c = hand->Find(card); c != nullptr && engine.IsPressable(c->Path()))
+      if (Engine::GameObject* c = hand->Find(card);
+          c != nullptr && c->activeInHierarchy() && (first || engine.IsPressable(c->Path())))
         held |= engine.Click(c->Path());
+  }
   engine.Advance(0.5);
   return held;
+}
+
+namespace {
+
+// A reel table's rows are hands too, but they spin rather than fill, and a touch on the drum holds a column.
+bool ReelTable() { return Engine::GameObject::FindInScenes("Reels") != nullptr; }
+
+// A many-hand table's copies: hands in sight beside the first.
+bool HasCopies() {
+  if (ReelTable()) return false;
+  for (Engine::GameObject* hand : HandsInSight()) {
+    const Engine::GameObject* card = hand->Find("Card0");
+    if (hand->name() != "Hand0" && hand->name() != "Hand" && card != nullptr && card->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void LayoutWorld::LookHeld(const std::vector<Size>& sizes) {
+  if (!Usable("Draw") || ReelTable()) return;
+  record_.Has(InForm("held"));
+  if (HoldTwo()) {
+    Look("held", sizes);
+    record_.Reached(InForm("held"));
+  }
 }
 
 bool LayoutWorld::PressLookingMidway(const std::vector<Size>& sizes) {
   // A table of copies fills them as its draw plays; a cabinet keno's boards draw one after another, each grown
   // into focus while it draws.
-  const bool copies = HandsInSight().size() > 1 && Usable("Draw");
+  const bool copies = Usable("Draw") && HasCopies();
   const std::vector<CabinetBoard*> cabinet = Engine::GameObject::FindObjectsOfType<CabinetBoard>();
   const bool boards = std::any_of(cabinet.begin(), cabinet.end(), GrowsAsItDraws);
   const std::string state = InForm(copies ? "copies filling" : "board drawing");
-  if (copies || boards) record_.Has(state);
   if (!PressOnly("Draw") && !PressOnly("Start")) return false;
+  // A cabinet's boards always draw in turn; copies fill where the table's draw plays out in sight (a split hand
+  // table's rows move instead, and are not looked at here).
+  if (boards) record_.Has(state);
   const auto drawing = [copies, boards] {
     if (copies) return Poker::GameStateManagerBehaviour::GetState() == Poker::GameStateType::Drawing;
     return boards && ABoardDraws();
   };
   if ((copies || boards) && engine.StepUntil(drawing, 60 * 20)) {
+    record_.Has(state);
     Look(state.substr(0, state.find(" (")), sizes);
     record_.Reached(state);
   }
@@ -496,13 +534,7 @@ void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
   world.Press("QuickPick");
   if (world.Press("BetMax")) world.Look("after Bet Max", sizes);
   if (world.Press("Deal")) world.Look("dealt", sizes);
-  if (LayoutWorld::Usable("Draw")) {
-    world.record().Has(world.InForm("held"));
-    if (world.HoldTwo()) {
-      world.Look("held", sizes);
-      world.record().Reached(world.InForm("held"));
-    }
-  }
+  world.LookHeld(sizes);
   if (world.PressLookingMidway(sizes)) world.Look("drawn", sizes);
   // A round under the full bet: the tables' bet notices stand up beside its results.
   if (world.Press("BetOne") && world.Press("Deal")) {

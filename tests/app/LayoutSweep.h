@@ -86,6 +86,9 @@ class LayoutWorld {
   bool Press(std::string_view name);
   // Holds two cards of every hand that holds (its cards take a press); false when no hand does.
   bool HoldTwo();
+  // Where the table waits for the draw, holds two cards of every hand that holds and looks (a reel table, held
+  // through its drum, is left out).
+  void LookHeld(const std::vector<Size>& sizes);
   // Presses Draw (or a keno's Start) and looks at the round while it draws, where the game draws in sight over
   // time: a many-hand table's copies filling, a cabinet keno's board drawing; then lets it play on as Press does.
   // False when neither took the press.

@@ -200,10 +200,12 @@ void BuildRack(const Table::TableParts& parts, T type) {
     Engine::Image* ball = Engine::UI::NewImage(holder, "Ball" + std::to_string(number), "ui_circle",
                                                At(0, 0, kPocketSize, kPocketSize), color);
     ball->raycastTarget = false;
-    // White on the yellow and orange balls was faint.
-    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(),
-                        Plain(kLeastType, Engine::ReadableInk(color)))
-        ->raycastTarget = false;
+    // White on the yellow and orange balls was faint; the dark ink there takes no dark edge, which blurred it into
+    // a blot that read only by its outline.
+    const Color ink = Engine::ReadableInk(color);
+    Engine::UI::TextStyle style = Plain(kLeastType, ink);
+    style.shadow = ink == Color::white();
+    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(), style)->raycastTarget = false;
     auto* balls = ball->gameObject()->AddComponent<HobrennBalls>();
     Engine::Image* arrow = Engine::UI::NewImage(ball->gameObject(), "Arrow", "ui_circle", At(0, 18, 8, 8), kGold);
     arrow->raycastTarget = false;

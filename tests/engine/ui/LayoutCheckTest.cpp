@@ -249,6 +249,7 @@ struct Experiment {
   std::function<void(GameObject* canvas)> build;
   std::vector<std::string> faults;  // each fault's Describe() up to its numbers
   std::optional<Color> behind = {};
+  bool spotsAreContent = false;  // a small keno board's spots ("Spot#") are content, as the sweeps mark them
 };
 
 // A gold plate and gold type: Tirwell's plate colour and a gold a shade lighter (1.4:1).
@@ -294,13 +295,42 @@ const Experiment kExperiments[] = {
      },
      {"Canvas/Hand0/Card3 \"card_JS\": covered by Canvas/Plate",
       "Canvas/Hand0/Card4 \"card_10S\": covered by Canvas/Plate"}},
+    {"the keno frame's saved-rounds label, reading ROUNDS NOT SAVED, where the draw panel's DRAW stands",
+     [](GameObject* c) {
+       GameObject* draw = UI::NewImage(c, "Draw", "ui_panel", UI::At(0, 0, 340, 490))->gameObject();
+       UI::NewText(draw, "Caption", "DRAW", UI::At(UI::Anchor::Top, 0, -8, 300, 30), {.size = 20});
+       UI::NewText(draw, "NotSaved", "ROUNDS NOT SAVED", UI::At(UI::Anchor::Top, 0, -6, 320, 34), {.size = 17});
+     },
+     {"Canvas/Draw/Caption \"DRAW\": runs into another text Canvas/Draw/NotSaved"}},
+    {"a cabinet's small board grown 1.25 times as it draws, over its neighbour's top row of spots",
+     [](GameObject* c) {
+       for (int k = 0; k < 2; ++k) {
+         GameObject* board = UI::NewImage(c, "Slave" + std::to_string(k), "ui_round", UI::At(0, 75 - 149.0f * static_cast<float>(k), 113, 139),
+                                          Color::FromBytes(20, 30, 70))->gameObject();
+         for (int n = 0; n < 10; ++n)
+           UI::NewImage(board, "Spot" + std::to_string(n), "ui_circle", UI::At(-47 + 10.5f * static_cast<float>(n), 60, 8, 8),
+                        Color::FromBytes(60, 90, 160));
+       }
+       // The board drawing comes forward: drawn last, at the focus scale.
+       GameObject* drawing = c->Find("Slave0");
+       drawing->SetAsLastSibling();
+       drawing->transform.localScale = {1.25f, 1.25f, 1};
+     },
+     {"Canvas/Slave1/Spot0 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot1 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot2 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot3 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot4 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot5 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot6 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot7 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot8 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot9 \"ui_circle\": covered by Canvas/Slave0"},
+     {},
+     true},
 };
 
 TEST(LayoutCheckTest, FailsEachExperimentThatOncePassed) {
   for (const Experiment& test : kExperiments) {
     SCOPED_TRACE(test.what);
     std::vector<std::string> found;
-    for (const Testing::LayoutFault& fault : Check(test.build, test.behind)) {
+    const auto spots = [](const GameObject& object) { return object.name().starts_with("Spot"); };
+    for (const Testing::LayoutFault& fault : Check(test.build, test.behind, {}, test.spotsAreContent ? spots : Testing::LayoutCheck::Content{})) {
       const std::string said = fault.Describe();
       found.push_back(said.substr(0, said.find(" (")));
     }
