@@ -254,19 +254,25 @@ float LayoutCheck::PictureAlpha(const std::string& sprite, int width, int height
 
 float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
                               const DrawItem& over, float least) {
-  const std::vector<float> each = HiddenAreas(item, glyphs, onScreen, over, least);
   float hidden = 0;
-  for (const float h : each) hidden += h;
+  for (const Sample& s : Sampled(item, glyphs, onScreen, over, least, false)) hidden += s.hidden;
   return hidden;
 }
 
-std::vector<float> LayoutCheck::HiddenAreas(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
-                                            const DrawItem& over, float least) {
-  std::vector<float> hidden(glyphs.size(), 0.0f);
+std::vector<float> LayoutCheck::HiddenShares(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen,
+                                             const DrawItem& over, float least) {
+  std::vector<float> shares;
+  for (const Sample& s : Sampled(item, boxes, onScreen, over, least, true)) shares.push_back(s.seen > 0 ? s.hidden / s.seen : 0);
+  return shares;
+}
+
+std::vector<LayoutCheck::Sample> LayoutCheck::Sampled(const DrawItem& item, const std::vector<Rect>& glyphs,
+                                                      const Rect& onScreen, const DrawItem& over, float least, bool whole) {
+  std::vector<Sample> samples(glyphs.size());
   const auto* image = dynamic_cast<const Image*>(over.graphic);
-  if (!image || !over.visible) return hidden;
+  if (!image || !over.visible) return samples;
   const float alpha = image->DrawColor(over.alpha).a;
-  if (alpha < least) return hidden;
+  if (alpha < least) return samples;
   const Sprite& sprite = image->activeSprite();
   Rect local = over.localRect;
   if (image->preserveAspect && sprite && sprite.size.x > 0) local = local.FitAspect(sprite.size);
@@ -278,27 +284,31 @@ std::vector<float> LayoutCheck::HiddenAreas(const DrawItem& item, const std::vec
     const float h = local.height * image->clampedFillAmount();
     local = {local.x, image->fillOrigin == 1 ? local.yMax() - h : local.y, local.width, h};
   }
-  if (local.empty()) return hidden;
+  if (local.empty()) return samples;
   Rect region = over.toScreen.MapBounds(local);
   if (over.clipped) region = Rect::Intersect(region, over.clip);
-  if (!region.Overlaps(onScreen)) return hidden;
+  if (!whole && !region.Overlaps(onScreen)) return samples;
   const Affine2 toLocal = over.toScreen.Inverse();
   const int pw = static_cast<int>(std::lround(local.width * over.toScreen.ScaleX()));
   const int ph = static_cast<int>(std::lround(local.height * over.toScreen.ScaleY()));
   for (size_t k = 0; k < glyphs.size(); ++k) {
     // Only what is in sight can be hidden: a card's part outside its mask is no part of it on the screen.
-    const Rect s = Rect::Intersect(Rect::Intersect(item.toScreen.MapBounds(glyphs[k]), region), onScreen);
+    const Rect box = Rect::Intersect(item.toScreen.MapBounds(glyphs[k]), onScreen);
+    const Rect s = whole ? box : Rect::Intersect(box, region);
     if (s.empty()) continue;
-    for (float y = s.yMin() + kSampleStep / 2; y < s.yMax(); y += kSampleStep)
-      for (float x = s.xMin() + kSampleStep / 2; x < s.xMax(); x += kSampleStep) {
+    // A share of one small box (a narrow letter) is sampled finer than an area.
+    const float step = whole ? std::clamp(std::min(s.width, s.height) / 6, 0.5f, kSampleStep) : kSampleStep;
+    for (float y = s.yMin() + step / 2; y < s.yMax(); y += step)
+      for (float x = s.xMin() + step / 2; x < s.xMax(); x += step) {
+        samples[k].seen += step * step;
         const Vector2 p = toLocal.Apply({x, y});
-        if (!local.Contains(p)) continue;
+        if (!local.Contains(p) || (over.clipped && !over.clip.Contains({x, y}))) continue;
         const float u = (p.x - local.x) / local.width, v = (p.y - local.y) / local.height;
         const float a = sprite ? PictureAlpha(sprite.name, pw, ph, u, v) : 1.0f;
-        if (a * alpha >= least) hidden[k] += kSampleStep * kSampleStep;
+        if (a * alpha >= least) samples[k].hidden += step * step;
       }
   }
-  return hidden;
+  return samples;
 }
 
 std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D* behind, const Content& content) {
@@ -433,15 +443,13 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       const std::vector<Letter> all = LetterBoxes(laid, rect);
       std::vector<Rect> boxes;
       for (const Letter& l : all) boxes.push_back(l.local);
-      const std::vector<float> onPlate = HiddenAreas(item, boxes, me.onScreen, plate, alpha * kPlatePicture);
-      for (size_t k = 0; k < boxes.size(); ++k) {
-        const float area = Area(Rect::Intersect(item.toScreen.MapBounds(boxes[k]), sight));
-        if (area > 0 && area - onPlate[k] > kOffPlateShare * area) {
-          report(LayoutFault::Kind::PastPlate,
-                 "its letter \"" + all[k].letter + "\" " + Fixed(100 * (1 - onPlate[k] / area)) + "% off it", part->Path());
+      const std::vector<float> onPlate = HiddenShares(item, boxes, me.onScreen, plate, alpha * kPlatePicture);
+      for (size_t k = 0; k < boxes.size(); ++k)
+        if (1 - onPlate[k] > kOffPlateShare) {
+          report(LayoutFault::Kind::PastPlate, "its letter \"" + all[k].letter + "\" " + Fixed(100 * (1 - onPlate[k])) + "% off it",
+                 part->Path());
           break;
         }
-      }
       break;
     }
 
@@ -483,11 +491,9 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         if (!letters) letters = LetterBoxes(laid, rect);
         std::vector<Rect> boxes;
         for (const Letter& l : *letters) boxes.push_back(l.local);
-        const std::vector<float> each = HiddenAreas(item, boxes, me.onScreen, over, kOpaque);
+        const std::vector<float> each = HiddenShares(item, boxes, me.onScreen, over, kOpaque);
         for (size_t k = 0; k < each.size() && gone.empty(); ++k)
-          if (const float area = Area(Rect::Intersect(item.toScreen.MapBounds(boxes[k]), sight));
-              area > 0 && each[k] >= kLetterShare * area)
-            gone = (*letters)[k].letter;
+          if (each[k] >= kLetterShare) gone = (*letters)[k].letter;
         if (gone.empty()) continue;
       }
       // The parts of a cover already named are that cover.
@@ -634,12 +640,12 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     for (size_t j = c + 1; j < items.size(); ++j) {
       const DrawItem& over = items[j];
       if (!regions[j].Overlaps(region) || over.object == card.object || over.object->IsChildOf(card.object)) continue;
-      float hidden = 0, indexHidden = 0;
+      float hidden = 0, indexShare = 0;
       if (const auto at = shownAt.find(j); at != shownAt.end()) {
         const Rect indexOnScreen = Rect::Intersect(card.toScreen.MapBounds(index), region);
         for (const Rect& box : shown[at->second].boxes) {
           hidden += Area(Rect::Intersect(box, region));
-          if (indexArea > 0) indexHidden += Area(Rect::Intersect(box, indexOnScreen));
+          if (indexArea > 0) indexShare += Area(Rect::Intersect(box, indexOnScreen)) / indexArea;
         }
       } else if (const auto* picture = dynamic_cast<const Image*>(over.graphic)) {
         // A card's picture laid over the card's own place is that card, turned or dealt into its slot, and what
@@ -653,21 +659,23 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         // A shade over the whole card dims it (an idle hand, a game not bet): only what it hides outright counts.
         const bool dims = hidden >= kDimmedShare * area;
         if (dims) hidden = HiddenArea(card, {card.localRect}, region, over, kOpaque);
-        if (indexArea > 0 && hidden > 0) indexHidden = HiddenArea(card, {index}, region, over, dims ? kOpaque : kClouds);
+        if (indexArea > 0 && hidden > 0) indexShare = HiddenShares(card, {index}, region, over, dims ? kOpaque : kClouds)[0];
       }
-      const bool onIndex = indexArea > 0 && indexHidden >= kIndexShare * indexArea;
+      const bool onIndex = indexShare >= kIndexShare;
       if (hidden < kCoveredShare * area && !onIndex) continue;
       // A part of a cover already met (a plate's label, a banner's win) is that cover.
       const bool part = std::any_of(covers.begin(), covers.end(), [&](const GameObject* o) { return over.object->IsChildOf(o); });
       covers.push_back(over.object);
-      // The design may lay a cover over a card, never over the index a player reads the card by.
-      if (part || (wanted && wanted(*card.object, *over.object) && !onIndex)) continue;
+      // The design may lay a screen over the cards; what it lays on a card (a tag, a badge, a mark no larger than
+      // the card) leaves the index a player reads the card by in view.
+      const bool onCard = Area(regions[j]) <= Area(regions[c]);
+      if (part || (wanted && wanted(*card.object, *over.object) && !(onIndex && onCard))) continue;
       LayoutFault f;
       f.kind = LayoutFault::Kind::Covered;
       f.textPath = card.object->Path();
       f.text = image->activeSprite() ? SpriteCatalog::Resolve(image->activeSprite().name) : std::string("content");
       f.coverPath = over.object->Path();
-      f.detail = onIndex ? "its corner index " + Fixed(100 * std::min(1.0f, indexHidden / indexArea)) + "% hidden"
+      f.detail = onIndex ? "its corner index " + Fixed(100 * std::min(1.0f, indexShare)) + "% hidden"
                        : Fixed(100 * std::min(1.0f, hidden / area)) + "% of it hidden";
       faults.push_back(std::move(f));
     }

@@ -43,7 +43,8 @@
 // card's, and so is a picture of a card laid on its place (its face dealt over its back) with what is drawn on
 // that picture. Only the part of a card in sight counts: what its masks cut away is neither shown nor covered.
 // A face's top-left corner index (rank over suit) is what a player reads the card by: a cover that clouds
-// kIndexShare of it is a Covered fault of the card even where `wanted` lets the cover lie over the card.
+// kIndexShare of it is a Covered fault of the card, even where `wanted` lets a cover no larger than the card (a
+// tag, a badge, a mark) lie over it; a wanted screen that comes over the cards may hide them, index and all.
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //
@@ -104,8 +105,8 @@ class LayoutCheck {
   static constexpr float kLetterShare = 0.5f;
   // Share of one letter's box that may stand off its plate (past a pill's round end) before it runs past it.
   static constexpr float kOffPlateShare = 0.25f;
-  // Share of a face's corner index a cover may cloud: a HELD tag's edge may touch it, not lie across it.
-  static constexpr float kIndexShare = 0.1f;
+  // Share of a face's corner index a cover may cloud: a pay line may cross it, a HELD tag may not lie over it.
+  static constexpr float kIndexShare = 0.25f;
   // The corner index of a face in card units (a card is 100 x 140, y down from its top), as the painter lays it.
   static constexpr float kIndexLeft = 1, kIndexTop = 2, kIndexWidth = 19, kIndexHeight = 34;
   // The least height of a text's capitals, as a share of the screen's height.
@@ -128,9 +129,15 @@ class LayoutCheck {
   // `over` hides, counting where it is at least `least` opaque.
   float HiddenArea(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen, const DrawItem& over,
                    float least);
-  // The same, box by box.
-  std::vector<float> HiddenAreas(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen,
-                                 const DrawItem& over, float least);
+  // The share of each box (a letter, a card's index) in sight that the image hides, sampled over the whole box.
+  std::vector<float> HiddenShares(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen,
+                                  const DrawItem& over, float least);
+  struct Sample {
+    float hidden = 0, seen = 0;   // screen area hidden, and sampled
+  };
+  // Each box's samples; `whole` samples the whole box in sight, otherwise only where the image lies.
+  std::vector<Sample> Sampled(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen,
+                              const DrawItem& over, float least, bool whole);
 
   std::map<std::tuple<std::string, int, int>, std::unique_ptr<PixelCanvas>> painted_;
 };

@@ -46,58 +46,52 @@ struct WantedOverlay {
   std::string_view cover, over, scenes, shownIn, reason;
 };
 constexpr WantedOverlay kWantedOverlays[] = {
-    {"Assignee/List", "*", "*", "",
+    {"Assignee/List", "Panel/Page*", "TicketFormDetails", "TicketFormDetails",
      "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
-    {"Panel/Info/Box", "*", "*", "",
+    {"Panel/Info/Box", "Panel/Earn/*", "PlayersClub*", "PlayersClub",
      "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
-    {"KenoPanel/BetMaxFirst", "*", "*", "",
+    {"KenoPanel/BetMaxFirst", "KenoPanel/Board/Numbers/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
      "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
-    {"IMG_BonusEarned", "*", "*", "",
-     "the free-draws keno's BONUS EARNED! banner stands over the board that earned them, for a moment"},
-    {"IMG_RoundComplete", "*", "*", "",
-     "the egg keno's x4 and x8 badge stands over the board whose round it completes, for a moment"},
-    {"PlayBar/Skip", "*", "*", "",
-     "the cabinet keno's SKIP takes QUICK PICK's place while the boards draw, when a pick is no use"},
-    {"Table/WheelPanel", "*", "*", "",
+    {"Table/WheelPanel", "Hands/Hand*", "*Kordessa_*", "Kordessa_ROOT",
      "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
-    {"Table/SpinPrompt", "*", "*", "",
+    {"Table/SpinPrompt", "Hands/Hand*", "*Ossiric_*", "Ossiric_ROOT",
      "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
-    {"Table/BonusCards", "*", "*", "",
+    {"Table/BonusCards/Card#", "Hands/Hand*", "*Wendrak_*", "Wendrak_ROOT",
      "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
-    {"Options/Windows/Buttons/List", "*", "*", "",
-     "the phone frame's unfolded OPTIONS list drops over the table's top bar until it is folded"},
-    {"Trainer/Body/Cover", "*", "*", "",
+    {"Trainer/Body/Cover", "Trainer/Body/*", "InFrame:*", "InFrame:Brondel_ROOT",
      "the trainer's shade dims its body (the small cards and the stats) until the hand is bet at Bet Max"},
-    {"Hands/Hand#/Banner", "Hand#/*", "*", "",
-     "a copy's result banner stands over the lower part of its cards, as the many-hand tables lay "
-     "it out to keep the rows close; each card's corner index above it stays in view"},
-    {"Minis/Mini#/Banner", "Mini#/*", "*", "",
-     "a mini hand's result banner stands over the lower part of its cards, as a copy's does; the "
-     "corner indexes stay in view"},
-    {"Hands/Hand#/Held#", "Hand#/*", "*", "",
-     "hand 0's HELD tag stands over its card's top edge where the table keeps no room above the "
-     "cards; the corner index stays in view beside it"},
-    {"Glass/Card#", "Glass/Card#", "*", "",
+    {"Hands/Hand#/Banner", "Hand#/*", "*", "Brunkeel_3H",
+     "a copy's result banner stands over the lower part of its cards, as the many-hand tables lay it out to keep "
+     "the rows close; each card's corner index above it stays in view"},
+    {"Hands/Hand#/Banner/*", "Hand#/*", "*", "VornicBonusStreak_3H",
+     "the name, win and lights a copy's result banner carries lie on the banner, over the lower part of its cards"},
+    {"Minis/Mini#/Banner", "Mini#/*", "*Luvenor_*", "Luvenor_ROOT",
+     "a mini hand's result banner stands over the lower part of its cards, as a copy's does; the corner indexes "
+     "stay in view"},
+    {"Hands/Hand#/Held#", "Hand#/*", "*", "Corlissa_ROOT",
+     "hand 0's HELD tag stands over its card's top edge, right of the corner index, where the table keeps no room "
+     "above the cards"},
+    {"Glass/Card#", "Glass/Card*", "Hub*", "HubSignedOut",
      "a game tile's picture fans its mini cards, each laid over the one before it"},
-    {"Table/KenoScreen", "*", "*", "",
-     "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its "
-     "backdrop takes their taps, and the bars above and below stay in reach"},
-    {"Table/BonusScreen", "*", "*", "",
-     "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK "
-     "TO RETURN"},
-    {"Card#/*(Clone)", "Card#/*(Clone)", "*", "",
+    {"Table/KenoScreen", "Hands/Hand*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its backdrop takes "
+     "their taps, and the bars above and below stay in reach"},
+    {"Table/KenoScreen/*", "Hands/Hand*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "the board and backdrop of Glendor Keno's keno screen are that screen, over the table's hands while it plays"},
+    {"Table/BonusScreen", "Hands/Hand*", "*Jundrel_*", "Jundrel_ROOT",
+     "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK TO RETURN"},
+    {"Card#/*(Clone)", "Card#/*(Clone)", "*Viltaro_*", "Viltaro_ROOT",
      "Viltaro's split card lays its second face over half of the first, as the card splits in two"},
-    {"BonusBox/Add#/Joker#", "BonusBox/Add#/Joker#", "*", "",
+    {"BonusBox/Add#/Joker#", "BonusBox/Add#/Joker*", "*Skarnet_*", "Skarnet_3H",
      "Skarnet's bonus box fans the jokers it adds, each laid over the one before it"},
-    {"Hands/Hand#/PayPlate", "Hand#/*", "*", "",
-     "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's "
-     "result banner does; the corner indexes stay in view"},
-    {"Hands/Hand#/HeliornNotice/Static/Tag", "Hand#/Card#", "*", "",
-     "Heliorn's tag names a copy's fifth card over the top edge of its back "
-     "while the feature is in play"},
-    {"Join/SignInChoice", "*", "*", "",
-     "the Join card's sign-in choice stands opaque over the card's own pitch and featured games "
-     "until a way in is chosen or it is closed"},
+    {"Hands/Hand#/PayPlate", "Hand#/*", "*Hobrenn_*", "Hobrenn_10H_JB",
+     "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's result banner does; "
+     "the corner indexes stay in view"},
+    {"Hands/Hand#/HeliornNotice/Static/Tag", "Hand#/Card*", "*Heliorn_*", "Heliorn_ROOT",
+     "Heliorn's tag names a copy's fifth card over the top edge of its back while the feature is in play"},
+    {"Join/SignInChoice", "Join/Featured/*", "Hub*", "HubSignedOut",
+     "the Join card's sign-in choice stands opaque over the card's own pitch and featured games until a way in is "
+     "chosen or it is closed"},
 };
 
 // Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
